@@ -1,6 +1,7 @@
 #include "Fight/CFightingLV2.h"
 
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 void CFightingLV2::Clear(int dataFlag) {
     if (dataFlag >= DataWeight::DataFlag_Base && dataFlag < DataWeight::DataFlag_Max) {
@@ -97,3 +98,6 @@ std::string CFightingLV2::EnumName(int attrType) {
 }
 
 void CFightingLV2::ResetStatics() { Names() = NameTables{}; }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kCFightingLV2StandingReset = ResetRegistry::Standing(&CFightingLV2::ResetStatics);

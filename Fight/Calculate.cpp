@@ -4,6 +4,7 @@
 #include "Stage/runtime/NumberText.h"
 
 #include <cmath>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void Reduce(Calculate::TokenList& list, char first, char second, bool emptyIsZer
 
 Calculate& Calculate::Instance() {
     static Calculate instance;
+    [[maybe_unused]] static const bool kept = (ResetRegistry::Keep(&Calculate::ResetInstance), true);
     return instance;
 }
 

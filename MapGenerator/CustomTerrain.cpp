@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ const std::array<std::array<std::uint32_t, 4>, 5> CustomTerrain::s_pRandTexIndex
 }};
 
 CustomTerrain& CustomTerrain::GetInstance() {
-    if (!Holder()) Holder() = std::make_unique<CustomTerrain>();
+    if (!Holder()) {
+        Holder() = std::make_unique<CustomTerrain>();
+        ResetRegistry::Register(&CustomTerrain::ResetInstance);
+    }
     return *Holder();
 }
 

@@ -8,6 +8,7 @@
 #include "Utilites/Crypto/Fnv1a.h"
 
 #include <cmath>
+#include "Utilites/Core/ResetRegistry.h"
 
 MapGenerator::MapGenerator()
     : m_fillSource([](std::uint32_t s) { return std::make_unique<stage::ChanceSource>(s); }) {}
@@ -241,3 +242,6 @@ stage::Vector3 MapGenerator::CoordToWorldPoint(const Coord& tile) const {
     return {static_cast<float>(-width / 2) + 0.5f + static_cast<float>(tile.tileX), 2.0f,
             static_cast<float>(-height / 2) + 0.5f + static_cast<float>(tile.tileY)};
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kMapGeneratorStandingReset = ResetRegistry::Standing(&MapGenerator::ResetStatics);

@@ -10,6 +10,7 @@
 #include "Stage/runtime/StringSplit.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -38,7 +39,10 @@ ClockResult ReadClock(const stage::NullableString& text, int32_t& hour, int32_t&
 }  // namespace
 
 CommonXML& CommonXML::Instance() {
-    if (!Holder()) Holder() = std::make_unique<CommonXML>();
+    if (!Holder()) {
+        Holder() = std::make_unique<CommonXML>();
+        ResetRegistry::Register(&CommonXML::ResetInstance);
+    }
     return *Holder();
 }
 

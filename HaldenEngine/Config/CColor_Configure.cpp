@@ -9,6 +9,7 @@
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Json/JSON.h"
 #include "Utilites/Text/XML.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -50,7 +51,10 @@ std::string ReadComponents(const std::string& color, int32_t (&rgb)[3]) {
 }  // namespace
 
 CColor_Configure& CColor_Configure::Instance() {
-    if (!Holder()) Holder() = std::make_unique<CColor_Configure>();
+    if (!Holder()) {
+        Holder() = std::make_unique<CColor_Configure>();
+        ResetRegistry::Register(&CColor_Configure::ResetInstance);
+    }
     return *Holder();
 }
 

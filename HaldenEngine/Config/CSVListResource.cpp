@@ -1,6 +1,7 @@
 #include "HaldenEngine/Config/CSVListResource.h"
 
 #include "HaldenEngine/Config/ConfigBundleBytes.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 CSVListResource::CSVListResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
     m_ResLoadPriority = eRLP_Highest;
@@ -73,3 +74,6 @@ void CSVListResource::ResetStatics() {
     ResFailure.clear();
     s_waiting.reset();
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kCSVListResourceStandingReset = ResetRegistry::Standing(&CSVListResource::ResetStatics);

@@ -1,6 +1,7 @@
 #include "HaldenEngine/Config/CsvManager.h"
 
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -12,7 +13,10 @@ std::unique_ptr<CsvManager>& Holder() {
 }  // namespace
 
 CsvManager& CsvManager::GetInstance() {
-    if (!Holder()) Holder() = std::make_unique<CsvManager>();
+    if (!Holder()) {
+        Holder() = std::make_unique<CsvManager>();
+        ResetRegistry::Register(&CsvManager::ResetInstance);
+    }
     return *Holder();
 }
 

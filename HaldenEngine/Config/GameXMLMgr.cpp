@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <memory>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -16,7 +17,10 @@ std::unique_ptr<GameXMLMgr>& Holder() {
 }  // namespace
 
 GameXMLMgr& GameXMLMgr::Instance() {
-    if (!Holder()) Holder() = std::make_unique<GameXMLMgr>();
+    if (!Holder()) {
+        Holder() = std::make_unique<GameXMLMgr>();
+        ResetRegistry::Register(&GameXMLMgr::ResetInstance);
+    }
     return *Holder();
 }
 

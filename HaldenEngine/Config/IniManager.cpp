@@ -1,6 +1,7 @@
 #include "HaldenEngine/Config/IniManager.h"
 
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -12,7 +13,10 @@ std::unique_ptr<IniManager>& Holder() {
 }  // namespace
 
 IniManager& IniManager::GetInstance() {
-    if (!Holder()) Holder() = std::make_unique<IniManager>();
+    if (!Holder()) {
+        Holder() = std::make_unique<IniManager>();
+        ResetRegistry::Register(&IniManager::ResetInstance);
+    }
     return *Holder();
 }
 

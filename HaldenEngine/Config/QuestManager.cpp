@@ -1,6 +1,7 @@
 #include "HaldenEngine/Config/QuestManager.h"
 
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -12,7 +13,10 @@ std::unique_ptr<QuestManager>& Holder() {
 }  // namespace
 
 QuestManager& QuestManager::GetInstance() {
-    if (!Holder()) Holder() = std::make_unique<QuestManager>();
+    if (!Holder()) {
+        Holder() = std::make_unique<QuestManager>();
+        ResetRegistry::Register(&QuestManager::ResetInstance);
+    }
     return *Holder();
 }
 

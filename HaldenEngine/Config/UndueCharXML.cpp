@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "HaldenEngine/Config/UndueTextList.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -14,7 +15,10 @@ std::unique_ptr<UndueCharXML>& Holder() {
 }  // namespace
 
 UndueCharXML& UndueCharXML::Instance() {
-    if (!Holder()) Holder() = std::make_unique<UndueCharXML>();
+    if (!Holder()) {
+        Holder() = std::make_unique<UndueCharXML>();
+        ResetRegistry::Register(&UndueCharXML::ResetInstance);
+    }
     return *Holder();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "HaldenEngine/Config/UndueTextList.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -14,7 +15,10 @@ std::unique_ptr<UndueWordXML>& Holder() {
 }  // namespace
 
 UndueWordXML& UndueWordXML::Instance() {
-    if (!Holder()) Holder() = std::make_unique<UndueWordXML>();
+    if (!Holder()) {
+        Holder() = std::make_unique<UndueWordXML>();
+        ResetRegistry::Register(&UndueWordXML::ResetInstance);
+    }
     return *Holder();
 }
 

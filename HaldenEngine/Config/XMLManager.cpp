@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <system_error>
 #include <vector>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -18,7 +19,10 @@ std::unique_ptr<XMLManager>& Holder() {
 }  // namespace
 
 XMLManager& XMLManager::GetInstance() {
-    if (!Holder()) Holder() = std::make_unique<XMLManager>();
+    if (!Holder()) {
+        Holder() = std::make_unique<XMLManager>();
+        ResetRegistry::Register(&XMLManager::ResetInstance);
+    }
     return *Holder();
 }
 

@@ -18,6 +18,7 @@
 #include "Utilites/Config/GlobleConfig_IP.h"
 #include "Utilites/Text/StringHelper.h"
 #include "Utilites/Text/XML.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -34,7 +35,10 @@ std::string LowerName(std::string_view path) {
 
 BackDownLoadMgr& BackDownLoadMgr::Instance() {
     std::unique_ptr<BackDownLoadMgr>& h = Holder();
-    if (!h) h = std::make_unique<BackDownLoadMgr>();
+    if (!h) {
+        h = std::make_unique<BackDownLoadMgr>();
+        ResetRegistry::Register(&BackDownLoadMgr::ResetInstance);
+    }
     return *h;
 }
 

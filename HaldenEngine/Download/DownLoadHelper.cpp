@@ -13,6 +13,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -166,3 +167,6 @@ void DownLoadHelper::OnFrame() {
         m_fCountTime = 0.0f;
     }
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kDownLoadHelperStandingReset = ResetRegistry::Standing(&DownLoadHelper::ResetToDefaults);

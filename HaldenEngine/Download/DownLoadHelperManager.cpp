@@ -6,6 +6,7 @@
 #include "Stage/scene/World.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ DownLoadHelperManager& DownLoadHelperManager::GetInstance() {
     if (!h) {
         h = std::make_shared<DownLoadHelperManager>(Key{});
         h->EnsureHelper();
+        ResetRegistry::Register(&DownLoadHelperManager::ResetInstance);
     }
     return *h;
 }

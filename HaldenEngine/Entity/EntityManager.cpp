@@ -15,6 +15,7 @@
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 EntityManager::EntityManager(eEntityType type, bool bNeedPreUpdate, bool bNeedPostUpdate)
     : m_bNeedPreUpdate(bNeedPreUpdate), m_bNeedPostUpdate(bNeedPostUpdate), m_Type(type) {}
@@ -393,3 +394,6 @@ void EntityManager::LateUpdate(float fTime, float fDTime) {
     if (!m_bNeedPostUpdate) return;
     ForEachLive([&](Entity& e) { e.LateUpdate(fTime, fDTime); });
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kEntityManagerStandingReset = ResetRegistry::Standing(&EntityManager::ResetToDefaults);

@@ -5,6 +5,7 @@
 
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ stage::NodeRef MakeFolder(const std::string& name, stage::SceneNode* parent = nu
 EntityParentSingleton& EntityParentSingleton::GetInstance() {
     auto& inst = Inst();
     // The folders live in the world; a world made again needs them again.
-    if (!inst || !inst->SceneObjParent) inst = std::make_unique<EntityParentSingleton>(Key{});
+    if (!inst || !inst->SceneObjParent) {
+        inst = std::make_unique<EntityParentSingleton>(Key{});
+        ResetRegistry::Register(&EntityParentSingleton::ResetInstance);
+    }
     return *inst;
 }
 

@@ -12,6 +12,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -36,7 +37,10 @@ private:
 
 DownLoadFileList& DownLoadFileList::Instance() {
     std::unique_ptr<DownLoadFileList>& h = Holder();
-    if (!h) h = std::make_unique<DownLoadFileList>();
+    if (!h) {
+        h = std::make_unique<DownLoadFileList>();
+        ResetRegistry::Register(&DownLoadFileList::ResetInstance);
+    }
     return *h;
 }
 

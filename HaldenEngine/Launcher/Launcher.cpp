@@ -29,6 +29,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
 #include "Utilites/Text/StringHelper.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ std::string Int(std::int32_t v) { return std::to_string(v); }
 
 Launcher& Launcher::Instance() {
     static Launcher launcher;
+    [[maybe_unused]] static const bool kept = (ResetRegistry::Keep(&Launcher::ResetInstance), true);
     return launcher;
 }
 

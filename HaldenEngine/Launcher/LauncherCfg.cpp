@@ -1,6 +1,7 @@
 #include "HaldenEngine/Launcher/LauncherCfg.h"
 
 #include <memory>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -13,7 +14,10 @@ std::unique_ptr<LauncherCfg>& Holder() {
 
 LauncherCfg& LauncherCfg::Instance() {
     std::unique_ptr<LauncherCfg>& h = Holder();
-    if (!h) h = std::make_unique<LauncherCfg>();
+    if (!h) {
+        h = std::make_unique<LauncherCfg>();
+        ResetRegistry::Register(&LauncherCfg::ResetInstance);
+    }
     return *h;
 }
 

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <utility>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -164,3 +165,6 @@ std::int32_t LauncherConfigRes::GetFileType(std::string_view name) {
     if (is(GlobleConfig_IP::s_LuaPackFile)) return eRT_ConfigRes;
     return -1;
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kLauncherConfigResStandingReset = ResetRegistry::Standing(&LauncherConfigRes::ResetToDefaults);

@@ -6,6 +6,7 @@
 #include "Stage/runtime/StringSplit.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/StreamWrapper.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 MainVersionResource::MainVersionResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
     m_ResLoadPriority = eRLP_Highest;
@@ -80,3 +81,6 @@ void MainVersionResource::ResetStatics() {
     m_iPackPatchVersion = 0;
     g_CfgFakePair.Clear();
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kMainVersionResourceStandingReset = ResetRegistry::Standing(&MainVersionResource::ResetStatics);

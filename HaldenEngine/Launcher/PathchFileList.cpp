@@ -8,6 +8,7 @@
 #include "Stage/runtime/Utf8.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Text/XML.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -103,3 +104,6 @@ bool PathchFileList::ParseFileList(std::string_view text) {
 }
 
 void PathchFileList::ResetStatics() { m_DicFileList.Clear(); }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kPathchFileListStandingReset = ResetRegistry::Standing(&PathchFileList::ResetStatics);

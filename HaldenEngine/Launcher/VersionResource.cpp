@@ -4,6 +4,7 @@
 #include "HaldenEngine/Launcher/VersionFileRaw.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/StreamWrapper.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 VersionResource::VersionResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
     m_ResLoadPriority = eRLP_Highest;
@@ -66,3 +67,6 @@ void VersionResource::ResetStatics() {
     m_strComCoreAndroid = stage::NullableString();
     m_strComCoreIOS = stage::NullableString();
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kVersionResourceStandingReset = ResetRegistry::Standing(&VersionResource::ResetStatics);

@@ -1,6 +1,7 @@
 #include "HaldenEngine/Resource/RenderTextureManager.h"
 
 #include <algorithm>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 std::unique_ptr<RenderTextureManager>& Holder() {
@@ -11,7 +12,10 @@ std::unique_ptr<RenderTextureManager>& Holder() {
 
 RenderTextureManager& RenderTextureManager::GetInstance() {
     auto& h = Holder();
-    if (!h) h = std::make_unique<RenderTextureManager>();
+    if (!h) {
+        h = std::make_unique<RenderTextureManager>();
+        ResetRegistry::Register(&RenderTextureManager::ResetInstance);
+    }
     return *h;
 }
 

@@ -14,6 +14,7 @@
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
 #include "Utilites/Text/StringHelper.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -305,3 +306,6 @@ void Resource::DestroyResource() {
     }
     m_byte.reset();
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kResourceStandingReset = ResetRegistry::Standing(&Resource::ResetStatics);

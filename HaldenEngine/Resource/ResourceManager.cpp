@@ -9,6 +9,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Text/StringHelper.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ ResourceManager::~ResourceManager() {
 
 std::shared_ptr<Resource> ResourceManager::CreateResource(const std::shared_ptr<ResInfo>&) { return nullptr; }
 
-void ResourceManager::SetDownloadSlot(std::shared_ptr<IDownloadSlot> slot) { SlotHolder() = std::move(slot); }
+void ResourceManager::SetDownloadSlot(std::shared_ptr<IDownloadSlot> slot) {
+    if (slot) ResetRegistry::Register([] { SlotHolder().reset(); });
+    SlotHolder() = std::move(slot);
+}
 
 IDownloadSlot* ResourceManager::GetDownloadSlot() { return SlotHolder().get(); }
 

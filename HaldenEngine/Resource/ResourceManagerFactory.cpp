@@ -10,6 +10,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Core/FramePassHooks.h"
 #include "Utilites/Core/SingletonManager.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 void ResourceManagerFactory::RegManager(ResType type, std::shared_ptr<ResourceManager> manager) {
     if (!manager) {
@@ -215,3 +216,6 @@ void ResourceManagerFactory::ResetToDefaults() {
     s_releaseUnusedAssets = nullptr;
     s_gcCount = 0;
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kResourceManagerFactoryStandingReset = ResetRegistry::Standing(&ResourceManagerFactory::ResetToDefaults);

@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_set>
 #include <vector>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -528,3 +529,6 @@ void AStar::ResetStatics() {
     maxRoute = kDefaultMaxRoute;
     bTryBack = false;
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kAStarStandingReset = ResetRegistry::Standing(&AStar::ResetStatics);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -193,3 +194,6 @@ void GridGenerate::ResetStatics() {
     s_neighbourOffsets = {};
     s_materials = nullptr;
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kGridGenerateStandingReset = ResetRegistry::Standing(&GridGenerate::ResetStatics);

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include "Utilites/Core/ResetRegistry.h"
 
 using stage::FloatMath::Sqrt;
 
@@ -548,3 +549,6 @@ void MathEx::ResetStatics() {
     std::lock_guard<std::mutex> lock(hullLock);
     hullCache.clear();
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kMathExStandingReset = ResetRegistry::Standing(&MathEx::ResetStatics);

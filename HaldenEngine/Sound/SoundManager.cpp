@@ -9,6 +9,7 @@
 #include "HaldenEngine/Sound/SoundEntity.h"
 #include "Stage/prefs/KeyValueStore.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -240,3 +241,7 @@ const SoundManager::SoundSet* SoundManager::ResourceSounds(std::uint32_t uResID)
     const auto it = m_mapResSound.find(uResID);
     return it != m_mapResSound.end() ? &it->second : nullptr;
 }
+
+// The skin sets the music directly, so its reset stands from the start.
+[[maybe_unused]] static const bool kSoundManagerSkinMusicReset =
+    ResetRegistry::Standing([] { SoundManager::m_iSkinBgMusicID = -1; });

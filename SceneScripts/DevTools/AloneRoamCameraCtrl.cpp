@@ -12,6 +12,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Tervalo/Camera/CameraRoamSteps.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -254,3 +255,6 @@ void AloneRoamCameraCtrl::FullRoamMode(float fDelta) {
                               Full_RotateRate))
         thisRoamMode = Normal;
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kAloneRoamCameraCtrlStandingReset = ResetRegistry::Standing(&AloneRoamCameraCtrl::ResetStatics);

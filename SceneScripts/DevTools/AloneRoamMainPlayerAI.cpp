@@ -16,6 +16,7 @@
 #include "Stage/scene/World.h"
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -226,3 +227,6 @@ void AloneRoamMainPlayerAI::OnGUI(stage::ImmediatePanel& gui) {
     gui.EndVertical();
     gui.EndGroup();
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kAloneRoamMainPlayerAIStandingReset = ResetRegistry::Standing(&AloneRoamMainPlayerAI::ResetStatics);

@@ -54,6 +54,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -126,7 +127,10 @@ bool ReadVersion(std::string_view text, std::int32_t& nVersion) {
 }  // namespace
 
 LoginNet& LoginNet::GetInstance() {
-    if (!Holder()) Holder() = std::make_unique<LoginNet>();
+    if (!Holder()) {
+        Holder() = std::make_unique<LoginNet>();
+        ResetRegistry::Register(&LoginNet::ResetInstance);
+    }
     return *Holder();
 }
 

@@ -9,6 +9,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Text/XML.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -72,7 +73,10 @@ std::optional<ServerInfo> ReadEntry(const XML::Element& e, bool bTest, std::stri
 }  // namespace
 
 ServerListXML& ServerListXML::Instance() {
-    if (!Holder()) Holder() = std::make_unique<ServerListXML>();
+    if (!Holder()) {
+        Holder() = std::make_unique<ServerListXML>();
+        ResetRegistry::Register(&ServerListXML::ResetInstance);
+    }
     return *Holder();
 }
 

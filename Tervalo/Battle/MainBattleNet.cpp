@@ -11,6 +11,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -23,7 +24,10 @@ std::unique_ptr<MainBattleNet>& Holder() {
 
 MainBattleNet& MainBattleNet::Instance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<MainBattleNet>();
+    if (!holder) {
+        holder = std::make_unique<MainBattleNet>();
+        ResetRegistry::Register(&MainBattleNet::ResetInstance);
+    }
     return *holder;
 }
 

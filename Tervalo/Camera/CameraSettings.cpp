@@ -1,6 +1,7 @@
 #include "Tervalo/Camera/CameraSettings.h"
 
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 bool CameraSettings::SetFromConfig(const std::map<std::string, std::string, std::less<>>& values) {
     const auto found = values.find(kConfigDeveloperRoam);
@@ -16,3 +17,6 @@ bool CameraSettings::SetFromConfig(const std::map<std::string, std::string, std:
     }
     return true;
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kCameraSettingsStandingReset = ResetRegistry::Standing(&CameraSettings::ResetToDefaults);

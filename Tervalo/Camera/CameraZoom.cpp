@@ -13,6 +13,7 @@
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 CameraZoom& CameraZoom::getSingleton() {
     if (CameraZoom* zoom = singleton.Get()) return *zoom;
@@ -163,3 +164,6 @@ float CameraZoom::HandleTouch() {
     }
     return 0.0f;
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kCameraZoomStandingReset = ResetRegistry::Standing(&CameraZoom::ResetStatics);

@@ -24,6 +24,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -470,3 +471,6 @@ void GameMainCamera::FullRoamMode() {
     camera_roam::FullRoam(*t, {vAutoMove, v_Dest, q_forward}, step, !HotKeyManager::GetInstance().IsPass(),
                           in.GetMouseButton(1) && !InputMgr::IsMobile(), MouseDelta(), Full_RotateRate);
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kGameMainCameraStandingReset = ResetRegistry::Standing(&GameMainCamera::ResetStatics);

@@ -8,6 +8,7 @@
 #include "Tervalo/Creatures/UISceneCreatureStateCtrl.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 // ---- plate life ----
 
@@ -191,3 +192,6 @@ void BiologyHUDLogic::RegisterAllEventNotify() {
 void BiologyHUDLogic::EventNotify_StateClick(stage::SceneNode* obj) {
     if (obj) DebugCustom::Log(obj->Name() + "执行了控件的相应函数");
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kBiologyHUDLogicStandingReset = ResetRegistry::Standing(&BiologyHUDLogic::ResetStatics);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include "Utilites/Core/ResetRegistry.h"
 
 class CBiology;
 class DynamicEntity;
@@ -44,3 +45,6 @@ struct CreatureWorld {
     }
     static std::shared_ptr<CBiology> MainRole() { return Slots().findMainRole ? Slots().findMainRole() : nullptr; }
 };
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] inline const bool kCreatureWorldStandingReset = ResetRegistry::Standing(&CreatureWorld::ResetToDefaults);

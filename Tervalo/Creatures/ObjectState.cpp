@@ -12,6 +12,7 @@
 #include "Tervalo/Creatures/States/CreatureStates.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 ObjectState::ObjectState(std::shared_ptr<CBiology> obj) : m_obj(std::move(obj)) { m_aimStateID = StateID_Idle; }
 
@@ -179,3 +180,6 @@ void ObjectState::SetAnimOnceTrigger(DynamicEntity* entity, bool bReset) {
         animator->SetTrigger(AnimatorHasID::g_strOnceTrigger);
     }
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kObjectStateStandingReset = ResetRegistry::Standing(&ObjectState::ResetToDefaults);

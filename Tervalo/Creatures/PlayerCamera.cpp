@@ -9,6 +9,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/GameFlow/GameData.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -129,3 +130,6 @@ void PlayerCamera::ResetStatics() {
     instance.Reset();
     s_PlayerCameras.clear();
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kPlayerCameraStandingReset = ResetRegistry::Standing(&PlayerCamera::ResetStatics);

@@ -18,6 +18,7 @@
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Core/SingletonName.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 void GameLaunch::ResetStatics() {
     UILoadStep = -1;
@@ -153,3 +154,6 @@ void GameLaunch::ShowPicture(stage::NodeRef& picture, const char* name, bool bSh
     if (!bShow) return;
     if (auto* widget = node->GetComponent<stage::Widget>()) widget->SetAlpha(1.0f);
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kGameLaunchStandingReset = ResetRegistry::Standing(&GameLaunch::ResetStatics);

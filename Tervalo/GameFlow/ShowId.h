@@ -3,6 +3,7 @@
 // chain as the effects load; 0 until then.
 
 #include <cstdint>
+#include "Utilites/Core/ResetRegistry.h"
 
 struct ShowId {
     static inline std::uint32_t Player_Replace_Effect = 0;
@@ -20,3 +21,6 @@ struct ShowId {
     // Tests only.
     static void ResetStatics();
 };
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] inline const bool kShowIdStandingReset = ResetRegistry::Standing(&ShowId::ResetStatics);

@@ -7,6 +7,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -61,3 +62,7 @@ void StartupConnection::AssumeReply() {
     reply.stWorkType = 1;
     reply.ProcessMsg();
 }
+
+// Tests set the assumed reply directly, so its reset stands from the start.
+[[maybe_unused]] static const bool kStartupConnectionStandingReset =
+    ResetRegistry::Standing([] { StartupConnection::s_bAssumeControlReply = false; });

@@ -5,6 +5,7 @@
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -17,7 +18,10 @@ std::unique_ptr<HeroBattleData>& Holder() {
 
 HeroBattleData& HeroBattleData::GetInstance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<HeroBattleData>();
+    if (!holder) {
+        holder = std::make_unique<HeroBattleData>();
+        ResetRegistry::Register(&HeroBattleData::ResetInstance);
+    }
     return *holder;
 }
 

@@ -30,6 +30,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 using worldnet::LockRelease;
 using worldnet::LockedRequest;
@@ -75,7 +76,10 @@ std::unique_ptr<HeroBattleNet>& Holder() {
 
 HeroBattleNet& HeroBattleNet::Instance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<HeroBattleNet>();
+    if (!holder) {
+        holder = std::make_unique<HeroBattleNet>();
+        ResetRegistry::Register(&HeroBattleNet::ResetInstance);
+    }
     return *holder;
 }
 

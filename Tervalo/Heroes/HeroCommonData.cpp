@@ -6,6 +6,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace herocommondata {
 
@@ -18,7 +19,10 @@ std::unique_ptr<HeroCommonData>& Holder() {
 
 HeroCommonData& HeroCommonData::GetInstance() {
     auto& holder = herocommondata::Holder();
-    if (!holder) holder = std::make_unique<HeroCommonData>();
+    if (!holder) {
+        holder = std::make_unique<HeroCommonData>();
+        ResetRegistry::Register(&HeroCommonData::ResetInstance);
+    }
     return *holder;
 }
 

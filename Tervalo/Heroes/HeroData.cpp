@@ -43,6 +43,7 @@
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace herodata {
 
@@ -116,7 +117,10 @@ bool TakeNeedItems(const stage::OrderedMap<std::int32_t, std::int32_t>& need) {
 
 HeroData& HeroData::GetInstance() {
     auto& holder = herodata::Holder();
-    if (!holder) holder = std::make_unique<HeroData>();
+    if (!holder) {
+        holder = std::make_unique<HeroData>();
+        ResetRegistry::Register(&HeroData::ResetInstance);
+    }
     return *holder;
 }
 

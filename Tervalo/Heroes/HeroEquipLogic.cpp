@@ -45,6 +45,7 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CSkillPair.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -444,7 +445,10 @@ std::unique_ptr<HeroEquipNet>& HeroEquipNetHolder() {
 
 HeroEquipNet& HeroEquipNet::Instance() {
     auto& holder = HeroEquipNetHolder();
-    if (!holder) holder = std::make_unique<HeroEquipNet>();
+    if (!holder) {
+        holder = std::make_unique<HeroEquipNet>();
+        ResetRegistry::Register(&HeroEquipNet::ResetInstance);
+    }
     return *holder;
 }
 

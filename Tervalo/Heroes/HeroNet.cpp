@@ -33,6 +33,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace heronet {
 
@@ -56,7 +57,10 @@ bool Queue(Fill&& fill) {
 
 HeroNet& HeroNet::Instance() {
     auto& holder = heronet::Holder();
-    if (!holder) holder = std::make_unique<HeroNet>();
+    if (!holder) {
+        holder = std::make_unique<HeroNet>();
+        ResetRegistry::Register(&HeroNet::ResetInstance);
+    }
     return *holder;
 }
 

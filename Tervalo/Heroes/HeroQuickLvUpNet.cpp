@@ -22,6 +22,7 @@
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -48,7 +49,10 @@ std::unique_ptr<HeroQuickLvUpNet>& QuickLvUpNetHolder() {
 
 HeroQuickLvUpData& HeroQuickLvUpData::GetInstance() {
     auto& holder = QuickLvUpDataHolder();
-    if (!holder) holder = std::make_unique<HeroQuickLvUpData>();
+    if (!holder) {
+        holder = std::make_unique<HeroQuickLvUpData>();
+        ResetRegistry::Register(&HeroQuickLvUpData::ResetInstance);
+    }
     return *holder;
 }
 
@@ -70,7 +74,10 @@ bool HeroQuickLvUpData::HeroQuickLvUp(CHero* pHero, std::int32_t nLevel, std::in
 
 HeroQuickLvUpNet& HeroQuickLvUpNet::Instance() {
     auto& holder = QuickLvUpNetHolder();
-    if (!holder) holder = std::make_unique<HeroQuickLvUpNet>();
+    if (!holder) {
+        holder = std::make_unique<HeroQuickLvUpNet>();
+        ResetRegistry::Register(&HeroQuickLvUpNet::ResetInstance);
+    }
     return *holder;
 }
 

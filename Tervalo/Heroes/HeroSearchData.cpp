@@ -9,6 +9,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -21,7 +22,10 @@ std::unique_ptr<HeroSearchData>& Holder() {
 
 HeroSearchData& HeroSearchData::GetInstance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<HeroSearchData>();
+    if (!holder) {
+        holder = std::make_unique<HeroSearchData>();
+        ResetRegistry::Register(&HeroSearchData::ResetInstance);
+    }
     return *holder;
 }
 

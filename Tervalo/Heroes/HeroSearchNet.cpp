@@ -36,6 +36,7 @@
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 using worldnet::LockRelease;
 using worldnet::LockedRequest;
@@ -105,7 +106,10 @@ void HideSelMaterial() {
 
 HeroSearchNet& HeroSearchNet::Instance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<HeroSearchNet>();
+    if (!holder) {
+        holder = std::make_unique<HeroSearchNet>();
+        ResetRegistry::Register(&HeroSearchNet::ResetInstance);
+    }
     return *holder;
 }
 

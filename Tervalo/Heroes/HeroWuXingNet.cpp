@@ -17,6 +17,7 @@
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CHero_WuXingTable.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -37,7 +38,10 @@ std::unique_ptr<HeroWuXingNet>& WuXingNetHolder() {
 
 HeroWuXingNet& HeroWuXingNet::Instance() {
     auto& holder = WuXingNetHolder();
-    if (!holder) holder = std::make_unique<HeroWuXingNet>();
+    if (!holder) {
+        holder = std::make_unique<HeroWuXingNet>();
+        ResetRegistry::Register(&HeroWuXingNet::ResetInstance);
+    }
     return *holder;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Stage/input/InputState.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 std::uint32_t HotKeyManager::AutoRegHotKey(bool bCtrl, bool bAlt, bool bShift, stage::KeyCode kCode,
                                            eInputKeyState eKeyState, HotKey::OnKey FuncProcess, std::string strName) {
@@ -67,3 +68,6 @@ const HotKey* HotKeyManager::Find(std::uint32_t handle) const {
     const auto it = m_mapFunHk.find(handle);
     return it == m_mapFunHk.end() ? nullptr : it->second.get();
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kHotKeyManagerStandingReset = ResetRegistry::Standing(&HotKeyManager::ResetStatics);

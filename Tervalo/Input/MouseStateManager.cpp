@@ -2,6 +2,7 @@
 
 #include "Stage/input/InputState.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 constexpr int kLeftButton = 0;
@@ -96,3 +97,6 @@ void MouseStateManager::SingletonBeforeUpdate(float fTime, float fDTime) {
     states.clear();
     m_walk = std::move(states);
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kMouseStateManagerStandingReset = ResetRegistry::Standing(&MouseStateManager::ResetStatics);

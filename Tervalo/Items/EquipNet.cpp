@@ -28,6 +28,7 @@
 #include "TervaloUtil/Tables/CSuitEquipTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 using worldnet::LockRelease;
 using worldnet::LockedRequest;
@@ -141,7 +142,10 @@ std::int32_t EquipNet::ResultText(eReply eKind, std::int32_t nResult) {
 
 EquipNet& EquipNet::Instance() {
     auto& holder = EquipNetHolder();
-    if (!holder) holder = std::make_unique<EquipNet>();
+    if (!holder) {
+        holder = std::make_unique<EquipNet>();
+        ResetRegistry::Register(&EquipNet::ResetInstance);
+    }
     return *holder;
 }
 

@@ -46,6 +46,7 @@
 #include "TervaloUtil/TableCore/TableText.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 using worldnet::LockRelease;
 using worldnet::LockedRequest;
@@ -158,7 +159,10 @@ const ItemInfoNet::ResultTable& ItemInfoNet::QuickSellResults() {
 
 ItemInfoNet& ItemInfoNet::Instance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<ItemInfoNet>();
+    if (!holder) {
+        holder = std::make_unique<ItemInfoNet>();
+        ResetRegistry::Register(&ItemInfoNet::ResetInstance);
+    }
     return *holder;
 }
 

@@ -18,6 +18,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 using worldnet::LockRelease;
 using worldnet::LockedRequest;
@@ -57,7 +58,10 @@ StoreNet::ResultRow StoreNet::LockResult(std::int32_t nResult) { return Find(kLo
 
 StoreNet& StoreNet::Instance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<StoreNet>();
+    if (!holder) {
+        holder = std::make_unique<StoreNet>();
+        ResetRegistry::Register(&StoreNet::ResetInstance);
+    }
     return *holder;
 }
 

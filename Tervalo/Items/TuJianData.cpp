@@ -14,6 +14,7 @@
 #include "TervaloUtil/Tables/CTuJianRewardTable.h"
 #include "TervaloUtil/Tables/CTuJianTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ const std::vector<std::shared_ptr<CTuJianPair>>* EntriesOf(eTuJian_Type eType) {
 }  // namespace
 
 TuJianData& TuJianData::GetInstance() {
-    if (!Slot()) Slot() = std::make_unique<TuJianData>();
+    if (!Slot()) {
+        Slot() = std::make_unique<TuJianData>();
+        ResetRegistry::Register(&TuJianData::ResetInstance);
+    }
     return *Slot();
 }
 

@@ -20,6 +20,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Text/Helper.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 void LogicCommon::ComCoreCallback() {
     if (m_CallbackCheckMsg && !bCalledCheckMsg) {
@@ -149,3 +150,6 @@ void LogicCommon::UpdateSpriteAtlas(stage::ImageSprite* sprite) {
     const CallbackUpdateSpriteAtlas& cb = Instance().m_CallbackUpdateSpriteAtlas;
     if (sprite != nullptr && cb) cb(*sprite);
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kLogicCommonStandingReset = ResetRegistry::Standing(&LogicCommon::ResetStatics);

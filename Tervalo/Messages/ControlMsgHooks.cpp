@@ -1,6 +1,7 @@
 #include "Tervalo/Messages/ControlMsgHooks.h"
 
 #include <utility>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -49,3 +50,6 @@ void ControlMsgHooks::SetVerifyResource(bool value) {
 void ControlMsgHooks::InitVerifyParameter(const std::string& text) {
     if (Installed().initVerifyParameter) Installed().initVerifyParameter(text);
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kControlMsgHooksStandingReset = ResetRegistry::Standing(&ControlMsgHooks::ResetToDefaults);

@@ -1,6 +1,7 @@
 #include "Tervalo/Messages/MsgOwnActions.h"
 
 #include <utility>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -38,3 +39,6 @@ void MsgOwnActions::ParsedAdsDataCallBack(const std::string& szData, const std::
 }
 
 void MsgOwnActions::ResetToDefaults() { Installed() = Actions{}; }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kMsgOwnActionsStandingReset = ResetRegistry::Standing(&MsgOwnActions::ResetToDefaults);

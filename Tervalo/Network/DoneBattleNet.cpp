@@ -52,6 +52,7 @@
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/CacheMsg.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -85,7 +86,10 @@ void RefreshScreens() { UIUpdate::Instance().NeedUpdateUI(true); }
 
 DoneBattleNet& DoneBattleNet::Instance() {
     auto& slot = DoneBattleSlot();
-    if (!slot) slot = std::make_unique<DoneBattleNet>();
+    if (!slot) {
+        slot = std::make_unique<DoneBattleNet>();
+        ResetRegistry::Register(&DoneBattleNet::ResetInstance);
+    }
     return *slot;
 }
 

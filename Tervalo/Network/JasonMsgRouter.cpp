@@ -15,6 +15,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/JasonMsgProcess.h"
 #include "Utilites/Net/TransferSettings.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -44,7 +45,10 @@ JasonMsgRouter::JasonMsgRouter() {
 
 JasonMsgRouter& JasonMsgRouter::Instance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<JasonMsgRouter>();
+    if (!holder) {
+        holder = std::make_unique<JasonMsgRouter>();
+        ResetRegistry::Register(&JasonMsgRouter::ResetInstance);
+    }
     return *holder;
 }
 

@@ -22,6 +22,7 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 using worldnet::Tip;
 
@@ -41,7 +42,10 @@ std::shared_ptr<ILogicCommonNetServices>& ServicesSlot() {
 
 LogicCommonNet& LogicCommonNet::Instance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<LogicCommonNet>();
+    if (!holder) {
+        holder = std::make_unique<LogicCommonNet>();
+        ResetRegistry::Register(&LogicCommonNet::ResetInstance);
+    }
     return *holder;
 }
 
@@ -54,6 +58,7 @@ void LogicCommonNet::ResetInstance() {
 }
 
 void LogicCommonNet::SetServices(std::shared_ptr<ILogicCommonNetServices> services) {
+    if (services) ResetRegistry::Register(&LogicCommonNet::ResetInstance);
     ServicesSlot() = std::move(services);
 }
 
@@ -62,6 +67,7 @@ ILogicCommonNetServices* LogicCommonNet::Services() { return ServicesSlot().get(
 void LogicCommonNet::IsLock(bool bValue) {
     m_bIsLock = bValue;
     if (!bValue) return;
+    ResetRegistry::Register(&LogicCommonNet::ResetInstance);
     m_fLockTime = kLockSeconds;
     // The locked request waits for its reply.
     ServerWatch::Waiting(MsgMgr::NowMilliseconds());

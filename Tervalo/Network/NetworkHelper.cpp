@@ -5,6 +5,7 @@
 #include "Tervalo/Messages/MsgCatalogue.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -72,3 +73,6 @@ void NetworkHelper::ResetToDefaults() {
     s_bTempCanUse = false;
     s_lPingTime = 0;
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kNetworkHelperStandingReset = ResetRegistry::Standing(&NetworkHelper::ResetToDefaults);

@@ -14,6 +14,7 @@
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CExp_PetTable.h"
 #include "TervaloUtil/Tables/CPetTable.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -47,7 +48,10 @@ std::shared_ptr<CPetInfo> CarriedPet(const std::shared_ptr<CHero>& hero) {
 }  // namespace
 
 PetData& PetData::Instance() {
-    if (!Slot()) Slot() = std::make_unique<PetData>();
+    if (!Slot()) {
+        Slot() = std::make_unique<PetData>();
+        ResetRegistry::Register(&PetData::ResetInstance);
+    }
     return *Slot();
 }
 

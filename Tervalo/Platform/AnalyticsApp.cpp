@@ -8,6 +8,7 @@
 #include "Tervalo/Platform/PlatformSdkSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Logging/LogMask.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 AnalyticsApp::AnalyticsApp()
     : AppKey(PlatformSdkSettings::Get().AppKey), Channel(PlatformSdkSettings::Get().Channel) {}
@@ -42,3 +43,6 @@ void AnalyticsApp::Init() {
     sdk.SetLogEnabled(EnableLog);
     Log(kLogPrefix + logmask::Masked(sdk.TestDeviceInfo()));
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kAnalyticsAppStandingReset = ResetRegistry::Standing(&AnalyticsApp::ResetStatics);

@@ -1,4 +1,5 @@
 #include "Tervalo/Platform/DataAnalyst.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 std::unique_ptr<DataAnalyst>& Slot() {
@@ -13,7 +14,10 @@ DataAnalyst::DataAnalyst()
 
 DataAnalyst& DataAnalyst::GetInstance() {
     auto& s = Slot();
-    if (!s) s = std::make_unique<DataAnalyst>();
+    if (!s) {
+        s = std::make_unique<DataAnalyst>();
+        ResetRegistry::Register(&DataAnalyst::ResetInstance);
+    }
     return *s;
 }
 

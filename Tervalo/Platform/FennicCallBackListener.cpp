@@ -7,6 +7,7 @@
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Logging/LogMask.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -85,3 +86,6 @@ void FennicCallBackListener::SyncCharge(const std::string& strChargeInfo, std::i
         host.AddAliOrderID(strChargeInfo, strChargeInfo, false);
     }
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kFennicCallBackListenerStandingReset = ResetRegistry::Standing(&FennicCallBackListener::ResetStatics);

@@ -4,6 +4,7 @@
 #include "Tervalo/Platform/FennicSDKBridge.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Logging/LogMask.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 std::unique_ptr<FennicSdk>& FennicSdk::Slot() {
     static std::unique_ptr<FennicSdk> g_Instance;
@@ -15,6 +16,7 @@ FennicSdk& FennicSdk::GetInstance() {
     if (!s) {
         s = std::make_unique<FennicSdk>();
         s->Init();
+        ResetRegistry::Register(&FennicSdk::ResetInstance);
     }
     return *s;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <utility>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -73,3 +74,6 @@ ReadResult PlatformSdkSettings::Set(std::string_view name, std::string_view text
 void PlatformSdkSettings::ResetToDefaults() { Values() = PlatformSdkValues{}; }
 
 void PlatformSdkSettings::SetValues(PlatformSdkValues values) { Values() = std::move(values); }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kPlatformSdkSettingsStandingReset = ResetRegistry::Standing(&PlatformSdkSettings::ResetToDefaults);

@@ -11,6 +11,7 @@
 #include "Tervalo/Platform/PlatformSdkSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Logging/LogMask.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 TouTiaoAds::TouTiaoAds() : appID(PlatformSdkSettings::Get().TouTiaoAppID) {}
 
@@ -115,3 +116,6 @@ void TouTiaoAds::TTADS_OnFocus(const std::string& text) {
     FennicSDKBridge::TTADS_OnFocus(text);
     DebugCustom::Log("TTADS_OnFocus " + text);
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kTouTiaoAdsStandingReset = ResetRegistry::Standing(&TouTiaoAds::ResetStatics);

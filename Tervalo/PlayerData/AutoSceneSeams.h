@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include "Utilites/Core/ResetRegistry.h"
 
 struct AutoSceneSeamSlots {
     std::function<std::shared_ptr<SavedMapInfo>()> savedMapInfo;
@@ -28,3 +29,6 @@ public:
     // For tests.
     static void ResetToDefaults() { Slots() = AutoSceneSeamSlots{}; }
 };
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] inline const bool kAutoSceneSeamsStandingReset = ResetRegistry::Standing(&AutoSceneSeams::ResetToDefaults);

@@ -9,6 +9,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <memory>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -35,7 +36,10 @@ bool IsDamagedLine(std::string_view line) {
 }  // namespace
 
 Config& Config::GetInstance() {
-    if (!Instance()) Instance() = std::make_unique<Config>();
+    if (!Instance()) {
+        Instance() = std::make_unique<Config>();
+        ResetRegistry::Register(&Config::ResetInstance);
+    }
     return *Instance();
 }
 

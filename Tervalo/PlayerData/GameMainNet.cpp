@@ -27,6 +27,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -44,7 +45,10 @@ void LogMissingRecord(const char* handler, const char* record) {
 
 GameMainNet& GameMainNet::Instance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<GameMainNet>();
+    if (!holder) {
+        holder = std::make_unique<GameMainNet>();
+        ResetRegistry::Register(&GameMainNet::ResetInstance);
+    }
     return *holder;
 }
 

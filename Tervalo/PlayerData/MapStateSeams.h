@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include "Utilites/Core/ResetRegistry.h"
 
 class CAdjustSceneInfo;
 
@@ -27,3 +28,6 @@ public:
     // For tests.
     static void ResetToDefaults() { Slots() = MapStateSeamSlots{}; }
 };
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] inline const bool kMapStateSeamsStandingReset = ResetRegistry::Standing(&MapStateSeams::ResetToDefaults);

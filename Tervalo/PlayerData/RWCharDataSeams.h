@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "Utilites/Core/ResetRegistry.h"
 
 struct RWCharDataSeamSlots {
     std::function<std::string()> deviceId;
@@ -22,3 +23,6 @@ public:
     // For tests.
     static void ResetToDefaults() { Slots() = RWCharDataSeamSlots{}; }
 };
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] inline const bool kRWCharDataSeamsStandingReset = ResetRegistry::Standing(&RWCharDataSeams::ResetToDefaults);

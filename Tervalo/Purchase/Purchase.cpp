@@ -25,6 +25,7 @@
 #include "Utilites/Logging/LogMask.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -526,3 +527,6 @@ void Purchase::ReadyToLoadByteDanceAds() { Invoke("LoadByteDanceAds", 5.0f); }
 void Purchase::LoadByteDanceAds() {
     if (m_ByteDanceAdsLoadRewardCallBack) m_ByteDanceAdsLoadRewardCallBack();
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kPurchaseStandingReset = ResetRegistry::Standing(&Purchase::ResetStatics);

@@ -15,6 +15,7 @@
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -68,7 +69,10 @@ std::unique_ptr<PaTaNet>& TowerNetHolder() {
 
 PaTaNet& PaTaNet::Instance() {
     auto& holder = TowerNetHolder();
-    if (!holder) holder = std::make_unique<PaTaNet>();
+    if (!holder) {
+        holder = std::make_unique<PaTaNet>();
+        ResetRegistry::Register(&PaTaNet::ResetInstance);
+    }
     return *holder;
 }
 

@@ -12,6 +12,7 @@
 #include "Tervalo/Messages/Msg_S_C_AckTop_XiuWei.h"
 #include "Tervalo/Rank/RankLogic.h"
 #include "Tervalo/Rank/RankNet.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -85,7 +86,10 @@ std::unique_ptr<RankData>& Holder() {
 
 RankData& RankData::GetInstance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<RankData>();
+    if (!holder) {
+        holder = std::make_unique<RankData>();
+        ResetRegistry::Register(&RankData::ResetInstance);
+    }
     return *holder;
 }
 

@@ -12,6 +12,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -35,7 +36,10 @@ void MarkDirty() { UIUpdate::Instance().NeedUpdateUI(true); }
 
 RankNet& RankNet::Instance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<RankNet>();
+    if (!holder) {
+        holder = std::make_unique<RankNet>();
+        ResetRegistry::Register(&RankNet::ResetInstance);
+    }
     return *holder;
 }
 

@@ -14,6 +14,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <string>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ std::unique_ptr<ArenaFightMgr>& ArenaSlot() {
 
 ArenaFightMgr& ArenaFightMgr::Instance() {
     auto& slot = ArenaSlot();
-    if (!slot) slot = std::make_unique<ArenaFightMgr>();
+    if (!slot) {
+        slot = std::make_unique<ArenaFightMgr>();
+        ResetRegistry::Register(&ArenaFightMgr::ResetInstance);
+    }
     return *slot;
 }
 

@@ -11,6 +11,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <algorithm>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ CCharOtherData* ReplayOtherData(CMonster& monster) {
 
 ServerFightMgr& ServerFightMgr::Instance() {
     auto& slot = ServerFightSlot();
-    if (!slot) slot = std::make_unique<ServerFightMgr>();
+    if (!slot) {
+        slot = std::make_unique<ServerFightMgr>();
+        ResetRegistry::Register(&ServerFightMgr::ResetInstance);
+    }
     return *slot;
 }
 

@@ -13,6 +13,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace msgtestrun {
 namespace {
@@ -26,7 +27,10 @@ std::unique_ptr<CMsgTest>& Slot() {
 }  // namespace msgtestrun
 
 CMsgTest& CMsgTest::Instance() {
-    if (!msgtestrun::Slot()) msgtestrun::Slot() = std::make_unique<CMsgTest>();
+    if (!msgtestrun::Slot()) {
+        msgtestrun::Slot() = std::make_unique<CMsgTest>();
+        ResetRegistry::Register(&CMsgTest::ResetInstance);
+    }
     return *msgtestrun::Slot();
 }
 

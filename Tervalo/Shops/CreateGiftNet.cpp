@@ -11,6 +11,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Shops/ShopTexts.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -23,7 +24,10 @@ std::unique_ptr<CreateGiftNet>& CreateGiftNetHolder() {
 
 CreateGiftNet& CreateGiftNet::Instance() {
     auto& holder = CreateGiftNetHolder();
-    if (!holder) holder = std::make_unique<CreateGiftNet>();
+    if (!holder) {
+        holder = std::make_unique<CreateGiftNet>();
+        ResetRegistry::Register(&CreateGiftNet::ResetInstance);
+    }
     return *holder;
 }
 

@@ -7,6 +7,7 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -21,7 +22,10 @@ bool InPlay() { return GameState::GetInstance().GetGameState() == GameState::eGa
 
 ExchData& ExchData::Instance() {
     auto& holder = ExchDataHolder();
-    if (!holder) holder = std::make_unique<ExchData>();
+    if (!holder) {
+        holder = std::make_unique<ExchData>();
+        ResetRegistry::Register(&ExchData::ResetInstance);
+    }
     return *holder;
 }
 

@@ -21,6 +21,7 @@
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -59,7 +60,10 @@ int CardErrorRow(std::int32_t ePCardType) {
 
 ExchNet& ExchNet::Instance() {
     auto& holder = ExchNetHolder();
-    if (!holder) holder = std::make_unique<ExchNet>();
+    if (!holder) {
+        holder = std::make_unique<ExchNet>();
+        ResetRegistry::Register(&ExchNet::ResetInstance);
+    }
     return *holder;
 }
 

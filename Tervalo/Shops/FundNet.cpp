@@ -10,6 +10,7 @@
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Shops/ShopTexts.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ std::unique_ptr<FundNet>& FundNetHolder() {
 
 FundNet& FundNet::Instance() {
     auto& holder = FundNetHolder();
-    if (!holder) holder = std::make_unique<FundNet>();
+    if (!holder) {
+        holder = std::make_unique<FundNet>();
+        ResetRegistry::Register(&FundNet::ResetInstance);
+    }
     return *holder;
 }
 

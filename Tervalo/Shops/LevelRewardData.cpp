@@ -10,6 +10,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Time/CServerTime.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ constexpr std::int32_t kOnOffer = 1;
 
 LevelRewardData& LevelRewardData::GetInstance() {
     auto& holder = LevelRewardDataHolder();
-    if (!holder) holder = std::make_unique<LevelRewardData>();
+    if (!holder) {
+        holder = std::make_unique<LevelRewardData>();
+        ResetRegistry::Register(&LevelRewardData::ResetInstance);
+    }
     return *holder;
 }
 

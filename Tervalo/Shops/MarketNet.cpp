@@ -24,6 +24,7 @@
 #include "Tervalo/Shops/MarketLogic.h"
 #include "Tervalo/Shops/ShopTexts.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -46,7 +47,10 @@ struct MarketLockRelease {
 
 MarketNet& MarketNet::Instance() {
     auto& holder = MarketNetHolder();
-    if (!holder) holder = std::make_unique<MarketNet>();
+    if (!holder) {
+        holder = std::make_unique<MarketNet>();
+        ResetRegistry::Register(&MarketNet::ResetInstance);
+    }
     return *holder;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Stage/runtime/NumberText.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -27,3 +28,6 @@ bool PaymentSettings::SetFromConfig(const std::map<std::string, std::string, std
 void PaymentSettings::ResetToDefaults() { Held() = PaymentValues{}; }
 
 void PaymentSettings::SetValues(PaymentValues values) { Held() = values; }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kPaymentSettingsStandingReset = ResetRegistry::Standing(&PaymentSettings::ResetToDefaults);

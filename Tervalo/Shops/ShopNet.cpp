@@ -20,6 +20,7 @@
 #include "Tervalo/Shops/ShopTexts.h"
 #include "Tervalo/Town/WineHouseSceneLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -63,7 +64,10 @@ void ShowResultTip(bool bEx, std::int32_t nResult) { st::TipRow(ShopNet::ResultR
 
 ShopNet& ShopNet::Instance() {
     auto& holder = ShopNetHolder();
-    if (!holder) holder = std::make_unique<ShopNet>();
+    if (!holder) {
+        holder = std::make_unique<ShopNet>();
+        ResetRegistry::Register(&ShopNet::ResetInstance);
+    }
     return *holder;
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "Utilites/Core/ResetRegistry.h"
+
 class VPRcData {
 public:
     static constexpr std::int32_t eShowType_Sliver = 1;
@@ -14,6 +16,7 @@ public:
 
     static VPRcData& GetInstance() {
         static VPRcData data;
+        [[maybe_unused]] static const bool kept = (ResetRegistry::Keep(&ResetInstance), true);
         return data;
     }
     // Tests only.

@@ -31,6 +31,7 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -269,3 +270,6 @@ bool VPRcLogic::OnMsgAckControlWork(MsgBase& msg) {
     if (CommonDefine::m_bComCore) LogicCommon::Instance().ComCoreCallback();
     return true;
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kVPRcLogicStandingReset = ResetRegistry::Standing(&VPRcLogic::ResetStatics);

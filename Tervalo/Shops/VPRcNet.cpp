@@ -30,6 +30,7 @@
 #include "TervaloUtil/Tables/CDiamondTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -70,7 +71,10 @@ void ShowRcError(std::int32_t nRow, const Msg_S_C_Rc& msg) {
 
 VPRcNet& VPRcNet::Instance() {
     auto& holder = VPRcNetHolder();
-    if (!holder) holder = std::make_unique<VPRcNet>();
+    if (!holder) {
+        holder = std::make_unique<VPRcNet>();
+        ResetRegistry::Register(&VPRcNet::ResetInstance);
+    }
     return *holder;
 }
 

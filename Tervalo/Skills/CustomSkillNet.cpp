@@ -26,6 +26,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CSkillPair.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -59,7 +60,10 @@ std::string NoCultivationText() {
 
 CustomSkillNet& CustomSkillNet::Instance() {
     auto& holder = CustomNetHolder();
-    if (!holder) holder = std::make_unique<CustomSkillNet>();
+    if (!holder) {
+        holder = std::make_unique<CustomSkillNet>();
+        ResetRegistry::Register(&CustomSkillNet::ResetInstance);
+    }
     return *holder;
 }
 

@@ -13,6 +13,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Skills/DeleteSkillLogic.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -30,7 +31,10 @@ void DeleteNetTip(std::int32_t nText) {
 
 DeleteSkillNet& DeleteSkillNet::Instance() {
     auto& holder = DeleteNetHolder();
-    if (!holder) holder = std::make_unique<DeleteSkillNet>();
+    if (!holder) {
+        holder = std::make_unique<DeleteSkillNet>();
+        ResetRegistry::Register(&DeleteSkillNet::ResetInstance);
+    }
     return *holder;
 }
 

@@ -23,6 +23,7 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -52,7 +53,10 @@ void LearnSkillTip(std::int32_t nText, const Args&... args) {
 
 LearnSkillData& LearnSkillData::GetInstance() {
     auto& holder = LearnSkillHolder();
-    if (!holder) holder = std::make_unique<LearnSkillData>();
+    if (!holder) {
+        holder = std::make_unique<LearnSkillData>();
+        ResetRegistry::Register(&LearnSkillData::ResetInstance);
+    }
     return *holder;
 }
 

@@ -20,6 +20,7 @@
 #include "Tervalo/Skills/LearnSkillData.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -61,7 +62,10 @@ void LearnNetTip(std::int32_t nText, const std::string& arg = {}) {
 
 LearnSkillNet& LearnSkillNet::Instance() {
     auto& holder = LearnNetHolder();
-    if (!holder) holder = std::make_unique<LearnSkillNet>();
+    if (!holder) {
+        holder = std::make_unique<LearnSkillNet>();
+        ResetRegistry::Register(&LearnSkillNet::ResetInstance);
+    }
     return *holder;
 }
 

@@ -9,6 +9,7 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Skills/LevelUpSkillQualityLogic.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -27,7 +28,10 @@ const CCharItem* BowlBagItem(std::int64_t lOnlyID) {
 
 LevelUpSkillQualityData& LevelUpSkillQualityData::GetInstance() {
     auto& holder = QualityDataHolder();
-    if (!holder) holder = std::make_unique<LevelUpSkillQualityData>();
+    if (!holder) {
+        holder = std::make_unique<LevelUpSkillQualityData>();
+        ResetRegistry::Register(&LevelUpSkillQualityData::ResetInstance);
+    }
     return *holder;
 }
 

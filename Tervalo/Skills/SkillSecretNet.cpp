@@ -21,6 +21,7 @@
 #include "Tervalo/Skills/SkillSecretLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/TableCore/TableText.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -39,7 +40,10 @@ void SecretRedraw() { UIUpdate::Instance().NeedUpdateUI(true); }
 
 SkillSecretNet& SkillSecretNet::Instance() {
     auto& holder = SecretNetHolder();
-    if (!holder) holder = std::make_unique<SkillSecretNet>();
+    if (!holder) {
+        holder = std::make_unique<SkillSecretNet>();
+        ResetRegistry::Register(&SkillSecretNet::ResetInstance);
+    }
     return *holder;
 }
 

@@ -21,6 +21,7 @@
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Skills/TenConSkillLogic.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -37,7 +38,10 @@ void ReplyTip(const std::string& text) {
 
 TenConSkillNet& TenConSkillNet::Instance() {
     auto& holder = DrawNetHolder();
-    if (!holder) holder = std::make_unique<TenConSkillNet>();
+    if (!holder) {
+        holder = std::make_unique<TenConSkillNet>();
+        ResetRegistry::Register(&TenConSkillNet::ResetInstance);
+    }
     return *holder;
 }
 

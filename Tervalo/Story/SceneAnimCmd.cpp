@@ -2,6 +2,7 @@
 
 #include "Stage/scene/SettingsReader.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 std::shared_ptr<SceneAnimCmdLogic> SceneAnimCmdLogic::m_singleton;
 
@@ -117,3 +118,6 @@ std::shared_ptr<SceneAnimCmd> SceneAnimCmdFactory::GetClassType(eSceneAnimCmd eC
     DebugCustom::LogError("空类型");
     return std::make_shared<SceneAnimCmd>();
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kSceneAnimCmdLogicStandingReset = ResetRegistry::Standing(&SceneAnimCmdLogic::ResetStatics);

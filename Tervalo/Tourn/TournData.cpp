@@ -11,6 +11,7 @@
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ std::unique_ptr<TournData>& Slot() {
 }  // namespace
 
 TournData& TournData::Instance() {
-    if (!Slot()) Slot() = std::make_unique<TournData>();
+    if (!Slot()) {
+        Slot() = std::make_unique<TournData>();
+        ResetRegistry::Register(&TournData::ResetInstance);
+    }
     return *Slot();
 }
 

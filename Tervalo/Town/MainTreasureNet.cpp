@@ -18,6 +18,7 @@
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -44,7 +45,10 @@ constexpr Handler kHandlers[eTHOT_max] = {
 
 MainTreasureNet& MainTreasureNet::Instance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<MainTreasureNet>();
+    if (!holder) {
+        holder = std::make_unique<MainTreasureNet>();
+        ResetRegistry::Register(&MainTreasureNet::ResetInstance);
+    }
     return *holder;
 }
 

@@ -7,6 +7,7 @@
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/UI/LogicView.h"
 #include "Utilites/Config/WholeNumberSetting.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -68,3 +69,6 @@ bool SleepLogic::SetFromConfig(const std::map<std::string, std::string, std::les
 }
 
 void SleepLogic::ResetToDefaults() { CloseSetting().ResetToDefault(); }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kSleepLogicStandingReset = ResetRegistry::Standing(&SleepLogic::ResetToDefaults);

@@ -21,6 +21,7 @@
 #include "TervaloUtil/Tables/CTreasureHouseBoxItemTable.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -80,7 +81,10 @@ std::int32_t At(const std::vector<std::int32_t>& list, std::size_t i) { return i
 
 THouseData& THouseData::Instance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<THouseData>();
+    if (!holder) {
+        holder = std::make_unique<THouseData>();
+        ResetRegistry::Register(&THouseData::ResetInstance);
+    }
     return *holder;
 }
 

@@ -8,6 +8,7 @@
 
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 class LogicInstanceCaches {
 public:
@@ -28,7 +29,11 @@ public:
             s_instance = nullptr;
             s_generation = Generation();
         }
-        if (s_instance == nullptr) s_instance = dynamic_cast<T*>(Logic::Host().FindLogicModule(N));
+        if (s_instance == nullptr) {
+            s_instance = dynamic_cast<T*>(Logic::Host().FindLogicModule(N));
+            // The cache points into the hub: a reset hub must empty it.
+            if (s_instance != nullptr) ResetRegistry::Register(&ResetCaches);
+        }
         return s_instance;
     }
 

@@ -16,6 +16,7 @@
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -175,3 +176,6 @@ void Skin::OnModelPairLoaded(stage::SceneNode* obj) {
         if (material->HasProperty("_TintColor")) material->SetColour("_TintColor", ModelShaderColor);
     }
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kSkinStandingReset = ResetRegistry::Standing(&Skin::ResetToDefaults);

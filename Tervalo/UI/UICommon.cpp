@@ -14,6 +14,7 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 using namespace uicommoncell;
 
@@ -231,3 +232,6 @@ void UICommon::SetUISpriteIcon(stage::ImageSprite* sprite, std::uint16_t ustItem
     if (bSetAtlas) sprite->SetAtlas(ItemAtlas(row->GetIconFile(), eShowType_Item));
     sprite->SetSpriteName(row->GetIconFile());
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kUICommonStandingReset = ResetRegistry::Standing(&UICommon::ResetStatics);

@@ -3,6 +3,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Utilites/Config/CVexaGlobalCfg.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -23,7 +24,10 @@ constexpr bool kSilent = false;
 
 }  // namespace
 
-void UIMessageManager::SetForwarderSlot(ForwarderSlot slot) { Forwarder() = std::move(slot); }
+void UIMessageManager::SetForwarderSlot(ForwarderSlot slot) {
+    if (slot) ResetRegistry::Register([] { Forwarder() = nullptr; });
+    Forwarder() = std::move(slot);
+}
 
 template <class Map>
 void UIMessageManager::Add(Map& map, stage::SceneNode* obj, typename Map::Handler handler, std::string_view failure,

@@ -10,6 +10,7 @@
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Time/CServerTime.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -87,7 +88,10 @@ UIUpdate::UIUpdate() : m_lLastSaveTime(Now()) {
 
 UIUpdate& UIUpdate::Instance() {
     auto& slot = InstanceSlot();
-    if (!slot) slot = std::make_unique<UIUpdate>();
+    if (!slot) {
+        slot = std::make_unique<UIUpdate>();
+        ResetRegistry::Register(&UIUpdate::ResetInstance);
+    }
     return *slot;
 }
 

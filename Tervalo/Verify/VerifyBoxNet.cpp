@@ -22,6 +22,7 @@
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -44,7 +45,10 @@ void Queue(std::unique_ptr<M> msg) {
 
 VerifyBoxNet& VerifyBoxNet::Instance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<VerifyBoxNet>();
+    if (!holder) {
+        holder = std::make_unique<VerifyBoxNet>();
+        ResetRegistry::Register(&VerifyBoxNet::ResetInstance);
+    }
     return *holder;
 }
 

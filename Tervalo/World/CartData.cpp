@@ -19,6 +19,7 @@
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Json/JsonReadContext.h"
 #include "Utilites/Time/CServerTime.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ CartData::CartData() : m_sMyCartData(JsonRaw{}) {}
 
 CartData& CartData::GetInstance() {
     std::unique_ptr<CartData>& slot = CartDataSlot();
-    if (!slot) slot = std::make_unique<CartData>();
+    if (!slot) {
+        slot = std::make_unique<CartData>();
+        ResetRegistry::Register(&CartData::ResetInstance);
+    }
     return *slot;
 }
 

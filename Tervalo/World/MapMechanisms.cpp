@@ -16,6 +16,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -468,14 +469,20 @@ std::unique_ptr<CToyMgr>& MgrSlot() {
 }  // namespace
 
 CToyNet& CToyNet::Instance() {
-    if (!NetSlot()) NetSlot() = std::make_unique<CToyNet>();
+    if (!NetSlot()) {
+        NetSlot() = std::make_unique<CToyNet>();
+        ResetRegistry::Register(&CToyNet::ResetInstance);
+    }
     return *NetSlot();
 }
 bool CToyNet::Exists() { return NetSlot() != nullptr; }
 void CToyNet::ResetInstance() { NetSlot().reset(); }
 
 CToyMgr& CToyMgr::Instance() {
-    if (!MgrSlot()) MgrSlot() = std::make_unique<CToyMgr>();
+    if (!MgrSlot()) {
+        MgrSlot() = std::make_unique<CToyMgr>();
+        ResetRegistry::Register(&CToyMgr::ResetInstance);
+    }
     return *MgrSlot();
 }
 void CToyMgr::ResetInstance() { MgrSlot().reset(); }

@@ -2,6 +2,7 @@
 
 #include "Utilites/Config/WholeNumberSetting.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -27,3 +28,6 @@ void WorldSettings::LogCut(std::string_view strMsg, std::size_t nGot, std::size_
     DebugCustom::LogError(std::string(strMsg) + ": the server sent " + std::to_string(nGot) + " entries; the first " +
                           std::to_string(nMax) + " are kept");
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kWorldSettingsStandingReset = ResetRegistry::Standing(&WorldSettings::ResetToDefaults);

@@ -17,6 +17,7 @@
 #include "TervaloUtil/Tables/eMarketType.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Streams/UnManagedHelper.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -53,7 +54,10 @@ TableCommon::TableCommon()
       m_preloader(std::make_unique<TableCommonPreloader>()) {}
 
 TableCommon& TableCommon::Instance() {
-    if (!Slot()) Slot().reset(new TableCommon());  // the constructor is private
+    if (!Slot()) {
+        Slot().reset(new TableCommon());  // the constructor is private
+        ResetRegistry::Register(&TableCommon::ResetInstance);
+    }
     return *Slot();
 }
 

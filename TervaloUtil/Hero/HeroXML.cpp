@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -71,7 +72,10 @@ std::unique_ptr<HeroXML>& HeroXML::Holder() {
 
 HeroXML& HeroXML::Instance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<HeroXML>();
+    if (!holder) {
+        holder = std::make_unique<HeroXML>();
+        ResetRegistry::Register(&HeroXML::ResetInstance);
+    }
     return *holder;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -72,3 +73,6 @@ void ScreenView::PassLabels() {
         if (auto text = lookup(label->Text())) label->SetText(std::move(*text));
     }
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kScreenViewStandingReset = ResetRegistry::Standing(&ScreenView::ResetToDefaults);

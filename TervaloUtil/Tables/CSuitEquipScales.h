@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include "Utilites/Core/ResetRegistry.h"
 
 class CSuitEquipScales {
 public:
@@ -34,3 +35,6 @@ private:
         return bound;
     }
 };
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] inline const bool kCSuitEquipScalesStandingReset = ResetRegistry::Standing(&CSuitEquipScales::ResetStatics);

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "Utilites/Core/ResetRegistry.h"
 // A few connection and fight-display values.
 
 class CGlobalVariables {
@@ -22,3 +24,6 @@ public:
         g_fDelayedShowEndFight = 1.0f;
     }
 };
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] inline const bool kCGlobalVariablesStandingReset = ResetRegistry::Standing(&CGlobalVariables::ResetToDefaults);

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "Utilites/Core/ResetRegistry.h"
 // Switches of the engine integration.
 
 class CVexaGlobalCfg {
@@ -16,3 +18,6 @@ public:
         bHeadoffUIKit = false;
     }
 };
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] inline const bool kCVexaGlobalCfgStandingReset = ResetRegistry::Standing(&CVexaGlobalCfg::ResetToDefaults);

@@ -2,6 +2,7 @@
 
 #include "Stage/runtime/NumberText.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 bool DeveloperTools::Allow(std::string_view entry) {
     if (s_bOn) return true;
@@ -37,3 +38,6 @@ bool DeveloperTools::SetFromConfig(const std::map<std::string, std::string, std:
     }
     return true;
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kDeveloperToolsStandingReset = ResetRegistry::Standing(&DeveloperTools::ResetToDefaults);

@@ -2,6 +2,7 @@
 
 #include "Stage/anim/NameHash.h"
 #include "Stage/core/FrameClock.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 void GlobleConfig::DownLoadFailed(bool bCheck) {
     if (m_bLauncher && bCheck) {
@@ -141,3 +142,6 @@ void GlobleConfig::ResetToDefaults() {
     g_DicStateDetail.Clear();
     s_MainLight.Reset();
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kGlobleConfigStandingReset = ResetRegistry::Standing(&GlobleConfig::ResetToDefaults);

@@ -1,6 +1,7 @@
 #include "Utilites/Config/InitGameCfg.h"
 
 #include "Utilites/Config/GlobleConfig_IP.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 InitGameCfg::InitGameCfg() { UpdateFileServerBasePath(); }
 
@@ -21,3 +22,6 @@ std::string InitGameCfg::UpdateFileServerBasePath() {
 void InitGameCfg::AddFileServerBasePathVersion(int iMainVersion) {
     GlobleConfig_IP::s_FileServerBasePath = UpdateFileServerBasePath() + "V" + std::to_string(iMainVersion) + "/";
 }
+
+// The data registration sets the instance directly, so its reset stands from the start.
+[[maybe_unused]] static const bool kInitGameCfgStandingReset = ResetRegistry::Standing([] { InitGameCfg::s_Instance.reset(); });

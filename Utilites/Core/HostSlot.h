@@ -11,12 +11,14 @@
 #include <typeindex>
 #include <utility>
 
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Core/SeamRegistry.h"
 
 template <class H>
 class HostSlot {
 public:
     static void Set(std::shared_ptr<H> host) {
+        if (host) ResetRegistry::Register(&Clear);
         Slot() = std::move(host);
         StandIn().reset();
     }
@@ -29,7 +31,10 @@ public:
         if (H* host = Slot().get()) return *host;
         SeamRegistry::StandInAsked(std::type_index(typeid(H)), at);
         std::shared_ptr<H>& standIn = StandIn();
-        if (!standIn) standIn = std::make_shared<H>();
+        if (!standIn) {
+            standIn = std::make_shared<H>();
+            ResetRegistry::Register(&Clear);
+        }
         return *standIn;
     }
     // The installed answer, or null while the stand-in answers (for seams
@@ -41,6 +46,7 @@ public:
     }
 
 private:
+    static void Clear() { Set(nullptr); }
     static std::shared_ptr<H>& Slot() {
         static std::shared_ptr<H> host;
         return host;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -34,7 +35,15 @@ std::unique_ptr<SeamRegistry>& InstanceSlot() {
 
 SeamRegistry& SeamRegistry::Instance() {
     auto& slot = InstanceSlot();
-    if (!slot) slot = std::make_unique<SeamRegistry>();
+    if (!slot) {
+        slot = std::make_unique<SeamRegistry>();
+        // Every seam back on its stand-in before the table that knows how
+        // is forgotten.
+        ResetRegistry::Register([] {
+            Instance().ResetSeams();
+            ResetInstance();
+        });
+    }
     return *slot;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Core/Singleton.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ SingletonManager& SingletonManager::GetInstance() {
     if (g_live == nullptr) {
         Owner() = std::make_unique<SingletonManager>(PassKey{});
         g_live = Owner().get();
+        ResetRegistry::Register(&SingletonManager::ResetInstance);
     }
     return *g_live;
 }

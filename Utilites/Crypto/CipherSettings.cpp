@@ -1,6 +1,7 @@
 #include "Utilites/Crypto/CipherSettings.h"
 
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 
 namespace {
@@ -90,3 +91,6 @@ void CipherSettings::ResetToDefaults() {
 }
 
 std::uint64_t CipherSettings::Generation() { return State().generation; }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kCipherSettingsStandingReset = ResetRegistry::Standing(&CipherSettings::ResetToDefaults);

@@ -2,6 +2,7 @@
 
 #include "Utilites/Data/eDBType.h"
 #include "Utilites/Data/strDBType.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ std::unique_ptr<DataBlockFactoryManager>& Holder() {
 DataBlockFactoryManager& DataBlockFactoryManager::GetInstance() {
     if (!Holder()) {
         Holder() = std::make_unique<DataBlockFactoryManager>();
+        ResetRegistry::Register(&DataBlockFactoryManager::ResetInstance);
     }
     return *Holder();
 }

@@ -1,6 +1,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 
 #include "Stage/core/LogSink.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 void DebugCustom::Log(std::string_view message, std::string_view context) {
     if (EnableLog.load(std::memory_order_relaxed)) {
@@ -43,3 +44,6 @@ void DebugCustom::ResetToDefaults() {
     EnableLogWarn = true;
     EnableLogError = true;
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kDebugCustomStandingReset = ResetRegistry::Standing(&DebugCustom::ResetToDefaults);

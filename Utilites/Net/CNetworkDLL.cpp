@@ -4,6 +4,7 @@
 
 #include "Stage/net/NetCompression.h"
 #include "Stage/net/StreamTransport.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -66,3 +67,6 @@ int CNetworkDLL::CInterface_UnCompress(std::uint8_t* dest, std::uint64_t* destLe
                                        std::uint64_t sourceLen) {
     return stage::NetCompression::UnCompress(dest, destLen, source, sourceLen);
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kCNetworkDLLStandingReset = ResetRegistry::Standing(&CNetworkDLL::ResetToDefaults);

@@ -11,6 +11,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -27,7 +28,10 @@ constexpr float kDelayMarginSeconds = 3.0f;
 
 CacheMsg& CacheMsg::Instance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<CacheMsg>();
+    if (!holder) {
+        holder = std::make_unique<CacheMsg>();
+        ResetRegistry::Register(&CacheMsg::ResetInstance);
+    }
     return *holder;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Stage/core/ChanceSource.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -46,3 +47,6 @@ void EncryptNet::ResetToDefaults() {
     m_wEncodeKey = 0;
     m_wDecodeKey = 0;
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kEncryptNetStandingReset = ResetRegistry::Standing(&EncryptNet::ResetToDefaults);

@@ -8,6 +8,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgBase.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -56,7 +57,10 @@ void IntegerSlot(stage::NullableString& slot, T value) {
 
 JasonMsgProcess& JasonMsgProcess::Instance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<JasonMsgProcess>();
+    if (!holder) {
+        holder = std::make_unique<JasonMsgProcess>();
+        ResetRegistry::Register(&JasonMsgProcess::ResetInstance);
+    }
     return *holder;
 }
 

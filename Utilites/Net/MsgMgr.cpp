@@ -12,6 +12,7 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Net/ServerWatch.h"
 #include "Utilites/Streams/UnManagedHelper.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -35,7 +36,10 @@ MsgMgr::~MsgMgr() = default;
 
 MsgMgr& MsgMgr::GetInstance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<MsgMgr>();
+    if (!holder) {
+        holder = std::make_unique<MsgMgr>();
+        ResetRegistry::Register(&MsgMgr::ResetInstance);
+    }
     return *holder;
 }
 

@@ -10,6 +10,7 @@
 #include "Stage/runtime/StringSplit.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ std::unique_ptr<MsgMgrInstance>& Holder() {
 
 MsgMgrInstance& MsgMgrInstance::GetInstance() {
     auto& holder = Holder();
-    if (!holder) holder = std::make_unique<MsgMgrInstance>();
+    if (!holder) {
+        holder = std::make_unique<MsgMgrInstance>();
+        ResetRegistry::Register(&MsgMgrInstance::ResetInstance);
+    }
     return *holder;
 }
 

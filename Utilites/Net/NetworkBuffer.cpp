@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -52,3 +53,6 @@ std::unique_ptr<MsgBase> NetworkBuffer::GetMsg(int nType, const char* type, bool
     }
     return msg;
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kNetworkBufferStandingReset = ResetRegistry::Standing(&NetworkBuffer::ResetToDefaults);

@@ -13,6 +13,7 @@
 #include "Utilites/Net/MsgHeader.h"
 #include "Utilites/Net/ServerWatch.h"
 #include "Utilites/Streams/NativeCursor.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -287,3 +288,6 @@ std::string NetworkUtility::Demangle(const char* mangled) {
     std::free(readable);
     return out;
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kNetworkUtilityStandingReset = ResetRegistry::Standing(&NetworkUtility::ResetToDefaults);

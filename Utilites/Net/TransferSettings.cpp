@@ -1,6 +1,7 @@
 #include "Utilites/Net/TransferSettings.h"
 
 #include "Utilites/Config/WholeNumberSetting.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -21,3 +22,6 @@ bool TransferSettings::SetFromConfig(const std::map<std::string, std::string, st
 }
 
 void TransferSettings::ResetToDefaults() { State().ResetToDefault(); }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kTransferSettingsStandingReset = ResetRegistry::Standing(&TransferSettings::ResetToDefaults);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -105,3 +106,6 @@ std::int64_t UnManagedHelper::CreateOnlyID() {
     guid[8] = static_cast<std::uint8_t>((guid[8] & 0x3F) | 0x80);
     return LittleEndian::Load<std::int64_t>(guid);
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kUnManagedHelperStandingReset = ResetRegistry::Standing(&UnManagedHelper::ResetToDefaults);

@@ -9,6 +9,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Text/GzipInflate.h"
 #include "Utilites/Text/StringHelper.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 void Helper::PrintGameLog(std::string_view strDesc) {
     DebugCustom::Log(StringHelper::StringFormat("GameLog ", strDesc));
@@ -75,3 +76,6 @@ std::optional<std::vector<uint8_t>> Helper::DecompressData(std::span<const uint8
     }
     return GzipInflate::Streaming(data, maxOutput);
 }
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] static const bool kHelperStandingReset = ResetRegistry::Standing(&Helper::ResetToDefaults);

@@ -11,6 +11,7 @@
 #include "Utilites/Time/ConvertDataTimeHelper.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/UnManagedHelper.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 using stage::DateTime;
 using stage::DateTimeKind;
@@ -74,7 +75,10 @@ std::int64_t DeviceLocalMilliseconds() { return UnManagedHelper::HQ_TimeGetTime(
 
 CServerTime& CServerTime::Instance() {
     auto& slot = InstanceSlot();
-    if (!slot) slot = std::make_unique<CServerTime>();
+    if (!slot) {
+        slot = std::make_unique<CServerTime>();
+        ResetRegistry::Register(&CServerTime::ResetInstance);
+    }
     return *slot;
 }
 

@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
-#include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Core/SeamRegistry.h"
 #include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
 #include "tests/TestPaths.h"
@@ -32,15 +31,8 @@ std::vector<std::string> ReadWaitingList() {
 
 class ComposedGameTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        SeamRegistry::Instance().ResetSeams();
-        SeamRegistry::ResetInstance();
-        GamePlayerMgr::ResetInstance();
-        flowtest::ResetGameFlow();
-        CreatureWorld::ResetToDefaults();
-    }
+    void SetUp() override { ResetRegistry::ResetAll(); }
+    void TearDown() override { ResetRegistry::ResetAll(); }
 };
 
 TEST_F(ComposedGameTest, TheSeamsOnTheirStandInAreTheCheckedInList) {

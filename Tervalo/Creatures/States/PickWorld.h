@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "Stage/math/Vectors.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 struct PickWorld {
     // Picks the item on the ground up: its uid, its master's id, whether the
@@ -28,3 +29,6 @@ struct PickWorld {
     // Tests only: every slot empty.
     static void ResetToDefaults() { Slots() = PickWorld{}; }
 };
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] inline const bool kPickWorldStandingReset = ResetRegistry::Standing(&PickWorld::ResetToDefaults);

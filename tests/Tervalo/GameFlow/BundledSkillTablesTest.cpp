@@ -18,14 +18,7 @@ namespace {
 
 using composedtest::ComposedGameTest;
 
-class BundledSkillTablesTest : public ComposedGameTest {
-protected:
-    void TearDown() override {
-        CHero_WuXingTable::ResetStatics();
-        CItemTable::ResetStatics();
-        ComposedGameTest::TearDown();
-    }
-};
+class BundledSkillTablesTest : public ComposedGameTest {};
 
 TEST_F(BundledSkillTablesTest, TheRowsLoadWithoutAFaultAndServeTheLearningRoad) {
     {

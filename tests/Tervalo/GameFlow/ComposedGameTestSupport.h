@@ -51,40 +51,14 @@
 
 namespace composedtest {
 
-// The seams GameServices::Install fills, and the tables these tests read,
-// back to their bases.
+// The composed game back to how the program starts. The main role goes
+// first, through the managers and hosts it was made with: destroying it
+// leaves its scene and lets go of what it holds, which a reset host or
+// manager could no longer take.
 inline void UndoInstall() {
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->Destroy();
     GamePlayerMgr::GetInstance().CleanUp(false);
-    AccountRoleHost::SetHost(nullptr);
-    RoleDataTransfer::SetHost(nullptr);
-    ControlMsgHooks::ResetToDefaults();
-    JasonMsgRouter::ResetInstance();
-    LogicCommonNet::ResetInstance();
-    LogicCommonNet::SetServices(nullptr);
-    BackDownLoadMgr::SetHost(nullptr);
-    BackDownLoadMgr::ResetInstance();
-    stage::AppInfo::ResetInstance();
-    CServerTime::ResetInstance();
-    UIUpdate::ResetInstance();
-    CreatureWorld::ResetToDefaults();
-    CMainRole::SetHost(nullptr);
-    CPlayer::SetHost(nullptr);
-    GroundItemHostSlot::Set(nullptr);
-    GameMain::SetLandChangeHost(nullptr);
-    GameMain::SetHost(nullptr);
-    GameLogicManager::SetHost(nullptr);
-    Logic::SetHost(nullptr);
-    LogicCommon::SetHost(nullptr);
-    AutoSceneSeams::ResetToDefaults();
-    TableCommon::ResetInstance();
-    CFormularTable::ResetStatics();
-    CSkillTable::ResetStatics();
-    CSoundTable::ResetStatics();
-    CStatusTable::ResetStatics();
-    CStringTable::ResetStatics();
-    CTaskTable::ResetStatics();
-    CWorldMapCfgTable::ResetStatics();
+    ResetRegistry::ResetAll();
 }
 
 // The text of a bundled table, content/source/csv/<name>.csv.
@@ -118,7 +92,6 @@ void LoadBundled() {
 class ComposedGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        flowtest::ResetGameFlow();
         UndoInstall();
         CNetworkDLL::SetTransport(std::make_shared<stage::LoopbackTransport>());
         stage::LogCapture quiet;
@@ -126,10 +99,7 @@ protected:
         GameServices::Install();
         MainRoleAccountHost::Install();
     }
-    void TearDown() override {
-        UndoInstall();
-        flowtest::ResetGameFlow();
-    }
+    void TearDown() override { UndoInstall(); }
 
     // The main role with its data blocks, past its first game.
     static std::shared_ptr<CMainRole> Role(const std::string& name, std::int32_t sex) {

@@ -27,21 +27,15 @@ namespace {
 class GameAccountServicesTest : public enttest::BoneEntityTest {
 protected:
     void SetUp() override {
-        flowtest::ResetGameFlow();
+        ResetRegistry::ResetAll();
         BoneEntityTest::SetUp();
         GameServices::Install();
     }
     void TearDown() override {
-        AccountServices::SetHost(nullptr);
-        GameHeroPhotoMgr::ResetInstance();
-        TouTiaoAds::ResetStatics();
-        CHeroTable::m_instance = nullptr;
-        CreatureWorld::ResetToDefaults();
-        CMainRole::SetHost(nullptr);
-        CPlayer::SetHost(nullptr);
-        LogicCommon::SetHost(nullptr);
+        // Before the entity kit's own teardown: the photo manager's models
+        // are its entities.
+        ResetRegistry::ResetAll();
         BoneEntityTest::TearDown();
-        flowtest::ResetGameFlow();
     }
 
     stage::WorldFixture world;

@@ -61,12 +61,7 @@ protected:
     void TearDown() override {
         role.reset();
         fighthosttest::ResetCreaturesAndFightHosts();
-        CEffectTable::m_instance.reset();
-        CAltarBuffTable::m_instance.reset();
-        AccountRoleHost::SetHost(nullptr);
-        RoleDataTransfer::SetHost(nullptr);
-        JasonMsgRouter::ResetInstance();
-        flowtest::ResetGameFlow();
+        ResetRegistry::ResetAll();
         SoundWorldTest::TearDown();
     }
     // The role's model, a bone model standing at the place.

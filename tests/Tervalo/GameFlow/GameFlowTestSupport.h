@@ -63,6 +63,7 @@
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
 #include "Utilites/Config/InitGameCfg.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Core/Singleton.h"
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -184,73 +185,9 @@ private:
     std::shared_ptr<Log> log_;
 };
 
-// Everything the start-up sets, back to how the program starts.
-inline void ResetGameFlow() {
-    GameData::ResetInstance();
-    GameFrame::ResetInstance();
-    GameFrame::SetHost(nullptr);
-    GameMain::ResetInstance();
-    GameMain::SetHost(nullptr);
-    GameUIManager::ResetInstance();
-    UIMessageManager::ResetInstance();
-    JasonMsgRouter::ResetInstance();
-    CWorldMapCfgTable::ResetStatics();
-    GameLogicManager::ResetInstance();
-    GameLaunch::ResetStatics();
-    StartupConnection::ResetInstance();
-    StartupConnection::s_bAssumeControlReply = false;
-    ControlMsgHooks::ResetToDefaults();
-    LogicCommon::ResetInstance();
-    LogicCommon::ResetStatics();
-    SceneManager::ResetInstance();
-    SoundManager::ResetInstance();
-    ShaderManager::ResetInstance();
-    CutSceneMgr::ResetInstance();
-    GameEffectMgr::ResetInstance();
-    GameRandEventMgr::ResetInstance();
-    GameSceneAnimationMgr::ResetInstance();
-    MapPlotMgr::ResetInstance();
-    ResourceManagerFactory::ResetToDefaults();
-    ResourceManager::SetDownloadSlot(nullptr);
-    DownLoadHelperManager::ResetInstance();
-    DownLoadHelper::ResetToDefaults();
-    CsvManager::ResetInstance();
-    CFightingLV2::ResetStatics();
-    TableCommon::ResetInstance();
-    DataBlockFactoryManager::ResetInstance();
-    CSVListResource::ResetStatics();
-    Resource::ResetStatics();
-    AllTableDefines::ResetStatics();
-    ScreenView::SetLabelTextLookup(nullptr);
-    MsgMgr::ResetInstance();
-    MsgMgrInstance::ResetInstance();
-    CacheMsg::ResetInstance();
-    NetworkUtility::ResetToDefaults();
-    NetworkHelper::ResetToDefaults();
-    JasonMsgProcess::ResetInstance();
-    CNetworkDLL::ResetToDefaults();
-    XMLManager::ResetInstance();
-    GameXMLMgr::ResetInstance();
-    BackDownLoadMgr::ResetInstance();
-    CColor_Configure::ResetInstance();
-    CommonXML::ResetInstance();
-    HeroXML::ResetInstance();
-    UndueCharXML::ResetInstance();
-    UndueWordXML::ResetInstance();
-    Launcher::ResetInstance();
-    CServerTime::ResetInstance();
-    HotKeyManager::ResetInstance();
-    HotKeyManager::ResetStatics();
-    MouseStateManager::ResetInstance();
-    GamePointMgr::ResetInstance();
-    InitGameCfg::s_Instance.reset();
-    GlobleConfig::ResetToDefaults();
-    GlobleConfig_IP::ResetToDefaults();
-    CommonDefine::ResetToDefaults();
-    CVexaGlobalCfg::ResetToDefaults();
-    DebugCustom::ResetToDefaults();
-    SingletonManager::ResetInstance();
-}
+// Everything the start-up sets, back to how the program starts: each holder
+// registered its reset when it was first used.
+inline void ResetGameFlow() { ResetRegistry::ResetAll(); }
 
 // Loads table T (number T::kNumber) from the fixture's text into the
 // registry, as the table pack does.

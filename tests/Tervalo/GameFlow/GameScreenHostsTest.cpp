@@ -57,33 +57,20 @@ namespace {
 class GameScreenHostsTest : public enttest::BoneEntityTest {
 protected:
     void SetUp() override {
-        flowtest::ResetGameFlow();
+        ResetRegistry::ResetAll();
         BoneEntityTest::SetUp();
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GameServices::Install();
     }
     void TearDown() override {
-        GamePlayerMgr::ResetInstance();
         Skin::Followers() = {};
-        Skin::ResetToDefaults();
-        UICommon::SetHost(nullptr);
-        HostSlot<SystemSettingAdsHost>::Set(nullptr);
-        HostSlot<ChatCommandHost>::Set(nullptr);
-        HostSlot<IVerifyPlatform>::Set(nullptr);
-        HostSlot<FennicCallBackHost>::Set(nullptr);
-        SoundManager::m_iSkinBgMusicID = -1;
-        CSoundTable::m_instance = nullptr;
-        CItemTable::m_instance = nullptr;
+        // Before the entity kit's own teardown: the main role's model is one
+        // of its entities.
+        ResetRegistry::ResetAll();
         stage::Permissions::ResetInstance();
         stage::Vibrator::ResetInstance();
-        CreatureWorld::ResetToDefaults();
-        CMainRole::SetHost(nullptr);
-        CPlayer::SetHost(nullptr);
-        LogicCommon::SetHost(nullptr);
-        DataBlockFactoryManager::ResetInstance();
         BoneEntityTest::TearDown();
-        flowtest::ResetGameFlow();
     }
     static std::shared_ptr<CMainRole> MakeRole() {
         return GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);

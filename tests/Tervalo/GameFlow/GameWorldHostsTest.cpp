@@ -22,6 +22,7 @@
 #include "Fight/Fight.h"
 #include "HaldenEngine/Scene/Scene.h"
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Creatures/PetHost.h"

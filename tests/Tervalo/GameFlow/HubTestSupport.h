@@ -124,15 +124,8 @@ protected:
     }
     void TearDown() override { Reset(); }
     static void Reset() {
-        flowtest::ResetGameFlow();
-        GameLogicManager::SetHost(nullptr);
-        GameMain::SetHost(nullptr);
-        Logic::SetHost(nullptr);
-        LogicInstanceCaches::ResetCaches();
-        GameUIManager::ResetInstance();
-        UIMessageManager::ResetInstance();
-        CWorldMapCfgTable::ResetStatics();
-        CStringTable::ResetStatics();
+        ResetRegistry::ResetAll();
+        // The platform's clock is the stage's, outside the game's holders.
         stage::FrameClock::ResetInstance();
     }
 

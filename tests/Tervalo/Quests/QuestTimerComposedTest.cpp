@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Stage/core/LogSink.h"
 #include "Stage/runtime/DateTime.h"
-#include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -24,7 +22,6 @@
 #include "Tervalo/Quests/TaskPoolLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "TervaloUtil/Screens/ScreenViews.h"
 #include "TervaloUtil/Tables/CQuestTable.h"
 #include "TervaloUtil/Tables/CQuestTableFixture.h"
 #include "TervaloUtil/Tables/CTaskPoolExTable.h"
@@ -32,42 +29,30 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Time/CServerTime.h"
 #include "Utilites/Time/ConvertDataTimeHelper.h"
-#include "tests/Tervalo/GameFlow/ComposedGameTestSupport.h"
+#include "tests/Tervalo/GameFlow/GameFixture.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/Network/MsgMgrFixture.h"
-#include "tests/Tervalo/TableFixtureSupport.h"
-#include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
 namespace {
 
 constexpr std::int32_t kQuest = 101;
 
-class QuestTimerComposedTest : public composedtest::ComposedGameTest {
+class QuestTimerComposedTest : public gamekit::GameFixture {
 protected:
     void SetUp() override {
-        ComposedGameTest::SetUp();
+        GameFixture::SetUp();
         MsgMgr::GetInstance().SetServices(std::make_shared<msgtest::FakeMsgMgrServices>());
-        ScreenViews::Register(stage::ComponentFactory::GetInstance());
         CQuestTable::LoadEnumType();
         CTaskPoolExTable::LoadEnumType();
-        tablefixture::Install<CQuestTable, CQuestTableFixture>(
+        Table<CQuestTable, CQuestTableFixture>(
             {{{"m_nID", "70"}, {"m_nQuestID", "101"}, {"m_strQuestType", "Side"}, {"m_nStateID", "1"},
               {"m_strQuestName", "Lost goat"}, {"m_strStateDes", "find it"}, {"m_nTime", "60"}}});
-        tablefixture::Install<CTaskPoolExTable, CTaskPoolExTableFixture>(
+        Table<CTaskPoolExTable, CTaskPoolExTableFixture>(
             {{{"m_nID", "101"}, {"m_strTaskType", "Intensify"}, {"m_strdesc", "find the goat"},
               {"m_nTaskValue", "300"}, {"m_nNeedCount", "4"}, {"m_nRewardValue", "310"}}});
-        role = Role("Hero", 1);
+        role = MainRole("Hero").Role();
         ASSERT_NE(role, nullptr);
-        for (const char* screen : {"GameMain", "TaskPool"}) ASSERT_NE(screendoc::LoadScreen(screen), nullptr) << screen;
-        stage::LogCapture quiet;  // the other screens find no roots here
-        GameLogicManager::GetInstance().InitAllLogicsData();
-        GameMain::GetInstance().SetGameState(GameMain::eGame);
-    }
-    void TearDown() override {
-        CQuestTable::ResetStatics();
-        CTaskPoolExTable::ResetStatics();
-        MsgMgr::ResetInstance();
-        ComposedGameTest::TearDown();
+        StartScreens({"GameMain", "TaskPool"});
     }
     OtherDataInfo& Other() { return *role->GetCharInfo().m_otherinfo; }
 

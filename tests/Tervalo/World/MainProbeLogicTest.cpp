@@ -129,9 +129,7 @@ protected:
         return o;
     }
     void SetUp() override {
-        flowtest::ResetGameFlow();
-        UIUpdate::ResetInstance();
-        DataBlockFactoryManager::ResetInstance();
+        ResetRegistry::ResetAll();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GameServices::Install();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
@@ -182,23 +180,12 @@ protected:
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
     }
     void TearDown() override {
+        // The test's own screens go first: they were made under the hub and
+        // the hosts the reset takes back.
         probe.reset();
         minimap.reset();
-        HostSlot<GameMainLogicHost>::Set(nullptr);
-        HostSlot<MainProbeLogicHost>::Set(nullptr);
-        GamePlayerMgr::ResetInstance();
-        for (auto* reset : {+[] { CStringTable::m_instance = nullptr; }, +[] { CItemTable::m_instance = nullptr; },
-                            +[] { CWorldMapCfgTable::m_instance = nullptr; }, +[] { CStationTable::m_instance = nullptr; },
-                            +[] { CNpcTable::ResetStatics(); }})
-            reset();
-        CMainRole::SetHost(nullptr);
-        LogicCommon::SetHost(nullptr);
-        UIUpdate::ResetInstance();
-        Logic::SetHost(nullptr);
-        LogicInstanceCaches::ResetCaches();
-        UIMessageManager::SetForwarderSlot(nullptr);
+        ResetRegistry::ResetAll();
         stage::FrameClock::ResetInstance();
-        flowtest::ResetGameFlow();
     }
 
     CMapInfo& Record(std::int32_t nDone, std::int32_t nMax) {

@@ -101,12 +101,7 @@ protected:
         return o;
     }
     void SetUp() override {
-        flowtest::ResetGameFlow();
-        UIUpdate::ResetInstance();
-        CommonXML::ResetInstance();
-        CColor_Configure::ResetInstance();
-        MsgMgrInstance::ResetInstance();
-        DataBlockFactoryManager::ResetInstance();
+        ResetRegistry::ResetAll();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GameServices::Install();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
@@ -160,26 +155,7 @@ protected:
         help.SetVisible(false);
         itemTips.SetVisible(false);
     }
-    void TearDown() override {
-        HeroSearchData::ResetInstance();
-        GamePlayerMgr::ResetInstance();
-        for (auto* t : {&CStringTable::m_instance}) *t = nullptr;
-        CItemTable::m_instance = nullptr;
-        CWorldMapCfgTable::m_instance = nullptr;
-        CWorldMapAreaCfgTable::m_instance = nullptr;
-        CWorldMapExporeCfgTable::m_instance = nullptr;
-        CRefreshConsumeTable::m_instance = nullptr;
-        CMainRole::SetHost(nullptr);
-        CommonXML::ResetInstance();
-        CColor_Configure::ResetInstance();
-        MsgMgrInstance::ResetInstance();
-        LogicCommonNet::IsLock(false);
-        UIUpdate::ResetInstance();
-        Logic::SetHost(nullptr);
-        LogicInstanceCaches::ResetCaches();
-        UIMessageManager::SetForwarderSlot(nullptr);
-        flowtest::ResetGameFlow();
-    }
+    void TearDown() override { ResetRegistry::ResetAll(); }
 
     // A map record: unlocked and/or passed.
     void Record(std::int32_t nMap, bool bUnLock, bool bPassed) {

@@ -939,7 +939,8 @@ class Emitter:
                  "#include \"TervaloUtil/TableCore/TableEnum.h\"\n"
                  "#include \"TervaloUtil/TableCore/TableExport.h\"\n"
                  "#include \"TervaloUtil/TableCore/TableIndex.h\"\n"
-                 "#include \"Utilites/Config/GlobleConfig.h\"\n\n"
+                 "#include \"Utilites/Config/GlobleConfig.h\"\n"
+                 "#include \"Utilites/Core/ResetRegistry.h\"\n\n"
                  "#include <array>\n\n")
         for t in tables:
             L.append(f"// ---- {t.name} " + "-" * max(4, 70 - len(t.name)) + "\n\n")
@@ -1204,9 +1205,13 @@ class Emitter:
             body.append("    m_instance.reset();\n")
         for em in t.enum_maps:
             body.append(f"    {em.name}.Clear();\n")
+        # Tests install a table by writing its instance directly, so its
+        # reset stands from the start (ResetRegistry).
+        standing = (f"[[maybe_unused]] static const bool k{t.name}Reset = "
+                    f"ResetRegistry::Standing(&{t.name}::ResetStatics);\n\n")
         if not body:
-            return f"void {t.name}::ResetStatics() {{}}\n\n"
-        return f"void {t.name}::ResetStatics() {{\n" + "".join(body) + "}\n\n"
+            return f"void {t.name}::ResetStatics() {{}}\n\n" + standing
+        return f"void {t.name}::ResetStatics() {{\n" + "".join(body) + "}\n\n" + standing
 
     # ---- the registry ---------------------------------------------------
 

@@ -8,9 +8,13 @@
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneInfo.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 GameState& GameState::GetInstance() {
     static GameState state;
+    // Tests write the fields directly, so there is no first use to hook: a
+    // standing reset puts them back with the other holders.
+    [[maybe_unused]] static const bool kept = (ResetRegistry::Keep(&GameState::ResetInstance), true);
     return state;
 }
 

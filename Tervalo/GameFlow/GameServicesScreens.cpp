@@ -10,7 +10,6 @@
 #include "Tervalo/GameFlow/GameFennicCallBackHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/GameFlow/GameHeroDevelopmentHosts.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSkinHost.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
@@ -29,7 +28,6 @@
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Town/MainTreasureNet.h"
-#include "Tervalo/Town/THouseData.h"
 #include "Tervalo/Pets/PetScreensHost.h"
 #include "Tervalo/Rank/RankHost.h"
 #include "Tervalo/Town/THouseScreensHost.h"
@@ -38,7 +36,6 @@
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/GameMainLogicHost.h"
-#include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/WorldMapScreenHost.h"
 #include "Utilites/Core/HostSlot.h"
 
@@ -73,27 +70,6 @@ void GameServices::InstallScreenHosts() {
     // The main town HUD's forge building opens it.
     HostSlot<GameMainLogicHost>::Set(std::make_shared<GameMainLogicGameHost>());
     HostSlot<CodexHost>::Set(std::make_shared<GameCodexHost>());
-    InstallHudSteps();
-    // The treasure house: its replies, and its made-up players on entry.
+    // The treasure house's replies.
     MainTreasureNet::Install();
-    THouseData::InstallEnterStep(GameLogicManager::GetInstance().Steps());
-}
-
-// The HUDs' steps of the logic hub's state switch.
-void GameServices::InstallHudSteps() {
-    using Step = GameStateSteps::Step;
-    GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
-    steps.Install(Step::HudRootShow, [] {
-        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->SetRootVisible(true);
-    });
-    steps.Install(Step::HudRootHide, [] {
-        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->SetRootVisible(false);
-    });
-    steps.Install(Step::CheckVisitModel, [] {
-        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
-    });
-    // The exploration HUD's tips queued while another screen covered it.
-    steps.Install(Step::ShowFullExploreTips, [] {
-        if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->ShowFullExploreTips();
-    });
 }

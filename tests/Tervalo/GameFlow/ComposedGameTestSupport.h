@@ -34,7 +34,6 @@
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -76,7 +75,6 @@ inline void UndoInstall() {
     GameLogicManager::SetHost(nullptr);
     Logic::SetHost(nullptr);
     LogicCommon::SetHost(nullptr);
-    AutoSceneSeams::ResetToDefaults();
     TableCommon::ResetInstance();
     CFormularTable::ResetStatics();
     CSkillTable::ResetStatics();

@@ -37,6 +37,7 @@ struct RosterHost : MainRoleHost {
         role.PetOnlyID(lOnlyID);
     }
     void RemovePet(std::int64_t lOnlyID) override { world.push_back("remove " + std::to_string(lOnlyID)); }
+    void CheckVisitModel() override { world.push_back("visit models"); }
 
     std::shared_ptr<CHero> mainHero;
     std::int32_t heroLevel = 0;

@@ -157,13 +157,13 @@ TEST_F(MainRoleEventsTest, VisitItemsAndTheClearedVisit) {
     EXPECT_EQ(role->GetNpcVisitData()->m_lstVisitQuality, (std::vector<std::int32_t>{3, 4}));
 
     // The town screen's visit models follow the cleared visit.
-    roster->world.clear();
+    roster->visitRefreshes = 0;
     role->ClearNpcVisitData(2000);
     const CNpcVisitData& cleared = *role->GetNpcVisitData();
     EXPECT_EQ(cleared.m_nVisitType, 0);
     EXPECT_TRUE(cleared.m_lstVisitQuality.empty());
     EXPECT_EQ(cleared.m_nVisitTime, 2000);
-    EXPECT_EQ(roster->world, (std::vector<std::string>{"visit models"}));
+    EXPECT_EQ(roster->visitRefreshes, 1);
     EXPECT_EQ(role->GetVisitItemActCount(), 2) << "the items are not the visit";
 }
 

@@ -13,7 +13,6 @@
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/UI/WidgetNodes.h"
-#include "Utilites/Core/HostSlot.h"
 
 namespace {
 constexpr int eEnumType_BindAcc_Text = 774;
@@ -33,9 +32,7 @@ const BindAccountLogic::LookPair BindAccountLogic::kLookPairs[5] = {
     {&BindAccountUI::GetCheckBox_LookNewPassAgainObject, &BindAccountUI::GetLabel_InputNewPasswordAgainObject},
 };
 
-BindAccountLogic::~BindAccountLogic() {
-    if (&HostSlot<IBindAccountLogic>::Get() == this) HostSlot<IBindAccountLogic>::Set(nullptr);
-}
+BindAccountLogic::~BindAccountLogic() = default;
 
 void BindAccountLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);
@@ -45,7 +42,6 @@ void BindAccountLogic::InitLogic(const std::string& strRootName) {
 void BindAccountLogic::InitData() {
     stage::SceneNode* root = GetRootObj();
     if (root == nullptr) return;
-    HostSlot<IBindAccountLogic>::SetBorrowed(this);
     m_BindAccountUI = stage::ComponentRef<BindAccountUI>(BindAccountUI::Attach(*root));
     const BindAccountUI* v = m_BindAccountUI.Get();
     if (v == nullptr) return;

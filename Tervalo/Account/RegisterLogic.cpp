@@ -26,9 +26,7 @@ constexpr int eEnumType_IDCheckWaiting = 1032;
 constexpr int eEnumType_NotAgree = 1036;
 }  // namespace
 
-RegisterLogic::~RegisterLogic() {
-    if (&HostSlot<IRegisterLogic>::Get() == this) HostSlot<IRegisterLogic>::Set(nullptr);
-}
+RegisterLogic::~RegisterLogic() = default;
 
 void RegisterLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);
@@ -38,7 +36,6 @@ void RegisterLogic::InitLogic(const std::string& strRootName) {
 void RegisterLogic::InitData() {
     stage::SceneNode* root = GetRootObj();
     if (root == nullptr) return;
-    HostSlot<IRegisterLogic>::SetBorrowed(this);
     m_RegisterUI = stage::ComponentRef<RegisterUI>(RegisterUI::Attach(*root));
     const RegisterUI* view = m_RegisterUI.Get();
     if (view == nullptr) return;

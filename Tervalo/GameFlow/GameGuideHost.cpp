@@ -380,7 +380,6 @@ void GameGuideHost::Install() {
     MainBattleHostSlot::Set(std::make_shared<GameMainBattleGuideHost>());
     HostSlot<GuideHooks>::Set(std::make_shared<GameGuideHooks>());
     NpcScreensHostSlot::Set(std::make_shared<GameNpcScreensHost>());
-    InstallOverlaySteps();
 }
 
 // ---- those who ask the guide

@@ -37,8 +37,6 @@ public:
     void SetShowTime(std::int32_t nSeconds) override;
     void ClearShowTime() override;
     void HideGuide() override;
-    // The hub's ShowGuideEffect step (GuideLogic.ShowGuideEffet).
-    static void InstallOverlaySteps();
 
     bool HasMainRole() override;
     bool IsInGame() override;

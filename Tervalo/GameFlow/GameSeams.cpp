@@ -26,7 +26,6 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMainHost.h"
-#include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
@@ -37,7 +36,6 @@
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
-#include "Tervalo/Messages/MsgOwnActions.h"
 #include "Tervalo/Network/DoneBattleHost.h"
 #include "Tervalo/Battle/DoneBattleLogicHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -49,11 +47,8 @@
 #include "Tervalo/Tourn/TournHost.h"
 #include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
-#include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "Tervalo/PlayerData/CharInfoHost.h"
 #include "Tervalo/PlayerData/GameMainNetHost.h"
-#include "Tervalo/PlayerData/MapStateSeams.h"
-#include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/Quests/GuideHost.h"
 #include "Tervalo/Quests/NpcScreensHost.h"
@@ -125,10 +120,6 @@ void Network(SeamRegistry& r) {
     AddHostSeam<PaTaHost>(r, "PaTaHost",
                           "the quest and task counters, the main role's silver, the hub's fight check, the speedy "
                           "fight and the item tips for the tower");
-    r.Add("MsgOwnActions.PurchaseReport", "the recharge screen (shops and VIP)", [] { return MsgOwnActions::HasPurchaseReport(); });
-    r.Add("MsgOwnActions.ShowReview", "the review prompt", [] { return MsgOwnActions::HasShowReview(); });
-    r.Add("MsgOwnActions.ParsedAdsData", "the settings screen's adverts",
-          [] { return MsgOwnActions::HasParsedAdsData(); });
 }
 
 void Account(SeamRegistry& r) {
@@ -197,36 +188,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the dig screen and the big minimap's treasure-house sound");
-    using Step = GameStateSteps::Step;
-    struct StepSeam {
-        Step step;
-        const char* name;
-        const char* filler;
-    };
-    static constexpr StepSeam kSteps[] = {
-        {Step::HudRootShow, "HudRootShow", "the main town HUD"},
-        {Step::HudRootHide, "HudRootHide", "the main town HUD"},
-        {Step::CheckVisitModel, "CheckVisitModel", "the main town HUD"},
-        {Step::CheckEnterWorld, "CheckEnterWorld", "the main role's world entry"},
-        {Step::CheckAllDeath, "CheckAllDeath", "the roster and hero manager"},
-        {Step::SetFightOver, "SetFightOver", "the battle screen"},
-        {Step::SetFullHP, "SetFullHP", "the roster and hero manager"},
-        {Step::CheckTimeScale, "CheckTimeScale", "the shared helpers' time scale"},
-        {Step::SetBattleTimeScale, "SetBattleTimeScale", "the battle set-up"},
-        {Step::ShowDropTips, "ShowDropTips", "the battle result"},
-        {Step::ShowHeroLevelUpTips, "ShowHeroLevelUpTips", "the roster and hero manager"},
-        {Step::ShowFullExploreTips, "ShowFullExploreTips", "the exploration screen"},
-        {Step::ShowGuideEffect, "ShowGuideEffect", "the guide overlay"},
-        {Step::ShowPetAndChampion, "ShowPetAndChampion", "the main role's world entry"},
-        {Step::ClearArenaAndTower, "ClearArenaAndTower", "the arena replay and the challenge tower"},
-        {Step::ShowMapPlot, "ShowMapPlot", "the story subsystem"},
-        {Step::InitTHouseData, "InitTHouseData", "the treasure house"},
-        {Step::ShowLeaveTalk, "ShowLeaveTalk", "the battle result and the NPC dialogue"},
-    };
-    for (const StepSeam& s : kSteps) {
-        r.Add(std::string("GameStateSteps.") + s.name, s.filler,
-              [step = s.step] { return GameLogicManager::GetInstance().Steps().Has(step); });
-    }
 }
 
 void Creatures(SeamRegistry& r) {
@@ -275,33 +236,6 @@ void Creatures(SeamRegistry& r) {
     FunctionSlot(r, "CreatureWorld.runningFight", "the hub's fight", &CreatureWorld::runningFight, world);
 }
 
-void PlayerData(SeamRegistry& r) {
-    auto map = &MapStateSeams::Slots;
-    FunctionSlot(r, "MapStateSeams.refreshExplore", "the exploration screen", &MapStateSeamSlots::refreshExplore,
-                 map);
-    FunctionSlot(r, "MapStateSeams.checkFullExplore", "the exploration screen",
-                 &MapStateSeamSlots::checkFullExplore, map);
-    FunctionSlot(r, "MapStateSeams.processMapPoint", "the minimap", &MapStateSeamSlots::processMapPoint, map);
-    FunctionSlot(r, "MapStateSeams.curAdjustSceneInfo", "the hub's adjusted scene",
-                 &MapStateSeamSlots::curAdjustSceneInfo, map);
-    FunctionSlot(r, "MapStateSeams.curStationID", "the main role's station", &MapStateSeamSlots::curStationID, map);
-    auto save = &RWCharDataSeams::Slots;
-    FunctionSlot(r, "RWCharDataSeams.deviceId", "the shared helpers' device id", &RWCharDataSeamSlots::deviceId,
-                 save);
-    FunctionSlot(r, "RWCharDataSeams.setGuildQuestCount", "quests", &RWCharDataSeamSlots::setGuildQuestCount, save);
-    auto scene = &AutoSceneSeams::Slots;
-    FunctionSlot(r, "AutoSceneSeams.savedMapInfo", "the scene manager's saved map", &AutoSceneSeamSlots::savedMapInfo,
-                 scene);
-    FunctionSlot(r, "AutoSceneSeams.setSavedMapInfo", "the scene manager's saved map",
-                 &AutoSceneSeamSlots::setSavedMapInfo, scene);
-    FunctionSlot(r, "AutoSceneSeams.sceneItemPoints", "the hub's item points", &AutoSceneSeamSlots::sceneItemPoints,
-                 scene);
-    FunctionSlot(r, "AutoSceneSeams.setSceneItemPoints", "the hub's item points",
-                 &AutoSceneSeamSlots::setSceneItemPoints, scene);
-    FunctionSlot(r, "AutoSceneSeams.saveAutoMapInfo", "the scene manager's saved map",
-                 &AutoSceneSeamSlots::saveAutoMapInfo, scene);
-}
-
 }  // namespace
 
 void GameSeams::Register(SeamRegistry& registry) {
@@ -310,5 +244,4 @@ void GameSeams::Register(SeamRegistry& registry) {
     Account(registry);
     Flow(registry);
     Creatures(registry);
-    PlayerData(registry);
 }

@@ -10,7 +10,6 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
@@ -534,13 +533,7 @@ void GameHeroMgr::SetFullHP() {
     m_bAllDeath = false;
 }
 
-void GameHeroMgr::InstallStateSteps(GameStateSteps& steps) {
-    using Step = GameStateSteps::Step;
-    steps.Install(Step::CheckAllDeath, [] {
-        GameHeroMgr& roster = Instance();
-        roster.CheckFightHeroList();
-        if (roster.IsAllDeath()) HeroRosterHost::Host("CheckAllDeath").AllDeathAction();
-    });
-    steps.Install(Step::SetFullHP, [] { Instance().SetFullHP(); });
-    steps.Install(Step::ShowHeroLevelUpTips, [] { Instance().ShowHeroLevelUpTips(); });
+void GameHeroMgr::CheckAllDeath() {
+    CheckFightHeroList();
+    if (IsAllDeath()) HeroRosterHost::Host("CheckAllDeath").AllDeathAction();
 }

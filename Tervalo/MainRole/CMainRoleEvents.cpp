@@ -12,6 +12,7 @@
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "TervaloUtil/Tables/CEventSpeTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -26,7 +27,7 @@ std::shared_ptr<const CEventSpePair> SpeEventRow(std::int32_t nID) {
 }  // namespace
 
 void MainRoleHost::CheckVisitModel() {
-    GameLogicManager::GetInstance().Steps().Run(GameStateSteps::Step::CheckVisitModel);
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
 }
 
 std::shared_ptr<const CWorldMapCfgPair> CMainRole::CurWorldMapRow() {

@@ -25,7 +25,6 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/RWCharData.h"
-#include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -85,10 +84,7 @@ bool CMainRole::CheckData() {
     BaseDataInfo* base = Base();
     if (base == nullptr) return true;
     if (base->m_bFirstGame) base->m_strProjectName = GlobleConfig_IP::m_strProjectName;
-    if (base->m_strDeviceID.empty()) {
-        const RWCharDataSeamSlots& slots = RWCharDataSeams::Slots();
-        base->m_strDeviceID = slots.deviceId ? slots.deviceId() : std::string();
-    }
+    if (base->m_strDeviceID.empty()) base->m_strDeviceID = LogicCommon::GetDeviceID();
     if (base->m_strIDFA.empty()) base->m_strIDFA = CommonDefine::GetIDFA();
     return true;
 }

@@ -255,6 +255,6 @@ public:
     // the world has it, is removed by the next update.
     virtual void RemovePet(std::int64_t /*lPetOnlyID*/) {}
     // GameMainLogic.CheckVisitModel: the town screen's visitor, visit-item,
-    // cart and pet models. The base runs the logic hub's step of it.
+    // cart and pet models. The base asks the town screen itself, when made.
     virtual void CheckVisitModel();
 };

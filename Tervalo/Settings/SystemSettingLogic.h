@@ -27,6 +27,7 @@
 class Msg_S_C_Ack_AdsUserInfo;
 class Msg_S_C_Ack_OnAdsPlayEnd;
 class Msg_S_C_Ack_OnServerShowRedPoint;
+class Msg_S_C_Ads_ParameterEx;
 class Msg_S_C_Ads_Play;
 class Msg_S_C_Ads_Play1;
 class Msg_S_C_Adv_Init;
@@ -202,10 +203,10 @@ public:
     bool ProcessMsg(Msg_S_C_Ads_Play1& msg);
     // 2706 is accepted with no effect.
     bool ProcessMsg(Msg_S_C_Adv_Reward& msg);
+    // 2715's first three texts go to ParsedAdsDataCallBack.
+    bool ProcessMsg(Msg_S_C_Ads_ParameterEx& msg);
     // Reply 2715's three texts, to the parsed-data callback when set.
     static void ParsedAdsDataCallBack(const std::string& data, const std::string& dataEx, const std::string& cfg);
-    // Hands reply 2715's texts to ParsedAdsDataCallBack (start-up).
-    static void InstallMessageActions();
 
     // ---- buttons ----
     void Button_AdvertiseOnButtonClick(stage::SceneNode* obj);

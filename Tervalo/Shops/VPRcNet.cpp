@@ -14,13 +14,16 @@
 #include "Tervalo/Messages/Msg_C_S_FirstChReward.h"
 #include "Tervalo/Messages/Msg_C_S_HWP_ResultData.h"
 #include "Tervalo/Messages/Msg_S_C_FirstChReward.h"
+#include "Tervalo/Messages/Msg_S_C_IAppPayBuy.h"
 #include "Tervalo/Messages/Msg_S_C_Rc.h"
+#include "Tervalo/Messages/Msg_S_C_ShowReviews.h"
 #include "Tervalo/Messages/Msg_S_C_VIPReward.h"
 #include "Tervalo/Messages/Routes/VPRcNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Shops/ShopTexts.h"
 #include "Tervalo/Shops/VPRcLogic.h"
 #include "Tervalo/UI/LogicHost.h"
@@ -153,6 +156,16 @@ bool VPRcNet::ProcessMsg(Msg_S_C_VIPReward& msg) {
 
 bool VPRcNet::ProcessMsg(Msg_S_C_FirstChReward& msg) {
     OnMsgAckFirstChReward(msg);
+    return true;
+}
+
+bool VPRcNet::ProcessMsg(Msg_S_C_IAppPayBuy& msg) {
+    if (msg.m_bSucc) VPRcLogic::BSucceed(msg.m_nItemID, !msg.m_bBuy, 0);
+    return true;
+}
+
+bool VPRcNet::ProcessMsg(Msg_S_C_ShowReviews& /*msg*/) {
+    if (Purchase* purchase = Purchase::GetPurchaseObject()) purchase->ShowReview();
     return true;
 }
 

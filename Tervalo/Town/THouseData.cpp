@@ -8,7 +8,6 @@
 #include "Tervalo/Account/BaiJiaXingXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -89,10 +88,6 @@ THouseData& THouseData::Instance() {
 }
 
 void THouseData::ResetInstance() { Holder().reset(); }
-
-void THouseData::InstallEnterStep(GameStateSteps& steps) {
-    steps.Install(GameStateSteps::Step::InitTHouseData, [] { Instance().InitPlayerData(); });
-}
 
 CTreasureHouseData* THouseData::Record() {
     const std::shared_ptr<CMainRole> role = Master();

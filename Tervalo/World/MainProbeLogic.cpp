@@ -41,6 +41,7 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Defines/CommonDefine.h"
 
 namespace w = worldmapscreens;
@@ -233,6 +234,20 @@ void MainProbeLogic::Refeash() {
 }
 
 std::string MainProbeLogic::ExploreText(std::int32_t nPercent) { return std::to_string(std::min(nPercent, 100)) + "%"; }
+
+void MainProbeLogic::InstallExploreWatch() {
+    CMapInfo::ExploreWatch& watch = CMapInfo::Watch();
+    watch.refreshExplore = [](float fExplore) {
+        MainProbeLogic* probe = GetInstance();
+        if (probe && probe->IsShow()) probe->Refeash_Explore(outside::ToInt32(fExplore, "map exploration percentage"));
+    };
+    watch.checkFullExplore = [](std::uint16_t nMapID) {
+        if (MainProbeLogic* probe = GetInstance()) probe->CheckFullExplore(nMapID);
+    };
+    watch.processMapPoint = [](std::int32_t nID) {
+        if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->ProcessMapPoint(nID);
+    };
+}
 
 void MainProbeLogic::Refeash_Explore(std::int32_t nPercent) {
     MainProbeUI* ui = GetMainProbeUI();

@@ -46,6 +46,10 @@ public:
     };
     // The buttons InitData wires, in their binding order.
     static const std::vector<ClickRow>& ClickTable();
+    // Fills the map records' exploration watch (start-up): this screen,
+    // while shown, takes the new percentage, and runs its full-exploration
+    // check whether shown or not; the big minimap hides a done point's marker.
+    static void InstallExploreWatch();
 
     static constexpr std::int32_t kNameColourBase = 18;
     static constexpr std::int32_t kColourMeet = 15;

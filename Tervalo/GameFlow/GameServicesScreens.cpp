@@ -9,7 +9,6 @@
 #include "Tervalo/GameFlow/GameCartHost.h"
 #include "Tervalo/GameFlow/GameFennicCallBackHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
-#include "Tervalo/GameFlow/GameHeroDevelopmentHosts.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSkinHost.h"
@@ -22,7 +21,7 @@
 #include "Tervalo/GameFlow/GameUICommonHost.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
 #include "Tervalo/GameFlow/GameWorldMapScreenHost.h"
-#include "Tervalo/Heroes/HeroLogic.h"
+#include "Tervalo/Heroes/HeroEquipLogic.h"
 #include "Tervalo/Heroes/LvUpItemCtrl.h"
 #include "Tervalo/Items/EquipNet.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
@@ -56,11 +55,9 @@ void GameServices::InstallScreenHosts() {
     HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
     HostSlot<RankHost>::Set(std::make_shared<GameRankHost>());
     PetScreensHostSlot::Set(std::make_shared<GamePetScreensHost>());
-    // The hero detail screen: the shared hero state and requests, and the
-    // screen's own answers to the hero replies.
+    // The hero detail screen: the shared hero state and requests.
     HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
-    HostSlot<HeroDetailHooks>::Set(std::make_shared<GameHeroDetailHooks>());
-    gameherodevelopment::Install();
+    HeroEquipNet::Install();
     PetPromoteHostSlot::Set(std::make_shared<GamePetPromoteHost>());
     HostSlot<ItemTipsBagHost>::Set(std::make_shared<GameItemTipsBagHost>());
     ItemInfoNetHostSlot::Set(std::make_shared<GameItemInfoNetHost>());
@@ -68,7 +65,6 @@ void GameServices::InstallScreenHosts() {
     HostSlot<ItemUseHost>::Set(std::make_shared<GameItemUseHost>());
     // The forging screen: the roster's worn equipment, and the forging replies.
     EquipHostSlot::Set(std::make_shared<GameEquipHost>());
-    HeroLogic::InstallHooks();
     EquipNet::Install();
     // The main town HUD's forge building opens it.
     HostSlot<GameMainLogicHost>::Set(std::make_shared<GameMainLogicGameHost>());

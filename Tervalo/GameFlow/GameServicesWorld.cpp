@@ -16,7 +16,6 @@
 #include "Tervalo/GameFlow/GamePetHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameStateHost.h"
-#include "Tervalo/GameFlow/GameHeroAnimHost.h"
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/GameFlow/GameWorldCreatureHost.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
@@ -37,9 +36,6 @@ void GameServices::InstallWorldHosts() {
     StateHost::Set(std::make_shared<GameStateHost>());
     HostSlot<WorldCreatureHost>::Set(std::make_shared<GameWorldCreatureHost>());
     LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
-    // The fishing clips' ends reach the life-skill screen (the book tips'
-    // reading page is the item-use answer of the screens' set-up).
-    HostSlot<HeroAnimHost>::Set(std::make_shared<GameHeroAnimHost>());
     LiveSkillNet::InstallReplies();
     NpcMgrHostSlot::Set(std::make_shared<GameNpcMgrHost>());
     // The won map plot closes when the game screens come back.

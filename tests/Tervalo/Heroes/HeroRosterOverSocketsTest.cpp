@@ -130,8 +130,10 @@ TEST_F(HeroRosterOverSocketsTest, TrainingTheSelectedHeroRaisesItsQualityInTheRo
     for (const auto& [id, cell] : roster.ShowHero()) grid.push_back(id);
     EXPECT_EQ(grid, (std::vector<std::int64_t>{kMain, kMain + 2, kMain + 1, kMain + 3}));
     EXPECT_EQ(HeroData::GetInstance().SelOnlyID(), kMain);
-    ASSERT_EQ(detail.seen.size(), 1u);
+    // The roster opens the detail screen, and the selected hero's information shows in it.
+    ASSERT_EQ(detail.seen.size(), 2u);
     EXPECT_EQ(detail.seen[0], (std::pair<std::int64_t, std::int32_t>{kMain, 1}));
+    EXPECT_EQ(detail.seen[1], (std::pair<std::int64_t, std::int32_t>{kMain, 1}));
 
     wuxing.SetVisible(true);
     UIMessageManager::GetInstance().OnClick(NodeOf(wuxing.GetUI()->GetButton_PeiYangObject()));

@@ -30,7 +30,6 @@
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
 #include "Tervalo/Input/WorldInputHost.h"
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
@@ -67,11 +66,6 @@
 #include "Tervalo/Battle/MainBattleHost.h"
 #include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
-#include "Tervalo/Heroes/HeroSkillScreensHost.h"
-#include "Tervalo/Skills/SecretScreensHost.h"
-#include "Tervalo/Heroes/HeroAnim.h"
-#include "Tervalo/Heroes/HeroSearchHost.h"
-#include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -128,18 +122,6 @@ void Account(SeamRegistry& r) {
     AddHostSeam<CharInfoHost>(r, "CharInfoHost", "the main role's character record");
     AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
-    // The hero screens install their hooks when they are built.
-    AddHostSeam<HeroDetailHooks>(r, "HeroDetailHooks", "the hero detail screen");
-    AddHostSeam<HeroLogicHooks>(r, "HeroLogicHooks", "the roster screen");
-    AddHostSeam<HeroInfoCtrlHooks>(r, "HeroInfoCtrlHooks", "the roster screen's hero cells");
-    AddHostSeam<TouchMoveHost>(r, "TouchMoveHost", "the hero detail screen's meridian page");
-    AddHostSeam<HeroAnimHost>(r, "HeroAnimHost", "the life-skill and making screens");
-    AddHostSeam<TuPoHooks>(r, "TuPoHooks", "the breakthrough screen");
-    AddHostSeam<LearnJingMaiHooks>(r, "LearnJingMaiHooks", "the learn-meridian screen");
-    AddHostSeam<LevelUpSkillQualityHooks>(r, "LevelUpSkillQualityHooks", "the skill quality screen");
-    AddHostSeam<LevelUpSkillStarHooks>(r, "LevelUpSkillStarHooks", "the skill star-raise screen");
-    AddHostSeam<FirstChHooks>(r, "FirstChHooks", "the first-charge screen");
-    AddHostSeam<GuideHooks>(r, "GuideHooks", "the guide");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
     AddHostSeam<IPurchase>(r, "IPurchase", "the purchase bridge's login answers");
     AddHostSeam<PurchaseHost>(r, "PurchaseHost", "the purchase bridge's game host");
@@ -178,11 +160,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
                                 "the hero-screen state, the hero requests and the hero detail screen's other pages");
-    AddHostSeam<HeroSkillScreensHost>(r, "HeroSkillScreensHost",
-                                      "the secret cell, the secret, breakthrough, forget and star screens, the "
-                                      "custom-skill detail and the guide");
-    AddHostSeam<SecretScreensHost>(r, "SecretScreensHost", "the skill and secret draw screen");
-    AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");
     AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");
     AddHostSeam<MainBattleHost>(r, "MainBattleHost", "the guide");
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");

@@ -22,9 +22,6 @@
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/FogOfWarHost.h"
-#include "Tervalo/GameFlow/GameHeroSearchHost.h"
-#include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
-#include "Tervalo/GameFlow/GameSkillScreensHosts.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
@@ -37,6 +34,8 @@
 #include "Tervalo/GameFlow/GameFrame.h"
 #include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
+#include "Tervalo/Skills/CustomSkillNet.h"
+#include "Tervalo/Skills/DeleteSkillNet.h"
 #include "Tervalo/Skills/LearnSkillNet.h"
 #include "Tervalo/Skills/TenConSkillNet.h"
 #include "Tervalo/Skills/SkillSecretNet.h"
@@ -156,7 +155,6 @@ void GameServices::Install() {
     LoginNet::Install();
     HostSlot<IPurchase>::Set(std::make_shared<PurchaseLoginAnswers>());
     HostSlot<PurchaseHost>::Set(std::make_shared<GamePurchaseHost>());
-    gamerecharge::InstallFirstChHooks();
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
     CreateNet::Install();
     LoginNetHost::SetHost(std::make_shared<MainRoleLoginNetHost>());
@@ -184,11 +182,11 @@ void GameServices::Install() {
     HeroQuickLvUpNet::Install();
     InstallBattleScreen();
     HeroSearchNet::Install();
-    HeroSearchHostSlot::Set(std::make_shared<GameHeroSearchHost>());
     HeroNet::Install();
     LearnSkillNet::Install();
     SkillSecretNet::Install();
-    gameskillscreens::Install();
+    DeleteSkillNet::Install();
+    CustomSkillNet::Install();
     TenConSkillNet::Install();
     ItemInfoNet::Install();
     StoreNet::Install();

@@ -10,7 +10,6 @@
 #include "Tervalo/GameFlow/GameCartHost.h"
 #include "Tervalo/GameFlow/GameFennicCallBackHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
-#include "Tervalo/GameFlow/GameHeroDevelopmentHosts.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
@@ -18,7 +17,7 @@
 #include "Tervalo/GameFlow/GameTHouseScreensHost.h"
 #include "Tervalo/GameFlow/GameUICommonHost.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
-#include "Tervalo/Heroes/HeroLogic.h"
+#include "Tervalo/Heroes/HeroEquipLogic.h"
 #include "Tervalo/Items/EquipNet.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
@@ -48,13 +47,10 @@ void GameServices::InstallScreenHosts() {
     HostSlot<FennicCallBackHost>::Set(std::make_shared<GameFennicCallBackHost>());
     CartHostSlot::Set(std::make_shared<GameCartHost>());
     HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
-    // The hero detail screen: the shared hero state and requests, and the
-    // screen's own answers to the hero replies.
+    // The hero detail screen: the shared hero state and requests.
     HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
-    HostSlot<HeroDetailHooks>::Set(std::make_shared<GameHeroDetailHooks>());
-    gameherodevelopment::Install();
-    HeroLogic::InstallHooks();
     // The forging replies.
+    HeroEquipNet::Install();
     EquipNet::Install();
     // The main town HUD's forge building opens it.
     HostSlot<GameMainLogicHost>::Set(std::make_shared<GameMainLogicGameHost>());

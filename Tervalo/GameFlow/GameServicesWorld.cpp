@@ -15,7 +15,6 @@
 #include "Tervalo/GameFlow/GamePetHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameStateHost.h"
-#include "Tervalo/GameFlow/GameHeroAnimHost.h"
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/GameFlow/GameWorldCreatureHost.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
@@ -31,9 +30,6 @@ void GameServices::InstallWorldHosts() {
     StateHost::Set(std::make_shared<GameStateHost>());
     HostSlot<WorldCreatureHost>::Set(std::make_shared<GameWorldCreatureHost>());
     LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
-    // The fishing clips' ends reach the life-skill screen (the book tips'
-    // reading page is the item-use answer of the screens' set-up).
-    HostSlot<HeroAnimHost>::Set(std::make_shared<GameHeroAnimHost>());
     LiveSkillNet::InstallReplies();
     NpcMgrHostSlot::Set(std::make_shared<GameNpcMgrHost>());
 

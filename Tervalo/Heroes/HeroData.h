@@ -75,6 +75,9 @@ public:
     void ClearJingMaiInfo();
     void SetShowJingMaiInfo(std::int32_t nJingMaiID);
     void ShowNextPage();
+    // The skills page on another skill type: the type and its selected skill
+    // change, and the detail screen (when made) redraws.
+    void ShowSkillType(std::int32_t eSkillType);
     bool CheckCover(std::int32_t nJingMaiID) const;
     bool IsCover(std::int32_t nJingMaiID) const;
     bool CheckChongJiXueWei();

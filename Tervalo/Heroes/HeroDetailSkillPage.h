@@ -6,8 +6,8 @@
 // that could follow), the detail of the selected skill with its buttons and
 // property lines, the level-up and genius effects and the page's widget
 // handlers. The page keeps no state: the selection lives in HeroData, the
-// list cells in the screen. Custom skills' detail, the secret cell and the
-// screens the buttons open are reached through HeroSkillScreensHost.
+// list cells in the screen. The secret cell is the secret screens' cell, and
+// the buttons open the secret, breakthrough, forget and star screens.
 //
 // Main thread only.
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Stage/runtime/NumberText.h"
 #include "Stage/ui/Markup.h"
@@ -16,19 +17,25 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroNet.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
+#include "Tervalo/Heroes/LearnJingMaiLogic.h"
 #include "Tervalo/Heroes/ResultTips.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Routes/HeroNetRoutes.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Records/CompressedBlock.h"
 #include "Tervalo/Records/S_Hero.h"
 #include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/Shops/FirstChLogic.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/Skills/LevelUpSkillQualityData.h"
+#include "Tervalo/Skills/TuPoLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "TervaloUtil/TableCore/TableText.h"
@@ -36,7 +43,6 @@
 #include "TervaloUtil/Tables/CHero_JingMaiTable.h"
 #include "TervaloUtil/Tables/CHero_XueWeiTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace heronetreplies {
@@ -117,7 +123,14 @@ std::shared_ptr<CHero> Hero(std::int64_t lOnlyID) { return GameHeroMgr::Instance
 
 void Redraw() { UIUpdate::Instance().NeedUpdateUI(true); }
 
-HeroDetailHooks& Detail() { return HostSlot<HeroDetailHooks>::Get(); }
+// The hero detail screen; null before it is made.
+HeroDetailLogic* Detail() { return HeroDetailLogic::GetInstance(); }
+
+void UpdateEarnings() { HeroDetailJingMaiPage::UpdateEarnings(Detail()); }
+
+void HideTuPoSpeed() {
+    if (HeroDetailLogic* detail = Detail()) detail->HideTuPoSpeed();
+}
 
 // The hero's row name; the main role's own name for the main hero.
 std::string DisplayName(const CHero& hero) {
@@ -138,7 +151,8 @@ namespace hnr = heronetreplies;
 bool HeroNet::ProcessMsg(MSG_S_C_AckDeleteHero& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
     if (hnr::Failed(hnr::kDeleteHero, hnr::kDataError, msg.m_nResult) || !hnr::HasMainRole()) return true;
-    if (const auto hero = hnr::Hero(msg.m_lOnlyID)) hnr::Detail().DeleteHero(hero, false);
+    const auto hero = hnr::Hero(msg.m_lOnlyID);
+    if (HeroDetailLogic* detail = hnr::Detail(); hero && detail) detail->DeleteHero(hero, false);
     return true;
 }
 
@@ -152,7 +166,9 @@ bool HeroNet::ProcessMsg(MSG_S_C_AckHeroUpgrade& msg) {
 bool HeroNet::ProcessMsg(MSG_S_C_AckAddHeroPoint& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
     if (hnr::Failed(hnr::kAddHeroPoint, hnr::kDataError, msg.m_nResult) || !hnr::HasMainRole()) return true;
-    hnr::Detail().AckAddHeroPoint(msg.m_lHeroOnlyID, msg.m_vBaseAttr, msg.m_nCurPoint);
+    if (HeroDetailLogic* detail = hnr::Detail())
+        detail->AckAddHeroPoint(msg.m_lHeroOnlyID, std::vector<std::int32_t>(msg.m_vBaseAttr.begin(), msg.m_vBaseAttr.end()),
+                                msg.m_nCurPoint);
     return true;
 }
 
@@ -168,8 +184,9 @@ bool HeroNet::ProcessMsg(MSG_S_C_AckTrySetCurXueWei& msg) {
     if (hnr::Failed(hnr::kTrySetCurXueWei, hnr::kDataError, msg.m_nResult) || !hnr::HasMainRole()) return true;
     if (const auto hero = hnr::Hero(msg.m_lHeroOnlyID)) {
         hero->GetHeroInfo().SetLevelUpXueWei(msg.m_nXueWeiID, msg.m_lStartTime + 1);
-        hnr::Detail().PlayXueWeiEff(true, HeroData::GetInstance().m_nShowIDXueWei);
-        hnr::Detail().UpdateEarnings();
+        if (HeroDetailJingMaiPage* page = HeroDetailJingMaiPage::Current())
+            page->PlayXueWeiEff(true, HeroData::GetInstance().m_nShowIDXueWei);
+        hnr::UpdateEarnings();
         hnr::Redraw();
     }
     return true;
@@ -232,7 +249,9 @@ bool HeroNet::ProcessMsg(MSG_S_C_AckAddHero& msg) {
             roster.UpdateHero(&*record, record->bState);
         } else {
             roster.AddHero(&*record, record->bState);
-            if (HostSlot<FirstChHooks>::Get().IsShow()) hnr::Detail().ShowHeroInfo(id, true, true, false);
+            FirstChLogic* firstCh = FirstChLogic::GetInstance();
+            HeroDetailLogic* detail = hnr::Detail();
+            if (firstCh != nullptr && firstCh->IsShow() && detail != nullptr) detail->ShowHeroInfo(id, true, true, false);
         }
     }
     hnr::Redraw();
@@ -288,7 +307,7 @@ bool HeroNet::ProcessMsg(Msg_S_C_Ack_TuPoSkillStart& msg) {
         hero->GetHeroInfo().m_nTuPoSkillID = msg.nSkillID;
         hero->GetHeroInfo().m_lTuPoTime = msg.lTuPoTime;
         HeroData::GetInstance().lstTuPoMat.clear();
-        HostSlot<TuPoHooks>::Get().SetVisible(false);
+        if (TuPoLogic* screen = TuPoLogic::GetInstance()) screen->SetVisible(false);
         hnr::Redraw();
     }
     return true;
@@ -326,7 +345,7 @@ bool HeroNet::ProcessMsg(Msg_S_C_Ack_TuPoSkillOver& msg) {
                 hnr::TipWith(hnr::eEnumType_SuccTuPo, hnr::DisplayName(*hero), name,
                                         stage::IntegerToString(GameHeroMgr::GetBigLv(msg.nSkillLv)));
                 hero->Update();
-                hnr::Detail().HideTuPoSpeed();
+                hnr::HideTuPoSpeed();
             }
         }
     }
@@ -358,7 +377,7 @@ bool HeroNet::ProcessMsg(Msg_S_C_SendPoint& msg) {
     if (const auto hero = hnr::Hero(msg.lHeroOnlyID)) {
         hero->SetAddPoint(msg.nCurPoint);
         hero->SetAddPointSum(msg.nPointSum);
-        HostSlot<GuideHooks>::Get().SetHeroLvUp(true);
+        GuideData::GetInstance().HeroLvUp(true);
     }
     return true;
 }
@@ -368,7 +387,7 @@ bool HeroNet::ProcessMsg(Msg_S_C_AckCover& msg) {
     if (hnr::Failed(hnr::kCover, hnr::kDataError, msg.nResult)) return true;
     if (const auto hero = hnr::Hero(msg.lHeroOnlyID)) {
         hero->GetHeroInfo().SetLevelUpXueWei(msg.nJingMaiID, msg.lStartTime + 1);
-        hnr::Detail().UpdateEarnings();
+        hnr::UpdateEarnings();
         hnr::Redraw();
     }
     return true;
@@ -391,13 +410,13 @@ bool HeroNet::ProcessMsg(Msg_S_C_AckLearnJingMai& msg) {
     const auto row = hero && table ? table->GetHero_JingMaiPair(msg.nJingMaiID) : nullptr;
     if (!row || !hero->AddLearnJingMai(msg.nJingMaiID)) return true;
     hnr::TipWith(hnr::eEnumType_ActiveJingMai, hnr::DisplayName(*hero), row->m_strName);
-    HostSlot<LearnJingMaiHooks>::Get().Clear();
+    if (LearnJingMaiLogic* learn = LearnJingMaiLogic::GetInstance()) learn->Clear();
     hnr::Redraw();
     return true;
 }
 
 bool HeroNet::ProcessMsg(MSG_S_C_AckHeroTuPoSpeed& msg) {
-    if (msg.m_nResult == 0) hnr::Detail().HideTuPoSpeed();
+    if (msg.m_nResult == 0) hnr::HideTuPoSpeed();
     return true;
 }
 
@@ -413,7 +432,7 @@ bool HeroNet::ProcessMsg(Msg_S_C_Ack_HeroLock& msg) {
     if (msg.lHeroOnlyID <= 0) return true;
     if (const auto hero = hnr::Hero(msg.lHeroOnlyID)) {
         hero->IsLock(msg.bLock);
-        hnr::Detail().RefreshBtnShow();
+        if (HeroDetailLogic* detail = hnr::Detail()) detail->RefreshBtnShow();
     }
     return true;
 }
@@ -421,13 +440,13 @@ bool HeroNet::ProcessMsg(Msg_S_C_Ack_HeroLock& msg) {
 bool HeroNet::ProcessMsg(Msg_S_C_Ack_SkillQualityLvUp& msg) {
     hnr::ReplyEnd end(hnr::Release::Lock);
     if (hnr::Failed(hnr::kSkillQualityLvUp, resulttips::kNoTip, msg.nResult)) return true;
-    HostSlot<LevelUpSkillQualityHooks>::Get().AckSkillQualityLvUp(msg.lSkillOnlyID);
+    LevelUpSkillQualityData::GetInstance().AckSkillQualityLvUp(msg.lSkillOnlyID);
     return true;
 }
 
 bool HeroNet::ProcessMsg(Msg_S_C_Ack_EventSpeItemMake& msg) {
     hnr::ReplyEnd end(hnr::Release::Lock);
     if (hnr::Failed(hnr::kEventSpeItemMake, resulttips::kNoTip, msg.nResult)) return true;
-    HostSlot<LevelUpSkillQualityHooks>::Get().AckEventSpeItemMake(msg.lAddOnlyID);
+    LevelUpSkillQualityData::GetInstance().AckEventSpeItemMake(msg.lAddOnlyID);
     return true;
 }

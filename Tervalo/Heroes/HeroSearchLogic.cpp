@@ -19,11 +19,11 @@
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/Heroes/HeroSearchData.h"
-#include "Tervalo/Heroes/HeroSearchHost.h"
 #include "Tervalo/Heroes/HeroSearchNet.h"
 #include "Tervalo/Heroes/SelMaterialLogic.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -469,5 +469,6 @@ void HeroSearchLogic::Button_ChangPosOnButtonClick(stage::SceneNode* /*obj*/) {
 
 void HeroSearchLogic::RewardItemOnButtonClick(stage::SceneNode* obj) {
     const std::int32_t nItemID = IdOfName(obj);
-    if (nItemID > 0) HeroSearchHostSlot::Get().ShowItemDetail(nItemID, 0, 1);
+    if (nItemID <= 0) return;
+    if (ItemCommonTipsLogic* tips = ItemCommonTipsLogic::GetInstance()) tips->ShowItemDetail(nItemID, 0, 1);
 }

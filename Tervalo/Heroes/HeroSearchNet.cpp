@@ -12,12 +12,14 @@
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/HeroSearchData.h"
-#include "Tervalo/Heroes/HeroSearchHost.h"
 #include "Tervalo/Heroes/HeroSearchLogic.h"
 #include "Tervalo/Heroes/ResultTips.h"
 #include "Tervalo/Heroes/SelMaterialLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "Tervalo/Quests/NpcAskNet.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDuBoSpeEvent.h"
 #include "Tervalo/Messages/Msg_C_S_ReqHeroSearch.h"
 #include "Tervalo/Messages/Msg_C_S_ReqNpcGiveItem.h"
@@ -87,6 +89,11 @@ std::shared_ptr<const CNpcPair> NpcRow(const CNpc& npc) {
     if (npc.GetNpcPair()) return npc.GetNpcPair();
     const auto& table = CNpcTable::Instance();
     return table ? table->GetNpcPair(npc.NpcID()) : nullptr;
+}
+
+// The NPC dialogue plays an NPC's leave talk.
+void ShowLeaveTask(std::int32_t nTalkID) {
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowLeaveTask(nTalkID);
 }
 
 // Takes the NPC off its map point and tells the server so.
@@ -163,7 +170,7 @@ void HeroSearchNet::ReqDuBoSpeEvent(std::int32_t nSpeEventID, std::int32_t nNpcI
 }
 
 void HeroSearchNet::ReqStartDuBo(std::int32_t nSpeEventID, std::int32_t nNpcID, bool bBig) {
-    HeroSearchHostSlot::Get().ClearFinishDuBo();
+    NpcAskNet::Instance().IsFinishDuBo(false);
     auto msg = worldnet::NewRequest<Msg_C_S_ReqStartDuBo>();
     if (!msg) return;
     msg->nSpeEventID = nSpeEventID;
@@ -226,7 +233,7 @@ bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_NpcGiveItem& msg) {
     }
     if (const std::shared_ptr<CNpc> npc = EventNpc()) {
         const auto row = NpcRow(*npc);
-        if (row && row->m_nLeaveTaskID > 0) HeroSearchHostSlot::Get().ShowLeaveTask(row->m_nLeaveTaskID);
+        if (row && row->m_nLeaveTaskID > 0) ShowLeaveTask(row->m_nLeaveTaskID);
         RemoveEventNpc(*npc);
         if (row && msg.nAddFriend > 0) {
             const std::string tip = TableText::Format(eEnumType_AddFriend, LogicCommon::TableString(eEnumType_AddFriend),
@@ -251,8 +258,11 @@ bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_RandEventHero& msg) {
     if (const std::shared_ptr<CNpc> npc = EventNpc()) {
         const auto row = NpcRow(*npc);
         if (row && row->m_nZhaoMuLeaveTaskID > 0) {
-            HeroSearchHostSlot::Get().SetCurNpc(row->m_nID);
-            HeroSearchHostSlot::Get().ShowLeaveTask(row->m_nZhaoMuLeaveTaskID);
+            if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) {
+                const auto& npcs = CNpcTable::Instance();
+                ask->CurNpc(npcs ? npcs->GetNpcPair(row->m_nID) : nullptr);
+            }
+            ShowLeaveTask(row->m_nZhaoMuLeaveTaskID);
         }
         RemoveEventNpc(*npc);
     }
@@ -266,6 +276,7 @@ bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_DuBoSpeEvent& msg) {
 }
 
 bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_StartDuBo& msg) {
-    if (msg.nResult == 0) HeroSearchHostSlot::Get().SetFinishDuBo(msg.bSucc, msg.bBig);
+    if (msg.nResult != 0) return true;
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->SetFinishDuBo(msg.bSucc, msg.bBig);
     return true;
 }

@@ -23,12 +23,12 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
-#include "Tervalo/Heroes/HeroSkillScreensHost.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Skills/LearnSkillData.h"
@@ -497,7 +497,7 @@ void LearnSkillLogic::LearnSkillCallBack(bool bPressYes) {
     const std::shared_ptr<CHero> hero = LearnHero();
     if (!entry || !hero) return;
     LearnSkillNet::Instance().ReqLearnSkill(hero->OnlyID(), entry->nSkillID);
-    if (HeroSkillScreensHostSlot::Get().IsGuideRunning()) SetVisible(false);
+    if (GuideData::GetInstance().IsGuiding()) SetVisible(false);
 }
 
 void LearnSkillLogic::TrySetSelCustomMatID() {

@@ -9,7 +9,7 @@
 #include "Stage/core/MethodTable.h"
 #include "Stage/scene/NodeComponent.h"
 
-// The controllers the callbacks forward to, which come later; the base does
+// The controllers the callbacks forward to; the base does
 // nothing (each forward is made only when its controller exists).
 class HeroAnimHost {
 public:

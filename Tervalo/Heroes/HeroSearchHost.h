@@ -1,6 +1,6 @@
 #pragma once
-// What the hero search screen and the material picker ask of parts of the
-// game that come later: the NPC dialogue and ask screens (the leave talk,
+// What the hero search screen and the material picker ask of other parts of
+// the game: the NPC dialogue and ask screens (the leave talk,
 // the current NPC, the gamble's outcome) and the common item tips. The base
 // answers as a game without them (nothing shown, nothing kept); the game
 // installs its answer (HeroSearchHostSlot::Set), tests a double.

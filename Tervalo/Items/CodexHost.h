@@ -1,6 +1,6 @@
 #pragma once
-// What the codex screen and the common item tips ask of parts of the game
-// that come later: the hero information panel of a table hero, the skill
+// What the codex screen and the common item tips ask of other parts of the
+// game: the hero information panel of a table hero, the skill
 // secret sale request and the skill relation texts split by relation. The
 // base answers as a game without them would: nothing opens, nothing is
 // sent, empty texts. The game installs its own (HostSlot).

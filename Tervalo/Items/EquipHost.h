@@ -1,5 +1,5 @@
 #pragma once
-// What the forging screen asks of parts of the game that come later: the
+// What the forging screen asks of other parts of the game: the
 // roster screen's list of worn equipment (HeroLogic.GetHeroALLEquip) and the
 // making screen's tool level-up (LiveSkillExLogic.StartZaoTaiLevelUp). The
 // base answers as a game without them: nothing worn, no level-up. The game

@@ -1,5 +1,5 @@
 #pragma once
-// What the item replies ask of parts of the game that come later: the bag
+// What the item replies ask of other parts of the game: the bag
 // screen's cells (StoreLogic.DeleteItem, DeleteItemList), a hero's pill
 // record (CHero.AddDanYaoCount) and the forging screen (EquipLogic). The
 // base answers as a game without them: no bag cell to hide (index -1), the

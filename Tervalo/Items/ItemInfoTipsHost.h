@@ -1,5 +1,5 @@
 #pragma once
-// What the item tips screen asks of parts of the game that come later. The
+// What the item tips screen asks of other parts of the game. The
 // bag screen's answers (ItemTipsBagHost): whether it is in give mode or on a
 // quick-sell page, a cell's index, selecting a cell again and opening the
 // quick-sell screen. The skill

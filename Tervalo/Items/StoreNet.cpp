@@ -18,6 +18,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 using worldnet::LockRelease;
 using worldnet::LockedRequest;
@@ -26,7 +27,6 @@ namespace {
 
 using Row = StoreNet::ResultRow;
 
-constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
 constexpr std::int32_t kSilent = 0;
 
 constexpr std::array<Row, 4> kMove{{

@@ -1,5 +1,5 @@
 #pragma once
-// What the rankings ask of parts of the game that come later: the quest
+// What the rankings ask of other parts of the game: the quest
 // counter that marks a list's weekly reward as taken, and the item tips
 // that show a piece of the first player's equipment. The base answers 0
 // and shows nothing; the game installs its own (HostSlot<RankHost>).

@@ -1,6 +1,6 @@
 #pragma once
-// What the world map, the exploration and season list and the peach map ask
-// of screens that come later: the hero search screen (a food's search, an
+// What the world map, the exploration and season list and the peach map ask of
+// other screens: the hero search screen (a food's search, an
 // exploration map's search), the help window and the item tips. The base
 // does nothing; the game installs its own (WorldMapScreenHostSlot::Set),
 // tests a recording double.

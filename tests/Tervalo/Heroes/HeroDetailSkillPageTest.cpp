@@ -37,7 +37,7 @@
 namespace herodatatest {
 namespace {
 
-// The skill screens that come later, as a recorder.
+// The skill screens, as a recorder.
 struct SkillScreens : HeroSkillScreensHost {
     void ShowLevelUpSkillSucc(bool, std::int64_t h, std::int64_t s, std::int32_t, bool) override {
         log.push_back("top star " + std::to_string(h) + " " + std::to_string(s));

@@ -30,7 +30,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
@@ -51,7 +51,7 @@ public:
         ObjectState::ResetToDefaults();
         benchstates::RegisterStayStates({StateID_Born, StateID_Stand});
         stage::UiKinds::Register();
-        GameUIKinds::Register();
+        GameKinds::Register();
         std::ifstream in(std::string(TERVALO_CONTENT_DIR) + "/ui/screens/ui_BiologyHUD.json");
         std::stringstream text;
         text << in.rdbuf();

@@ -27,7 +27,7 @@
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/MapStateSeams.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "TervaloUtil/Screens/ScreenBundleFolder.h"
 #include "TervaloUtil/Screens/ScreenViews.h"
@@ -59,7 +59,7 @@ struct Minimap {
 
     Minimap() {
         stage::UiKinds::Register();
-        GameUIKinds::Register();
+        GameKinds::Register();
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         auto bundle = stage::BundleFile::Open(std::filesystem::path(kScreenBundleFolder) / "ui_bigminimap.bundle");
         auto tmpl = bundle ? bundle->LoadAsset<stage::NodeTemplate>("ui_BigMinimap") : nullptr;

@@ -25,7 +25,7 @@
 #include "Tervalo/Heroes/HeroLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Records/S_Hero.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "TervaloUtil/Screens/ScreenBundleFolder.h"
 #include "TervaloUtil/Screens/ScreenViews.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
@@ -48,7 +48,7 @@ struct Roster {
 
     Roster() {
         stage::UiKinds::Register();
-        GameUIKinds::Register();
+        GameKinds::Register();
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         auto bundle = stage::BundleFile::Open(std::filesystem::path(kScreenBundleFolder) / "ui_hero.bundle");
         auto tmpl = bundle ? bundle->LoadAsset<stage::NodeTemplate>("ui_Hero") : nullptr;

@@ -22,7 +22,7 @@
 #include "Stage/ui/UiKinds.h"
 #include "Tervalo/Town/ScollItemMove.h"
 #include "Tervalo/Town/TreasureBoxLogic.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "TervaloUtil/Screens/ScreenBundleFolder.h"
@@ -62,7 +62,7 @@ struct BoxScreen {
 
     BoxScreen() {
         stage::UiKinds::Register();
-        GameUIKinds::Register();
+        GameKinds::Register();
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         auto bundle = stage::BundleFile::Open(std::filesystem::path(kScreenBundleFolder) / "ui_treasurebox.bundle");
         auto tmpl = bundle ? bundle->LoadAsset<stage::NodeTemplate>("ui_TreasureBox") : nullptr;

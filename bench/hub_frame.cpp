@@ -14,7 +14,7 @@
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/UI/AllUIDefines.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
 
@@ -25,7 +25,7 @@ void BM_IdleHubFrame(benchmark::State& state) {
     stage::WorldFixture::Options options;
     options.ui = true;
     stage::WorldFixture fx(options);
-    GameUIKinds::Register();
+    GameKinds::Register();
     fx.MakeNode("ui_game_main");
     for (const AllUIRegistration& row : AllUIRegistrations()) {
         fx.MakeNode(std::string("ui_game_main/Module/") + row.root);

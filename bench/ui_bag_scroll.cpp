@@ -30,7 +30,7 @@
 #include "Tervalo/Items/StoreLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UICommon.h"
 #include "TervaloUtil/Screens/ScreenBundleFolder.h"
@@ -60,7 +60,7 @@ stage::WorldFixture::Options UiWorld() {
 struct Bag {
     Bag() : fx(UiWorld()) {
         stage::UiKinds::Register();
-        GameUIKinds::Register();
+        GameKinds::Register();
         CItemTableFixture f;
         f.Row({{"m_nID", "1001"}, {"m_strType", "Prop"}});
         benchcells::LoadItemTable(f);

@@ -16,7 +16,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
@@ -33,7 +33,7 @@ public:
 
 struct Scene {
     Scene() : fx(Options()) {
-        GameUIKinds::Register();
+        GameKinds::Register();
         fx.MakeNode("ui_game_main");
         for (const AllUIRegistration& row : AllUIRegistrations()) {
             fx.MakeNode(std::string("ui_game_main/Module/") + row.root);

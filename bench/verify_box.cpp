@@ -21,7 +21,7 @@
 #include "Stage/ui/UiKinds.h"
 #include "Stage/ui/UiRaycast.h"
 #include "Tervalo/GameFlow/GameData.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/Verify/VerifyBoxLogic.h"
 #include "TervaloUtil/Screens/ScreenBundleFolder.h"
 
@@ -35,7 +35,7 @@ struct Puzzle {
 
     Puzzle() {
         stage::UiKinds::Register();
-        GameUIKinds::Register();
+        GameKinds::Register();
         auto bundle = stage::BundleFile::Open(std::filesystem::path(kScreenBundleFolder) / "ui_verifybox.bundle");
         auto tmpl = bundle ? bundle->LoadAsset<stage::NodeTemplate>("ui_VerifyBox") : nullptr;
         if (tmpl) fx.GetWorld().Instantiate(*tmpl);

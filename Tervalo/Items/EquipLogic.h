@@ -30,6 +30,9 @@ class ImageSprite;
 class TextLabel;
 }  // namespace stage
 
+// The enumerations end in eType_EquipOpeMax and eType_SuitEquipMax, not
+// eType_Max: the bag's eType_Max (ePackType.h) already stands in the
+// global scope.
 enum eEquipOpeType : std::int32_t {
     eType_Make = 0,
     eType_QiangHua = 1,

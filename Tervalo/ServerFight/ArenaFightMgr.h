@@ -4,7 +4,8 @@
 // time line plays its attack order, and at each hit point the recorded
 // action becomes the shown results, with the HP the fighters keep taken
 // from the record. When the record is used up, the recorded outcome ends
-// the fight; the result screen reads the drops.
+// the fight; the result screen reads the drops. A record plays only while
+// the arena's or the carts' feature switch is on, as the game required.
 
 #include "Stage/runtime/NullableString.h"
 #include "Tervalo/Creatures/States/AttackHost.h"

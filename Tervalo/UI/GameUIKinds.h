@@ -6,7 +6,9 @@
 // "ShowItemCtrl" and the game's own widgets ("UIBaseChat", "UIBaseInput",
 // "UISliderEffect", "UITypewriterEffect", "UISpriteMask",
 // "UISliderThumbInfo", "UIWrapContentItem"), and the HUD manager "GameHUDMgr"
-// with its "UIHUDConfig". Registering again changes nothing.
+// with its "UIHUDConfig" (those two and the feature's cells are registered
+// by their own folders: GameKinds registers every kind). Registering again
+// changes nothing.
 
 namespace stage {
 class ComponentFactory;

@@ -2,9 +2,9 @@
 // Keeps the open screens in step with the data model: a flagged redraw of
 // the shown screens in the next frame, and, from the server clock's
 // one-second step, the alerts every fifth second, the clock-dependent
-// refreshes and the auto-save check. The redraw (51 rows), the alert
-// (5 rows) and the clock (25 rows) tables are ordered by row; each feature
-// installs its calls when its controller is built.
+// refreshes and the auto-save check. The redraw (51 rows), the alert (5)
+// and the clock (the original's 25, then row 26 of this client) tables are
+// ordered by row; each feature installs its calls when its controller is built.
 //
 // The save interval is measured on the monotonic clock (stage::FrameClock),
 // so turning the device clock back does not hold back the next save.

@@ -48,7 +48,7 @@
 #include "Tervalo/Platform/PlatformSdkSettings.h"
 #include "Tervalo/Shops/PaymentSettings.h"
 #include "Tervalo/Camera/CameraSettings.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/World/WorldKinds.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -287,7 +287,7 @@ void ClientStartup::ReadLoginParameter() {
 bool ClientStartup::LoadStartScene() {
     stage::ComponentFactory& factory = stage::ComponentFactory::GetInstance();
     stage::UiKinds::Register(factory);
-    GameUIKinds::Register(factory);
+    GameKinds::Register(factory);
     WorldKinds::Register(factory);
     stage::RenderKinds::Register(factory);
     // The development scenes place colliders, navigation and clip players.

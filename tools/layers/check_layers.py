@@ -14,7 +14,16 @@ belongs to the deepest layer folder that holds it. Then:
   - bench/ and tests/fuzz/ are programs on top that measure and try the
     layers: any layer, the test kits and the test folders' helpers.
 
-    python3 tools/layers/check_layers.py [--root DIR] [--gen DIR]
+Inside a library, its folders keep tiers (tools/layers/tiers.txt): a base
+folder includes no feature folder and not the top; a feature folder includes
+base and feature folders; the top (the hub) is included by no folder of the
+library. Folders the tiers file does not name are features. The include
+lines that broke the tiers when they were declared stand in
+tools/layers/tier_baseline.txt: they are let through until they go, and the
+list may only shrink (a line that no longer offends is reported; the
+--prune-baseline run drops such lines from the file).
+
+    python3 tools/layers/check_layers.py [--root DIR] [--gen DIR] [--prune-baseline]
 
 --gen names the folder of the generated sources (build/gen), checked as if
 they stood in the source tree. Exits 1 with one line per refused include.
@@ -33,6 +42,9 @@ NOT_TESTS = ("fixtures", "fuzz")
 # include root, so a project header written that way is checked too).
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 DECLARATION = re.compile(r"\btervalo_add_(layer|group)\s*\(([^)]*)\)")
+TIERS_FILE = "tools/layers/tiers.txt"
+BASELINE_FILE = "tools/layers/tier_baseline.txt"
+TIER_NAMES = ("base", "top")
 
 
 class Layer:
@@ -86,6 +98,33 @@ def read_layers(root):
     return layers
 
 
+# {library folder: {folder: "base" | "top"}} from lines "<library> <tier> <folder>...".
+def read_tiers(path):
+    tiers = {}
+    if not os.path.exists(path):
+        return tiers
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            words = line.split("#", 1)[0].split()
+            if not words:
+                continue
+            if len(words) < 3 or words[1] not in TIER_NAMES:
+                raise ValueError(f"{path}:{number}: expected '<library> base|top <folder>...'")
+            for folder in words[2:]:
+                tiers.setdefault(words[0], {})[folder] = words[1]
+    return tiers
+
+
+# The baseline's "<file> -> <included file>" pairs, in file order.
+def read_baseline(path):
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        pairs = [tuple(p.strip() for p in line.split("->", 1)) for line in f
+                 if "->" in line and not line.lstrip().startswith("#")]
+    return pairs
+
+
 class Checker:
     def __init__(self, root, gen=None):
         self.root = os.path.abspath(root)
@@ -95,6 +134,10 @@ class Checker:
                                 key=lambda p: -len(p[0]))
         self.errors = []
         self.closures = {}
+        self.tiers = read_tiers(os.path.join(self.root, TIERS_FILE))
+        self.baseline = read_baseline(os.path.join(self.root, BASELINE_FILE))
+        self.baseline_left = set(self.baseline)
+        self.tier_offences = []  # every (file, included) pair against the tiers, baseline or not
 
     # Every layer that `name` links, directly or through others.
     def closure(self, name):
@@ -171,6 +214,27 @@ class Checker:
         above = " (it sits above it)" if layer.name in self.closure(twhat.name) else ""
         return f"the tests of {layer.name} include {twhat.name}, which {layer.name} does not link{above}"
 
+    # The library folder, folder and tier of a tree path inside a tiered
+    # library, or None.
+    def tier_of(self, path):
+        parts = path.split("/")
+        if len(parts) < 3 or parts[0] not in self.tiers:
+            return None
+        return parts[0], parts[1], self.tiers[parts[0]].get(parts[1], "feature")
+
+    # Why the file at `path` may not include `target_path` by the tiers, or None.
+    def tier_refusal(self, path, target_path):
+        who, target = self.tier_of(path), self.tier_of(target_path)
+        if who is None or target is None or who[0] != target[0] or who[1] == target[1]:
+            return None
+        library, folder, tier = who
+        _, tfolder, ttier = target
+        if ttier == "top" and tier != "top":
+            return f"{library}/{folder} includes {library}/{tfolder}, the top that no folder includes"
+        if tier == "base" and ttier == "feature":
+            return f"the base folder {library}/{folder} includes the feature folder {library}/{tfolder}"
+        return None
+
     def not_linked(self, what, target):
         if what.name in self.closure(target.name):
             return f"layer {what.name} includes {target.name}, which sits above it"
@@ -199,10 +263,19 @@ class Checker:
                     continue
                 quoted = m.group(1) is not None
                 included = m.group(1) if quoted else m.group(2)
-                target = self.owner(self.resolve(os.path.dirname(path), included, quoted))
+                target_path = self.resolve(os.path.dirname(path), included, quoted)
+                target = self.owner(target_path)
                 if target is None:
                     continue
                 why = self.refusal(who, target)
+                if not why:
+                    why = self.tier_refusal(tree_path, target_path)
+                    if why:
+                        self.tier_offences.append((tree_path, target_path))
+                        if (tree_path, target_path) in self.baseline_left:
+                            self.baseline_left.discard((tree_path, target_path))
+                            continue
+                        why += " (the tiers' baseline may only shrink)"
                 if why:
                     written = f'"{included}"' if quoted else f"<{included}>"
                     self.errors.append(f"{tree_path}:{number}: #include {written}: {why}")
@@ -217,24 +290,49 @@ class Checker:
                     self.check_file(path, rel(self.gen, path))
         return self.errors
 
+    # Baseline lines that no longer offend (gone, or moved within the tiers).
+    def stale_baseline(self):
+        return [p for p in self.baseline if p in self.baseline_left]
+
+
+def write_baseline(path, pairs):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("# Include lines that broke the folder tiers when the tiers were declared\n"
+                "# (see tools/layers/tiers.txt). This list may only shrink.\n")
+        for file, included in pairs:
+            f.write(f"{file} -> {included}\n")
+
 
 def main(argv=None):
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(here)))
     parser.add_argument("--gen", help="the generated sources (build/gen)")
+    parser.add_argument("--prune-baseline", action="store_true",
+                        help="drop the lines of the tiers' baseline that no longer offend")
     args = parser.parse_args(argv)
     checker = Checker(args.root, args.gen)
     if not checker.layers:
         print(f"check_layers: no layer declarations under {args.root}", file=sys.stderr)
         return 2
     errors = checker.run()
+    stale = checker.stale_baseline()
+    if args.prune_baseline and stale:
+        kept = [p for p in checker.baseline if p not in set(stale)]
+        write_baseline(os.path.join(checker.root, BASELINE_FILE), kept)
+        print(f"check_layers: {len(stale)} line(s) dropped from the tiers' baseline, {len(kept)} left")
+    elif stale:
+        for file, included in stale:
+            print(f"{file} -> {included}: no longer against the tiers; "
+                  "the --prune-baseline run drops it from the baseline")
     for e in errors:
         print(e, file=sys.stderr)
     if errors:
         print(f"check_layers: {len(errors)} include(s) against the layer order", file=sys.stderr)
         return 1
-    print(f"check_layers: {len(checker.layers)} layers, every include points down")
+    left = len(checker.baseline) - len(stale)
+    print(f"check_layers: {len(checker.layers)} layers, every include points down; "
+          f"{left} include(s) of the tiers' baseline left")
     return 0
 
 

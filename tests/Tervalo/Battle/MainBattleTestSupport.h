@@ -30,7 +30,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqHeroDie.h"
 #include "Tervalo/Messages/Msg_C_S_UseFightItem.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIMessageManager.h"
@@ -82,7 +82,7 @@ protected:
     void SetUp() override {
         TournFixture::SetUp();
         ResetScreens();
-        GameUIKinds::Register();
+        GameKinds::Register();
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
         guide = std::make_shared<GuideDouble>();

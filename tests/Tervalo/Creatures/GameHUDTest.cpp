@@ -21,7 +21,7 @@
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 #include "tests/TestPaths.h"
 
@@ -69,7 +69,7 @@ protected:
         CreatureWorld::ResetToDefaults();
         GlobleConfig::ResetToDefaults();
         GameData::ResetInstance();
-        GameUIKinds::Register();
+        GameKinds::Register();
         stage::World& w = fx.GetWorld();
         stage::SceneNode* cam = w.CreateNode("GameMainCamera");
         cam->SetTag(stage::CameraView::kMainCameraTag);

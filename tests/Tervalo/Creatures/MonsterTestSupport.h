@@ -23,7 +23,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -237,7 +237,7 @@ protected:
     // The shipped plate template, so that monsters take real plates.
     void Plates() {
         stage::UiKinds::Register();
-        GameUIKinds::Register();
+        GameKinds::Register();
         ASSERT_TRUE(platetest::InstantiatePlateTemplate());
         plateTemplate = std::make_shared<BiologyHUDLogic>();
         plateTemplate->InitLogic("BiologyHUD");

@@ -21,7 +21,7 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
@@ -117,7 +117,7 @@ protected:
     }
     void SetUp() override {
         Reset();
-        GameUIKinds::Register();
+        GameKinds::Register();
         GameLogicManager::SetHost(host);
         GameMain::SetHost(mainHost);
         Logic::SetHost(std::make_shared<GameUILogicHost>());

@@ -22,7 +22,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqSetHeroFightAndPos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSetRestoreItemInBattle.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/World/BigMinimapLogic.h"
@@ -97,7 +97,7 @@ protected:
     void SetUp() override {
         TournFixture::SetUp();
         ResetScreens();
-        GameUIKinds::Register();
+        GameKinds::Register();
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
         battle = std::make_shared<BattleHostDouble>();

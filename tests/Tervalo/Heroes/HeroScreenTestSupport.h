@@ -9,7 +9,7 @@
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/UI/UIMessageManager.h"
@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         TournFixture::SetUp();
         ResetScreens();
-        GameUIKinds::Register();
+        GameKinds::Register();
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
     }

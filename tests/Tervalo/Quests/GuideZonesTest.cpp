@@ -23,7 +23,7 @@
 #include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Quests/QuestColliderCtrl.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -304,7 +304,7 @@ TEST_F(GuideChainTest, EnteringTheFirstWaypointOrTheOneAfterTheReachedOneAdvance
 }
 
 TEST_F(GuideChainTest, TheZonesAreSceneComponents) {
-    GameUIKinds::Register();
+    GameKinds::Register();
     auto& factory = stage::ComponentFactory::GetInstance();
     for (const char* kind : {"QuestColliderCtrl", "AreaColliderCtrl", "GuideColliderCtrl", "GuideColliderList",
                              "GuildArrowCtrl"}) {

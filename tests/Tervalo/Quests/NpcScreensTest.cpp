@@ -47,7 +47,7 @@
 #include "Tervalo/Quests/NpcScreensHost.h"
 #include "Tervalo/Settings/ChatCommand.h"
 #include "Utilites/Config/DeveloperTools.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "TervaloUtil/Tables/CBuildTableFixture.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/LogicInstance.h"
@@ -98,7 +98,7 @@ protected:
     void SetUp() override {
         QuestFixture::SetUp();
         ResetUi();
-        GameUIKinds::Register();
+        GameKinds::Register();
         logicHost = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logicHost);
         screens = std::make_shared<RecordingScreens>();

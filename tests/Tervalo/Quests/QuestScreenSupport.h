@@ -11,7 +11,7 @@
 #include "Stage/scene/World.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/GameFlow/GameData.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/UI/UIMessageManager.h"
@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         QuestFixture::SetUp();
         ResetUi();
-        GameUIKinds::Register();
+        GameKinds::Register();
         logicHost = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logicHost);
         stage::World::GetInstance().CreateNode("PlainTown");

@@ -62,7 +62,7 @@ protected:
     void SetUp() override {
         TournFixture::SetUp();
         ResetScreens();
-        GameUIKinds::Register();
+        GameKinds::Register();
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
         roster = std::make_shared<RosterDouble>();

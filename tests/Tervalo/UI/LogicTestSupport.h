@@ -14,7 +14,7 @@
 #include "Stage/testkit/WorldFixture.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Tervalo/GameFlow/GameData.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
@@ -73,7 +73,7 @@ protected:
     }
     void SetUp() override {
         Reset();
-        GameUIKinds::Register();
+        GameKinds::Register();
         host = std::make_shared<RecordingLogicHost>();
         Logic::SetHost(host);
     }

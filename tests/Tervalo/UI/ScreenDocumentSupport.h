@@ -14,14 +14,14 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/UiKinds.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "TervaloUtil/Screens/ScreenBundleFolder.h"
 
 namespace screendoc {
 
 inline stage::SceneNode* LoadScreen(const std::string& screen) {
     stage::UiKinds::Register();
-    GameUIKinds::Register();
+    GameKinds::Register();
     std::string lower = "ui_" + screen;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     auto bundle = stage::BundleFile::Open(std::filesystem::path(kScreenBundleFolder) / (lower + ".bundle"));

@@ -29,7 +29,7 @@
 #include "Stage/ui/UiKinds.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/Skin.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
@@ -89,7 +89,7 @@ protected:
         stage::UiKinds::Register();
         stage::RenderKinds::Register();
         stage::AnimKinds::Register();
-        GameUIKinds::Register();
+        GameKinds::Register();
         Skin::SetHost(host);
         oldAtlas = MakeAtlas("Atlas_Old", {"a", "b"}, 3);
         newAtlas = MakeAtlas("Atlas_New", {"a"}, 0);

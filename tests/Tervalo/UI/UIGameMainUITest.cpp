@@ -18,7 +18,7 @@
 #include "Stage/scene/World.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/UIGameMainUI.h"
 
 namespace {
@@ -37,7 +37,7 @@ protected:
         ResourceTest::SetUp();
         GameLaunch::ResetStatics();
         GameData::ResetInstance();
-        GameUIKinds::Register();
+        GameKinds::Register();
         ResourceManagerFactory::RegManager(eRT_UI, std::make_shared<UIResourceManager>());
         GameLaunch::Instance().SetCallbackSkin([this] { ++reports; });
     }

@@ -10,7 +10,7 @@
 #include "Stage/ui/UiKinds.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
-#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 
 namespace uitest {
 
@@ -21,7 +21,7 @@ protected:
         GameLaunch::ResetStatics();
         GameData::ResetInstance();
         stage::UiKinds::Register();
-        GameUIKinds::Register();
+        GameKinds::Register();
         ResourceManagerFactory::RegManager(eRT_UI, std::make_shared<UIResourceManager>());
     }
     void TearDown() override {

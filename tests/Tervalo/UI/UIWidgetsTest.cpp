@@ -40,7 +40,7 @@ protected:
         return o;
     }
     void SetUp() override {
-        GameUIKinds::Register();
+        GameKinds::Register();
         CColor_Configure::ResetInstance();
     }
     void TearDown() override {

@@ -7,6 +7,7 @@ from tervalo_codegen.output import OutputSet
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 FOLDER = "Tervalo/UI/Registry/"
+ROWS = "Tervalo/GameFlow/Registry/AllUIRegistration.cpp"
 
 SMALL = """\
 screen None number=0 enum=eUI_None subsystem=-
@@ -30,7 +31,7 @@ class ScreenRegistryTest(unittest.TestCase):
         stubs = [p for p in out.paths() if p.endswith("Logic.h")]
         handwritten = sum(1 for s in screenregistry.registered_screens(entries) if s.entry.attrs.get("handwritten"))
         self.assertEqual(len(stubs), 100 - handwritten)
-        rows = out.text(FOLDER + "AllUIRegistration.cpp")
+        rows = out.text(ROWS)
         self.assertEqual(rows.count("&Make<"), 100)
         self.assertIn('{eUI_Waiting, "Waiting", &Make<WaitingLogic>},', rows)
         self.assertIn('{eUI_CreateGift, "CreateGift", &Make<CreateGiftLogic>},', rows)
@@ -39,12 +40,11 @@ class ScreenRegistryTest(unittest.TestCase):
 
     def test_a_stub_hands_its_number_to_the_base_and_a_handwritten_controller_gets_none(self):
         out = generate(SMALL)
-        self.assertEqual(out.paths(), [FOLDER + "AllUIRegistration.cpp", FOLDER + "AllUIRegistration.h",
-                                       FOLDER + "ShopLogic.h"])
+        self.assertEqual(out.paths(), [ROWS, FOLDER + "AllUIRegistration.h", FOLDER + "ShopLogic.h"])
         stub = out.text(FOLDER + "ShopLogic.h")
         self.assertIn("class ShopLogic : public Logic, public LogicInstance<ShopLogic, eUI_Shop> {", stub)
         self.assertIn("ShopLogic() : Logic(eUI_Shop) {}", stub)
-        rows = out.text(FOLDER + "AllUIRegistration.cpp")
+        rows = out.text(ROWS)
         self.assertIn('#include "Tervalo/Login/LoginLogic.h"', rows)
         self.assertIn('{eUI_Login, "Login", &Make<LoginLogic>},', rows)
         self.assertNotIn("Gift", rows)

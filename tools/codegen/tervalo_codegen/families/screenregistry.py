@@ -5,8 +5,12 @@ Kinds it reads: `screen` (the rows of the screens family, see screens.py);
 `view` entries may stand beside them and are skipped.
 
 It emits, under Tervalo/UI/Registry:
-- AllUIRegistration.h/.cpp: one row per registered screen in ascending
-  number (its number, its root name and the maker of its controller);
+- AllUIRegistration.h: the row (its number, its root name and the maker of
+  its controller) and the list the registry reads;
+- under Tervalo/GameFlow/Registry, AllUIRegistration.cpp: one row per
+  registered screen in ascending number. It names every feature's
+  controller, so it stands in the hub's folder, the one folder that may
+  include them all;
 - a stub header per registered controller that is not written by hand
   (`handwritten=<header>` on its row names the header of one that is): a
   default constructor handing its number to Logic, the base InitLogic, and
@@ -24,6 +28,7 @@ from .screens import Screen
 KINDS = ("screen", "view")
 
 FOLDER = "Tervalo/UI/Registry"
+ROWS_FOLDER = "Tervalo/GameFlow/Registry"
 
 
 def registered_screens(entries: List[Entry]) -> List[Screen]:
@@ -69,6 +74,7 @@ def generate(entries: List[Entry], out: OutputSet) -> None:
         "class Logic;\n\n",
         "struct AllUIRegistration {\n    eAllUIs number;\n    const char* root;\n",
         "    std::unique_ptr<Logic> (*create)();\n};\n\n",
+        "// The rows, made in the hub's folder (they name every feature's controller).\n",
         "std::span<const AllUIRegistration> AllUIRegistrations();\n"]))
     c = [banner, f'#include "{FOLDER}/AllUIRegistration.h"\n\n', "#include <array>\n\n"]
     c += [f'#include "{h}"\n' for h in sorted({header_of(s) for s in screens})]
@@ -78,4 +84,4 @@ def generate(entries: List[Entry], out: OutputSet) -> None:
     c += [f"    {{{s.enum}, {cpp_string(s.root)}, &Make<{s.controller}>}},\n" for s in screens]
     c.append("}};\n\n}  // namespace\n\n"
              "std::span<const AllUIRegistration> AllUIRegistrations() { return kRows; }\n")
-    out.add(f"{FOLDER}/AllUIRegistration.cpp", "".join(c))
+    out.add(f"{ROWS_FOLDER}/AllUIRegistration.cpp", "".join(c))

@@ -1,0 +1,34 @@
+#include "Tervalo/GameFlow/GameKinds.h"
+
+#include "Stage/scene/ComponentFactory.h"
+#include "Tervalo/Battle/BattleUIKinds.h"
+#include "Tervalo/Creatures/CreaturesUIKinds.h"
+#include "Tervalo/Heroes/HeroesUIKinds.h"
+#include "Tervalo/Items/ItemsUIKinds.h"
+#include "Tervalo/LifeSkills/LifeSkillsUIKinds.h"
+#include "Tervalo/Pets/PetsUIKinds.h"
+#include "Tervalo/Quests/QuestsUIKinds.h"
+#include "Tervalo/Rank/RankUIKinds.h"
+#include "Tervalo/Shops/ShopsUIKinds.h"
+#include "Tervalo/Tourn/TournUIKinds.h"
+#include "Tervalo/Town/TownUIKinds.h"
+#include "Tervalo/World/WorldUIKinds.h"
+#include "Tervalo/UI/GameUIKinds.h"
+
+void GameKinds::Register(stage::ComponentFactory& factory) {
+    GameUIKinds::Register(factory);
+    BattleUIKinds::Register(factory);
+    CreaturesUIKinds::Register(factory);
+    HeroesUIKinds::Register(factory);
+    ItemsUIKinds::Register(factory);
+    LifeSkillsUIKinds::Register(factory);
+    PetsUIKinds::Register(factory);
+    QuestsUIKinds::Register(factory);
+    RankUIKinds::Register(factory);
+    ShopsUIKinds::Register(factory);
+    TournUIKinds::Register(factory);
+    TownUIKinds::Register(factory);
+    WorldUIKinds::Register(factory);
+}
+
+void GameKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

@@ -1,0 +1,8 @@
+#include "Tervalo/Tourn/TournUIKinds.h"
+
+#include "Stage/scene/ComponentFactory.h"
+#include "Tervalo/Tourn/TournMemberInfoCtrl.h"
+
+void TournUIKinds::Register(stage::ComponentFactory& factory) {
+    factory.RegisterIfAbsent<TournMemberInfoCtrl>("TournMemberInfoCtrl");
+}

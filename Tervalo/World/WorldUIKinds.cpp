@@ -1,0 +1,8 @@
+#include "Tervalo/World/WorldUIKinds.h"
+
+#include "Stage/scene/ComponentFactory.h"
+#include "Tervalo/World/GuildArrowCtrl.h"
+
+void WorldUIKinds::Register(stage::ComponentFactory& factory) {
+    factory.RegisterIfAbsent<GuildArrowCtrl>("GuildArrowCtrl");
+}

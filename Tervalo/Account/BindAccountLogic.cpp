@@ -14,7 +14,6 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
 
 const BindAccountLogic::LookPair BindAccountLogic::kLookPairs[5] = {
     {&BindAccountUI::GetCheckBox_LookPassObject, &BindAccountUI::GetLabel_InputPasswordObject},
@@ -24,9 +23,7 @@ const BindAccountLogic::LookPair BindAccountLogic::kLookPairs[5] = {
     {&BindAccountUI::GetCheckBox_LookNewPassAgainObject, &BindAccountUI::GetLabel_InputNewPasswordAgainObject},
 };
 
-BindAccountLogic::~BindAccountLogic() {
-    if (&HostSlot<IBindAccountLogic>::Get() == this) HostSlot<IBindAccountLogic>::Set(nullptr);
-}
+BindAccountLogic::~BindAccountLogic() = default;
 
 void BindAccountLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);
@@ -36,7 +33,6 @@ void BindAccountLogic::InitLogic(const std::string& strRootName) {
 void BindAccountLogic::InitData() {
     stage::SceneNode* root = GetRootObj();
     if (root == nullptr) return;
-    HostSlot<IBindAccountLogic>::SetBorrowed(this);
     m_BindAccountUI = stage::ComponentRef<BindAccountUI>(BindAccountUI::Attach(*root));
     const BindAccountUI* v = m_BindAccountUI.Get();
     if (v == nullptr) return;

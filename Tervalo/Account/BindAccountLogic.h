@@ -7,7 +7,6 @@
 #include <string>
 
 #include "Stage/scene/ComponentRef.h"
-#include "Tervalo/Account/IBindAccountLogic.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/BindAccountUI.h"
@@ -19,7 +18,7 @@ class TextField;
 
 enum eOpeBindType { eOpeBT_Normal = 0, eOpeBT_BindAcc = 1, eOpeBT_ChangePassword = 2, eOpeBT_max = 3 };
 
-class BindAccountLogic : public Logic, public IBindAccountLogic, public LogicInstance<BindAccountLogic, eUI_BindAccount> {
+class BindAccountLogic : public Logic, public LogicInstance<BindAccountLogic, eUI_BindAccount> {
 public:
     BindAccountLogic() : Logic(eUI_BindAccount) {}
     ~BindAccountLogic() override;
@@ -28,7 +27,7 @@ public:
     void SetVisible(bool bShow) override;
 
     void Show(eOpeBindType eOpeType);
-    void ShowError(const std::string& strText) override;
+    void ShowError(const std::string& strText);
     eOpeBindType GetOpeBindType() const { return m_eOpeBindType; }
 
     void Button_CloseOnButtonClick(stage::SceneNode* obj);

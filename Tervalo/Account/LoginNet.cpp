@@ -8,7 +8,7 @@
 #include "Stage/runtime/StringSplit.h"
 #include "Tervalo/Account/ILoginLogic.h"
 #include "Tervalo/Account/IPurchase.h"
-#include "Tervalo/Account/IRegisterLogic.h"
+#include "Tervalo/Account/RegisterLogic.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -525,9 +525,9 @@ enum eIDCardStatus : std::int32_t { eIDCard_Success = 0, eIDCard_Ing = 1, eIDCar
 }  // namespace
 
 void LoginNet::OnMsgAck_Tell_IDCard_Status(const Msg_S_C_Tell_IDCard_Status& msg) {
-    IRegisterLogic& reg = HostSlot<IRegisterLogic>::Get();
+    RegisterLogic* reg = RegisterLogic::GetInstance();
     ILoginLogic& host = LoginScreen();
-    reg.HideCheckIDWaiting();
+    if (reg != nullptr) reg->HideCheckIDWaiting();
     const std::int32_t status = msg.nIDCardStatus;
     if (msg.bLogin) {
         host.m_bNeedIDCardCheck = status != eIDCard_Success;
@@ -539,5 +539,5 @@ void LoginNet::OnMsgAck_Tell_IDCard_Status(const Msg_S_C_Tell_IDCard_Status& msg
     if (status == eIDCard_Nonage) return LoginNet::ShowInfoBox(eEnumType_YoungCantGame);
     if (status == eIDCard_Fail) return LoginNet::ShowInfoBox(eEnumType_IDCheckStatus_Fail);
     if (status == eIDCard_Ing) LoginNet::ShowInfoBox(eEnumType_IDCheckStatus_Ing);
-    reg.IDCardCheckResult_Success();
+    if (reg != nullptr) reg->IDCardCheckResult_Success();
 }

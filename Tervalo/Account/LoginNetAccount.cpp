@@ -4,13 +4,13 @@
 
 #include "Tervalo/Account/LoginNet.h"
 
-#include "Tervalo/Account/ICollectLogic.h"
 #include "Tervalo/Account/ILoginLogic.h"
-#include "Tervalo/Account/ISystemSettingLogic.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/LifeSkills/CollectLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -70,7 +70,8 @@ void LoginNet::InputCall(const std::string& strID, const std::string& strKey) {
 void LoginNet::CoverChangeAccountCallBack(bool bPress) {
     if (!bPress) {
         m_pChangeAccountInfo.reset();
-        HostSlot<ISystemSettingLogic>::Get().SetDownLoadButtonEnabled(true);
+        if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance())
+            settings->SetDownLoadButtonEnabled(true);
         return;
     }
     ReqChangeAccount(LoginNetHost::Host().GetOnlyID());
@@ -85,4 +86,6 @@ void LoginNet::ReqLogin_Plat(const std::string& strCode, const std::string& strC
     SendLoginVefiryCode(false);
 }
 
-void LoginNet::CloseShowUI() { HostSlot<ICollectLogic>::Get().CloseShowUI(); }
+void LoginNet::CloseShowUI() {
+    if (CollectLogic* collect = CollectLogic::GetInstance()) collect->CloseShowUI();
+}

@@ -1,8 +1,8 @@
 #pragma once
 // What the login conversation reaches of the main role (clearing its data,
 // entering the world, the split-data flag, its identity and binding), the
-// game clock and the publisher platform. The screens it reaches are their
-// own seams (ILoginLogic, IRegisterLogic, IBindAccountLogic, ...). The game
+// game clock and the publisher platform. The login screen is its own seam
+// (ILoginLogic); the other screens it reaches are called directly. The game
 // installs its own answers (LoginNetHost::SetHost); tests install a
 // recording double. This base stands in until then and does nothing.
 

@@ -4,7 +4,7 @@
 
 #include "Tervalo/Account/LoginNet.h"
 
-#include "Tervalo/Account/IBindAccountLogic.h"
+#include "Tervalo/Account/BindAccountLogic.h"
 #include "Tervalo/Account/ILoginLogic.h"
 #include "Tervalo/Account/IPurchase.h"
 #include "Tervalo/Account/LoginNetHost.h"
@@ -53,9 +53,13 @@ void ShowAccountError(const AccountResultRow (&rows)[N], std::int32_t nResult) {
         std::string text = LogicCommon::TableString(row.nText);
         if (row.nTextEx != 0) text += "," + LogicCommon::TableString(row.nTextEx);
         if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(text);
-        HostSlot<IBindAccountLogic>::Get().ShowError(text);
+        if (BindAccountLogic* screen = BindAccountLogic::GetInstance()) screen->ShowError(text);
         return;
     }
+}
+
+void HideBindScreen() {
+    if (BindAccountLogic* screen = BindAccountLogic::GetInstance()) screen->SetVisible(false);
 }
 
 BaseDataInfo* BaseRecord() {
@@ -127,7 +131,7 @@ void LoginNet::OnMsgAckBindAccount(const Msg_S_C_AckBindAccount& msg) {
     LoginNetHost::Host().SetBindAccount(true);
     ShowInfoBox(eEnumType_BindAcc_BindSucc);
     UIUpdate::Instance().NeedUpdateUI(true);
-    HostSlot<IBindAccountLogic>::Get().SetVisible(false);
+    HideBindScreen();
     LoginScreen().SetBindAccountSucc(msg.szAccount.Value(), msg.szPassword.Value());
 }
 
@@ -135,7 +139,7 @@ void LoginNet::OnMsgAckChangePassWord(const Msg_S_C_AckChangePassword& msg) {
     LogicCommonNet::IsLock(false);
     if (msg.nResult != 0) return ShowAccountError(kPasswordResults, msg.nResult);
     ShowInfoBox(eEnumType_BindAcc_ChangeSucc);
-    HostSlot<IBindAccountLogic>::Get().SetVisible(false);
+    HideBindScreen();
     LoginScreen().SetChangePassSucc(msg.szPassword.Value());
 }
 

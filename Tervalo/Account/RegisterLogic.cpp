@@ -18,9 +18,7 @@
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
 
-RegisterLogic::~RegisterLogic() {
-    if (&HostSlot<IRegisterLogic>::Get() == this) HostSlot<IRegisterLogic>::Set(nullptr);
-}
+RegisterLogic::~RegisterLogic() = default;
 
 void RegisterLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);
@@ -30,7 +28,6 @@ void RegisterLogic::InitLogic(const std::string& strRootName) {
 void RegisterLogic::InitData() {
     stage::SceneNode* root = GetRootObj();
     if (root == nullptr) return;
-    HostSlot<IRegisterLogic>::SetBorrowed(this);
     m_RegisterUI = stage::ComponentRef<RegisterUI>(RegisterUI::Attach(*root));
     const RegisterUI* view = m_RegisterUI.Get();
     if (view == nullptr) return;

@@ -8,12 +8,11 @@
 #include <string>
 
 #include "Stage/scene/ComponentRef.h"
-#include "Tervalo/Account/IRegisterLogic.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/RegisterUI.h"
 
-class RegisterLogic : public Logic, public IRegisterLogic, public LogicInstance<RegisterLogic, eUI_Register> {
+class RegisterLogic : public Logic, public LogicInstance<RegisterLogic, eUI_Register> {
 public:
     static constexpr std::uint16_t kCheckWaitSeconds = 10;
 
@@ -43,8 +42,8 @@ public:
 
     void SetCheckIDWaiting(bool bReset, std::uint16_t nSeconds);
     void ShowCheckIDWaiting(float fDeltaTime);
-    void HideCheckIDWaiting() override;
-    void IDCardCheckResult_Success() override;
+    void HideCheckIDWaiting();
+    void IDCardCheckResult_Success();
 
     float CheckWaitingTimeLeft() const { return m_fCheckWaitingTimeLeft; }
 

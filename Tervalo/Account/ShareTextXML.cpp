@@ -3,9 +3,8 @@
 #include <cstdint>
 
 #include "Stage/runtime/NumberText.h"
-#include "Tervalo/Account/ISystemSettingLogic.h"
 #include "Tervalo/Logic/ServerControlHost.h"
-#include "Utilites/Core/HostSlot.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 #include "Utilites/Text/XML.h"
@@ -13,7 +12,7 @@
 void ShareTextXML::LoadXML(const std::string& content) {
     m_lstAllText.clear();
     ReadXML(content);
-    HostSlot<ISystemSettingLogic>::Get().InitShow();
+    if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance()) settings->InitShow();
 }
 
 void ShareTextXML::ReadXML(const std::string& content) {

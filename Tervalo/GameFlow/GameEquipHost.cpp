@@ -3,13 +3,9 @@
 #include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 
-#include "Tervalo/Heroes/CHero.h"
-#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroCommonLogic.h"
-#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Shops/LevelRewardData.h"
@@ -17,32 +13,8 @@
 #include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/Town/THouseData.h"
 
-EquipHost::ItemList GameEquipHost::GetHeroALLEquip(WearerMap& dicHeroEquip, bool bOnlySuit) {
-    ItemList out;
-    GameHeroMgr& roster = GameHeroMgr::GetInstance();
-    for (const std::int32_t eState : {eHS_Fight, eHS_Normal}) {
-        const GameHeroMgr::HeroList* heroes = roster.GetHeroListByState(eState);
-        if (heroes == nullptr) continue;
-        for (const GameHeroMgr::HeroPtr& hero : *heroes) {
-            if (!hero) continue;
-            for (const std::shared_ptr<CCharItem>& item : hero->GetHeroInfo().m_vecEquip) {
-                // Ids 1 to 65,534: an empty slot's number is no item.
-                if (!item || item->IsNull() || item->m_nItemID > CCharItem::kNullItemID) continue;
-                if (bOnlySuit && item->m_nSuitID <= 0) continue;
-                out.push_back(item);
-                dicHeroEquip[item->nOnlyInt] = hero->OnlyID();
-            }
-        }
-    }
-    return out;
-}
-
 void GameMainLogicGameHost::ShowGrowList(std::int32_t nFrom, std::int32_t nTo, stage::SceneNode* field) {
     if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) page->ShowGrowList(nFrom, nTo, field);
-}
-
-void GameEquipHost::StartZaoTaiLevelUp(std::int32_t eType) {
-    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->StartZaoTaiLevelUp(eType);
 }
 
 void GameMainLogicGameHost::SetCurLiveSkillType(std::int32_t eType) {

@@ -1,24 +1,13 @@
 #pragma once
-// The game's answers to what the forging screen asks: the worn equipment of
-// the roster's heroes in the fight and normal states, and the tool level-up
-// of the making screen (LiveSkillExLogic), which the forge's tool tab and
-// the growing page's farmland button run too. And the
-// main town HUD's answer that leads to it: the forge building opens the
-// forging screen on the tab it names, and a tavern seat opens the common
-// hero panel on its slot's hero. The HUD also reads the roster's main hero
-// and the hero screens' red dots, opens the hero screens, the NPC dialogue
-// and the wine house's heroes here, and the level gift, the secrets' and the
-// treasure house's dots, the making screen, the level gift, the fund and
-// the month cards.
+// The main town HUD's answers: the forge building opens the forging screen
+// on the tab it names, and a tavern seat opens the common hero panel on its
+// slot's hero. The HUD also reads the roster's main hero and the hero
+// screens' red dots, opens the hero screens, the NPC dialogue and the wine
+// house's heroes here, and the level gift, the secrets' and the treasure
+// house's dots, the making screen, the level gift, the fund and the month
+// cards.
 
-#include "Tervalo/Items/EquipHost.h"
 #include "Tervalo/World/GameMainLogicHost.h"
-
-class GameEquipHost : public EquipHost {
-public:
-    ItemList GetHeroALLEquip(WearerMap& dicHeroEquip, bool bOnlySuit) override;
-    void StartZaoTaiLevelUp(std::int32_t eType) override;
-};
 
 class GameMainLogicGameHost : public GameMainLogicHost {
 public:

@@ -6,12 +6,8 @@
 #include "HaldenEngine/Download/BackDownLoadHost.h"
 #include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Account/AccountServices.h"
-#include "Tervalo/Account/IBindAccountLogic.h"
-#include "Tervalo/Account/ICollectLogic.h"
 #include "Tervalo/Account/ILoginLogic.h"
 #include "Tervalo/Account/IPurchase.h"
-#include "Tervalo/Account/IRegisterLogic.h"
-#include "Tervalo/Account/ISystemSettingLogic.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/FighterHost.h"
@@ -37,8 +33,6 @@
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Heroes/HeroScreenHooks.h"
 #include "Tervalo/Input/WorldInputHost.h"
-#include "Tervalo/Items/CodexHost.h"
-#include "Tervalo/Items/ItemInfoTipsHost.h"
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
@@ -49,12 +43,9 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
-#include "Tervalo/Pets/PetPromoteHost.h"
-#include "Tervalo/Pets/PetScreensHost.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
-#include "Tervalo/Tourn/TournHeroPosHost.h"
 #include "Tervalo/Tourn/TournHost.h"
 #include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
@@ -69,12 +60,10 @@
 #include "Tervalo/Quests/QuestHost.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
 #include "Tervalo/Rank/PaTaHost.h"
-#include "Tervalo/Rank/RankHost.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/LogicHost.h"
-#include "Tervalo/UI/SkinHost.h"
 #include "Tervalo/UI/UICommonHost.h"
 #include "Tervalo/UI/UIUpdateHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
@@ -86,13 +75,9 @@
 #include "Tervalo/Heroes/HeroSkillScreensHost.h"
 #include "Tervalo/Skills/SecretScreensHost.h"
 #include "Tervalo/Heroes/HeroAnim.h"
-#include "Tervalo/Shops/ShopHost.h"
 #include "Tervalo/Heroes/HeroSearchHost.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
-#include "Tervalo/Items/EquipHost.h"
-#include "Tervalo/Items/ItemInfoNetHost.h"
 #include "Tervalo/World/MainProbeLogicHost.h"
-#include "Tervalo/World/WorldMapScreenHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
@@ -137,7 +122,6 @@ void Network(SeamRegistry& r) {
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
     AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
     AddHostSeam<DoneBattleLogicHost>(r, "DoneBattleLogicHost", "the escort carts and the roster screen's hero cells");
-    AddHostSeam<RankHost>(r, "RankHost", "the quest manager's counters and the item tips screen");
     AddHostSeam<PaTaHost>(r, "PaTaHost",
                           "the quest and task counters, the main role's silver, the hub's fight check, the speedy "
                           "fight and the item tips for the tower");
@@ -171,11 +155,6 @@ void Account(SeamRegistry& r) {
     // The screen controllers install themselves when the screen registry
     // makes them.
     AddSelfInstalledHostSeam<ILoginLogic>(r, "ILoginLogic", "installed by the login screen's controller");
-    AddSelfInstalledHostSeam<IRegisterLogic>(r, "IRegisterLogic", "installed by the registration screen's controller");
-    AddSelfInstalledHostSeam<IBindAccountLogic>(r, "IBindAccountLogic",
-                                                "installed by the account binding screen's controller");
-    AddSelfInstalledHostSeam<ICollectLogic>(r, "ICollectLogic", "installed by the collect screen's controller");
-    AddSelfInstalledHostSeam<ISystemSettingLogic>(r, "ISystemSettingLogic", "installed by the settings screen's controller");
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
     AddHostSeam<FennicCallBackHost>(r, "FennicCallBackHost", "the main role's answers to the publisher SDK");
     AddHostSeam<SystemSettingAdsHost>(r, "SystemSettingAdsHost", "the main role and the server clock for the adverts");
@@ -197,29 +176,15 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
     AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");
     AddHostSeam<UICommonHost>(r, "UICommonHost", "the main role's bags and money for item cells");
-    AddHostSeam<ItemTipsBagHost>(r, "ItemTipsBagHost", "the bag screen");
-    AddHostSeam<ItemInfoNetHost>(r, "ItemInfoNetHost",
-                                 "the bag screen's cells, the hero's pill record and the forging screen");
-    AddHostSeam<EquipHost>(r, "EquipHost", "the roster's worn equipment and the making screen's tool page");
-    AddHostSeam<ItemTipsSkillHost>(r, "ItemTipsSkillHost",
-                                   "the hero skill tooltip texts and the custom-skill making page");
-    AddHostSeam<ItemUseHost>(r, "ItemUseHost",
-                             "the life-skill reading page, the hero's pill record and the hero equipment rows");
-    AddHostSeam<CodexHost>(r, "CodexHost", "the common hero panel, the skill secret requests and the skill relation texts");
-    AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<CartHost>(r, "CartHost", "the cart screens: the escort map and the cart creation screen");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
-    AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost", "the help window and the hero search screen");
-    AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");
-    AddHostSeam<PetPromoteHost>(r, "PetPromoteHost", "the roster's experience item cell");
     AddHostSeam<MainProbeLogicHost>(r, "MainProbeLogicHost",
                                     "the battle result screen, the map plots, the formation screen, the hero photo "
                                     "and the settings screen's advert flow");
     AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
-    AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
                                 "the hero-screen state, the hero requests and the hero detail screen's other pages");
     AddHostSeam<HeroSkillScreensHost>(r, "HeroSkillScreensHost",
@@ -230,7 +195,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");
     AddHostSeam<MainBattleHost>(r, "MainBattleHost", "the guide");
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
-    AddHostSeam<ShopHost>(r, "ShopHost", "the common hero panel for the shop's hero goods");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the dig screen and the big minimap's treasure-house sound");
     using Step = GameStateSteps::Step;

@@ -39,7 +39,6 @@
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/Skills/LearnSkillNet.h"
 #include "Tervalo/Skills/TenConSkillNet.h"
-#include "Tervalo/GameFlow/GameShopHost.h"
 #include "Tervalo/Skills/SkillSecretNet.h"
 #include "Tervalo/GameFlow/GameWineHouseHost.h"
 #include "Tervalo/Town/WineHouseHost.h"
@@ -77,7 +76,6 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Shops/CreateGiftNet.h"
 #include "Tervalo/Shops/FundNet.h"
-#include "Tervalo/Shops/ShopHost.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
@@ -112,7 +110,6 @@
 #include "Tervalo/Items/ItemInfoNet.h"
 #include "Tervalo/Items/StoreNet.h"
 #include "Tervalo/Items/TuJianNet.h"
-#include "Tervalo/GameFlow/GameTournHeroPosHost.h"
 #include "Tervalo/GameFlow/GameTournHost.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
@@ -210,11 +207,9 @@ void GameServices::Install() {
     ItemInfoNet::Install();
     StoreNet::Install();
     TuJianNet::Install();
-    TournHeroPosHostSlot::Set(std::make_shared<GameTournHeroPosHost>());
     TournHostSlot::Set(std::make_shared<GameTournHost>());
     WineHouseNet::InstallReplies();
     WineHouseHostSlot::Set(std::make_shared<GameWineHouseHost>());
-    ShopHostSlot::Set(std::make_shared<GameShopHost>());
     DoneBattleNet::InstallReplies();
     CartNet::InstallReplies();
     GameDoneBattleHost::Install();

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "Tervalo/Heroes/HeroScreenHooks.h"
-#include "Tervalo/Items/ItemInfoTipsHost.h"
 #include "Tervalo/Skills/SecretScreensHost.h"
 
 class GameTuPoHooks : public TuPoHooks {

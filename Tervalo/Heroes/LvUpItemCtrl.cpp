@@ -79,8 +79,3 @@ void LvUpItemCtrl::SetSel(bool bSel) {
     herocell::Show(m_Sprite_Sel, bSel);
 }
 
-void GamePetPromoteHost::UpdateLvUpItem(stage::SceneNode& obj, const CItemPair& row, bool bSelected) {
-    LvUpItemCtrl* cell = obj.GetComponent<LvUpItemCtrl>();
-    if (cell == nullptr) cell = obj.AddComponent<LvUpItemCtrl>();
-    cell->UpdateData(&row, bSelected);
-}

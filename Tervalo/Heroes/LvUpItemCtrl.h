@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "Stage/scene/NodeComponent.h"
-#include "Tervalo/Pets/PetPromoteHost.h"
 
 class CItemPair;
 
@@ -39,10 +38,4 @@ private:
     std::int32_t m_nQuality = 0;
     bool m_bSel = false;
     const stage::SceneNode* m_pBoundTo = nullptr;
-};
-
-// The pet promotion window's item cells, answered by LvUpItemCtrl.
-class GamePetPromoteHost : public PetPromoteHost {
-public:
-    void UpdateLvUpItem(stage::SceneNode& obj, const CItemPair& row, bool bSelected) override;
 };

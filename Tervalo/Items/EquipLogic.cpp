@@ -24,8 +24,10 @@
 #include "Tervalo/Items/EquipInfoCtrl.h"
 #include "Tervalo/Items/ItemInfoTipsParts.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonCell.h"
@@ -107,7 +109,7 @@ void EquipLogic::Button_OpeHeChengOnCheckBoxChecked(stage::SceneNode* /*obj*/) {
 }
 
 void EquipLogic::Button_ZaoTaiLevelUpOnButtonClick(stage::SceneNode* /*obj*/) {
-    EquipHostSlot::Get().StartZaoTaiLevelUp(kEquipCarving);
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->StartZaoTaiLevelUp(kEquipCarving);
 }
 
 // ---- opening, tabs and redrawing
@@ -292,10 +294,33 @@ void EquipLogic::ShowEquipList(const ItemList& lst, bool bMakeList, bool bReset,
 
 namespace {
 
+// The items worn by the roster's heroes in the fight state, then the normal
+// state (only suit pieces with bOnlySuit); each is entered in the map with
+// its wearer.
+EquipLogic::ItemList HeroAllEquip(EquipLogic::WearerMap& wearers, bool bOnlySuit) {
+    EquipLogic::ItemList out;
+    GameHeroMgr& roster = GameHeroMgr::GetInstance();
+    for (const std::int32_t eState : {eHS_Fight, eHS_Normal}) {
+        const GameHeroMgr::HeroList* heroes = roster.GetHeroListByState(eState);
+        if (heroes == nullptr) continue;
+        for (const GameHeroMgr::HeroPtr& hero : *heroes) {
+            if (!hero) continue;
+            for (const std::shared_ptr<CCharItem>& item : hero->GetHeroInfo().m_vecEquip) {
+                // Ids 1 to 65,534: an empty slot's number is no item.
+                if (!item || item->IsNull() || item->m_nItemID > CCharItem::kNullItemID) continue;
+                if (bOnlySuit && item->m_nSuitID <= 0) continue;
+                out.push_back(item);
+                wearers[item->nOnlyInt] = hero->OnlyID();
+            }
+        }
+    }
+    return out;
+}
+
 // The worn items sorted, then the bag's items sorted.
-EquipLogic::ItemList WornThenBag(EquipHost::WearerMap& wearers, bool bOnlySuit) {
+EquipLogic::ItemList WornThenBag(EquipLogic::WearerMap& wearers, bool bOnlySuit) {
     wearers.clear();
-    EquipLogic::ItemList worn = EquipHostSlot::Get().GetHeroALLEquip(wearers, bOnlySuit);
+    EquipLogic::ItemList worn = HeroAllEquip(wearers, bOnlySuit);
     LogicCommon::SortItem(worn);
     EquipLogic::ItemList bag;
     const std::shared_ptr<CMainRole> role = Role();

@@ -9,13 +9,13 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
-#include "Tervalo/Items/EquipHost.h"
 #include "Tervalo/Items/EquipInfoCtrl.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
@@ -50,7 +50,9 @@ enum eSuitEquipType : std::int32_t {
 
 class EquipLogic : public Logic, public LogicInstance<EquipLogic, eUI_Equip> {
 public:
-    using ItemList = EquipHost::ItemList;
+    using ItemList = std::vector<std::shared_ptr<CCharItem>>;
+    // Item unique id -> unique id of the hero wearing it.
+    using WearerMap = std::map<std::int64_t, std::int64_t>;
     // The forge caps, counted from 1: intensify, making, suit level-up, suit upgrade.
     enum eForgeCap : std::int32_t { eCap_Intensify = 1, eCap_Make = 2, eCap_LevelUp = 3, eCap_Upgrade = 4 };
     // The money group's local x with and without a needed item.
@@ -191,7 +193,7 @@ public:
     std::int32_t SelMaterialIndex() const { return m_nSelMaterialIndex; }
     const std::array<std::int64_t, 2>& SpeMaterials() const { return m_lstSpeMaterial; }
     const std::vector<stage::NodeRef>& EquipCells() const { return m_lstEquipObj; }
-    const EquipHost::WearerMap& HeroEquip() const { return m_dicHeroEquip; }
+    const WearerMap& HeroEquip() const { return m_dicHeroEquip; }
     // The candidates of the last make list, sorted.
     const ItemList& MakeCandidates() const { return m_lstMakeCandidates; }
     std::vector<std::int64_t>& SelSuitEquip() { return m_lstSelSuitEquip; }
@@ -220,7 +222,7 @@ private:
     std::shared_ptr<CCharItem> m_pSelItem;
     std::vector<stage::NodeRef> m_lstEquipObj;
     stage::ComponentRef<EquipInfoCtrl> m_pEquipSelCtrl;
-    EquipHost::WearerMap m_dicHeroEquip;
+    WearerMap m_dicHeroEquip;
     std::shared_ptr<const CEquipPair> m_pSelEquipPair;
     std::array<std::int64_t, 2> m_lstSpeMaterial{0, 0};
     std::int32_t m_nSelMaterialIndex = -1;

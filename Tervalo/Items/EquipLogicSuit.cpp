@@ -63,7 +63,7 @@ bool SuitPieceUsable(const CCharItem* item) { return item != nullptr && !item->I
 
 // The suit pieces every hero of the roster wears in slots 0 to 5, each
 // entered in the map with its wearer.
-EquipLogic::ItemList SuitWorn(EquipHost::WearerMap& wearers) {
+EquipLogic::ItemList SuitWorn(EquipLogic::WearerMap& wearers) {
     EquipLogic::ItemList out;
     for (const auto& entry : GameHeroMgr::GetInstance().Heroes()) {
         const GameHeroMgr::HeroPtr& hero = entry.second;

@@ -11,15 +11,15 @@
 #include "Stage/ui/TableLayout.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/CodexHost.h"
 #include "Tervalo/Items/ItemDescCtrl.h"
-#include "Tervalo/Items/ItemInfoTipsHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Skills/CSecretActiveInfo.h"
 #include "Tervalo/Skills/CSkillSecret.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/Skills/SkillSecretNet.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UICommon.h"
@@ -33,7 +33,6 @@
 #include "TervaloUtil/Tables/CTuJianTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
 
 namespace {
 
@@ -204,10 +203,14 @@ ItemCommonTipsLogic::Description ItemCommonTipsLogic::GetEquipDetailInfo(const C
         const auto child = static_cast<std::int32_t>(CSkillTable::GetChildType(skill->m_strChildType));
         if (type == kActiveSkill || (type == kInnerSkill && child != 5 && child != 6))
             Add(out, eEnumType_SkillEffectTitle, LogicCommon::GetSkillSpeProInfo(skill.get(), 1, true, 0, 0));
-        Add(out, eEnumType_SkillAddProTitle, HostSlot<ItemTipsSkillHost>::Get().GetSkillAddProInfo(row->m_nID));
-        CodexHost& codex = HostSlot<CodexHost>::Get();
-        Add(out, eEnumType_SkillAddProTitle1, codex.GetSkillRelationInfo(row->m_nID, true));
-        Add(out, eEnumType_SkillDecProInfo1, codex.GetSkillRelationInfo(row->m_nID, false));
+        Add(out, eEnumType_SkillAddProTitle,
+            GameHeroMgr::Instance().GetSkillAddProInfo(row->m_nID, false, 0, 0, false, false));
+        // Several lines without a title, in the bag's wording, each kind under
+        // a title of its own.
+        Add(out, eEnumType_SkillAddProTitle1,
+            GameHeroMgr::GetSkillKeZhiInfo(false, row->m_nID, true, true, false, true, false));
+        Add(out, eEnumType_SkillDecProInfo1,
+            GameHeroMgr::GetSkillKeZhiInfo(false, row->m_nID, true, true, false, false, true));
         return out;
     }
     if (row->IsEventFood()) {
@@ -381,7 +384,7 @@ void ItemCommonTipsLogic::StartSellSecret() {
 
 void ItemCommonTipsLogic::ReqSellSecretCallBack(bool bPressYes) {
     if (!bPressYes) return;
-    HostSlot<CodexHost>::Get().ReqSellSecret(m_nSecretID, m_nSellCount);
+    SkillSecretNet::Instance().ReqSellSecret(m_nSecretID, m_nSellCount);
     SetVisible(false);
 }
 

@@ -14,8 +14,8 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
-#include "Tervalo/Items/ItemInfoNetHost.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
+#include "Tervalo/Items/StoreLogic.h"
 #include "Tervalo/Items/ePackType.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -115,15 +115,11 @@ std::unique_ptr<ItemInfoNet>& Holder() {
     return holder;
 }
 
-ItemInfoNetHost& Host() { return ItemInfoNetHostSlot::Get(); }
-
 std::shared_ptr<CMainRole> Role() { return GameMain::MainPlayer(); }
 
 void PlaySellSound() { GameLogicManager::GetInstance().PlaySound(ItemInfoNet::kSellSound, nullptr, false, 1.0f); }
 
 }  // namespace
-
-void ItemInfoNetHost::DeleteItemList(const std::vector<std::int64_t>& /*lstOnlyID*/) {}
 
 const Row& ItemInfoNet::ResultTable::Find(std::int32_t nResult) const {
     const auto it = std::find_if(rows.begin(), rows.end(), [nResult](const Row& r) { return r.nResult == nResult; });
@@ -248,7 +244,12 @@ void ItemInfoNet::Refused(const ResultRow& row, std::int64_t lOnlyID) {
 
 void ItemInfoNet::ItemLeft(std::int64_t lOnlyID) {
     ItemInfoTipsLogic* tips = ItemInfoTipsLogic::GetInstance();
-    const std::int32_t nIndex = Host().DeleteItem(lOnlyID, tips ? tips->RefreshIndex() : -1);
+    // Without the bag screen no cell is left shown.
+    std::int32_t nIndex = -1;
+    if (StoreLogic* bag = StoreLogic::GetInstance()) {
+        nIndex = tips ? tips->RefreshIndex() : -1;
+        bag->DeleteItem(lOnlyID, nIndex);
+    }
     if (tips != nullptr) {
         tips->RefreshIndex(nIndex);
         tips->CurICharItem(nullptr);
@@ -339,7 +340,8 @@ bool ItemInfoNet::ProcessMsg(Msg_S_C_AckUseDanYao& msg) {
     if (!hero || !row) return true;
     if (ItemInfoTipsLogic* tips = ItemInfoTipsLogic::GetInstance()) tips->UpdateBagIndex(tips->CurICharItem().get());
     if (!row->IsDanYaoPro()) return true;
-    Host().AddDanYaoCount(*hero, *row, msg.nUseCount);
+    // The server sends the pill's whole count: it replaces the record.
+    hero->AddDanYaoCount(*row, msg.nUseCount, true);
     hero->Update();
     if (const CHeroPair* heroRow = hero_rows::HeroRow(hero->ID())) {
         std::int32_t nName = 0;
@@ -388,7 +390,7 @@ bool ItemInfoNet::ProcessMsg(Msg_S_C_Ack_QuickSellItem& msg) {
     if (const std::shared_ptr<CMainRole> role = Role()) {
         for (const std::int64_t id : msg.lstSellEquipID) role->RemoveItemByOnlyID(id, 1, eType_Pack);
     }
-    Host().DeleteItemList(msg.lstSellEquipID);
+    if (StoreLogic* bag = StoreLogic::GetInstance()) bag->DeleteItemList(&msg.lstSellEquipID);
     UIUpdate::Instance().NeedUpdateUI(true);
     PlaySellSound();
     return true;

@@ -25,10 +25,10 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/HeroAnim.h"
+#include "Tervalo/Heroes/HeroEquipLogic.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemInfoNet.h"
-#include "Tervalo/Items/ItemInfoTipsHost.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Items/ItemInfoTipsParts.h"
 #include "Tervalo/Items/ItemTipsText.h"
@@ -46,7 +46,6 @@
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/Tables/CSuit_LevelTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 
 namespace {
@@ -85,7 +84,17 @@ std::string HaveNeed(bool bMet, const std::string& have, const std::string& need
     return stage::Format("{0}{1}[-]/{2}", Colour(bMet ? CC_CHATCHN_HYPER_QUALITY_2 : CC_NotMeet_Color), have, need);
 }
 
-ItemUseHost& UseHost() { return HostSlot<ItemUseHost>::Get(); }
+// A level-up row is the hero equipment cell, added when missing; it keeps
+// the bag's item.
+void FillEquipRow(stage::SceneNode& row, const std::shared_ptr<CCharItem>& item) {
+    HeroEquipItemCtrl* cell = row.GetComponent<HeroEquipItemCtrl>();
+    if (cell == nullptr) cell = row.AddComponent<HeroEquipItemCtrl>();
+    if (cell != nullptr) cell->UpdateHeroEquipInfo(item);
+}
+
+void SetEquipRowPicked(stage::SceneNode& row, bool bPicked) {
+    if (HeroEquipItemCtrl* cell = row.GetComponent<HeroEquipItemCtrl>()) cell->SetCurSelSprite(bPicked);
+}
 
 }  // namespace
 
@@ -311,7 +320,7 @@ void ItemInfoTipsLogic::RefeashEquipLevelUp(const std::optional<std::vector<std:
                 m_dicEquipLevelUp[item->nOnlyInt] = stage::NodeRef(row);
             }
             row->SetActive(true);
-            UseHost().FillEquipRow(*row, item);
+            FillEquipRow(*row, item);
         }
         if (!lstItem->empty()) {
             if (bReset) UICommon::SetScrollViewInitPos(grid->Node(), false);
@@ -332,7 +341,7 @@ void ItemInfoTipsLogic::EquipLevelUpOnBtnClick(stage::SceneNode* obj) {
                                      [lOnlyID](const auto& item) { return item && item->nOnlyInt == lOnlyID; });
     if (picked != m_lstSelItem.end()) {
         m_lstSelItem.erase(picked);
-        UseHost().SetEquipRowPicked(*obj, false);
+        SetEquipRowPicked(*obj, false);
     } else {
         // Only an item still in the bag is picked: the sum reads what is stored.
         const std::shared_ptr<CMainRole> role = Role();
@@ -341,7 +350,7 @@ void ItemInfoTipsLogic::EquipLevelUpOnBtnClick(stage::SceneNode* obj) {
         std::shared_ptr<CCharItem> item = held ? *held : nullptr;
         if (item) {
             m_lstSelItem.push_back(std::move(item));
-            UseHost().SetEquipRowPicked(*obj, true);
+            SetEquipRowPicked(*obj, true);
         }
     }
     RefeashSilder_EquipLevelUp();

@@ -10,7 +10,7 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
-#include "Tervalo/Items/ItemInfoNetHost.h"
+#include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Items/ItemTipsText.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -95,8 +95,8 @@ void ItemInfoTipsLogic::AckIntensifyItem(std::int64_t lHeroOnlyID, std::int64_t 
     if (item == nullptr) return;
     role->SetEquipItemIntensify(item, nLevel);
     GameLogicManager::GetInstance().PlaySound(kIntensifySound, nullptr, false, 1.0f);
-    ItemInfoNetHost& host = ItemInfoNetHostSlot::Get();
-    host.ShowIntensifyEff();
+    EquipLogic* forge = EquipLogic::GetInstance();
+    if (forge != nullptr) forge->ShowIntensifyEff(true);
     if (hero) hero->Update();
-    host.RefreshEquip();
+    if (forge != nullptr) forge->Refresh(false);
 }

@@ -16,13 +16,14 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
-#include "Tervalo/Items/ItemInfoTipsHost.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Items/ItemInfoTipsParts.h"
 #include "Tervalo/Items/ItemTipsText.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
+#include "Tervalo/Items/StoreLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CTreasureBox.h"
@@ -42,7 +43,6 @@
 #include "TervaloUtil/Tables/CSuitEquipTable.h"
 #include "TervaloUtil/Tables/CTuJianTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Data/eDBType.h"
 
 namespace {
@@ -65,8 +65,24 @@ constexpr std::int32_t kLastTuJianType = 7;
 // The item ids that are real items.
 constexpr std::int32_t kLastItemID = 65534;
 
-ItemTipsBagHost& Bag() { return HostSlot<ItemTipsBagHost>::Get(); }
-ItemTipsSkillHost& Skills() { return HostSlot<ItemTipsSkillHost>::Get(); }
+// The bag screen while it is shown: the tips select and find its cells only
+// then.
+StoreLogic* ShownBag() {
+    StoreLogic* bag = StoreLogic::GetInstance();
+    return bag != nullptr && bag->IsShow() ? bag : nullptr;
+}
+// The hero manager's skill texts in the tips' forms: the bonuses untitled,
+// in lines and without colour; the relations of both kinds in lines, titled
+// in the bag's wording; a custom skill's trick text.
+std::string SkillAddProInfo(std::int64_t lSkillID) {
+    return GameHeroMgr::Instance().GetSkillAddProInfo(lSkillID, false, 0, 0, false, false);
+}
+std::string SkillKeZhiInfo(std::int64_t lSkillID) {
+    return GameHeroMgr::GetSkillKeZhiInfo(false, lSkillID, false, true, true, true, true);
+}
+std::string CustomTrickAddProInfo(std::int64_t lOnlyID) {
+    return GameHeroMgr::GetCustomTrickAddProInfoEx(lOnlyID, false, false);
+}
 
 std::shared_ptr<const CSkillPair> SkillRow(std::int64_t nId) {
     const auto& skills = CSkillTable::Instance();
@@ -236,7 +252,8 @@ void ItemInfoTipsLogic::RefeashItemInfo(std::shared_ptr<CCharItem> pItem, ItemSh
             cell->HideEquipGem();
         }
     }
-    SetOperationGrid(!bShowStoreItem && !Bag().Give());
+    const StoreLogic* bag = StoreLogic::GetInstance();
+    SetOperationGrid(!bShowStoreItem && !(bag != nullptr && bag->Give()));
 
     const auto row = uicommoncell::ItemRow(item->m_nItemID);
     if (!row) return;
@@ -301,12 +318,12 @@ void ItemInfoTipsLogic::RefeashItemInfo(std::uint16_t ustItemID, std::int32_t nI
         if (row->m_nExChangeItemID > 0 || row->IsSkill()) {
             const auto target = uicommoncell::ItemRow(row->m_nExChangeItemID);
             if (target && target->IsSkill()) {
-                text += Skills().GetSkillAddProInfo(target->m_nID);
+                text += SkillAddProInfo(target->m_nID);
             } else if (row->IsSkill()) {
                 text += HeroSpeSkillText(row->m_nID);
-                const std::string relation = Skills().GetSkillKeZhiInfo(row->m_nID);
+                const std::string relation = SkillKeZhiInfo(row->m_nID);
                 if (!relation.empty()) text += relation + "\n";
-                text += Skills().GetSkillAddProInfo(row->m_nID);
+                text += SkillAddProInfo(row->m_nID);
             }
         }
         detail->SetText(text);
@@ -384,9 +401,9 @@ std::string ItemInfoTipsLogic::SkillItemText(const CItemPair& row) const {
                    "\n";
     }
     out += HeroSpeSkillText(skill->m_nID);
-    const std::string relation = Skills().GetSkillKeZhiInfo(skill->m_nID);
+    const std::string relation = SkillKeZhiInfo(skill->m_nID);
     if (!relation.empty()) out += relation + "\n";
-    out += Skills().GetSkillAddProInfo(m_nLastOnlyID) + "[-]";
+    out += SkillAddProInfo(m_nLastOnlyID) + "[-]";
     out += SpeWeaponText(*skill);
     if (AdventureOpen()) {
         if (!relation.empty()) out += "\n";
@@ -410,14 +427,14 @@ std::string ItemInfoTipsLogic::CustomSkillItemText() const {
         const auto& heroes = CHeroTable::Instance();
         if (heroes) out += heroes->GetHeroSpeSkillInfo_Custom(&skill->mapSpeHeroPro, true);
     }
-    const std::string relation = Skills().GetSkillKeZhiInfo(m_nLastOnlyID);
+    const std::string relation = SkillKeZhiInfo(m_nLastOnlyID);
     if (!relation.empty()) out += relation + "\n";
-    out += Skills().GetSkillAddProInfo(m_nLastOnlyID) + "[-]";
+    out += SkillAddProInfo(m_nLastOnlyID) + "[-]";
     if (skill == nullptr) return out;
     if (const auto icon = SkillRow(skill->nSkillIcon)) out += SpeWeaponText(*icon);
     if (AdventureOpen()) {
         if (!relation.empty()) out += "\n";
-        out += Skills().GetCustomTrickAddProInfoEx(m_nLastOnlyID);
+        out += CustomTrickAddProInfo(m_nLastOnlyID);
     }
     return out;
 }
@@ -453,14 +470,14 @@ bool ItemInfoTipsLogic::SetDescText(const CItemPair& row, bool& bBoxPosKnown) {
     if (bExchange || row.IsSkill()) {
         const auto target = bExchange ? uicommoncell::ItemRow(row.m_nExChangeItemID) : nullptr;
         if (target && target->IsSkill()) {
-            text += Skills().GetSkillAddProInfo(target->m_nID);
+            text += SkillAddProInfo(target->m_nID);
             const auto skill = SkillRow(target->m_nID);
             if (!skill) {
                 detail->SetText(text);
                 return false;
             }
             text += SpeWeaponText(*skill);
-            const std::string relation = Skills().GetSkillKeZhiInfo(skill->m_nID);
+            const std::string relation = SkillKeZhiInfo(skill->m_nID);
             text += relation;
             if (AdventureOpen()) {
                 if (!relation.empty()) text += "\n";
@@ -481,7 +498,9 @@ bool ItemInfoTipsLogic::SetDescText(const CItemPair& row, bool& bBoxPosKnown) {
 void ItemInfoTipsLogic::SetOperationButtons(const CItemPair& row, bool bBoxPosKnown) {
     ItemInfoTipsUI* ui = GetItemInfoTipsUI();
     if (ui == nullptr) return;
-    const bool bQuickSell = !row.m_strSellBtnDesc.empty() && (row.IsEquip() || row.IsSkill()) && Bag().IsQuickSellPage();
+    const StoreLogic* bag = StoreLogic::GetInstance();
+    const bool bQuickSell = !row.m_strSellBtnDesc.empty() && (row.IsEquip() || row.IsSkill()) && bag != nullptr &&
+                            bag->IsQuickSellPage();
     SetText(ui->GetLabel_ItemUseObject(), row.m_strUseBtnDesc);
     bool bUse = !row.m_strUseBtnDesc.empty();
     if (CommonXML::Instance().IsTreasureBoxItem(row.m_nID)) {
@@ -579,9 +598,14 @@ void ItemInfoTipsLogic::Refeash() {
     if (panel != nullptr && panel->ActiveSelf()) RefeashIntensify();
 }
 
-void ItemInfoTipsLogic::UpdateItemShow() { Bag().ShowItemTipsInfo(m_nRefreshIndex); }
+void ItemInfoTipsLogic::UpdateItemShow() {
+    if (StoreLogic* bag = ShownBag()) bag->ShowItemTipsInfo(m_nRefreshIndex);
+}
 
-std::int32_t ItemInfoTipsLogic::GetCurSelIndex(const CCharItem& item) const { return Bag().GetItemShowIndex(item); }
+std::int32_t ItemInfoTipsLogic::GetCurSelIndex(const CCharItem& item) const {
+    const StoreLogic* bag = ShownBag();
+    return bag != nullptr ? bag->GetItemShowIndex(item) : -1;
+}
 
 void ItemInfoTipsLogic::UpdateBagIndex(const CCharItem* pItem) {
     if (pItem == nullptr) return;

@@ -10,8 +10,8 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemInfoNet.h"
-#include "Tervalo/Items/ItemInfoTipsHost.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
+#include "Tervalo/Items/QuickSellLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -22,7 +22,6 @@
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
 
 namespace {
 
@@ -138,5 +137,5 @@ void ItemInfoTipsLogic::Button_QuickSellOnButtonClick(stage::SceneNode* /*obj*/)
     if (!row) return;
     const eItem_Type type = CItemTable::GetType(row->m_strType);
     if (type != eItem_Type::eType_ZhuangBei && type != eItem_Type::eType_JiNeng) return;
-    HostSlot<ItemTipsBagHost>::Get().ShowQuickSellItem(static_cast<std::int32_t>(type));
+    if (QuickSellLogic* screen = QuickSellLogic::GetInstance()) screen->ShowQuickSellItem(static_cast<std::int32_t>(type));
 }

@@ -11,10 +11,11 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemInfoNet.h"
-#include "Tervalo/Items/ItemInfoTipsHost.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Items/ItemInfoTipsParts.h"
 #include "Tervalo/Items/ItemTipsText.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
@@ -24,7 +25,6 @@
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
 
 namespace {
 
@@ -37,8 +37,6 @@ constexpr std::int32_t eType_Use = 4;
 constexpr std::int32_t kBookMaxExp = 1000;
 // A hero's hunger when full.
 constexpr std::int32_t kHungerFull = 100;
-
-ItemUseHost& UseHost() { return HostSlot<ItemUseHost>::Get(); }
 
 }  // namespace
 
@@ -144,7 +142,7 @@ void ItemInfoTipsLogic::Button_BookOnButtonClick(stage::SceneNode* /*obj*/) {
     const std::shared_ptr<CMainRole> role = Role();
     const CBookDataInfo* record = role ? MainRoleLiveSkillOps(*role).GetBookDataInfo(nBookID) : nullptr;
     if (record == nullptr || record->GetItemExp() < kBookMaxExp) {
-        UseHost().ShowReadingPage(nBookID);
+        if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) page->ShowLiveSkill(eLiveSkill_Book, nBookID, nullptr, true);
     } else {
         Tip(eEnumType_BookMaxInfo, row->strName());
     }
@@ -172,7 +170,7 @@ bool ItemInfoTipsLogic::TryUseDanYaoPro(std::shared_ptr<CHero> pHero, std::share
     const auto& qualities = CQualityTable::Instance();
     const std::int32_t nQuality = pHero->GetQuality();
     const std::int32_t nMax = qualities ? qualities->GetMaxCount(nQuality) : 0;
-    if (UseHost().GetDanYaoUseCount(*pHero, *itemPair) >= nMax) {
+    if (std::max<std::int64_t>(pHero->GetDanYaoUseCount(*itemPair), 0) >= nMax) {
         Tip(eEnumType_MaxUseItemCount, itemPair->strName());
         return false;
     }

@@ -13,9 +13,9 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Items/CTuJianInfo.h"
-#include "Tervalo/Items/CodexHost.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/Items/TuJianData.h"
@@ -31,7 +31,6 @@
 #include "TervaloUtil/Tables/CTuJianRewardTable.h"
 #include "TervaloUtil/Tables/CTuJianTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
 
 namespace {
 
@@ -400,5 +399,5 @@ void TuJianLogic::TuJianHeroHeadOnButtonClick(stage::SceneNode* obj) {
     m_pCurSelHeadCtrl = stage::NodeRef(obj);
     if (auto* ctrl = obj->GetComponent<HeroHeadCtrl>()) ctrl->SetSelHero(true);
     TuJianData::GetInstance().SelHeroID(id);
-    HostSlot<CodexHost>::Get().ShowHeroInfo(id);
+    if (HeroCommonLogic* panel = HeroCommonLogic::GetInstance()) panel->ShowHeroInfo(id, false, nullptr);
 }

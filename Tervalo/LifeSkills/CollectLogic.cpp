@@ -12,7 +12,6 @@
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/Tables/CNpcOperatePair.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/NetworkUtility.h"
 
@@ -43,12 +42,9 @@ void Tip(std::int32_t nRow) {
 }  // namespace collectscreen
 }  // namespace
 
-CollectLogic::CollectLogic() : Logic(eUI_Collect) { HostSlot<ICollectLogic>::SetBorrowed(this); }
+CollectLogic::CollectLogic() : Logic(eUI_Collect) {}
 
-CollectLogic::~CollectLogic() {
-    if (HostSlot<ICollectLogic>::Installed() && &HostSlot<ICollectLogic>::Get() == this)
-        HostSlot<ICollectLogic>::Set(nullptr);
-}
+CollectLogic::~CollectLogic() = default;
 
 void CollectLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);

@@ -12,7 +12,6 @@
 
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
-#include "Tervalo/Account/ICollectLogic.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/CollectUI.h"
@@ -20,7 +19,7 @@
 class CItemPair;
 class CNpcOperatePair;
 
-class CollectLogic : public Logic, public LogicInstance<CollectLogic, eUI_Collect>, public ICollectLogic {
+class CollectLogic : public Logic, public LogicInstance<CollectLogic, eUI_Collect> {
 public:
     // What the window shows; 3 and above refresh and finish as an NPC
     // operation.
@@ -65,7 +64,7 @@ public:
     void EndCollect();
     void CloseCollect();
     // Only after a progress ran out: stop, then close.
-    void CloseShowUI() override;
+    void CloseShowUI();
     void SetCollectState(bool bClose);
     void UseItemFinishCallBack();
     void NpcOperateFinishCallBack();

@@ -19,12 +19,12 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/Items/EquipHost.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/LifeSkills/CGrowMapInfo.h"
 #include "Tervalo/LifeSkills/GrowEvents.h"
 #include "Tervalo/LifeSkills/GrowItemCtrl.h"
 #include "Tervalo/LifeSkills/GrowListCtrl.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillExScreen.h"
 #include "Tervalo/LifeSkills/LiveSkillOpeBtnCtrl.h"
 #include "Tervalo/LifeSkills/MakingCells.h"
@@ -129,7 +129,9 @@ void LiveSkillLogic::InitLogic(const std::string& strRootName) {
         {NodeOf(ui->GetGrowItemObject()), [this](stage::SceneNode* o) { GrowItemOnButtonClick(o); }},
         {NodeOf(ui->GetButton_TuDiLvUpObject()), [this](stage::SceneNode*) { ShowTuDiLvUp(true); }},
         {NodeOf(ui->GetButton_TuDiLevelUpObject()),
-         [](stage::SceneNode*) { EquipHostSlot::Get().StartZaoTaiLevelUp(kFarmlandKind); }},
+         [](stage::SceneNode*) {
+             if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->StartZaoTaiLevelUp(kFarmlandKind);
+         }},
         {NodeOf(ui->GetButton_CloseTuDiObject()), [this](stage::SceneNode*) { ShowTuDiLvUp(false); }},
         {NodeOf(ui->GetButton_AllGetObject()), [this](stage::SceneNode*) { ReqAllGetGrowHarvest(); }},
         {NodeOf(ui->GetButton_OtherObject()), [this](stage::SceneNode*) { SetCurGrowOpeType(eOpeType_Other); }},

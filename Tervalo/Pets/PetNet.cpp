@@ -20,7 +20,8 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
-#include "Tervalo/Pets/PetScreensHost.h"
+#include "Tervalo/Pets/MainPetMapLogic.h"
+#include "Tervalo/Pets/PetLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
@@ -84,7 +85,10 @@ void ShowTip(const PetNet::Tip& tip) {
     LogicCommon::Host().ShowTips(shown);
 }
 
-PetScreensHost& Screens() { return PetScreensHostSlot::Get(); }
+// The pet list is rebuilt only while the pet screen exists.
+void ResetPetList() {
+    if (PetLogic* screen = PetLogic::GetInstance()) screen->CheckResetPetList();
+}
 
 void Done() {
     UIUpdate::Instance().NeedUpdateUI(true);
@@ -135,7 +139,7 @@ PetNet::Tip PetNet::PetMapOpeTip(std::int32_t nResult) { return Lookup(kPetMapOp
 bool PetNet::ProcessMsg(Msg_S_C_AckAddPet& msg) {
     if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
         role->AddPet(msg.sPet ? &*msg.sPet : nullptr, true);
-        Screens().CheckResetPetList();
+        ResetPetList();
     }
     return true;
 }
@@ -144,7 +148,7 @@ bool PetNet::ProcessMsg(Msg_S_C_AckDeletePet& msg) {
     if (msg.m_nResult == 0) {
         if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
             role->DeletePet(msg.m_lOnlyID);
-            Screens().CheckResetPetList();
+            ResetPetList();
         }
     }
     LogicCommonNet::IsLock(false);
@@ -157,30 +161,34 @@ bool PetNet::ProcessMsg(Msg_S_C_AckPetOpe& msg) {
         LogicCommonNet::IsLock(false);
         return true;
     }
-    PetScreensHost& screens = Screens();
+    PetLogic* screen = PetLogic::GetInstance();
+    if (screen == nullptr) {
+        Done();
+        return true;
+    }
     switch (msg.nOpe) {
         case ePOT_Equip:
-            screens.AckEquipPet(msg.lHeroOnlyID, msg.lPetOnlyID);
+            screen->AckEquipPet(msg.lHeroOnlyID, msg.lPetOnlyID);
             break;
         case ePOT_UnEquip:
-            screens.AckUnEquipPet(msg.lHeroOnlyID);
+            screen->AckUnEquipPet(msg.lHeroOnlyID);
             break;
         case ePOT_UseItem:
-            screens.AckUseItem(msg.lHeroOnlyID, msg.lPetOnlyID, msg.nLevel, msg.nExp);
+            screen->AckUseItem(msg.lHeroOnlyID, msg.lPetOnlyID, msg.nLevel, msg.nExp);
             break;
         case ePOT_Basis:
-            screens.AckBasis(msg.lHeroOnlyID, msg.lPetOnlyID, msg.nBasis);
+            screen->AckBasis(msg.lHeroOnlyID, msg.lPetOnlyID, msg.nBasis);
             break;
         case ePOT_Blood:
-            screens.AckBlood(msg.lHeroOnlyID, msg.lPetOnlyID, msg.nBlood);
+            screen->AckBlood(msg.lHeroOnlyID, msg.lPetOnlyID, msg.nBlood);
             break;
         case ePOT_Delete:
             // The pet itself leaves through reply 1541.
-            screens.ClearSelectData();
+            screen->ClearSelectData();
             break;
         case ePOT_Lock:
         case ePOT_UnLock:
-            screens.AckLock(msg.lHeroOnlyID, msg.lPetOnlyID, msg.nOpe == ePOT_Lock);
+            screen->AckLock(msg.lHeroOnlyID, msg.lPetOnlyID, msg.nOpe == ePOT_Lock);
             break;
         default:
             break;
@@ -197,10 +205,10 @@ bool PetNet::ProcessMsg(Msg_S_C_AckPetMapOpe& msg) {
     }
     switch (msg.nOpe) {
         case ePMOT_Search:
-            Screens().AckSearch();
+            if (MainPetMapLogic* map = MainPetMapLogic::GetInstance()) map->AckSearch();
             break;
         case ePMOT_GetPos:
-            Screens().AckTargetPos(msg.fPosX, msg.fPosY);
+            if (MainPetMapLogic* map = MainPetMapLogic::GetInstance()) map->AckTargetPos(msg.fPosX, msg.fPosY);
             break;
         case ePMOT_Enter:
             LogicCommonNet::ReqFlyToMap(CommonXML::Instance().m_sPetCfg.nPetMapID, true);

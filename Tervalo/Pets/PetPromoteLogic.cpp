@@ -11,12 +11,12 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/LvUpItemCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Pets/PetNet.h"
-#include "Tervalo/Pets/PetPromoteHost.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -173,7 +173,9 @@ void PetPromoteLogic::RefreshUseItem() {
         if (node == nullptr || ExpItems().size() <= k) continue;
         const auto row = table ? table->GetItemPair(ExpItems()[k]) : nullptr;
         if (!row) return;
-        PetPromoteHostSlot::Get().UpdateLvUpItem(*node, *row, static_cast<std::int32_t>(k) == m_nSelItemIndex);
+        LvUpItemCtrl* cell = node->GetComponent<LvUpItemCtrl>();
+        if (cell == nullptr) cell = node->AddComponent<LvUpItemCtrl>();
+        cell->UpdateData(&*row, static_cast<std::int32_t>(k) == m_nSelItemIndex);
     }
 }
 

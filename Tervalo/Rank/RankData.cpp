@@ -1,17 +1,17 @@
 #include "Tervalo/Rank/RankData.h"
 
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CItemProperty.h"
+#include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Messages/Msg_S_C_AckTop_Sect.h"
 #include "Tervalo/Messages/Msg_S_C_AckTop_XiuWei.h"
-#include "Tervalo/Rank/RankHost.h"
 #include "Tervalo/Rank/RankLogic.h"
 #include "Tervalo/Rank/RankNet.h"
-#include "Utilites/Core/HostSlot.h"
 
 namespace {
 
@@ -258,8 +258,9 @@ void RankData::ShowEquipInfo(const STopCharData* card, std::int32_t ePartID) con
     for (const S_ItemProperty& p : equip.lstRandPro) item.lstRandPro.push_back(property(p));
     for (std::int32_t hole : equip.lstHole) item.lstHole.push_back(hole);
     if (item.IsNull()) return;
-    constexpr std::int32_t eType_HeroEquip = 2;
-    HostSlot<RankHost>::Get().RefeashItemInfo(item, eType_HeroEquip, true, true);
+    // A copy of the item, shown without a hero; nothing before the tips screen exists.
+    if (ItemInfoTipsLogic* tips = ItemInfoTipsLogic::GetInstance())
+        tips->RefeashItemInfo(std::make_shared<CCharItem>(item), ItemShowType::eType_HeroEquip, nullptr, true, true);
 }
 
 std::unique_ptr<CCharItem> RankData::SetEquipInfo(const STopCharData* card, std::int32_t ePartID) const {

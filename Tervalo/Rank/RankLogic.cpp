@@ -13,8 +13,8 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Rank/RankData.h"
-#include "Tervalo/Rank/RankHost.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
 #include "Tervalo/Rank/RankNet.h"
 #include "Tervalo/UI/AllUIDefines.h"
@@ -23,7 +23,6 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
 
 namespace {
 
@@ -292,7 +291,7 @@ bool RankLogic::IsHaveReward(bool& bFinish, std::int32_t& nRank) const {
     bFinish = false;
     const std::int32_t nQuestID = data.GetMyRankQuest(m_eShowType, m_eSkillType, m_eSectType);
     if (nQuestID < 1) return false;
-    const std::int32_t nCount = HostSlot<RankHost>::Get().GetQuestCount(nQuestID);
+    const std::int32_t nCount = GameQuestMgr::GetInstance().GetQuestCount(nQuestID);
     bFinish = nCount > 0;
     return nRank >= 1 && nRank <= kRewardPlaces && nCount == 0;
 }

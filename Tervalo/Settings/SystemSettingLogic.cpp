@@ -17,7 +17,6 @@
 #include "Tervalo/Messages/Routes/SystemSettingLogicRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Purchase/Purchase.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -56,14 +55,9 @@ SystemSettingLogic::SystemSettingLogic()
       CurAdsStrategyData(std::make_unique<AdsStrategyData>()) {
     // One controller takes the routes; a second one (a test's) leaves them.
     m_bRoutesRegistered = SystemSettingLogicRoutes::Register(JasonMsgRouter::Instance().Handlers(), *this);
-    // The account change and the share texts reach the screen through it.
-    HostSlot<ISystemSettingLogic>::SetBorrowed(this);
 }
 
 SystemSettingLogic::~SystemSettingLogic() {
-    if (HostSlot<ISystemSettingLogic>::Installed() && &HostSlot<ISystemSettingLogic>::Get() == this) {
-        HostSlot<ISystemSettingLogic>::Set(nullptr);
-    }
     if (m_bRoutesRegistered) SystemSettingLogicRoutes::Unregister(JasonMsgRouter::Instance().Handlers());
 }
 

@@ -20,7 +20,6 @@
 #include "Stage/runtime/DateTime.h"
 #include "Stage/runtime/NullableString.h"
 #include "Stage/scene/ComponentRef.h"
-#include "Tervalo/Account/ISystemSettingLogic.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/SystemSettingUI.h"
@@ -53,9 +52,7 @@ enum eFuncAdsType : std::int32_t {
     FAT_max = 5,
 };
 
-class SystemSettingLogic : public Logic,
-                           public LogicInstance<SystemSettingLogic, eUI_SystemSetting>,
-                           public ISystemSettingLogic {
+class SystemSettingLogic : public Logic, public LogicInstance<SystemSettingLogic, eUI_SystemSetting> {
 public:
     // Which display an update concerns.
     enum eAdsState {
@@ -171,14 +168,13 @@ public:
     SystemSettingLogic& operator=(const SystemSettingLogic&) = delete;
 
     void InitLogic(const std::string& strRootName) override;
-    // Wires the screen's 18 widgets (the advert half's two among them)
-    // and installs the controller as the account's ISystemSettingLogic.
+    // Wires the screen's 18 widgets (the advert half's two among them).
     void InitData();
     // On show: the full refresh and the record number.
     void SetVisible(bool bVisable) override;
     void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
     // The default visibility (also after the share texts load).
-    void InitShow() override;
+    void InitShow();
     // The full refresh, also on every dirty pass while shown.
     void Refeash();
     void InitRecordNumber();
@@ -279,7 +275,7 @@ public:
     void ShowID(bool bShow);
     void ShowLoadText(const std::string& strText);
     void ShowDownLoadButton(bool bShow);
-    void SetDownLoadButtonEnabled(bool bEnabled) override;
+    void SetDownLoadButtonEnabled(bool bEnabled);
     bool CanShowView() const { return true; }
     // The panel's play-animation in that direction; its end backwards hides
     // the screen. Without one the screen hides at once.

@@ -6,11 +6,11 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Shops/ShopHost.h"
 #include "Tervalo/Shops/ShopLogic.h"
 #include "Tervalo/Shops/ShopTexts.h"
 #include "Tervalo/UI/UICommon.h"
@@ -141,10 +141,9 @@ std::shared_ptr<const CTournShopPair> ShopItemInfoCtrl::GetTournShopPair() const
 }
 
 void ShopItemInfoCtrl::OpenHeroInfo() {
-    ShopHostSlot::Get().ShowHeroInfo(m_pGoods->nSubjectMatterID, this,
-                                     [self = stage::ComponentRef<ShopItemInfoCtrl>(this)] {
-                                         if (ShopItemInfoCtrl* cell = self.Get()) cell->Button_ByItemOnButtonClick(nullptr);
-                                     });
+    // The panel keeps this cell: its buy button opens the cell's buy panel.
+    if (HeroCommonLogic* panel = HeroCommonLogic::GetInstance())
+        panel->ShowHeroInfo(m_pGoods->nSubjectMatterID, true, this);
 }
 
 ShopLogic* ShopItemInfoCtrl::StartGridClick() {

@@ -17,6 +17,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Items/CPack.h"
@@ -25,7 +26,6 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Platform/DataAnalyst.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
-#include "Tervalo/Shops/ShopHost.h"
 #include "Tervalo/Shops/ShopItemInfoCtrl.h"
 #include "Tervalo/Shops/ShopNet.h"
 #include "Tervalo/Shops/ShopTexts.h"
@@ -183,8 +183,12 @@ void ShopLogic::ShopByCallBack(bool bYesBtn) {
                                         Clamp32(row->Cost(m_Count)));
     if (!ShopNet::Instance().ReqTryByShopItemEx(row->nID, m_Count, m_eCurShopType))
         RefusePurchase(row->nID, "another request waits for its reply");
-    ShopHost& host = ShopHostSlot::Get();
-    if (host.IsHeroInfoShown()) host.HideHeroInfo();
+    HideHeroInfo();
+}
+
+void ShopLogic::HideHeroInfo() {
+    HeroCommonLogic* panel = HeroCommonLogic::GetInstance();
+    if (panel != nullptr && panel->IsShow()) panel->SetVisible(false);
 }
 
 void ShopLogic::AckTryByShopItem(std::int32_t nShopID, std::int32_t /*nShopCnt*/) {

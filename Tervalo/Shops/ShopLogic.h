@@ -50,6 +50,8 @@ public:
     void TryByItem(std::int32_t nID, std::shared_ptr<CCharItem> pCharItem);
     // The box's answer: on yes the request for the remembered row.
     void ShopByCallBack(bool bYesBtn);
+    // A purchase and its reply close the common hero panel's hero goods.
+    static void HideHeroInfo();
     // After a successful reply: a row that reached its limit leaves.
     void AckTryByShopItem(std::int32_t nShopID, std::int32_t nShopCnt);
     void AckTryByShopItemEx(std::int32_t nShopID, std::int32_t nShopCnt, std::int32_t nShopType);

@@ -16,7 +16,6 @@
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
-#include "Tervalo/Shops/ShopHost.h"
 #include "Tervalo/Shops/ShopLogic.h"
 #include "Tervalo/Shops/ShopTexts.h"
 #include "Tervalo/Town/WineHouseSceneLogic.h"
@@ -131,7 +130,6 @@ void ShopNet::AckSuccess() {
     if (tavern != nullptr && tavern->IsShow()) {
         if (ShopLogic* shop = ShopLogic::GetInstance()) shop->SetVisible(false);
     }
-    ShopHost& host = ShopHostSlot::Get();
-    if (host.IsHeroInfoShown()) host.HideHeroInfo();
+    ShopLogic::HideHeroInfo();
     UIUpdate::Instance().NeedUpdateUI(true);
 }

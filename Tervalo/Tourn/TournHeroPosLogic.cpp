@@ -13,9 +13,12 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroHeadCtrl.h"
+#include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Tourn/TournData.h"
-#include "Tervalo/Tourn/TournHeroPosHost.h"
 #include "Tervalo/Tourn/TournNet.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/EventNotify.h"
@@ -29,7 +32,21 @@ namespace {
 
 constexpr std::int32_t eEnumType_MaxFightHeroTips0 = 191;
 
-TournHeroPosHost& Roster() { return TournHeroPosHostSlot::Get(); }
+// The roster's heroes in a state, in its order.
+LogicCommon::HeroList HeroesInState(std::int32_t nState) {
+    const GameHeroMgr::HeroList* list = GameHeroMgr::Instance().GetHeroListByState(nState);
+    return list ? LogicCommon::HeroList(list->begin(), list->end()) : LogicCommon::HeroList{};
+}
+
+// A hero by only id; the roster logs a missing one.
+std::shared_ptr<CHero> FindHero(std::int64_t lOnlyID) { return GameHeroMgr::Instance().FindHero(lOnlyID, true); }
+
+// The widget's cell, attached when missing.
+template <class T>
+T& CellOf(stage::SceneNode& node) {
+    T* cell = node.GetComponent<T>();
+    return cell != nullptr ? *cell : *node.AddComponent<T>();
+}
 
 }  // namespace
 
@@ -126,7 +143,7 @@ void TournHeroPosLogic::SynHeroPos() {
             slot->nPosition = 0;
             continue;
         }
-        std::shared_ptr<CHero> hero = Roster().FindHero(slot->nOnlyID);
+        std::shared_ptr<CHero> hero = FindHero(slot->nOnlyID);
         if (!hero) {
             DebugCustom::LogWarning("tournament formation: no hero " + std::to_string(slot->nOnlyID) + " in the roster");
             continue;
@@ -136,7 +153,7 @@ void TournHeroPosLogic::SynHeroPos() {
 }
 
 void TournHeroPosLogic::ClickHeroState(std::int64_t lOnlyID, bool bRefresh) {
-    std::shared_ptr<CHero> hero = Roster().FindHero(lOnlyID);
+    std::shared_ptr<CHero> hero = FindHero(lOnlyID);
     if (!hero) return;
     if (m_pMoveHero) {
         const bool bSame = OnlyID(*m_pMoveHero) == lOnlyID;
@@ -233,7 +250,7 @@ void TournHeroPosLogic::UpdateHeroPos() {
     for (std::int32_t p = 1; p <= kPlaces; ++p) {
         const auto it = m_mapHeroPosObj.find(p);
         if (it == m_mapHeroPosObj.end() || !it->second) continue;
-        Roster().InitTournHeroInfo(*it->second, p, m_vBattleHero[Index(p)].get(), std::string());
+        CellOf<HeroPosCtrl>(*it->second).InitTournHeroInfo(p, m_vBattleHero[Index(p)].get(), std::string());
     }
 }
 
@@ -251,9 +268,8 @@ void TournHeroPosLogic::UpdateHeroData(bool bSort) {
     if (grid == nullptr || grid->Node() == nullptr) return;
     if (bSort) {
         m_lstAllHeroList.clear();
-        for (const std::int32_t state :
-             {TournHeroPosHost::eHS_Fight, TournHeroPosHost::eHS_Dead, TournHeroPosHost::eHS_Normal}) {
-            LogicCommon::HeroList group = Roster().HeroesInState(state);
+        for (const std::int32_t state : {eHS_Fight, eHS_Dead, eHS_Normal}) {
+            LogicCommon::HeroList group = HeroesInState(state);
             LogicCommon::SortHero(group);
             m_lstAllHeroList.insert(m_lstAllHeroList.end(), group.begin(), group.end());
         }
@@ -267,7 +283,7 @@ void TournHeroPosLogic::UpdateHeroData(bool bSort) {
         for (const std::shared_ptr<CHero>& hero : m_lstAllHeroList) {
             const std::int64_t id = OnlyID(*hero);
             if (stage::SceneNode* cell = HeadCell(id)) {
-                Roster().InitTournHeroData(*cell, *hero, m_pMoveHero.get());
+                CellOf<HeroHeadInfoCtrl>(*cell).InitTournHeroData(hero.get(), m_pMoveHero.get());
                 stale.erase(id);
                 continue;
             }
@@ -275,7 +291,7 @@ void TournHeroPosLogic::UpdateHeroData(bool bSort) {
             if (cell == nullptr) continue;
             cell->SetName(stage::IntegerToString(id));
             cell->SetActive(true);
-            Roster().InitTournHeroData(*cell, *hero, m_pMoveHero.get());
+            CellOf<HeroHeadInfoCtrl>(*cell).InitTournHeroData(hero.get(), m_pMoveHero.get());
             RegisterEventClick(cell, cell->GetComponent<EventNotify>());
             // The cell's hero is looked up when clicked: ResetShowHeroInfo re-binds cells.
             router.AddClickNotify(cell, [this](stage::SceneNode* o) {
@@ -313,7 +329,7 @@ void TournHeroPosLogic::ResetShowHeroInfo(const LogicCommon::HeroList& list) {
             const std::shared_ptr<CHero>& hero = list[k++];
             const std::int64_t lHero = OnlyID(*hero);
             if (id != lHero && cell) {
-                Roster().InitTournHeroData(*cell, *hero, m_pMoveHero.get());
+                CellOf<HeroHeadInfoCtrl>(*cell).InitTournHeroData(hero.get(), m_pMoveHero.get());
                 cell->SetName(stage::IntegerToString(lHero));
             }
             rebound[lHero] = cell;
@@ -330,7 +346,7 @@ void TournHeroPosLogic::RefreshShowBtn() {
 }
 
 void TournHeroPosLogic::SetHeroSelete(std::int64_t lOnlyID, bool bSelect) {
-    if (stage::SceneNode* cell = HeadCell(lOnlyID)) Roster().SetSelPicVisable(*cell, bSelect);
+    if (stage::SceneNode* cell = HeadCell(lOnlyID)) CellOf<HeroHeadInfoCtrl>(*cell).SetSelPicVisable(bSelect);
 }
 
 stage::SceneNode* TournHeroPosLogic::GetHeroPosObjByIndex(std::int32_t nIndex) const {
@@ -342,10 +358,12 @@ void TournHeroPosLogic::SetCurSelHeroPos(stage::SceneNode* place) {
     HideSelHeroPos();
     if (place == nullptr) return;
     m_pCurSelHeroPos = place->Ref();
-    Roster().SetSelect(*place, true);
+    if (auto* model = place->GetComponent<HeroPosExCtrl>()) model->SetSelect(true);
 }
 
 void TournHeroPosLogic::HideSelHeroPos() {
-    if (stage::SceneNode* place = m_pCurSelHeroPos.Get()) Roster().SetSelect(*place, false);
+    if (stage::SceneNode* place = m_pCurSelHeroPos.Get()) {
+        if (auto* model = place->GetComponent<HeroPosExCtrl>()) model->SetSelect(false);
+    }
     m_pCurSelHeroPos = stage::NodeRef();
 }

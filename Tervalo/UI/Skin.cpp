@@ -1,6 +1,7 @@
 #include "Tervalo/UI/Skin.h"
 
 #include "HaldenEngine/Resource/ResInfosResource.h"
+#include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/math/Bounds.h"
 #include "Stage/physics/WalkerController.h"
 #include "Stage/render/Material.h"
@@ -13,7 +14,6 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/SkinSettings.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -25,10 +25,6 @@ void ReadEntries(const stage::SettingsReader& s, const char* key, std::vector<En
 }
 
 }  // namespace
-
-void Skin::SetHost(std::shared_ptr<SkinHost> host) { HostSlot<SkinHost>::Set(std::move(host)); }
-
-SkinHost& Skin::Host(const char* at) { return HostSlot<SkinHost>::Get(at); }
 
 void Skin::ReadSettings(const stage::SettingsReader& s) {
     if (s.Has("ScrollView")) ScrollView = s.GetComponentRef<stage::ScrollArea>("ScrollView");
@@ -70,13 +66,13 @@ void Skin::VisitReferences(stage::ReferenceVisitor& v) {
 void Skin::OnCreated() { GameLaunch::Instance().SetCallbackSkin(Guarded(&Skin::Init)); }
 
 void Skin::Init() {
-    SkinHost& host = Host();
-    m_music.CloseMusicOrig = host.IsCloseBgMusic();
+    m_music.CloseMusicOrig = SoundManager::GetInstance().IsCloseBgMusic();
     LogicCommon& common = LogicCommon::Instance();
     common.SetCallbackUpdateSpriteAtlas(Guarded(&Skin::UpdateSpriteAtlas));
     common.SetCallbackComCore(Guarded(&Skin::ChangeSkin));
-    host.InstallMainScreenCallbacks(Guarded(&Skin::SyncObjectVisible), Guarded(&Skin::SyncModelTransform));
-    host.InstallAfterLandChange(Guarded(&Skin::SyncAfterChangeLand));
+    const SkinFollowers& followers = Followers();
+    if (followers.mainScreen) followers.mainScreen(Guarded(&Skin::SyncObjectVisible), Guarded(&Skin::SyncModelTransform));
+    if (followers.afterLandChange) followers.afterLandChange(Guarded(&Skin::SyncAfterChangeLand));
     OpenFakeUI(false);
     if (bAlwaysFake || CommonDefine::m_bComCore) {
         ChangeSkin(true);
@@ -95,7 +91,7 @@ void Skin::ChangeSkin(bool bOn) {
         ChangedSkin = bOn;
     }
     OpenFakeUI(bOn);
-    Host().Report(std::string("===") + (ChangedSkin ? "New" : "Old"));
+    LogicCommon::Instance().Info(std::string("===") + (ChangedSkin ? "New" : "Old"));
     ChangeMainBg(ChangedSkin);
     ChangeAtlas(ChangedSkin);
     ChangeUIColor(ChangedSkin);

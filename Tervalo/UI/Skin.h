@@ -18,7 +18,6 @@
 #include "Tervalo/UI/SkinAnimationPair.h"
 #include "Tervalo/UI/SkinAtlasSprite.h"
 #include "Tervalo/UI/SkinFontsRecord.h"
-#include "Tervalo/UI/SkinHost.h"
 #include "Tervalo/UI/SkinMainMenu.h"
 #include "Tervalo/UI/SkinMenuHide.h"
 #include "Tervalo/UI/SkinModelPair.h"
@@ -27,6 +26,22 @@
 namespace stage {
 class ImageSprite;
 }
+
+namespace stage {
+class SceneNode;
+}
+
+// What follows a skin switch in the parts of the game above the interface,
+// each row filled by its owner at start-up: the main town HUD takes the
+// menus' server visibility and the model sync, the hub calls back once a
+// new land has loaded, and the exploration screen switches its own skin. An
+// empty row does nothing.
+struct SkinFollowers {
+    using VisibleCallback = std::function<void(stage::SceneNode* obj, bool bVisible)>;
+    std::function<void(VisibleCallback versionControl, std::function<void()> uiVisible)> mainScreen;
+    std::function<void(std::function<void()> afterLandChange)> afterLandChange;
+    std::function<void(bool bOn)> probeSkin;
+};
 
 struct SkinValues {
     bool bIgnoreSkin = false;
@@ -42,8 +57,10 @@ public:
     static inline bool& bIgnoreSkin = s_values.bIgnoreSkin;
     static inline bool& bAlwaysFake = s_values.bAlwaysFake;
     static void ResetToDefaults() { s_values = SkinValues{}; }
-    static void SetHost(std::shared_ptr<SkinHost> host);
-    static SkinHost& Host(const char* at = __builtin_FUNCTION());
+    static SkinFollowers& Followers() {
+        static SkinFollowers followers;
+        return followers;
+    }
 
     void ReadSettings(const stage::SettingsReader& s) override;
     void VisitReferences(stage::ReferenceVisitor& v) override;

@@ -1,6 +1,15 @@
 // The parts of the skin switch, each applying one state.
 
+#include <any>
+#include <functional>
+#include <memory>
+
+#include "HaldenEngine/Entity/Entity.h"
+#include "HaldenEngine/Entity/EntityBaseInfo.h"
+#include "HaldenEngine/Entity/EntityManager.h"
+#include "HaldenEngine/Resource/ResInfo.h"
 #include "HaldenEngine/Resource/ResInfosResource.h"
+#include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/anim/ClipPlayer.h"
 #include "Stage/render/SkinnedRenderer.h"
 #include "Stage/scene/SceneNode.h"
@@ -11,6 +20,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/Skin.h"
 #include "TervaloUtil/Tables/CSoundTable.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
@@ -35,6 +45,21 @@ void CopyBorders(const stage::SpriteAtlas& from, stage::SpriteAtlas& to) {
         entry.paddingTop = old->paddingTop;
         to.AddSprite(entry);
     }
+}
+
+// A bone entity of the resource's number; loaded hears of the entity's
+// scene object once it has loaded (none for an entity without one).
+void CreateBoneEntity(const ResInfo& info, std::function<void(stage::SceneNode*)> loaded) {
+    auto entity = std::make_shared<EntityBaseInfo>();
+    entity->m_bStatic = false;
+    entity->m_nResID = info.nResID;
+    entity->m_eResType = eRT_Bone;
+    EntityInitNotify notify = [loaded = std::move(loaded)](Entity* made, const std::any&) {
+        if (loaded) loaded(made != nullptr ? made->GetObject() : nullptr);
+    };
+    const std::uint32_t handle = EntityManager::CreateEntity(eBoneEntity, std::move(notify), entity);
+    if (handle == 0 || handle == EntityManager::kInvalidHandle)
+        DebugCustom::LogError("skin model " + info.strName + " made no bone entity");
 }
 
 }  // namespace
@@ -160,7 +185,7 @@ void Skin::SwapModels(stage::SceneNode& menu, bool bOn) {
             }
             const std::shared_ptr<ResInfo> info = ResInfosResource::GetResInfo(pair.NewModelName, false);
             if (bShowModel && info) {
-                Host().CreateBoneEntity(info, Guarded(&Skin::OnModelPairLoaded));
+                CreateBoneEntity(*info, Guarded(&Skin::OnModelPairLoaded));
                 pair.Parent = stage::NodeRef(model->Parent());
                 pair.ParentTransform = model->Ref();
             }
@@ -170,19 +195,19 @@ void Skin::SwapModels(stage::SceneNode& menu, bool bOn) {
 }
 
 void Skin::ChangeMusic(bool bOn) {
-    SkinHost& host = Host();
+    SoundManager& sound = SoundManager::GetInstance();
     Show(m_music.musicGo, !bOn);
     if (!bOn) {
-        host.SetCloseBgMusic(m_music.CloseMusicOrig);
-        host.SetCloseSoundEffect(m_music.CloseMusic);
+        sound.IsCloseBgMusic(m_music.CloseMusicOrig);
+        sound.IsCloseSoundEffect(m_music.CloseMusic);
         return;
     }
-    host.SetCloseBgMusic(m_music.CloseMusic);
-    host.SetCloseSoundEffect(m_music.CloseMusic);
+    sound.IsCloseBgMusic(m_music.CloseMusic);
+    sound.IsCloseSoundEffect(m_music.CloseMusic);
     LogicCommon::m_skinBgMusic = m_music.sound;
     const std::shared_ptr<CSoundTable>& table = CSoundTable::Instance();
     const std::shared_ptr<const CSoundPair> row = table ? table->GetSoundPair(m_music.sound) : nullptr;
-    if (row && row->m_nResourceID > 0) host.SetSkinBgMusicID(row->m_nResourceID);
+    if (row && row->m_nResourceID > 0) SoundManager::m_iSkinBgMusicID = row->m_nResourceID;
 }
 
 void Skin::ChangeFont(bool bOn) {
@@ -196,4 +221,6 @@ void Skin::ChangeFont(bool bOn) {
     }
 }
 
-void Skin::ChangeUI(bool bOn) { Host().SwitchProbeSkin(bOn); }
+void Skin::ChangeUI(bool bOn) {
+    if (const SkinFollowers& followers = Followers(); followers.probeSkin) followers.probeSkin(bOn);
+}

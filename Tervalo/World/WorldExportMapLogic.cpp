@@ -8,13 +8,14 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Heroes/HeroSearchData.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/WorldMapNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/UI/UICommon.h"
+#include "Tervalo/Settings/HelpLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "Tervalo/World/ExportMapPointCtrl.h"
-#include "Tervalo/World/WorldMapScreenHost.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "TervaloUtil/Tables/CWorldMapAreaCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapExporeCfgTable.h"
@@ -194,7 +195,7 @@ void WorldExportMapLogic::ExportMapPointOnButtonClick(stage::SceneNode* obj) {
     const std::int32_t nMapID = ClickedMapID(obj);
     if (nMapID < 1) return;
     if (const CMapInfo* info = w::MapRecord(nMapID)) {
-        if (w::EnterableRow(nMapID, *info)) WorldMapScreenHostSlot::Get().ShowExporeMapID(nMapID);
+        if (w::EnterableRow(nMapID, *info)) HeroSearchData::GetInstance().ShowExporeMapID(nMapID);
         return;
     }
     const auto row = w::ExporeRow(nMapID);
@@ -242,7 +243,8 @@ void WorldExportMapLogic::Button_ExpMapHelpOnButtonClick(stage::SceneNode* /*obj
     const bool bSeason = m_eCurShowType == eWorld_SeasonMap;
     const std::string strTitle = w::Text(bSeason ? eEnumType_SeasonMapHelpTitle : eEnumType_ExpMapHelpTitle);
     const std::string strText = w::Text(bSeason ? eEnumType_SeasonMapHelpDesc : eEnumType_ExpMapHelpDesc);
-    if (!strText.empty()) WorldMapScreenHostSlot::Get().ShowHelp(strTitle, strText);
+    if (strText.empty()) return;
+    if (HelpLogic* help = HelpLogic::GetInstance()) help->ShowHelp(strTitle, strText);
 }
 
 void WorldExportMapLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {

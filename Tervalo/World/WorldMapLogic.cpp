@@ -10,6 +10,8 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Heroes/HeroSearchData.h"
+#include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -17,7 +19,6 @@
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/World/WorldExportMapLogic.h"
 #include "Tervalo/World/WorldMapPointCtrls.h"
-#include "Tervalo/World/WorldMapScreenHost.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "Tervalo/World/WorldPeachMapLogic.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -207,7 +208,7 @@ void WorldMapLogic::Button_RewardItemOnButtonClick(stage::SceneNode* obj) {
     std::int32_t nItemID = 0;
     const auto [end, ec] = std::from_chars(strName.data(), strName.data() + strName.size(), nItemID);
     if (ec != std::errc() || end != strName.data() + strName.size() || nItemID <= 0) return;
-    WorldMapScreenHostSlot::Get().ShowItemDetail(nItemID, 0, 1);
+    if (ItemCommonTipsLogic* tips = ItemCommonTipsLogic::GetInstance()) tips->ShowItemDetail(nItemID, 0, 1);
 }
 
 void WorldMapLogic::ShowType(bool /*bStation*/, std::int32_t /*nID*/) { SetVisible(true); }
@@ -215,7 +216,7 @@ void WorldMapLogic::ShowType(bool /*bStation*/, std::int32_t /*nID*/) { SetVisib
 void WorldMapLogic::GoSearch(std::int32_t nFoodID) {
     ShowArea(false);
     SetVisible(false);
-    WorldMapScreenHostSlot::Get().ShowSearch(nFoodID);
+    HeroSearchData::GetInstance().ShowSearch(nFoodID);
 }
 
 stage::SceneNode* WorldMapLogic::GetWorldMap(std::int32_t nMapID) const {

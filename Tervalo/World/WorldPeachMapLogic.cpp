@@ -14,11 +14,11 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/WorldMapNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/Settings/HelpLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "Tervalo/World/ExportMapPointCtrl.h"
-#include "Tervalo/World/WorldMapScreenHost.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/Tables/CRefreshConsumeTable.h"
@@ -300,7 +300,8 @@ void WorldPeachMapLogic::PeachMapItemClickCallBack(bool bPressYes) {
 
 void WorldPeachMapLogic::Button_PeachMapHelpOnButtonClick(stage::SceneNode* /*obj*/) {
     const std::string strText = w::Text(eEnumType_PeachMapHelpDesc);
-    if (!strText.empty()) WorldMapScreenHostSlot::Get().ShowHelp(w::Text(eEnumType_PeachMapHelpTitle), strText);
+    if (strText.empty()) return;
+    if (HelpLogic* help = HelpLogic::GetInstance()) help->ShowHelp(w::Text(eEnumType_PeachMapHelpTitle), strText);
 }
 
 void WorldPeachMapLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {

@@ -28,7 +28,7 @@ class BindAccountLogicTest : public accounttest::AccountFixture {
 protected:
     void SetUp() override {
         AccountFixture::SetUp();
-        Strings({57, 774, 775, 776, 777, 778, 779, 780, 781, 1066});
+        Strings({57, 282, 284, 773, 774, 775, 776, 777, 778, 779, 780, 781, 1066});
         UndueWordXML::ResetInstance();
         UndueWordXML::Instance().LoadXML(stage::NullableString("<r><word str=\"gm\"/></r>"));
         LoginNet::ResetInstance();
@@ -215,6 +215,39 @@ TEST_F(BindAccountLogicTest, TheRepliesCloseOnSuccessAndWriteTheErrorOtherwise) 
     LoginNet::GetInstance().ProcessMsg(change.get());
     EXPECT_FALSE(screen.IsShow());
     EXPECT_EQ(BoxText(), "T780");
+}
+
+TEST_F(BindAccountLogicTest, EveryRefusalShowsItsTextAsATipAndInTheErrorLabel) {
+    struct Case {
+        bool bind;  // 1279, else 1280
+        std::int32_t nResult;
+        const char* text;  // empty: nothing shown
+    };
+    const Case cases[] = {
+        {true, 23, "T282"},       {true, 26, "T777"},       {true, 27, "T773"},  {true, 31, "T773"},
+        {true, 28, "T775,T774"},  {true, 29, "T776,T774"},  {true, 30, ""},      {false, 1, "T284"},
+        {false, 5, "T781"},       {false, 23, "T282"},      {false, 31, "T282"}, {false, 26, "T777"},
+        {false, 28, "T776,T774"}, {false, 29, ""},
+    };
+    screen.Show(eOpeBT_BindAcc);
+    for (const Case& c : cases) {
+        screen.ShowError("-");
+        if (c.bind) {
+            auto ack = NetworkUtility::CreateMsg<Msg_S_C_AckBindAccount>(Msg_S_C_AckBindAccount::kMsgType);
+            ack->nResult = c.nResult;
+            LoginNet::GetInstance().ProcessMsg(ack.get());
+        } else {
+            auto ack = NetworkUtility::CreateMsg<Msg_S_C_AckChangePassword>(Msg_S_C_AckChangePassword::kMsgType);
+            ack->nResult = c.nResult;
+            LoginNet::GetInstance().ProcessMsg(ack.get());
+        }
+        const std::string shown = *c.text ? c.text : "-";
+        EXPECT_EQ(Text("BindAccount/Label_Error"), shown) << c.bind << " " << c.nResult;
+        if (*c.text) {
+            EXPECT_EQ(LastTip(), c.text) << c.bind << " " << c.nResult;
+        }
+        EXPECT_TRUE(screen.IsShow()) << "a refusal keeps the screen";
+    }
 }
 
 }  // namespace

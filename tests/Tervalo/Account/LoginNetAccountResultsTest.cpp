@@ -1,6 +1,6 @@
-// The bind and password results of the login conversation: each refusal's
-// text as a tip and in the bind screen, each success's steps; the request
-// lock is released in every case.
+// The bind and password results of the login conversation: each success's
+// steps and the redraw after a binding; the request lock is released in
+// every case.
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ protected:
     std::shared_ptr<logintest::Screens> screens;
 };
 
-TEST_F(LoginNetAccountResultsTest, BindAndPasswordResultsShowTheirTexts) {
+TEST_F(LoginNetAccountResultsTest, BindAndPasswordResultsTakeTheirSteps) {
     CStringTableFixture strings;
     for (const char* id : {"282", "284", "773", "774", "775", "776", "777", "779", "780", "781"}) {
         strings.Row({{"m_nID", id}, {"m_strInfo", std::string("t") + id}});
@@ -47,22 +47,14 @@ TEST_F(LoginNetAccountResultsTest, BindAndPasswordResultsShowTheirTexts) {
         std::int32_t nResult;
         std::vector<std::string> steps;
     };
+    // The refusals' texts go to the tip and the bind screen (BindAccountLogicTest).
     const Case cases[] = {
-        {1279, 0, {"bound 1", "bind screen 0", "bind acc"}},
-        {1279, 23, {"error t282"}},
-        {1279, 26, {"error t777"}},
-        {1279, 27, {"error t773"}},
-        {1279, 31, {"error t773"}},
-        {1279, 28, {"error t775,t774"}},
-        {1279, 29, {"error t776,t774"}},
+        {1279, 0, {"bound 1", "bind acc"}},
+        {1279, 23, {}},
+        {1279, 28, {}},
         {1279, 30, {}},
-        {1280, 0, {"bind screen 0", "pass changed"}},
-        {1280, 1, {"error t284"}},
-        {1280, 5, {"error t781"}},
-        {1280, 23, {"error t282"}},
-        {1280, 31, {"error t282"}},
-        {1280, 26, {"error t777"}},
-        {1280, 28, {"error t776,t774"}},
+        {1280, 0, {"pass changed"}},
+        {1280, 5, {}},
         {1280, 29, {}},
     };
     for (const Case& c : cases) {

@@ -30,7 +30,7 @@ namespace {
 using logintest::MainRole;
 
 // Records the main role's and the login screen's operations in order.
-struct Host : LoginNetHost, ILoginLogic, IRegisterLogic {
+struct Host : LoginNetHost, ILoginLogic {
     explicit Host(MainRole& role) : role(role) {}
     void ClearCharData(bool b) override {
         steps.push_back(std::string("clear ") + (b ? "aside" : "keep") + " id " +

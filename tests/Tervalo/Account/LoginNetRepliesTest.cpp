@@ -134,7 +134,6 @@ TEST_F(LoginNetRepliesTest, VerifyOtherSendsTheTypedOrTheRememberedLoginAtOnce) 
               "2|1AD=0|3AE=wn23456789|4PD=a2b3c4|6GE=com.tervalo.test|7VN=523|8AN=0|9RN=0|11NT=1|16DD=|18CY=|"
               "19CN=1|24SD=7");
     EXPECT_EQ(Queued(), std::vector<int>{94});
-    EXPECT_EQ(screens->steps, std::vector<std::string>{"close collect"});
 
     MsgMgrInstance::ResetInstance();
     LoginNet::m_bReLogin = true;
@@ -274,8 +273,7 @@ TEST_F(LoginNetRepliesTest, AccountChangeAnswers) {
     EXPECT_EQ(Net().m_strTmpAccount, "moved");
     Net().m_pChangeAccountInfo = std::make_unique<CAccountData>();
     Net().CoverChangeAccountCallBack(false);
-    EXPECT_EQ(Net().m_pChangeAccountInfo, nullptr);
-    EXPECT_EQ(screens->steps, std::vector<std::string>{"download 1"});
+    EXPECT_EQ(Net().m_pChangeAccountInfo, nullptr);  // the settings screen's button: SystemSettingScreenTest
     EXPECT_TRUE(Queued().empty());
     Net().CoverChangeAccountCallBack(true);
     EXPECT_EQ(Net().m_eCurState, eCS_ChangeAccount);

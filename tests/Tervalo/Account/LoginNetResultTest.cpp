@@ -25,7 +25,7 @@
 namespace {
 
 // Records the login screen's and the main role's operations.
-struct Host : LoginNetHost, ILoginLogic, IRegisterLogic {
+struct Host : LoginNetHost, ILoginLogic {
     void ReLoadGameData() override { steps.push_back("ReLoadGameData"); }
     std::int64_t GetOnlyID() override { return onlyId; }
     std::string GetAccountName() override { return "wn23456789"; }
@@ -38,8 +38,6 @@ struct Host : LoginNetHost, ILoginLogic, IRegisterLogic {
     void AckOtherOnline() override { steps.push_back("AckOtherOnline"); }
     void AckServerIDErr() override { steps.push_back("AckServerIDErr"); }
     void LoginError() override { steps.push_back("LoginError"); }
-    void HideCheckIDWaiting() override { steps.push_back("hide"); }
-    void IDCardCheckResult_Success() override { steps.push_back("success"); }
     std::int64_t onlyId = 1001;
     std::int32_t platform = 3;
     std::vector<std::string> steps;
@@ -133,29 +131,24 @@ TEST_F(LoginNetResultTest, TheRepliesCarryTheResultAndTheAddress) {
 }
 
 TEST_F(LoginNetResultTest, TheRealNameStatusAtLoginAndAsAnAnswer) {
+    // What the registration screen does with it is pinned with the screen (RegisterLogicTest).
     struct Case {
         bool bLogin;
         std::int32_t status;
         bool needed;
-        bool succeeds;
         bool needEnter;
     };
-    const Case cases[] = {{true, 1, true, false, true},   {true, 0, false, false, true},
-                          {false, 3, true, false, false}, {false, 2, true, false, false},
-                          {false, 1, false, true, false}, {false, 0, false, true, false},
-                          {false, -1, true, true, false}};
+    const Case cases[] = {{true, 1, true, true},   {true, 0, false, true},   {false, 3, true, false},
+                          {false, 2, true, false}, {false, 1, false, false}, {false, 0, false, false},
+                          {false, -1, true, false}};
     stage::LogCapture quiet;
     for (const Case& c : cases) {
         LoginNet::ResetInstance();
-        host->steps.clear();
         auto msg = NetworkUtility::CreateMsg<Msg_S_C_Tell_IDCard_Status>(Msg_S_C_Tell_IDCard_Status::kMsgType);
         ASSERT_NE(msg, nullptr);
         msg->bLogin = c.bLogin;
         msg->nIDCardStatus = c.status;
         EXPECT_TRUE(Net().ProcessMsg(msg.get()));
-        std::vector<std::string> expected{"hide"};
-        if (c.succeeds) expected.push_back("success");
-        EXPECT_EQ(host->steps, expected) << c.bLogin << " " << c.status;
         EXPECT_EQ(host->m_bNeedIDCardCheck, c.needed) << c.bLogin << " " << c.status;
         EXPECT_EQ(Net().m_bNeedEnter, c.needEnter) << c.bLogin << " " << c.status;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// A recording double of the main role and of every screen the login
-// conversation reaches (each operation adds one line to `steps`), and the
-// main role's live data for the character transfer.
+// A recording double of the main role and of the login screen as the login
+// conversation reaches them (each operation adds one line to `steps`), and
+// the main role's live data for the character transfer.
 
 #include <string>
 #include <vector>
@@ -26,7 +26,7 @@
 namespace logintest {
 
 // Records what the replies ask of the main role and the screens, in order.
-struct Screens : LoginNetHost, ILoginLogic, IBindAccountLogic, ICollectLogic, ISystemSettingLogic, IPurchase {
+struct Screens : LoginNetHost, ILoginLogic, IPurchase {
     std::int64_t GetOnlyID() override { return 1001; }
     std::string GetAccountName() override { return "wn23456789"; }
     std::string GetPassword() override { return "a2b3c4"; }
@@ -35,10 +35,6 @@ struct Screens : LoginNetHost, ILoginLogic, IBindAccountLogic, ICollectLogic, IS
     void ClearState() override { steps.push_back("ClearState"); }
     void SetBindAccountSucc(const std::string& a, const std::string&) override { steps.push_back("bind " + a); }
     void SetChangePassSucc(const std::string&) override { steps.push_back("pass changed"); }
-    void SetVisible(bool b) override { steps.push_back(std::string("bind screen ") + (b ? "1" : "0")); }
-    void ShowError(const std::string& text) override { steps.push_back("error " + text); }
-    void CloseShowUI() override { steps.push_back("close collect"); }
-    void SetDownLoadButtonEnabled(bool b) override { steps.push_back(std::string("download ") + (b ? "1" : "0")); }
     void OnServerPerm(const std::string& data) override { steps.push_back("perm " + data); }
     std::vector<std::string> steps;
 };

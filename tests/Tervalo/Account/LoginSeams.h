@@ -6,12 +6,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "Tervalo/Account/IBindAccountLogic.h"
-#include "Tervalo/Account/ICollectLogic.h"
 #include "Tervalo/Account/ILoginLogic.h"
 #include "Tervalo/Account/IPurchase.h"
-#include "Tervalo/Account/IRegisterLogic.h"
-#include "Tervalo/Account/ISystemSettingLogic.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Utilites/Core/HostSlot.h"
 
@@ -26,20 +22,12 @@ template <class T>
 void InstallLoginSeams(const std::shared_ptr<T>& host) {
     InstallIf<LoginNetHost>(host);
     InstallIf<ILoginLogic>(host);
-    InstallIf<IRegisterLogic>(host);
-    InstallIf<IBindAccountLogic>(host);
-    InstallIf<ICollectLogic>(host);
-    InstallIf<ISystemSettingLogic>(host);
     InstallIf<IPurchase>(host);
 }
 
 inline void ClearLoginSeams() {
     HostSlot<LoginNetHost>::Set(nullptr);
     HostSlot<ILoginLogic>::Set(nullptr);
-    HostSlot<IRegisterLogic>::Set(nullptr);
-    HostSlot<IBindAccountLogic>::Set(nullptr);
-    HostSlot<ICollectLogic>::Set(nullptr);
-    HostSlot<ISystemSettingLogic>::Set(nullptr);
     HostSlot<IPurchase>::Set(nullptr);
 }
 

@@ -171,6 +171,17 @@ TEST_F(RegisterLogicTest, TheStatusReplyHidesTheIndicatorAndEntersWhenTheDataIsT
         if (Shown("MessageBox")) CloseBox();
     }
     EXPECT_EQ(login.entered, 1);
+
+    // At login the status only hides the indicator: the entry decides later.
+    screen.SetVisible(true);
+    screen.SetCheckIDWaiting(true, 10);
+    auto atLogin = NetworkUtility::CreateMsg<Msg_S_C_Tell_IDCard_Status>(Msg_S_C_Tell_IDCard_Status::kMsgType);
+    atLogin->nIDCardStatus = 0;
+    atLogin->bLogin = true;
+    LoginNet::GetInstance().ProcessMsg(atLogin.get());
+    EXPECT_FALSE(Shown("Register/Waiting"));
+    EXPECT_TRUE(screen.IsShow());
+    EXPECT_EQ(login.entered, 1);
 }
 
 }  // namespace

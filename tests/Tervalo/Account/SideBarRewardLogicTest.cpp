@@ -8,7 +8,6 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/LogSink.h"
-#include "Tervalo/Account/ISystemSettingLogic.h"
 #include "Tervalo/Account/ShareTextXML.h"
 #include "Tervalo/Account/SideBarRewardLogic.h"
 #include "Tervalo/Logic/ServerControlHost.h"
@@ -140,14 +139,8 @@ TEST_F(SideBarRewardLogicTest, TheClaimGoesOutAtOnceAndTheReplyAlwaysFreesTheLoc
     }
 }
 
-struct RecordingSettings : ISystemSettingLogic {
-    void InitShow() override { ++shown; }
-    int shown = 0;
-};
-
-TEST(ShareTextXMLTest, TextsTheAdvertSwitchAndTheSettingsRefresh) {
-    RecordingSettings settings;
-    HostSlot<ISystemSettingLogic>::SetBorrowed(&settings);
+// The settings screen's redraw is pinned with the screen (SystemSettingScreenTest).
+TEST(ShareTextXMLTest, TextsAndTheAdvertSwitch) {
     ShareTextXML::ResetInstance();
     ShareTextXML& xml = ShareTextXML::Instance();
     EXPECT_EQ(xml.GetRandShareText(), "null");
@@ -165,8 +158,6 @@ TEST(ShareTextXMLTest, TextsTheAdvertSwitchAndTheSettingsRefresh) {
     EXPECT_FALSE(xml.IsOpenAdver());
     xml.LoadXML("<r><share");
     EXPECT_TRUE(xml.m_lstAllText.empty());
-    EXPECT_EQ(settings.shown, 3);
-    HostSlot<ISystemSettingLogic>::Set(nullptr);
     ShareTextXML::ResetInstance();
 }
 

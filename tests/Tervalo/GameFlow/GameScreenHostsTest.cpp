@@ -18,6 +18,7 @@
 #include "Stage/device/Permissions.h"
 #include "Stage/device/RecordingBridge.h"
 #include "Stage/device/Vibrator.h"
+#include "Stage/render/SkinnedRenderer.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Stage/core/LogSink.h"
@@ -64,7 +65,7 @@ protected:
     }
     void TearDown() override {
         GamePlayerMgr::ResetInstance();
-        Skin::SetHost(nullptr);
+        Skin::Followers() = {};
         Skin::ResetToDefaults();
         UICommon::SetHost(nullptr);
         HostSlot<SystemSettingAdsHost>::Set(nullptr);
@@ -113,17 +114,37 @@ TEST_F(GameScreenHostsTest, TheSkinSwitchesTheSoundManagerAndHearsEveryLandChang
     GameMain::GetInstance().CallbackAfterChangeLand()();  // not a fight map: nothing turns
 }
 
+// An open main-menu button's model is replaced by a bone entity of the pair's
+// resource, which takes the old model's place once it has loaded.
 TEST_F(GameScreenHostsTest, AReplacementModelIsABoneEntityOfItsResource) {
-    std::vector<std::string> loaded;
-    Skin::Host().CreateBoneEntity(ResInfosResource::GetResInfo(40),
-                                  [&](stage::SceneNode* obj) { loaded.push_back(obj ? obj->Name() : "none"); });
-    EXPECT_TRUE(loaded.empty()) << "the model arrives later";
+    stage::World& scene = world.GetWorld();
+    stage::SceneNode* menu = scene.CreateNode("BtnHero");
+    stage::SceneNode* holder = scene.CreateNode("Holder");
+    holder->SetParent(menu, false);
+    stage::SceneNode* old = scene.CreateNode("hero_old");
+    old->SetParent(holder, false);
+    old->AddComponent<stage::SkinnedRenderer>();
+    Skin* skin = scene.CreateNode("Skin")->AddComponent<Skin>();
+    skin->bShowModel = true;
+    SkinMainMenu entry;
+    entry.go = menu->Ref();
+    skin->MainMenus.push_back(entry);
+    const std::shared_ptr<ResInfo> model = ResInfosResource::GetResInfo(40);
+    ResInfosResource::m_mapAllResinfoByName.Set(model->strName, model);  // the catalogue's name index
+    SkinModelPair pair;
+    pair.OrigModelName = "hero_old";
+    pair.NewModelName = model->strName;
+    skin->ModelPairs.push_back(pair);
+    skin->Init();
+    skin->ChangeSkin(true);
+    EXPECT_FALSE(old->ActiveSelf());
+    EXPECT_EQ(holder->Children().size(), 1u) << "the model arrives later";
     Deliver();
-    ASSERT_EQ(loaded.size(), 1u);
-    EXPECT_NE(loaded[0].find("mdl_40"), std::string::npos) << loaded[0];
-    Skin::Host().CreateBoneEntity(nullptr, [&](stage::SceneNode*) { loaded.push_back("made"); });
-    Deliver();
-    EXPECT_EQ(loaded.size(), 1u) << "no resource, no entity";
+    stage::SceneNode* made = skin->ModelPairs[0].NewGo.Get();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->Name().find("mdl_40"), std::string::npos) << made->Name();
+    EXPECT_EQ(made->Parent(), holder);
+    EXPECT_TRUE(made->ActiveSelf());
 }
 
 // The developer console's game answers reach the main role: money through

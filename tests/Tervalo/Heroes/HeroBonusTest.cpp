@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameItemTipsBagHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -109,20 +108,6 @@ TEST_F(HeroBonusTest, ElixirCountsAreCappedByTheQuality) {
     hero->AddDanYaoCount(Elixir(503, 1), 7, false);
     EXPECT_EQ(hero->GetDanYaoUseCount(Elixir(503, 1)), 5) << "a new entry is capped too";
     EXPECT_EQ(hero->GetDanYaoUseCount(Elixir(503, 2)), 0) << "the other map";
-}
-
-// The pill reply sets the record through the game's answer, and the item
-// tips read it back through theirs before allowing another pill.
-TEST_F(HeroBonusTest, ThePillReplyAndTheItemTipsShareTheHerosRecord) {
-    tablefixture::Install<CQualityTable, CQualityTableFixture>({{{"m_nQuality", "1"}, {"m_nMaxCount", "5"}}});
-    GameItemInfoNetHost reply;
-    GameItemUseHost tips;
-    const CItemPair pill = Elixir(502, 2);
-    hero->GetHeroInfo().m_dicDanYaoProLv2.Set(502, 4);
-    reply.AddDanYaoCount(*hero, pill, 3);
-    EXPECT_EQ(tips.GetDanYaoUseCount(*hero, pill), 3) << "the server's count replaces the record";
-    reply.AddDanYaoCount(*hero, pill, 9);
-    EXPECT_EQ(tips.GetDanYaoUseCount(*hero, pill), 5) << "capped by the quality";
 }
 
 TEST_F(HeroBonusTest, SuitBonusesCountOnlyThePiecesThatQualify) {

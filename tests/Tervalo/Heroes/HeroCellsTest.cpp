@@ -11,14 +11,12 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
-#include "Tervalo/GameFlow/GameTournHeroPosHost.h"
 #include "Tervalo/Heroes/HeroDefendInfoCtrl.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CExp_HeroTableFixture.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
-#include "Tervalo/Tourn/TournHeroPosHost.h"
 #include "Tervalo/Tourn/TournHeroPosLogic.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "tests/Tervalo/Heroes/HeroBattleTestSupport.h"
@@ -182,31 +180,27 @@ TEST_F(HeroCellsTest, TheModelIsKeptForTheSameModelResourceAndTurnedToTheCamera)
 
 namespace {
 
-// The tournament formation screen's cells, as the game answers them.
-TEST_F(HeroCellsTest, TheGameDrawsTheTournamentCellsWithTheRosterAndItsCells) {
+// The tournament formation screen's cells: the place, the model cell's
+// highlight and the head cell.
+TEST_F(HeroCellsTest, TheTournamentCellsDrawTheirHero) {
     const auto hero = AddHero(2, eHS_Fight, 1);
-    GameTournHeroPosHost game;
-    EXPECT_EQ(game.FindHero(2), hero);
-    ASSERT_EQ(game.HeroesInState(eHS_Fight).size(), 1u);
     stage::SceneNode* place = Pos(4);
-    game.InitTournHeroInfo(*place, 4, hero.get(), "");
+    place->GetComponent<HeroPosCtrl>()->InitTournHeroInfo(4, hero.get(), "");
     EXPECT_EQ(place->GetComponent<HeroPosCtrl>()->GetIndex(), 4);
-    game.SetSelect(*place, true);
+    ASSERT_NE(place->GetComponent<HeroPosExCtrl>(), nullptr);
+    place->GetComponent<HeroPosExCtrl>()->SetSelect(true);
     EXPECT_EQ(place->GetComponent<stage::PushButton>()->NormalColour(), HeroPosExCtrl::kGrey) << "an empty model cell";
     stage::SceneNode* cell = Child(*root, "obj_posNew");
-    game.InitTournHeroData(*cell, *hero, hero.get());
-    ASSERT_NE(cell->GetComponent<HeroHeadInfoCtrl>(), nullptr) << "attached when missing";
-    EXPECT_EQ(cell->GetComponent<HeroHeadInfoCtrl>()->GetOnlyID(), 2);
+    HeroHeadInfoCtrl* head = cell->GetComponent<HeroHeadInfoCtrl>();
+    if (head == nullptr) head = cell->AddComponent<HeroHeadInfoCtrl>();
+    head->InitTournHeroData(hero.get(), hero.get());
+    EXPECT_EQ(head->GetOnlyID(), 2);
 }
 
 // The tournament formation screen on its shipped document with the game's
 // cells: the head cells show the roster with their tournament slots, and a
 // selected hero's place lights up.
 TEST_F(HeroCellsTest, TheShippedTournamentFormationFillsItsHeadCellsAndLightsTheSelectedHerosPlace) {
-    struct GameCells {
-        GameCells() { TournHeroPosHostSlot::Set(std::make_shared<GameTournHeroPosHost>()); }
-        ~GameCells() { TournHeroPosHostSlot::Set(nullptr); }
-    } cells;
     const auto main = AddHero(1, eHS_Fight, 0, true);
     const auto lin = AddHero(2, eHS_Fight);
     host->heroKeys[main.get()] = {0, 0, 10, 1, true};

@@ -14,9 +14,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameCodexHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameShopHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroCommonData.h"
@@ -164,9 +162,9 @@ TEST_F(HeroCommonTest, AShopHeroShowsItsShelfsPriceAndBuysThroughItsCell) {
     panel.Button_BuyHeroOnButtonClick(nullptr);
 }
 
-// The game's shop host: the shop's own goods cell is the panel's shop cell,
-// with its shelf's row price, and its buy panel behind the panel's button.
-TEST_F(HeroCommonTest, TheShopsHeroGoodsCellOpensThePanelThroughTheGame) {
+// The shop's own goods cell is the panel's shop cell, with its shelf's row
+// price, and its buy panel behind the panel's button.
+TEST_F(HeroCommonTest, TheShopsHeroGoodsCellIsThePanelsShopCell) {
     tablefixture::Install<CShopTable, CShopTableFixture>({{{"m_nID", "2"}, {"m_strName", "Lin"}, {"m_strType", "Hero"},
                                                            {"m_nSubjectMatterID", "10"}, {"m_nPrice", "300"}}});
     stage::SceneNode* goodsNode = fx.GetWorld().CreateNode("ShopItem");
@@ -175,14 +173,13 @@ TEST_F(HeroCommonTest, TheShopsHeroGoodsCellOpensThePanelThroughTheGame) {
     ASSERT_NE(goods->GetShopPair(), nullptr);
     EXPECT_EQ(goods->GetCartShopPair(), nullptr) << "the cell is of the shop's own shelf";
 
-    GameShopHost host;
-    EXPECT_FALSE(host.IsHeroInfoShown());
-    host.ShowHeroInfo(10, goods, nullptr);
-    EXPECT_TRUE(host.IsHeroInfoShown());
+    EXPECT_FALSE(panel.IsShow());
+    panel.ShowHeroInfo(10, true, goods);
+    EXPECT_TRUE(panel.IsShow());
     EXPECT_TRUE(Shown(Ui().GetHeroBuyObject()));
     EXPECT_EQ(Text(Ui().GetLabel_BuyGoldObject()), "300");
     EXPECT_EQ(HeroCommonData::GetInstance().CurShopItemCtrl(), goods);
-    host.HideHeroInfo();
+    panel.SetVisible(false);
     EXPECT_FALSE(panel.IsShow());
     CShopTable::m_instance = nullptr;
 }
@@ -305,7 +302,7 @@ TEST_F(HeroCommonTest, TheCodexAndTheTavernSeatOpenThePanelAndASkillCellOpensIts
     logic->registry[eUI_ItemCommonTips] = &tips;
     tips.SetVisible(false);
 
-    GameCodexHost().ShowHeroInfo(10);
+    panel.ShowHeroInfo(10, false, nullptr);
     ASSERT_TRUE(panel.IsShow());
     EXPECT_EQ(HeroCommonData::GetInstance().CurHeroID(), 10);
     EXPECT_FALSE(HeroCommonData::GetInstance().IsBuyHero());

@@ -15,7 +15,6 @@
 #include <cstdlib>
 
 #include "Stage/ui/PushButton.h"
-#include "Tervalo/GameFlow/GameWorldMapScreenHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -42,8 +41,8 @@ TEST_F(HeroSearchOverSocketsTest, TheBaitGoesOutAndTheEventBringsTheFlight) {
     MsgMgr::GetInstance().ConnectServer();
     ASSERT_TRUE(RunUntil([] { return NetworkUtility::IsConnected(0); }));
 
-    GameWorldMapScreenHost().ShowSearch(searchtest::kFood);
-    ASSERT_TRUE(screen.IsShow()) << "the world map's search opens the screen";
+    HeroSearchData::GetInstance().ShowSearch(searchtest::kFood);
+    ASSERT_TRUE(screen.IsShow()) << "the food's search opens the screen";
     EXPECT_EQ(Data().GetOnlyIDByType(eSearchSel_Food), 7000000501);
     Click(screen.GetUI()->GetButton_BattleObject());
     EXPECT_TRUE(LogicCommonNet::IsLock()) << "the bait waits for the server";

@@ -1,12 +1,10 @@
 // The skill tooltip texts, compared as whole texts: the bonus lines with
 // their numbering, colours, separators and indent, the relation lines and
-// the ids that name nothing; and the forms the item tips ask for.
+// the ids that name nothing.
 
 #include <gtest/gtest.h>
 
 #include "Fight/CFormula.h"
-#include "Tervalo/GameFlow/GameCodexHost.h"
-#include "Tervalo/GameFlow/GameItemTipsBagHost.h"
 #include "tests/Tervalo/Heroes/HeroSkillTestSupport.h"
 
 namespace {
@@ -79,27 +77,6 @@ TEST_F(SkillTipsTest, ManualsByBagItemOrItemId) {
     made.nExtraHit = 3;
     Put(7000, 900'000'000'001);
     EXPECT_EQ(GameHeroMgr::Instance().GetSkillAddProInfo(900'000'000'001, false, 0, 0, true, false), "Extra hit +3  ");
-}
-
-// The common tips put each relation kind under a title of their own; the
-// item tips take both, titled in the bag's wording, and the bonuses plain.
-TEST_F(SkillTipsTest, TheTipsScreensAskForTheirOwnForms) {
-    tablefixture::Install<CItemTable, CItemTableFixture>({{{"m_nID", "300"}, {"m_strType", "Skill"}}});
-    tablefixture::Install<CSkillTable, CSkillTableFixture>({
-        {{"m_nID", "300"}, {"m_strName", "Palm"}, {"m_nExtraAtt", "8"},
-         {"m_strStrengthenSkill", "301#1~0.15|302#1~0.125"}, {"m_strKeZhiSkill", "302*0.2"}},
-        {{"m_nID", "301"}, {"m_strName", "Blade"}},
-        {{"m_nID", "302"}, {"m_strName", "Staff"}},
-    });
-    GameCodexHost common;
-    EXPECT_EQ(common.GetSkillRelationInfo(300, true), "Blade +15%\nStaff +12.5%");
-    EXPECT_EQ(common.GetSkillRelationInfo(300, false), "Staff -20%");
-    EXPECT_EQ(common.GetSkillRelationInfo(301, true), "");
-    GameItemTipsSkillHost tips;
-    EXPECT_EQ(tips.GetSkillKeZhiInfo(300),
-              "Strengthens: Blade +15%\n             Staff +12.5%\nRestrains: Staff -20%");
-    EXPECT_EQ(tips.GetSkillAddProInfo(300), "Extra attack +8\n");
-    EXPECT_EQ(tips.GetSkillAddProInfo(4242), "");
 }
 
 }  // namespace

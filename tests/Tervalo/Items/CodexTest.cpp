@@ -18,8 +18,9 @@
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameLogicCommonHost.h"
+#include "Tervalo/Heroes/HeroCommonData.h"
+#include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Items/CTuJianInfo.h"
-#include "Tervalo/Items/CodexHost.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Items/TuJianData.h"
 #include "Tervalo/Items/TuJianLogic.h"
@@ -51,19 +52,12 @@ struct CodexCommonHost : GameLogicCommonHost {
     std::vector<std::string> tips;
 };
 
-struct CodexHostDouble : CodexHost {
-    void ShowHeroInfo(std::int32_t id) override { heroes.push_back(id); }
-    std::vector<std::int32_t> heroes;
-};
-
 class CodexTest : public itemtipstest::ItemTipsFixture {
 protected:
     void SetUp() override {
         ItemTipsFixture::SetUp();
         common = std::make_shared<CodexCommonHost>();
         LogicCommon::SetHost(common);
-        codexHost = std::make_shared<CodexHostDouble>();
-        HostSlot<CodexHost>::Set(codexHost);
         TuJianData::ResetInstance();
         MsgMgrInstance::ResetInstance();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
@@ -103,7 +97,6 @@ protected:
     }
     void TearDown() override {
         TuJianNet::Uninstall();
-        HostSlot<CodexHost>::Set(nullptr);
         LogicCommon::SetHost(nullptr);
         TuJianData::ResetInstance();
         CTuJianTable::m_instance = nullptr;
@@ -153,7 +146,6 @@ protected:
     }
 
     std::shared_ptr<CodexCommonHost> common;
-    std::shared_ptr<CodexHostDouble> codexHost;
 };
 
 TEST_F(CodexTest, TheRedDotOfAllKindsAsksEachKindAndNeedsTheRole) {
@@ -344,10 +336,21 @@ TEST_F(TuJianScreenTest, OpeningShowsTheHeroKindWithTheFirstHeroSelected) {
     EXPECT_TRUE(Ui().GetScrollView_TuJianHeroObject()->Node()->ActiveSelf());
     EXPECT_FALSE(Ui().GetScrollView_TuJianObject()->Node()->ActiveSelf());
     EXPECT_EQ(Shown(screen.HeroCells()), (std::vector<std::string>{"7", "8", "9"}));
-    // A head's touch selects its hero and asks for the hero's panel.
+    // A head's touch selects its hero and opens the common hero panel on
+    // the table hero.
+    ASSERT_NE(screendoc::LoadScreen("HeroCommon"), nullptr);
+    HeroCommonLogic panel;
+    panel.InitLogic("HeroCommon");
+    host->registry[eUI_HeroCommon] = &panel;
+    panel.SetVisible(false);
+    HeroCommonData::ResetInstance();
     screen.TuJianHeroHeadOnButtonClick(screen.HeroCells()[2].Get());
     EXPECT_EQ(data.SelHeroID(), 9);
-    EXPECT_EQ(codexHost->heroes, (std::vector<std::int32_t>{9}));
+    EXPECT_TRUE(panel.IsShow());
+    EXPECT_EQ(HeroCommonData::GetInstance().CurHeroID(), 9);
+    EXPECT_FALSE(HeroCommonData::GetInstance().IsBuyHero());
+    host->registry.erase(eUI_HeroCommon);
+    HeroCommonData::ResetInstance();
 }
 
 TEST_F(TuJianScreenTest, TheKindTogglesSelectKindsOneToSeven) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,7 +14,8 @@
 #include "Stage/ui/CheckToggle.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
-#include "Tervalo/GameFlow/GameEquipHost.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
+#include "Tervalo/Messages/Msg_C_S_ReqLiveSkillToolLvUp.h"
 #include "Tervalo/Messages/Msg_C_S_ReqMakeEquip.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
@@ -126,14 +128,14 @@ TEST_F(EquipLogicTest, TheLevelUpListKeepsItsPoolAndSaysWhenItIsEmpty) {
     auto bagSuit = Item(2002, 1, 14);
     bagSuit->m_nSuitID = 5;
     role->GetBag()->AddItem(bagSuit);
-    worn->worn.front().first->m_nSuitID = 5;
+    hero->GetEquip(1)->m_nSuitID = 5;
     Bag(2001, 13);
     equip.ShowEquip(eType_LevelUp);
     EXPECT_EQ(Shown(), (std::vector<std::int64_t>{32, 14})) << "only suit pieces";
     EXPECT_FALSE(Active(ui->GetLabel_NoLevelUpMatObject()));
     const std::size_t pool = equip.EquipCells().size();
 
-    worn->worn.clear();
+    hero->GetHeroInfo().m_vecEquip[1] = nullptr;
     role->GetBag()->PopItemByOnlyID(14);
     equip.Refresh(true);
     EXPECT_TRUE(Shown().empty());
@@ -341,8 +343,21 @@ TEST_F(EquipLogicTest, TheToolTabShowsBothLevelsAndItsNeeds) {
     EXPECT_EQ(ui->GetSprite_Need1Object()->SpriteName(), "icon_8002");
     EXPECT_EQ(Text(ui->GetLabel_Need2Object()), "[c15]1");
     EXPECT_TRUE(ui->GetButton_ZaoTaiLevelUpObject()->IsEnabledState());
+    // The button asks the making screen, which checks the needs itself.
+    LiveSkillExLogic making;
+    host->registry[eUI_LiveSkillEx] = &making;
+    Tips().clear();
     UIMessageManager::GetInstance().OnClick(ui->GetButton_ZaoTaiLevelUpObject()->Node());
-    EXPECT_EQ(worn->levelUps, std::vector<std::int32_t>{1});
+    EXPECT_EQ(Tips(), std::vector<std::string>{"short Glue 3"});
+    Bag(8002, 42, 3);
+    UIMessageManager::GetInstance().OnClick(ui->GetButton_ZaoTaiLevelUpObject()->Node());
+    const auto sent = msgtest::TakeQueued();
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* levelUp = dynamic_cast<const Msg_C_S_ReqLiveSkillToolLvUp*>(sent[0].get());
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_EQ(levelUp->nLiveType, 1) << "the carving tool";
+    LogicCommonNet::IsLock(false);
+    host->registry.erase(eUI_LiveSkillEx);
 
     SetToolLevel(2);
     equip.RefreshToolInfo();
@@ -358,7 +373,9 @@ TEST_F(EquipLogicTest, TheToolTabShowsBothLevelsAndItsNeeds) {
 
 namespace {
 
-TEST_F(EquipLogicTest, TheGameListsTheFightingHeroesEquipmentFirst) {
+// Every roster hero's worn pieces are listed with their wearers, and only
+// the suit pieces on the level-up tab.
+TEST_F(EquipLogicTest, TheWornListTakesTheFightingAndTheIdleHeroesWithTheirWearers) {
     S_Hero idle = rostertest::Record(60, 2, eHS_Normal);
     auto resting = GameHeroMgr::Instance().AddHero(&idle, eHS_Normal);
     auto fighting = Wearer(61, 2);
@@ -366,17 +383,14 @@ TEST_F(EquipLogicTest, TheGameListsTheFightingHeroesEquipmentFirst) {
     a->m_nSuitID = 5;
     resting->GetHeroInfo().m_vecEquip[0] = a;
     fighting->GetHeroInfo().m_vecEquip[1] = Item(2001, 1, 72);
-    GameEquipHost game;
-    EquipHost::WearerMap map;
-    std::vector<std::int64_t> ids;
-    for (const auto& item : game.GetHeroALLEquip(map, false)) ids.push_back(item->nOnlyInt);
-    EXPECT_EQ(ids, (std::vector<std::int64_t>{72, 71}));
-    EXPECT_EQ(map, (EquipHost::WearerMap{{71, 60}, {72, 61}}));
-    map.clear();
-    const auto suits = game.GetHeroALLEquip(map, true);
-    ASSERT_EQ(suits.size(), 1u);
-    EXPECT_EQ(suits[0], a);
-    EXPECT_EQ(map.size(), 1u);
+    equip.ShowEquip(eType_QiangHua);
+    std::vector<std::int64_t> shown = Shown();
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{71, 72}));
+    EXPECT_EQ(equip.HeroEquip(), (EquipLogic::WearerMap{{71, 60}, {72, 61}}));
+    equip.ShowEquip(eType_LevelUp);
+    EXPECT_EQ(Shown(), std::vector<std::int64_t>{71});
+    EXPECT_EQ(equip.HeroEquip(), (EquipLogic::WearerMap{{71, 60}}));
 }
 
 }  // namespace

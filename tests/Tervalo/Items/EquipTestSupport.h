@@ -15,7 +15,6 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/EquipHost.h"
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/Items/EquipNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -35,22 +34,6 @@
 #include "tests/Tervalo/Items/ItemTipsTestSupport.h"
 
 namespace equiptest {
-
-// The worn equipment as the roster screen would list it.
-struct WornDouble : EquipHost {
-    ItemList GetHeroALLEquip(WearerMap& map, bool bOnlySuit) override {
-        ItemList out;
-        for (const auto& [item, hero] : worn) {
-            if (bOnlySuit && item->m_nSuitID <= 0) continue;
-            out.push_back(item);
-            map[item->nOnlyInt] = hero;
-        }
-        return out;
-    }
-    void StartZaoTaiLevelUp(std::int32_t eType) override { levelUps.push_back(eType); }
-    std::vector<std::pair<std::shared_ptr<CCharItem>, std::int64_t>> worn;
-    std::vector<std::int32_t> levelUps;
-};
 
 struct MainHeroDouble : MainRoleHost {
     std::shared_ptr<CHero> GetMainHero() override { return hero; }
@@ -136,8 +119,6 @@ protected:
             {{{"m_nID", "1"}, {"m_strType", "DiaoZhuo"}, {"m_strToolName", "Chisel"}}});
         itemtipstest::Install<CHeroTable, CHeroTableFixture>(
             {{{"m_nID", "1"}, {"m_strName", "Butler"}}, {{"m_nID", "2"}, {"m_strName", "Lin"}}});
-        worn = std::make_shared<WornDouble>();
-        EquipHostSlot::Set(worn);
         mainHero = std::make_shared<MainHeroDouble>();
         CMainRole::SetHost(mainHero);
         S_Hero r = rostertest::Record(40, 2, eHS_Normal);
@@ -151,7 +132,6 @@ protected:
     }
     void TearDown() override {
         EquipNet::ResetInstance();
-        EquipHostSlot::Set(nullptr);
         CMainRole::SetHost(nullptr);
         mainHero.reset();
         CEquipTable::ResetStatics();
@@ -172,7 +152,6 @@ protected:
     std::shared_ptr<CCharItem> Wear(CHero& hero, std::int32_t nPart, std::int32_t id, std::int64_t onlyID) {
         auto item = Item(id, 1, onlyID);
         hero.GetHeroInfo().m_vecEquip[static_cast<std::size_t>(nPart)] = item;
-        worn->worn.push_back({item, hero.OnlyID()});
         return item;
     }
     void SetToolLevel(std::int32_t nLevel) {
@@ -195,7 +174,6 @@ protected:
 
     EquipLogic equip;
     EquipUI* ui = nullptr;
-    std::shared_ptr<WornDouble> worn;
     std::shared_ptr<MainHeroDouble> mainHero;
 };
 

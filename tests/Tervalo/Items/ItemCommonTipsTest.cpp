@@ -1,8 +1,7 @@
 // The common item tips on their shipped document: the table item's cell,
 // source line and description area, the description pairs of equipment,
 // wines and event foods, a missing row closing the window, and a skill
-// secret's panel, counts and sale checks, with the warning box; the world
-// map's reward cells open it through the game's answer.
+// secret's panel, counts and sale checks, with the warning box.
 
 #include <gtest/gtest.h>
 
@@ -15,9 +14,8 @@
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/SpringPanel.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameWorldMapScreenHost.h"
-#include "Tervalo/Items/CodexHost.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSellSecret.h"
 #include "Tervalo/Skills/CSecretActiveInfo.h"
 #include "Tervalo/Skills/CSkillSecret.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -28,26 +26,21 @@
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "tests/Tervalo/Items/ItemTipsTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
 namespace {
 
 using itemtipstest::Install;
 
-struct SaleDouble : CodexHost {
-    void ReqSellSecret(std::int32_t id, std::int32_t count) override {
-        sales.push_back(std::to_string(id) + " x" + std::to_string(count));
-    }
-    std::vector<std::string> sales;
-};
-
 class ItemCommonTipsTest : public itemtipstest::ItemTipsFixture {
 protected:
     void SetUp() override {
         ItemTipsFixture::SetUp();
         LogicCommon::SetHost(tips);
-        sale = std::make_shared<SaleDouble>();
-        HostSlot<CodexHost>::Set(sale);
+        MsgMgrInstance::ResetInstance();
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+        LogicCommonNet::IsLock(false);
         Install<CItemTable, CItemTableFixture>({
             {{"m_nID", "1001"}, {"m_strType", "Prop"}, {"m_strShow", "Prop"}, {"m_strQuality", "3*60|4*40"}},
             {{"m_nID", "2001"}, {"m_strType", "Equip"}, {"m_strEquipType", "Armor"}, {"m_strDesc", "A coat"}},
@@ -80,8 +73,11 @@ protected:
         screen.SetVisible(false);
     }
     void TearDown() override {
-        HostSlot<CodexHost>::Set(nullptr);
         LogicCommon::SetHost(nullptr);
+        MsgMgrInstance::ResetInstance();
+        MsgMgr::ResetInstance();
+        NetworkUtility::ResetToDefaults();
+        LogicCommonNet::IsLock(false);
         ItemTipsFixture::TearDown();
     }
     ItemCommonTipsUI& Ui() { return *screen.GetItemCommonTipsUI(); }
@@ -103,9 +99,18 @@ protected:
         for (const auto& [title, text] : d) out.push_back(title + ": " + text);
         return out;
     }
+    // The secret sales sent so far, as "<id> x<count>"; the lock is freed.
+    const std::vector<std::string>& Sales() {
+        for (const auto& m : msgtest::TakeQueued()) {
+            if (auto* r = dynamic_cast<Msg_C_S_ReqSellSecret*>(m.get()))
+                sales.push_back(std::to_string(r->nSecretID) + " x" + std::to_string(r->nSellCount));
+        }
+        LogicCommonNet::IsLock(false);
+        return sales;
+    }
 
     std::shared_ptr<logiccommontest::RecordingHost> tips = std::make_shared<logiccommontest::RecordingHost>();
-    std::shared_ptr<SaleDouble> sale;
+    std::vector<std::string> sales;
     stage::SceneNode* root = nullptr;
     stage::SceneNode* boxRoot = nullptr;
     ItemCommonTipsLogic screen;
@@ -141,8 +146,8 @@ TEST_F(ItemCommonTipsTest, ATableItemShowsItsFirstQualityAndItsSourceChoosesTheA
     }
 }
 
-TEST_F(ItemCommonTipsTest, TheWorldMapsRewardCellsOpenTheTips) {
-    GameWorldMapScreenHost().ShowItemDetail(1001, 0, 1);
+TEST_F(ItemCommonTipsTest, QualityZeroShowsTheItemsFirst) {
+    screen.ShowItemDetail(1001, 0, 1);
     EXPECT_TRUE(screen.IsShow());
     EXPECT_EQ(CellName(), "item 1001 q3") << "quality 0 is the item's first";
 }
@@ -164,6 +169,27 @@ TEST_F(ItemCommonTipsTest, DescriptionPairsOfEquipmentWinesAndEventFoods) {
     food.m_nItemID = 6001;
     EXPECT_EQ(Pairs(ItemCommonTipsLogic::GetEquipDetailInfo(food, nullptr, false)),
               (std::vector<std::string>{"Other: Cooked at Hill"}));
+}
+
+// A skill book's bonuses, then its relations in several lines without a
+// title, each kind under a title of its own.
+TEST_F(ItemCommonTipsTest, ASkillBookListsItsBonusesAndEachKindOfRelation) {
+    Install<CItemTable, CItemTableFixture>({{{"m_nID", "3002"}, {"m_strType", "Skill"}},
+                                            {{"m_nID", "3005"}, {"m_strType", "Skill"}}});
+    Install<CSkillTable, CSkillTableFixture>({
+        {{"m_nID", "3002"}, {"m_strName", "Palm"}, {"m_nExtraAtt", "8"},
+         {"m_strStrengthenSkill", "3005#1~0.15|3006#1~0.125"}, {"m_strKeZhiSkill", "3006*0.2"}},
+        {{"m_nID", "3005"}, {"m_strName", "Blade"}},
+        {{"m_nID", "3006"}, {"m_strName", "Staff"}},
+    });
+    Strings({{"184", "Extra attack"}, {"221", "Adds"}, {"983", "Strengthens"}, {"984", "Restrains"}});
+    CCharItem book;
+    book.m_nItemID = 3002;
+    EXPECT_EQ(Pairs(ItemCommonTipsLogic::GetEquipDetailInfo(book, nullptr, false)),
+              (std::vector<std::string>{"Adds: Extra attack +8\n", "Strengthens: Blade +15%\nStaff +12.5%",
+                                        "Restrains: Staff -20%"}));
+    book.m_nItemID = 3005;
+    EXPECT_TRUE(ItemCommonTipsLogic::GetEquipDetailInfo(book, nullptr, false).empty()) << "no bonus, no relation";
 }
 
 TEST_F(ItemCommonTipsTest, ASecretShowsTheSellPanelOnlyWhenActiveAndCountsWithinItsCopies) {
@@ -211,11 +237,11 @@ TEST_F(ItemCommonTipsTest, SellingChecksTheSecretAndAsksBelowItsTopLevel) {
     role->GetSkillSecretByID(40)->SetCount(1);
     screen.StartSellSecret();
     EXPECT_EQ(tips->tips.back(), "too few");
-    EXPECT_TRUE(sale->sales.empty());
+    EXPECT_TRUE(Sales().empty());
     // At the top level the sale goes at once and the window closes.
     screen.Button_SubCountOnButtonClick(nullptr);
     screen.StartSellSecret();
-    EXPECT_EQ(sale->sales, (std::vector<std::string>{"40 x1"}));
+    EXPECT_EQ(Sales(), (std::vector<std::string>{"40 x1"}));
     EXPECT_FALSE(screen.IsShow());
     EXPECT_FALSE(box.IsShow());
     // Below it the box asks first; yes sends the sale.
@@ -223,11 +249,11 @@ TEST_F(ItemCommonTipsTest, SellingChecksTheSecretAndAsksBelowItsTopLevel) {
     screen.ShowSecretSkillDetail(40, 0, true);
     screen.StartSellSecret();
     EXPECT_TRUE(box.IsShow());
-    EXPECT_EQ(sale->sales.size(), 1u);
+    EXPECT_EQ(Sales().size(), 1u);
     screen.ReqSellSecretCallBack(false);
-    EXPECT_EQ(sale->sales.size(), 1u);
+    EXPECT_EQ(Sales().size(), 1u);
     screen.ReqSellSecretCallBack(true);
-    EXPECT_EQ(sale->sales.size(), 2u);
+    EXPECT_EQ(Sales().size(), 2u);
     EXPECT_FALSE(screen.IsShow());
 }
 

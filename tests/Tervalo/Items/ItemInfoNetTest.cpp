@@ -16,7 +16,7 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemInfoNet.h"
-#include "Tervalo/Items/ItemInfoNetHost.h"
+#include "Tervalo/Items/StoreLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqGetTreasureBoxPos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqIntensifyEquip.h"
@@ -29,6 +29,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CharInfo.h"
+#include "TervaloUtil/Tables/CQualityTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
@@ -37,27 +38,11 @@
 #include "tests/Tervalo/Items/ItemBodiesSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
-
-struct RecordingNetHost : ItemInfoNetHost {
-    std::int32_t DeleteItem(std::int64_t id, std::int32_t index) override {
-        log.push_back("cell " + std::to_string(id) + " " + std::to_string(index));
-        return 4;
-    }
-    void DeleteItemList(const std::vector<std::int64_t>& ids) override {
-        std::string line = "cells";
-        for (std::int64_t id : ids) line += " " + std::to_string(id);
-        log.push_back(line);
-    }
-    void AddDanYaoCount(CHero& hero, const CItemPair& row, std::int32_t n) override {
-        log.push_back("pill " + std::to_string(hero.OnlyID()) + " " + std::to_string(row.m_nID) + " x" +
-                      std::to_string(n));
-    }
-    Log log;
-};
 
 class ItemInfoNetTest : public logiccommontest::LogicCommonFixture {
 protected:
@@ -68,7 +53,9 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
         ASSERT_TRUE(role);
-        ItemInfoNetHostSlot::Set(net);
+        // The bag screen, not drawn: the replies reach it.
+        Logic::SetHost(screens);
+        screens->registry[eUI_Store] = &bag;
         ItemInfoNet::Install();
         Strings({{"49", "bag short"},       {"105", "by item"},     {"166", "base"},       {"168", "strength"},
                  {"17", "hit"},             {"282", "data error"},  {"289", "no material"}, {"292", "no item"},
@@ -79,6 +66,7 @@ protected:
                  {"290", "no hero"},        {"300", "no money"}});
         logiccommontest::Install<CItemTable, CItemTableFixture>({
             {{"m_nID", "5"}, {"m_strType", "Prop"}},
+            {{"m_nID", "6"}, {"m_strType", "Equip"}, {"m_strEquipType", "Armor"}},
             {{"m_nID", "40"}, {"m_strType", "DanYao"}, {"m_strChildType", "AddPro"}, {"m_strAddPro", "1*2*3"}},
             {{"m_nID", "41"}, {"m_strType", "DanYao"}, {"m_strChildType", "AddPro"}, {"m_strAddPro", "2*3*9"}},
             {{"m_nID", "42"}, {"m_strType", "DanYao"}, {"m_strChildType", "AddBuff"}},
@@ -87,7 +75,9 @@ protected:
     }
     void TearDown() override {
         ItemInfoNet::ResetInstance();
-        ItemInfoNetHostSlot::Set(nullptr);
+        Logic::SetHost(nullptr);
+        LogicInstanceCaches::ResetCaches();
+        CQualityTable::ResetStatics();
         if (role) role->Destroy();
         role.reset();
         ResetWorld();
@@ -113,12 +103,23 @@ protected:
         item->m_nQuality = 1;
         role->GetBag()->AddItem(item);
     }
+    // An item that came into the bag and is marked new (a prop joins its
+    // stack, equipment stays apart).
+    void HoldNew(std::int32_t id, std::int64_t onlyID) {
+        auto item = std::make_shared<CCharItem>();
+        item->m_nItemID = id;
+        item->nOnlyInt = onlyID;
+        item->m_nQuality = 1;
+        role->AddItem(item, 1, eType_Pack, false, false, false, 1);
+        ASSERT_TRUE(role->IsNewAddItem(onlyID));
+    }
     bool Holds(std::int64_t onlyID) const { return role->GetBag()->IsHaveItemByOnlyID(onlyID); }
     static void Route(std::int16_t number, const std::string& slots) { itembodies::Route(number, slots); }
     static std::vector<std::shared_ptr<MsgBase>> Queued() { return msgtest::TakeQueued(); }
 
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<RecordingNetHost> net = std::make_shared<RecordingNetHost>();
+    std::shared_ptr<logictest::RecordingLogicHost> screens = std::make_shared<logictest::RecordingLogicHost>();
+    StoreLogic bag;
 };
 
 TEST_F(ItemInfoNetTest, EveryRequestButTheQuickSellWaitsForTheLockAndTakesIt) {
@@ -213,7 +214,7 @@ TEST_F(ItemInfoNetTest, ResultCodesShowTheirTextsAndReleaseTheLock) {
         {1516, "RT=16", "bag short"},
         {1516, "RT=5", ""},
     };
-    Hold(5, 77);
+    HoldNew(5, 77);
     for (const Case& c : cases) {
         host->tips.clear();
         LogicCommonNet::IsLock(true);
@@ -222,7 +223,7 @@ TEST_F(ItemInfoNetTest, ResultCodesShowTheirTextsAndReleaseTheLock) {
         EXPECT_FALSE(LogicCommonNet::IsLock()) << c.number << " " << c.slots;
     }
     EXPECT_TRUE(Holds(77)) << "no refusal above takes the item";
-    EXPECT_TRUE(net->log.empty());
+    EXPECT_TRUE(role->IsNewAddItem(77)) << "nor reaches the bag screen";
 }
 
 TEST_F(ItemInfoNetTest, AnItemTheServerDoesNotKnowLeavesTheBag) {
@@ -245,36 +246,44 @@ TEST_F(ItemInfoNetTest, AnItemTheServerDoesNotKnowLeavesTheBag) {
 }
 
 TEST_F(ItemInfoNetTest, ASaleAddsItsMoneyAndADestructionItsItem) {
+    for (std::int64_t id = 77; id <= 80; ++id) HoldNew(5, id);
     role->SetMoney(100, SKW_SET, false);
     Route(1034, "OD=77 GY=250 GD=5 GT=2 RT=0 ST=2");
     EXPECT_EQ(role->GetMoney(), 350);
     EXPECT_EQ(role->GetItemCount(5), 0) << "a sale's gained item is not read";
     Route(1034, "OD=78 GY=0 RT=0");
     EXPECT_EQ(role->GetMoney(), 350);
-    EXPECT_EQ(net->log, (Log{"cell 77 -1", "cell 78 -1"})) << "the bag screen hides each cell";
+    EXPECT_FALSE(role->IsNewAddItem(77)) << "the bag screen drops the new mark";
+    EXPECT_FALSE(role->IsNewAddItem(78));
+    EXPECT_TRUE(role->IsNewAddItem(79));
 
     Route(1194, "RT=0 OD=79 GD=5 GT=0");
     EXPECT_EQ(role->GetItemCount(5), 0) << "a count of 0 adds nothing";
     Route(1194, "RT=0 OD=80 GD=5 GT=2");
     EXPECT_EQ(role->GetItemCount(5), 2);
-    EXPECT_EQ(net->log.size(), 4u);
+    EXPECT_FALSE(role->IsNewAddItem(79));
+    EXPECT_FALSE(role->IsNewAddItem(80));
     EXPECT_FALSE(LogicCommonNet::IsLock());
 }
 
 TEST_F(ItemInfoNetTest, AQuickSaleTakesEveryListedItemOut) {
-    Hold(5, 81);
-    Hold(5, 82);
-    Hold(5, 83);
+    for (std::int64_t id = 81; id <= 83; ++id) HoldNew(6, id);
     Route(1516, "RT=0 SD=81,0,83,-4");
     EXPECT_FALSE(Holds(81));
     EXPECT_TRUE(Holds(82));
     EXPECT_FALSE(Holds(83));
-    EXPECT_EQ(net->log, Log{"cells 81 83"}) << "only the positive ids";
+    EXPECT_FALSE(role->IsNewAddItem(81)) << "the bag screen drops the sold items' new marks";
+    EXPECT_TRUE(role->IsNewAddItem(82));
+    EXPECT_FALSE(role->IsNewAddItem(83));
 }
 
 TEST_F(ItemInfoNetTest, APillAnswerNamesTheAttributeAndLeavesTheLock) {
     S_Hero r = rostertest::Record(12, 2, eHS_Normal);
-    GameHeroMgr::Instance().AddHero(&r, eHS_Fight);
+    const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().AddHero(&r, eHS_Fight);
+    logiccommontest::Install<CQualityTable, CQualityTableFixture>(
+        {{{"m_nQuality", std::to_string(hero->GetQuality())}, {"m_nMaxCount", "5"}}});
+    const auto pill = [](std::int32_t id) { return *CItemTable::Instance()->GetItemPair(id); };
+    hero->AddDanYaoCount(pill(40), 4, true);
     LogicCommonNet::IsLock(true);
     Route(1198, "HD=12 ID=40 UT=1");
     Route(1198, "HD=12 ID=41 UT=2");
@@ -282,7 +291,9 @@ TEST_F(ItemInfoNetTest, APillAnswerNamesTheAttributeAndLeavesTheLock) {
     Route(1198, "HD=99 ID=40 UT=1");
     Route(1198, "HD=12 ID=999 UT=1");
     EXPECT_EQ(host->tips, (Log{"Lin: strength +3", "Lin: hit +9"})) << "166 + 2 and 14 + 3";
-    EXPECT_EQ(net->log, (Log{"pill 12 40 x1", "pill 12 41 x2"})) << "a buff pill changes no hero";
+    EXPECT_EQ(hero->GetDanYaoUseCount(pill(40)), 1) << "the server's count replaces the record";
+    EXPECT_EQ(hero->GetDanYaoUseCount(pill(41)), 2);
+    EXPECT_EQ(hero->GetDanYaoUseCount(pill(42)), 0) << "a buff pill changes no hero";
     EXPECT_TRUE(LogicCommonNet::IsLock()) << "left to its safety time";
 }
 

@@ -57,7 +57,9 @@ protected:
             {{"m_nID", "8002"}, {"m_strType", "Prop"}, {"m_strDesc", "Torn"}, {"m_strExChangeInfo", "2|3002"}},
         });
         Install<CSkillTable, CSkillTableFixture>(
-            {{{"m_nID", "3001"}, {"m_strSkillIcon", "skill_3001"}, {"m_nNeedWeapon", "4"}}});
+            {{{"m_nID", "3001"}, {"m_strSkillIcon", "skill_3001"}, {"m_nNeedWeapon", "4"}, {"m_nExtraAtt", "8"},
+              {"m_strStrengthenSkill", "3003#1~0.15"}, {"m_strKeZhiSkill", "3003*0.2"}},
+             {{"m_nID", "3003"}, {"m_strName", "Blade"}}});
         Install<CEquipTable, CEquipTableFixture>({{{"m_nID", "2101"}, {"m_nlevel", "12"}},
                                                   {{"m_nID", "2102"}, {"m_nlevel", "15"}, {"m_bIsSpeWeapon", "True"}}});
         Install<CSuitEquipTable, CSuitEquipTableFixture>({{{"m_nIndex", "1"}, {"m_nID", "2001"}, {"m_nlevel", "7"}}});
@@ -66,7 +68,8 @@ protected:
         Install<CTuJianTable, CTuJianTableFixture>(
             {{{"m_nID", "1"}, {"m_strType", "Food"}, {"m_nItemID", "6001"}, {"m_strDesc", "Kitchen"}}});
         Strings({{"163", "Need {0}/{1}"}, {"211", "Other weapon"}, {"515", "Found in {0}"},
-                 {"800", "Buried at {0} {1}x{2}"}});
+                 {"800", "Buried at {0} {1}x{2}"}, {"184", "Extra attack"}, {"219", "Strengthens: {0}"},
+                 {"220", "Restrains: {0}"}});
         CommonXML::Instance().m_nShowEffQuality = 6;
         CommonXML::Instance().m_nTreasureBoxItemID = kBox;
         UIUpdate::ResetInstance();
@@ -135,10 +138,15 @@ TEST_F(ItemInfoTipsTest, TheOperationGridShowsOnlyInTheBagLayoutOutsideGiveModeA
         {"a prop on a quick-sell page", 1001, false, false, true, false, true, 210.0f},
         {"three wanted, the quick-sell button missing", 2101, false, false, true, true, true, 210.0f},
     };
+    StoreLogic& bag = BagScreen();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        bagScreen->give = c.give;
-        bagScreen->quickSell = c.quickSell;
+        if (c.give) {
+            bag.ShowGive(1);
+        } else {
+            bag.Button_CloseOnButtonClick(nullptr);
+        }
+        bag.SetStoreShowType(c.quickSell ? eStoreShowType::eShowType_Equip : eStoreShowType::eShowType_All);
         if (c.dropQuickSell) {
             fx.GetWorld().Destroy(NodeOf(ui->GetButton_QuickSellObject()));
             fx.Step(1);
@@ -242,18 +250,25 @@ TEST_F(ItemInfoTipsTest, EquipmentInTheEquipmentContextsGetsTheDetailTextAndOthe
     EXPECT_FALSE(On(ui->GetButton_ItemSellObject()));
 }
 
+// The roster's skill texts in the tips' forms: the bonuses plain, the
+// relations of both kinds in lines under the bag's titles.
 TEST_F(ItemInfoTipsTest, SkillItemsAndExchangeTargetsAppendTheSkillTexts) {
+    const std::string relation = "Strengthens: Blade +15%\nRestrains: Blade -20%";
+    const std::string bonus = "Extra attack +8\n";
     OpenBag(Item(3001, 2, 31));
-    EXPECT_EQ(Detail(), "[323325]Palm book[-]\n<kz 3001>\n<add 31>[-]") << "the attribute text of the unique id";
+    EXPECT_EQ(Detail(), "[323325]Palm book[-]\n" + relation + "\n[-]") << "no bag item of the unique id";
+    OpenBag(Hold(3001, 1, 31));
+    EXPECT_EQ(Detail(), "[323325]Palm book[-]\n" + relation + "\n" + bonus + "[-]")
+        << "the attribute text of the unique id";
     OpenBag(Item(8001, 2, 32));
-    EXPECT_EQ(Detail(), "[323325]Page[-]\n<add 3001><kz 3001>");
+    EXPECT_EQ(Detail(), "[323325]Page[-]\n" + bonus + relation);
     role->IsOpenAdventure(true);
     OpenBag(Item(8001, 2, 32));
-    EXPECT_EQ(Detail(), "[323325]Page[-]\n<add 3001><kz 3001>\n");
+    EXPECT_EQ(Detail(), "[323325]Page[-]\n" + bonus + relation + "\n");
     OpenById(3001);
-    EXPECT_EQ(Detail(), "[000000]Palm book\n\n[FFFFFF]<kz 3001>\n<add 3001>");
+    EXPECT_EQ(Detail(), "[000000]Palm book\n\n[FFFFFF]" + relation + "\n" + bonus);
     OpenById(8001);
-    EXPECT_EQ(Detail(), "[000000]Page\n\n[FFFFFF]<add 3001>");
+    EXPECT_EQ(Detail(), "[000000]Page\n\n[FFFFFF]" + bonus);
 }
 
 TEST_F(ItemInfoTipsTest, AnExchangeTargetWithoutASkillRowStopsTheRefreshAfterItsAttributeText) {
@@ -262,7 +277,7 @@ TEST_F(ItemInfoTipsTest, AnExchangeTargetWithoutASkillRowStopsTheRefreshAfterIts
     OpenBag(item);
     EXPECT_TRUE(On(ui->GetButton_UseObject()));
     OpenBag(Item(8002, 3, 6));
-    EXPECT_EQ(Detail(), "[323325]Torn[-]\n<add 3002>");
+    EXPECT_EQ(Detail(), "[323325]Torn[-]\n") << "a skill item without a skill row has no bonuses";
     EXPECT_EQ(ui->GetLabel_MoneyObject()->Text(), "9") << "the price of the previous item";
     EXPECT_TRUE(On(ui->GetButton_UseObject())) << "the buttons of the previous item";
 }
@@ -351,26 +366,41 @@ TEST_F(ItemInfoTipsTest, ShowingStartsOnTheTipsPanelAndHidingForgetsTheHeroAndTh
 }
 
 TEST_F(ItemInfoTipsTest, TheDirtyRefreshReopensTheShownItemAndSelectsAPendingBagCell) {
-    auto item = Item(1001, 3, 5, 2);
+    for (std::int64_t id = 1; id <= 5; ++id) Hold(1001, 1, id);
+    StoreLogic& bag = BagScreen();
+    bag.SetVisible(true);
+    auto item = Item(1001, 3, 9, 2);
     OpenBag(item);
     item->m_nItemID = 6001;
     UIUpdate::Instance().CheckUpdateUI();
     EXPECT_EQ(Detail(), "[323325]Bun[-]\n");
-    EXPECT_TRUE(bagScreen->selected.empty());
+    EXPECT_EQ(screen.LastOnlyID(), 9) << "no bag cell is selected";
 
     screen.SetVisible(false);
     screen.RefreshIndex(3);
     UIUpdate::Instance().CheckUpdateUI();
-    EXPECT_EQ(bagScreen->selected, std::vector<std::int32_t>{3}) << "the pending row runs while hidden";
+    const stage::SceneNode* cell = bag.Cells()[3].Get();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(screen.IsShow()) << "the pending row runs while hidden";
+    EXPECT_EQ(std::to_string(screen.LastOnlyID()), cell->Name()) << "the tips of the bag's fourth cell";
     EXPECT_EQ(screen.RefreshIndex(), -1);
+    screen.SetVisible(false);
     UIUpdate::Instance().CheckUpdateUI();
-    EXPECT_EQ(bagScreen->selected.size(), 1u);
+    EXPECT_FALSE(screen.IsShow()) << "the row ran once";
+
+    bag.SetVisible(false);
+    screen.RefreshIndex(3);
+    UIUpdate::Instance().CheckUpdateUI();
+    EXPECT_FALSE(screen.IsShow()) << "a hidden bag selects nothing";
 }
 
 TEST_F(ItemInfoTipsTest, AnItemThatLeftTheBagClosesTheScreenAndRemembersItsCell) {
+    for (std::int64_t id = 1; id <= 4; ++id) Hold(1001, 1, id);
     auto held = Hold(1001, 1, 5);
+    BagScreen().SetVisible(true);
+    const std::int32_t at = BagCell(5);
+    ASSERT_GT(at, 0);
     OpenBag(held);
-    bagScreen->index = 4;
     UIUpdate::Instance().NeedUpdateUI(false);
     screen.UpdateBagIndex(held.get());
     EXPECT_TRUE(screen.IsShow()) << "still held";
@@ -379,7 +409,7 @@ TEST_F(ItemInfoTipsTest, AnItemThatLeftTheBagClosesTheScreenAndRemembersItsCell)
     role->GetBag()->Clear();
     screen.UpdateBagIndex(held.get());
     EXPECT_FALSE(screen.IsShow());
-    EXPECT_EQ(screen.RefreshIndex(), 4);
+    EXPECT_EQ(screen.RefreshIndex(), at) << "the cell the bag screen showed it in";
 }
 
 TEST_F(ItemInfoTipsTest, TheIconCellShowsGemSocketsOnlyWithTheGemSwitch) {

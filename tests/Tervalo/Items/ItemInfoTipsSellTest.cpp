@@ -13,8 +13,9 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/ItemInfoNet.h"
-#include "Tervalo/Items/ItemInfoNetHost.h"
+#include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
+#include "Tervalo/Items/QuickSellLogic.h"
 #include "Tervalo/Messages/MSG_S_C_AckIntensifyEquip.h"
 #include "Tervalo/Messages/MSG_S_C_AckTryUseItem.h"
 #include "Tervalo/Messages/Msg_C_S_ReqItemDestroy.h"
@@ -34,25 +35,10 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-struct ForgingDouble : ItemInfoNetHost {
-    void ShowIntensifyEff() override { log.push_back("effect"); }
-    void RefreshEquip() override { log.push_back("forging"); }
-    std::vector<std::string> log;
-};
-
-struct QuickSellBagDouble : itemtipstest::BagScreenDouble {
-    void ShowQuickSellItem(std::int32_t type) override { quickSell.push_back(type); }
-    std::vector<std::int32_t> quickSell;
-};
-
 class ItemInfoTipsSellTest : public itemtipstest::TipsScreenFixture {
 protected:
     void SetUp() override {
         TipsScreenFixture::SetUp();
-        bag = std::make_shared<QuickSellBagDouble>();
-        bag->index = 3;
-        HostSlot<ItemTipsBagHost>::Set(bag);
-        ItemInfoNetHostSlot::Set(forging);
         itemtipstest::Install<CItemTable, CItemTableFixture>({
             {{"m_nID", "1001"}, {"m_strType", "Prop"}, {"m_bIsCanSellNpc", "True"}, {"m_strSellBtnDesc", "Sell"}},
             {{"m_nID", "1002"}, {"m_strType", "Prop"}, {"m_strSellBtnDesc", "Scrap"}},
@@ -74,10 +60,10 @@ protected:
                  {"757", "locked sell"},
                  {"125", "got {0} x{1}"}});
         CommonXML::Instance().m_nSellItemQuality = 4;
-    }
-    void TearDown() override {
-        ItemInfoNetHostSlot::Set(nullptr);
-        TipsScreenFixture::TearDown();
+        // The bag screen shown on three other items: the tips remember the
+        // cell of theirs.
+        for (std::int64_t id = 1; id <= 3; ++id) Hold(1002, 1, id);
+        BagScreen().SetVisible(true);
     }
     // A bag item shown in the bag layout, in place of an earlier one of the id.
     std::shared_ptr<CCharItem> Show(std::int32_t id, std::int32_t quality, std::int32_t intensify,
@@ -86,6 +72,7 @@ protected:
         auto item = Hold(id, count, 500 + id);
         item->m_nQuality = quality;
         item->m_nQiangHuaLevel = intensify;
+        BagScreen().Refresh(false);
         screen.RefeashItemInfo(item, ItemShowType::eType_StorePack, nullptr, false, false);
         return item;
     }
@@ -102,9 +89,6 @@ protected:
         return out;
     }
     void Sell() { screen.Button_ItemSellOnButtonClick(nullptr); }
-
-    std::shared_ptr<QuickSellBagDouble> bag;
-    std::shared_ptr<ForgingDouble> forging = std::make_shared<ForgingDouble>();
 };
 
 TEST_F(ItemInfoTipsSellTest, ASaleGoesAtOnceOrAsksByIntensifyAndQuality) {
@@ -127,7 +111,8 @@ TEST_F(ItemInfoTipsSellTest, ASaleGoesAtOnceOrAsksByIntensifyAndQuality) {
             box.Button_YesOnButtonClick(nullptr);
         }
         EXPECT_EQ(Sent(), Log{"sell 1501 x5"}) << what << ": the whole stack";
-        EXPECT_EQ(screen.RefreshIndex(), 3) << what << ": the cell to select next";
+        ASSERT_GE(BagCell(1501), 0) << what;
+        EXPECT_EQ(screen.RefreshIndex(), BagCell(1501)) << what << ": the cell to select next";
         screen.RefreshIndex(-1);
     }
     Show(1001, 4, 0);
@@ -184,15 +169,32 @@ TEST_F(ItemInfoTipsSellTest, AConfirmedSaleOfAnItemThatLeftTheBagClosesTheScreen
 }
 
 TEST_F(ItemInfoTipsSellTest, QuickSellOpensForEquipmentAndSkillsOnly) {
-    for (std::int32_t id : {2001, 3001, 4001, 1001}) {
+    ASSERT_NE(screendoc::LoadScreen("QuickSell"), nullptr);
+    QuickSellLogic sell;
+    sell.InitLogic("QuickSell");
+    host->registry[eUI_QuickSell] = &sell;
+    // Equipment opens type 10, skills 11; 0 opens nothing.
+    const std::vector<std::pair<std::int32_t, std::int32_t>> cases = {{2001, 10}, {3001, 11}, {4001, 0}, {1001, 0}};
+    for (const auto& [id, type] : cases) {
+        sell.SetVisible(false);
         Show(id, 1, 0);
         screen.Button_QuickSellOnButtonClick(nullptr);
+        EXPECT_EQ(sell.IsShow(), type != 0) << id;
+        if (type != 0) {
+            EXPECT_EQ(sell.CurItemType(), type) << id;
+        }
     }
-    EXPECT_EQ(bag->quickSell, (std::vector<std::int32_t>{10, 11}));
+    host->registry.erase(eUI_QuickSell);
 }
 
 TEST_F(ItemInfoTipsSellTest, AConfirmedIntensifySetsTheBagItemsLevelAndRedrawsTheForging) {
     CommonXML::Instance().m_sEquipIntensify.nMaxLevel = 10;
+    ASSERT_NE(screendoc::LoadScreen("Equip"), nullptr);
+    EquipLogic forge;
+    forge.InitLogic("Equip");
+    host->registry[eUI_Equip] = &forge;
+    stage::SceneNode* effect = forge.GetEquipUI()->GetSprite_IntensifyEffObject()->Node();
+    forge.ShowIntensifyEff(false);
     const auto helm = Show(2001, 3, 2);
     MSG_S_C_AckIntensifyEquip ok;
     ok.m_lEquipOnlyID = helm->nOnlyInt;
@@ -200,38 +202,41 @@ TEST_F(ItemInfoTipsSellTest, AConfirmedIntensifySetsTheBagItemsLevelAndRedrawsTh
     LogicCommonNet::IsLock(true);
     ItemInfoNet::Instance().ProcessMsg(ok);
     EXPECT_EQ(helm->m_nQiangHuaLevel, 3);
-    EXPECT_EQ(forging->log, (std::vector<std::string>{"effect", "forging"}));
+    EXPECT_TRUE(effect->ActiveSelf()) << "the forging screen plays its intensify effect";
     EXPECT_FALSE(LogicCommonNet::IsLock());
 
     ok.m_nCurIntensifyLv = 14;
     ItemInfoNet::Instance().ProcessMsg(ok);
     EXPECT_EQ(helm->m_nQiangHuaLevel, 10) << "capped at the quality's maximum";
-    forging->log.clear();
+    forge.ShowIntensifyEff(false);
     ok.m_lHeroOnlyID = 99;
     ItemInfoNet::Instance().ProcessMsg(ok);
     ok.m_lHeroOnlyID = 0;
     ok.m_lEquipOnlyID = 12345;
     ItemInfoNet::Instance().ProcessMsg(ok);
-    EXPECT_TRUE(forging->log.empty()) << "a hero or an item that is missing changes nothing";
+    EXPECT_FALSE(effect->ActiveSelf()) << "a hero or an item that is missing changes nothing";
+    host->registry.erase(eUI_Equip);
 }
 
 TEST_F(ItemInfoTipsSellTest, AConfirmedExchangeNamesItsTargetAndAUsedUpItemClosesTheTips) {
     const auto page = Show(8002, 1, 0);
-    bag->index = 6;
+    const std::int32_t at = BagCell(page->nOnlyInt);
+    ASSERT_GE(at, 0);
     MSG_S_C_AckTryUseItem ok;
     ItemInfoNet::Instance().ProcessMsg(ok);
     EXPECT_EQ(tips->tips, Log{"got Palm x1"});
-    EXPECT_EQ(screen.RefreshIndex(), 6);
+    EXPECT_EQ(screen.RefreshIndex(), at);
     EXPECT_TRUE(screen.IsShow()) << "an exchange leaves the closing to the bag's refresh";
 
     Show(1001, 1, 0);
     ItemInfoNet::Instance().ProcessMsg(ok);
     EXPECT_TRUE(screen.IsShow()) << "one is still held";
+    const std::int32_t left = BagCell(1501);
+    ASSERT_GE(left, 0);
     role->GetBag()->PopItemByOnlyID(1501);
-    bag->index = 2;
     ItemInfoNet::Instance().ProcessMsg(ok);
     EXPECT_FALSE(screen.IsShow());
-    EXPECT_EQ(screen.RefreshIndex(), 2);
+    EXPECT_EQ(screen.RefreshIndex(), left) << "the cell it left";
 }
 
 }  // namespace

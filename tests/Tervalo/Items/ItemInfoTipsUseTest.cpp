@@ -13,15 +13,15 @@
 
 #include "HaldenEngine/Config/ColorConfigure.h"
 #include "Stage/ui/ActiveAnimation.h"
+#include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameItemTipsBagHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Heroes/HeroEquipLogic.h"
 #include "Tervalo/Items/ItemInfoNet.h"
-#include "Tervalo/Items/ItemInfoNetHost.h"
+#include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckIntensifyEquip.h"
@@ -70,31 +70,12 @@ struct QuestRoleDouble : MainRoleHost {
     std::shared_ptr<CHero> mainHero;
 };
 
-struct UsePagesDouble : ItemUseHost {
-    void ShowReadingPage(std::int32_t book) override { reading.push_back(book); }
-    std::int32_t GetDanYaoUseCount(const CHero&, const CItemPair&) override { return pillsTaken; }
-    void SetEquipRowPicked(stage::SceneNode& row, bool picked) override {
-        marks.push_back(row.Name() + (picked ? " on" : " off"));
-    }
-    std::vector<std::int32_t> reading;
-    std::int32_t pillsTaken = 0;
-    Log marks;
-};
-
-struct HeroForgingDouble : ItemInfoNetHost {
-    void ShowIntensifyEff() override { log.push_back("effect"); }
-    void RefreshEquip() override { log.push_back("forging"); }
-    Log log;
-};
-
 class ItemInfoTipsUseTest : public itemtipstest::TipsScreenFixture {
 protected:
     void SetUp() override {
         TipsScreenFixture::SetUp();
         tips->bought = 50;
         CMainRole::SetHost(quests);
-        HostSlot<ItemUseHost>::Set(pages);
-        ItemInfoNetHostSlot::Set(forging);
         HeroAnim::IsCloseEquipIntensify(false);
         itemtipstest::Install<CItemTable, CItemTableFixture>({
             {{"m_nID", "1001"}, {"m_strType", "Prop"}},
@@ -159,8 +140,6 @@ protected:
     }
     void TearDown() override {
         CMainRole::SetHost(nullptr);
-        HostSlot<ItemUseHost>::Set(nullptr);
-        ItemInfoNetHostSlot::Set(nullptr);
         DeveloperTools::ResetToDefaults();
         HeroAnim::IsCloseEquipIntensify(false);
         CIntensifyTable::ResetStatics();
@@ -211,8 +190,6 @@ protected:
     }
 
     std::shared_ptr<QuestRoleDouble> quests = std::make_shared<QuestRoleDouble>();
-    std::shared_ptr<UsePagesDouble> pages = std::make_shared<UsePagesDouble>();
-    std::shared_ptr<HeroForgingDouble> forging = std::make_shared<HeroForgingDouble>();
 };
 
 TEST_F(ItemInfoTipsUseTest, EachKindOfItemHasItsUseAndTheQuestStepFollows) {
@@ -314,16 +291,16 @@ TEST_F(ItemInfoTipsUseTest, AnAttributePillForAHeroIsCheckedAgainstItsQuality) {
     ASSERT_NE(quests->mainHero, nullptr);
     Use();
     EXPECT_EQ(Sent(), Log{"use 4503 on 12"}) << "below the quality's attribute maximum";
-    pages->pillsTaken = 3;
+    const auto row = CItemTable::Instance()->GetItemPair(4003);
+    quests->mainHero->AddDanYaoCount(*row, 3, true);
     Use();
     EXPECT_EQ(tips->tips, Log{"Vigour used up"});
     EXPECT_TRUE(Sent().empty());
 
-    pages->pillsTaken = 0;
+    quests->mainHero->AddDanYaoCount(*row, 0, true);
     itemtipstest::Install<CQualityTable, CQualityTableFixture>(
         {{{"m_nQuality", "1"}, {"m_nMaxCount", "3"}, {"m_nSingleProMaxPoint", "0"}}});
     tips->tips.clear();
-    const auto row = CItemTable::Instance()->GetItemPair(4003);
     EXPECT_FALSE(screen.TryUseDanYaoPro(quests->mainHero, screen.CurICharItem(), row.get()));
     EXPECT_EQ(tips->tips, Log{"Vigour at max"});
     EXPECT_TRUE(Sent().empty());
@@ -415,6 +392,11 @@ TEST_F(ItemInfoTipsUseTest, TheCloseButtonsAnimationEndsByClosingTheScreen) {
 }
 
 TEST_F(ItemInfoTipsUseTest, AnIntensifiedHerosEquipmentRecomputesThatHero) {
+    ASSERT_NE(screendoc::LoadScreen("Equip"), nullptr);
+    EquipLogic forge;
+    forge.InitLogic("Equip");
+    host->registry[eUI_Equip] = &forge;
+    forge.ShowIntensifyEff(false);
     CHero& hero = AddHero(12);
     auto sword = Item(2001, 1, 7001);
     sword->m_nQiangHuaLevel = 2;
@@ -426,7 +408,10 @@ TEST_F(ItemInfoTipsUseTest, AnIntensifiedHerosEquipmentRecomputesThatHero) {
     ItemInfoNet::Instance().ProcessMsg(ok);
     ASSERT_NE(hero.GetEquip(0), nullptr);
     EXPECT_EQ(hero.GetEquip(0)->m_nQiangHuaLevel, 3);
-    EXPECT_EQ(forging->log, (Log{"effect", "forging"}));
+    const stage::NodeComponent* effect = forge.GetEquipUI()->GetSprite_IntensifyEffObject();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->Node()->ActiveSelf()) << "the forging screen plays its intensify effect";
+    host->registry.erase(eUI_Equip);
 }
 
 TEST_F(ItemInfoTipsUseTest, TheLevelUpPageSumsPickedSuitItemsOfQualityFourAndUp) {
@@ -440,31 +425,42 @@ TEST_F(ItemInfoTipsUseTest, TheLevelUpPageSumsPickedSuitItemsOfQualityFourAndUp)
     low->m_nQuality = 3;
     auto high = Hold(2002, 1, 602);
     high->m_nQuality = 4;
+    // The rows copy the template, given the equipment cell's selection mark.
+    stage::SceneNode* mark = fx.GetWorld().CreateNode("Sprite_SelItem");
+    mark->AddComponent<stage::ImageSprite>();
+    mark->SetParent(Ui().GetEquipNeedItemObject()->Node(), false);
     screen.SetEquipLevelUpVisable(true);
     ASSERT_EQ(screen.EquipLevelUpRows().size(), 2u) << "the other suit items";
     const auto click = [&](std::int64_t id) { screen.EquipLevelUpOnBtnClick(screen.EquipLevelUpRows()[id].Get()); };
+    const auto picked = [&](std::int64_t id) {
+        stage::SceneNode* row = screen.EquipLevelUpRows()[id].Get();
+        stage::SceneNode* mark = row ? row->FindChild("Sprite_SelItem") : nullptr;
+        return mark != nullptr && mark->ActiveSelf();
+    };
     EXPECT_EQ(Text(Ui().GetValue_RecruitCountObject()), "10/80");
 
     click(601);
     EXPECT_EQ(Text(Ui().GetValue_RecruitCountObject()), "10/80") << "quality 3 adds nothing";
+    EXPECT_TRUE(picked(601));
     click(602);
     EXPECT_EQ(Text(Ui().GetValue_RecruitCountObject()), "40/80");
+    EXPECT_TRUE(picked(602));
     EXPECT_FLOAT_EQ(Ui().GetSlider_LevelUpObject()->Value(), 0.5f);
     click(602);
     EXPECT_EQ(Text(Ui().GetValue_RecruitCountObject()), "10/80") << "a second click unpicks";
-    EXPECT_EQ(pages->marks, (Log{"601 on", "602 on", "602 off"}));
+    EXPECT_FALSE(picked(602));
+    EXPECT_TRUE(picked(601));
 
     role->GetBag()->PopItemByOnlyID(601);
-    pages->marks.clear();
     click(601);
+    EXPECT_FALSE(picked(601)) << "unpicked";
     click(601);
-    EXPECT_EQ(pages->marks, (Log{"601 off"})) << "unpicked; an item no longer held is not picked again";
+    EXPECT_FALSE(picked(601)) << "an item no longer held is not picked again";
     EXPECT_EQ(screen.SelItems().size(), 0u);
 }
 
 // The game's rows are hero equipment cells that keep the bag's own items.
 TEST_F(ItemInfoTipsUseTest, TheGamesLevelUpRowsAreEquipmentCellsOfTheBagsItems) {
-    HostSlot<ItemUseHost>::Set(std::make_shared<GameItemUseHost>());
     Show(2002, 1, 3);
     auto held = Hold(2002, 1, 602);
     held->m_nQuality = 4;

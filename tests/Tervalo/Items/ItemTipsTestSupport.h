@@ -1,8 +1,8 @@
 #pragma once
 // The item cell's and the item tips' tests share: the item cell's tables,
 // atlases and colours, a main role with a bag, the string table, colour
-// texts "[c<n>]" and recording doubles of the bag screen and of the hero
-// skill texts; the tips screen's action tests add the shipped documents of
+// texts "[c<n>]" and, on demand, the bag screen on its shipped document;
+// the tips screen's action tests add the shipped documents of
 // the tips and the warning box, the floating tips and an empty request
 // queue with the lock free.
 
@@ -18,11 +18,13 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Stage/ui/ClipPanel.h"
+#include "Stage/ui/GridLayout.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/ItemInfoTipsHost.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
+#include "Tervalo/Items/StoreLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/NetworkMsg.h"
@@ -32,7 +34,6 @@
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
@@ -46,29 +47,6 @@ namespace itemtipstest {
 using itemcelltest::Cells;
 using itemcelltest::Install;
 
-struct BagScreenDouble : ItemTipsBagHost {
-    bool Give() override { return give; }
-    bool IsQuickSellPage() override { return quickSell; }
-    void ShowItemTipsInfo(std::int32_t nIndex) override { selected.push_back(nIndex); }
-    std::int32_t GetItemShowIndex(const CCharItem&) override { return index; }
-    bool give = false;
-    bool quickSell = false;
-    std::int32_t index = -1;
-    std::vector<std::int32_t> selected;
-};
-
-// Each text names its question and id, so a test sees which were asked.
-struct SkillTextsDouble : ItemTipsSkillHost {
-    std::string GetSkillAddProInfo(std::int64_t id) override { return Answer("add", id); }
-    std::string GetSkillKeZhiInfo(std::int64_t id) override { return Answer("kz", id); }
-    std::string GetCustomTrickAddProInfoEx(std::int64_t id) override { return Answer("trick", id); }
-    std::string Answer(const std::string& what, std::int64_t id) {
-        if (silent) return {};
-        return "<" + what + " " + std::to_string(id) + ">";
-    }
-    bool silent = false;
-};
-
 class ItemTipsFixture : public itemcelltest::ItemCellFixture {
 protected:
     void SetUp() override {
@@ -79,14 +57,9 @@ protected:
         ASSERT_NE(role, nullptr);
         for (int id = 0; id < 61; ++id)
             CColor_Configure::Instance().m_colorstring_configure.Set(id, "[c" + std::to_string(id) + "]");
-        bagScreen = std::make_shared<BagScreenDouble>();
-        HostSlot<ItemTipsBagHost>::Set(bagScreen);
-        skillTexts = std::make_shared<SkillTextsDouble>();
-        HostSlot<ItemTipsSkillHost>::Set(skillTexts);
     }
     void TearDown() override {
-        HostSlot<ItemTipsBagHost>::Set(nullptr);
-        HostSlot<ItemTipsSkillHost>::Set(nullptr);
+        if (bagScreen) host->registry.erase(eUI_Store);
         if (role) role->Destroy();
         role.reset();
         ResetWorld();
@@ -121,9 +94,37 @@ protected:
         return item;
     }
 
+    // The bag screen on its shipped document, on a scroll panel four cells
+    // high, registered and hidden; made on the first call.
+    StoreLogic& BagScreen() {
+        if (bagScreen) return *bagScreen;
+        bagScreen = std::make_unique<StoreLogic>();
+        stage::SceneNode* root = screendoc::LoadScreen("Store");
+        EXPECT_NE(root, nullptr);
+        stage::SceneNode* scroll = root ? root->FindChild("PackObject/ScrollView_StoreItem") : nullptr;
+        if (auto* panel = scroll ? scroll->GetComponent<stage::ClipPanel>() : nullptr) {
+            panel->SetBaseClipRegion(stage::Vector4(0.0f, 0.0f, 500.0f, 400.0f));
+            scroll->FindChild("Grid_StoreItem")->GetComponent<stage::GridLayout>()->cellHeight = 100.0f;
+        }
+        bagScreen->InitLogic("Store");
+        host->registry[eUI_Store] = bagScreen.get();
+        bagScreen->SetVisible(false);
+        return *bagScreen;
+    }
+    // The index of the bag screen's shown cell of the item, -1 when none.
+    std::int32_t BagCell(std::int64_t onlyID) const {
+        if (!bagScreen) return -1;
+        const std::vector<stage::NodeRef>& cells = bagScreen->Cells();
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const stage::SceneNode* cell = cells[k].Get();
+            if (cell != nullptr && cell->ActiveSelf() && cell->Name() == std::to_string(onlyID))
+                return static_cast<std::int32_t>(k);
+        }
+        return -1;
+    }
+
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<BagScreenDouble> bagScreen;
-    std::shared_ptr<SkillTextsDouble> skillTexts;
+    std::unique_ptr<StoreLogic> bagScreen;
 };
 
 // The tips screen and the warning box on their shipped documents, the

@@ -1,7 +1,7 @@
 // The quick-sell screen on its shipped document: ticking qualities, the
 // texts by item type, the refusals, the cells the returned materials need,
 // the warning box for intensified equipment, the request and the opening
-// from the item tips' quick-sell button in the game's composition.
+// from the item tips' quick-sell button.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 
 #include "Stage/ui/CheckToggle.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameItemTipsBagHost.h"
 #include "Tervalo/Items/QuickSellLogic.h"
 #include "Tervalo/Messages/Msg_C_S_ReqQuickSellItem.h"
 #include "TervaloUtil/Tables/CIntensifyTableFixture.h"
@@ -165,7 +164,6 @@ TEST_F(QuickSellLogicTest, ASkillSaleNeverAsks) {
 }
 
 TEST_F(QuickSellLogicTest, TheTipsQuickSellButtonOpensItInTheGame) {
-    HostSlot<ItemTipsBagHost>::Set(std::make_shared<GameItemTipsBagHost>());
     auto book = Held(3001, 2, 701);
     screen.RefeashItemInfo(book, ItemShowType::eType_StorePack, nullptr, false, false);
     screen.Button_QuickSellOnButtonClick(nullptr);

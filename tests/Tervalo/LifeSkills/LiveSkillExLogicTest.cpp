@@ -20,7 +20,6 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameHeroAnimHost.h"
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/Heroes/HeroAnim.h"
@@ -542,7 +541,6 @@ TEST_F(LiveSkillExLogicTest, MakeAllChecksTheStoveThenSendsBothRecipesAndClearsT
 }
 
 TEST_F(LiveSkillExLogicTest, TheToolLevelUpChecksTheTopLevelAndTheMaterials) {
-    GameEquipHost forge;
     world.Hold(kHerb, 4);
     world.Hold(kRoot, 1);
     world.Hold(kOre, 1);
@@ -550,8 +548,8 @@ TEST_F(LiveSkillExLogicTest, TheToolLevelUpChecksTheTopLevelAndTheMaterials) {
     SetTool(eLiveSkillEx_Type::eType_DiaoZhuo, 10);
     SetTool(eLiveSkillEx_Type::eType_ZhongZhi, 10);
     page.StartZaoTaiLevelUp(2);
-    forge.StartZaoTaiLevelUp(1);  // the forge's tool tab, screen hidden
-    forge.StartZaoTaiLevelUp(4);  // the growing page's farmland
+    page.StartZaoTaiLevelUp(1);  // the forge's tool tab
+    page.StartZaoTaiLevelUp(4);  // the growing page's farmland
     EXPECT_EQ(Tips(), (std::vector<std::string>{"top level", "top level", "top level"}));
     SetTool(eLiveSkillEx_Type::eType_DanYao, 3);
     page.StartZaoTaiLevelUp(2);

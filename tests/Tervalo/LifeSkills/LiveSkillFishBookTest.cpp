@@ -23,7 +23,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/GameFlow/GameHeroAnimHost.h"
-#include "Tervalo/GameFlow/GameItemUseHost.h"
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
@@ -118,7 +117,6 @@ protected:
         page.SetVisible(false);
         stage::ChanceSource::GetInstance().ClearQueuedDraws();
         HostSlot<HeroAnimHost>::Set(nullptr);
-        HostSlot<ItemUseHost>::Set(nullptr);
         CStringTable::ResetStatics();
         CommonXML::ResetInstance();
         ScreenFixture::TearDown();
@@ -388,9 +386,8 @@ TEST_F(LiveSkillFishBookTest, BookKindsMapToTheirReadingSkills) {
 }
 
 TEST_F(LiveSkillFishBookTest, ABookReadOutClosesAndOneBelowStartsItsReading) {
-    HostSlot<ItemUseHost>::Set(std::make_shared<GameItemUseHost>());
     CBookDataInfo& progress = world.Master().AddBookDataInfo(kBook, 1000);
-    HostSlot<ItemUseHost>::Get().ShowReadingPage(kBook);
+    page.ShowLiveSkill(eLiveSkill_Book, kBook, nullptr, true);
     EXPECT_TRUE(page.IsShow());
     EXPECT_EQ(page.CurLiveSkillType(), eLiveSkill_Book);
     EXPECT_TRUE(Active(Ui().GetBookInfoObject()));

@@ -147,7 +147,7 @@ TEST_F(PetMapTest, ASpotIsAskedForGuidedToAndSearchedWithinTwiceTheRadius) {
     EXPECT_FALSE(On(map.View()->GetButton_SearchObject()));
     map.TrySearch();
     EXPECT_EQ(SentOpes(), (std::vector<std::string>{"map 2"}));
-    map.AckTargetPos(6.01f, 0.0f);
+    MapReply(ePMOT_GetPos, 6.01f, 0.0f);
     EXPECT_EQ(host->tips.back(), "spot");
     map.Refresh();
     EXPECT_FALSE(On(map.View()->GetButton_SearchStartObject()));
@@ -163,12 +163,12 @@ TEST_F(PetMapTest, ASpotIsAskedForGuidedToAndSearchedWithinTwiceTheRadius) {
     EXPECT_EQ(host->tips.back(), "too far");
     EXPECT_TRUE(SentOpes().empty());
 
-    map.AckTargetPos(0.0f, 6.0f);  // the role stands at the origin: exactly 2 x 3 away
+    MapReply(ePMOT_GetPos, 0.0f, 6.0f);  // the role stands at the origin: exactly 2 x 3 away
     map.UpdateUI(0.0f, 0.0f);
     EXPECT_TRUE(Effect());
     map.TrySearch();
     EXPECT_EQ(SentOpes(), (std::vector<std::string>{"map 3"}));
-    map.AckSearch();
+    MapReply(ePMOT_Search);
     EXPECT_EQ(host->tips.back(), "found");
     EXPECT_FALSE(map.HasSpot());
     map.Refresh();
@@ -176,7 +176,7 @@ TEST_F(PetMapTest, ASpotIsAskedForGuidedToAndSearchedWithinTwiceTheRadius) {
     EXPECT_FALSE(ArrowShown());
     EXPECT_FALSE(arrow->IsShowArrow()) << "the arrow stops turning with the spot gone";
     EXPECT_FALSE(Effect());
-    map.AckTargetPos(3.0f, 4.0f);
+    MapReply(ePMOT_GetPos, 3.0f, 4.0f);
     map.UpdateUI(0.0f, 0.0f);
     EXPECT_TRUE(ArrowShown());
     EXPECT_TRUE(arrow->IsShowArrow()) << "a new spot turns it on again";
@@ -191,7 +191,7 @@ TEST_F(PetMapTest, SearchesUsedUpTipAndReturnLeavesWithoutAsking) {
     map.Refresh();
     EXPECT_EQ(map.View()->GetLabel_SearchCntObject()->Text(), "3/3");
     map.TrySearch();
-    map.AckTargetPos(1.0f, 1.0f);
+    MapReply(ePMOT_GetPos, 1.0f, 1.0f);
     map.TrySearch();
     EXPECT_EQ(host->tips, (std::vector<std::string>{"no searches", "spot", "no searches"}));
     EXPECT_TRUE(SentOpes().empty());

@@ -1,7 +1,7 @@
 // The pet requests and replies: the bodies of 339 and 340 as python3's json
 // reads them, the lock left alone by requests and released by the results,
-// the two result tables, a granted pet, a deleted pet, the operations handed
-// to the pet screens, the pet-map flight, and the routes. Then the pet
+// the two result tables, a granted pet, a deleted pet, the operations while
+// no pet screen exists, the pet-map flight, and the routes. Then the pet
 // screens' shared state that needs no roster: the pack lists, the maximum
 // tests, the label texts and the pet copy model.
 
@@ -34,7 +34,6 @@
 #include "Tervalo/Pets/GamePetPhotoMgr.h"
 #include "Tervalo/Pets/PetData.h"
 #include "Tervalo/Pets/PetNet.h"
-#include "Tervalo/Pets/PetScreensHost.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CExp_PetTable.h"
@@ -53,25 +52,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-struct RecordingScreens : PetScreensHost {
-    static std::string Id(std::int64_t a, std::int64_t b) { return std::to_string(a) + " " + std::to_string(b); }
-    void CheckResetPetList() override { log.push_back("list"); }
-    void AckEquipPet(std::int64_t h, std::int64_t p) override { log.push_back("equip " + Id(h, p)); }
-    void AckUnEquipPet(std::int64_t h) override { log.push_back("unequip " + std::to_string(h)); }
-    void AckUseItem(std::int64_t h, std::int64_t p, std::int32_t l, std::int64_t e) override {
-        log.push_back("use " + Id(h, p) + " " + Id(l, e));
-    }
-    void AckBasis(std::int64_t h, std::int64_t p, std::int32_t b) override { log.push_back("basis " + Id(h, p) + " " + std::to_string(b)); }
-    void AckBlood(std::int64_t h, std::int64_t p, std::int32_t b) override { log.push_back("blood " + Id(h, p) + " " + std::to_string(b)); }
-    void ClearSelectData() override { log.push_back("clear"); }
-    void AckLock(std::int64_t h, std::int64_t p, bool b) override { log.push_back((b ? "lock " : "unlock ") + Id(h, p)); }
-    void AckSearch() override { log.push_back("search"); }
-    void AckTargetPos(float x, float z) override {
-        log.push_back("target " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(z)));
-    }
-    Log log;
-};
-
 class PetNetTest : public logiccommontest::LogicCommonFixture {
 protected:
     void SetUp() override {
@@ -80,8 +60,6 @@ protected:
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
-        screens = std::make_shared<RecordingScreens>();
-        PetScreensHostSlot::Set(screens);
         Strings({{"11", "no silver"}, {"282", "relogin"}, {"289", "no material"}, {"290", "no hero"},
                  {"297", "low level"}, {"675", "closed"}, {"970", "opens at {0}"}, {"1026", "locked{0}!"},
                  {"1238", "pets full"}, {"1239", "fighting"}, {"1240", "no pet"}, {"1241", "level max"},
@@ -90,7 +68,6 @@ protected:
                  {"33", "dodge +{0}%"}});
     }
     void TearDown() override {
-        PetScreensHostSlot::Set(nullptr);
         if (role) role->Destroy();
         role.reset();
         ResetWorld();
@@ -131,7 +108,6 @@ protected:
     }
 
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<RecordingScreens> screens;
 };
 
 TEST_F(PetNetTest, TheRequestBodiesCarryTheFirstThreeMaterialsAndNeitherTouchesTheLock) {
@@ -180,26 +156,27 @@ TEST_F(PetNetTest, FailedResultsShowTheirTablesTipAndReleaseTheLock) {
         EXPECT_EQ(host->tips, Log{tip}) << result;
         EXPECT_FALSE(LogicCommonNet::IsLock());
     }
-    EXPECT_TRUE(screens->log.empty()) << "a failure changes nothing";
+    EXPECT_FALSE(UIUpdate::Instance().NeedUpdateUI()) << "a failure changes nothing";
 }
 
-TEST_F(PetNetTest, SuccessfulOperationsReachThePetScreensAndMarkTheScreensForRefresh) {
+// The screens' answers to each operation are pinned with the real screens
+// (PetScreenTest, PetMapTest); without them a success still ends the wait.
+TEST_F(PetNetTest, SuccessfulOperationsWithoutThePetScreensReleaseTheLockAndMarkTheScreensForRefresh) {
     for (int ope = 0; ope <= 9; ++ope) {
+        UIUpdate::Instance().NeedUpdateUI(false);
+        LogicCommonNet::IsLock(true);
         auto msg = PetOpe(0, ope);
-        PetNet::Instance().ProcessMsg(msg);
+        EXPECT_TRUE(PetNet::Instance().ProcessMsg(msg));
+        EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI()) << ope;
+        EXPECT_FALSE(LogicCommonNet::IsLock()) << ope;
     }
-    EXPECT_EQ(screens->log, (Log{"equip 7 8", "unequip 7", "use 7 8 12 300", "basis 7 8 4", "blood 7 8 5", "clear",
-                                 "lock 7 8", "unlock 7 8"}));
-    EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
-    screens->log.clear();
-    Msg_S_C_AckPetMapOpe pos;
-    pos.nOpe = ePMOT_GetPos;
-    pos.fPosX = 31.0f;
-    pos.fPosY = -4.0f;
-    PetNet::Instance().ProcessMsg(pos);
-    pos.nOpe = ePMOT_Search;
-    PetNet::Instance().ProcessMsg(pos);
-    EXPECT_EQ(screens->log, (Log{"target 31 -4", "search"}));
+    for (const std::int32_t ope : {ePMOT_GetPos, ePMOT_Search}) {
+        LogicCommonNet::IsLock(true);
+        Msg_S_C_AckPetMapOpe pos;
+        pos.nOpe = ope;
+        EXPECT_TRUE(PetNet::Instance().ProcessMsg(pos));
+        EXPECT_FALSE(LogicCommonNet::IsLock()) << ope;
+    }
 }
 
 TEST_F(PetNetTest, EnteringThePetMapAsksForTheFlightToTheConfiguredMap) {
@@ -225,7 +202,6 @@ TEST_F(PetNetTest, AGrantedPetJoinsThePackOnceAndADeletedOneLeavesIt) {
     add.sPet->ustPetID = 4;
     PetNet::Instance().ProcessMsg(add);
     EXPECT_EQ(Pack().GetPetByOnlyID(40)->GetPetID(), 3) << "a known pet changes nothing";
-    EXPECT_EQ(screens->log, (Log{"list", "list"})) << "the list is rebuilt both times";
     EXPECT_TRUE(LogicCommonNet::IsLock()) << "1540 leaves the lock";
 
     Msg_S_C_AckDeletePet del;
@@ -256,8 +232,9 @@ TEST_F(PetNetTest, TheFourRepliesReachPetNetThroughTheRoutes) {
     Msg_S_C_AckPetMapOpe map;
     map.m_sMsgHead.m_stMsgType = 1543;
     map.nOpe = ePMOT_Search;
+    map.nResult = 29;
     EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::PetNet_ProcessMsg, map, nullptr));
-    EXPECT_EQ(screens->log, (Log{"list", "search"}));
+    EXPECT_EQ(host->tips, Log{"no searches"});
     JasonMsgRouter::ResetInstance();
 }
 

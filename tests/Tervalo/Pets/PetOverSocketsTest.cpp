@@ -16,11 +16,9 @@
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/SelectServerLogic.h"
-#include "Tervalo/GameFlow/GamePetScreensHost.h"
 #include "Tervalo/Pets/MainPetMapLogic.h"
 #include "Tervalo/Pets/PetLogic.h"
 #include "Tervalo/Pets/PetNet.h"
-#include "Tervalo/Pets/PetScreensHost.h"
 #include "TervaloUtil/Tables/CRefreshConsumeTable.h"
 #include "TervaloUtil/Tables/CRefreshConsumeTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -58,7 +56,6 @@ protected:
         RoleDataTransfer::SetHost(std::make_shared<RoleData>(role));
         GameMain::SetHost(std::make_shared<logintest::WithMainRole>());
         PetNet::InstallReplies();
-        PetScreensHostSlot::Set(std::make_shared<GamePetScreensHost>());
         // The selected server is the one the deployment's file names.
         logic->registry[eUI_SelectServer] = &select;
         SPetCfg& cfg = CommonXML::Instance().m_sPetCfg;
@@ -79,7 +76,6 @@ protected:
         RoleDataTransfer::SetHost(nullptr);
         GameMain::SetHost(nullptr);
         logintest::ResetLoginNetwork();
-        PetScreensHostSlot::Set(nullptr);
         CWorldMapCfgTable::m_instance = nullptr;
         CRefreshConsumeTable::m_instance = nullptr;
         PetScreensTest::TearDown();

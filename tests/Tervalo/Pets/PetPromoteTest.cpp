@@ -9,19 +9,12 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Pets/PetLogic.h"
-#include "Tervalo/Pets/PetPromoteHost.h"
+#include "Tervalo/Heroes/LvUpItemCtrl.h"
 #include "Tervalo/Pets/PetPromoteLogic.h"
 #include "tests/Tervalo/Pets/PetScreensSupport.h"
 
 namespace pettest {
 namespace {
-
-struct ItemCells : PetPromoteHost {
-    void UpdateLvUpItem(stage::SceneNode& obj, const CItemPair& row, bool bSelected) override {
-        log.push_back(obj.Name() + " " + std::to_string(row.m_nID) + (bSelected ? " selected" : ""));
-    }
-    std::vector<std::string> log;
-};
 
 class PetPromoteTest : public PetScreensTest {
 protected:
@@ -36,12 +29,6 @@ protected:
         box.SetVisible(false);
         Open(promote, "PetPromote", eUI_PetPromote);
         promote.SetVisible(false);
-        cells = std::make_shared<ItemCells>();
-        PetPromoteHostSlot::Set(cells);
-    }
-    void TearDown() override {
-        PetPromoteHostSlot::Set(nullptr);
-        PetScreensTest::TearDown();
     }
     void Own(std::int32_t nItemID, std::int32_t nCount) {
         auto item = std::make_shared<CCharItem>();
@@ -70,9 +57,21 @@ protected:
         return nullptr;
     }
 
+    // The three item objects' cells: "<object> <item>[ selected]", "-" without a cell.
+    std::vector<std::string> ItemCells() {
+        std::vector<std::string> out;
+        for (const stage::PushButton* item :
+             {promote.View()->GetItem1Object(), promote.View()->GetItem2Object(), promote.View()->GetItem3Object()}) {
+            const LvUpItemCtrl* cell = item->Node()->GetComponent<LvUpItemCtrl>();
+            out.push_back(cell == nullptr ? std::string("-")
+                                          : item->Node()->Name() + " " + std::to_string(cell->GetSelItemID()) +
+                                                (cell->IsSel() ? " selected" : ""));
+        }
+        return out;
+    }
+
     MessageBoxLogic box;
     PetPromoteLogic promote;
-    std::shared_ptr<ItemCells> cells;
 };
 
 TEST_F(PetPromoteTest, ABloodOrBasisWithoutAPromotionRowLeavesTheWindowClosed) {
@@ -116,9 +115,9 @@ TEST_F(PetPromoteTest, CountsFollowTheOwnedItemsUpTo999) {
     EXPECT_NE(Exp().find("+2997000000["), std::string::npos) << Exp();
     promote.SelectItem(5);
     EXPECT_EQ(promote.m_nSelItemIndex, 1) << "outside the list";
-    cells->log.clear();
     promote.Refresh(false);
-    EXPECT_EQ(cells->log, (std::vector<std::string>{"Item1 601", "Item2 602 selected"})) << "two configured items";
+    EXPECT_EQ(ItemCells(), (std::vector<std::string>{"Item1 601", "Item2 602 selected", "-"}))
+        << "two configured items";
 }
 
 TEST_F(PetPromoteTest, TheExperienceTextAndTheTopLevel) {

@@ -250,8 +250,14 @@ TEST_F(PetLogicTest, AnAddedPetMakesOneUnselectedCellAndTheMarkFollowsTheSelecti
     stage::SceneNode* kept700 = Cell(700);
     stage::SceneNode* kept701 = Cell(701);
 
-    AddToPack(1, 702, 3, 3);  // sorts first
-    pet.CheckResetPetList();
+    // The server grants a pet (1540): it sorts first.
+    Msg_S_C_AckAddPet add;
+    add.sPet.emplace();
+    add.sPet->ustPetID = 1;
+    add.sPet->dwOnlyID = 702;
+    add.sPet->nQuality = 3;
+    add.sPet->ustLevel = 3;
+    PetNet::Instance().ProcessMsg(add);
     pet.Refresh(false);
     ASSERT_EQ(pet.Cells().Count(), 3);
     std::size_t grid = 0;
@@ -387,11 +393,11 @@ TEST_F(PetLogicTest, ReleaseAsksWithEveryReturnedItemAndYesSendsSix) {
     EXPECT_EQ(BoxText(), "Release Bear? Back: ");
 }
 
-TEST_F(PetLogicTest, EquipAndUnequipRepliesMoveThePetAndCloseToTheRightScreen) {
+TEST_F(PetLogicTest, EquipUnequipAndReleaseRepliesMoveThePetAndCloseToTheRightScreen) {
     auto hero = AddHero(41, 60);
     AddToPack(1, 700);
     pet.SetFromHeroShow(41);
-    pet.AckEquipPet(41, 700);
+    Reply(ePOT_Equip, 41, 700);
     EXPECT_TRUE(hero->HasPet());
     EXPECT_EQ(hero->GetPetItem()->GetOnlyID(), 700);
     EXPECT_EQ(role->GetPetBag()->GetPetPtr(700), nullptr);
@@ -400,17 +406,24 @@ TEST_F(PetLogicTest, EquipAndUnequipRepliesMoveThePetAndCloseToTheRightScreen) {
     EXPECT_EQ(PetData::Instance().SelPetOnlyID(), 0);
 
     pet.SetFromHeroShow(41);
-    pet.AckUnEquipPet(41);
+    Reply(ePOT_UnEquip, 41, 0);
     EXPECT_FALSE(hero->HasPet());
+    EXPECT_NE(role->GetPetBag()->GetPetPtr(700), nullptr);
+
+    // A released pet's reply clears the selection; the pet leaves by 1541.
+    pet.SetFromHeroShow(41);
+    PetData::Instance().SelPetOnlyID(700);
+    Reply(ePOT_Delete, 0, 700);
+    EXPECT_EQ(PetData::Instance().SelPetOnlyID(), 0);
     EXPECT_NE(role->GetPetBag()->GetPetPtr(700), nullptr);
 }
 
 TEST_F(PetLogicTest, PromotionRepliesPlayTheirSoundAndEffectAndCloseThePromotionWindow) {
     auto bear = AddToPack(1, 700, 3, 1);
     pet.SetVisible(true);
-    pet.AckUseItem(0, 700, 1, 20);
+    Reply(ePOT_UseItem, 0, 700, 1, 20);
     EXPECT_TRUE(logic->sounds.empty()) << "no level rise";
-    pet.AckUseItem(0, 700, 2, 30);
+    Reply(ePOT_UseItem, 0, 700, 2, 30);
     EXPECT_EQ(bear->GetLevel(), 2);
     EXPECT_EQ(bear->GetExp(), 30);
     ASSERT_EQ(logic->sounds.size(), 1u);
@@ -419,18 +432,21 @@ TEST_F(PetLogicTest, PromotionRepliesPlayTheirSoundAndEffectAndCloseThePromotion
     promote.ShowPetOpeType(ePST_Basis, 0, 700);
     ASSERT_TRUE(promote.IsShow());
     promote.m_nSelCount = 7;
-    pet.AckBasis(0, 700, 2);
+    Reply(ePOT_Basis, 0, 700, 0, 0, 2);
     EXPECT_EQ(bear->GetBasis(), 2);
     EXPECT_FALSE(promote.IsShow());
     EXPECT_EQ(promote.m_nSelCount, 1);
     EXPECT_EQ(logic->sounds.back().substr(0, 3), "16 ");
-    pet.AckBlood(0, 700, 3);
+    Reply(ePOT_Blood, 0, 700, 0, 0, 3);
     EXPECT_EQ(bear->GetBlood(), 3);
     EXPECT_EQ(logic->sounds.back().substr(0, 3), "22 ");
 
-    pet.AckLock(0, 700, true);
+    Reply(ePOT_Lock, 0, 700);
     EXPECT_TRUE(bear->bLock);
     EXPECT_TRUE(V().GetButton_LockObject()->Value());
+    Reply(ePOT_UnLock, 0, 700);
+    EXPECT_FALSE(bear->bLock);
+    EXPECT_FALSE(V().GetButton_LockObject()->Value());
 }
 
 TEST_F(PetLogicTest, TheAmbientLightIsWhiteWhileShownAndTheRedrawRowIsInstalled) {

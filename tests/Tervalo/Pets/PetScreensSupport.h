@@ -1,8 +1,9 @@
 #pragma once
 // The pet screens' tests share: a main role with an empty pet pack, heroes
 // of the roster with or without a carried pet, the pet, promotion, level
-// and item tables, the shipped screen documents, a recording screen host
-// and the pet requests taken from the message queue.
+// and item tables, the shipped screen documents, a recording screen host,
+// the pet requests taken from the message queue and the server's pet
+// replies handed to the pet requests.
 
 #include <memory>
 #include <string>
@@ -22,12 +23,16 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqPetMapOpe.h"
 #include "Tervalo/Messages/Msg_C_S_ReqPetOpe.h"
+#include "Tervalo/Messages/Msg_S_C_AckAddPet.h"
+#include "Tervalo/Messages/Msg_S_C_AckPetMapOpe.h"
+#include "Tervalo/Messages/Msg_S_C_AckPetOpe.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Pets/CPetInfo.h"
 #include "Tervalo/Pets/CPetPack.h"
 #include "Tervalo/Pets/GamePetPhotoMgr.h"
 #include "Tervalo/Pets/PetData.h"
+#include "Tervalo/Pets/PetNet.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/UI/Logic.h"
@@ -151,6 +156,27 @@ protected:
         logic->registry[ui] = &screen;
     }
     void Click(stage::SceneNode* node) { UIMessageManager::GetInstance().OnClick(node); }
+    // A successful pet operation's reply (1542) as the server sends it.
+    static void Reply(std::int32_t nOpe, std::int64_t lHero, std::int64_t lPet, std::int32_t nLevel = 0,
+                      std::int64_t nExp = 0, std::int32_t nGrade = 0) {
+        Msg_S_C_AckPetOpe msg;
+        msg.nOpe = nOpe;
+        msg.lHeroOnlyID = lHero;
+        msg.lPetOnlyID = lPet;
+        msg.nLevel = nLevel;
+        msg.nExp = nExp;
+        msg.nBasis = nGrade;
+        msg.nBlood = nGrade;
+        PetNet::Instance().ProcessMsg(msg);
+    }
+    // A successful pet-map reply (1543): the spot found, or the search done.
+    static void MapReply(std::int32_t nOpe, float x = 0.0f, float z = 0.0f) {
+        Msg_S_C_AckPetMapOpe msg;
+        msg.nOpe = nOpe;
+        msg.fPosX = x;
+        msg.fPosY = z;
+        PetNet::Instance().ProcessMsg(msg);
+    }
 
     std::shared_ptr<CPetInfo> AddToPack(std::int32_t nPetID, std::int64_t lOnlyID, std::int32_t nQuality = 3,
                                         std::int32_t nLevel = 1) {

@@ -124,7 +124,7 @@ TEST_F(PaTaRewardLogicTest, AClaimSwitchesTheTitleOnTheNextDirtyPass) {
     reward.SetVisible(true);
     const std::string title = "PaTaReward/Panel_PaTaReward/PaTaRewardInfo/Button_WeekReward/Label_RewardBtnTitle";
     EXPECT_EQ(Text(title), "T1082");
-    rankHost->count = 1;
+    RewardTaken(1);
     UIUpdate::Instance().NeedUpdateUI(true);
     UIUpdate::Instance().CheckUpdateUI();
     EXPECT_EQ(Text(title), "T762");
@@ -141,7 +141,7 @@ TEST_F(PaTaRewardLogicTest, TheClaimButtonClaimsTheTowerListOrShowsItTaken) {
     Click(std::string(kDetail) + "/Button_WeekRewardOK");
     EXPECT_EQ(screen.ShowType(), 5);
     EXPECT_EQ(Sent(), (std::vector<std::string>{"203 10 1"}));
-    rankHost->count = 1;
+    RewardTaken(1);
     ClearSent();
     Click(std::string(kDetail) + "/Button_WeekRewardOK");
     EXPECT_TRUE(Sent().empty());

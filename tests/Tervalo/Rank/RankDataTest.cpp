@@ -218,13 +218,13 @@ TEST_F(RankDataTest, AnEquipmentPieceOfTheFirstCardOpensTheItemTips) {
     card.vecEquip->push_back(std::nullopt);
     for (int part : {5, 3, -1, 99}) Data().ShowEquipInfo(&card, part);
     Data().ShowEquipInfo(nullptr, 1);
-    EXPECT_TRUE(rankHost->tips.empty());
+    EXPECT_EQ(ItemTips(), "");
     Data().ShowEquipInfo(&card, 1);
-    EXPECT_EQ(rankHost->tips, (std::vector<std::string>{"type 2 item 2002 q 4 lv 6 base 3:120:0 rand 8:15:0 "
-                                                        "rand 8:15:0 hole 0 hole 55 reset store"}));
+    EXPECT_EQ(ItemTips(), "type 2 item 2002 q 4 lv 6 base 3:120:0 rand 8:15:0 rand 8:15:0 hole 0 hole 55 store");
     (*card.vecEquip)[0]->ustItemID = 0;
+    itemTips.SetVisible(false);
     Data().ShowEquipInfo(&card, 0);
-    EXPECT_EQ(rankHost->tips.size(), 1u);
+    EXPECT_EQ(ItemTips(), "") << "an empty piece opens nothing";
     EXPECT_EQ(Data().SetEquipInfo(&card, 2)->m_nItemID, 2003);
     EXPECT_TRUE(Data().SetEquipInfo(&card, 3)->IsNull());
     EXPECT_EQ(Data().SetEquipInfo(nullptr, 0), nullptr);

@@ -165,7 +165,6 @@ TEST_F(RankLogicTest, OwnPositionNoticeAndTheWeeklyReward) {
     EXPECT_EQ(Text("Rank/Label_MyRank"), "100");
     EXPECT_TRUE(Shown("Rank/Label_Warning"));
     EXPECT_EQ(Reward(), "on on " + std::to_string(CommonXML::Instance().GetRankReward(100)));
-    EXPECT_EQ(rankHost->asked.back(), 600);
 
     Levels({}, 101, Card(8));
     Dirty();
@@ -177,7 +176,7 @@ TEST_F(RankLogicTest, OwnPositionNoticeAndTheWeeklyReward) {
     Click("Rank/Button_Reward");
     EXPECT_EQ(Sent(), (std::vector<std::string>{"203 1 1"}));
     Levels({}, 100, Card(8));
-    rankHost->count = 1;
+    QuestCount(600, 1);  // the list's reward quest
     Dirty();
     EXPECT_EQ(Reward(), "- - -");
     ClearSent();
@@ -186,7 +185,7 @@ TEST_F(RankLogicTest, OwnPositionNoticeAndTheWeeklyReward) {
     EXPECT_EQ(LastTip(), "T1136");
 
     // Result 0 redraws at once; another result changes nothing.
-    rankHost->count = 0;
+    QuestCount(600, 0);
     Msg_S_C_AckTopRankReward failed;
     failed.Init(0);
     failed.nResult = 2;

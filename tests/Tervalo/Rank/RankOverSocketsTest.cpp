@@ -87,7 +87,7 @@ TEST_F(RankOverSocketsTest, TheTowerListThenTheLevelListComeFromTheServer) {
     EXPECT_EQ(RankData::GetInstance().GetMyRank(3, 0, 0), 120);
     ASSERT_NE(screen.CurTopChar(), std::nullopt);
     screen.HeroEquip_ArmourOnButtonClick(nullptr);
-    EXPECT_EQ(rankHost->tips, (std::vector<std::string>{"type 2 item 2002 q 3 lv 5 base 1:90:0 hole 0 hole 55 reset store"}));
+    EXPECT_EQ(ItemTips(), "type 2 item 2002 q 3 lv 5 base 1:90:0 hole 0 hole 55 store");
     // Let the last frames reach the server before the connection closes.
     RunUntil([] { return false; }, 300ms);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The rankings' tests share: the ranking screen on its document, a
-// recording quest counter and item tips, the replies routed as the server
-// sends them, and the ranking requests queued.
+// The rankings' tests share: the ranking screen and the item tips on their
+// documents, the quest counter of a list's weekly reward, the replies routed
+// as the server sends them, and the ranking requests queued.
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,23 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/ui/AtlasLibrary.h"
 #include "Stage/ui/SpriteAtlas.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/ItemInfoTipsLogic.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTop.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTopRankReward.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/NetworkHelper.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Rank/RankData.h"
-#include "Tervalo/Rank/RankHost.h"
 #include "Tervalo/Rank/RankLogic.h"
 #include "Tervalo/Rank/RankNet.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
@@ -30,31 +36,6 @@
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 
 namespace ranktest {
-
-class RecordingRankHost : public RankHost {
-public:
-    std::int32_t GetQuestCount(std::int32_t nQuestID) override {
-        asked.push_back(nQuestID);
-        return count;
-    }
-    void RefeashItemInfo(const CCharItem& item, std::int32_t eShowType, bool bReset, bool bShowStoreItem) override {
-        std::string s = "type " + std::to_string(eShowType) + " item " + std::to_string(item.m_nItemID) + " q " +
-                        std::to_string(item.m_nQuality) + " lv " + std::to_string(item.m_nQiangHuaLevel);
-        for (const CItemProperty& p : item.lstBasePro)
-            s += " base " + std::to_string(p.GetProType()) + ":" + std::to_string(p.GetProValue()) + ":" +
-                 std::to_string(p.GetProValueMax());
-        for (const CItemProperty& p : item.lstRandPro)
-            s += " rand " + std::to_string(p.GetProType()) + ":" + std::to_string(p.GetProValue()) + ":" +
-                 std::to_string(p.GetProValueMax());
-        for (std::int32_t h : item.lstHole) s += " hole " + std::to_string(h);
-        s += bReset ? " reset" : "";
-        s += bShowStoreItem ? " store" : "";
-        tips.push_back(s);
-    }
-    std::int32_t count = 0;
-    std::vector<std::int32_t> asked;
-    std::vector<std::string> tips;
-};
 
 class RankFixture : public accounttest::AccountFixture {
 protected:
@@ -69,7 +50,7 @@ protected:
         RankData::ResetInstance();
         RankNet::ResetInstance();
         RankNet::Install();
-        HostSlot<RankHost>::Set(rankHost);
+        GameQuestMgr::ResetInstance();
         auto atlas = std::make_shared<stage::SpriteAtlas>("Rank");
         for (int i = 1; i <= 3; ++i) {
             atlas->AddSprite(stage::SpriteAtlas::Sprite{.name = "RankNum" + std::to_string(i),
@@ -83,9 +64,14 @@ protected:
         stage::AtlasLibrary::GetInstance().Add(atlas);
         Load(screen, "Rank");
         screen.SetVisible(false);
+        Load(itemTips, "ItemInfoTips");
+        itemTips.SetVisible(false);
     }
     void TearDown() override {
-        HostSlot<RankHost>::Set(nullptr);
+        if (master) master->Destroy();
+        master.reset();
+        GamePlayerMgr::ResetInstance();
+        GameQuestMgr::ResetInstance();
         RankNet::ResetInstance();
         RankData::ResetInstance();
         CommonXML::ResetInstance();
@@ -148,8 +134,43 @@ protected:
         return out;
     }
 
-    std::shared_ptr<RecordingRankHost> rankHost = std::make_shared<RecordingRankHost>();
+    // The quest counters live on the main role's record, made on first use.
+    void QuestCount(std::int32_t nQuest, std::int32_t nCount) {
+        if (!master) {
+            CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+            master = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+            ASSERT_NE(master, nullptr);
+        }
+        GameQuestMgr::GetInstance().SetQuestCount(nQuest, nCount, false);
+        ASSERT_EQ(GameQuestMgr::GetInstance().GetQuestCount(nQuest), nCount);
+    }
+    // The weekly reward of the list the screen shows: its quest counter.
+    void RewardTaken(std::int32_t nCount) {
+        const std::int32_t nQuest = Data().GetMyRankQuest(screen.ShowType(), screen.SkillType(), screen.SectType());
+        ASSERT_GT(nQuest, 0);
+        QuestCount(nQuest, nCount);
+    }
+    // The item the tips screen shows, empty while it is hidden.
+    std::string ItemTips() {
+        const std::shared_ptr<CCharItem>& item = itemTips.CurICharItem();
+        if (!itemTips.IsShow() || !item) return {};
+        std::string s = "type " + std::to_string(static_cast<std::int32_t>(itemTips.CurShowType())) + " item " +
+                        std::to_string(item->m_nItemID) + " q " + std::to_string(item->m_nQuality) + " lv " +
+                        std::to_string(item->m_nQiangHuaLevel);
+        for (const CItemProperty& p : item->lstBasePro)
+            s += " base " + std::to_string(p.GetProType()) + ":" + std::to_string(p.GetProValue()) + ":" +
+                 std::to_string(p.GetProValueMax());
+        for (const CItemProperty& p : item->lstRandPro)
+            s += " rand " + std::to_string(p.GetProType()) + ":" + std::to_string(p.GetProValue()) + ":" +
+                 std::to_string(p.GetProValueMax());
+        for (std::int32_t h : item->lstHole) s += " hole " + std::to_string(h);
+        s += itemTips.ShowStoreItemTips() ? " store" : "";
+        return s;
+    }
+
     RankLogic screen;
+    ItemInfoTipsLogic itemTips;
+    std::shared_ptr<CMainRole> master;
 };
 
 }  // namespace ranktest

@@ -1,10 +1,8 @@
 // The help window on its shipped document: an empty text hides it, a second
-// call replaces the texts, the close button hides it, and the world map's
-// help reaches it through the game's answer.
+// call replaces the texts, and the close button hides it.
 
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameWorldMapScreenHost.h"
 #include "Tervalo/Settings/HelpLogic.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
 
@@ -30,7 +28,7 @@ TEST_F(HelpLogicTest, AnEmptyTextHidesAndASecondCallReplacesTheTexts) {
     help.ShowHelp("Pets", "");
     EXPECT_EQ(Shown(), "<hidden>");
 
-    GameWorldMapScreenHost().ShowHelp("Map", "Travel.");
+    help.ShowHelp("Map", "Travel.");
     EXPECT_EQ(Shown(), "Map|Travel.");
     UIMessageManager::GetInstance().OnClick(help.GetHelpUI()->GetButton_CloseObject()->Node());
     EXPECT_EQ(Shown(), "<hidden>");

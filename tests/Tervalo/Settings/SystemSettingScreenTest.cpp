@@ -17,8 +17,10 @@
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/KeyValueStore.h"
 #include "Stage/ui/CheckToggle.h"
+#include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextField.h"
 #include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Account/ShareTextXML.h"
 #include "Tervalo/GameFlow/GameAccountServices.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
@@ -109,11 +111,26 @@ TEST_F(SystemSettingScreenTest, SetUpHidesHelpGiftCodesAndServersAndInstallsTheS
     EXPECT_FALSE(ShownSelf(View().GetButton_CDKeyObject()));
     EXPECT_FALSE(ShownSelf(View().GetButton_SelServerObject()));
     EXPECT_FALSE(ShownSelf(View().GetSprite_ServerDataBgObject()));
-    EXPECT_EQ(&HostSlot<ISystemSettingLogic>::Get(), static_cast<ISystemSettingLogic*>(&logic));
+    EXPECT_EQ(SystemSettingLogic::GetInstance(), &logic);
     logic.ShowBg(true);
     logic.ShowLoadText("up...");
     EXPECT_TRUE(ShownSelf(View().GetSprite_ServerDataBgObject()));
     EXPECT_EQ(View().GetLabel_infoObject()->Text(), "up...");
+}
+
+// Loaded share texts redraw the screen's default visibility; a refused account
+// change gives the save-download button back.
+TEST_F(SystemSettingScreenTest, TheShareTextsAndARefusedAccountChangeReachTheScreen) {
+    View().GetButton_BindAccountObject()->Node()->SetActive(true);
+    ShareTextXML::ResetInstance();
+    ShareTextXML::Instance().LoadXML("<r><share text=\"one\"/></r>");
+    EXPECT_FALSE(ShownSelf(View().GetButton_BindAccountObject()));
+    ShareTextXML::ResetInstance();
+
+    stage::PushButton* download = View().GetButton_DownloadfileObject();
+    download->SetEnabled(false);
+    LoginNet::GetInstance().CoverChangeAccountCallBack(false);
+    EXPECT_TRUE(download->Enabled());
 }
 
 TEST_F(SystemSettingScreenTest, TheConfirmationWordSendsTheRoleDeletionAndAnythingElseATip) {

@@ -10,6 +10,7 @@
 #include "Tervalo/Messages/MSG_S_C_AckTryByShopItem.h"
 #include "Tervalo/Messages/MSG_S_C_AckTryByShopItemEx.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Heroes/HeroCommonData.h"
 #include "Tervalo/Shops/ShopItemInfoCtrl.h"
 #include "Tervalo/Town/WineHouseSceneLogic.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -182,12 +183,12 @@ TEST_F(ShopLogicTest, HeroGoodsAskFirstAndARosterWithoutRoomRefuses) {
         [&](const std::string& id, const DataAnalyst::Attributes& attrs, std::int32_t value) {
             event = id + "|" + attrs.at("Name") + "|" + std::to_string(value);
         });
-    heroPanel->shown = true;
+    heroPanel.SetVisible(true);
     Buy(1, 2, 1);
     Click("MessageBox/Buttons/Button_Yes");
     EXPECT_EQ(Sent(), Log{"319|1SD=2|2BT=1|3SE=1"});
     EXPECT_EQ(event, DataAnalyst::GetInstance().GetEventName(DataAnalyst::e_Consume) + "|Hero7|300");
-    EXPECT_EQ(heroPanel->hides, 1) << "the hero-info screen closes with the purchase";
+    EXPECT_FALSE(heroPanel.IsShow()) << "the hero-info screen closes with the purchase";
     LogicCommonNet::IsLock(false);
 
     GameHeroMgr& roster = GameHeroMgr::Instance();
@@ -261,6 +262,18 @@ TEST_F(ShopLogicTest, ASuccessRedrawsAndARowAtItsLimitLeavesTheList) {
     Reply(1, 0, 9);
     EXPECT_TRUE(Shown("Shop/Panel_Buy"));
     EXPECT_TRUE(TakeTips().empty());
+}
+
+TEST_F(ShopLogicTest, AHeroGoodsCellOpensTheCommonHeroPanelAndTheReplyClosesIt) {
+    shop.SetVisible(true);
+    ASSERT_EQ(Cell(1)->GetGoods()->nID, 2);
+    ClickNode(Cell(1)->GetButton_ShopByObj());
+    ASSERT_TRUE(heroPanel.IsShow()) << "hero goods show the hero first";
+    EXPECT_FALSE(Shown("Shop/Panel_Buy"));
+    EXPECT_EQ(HeroCommonData::GetInstance().CurShopItemCtrl(), static_cast<HeroShopCell*>(Cell(1)))
+        << "the panel's buy button leads back to this cell";
+    Reply(2, 0, 1);
+    EXPECT_FALSE(heroPanel.IsShow());
 }
 
 TEST_F(ShopLogicTest, TheListsSkipHiddenRowsAndNewerRowsButOnTheTournamentShelf) {

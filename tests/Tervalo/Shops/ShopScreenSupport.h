@@ -24,7 +24,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Platform/DataAnalyst.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
-#include "Tervalo/Shops/ShopHost.h"
+#include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Shops/ShopLogic.h"
 #include "Tervalo/Shops/ShopNet.h"
 #include "TervaloUtil/Tables/CCartShopTableFixture.h"
@@ -50,24 +50,6 @@ public:
     std::map<std::int32_t, std::int64_t> stamps;
 };
 
-class RecordingShopHost : public ShopHost {
-public:
-    void ShowHeroInfo(std::int32_t nHeroID, stage::NodeComponent* /*cell*/, std::function<void()> onBuy) override {
-        heroInfo = nHeroID;
-        shown = true;
-        buy = std::move(onBuy);
-    }
-    bool IsHeroInfoShown() override { return shown; }
-    void HideHeroInfo() override {
-        shown = false;
-        ++hides;
-    }
-    std::int32_t heroInfo = 0;
-    bool shown = false;
-    int hides = 0;
-    std::function<void()> buy;
-};
-
 // A screen that is only shown or hidden (the main town the shop returns to).
 class PlainScreen : public Logic {
 public:
@@ -88,8 +70,8 @@ protected:
         tablefixture::Install<CStringTable, CStringTableFixture>(rows);
         tips = std::make_shared<ShopTipsHost>();
         LogicCommon::SetHost(tips);
-        heroPanel = std::make_shared<RecordingShopHost>();
-        ShopHostSlot::Set(heroPanel);
+        Load(heroPanel, "HeroCommon");
+        heroPanel.SetVisible(false);
         ShopNet::Install();
         stage::World::GetInstance().CreateNode("PlainTown");
         town.InitLogic("PlainTown");
@@ -97,7 +79,6 @@ protected:
     }
     void TearDown() override {
         LogicCommon::SetHost(nullptr);
-        ShopHostSlot::Set(nullptr);
         ResetShops();
         ShopsFixture::TearDown();
     }
@@ -142,7 +123,8 @@ protected:
 
     std::vector<std::pair<std::string, std::string>> extraRows;
     std::shared_ptr<ShopTipsHost> tips;
-    std::shared_ptr<RecordingShopHost> heroPanel;
+    // The common hero panel that shows the hero goods.
+    HeroCommonLogic heroPanel;
     PlainScreen town{eUI_GameMain};
 };
 

@@ -19,6 +19,7 @@
 #include "Tervalo/Messages/Msg_S_C_VIPReward.h"
 #include "Tervalo/Platform/DataAnalyst.h"
 #include "Tervalo/Platform/TouTiaoAds.h"
+#include "Utilites/Core/HostSlot.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Tervalo/Shops/VPRcTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"

@@ -13,11 +13,14 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTournSetHeroPos.h"
 #include "Tervalo/Messages/Msg_S_C_AckTournSetHeroPos.h"
-#include "Tervalo/Tourn/TournHeroPosHost.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Tourn/TournHeroPosLogic.h"
 #include "Tervalo/Tourn/TournNet.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Tourn/TournTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
@@ -25,23 +28,6 @@
 namespace {
 
 using tourntest::Log;
-
-struct RosterDouble : TournHeroPosHost {
-    LogicCommon::HeroList HeroesInState(std::int32_t state) override { return byState[state]; }
-    std::shared_ptr<CHero> FindHero(std::int64_t id) override {
-        auto it = byId.find(id);
-        return it == byId.end() ? nullptr : it->second;
-    }
-    void SetSelPicVisable(stage::SceneNode& cell, bool show) override {
-        log.push_back((show ? "mark " : "unmark ") + cell.Name());
-    }
-    void SetSelect(stage::SceneNode& place, bool select) override {
-        log.push_back((select ? "light " : "unlight ") + place.Name());
-    }
-    std::map<std::int32_t, LogicCommon::HeroList> byState;
-    std::map<std::int64_t, std::shared_ptr<CHero>> byId;
-    Log log;
-};
 
 class TournHeroPosLogicTest : public tourntest::TournFixture {
 protected:
@@ -65,8 +51,7 @@ protected:
         GameKinds::Register();
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
-        roster = std::make_shared<RosterDouble>();
-        TournHeroPosHostSlot::Set(roster);
+        GameHeroMgr::ResetInstance();
         Strings({{"51", "formation full"}, {"151", "main hero"}, {"1212", "only swap"}, {"194", "max 3"},
                  {"197", "drag heroes"}});
         CommonXML::Instance().m_dicMaxFightHero = {{1, 3}};
@@ -76,19 +61,30 @@ protected:
         screen.InitLogic("TournHeroPos");
         logic->registry[eUI_TournHeroPos] = &screen;
         screen.SetVisible(false);
-        for (std::int64_t id = 1; id <= 5; ++id) AddHero(id, id == 1 ? TournHeroPosHost::eHS_Fight : 0, id == 1);
+        for (std::int64_t id = 1; id <= 5; ++id) AddHero(id, id == 1 ? eHS_Fight : eHS_Normal, id == 1);
     }
     void TearDown() override {
-        TournHeroPosHostSlot::Set(nullptr);
+        GameHeroMgr::ResetInstance();
         ResetScreens();
         TournFixture::TearDown();
     }
+    // A hero of the roster from its server record.
     void AddHero(std::int64_t id, std::int32_t state, bool main = false) {
-        auto hero = std::make_shared<CHero>();
+        S_Hero record = rostertest::Record(id, 2, state);
+        record.bMainRole = main;
+        const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().AddHero(&record, state);
+        ASSERT_NE(hero, nullptr);
         host->heroKeys[hero.get()] = {0, 0, 10, id, main};
         if (main) host->mainHero = hero;
-        roster->byState[state].push_back(hero);
-        roster->byId[id] = hero;
+    }
+    // The head cell's selection mark and the place's highlight.
+    bool Marked(std::int64_t id) {
+        stage::SceneNode* mark = screen.ShowHero().at(id).Get()->FindChild("obj_Sel");
+        return mark != nullptr && mark->ActiveSelf();
+    }
+    bool Lit(std::int32_t p) {
+        const HeroPosExCtrl* model = Place(p)->GetComponent<HeroPosExCtrl>();
+        return model != nullptr && model->IsSelHero();
     }
     void Formation(const std::vector<SArenaHeroInfo>& slots) {
         TournData::Instance().SetMyData(Record(true, 1, slots));
@@ -104,7 +100,6 @@ protected:
 
     stage::WorldFixture fx;
     std::shared_ptr<logictest::RecordingLogicHost> logic;
-    std::shared_ptr<RosterDouble> roster;
     stage::SceneNode* root = nullptr;
     TournHeroPosLogic screen;
 };
@@ -124,12 +119,14 @@ TEST_F(TournHeroPosLogicTest, TheLastFreePlaceIsKeptForTheMainHeroAndAFullFormat
     screen.ClickHeroState(5, true);
     EXPECT_EQ(host->tips, Log{"formation full"});
     EXPECT_EQ(Selected(), 0);
-    roster->log.clear();
+    EXPECT_FALSE(Marked(3));
     screen.ClickHeroState(3, true);
     EXPECT_EQ(Selected(), 3);
-    EXPECT_EQ(roster->log, (Log{"mark 3", "light HeroPosInfo2"})) << "its place is highlighted";
+    EXPECT_TRUE(Marked(3));
+    EXPECT_TRUE(Lit(2)) << "its place is highlighted";
     UIMessageManager::GetInstance().OnClick(screen.ShowHero().at(3).Get());
     EXPECT_EQ(Selected(), 0) << "a second press on its head cell deselects";
+    EXPECT_FALSE(Marked(3));
 }
 
 TEST_F(TournHeroPosLogicTest, PressesOnPlacesSendTheOccupantOutOrTheSelectedHeroIn) {
@@ -195,7 +192,7 @@ TEST_F(TournHeroPosLogicTest, TheLabelsAndTheHeadCellsFollowTheRoster) {
 
     std::map<std::int64_t, stage::SceneNode*> before;
     for (const auto& [id, cell] : screen.ShowHero()) before[id] = cell.Get();
-    AddHero(6, TournHeroPosHost::eHS_Dead);
+    AddHero(6, eHS_Dead);
     screen.Refresh(true, false);
     ASSERT_EQ(screen.ShowHero().size(), 6u);
     std::size_t kept = 0;

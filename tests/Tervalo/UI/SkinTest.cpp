@@ -12,7 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include "HaldenEngine/Config/CsvManager.h"
+#include "HaldenEngine/Entity/BoneEntityFactory.h"
+#include "HaldenEngine/Entity/EntityManager.h"
 #include "HaldenEngine/Resource/ResInfosResource.h"
+#include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/anim/AnimKinds.h"
 #include "Stage/anim/ClipPlayer.h"
 #include "Stage/assets/NodeDocumentLoader.h"
@@ -30,40 +33,17 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/GameFlow/GameKinds.h"
+#include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
+#include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/UI/Skin.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
 
 namespace {
-
-class RecordingSkinHost : public SkinHost {
-public:
-    bool IsCloseBgMusic() override { return closeBg; }
-    void SetCloseBgMusic(bool b) override { closeBg = b; }
-    void SetCloseSoundEffect(bool b) override { closeEffects = b; }
-    void InstallMainScreenCallbacks(VisibleCallback v, std::function<void()> ui) override {
-        versionControl = std::move(v);
-        uiVisible = std::move(ui);
-    }
-    void InstallAfterLandChange(std::function<void()> f) override { afterLand = std::move(f); }
-    void SwitchProbeSkin(bool on) override { probe.push_back(on); }
-    void CreateBoneEntity(const std::shared_ptr<ResInfo>& info, LoadedCallback loaded) override {
-        entities.push_back(info->strName);
-        onLoaded = std::move(loaded);
-    }
-    void Report(const std::string& text) override { reports.push_back(text); }
-
-    bool closeBg = false;
-    bool closeEffects = false;
-    VisibleCallback versionControl;
-    std::function<void()> uiVisible;
-    std::function<void()> afterLand;
-    std::vector<bool> probe;
-    std::vector<std::string> entities;
-    LoadedCallback onLoaded;
-    std::vector<std::string> reports;
-};
 
 std::shared_ptr<stage::SpriteAtlas> MakeAtlas(const std::string& name, const std::vector<std::string>& sprites,
                                               int border) {
@@ -90,7 +70,7 @@ protected:
         stage::RenderKinds::Register();
         stage::AnimKinds::Register();
         GameKinds::Register();
-        Skin::SetHost(host);
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         oldAtlas = MakeAtlas("Atlas_Old", {"a", "b"}, 3);
         newAtlas = MakeAtlas("Atlas_New", {"a"}, 0);
         stage::FontLibrary::GetInstance().Add(std::make_shared<stage::BitmapFont>("Font_Old", 20));
@@ -126,7 +106,13 @@ protected:
     void TearDown() override { Reset(); }
     static void Reset() {
         Skin::ResetToDefaults();
-        Skin::SetHost(nullptr);
+        Skin::Followers() = {};
+        SoundManager::ResetInstance();
+        SoundManager::m_iSkinBgMusicID = -1;
+        EntityManager::ResetToDefaults();
+        MsgMgrInstance::ResetInstance();
+        MsgMgr::ResetInstance();
+        NetworkUtility::ResetToDefaults();
         LogicCommon::ResetStatics();
         LogicCommon::ResetInstance();
         CommonDefine::ResetToDefaults();
@@ -148,9 +134,20 @@ protected:
     }
     stage::ClipPlayer* Anim() const { return main->FindChild("Anim")->GetComponent<stage::ClipPlayer>(); }
     bool Active(const std::string& path) const { return Child(path)->ActiveSelf(); }
+    // The switch's step reports queued so far (only the server's alternate
+    // mode sends them), without the app's prefix.
+    const std::vector<std::string>& Reports() {
+        ListView<std::shared_ptr<MsgBase>>& queue = MsgMgrInstance::GetInstance().m_lstCheckMsg;
+        for (std::int32_t i = 0; i < queue.Count(); ++i) {
+            if (const auto* r = dynamic_cast<const Msg_C_S_ComCore_StepsEx1*>(queue.Get(i).get()))
+                reports.push_back(r->szSteps.substr(r->szSteps.find(':') + 1));
+        }
+        queue.Clear();
+        return reports;
+    }
 
     stage::WorldFixture fx;
-    std::shared_ptr<RecordingSkinHost> host = std::make_shared<RecordingSkinHost>();
+    std::vector<std::string> reports;
     std::shared_ptr<stage::SpriteAtlas> oldAtlas;
     std::shared_ptr<stage::SpriteAtlas> newAtlas;
     stage::SceneNode* main = nullptr;
@@ -160,10 +157,10 @@ protected:
 TEST_F(SkinTest, OneSwitchPerStateWithOneReportAndTheIgnoreSwitchStopsEverything) {
     skin->Init();
     EXPECT_FALSE(Active("Fake"));
+    CommonDefine::m_bComCore = true;
     skin->ChangeSkin(true);
     skin->ChangeSkin(true);
-    EXPECT_EQ(host->reports, std::vector<std::string>{"===New"});
-    EXPECT_EQ(host->probe, std::vector<bool>{true});
+    EXPECT_EQ(Reports(), std::vector<std::string>{"===New"});
     EXPECT_TRUE(skin->ChangedSkin);
     EXPECT_TRUE(Active("Fake"));
     EXPECT_TRUE(Active("FakeBg"));
@@ -172,7 +169,7 @@ TEST_F(SkinTest, OneSwitchPerStateWithOneReportAndTheIgnoreSwitchStopsEverything
     EXPECT_FALSE(Child("Scroll")->GetComponent<stage::ScrollArea>()->Enabled());
     EXPECT_EQ(Child("Tinted")->GetComponent<stage::ImageSprite>()->GetColour(), (stage::Colour{0.5f, 0.5f, 0.5f, 1}));
     skin->ChangeSkin(false);
-    EXPECT_EQ(host->reports, (std::vector<std::string>{"===New", "===Old"}));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"===New", "===Old"}));
     EXPECT_FALSE(Active("Fake"));
     EXPECT_TRUE(Active("Bg"));
     EXPECT_EQ(Child("Tinted")->GetComponent<stage::ImageSprite>()->GetColour(), stage::Colour::White());
@@ -181,7 +178,7 @@ TEST_F(SkinTest, OneSwitchPerStateWithOneReportAndTheIgnoreSwitchStopsEverything
     skin->ChangeSkin(true);
     EXPECT_FALSE(skin->ChangedSkin);
     EXPECT_FALSE(Active("Fake")) << "not even the alternate objects";
-    EXPECT_EQ(host->reports.size(), 2u);
+    EXPECT_EQ(Reports().size(), 2u);
 }
 
 TEST_F(SkinTest, TheServersDecisionReachesTheSwitchThroughTheSharedHelper) {
@@ -195,16 +192,17 @@ TEST_F(SkinTest, TheServersDecisionReachesTheSwitchThroughTheSharedHelper) {
 }
 
 TEST_F(SkinTest, MusicComesBackToThePlayersSettingWhileEffectsKeepTheSkins) {
-    host->closeBg = false;
+    SoundManager& sound = SoundManager::GetInstance();
+    sound.IsCloseBgMusic(false);
     skin->Init();
     skin->ChangeSkin(true);
-    EXPECT_TRUE(host->closeBg);
-    EXPECT_TRUE(host->closeEffects);
+    EXPECT_TRUE(sound.IsCloseBgMusic());
+    EXPECT_TRUE(sound.IsCloseSoundEffect());
     EXPECT_FALSE(Active("Music"));
     EXPECT_EQ(LogicCommon::m_skinBgMusic, 7);
     skin->ChangeSkin(false);
-    EXPECT_FALSE(host->closeBg);
-    EXPECT_TRUE(host->closeEffects);
+    EXPECT_FALSE(sound.IsCloseBgMusic());
+    EXPECT_TRUE(sound.IsCloseSoundEffect());
     EXPECT_TRUE(Active("Music"));
 }
 
@@ -215,14 +213,14 @@ TEST_F(SkinTest, MenusFollowTheirEntriesAndTheServersVisibility) {
     EXPECT_FALSE(Active("MenuHidden"));
     EXPECT_FALSE(Active("BtnShop"));
     EXPECT_FALSE(Active("BtnHero/Label_BtnTitle"));
-    host->versionControl(Child("BtnShop"), false);
+    skin->SyncObjectVisible(Child("BtnShop"), false);
     EXPECT_FALSE(Active("BtnShop"));
     skin->ChangeSkin(false);
     EXPECT_FALSE(Active("MenuOpen"));
     EXPECT_TRUE(Active("MenuHidden"));
     EXPECT_FALSE(Active("BtnShop")) << "restored as the server last asked";
     Child("BtnShop")->SetActive(true);  // the main screen shows it and tells the switch
-    host->versionControl(Child("BtnShop"), true);
+    skin->SyncObjectVisible(Child("BtnShop"), true);
     skin->ChangeSkin(true);
     skin->ChangeSkin(false);
     EXPECT_TRUE(Active("BtnShop"));
@@ -254,13 +252,14 @@ TEST_F(SkinTest, AReplacementModelTakesTheOldModelsPlaceAtHalfItsScale) {
     info->iType = eRT_Bone;
     info->strUrl = "mdl/hero.bundle";
     ASSERT_TRUE(ResInfosResource::ParseCatalogue(ResInfosResource::WriteCatalogue(std::vector<std::shared_ptr<ResInfo>>{info})));
+    EntityManager::AddFactory(std::make_shared<BoneEntityFactory>());
     skin->Init();
     skin->ChangeSkin(true);
-    EXPECT_EQ(host->entities, std::vector<std::string>{"mdl_hero_new"});
+    EXPECT_EQ(EntityManager::GetEntitysNum(), 1u) << "a bone entity of the new model's resource";
     EXPECT_FALSE(Active("BtnHero/Holder/hero_old"));
     stage::SceneNode* model = fx.GetWorld().CreateNode("mdl_hero_new(Clone)");
     model->AddComponent<stage::SkinnedRenderer>();
-    host->onLoaded(model);
+    skin->OnModelPairLoaded(model);
     EXPECT_EQ(model->Parent(), Child("BtnHero/Holder"));
     EXPECT_EQ(model->GetPlacement().LocalScale(), stage::Vector3(1.0f));
     EXPECT_TRUE(model->ActiveSelf());
@@ -283,10 +282,10 @@ TEST_F(SkinTest, AFightMapIsTurnedAboutItsTerrainsCentre) {
     skin->Init();
     skin->ChangeSkin(true);
     GameLogicManager::GetInstance().SetCurMapID(6);
-    host->afterLand();
+    skin->SyncAfterChangeLand();
     EXPECT_EQ(land->GetPlacement().WorldPosition(), stage::Vector3(0.0f)) << "not a fight map";
     GameLogicManager::GetInstance().SetCurMapID(5);
-    host->afterLand();
+    skin->SyncAfterChangeLand();
     const stage::Vector3 centre{15.0f, 0.0f, 0.0f};
     const stage::Vector3 moved = land->GetPlacement().WorldPosition() - centre;
     EXPECT_NEAR(moved.x, -15.0f * 0.5f, 1e-4f);

@@ -34,7 +34,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameSkinHost.h"
 #include "Tervalo/GameFlow/GameTimeHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Creatures/MonsterHost.h"
@@ -64,9 +63,11 @@
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIMessageManager.h"
+#include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
+#include "Tervalo/World/WorldSkin.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GameRandEventMgr.h"
@@ -840,14 +841,15 @@ TEST_F(GameMainLogicTest, TheChampionButtonShowsTheBuffInAConfirmBoxTitledWarmAl
     CAltarBuffTable::m_instance = nullptr;
 }
 
-// The skin's two callbacks reach the HUD through the game's skin host: the
-// visible one runs each time the panel is switched on.
-TEST_F(GameMainLogicTest, TheSkinHostInstallsBothCallbacksOnTheHud) {
-    GameSkinHost skin;
+// The skin's two callbacks reach the HUD through its row of the skin
+// switch: the visible one runs each time the panel is switched on.
+TEST_F(GameMainLogicTest, TheSkinSwitchsRowInstallsBothCallbacksOnTheHud) {
+    worldskin::InstallFollowers();
     int visible = 0;
     std::vector<std::string> shown;
-    skin.InstallMainScreenCallbacks([&](stage::SceneNode* go, bool b) { shown.push_back(go->Name() + (b ? "1" : "0")); },
-                                    [&] { ++visible; });
+    Skin::Followers().mainScreen([&](stage::SceneNode* go, bool b) { shown.push_back(go->Name() + (b ? "1" : "0")); },
+                                 [&] { ++visible; });
+    Skin::Followers() = {};
     hudLogic.SetVisible(true);
     hudLogic.SetVisible(false);
     EXPECT_EQ(visible, 1);

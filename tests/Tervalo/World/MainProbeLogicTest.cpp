@@ -27,6 +27,7 @@
 #include "Stage/ui/ClipPanel.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PositionTween.h"
+#include "Stage/ui/PushButton.h"
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/SpriteAtlas.h"
 #include "Stage/ui/TextLabel.h"
@@ -44,6 +45,8 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/UI/Skin.h"
+#include "Tervalo/World/WorldSkin.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Messages/Msg_C_S_ReturnMainCity.h"
 #include "Tervalo/Messages/Msg_S_C_AckReturnMainCity.h"
@@ -497,6 +500,26 @@ TEST_F(ExplorationTest, TheAdvertBuffReplyRefreshesTipsOrStaysSilentAndAlwaysRel
 }
 
 // ---- the big minimap
+
+// The skin switch's exploration row: the new skin hides the exploration
+// HUD's pack, formation and hero buttons and the big minimap's view, the
+// old one gives the view back.
+TEST_F(ExplorationTest, TheNewSkinHidesTheFeatureButtonsAndTheMinimapsView) {
+    worldskin::InstallFollowers();
+    Skin* skin = fx.GetWorld().CreateNode("Skin")->AddComponent<Skin>();
+    MainProbeUI* ui = probe->GetMainProbeUI();
+    stage::SceneNode* view = minimap->GetUI()->GetBigMinimapObject();
+    ASSERT_NE(view, nullptr);
+    skin->ChangeSkin(true);
+    for (const stage::PushButton* button :
+         {ui->GetButton_PackObject(), ui->GetButton_ZhenRongObject(), ui->GetButton_HeroObject()})
+        EXPECT_FALSE(button->Node()->ActiveSelf()) << button->Node()->Name();
+    EXPECT_FALSE(view->ActiveSelf());
+    skin->ChangeSkin(false);
+    EXPECT_TRUE(view->ActiveSelf());
+    Skin::Followers() = {};
+    Skin::ResetToDefaults();
+}
 
 class MinimapTest : public ExplorationTest {
 protected:

@@ -2,7 +2,8 @@
 // shipped documents: the area buttons and their rules, the area panel, the
 // food texts, the recommended map, the navigation gates, the progression
 // lists, the counters, the carousel's clamp and glide, the cost box and the
-// travel request.
+// travel request, and the help window, the item tips and the hero search
+// they open.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/HeroSearchData.h"
+#include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -37,16 +40,17 @@
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Settings/HelpLogic.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/ExportMapPointCtrl.h"
 #include "Tervalo/World/WorldExportMapLogic.h"
 #include "Tervalo/World/WorldMapLogic.h"
 #include "Tervalo/World/WorldMapPointCtrls.h"
-#include "Tervalo/World/WorldMapScreenHost.h"
 #include "Tervalo/World/WorldPeachMapLogic.h"
 #include "TervaloUtil/Screens/ScreenViews.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -85,16 +89,6 @@ struct RosterHost : MainRoleHost {
     std::map<std::int32_t, std::int32_t> counts;
 };
 
-struct RecordingScreens : WorldMapScreenHost {
-    void ShowSearch(std::int32_t n) override { calls.push_back("search " + std::to_string(n)); }
-    void ShowExporeMapID(std::int32_t n) override { calls.push_back("explore " + std::to_string(n)); }
-    void ShowHelp(const std::string& t, const std::string& d) override { calls.push_back("help " + t + "/" + d); }
-    void ShowItemDetail(std::int32_t id, std::int32_t a, std::int32_t b) override {
-        calls.push_back("tips " + std::to_string(id) + "," + std::to_string(a) + "," + std::to_string(b));
-    }
-    std::vector<std::string> calls;
-};
-
 constexpr std::int32_t kFood = 50;
 constexpr std::int32_t kPeachItem = 60;
 
@@ -119,7 +113,7 @@ protected:
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
         CMainRole::SetHost(roster);
-        WorldMapScreenHostSlot::Set(screens);
+        HeroSearchData::ResetInstance();
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         auto& colours = CColor_Configure::Instance().m_colorstring_configure;
         colours.Set(15, std::string("[00ff00]"));
@@ -161,9 +155,13 @@ protected:
         role->IsOpenSeasonMap(true);
         tips = std::make_unique<MessageTipsLogic>();
         logic->registry[eUI_MessageTips] = tips.get();
+        Open(help, "Help", eUI_Help);
+        Open(itemTips, "ItemCommonTips", eUI_ItemCommonTips);
+        help.SetVisible(false);
+        itemTips.SetVisible(false);
     }
     void TearDown() override {
-        WorldMapScreenHostSlot::Set(nullptr);
+        HeroSearchData::ResetInstance();
         GamePlayerMgr::ResetInstance();
         for (auto* t : {&CStringTable::m_instance}) *t = nullptr;
         CItemTable::m_instance = nullptr;
@@ -199,6 +197,23 @@ protected:
         return out;
     }
     void Click(stage::SceneNode* node) { UIMessageManager::GetInstance().OnClick(node); }
+    // The help window's title and text, empty while it is hidden.
+    std::string Help() {
+        if (!help.IsShow()) return {};
+        HelpUI* ui = help.GetHelpUI();
+        return ui->GetLabel_HelpTitleObject()->Text() + "/" + ui->GetLabel_HelpInfoObject()->Text();
+    }
+    // The item tips' cell name in its quality's colour, empty while hidden.
+    std::string ItemTips() {
+        if (!itemTips.IsShow()) return {};
+        return itemTips.GetItemCommonTipsUI()->GetItemInfoObject()->FindChild(UICommon::s_strName)
+            ->GetComponent<stage::TextLabel>()->Text();
+    }
+    // Nothing was opened from the screens under test.
+    bool NothingOpened() {
+        return !help.IsShow() && !itemTips.IsShow() && HeroSearchData::GetInstance().ExporeMapID() == 0 &&
+               HeroSearchData::GetInstance().GetOnlyIDByType(eSearchSel_Food) == 0;
+    }
     template <class L>
     void Open(L& screen, const char* name, eAllUIs ui) {
         stage::SceneNode* root = screendoc::LoadScreen(name);
@@ -210,8 +225,9 @@ protected:
     stage::WorldFixture fx;
     std::shared_ptr<logictest::RecordingLogicHost> logic;
     std::shared_ptr<RosterHost> roster = std::make_shared<RosterHost>();
-    std::shared_ptr<RecordingScreens> screens = std::make_shared<RecordingScreens>();
     std::unique_ptr<MessageTipsLogic> tips;
+    HelpLogic help;
+    ItemCommonTipsLogic itemTips;
     std::shared_ptr<CMainRole> role;
 };
 
@@ -344,10 +360,11 @@ TEST_F(WorldMapLogicTest, ThePanelListsCitiesWithFoodLevelsMarksAndRewards) {
     EXPECT_EQ(map.RewardCells()[0].Get()->Name(), "70");
     EXPECT_EQ(map.RewardCells()[1].Get()->Name(), "60");
     Click(map.RewardCells()[0].Get());
-    EXPECT_EQ(screens->calls, (std::vector<std::string>{"tips 70,0,1"}));
+    EXPECT_EQ(ItemTips(), "[ffffff]Gem[-]") << "in the item's first quality";
+    itemTips.SetVisible(false);
     map.RewardCells()[1].Get()->SetName("6x");
     Click(map.RewardCells()[1].Get());
-    EXPECT_EQ(screens->calls.size(), 1u) << "a name that is no number opens nothing";
+    EXPECT_EQ(ItemTips(), "") << "a name that is no number opens nothing";
 
     // The close-tips button hides the panel; the guide's lookups.
     EXPECT_EQ(map.GetGoSearchFoodObj(kFood), first->FindChild("Button_GoSearch"));
@@ -405,16 +422,20 @@ TEST_F(WorldMapLogicTest, GoSearchNeedsAFoodItemHeld) {
     stage::SceneNode* go = map.CityEntries()[0].Get()->FindChild("Button_GoSearch");
     Click(go);
     EXPECT_EQ(LastTip(), "nofood Bun");
-    EXPECT_TRUE(screens->calls.empty());
+    EXPECT_TRUE(NothingOpened());
     Hold(kFood, 1);
     Click(go);
-    EXPECT_EQ(screens->calls, (std::vector<std::string>{"search 50"}));
+    const HeroSearchData& search = HeroSearchData::GetInstance();
+    EXPECT_EQ(search.CurSelType(), eHeroSearch_Search);
+    EXPECT_EQ(search.GetOnlyIDByType(eSearchSel_Food), role->GetBag()->GetItemByItemID(kFood)->nOnlyInt)
+        << "the held food is the bait";
     EXPECT_FALSE(UI().GetCityInfoObject()->ActiveSelf());
     EXPECT_FALSE(map.IsShow());
     // A city without food does nothing.
     map.ShowInfo(1, true);
+    HeroSearchData::ResetInstance();
     Click(map.CityEntries()[1].Get()->FindChild("Button_GoSearch"));
-    EXPECT_EQ(screens->calls.size(), 1u);
+    EXPECT_TRUE(NothingOpened());
 }
 
 TEST_F(WorldMapLogicTest, TheExplorationButtonOpensTheListFromItsLevel) {
@@ -540,7 +561,7 @@ TEST_F(WorldExportMapLogicTest, TheListShowsPassedCurrentAndNextLocked) {
     EXPECT_EQ(Entry(4)->FindChild("Label_Name")->GetComponent<stage::TextLabel>()->GetColour(),
               (stage::Colour{0.5f, 0.5f, 0.5f, 1.0f}));
     Click(Button(4));
-    EXPECT_TRUE(screens->calls.empty()) << "the placeholder does nothing";
+    EXPECT_TRUE(NothingOpened()) << "the placeholder does nothing";
     EXPECT_TRUE(Tips().empty());
 }
 
@@ -618,7 +639,11 @@ TEST_F(WorldExportMapLogicTest, ExplorationClicksOpenTheSearchOrTip) {
     Record(303, false, false);
     list.SetVisible(true);
     Click(Button(1));
-    EXPECT_EQ(screens->calls, (std::vector<std::string>{"explore 302"}));
+    EXPECT_EQ(HeroSearchData::GetInstance().CurSelType(), eHeroSearch_Expore);
+    EXPECT_EQ(HeroSearchData::GetInstance().ExporeMapID(), 302);
+    EXPECT_FALSE(list.IsShow()) << "the search replaces the list";
+    HeroSearchData::ResetInstance();
+    list.SetVisible(true);
     Click(Button(2));
     EXPECT_EQ(LastTip(), "locked C");
     Record(303, true, false);
@@ -628,7 +653,7 @@ TEST_F(WorldExportMapLogicTest, ExplorationClicksOpenTheSearchOrTip) {
     tips->ClearlstTipsInfo();
     Click(Button(1));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"closed"}));
-    EXPECT_EQ(screens->calls.size(), 1u);
+    EXPECT_TRUE(NothingOpened());
 }
 
 TEST_F(WorldExportMapLogicTest, SeasonClicksTravelWhileACountIsLeft) {
@@ -664,9 +689,10 @@ TEST_F(WorldExportMapLogicTest, HelpAndClose) {
     auto* view = list.View();
     list.SetVisible(true);
     Click(view->GetButton_ExpMapHelpObject()->Node());
+    EXPECT_EQ(Help(), "exph/expd");
     list.SetCurShowType(eWorld_SeasonMap);
     Click(view->GetButton_ExpMapHelpObject()->Node());
-    EXPECT_EQ(screens->calls, (std::vector<std::string>{"help exph/expd", "help seah/sead"}));
+    EXPECT_EQ(Help(), "seah/sead");
 }
 
 // ---- the peach map
@@ -834,7 +860,7 @@ TEST_F(WorldPeachMapLogicTest, LockedAndClosedEntriesRefuse) {
     EXPECT_FALSE(box->IsShow());
     EXPECT_TRUE(Sent().empty());
     Click(peach.View()->GetButton_PeachMapHelpObject()->Node());
-    EXPECT_EQ(screens->calls, (std::vector<std::string>{"help peachh/peachd"}));
+    EXPECT_EQ(Help(), "peachh/peachd");
 }
 
 }  // namespace
@@ -864,7 +890,7 @@ TEST_F(WorldMapScreensTest, ControllersWithoutTheirDocumentsDoNothing) {
     EXPECT_EQ(map.GetGoSearchFoodObj(50), nullptr);
     EXPECT_EQ(peach.GetPeachItemByIndex(0), nullptr);
     EXPECT_TRUE(Sent().empty());
-    EXPECT_TRUE(screens->calls.empty());
+    EXPECT_TRUE(NothingOpened());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // The logic hub ("LogicMgr" in the registry): owns the screen registry and
 // the battle core, answers every controller's lookup, keeps the player's map
 // context, opens each game state's screens and plays the sound table's rows.
-// What it needs of later parts goes through GameLogicHost; around each state's
+// What it needs of other parts goes through GameLogicHost; around each state's
 // screens it calls the owners of the other screens, the roster and the main
 // role.
 
@@ -59,7 +59,7 @@ public:
     GameLogicManager();
     ~GameLogicManager() override;
 
-    // The later parts of the game it calls; null installs the base.
+    // The other parts of the game it calls; null installs the base.
     static void SetHost(std::shared_ptr<GameLogicHost> host);
     static GameLogicHost& Host(const char* at = __builtin_FUNCTION());
     // What the map points, boss boxes and map fights ask of the game; null

@@ -22,6 +22,7 @@
 #include "TervaloUtil/Records/SAttrProInfo.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "TervaloUtil/Tables/enumPartId.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/UnManagedHelper.h"
@@ -30,9 +31,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int eEnumType_Young2 = 605;
-constexpr int eEnumType_Young13 = 929;
-constexpr int eEnumType_GetHero = 85;
 constexpr std::int32_t kGetHeroSound = 14;
 constexpr std::int32_t kQualityColour = 18;
 }  // namespace
@@ -56,7 +54,7 @@ void GameHeroMgr::AddOnlineToday(float fDTime) {
     }
     CServerTime::Instance().m_bIsProtect = true;
     const int nText = lOnline > kMaxOnlineSeconds ? eEnumType_Young13 : eEnumType_Young2;
-    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(LogicCommon::eEnumType_WarmAlarm),
+    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm),
                                  LogicCommon::TableString(nText), true);
 }
 

@@ -107,7 +107,7 @@ bool TakeNeedItems(const stage::OrderedMap<std::int32_t, std::int32_t>& need) {
     if (need.Empty()) return true;
     for (const auto& [item, count] : need) {
         if (BagCount(item) < count) {
-            herodata::Tip(HeroData::eEnumType_NoNeedItemInBag);
+            herodata::Tip(eEnumType_NoNeedItemInBag);
             return false;
         }
     }

@@ -47,6 +47,7 @@
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/Tables/CWorldMapCfgPair.h"
 #include "TervaloUtil/Tables/CWorldMapExporeCfgPair.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace w = worldmapscreens;
 
@@ -95,7 +96,7 @@ std::int32_t IdOfName(const stage::SceneNode* obj) {
 void ShowBox(const std::string& strText, std::function<void(bool)> callback) {
     MessageBoxLogic* box = MessageBoxLogic::GetInstance();
     if (strText.empty() || box == nullptr) return;
-    box->Show(Text(HeroSearchLogic::eEnumType_WarmAlarm), strText, std::move(callback), eTypeYesNo);
+    box->Show(Text(eEnumType_WarmAlarm), strText, std::move(callback), eTypeYesNo);
 }
 
 }  // namespace

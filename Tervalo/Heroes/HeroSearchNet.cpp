@@ -39,6 +39,7 @@
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "Utilites/Core/ResetRegistry.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 using worldnet::LockRelease;
 using worldnet::LockedRequest;
@@ -47,20 +48,20 @@ namespace {
 
 using resulttips::ResultTip;
 
-constexpr std::array<ResultTip, 1> kHeroSearchTips{{{17, HeroSearchNet::eEnumType_NeedTP}}};
+constexpr std::array<ResultTip, 1> kHeroSearchTips{{{17, eEnumType_NeedTP}}};
 
 constexpr std::array<ResultTip, 6> kNpcGiveItemTips{{
-    {1, HeroSearchNet::eEnumType_NoItem},
-    {4, HeroSearchNet::eEnumType_NoMaterial},
-    {8, HeroSearchNet::eEnumType_NeedGetHeroByFriend},
-    {14, HeroSearchNet::eEnumType_NoMoneyOrSilver},
-    {15, HeroSearchNet::eEnumType_notsliver},
-    {22, HeroSearchNet::eEnumType_NoneNeed},
+    {1, eEnumType_NoItem},
+    {4, eEnumType_NoMaterial},
+    {8, eEnumType_NeedGetHeroByFriend},
+    {14, eEnumType_NoMoneyOrSilver},
+    {15, eEnumType_notsliver},
+    {22, eEnumType_NoneNeed},
 }};
 
 constexpr std::array<ResultTip, 2> kRandEventHeroTips{{
-    {4, HeroSearchNet::eEnumType_NoFriend},
-    {8, HeroSearchNet::eEnumType_RandEventHero},
+    {4, eEnumType_NoFriend},
+    {8, eEnumType_RandEventHero},
 }};
 
 // Results without a text of their own show nothing.

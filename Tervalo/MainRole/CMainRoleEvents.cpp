@@ -13,6 +13,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "TervaloUtil/Tables/CEventSpeTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -94,7 +95,7 @@ bool CMainRole::IsHeroSearchMap(bool bShowTips) const {
     if (name.empty()) name = BaiJiaXingXML::GetBornName();
     std::string tip;
     if (name.empty()) return true;
-    if (stage::TryFormat(tip, LogicCommon::TableString(kTextHeroSearchTips), name)) {
+    if (stage::TryFormat(tip, LogicCommon::TableString(eEnumType_HeroSearchTips), name)) {
         ShowTip(tip);
     } else {
         DebugCustom::LogError("IsHeroSearchMap: string 852 is no search tip");

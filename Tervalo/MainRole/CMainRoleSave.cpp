@@ -31,6 +31,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -154,23 +155,23 @@ void CMainRole::CheckWriteSaveFileResult(std::int32_t result) {
     std::int32_t detailText = 0;
     switch (result) {
         case 3:
-            detailText = kTextSaveFileErrorCode2;
+            detailText = eEnumType_SaveFileErrorCode2;
             break;
         case 5:
-            detailText = kTextSaveFileErrorCode1;
+            detailText = eEnumType_SaveFileErrorCode1;
             break;
         case 1:
         case 2:
         case 4:
-            detailText = kTextSaveFileErrorCode3;
+            detailText = eEnumType_SaveFileErrorCode3;
             break;
         default:
             return;
     }
     const std::string detail = LogicCommon::TableString(detailText);
     if (detail.empty()) return;
-    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(kTextWarmAlarm),
-                                 LogicCommon::TableFormat(kTextSaveFileError, result, detail), false);
+    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm),
+                                 LogicCommon::TableFormat(eEnumType_SaveFileError, result, detail), false);
 }
 
 void CMainRole::SaveExploredMapData(bool bClear, std::int32_t mapId) {

@@ -1,5 +1,5 @@
 #pragma once
-// What the main role asks of parts of the game that come later: the hero
+// What the main role asks of other parts of the game: the hero
 // roster, the game logic's map questions and outbreak flag, the screens that
 // stop the role, and the position messages. The base answers as a game
 // without a roster, maps or screens and sends nothing; the game installs its

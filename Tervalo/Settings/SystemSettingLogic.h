@@ -23,6 +23,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/SystemSettingUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class Msg_S_C_Ack_AdsUserInfo;
 class Msg_S_C_Ack_OnAdsPlayEnd;
@@ -270,25 +271,6 @@ public:
     static inline ParsedAdsData m_ParsedAdsDataCallBack;
     static inline AdsUserInfoCallback m_AdsUserInfoCallback;
     static inline ShowFriendShare m_ShowFriendShreCallBack;  // never set or called
-
-    // ---- the settings share
-    // The role-deletion and account-deletion texts (string table).
-    static constexpr int eEnumType_DeleteAccount_Tips_1 = 932;
-    static constexpr int eEnumType_DeleteAccount_Tips_2 = 933;
-    static constexpr int eEnumType_DeleteAccount_Tips_Success = 934;
-    static constexpr int eEnumType_DeleteAccount_Tips_Err_ConfirmKey = 935;
-    static constexpr int eEnumType_DeleteAccount_ConfirmKey = 936;
-    static constexpr int eEnumType_LogOutTip = 1152;
-    static constexpr int eEnumType_ClearCacheMsg = 1191;
-    static constexpr int eEnumType_DeleteRole_Tips_1 = 1153;
-    static constexpr int eEnumType_DeleteRole_Tips_2 = 1154;
-    static constexpr int eEnumType_DeleteRole_Tips_Success = 1155;
-    static constexpr int eEnumType_DeleteRole_Tips_Err_ConfirmKey = 1156;
-    static constexpr int eEnumType_DeleteRole_ConfirmKey = 1157;
-    static constexpr int eEnumType_DataDownLoadSucceed = 131;
-    static constexpr int eEnumType_DataDownLoadFaild = 132;
-    static constexpr int eEnumType_CopySucceed = 135;
-    static constexpr int eEnumType_WorkTooMuch = 136;
 
     void ShowBg(bool bShow);
     void ShowID(bool bShow);

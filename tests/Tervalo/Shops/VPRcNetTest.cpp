@@ -2,9 +2,9 @@
 // as a signed 64-bit number, the Huawei receipts 155 and 158 against
 // python3's forms, the announcement of a credited purchase (1091), the
 // daily reward notice (1092), the first-charge reward (60 and 1093), the
-// ComCore control message, the IAppPay result (1006) and the review prompt
-// (2101), the bought fight speed and VIP count, and the game's answers that
-// hand the bridge's and the main role's calls on.
+// IAppPay result (1006) and the review prompt (2101), the bought fight speed
+// and VIP count, and the game's answers that hand the bridge's and the main
+// role's calls on.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@
 #include "Tervalo/Messages/MsgC_PM_ComCoreB.h"
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/Msg_C_S_HWP_ResultData.h"
-#include "Tervalo/Messages/Msg_S_C_Control_CDCode.h"
 #include "Tervalo/Messages/Msg_S_C_FirstChReward.h"
 #include "Tervalo/Messages/Msg_S_C_VIPReward.h"
 #include "Tervalo/Platform/DataAnalyst.h"
@@ -279,31 +278,6 @@ TEST_F(VPRcNetTest, TheFirstChargeRewardHoldsTheLockUntilItsReply) {
     EXPECT_FALSE(main.IsShow()) << "no first-charge screen was shown";
     host->registry.erase(eUI_FirstCh);
     host->registry.erase(eUI_GameMain);
-}
-
-TEST_F(VPRcNetTest, TheControlMessageSwitchesComCoreOnlyWithTheScreensTemplate) {
-    int callbacks = 0;
-    LogicCommon::Instance().SetCallbackComCore([&](bool) { ++callbacks; });
-    Msg_S_C_Control_CDCode msg;
-    msg.stWorkType = 2;
-    EXPECT_TRUE(rc.OnMsgAckControlWork(msg));
-    EXPECT_FALSE(CommonDefine::m_bComCore);
-    msg.stWorkType = 0;
-    EXPECT_TRUE(rc.OnMsgAckControlWork(msg));
-    EXPECT_TRUE(CommonDefine::m_bComCore);
-    EXPECT_EQ(callbacks, 1);
-    msg.stWorkType = 2;
-    EXPECT_TRUE(rc.OnMsgAckControlWork(msg));
-    EXPECT_TRUE(CommonDefine::m_bComCore) << "type 2 leaves the mode";
-    msg.stWorkType = 1;
-    EXPECT_TRUE(rc.OnMsgAckControlWork(msg));
-    EXPECT_FALSE(CommonDefine::m_bComCore);
-
-    VPRcLogic bare;  // no screen, no template
-    msg.stWorkType = 0;
-    EXPECT_FALSE(bare.OnMsgAckControlWork(msg));
-    EXPECT_FALSE(CommonDefine::m_bComCore);
-    LogicCommon::Instance().SetCallbackComCore(nullptr);
 }
 
 TEST_F(VPRcNetTest, BoughtFightSpeedCountsTwoCardsAtMostAndVipProductsCount) {

@@ -96,7 +96,7 @@
 
 namespace {
 
-// What the HUD asks of the parts that come later, recorded; the screen
+// What the HUD asks of the other parts of the game, recorded; the screen
 // switches as "from>to".
 class RecordingHudHost : public GameMainLogicHost {
 public:

@@ -1,5 +1,5 @@
 #pragma once
-// What the root script asks of the parts of the game that come later: the
+// What the root script asks of the other parts of the game: the
 // settings screen's stored profile, the skin switch, the SDK, purchase,
 // web-view and analytics bridges, the login's debug parameter and the
 // scene's navigation data. The game installs its own answers (passed to

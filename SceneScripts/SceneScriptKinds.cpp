@@ -104,7 +104,6 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<TXAds>("TXAds");
     factory.Register<BiologyObjectHelper>("BiologyObjectHelper");
     factory.Register<GoThroughCheck>("GoThroughCheck");
-    factory.Register<GrowColliderCtrl>("GrowColliderCtrl");
     factory.Register<FishColliderCtrl>("FishColliderCtrl");
     // The cave generator the map-generation scene places beside its button.
     factory.RegisterIfAbsent<MapGenerator>("MapGenerator");

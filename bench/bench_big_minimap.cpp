@@ -26,7 +26,6 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "TervaloUtil/Screens/ScreenBundleFolder.h"
@@ -87,9 +86,6 @@ struct Minimap {
         hub.SetCurMapID(kMap);
         hub.CurAdjustSceneInfo().m_vecSceneMin = stage::Vector3{kMin, 0.0f, kMin};
         hub.CurAdjustSceneInfo().m_vecSceneSize = stage::Vector3{kSize, 0.0f, kSize};
-        MapStateSeams::Slots().curAdjustSceneInfo = []() -> const CAdjustSceneInfo* {
-            return &GameLogicManager::GetInstance().CurAdjustSceneInfo();
-        };
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
@@ -100,7 +96,6 @@ struct Minimap {
     }
     ~Minimap() {
         GamePlayerMgr::ResetInstance();
-        MapStateSeams::ResetToDefaults();
         CMapPointTable::ResetStatics();
         CWorldMapCfgTable::ResetStatics();
         GameLogicManager::ResetInstance();

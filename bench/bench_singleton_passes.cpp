@@ -16,8 +16,8 @@
 namespace {
 
 // An idle frame of the game as it starts: the whole start-up registration
-// (every resource manager, every registry entry with the placeholders of
-// the managers that come later, the tables, the network callbacks), nothing
+// (every resource manager, every registry entry with the stand-ins that answer
+// until the game installs its own, the tables, the network callbacks), nothing
 // loading, no connection.
 void BM_IdleFramePasses(benchmark::State& state) {
     const std::uint64_t setupStart = benchalloc::Count();

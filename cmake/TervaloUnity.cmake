@@ -74,7 +74,6 @@ set(tervalo_sources_alone
   Tervalo/Logic/LogicCommonSkillValues.cpp
   Tervalo/Logic/LogicCommonSorts.cpp
   Tervalo/MainRole/CMainRoleGifts.cpp
-  Tervalo/Messages/MsgOwnActions.cpp
   Tervalo/Network/LogicCommonNet.cpp
   Tervalo/Network/WorldMapNet.cpp
   Tervalo/Platform/DataAnalyst.cpp

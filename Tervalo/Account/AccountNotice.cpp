@@ -3,12 +3,13 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 void AccountNotice::Box(int nText) { BoxText(LogicCommon::TableString(nText)); }
 
 void AccountNotice::BoxText(const std::string& strText) {
     if (strText.empty()) return;
-    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(LogicCommon::eEnumType_WarmAlarm), strText, false);
+    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm), strText, false);
 }
 
 void AccountNotice::Tip(int nText) { TipText(LogicCommon::TableString(nText)); }

@@ -1,5 +1,5 @@
 #pragma once
-// What the account screens reach of parts that come later: the purchase
+// What the account screens reach of other parts of the game: the purchase
 // bridge, the advert network and analytics (each answering none until its
 // bridge exists), the real-name and settings screens, the hero model of
 // the create screen and whether the server's list arrived. The game

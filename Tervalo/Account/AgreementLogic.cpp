@@ -15,11 +15,9 @@
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/WidgetNodes.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
-constexpr int eEnumType_URLCopySucceed = 975;
-constexpr int eEnumType_AgreeCancelQuit = 976;
-
 
 template <class T>
 T& Ensure(stage::SceneNode& node) {
@@ -95,7 +93,7 @@ void AgreementLogic::Button_GuardAgreeOnButtonClick(stage::SceneNode*) {
 void AgreementLogic::Button_GuiardCancleOnButtonClick(stage::SceneNode*) {
     MessageBoxLogic* box = MessageBoxLogic::GetInstance();
     if (box == nullptr) return;
-    box->Show(LogicCommon::TableString(LogicCommon::eEnumType_WarmAlarm),
+    box->Show(LogicCommon::TableString(eEnumType_WarmAlarm),
               LogicCommon::TableString(eEnumType_AgreeCancelQuit), [this](bool bYes) { AgreeCallBack(bYes); },
               eTypeYesNo);
 }
@@ -181,6 +179,6 @@ void AgreementLogic::url_text_click(stage::SceneNode* obj) {
     const std::string url = LogicCommon::AnalyzeURLFromUILabel(label->Text());
     if (url.empty()) return;
     LogicCommon::Instance().SetTextToClipBoard(url);
-    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(LogicCommon::eEnumType_WarmAlarm),
+    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm),
                                  LogicCommon::TableString(eEnumType_URLCopySucceed), false);
 }

@@ -2,13 +2,12 @@
 
 #include "HaldenEngine/Config/GameXMLMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 #include "Utilites/Text/XML.h"
 
 namespace {
-constexpr int eEnumType_BornName = 885;
-
 void LogFailure(const std::string& why) { DebugCustom::LogError("BaiJiaXingXML: " + why); }
 }  // namespace
 

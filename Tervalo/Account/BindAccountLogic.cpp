@@ -13,16 +13,7 @@
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/UI/WidgetNodes.h"
-
-namespace {
-constexpr int eEnumType_BindAcc_Text = 774;
-constexpr int eEnumType_BindAcc_AccLeng = 775;
-constexpr int eEnumType_BindAcc_PassLeng = 776;
-constexpr int eEnumType_BindAcc_Nolegal = 777;
-constexpr int eEnumType_BindAcc_NoSame = 778;
-constexpr int eEnumType_BindAcc_PassSame = 781;
-constexpr int eEnumType_PasswordErr = 1066;
-}  // namespace
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 const BindAccountLogic::LookPair BindAccountLogic::kLookPairs[5] = {
     {&BindAccountUI::GetCheckBox_LookPassObject, &BindAccountUI::GetLabel_InputPasswordObject},

@@ -21,13 +21,11 @@
 #include "TervaloUtil/Tables/CGeniusProTable.h"
 #include "TervaloUtil/Tables/CGeniusTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
-constexpr int eEnumType_NotReName = 320;
-constexpr int eEnumType_NotReName3 = 323;
-constexpr int eEnumType_CreateNameError = 572;
 constexpr int kGeniusLevel = 1;
 constexpr int kCreateMusic = 40;
 
@@ -37,7 +35,7 @@ void SetText(stage::TextLabel* label, const std::string& text) {
 }
 
 void ShowNameBox(int nText) {
-    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(LogicCommon::eEnumType_WarmAlarm),
+    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm),
                                  LogicCommon::TableString(nText), false);
 }
 

@@ -3,16 +3,13 @@
 #include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
-
-namespace {
-constexpr int eEnumType_Young14 = 930;
-}
 
 bool FCMData::CheckYoung() const {
     AccountRoleHost& role = AccountRoleHost::Host();
     if (!m_bOpenFCM || !role.HasMainRole() || role.Young() != 1) return false;
-    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(LogicCommon::eEnumType_WarmAlarm),
+    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm),
                                  LogicCommon::TableString(eEnumType_Young14), false);
     return true;
 }

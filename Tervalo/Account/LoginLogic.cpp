@@ -26,13 +26,13 @@
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 
 namespace {
-constexpr int eEnumType_YoungTip1 = 974;
 constexpr std::int32_t kDefaultAccountLength = 10;
 constexpr std::int32_t kDefaultPasswordLength = 6;
 constexpr std::size_t kDeviceAccountLength = 19;
@@ -191,7 +191,7 @@ void LoginLogic::CheckReqServerData() {
         FCMTipCallBack(false);
         return;
     }
-    box->Show(LogicCommon::TableString(LogicCommon::eEnumType_WarmAlarm), LogicCommon::TableString(eEnumType_YoungTip1),
+    box->Show(LogicCommon::TableString(eEnumType_WarmAlarm), LogicCommon::TableString(eEnumType_YoungTip1),
               [this](bool bPress) { FCMTipCallBack(bPress); }, eTypeConfirm);
 }
 

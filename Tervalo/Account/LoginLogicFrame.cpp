@@ -15,16 +15,13 @@
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
-constexpr int eEnumType_DataUpLoading = 127;
-constexpr int eEnumType_DataDownLoading = 128;
-constexpr int eEnumType_ChangeChecking = 287;
-constexpr int eEnumType_NotAgree = 1036;
 constexpr std::int32_t kMaxDots = 4;
 // The development identity of the desktop editor's platform button.
 constexpr const char* kTestAccountKey = "TapTestAccount";

@@ -16,22 +16,13 @@
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
 
 namespace {
-constexpr int eEnumType_NeedLogin = 281;
-constexpr int eEnumType_ChangeAccountSucceed = 286;
-constexpr int eEnumType_MustUpdate = 304;
-constexpr int eEnumType_BindAcc_Text = 774;
-constexpr int eEnumType_DeleteAccount_Tips_3 = 937;
-constexpr int eEnumType_EnterUsePass = 1035;
-constexpr int eEnumType_NotAgree = 1036;
-constexpr int eEnumType_PasswordErr = 1066;
-constexpr int eEnumType_OtherOnline = 1075;
-constexpr int eEnumType_ServerIDErr = 1151;
 constexpr std::int32_t kMaxParkedSaves = 100;
 
 std::string Text(int nID) { return LogicCommon::TableString(nID); }
@@ -179,7 +170,7 @@ void LoginLogic::ReqEnter(bool /*bPressYes*/, bool /*bCreate*/) {
 }
 
 void LoginLogic::ShowResultBox(int nText, bool bStays) {
-    MessageBoxLogic::ShowConfirm(Text(LogicCommon::eEnumType_WarmAlarm), Text(nText), bStays);
+    MessageBoxLogic::ShowConfirm(Text(eEnumType_WarmAlarm), Text(nText), bStays);
 }
 
 void LoginLogic::AckPasswordErr() {
@@ -221,7 +212,7 @@ void LoginLogic::MustUpdate() {
     if (box == nullptr) return;
     const bool bForce = m_bForceUpdate;
     // A box that stays; its answer comes on the first press only.
-    box->Show(Text(LogicCommon::eEnumType_WarmAlarm), text, [this](bool bPress) { JumpDownCallBack(bPress); },
+    box->Show(Text(eEnumType_WarmAlarm), text, [this](bool bPress) { JumpDownCallBack(bPress); },
               bForce ? eTypeConfirm : eTypeYesNo, true, true);
 }
 

@@ -46,6 +46,7 @@
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Tervalo/Records/SBaseDataInfo.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Defines/CommonDefine.h"
@@ -419,7 +420,7 @@ namespace {
 // identity logs in again at once.
 void OnAccountMoved(LoginNet& net, ILoginLogic& host) {
     if (host.m_bShowNewAccount) {
-        LoginNet::ShowInfoBox(LoginNet::kTextChangeAccountError);
+        LoginNet::ShowInfoBox(eEnumType_ChangeAccountError);
         return;
     }
     host.m_fStartLoginTime = ILoginLogic::kTimerStopped;
@@ -539,8 +540,8 @@ void LoginNet::OnMsgAck_Tell_IDCard_Status(const Msg_S_C_Tell_IDCard_Status& msg
     }
     // Compared unsigned: an unknown negative status counts as still needed.
     host.m_bNeedIDCardCheck = static_cast<std::uint32_t>(status) > eIDCard_Ing;
-    if (status == eIDCard_Nonage) return LoginNet::ShowInfoBox(931);
-    if (status == eIDCard_Fail) return LoginNet::ShowInfoBox(1034);
-    if (status == eIDCard_Ing) LoginNet::ShowInfoBox(1033);
+    if (status == eIDCard_Nonage) return LoginNet::ShowInfoBox(eEnumType_YoungCantGame);
+    if (status == eIDCard_Fail) return LoginNet::ShowInfoBox(eEnumType_IDCheckStatus_Fail);
+    if (status == eIDCard_Ing) LoginNet::ShowInfoBox(eEnumType_IDCheckStatus_Ing);
     if (reg != nullptr) reg->IDCardCheckResult_Success();
 }

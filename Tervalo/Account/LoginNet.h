@@ -38,9 +38,6 @@ enum eCurState : std::int32_t {
 
 class LoginNet {
 public:
-    static constexpr int kTitleWarmAlarm = 57;
-    static constexpr int kTextChangeAccountError = 284;
-
     static LoginNet& GetInstance();
     static void ResetInstance();
     // The login screen's answers and state (its base until the screen installs itself).

@@ -12,21 +12,16 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 
-namespace {
-
-constexpr int kTextIsChangeAccount = 285;
-
-}  // namespace
-
 ILoginLogic& LoginNet::LoginScreen(const char* at) { return HostSlot<ILoginLogic>::Get(at); }
 
 void LoginNet::ShowInfoBox(int nText) {
-    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(kTitleWarmAlarm), LogicCommon::TableString(nText), false);
+    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm), LogicCommon::TableString(nText), false);
 }
 
 void LoginNet::ReqLoginNew(const std::string& strAccountName, const std::string& strPassword) {
@@ -68,7 +63,7 @@ void LoginNet::InputCall(const std::string& strID, const std::string& strKey) {
     m_strTmpPass = strKey;
     MessageBoxLogic* box = MessageBoxLogic::GetInstance();
     if (box == nullptr) return;
-    box->Show(LogicCommon::TableString(kTitleWarmAlarm), LogicCommon::TableString(kTextIsChangeAccount),
+    box->Show(LogicCommon::TableString(eEnumType_WarmAlarm), LogicCommon::TableString(eEnumType_IsChangeAccount),
               [this](bool bPress) { CoverChangeAccountCallBack(bPress); }, eTypeYesNo);
 }
 

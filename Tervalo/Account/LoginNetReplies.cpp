@@ -23,6 +23,7 @@
 #include "Tervalo/PlayerData/CharInfoHost.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/MsgMgr.h"
 
@@ -118,7 +119,7 @@ void LoginNet::OnMsgAckChangeAccount(const Msg_S_C_ChangeAccount& msg) {
         m_pChangeAccountInfo->strPassWord = msg.strPassWord.Value();
         screen.CoverSaveDataCallBack(true);
     } else {
-        ShowInfoBox(kTextChangeAccountError);
+        ShowInfoBox(eEnumType_ChangeAccountError);
     }
     m_eCurState = eCS_Normal;
     screen.ClearState();
@@ -128,7 +129,7 @@ void LoginNet::OnMsgAckBindAccount(const Msg_S_C_AckBindAccount& msg) {
     LogicCommonNet::IsLock(false);
     if (msg.nResult != 0) return ShowAccountError(kBindResults, msg.nResult);
     LoginNetHost::Host().SetBindAccount(true);
-    ShowInfoBox(779);
+    ShowInfoBox(eEnumType_BindAcc_BindSucc);
     UIUpdate::Instance().NeedUpdateUI(true);
     HideBindScreen();
     LoginScreen().SetBindAccountSucc(msg.szAccount.Value(), msg.szPassword.Value());
@@ -137,7 +138,7 @@ void LoginNet::OnMsgAckBindAccount(const Msg_S_C_AckBindAccount& msg) {
 void LoginNet::OnMsgAckChangePassWord(const Msg_S_C_AckChangePassword& msg) {
     LogicCommonNet::IsLock(false);
     if (msg.nResult != 0) return ShowAccountError(kPasswordResults, msg.nResult);
-    ShowInfoBox(780);
+    ShowInfoBox(eEnumType_BindAcc_ChangeSucc);
     HideBindScreen();
     LoginScreen().SetChangePassSucc(msg.szPassword.Value());
 }

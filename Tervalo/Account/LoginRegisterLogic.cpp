@@ -9,14 +9,9 @@
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/WidgetNodes.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
-constexpr int eEnumType_BindAcc_Text = 774;
-constexpr int eEnumType_BindAcc_AccLeng = 775;
-constexpr int eEnumType_BindAcc_PassLeng = 776;
-constexpr int eEnumType_BindAcc_NoSame = 778;
-constexpr int eEnumType_NotAgree = 1036;
-
 std::string Value(const stage::TextField* input) { return input != nullptr ? input->Value() : std::string(); }
 }  // namespace
 

@@ -15,16 +15,8 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/WidgetNodes.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
-
-namespace {
-constexpr int eEnumType_Young3 = 606;
-constexpr int eEnumType_Young4 = 920;
-constexpr int eEnumType_Young11 = 927;
-constexpr int eEnumType_YoungCantGame = 931;
-constexpr int eEnumType_IDCheckWaiting = 1032;
-constexpr int eEnumType_NotAgree = 1036;
-}  // namespace
 
 RegisterLogic::~RegisterLogic() = default;
 

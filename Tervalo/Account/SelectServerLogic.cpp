@@ -21,13 +21,8 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/CharInfoHost.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
-
-namespace {
-
-constexpr int kTextSelServer = 1269;
-
-}  // namespace
 
 void SelectServerLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);
@@ -163,7 +158,7 @@ void SelectServerLogic::Button_OKSelServerOnButtonClick(stage::SceneNode* /*obj*
     if (m_nTmpSelectServerID == LoginNet::LoginScreen().GetServerID()) return;
     MessageBoxLogic* box = MessageBoxLogic::GetInstance();
     if (box == nullptr) return;
-    box->Show(LogicCommon::TableString(LoginNet::kTitleWarmAlarm), LogicCommon::TableString(kTextSelServer),
+    box->Show(LogicCommon::TableString(eEnumType_WarmAlarm), LogicCommon::TableString(eEnumType_SelServer),
               [this](bool bPress) { callBackSelServer(bPress); }, eTypeYesNo);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Stage/scene/NodeComponent.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CHero;
 
@@ -22,8 +23,6 @@ class ValueSlider;
 class BattleHeroCtrl : public stage::CopyableComponent<BattleHeroCtrl> {
 public:
     static constexpr const char* m_strQRolePic = "QualityBg";
-    // String-table text of the level at which a slot opens.
-    static constexpr std::int32_t eEnumType_OpenLevel = 590;
 
     void OnCreated() override { Bind(); }
     void Bind();

@@ -21,6 +21,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/DoneBattleUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CHero;
 class HeroAnim;
@@ -45,9 +46,6 @@ public:
     static constexpr float kWaitResultSeconds = 10.0f;
     static constexpr std::int32_t kLiLianItemID = 3;
     static constexpr std::int32_t kNullItemID = 0xFFFF;
-    // String-table texts.
-    static constexpr std::int32_t eEnumType_notsliver = 11;
-    static constexpr std::int32_t eEnumType_AddExpInfo = 178;
     // Colours of the colour table.
     static constexpr std::int32_t kColourShort = 16;
     static constexpr std::int32_t kColourEnough = 1;

@@ -1,5 +1,5 @@
 #pragma once
-// What the battle screen asks of the tutorial guide, which comes later: may
+// What the battle screen asks of the tutorial guide: may
 // the fight-speed step of the guide run, and the guide's check for a
 // screen. The base answers as a game without a guide; the game installs its
 // answer (MainBattleHostSlot::Set), tests a double.

@@ -19,6 +19,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/MainBattleUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class BattleHeroCtrl;
 class CHero;
@@ -32,17 +33,6 @@ class ValueSlider;
 class MainBattleLogic : public Logic, public LogicInstance<MainBattleLogic, eUI_MainBattle> {
 public:
     static constexpr std::int32_t kCards = 5;
-    // String-table texts.
-    static constexpr std::int32_t eEnumType_WarmAlarm = 57;
-    static constexpr std::int32_t eEnumType_NofindRestorHPItem = 79;
-    static constexpr std::int32_t eEnumType_RestorHPItemHasCD = 80;
-    static constexpr std::int32_t eEnumType_HeroUseSkill = 84;
-    static constexpr std::int32_t eEnumType_NoRestorHPItem = 179;
-    static constexpr std::int32_t eEnumType_AreYouGiveUP = 204;
-    static constexpr std::int32_t eEnumType_GiveupFailed = 205;
-    static constexpr std::int32_t eEnumType_UseStatusItem_Me = 257;
-    static constexpr std::int32_t eEnumType_UseStatusItem_Enemy = 258;
-    static constexpr std::int32_t eEnumType_CountDownTime = 1133;
     // Colours of the colour table.
     static constexpr std::int32_t CC_NotMeet_Color = 16;
     static constexpr std::int32_t CC_CHATCHN_HYPER_QUALITY_2 = 20;

@@ -1,6 +1,6 @@
 #pragma once
-// What the items on the ground ask of the world and the game logic that
-// come later: the map-element delete that takes a picked item out of both
+// What the items on the ground ask of the world and the game logic: the
+// map-element delete that takes a picked item out of both
 // managers and tells the server, and the boss drop points of the current
 // map. The base sends nothing and knows no boss drop point; the game
 // installs its own (HostSlot<GroundItemHost>::Set), tests a double.

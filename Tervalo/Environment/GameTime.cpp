@@ -11,6 +11,7 @@
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CStringTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Streams/UnManagedHelper.h"
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int kBlendAll = PrefabLightMapData::eTransType_TransAll;
 constexpr int kGradualLight = PrefabLightMapData::eTransType_TransLight;
-constexpr int kNumeralBase = 523;   // eEnumType_Zero
-constexpr int kHourNameBase = 533;  // eEnumType_TimeZi
-constexpr int kTimeFormat = 545;    // eEnumType_OldTime
 constexpr float kWeatherSeconds = 15.0f;
 
 IGameTimeHost* Host(const char* at = __builtin_FUNCTION()) {
@@ -174,13 +172,13 @@ std::string GameTime::GetTimeString(std::int64_t lGameTime) {
         n = lGameTime / 600;
         k = (lGameTime % 600) / 75;
     }
-    return TableText::Format(kTimeFormat, TableString(kTimeFormat), GetHourString(static_cast<int>(n)),
+    return TableText::Format(eEnumType_OldTime, TableString(eEnumType_OldTime), GetHourString(static_cast<int>(n)),
                              GetNumberString(static_cast<int>(k)));
 }
 
-std::string GameTime::GetHourString(int nValue) { return TableString(kHourNameBase + nValue); }
+std::string GameTime::GetHourString(int nValue) { return TableString(eEnumType_TimeZi + nValue); }
 
-std::string GameTime::GetNumberString(int nNumber) { return TableString(kNumeralBase + nNumber); }
+std::string GameTime::GetNumberString(int nNumber) { return TableString(eEnumType_Zero + nNumber); }
 
 std::string GameTime::GetNumberString(const std::string& strNumber) {
     std::string out;

@@ -1,6 +1,6 @@
 #pragma once
 // What the battle set-up, the turn commands and the fight starts ask of the
-// fight managers and screens built later: the replay of a fight the server
+// fight managers and screens: the replay of a fight the server
 // computed (ServerFightMgr), the arena, cart and tournament replays
 // (ArenaFightMgr), the fight verification (FightVerifyMgr), the extended
 // server fight (ServerFightMgrEx), the battle request lock (DoneBattleNet),

@@ -72,9 +72,6 @@ void GameHeroBattleHost::SetBattleItemCellSelect(stage::SceneNode& cell, bool bS
 void GameServices::InstallBattleScreen() {
     MainBattleNet::Install();
     HeroBattleHostSlot::Set(std::make_shared<GameHeroBattleHost>());
-    GameLogicManager::GetInstance().Steps().Install(GameStateSteps::Step::SetFightOver, [] {
-        if (MainBattleLogic* screen = MainBattleLogic::GetInstance()) screen->SetFightOver();
-    });
 }
 
 bool GameHeroBattleHost::IsCartFight() { return CartData::GetInstance().IsCartFight(); }

@@ -159,7 +159,7 @@ void GameChatCommandHost::ReqTHouseOpe(std::int32_t nOpe, std::int32_t nValue) {
 
 void GameChatCommandHost::NeedUpdateUI() { UIUpdate::Instance().NeedUpdateUI(true); }
 
-// ---- the later parts
+// ---- the other parts
 
 std::int64_t GameChatCommandLaterHost::SelectedHeroOnlyID() {
     const std::shared_ptr<CHero>& hero = HeroData::GetInstance().m_pHero;

@@ -4,7 +4,7 @@
 // switches, HP, the bag and the warehouse), the fight numbers, the centre
 // effect, the map-point state, the game clock, the verification puzzle, the
 // login screen, the certification request and the treasure house.
-// GameChatCommandLaterHost answers for the later parts: the hero roster and
+// GameChatCommandLaterHost answers for the other parts: the hero roster and
 // hero screens, the NPC dialogue and ask screens, the map plots and story
 // clips, the quests and tasks, the world map, travel and renaming, the
 // verified fight and the challenge tower.

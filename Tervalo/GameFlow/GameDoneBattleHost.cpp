@@ -9,14 +9,8 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/World/CartData.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
 #include "Tervalo/Messages/Msg_S_C_AckFightResult.h"
-#include "Tervalo/Quests/NpcChatDialogLogic.h"
-#include "Tervalo/World/WorldMapScreenRules.h"
-#include "TervaloUtil/Tables/CMapPointTable.h"
-#include "TervaloUtil/Tables/CWorldMapCfgPair.h"
 
 namespace {
 DoneBattleLogic* Screen() { return DoneBattleLogic::GetInstance(); }
@@ -38,29 +32,11 @@ public:
     }
 };
 
-// Back on the exploration map, the talk of the map point whose monster the
-// result removed; the record is read once whatever follows.
-void ShowMonsterLeaveTalk() {
-    DoneBattleLogic* screen = Screen();
-    if (screen == nullptr || screen->m_nDelMapPointID < 1) return;
-    const std::int32_t nPoint = screen->m_nDelMapPointID;
-    screen->m_nDelMapPointID = 0;
-    const auto map = worldmapscreens::WorldMapRow(GameLogicManager::GetInstance().CurMapID());
-    if (!map || !map->IsExploreMapEx()) return;
-    const auto& points = CMapPointTable::Instance();
-    const auto row = points ? points->GetMapPointPair(nPoint) : nullptr;
-    if (!row || row->m_nLeaveTalkID <= 0) return;
-    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowLeaveTask(row->m_nLeaveTalkID);
-}
 }  // namespace
 
 void GameDoneBattleHost::Install() {
     DoneBattleHostSlot::Set(std::make_shared<GameDoneBattleHost>());
     DoneBattleLogicHostSlot::Set(std::make_shared<GameDoneBattleLogicHost>());
-    GameLogicManager::GetInstance().Steps().Install(GameStateSteps::Step::ShowDropTips, [] {
-        if (DoneBattleLogic* screen = Screen()) screen->ShowDropTips();
-    });
-    GameLogicManager::GetInstance().Steps().Install(GameStateSteps::Step::ShowLeaveTalk, ShowMonsterLeaveTalk);
 }
 
 void GameDoneBattleHost::AddBattleResult(const MSG_S_C_AckBattleResult& reply) {

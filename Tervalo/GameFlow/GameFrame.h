@@ -36,7 +36,7 @@ public:
         bool assumeControlReply = false;
     };
 
-    // The later parts of the game this driver calls; null installs the base.
+    // The other parts of the game this driver calls; null installs the base.
     static void SetHost(std::shared_ptr<GameFrameHost> host);
     static GameFrameHost& Host(const char* at = __builtin_FUNCTION());
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the frame driver and the data registration ask of the parts of the
-// game that come later: the input manager and the screen updater of the
+// What the frame driver and the data registration ask of the other parts of
+// the game: the input manager and the screen updater of the
 // frame passes, the main role of the exit save, and the start-up tables of
 // the creature states and the animator. The game
 // installs its own answers (GameFrame::SetHost); tests install a recording

@@ -378,9 +378,7 @@ std::int64_t GameGuideHost::CollectOnlyID(std::int32_t nCollectID) {
 void GameGuideHost::Install() {
     GuideHostSlot::Set(std::make_shared<GameGuideHost>());
     MainBattleHostSlot::Set(std::make_shared<GameMainBattleGuideHost>());
-    HostSlot<GuideHooks>::Set(std::make_shared<GameGuideHooks>());
     NpcScreensHostSlot::Set(std::make_shared<GameNpcScreensHost>());
-    InstallOverlaySteps();
 }
 
 // ---- those who ask the guide
@@ -392,8 +390,6 @@ bool GameMainBattleGuideHost::IsCanGuideFightSpeed(std::int32_t nType) {
 void GameMainBattleGuideHost::CheckGuide(std::int32_t nGuideType) {
     Guide().CheckGuide(static_cast<eGuide_GuideType>(nGuideType));
 }
-
-void GameGuideHooks::SetHeroLvUp(bool bValue) { Guide().HeroLvUp(bValue); }
 
 bool GameNpcScreensHost::TakeGuideCheck() {
     GuideData& guide = Guide();

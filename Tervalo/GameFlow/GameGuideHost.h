@@ -9,7 +9,6 @@
 // targets keep the base's answers until that screen exists.
 
 #include "Tervalo/Battle/MainBattleHost.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
 #include "Tervalo/Quests/GuideHost.h"
 #include "Tervalo/Quests/NpcScreensHost.h"
 
@@ -37,8 +36,6 @@ public:
     void SetShowTime(std::int32_t nSeconds) override;
     void ClearShowTime() override;
     void HideGuide() override;
-    // The hub's ShowGuideEffect step (GuideLogic.ShowGuideEffet).
-    static void InstallOverlaySteps();
 
     bool HasMainRole() override;
     bool IsInGame() override;
@@ -109,12 +106,6 @@ class GameMainBattleGuideHost : public MainBattleHost {
 public:
     bool IsCanGuideFightSpeed(std::int32_t nType) override;
     void CheckGuide(std::int32_t nGuideType) override;
-};
-
-// The hero reply that grants attribute points.
-class GameGuideHooks : public GuideHooks {
-public:
-    void SetHeroLvUp(bool bValue) override;
 };
 
 // The NPC ask and dialogue screens' guide, and the collect screen's timed

@@ -5,7 +5,6 @@
 
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
@@ -30,12 +29,6 @@ void GameGuideHost::ClearShowTime() {
 
 void GameGuideHost::HideGuide() {
     if (GuideLogic* guide = GuideLogic::GetInstance()) guide->SetVisible(false);
-}
-
-void GameGuideHost::InstallOverlaySteps() {
-    GameLogicManager::GetInstance().Steps().Install(GameStateSteps::Step::ShowGuideEffect, [] {
-        if (GuideLogic* guide = GuideLogic::GetInstance()) guide->ShowGuideEffet();
-    });
 }
 
 void GameUILogicHost::UpdateGuideShow() {

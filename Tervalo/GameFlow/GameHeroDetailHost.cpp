@@ -132,14 +132,7 @@ void GameHeroDetailHost::ReqAddHeroPoint(std::int64_t lOnlyID, const std::array<
 }
 void GameHeroDetailHost::ReqResetHeroPoint(std::int64_t lOnlyID) { HeroNet::Instance().ReqResetHeroPoint(lOnlyID); }
 
-void GameHeroDetailHost::ShowSkillType(std::int32_t eSkillType) {
-    HeroData& state = DetailState();
-    if (state.m_eCurSelSkillType != eSkillType) {
-        state.m_eCurSelSkillType = eSkillType;
-        state.UpdateSelSkillID();
-    }
-    if (HeroDetailLogic* s = DetailScreen()) s->Refresh(true);
-}
+void GameHeroDetailHost::ShowSkillType(std::int32_t eSkillType) { DetailState().ShowSkillType(eSkillType); }
 
 void GameHeroDetailHost::UpdateGeniusCell(stage::SceneNode& cell, std::int32_t nID, std::int32_t nSlot) {
     DetailCellOf<HeroDetailSkillInfoCtrl>(cell).UpdateGeniusData(nID, nSlot);
@@ -184,51 +177,3 @@ void GameHeroDetailHost::CustomEffectEnded() {
 void GameHeroDetailHost::OnUpgradeStar(bool bYes) {
     if (HeroDetailUpgradePage* upgrade = HeroDetailUpgradePage::Current()) upgrade->OnUpgradeStar(bYes);
 }
-
-// ---- the screen's answers to the hero state and replies
-
-bool GameHeroDetailHooks::IsShow() {
-    HeroDetailLogic* s = DetailScreen();
-    return s != nullptr && s->IsShow();
-}
-void GameHeroDetailHooks::RefeshBtn(std::int32_t eOpeType, bool bLock) {
-    if (HeroDetailLogic* s = DetailScreen()) s->RefeshBtn(eOpeType, bLock);
-}
-void GameHeroDetailHooks::DeleteHero(const std::shared_ptr<CHero>& hero, bool bReq) {
-    if (HeroDetailLogic* s = DetailScreen()) s->DeleteHero(hero, bReq);
-}
-void GameHeroDetailHooks::AckAddHeroPoint(std::int64_t lHeroOnlyID, const std::array<std::int32_t, 9>& vBaseAttr,
-                                          std::int32_t nCurPoint) {
-    if (HeroDetailLogic* s = DetailScreen())
-        s->AckAddHeroPoint(lHeroOnlyID, std::vector<std::int32_t>(vBaseAttr.begin(), vBaseAttr.end()), nCurPoint);
-}
-void GameHeroDetailHooks::HideTuPoSpeed() {
-    if (HeroDetailLogic* s = DetailScreen()) s->HideTuPoSpeed();
-}
-void GameHeroDetailHooks::RefreshBtnShow() {
-    if (HeroDetailLogic* s = DetailScreen()) s->RefreshBtnShow();
-}
-void GameHeroDetailHooks::Refresh(bool bAll) {
-    if (HeroDetailLogic* s = DetailScreen()) s->Refresh(bAll);
-}
-void GameHeroDetailHooks::ShowHeroInfo(std::int64_t lOnlyID, bool bShow, bool bRoster, bool bWineHouse) {
-    if (HeroDetailLogic* s = DetailScreen()) s->ShowHeroInfo(lOnlyID, bShow, bRoster, bWineHouse);
-}
-void GameHeroDetailHooks::ShowSkillType(std::int32_t eSkillType) { HeroDetailHostSlot::Get().ShowSkillType(eSkillType); }
-void GameHeroDetailHooks::SetCurShowType(std::int32_t eState) {
-    if (HeroDetailLogic* s = DetailScreen()) s->SetCurShowType(eState);
-}
-void GameHeroDetailHooks::PlaySkillLvUpEffect(std::int64_t nSkillID) {
-    if (auto page = HeroDetailSkillPage::OfScreen()) page->PlaySkillLvUpEffect(nSkillID);
-}
-void GameHeroDetailHooks::PlayGeniusSkillEffect(const CHero& hero,
-                                                const stage::OrderedMap<std::int32_t, std::int32_t>& slots) {
-    if (auto page = HeroDetailSkillPage::OfScreen()) page->PlayGeniusSkillEffect(hero, slots);
-}
-void GameHeroDetailHooks::PlayXueWeiEff(bool bPlay, std::int32_t nXueWeiID) {
-    if (HeroDetailJingMaiPage* page = HeroDetailJingMaiPage::Current()) page->PlayXueWeiEff(bPlay, nXueWeiID);
-}
-void GameHeroDetailHooks::PlayJingMaiEff(std::int32_t nType) {
-    if (HeroDetailJingMaiPage* page = HeroDetailJingMaiPage::Current()) page->PlayJingMaiEff(nType != 0);
-}
-void GameHeroDetailHooks::UpdateEarnings() { HeroDetailJingMaiPage::UpdateEarnings(DetailScreen()); }

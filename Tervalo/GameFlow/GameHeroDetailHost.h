@@ -1,13 +1,11 @@
 #pragma once
 // The game's answer to what the hero detail screen asks: the shared hero
 // state (HeroData), the hero requests (HeroNet), and the material head
-// cells and the pet cell. GameHeroDetailHooks is the screen's answer to the hero state and
-// replies: it forwards to the registered HeroDetailLogic. The skills page
-// and the genius page's cells are drawn by the skill cell and the skills
-// page; the other pages keep the base answers until they are built.
+// cells and the pet cell. The skills page and the genius page's cells are
+// drawn by the skill cell and the skills page; the other pages keep the base
+// answers until they are built.
 
 #include "Tervalo/Heroes/HeroDetailHost.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
 
 class GameHeroDetailHost : public HeroDetailHost {
 public:
@@ -90,24 +88,4 @@ public:
     void OnPageWidget(const std::string& strHandler, stage::SceneNode* obj, bool b) override;
     // The new custom skill that waited for the creation effect is shown.
     void CustomEffectEnded() override;
-};
-
-class GameHeroDetailHooks : public HeroDetailHooks {
-public:
-    bool IsShow() override;
-    void RefeshBtn(std::int32_t eOpeType, bool bLock) override;
-    void DeleteHero(const std::shared_ptr<CHero>& hero, bool bReq) override;
-    void AckAddHeroPoint(std::int64_t lHeroOnlyID, const std::array<std::int32_t, 9>& vBaseAttr,
-                         std::int32_t nCurPoint) override;
-    void HideTuPoSpeed() override;
-    void RefreshBtnShow() override;
-    void Refresh(bool bAll) override;
-    void ShowHeroInfo(std::int64_t lOnlyID, bool bShow, bool bRoster, bool bWineHouse) override;
-    void SetCurShowType(std::int32_t eState) override;
-    void ShowSkillType(std::int32_t eSkillType) override;
-    void PlaySkillLvUpEffect(std::int64_t nSkillID) override;
-    void PlayGeniusSkillEffect(const CHero& hero, const stage::OrderedMap<std::int32_t, std::int32_t>& slots) override;
-    void PlayXueWeiEff(bool bPlay, std::int32_t nXueWeiID) override;
-    void PlayJingMaiEff(std::int32_t nType) override;
-    void UpdateEarnings() override;
 };

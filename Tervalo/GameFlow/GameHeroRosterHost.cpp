@@ -6,8 +6,8 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroNet.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
-#include "Utilites/Core/HostSlot.h"
+#include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
+#include "Tervalo/Heroes/HeroDetailSkillPage.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -51,15 +51,17 @@ bool GameHeroRosterHost::ReqCoverEnd(std::int64_t lHeroOnlyID, std::int32_t nJin
 }
 
 void GameHeroRosterHost::PlaySkillLvUpEffect(std::int64_t nSkillID) {
-    HostSlot<HeroDetailHooks>::Get().PlaySkillLvUpEffect(nSkillID);
+    if (auto page = HeroDetailSkillPage::OfScreen()) page->PlaySkillLvUpEffect(nSkillID);
 }
 
 void GameHeroRosterHost::PlayGeniusSkillEffect(const CHero& hero,
                                                const stage::OrderedMap<std::int32_t, std::int32_t>& slots) {
-    HostSlot<HeroDetailHooks>::Get().PlayGeniusSkillEffect(hero, slots);
+    if (auto page = HeroDetailSkillPage::OfScreen()) page->PlayGeniusSkillEffect(hero, slots);
 }
 
-void GameHeroRosterHost::PlayJingMaiEff(std::int32_t nType) { HostSlot<HeroDetailHooks>::Get().PlayJingMaiEff(nType); }
+void GameHeroRosterHost::PlayJingMaiEff(std::int32_t nType) {
+    if (HeroDetailJingMaiPage* page = HeroDetailJingMaiPage::Current()) page->PlayJingMaiEff(nType != 0);
+}
 
 // A roster that holds no hero at all (its list has not come, as on a fresh
 // character) lost no fight: only dead heroes send the player back to town.

@@ -33,7 +33,7 @@ public:
     static constexpr const char* kLoadLogoName = "Texture_LoadLogo";
 
     static GameLaunch& Instance() { return GetInstance(); }
-    // The later parts of the game the chain calls; null installs the base.
+    // The other parts of the game the chain calls; null installs the base.
     static void SetHost(std::shared_ptr<GameLaunchHost> host);
     static GameLaunchHost& Host(const char* at = __builtin_FUNCTION());
     // Tests only: a fresh chain and UILoadStep back to -1.

@@ -1,10 +1,10 @@
 #pragma once
-// What the load chain asks of the parts of the game that come later: the
+// What the load chain asks of the other parts of the game: the
 // scene data, the necessary-resource, preload and diamond tables, the
 // purchase object, the shared table rules and the managers that take the
-// necessary resources. This base answers from the tables and the shared
-// table rules (a table the pack has not made answers "none"); the purchase
-// object and the managers come later (GameLaunch::SetHost), and tests install
+// necessary resources. This base answers from the tables and the shared table rules (a
+// table the pack has not made answers "none"); the game installs the purchase object's and
+// the managers' answers (GameLaunch::SetHost), and tests install
 // a recording double.
 
 #include <memory>

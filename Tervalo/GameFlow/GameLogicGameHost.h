@@ -4,9 +4,9 @@
 // position and its map change are the main role's, and the position log
 // goes out through the land change's world request (205). The battle core,
 // the formulas, the sound and entity managers and the fog of war keep the
-// base's answers, which are already the game's own. The battle team of a
-// fight map and the main role's avatar of an exploration map belong to the
-// battle set-up and the roster, not built yet: they keep the base's.
+// base's answers, which are already the game's own. The battle team of a fight
+// map and the main role's avatar of an exploration map belong to the battle
+// set-up and the roster: here they keep the base's.
 
 #include "Tervalo/GameFlow/GameLogicHost.h"
 

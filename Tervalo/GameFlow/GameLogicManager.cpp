@@ -7,6 +7,7 @@
 #include "Tervalo/GameFlow/FightCore.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
@@ -22,8 +23,12 @@ std::shared_ptr<const CWorldMapCfgPair> GameLogicManager::WorldMapRow(std::int32
     return table ? table->GetWorldMapCfgPair(mapId) : nullptr;
 }
 
-// A fresh hub starts on no map.
-GameLogicManager::GameLogicManager() : Singleton(true) { m_nCurMapID = -1; }
+// A new hub starts on no map, no scene's bounds and no item points.
+GameLogicManager::GameLogicManager() : Singleton(true), m_DicSceneItemPoint(AutoSceneDataInfo::SceneItemPoints()) {
+    CAdjustSceneInfo::Current() = CAdjustSceneInfo{};
+    m_nCurMapID = -1;
+    m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
+}
 
 GameLogicManager::~GameLogicManager() {
     GameState& shared = GameState::GetInstance();

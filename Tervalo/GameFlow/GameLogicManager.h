@@ -2,8 +2,9 @@
 // The logic hub ("LogicMgr" in the registry): owns the screen registry and
 // the battle core, answers every controller's lookup, keeps the player's map
 // context, opens each game state's screens and plays the sound table's rows.
-// What it needs of later parts goes through GameLogicHost; the state-screen
-// steps other subsystems own go through GameStateSteps.
+// What it needs of other parts goes through GameLogicHost; around each state's
+// screens it calls the owners of the other screens, the roster and the main
+// role.
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +20,6 @@
 #include "Stage/runtime/OrderedMap.h"
 #include "Fight/CTurnBased.h"
 #include "Tervalo/Creatures/tEntity_Class.h"
-#include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/ServerControlText.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
@@ -60,10 +60,9 @@ public:
     GameLogicManager();
     ~GameLogicManager() override;
 
-    // The later parts of the game it calls; null installs the base.
+    // The other parts of the game it calls; null installs the base.
     static void SetHost(std::shared_ptr<GameLogicHost> host);
     static GameLogicHost& Host(const char* at = __builtin_FUNCTION());
-    GameStateSteps& Steps() { return m_steps; }
     // What the map points, boss boxes and map fights ask of the game; null
     // installs the base.
     static void SetMapFightHost(std::shared_ptr<MapFightHost> host);
@@ -144,8 +143,6 @@ public:
     void StartBoom(bool v) { m_bStartBoom = v; }
 
     // ---- points of generated maps
-    // The auto-scene block's slots to the hub's point map (start-up).
-    static void InstallAutoSceneSeams();
     const std::shared_ptr<SceneItemPointMap>& SceneItemPoints() const { return m_DicSceneItemPoint; }
     void SceneItemPoints(std::shared_ptr<SceneItemPointMap> points) { m_DicSceneItemPoint = std::move(points); }
     const std::vector<stage::Vector3>& TmpScenePoints() const { return m_lstTmpScenePoint; }
@@ -156,7 +153,7 @@ public:
     CMapInfo* CurMapInfo() const { return m_curMapInfo; }
     // The current scene's ground bounds: the fog fitting and the big
     // minimap's capture fill it, the map screens place their points by it.
-    CAdjustSceneInfo& CurAdjustSceneInfo() { return m_curAdjustSceneInfo; }
+    CAdjustSceneInfo& CurAdjustSceneInfo() { return CAdjustSceneInfo::Current(); }
     void SaveAutoMapInfo();
     bool RecoverSceneMap(bool bRecover);
     void SetCurAutoSceneData(const CWorldMapCfgPair* row, bool bReset);
@@ -433,15 +430,15 @@ private:
     std::string m_strNowOpenUIName;
     // GuideLogic.m_bIsGuiding: the guide was shown before the switch.
     bool m_bGuideWasShown = false;
-    GameStateSteps m_steps;
     ServerControlText::VersionMap m_dicVersionByServerContorl;
-    // map points
-    std::shared_ptr<SceneItemPointMap> m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
+    // map points: those of the map being shown, which the save's auto-scene
+    // block holds (AutoSceneDataInfo::SceneItemPoints); a new hub starts an
+    // empty set.
+    std::shared_ptr<SceneItemPointMap>& m_DicSceneItemPoint;
     std::vector<stage::Vector3> m_lstTmpScenePoint;
     bool m_bRecoverSceneMap = false;
     bool m_bInOldAutoMap = false;
     CMapInfo* m_curMapInfo = nullptr;
-    CAdjustSceneInfo m_curAdjustSceneInfo;
     SceneItemPoint MakePoint(const TileMeshData::TileInfo& tile, eMapPoint_MatchType type, std::int32_t nID,
                              std::int32_t nCount) const;
     std::int32_t FillLine(const CSceneMapPointPair& row, PickMap& pick, const std::vector<std::int32_t>& ids, std::int32_t nTypeCount, bool bOnly,

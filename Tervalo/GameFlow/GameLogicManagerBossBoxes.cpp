@@ -16,6 +16,7 @@
 #include "Tervalo/Messages/Routes/GameLogicManagerRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 
@@ -26,9 +27,6 @@ using Type = eMapPoint_MatchType;
 constexpr std::uint32_t kBossBoxEffect = 1060;
 constexpr float kBoxProtectTime = 3.0f;
 constexpr float kBoxDropRadius = 4.0f;
-// String table: boxes of a boss just beaten, boxes of an earlier one.
-constexpr int eEnumType_BossNewDropInfo = 240;
-constexpr int eEnumType_BossOldDropInfo = 241;
 
 // The routing table holds its owner by reference; the hub is a singleton
 // that tests make anew, so the table holds this forwarder instead.

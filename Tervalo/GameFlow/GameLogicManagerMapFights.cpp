@@ -22,17 +22,13 @@
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
 
-// String table.
-constexpr int eEnumType_NoBattleByCount = 875;
-constexpr int eEnumType_NoBattleByEquip = 876;
-constexpr int eEnumType_NoBattleBySkill = 877;
-constexpr int eEnumType_TPNone = 768;
 // The role's time stamps of the two multipliers.
 constexpr std::int32_t eRT_MutExp = 26;
 constexpr std::int32_t eRT_MutLiLianExp = 33;

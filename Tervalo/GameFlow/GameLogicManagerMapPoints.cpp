@@ -17,7 +17,6 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
-#include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -87,24 +86,6 @@ bool IsMysteryShopNpc(const CNpcPair& npc) {
 }  // namespace
 
 // ---- the save's record
-
-void GameLogicManager::InstallAutoSceneSeams() {
-    AutoSceneSeamSlots& slots = AutoSceneSeams::Slots();
-    // The scene manager's generated map keeps its saved info by value: the
-    // record takes a copy when it saves, and a record without one (a map not
-    // generated yet) leaves the scene a fresh one.
-    slots.savedMapInfo = [] {
-        return std::make_shared<SavedMapInfo>(SceneManager::GetInstance().GenMap().m_savedMapInfo);
-    };
-    slots.setSavedMapInfo = [](std::shared_ptr<SavedMapInfo> info) {
-        SceneManager::GetInstance().GenMap().m_savedMapInfo = info ? *info : SavedMapInfo{};
-    };
-    slots.sceneItemPoints = [] { return GetInstance().m_DicSceneItemPoint; };
-    slots.setSceneItemPoints = [](std::shared_ptr<SceneItemPointMap> points) {
-        GetInstance().m_DicSceneItemPoint = std::move(points);
-    };
-    slots.saveAutoMapInfo = [] { GetInstance().SaveAutoMapInfo(); };
-}
 
 void GameLogicManager::SaveAutoMapInfo() {
     AutoSceneDataInfo* info = FightHost().AutoSceneInfo();

@@ -1,23 +1,107 @@
 // The logic hub's state switch: which screens each game state closes and
-// opens, and the steps around them in their order.
+// opens, and what the owners of the other screens, the roster and the main
+// role do around them, in their order.
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/render/LightSource.h"
 #include "Stage/scene/SceneNode.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Battle/MainBattleLogic.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/FightCore.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GuideLogic.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "Tervalo/Rank/PaTaLogic.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/Town/MainTreasureNet.h"
+#include "Tervalo/Town/THouseData.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/Logic.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
+#include "Tervalo/World/WorldMapScreenRules.h"
+#include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
-using Step = GameStateSteps::Step;
+// The main town HUD's root, shown in town and hidden on the maps and in battle.
+void HudRootVisible(bool bVisible) {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->SetRootVisible(bVisible);
+}
+
+void CheckVisitModel() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
+}
+
+std::shared_ptr<CMainRole> MainRole() { return GamePlayerMgr::GetInstance().GetMaster(); }
+
+void CheckEnterWorld() {
+    if (const std::shared_ptr<CMainRole> role = MainRole()) role->CheckEnterWorld(false);
+}
+
+void ShowPetAndChampion() {
+    if (const std::shared_ptr<CMainRole> role = MainRole()) {
+        role->CheckShowPetModel();
+        role->CheckShowTournTopOneEffect();
+    }
+}
+
+// A fight the core still runs is ended on the battle screen.
+void SetFightOver(const FightCore* fight) {
+    if (fight == nullptr || fight->IsFightOver()) return;
+    if (MainBattleLogic* screen = MainBattleLogic::GetInstance()) screen->SetFightOver();
+}
+
+void ShowDropTips() {
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->ShowDropTips();
+}
+
+// The exploration HUD's tips queued while another screen covered it.
+void ShowFullExploreTips() {
+    if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->ShowFullExploreTips();
+}
+
+void ShowGuideEffect() {
+    if (GuideLogic* guide = GuideLogic::GetInstance()) guide->ShowGuideEffet();
+}
+
+// Back in the main city no arena fight runs, and a tower battle brings the
+// tower screen back.
+void ClearArenaAndTower() {
+    ArenaFightMgr::Instance().IsArenaFight(false);
+    if (PaTaLogic* tower = PaTaLogic::GetInstance()) tower->ShowAfterBattle();
+}
+
+// The won map plot closes when the game screens come back.
+void ShowMapPlot() {
+    MapPlotMgr& plots = MapPlotMgr::GetInstance();
+    if (plots.IsNeedShowMapPlot()) plots.ShowOutPlot();
+}
+
+// Back on the exploration map, the talk of the map point whose monster the
+// battle result removed; the result's record is read once whatever follows.
+void ShowLeaveTalk(std::int32_t nCurMapID) {
+    DoneBattleLogic* screen = DoneBattleLogic::GetInstance();
+    if (screen == nullptr || screen->m_nDelMapPointID < 1) return;
+    const std::int32_t nPoint = screen->m_nDelMapPointID;
+    screen->m_nDelMapPointID = 0;
+    const auto map = worldmapscreens::WorldMapRow(nCurMapID);
+    if (!map || !map->IsExploreMapEx()) return;
+    const auto& points = CMapPointTable::Instance();
+    const auto row = points ? points->GetMapPointPair(nPoint) : nullptr;
+    if (!row || row->m_nLeaveTalkID <= 0) return;
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowLeaveTask(row->m_nLeaveTalkID);
+}
 
 }  // namespace
 
@@ -67,50 +151,51 @@ void GameLogicManager::OpenStateScreens(std::int32_t state) {
 
 void GameLogicManager::OpenGame() {
     PlaceMainRole(true);
-    m_steps.Run(Step::HudRootShow);
-    m_steps.Run(Step::CheckVisitModel);
+    HudRootVisible(true);
+    CheckVisitModel();
     SetUIVisable(eUI_CommonMoney, true);
-    m_steps.Run(Step::CheckEnterWorld);
+    CheckEnterWorld();
     ChangeTo(eUI_Login, eUI_GameMain);
-    m_steps.Run(Step::CheckAllDeath);
-    if (m_Fight && !m_Fight->IsFightOver()) m_steps.Run(Step::SetFightOver);
-    m_steps.Run(Step::SetFullHP);
-    m_steps.Run(Step::CheckTimeScale);
-    m_steps.Run(Step::ShowDropTips);
-    m_steps.Run(Step::ShowHeroLevelUpTips);
+    GameHeroMgr::Instance().CheckAllDeath();
+    SetFightOver(m_Fight.get());
+    GameHeroMgr::Instance().SetFullHP();
+    // Towns and maps run at the normal speed; a battle at the role's own.
+    LogicCommon::CheckTimeScale(false);
+    ShowDropTips();
+    GameHeroMgr::Instance().ShowHeroLevelUpTips();
     if (m_bGuideWasShown) {
         m_bGuideWasShown = false;
         SetUIVisable(eUI_Guide, true);
-        m_steps.Run(Step::ShowGuideEffect);
+        ShowGuideEffect();
     }
     UIPhotoLight();
-    m_steps.Run(Step::ShowPetAndChampion);
+    ShowPetAndChampion();
 }
 
 void GameLogicManager::OpenProbe() {
-    m_steps.Run(Step::CheckTimeScale);
+    LogicCommon::CheckTimeScale(false);
     ChangeTo(eUI_LoadingMap, eUI_MainProbe);
-    m_steps.Run(Step::ShowHeroLevelUpTips);
-    m_steps.Run(Step::ShowFullExploreTips);
-    if (m_nCurRandAdventureID < 1) m_steps.Run(Step::CheckAllDeath);
-    if (m_Fight && !m_Fight->IsFightOver()) m_steps.Run(Step::SetFightOver);
-    m_steps.Run(Step::CheckVisitModel);
-    m_steps.Run(Step::ShowLeaveTalk);
-    m_steps.Run(Step::ShowPetAndChampion);
+    GameHeroMgr::Instance().ShowHeroLevelUpTips();
+    ShowFullExploreTips();
+    if (m_nCurRandAdventureID < 1) GameHeroMgr::Instance().CheckAllDeath();
+    SetFightOver(m_Fight.get());
+    CheckVisitModel();
+    ShowLeaveTalk(m_nCurMapID);
+    ShowPetAndChampion();
     CloseWithPlot();
 }
 
 void GameLogicManager::OpenFight() {
     ChangeTo(eUI_LoadingMap, eUI_MainBattle);
-    m_steps.Run(Step::SetBattleTimeScale);
+    LogicCommon::CheckTimeScale(true);
     CloseWithPlot();
 }
 
 // The closing steps of exploration and battle.
 void GameLogicManager::CloseWithPlot() {
-    m_steps.Run(Step::HudRootHide);
+    HudRootVisible(false);
     GameMain::GetInstance().IsReLogining(false);
-    m_steps.Run(Step::ShowMapPlot);
+    ShowMapPlot();
     UIPhotoLight();
 }
 
@@ -119,12 +204,12 @@ void GameLogicManager::OpenTreasureHouse(bool bTreasureHouse) {
     if (bTreasureHouse) ReqTHouseData();
     PlaceMainRole(false);
     ChangeTo(eUI_LoadingMap, bTreasureHouse ? eUI_MainTreasure : eUI_MainPetMap);
-    m_steps.Run(Step::HudRootHide);
+    HudRootVisible(false);
     GameMain::GetInstance().IsReLogining(false);
-    m_steps.Run(Step::CheckTimeScale);
+    LogicCommon::CheckTimeScale(false);
     UIPhotoLight();
-    if (bTreasureHouse) m_steps.Run(Step::InitTHouseData);
-    m_steps.Run(Step::ShowPetAndChampion);
+    if (bTreasureHouse) THouseData::Instance().InitPlayerData();
+    ShowPetAndChampion();
 }
 
 // The treasure house's data, before its screens open.
@@ -149,7 +234,7 @@ void GameLogicManager::PlaceMainRole(bool bGame) {
     }
     host.ChangeMapIDAndPos(mapId, stage::Vector3(pos.x, 0.0f, pos.y));
     host.ReqChangeMainRolePos(tag, pos.x, 0.0f, pos.y);
-    if (row && bGame && row->IsMainCity()) m_steps.Run(Step::ClearArenaAndTower);
+    if (row && bGame && row->IsMainCity()) ClearArenaAndTower();
 }
 
 void GameLogicManager::UIPhotoLight() { GameData::GetInstance().SetUIPhotoLight(CommonXML::Instance().m_fUIPhotoLight); }

@@ -3,9 +3,9 @@
 // and switches it through the logic hub's screen switch, does the
 // state-dependent work of the three frame passes (the scene block before
 // the update; the world managers, the hold queue and the shared logic, or
-// the loading step, during it; the received frames after it), registers
-// the save file's block types, and opens the login state once the start-up
-// data has loaded. What it needs of later parts goes through GameMainHost.
+// the loading step, during it; the received frames after it), registers the
+// save file's block types, and opens the login state once the start-up data
+// has loaded. What it needs of other parts goes through GameMainHost.
 // Land change, creatures, world input and the pick come with the world.
 
 #include <cstdint>
@@ -64,7 +64,7 @@ public:
     static constexpr float kLoginFarClip = 300.0f;
     static constexpr const char* kLogoName = "GameLogo";
 
-    // The later parts of the game it calls; null installs the base.
+    // The other parts of the game it calls; null installs the base.
     static void SetHost(std::shared_ptr<GameMainHost> host);
     static GameMainHost& Host(const char* at = __builtin_FUNCTION());
 

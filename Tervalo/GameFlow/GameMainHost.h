@@ -1,6 +1,6 @@
 #pragma once
-// What the game-state machine asks of the parts of the game that come
-// later: the main role and the creature managers of the world, the logic
+// What the game-state machine asks of the other parts of the game: the main
+// role and the creature managers of the world, the logic
 // hub's screen switch, the shared logic's frame step, the map-loading
 // screen and the scene's load state. The game installs
 // its own answers (GameMain::SetHost); tests install a recording double.

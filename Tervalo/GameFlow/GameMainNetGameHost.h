@@ -1,9 +1,9 @@
 #pragma once
 // The game's answers to the player-state pushes: the main role is the player
 // manager's master, seen through MainRoleNetRole, and the position log is the
-// shared world request 205, and a pushed visit refreshes the town HUD's
-// visit button and model while the HUD is shown. The roster and the result
-// screens belong to parts not built yet and keep the base's answers.
+// shared world request 205, and a pushed visit refreshes the town HUD's visit
+// button and model while the HUD is shown. The roster's and the result
+// screens' questions keep the base's answers.
 
 #include <memory>
 

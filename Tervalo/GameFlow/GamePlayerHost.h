@@ -2,8 +2,7 @@
 // The game's answers to the players: whether the map is a fight map is the
 // logic hub's show type, and the map type is the current scene's row of the
 // scene manager; the pointer's pick is GameMain's; the custom skills are the
-// custom-skill manager's. The equipment models belong to parts not built yet
-// and keep the base's answers.
+// custom-skill manager's. The equipment models keep the base's answers.
 
 #include "Tervalo/Creatures/PlayerHost.h"
 

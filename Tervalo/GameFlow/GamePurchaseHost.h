@@ -20,8 +20,3 @@ public:
     void ReqRc(const std::string& receipt, int serverID, const std::string& transID, bool restore) override;
     void BSucceed(int itemID, bool restore, std::int64_t orderID) override;
 };
-
-namespace gamerecharge {
-// The hero replies' question to the first-charge screen: whether it is shown.
-void InstallFirstChHooks();
-}  // namespace gamerecharge

@@ -2,8 +2,7 @@
 // the receipt check goes out as request 6, a confirmed payment reaches the
 // analytics, and the main role reads the bought fight speed and VIP count.
 // The main town HUD reads the level gift, the fund's button and red dot and
-// opens the month cards here; the hero replies ask whether the first-charge
-// screen is shown.
+// opens the month cards here.
 
 #include <cstdint>
 #include <memory>
@@ -13,12 +12,9 @@
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
 #include "Tervalo/Shops/CardLogic.h"
-#include "Tervalo/Shops/FirstChLogic.h"
 #include "Tervalo/Shops/FundLogic.h"
 #include "Tervalo/Shops/LevelRewardData.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Tervalo/Shops/LevelRewardLogic.h"
 #include "Tervalo/Shops/VPRcLogic.h"
 #include "Tervalo/Shops/VPRcNet.h"
@@ -61,17 +57,3 @@ bool GameMainLogicGameHost::FundCheckAlert() { return FundLogic::CheckAlert(); }
 void GameMainLogicGameHost::ShowCard(std::int32_t nCard) {
     if (CardLogic* card = CardLogic::GetInstance()) card->ShowCard(nCard);
 }
-
-namespace {
-
-class GameFirstChHooks : public FirstChHooks {
-public:
-    bool IsShow() override {
-        FirstChLogic* first = FirstChLogic::GetInstance();
-        return first != nullptr && first->IsShow();
-    }
-};
-
-}  // namespace
-
-void gamerecharge::InstallFirstChHooks() { HostSlot<FirstChHooks>::Set(std::make_shared<GameFirstChHooks>()); }

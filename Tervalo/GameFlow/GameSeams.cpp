@@ -26,18 +26,15 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMainHost.h"
-#include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
 #include "Tervalo/Input/WorldInputHost.h"
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
-#include "Tervalo/Messages/MsgOwnActions.h"
 #include "Tervalo/Network/DoneBattleHost.h"
 #include "Tervalo/Battle/DoneBattleLogicHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -49,11 +46,8 @@
 #include "Tervalo/Tourn/TournHost.h"
 #include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
-#include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "Tervalo/PlayerData/CharInfoHost.h"
 #include "Tervalo/PlayerData/GameMainNetHost.h"
-#include "Tervalo/PlayerData/MapStateSeams.h"
-#include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/Quests/GuideHost.h"
 #include "Tervalo/Quests/NpcScreensHost.h"
@@ -72,11 +66,6 @@
 #include "Tervalo/Battle/MainBattleHost.h"
 #include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
-#include "Tervalo/Heroes/HeroSkillScreensHost.h"
-#include "Tervalo/Skills/SecretScreensHost.h"
-#include "Tervalo/Heroes/HeroAnim.h"
-#include "Tervalo/Heroes/HeroSearchHost.h"
-#include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -125,10 +114,6 @@ void Network(SeamRegistry& r) {
     AddHostSeam<PaTaHost>(r, "PaTaHost",
                           "the quest and task counters, the main role's silver, the hub's fight check, the speedy "
                           "fight and the item tips for the tower");
-    r.Add("MsgOwnActions.PurchaseReport", "the recharge screen (shops and VIP)", [] { return MsgOwnActions::HasPurchaseReport(); });
-    r.Add("MsgOwnActions.ShowReview", "the review prompt", [] { return MsgOwnActions::HasShowReview(); });
-    r.Add("MsgOwnActions.ParsedAdsData", "the settings screen's adverts",
-          [] { return MsgOwnActions::HasParsedAdsData(); });
 }
 
 void Account(SeamRegistry& r) {
@@ -137,18 +122,6 @@ void Account(SeamRegistry& r) {
     AddHostSeam<CharInfoHost>(r, "CharInfoHost", "the main role's character record");
     AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
-    // The hero screens install their hooks when they are built.
-    AddHostSeam<HeroDetailHooks>(r, "HeroDetailHooks", "the hero detail screen");
-    AddHostSeam<HeroLogicHooks>(r, "HeroLogicHooks", "the roster screen");
-    AddHostSeam<HeroInfoCtrlHooks>(r, "HeroInfoCtrlHooks", "the roster screen's hero cells");
-    AddHostSeam<TouchMoveHost>(r, "TouchMoveHost", "the hero detail screen's meridian page");
-    AddHostSeam<HeroAnimHost>(r, "HeroAnimHost", "the life-skill and making screens");
-    AddHostSeam<TuPoHooks>(r, "TuPoHooks", "the breakthrough screen");
-    AddHostSeam<LearnJingMaiHooks>(r, "LearnJingMaiHooks", "the learn-meridian screen");
-    AddHostSeam<LevelUpSkillQualityHooks>(r, "LevelUpSkillQualityHooks", "the skill quality screen");
-    AddHostSeam<LevelUpSkillStarHooks>(r, "LevelUpSkillStarHooks", "the skill star-raise screen");
-    AddHostSeam<FirstChHooks>(r, "FirstChHooks", "the first-charge screen");
-    AddHostSeam<GuideHooks>(r, "GuideHooks", "the guide");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
     AddHostSeam<IPurchase>(r, "IPurchase", "the purchase bridge's login answers");
     AddHostSeam<PurchaseHost>(r, "PurchaseHost", "the purchase bridge's game host");
@@ -187,46 +160,11 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
                                 "the hero-screen state, the hero requests and the hero detail screen's other pages");
-    AddHostSeam<HeroSkillScreensHost>(r, "HeroSkillScreensHost",
-                                      "the secret cell, the secret, breakthrough, forget and star screens, the "
-                                      "custom-skill detail and the guide");
-    AddHostSeam<SecretScreensHost>(r, "SecretScreensHost", "the skill and secret draw screen");
-    AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");
     AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");
     AddHostSeam<MainBattleHost>(r, "MainBattleHost", "the guide");
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the dig screen and the big minimap's treasure-house sound");
-    using Step = GameStateSteps::Step;
-    struct StepSeam {
-        Step step;
-        const char* name;
-        const char* filler;
-    };
-    static constexpr StepSeam kSteps[] = {
-        {Step::HudRootShow, "HudRootShow", "the main town HUD"},
-        {Step::HudRootHide, "HudRootHide", "the main town HUD"},
-        {Step::CheckVisitModel, "CheckVisitModel", "the main town HUD"},
-        {Step::CheckEnterWorld, "CheckEnterWorld", "the main role's world entry"},
-        {Step::CheckAllDeath, "CheckAllDeath", "the roster and hero manager"},
-        {Step::SetFightOver, "SetFightOver", "the battle screen"},
-        {Step::SetFullHP, "SetFullHP", "the roster and hero manager"},
-        {Step::CheckTimeScale, "CheckTimeScale", "the shared helpers' time scale"},
-        {Step::SetBattleTimeScale, "SetBattleTimeScale", "the battle set-up"},
-        {Step::ShowDropTips, "ShowDropTips", "the battle result"},
-        {Step::ShowHeroLevelUpTips, "ShowHeroLevelUpTips", "the roster and hero manager"},
-        {Step::ShowFullExploreTips, "ShowFullExploreTips", "the exploration screen"},
-        {Step::ShowGuideEffect, "ShowGuideEffect", "the guide overlay"},
-        {Step::ShowPetAndChampion, "ShowPetAndChampion", "the main role's world entry"},
-        {Step::ClearArenaAndTower, "ClearArenaAndTower", "the arena replay and the challenge tower"},
-        {Step::ShowMapPlot, "ShowMapPlot", "the story subsystem"},
-        {Step::InitTHouseData, "InitTHouseData", "the treasure house"},
-        {Step::ShowLeaveTalk, "ShowLeaveTalk", "the battle result and the NPC dialogue"},
-    };
-    for (const StepSeam& s : kSteps) {
-        r.Add(std::string("GameStateSteps.") + s.name, s.filler,
-              [step = s.step] { return GameLogicManager::GetInstance().Steps().Has(step); });
-    }
 }
 
 void Creatures(SeamRegistry& r) {
@@ -265,33 +203,6 @@ void Creatures(SeamRegistry& r) {
     FunctionSlot(r, "CreatureWorld.freezePlayerPos", "the follow camera", &CreatureWorld::freezePlayerPos, world);
 }
 
-void PlayerData(SeamRegistry& r) {
-    auto map = &MapStateSeams::Slots;
-    FunctionSlot(r, "MapStateSeams.refreshExplore", "the exploration screen", &MapStateSeamSlots::refreshExplore,
-                 map);
-    FunctionSlot(r, "MapStateSeams.checkFullExplore", "the exploration screen",
-                 &MapStateSeamSlots::checkFullExplore, map);
-    FunctionSlot(r, "MapStateSeams.processMapPoint", "the minimap", &MapStateSeamSlots::processMapPoint, map);
-    FunctionSlot(r, "MapStateSeams.curAdjustSceneInfo", "the hub's adjusted scene",
-                 &MapStateSeamSlots::curAdjustSceneInfo, map);
-    FunctionSlot(r, "MapStateSeams.curStationID", "the main role's station", &MapStateSeamSlots::curStationID, map);
-    auto save = &RWCharDataSeams::Slots;
-    FunctionSlot(r, "RWCharDataSeams.deviceId", "the shared helpers' device id", &RWCharDataSeamSlots::deviceId,
-                 save);
-    FunctionSlot(r, "RWCharDataSeams.setGuildQuestCount", "quests", &RWCharDataSeamSlots::setGuildQuestCount, save);
-    auto scene = &AutoSceneSeams::Slots;
-    FunctionSlot(r, "AutoSceneSeams.savedMapInfo", "the scene manager's saved map", &AutoSceneSeamSlots::savedMapInfo,
-                 scene);
-    FunctionSlot(r, "AutoSceneSeams.setSavedMapInfo", "the scene manager's saved map",
-                 &AutoSceneSeamSlots::setSavedMapInfo, scene);
-    FunctionSlot(r, "AutoSceneSeams.sceneItemPoints", "the hub's item points", &AutoSceneSeamSlots::sceneItemPoints,
-                 scene);
-    FunctionSlot(r, "AutoSceneSeams.setSceneItemPoints", "the hub's item points",
-                 &AutoSceneSeamSlots::setSceneItemPoints, scene);
-    FunctionSlot(r, "AutoSceneSeams.saveAutoMapInfo", "the scene manager's saved map",
-                 &AutoSceneSeamSlots::saveAutoMapInfo, scene);
-}
-
 }  // namespace
 
 void GameSeams::Register(SeamRegistry& registry) {
@@ -300,5 +211,4 @@ void GameSeams::Register(SeamRegistry& registry) {
     Account(registry);
     Flow(registry);
     Creatures(registry);
-    PlayerData(registry);
 }

@@ -22,9 +22,6 @@
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/FogOfWarHost.h"
-#include "Tervalo/GameFlow/GameHeroSearchHost.h"
-#include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
-#include "Tervalo/GameFlow/GameSkillScreensHosts.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
@@ -37,6 +34,8 @@
 #include "Tervalo/GameFlow/GameFrame.h"
 #include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
+#include "Tervalo/Skills/CustomSkillNet.h"
+#include "Tervalo/Skills/DeleteSkillNet.h"
 #include "Tervalo/Skills/LearnSkillNet.h"
 #include "Tervalo/Skills/TenConSkillNet.h"
 #include "Tervalo/Skills/SkillSecretNet.h"
@@ -49,7 +48,6 @@
 #include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Fight/Fight.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -80,7 +78,6 @@
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
-#include "Tervalo/Messages/MsgOwnActions.h"
 #include "Tervalo/Network/CartNet.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/GameFlow/GameDoneBattleHost.h"
@@ -92,13 +89,10 @@
 #include "Tervalo/Tourn/TournNet.h"
 #include "Tervalo/Town/WineHouseNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
-#include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Purchase/PurchaseLoginAnswers.h"
-#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/Shops/ExchNet.h"
 #include "Tervalo/Shops/MarketNet.h"
-#include "Tervalo/Shops/VPRcLogic.h"
 #include "Tervalo/Shops/VPRcNet.h"
 #include "Tervalo/Shops/ShopNet.h"
 #include "Tervalo/UI/Logic.h"
@@ -161,16 +155,9 @@ void GameServices::Install() {
     LoginNet::Install();
     HostSlot<IPurchase>::Set(std::make_shared<PurchaseLoginAnswers>());
     HostSlot<PurchaseHost>::Set(std::make_shared<GamePurchaseHost>());
-    gamerecharge::InstallFirstChHooks();
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
-    // The server's review prompt (2101) goes to the payment component, when there is one.
-    MsgOwnActions::SetShowReview([] {
-        if (Purchase* purchase = Purchase::GetPurchaseObject()) purchase->ShowReview();
-    });
     CreateNet::Install();
     LoginNetHost::SetHost(std::make_shared<MainRoleLoginNetHost>());
-    MainRoleAccountHost::InstallEnterWorldStep(GameLogicManager::GetInstance().Steps());
-    GameHeroMgr::InstallStateSteps(GameLogicManager::GetInstance().Steps());
     // The server's switches are kept here until the main role is made and
     // takes them over as their holder.
     ServerControlHost::SetHost(std::make_shared<ServerControlHost>());
@@ -178,14 +165,11 @@ void GameServices::Install() {
     ExchNet::Install();
     ShopNet::Install();
     MarketNet::Install();
-    // The recharge replies, and the IAppPay result's confirmed purchase.
+    // The recharge replies, the IAppPay result's confirmed purchase and the
+    // review prompt.
     VPRcNet::Install();
     FundNet::Install();
     CreateGiftNet::Install();
-    MsgOwnActions::SetPurchaseReport([](std::int32_t nItemID, bool bRestore, std::int64_t n64OrderID) {
-        VPRcLogic::BSucceed(nItemID, bRestore, n64OrderID);
-    });
-    SystemSettingLogic::InstallMessageActions();
     LogicCommonNet::InstallReplies();
     WorldMapNet::InstallReplies();
     PetNet::InstallReplies();
@@ -198,11 +182,11 @@ void GameServices::Install() {
     HeroQuickLvUpNet::Install();
     InstallBattleScreen();
     HeroSearchNet::Install();
-    HeroSearchHostSlot::Set(std::make_shared<GameHeroSearchHost>());
     HeroNet::Install();
     LearnSkillNet::Install();
     SkillSecretNet::Install();
-    gameskillscreens::Install();
+    DeleteSkillNet::Install();
+    CustomSkillNet::Install();
     TenConSkillNet::Install();
     ItemInfoNet::Install();
     StoreNet::Install();
@@ -224,9 +208,6 @@ void GameServices::Install() {
     QuestHostSlot::Set(std::make_shared<GameQuestHost>());
     GameGuideHost::Install();
     WorldNetHostSlot::Set(std::make_shared<GameWorldNetHost>());
-    RWCharDataSeams::Slots().setGuildQuestCount = [](std::int32_t nValue) {
-        GameQuestMgr::GetInstance().SetQuestCount(CommonXML::Instance().m_nGuildQuestID, nValue, true);
-    };
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());
@@ -245,12 +226,10 @@ void GameServices::Install() {
     UIUpdate::SetHost(std::make_shared<GameUIUpdateHost>());
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
-    GameLogicManager::InstallAutoSceneSeams();
     GameLogicManager::InstallBossBoxReplies();
     GroundItemHostSlot::Set(std::make_shared<GameGroundItemHost>());
     GameMain::SetLandChangeHost(std::make_shared<HubLandChangeHost>());
     LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
-    RWCharDataSeams::Slots().deviceId = &LogicCommon::GetDeviceID;
     InstallScreenHosts();
     // A buff icon counts a status as a diamond effect by the main role's rows.
     Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {

@@ -31,9 +31,6 @@ public:
     static void InstallWorldHosts();
     // The screens', account's and platform's hosts (GameServicesScreens.cpp).
     static void InstallScreenHosts();
-    // The main town HUD's steps of the logic hub's state switch.
-    static void InstallHudSteps();
-    // The battle screen's reply, its answers to the formation screen and
-    // its step of the state switch.
+    // The battle screen's reply and its answers to the formation screen.
     static void InstallBattleScreen();
 };

@@ -16,10 +16,7 @@
 #include "Tervalo/GameFlow/GameReplayHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Rank/PaTaHost.h"
-#include "Tervalo/Rank/PaTaLogic.h"
-#include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Utilites/Core/HostSlot.h"
 
@@ -33,15 +30,5 @@ void GameServices::InstallFightHosts() {
     FightVerifyMgr::SetHost(std::make_shared<GameFightVerifyHost>());
     HostSlot<BattleHost>::Set(std::make_shared<GameBattleHost>());
     ReplayHost::Set(std::make_shared<GameReplayHost>());
-    // Towns and maps run at the normal speed; a battle at the role's own.
-    GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
-    steps.Install(GameStateSteps::Step::CheckTimeScale, [] { LogicCommon::CheckTimeScale(false); });
-    steps.Install(GameStateSteps::Step::SetBattleTimeScale, [] { LogicCommon::CheckTimeScale(true); });
-    // Back in the main city no arena fight runs, and a tower battle brings
-    // the tower screen back.
-    steps.Install(GameStateSteps::Step::ClearArenaAndTower, [] {
-        ArenaFightMgr::Instance().IsArenaFight(false);
-        if (PaTaLogic* tower = PaTaLogic::GetInstance()) tower->ShowAfterBattle();
-    });
     HostSlot<PaTaHost>::Set(std::make_shared<GamePaTaHost>());
 }

@@ -4,8 +4,8 @@
 // map records, switches, event and task NPCs) and the logic hub's feature
 // version; the quest states, the quests in progress, the sect quest and the
 // finish requirements are the quest manager's. Without a main role every
-// answer is the base's. The main hero and the roster's heroes belong to the
-// hero roster, not built yet: they keep the base's answers.
+// answer is the base's. The main hero and the roster's heroes keep the base's
+// answers.
 
 #include "TervaloUtil/Common/TableCommonPlayer.h"
 

@@ -3,10 +3,10 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
-#include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/UIUpdateHost.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -62,8 +62,8 @@ void GameTimeHost::TranslateLightMap(int iFrom, int iTo, int transType, int iSec
 }
 
 int GameTimeHost::GetCurStationID() {
-    const auto& station = MapStateSeams::Slots().curStationID;
-    return station ? station() : 0;
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role ? role->GetCurStationID() : 0;
 }
 
 int GameTimeHost::GetGeniusViewRange() {

@@ -3,9 +3,9 @@
 // updater's host knows, the refresh requests are the updater's, the
 // light-map changes go to the scene manager and the station is the one the
 // map-state seams give. The stored times, the buff view and the hero lights
-// are the player manager's main role's, once the server's data is loaded.
-// The main screen is the main town HUD. The building, the map and hero
-// lookups belong to parts not built yet.
+// are the player manager's main role's, once the server's data is loaded. The
+// main screen is the main town HUD. The entered building and the map kind
+// answer none (0, false).
 
 #include "Tervalo/Environment/IGameTimeHost.h"
 

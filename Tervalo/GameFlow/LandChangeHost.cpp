@@ -26,6 +26,7 @@
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "Stage/render/CameraView.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 
 LandChangeHost::~LandChangeHost() = default;
@@ -117,9 +118,8 @@ void LandChangeHost::UpdateMainHeroEquipModel() {
 }
 bool LandChangeHost::IsPassMapArena(std::int32_t nArenaID) { return TableCommon::Instance().IsPassMapArena(nArenaID); }
 std::string LandChangeHost::TreasureHouseLockedText(const std::string& strAreaName) {
-    constexpr int kTextTHouseLocked = 1029;
-    const std::string text = LogicCommon::TableString(kTextTHouseLocked);
-    return text.empty() ? text : TableText::Format(kTextTHouseLocked, text, strAreaName);
+    const std::string text = LogicCommon::TableString(eEnumType_NoPreExporeMapPass);
+    return text.empty() ? text : TableText::Format(eEnumType_NoPreExporeMapPass, text, strAreaName);
 }
 
 std::int32_t LandChangeHost::CurSceneMapPointID() { return 0; }

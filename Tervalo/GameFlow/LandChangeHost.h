@@ -1,6 +1,6 @@
 #pragma once
-// What the land change and the map entering ask of owners that come later
-// or whose answers a test must see: the requests to the server (flight,
+// What the land change and the map entering ask of other owners or of owners
+// whose answers a test must see: the requests to the server (flight,
 // map loaded, position log), the caches and effects of the scene, the
 // light, sun and weather, the follow camera and the camera zoom, the
 // minimap, probe and world-map screens, the fight screens and records, the quests and the tournament, and the generated

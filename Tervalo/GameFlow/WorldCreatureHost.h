@@ -1,6 +1,6 @@
 #pragma once
-// What the world creatures of GameMain and the logic hub's world models ask
-// of creature managers not built yet: the NPCs (GameNpcMgr), the growing
+// What the world creatures of GameMain and the logic hub's world models ask of
+// the creature managers: the NPCs (GameNpcMgr), the growing
 // plots (GameGrowMgr) and the pets (GamePetMgr), and the map-point spawn rule
 // and remembered contents of the table rules (TableCommon.CreateBiology,
 // HasMat). The game installs its own answers

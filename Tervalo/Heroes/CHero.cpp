@@ -11,13 +11,12 @@
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int eEnumType_UseFood = 682;
 
 CHero::Maker& InstalledMaker() {
     static CHero::Maker maker;

@@ -30,6 +30,7 @@
 #include "TervaloUtil/Tables/CSkillSpeAttrTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CSkillTuPoTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <algorithm>
@@ -38,14 +39,6 @@
 namespace {
 
 using DW = DataWeight;
-
-constexpr int kTipBagFull = 49;          // eEnumType_Pack_NoEnoughtCount
-constexpr int kTipNoItem = 54;           // eEnumType_NoPackItem
-constexpr int kTipDeleteUsing = 231;     // eEnumType_NoCanOpeDeleteUsing
-constexpr int kTipDeleteLast = 232;      // eEnumType_NoCanDelLastSkill
-constexpr int kTipDeleteSpecial = 233;   // eEnumType_NoCanDelSpecialSkill
-constexpr int kTipMeridianOpened = 371;  // eEnumType_CoverSucc
-constexpr int kTipSkillLvCap = 816;      // eEnumType_HeroLimiteMaxSkillLv
 
 DataWeight::SingleUnion SU(std::int32_t v) { return DataWeight::SingleUnion::FromInt(v); }
 
@@ -276,18 +269,18 @@ bool CHero::IsCanDeleteSkill(std::int64_t id, bool bShowMessage) const {
         if (heroRow == nullptr) return false;
         if (heroRow->m_nDefineWaiGong != id) return true;
         if (bShowMessage) {
-            ShowTip(LogicCommon::TableFormat(kTipDeleteSpecial, hero_rows::HeroName(*heroRow), name));
+            ShowTip(LogicCommon::TableFormat(eEnumType_NoCanDelSpecialSkill, hero_rows::HeroName(*heroRow), name));
         }
         return false;
     }
-    if (bShowMessage) ShowTip(LogicCommon::TableString(kTipDeleteLast));
+    if (bShowMessage) ShowTip(LogicCommon::TableString(eEnumType_NoCanDelLastSkill));
     return false;
 }
 
 bool CHero::TryDelSkill(std::int64_t id, std::int32_t /*selType*/, bool bConItem) const {
     if (!IsCanDeleteSkill(id, true)) return false;
     if (IsSelSkill(id)) {
-        ShowTip(LogicCommon::TableString(kTipDeleteUsing));
+        ShowTip(LogicCommon::TableString(eEnumType_NoCanOpeDeleteUsing));
         return false;
     }
     if (!bConItem) return true;
@@ -304,7 +297,7 @@ bool CHero::TryDelSkill(std::int64_t id, std::int32_t /*selType*/, bool bConItem
         ok = false;
         const std::shared_ptr<CItemTable>& items = CItemTable::Instance();
         if (const std::shared_ptr<const CItemPair> item = items ? items->GetItemPair(itemId) : nullptr) {
-            ShowTip(LogicCommon::TableFormat(kTipNoItem, item->GetItemName(), count - held));
+            ShowTip(LogicCommon::TableFormat(eEnumType_NoPackItem, item->GetItemName(), count - held));
         }
     }
     const CCharSkill* skill = GetSkillByID(id);
@@ -314,7 +307,7 @@ bool CHero::TryDelSkill(std::int64_t id, std::int32_t /*selType*/, bool bConItem
         const std::shared_ptr<const CSkillLvUpPair> star =
             stars->GetSkillLvUpByStar(row->m_nID, row->m_nQuality, skill->GetSkillStar());
         if (star && !star->m_dicReturnItem.Empty() && bag->GetNullBagCount() < star->m_dicReturnItem.Count()) {
-            ShowTip(LogicCommon::TableString(kTipBagFull));
+            ShowTip(LogicCommon::TableString(eEnumType_Pack_NoEnoughtCount));
             return false;
         }
     }
@@ -392,7 +385,7 @@ std::int32_t CHero::NeedExpOf(std::int64_t id, std::int32_t level) const {
 bool CHero::IsCanLevelUpSkill(std::int64_t id, bool bShowTips, bool bConMaxLv) const {
     const std::int32_t level = GetSkillLevel(id);
     if (bConMaxLv && IsSkillLimiteMaxLevel(level)) {
-        if (bShowTips) ShowTip(LogicCommon::TableString(kTipSkillLvCap));
+        if (bShowTips) ShowTip(LogicCommon::TableString(eEnumType_HeroLimiteMaxSkillLv));
         return false;
     }
     if (level >= GetSkillMaxLevel(id)) return false;
@@ -423,7 +416,7 @@ void CHero::ActiveJingMai_Skill(std::int64_t id, std::int32_t level) {
     for (const std::shared_ptr<CHero_JingMaiPair>& row : table->m_lst) {
         if (!row || row->m_nActiveSkillID != id || row->m_nActiveSkillLv != level) continue;
         if (!m_HeroInfo->AddJingMaiByID(row->m_nID)) continue;
-        ShowTip(LogicCommon::TableFormat(kTipMeridianOpened, TipName(), row->m_strName));
+        ShowTip(LogicCommon::TableFormat(eEnumType_CoverSucc, TipName(), row->m_strName));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CHero_JingMaiTable.h"
 #include "TervaloUtil/Tables/CHero_XueWeiTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -30,9 +31,6 @@ namespace {
 using DW = DataWeight;
 
 constexpr std::int64_t kMaxXiuWei = 99999;
-constexpr int kTextNotSliver = 11;      // eEnumType_notsliver
-constexpr int kTextStudyXueWeiEnd = 162; // eEnumType_StudyXueWeiEnd
-constexpr int kTextCoverSucc = 371;     // eEnumType_CoverSucc
 
 std::int64_t Now() { return CServerTime::Instance().GetNowTime(false); }
 
@@ -180,7 +178,7 @@ bool CHero::AddLearnXueWei(std::int32_t nXueWeiID) {
 
 void CHero::ShowFinishSucc(std::int32_t nXueWeiID) const {
     const std::shared_ptr<const CHero_XueWeiPair> row = AcupointRow(nXueWeiID);
-    if (row) ShowTip(TipText(kTextStudyXueWeiEnd, TipName(), row->m_strName));
+    if (row) ShowTip(TipText(eEnumType_StudyXueWeiEnd, TipName(), row->m_strName));
 }
 
 bool CHero::CoverJingMai(std::int32_t nJingMaiID) {
@@ -197,7 +195,7 @@ bool CHero::CoverJingMai(std::int32_t nJingMaiID) {
 void CHero::ShowJingMaiCoverSucc(std::int32_t nJingMaiID) const {
     const std::shared_ptr<const CHero_JingMaiPair> row = MeridianRow(nJingMaiID);
     if (!row) return;
-    ShowTip(TipText(kTextCoverSucc, TipName(), row->m_strName));
+    ShowTip(TipText(eEnumType_CoverSucc, TipName(), row->m_strName));
     HeroRosterHost::Host().PlayJingMaiEff(1);
 }
 
@@ -258,7 +256,7 @@ bool CHero::TryAddXueWei(bool bShowMessage) {
         HeroRosterHost::Host().ReqCoverEnd(OnlyID(), m_HeroInfo->m_nCurLevelUpXueWeiID, false);
         return true;
     }
-    if (bShowMessage) ShowTip(LogicCommon::TableString(kTextNotSliver) + "X" + std::to_string(need - silver));
+    if (bShowMessage) ShowTip(LogicCommon::TableString(eEnumType_notsliver) + "X" + std::to_string(need - silver));
     return false;
 }
 

@@ -14,6 +14,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/UnManagedHelper.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kTextPackIsFull = 123;  // eEnumType_PackIsFull
 constexpr std::size_t kMaxTripLog = 50;
 constexpr std::int32_t kTripMaxQuality = 7;
 constexpr std::int32_t kItemHeroExp = 4;
@@ -36,7 +36,7 @@ bool HasItemRow(std::int32_t nItemID) {
     return table && table->GetItemPair(nItemID) != nullptr;
 }
 
-void PackIsFull() { hero_rows::ShowTip(hero_rows::TipText(kTextPackIsFull)); }
+void PackIsFull() { hero_rows::ShowTip(hero_rows::TipText(eEnumType_PackIsFull)); }
 
 // The end of an event in whole seconds.
 std::int64_t EventEnd(const CHeroExperience& e) {

@@ -10,7 +10,6 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
@@ -23,6 +22,7 @@
 #include "TervaloUtil/Records/SAttrProInfo.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "TervaloUtil/Tables/enumPartId.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/UnManagedHelper.h"
@@ -31,9 +31,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int eEnumType_Young2 = 605;
-constexpr int eEnumType_Young13 = 929;
-constexpr int eEnumType_GetHero = 85;
 constexpr std::int32_t kGetHeroSound = 14;
 constexpr std::int32_t kQualityColour = 18;
 }  // namespace
@@ -57,7 +54,7 @@ void GameHeroMgr::AddOnlineToday(float fDTime) {
     }
     CServerTime::Instance().m_bIsProtect = true;
     const int nText = lOnline > kMaxOnlineSeconds ? eEnumType_Young13 : eEnumType_Young2;
-    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(LogicCommon::eEnumType_WarmAlarm),
+    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm),
                                  LogicCommon::TableString(nText), true);
 }
 
@@ -534,13 +531,7 @@ void GameHeroMgr::SetFullHP() {
     m_bAllDeath = false;
 }
 
-void GameHeroMgr::InstallStateSteps(GameStateSteps& steps) {
-    using Step = GameStateSteps::Step;
-    steps.Install(Step::CheckAllDeath, [] {
-        GameHeroMgr& roster = Instance();
-        roster.CheckFightHeroList();
-        if (roster.IsAllDeath()) HeroRosterHost::Host("CheckAllDeath").AllDeathAction();
-    });
-    steps.Install(Step::SetFullHP, [] { Instance().SetFullHP(); });
-    steps.Install(Step::ShowHeroLevelUpTips, [] { Instance().ShowHeroLevelUpTips(); });
+void GameHeroMgr::CheckAllDeath() {
+    CheckFightHeroList();
+    if (IsAllDeath()) HeroRosterHost::Host("CheckAllDeath").AllDeathAction();
 }

@@ -27,7 +27,6 @@ class CMainRole;
 class CHeroFrontExpEvent;
 class S_HeroFrontExpEvent;
 class HeroDataInfo;
-class GameStateSteps;
 class CCharItem;
 class CCustomSkill;
 struct SAttrProInfo;
@@ -340,9 +339,9 @@ public:
     void CheckHungryBuff();
     void CheckHungry();
 
-    // The roster's steps of the state screens: the all-dead check (with the
-    // battle's lost-fight handling), the refill and the level-up tips.
-    static void InstallStateSteps(GameStateSteps& steps);
+    // Back from a fight: the fight list is checked, and a roster whose heroes
+    // are all dead takes the battle's lost-fight handling.
+    void CheckAllDeath();
 
     // The heroes of the roster in map order.
     const stage::OrderedMap<std::int64_t, HeroPtr>& Heroes() const { return m_mapHero; }

@@ -24,6 +24,7 @@
 #include "TervaloUtil/Tables/CGeniusTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <algorithm>
@@ -33,9 +34,6 @@ namespace {
 
 using DW = DataWeight;
 
-constexpr int kTextHeroLevelUp = 76;             // eEnumType_HeroLevelUp
-constexpr int kTextMaxHeroLevelOfQuality = 161;  // eEnumType_MaxHeroLevelOfQuality
-constexpr int kTextActiveGenius = 370;           // eEnumType_ActiveGenius
 constexpr int kQualityColour = 18;               // CC_CHATCHN_HYPER_QUALITY_0
 constexpr int kEffectPlayerLevelUp = 0;          // e_effect_PlayerLevelUp
 constexpr std::int32_t kSoundLevelUp = 21;
@@ -99,7 +97,7 @@ bool GameHeroMgr::AddExp(std::int64_t lOnlyID, std::int32_t nAddValue, bool bSho
     const std::int32_t maxLv = quality->m_nHeroMaxLv;
     std::int32_t level = hero->GetLevel();
     if (level >= maxLv) {
-        if (bShowMaxTips) ShowTip(TipText(kTextMaxHeroLevelOfQuality, QualityColour(q), LogicCommon::TableString(q + 1)));
+        if (bShowMaxTips) ShowTip(TipText(eEnumType_MaxHeroLevelOfQuality, QualityColour(q), LogicCommon::TableString(q + 1)));
         return false;
     }
     std::shared_ptr<const CExp_HeroPair> row = LevelRow(level + 1);
@@ -142,7 +140,7 @@ void GameHeroMgr::UpdateLevelUpHeroData(const HeroPtr& pHero) {
     UpdateSinght(pHero->OnlyID());
     if (host.GetFightServerVer() <= 2) CheckDelHeroLvUpHP(pHero->OnlyID());
     if (hero_rows::HeroRow(pHero->ID()) != nullptr) {
-        m_lstLvUpWaitTips.push_back(TipText(kTextHeroLevelUp, QualityColour(pHero->GetQuality()), pHero->TipName()));
+        m_lstLvUpWaitTips.push_back(TipText(eEnumType_HeroLevelUp, QualityColour(pHero->GetQuality()), pHero->TipName()));
     }
     if (host.IsWorldHudShown()) ShowHeroLevelUpTips();
     pHero->CheckHP(true);
@@ -307,7 +305,7 @@ bool GameHeroMgr::AddGeniusExp(std::int64_t lOnlyID, std::int32_t nAddValue, boo
         const std::shared_ptr<const CGeniusProPair> genius = GeniusRow(id);
         if (!genius) continue;
         info.AddGeniusID(genius->m_nID);
-        ShowTip(TipText(kTextActiveGenius, genius->m_strName));
+        ShowTip(TipText(eEnumType_ActiveGenius, genius->m_strName));
     }
     return true;
 }
@@ -354,7 +352,7 @@ bool GameHeroMgr::ResetGenius(const HeroPtr& pHero) {
         const auto index = static_cast<std::int32_t>(slot);
         if (const std::shared_ptr<const CGeniusProPair> genius = GeniusRow(id)) {
             info.SetGeniusID(index, id);
-            ShowTip(TipText(kTextActiveGenius, genius->m_strName));
+            ShowTip(TipText(eEnumType_ActiveGenius, genius->m_strName));
             changed.Set(index, id);
         } else {
             changed.Set(index, 0);

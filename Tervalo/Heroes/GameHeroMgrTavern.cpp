@@ -17,6 +17,7 @@
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 
@@ -127,11 +128,6 @@ void GameHeroMgr::SetShopHero(std::int32_t nIndex, const HeroPtr& pHero) {
 // ---- hiring
 
 namespace {
-constexpr int kHireNoMoney = 10;     // eEnumType_notmoney
-constexpr int kHireNoSliver = 11;    // eEnumType_notsliver
-constexpr int kHireHeroMax = 56;      // eEnumType_HeroMax
-constexpr int kHireTitle = 57;    // eEnumType_WarmAlarm
-constexpr int kHireSureText = 103; // eEnumType_YouSureBuyCurHero
 constexpr std::int32_t kQualityColourBase = 18;
 
 std::shared_ptr<const CQualityPair> QualityRow(const CHero& hero) {
@@ -158,7 +154,7 @@ void GameHeroMgr::TryHeroRecruit(std::int32_t nIndex, TryHeroRecruitCallBack cal
     m_TryHeroRecruitCallBackInvoker = std::move(callback);
     if (nIndex < 0) return;
     if (IsMax()) {
-        hero_rows::ShowTip(hero_rows::TipText(kHireHeroMax));
+        hero_rows::ShowTip(hero_rows::TipText(eEnumType_HeroMax));
         return;
     }
     const HeroPtr hero = GetShopHeroByIndex(nIndex);
@@ -169,7 +165,7 @@ void GameHeroMgr::TryHeroRecruit(std::int32_t nIndex, TryHeroRecruitCallBack cal
     const std::int32_t nMoney = role ? role->GetMoney() : 0;
     if (price->m_nSprice >= 1) {
         if (static_cast<float>(price->m_nSprice) > static_cast<float>(nSliver)) {
-            ShowShortfall(kHireNoSliver, price->m_nSprice - nSliver);
+            ShowShortfall(eEnumType_notsliver, price->m_nSprice - nSliver);
             return;
         }
         const CHeroPair* row = hero_rows::HeroRow(hero->ID());
@@ -177,14 +173,14 @@ void GameHeroMgr::TryHeroRecruit(std::int32_t nIndex, TryHeroRecruitCallBack cal
         if (row == nullptr || box == nullptr) return;
         const std::string colour =
             CColor_Configure::Instance().getColorString(hero->GetQuality() + kQualityColourBase);
-        box->Show(hero_rows::TipText(kHireTitle),
-                  hero_rows::TipText(kHireSureText, price->m_nSprice, colour, hero_rows::HeroName(*row)),
+        box->Show(hero_rows::TipText(eEnumType_WarmAlarm),
+                  hero_rows::TipText(eEnumType_YouSureBuyCurHero, price->m_nSprice, colour, hero_rows::HeroName(*row)),
                   [this](bool bPress) { UseSilerCallBack(bPress); }, eTypeYesNo);
         return;
     }
     if (price->m_nMprice >= 1) {
         if (static_cast<float>(price->m_nMprice) > static_cast<float>(nMoney)) {
-            ShowShortfall(kHireNoMoney, price->m_nMprice - nMoney);
+            ShowShortfall(eEnumType_notmoney, price->m_nMprice - nMoney);
             return;
         }
         WineHouseNet::ReqTryHeroRecruit(m_nSelIndex);

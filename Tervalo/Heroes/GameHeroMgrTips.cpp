@@ -19,20 +19,10 @@
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
-constexpr int kTextAddProTitle = 221;  // eEnumType_SkillAddProTitle
-constexpr int kTextExtraAtt = 184;     // eEnumType_SkillExtraAtt
-constexpr int kTextExtraDam = 185;     // eEnumType_SkillExtraDam
-constexpr int kTextExtraHit = 186;     // eEnumType_SkillExtraHit
-constexpr int kTextExtraCrit = 187;    // eEnumType_SkillExtraCrit
-constexpr int kTextExtraDamDeep = 188; // eEnumType_SkillExtraDamDeep
-constexpr int kTextStrengthenBag = 219;
-constexpr int kTextKeZhiBag = 220;
-constexpr int kTextStrengthen = 981;
-constexpr int kTextKeZhi = 982;
-constexpr int kTextResult = 52;        // eEnumType_GB_Result
 constexpr int kAttrNameBase = 14;
 constexpr int kColourQuality2 = 20;    // CC_CHATCHN_HYPER_QUALITY_2
 
@@ -102,7 +92,7 @@ std::string GameHeroMgr::GetSkillAddProInfoText(bool bShowTitle, bool bOneLine, 
                                                 std::int32_t nExtraCrit, const std::vector<CSkillProInfo>& lstAddPro,
                                                 bool bShowColor) {
     std::string text;
-    if (bShowTitle) text += bShowColor ? stage::Format("{0}{1}[-]", kTitleColour, T(kTextAddProTitle)) : T(kTextAddProTitle);
+    if (bShowTitle) text += bShowColor ? stage::Format("{0}{1}[-]", kTitleColour, T(eEnumType_SkillAddProTitle)) : T(eEnumType_SkillAddProTitle);
     std::int32_t number = 0;
     std::int32_t shown = 0;
     // Numbers the line; whether it is shown, with its indent written.
@@ -126,7 +116,7 @@ std::string GameHeroMgr::GetSkillAddProInfoText(bool bShowTitle, bool bOneLine, 
         }
     }
     const std::pair<int, std::int32_t> extras[] = {
-        {kTextExtraAtt, nExtraAtt}, {kTextExtraHit, nExtraHit}, {kTextExtraDamDeep, nExtraDamDeepen}, {kTextExtraCrit, nExtraCrit}};
+        {eEnumType_SkillExtraAtt, nExtraAtt}, {eEnumType_SkillExtraHit, nExtraHit}, {eEnumType_SkillExtraDamDeep, nExtraDamDeepen}, {eEnumType_SkillExtraCrit, nExtraCrit}};
     for (const auto& [nameText, value] : extras) {
         if (value <= 0 || !next()) continue;
         text += Line(bShowColor, T(nameText), value);
@@ -144,7 +134,7 @@ std::string GameHeroMgr::GetSkillKeZhiInfo(bool bOneLine, std::int64_t lID, bool
         const std::optional<StrengthenList> map = GetStrengthenSkillList(lID);
         if (map && !map->Empty()) {
             std::string block = RelationBlock(*map, "{0} +{1}%", sep);
-            const int title = bBagInfo ? kTextStrengthenBag : kTextStrengthen;
+            const int title = bBagInfo ? eEnumType_SkillAddProInfo : eEnumType_SkillAddProInfoEx;
             if (bShowTitle) block = LogicCommon::TableFormat(title, block);
             text += block;
             strengthened = true;
@@ -161,7 +151,7 @@ std::string GameHeroMgr::GetSkillKeZhiInfo(bool bOneLine, std::int64_t lID, bool
     const std::shared_ptr<const CSkillPair> row = SkillRow(rowId);
     if (!row || row->m_dicKeZhiSkill.Empty()) return text;
     std::string block = RelationBlock(row->m_dicKeZhiSkill, "{0} -{1}%", sep);
-    const int title = bBagInfo ? kTextKeZhiBag : kTextKeZhi;
+    const int title = bBagInfo ? eEnumType_SkillDecProInfo : eEnumType_SkillDecProInfoEx;
     if (bShowTitle) block = LogicCommon::TableFormat(title, block);
     if (strengthened) text += "\n";
     text += block;
@@ -181,11 +171,11 @@ std::string GameHeroMgr::GetHeroSkillValueText(const CHero* pHero, std::int64_t 
     const auto trick = [&](std::int32_t key) { return TableCommon::GetTrickValueByType(row.get(), key, tricks); };
     const std::int32_t crit = LogicCommon::GetExtraValue(l, row->m_nExtraCrit, 0) + trick(-5);
     const std::pair<int, std::int32_t> totals[] = {
-        {kTextExtraAtt, LogicCommon::GetExtraAtt(l, row->m_nExtraAtt, row->m_fWeiLiMod, 0, &row->m_dicStrengthenMe) + trick(-1)},
-        {kTextExtraDam, LogicCommon::GetExtraDam_New(l, row->m_nExtraDamage, row->m_fWeiLiMod) + trick(-2)},
-        {kTextExtraHit, LogicCommon::GetExtraValue(l, row->m_nExtraHit, 0) + trick(-3)},
-        {kTextExtraDamDeep, LogicCommon::GetExtraValue(l, row->m_nExtraDamDeepen, 0) + trick(-4)},
-        {kTextExtraCrit, crit},
+        {eEnumType_SkillExtraAtt, LogicCommon::GetExtraAtt(l, row->m_nExtraAtt, row->m_fWeiLiMod, 0, &row->m_dicStrengthenMe) + trick(-1)},
+        {eEnumType_SkillExtraDam, LogicCommon::GetExtraDam_New(l, row->m_nExtraDamage, row->m_fWeiLiMod) + trick(-2)},
+        {eEnumType_SkillExtraHit, LogicCommon::GetExtraValue(l, row->m_nExtraHit, 0) + trick(-3)},
+        {eEnumType_SkillExtraDamDeep, LogicCommon::GetExtraValue(l, row->m_nExtraDamDeepen, 0) + trick(-4)},
+        {eEnumType_SkillExtraCrit, crit},
     };
     std::string pieces;
     for (const auto& [nameText, total] : totals) {
@@ -200,6 +190,6 @@ std::string GameHeroMgr::GetHeroSkillValueText(const CHero* pHero, std::int64_t 
         pieces += stage::Format("{0} +{1}  ", T(pro.m_nProIndex + kAttrNameBase), pro.m_nProValue);
     }
     if (pieces.empty()) return {};
-    return stage::Format("{0}{1}{2}[-]", CColor_Configure::Instance().getColorString(kColourQuality2), T(kTextResult),
+    return stage::Format("{0}{1}{2}[-]", CColor_Configure::Instance().getColorString(kColourQuality2), T(eEnumType_GB_Result),
                          pieces);
 }

@@ -18,15 +18,12 @@
 #include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/Records/S_HeroFrontExpEvent.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kTextMissing = 12;           // eEnumType_Missing
-constexpr int kTextLeaveSectsCD = 394;     // eEnumType_LeaveSectsCD
-constexpr int kTextNoneSects = 396;        // eEnumType_NoneSects
-constexpr int kTextLeaveSectsCDTime = 751;  // eEnumType_LeaveSectsCDTime
 constexpr std::int32_t kResetSectRejoin = 19;  // eRT_Study
 constexpr std::int32_t kSectRejoinSeconds = 86400;
 constexpr std::int32_t kSectLeft = -1;
@@ -118,7 +115,7 @@ void GameHeroMgr::JoinSects(std::int32_t /*nID*/) {
     if (main->GetSects() == kSectLeft) {
         std::string left;
         LogicCommon::CheckReset_Time(kResetSectRejoin, kSectRejoinSeconds, left);
-        ShowTip(left.empty() ? TipText(kTextLeaveSectsCD) : TipText(kTextLeaveSectsCDTime, left));
+        ShowTip(left.empty() ? TipText(eEnumType_LeaveSectsCD) : TipText(eEnumType_LeaveSectsCDTime, left));
         return;
     }
     HeroRosterHost::Host().CheckJoinSectQuest();
@@ -128,7 +125,7 @@ void GameHeroMgr::LeaveSects() {
     const HeroPtr main = GetMainHero();
     if (!main) return;
     if (main->GetSects() < 1) {
-        ShowTip(TipText(kTextNoneSects));
+        ShowTip(TipText(eEnumType_NoneSects));
         return;
     }
     const std::int32_t item = CommonXML::Instance().m_nLeaveSectsItemID;
@@ -137,7 +134,7 @@ void GameHeroMgr::LeaveSects() {
     if (bag != nullptr && bag->IsHaveItemById(item)) return;
     const std::shared_ptr<CItemTable>& items = CItemTable::Instance();
     const std::shared_ptr<const CItemPair> row = items ? items->GetItemPair(item) : nullptr;
-    ShowTip(stage::Format("{0}{1}", TipText(kTextMissing), row ? row->m_strName : std::string()));
+    ShowTip(stage::Format("{0}{1}", TipText(eEnumType_Missing), row ? row->m_strName : std::string()));
 }
 
 void GameHeroMgr::UpDateTime() {

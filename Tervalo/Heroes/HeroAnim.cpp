@@ -4,18 +4,17 @@
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Town/SleepLogic.h"
 #include "Tervalo/Town/WineHouseSceneLogic.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
-
-HeroAnimHost& AnimForward() { return HostSlot<HeroAnimHost>::Get(); }
 
 // Clears a set close flag; whether it was set.
 bool TakeCloseFlag(bool& flag) {
@@ -60,13 +59,17 @@ void HeroAnim::CloseAchievement() { herocell::SwitchScreen(eUI_Achievement, eUI_
 
 void HeroAnim::CloseWineHouse() { TakeCloseFlag(HeroData::GetInstance().m_bIsCloseWineHouse); }
 
-void HeroAnim::FishAnimCallBack() { AnimForward().PlayFishAnimCallBack(); }
+void HeroAnim::FishAnimCallBack() {
+    if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) page->PlayFishAnimCallBack();
+}
 
-void HeroAnim::EndFishAnimCallBack() { AnimForward().EndFishAnimCallBack(); }
+void HeroAnim::EndFishAnimCallBack() {
+    if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) page->EndFishAnimCallBack();
+}
 
 void HeroAnim::GrowOpeCallBack() {
     DebugCustom::Log("GrowOpeCallBack");
-    AnimForward().GrowOpeCallBack();
+    if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) page->GrowOpeCallBack();
 }
 
 void HeroAnim::CloseSleepCallBack() {
@@ -96,7 +99,7 @@ void HeroAnim::OnDuBoAnim_End() {
 
 void HeroAnim::CookSuccAnimCallBack() {
     DebugCustom::Log("CookSuccAnimCallBack");
-    AnimForward().CookSuccAnimCallBack();
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->CookSuccAnimCallBack();
 }
 
 void HeroAnim::RegisterMethods(stage::MethodTable& t) {

@@ -9,19 +9,6 @@
 #include "Stage/core/MethodTable.h"
 #include "Stage/scene/NodeComponent.h"
 
-// The controllers the callbacks forward to, which come later; the base does
-// nothing (each forward is made only when its controller exists).
-class HeroAnimHost {
-public:
-    virtual ~HeroAnimHost() = default;
-    // LiveSkillLogic.PlayFishAnimCallBack, EndFishAnimCallBack, GrowOpeCallBack.
-    virtual void PlayFishAnimCallBack() {}
-    virtual void EndFishAnimCallBack() {}
-    virtual void GrowOpeCallBack() {}
-    // LiveSkillExLogic.CookSuccAnimCallBack.
-    virtual void CookSuccAnimCallBack() {}
-};
-
 class HeroAnim : public stage::CopyableComponent<HeroAnim> {
 public:
     static constexpr const char* kCloseHeroHead = "CloseHeroHead";

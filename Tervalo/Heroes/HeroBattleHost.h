@@ -1,6 +1,6 @@
 #pragma once
-// What the battle formation screen asks of parts of the game that come
-// later: the hero screens' selected hero, the battle screen's hero cards
+// What the battle formation screen asks of other parts of the game: the hero
+// screens' selected hero, the battle screen's hero cards
 // and item cells, the pending quick fight and cart fight, and the quest
 // manager's requirement report. The base answers as a game without them
 // (nothing selected, no pending fight, cells left undrawn); the game

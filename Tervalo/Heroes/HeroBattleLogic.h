@@ -22,6 +22,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/HeroBattleUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CCharItem;
 class CHero;
@@ -34,16 +35,7 @@ public:
     // The dirty-screen redraw row of this screen.
     static constexpr std::size_t kRedrawRow = 3;
     // String-table texts.
-    static constexpr std::int32_t eEnumType_Hero_FightMax = 51;
-    static constexpr std::int32_t eEnumType_NeedHero = 53;
-    static constexpr std::int32_t eEnumType_MainHeroMustFight = 151;
     static constexpr std::int32_t eEnumType_MaxFightHeroTips0 = 191;
-    static constexpr std::int32_t eEnumType_HeroMoveTipsMain = 197;
-    static constexpr std::int32_t eEnumType_HeroBattleName = 215;
-    static constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
-    static constexpr std::int32_t eEnumType_NoChangeMainRole = 616;
-    static constexpr std::int32_t eEnumType_NoRestoreItemInBag = 886;
-    static constexpr std::int32_t eEnumType_NoCanFightByProbe = 1016;
     // The quest requirement reported by a position click.
     static constexpr std::int32_t eType_Battle = 10;
 

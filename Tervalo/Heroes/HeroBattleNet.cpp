@@ -29,6 +29,7 @@
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Core/ResetRegistry.h"
 
@@ -39,7 +40,6 @@ namespace {
 
 using resulttips::ResultTip;
 
-constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
 constexpr std::int32_t kNoTip = resulttips::kNoTip;
 
 constexpr std::array<ResultTip, 5> kSetHeroFightTips{{

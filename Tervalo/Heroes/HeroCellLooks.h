@@ -10,6 +10,7 @@
 #include "Stage/math/Colour.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "Tervalo/UI/UICommonCell.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CHero;
 class CHeroPair;
@@ -25,8 +26,6 @@ class ValueSlider;
 namespace herocell {
 
 inline constexpr const char* kCampPic = "ZhenYing_";
-// The string-table text that follows a star level.
-inline constexpr std::int32_t eEnumType_steps = 9;
 
 // "ZhenYing_" with "Xie" (3), "Zheng" (2), "Zhong" (1) or nothing.
 std::string CampSprite(std::int32_t nCamp);

@@ -14,6 +14,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/HeroCommonUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CHero;
 class CHeroPair;
@@ -26,8 +27,6 @@ class SceneNode;
 class HeroCommonLogic : public Logic, public LogicInstance<HeroCommonLogic, eUI_HeroCommon> {
 public:
     static constexpr std::int32_t kSkillCells = 4;
-    // String-table text of the level: "{0}" the level, "{1}" empty.
-    static constexpr std::int32_t eEnumType_SpeWeaponNameInfo = 277;
     static constexpr const char* kRangeText = "???";
 
     HeroCommonLogic() : Logic(eUI_HeroCommon) {}

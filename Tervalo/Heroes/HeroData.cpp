@@ -15,8 +15,11 @@
 #include "Tervalo/Heroes/CCharJingMai.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
+#include "Tervalo/Heroes/HeroDetailSkillPage.h"
+#include "Tervalo/Heroes/HeroInfoCtrl.h"
+#include "Tervalo/Heroes/HeroLogic.h"
 #include "Tervalo/Heroes/HeroNet.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
 #include "Tervalo/Heroes/ResultTips.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
@@ -27,6 +30,7 @@
 #include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/Skills/LevelUpSkillStarLogic.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -42,7 +46,6 @@
 #include "TervaloUtil/Tables/CSkillLvUpTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace herodata {
@@ -104,7 +107,7 @@ bool TakeNeedItems(const stage::OrderedMap<std::int32_t, std::int32_t>& need) {
     if (need.Empty()) return true;
     for (const auto& [item, count] : need) {
         if (BagCount(item) < count) {
-            herodata::Tip(HeroData::eEnumType_NoNeedItemInBag);
+            herodata::Tip(eEnumType_NoNeedItemInBag);
             return false;
         }
     }
@@ -161,11 +164,21 @@ void HeroData::SelOnlyID(std::int64_t value) {
     if (m_pHeroPhoto) m_pHeroPhoto->ClearModelAngles();
 }
 
+namespace {
+
+// The selectable object is a child of its roster cell; an object without a
+// cell is left alone.
+void MarkCellOf(stage::SceneNode& obj, bool bSelect) {
+    stage::SceneNode* parent = obj.Parent();
+    if (auto* cell = parent ? parent->GetComponent<HeroInfoCtrl>() : nullptr) cell->SetCurSelect(bSelect);
+}
+
+}  // namespace
+
 void HeroData::SetCurSelObj(stage::SceneNode* obj) {
-    HeroInfoCtrlHooks& cells = HostSlot<HeroInfoCtrlHooks>::Get();
-    if (stage::SceneNode* old = m_CurSelObj.Get()) cells.SetCurSelect(*old, false);
+    if (stage::SceneNode* old = m_CurSelObj.Get()) MarkCellOf(*old, false);
     m_CurSelObj = stage::NodeRef(obj);
-    if (obj != nullptr) cells.SetCurSelect(*obj, true);
+    if (obj != nullptr) MarkCellOf(*obj, true);
 }
 
 std::int32_t HeroData::GetSelType() const {
@@ -281,7 +294,16 @@ void HeroData::SetShowJingMaiInfo(std::int32_t nJingMaiID) {
 }
 
 void HeroData::ShowNextPage() {
-    if (m_eCurShowHeroDetalState == eShowType_JingMai) HostSlot<HeroDetailHooks>::Get().SetCurShowType(eShowType_JingMai);
+    if (m_eCurShowHeroDetalState != eShowType_JingMai) return;
+    if (HeroDetailLogic* detail = HeroDetailLogic::GetInstance()) detail->SetCurShowType(eShowType_JingMai);
+}
+
+void HeroData::ShowSkillType(std::int32_t eSkillType) {
+    if (m_eCurSelSkillType != eSkillType) {
+        m_eCurSelSkillType = eSkillType;
+        UpdateSelSkillID();
+    }
+    if (HeroDetailLogic* detail = HeroDetailLogic::GetInstance()) detail->Refresh(true);
 }
 
 bool HeroData::CheckCover(std::int32_t nJingMaiID) const {
@@ -734,10 +756,10 @@ void HeroData::AckHeroUpgrade(std::int64_t lOnlyID, const std::vector<std::int64
     }
     hero->ApplyBaseData(true);
     hero->Update();
-    HeroDetailHooks& detail = HostSlot<HeroDetailHooks>::Get();
-    if (detail.IsShow()) detail.Refresh(true);
-    HeroLogicHooks& roster = HostSlot<HeroLogicHooks>::Get();
-    if (roster.IsShow()) roster.Refresh();
+    HeroDetailLogic* detail = HeroDetailLogic::GetInstance();
+    if (detail != nullptr && detail->IsShow()) detail->Refresh(true);
+    HeroLogic* roster = HeroLogic::GetInstance();
+    if (roster != nullptr && roster->IsShow()) roster->Refresh();
 }
 
 void HeroData::AckResetHeroPoint(std::int64_t lOnlyID) {
@@ -756,7 +778,7 @@ void HeroData::AckLevelUpSkill(std::int64_t lOnlyID, std::int64_t nSkillID, std:
     if (GameCustomSkillMgr::GetInstance().IsCustomSkill(nSkillID))
         GameCustomSkillMgr::GetInstance().ChangeCustomSkill_LevelUp(nSkillID, nLevel);
     hero->Update();
-    HostSlot<HeroDetailHooks>::Get().PlaySkillLvUpEffect(nSkillID);
+    if (auto page = HeroDetailSkillPage::OfScreen()) page->PlaySkillLvUpEffect(nSkillID);
     MarkRefresh();
     UIUpdate::Instance().NowUpdateAlert(true);
 }
@@ -813,7 +835,9 @@ void HeroData::AckResetGenius(std::int64_t lOnlyID, const std::vector<std::int32
     }
     hero->Update();
     hero->ApplyBaseData(true);
-    if (!written.Empty()) HostSlot<HeroDetailHooks>::Get().PlayGeniusSkillEffect(*hero, written);
+    if (!written.Empty()) {
+        if (auto page = HeroDetailSkillPage::OfScreen()) page->PlayGeniusSkillEffect(*hero, written);
+    }
     MarkRefresh();
 }
 
@@ -823,7 +847,7 @@ void HeroData::AckSkillLvUpStar(std::int64_t lOnlyID, std::int64_t nSkillID, std
         if (CCharSkill* skill = hero->GetSkillByID(nSkillID)) skill->SetSkillStar(nStar);
         hero->Update();
     }
-    HostSlot<LevelUpSkillStarHooks>::Get().AckSkillLvUpSucc(lOnlyID, nSkillID);
+    if (LevelUpSkillStarLogic* screen = LevelUpSkillStarLogic::GetInstance()) screen->AckSkillLvUpSucc(lOnlyID, nSkillID);
 }
 
 // ---- the forget-skill switch

@@ -18,6 +18,7 @@
 
 #include "Stage/runtime/OrderedMap.h"
 #include "Stage/scene/NodeRef.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CHero;
 class CCharItem;
@@ -34,12 +35,6 @@ public:
                                   eShowType_Custom = 6, eShowType_DanYao = 7, eShowType_Max = 8;
     // eSelSkillType
     static constexpr std::int32_t eSel_WaiGong = 0, eSel_JueJi = 3, eSel_XinFa = 4, eSel_ShenFa = 5;
-    // String-table texts.
-    static constexpr std::int32_t eEnumType_NoSelectHero = 60, eEnumType_MaxWuXingDesc = 158,
-                                  eEnumType_MaxFightLV1Info = 201, eEnumType_NoNeedItemInBag = 212,
-                                  eEnumType_StarSelMax = 283, eEnumType_ActiveGenius = 370,
-                                  eEnumType_HeroGeniusWuXingMax = 765, eEnumType_NoEmptySkillPos = 809,
-                                  eEnumType_AllLockGeniusInfo = 880, eEnumType_NoGeniusInfo = 881;
     static constexpr std::int32_t kStarSound = 22;
     static constexpr std::uint32_t kNoVoice = 0xFFFFFFFFu;
     static constexpr std::size_t kCustomMatSlots = 3;
@@ -75,6 +70,9 @@ public:
     void ClearJingMaiInfo();
     void SetShowJingMaiInfo(std::int32_t nJingMaiID);
     void ShowNextPage();
+    // The skills page on another skill type: the type and its selected skill
+    // change, and the detail screen (when made) redraws.
+    void ShowSkillType(std::int32_t eSkillType);
     bool CheckCover(std::int32_t nJingMaiID) const;
     bool IsCover(std::int32_t nJingMaiID) const;
     bool CheckChongJiXueWei();

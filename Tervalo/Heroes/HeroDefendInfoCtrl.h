@@ -11,6 +11,7 @@
 
 #include "Stage/math/Colour.h"
 #include "Stage/scene/NodeComponent.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CHero;
 
@@ -36,7 +37,6 @@ enum eDefendType : std::int32_t {
 class HeroDefendInfoCtrl : public stage::CopyableComponent<HeroDefendInfoCtrl> {
 public:
     static constexpr int kStars = 9;
-    static constexpr int eEnumType_NoDefendHero = 74;
 
     void OnCreated() override { Bind(); }
     void Bind();

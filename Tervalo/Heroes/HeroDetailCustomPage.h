@@ -14,6 +14,7 @@
 
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/scene/NodeRef.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CHero;
 class HeroDetailLogic;
@@ -24,13 +25,6 @@ class SceneNode;
 
 class HeroDetailCustomPage : public stage::CopyableComponent<HeroDetailCustomPage> {
 public:
-    // String-table texts.
-    static constexpr std::int32_t eEnumType_Pack_NoEnoughtCount = 49;
-    static constexpr std::int32_t eEnumType_CustomNoXiuWeiInfo = 741;
-    static constexpr std::int32_t eEnumType_CustomNoItemInfo = 742;
-    static constexpr std::int32_t eEnumType_CustomNoSkillCount = 743;
-    static constexpr std::int32_t eEnumType_NoCanUseSameSkill = 998;
-    static constexpr std::int32_t eEnumType_NoCanUseSameSkillEx = 999;
     static constexpr std::int32_t kMaterialCells = 3;
 
     static HeroDetailCustomPage* Of(HeroDetailLogic& detail);

@@ -1,6 +1,6 @@
 #pragma once
-// What the hero detail screen asks of parts of the game that come with or
-// after it: the hero-screen state every hero screen shares (the selected
+// What the hero detail screen asks of the parts of the game beside or above
+// it: the hero-screen state every hero screen shares (the selected
 // hero and page, the tavern flags, the skill and genius selection, the
 // prepared attribute points, the custom-skill material slots, the photo
 // model), the hero-development requests, and the page steps of the skills,

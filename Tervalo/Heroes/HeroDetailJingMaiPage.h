@@ -19,6 +19,7 @@
 
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/scene/NodeRef.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CHero;
 class HeroDetailLogic;
@@ -30,10 +31,6 @@ class SceneNode;
 
 class HeroDetailJingMaiPage : public stage::CopyableComponent<HeroDetailJingMaiPage> {
 public:
-    // String-table texts.
-    static constexpr std::int32_t eEnumType_NeedJingMaiLevel = 189;
-    static constexpr std::int32_t eEnumType_JingMaiCovering = 372;
-    static constexpr std::int32_t eEnumType_NotNewJingMai = 609;
     // Colour-table entries of the silver label.
     static constexpr std::int32_t CC_Meet_Color = 15;
     static constexpr std::int32_t CC_NotMeet_Color = 16;

@@ -494,21 +494,21 @@ void HeroDetailLogic::OnTab(std::int32_t ePage) {
     switch (ePage) {
         case eShowType_AddPoint:
             if (hero && nLevel >= xml.m_nAddPointOpenLevel) return SetCurShowType(ePage);
-            tip = LogicCommon::TableFormat(200, xml.m_nAddPointOpenLevel);
+            tip = LogicCommon::TableFormat(eEnumType_AddPointOpenLevel, xml.m_nAddPointOpenLevel);
             break;
         case eShowType_HeroUpgrade:
             if (hero && nLevel >= xml.m_nHeroUpgradeopenlv) return SetCurShowType(ePage);
-            tip = LogicCommon::TableFormat(208, xml.m_nHeroUpgradeopenlv);
+            tip = LogicCommon::TableFormat(eEnumType_HeroUpgradeOpenLevel, xml.m_nHeroUpgradeopenlv);
             break;
         case eShowType_JingMai:
             if (hero && nLevel >= xml.m_nJingMaiOpenLevel) return SetCurShowType(ePage);
-            tip = LogicCommon::TableFormat(190, xml.m_nJingMaiOpenLevel);
+            tip = LogicCommon::TableFormat(eEnumType_JingMaiOpenLevel, xml.m_nJingMaiOpenLevel);
             break;
         case eShowType_Custom:
             if (!hero) return;
-            if (nLevel < xml.m_nOpenCustomSkillLv) tip = LogicCommon::TableFormat(958, xml.m_nOpenCustomSkillLv);
+            if (nLevel < xml.m_nOpenCustomSkillLv) tip = LogicCommon::TableFormat(eEnumType_CustomOpenLevel, xml.m_nOpenCustomSkillLv);
             else if (hero->GetWuXing() >= xml.m_fOpenCustomWuXing) return SetCurShowType(ePage);
-            else tip = LogicCommon::TableFormat(959, xml.m_fOpenCustomWuXing);
+            else tip = LogicCommon::TableFormat(eEnumType_CustomOpenDesc, xml.m_fOpenCustomWuXing);
             break;
         default: return;
     }
@@ -890,7 +890,7 @@ void HeroDetailLogic::ShowTips(bool bShow, std::int32_t eType, stage::SceneNode*
     HeroDetailUI* ui = GetUI();
     stage::SceneNode* panel = ui != nullptr ? ui->GetPanel_TipsObject() : nullptr;
     if (bShow && ui != nullptr) {
-        const std::string text = eType <= 50 ? DetailText(624 + eType) : eType == 51 ? DetailText(1017) : std::string();
+        const std::string text = eType <= 50 ? DetailText(624 + eType) : eType == 51 ? DetailText(eEnumType_SkillCritMutTips) : std::string();
         stage::TextLabel* label = ui->GetLabel_TipsObject();
         if (text.empty()) {
             ShowDetailNode(panel, false);

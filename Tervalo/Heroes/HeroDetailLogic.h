@@ -26,6 +26,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/HeroDetailUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CHero;
 class HeroDetailHost;
@@ -53,24 +54,11 @@ public:
     static constexpr std::int32_t eHS_Normal = 0;
     static constexpr std::int32_t eUI_FirstCh_Screen = 58;
     // String-table texts.
-    static constexpr std::int32_t eEnumType_WarmAlarm = 57;
-    static constexpr std::int32_t eEnumType_MaxFightLV1Info = 201;
     static constexpr std::int32_t eEnumType_FightLV1Name = 166;  // 166 + attribute
-    static constexpr std::int32_t eEnumType_DeleteHeroInfo = 199;
-    static constexpr std::int32_t eEnumType_SpeWeaponNameInfo = 277;
-    static constexpr std::int32_t eEnumType_notsliver = 11;
-    static constexpr std::int32_t eEnumType_NoCanEquipType = 63;
-    static constexpr std::int32_t eEnumType_HeroUpgradeStarTips = 102;
-    static constexpr std::int32_t eEnumType_StarSelMax = 283;
     static constexpr std::int32_t eHS_Fight = 1;
     // At most this many upgrade materials; up to this quality a starless one is taken without asking.
     static constexpr std::size_t kMaxUpgradeMaterials = 300;
     static constexpr std::int32_t kPlainMaterialQuality = 5;
-    static constexpr std::int32_t eEnumType_NoOpenFunction = 675;
-    static constexpr std::int32_t eEnumType_NoLvOpenJuBaoPen = 970;
-    static constexpr std::int32_t eEnumType_NoNeedResetAllPoint = 222;
-    static constexpr std::int32_t eEnumType_ResetAllPoint = 223;
-    static constexpr std::int32_t eEnumType_ResetPointLvInfo = 695;
     // Resetting spent points is free up to this level.
     static constexpr std::int32_t kFreeResetLevel = 40;
     // Tip types.
@@ -78,9 +66,6 @@ public:
     static constexpr std::int32_t eTips_CurPoint = 42;
     static constexpr std::int32_t eTips_ChildSkill = 44;
     static constexpr std::int32_t eTips_Max = 52;
-    static constexpr std::int32_t eEnumType_NotNormalState = 340;
-    static constexpr std::int32_t eEnumType_NoCanChangeWin = 744;
-    static constexpr std::int32_t eEnumType_TournDelHero = 1201;
     // The frame timers.
     static constexpr float kAddPointEffTotalTime = 0.3f;
     static constexpr float kCustomEffTotalTime = 3.0f;

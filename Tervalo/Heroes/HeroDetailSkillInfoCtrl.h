@@ -17,6 +17,7 @@
 
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/NodeComponent.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CCharSkill;
 class CCustomSkill;
@@ -50,16 +51,6 @@ struct HeroSkillLook {
 class HeroDetailSkillInfoCtrl : public stage::CopyableComponent<HeroDetailSkillInfoCtrl> {
 public:
     static constexpr std::int32_t kStars = 12;
-    // String-table texts.
-    static constexpr std::int32_t eEnumType_steps = 9;
-    static constexpr std::int32_t eEnumType_ActiveInfo = 274;
-    static constexpr std::int32_t eEnumType_NoActiveInfo = 275;
-    static constexpr std::int32_t eEnumType_UnlockGenius = 521;
-    static constexpr std::int32_t eEnumType_GeniusLock = 552;
-    static constexpr std::int32_t eEnumType_FettersActive = 807;
-    static constexpr std::int32_t eEnumType_FettersActiveAttr = 808;
-    static constexpr std::int32_t eEnumType_FettersActiveName = 951;
-    static constexpr std::int32_t eEnumType_Bulid_None = 50;
     // At most this many geniuses are locked for a re-roll.
     static constexpr std::size_t kMaxGeniusLocks = 2;
 

@@ -24,10 +24,8 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Heroes/HeroData.h"
-#include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroDetailSkillInfoCtrl.h"
-#include "Tervalo/Heroes/HeroSkillScreensHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
@@ -35,8 +33,13 @@
 #include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/CSecretActiveInfo.h"
+#include "Tervalo/Skills/DeleteSkillLogic.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Skills/LearnSkillData.h"
+#include "Tervalo/Skills/LevelUpSkillStarLogic.h"
+#include "Tervalo/Skills/SecretLvUpCtrl.h"
+#include "Tervalo/Skills/SkillSecretLogic.h"
+#include "Tervalo/Skills/TuPoLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/UIMessageManager.h"
@@ -84,7 +87,19 @@ HeroDetailSkillInfoCtrl& CellOf(stage::SceneNode& node) {
     return cell != nullptr ? *cell : *node.AddComponent<HeroDetailSkillInfoCtrl>();
 }
 
-HeroSkillScreensHost& Screens() { return HeroSkillScreensHostSlot::Get(); }
+// The secret cell's SecretLvUpCtrl (added when missing) shows the record, or
+// none for null.
+void FillSecretCell(stage::SceneNode& cell, const CSecretActiveInfo* info) {
+    SecretLvUpCtrl* ctrl = cell.GetComponent<SecretLvUpCtrl>();
+    if (ctrl == nullptr) ctrl = cell.AddComponent<SecretLvUpCtrl>();
+    if (ctrl == nullptr) return;
+    if (info != nullptr) ctrl->InitData(info, false, false, false, true);
+    else ctrl->ClearData(false);
+}
+
+void ShowSecretGem() {
+    if (SkillSecretLogic* screen = SkillSecretLogic::GetInstance()) screen->ShowSecretGem();
+}
 
 CMainRole* PageRole() { return GameMain::MainPlayer().get(); }
 
@@ -297,7 +312,7 @@ void HeroDetailSkillPage::RefreshSelSkill(CHero& hero, bool bReset) {
     const std::int64_t S = state.m_nCurSelSkillID;
     const CCharSkill* R = S >= 1 ? hero.GetSkillByID(S) : nullptr;
     const std::int32_t T = state.m_eCurSelSkillType;
-    if (R != nullptr && R->bCustomSkill) return Screens().RefreshSelSkill_Custom(hero, bReset);
+    if (R != nullptr && R->bCustomSkill) return RefreshSelSkill_Custom(hero, bReset);
     const std::int32_t L = R != nullptr ? R->GetSkillLv() : 0;
     const std::shared_ptr<const CSkillPair> P = hero_rows::SkillRow(S);
     if (!P) return ClearSelSkillInfo();
@@ -393,7 +408,7 @@ void HeroDetailSkillPage::RefreshUseAndSecret(CHero& hero, const CCharSkill* R, 
     const bool bHasSecret = info != nullptr && info->GetSecretID() > 0;
     if (stage::SceneNode* secretCell = W("UseSkill_Secret")) {
         secretCell->SetActive(T != eType_JueJi && bHasSecret);
-        if (T != eType_JueJi && bHasSecret) Screens().FillSecretCell(*secretCell, info);
+        if (T != eType_JueJi && bHasSecret) FillSecretCell(*secretCell, info);
     }
     ShowNode(W("Button_AddSecret"), !(T == eType_JueJi || S < 1) && !bHasSecret);
     if (stage::TextLabel* eff = LabelOf(W("Label_SecretEff"))) {
@@ -513,7 +528,7 @@ void HeroDetailSkillPage::ClearSelSkillInfo() {
         ShowNode(W(name), false);
     for (std::int32_t i = 0; i < kProLines; ++i)
         if (stage::TextLabel* label = GetCurSkillProByIndex(i)) ShowNode(label->Node(), false);
-    if (stage::SceneNode* secretCell = W("UseSkill_Secret")) Screens().FillSecretCell(*secretCell, nullptr);
+    if (stage::SceneNode* secretCell = W("UseSkill_Secret")) FillSecretCell(*secretCell, nullptr);
 }
 
 // ---- property lines
@@ -527,7 +542,7 @@ stage::TextLabel* HeroDetailSkillPage::GetCurSkillProByIndex(std::int32_t nIndex
 
 void HeroDetailSkillPage::RefreshSkillPro(const CCharSkill* pSkill, CHero* pHero) {
     if (pSkill == nullptr || pHero == nullptr) return;
-    if (pSkill->bCustomSkill) return Screens().RefreshSkillPro_Custom(*pSkill, *pHero);
+    if (pSkill->bCustomSkill) return RefreshSkillPro_Custom(*pSkill, *pHero);
     RefreshSkillPro_Normal(*pSkill, *pHero);
 }
 
@@ -572,7 +587,7 @@ void HeroDetailSkillPage::DrawProLines(const CCharSkill& skill, CHero& hero, std
         if (auto* layout = table->GetComponent<stage::TableLayout>()) layout->Reposition();
 }
 
-void HeroDetailSkillPage::SetCurShowType(std::int32_t eSkillType) { HeroDetailHostSlot::Get().ShowSkillType(eSkillType); }
+void HeroDetailSkillPage::SetCurShowType(std::int32_t eSkillType) { HeroData::GetInstance().ShowSkillType(eSkillType); }
 
 // ---- effects
 
@@ -716,8 +731,11 @@ void HeroDetailSkillPage::Button_SkillStarLvUpOnButtonClick() {
     if (!row) return;
     const std::int32_t M = row->m_nSkillID > 0 && nStarSkillID > 0 ? stars->GetMaxStarBySkillID(nStarSkillID)
                                                                     : stars->GetMaxStarByQuality(Q);
-    if (nStar > 11 || nStar >= M) Screens().ShowLevelUpSkillSucc(true, hero->OnlyID(), S, 0, true);
-    else Screens().ShowLevelUpSkillStar();
+    LevelUpSkillStarLogic* screen = LevelUpSkillStarLogic::GetInstance();
+    if (screen == nullptr) return;
+    // At the top star only the result view opens, without its base panel.
+    if (nStar > 11 || nStar >= M) screen->ShowLevelUpSkillSucc(true, hero->OnlyID(), S, false, true);
+    else screen->SetVisible(true);
 }
 
 void HeroDetailSkillPage::Button_AllSkillOnButtonClick() {
@@ -757,19 +775,23 @@ bool HeroDetailSkillPage::OnWidget(const std::string& strHandler, stage::SceneNo
         {"UseSkill_NeiOnButtonClick",
          [](HeroDetailSkillPage& p, HeroData&, stage::SceneNode*, bool) { p.SetCurShowType(eType_XinFa); }},
         {"UseSkill_SecretOnButtonClick",
-         [](HeroDetailSkillPage&, HeroData&, stage::SceneNode*, bool) { Screens().ShowSecretGem(); }},
+         [](HeroDetailSkillPage&, HeroData&, stage::SceneNode*, bool) { ShowSecretGem(); }},
         {"Button_AddSecretOnButtonClick",
-         [](HeroDetailSkillPage&, HeroData&, stage::SceneNode*, bool) { Screens().ShowSecretGem(); }},
+         [](HeroDetailSkillPage&, HeroData&, stage::SceneNode*, bool) { ShowSecretGem(); }},
         {"Button_LevelUpOnButtonClick",
          [](HeroDetailSkillPage&, HeroData& s, stage::SceneNode*, bool) { s.ReqLevelUpSkill(); }},
         {"Button_TuPoOnButtonClick",
-         [](HeroDetailSkillPage&, HeroData&, stage::SceneNode*, bool) { Screens().ShowTupo(); }},
+         [](HeroDetailSkillPage&, HeroData&, stage::SceneNode*, bool) {
+             if (TuPoLogic* screen = TuPoLogic::GetInstance()) screen->ShowTupo();
+         }},
         {"Button_UseSkillOnButtonClick",
          [](HeroDetailSkillPage&, HeroData& s, stage::SceneNode*, bool) { s.SetHeroCurSkill(); }},
         {"Button_CanCleUseSkillOnButtonClick",
          [](HeroDetailSkillPage&, HeroData& s, stage::SceneNode*, bool) { s.CancelHeroCurSkill(); }},
         {"Button_DeleteSkillOnButtonClick",
-         [](HeroDetailSkillPage&, HeroData&, stage::SceneNode*, bool) { Screens().ShowDelSkill(); }},
+         [](HeroDetailSkillPage&, HeroData&, stage::SceneNode*, bool) {
+             if (DeleteSkillLogic* screen = DeleteSkillLogic::GetInstance()) screen->ShowDelSkill();
+         }},
         {"Button_SkillStarLvUpOnButtonClick",
          [](HeroDetailSkillPage& p, HeroData&, stage::SceneNode*, bool) { p.Button_SkillStarLvUpOnButtonClick(); }},
         {"Button_AllSkillOnButtonClick",

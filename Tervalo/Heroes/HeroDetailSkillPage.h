@@ -6,8 +6,8 @@
 // that could follow), the detail of the selected skill with its buttons and
 // property lines, the level-up and genius effects and the page's widget
 // handlers. The page keeps no state: the selection lives in HeroData, the
-// list cells in the screen. Custom skills' detail, the secret cell and the
-// screens the buttons open are reached through HeroSkillScreensHost.
+// list cells in the screen. The secret cell is the secret screens' cell, and
+// the buttons open the secret, breakthrough, forget and star screens.
 //
 // Main thread only.
 
@@ -19,6 +19,7 @@
 
 #include "Stage/math/Vectors.h"
 #include "Stage/runtime/OrderedMap.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CCharSkill;
 class CHero;
@@ -41,18 +42,7 @@ public:
     static constexpr std::int32_t eSel_WaiGong = 0, eSel_WaiGong1 = 1, eSel_WaiGong2 = 2, eSel_JueJi = 3,
                                   eSel_XinFa = 4, eSel_ShenFa = 5;
     // String-table texts.
-    static constexpr std::int32_t eEnumType_steps = 9;
     static constexpr std::int32_t eEnumType_PropertyName = 14;  // 14 + property index
-    static constexpr std::int32_t eEnumType_NoCanLearnSkill = 191;
-    static constexpr std::int32_t eEnumType_MaxLevel = 440;
-    static constexpr std::int32_t eEnumType_MaxLevelSect = 752;
-    static constexpr std::int32_t eEnumType_SkillStarMinQuality = 913;
-    static constexpr std::int32_t eEnumType_NoSelSkill = 914;
-    static constexpr std::int32_t eEnumType_NoLvOpenSkillStarlvUp = 956;
-    static constexpr std::int32_t eEnumType_SkillTypeWai = 985;  // to 988 for the ultimate art
-    static constexpr std::int32_t eEnumType_JueJiDesc = 989;
-    static constexpr std::int32_t eEnumType_SkillHelpTitle = 1012;
-    static constexpr std::int32_t eEnumType_SkillHelpDesc = 1013;
     // The tips of the press-only widgets, and the kind that hides them.
     static constexpr std::int32_t eTips_SkillSpeed = 48, eTips_SkillActStart = 49, eTips_SkillActEnd = 50,
                                   eTips_Max = 52;

@@ -13,6 +13,7 @@
 
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/scene/NodeRef.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CHero;
 class HeroDetailLogic;
@@ -23,9 +24,6 @@ class SceneNode;
 
 class HeroDetailUpgradePage : public stage::CopyableComponent<HeroDetailUpgradePage> {
 public:
-    static constexpr std::int32_t eEnumType_WarmAlarm = 57;
-    static constexpr std::int32_t eEnumType_NoSelectHero = 60;
-    static constexpr std::int32_t eEnumType_HeroUpStarExpMax = 1270;
     static constexpr std::int32_t kQualities = 6;
 
     static HeroDetailUpgradePage* Of(HeroDetailLogic& detail);

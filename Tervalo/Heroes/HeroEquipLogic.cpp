@@ -46,6 +46,7 @@
 #include "TervaloUtil/Tables/CSkillPair.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "Utilites/Core/ResetRegistry.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
@@ -487,9 +488,9 @@ GameHeroMgr::HeroPtr ReplyWearer(std::int64_t lHeroOnlyID) {
 
 // The tip of a refused reply: 5 and 6 have their own texts, any other code 282.
 void RefusedTip(std::int32_t nResult, std::int32_t nTextOf6) {
-    EquipTip(EquipText(nResult == 5   ? HeroEquipNet::eEnumType_ExpNoCanOperation
+    EquipTip(EquipText(nResult == 5   ? eEnumType_ExpNoCanOperation
                        : nResult == 6 ? nTextOf6
-                                      : HeroEquipNet::eEnumType_DataError_ReLogin));
+                                      : eEnumType_DataError_ReLogin));
 }
 
 }  // namespace

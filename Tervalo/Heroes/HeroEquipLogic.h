@@ -19,6 +19,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/HeroEquipUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CCharItem;
 class CHero;
@@ -67,9 +68,6 @@ public:
     static constexpr std::int32_t eMaxPart = 6;
     static constexpr std::int32_t eWeaponItemPart = 2;
     static constexpr std::int32_t eChildType_YiLiao = 8;
-    static constexpr std::int32_t eEnumType_Equip = 71;
-    static constexpr std::int32_t eEnumType_UnEquip = 72;
-    static constexpr std::int32_t eEnumType_NoSelEquip = 713;
     static constexpr std::int32_t kEquipSound = 17;
     static constexpr std::int32_t kUnEquipSound = 13;
 
@@ -120,11 +118,6 @@ private:
 // their replies, each releasing the lock.
 class HeroEquipNet {
 public:
-    static constexpr std::int32_t eEnumType_ExpNoCanOperation = 265;
-    static constexpr std::int32_t eEnumType_NoItem = 292;
-    static constexpr std::int32_t eEnumType_PackIsFull = 123;
-    static constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
-
     static HeroEquipNet& Instance();
     // Tests only.
     static void ResetInstance();

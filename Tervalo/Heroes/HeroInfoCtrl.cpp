@@ -14,13 +14,12 @@
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
-#include "Utilites/Core/HostSlot.h"
 
 void HeroInfoCtrl::Bind() {
     if (Node() == nullptr || m_pBoundTo == Node()) return;
@@ -140,6 +139,6 @@ void HeroInfoCtrl::Button_HeroInfoOnClick(stage::SceneNode* obj) {
         return;
     }
     data.SetCurSelObj(obj);
-    HostSlot<HeroDetailHooks>::Get().ShowHeroInfo(m_lOnlyID, false, true, false);
+    if (HeroDetailLogic* detail = HeroDetailLogic::GetInstance()) detail->ShowHeroInfo(m_lOnlyID, false, true, false);
     data.PlayHeroSound(m_lOnlyID);
 }

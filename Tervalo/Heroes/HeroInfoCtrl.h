@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Stage/scene/NodeComponent.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CHero;
 
@@ -22,7 +23,6 @@ class HeroInfoCtrl : public stage::CopyableComponent<HeroInfoCtrl> {
 public:
     static constexpr float kSelectScale = 1.1f;
     // Shown while custom-skill materials are being chosen.
-    static constexpr std::int32_t eEnumType_NoCanChangeWin = 744;
 
     void OnCreated() override { Bind(); }
     void Bind();

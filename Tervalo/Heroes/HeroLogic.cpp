@@ -23,7 +23,6 @@
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "Utilites/Core/HostSlot.h"
 
 namespace {
 
@@ -316,25 +315,4 @@ HeroLogic::EquipList HeroLogic::GetHeroALLEquip(std::optional<EquipWearers>& dic
         if (!dicHeroEquip->ContainsKey(item.nOnlyInt)) dicHeroEquip->Set(item.nOnlyInt, hero.ID());
     });
     return out;
-}
-
-// ---- the hooks
-
-void HeroLogic::InstallHooks() {
-    HostSlot<HeroLogicHooks>::Set(std::make_shared<GameHeroLogicHooks>());
-    HostSlot<HeroInfoCtrlHooks>::Set(std::make_shared<GameHeroInfoCtrlHooks>());
-}
-
-bool GameHeroLogicHooks::IsShow() {
-    HeroLogic* screen = HeroLogic::GetInstance();
-    return screen != nullptr && screen->IsShow();
-}
-
-void GameHeroLogicHooks::Refresh() {
-    if (HeroLogic* screen = HeroLogic::GetInstance()) screen->Refresh();
-}
-
-void GameHeroInfoCtrlHooks::SetCurSelect(stage::SceneNode& obj, bool bSelect) {
-    stage::SceneNode* parent = obj.Parent();
-    if (auto* cell = parent ? parent->GetComponent<HeroInfoCtrl>() : nullptr) cell->SetCurSelect(bSelect);
 }

@@ -18,7 +18,6 @@
 #include "Stage/runtime/OrderedMap.h"
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/HeroUI.h"
@@ -74,10 +73,6 @@ public:
 
     void Button_CloseOnClick(stage::SceneNode* obj);
 
-    // The game's answers to the hero screens' hooks of this screen and its
-    // cells.
-    static void InstallHooks();
-
     const stage::OrderedMap<std::int64_t, stage::NodeRef>& ShowHero() const { return m_mapShowHero; }
     HeroInfoCtrl* Cell(std::int64_t lOnlyID) const;
 
@@ -88,17 +83,4 @@ private:
 
     stage::ComponentRef<HeroUI> m_HeroUI;
     stage::OrderedMap<std::int64_t, stage::NodeRef> m_mapShowHero;
-};
-
-// HeroLogicHooks answered by the registered roster screen.
-class GameHeroLogicHooks : public HeroLogicHooks {
-public:
-    bool IsShow() override;
-    void Refresh() override;
-};
-
-// HeroInfoCtrlHooks answered by the cell under the selected object.
-class GameHeroInfoCtrlHooks : public HeroInfoCtrlHooks {
-public:
-    void SetCurSelect(stage::SceneNode& obj, bool bSelect) override;
 };

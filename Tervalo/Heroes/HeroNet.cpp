@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Tervalo/Heroes/HeroData.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAddGrowPoint.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAddHeroPoint.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeHeroState.h"
@@ -32,7 +32,6 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace heronet {
@@ -73,7 +72,7 @@ void HeroNet::Install() { HeroNetRoutes::Register(JasonMsgRouter::Instance().Han
 
 void HeroNet::SetOpeTypeLock(bool bLock) {
     LogicCommonNet::IsLock(bLock);
-    HostSlot<HeroDetailHooks>::Get().RefeshBtn(m_eCurOpeType, bLock);
+    if (HeroDetailLogic* detail = HeroDetailLogic::GetInstance()) detail->RefeshBtn(m_eCurOpeType, bLock);
 }
 
 bool HeroNet::TakeOperation(eOpeHeroType eType) { return TakeOperation(eType, true); }

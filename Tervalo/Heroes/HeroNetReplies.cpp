@@ -9,6 +9,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Stage/runtime/NumberText.h"
 #include "Stage/ui/Markup.h"
@@ -16,19 +17,25 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroNet.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
+#include "Tervalo/Heroes/LearnJingMaiLogic.h"
 #include "Tervalo/Heroes/ResultTips.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Routes/HeroNetRoutes.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Records/CompressedBlock.h"
 #include "Tervalo/Records/S_Hero.h"
 #include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/Shops/FirstChLogic.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/Skills/LevelUpSkillQualityData.h"
+#include "Tervalo/Skills/TuPoLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "TervaloUtil/TableCore/TableText.h"
@@ -36,15 +43,13 @@
 #include "TervaloUtil/Tables/CHero_JingMaiTable.h"
 #include "TervaloUtil/Tables/CHero_XueWeiTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
-#include "Utilites/Core/HostSlot.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace heronetreplies {
 
 using resulttips::ResultTip;
 using resulttips::kNoTip;
-
-constexpr std::int32_t kDataError = 282;  // eEnumType_DataError_ReLogin
 
 // The result texts of each reply: code -> string-table text, kNoTip for a
 // code that shows nothing.
@@ -64,15 +69,11 @@ constexpr std::array<ResultTip, 3> kResetGenius{{{3, 880}, {4, 289}, {7, 301}}};
 constexpr std::array<ResultTip, 3> kCover{{{3, 288}, {4, 289}, {7, 301}}};
 constexpr std::array<ResultTip, 8> kCoverEnd{
     {{1, 295}, {2, 296}, {3, 288}, {4, 300}, {5, 265}, {12, 298}, {13, 297}, {21, 299}}};
-constexpr std::int32_t kSkillStarLevelText = 956;
-constexpr std::array<ResultTip, 4> kSkillLvUpStar{{{3, 915}, {8, 916}, {9, 916}, {13, kSkillStarLevelText}}};
+constexpr std::array<ResultTip, 4> kSkillLvUpStar{{{3, 915}, {8, 916}, {9, 916}, {13, eEnumType_NoLvOpenSkillStarlvUp}}};
 constexpr std::array<ResultTip, 9> kSkillQualityLvUp{
     {{3, 675}, {8, 954}, {10, 952}, {11, 952}, {12, 953}, {13, 297}, {14, 10}, {15, 11}, {16, 123}}};
-constexpr std::int32_t kMakeLevelText = 1009;
 constexpr std::array<ResultTip, 7> kEventSpeItemMake{
-    {{3, 675}, {11, 1010}, {12, 1011}, {13, kMakeLevelText}, {14, 10}, {15, 11}, {16, 49}}};
-constexpr std::int32_t eEnumType_AgeMainHero = 585, eEnumType_AgeHero = 586, eEnumType_SuccTuPo = 621,
-                       eEnumType_ActiveJingMai = 683;
+    {{3, 675}, {11, 1010}, {12, 1011}, {13, eEnumType_NoLvOpenJuBaoPenMake}, {14, 10}, {15, 11}, {16, 49}}};
 
 enum class Release { None, Op, Lock };
 
@@ -105,8 +106,8 @@ template <std::size_t N>
 bool Failed(const std::array<ResultTip, N>& table, std::int32_t nOther, std::int32_t nResult) {
     if (nResult == 0) return false;
     const std::int32_t text = resulttips::Lookup(table, nResult, nOther);
-    if (text == kSkillStarLevelText) TipWith(text, stage::IntegerToString(CommonXML::Instance().m_nSkillStarLvUpLevel));
-    else if (text == kMakeLevelText) TipWith(text, stage::IntegerToString(CommonXML::Instance().m_nJuBaoPenMakeOpenLv));
+    if (text == eEnumType_NoLvOpenSkillStarlvUp) TipWith(text, stage::IntegerToString(CommonXML::Instance().m_nSkillStarLvUpLevel));
+    else if (text == eEnumType_NoLvOpenJuBaoPenMake) TipWith(text, stage::IntegerToString(CommonXML::Instance().m_nJuBaoPenMakeOpenLv));
     else resulttips::Show(text);
     return true;
 }
@@ -117,7 +118,14 @@ std::shared_ptr<CHero> Hero(std::int64_t lOnlyID) { return GameHeroMgr::Instance
 
 void Redraw() { UIUpdate::Instance().NeedUpdateUI(true); }
 
-HeroDetailHooks& Detail() { return HostSlot<HeroDetailHooks>::Get(); }
+// The hero detail screen; null before it is made.
+HeroDetailLogic* Detail() { return HeroDetailLogic::GetInstance(); }
+
+void UpdateEarnings() { HeroDetailJingMaiPage::UpdateEarnings(Detail()); }
+
+void HideTuPoSpeed() {
+    if (HeroDetailLogic* detail = Detail()) detail->HideTuPoSpeed();
+}
 
 // The hero's row name; the main role's own name for the main hero.
 std::string DisplayName(const CHero& hero) {
@@ -137,8 +145,9 @@ namespace hnr = heronetreplies;
 
 bool HeroNet::ProcessMsg(MSG_S_C_AckDeleteHero& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
-    if (hnr::Failed(hnr::kDeleteHero, hnr::kDataError, msg.m_nResult) || !hnr::HasMainRole()) return true;
-    if (const auto hero = hnr::Hero(msg.m_lOnlyID)) hnr::Detail().DeleteHero(hero, false);
+    if (hnr::Failed(hnr::kDeleteHero, eEnumType_DataError_ReLogin, msg.m_nResult) || !hnr::HasMainRole()) return true;
+    const auto hero = hnr::Hero(msg.m_lOnlyID);
+    if (HeroDetailLogic* detail = hnr::Detail(); hero && detail) detail->DeleteHero(hero, false);
     return true;
 }
 
@@ -151,25 +160,28 @@ bool HeroNet::ProcessMsg(MSG_S_C_AckHeroUpgrade& msg) {
 
 bool HeroNet::ProcessMsg(MSG_S_C_AckAddHeroPoint& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
-    if (hnr::Failed(hnr::kAddHeroPoint, hnr::kDataError, msg.m_nResult) || !hnr::HasMainRole()) return true;
-    hnr::Detail().AckAddHeroPoint(msg.m_lHeroOnlyID, msg.m_vBaseAttr, msg.m_nCurPoint);
+    if (hnr::Failed(hnr::kAddHeroPoint, eEnumType_DataError_ReLogin, msg.m_nResult) || !hnr::HasMainRole()) return true;
+    if (HeroDetailLogic* detail = hnr::Detail())
+        detail->AckAddHeroPoint(msg.m_lHeroOnlyID, std::vector<std::int32_t>(msg.m_vBaseAttr.begin(), msg.m_vBaseAttr.end()),
+                                msg.m_nCurPoint);
     return true;
 }
 
 bool HeroNet::ProcessMsg(MSG_S_C_AckResetHeroPoint& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
-    if (hnr::Failed(hnr::kResetHeroPoint, hnr::kDataError, msg.m_nResult) || !hnr::HasMainRole()) return true;
+    if (hnr::Failed(hnr::kResetHeroPoint, eEnumType_DataError_ReLogin, msg.m_nResult) || !hnr::HasMainRole()) return true;
     HeroData::GetInstance().AckResetHeroPoint(msg.m_lHeroOnlyID);
     return true;
 }
 
 bool HeroNet::ProcessMsg(MSG_S_C_AckTrySetCurXueWei& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
-    if (hnr::Failed(hnr::kTrySetCurXueWei, hnr::kDataError, msg.m_nResult) || !hnr::HasMainRole()) return true;
+    if (hnr::Failed(hnr::kTrySetCurXueWei, eEnumType_DataError_ReLogin, msg.m_nResult) || !hnr::HasMainRole()) return true;
     if (const auto hero = hnr::Hero(msg.m_lHeroOnlyID)) {
         hero->GetHeroInfo().SetLevelUpXueWei(msg.m_nXueWeiID, msg.m_lStartTime + 1);
-        hnr::Detail().PlayXueWeiEff(true, HeroData::GetInstance().m_nShowIDXueWei);
-        hnr::Detail().UpdateEarnings();
+        if (HeroDetailJingMaiPage* page = HeroDetailJingMaiPage::Current())
+            page->PlayXueWeiEff(true, HeroData::GetInstance().m_nShowIDXueWei);
+        hnr::UpdateEarnings();
         hnr::Redraw();
     }
     return true;
@@ -177,7 +189,7 @@ bool HeroNet::ProcessMsg(MSG_S_C_AckTrySetCurXueWei& msg) {
 
 bool HeroNet::ProcessMsg(MSG_S_C_AckTryAddXueWei& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
-    if (hnr::Failed(hnr::kTryAddXueWei, hnr::kDataError, msg.m_nResult) || !hnr::HasMainRole()) return true;
+    if (hnr::Failed(hnr::kTryAddXueWei, eEnumType_DataError_ReLogin, msg.m_nResult) || !hnr::HasMainRole()) return true;
     const auto hero = hnr::Hero(msg.m_lHeroOnlyID);
     if (!hero) return true;
     const auto& table = CHero_XueWeiTable::Instance();
@@ -194,14 +206,14 @@ bool HeroNet::ProcessMsg(MSG_S_C_AckTryAddXueWei& msg) {
 
 bool HeroNet::ProcessMsg(MSG_S_C_AckLevelUpSkill& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
-    if (hnr::Failed(hnr::kLevelUpSkill, hnr::kDataError, msg.m_nResult) || !hnr::HasMainRole()) return true;
+    if (hnr::Failed(hnr::kLevelUpSkill, eEnumType_DataError_ReLogin, msg.m_nResult) || !hnr::HasMainRole()) return true;
     HeroData::GetInstance().AckLevelUpSkill(msg.m_lHeroOnlyID, msg.m_nSkillID, msg.m_nSkillLv, msg.nLearnTrickID);
     return true;
 }
 
 bool HeroNet::ProcessMsg(MSG_S_C_AckSetHeroCurSkill& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
-    if (hnr::Failed(hnr::kSetHeroCurSkill, hnr::kDataError, msg.m_nResult) || !hnr::HasMainRole()) return true;
+    if (hnr::Failed(hnr::kSetHeroCurSkill, eEnumType_DataError_ReLogin, msg.m_nResult) || !hnr::HasMainRole()) return true;
     // The slot reaches the hero's bounded slot setter (0 to 5).
     if (msg.bCancel) HeroData::GetInstance().AckCancelHeroCurSkill(msg.m_lHeroOnlyID, msg.m_eSelType);
     else HeroData::GetInstance().AckSetHeroCurSkill(msg.m_lHeroOnlyID, msg.m_nSkillID, msg.m_eSelType);
@@ -210,7 +222,7 @@ bool HeroNet::ProcessMsg(MSG_S_C_AckSetHeroCurSkill& msg) {
 
 bool HeroNet::ProcessMsg(MSG_S_C_AckChangeHeroState& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
-    if (hnr::Failed(hnr::kChangeHeroState, hnr::kDataError, msg.m_nResult) || !hnr::HasMainRole()) return true;
+    if (hnr::Failed(hnr::kChangeHeroState, eEnumType_DataError_ReLogin, msg.m_nResult) || !hnr::HasMainRole()) return true;
     const auto hero = hnr::Hero(msg.m_lOnlyID);
     if (!hero) return true;
     if (msg.m_eHeroState < eHS_Normal || msg.m_eHeroState >= eHS_max) {
@@ -232,7 +244,9 @@ bool HeroNet::ProcessMsg(MSG_S_C_AckAddHero& msg) {
             roster.UpdateHero(&*record, record->bState);
         } else {
             roster.AddHero(&*record, record->bState);
-            if (HostSlot<FirstChHooks>::Get().IsShow()) hnr::Detail().ShowHeroInfo(id, true, true, false);
+            FirstChLogic* firstCh = FirstChLogic::GetInstance();
+            HeroDetailLogic* detail = hnr::Detail();
+            if (firstCh != nullptr && firstCh->IsShow() && detail != nullptr) detail->ShowHeroInfo(id, true, true, false);
         }
     }
     hnr::Redraw();
@@ -247,7 +261,7 @@ bool HeroNet::ProcessMsg(Msg_S_C_SendHeroAge& msg) {
         hero->SetAge(entry.m_nHP);
         mainFound = mainFound || hero->IsMainHero();
     }
-    resulttips::Show(mainFound ? hnr::eEnumType_AgeMainHero : hnr::eEnumType_AgeHero);
+    resulttips::Show(mainFound ? eEnumType_AgeMainHero : eEnumType_AgeHero);
     hnr::Redraw();
     return true;
 }
@@ -283,12 +297,12 @@ bool HeroNet::ProcessMsg(Msg_S_C_Ack_ActiveJingMai& msg) {
 
 bool HeroNet::ProcessMsg(Msg_S_C_Ack_TuPoSkillStart& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
-    if (hnr::Failed(hnr::kTuPoStart, hnr::kDataError, msg.nResult)) return true;
+    if (hnr::Failed(hnr::kTuPoStart, eEnumType_DataError_ReLogin, msg.nResult)) return true;
     if (const auto hero = hnr::Hero(msg.lHeroOnlyID)) {
         hero->GetHeroInfo().m_nTuPoSkillID = msg.nSkillID;
         hero->GetHeroInfo().m_lTuPoTime = msg.lTuPoTime;
         HeroData::GetInstance().lstTuPoMat.clear();
-        HostSlot<TuPoHooks>::Get().SetVisible(false);
+        if (TuPoLogic* screen = TuPoLogic::GetInstance()) screen->SetVisible(false);
         hnr::Redraw();
     }
     return true;
@@ -323,10 +337,10 @@ bool HeroNet::ProcessMsg(Msg_S_C_Ack_TuPoSkillOver& msg) {
             if (known) {
                 // The cultivation slot setter writes nothing outside its range.
                 if (msg.nAddXiuWei > 0) hero->GetHeroInfo().SetXiuWei(childType, msg.nTotalXiuWei);
-                hnr::TipWith(hnr::eEnumType_SuccTuPo, hnr::DisplayName(*hero), name,
+                hnr::TipWith(eEnumType_SuccTuPo, hnr::DisplayName(*hero), name,
                                         stage::IntegerToString(GameHeroMgr::GetBigLv(msg.nSkillLv)));
                 hero->Update();
-                hnr::Detail().HideTuPoSpeed();
+                hnr::HideTuPoSpeed();
             }
         }
     }
@@ -336,7 +350,7 @@ bool HeroNet::ProcessMsg(Msg_S_C_Ack_TuPoSkillOver& msg) {
 
 bool HeroNet::ProcessMsg(Msg_S_C_AckAddGrowPoint& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
-    if (hnr::Failed(hnr::kAddGrowPoint, hnr::kDataError, msg.nResult) || !hnr::HasMainRole()) return true;
+    if (hnr::Failed(hnr::kAddGrowPoint, eEnumType_DataError_ReLogin, msg.nResult) || !hnr::HasMainRole()) return true;
     HeroData::GetInstance().AckAddGrowPoint(msg.lHeroOnlyID, msg.nType, msg.nTotalPoint, msg.bGrow, msg.nGeniusExp,
                                             msg.nGeniusLv);
     return true;
@@ -349,7 +363,7 @@ bool HeroNet::ProcessMsg(Msg_S_C_AckActiveGenius& msg) {
 
 bool HeroNet::ProcessMsg(Msg_S_C_AckResetGenius& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
-    if (hnr::Failed(hnr::kResetGenius, hnr::kDataError, msg.nResult)) return true;
+    if (hnr::Failed(hnr::kResetGenius, eEnumType_DataError_ReLogin, msg.nResult)) return true;
     HeroData::GetInstance().AckResetGenius(msg.lHeroOnlyID, msg.lstGenius);
     return true;
 }
@@ -358,17 +372,17 @@ bool HeroNet::ProcessMsg(Msg_S_C_SendPoint& msg) {
     if (const auto hero = hnr::Hero(msg.lHeroOnlyID)) {
         hero->SetAddPoint(msg.nCurPoint);
         hero->SetAddPointSum(msg.nPointSum);
-        HostSlot<GuideHooks>::Get().SetHeroLvUp(true);
+        GuideData::GetInstance().HeroLvUp(true);
     }
     return true;
 }
 
 bool HeroNet::ProcessMsg(Msg_S_C_AckCover& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
-    if (hnr::Failed(hnr::kCover, hnr::kDataError, msg.nResult)) return true;
+    if (hnr::Failed(hnr::kCover, eEnumType_DataError_ReLogin, msg.nResult)) return true;
     if (const auto hero = hnr::Hero(msg.lHeroOnlyID)) {
         hero->GetHeroInfo().SetLevelUpXueWei(msg.nJingMaiID, msg.lStartTime + 1);
-        hnr::Detail().UpdateEarnings();
+        hnr::UpdateEarnings();
         hnr::Redraw();
     }
     return true;
@@ -376,7 +390,7 @@ bool HeroNet::ProcessMsg(Msg_S_C_AckCover& msg) {
 
 bool HeroNet::ProcessMsg(Msg_S_C_AckCoverEnd& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
-    if (hnr::Failed(hnr::kCoverEnd, hnr::kDataError, msg.nResult) || !hnr::HasMainRole()) return true;
+    if (hnr::Failed(hnr::kCoverEnd, eEnumType_DataError_ReLogin, msg.nResult) || !hnr::HasMainRole()) return true;
     if (const auto hero = hnr::Hero(msg.lHeroOnlyID)) {
         hero->CoverJingMai(msg.nJingMaiID);
         hero->m_bWaitServerMsg = false;
@@ -390,14 +404,14 @@ bool HeroNet::ProcessMsg(Msg_S_C_AckLearnJingMai& msg) {
     const auto& table = CHero_JingMaiTable::Instance();
     const auto row = hero && table ? table->GetHero_JingMaiPair(msg.nJingMaiID) : nullptr;
     if (!row || !hero->AddLearnJingMai(msg.nJingMaiID)) return true;
-    hnr::TipWith(hnr::eEnumType_ActiveJingMai, hnr::DisplayName(*hero), row->m_strName);
-    HostSlot<LearnJingMaiHooks>::Get().Clear();
+    hnr::TipWith(eEnumType_ActiveJingMai, hnr::DisplayName(*hero), row->m_strName);
+    if (LearnJingMaiLogic* learn = LearnJingMaiLogic::GetInstance()) learn->Clear();
     hnr::Redraw();
     return true;
 }
 
 bool HeroNet::ProcessMsg(MSG_S_C_AckHeroTuPoSpeed& msg) {
-    if (msg.m_nResult == 0) hnr::Detail().HideTuPoSpeed();
+    if (msg.m_nResult == 0) hnr::HideTuPoSpeed();
     return true;
 }
 
@@ -413,7 +427,7 @@ bool HeroNet::ProcessMsg(Msg_S_C_Ack_HeroLock& msg) {
     if (msg.lHeroOnlyID <= 0) return true;
     if (const auto hero = hnr::Hero(msg.lHeroOnlyID)) {
         hero->IsLock(msg.bLock);
-        hnr::Detail().RefreshBtnShow();
+        if (HeroDetailLogic* detail = hnr::Detail()) detail->RefreshBtnShow();
     }
     return true;
 }
@@ -421,13 +435,13 @@ bool HeroNet::ProcessMsg(Msg_S_C_Ack_HeroLock& msg) {
 bool HeroNet::ProcessMsg(Msg_S_C_Ack_SkillQualityLvUp& msg) {
     hnr::ReplyEnd end(hnr::Release::Lock);
     if (hnr::Failed(hnr::kSkillQualityLvUp, resulttips::kNoTip, msg.nResult)) return true;
-    HostSlot<LevelUpSkillQualityHooks>::Get().AckSkillQualityLvUp(msg.lSkillOnlyID);
+    LevelUpSkillQualityData::GetInstance().AckSkillQualityLvUp(msg.lSkillOnlyID);
     return true;
 }
 
 bool HeroNet::ProcessMsg(Msg_S_C_Ack_EventSpeItemMake& msg) {
     hnr::ReplyEnd end(hnr::Release::Lock);
     if (hnr::Failed(hnr::kEventSpeItemMake, resulttips::kNoTip, msg.nResult)) return true;
-    HostSlot<LevelUpSkillQualityHooks>::Get().AckEventSpeItemMake(msg.lAddOnlyID);
+    LevelUpSkillQualityData::GetInstance().AckEventSpeItemMake(msg.lAddOnlyID);
     return true;
 }

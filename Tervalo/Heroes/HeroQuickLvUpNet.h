@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "TervaloUtil/Tables/eString_EnumType.h"
+
 class CHero;
 class MSG_S_C_AckAddHeroExp;
 
@@ -30,8 +32,6 @@ private:
 
 class HeroQuickLvUpNet {
 public:
-    static constexpr std::int32_t eEnumType_AddExpInfo = 178;
-
     static HeroQuickLvUpNet& Instance();
     // Tests only: a fresh object, its reply handler unregistered.
     static void ResetInstance();

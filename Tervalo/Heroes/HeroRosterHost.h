@@ -1,5 +1,5 @@
 #pragma once
-// What the hero recompute and the roster ask of parts built later: the main
+// What the hero recompute and the roster ask of other parts of the game: the main
 // role's life-skill levels and hunger buff, the verified fight's server
 // version, the battle's lost-fight handling, the hero screens' skill page,
 // special-weapon effect and level-up effect, and the battle screen's hero.

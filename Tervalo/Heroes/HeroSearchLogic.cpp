@@ -19,11 +19,11 @@
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/Heroes/HeroSearchData.h"
-#include "Tervalo/Heroes/HeroSearchHost.h"
 #include "Tervalo/Heroes/HeroSearchNet.h"
 #include "Tervalo/Heroes/SelMaterialLogic.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -47,6 +47,7 @@
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/Tables/CWorldMapCfgPair.h"
 #include "TervaloUtil/Tables/CWorldMapExporeCfgPair.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace w = worldmapscreens;
 
@@ -95,7 +96,7 @@ std::int32_t IdOfName(const stage::SceneNode* obj) {
 void ShowBox(const std::string& strText, std::function<void(bool)> callback) {
     MessageBoxLogic* box = MessageBoxLogic::GetInstance();
     if (strText.empty() || box == nullptr) return;
-    box->Show(Text(HeroSearchLogic::eEnumType_WarmAlarm), strText, std::move(callback), eTypeYesNo);
+    box->Show(Text(eEnumType_WarmAlarm), strText, std::move(callback), eTypeYesNo);
 }
 
 }  // namespace
@@ -469,5 +470,6 @@ void HeroSearchLogic::Button_ChangPosOnButtonClick(stage::SceneNode* /*obj*/) {
 
 void HeroSearchLogic::RewardItemOnButtonClick(stage::SceneNode* obj) {
     const std::int32_t nItemID = IdOfName(obj);
-    if (nItemID > 0) HeroSearchHostSlot::Get().ShowItemDetail(nItemID, 0, 1);
+    if (nItemID <= 0) return;
+    if (ItemCommonTipsLogic* tips = ItemCommonTipsLogic::GetInstance()) tips->ShowItemDetail(nItemID, 0, 1);
 }

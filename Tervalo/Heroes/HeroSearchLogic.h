@@ -21,6 +21,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/HeroSearchUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CHero;
 class CCharItem;
@@ -28,23 +29,6 @@ class CCharItem;
 class HeroSearchLogic : public Logic, public LogicInstance<HeroSearchLogic, eUI_HeroSearch> {
 public:
     static constexpr std::int32_t kPositions = 9;
-    // String-table texts.
-    static constexpr std::int32_t eEnumType_NoPackItem = 54;
-    static constexpr std::int32_t eEnumType_WarmAlarm = 57;
-    static constexpr std::int32_t eEnumType_FoodType = 844;
-    static constexpr std::int32_t eEnumType_JiuType = 845;
-    static constexpr std::int32_t eEnumType_ItemType = 846;
-    static constexpr std::int32_t eEnumType_EventQualityInfo = 847;
-    static constexpr std::int32_t eEnumType_NoEventFood = 851;
-    static constexpr std::int32_t eEnumType_FoodDescWarm = 943;
-    static constexpr std::int32_t eEnumType_JiuDescWarm = 944;
-    static constexpr std::int32_t eEnumType_ItemDescWarm = 945;
-    static constexpr std::int32_t eEnumType_SpeDescWarm = 946;
-    static constexpr std::int32_t eEnumType_HeroSearchHelpTitle = 1014;
-    static constexpr std::int32_t eEnumType_HeroSearchHelpDesc = 1015;
-    static constexpr std::int32_t eEnumType_NoCanPassAgain = 1027;
-    static constexpr std::int32_t eEnumType_NoExporeMapCount = 1030;
-    static constexpr std::int32_t eEnumType_NeedTP = 1091;
     // Colours of the preview: a line with content, a hint.
     static constexpr std::int32_t kContentColour = 15;
     static constexpr std::int32_t kHintColour = 58;

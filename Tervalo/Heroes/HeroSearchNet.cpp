@@ -12,12 +12,14 @@
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/HeroSearchData.h"
-#include "Tervalo/Heroes/HeroSearchHost.h"
 #include "Tervalo/Heroes/HeroSearchLogic.h"
 #include "Tervalo/Heroes/ResultTips.h"
 #include "Tervalo/Heroes/SelMaterialLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "Tervalo/Quests/NpcAskNet.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDuBoSpeEvent.h"
 #include "Tervalo/Messages/Msg_C_S_ReqHeroSearch.h"
 #include "Tervalo/Messages/Msg_C_S_ReqNpcGiveItem.h"
@@ -37,6 +39,7 @@
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "Utilites/Core/ResetRegistry.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 using worldnet::LockRelease;
 using worldnet::LockedRequest;
@@ -45,20 +48,20 @@ namespace {
 
 using resulttips::ResultTip;
 
-constexpr std::array<ResultTip, 1> kHeroSearchTips{{{17, HeroSearchNet::eEnumType_NeedTP}}};
+constexpr std::array<ResultTip, 1> kHeroSearchTips{{{17, eEnumType_NeedTP}}};
 
 constexpr std::array<ResultTip, 6> kNpcGiveItemTips{{
-    {1, HeroSearchNet::eEnumType_NoItem},
-    {4, HeroSearchNet::eEnumType_NoMaterial},
-    {8, HeroSearchNet::eEnumType_NeedGetHeroByFriend},
-    {14, HeroSearchNet::eEnumType_NoMoneyOrSilver},
-    {15, HeroSearchNet::eEnumType_notsliver},
-    {22, HeroSearchNet::eEnumType_NoneNeed},
+    {1, eEnumType_NoItem},
+    {4, eEnumType_NoMaterial},
+    {8, eEnumType_NeedGetHeroByFriend},
+    {14, eEnumType_NoMoneyOrSilver},
+    {15, eEnumType_notsliver},
+    {22, eEnumType_NoneNeed},
 }};
 
 constexpr std::array<ResultTip, 2> kRandEventHeroTips{{
-    {4, HeroSearchNet::eEnumType_NoFriend},
-    {8, HeroSearchNet::eEnumType_RandEventHero},
+    {4, eEnumType_NoFriend},
+    {8, eEnumType_RandEventHero},
 }};
 
 // Results without a text of their own show nothing.
@@ -87,6 +90,11 @@ std::shared_ptr<const CNpcPair> NpcRow(const CNpc& npc) {
     if (npc.GetNpcPair()) return npc.GetNpcPair();
     const auto& table = CNpcTable::Instance();
     return table ? table->GetNpcPair(npc.NpcID()) : nullptr;
+}
+
+// The NPC dialogue plays an NPC's leave talk.
+void ShowLeaveTask(std::int32_t nTalkID) {
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowLeaveTask(nTalkID);
 }
 
 // Takes the NPC off its map point and tells the server so.
@@ -163,7 +171,7 @@ void HeroSearchNet::ReqDuBoSpeEvent(std::int32_t nSpeEventID, std::int32_t nNpcI
 }
 
 void HeroSearchNet::ReqStartDuBo(std::int32_t nSpeEventID, std::int32_t nNpcID, bool bBig) {
-    HeroSearchHostSlot::Get().ClearFinishDuBo();
+    NpcAskNet::Instance().IsFinishDuBo(false);
     auto msg = worldnet::NewRequest<Msg_C_S_ReqStartDuBo>();
     if (!msg) return;
     msg->nSpeEventID = nSpeEventID;
@@ -226,7 +234,7 @@ bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_NpcGiveItem& msg) {
     }
     if (const std::shared_ptr<CNpc> npc = EventNpc()) {
         const auto row = NpcRow(*npc);
-        if (row && row->m_nLeaveTaskID > 0) HeroSearchHostSlot::Get().ShowLeaveTask(row->m_nLeaveTaskID);
+        if (row && row->m_nLeaveTaskID > 0) ShowLeaveTask(row->m_nLeaveTaskID);
         RemoveEventNpc(*npc);
         if (row && msg.nAddFriend > 0) {
             const std::string tip = TableText::Format(eEnumType_AddFriend, LogicCommon::TableString(eEnumType_AddFriend),
@@ -251,8 +259,11 @@ bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_RandEventHero& msg) {
     if (const std::shared_ptr<CNpc> npc = EventNpc()) {
         const auto row = NpcRow(*npc);
         if (row && row->m_nZhaoMuLeaveTaskID > 0) {
-            HeroSearchHostSlot::Get().SetCurNpc(row->m_nID);
-            HeroSearchHostSlot::Get().ShowLeaveTask(row->m_nZhaoMuLeaveTaskID);
+            if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) {
+                const auto& npcs = CNpcTable::Instance();
+                ask->CurNpc(npcs ? npcs->GetNpcPair(row->m_nID) : nullptr);
+            }
+            ShowLeaveTask(row->m_nZhaoMuLeaveTaskID);
         }
         RemoveEventNpc(*npc);
     }
@@ -266,6 +277,7 @@ bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_DuBoSpeEvent& msg) {
 }
 
 bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_StartDuBo& msg) {
-    if (msg.nResult == 0) HeroSearchHostSlot::Get().SetFinishDuBo(msg.bSucc, msg.bBig);
+    if (msg.nResult != 0) return true;
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->SetFinishDuBo(msg.bSucc, msg.bBig);
     return true;
 }

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "TervaloUtil/Tables/eString_EnumType.h"
+
 class Msg_S_C_Ack_DuBoSpeEvent;
 class Msg_S_C_Ack_HeroSearch;
 class Msg_S_C_Ack_NpcGiveItem;
@@ -20,19 +22,6 @@ class Msg_S_C_Ack_StartDuBo;
 
 class HeroSearchNet {
 public:
-    // String-table texts.
-    static constexpr std::int32_t eEnumType_notsliver = 11;
-    static constexpr std::int32_t eEnumType_NoItem = 292;
-    static constexpr std::int32_t eEnumType_NoMaterial = 289;
-    static constexpr std::int32_t eEnumType_NoMoneyOrSilver = 300;
-    static constexpr std::int32_t eEnumType_NoneNeed = 591;
-    static constexpr std::int32_t eEnumType_NoFriend = 856;
-    static constexpr std::int32_t eEnumType_RandEventHero = 857;
-    static constexpr std::int32_t eEnumType_NeedGetHeroByFriend = 858;
-    static constexpr std::int32_t eEnumType_HaveHeroToRewardIten = 859;
-    static constexpr std::int32_t eEnumType_AddFriend = 966;
-    static constexpr std::int32_t eEnumType_NeedTP = 1091;
-
     static HeroSearchNet& Instance();
     // Tests only: the routes out of the router and a fresh object.
     static void ResetInstance();

@@ -8,7 +8,8 @@
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
-#include "Utilites/Core/HostSlot.h"
+#include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
 
 void HeroStarCtrl::Bind() {
     if (Node() == nullptr || m_pBoundTo == Node()) return;
@@ -45,8 +46,11 @@ void TouchMove::OnDragMove(float fDeltaX, float fDeltaY) {
 
 void TouchMove::OnPress(bool /*down*/) {
     if (isLeft || isRight) {
-        TouchMoveHost& host = HostSlot<TouchMoveHost>::Get();
-        if (host.IsHeroDetailShown()) host.OnChangePage(isLeft);
+        // A swipe over the detail screen's photo steps its meridian page.
+        HeroDetailLogic* detail = HeroDetailLogic::GetInstance();
+        if (detail != nullptr && detail->IsShow()) {
+            if (HeroDetailJingMaiPage* page = HeroDetailJingMaiPage::Current()) page->OnChangePage(isLeft);
+        }
     }
     isTouch = false;
     isRight = false;

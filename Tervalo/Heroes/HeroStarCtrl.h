@@ -41,17 +41,6 @@ private:
     const stage::SceneNode* m_pBoundTo = nullptr;
 };
 
-// What the drag area asks of the hero detail screen; the base answers as a
-// game without it: not shown.
-class TouchMoveHost {
-public:
-    virtual ~TouchMoveHost() = default;
-    virtual bool IsHeroDetailShown() { return false; }
-    // HeroDetailLogic.OnChangePage: steps the meridian page (bLeft after a
-    // swipe to the left).
-    virtual void OnChangePage(bool /*bLeft*/) {}
-};
-
 class TouchMove : public stage::CopyableComponent<TouchMove>, public stage::PointerListener {
 public:
     // A first delta x beyond this marks a swipe.

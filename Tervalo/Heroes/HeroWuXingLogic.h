@@ -14,14 +14,13 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/HeroWuXingUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CHero;
 
 class HeroWuXingLogic : public Logic, public LogicInstance<HeroWuXingLogic, eUI_HeroWuXing> {
 public:
     static constexpr std::size_t kRedrawRow = 13;
-    static constexpr std::int32_t eEnumType_NoPackItem = 54;
-    static constexpr std::int32_t eEnumType_MaxWuXingDesc = 158;
 
     HeroWuXingLogic() : Logic(eUI_HeroWuXing) {}
 

@@ -18,21 +18,12 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/SelMaterialUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CCharItem;
 
 class SelMaterialLogic : public Logic, public LogicInstance<SelMaterialLogic, eUI_SelMaterial> {
 public:
-    // String-table texts.
-    static constexpr std::int32_t eEnumType_Missing = 12;
-    static constexpr std::int32_t eEnumType_FoodType = 844;
-    static constexpr std::int32_t eEnumType_JiuType = 845;
-    static constexpr std::int32_t eEnumType_ItemType = 846;
-    static constexpr std::int32_t eEnumType_GiveType = 853;
-    static constexpr std::int32_t eEnumType_SelMaterial = 854;
-    static constexpr std::int32_t eEnumType_SelMaterilTips = 860;
-    static constexpr std::int32_t eEnumType_AddFriendItem = 965;
-
     SelMaterialLogic() : Logic(eUI_SelMaterial) {}
 
     void InitLogic(const std::string& strRootName) override;

@@ -1,5 +1,5 @@
 #pragma once
-// What the pointer on the world asks of the game flow and of later parts:
+// What the pointer on the world asks of the game flow and of other parts:
 // the pick under the pointer (GameMain.ProcessRayCheck and its result), the
 // input focus, the fight questions about a creature and the large map. The
 // base picks nothing but what the players' pick (PlayerHost) reports, has

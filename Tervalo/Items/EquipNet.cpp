@@ -230,16 +230,6 @@ void EquipNet::ReqSuitEquipUpgrade(std::int64_t lHeroOnlyID, std::int64_t lItemO
 
 // ---- replies
 
-bool EquipNet::ProcessMsg(MsgBase* msg) {
-    if (msg == nullptr) return false;
-    if (auto* make = dynamic_cast<Msg_S_C_AckMakeEquip*>(msg)) return ProcessMsg(*make);
-    if (auto* compound = dynamic_cast<Msg_S_C_AckCompoundGem*>(msg)) return ProcessMsg(*compound);
-    if (auto* inlay = dynamic_cast<Msg_S_C_AckInlayGem*>(msg)) return ProcessMsg(*inlay);
-    if (auto* levelUp = dynamic_cast<Msg_S_C_AckSuitEquipLevelUp*>(msg)) return ProcessMsg(*levelUp);
-    if (auto* upgrade = dynamic_cast<Msg_S_C_AckSuitEquipUpgrade*>(msg)) return ProcessMsg(*upgrade);
-    return true;
-}
-
 bool EquipNet::ProcessMsg(Msg_S_C_AckMakeEquip& msg) {
     const LockRelease release;
     if (msg.nResult != 0) {

@@ -12,7 +12,6 @@
 #include <vector>
 
 class CCharItem;
-class MsgBase;
 class Msg_S_C_AckCompoundGem;
 class Msg_S_C_AckInlayGem;
 class Msg_S_C_AckMakeEquip;
@@ -50,8 +49,6 @@ public:
     bool IsEuipUpgrade() const { return m_bEquipUpgrade; }
     void IsEuipUpgrade(bool b) { m_bEquipUpgrade = b; }
 
-    // False for no message; true otherwise, also for a type it ignores.
-    bool ProcessMsg(MsgBase* msg);
     bool ProcessMsg(Msg_S_C_AckMakeEquip& msg);
     bool ProcessMsg(Msg_S_C_AckCompoundGem& msg);
     bool ProcessMsg(Msg_S_C_AckInlayGem& msg);

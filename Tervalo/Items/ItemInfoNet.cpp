@@ -45,6 +45,7 @@
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "Tervalo/UI/UICommonCell.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Core/ResetRegistry.h"
 
@@ -55,12 +56,6 @@ namespace {
 
 using Row = ItemInfoNet::ResultRow;
 
-constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
-constexpr std::int32_t eEnumType_NoItem = 292;
-constexpr std::int32_t eEnumType_DelItemFail = 301;
-constexpr std::int32_t eEnumType_NoMaterial = 289;
-constexpr std::int32_t eEnumType_NoLevel = 297;
-constexpr std::int32_t eEnumType_Pack_NoEnoughtCount = 49;
 constexpr std::int32_t kSilent = 0;
 // Attribute kinds of a pill.
 constexpr std::int32_t kBaseAttr = 1;
@@ -74,7 +69,7 @@ constexpr std::array<Row, 3> kSell{{
 
 constexpr std::array<Row, 11> kUse{{
     {1, kSilent},
-    {3, ItemInfoNet::eEnumType_LockItemNoUse},
+    {3, eEnumType_LockItemNoUse},
     {4, eEnumType_NoMaterial},
     {5, 1086},   // eEnumType_MaxItemBagCount
     {6, eEnumType_NoItem},

@@ -17,6 +17,8 @@
 #include <span>
 #include <vector>
 
+#include "TervaloUtil/Tables/eString_EnumType.h"
+
 class MSG_S_C_AckIntensifyEquip;
 class MSG_S_C_AckItemSell;
 class MSG_S_C_AckTryUseItem;
@@ -51,10 +53,6 @@ public:
 
     // Sound of a sale, a destruction and a quick sale.
     static constexpr std::int32_t kSellSound = 8;
-    // Text 105, the {0} of the locked-item use tip 758.
-    static constexpr std::int32_t eEnumType_LockItemNoUse = 758;
-    static constexpr std::int32_t eEnumType_UseByItemTips = 105;
-    static constexpr std::int32_t eEnumType_HeroAddProInfo = 547;
     // Attribute names: 166 + type for attribute kind 1, 14 + type for kind 2.
     static constexpr std::int32_t kBaseAttrNames = 166;
     static constexpr std::int32_t kFightAttrNames = 14;

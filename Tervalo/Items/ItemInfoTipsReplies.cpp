@@ -19,14 +19,10 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CItemPair.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
-constexpr std::int32_t eEnumType_GetMutExpInfo = 104;
-constexpr std::int32_t eEnumType_GetMutExpInfo1 = 216;
-constexpr std::int32_t eEnumType_GetMutLiLianExpInfo = 207;
-constexpr std::int32_t eEnumType_GetMutLiLianExpInfo1 = 217;
-constexpr std::int32_t eEnumType_ExChangeSucInfo = 125;
 constexpr std::int32_t kIntensifySound = 22;
 
 using itemtipstext::Tip;

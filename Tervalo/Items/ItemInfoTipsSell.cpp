@@ -21,18 +21,9 @@
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
-
-constexpr std::int32_t eEnumType_WarmAlarm = 57;
-constexpr std::int32_t eEnumType_SellItemTips = 218;
-constexpr std::int32_t eEnumType_SellItemQHTips = 387;
-constexpr std::int32_t eEnumType_SellItemQHAndQualityTips = 386;
-constexpr std::int32_t eEnumType_DestroyItemQH = 588;
-constexpr std::int32_t eEnumType_DestroyItemQualify = 589;
-constexpr std::int32_t eEnumType_DelItemTips = 520;
-constexpr std::int32_t eEnumType_LockItemNoSell = 757;
-constexpr std::int32_t eEnumType_LockItemNoDesctory = 756;
 
 // The bag still holds the item, not empty.
 bool StillHeld(const CCharItem& item) {

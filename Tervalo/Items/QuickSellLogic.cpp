@@ -18,6 +18,7 @@
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "TervaloUtil/Tables/CIntensifyTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
@@ -26,15 +27,6 @@ using itemtipsparts::SetText;
 
 constexpr std::int32_t kEquip = static_cast<std::int32_t>(eItem_Type::eType_ZhuangBei);
 constexpr std::int32_t kSkill = static_cast<std::int32_t>(eItem_Type::eType_JiNeng);
-constexpr std::int32_t eEnumType_WarmAlarm = 57;
-constexpr std::int32_t eEnumType_QuickSellEquipInfo = 1176;
-constexpr std::int32_t eEnumType_QuickSellSkillInfo = 1177;
-constexpr std::int32_t eEnumType_QuickSellEquipWarm = 1178;
-constexpr std::int32_t eEnumType_QuickSellSkillWarm = 1179;
-constexpr std::int32_t eEnumType_NoCanQuickSellType = 1180;
-constexpr std::int32_t eEnumType_NoCanQuickSellCount = 1181;
-constexpr std::int32_t eEnumType_NoCanQuickSellQuality = 1182;
-constexpr std::int32_t eEnumType_QuickSellItemTip = 1183;
 // Pieces one bag cell holds.
 constexpr std::int32_t kStack = CPack::kMaxStack;
 

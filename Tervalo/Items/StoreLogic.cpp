@@ -46,6 +46,7 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CQuestTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
@@ -53,15 +54,6 @@ using itemtipsparts::Role;
 using itemtipsparts::SetText;
 using uicommoncell::SetShown;
 
-constexpr std::int32_t eEnumType_NoSelItemEx = 753;
-constexpr std::int32_t eEnumType_LockItem = 754;
-constexpr std::int32_t eEnumType_UnLockItem = 755;
-constexpr std::int32_t eEnumType_NoneNeed = 591;
-constexpr std::int32_t eEnumType_QuestMax = 568;
-constexpr std::int32_t eEnumType_NeedFinishTask = 803;
-constexpr std::int32_t eEnumType_NoNpcExchangeTreasureBox = 802;
-constexpr std::int32_t eEnumType_Pack_NoEnoughtCount = 49;
-constexpr std::int32_t eEnumType_HeroMax = 56;
 // The most quests held at once.
 constexpr std::size_t kMaxQuests = 10;
 // The NPC kinds of an exchange.

@@ -19,6 +19,7 @@
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Core/ResetRegistry.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 using worldnet::LockRelease;
 using worldnet::LockedRequest;
@@ -27,7 +28,6 @@ namespace {
 
 using Row = StoreNet::ResultRow;
 
-constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
 constexpr std::int32_t kSilent = 0;
 
 constexpr std::array<Row, 4> kMove{{

@@ -58,16 +58,6 @@ void TuJianNet::ReqTuJian(std::int32_t nTuJianType, std::int32_t nTujianRewardID
     MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
 }
 
-bool TuJianNet::ProcessMsg(MsgBase* msg) {
-    if (msg == nullptr) {
-        LogicCommonNet::IsLock(false);
-        return false;
-    }
-    if (auto* claim = dynamic_cast<Msg_S_C_Ack_TuJian*>(msg)) return ProcessMsg(*claim);
-    if (auto* added = dynamic_cast<Msg_S_C_Ack_AddTuJian*>(msg)) return ProcessMsg(*added);
-    return true;
-}
-
 bool TuJianNet::ProcessMsg(Msg_S_C_Ack_TuJian& msg) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && KnownKind(msg.nType, "AckTuJian")) role->SetTuJianDoneCnt(msg.nType, msg.nCurDoneCnt);

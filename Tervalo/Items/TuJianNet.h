@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-class MsgBase;
 class Msg_S_C_Ack_TuJian;
 class Msg_S_C_Ack_AddTuJian;
 
@@ -17,9 +16,6 @@ public:
     // Claims the reward row nTujianRewardID of a kind.
     static void ReqTuJian(std::int32_t nTuJianType, std::int32_t nTujianRewardID);
 
-    // Any reply by its type: false for a null message (the lock is still
-    // released), true otherwise.
-    bool ProcessMsg(MsgBase* msg);
     bool ProcessMsg(Msg_S_C_Ack_TuJian& msg);
     bool ProcessMsg(Msg_S_C_Ack_AddTuJian& msg);
 

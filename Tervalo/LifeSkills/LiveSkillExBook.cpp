@@ -21,14 +21,12 @@
 #include "TervaloUtil/Tables/CLiveSkillExTable.h"
 #include "TervaloUtil/Tables/CLiveSkillPair.h"
 #include "TervaloUtil/Tables/CLiveSkillTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 using namespace makingscreen;
 
 namespace {
 
-constexpr std::int32_t kBookMaxLevelRow = 440;  // eEnumType_MaxLevel
-constexpr std::int32_t kBookToolDescRow = 818;  // eEnumType_LiveSkillToolDesc
-constexpr std::int32_t kBookCurToolRow = 829;   // eEnumType_CurZaoTaiTitle
 constexpr std::int32_t kQualityLines = 5;
 
 }  // namespace
@@ -221,16 +219,16 @@ void LiveSkillExLogic::RefreshZaoTaiInfo() {
     const auto& tools = CLiveSkillToolTable::Instance();
     const std::int32_t maxLevel = tools ? tools->m_nMaxLevel : 0;
 
-    SetText(ui->GetLabel_CurLvTitleObject(), Formatted(kBookCurToolRow, row ? row->m_strToolName : std::string()));
+    SetText(ui->GetLabel_CurLvTitleObject(), Formatted(eEnumType_CurZaoTaiTitle, row ? row->m_strToolName : std::string()));
     SetText(ui->GetLabel_CurLvObject(), stage::IntegerToString(level));
     SetText(ui->GetLabel_CurDescObject(),
-            Formatted(kBookToolDescRow, name, stage::IntegerToString(tool ? tool->GetAddExp(kind) : 0)));
+            Formatted(eEnumType_LiveSkillToolDesc, name, stage::IntegerToString(tool ? tool->GetAddExp(kind) : 0)));
     const std::vector<std::string> curLines = tool ? tool->GetQualityRateDescList(kind) : std::vector<std::string>();
     FillQualityLines(&curLines, false);
 
     const std::int32_t next = level + 1;
     if (next > maxLevel) {
-        const std::string top = LogicCommon::TableString(kBookMaxLevelRow);
+        const std::string top = LogicCommon::TableString(eEnumType_MaxLevel);
         SetText(ui->GetLabel_NextLvObject(), top);
         SetText(ui->GetLabel_NextDescObject(), top);
         for (std::int32_t q = 0; q < kQualityLines; ++q) SetText(GetNextQualityRate(q), top);
@@ -238,7 +236,7 @@ void LiveSkillExLogic::RefreshZaoTaiInfo() {
         const auto nextTool = ToolRow(next);
         SetText(ui->GetLabel_NextLvObject(), stage::IntegerToString(next));
         SetText(ui->GetLabel_NextDescObject(),
-                Formatted(kBookToolDescRow, name, stage::IntegerToString(nextTool ? nextTool->GetAddExp(kind) : 0)));
+                Formatted(eEnumType_LiveSkillToolDesc, name, stage::IntegerToString(nextTool ? nextTool->GetAddExp(kind) : 0)));
         const std::vector<std::string> nextLines =
             nextTool ? nextTool->GetQualityRateDescList(kind) : std::vector<std::string>();
         FillQualityLines(&nextLines, true);

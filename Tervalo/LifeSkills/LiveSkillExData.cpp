@@ -22,13 +22,10 @@
 #include "TervaloUtil/Tables/CLiveSkillMatPair.h"
 #include "TervaloUtil/Tables/CLiveSkillMatTable.h"
 #include "TervaloUtil/Tables/eLiveSkill_Type.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
-
-constexpr std::int32_t kMakingMatMax = 805;     // eEnumType_LiveSkillMatMax
-constexpr std::int32_t kMakingNoPackItem = 54;  // eEnumType_NoPackItem
-constexpr std::int32_t kMakingNoMaterial = 289; // eEnumType_NoMaterial
 
 // By making skill 1 to 5: carving, pills, cooking, growing land, brewing.
 constexpr std::array<LiveSkillMakeRows, 5> kMakingSkillRows{{
@@ -183,7 +180,7 @@ std::int32_t LiveSkillExData::UpdateCurShowLevel() {
 
 bool LiveSkillExData::AddMaterial(std::int32_t nID, std::int32_t nIndex) {
     if (nIndex >= kSlots) {
-        MakingTip(kMakingMatMax);
+        MakingTip(eEnumType_LiveSkillMatMax);
         return false;
     }
     if (nIndex < 0) {
@@ -361,7 +358,7 @@ bool LiveSkillExData::IsHaveNeedMaterial(const ItemCounts* dicMaterial, bool bSh
         if (owned >= need) continue;
         if (bShowTips) {
             if (const auto item = MakingItem(id))
-                MakingTipFormatted(kMakingNoPackItem, item->GetItemName(), stage::IntegerToString(need - owned));
+                MakingTipFormatted(eEnumType_NoPackItem, item->GetItemName(), stage::IntegerToString(need - owned));
         }
         return false;
     }
@@ -428,7 +425,7 @@ bool LiveSkillExData::IsHaveAllMakeCount(std::int32_t nMakeID, bool bAdd, bool b
         const std::int32_t owned = role ? role->GetItemCount(id) : 0;
         const std::int64_t free = static_cast<std::int64_t>(owned) - GetAllMakeMaterialCount(id);
         if (free / perMaking < 1) {
-            if (bShowTips) MakingTip(kMakingNoMaterial);
+            if (bShowTips) MakingTip(eEnumType_NoMaterial);
             return false;
         }
     }

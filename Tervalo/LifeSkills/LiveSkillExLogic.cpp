@@ -41,22 +41,12 @@
 #include "TervaloUtil/Tables/CLiveSkillExTable.h"
 #include "TervaloUtil/Tables/CLiveSkillPair.h"
 #include "TervaloUtil/Tables/CLiveSkillTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 using namespace makingscreen;
 
 namespace {
-
-constexpr std::int32_t kMakingNoPackItemRow = 54;   // eEnumType_NoPackItem
-constexpr std::int32_t kMakingMaxLevelRow = 440;    // eEnumType_MaxLevel
-constexpr std::int32_t kMakingLevelRow = 817;       // eEnumType_Level
-constexpr std::int32_t kMakingToolDescRow = 818;    // eEnumType_LiveSkillToolDesc
-constexpr std::int32_t kMakingDragHereRow = 907;    // eEnumType_DragMatToHere
-constexpr std::int32_t kMakingDesc1Row = 819;       // eEnumType_LiveSkillDesc1
-constexpr std::int32_t kMakingDesc2Row = 820;       // eEnumType_LiveSkillDesc2
-constexpr std::int32_t kMakingDesc3Row = 821;       // eEnumType_LiveSkillDesc3
-constexpr std::int32_t kMakingDesc4Row = 822;       // eEnumType_LiveSkillDesc4
-constexpr std::int32_t kMakingDesc5Row = 823;       // eEnumType_LiveSkillDesc5
 
 constexpr std::array<LiveSkillExTypeRow, 5> kMakingTypes{{
     {7, 3, "vfx_cut01", "", 468, 1004, 993, 771, 1008},
@@ -72,16 +62,16 @@ constexpr LiveSkillExTypeRow kMakingOtherType{0, 0, "", "", 469, 0, 0, 770, 1005
 std::int32_t MakingHintRow(std::int32_t n, bool bIsCaiPu) {
     if (bIsCaiPu) {
         switch (n) {
-            case 0: return kMakingDragHereRow;
-            case 1: return kMakingDesc1Row;
-            case 2: return kMakingDesc3Row;
-            case 3: return kMakingDesc4Row;
-            case 4: return kMakingDesc5Row;
+            case 0: return eEnumType_DragMatToHere;
+            case 1: return eEnumType_LiveSkillDesc1;
+            case 2: return eEnumType_LiveSkillDesc3;
+            case 3: return eEnumType_LiveSkillDesc4;
+            case 4: return eEnumType_LiveSkillDesc5;
             default: return 0;
         }
     }
-    if (n == 0) return kMakingDragHereRow;
-    return n == 4 ? kMakingDesc2Row : kMakingDesc1Row;
+    if (n == 0) return eEnumType_DragMatToHere;
+    return n == 4 ? eEnumType_LiveSkillDesc2 : eEnumType_LiveSkillDesc1;
 }
 
 std::shared_ptr<const CLiveSkillPair> MakingSkillRow(std::int32_t eType) {
@@ -350,7 +340,7 @@ void LiveSkillExLogic::RefreshCommon() {
     const std::int32_t need = nextRow ? nextRow->GetLiveSkillExExp(eType) : 0;
     SetText(ui->GetLabel_LianDanLvObject(), stage::IntegerToString(level));
     SetText(ui->GetLabel_LianDanTypeObject(),
-            row ? row->m_strName + LogicCommon::TableString(kMakingLevelRow) : std::string());
+            row ? row->m_strName + LogicCommon::TableString(eEnumType_Level) : std::string());
     auto* bar = ui->GetSlider_LianDanExpObject();
     if (level < maxLevel) {
         // A missing next row (need 0) shows a full bar, not a division by zero.
@@ -365,10 +355,10 @@ void LiveSkillExLogic::RefreshCommon() {
     const auto tool = ToolRow(toolLevel);
     SetText(ui->GetLabel_LianDanToolLvObject(), stage::IntegerToString(toolLevel));
     SetText(ui->GetLabel_LianDanToolTypeObject(),
-            row ? row->m_strToolName + LogicCommon::TableString(kMakingLevelRow) : std::string());
+            row ? row->m_strToolName + LogicCommon::TableString(eEnumType_Level) : std::string());
     const std::int32_t bonus = tool ? tool->GetAddExp(type.nToolKind) : 0;
     SetText(ui->GetLabel_LianDanToolDescObject(),
-            tool && row && bonus > 0 ? Formatted(kMakingToolDescRow, row->m_strName, stage::IntegerToString(bonus))
+            tool && row && bonus > 0 ? Formatted(eEnumType_LiveSkillToolDesc, row->m_strName, stage::IntegerToString(bonus))
                                      : std::string());
     RefreshSelMaterial();
     Show(NodeOf(ui->GetSprite_LianDanBgObject()), eType == 2);
@@ -602,7 +592,7 @@ void LiveSkillExLogic::StartZaoTaiLevelUp(std::int32_t eCurType) {
     const auto& tools = CLiveSkillToolTable::Instance();
     const std::int32_t maxLevel = tools ? tools->m_nMaxLevel : 0;
     if (level >= maxLevel) {
-        Tip(LogicCommon::TableString(kMakingMaxLevelRow));
+        Tip(LogicCommon::TableString(eEnumType_MaxLevel));
         return;
     }
     const auto tool = ToolRow(level);
@@ -612,7 +602,7 @@ void LiveSkillExLogic::StartZaoTaiLevelUp(std::int32_t eCurType) {
         if (!item) continue;
         const std::int32_t have = Held(id);
         if (have < count) {
-            Tip(Formatted(kMakingNoPackItemRow, item->GetItemName(), stage::IntegerToString(count - have)));
+            Tip(Formatted(eEnumType_NoPackItem, item->GetItemName(), stage::IntegerToString(count - have)));
             return;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
-// What the main role's life skills ask of the parts of the game that come
-// later: the life-skill requests (LiveSkillNet), the crops standing for the
+// What the main role's life skills ask of the other parts of the game: the
+// life-skill requests (LiveSkillNet), the crops standing for the
 // plots in the world (GameGrowMgr, CGrow) and the screens the life-skill
 // replies reach: the life-skill screen (LiveSkillLogic), the collect screen
 // (CollectLogic) and the making screen with its state (LiveSkillExLogic,

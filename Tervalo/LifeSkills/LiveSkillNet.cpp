@@ -45,22 +45,11 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CLiveSkillExPair.h"
 #include "TervaloUtil/Tables/CLiveSkillExTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
-
-constexpr std::int32_t kDataError = 282;       // eEnumType_DataError_ReLogin
-constexpr std::int32_t kNoMaterial = 289;      // eEnumType_NoMaterial
-constexpr std::int32_t kNoItem = 292;          // eEnumType_NoItem
-constexpr std::int32_t kDelItemFail = 301;     // eEnumType_DelItemFail
-constexpr std::int32_t kCollectLevelUp = 400;  // eEnumType_CollectLevelUpSucc
-constexpr std::int32_t kFishLevelUp = 407;     // eEnumType_FishLevelUpSucc
-constexpr std::int32_t kAlreadySown = 418;     // eEnumType_AlreadyBoZhong
-constexpr std::int32_t kMaxLevel = 440;        // eEnumType_MaxLevel
-constexpr std::int32_t kKuangLevelUp = 567;    // eEnumType_CollectKuangLevelUpSucc
-constexpr std::int32_t kNeedHarvest = 689;     // eEnumType_NeedShouHuo
-constexpr std::int32_t kNeedClear = 690;       // eEnumType_NeedClear
 
 constexpr std::int32_t kCookKind = 3;
 constexpr std::int32_t kCarvingKind = 1;
@@ -97,16 +86,16 @@ struct ResultRow {
 template <std::size_t N>
 std::int32_t Lookup(const std::array<ResultRow, N>& table, std::int32_t nResult) {
     const auto it = std::find_if(table.begin(), table.end(), [nResult](const ResultRow& r) { return r.nResult == nResult; });
-    return it != table.end() ? it->nRow : kDataError;
+    return it != table.end() ? it->nRow : eEnumType_DataError_ReLogin;
 }
 
-constexpr std::array<ResultRow, 1> kGatherRows{{{7, kDelItemFail}}};
-constexpr std::array<ResultRow, 2> kFishRows{{{4, kNoMaterial}, {7, kDelItemFail}}};
-constexpr std::array<ResultRow, 2> kGrowStartRows{{{31, kAlreadySown}, {4, kNoMaterial}}};
-constexpr std::array<ResultRow, 1> kHarvestRows{{{1, kNoItem}}};
-constexpr std::array<ResultRow, 3> kToolRows{{{4, kNoMaterial}, {6, kNoMaterial}, {8, kMaxLevel}}};
-constexpr std::array<ResultRow, 1> kTendRows{{{4, kNoMaterial}}};
-constexpr std::array<ResultRow, 1> kAllMakeRows{{{4, kNoMaterial}}};
+constexpr std::array<ResultRow, 1> kGatherRows{{{7, eEnumType_DelItemFail}}};
+constexpr std::array<ResultRow, 2> kFishRows{{{4, eEnumType_NoMaterial}, {7, eEnumType_DelItemFail}}};
+constexpr std::array<ResultRow, 2> kGrowStartRows{{{31, eEnumType_AlreadyBoZhong}, {4, eEnumType_NoMaterial}}};
+constexpr std::array<ResultRow, 1> kHarvestRows{{{1, eEnumType_NoItem}}};
+constexpr std::array<ResultRow, 3> kToolRows{{{4, eEnumType_NoMaterial}, {6, eEnumType_NoMaterial}, {8, eEnumType_MaxLevel}}};
+constexpr std::array<ResultRow, 1> kTendRows{{{4, eEnumType_NoMaterial}}};
+constexpr std::array<ResultRow, 1> kAllMakeRows{{{4, eEnumType_NoMaterial}}};
 
 LiveSkillHost& Host() { return LiveSkillHost::Host(); }
 
@@ -294,10 +283,10 @@ void LiveSkillNet::UpdateGrowInfo(const CGrowMapInfo* info) {
 
 std::int32_t LiveSkillNet::MakeRefusalRow(std::int32_t nResult, std::int32_t nLiveType) {
     if (nResult == 0) return 0;
-    if (!IsMakeKind(nLiveType)) return kDataError;
+    if (!IsMakeKind(nLiveType)) return eEnumType_DataError_ReLogin;
     const auto it = std::find_if(kMakeRefusals.begin(), kMakeRefusals.end(),
                                  [nResult](const MakeRefusal& r) { return r.nResult == nResult; });
-    return it != kMakeRefusals.end() ? it->rows[static_cast<std::size_t>(nLiveType - 1)] : kDataError;
+    return it != kMakeRefusals.end() ? it->rows[static_cast<std::size_t>(nLiveType - 1)] : eEnumType_DataError_ReLogin;
 }
 
 std::int32_t LiveSkillNet::MakeLevelRow(std::int32_t nLiveType) { return MakeRefusalRow(kLevelCode, nLiveType); }
@@ -325,27 +314,6 @@ void LiveSkillNet::ShowTip(std::int32_t nRow) {
 }
 
 // ---- replies
-
-bool LiveSkillNet::ProcessMsg(MsgBase* msg) {
-    if (msg == nullptr) {
-        // Every reply that releases the lock releases it for a missing one too.
-        LogicCommonNet::IsLock(false);
-        return false;
-    }
-    switch (msg->m_sMsgHead.m_stMsgType) {
-        case 1197: if (auto* m = dynamic_cast<Msg_S_C_AckLiveSkillGet*>(msg)) return ProcessMsg(*m); break;
-        case 1206: if (auto* m = dynamic_cast<Msg_S_C_AckMakeLiveItem*>(msg)) return ProcessMsg(*m); break;
-        case 1211: if (auto* m = dynamic_cast<Msg_S_C_AckFishResult*>(msg)) return ProcessMsg(*m); break;
-        case 1212: if (auto* m = dynamic_cast<Msg_S_C_AckGrowStart*>(msg)) return ProcessMsg(*m); break;
-        case 1213: if (auto* m = dynamic_cast<Msg_S_C_AckGrowHarvest*>(msg)) return ProcessMsg(*m); break;
-        case 1329: if (auto* m = dynamic_cast<Msg_S_C_AckAllMakeLiveItem*>(msg)) return ProcessMsg(*m); break;
-        case 1330: if (auto* m = dynamic_cast<Msg_S_C_Ack_LiveSkillToolLevelUp*>(msg)) return ProcessMsg(*m); break;
-        case 1331: if (auto* m = dynamic_cast<Msg_S_C_Ack_AckUpdateGrowInfo*>(msg)) return ProcessMsg(*m); break;
-        case 1332: if (auto* m = dynamic_cast<Msg_S_C_Ack_GrowOpe*>(msg)) return ProcessMsg(*m); break;
-        default: break;
-    }
-    return true;
-}
 
 bool LiveSkillNet::ProcessMsg(Msg_S_C_AckLiveSkillGet& msg) {
     worldnet::LockRelease release;
@@ -379,10 +347,10 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_AckLiveSkillGet& msg) {
             std::int32_t row = 0;
             if (master != nullptr && msg.nProgress == 1) {
                 record = &master->m_pCollectData;
-                row = kCollectLevelUp;
+                row = eEnumType_CollectLevelUpSucc;
             } else if (master != nullptr && msg.nProgress == 2) {
                 record = &master->m_pCollectKuangData;
-                row = kKuangLevelUp;
+                row = eEnumType_CollectKuangLevelUpSucc;
             }
             if (record == nullptr) return true;
             const std::int32_t before = record->GetLevel();
@@ -462,7 +430,7 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_AckMakeLiveItem& msg) {
 bool LiveSkillNet::ProcessMsg(Msg_S_C_AckAllMakeLiveItem& msg) {
     worldnet::LockRelease release;
     if (!MakeKindInRange(msg.nLiveType, Msg_S_C_AckAllMakeLiveItem::kMsgType)) {
-        if (msg.nResult != 0) ShowTip(msg.nResult == kLevelCode ? kDataError : AllMakeRefusalRow(msg.nResult));
+        if (msg.nResult != 0) ShowTip(msg.nResult == kLevelCode ? eEnumType_DataError_ReLogin : AllMakeRefusalRow(msg.nResult));
         return true;
     }
     if (msg.nResult == kLevelCode) {
@@ -489,7 +457,7 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_AckFishResult& msg) {
             fish->SetCount(msg.nFishCount);
             fish->SetExp(msg.nExp);
             fish->SetLevel(msg.nLevel);
-            if (before != msg.nLevel) ShowTip(kFishLevelUp);
+            if (before != msg.nLevel) ShowTip(eEnumType_FishLevelUpSucc);
         }
         if (msg.nResult == 0) Host().AckFishResult(msg.bFail ? kFishFail : kFishSucc);
     } else {
@@ -597,8 +565,8 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_Ack_AckUpdateGrowInfo& msg) {
         // The plot's place is the server's: held inside int32 for the tip.
         const std::int32_t x = outside::ToInt32(pos.x, "grow plot x");
         const std::int32_t y = outside::ToInt32(pos.y, "grow plot y");
-        if (msg.nState == 6) ShowFormatted(kNeedHarvest, x, y);
-        else if (msg.nState == 7) ShowFormatted(kNeedClear, x, y);
+        if (msg.nState == 6) ShowFormatted(eEnumType_NeedShouHuo, x, y);
+        else if (msg.nState == 7) ShowFormatted(eEnumType_NeedClear, x, y);
     }
     Host().RefreshGrow();
     return true;

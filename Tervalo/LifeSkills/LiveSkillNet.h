@@ -20,7 +20,6 @@
 #include "Stage/runtime/OrderedMap.h"
 
 class CGrowMapInfo;
-class MsgBase;
 class Msg_S_C_AckLiveSkillGet;
 class Msg_S_C_AckMakeLiveItem;
 class Msg_S_C_AckFishResult;
@@ -95,9 +94,7 @@ public:
     // A floating tip with the row's text; nothing for 0 or an empty text.
     static void ShowTip(std::int32_t nRow);
 
-    // ---- replies: false for none (the lock still released where the reply
-    // releases it), true for every message, also one not handled here.
-    bool ProcessMsg(MsgBase* msg);
+    // ---- replies
     bool ProcessMsg(Msg_S_C_AckLiveSkillGet& msg);
     bool ProcessMsg(Msg_S_C_AckMakeLiveItem& msg);
     bool ProcessMsg(Msg_S_C_AckFishResult& msg);

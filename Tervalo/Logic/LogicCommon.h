@@ -31,6 +31,7 @@
 #include "Tervalo/Logic/LogicCommonValues.h"
 #include "Tervalo/Logic/SAdsBuffData.h"
 #include "Tervalo/Logic/ServerControlText.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/InstanceHolder.h"
 
 class CCharItem;
@@ -173,10 +174,6 @@ public:
     bool IsMainCityAdventure() const { return m_bIsMainCityAdventure; }
     void IsMainCityAdventure(bool bValue) { m_bIsMainCityAdventure = bValue; }
 
-    // The rows of the string table the download notice shows.
-    static constexpr int eEnumType_WarmAlarm = 57;
-    static constexpr int eEnumType_DownloadFailed = 152;
-
     // ---- the server's control texts
     // Numbered model switches; a number keeps its first value for the run.
     // After every text the old names follow switch 0 and open screens refresh.
@@ -194,7 +191,7 @@ public:
     // that is no integer changes nothing. "TD" and other names do nothing.
     void InitVerifyParameter(std::string_view text);
 
-    // ---- the later parts of the game (LogicCommonHost); null restores the base
+    // ---- the other parts of the game (LogicCommonHost); null restores the base
     static void SetHost(std::shared_ptr<LogicCommonHost> host);
     static LogicCommonHost& Host(const char* at = __builtin_FUNCTION());
 
@@ -436,17 +433,9 @@ public:
     static bool IsHaveLvUpSecret();
     static bool IsHaveLvUpSecretByType(std::int32_t nType);
 
-    // The rows of the string table the skill texts use.
-    static constexpr int eEnumType_SkillDamEffDesc = 891;
-    static constexpr int eEnumType_DiFangDanTi = 892;
-    static constexpr int eEnumType_SkillActInfo = 908;
-    static constexpr int eEnumType_SkillActStartInfo = 961;
-    static constexpr int eEnumType_SkillActEndInfo = 962;
-
     // ---- fight starts and the time scale
     // The end of a pending speedy fight: the operation index and the result.
     using CALLFightOver = std::function<void(std::int32_t nOPIndex, bool bWin)>;
-    static constexpr int eEnumType_UseLasterBattle = 69;
     // The arena, solo-arena and cart fights' map.
     static constexpr std::int32_t kArenaFightMapID = 2;
     // The tower's challenge: keeps an earlier callback when none is given;

@@ -1,6 +1,6 @@
 #pragma once
 // What the shared helper's texts, tips, resets and refresh checks ask of the
-// parts of the game that come later: the main role (its name, time stamps,
+// other parts of the game: the main role (its name, time stamps,
 // money, silver and bought bag cells), the hero roster, the quest and task
 // counters, the bag, the generated map's objects and the floating tips. The base has no main role and no
 // hero, counters are 0 and setting one does nothing, and tips go to the tips

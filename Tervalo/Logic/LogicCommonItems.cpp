@@ -22,6 +22,7 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 #include "TervaloUtil/Tables/CSuitEquipTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 
@@ -30,8 +31,6 @@ namespace {
 using logicrows::ItemPair;
 using logicrows::EquipPair;
 
-constexpr int kRemoveItemString = 254;
-constexpr int kAddItemString = 255;
 constexpr std::int32_t kMaxQuality = 7;
 constexpr std::int32_t kBaseBagCount = 300;
 
@@ -216,7 +215,7 @@ void LogicCommon::ShowGetItem(std::int32_t nItemID, std::int32_t nValue, bool bS
             const std::string hero = bHero ? HeroName(lHeroOnlyID) : std::string();
             const std::int32_t q = (bHero || nQuality < 1) ? row->GetFirstQuality() : nQuality;
             if (!bHero || !hero.empty())
-                tip = hero + GainText(nValue > 0 ? kAddItemString : kRemoveItemString, ColouredName(q, row->GetItemName()),
+                tip = hero + GainText(nValue > 0 ? eEnumType_AddItemInfo : eEnumType_RemoveItemInfo, ColouredName(q, row->GetItemName()),
                                       std::abs(std::int64_t(nValue)));
         }
         ShowTip(tip);
@@ -239,7 +238,7 @@ void LogicCommon::ShowGetItem_Quality(std::int32_t nItemID, std::int32_t nValue,
             const std::string hero = bHero ? HeroName(lHeroOnlyID) : std::string();
             const std::string name = bHero ? ColouredName(row->GetFirstQuality(), row->GetItemName())
                                            : GetItemColorName(nItemID, nQuality);
-            if (!bHero || !hero.empty()) tip = hero + GainText(kAddItemString, name, nValue);
+            if (!bHero || !hero.empty()) tip = hero + GainText(eEnumType_AddItemInfo, name, nValue);
         }
         ShowTip(tip);
     }
@@ -253,8 +252,8 @@ void LogicCommon::ShowGetSecret(std::int32_t nSecretID, std::int32_t nValue, boo
     const auto row = secrets ? secrets->GetSkillSecretPair(nSecretID) : nullptr;
     if (bShow && row) {
         const std::string name = ColouredName(std::max(row->m_nQuality, 1), row->m_strName);
-        ShowTip(nValue >= 1 ? GainText(kAddItemString, name, nValue)
-                            : GainText(kRemoveItemString, name, -std::int64_t(nValue)));
+        ShowTip(nValue >= 1 ? GainText(eEnumType_AddItemInfo, name, nValue)
+                            : GainText(eEnumType_RemoveItemInfo, name, -std::int64_t(nValue)));
     }
     UIUpdate::Instance().NeedUpdateUI(true);
 }

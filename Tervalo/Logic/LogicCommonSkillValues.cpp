@@ -27,6 +27,7 @@
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 #include "TervaloUtil/Tables/CSkillSpeAttrTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
 
 namespace {
@@ -117,11 +118,11 @@ std::string SpeProInfo(const CSkillPair& skill, const DamageMods& mods, std::int
     std::string target;
     const auto objectType = static_cast<std::int32_t>(CSkillTable::GetSkilObjectType(skill.m_strSkilObjectType));
     if (objectType >= 1 && objectType <= 4) {
-        target = LogicCommon::TableString(LogicCommon::eEnumType_DiFangDanTi + objectType - 1);
+        target = LogicCommon::TableString(eEnumType_DiFangDanTi + objectType - 1);
     }
     const float percent = LogicCommon::GetSkillDamPer(nLv, mods.fStart, mods.fUp, nSecretID, nSecretLv) * 100.0f;
     const std::int32_t extra = LogicCommon::GetExtraDam(nLv, mods.nExtraDamage, mods.fWeiLiMod, 0);
-    const int textID = LogicCommon::eEnumType_SkillDamEffDesc;
+    const int textID = eEnumType_SkillDamEffDesc;
     const std::string first = TableText::Format(textID, LogicCommon::TableString(textID), target, percent, extra);
     const std::string second = SkillSpeAttrText(skill, nLv);
     if (second.empty()) return first;

@@ -19,6 +19,7 @@
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ using logicrows::ItemPair;
 
 constexpr int kQualityColourBase = 18;
 constexpr int kShortQualityBase = 110;
-constexpr int kStepsString = 9;
-constexpr int kTenThousandString = 150;
 constexpr int kEventLikeBase = 993;
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
@@ -55,7 +54,7 @@ std::string LogicCommon::GetQualityColor(std::int32_t nQuality) {
 std::string LogicCommon::GetHeroColorQuality(std::int32_t nQuality, std::int32_t nStar) {
     if (nQuality < 1 || nQuality > 7) return {};
     return GetQualityColor(nQuality) + "( " + TableString(kShortQualityBase + nQuality) + std::to_string(nStar) +
-           TableString(kStepsString) + ")";
+           TableString(eEnumType_steps) + ")";
 }
 
 std::string LogicCommon::GetHeroColorName(std::int32_t nHeroID, std::int32_t nQuality) {
@@ -101,7 +100,7 @@ std::string LogicCommon::GET_SHOW_FLOATPER(float x) {
 std::string LogicCommon::GetAbbrNumber(std::int32_t n) {
     if (n < 100000) return std::to_string(n);
     const float tenThousands = std::floor(static_cast<float>(n) / 10000.0f);
-    return std::to_string(stage::FloatToInt32(tenThousands)) + TableString(kTenThousandString);
+    return std::to_string(stage::FloatToInt32(tenThousands)) + TableString(eEnumType_TenThousand);
 }
 
 bool LogicCommon::IS_OPEN_INDEX_TITLE(std::int32_t nMask, std::int32_t i) {

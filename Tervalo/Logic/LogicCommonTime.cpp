@@ -9,6 +9,7 @@
 #include "Stage/runtime/DateTime.h"
 #include "Stage/runtime/TextFormat.h"
 #include "TervaloUtil/Tables/CRefreshConsumeTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 constexpr std::int64_t kDay = stage::TimeSpan::TicksPerDay;
 constexpr std::int64_t kSecond = stage::TimeSpan::TicksPerSecond;
-constexpr int kDayString = 1134;
-constexpr int kNotMoneyString = 10;
-constexpr int kNotSliverString = 11;
 constexpr std::int32_t eBudT_JiuGuan = 3;
 constexpr std::int32_t eBudT_ShiChang = 7;
 constexpr std::int32_t eBudT_Adventure = 33;
@@ -81,7 +79,7 @@ bool LogicCommon::CheckReset_Time(std::int32_t nKind, std::int32_t nValidSec, st
         strText = r < kDay ? Clock(r)
                            : stage::Format("{0}{4}{1:d2}:{2:d2}:{3:d2}", stage::TimeSpan(r).Days(),
                                            stage::TimeSpan(r).Hours(), stage::TimeSpan(r).Minutes(),
-                                           stage::TimeSpan(r).Seconds(), TableString(kDayString));
+                                           stage::TimeSpan(r).Seconds(), TableString(eEnumType_DayDesc));
     }
     return *now >= end;
 }
@@ -133,7 +131,7 @@ bool LogicCommon::ReqResetUpdate(std::int32_t nBuilding, bool bMoney, std::int32
     if (!cost) return false;
     const std::int32_t held = bMoney ? host.GetMoney() : host.GetSliver();
     if (held >= *cost) return true;
-    host.ShowTips(TableString(bMoney ? kNotMoneyString : kNotSliverString) +
+    host.ShowTips(TableString(bMoney ? eEnumType_notmoney : eEnumType_notsliver) +
                   std::to_string(std::int64_t(*cost) - held));
     return false;
 }

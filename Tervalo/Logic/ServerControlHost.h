@@ -1,6 +1,6 @@
 #pragma once
-// What the server's control texts reach in parts of the game that come
-// later: the holders of the feature switches (the main role, the hero
+// What the server's control texts reach in other parts of the game: the
+// holders of the feature switches (the main role, the hero
 // screens' state, the share texts), the hero and custom-skill managers and
 // the bag, the task counters, and the account's action log. The game
 // installs its own answers (ServerControlHost::SetHost); tests install a

@@ -16,6 +16,7 @@
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/OutsideValue.h"
@@ -99,7 +100,7 @@ void CMainRole::SetCharAttr(enumCharAttr kind, std::int64_t value) {
         const std::int32_t after = GetSliver();
         // Compared wide: a wrapped silver must not count as a rise.
         if (std::int64_t{after} - before >= 1 && after >= kSilverWarnAt)
-            ShowTip(LogicCommon::TableFormat(kTextWarnSilverTooMuch, kSilverWarnLimit));
+            ShowTip(LogicCommon::TableFormat(eEnumType_WarnSilverTooMuch, kSilverWarnLimit));
         return;
     }
     store->SetCharAttr(kind, value);
@@ -175,7 +176,7 @@ void CMainRole::Set(Setter which, std::int64_t nValue, int nMode, bool bShowTips
                 case SetTip::NamedWhenShown:
                     if (bShowTips) {
                         const std::string text =
-                            LogicCommon::TableFormat(kTextAddItemInfo, LogicCommon::TableString(rule.tipArg), nValue);
+                            LogicCommon::TableFormat(eEnumType_AddItemInfo, LogicCommon::TableString(rule.tipArg), nValue);
                         if (!text.empty()) ShowTip(text);
                     }
                     break;

@@ -115,8 +115,6 @@ public:
 
     static constexpr std::int32_t kSilverWarnAt = 1500001;
     static constexpr std::int32_t kSilverWarnLimit = 2000000;
-    static constexpr std::int32_t kTextWarnSilverTooMuch = 146;
-    static constexpr std::int32_t kTextAddItemInfo = 255;
     static constexpr std::int32_t kRefTimeCount = 47;
 
     explicit CMainRole(std::uint64_t uId);
@@ -392,11 +390,6 @@ public:
     std::shared_ptr<CHero> m_pMainHero;
     // The start of the running save, in milliseconds of the monotonic clock.
     static inline std::int64_t s_lLastTime = 0;
-    static constexpr std::int32_t kTextSaveFileError = 977;
-    static constexpr std::int32_t kTextSaveFileErrorCode1 = 978;
-    static constexpr std::int32_t kTextSaveFileErrorCode2 = 979;
-    static constexpr std::int32_t kTextSaveFileErrorCode3 = 980;
-    static constexpr std::int32_t kTextWarmAlarm = 57;
 
     // ---- bags and items
     // Item ids 1 to 4 (money, silver, LiLian, the fourth kind) and the
@@ -413,9 +406,6 @@ public:
     static constexpr std::int32_t kMarketPriceFactor = 4;
     static constexpr std::int32_t kTaskMarketRefMoney = 8;
     static constexpr std::int32_t kTaskMarketRefSliver = 9;
-    static constexpr std::int32_t kTextNotSliver = 11;
-    static constexpr std::int32_t kTextMissing = 12;
-    static constexpr std::int32_t kTextPackIsFull = 123;
 
     CPack* GetBag() const { return GetBagByType(eType_Pack); }
     CPack* GetCangkuBag() const { return GetBagByType(eType_Spoil); }
@@ -513,7 +503,6 @@ public:
     void SetEquipItemIntensify(CCharItem* pItem, std::int32_t nLevel);
 
     // ---- server control channel and feature switches
-    static constexpr std::int32_t kTextGameDataError1 = 110;
     ~CMainRole() override;
     // Routes 1013 and 1014 to this role and makes it the holder of the
     // server's feature switches (taking over the values held so far);
@@ -724,8 +713,6 @@ public:
     bool IsInMonthCardTime(std::int32_t nCardTimeID) const;
     std::int32_t GetCardDays(std::int32_t nCardTimeID) const;
     static constexpr std::int32_t kCardTimeSlotOffset = 9;
-    static constexpr std::int32_t kTextGetBuffer = 256;
-    static constexpr std::int32_t kTextVipAddSpeedDesc = 969;
     static constexpr std::int32_t kStatusIconPlaces = 5;
     static constexpr std::int32_t kSpecialFightSpeedStep = 3;
 
@@ -914,15 +901,6 @@ public:
     // started day counting in the future; 0 for an end time below 1.
     static std::int32_t DaysUntil(std::int64_t lEndTime);
 
-    static constexpr std::int32_t kTextNoMail = 676;
-    static constexpr std::int32_t kTextLearnDanFang = 680;
-    static constexpr std::int32_t kTextLearnedDanFang = 681;
-    static constexpr std::int32_t kTextAdsDaysInfo = 733;
-    static constexpr std::int32_t kTextAdsDaysAll = 734;
-    static constexpr std::int32_t kTextSoloLost1 = 792;
-    static constexpr std::int32_t kTextSoloLost2 = 793;
-    static constexpr std::int32_t kTextSoloLost3 = 794;
-    static constexpr std::int32_t kTextSoloMaxTime = 796;
     static constexpr std::int32_t kColorAdsDaysAll = 20;
     static constexpr std::int32_t kRequireOpenUI = 22;
     static constexpr std::int32_t kTaskCountManWang = 22;
@@ -984,7 +962,6 @@ public:
     bool IsCanShowVisitItem() const;
     bool IsCanShowCartNpc() const;
     bool IsCanShowPetNpc() const;
-    static constexpr std::int32_t kTextHeroSearchTips = 852;
     static constexpr std::int32_t kTownMapID = 1;
     // ---- skill secrets
     // The held stacks (the item block's secret pack) and the fitting record
@@ -1043,7 +1020,6 @@ public:
     std::vector<CReward>& GetTreasureHousePack() { return m_pTreasureHouseData.vTHouseBag; }
     // The count of the first bag entry of that item; 0 for ids of 0 or less.
     std::int32_t GetTreasureItemCount(std::int32_t nItemID) const;
-    static constexpr std::int32_t kTextGetPet = 1237;
     static constexpr std::int32_t kQualityColourBase = 18;
 
     // ---- data model: movement, stops and map flags

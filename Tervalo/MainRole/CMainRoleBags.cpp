@@ -24,6 +24,7 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CSuitEquipTable.h"
 #include "TervaloUtil/Tables/CTuJianTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -236,7 +237,7 @@ std::int32_t CMainRole::GetItemAllCount(std::int32_t nItemID) const {
 
 void CMainRole::ShowMissingTip(std::int32_t nItemID, std::int32_t nMissing) const {
     const auto row = Row(nItemID);
-    ShowTip(stage::Format("{0}{1}{2}", LogicCommon::TableString(kTextMissing), row ? row->GetItemName() : std::string(),
+    ShowTip(stage::Format("{0}{1}{2}", LogicCommon::TableString(eEnumType_Missing), row ? row->GetItemName() : std::string(),
                           nMissing));
 }
 
@@ -263,7 +264,7 @@ bool CMainRole::HaveNullBagCount(std::int32_t nCount) {
     const CPack* bag = GetBag();
     if (bag == nullptr) return false;
     if (bag->GetNullBagCount() >= nCount) return true;
-    ShowTip(LogicCommon::TableString(kTextPackIsFull));
+    ShowTip(LogicCommon::TableString(eEnumType_PackIsFull));
     return false;
 }
 
@@ -282,7 +283,7 @@ bool CMainRole::HaveNullBagCount(const stage::OrderedMap<std::int32_t, std::int3
         if ((notHeld && !row->IsTaskItem()) || row->IsExclusive()) ++needed;
     }
     if (free >= needed) return true;
-    ShowTip(LogicCommon::TableString(kTextPackIsFull));
+    ShowTip(LogicCommon::TableString(eEnumType_PackIsFull));
     return false;
 }
 

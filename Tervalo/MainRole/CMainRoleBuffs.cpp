@@ -19,6 +19,7 @@
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void CMainRole::ShowGetBufferTips(std::int32_t nStatusID, bool bAdd) {
     if (!bAdd) return;
     const auto row = StatusRow(nStatusID);
     if (!row) return;
-    ShowTip(LogicCommon::TableString(kTextGetBuffer) + row->m_strName);
+    ShowTip(LogicCommon::TableString(eEnumType_GetBuffer) + row->m_strName);
     if (row->m_nEffectID > 0)
         GameEffectMgr::GetInstance().CreateBindEffect(static_cast<std::uint32_t>(row->m_nEffectID), m_uId, 0.0f,
                                                       1.0f, 1.0f);

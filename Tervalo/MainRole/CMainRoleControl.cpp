@@ -26,6 +26,7 @@
 #include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/CacheMsg.h"
@@ -354,8 +355,8 @@ void CMainRole::ReqSynExpEvent() {
 
 bool CMainRole::OnMsgError(const MsgBase* /*msg*/) {
     MainRoleHost& host = Host();
-    std::string text = LogicCommon::TableFormat(kTextGameDataError1, host.GroupNumber());
+    std::string text = LogicCommon::TableFormat(eEnumType_GameDataError1, host.GroupNumber());
     if (const std::int64_t onlyId = OnlyID(); onlyId != 0) text += "\nID:" + std::to_string(onlyId);
-    host.ShowMessageBox(LogicCommon::TableString(kTextWarmAlarm), text, true);
+    host.ShowMessageBox(LogicCommon::TableString(eEnumType_WarmAlarm), text, true);
     return true;
 }

@@ -12,6 +12,8 @@
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "TervaloUtil/Tables/CEventSpeTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -26,7 +28,7 @@ std::shared_ptr<const CEventSpePair> SpeEventRow(std::int32_t nID) {
 }  // namespace
 
 void MainRoleHost::CheckVisitModel() {
-    GameLogicManager::GetInstance().Steps().Run(GameStateSteps::Step::CheckVisitModel);
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
 }
 
 std::shared_ptr<const CWorldMapCfgPair> CMainRole::CurWorldMapRow() {
@@ -93,7 +95,7 @@ bool CMainRole::IsHeroSearchMap(bool bShowTips) const {
     if (name.empty()) name = BaiJiaXingXML::GetBornName();
     std::string tip;
     if (name.empty()) return true;
-    if (stage::TryFormat(tip, LogicCommon::TableString(kTextHeroSearchTips), name)) {
+    if (stage::TryFormat(tip, LogicCommon::TableString(eEnumType_HeroSearchTips), name)) {
         ShowTip(tip);
     } else {
         DebugCustom::LogError("IsHeroSearchMap: string 852 is no search tip");

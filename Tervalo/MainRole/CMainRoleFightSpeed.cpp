@@ -9,6 +9,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
@@ -61,7 +62,7 @@ void CMainRole::TryOpeVipAddSpeed(bool bShowTips) {
     const std::int32_t nCur = GetCurVipAddSpeed();
     // Without a card the top step stops the cycle; a card holder wraps to 1.
     if (GetMonthCardCount() == 0 && nCur == nMax && bShowTips) {
-        ShowTip(LogicCommon::TableString(kTextVipAddSpeedDesc));
+        ShowTip(LogicCommon::TableString(eEnumType_VipAddSpeedDesc));
         return;
     }
     SetVipAddSpeed(nCur + 1 > nMax ? 1 : nCur + 1);

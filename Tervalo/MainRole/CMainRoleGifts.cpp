@@ -16,6 +16,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
@@ -74,10 +75,10 @@ std::string CMainRole::GetAdsDaysEndTimeInfo() const {
     if (m_charinfo->m_masterinfo == nullptr) return {};
     const std::int32_t counter = Host().GetQuestCount(CommonXML::Instance().m_nAdsDaysQuestID);
     if (counter < 0)
-        return CColor_Configure::Instance().getColorString(kColorAdsDaysAll) + LogicCommon::TableString(kTextAdsDaysAll);
+        return CColor_Configure::Instance().getColorString(kColorAdsDaysAll) + LogicCommon::TableString(eEnumType_AdsDaysAll);
     if (counter == 0) return {};
     const std::int32_t days = GetFreeAdsDays();
-    return days >= 1 ? TableText(kTextAdsDaysInfo, days) : std::string();
+    return days >= 1 ? TableText(eEnumType_AdsDaysInfo, days) : std::string();
 }
 
 // ---- account binding
@@ -124,21 +125,21 @@ CGMailData* CMainRole::GetFirstGMail() const {
 bool CMainRole::HaveGMail() const { return GetFirstGMail() != nullptr; }
 
 void CMainRole::ClickGMail() {
-    if (m_charinfo->m_otherinfo != nullptr && !HaveGMail()) ShowTip(LogicCommon::TableString(kTextNoMail));
+    if (m_charinfo->m_otherinfo != nullptr && !HaveGMail()) ShowTip(LogicCommon::TableString(eEnumType_NoMail));
 }
 
 void CMainRole::ShowSoloMailTips(const CGMailData* mail, bool bShowBox) {
     if (mail == nullptr || mail->m_lDeleteTime < Now()) return;
     std::string text;
     switch (mail->m_nMailType) {
-    case 1: ShowTip(LogicCommon::TableString(kTextSoloMaxTime)); return;
-    case 2: text = TableText(kTextSoloLost1, mail->m_szText); break;
-    case 3: text = LogicCommon::TableString(kTextSoloLost2); break;
-    case 4: text = LogicCommon::TableString(kTextSoloLost3); break;
+    case 1: ShowTip(LogicCommon::TableString(eEnumType_Solo_MaxTime)); return;
+    case 2: text = TableText(eEnumType_Solo_Lost1, mail->m_szText); break;
+    case 3: text = LogicCommon::TableString(eEnumType_Solo_Lost2); break;
+    case 4: text = LogicCommon::TableString(eEnumType_Solo_Lost3); break;
     default: return;
     }
     ShowTip(text);
-    if (bShowBox) Host().ShowMessageBox(LogicCommon::TableString(kTextWarmAlarm), text, false);
+    if (bShowBox) Host().ShowMessageBox(LogicCommon::TableString(eEnumType_WarmAlarm), text, false);
 }
 
 // ---- recipes
@@ -147,12 +148,12 @@ void CMainRole::AddLiveSkill(std::int32_t nType, std::int32_t nItemID, bool /*bS
     MasterDataInfo* master = m_charinfo->m_masterinfo;
     if (master == nullptr) return;
     if (master->IsHaveLiveSkill(nType, nItemID)) {
-        if (bShowKnown) ShowTip(LogicCommon::TableString(kTextLearnedDanFang));
+        if (bShowKnown) ShowTip(LogicCommon::TableString(eEnumType_LearnedDanFang));
         return;
     }
     const std::shared_ptr<CItemTable>& items = CItemTable::Instance();
     if (const std::shared_ptr<const CItemPair> row = items ? items->GetItemPair(nItemID) : nullptr) {
-        ShowTip(LogicCommon::TableString(kTextLearnDanFang) +
+        ShowTip(LogicCommon::TableString(eEnumType_LearnDanFang) +
                 LogicCommon::GetItemColorName(nItemID, row->GetFirstQuality()));
     }
     master->AddLiveSkill(nType, nItemID);

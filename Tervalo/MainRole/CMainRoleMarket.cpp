@@ -18,6 +18,7 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CRefreshConsumeTable.h"
 #include "TervaloUtil/Tables/CShopTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 std::shared_ptr<const CItemPair> MainRoleHost::RandMarketItem(std::int32_t nMarketType, bool bMoney) {
@@ -165,7 +166,7 @@ void CMainRole::ReturnMainCityCallBack(bool bPressed) {
     const std::int32_t silver = GetSliver();
     const std::int32_t price = shop->m_nPrice;
     if (held < 1 && silver < price) {
-        ShowTip(LogicCommon::TableFormat(kTextNotSliver, price - silver));
+        ShowTip(LogicCommon::TableFormat(eEnumType_notsliver, price - silver));
         return;
     }
     if (held > 0) {

@@ -11,6 +11,7 @@
 #include "Tervalo/Pets/CPetPack.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "TervaloUtil/Tables/CPetTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 CPetPack* CMainRole::GetPetBag() const {
@@ -38,7 +39,7 @@ void CMainRole::AddPet(const S_Pet* pData, bool bShowTips) {
     if (!row) return;
     const std::string colour = CColor_Configure::Instance().getColorString(pet.GetQuality() + kQualityColourBase);
     std::string tip;
-    if (stage::TryFormat(tip, LogicCommon::TableString(kTextGetPet), colour, row->m_strName)) {
+    if (stage::TryFormat(tip, LogicCommon::TableString(eEnumType_GetPet), colour, row->m_strName)) {
         ShowTip(tip);
     } else {
         DebugCustom::LogError("AddPet: string 1237 is no pet tip");

@@ -25,13 +25,13 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/RWCharData.h"
-#include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -85,10 +85,7 @@ bool CMainRole::CheckData() {
     BaseDataInfo* base = Base();
     if (base == nullptr) return true;
     if (base->m_bFirstGame) base->m_strProjectName = GlobleConfig_IP::m_strProjectName;
-    if (base->m_strDeviceID.empty()) {
-        const RWCharDataSeamSlots& slots = RWCharDataSeams::Slots();
-        base->m_strDeviceID = slots.deviceId ? slots.deviceId() : std::string();
-    }
+    if (base->m_strDeviceID.empty()) base->m_strDeviceID = LogicCommon::GetDeviceID();
     if (base->m_strIDFA.empty()) base->m_strIDFA = CommonDefine::GetIDFA();
     return true;
 }
@@ -158,23 +155,23 @@ void CMainRole::CheckWriteSaveFileResult(std::int32_t result) {
     std::int32_t detailText = 0;
     switch (result) {
         case 3:
-            detailText = kTextSaveFileErrorCode2;
+            detailText = eEnumType_SaveFileErrorCode2;
             break;
         case 5:
-            detailText = kTextSaveFileErrorCode1;
+            detailText = eEnumType_SaveFileErrorCode1;
             break;
         case 1:
         case 2:
         case 4:
-            detailText = kTextSaveFileErrorCode3;
+            detailText = eEnumType_SaveFileErrorCode3;
             break;
         default:
             return;
     }
     const std::string detail = LogicCommon::TableString(detailText);
     if (detail.empty()) return;
-    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(kTextWarmAlarm),
-                                 LogicCommon::TableFormat(kTextSaveFileError, result, detail), false);
+    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm),
+                                 LogicCommon::TableFormat(eEnumType_SaveFileError, result, detail), false);
 }
 
 void CMainRole::SaveExploredMapData(bool bClear, std::int32_t mapId) {

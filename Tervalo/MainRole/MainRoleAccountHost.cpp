@@ -21,18 +21,6 @@ std::shared_ptr<MainRoleAccountHost> MainRoleAccountHost::Install() {
     return host;
 }
 
-void MainRoleAccountHost::InstallEnterWorldStep(GameStateSteps& steps) {
-    steps.Install(GameStateSteps::Step::CheckEnterWorld, [] {
-        if (const auto role = Role()) role->CheckEnterWorld(false);
-    });
-    steps.Install(GameStateSteps::Step::ShowPetAndChampion, [] {
-        if (const auto role = Role()) {
-            role->CheckShowPetModel();
-            role->CheckShowTournTopOneEffect();
-        }
-    });
-}
-
 std::shared_ptr<CMainRole> MainRoleAccountHost::Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 namespace {

@@ -16,7 +16,6 @@
 #include "Tervalo/PlayerData/CharInfoHost.h"
 
 class CMainRole;
-class GameStateSteps;
 
 class MainRoleAccountHost : public AccountRoleHost, public CharInfoHost {
 public:
@@ -25,9 +24,6 @@ public:
     // Installs one as the account screens' main role and as the character
     // transfer's CharInfo.
     static std::shared_ptr<MainRoleAccountHost> Install();
-    // The world state's switch enters the world once; its later step shows
-    // the pet creature and the champion's effect.
-    static void InstallEnterWorldStep(GameStateSteps& steps);
     // The player manager's master; null before the login made it.
     static std::shared_ptr<CMainRole> Role();
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the main role asks of parts of the game that come later: the hero
+// What the main role asks of other parts of the game: the hero
 // roster, the game logic's map questions and outbreak flag, the screens that
 // stop the role, and the position messages. The base answers as a game
 // without a roster, maps or screens and sends nothing; the game installs its
@@ -255,6 +255,6 @@ public:
     // the world has it, is removed by the next update.
     virtual void RemovePet(std::int64_t /*lPetOnlyID*/) {}
     // GameMainLogic.CheckVisitModel: the town screen's visitor, visit-item,
-    // cart and pet models. The base runs the logic hub's step of it.
+    // cart and pet models. The base asks the town screen itself, when made.
     virtual void CheckVisitModel();
 };

@@ -37,6 +37,7 @@
 #include "Tervalo/World/CartHost.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -91,7 +92,7 @@ std::string CartNet::MissingItemTip() {
     const std::shared_ptr<CItemTable>& items = CItemTable::Instance();
     const auto item = nItem > 0 && items ? items->GetItemPair(nItem) : nullptr;
     if (!item) return {};
-    return TableText::Format(CartNet::eEnumType_Missing, "{0}{1}", LogicCommon::TableString(CartNet::eEnumType_Missing),
+    return TableText::Format(eEnumType_Missing, "{0}{1}", LogicCommon::TableString(eEnumType_Missing),
                              item->GetItemName());
 }
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "TervaloUtil/Tables/eString_EnumType.h"
+
 class Msg_S_C_Ack_CartDataEx;
 class Msg_S_C_Ack_CartFightData;
 class Msg_S_C_Ack_CartListEx;
@@ -20,18 +22,6 @@ class Msg_S_C_Ack_CreateCart;
 
 class CartNet {
 public:
-    // String table numbers of the tips.
-    static constexpr int eEnumType_notsliver = 11;
-    static constexpr int eEnumType_Missing = 12;
-    static constexpr int eEnumType_WorkTooMuch = 136;
-    static constexpr int eEnumType_CartMaxQuality = 1050;
-    static constexpr int eEnumType_MyCartInfo = 1072;
-    static constexpr int eEnumType_TargetCartNoCount = 1073;
-    static constexpr int eEnumType_NoCanOpeCart = 1074;
-    static constexpr int eEnumType_TargetCartNoTime = 1076;
-    static constexpr int eEnumType_HaveCartFightDBID = 1077;
-    static constexpr int eEnumType_CartFightTips = 1085;
-    static constexpr int eEnumType_TargetCartBeFight = 1139;
     // The history type of a successful robbery.
     static constexpr std::int16_t kHisTypeFightSucc = 3;
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the fight messages ask of the battle result screen (DoneBattleLogic),
-// which comes later: it takes the result replies, closes a fight, removes
+// What the fight messages ask of the battle result screen (DoneBattleLogic):
+// it takes the result replies, closes a fight, removes
 // the fought map point's monster, and waits for the server's answer with
 // its own time-out. The base keeps nothing and waits for nothing; the game
 // installs its own (DoneBattleHostSlot::Set), tests a recording double.

@@ -50,16 +50,13 @@
 #include "Tervalo/World/MainProbeLogic.h"
 #include "TervaloUtil/Tables/CSceneMapPointPair.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
-// Texts of the string table: the data error that asks for a new login, and
-// the refused fight start.
-constexpr int kDataErrorText = 282;
-constexpr int kStartRefusedText = 768;
 // 1403's code that shows no tip (it still counts as a failure).
 constexpr std::int32_t kQuietFailure = 8;
 // The fight map of a fight the server runs.
@@ -202,7 +199,7 @@ bool DoneBattleNet::ProcessMsg(Msg_S_C_Ack_StartFight& msg) {
         RefreshScreens();
         return true;
     case 2:
-        worldnet::ShowTip(LogicCommon::TableString(kStartRefusedText));
+        worldnet::ShowTip(LogicCommon::TableString(eEnumType_TPNone));
         ClearStartFightResult(false);
         break;
     case 3:
@@ -272,7 +269,7 @@ void DoneBattleNet::AckServerFightData(std::int32_t nResult, const std::shared_p
     if (nResult != 0 && nResult != 1) {
         DoneBattleHost& result = DoneBattleHostSlot::Get();
         result.DoneFight();
-        worldnet::Tip(kDataErrorText);
+        worldnet::Tip(eEnumType_DataError_ReLogin);
         if (nResult == 3 && hub.CurMapPointID() > 0) result.DelMonsterMapPoint(0);
         return;
     }
@@ -391,13 +388,13 @@ void DoneBattleNet::ReqUpdateHeroHP(std::int32_t nElementPointID) {
 
 bool DoneBattleNet::ProcessMsg(Msg_S_C_Ack_FightVerify& msg) {
     if (ServerFightMgrEx::Instance().GetFightServerVer() > 1) return true;
-    if (msg.nResult != 0) worldnet::Tip(kDataErrorText);
+    if (msg.nResult != 0) worldnet::Tip(eEnumType_DataError_ReLogin);
     FightVerifyMgr::Instance().AckServerVersify(msg.nResult == 0, msg.bShowTip, msg.bKill);
     return true;
 }
 
 bool DoneBattleNet::ProcessMsg(Msg_S_C_Ack_FightVerify1& msg) {
-    if (msg.nResult != 0 && msg.nResult != kQuietFailure) worldnet::Tip(kDataErrorText);
+    if (msg.nResult != 0 && msg.nResult != kQuietFailure) worldnet::Tip(eEnumType_DataError_ReLogin);
     FightVerifyMgr::Instance().AckServerVersify(msg.nResult == 0, msg.bShowTip, msg.bKill);
     return true;
 }

@@ -17,6 +17,7 @@
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/TableCore/TableText.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/ServerWatch.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -121,8 +122,6 @@ void LogicCommonNet::ReqSideBarReward() {
 }
 
 bool LogicCommonNet::OnMsgAckSideBarReward(Msg_S_C_Ack_SideBarReward& msg) {
-    constexpr int eEnumType_Pack_NoEnoughtCount = 49;
-    constexpr int eEnumType_NoDaysToGetReward = 732;
     IsLock(false);
     int nTip = 0;
     if (msg.nResult == 0) UIUpdate::Instance().NeedUpdateUI(true);
@@ -140,7 +139,6 @@ void LogicCommonNet::ReqAdvertiseMoney(std::int32_t eType) {
 }
 
 void LogicCommonNet::ReqAdsDaysReward() {
-    constexpr int eEnumType_NoDaysToGetReward = 732;
     constexpr std::int32_t eResetTaskID_FreeAds = 23;
     const std::int32_t quest = CommonXML::Instance().m_nAdsDaysQuestID;
     if (quest < 1) return;
@@ -155,9 +153,6 @@ void LogicCommonNet::ReqAdsDaysReward() {
 }
 
 bool LogicCommonNet::AckAdsBox(Msg_S_C_Ack_AdsBox* msg) {
-    constexpr int eEnumType_Missing = 12;
-    constexpr int eEnumType_AdsBuffCD = 355;
-    constexpr int eEnumType_AdsBoxMaxCount = 1041;
     IsLock(false);
     if (msg == nullptr) return false;
     switch (msg->m_nResult) {

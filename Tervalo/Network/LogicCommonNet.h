@@ -22,6 +22,7 @@
 
 #include "Stage/math/Vectors.h"
 #include "Tervalo/Network/ILogicCommonNetServices.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class MsgBase;
 class SceneItemPoint;
@@ -61,10 +62,6 @@ class Msg_S_C_Ack_Delete_Role;
 
 class LogicCommonNet {
 public:
-    // String table numbers of the boxes.
-    static constexpr int eEnumType_WarmAlarm = 57;
-    static constexpr int eEnumType_GameDataError1 = 110;
-    static constexpr int eEnumType_NotLoginErrMsg = 1142;
     static constexpr float kLockSeconds = 2.0f;
 
     static LogicCommonNet& Instance();
@@ -96,8 +93,8 @@ public:
     static void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck);
 
     // ---- the world: travel, map elements, buildings and the position log
-    // (LogicCommonNetWorld.cpp, LogicCommonNetMapElement.cpp). What these
-    // ask of screens not built yet goes through WorldNetHost.
+    // (LogicCommonNetWorld.cpp, LogicCommonNetMapElement.cpp). What these ask
+    // of the screens goes through WorldNetHost.
     // Request 46: sets the role's flying flag and forgets the boss scene point.
     static void ReqFlyToMap(std::int32_t nMapID, bool bNewExploreMap);
     // Request 47 with the role's position, after the role was placed on a

@@ -39,23 +39,13 @@
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
 
 using namespace worldnet;
 
 namespace {
-
-// String table numbers.
-constexpr int eEnumType_DataError_ReLogin = 282;
-constexpr int eEnumType_NoLevel = 297;
-constexpr int eEnumType_NotReName = 320;
-constexpr int eEnumType_NotReName3 = 323;
-constexpr int eEnumType_NotReName4 = 341;
-constexpr int eEnumType_NotReName5 = 342;
-constexpr int eEnumType_HuntLevelUpSucc = 433;
-constexpr int eEnumType_NoFullInBagByLvReward = 714;
-constexpr int eEnumType_LevelRewardTimeOut = 715;
 
 constexpr std::int32_t eRT_OnlineToday = 39;
 constexpr std::int32_t eResetTaskID_View_TouTiao = 18;

@@ -55,42 +55,41 @@ void SetFlying() {
 
 // The tip of a peach or season flight's result; empty for none.
 std::string PeachTip(std::int32_t nResult, std::int32_t nMapID) {
-    using W = WorldMapNet;
     switch (nResult) {
         case 4: {
             const std::int32_t nItem = CommonXML::Instance().m_nPeachMapNeedItemID;
             const std::shared_ptr<CItemTable>& items = CItemTable::Instance();
             const auto item = nItem > 0 && items ? items->GetItemPair(nItem) : nullptr;
             if (!item) return {};
-            return TableText::Format(W::eEnumType_Missing, "{0}{1}", LogicCommon::TableString(W::eEnumType_Missing),
+            return TableText::Format(eEnumType_Missing, "{0}{1}", LogicCommon::TableString(eEnumType_Missing),
                                      item->GetItemName());
         }
         case 13:
-            return TableText::Format(W::eEnumType_SeasonMapOpenLv, LogicCommon::TableString(W::eEnumType_SeasonMapOpenLv),
+            return TableText::Format(eEnumType_SeasonMapOpenLv, LogicCommon::TableString(eEnumType_SeasonMapOpenLv),
                                      CommonXML::Instance().m_nSeasonMapOpenLv);
         case 17: {
             const auto map = NamedMap(nMapID);
             if (!map) return {};
-            return TableText::Format(W::eEnumType_ExportMapNoUnLock,
-                                     LogicCommon::TableString(W::eEnumType_ExportMapNoUnLock), map->strMapName());
+            return TableText::Format(eEnumType_ExportMapNoUnLock,
+                                     LogicCommon::TableString(eEnumType_ExportMapNoUnLock), map->strMapName());
         }
         case 20:
-            return LogicCommon::TableString(W::eEnumType_ExpPeachMapMax);
+            return LogicCommon::TableString(eEnumType_ExpPeachMapMax);
         case 24: {
             const std::shared_ptr<CWorldMapExporeCfgTable>& explores = CWorldMapExporeCfgTable::Instance();
             const auto explore = nMapID > 0 && explores ? explores->GetWorldMapExporeCfgPair(nMapID) : nullptr;
             const auto pre = explore ? NamedMap(explore->m_nPreMapID) : nullptr;
             if (!pre) return {};
-            return TableText::Format(W::eEnumType_NoPreExporeMapPass,
-                                     LogicCommon::TableString(W::eEnumType_NoPreExporeMapPass), pre->strMapName());
+            return TableText::Format(eEnumType_NoPreExporeMapPass,
+                                     LogicCommon::TableString(eEnumType_NoPreExporeMapPass), pre->strMapName());
         }
         case 32:
-            return LogicCommon::TableString(W::eEnumType_NoOpenFunction);
+            return LogicCommon::TableString(eEnumType_NoOpenFunction);
         case 33: {
             const auto map = NamedMap(nMapID);
             if (!map) return {};
-            return TableText::Format(W::eEnumType_NoBuyCard, "{0}{1}", map->strMapName(),
-                                     LogicCommon::TableString(W::eEnumType_NoBuyCard));
+            return TableText::Format(eEnumType_NoBuyCard, "{0}{1}", map->strMapName(),
+                                     LogicCommon::TableString(eEnumType_NoBuyCard));
         }
         default:
             return {};

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "TervaloUtil/Tables/eString_EnumType.h"
+
 class Msg_S_C_AckFlyToMapEx;
 class Msg_S_C_AckBindRelive;
 class Msg_S_C_Ack_UnLock;
@@ -15,18 +17,6 @@ class Msg_S_C_Ack_FlyToPeachMap;
 
 class WorldMapNet {
 public:
-    // String table numbers of the tips.
-    static constexpr int eEnumType_Missing = 12;
-    static constexpr int eEnumType_DataError_ReLogin = 282;
-    static constexpr int eEnumType_NoMoneyOrSilver = 300;
-    static constexpr int eEnumType_SetRelive = 608;
-    static constexpr int eEnumType_NoOpenFunction = 675;
-    static constexpr int eEnumType_NoBuyCard = 902;
-    static constexpr int eEnumType_ExportMapNoUnLock = 1026;
-    static constexpr int eEnumType_NoPreExporeMapPass = 1029;
-    static constexpr int eEnumType_ExpPeachMapMax = 1094;
-    static constexpr int eEnumType_SeasonMapOpenLv = 1132;
-
     static WorldMapNet& Instance();
 
     // Request 121 under the lock; the role's flying flag is set once it is

@@ -1,6 +1,6 @@
 #pragma once
-// What the shared world requests and replies ask of screens and managers
-// that come later: the guide and its overlay, the NPC dialogue's leave talk,
+// What the shared world requests and replies ask of other screens and
+// managers: the guide and its overlay, the NPC dialogue's leave talk,
 // the pet map HUD, the big minimap, the map
 // plots and the battle result (its pending fight start, its drop tips and
 // its wait for the server); for the server's small values also the quest

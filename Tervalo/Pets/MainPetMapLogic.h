@@ -13,6 +13,7 @@
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/MainPetMapUI.h"
 #include "TervaloUtil/Screens/PetMapAskUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class GuildArrowCtrl;
 
@@ -23,14 +24,6 @@ public:
     static constexpr std::int32_t eRT_ResetTime_22 = 40;
     static constexpr std::int32_t kResetSeconds = 86400;
     static constexpr std::int32_t kFreeBagSlots = 8;
-    static constexpr int eEnumType_notsliver = 11;
-    static constexpr int eEnumType_WarmAlarm = 57;
-    static constexpr int eEnumType_PackIsFull = 123;
-    static constexpr int eEnumType_NoOpenFunction = 675;
-    static constexpr int eEnumType_NoLvOpenJuBaoPen = 970;
-    static constexpr int eEnumType_PetMapDesc = 1246;
-    static constexpr int eEnumType_PetMapHelp = 1247;
-    static constexpr int eEnumType_PetMapEnterTip = 1255;
 
     PetMapAskLogic() : Logic(eUI_PetMapAsk) {}
 
@@ -55,13 +48,6 @@ class MainPetMapLogic : public Logic, public LogicInstance<MainPetMapLogic, eUI_
 public:
     static constexpr std::size_t kRedrawRow = 51;
     static constexpr std::int32_t kNameColourBase = 18;
-    static constexpr int eEnumType_EnterMapTipsInfo = 182;
-    static constexpr int eEnumType_WarmAlarm = 57;
-    static constexpr int eEnumType_PetMapReturnHome = 1248;
-    static constexpr int eEnumType_PetMapNoSearchCnt = 1249;
-    static constexpr int eEnumType_PetMapPosErr = 1250;
-    static constexpr int eEnumType_PetMapTips1 = 1253;
-    static constexpr int eEnumType_PetMapTips2 = 1254;
 
     MainPetMapLogic() : Logic(eUI_MainPetMap) {}
 

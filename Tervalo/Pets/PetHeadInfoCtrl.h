@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Stage/scene/NodeComponent.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CPetInfo;
 class CPetInfoEx;
@@ -64,8 +65,6 @@ private:
 // One line of the pet screen's attribute and fetter lists.
 class Pet_AttrInfoCtrl : public stage::CopyableComponent<Pet_AttrInfoCtrl> {
 public:
-    static constexpr std::int32_t eEnumType_PetBuffAdd = 1245;
-
     void OnCreated() override { Bind(); }
     void Bind();
 

@@ -18,6 +18,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/PetUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class PetHeadInfoCtrl;
 
@@ -25,13 +26,6 @@ class PetLogic : public Logic, public LogicInstance<PetLogic, eUI_Pet> {
 public:
     static constexpr std::size_t kRedrawRow = 49;
     static constexpr std::int32_t kPackSize = 100;
-    static constexpr int eEnumType_WarmAlarm = 57;
-    static constexpr int eEnumType_NoLvOpenJuBaoPen = 970;
-    static constexpr int eEnumType_TreasureHouseHelpTitle = 1159;
-    static constexpr int eEnumType_PetHelpDesc = 1227;
-    static constexpr int eEnumType_TryDelPet = 1232;
-    static constexpr int eEnumType_PetSex1 = 1233;
-    static constexpr int eEnumType_PetSex2 = 1234;
     static constexpr std::int32_t kLevelUpSound = 19;
     static constexpr std::int32_t kBasisSound = 16;
     static constexpr std::int32_t kBloodSound = 22;

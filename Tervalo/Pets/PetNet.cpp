@@ -24,6 +24,7 @@
 #include "Tervalo/Pets/PetLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/TableCore/TableText.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ struct ResultTip {
     PetNet::Tip tip;
 };
 
-constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
 constexpr std::int32_t kResultGradeMax = 9;
-constexpr std::int32_t eEnumType_PetBasisMax = 1242;
-constexpr std::int32_t eEnumType_PetBloodMax = 1243;
 
 using Arg = PetNet::Tip::Arg;
 

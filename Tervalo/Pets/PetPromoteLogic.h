@@ -15,6 +15,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/PetPromoteUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 enum ePetShowType : std::int32_t {
     ePST_LvUp = 0,
@@ -35,18 +36,6 @@ public:
     static constexpr std::size_t kRedrawRow = 50;
     static constexpr std::int32_t kMaxUseCount = 999;
     static constexpr std::size_t kSlots = 3;
-    static constexpr int eEnumType_WarmAlarm = 57;
-    static constexpr int eEnumType_BasePro_GenGu = 169;
-    static constexpr int eEnumType_Level = 817;
-    static constexpr int eEnumType_PetPromoteTitle1 = 1228;
-    static constexpr int eEnumType_PetPromoteTitle2 = 1229;
-    static constexpr int eEnumType_PetPromoteTitle3 = 1230;
-    static constexpr int eEnumType_Blood = 1235;
-    static constexpr int eEnumType_NoPetQuality = 1236;
-    static constexpr int eEnumType_PetBasisMax = 1242;
-    static constexpr int eEnumType_PetBloodMax = 1243;
-    static constexpr int eEnumType_PetMaterialErr = 1244;
-    static constexpr int eEnumType_PetSelMaterialTips = 1258;
 
     PetPromoteLogic() : Logic(eUI_PetPromote) {}
 

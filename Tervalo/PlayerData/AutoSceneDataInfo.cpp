@@ -4,7 +4,7 @@
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 
 #include "Stage/core/ChanceSource.h"
-#include "Tervalo/PlayerData/AutoSceneSeams.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Records/SAutoSceneDataInfo.h"
 #include "Utilites/Data/eDBType.h"
 #include "Utilites/Data/strDBType.h"
@@ -181,19 +181,34 @@ void AutoSceneDataInfo::Clear() {
     AllAutoSceneData().Clear();
 }
 
+std::shared_ptr<SceneItemPointMap>& AutoSceneDataInfo::SceneItemPoints() {
+    static std::shared_ptr<SceneItemPointMap> points = std::make_shared<SceneItemPointMap>();
+    return points;
+}
+
+namespace {
+
+// The scene manager's generated map keeps its saved info by value: a record
+// takes a copy, and a record without one (a map not generated yet) leaves the
+// scene a fresh one.
+std::shared_ptr<SavedMapInfo> ScenesSavedMapInfo() {
+    return std::make_shared<SavedMapInfo>(SceneManager::GetInstance().GenMap().m_savedMapInfo);
+}
+
+}  // namespace
+
 void AutoSceneDataInfo::SetServerData(const SAutoSceneDataInfo&) {
     if (!CurAutoSceneData) return;
-    const AutoSceneSeamSlots& seams = AutoSceneSeams::Slots();
-    if (seams.savedMapInfo) CurAutoSceneData->m_savedMapInfo = seams.savedMapInfo();
-    if (seams.sceneItemPoints) CurAutoSceneData->m_DicSceneItemPoint = seams.sceneItemPoints();
+    CurAutoSceneData->m_savedMapInfo = ScenesSavedMapInfo();
+    CurAutoSceneData->m_DicSceneItemPoint = SceneItemPoints();
 }
 
 std::shared_ptr<AutoSceneData> AutoSceneDataInfo::GetAndUpdateCurSceneData(std::int32_t iMapID) {
     std::shared_ptr<AutoSceneData>* held = AllAutoSceneData().Find(iMapID);
     std::shared_ptr<AutoSceneData> record = held != nullptr ? *held : CreateNewSceneData(iMapID);
-    const AutoSceneSeamSlots& seams = AutoSceneSeams::Slots();
-    if (seams.setSavedMapInfo) seams.setSavedMapInfo(record->m_savedMapInfo);
-    if (seams.setSceneItemPoints) seams.setSceneItemPoints(record->m_DicSceneItemPoint);
+    SceneManager::GetInstance().GenMap().m_savedMapInfo =
+        record->m_savedMapInfo ? *record->m_savedMapInfo : ::SavedMapInfo{};
+    SceneItemPoints() = record->m_DicSceneItemPoint;
     return record;
 }
 
@@ -215,9 +230,8 @@ void AutoSceneDataInfo::SavedMapInfo(std::int32_t nMapID) {
     if (!CurAutoSceneData) return;
     CurAutoSceneData->m_bHaveSaved = true;
     CurAutoSceneData->m_nMapID = nMapID;
-    const AutoSceneSeamSlots& seams = AutoSceneSeams::Slots();
-    if (seams.savedMapInfo) CurAutoSceneData->m_savedMapInfo = seams.savedMapInfo();
-    if (seams.saveAutoMapInfo) seams.saveAutoMapInfo();
+    CurAutoSceneData->m_savedMapInfo = ScenesSavedMapInfo();
+    CurAutoSceneData->m_DicSceneItemPoint = SceneItemPoints();
 }
 
 bool AutoSceneDataInfo::HasPoint(std::int32_t nPointID) const {

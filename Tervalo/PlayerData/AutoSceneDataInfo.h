@@ -35,26 +35,29 @@ public:
     explicit AutoSceneDataInfo(DataBlockFactoryManager* creater);
 
     static Records& AllAutoSceneData();
+    // The item points of the map being shown: the logic hub places and keeps
+    // them, the current record takes them.
+    static std::shared_ptr<SceneItemPointMap>& SceneItemPoints();
 
     void UpdateVerion() { m_uVersion = kVersion; }
     void Clear();
     void ClearMapInfo() { CurAutoSceneData.reset(); }
     static void ClearAllAutoMapData() { AllAutoSceneData().Clear(); }
-    // Takes nothing from the record: the current record takes the scene's
-    // present saved map info and item points.
+    // Takes nothing from the record: the current record takes the scene
+    // manager's present saved map info and the present item points.
     void SetServerData(const SAutoSceneDataInfo& info);
     bool IsSaved() const { return CurAutoSceneData && CurAutoSceneData->m_bHaveSaved; }
     void SetCurAutoSceneData(std::shared_ptr<AutoSceneData> record) { CurAutoSceneData = std::move(record); }
-    // The map's record, made when missing; the scene manager and the hub take
-    // its saved map info and item points.
+    // The map's record, made when missing; the scene manager takes its saved
+    // map info and its item points become the present ones.
     static std::shared_ptr<AutoSceneData> GetAndUpdateCurSceneData(std::int32_t iMapID);
     static std::shared_ptr<AutoSceneData> CreateNewSceneData(std::int32_t iMapID);
     static void RemoveSceneData(std::int32_t mapID) { AllAutoSceneData().Remove(mapID); }
     // Every record but that of the current map goes.
     static void RefreshSceneDataOnTime(std::int32_t iCurMapID);
     static bool HasSavedSceneData(std::int32_t iMapID) { return AllAutoSceneData().ContainsKey(iMapID); }
-    // Marks the current record saved under the map and takes the scene's
-    // present saved map info; the hub stores its points into it.
+    // Marks the current record saved under the map and takes the scene
+    // manager's present saved map info and the present item points.
     void SavedMapInfo(std::int32_t nMapID);
     bool HasPoint(std::int32_t nPointID) const;
 

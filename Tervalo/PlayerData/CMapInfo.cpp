@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/Records/S_MapInfo.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/OutsideValue.h"
@@ -38,11 +37,18 @@ void CMapInfo::SetExplore(int32_t nValue) {
     CheckExploreLua();
 }
 
+CMapInfo::ExploreWatch& CMapInfo::Watch() {
+    static ExploreWatch watch;
+    return watch;
+}
+
 void CMapInfo::CheckExploreLua() const {
-    const MapStateSeamSlots& seams = MapStateSeams::Slots();
+    const ExploreWatch& watch = Watch();
     const float explore = GetExplore();
-    if (seams.refreshExplore) seams.refreshExplore(explore);
-    if (outside::ToInt32(explore, "map exploration percentage") > 99 && seams.checkFullExplore) seams.checkFullExplore(m_ustMapID);
+    if (watch.refreshExplore) watch.refreshExplore(explore);
+    if (outside::ToInt32(explore, "map exploration percentage") > 99 && watch.checkFullExplore) {
+        watch.checkFullExplore(m_ustMapID);
+    }
 }
 
 bool CMapInfo::IsDone(int32_t nID) {
@@ -58,8 +64,7 @@ void CMapInfo::Done(int32_t nID, bool bDone) {
         ++m_nDoneCount;
     }
     CheckExploreLua();
-    const MapStateSeamSlots& seams = MapStateSeams::Slots();
-    if (seams.processMapPoint) seams.processMapPoint(nID);
+    if (const auto& hide = Watch().processMapPoint) hide(nID);
 }
 
 bool CMapInfo::IsMask(int32_t nMapPointID) const {

@@ -5,6 +5,7 @@
 // fog-of-war block stores.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,17 @@ class S_MapInfo;
 
 class CMapInfo : public DataBlock {
 public:
+    // What the map screens do as a record's exploration changes: the
+    // exploration screen takes the new percentage and runs its full
+    // exploration check, the minimap hides a done point's marker. The screens
+    // fill it when the game starts; an empty entry does nothing.
+    struct ExploreWatch {
+        std::function<void(float fExplore)> refreshExplore;
+        std::function<void(uint16_t nMapID)> checkFullExplore;
+        std::function<void(int32_t nMapPointID)> processMapPoint;
+    };
+    static ExploreWatch& Watch();
+
     CMapInfo(std::string strType = "", int iType = -1, DataBlockFactoryManager* creater = nullptr)
         : DataBlock(std::move(strType), iType, creater) {
         m_uVersion = 2;

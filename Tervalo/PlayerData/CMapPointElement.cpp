@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
-#include "Tervalo/PlayerData/MapStateSeams.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 
 namespace {
@@ -15,21 +14,18 @@ constexpr float kCityUnitsPerStation = 256.0f;
 }  // namespace
 
 void CMapPointElement::UpdatePos(float fX, float fY) {
-    const MapStateSeamSlots& seams = MapStateSeams::Slots();
-    const CAdjustSceneInfo* scene = seams.curAdjustSceneInfo ? seams.curAdjustSceneInfo() : nullptr;
-    if (scene == nullptr || scene->m_vecSceneSize.x == 0.0f || scene->m_vecSceneSize.z == 0.0f) return;
-    const float x = (fX - scene->m_vecSceneMin.x) / scene->m_vecSceneSize.x * (2.0f * kMapHalf) - kMapHalf;
-    const float y = (fY - scene->m_vecSceneMin.z) / scene->m_vecSceneSize.z * (2.0f * kMapHalf) - kMapHalf;
+    const CAdjustSceneInfo& scene = CAdjustSceneInfo::Current();
+    if (scene.m_vecSceneSize.x == 0.0f || scene.m_vecSceneSize.z == 0.0f) return;
+    const float x = (fX - scene.m_vecSceneMin.x) / scene.m_vecSceneSize.x * (2.0f * kMapHalf) - kMapHalf;
+    const float y = (fY - scene.m_vecSceneMin.z) / scene.m_vecSceneSize.z * (2.0f * kMapHalf) - kMapHalf;
     m_fX = std::clamp(x, -kMapHalf, kMapHalf);
     m_fY = std::clamp(y, -kMapHalf, kMapHalf);
 }
 
-void CMapPointElement::UpdateCityPos(float fX, float fY) {
-    const MapStateSeamSlots& seams = MapStateSeams::Slots();
-    if (!seams.curStationID) return;
+void CMapPointElement::UpdateCityPos(float fX, float fY, std::int32_t nStationID) {
     const auto& table = CStationTable::Instance();
     if (!table) return;
-    const auto station = table->GetStationPair(seams.curStationID());
+    const auto station = table->GetStationPair(nStationID);
     if (!station) return;
     const float x = (fX - station->m_vecInitPos.x) * (2.0f * kCityHalf) / kCityUnitsPerStation - kCityHalf;
     const float y = (fY - station->m_vecInitPos.z) * (2.0f * kCityHalf) / kCityUnitsPerStation - kCityHalf;

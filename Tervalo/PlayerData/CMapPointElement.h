@@ -18,8 +18,11 @@ public:
           m_shItemID(shItemID),
           m_eNpcTipsType(eNpcTipsType) {}
 
+    // By the current scene's bounds (CAdjustSceneInfo::Current); left as it
+    // was while the scene has none.
     void UpdatePos(float fX, float fY);
-    void UpdateCityPos(float fX, float fY);
+    // Around the station's start position; left as it was without its row.
+    void UpdateCityPos(float fX, float fY, int32_t nStationID);
 
     int64_t m_nID = 0;
     int32_t m_eType = 0;

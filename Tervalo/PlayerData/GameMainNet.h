@@ -2,9 +2,9 @@
 // Applies the player-state updates that the game server pushes during play
 // (money and values, items added, removed or changed, a position correction,
 // the base move speed, water, NPC-visit data, a new skill secret) to the
-// main role, and sends the reports of the main role's position and the
-// water request. The router hands it the eleven replies of its routes
-// (GameMainNetRoutes); what it needs of later parts goes through
+// main role, and sends the reports of the main role's position and the water
+// request. The router hands it the eleven replies of its routes
+// (GameMainNetRoutes); what it needs of other parts goes through
 // GameMainNetHost.
 //
 // No state of its own: one object, made by Instance() on first use.
@@ -42,7 +42,7 @@ public:
     // Enters the handler of its routes into the router (start-up).
     static void Install();
 
-    // The later parts of the game it calls; null installs the base.
+    // The other parts of the game it calls; null installs the base.
     static void SetHost(std::shared_ptr<GameMainNetHost> host);
     static GameMainNetHost& Host(const char* at = __builtin_FUNCTION());
 

@@ -1,5 +1,5 @@
 #pragma once
-// What GameMainNet asks of parts of the game that come later: the main role,
+// What GameMainNet asks of other parts of the game: the main role,
 // the hero roster, the gain tip of the shared helper, the battle-result and
 // ten-draw screens, the town screen's visit list and the world's position
 // log. The game installs its answers (GameMainNet::SetHost) as those parts

@@ -7,7 +7,7 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
-#include "Tervalo/PlayerData/RWCharDataSeams.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
 #include "Utilites/Crypto/HashHelper.h"
 #include "Utilites/Defines/CommonDefine.h"
@@ -319,10 +319,8 @@ std::int32_t RWCharData::ChangeAccount(std::int64_t lOnlyID, const std::string& 
         base.m_strPassword = strPassword;
         base.m_strIDFA = CommonDefine::GetIDFA();
         base.m_strProjectName = GlobleConfig_IP::m_strProjectName;
-        const auto& slots = RWCharDataSeams::Slots();
-        base.m_strDeviceID = slots.deviceId ? slots.deviceId() : std::string();
+        base.m_strDeviceID = LogicCommon::GetDeviceID();
     }
-    if (const auto& setCount = RWCharDataSeams::Slots().setGuildQuestCount) setCount(-1);
     if (info.m_otherinfo != nullptr) info.m_otherinfo->m_dicGuide.Clear();
     return WriteCharData(info, true);
 }

@@ -67,6 +67,8 @@ public:
     void DeleteAccount();
     void DeleteReal();
     void ReNameOldData();
+    // A fresh save for the changed account, not savable until the next load;
+    // the guild quest's counter is the quests' to reset with the change.
     std::int32_t ChangeAccount(std::int64_t lOnlyID, const std::string& strAccount, const std::string& strPassword);
     // Copies the save to the account's copy for the server (the save stays
     // in its slot) and drops that account's older copies for the server.

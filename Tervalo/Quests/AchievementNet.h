@@ -6,15 +6,12 @@
 
 #include <cstdint>
 
+#include "TervaloUtil/Tables/eString_EnumType.h"
+
 class MSG_S_C_AckDoneAchieve;
 
 class AchievementNet {
 public:
-    static constexpr int eEnumType_NoMeetCond = 288;
-    static constexpr int eEnumType_HasGeted = 303;
-    static constexpr int eEnumType_PackIsFull = 123;
-    static constexpr int eEnumType_DataError_ReLogin = 282;
-
     static AchievementNet& Instance();
 
     static bool ReqDoneAchievement(std::int32_t nAchiID);

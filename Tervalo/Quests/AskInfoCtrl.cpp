@@ -13,12 +13,11 @@
 #include "TervaloUtil/Tables/CNpcOperateTable.h"
 #include "TervaloUtil/Tables/CQuestTable.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
 constexpr std::int32_t kAskSectTaskLimit = 10;
-// Text 855 (eEnumType_GetHeroTitle).
-constexpr int kTextGetHeroTitle = 855;
 
 std::shared_ptr<const CNpcOperatePair> AskOperateRow(std::int32_t nID) {
     const auto& table = CNpcOperateTable::Instance();
@@ -61,7 +60,7 @@ void AskInfoCtrl::UpdateData(const CNpcEventInfo& pInfo) {
         if (const auto row = events ? events->GetEventPair(pInfo.m_nID) : nullptr) title = row->m_strName;
         break;
     }
-    case eEventType_RandEventHero: title = LogicCommon::TableString(kTextGetHeroTitle); break;
+    case eEventType_RandEventHero: title = LogicCommon::TableString(eEnumType_GetHeroTitle); break;
     case eEventType_Operate: {
         const auto row = AskOperateRow(pInfo.m_nID);
         if (row) title = row->m_strName;

@@ -41,22 +41,6 @@ namespace npcmgr_detail {
 using Op = eNpcOperate_OperateType;
 using NType = eNpc_NPCType;
 
-// Texts of the string table.
-constexpr int kTextNotMoney = 10;
-constexpr int kTextNotSliver = 11;
-constexpr int kTextMainHeroMustFight = 151;
-constexpr int kTextSectsQuest = 445;
-constexpr int kTextMapLevel = 593;
-constexpr int kTextMapQuest = 594;
-constexpr int kTextNoneKongFu = 595;
-constexpr int kTextNoneWeapon = 596;
-constexpr int kTextActiveStation = 612;
-constexpr int kTextNoOpenFunction = 675;
-constexpr int kTextNoManWangLevel = 719;
-constexpr int kTextNoFriend = 856;
-constexpr int kTextRandEventHero = 857;
-constexpr int kTextNeedGetHeroByFriend = 858;
-
 // The adventure counter of the task counters.
 constexpr std::int32_t kAdventureCounter = 14;
 // The sect-task counter gives no more sect quests above this.
@@ -324,7 +308,7 @@ void GameNpcMgr::DoEvent(const CNpcEventInfo& pInfo, const std::shared_ptr<CNpc>
         const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
         if (hero && role && role->GetFriend(row->m_nHeroID) >= hero->m_nFriendMax &&
             !npd::Host().HasHero(row->m_nHeroID)) {
-            npd::Tip(npd::Text(npd::kTextNeedGetHeroByFriend));
+            npd::Tip(npd::Text(eEnumType_NeedGetHeroByFriend));
             return;
         }
     }
@@ -406,11 +390,11 @@ bool GameNpcMgr::CostCheck(const CNpcOperatePair& row) {
     const std::int32_t money = role ? role->GetMoney() : 0;
     const std::int32_t silver = role ? role->GetSliver() : 0;
     if (row.m_nNeedMoney > 0 && row.m_nNeedMoney > money) {
-        npd::Shortfall(npd::kTextNotMoney, row.m_nNeedMoney - money);
+        npd::Shortfall(eEnumType_notmoney, row.m_nNeedMoney - money);
         return false;
     }
     if (row.m_nNeedSliver > 0 && row.m_nNeedSliver > silver) {
-        npd::Shortfall(npd::kTextNotSliver, row.m_nNeedSliver - silver);
+        npd::Shortfall(eEnumType_notsliver, row.m_nNeedSliver - silver);
         return false;
     }
     return true;
@@ -434,7 +418,7 @@ void GameNpcMgr::OpAsk(const CNpcOperatePair& row, std::int32_t nNpcID, const st
         const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
         const std::int32_t have = role ? role->GetSliver() : 0;
         if (have < row.m_nNeedSliver) {
-            npd::Shortfall(npd::kTextNotSliver, row.m_nNeedSliver - have);
+            npd::Shortfall(eEnumType_notsliver, row.m_nNeedSliver - have);
             return;
         }
     }
@@ -468,7 +452,7 @@ void GameNpcMgr::OpTaskSects(const CNpcOperatePair& row, std::int32_t nNpcID, co
         return;
     }
     if (GameTaskCountMgr::GetInstance().GetTaskCount(CommonXML::Instance().m_nSectsTaskID) > npd::kSectsTaskLimit) {
-        npd::Tip(npd::Text(npd::kTextSectsQuest));
+        npd::Tip(npd::Text(eEnumType_SectsQuest));
         return;
     }
     const std::shared_ptr<const CQuestPair> quest = TableCommon::Instance().RandSectsQuest(nNpcID);
@@ -620,7 +604,7 @@ void GameNpcMgr::OpCartShop(const CNpcOperatePair&, std::int32_t, const std::sha
 void GameNpcMgr::OpSecretGet(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (!role || !role->IsOpenSkillSecret()) {
-        npd::Tip(npd::Text(npd::kTextNoOpenFunction));
+        npd::Tip(npd::Text(eEnumType_NoOpenFunction));
         return;
     }
     const std::optional<NpcMgrHost::MainHero> hero = npd::Host().GetMainHero();
@@ -631,14 +615,14 @@ void GameNpcMgr::OpSecretGet(const CNpcOperatePair&, std::int32_t, const std::sh
         npd::Host().ChangeTo(eUI_GameMain, eUI_TenConSkill);
         return;
     }
-    const std::string text = npd::Text(npd::kTextNoManWangLevel);
-    if (!text.empty()) npd::Tip(TableText::Format(npd::kTextNoManWangLevel, text, need));
+    const std::string text = npd::Text(eEnumType_NoManWangLevel);
+    if (!text.empty()) npd::Tip(TableText::Format(eEnumType_NoManWangLevel, text, need));
 }
 
 void GameNpcMgr::OpSecretPage(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (!role || !role->IsOpenSkillSecret()) {
-        npd::Tip(npd::Text(npd::kTextNoOpenFunction));
+        npd::Tip(npd::Text(eEnumType_NoOpenFunction));
         return;
     }
     const bool lvUp = CNpcOperateTable::GetOperateType(row.m_strOperateType) == npd::Op::eOperateType_SecretLvUp;
@@ -649,7 +633,7 @@ void GameNpcMgr::OpSecretPage(const CNpcOperatePair& row, std::int32_t, const st
 void GameNpcMgr::OpSecretShop(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (!role || !role->IsOpenSkillSecret()) {
-        npd::Tip(npd::Text(npd::kTextNoOpenFunction));
+        npd::Tip(npd::Text(eEnumType_NoOpenFunction));
         return;
     }
     npd::Host().SetShopType(npd::eShelfType_Secret);
@@ -659,16 +643,16 @@ void GameNpcMgr::OpSecretShop(const CNpcOperatePair&, std::int32_t, const std::s
 void GameNpcMgr::MonsterFight(const CNpcOperatePair& row, std::int32_t nMapPoint) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (!role || !role->MainHeroIsFight()) {
-        npd::Tip(npd::Text(npd::kTextMainHeroMustFight));
+        npd::Tip(npd::Text(eEnumType_MainHeroMustFight));
         return;
     }
     const std::optional<NpcMgrHost::MainHero> hero = npd::Host().GetMainHero();
     if (!hero || hero->lWaiGong <= 0) {
-        npd::Tip(npd::Text(npd::kTextNoneKongFu));
+        npd::Tip(npd::Text(eEnumType_NoneKongFu));
         return;
     }
     if (hero->nWeaponItemID < 1 || hero->nWeaponItemID == npd::kNoItem) {
-        npd::Tip(npd::Text(npd::kTextNoneWeapon));
+        npd::Tip(npd::Text(eEnumType_NoneWeapon));
         return;
     }
     CSceneMapPointTable* t = npd::Table<CSceneMapPointTable>();
@@ -684,13 +668,13 @@ void GameNpcMgr::StartMapFight(std::int32_t nNpcOpeID, std::int32_t nMapID) {
     const std::shared_ptr<const CNpcOperatePair> row = npd::OpeRow(nNpcOpeID);
     if (!hero || !row) return;
     if (row->m_nNeedLevel > 0 && hero->nLevel < row->m_nNeedLevel) {
-        npd::Tip(TableText::Format(npd::kTextMapLevel, npd::Text(npd::kTextMapLevel), row->m_nNeedLevel));
+        npd::Tip(TableText::Format(eEnumType_OperateType_Map_Level, npd::Text(eEnumType_OperateType_Map_Level), row->m_nNeedLevel));
         return;
     }
     if (row->m_nNeedQuestID >= 1 && npd::QuestState(row->m_nNeedQuestID) != GameQuestMgr::kQuestDone) {
         const std::shared_ptr<const CQuestPair> quest = npd::QuestRowByQuest(row->m_nNeedQuestID);
         const std::string name = quest ? quest->m_strQuestName : std::string();
-        npd::Tip(TableText::Format(npd::kTextMapQuest, npd::Text(npd::kTextMapQuest), name));
+        npd::Tip(TableText::Format(eEnumType_OperateType_Map_Quest, npd::Text(eEnumType_OperateType_Map_Quest), name));
         return;
     }
     if (row->m_bIsGem) {
@@ -699,7 +683,7 @@ void GameNpcMgr::StartMapFight(std::int32_t nNpcOpeID, std::int32_t nMapID) {
         const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
         const std::int32_t have = role ? (silver ? role->GetSliver() : role->GetMoney()) : 0;
         if (have < price) {
-            const int text = silver ? npd::kTextNotSliver : npd::kTextNotMoney;
+            const int text = silver ? eEnumType_notsliver : eEnumType_notmoney;
             npd::Tip(npd::Text(text) + stage::IntegerToString(price - have));
             return;
         }
@@ -726,7 +710,7 @@ void GameNpcMgr::CheckActiveStation(std::int32_t nStationID) {
     const std::shared_ptr<const CStationPair> station =
         stations ? stations->GetStationPair(row->m_nStationID) : nullptr;
     if (station) {
-        npd::Tip(TableText::Format(npd::kTextActiveStation, npd::Text(npd::kTextActiveStation), station->m_strName));
+        npd::Tip(TableText::Format(eEnumType_AtciveStation, npd::Text(eEnumType_AtciveStation), station->m_strName));
     }
 }
 
@@ -778,7 +762,7 @@ void GameNpcMgr::ReqGetRandEventHero(std::int32_t nEventID, std::uint64_t lNpcOn
         return;
     }
     if (npd::Host().HasHero(row->m_nHeroID)) {
-        npd::Tip(npd::Text(npd::kTextRandEventHero));
+        npd::Tip(npd::Text(eEnumType_RandEventHero));
         return;
     }
     CHeroTable* heroes = npd::Table<CHeroTable>();
@@ -790,7 +774,7 @@ void GameNpcMgr::ReqGetRandEventHero(std::int32_t nEventID, std::uint64_t lNpcOn
         npd::Host().SetCurNpcOnlyID(lNpcOnlyID);
         npd::Host().HideAsk();
     } else {
-        npd::Tip(npd::Text(npd::kTextNoFriend));
+        npd::Tip(npd::Text(eEnumType_NoFriend));
     }
 }
 

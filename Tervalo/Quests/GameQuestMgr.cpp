@@ -22,6 +22,7 @@
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/QuestHost.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/DeveloperTools.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -37,8 +38,6 @@ namespace {
 using Type = eRequirement_Type;
 using QType = eQuest_QuestType;
 
-constexpr std::int32_t eEnumType_AddQuest = 522;
-constexpr std::int32_t eEnumType_QuestMax = 568;
 // The reward key that pays quest experience instead of an item.
 constexpr std::int32_t kRewardQuestExp = 4;
 // The highest quality a quest reward item may roll.

@@ -80,18 +80,6 @@ void NpcAskNet::ReqNpcOperation(std::int32_t nOpeID) {
     SendAskRequest<Msg_C_S_ReqNpcOperation>([&](Msg_C_S_ReqNpcOperation& msg) { msg.nOpeID = nOpeID; });
 }
 
-bool NpcAskNet::ProcessMsg(MsgBase* msg) {
-    if (msg == nullptr) {
-        LogicCommonNet::IsLock(false);
-        return false;
-    }
-    if (auto* m = dynamic_cast<Msg_S_C_AckSleep*>(msg)) return ProcessMsg(*m);
-    if (auto* m = dynamic_cast<Msg_S_C_AckFlyMap*>(msg)) return ProcessMsg(*m);
-    if (auto* m = dynamic_cast<Msg_S_C_AckShowDialog*>(msg)) return ProcessMsg(*m);
-    if (auto* m = dynamic_cast<Msg_S_C_Ack_NpcOperation*>(msg)) return ProcessMsg(*m);
-    return true;
-}
-
 bool NpcAskNet::ProcessMsg(Msg_S_C_AckSleep& msg) {
     if (msg.nResult == 0) {
         if (SleepLogic* sleep = SleepLogic::GetInstance()) sleep->Show();

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 
-class MsgBase;
 class Msg_S_C_AckSleep;
 class Msg_S_C_AckFlyMap;
 class Msg_S_C_AckShowDialog;
@@ -24,9 +23,6 @@ public:
     static void ReqFlyMap(std::int32_t nOprateID);
     static void ReqNpcOperation(std::int32_t nOpeID);
 
-    // Any reply by its type: false for a null message (the lock is still
-    // released), true otherwise.
-    bool ProcessMsg(MsgBase* msg);
     bool ProcessMsg(Msg_S_C_AckSleep& msg);
     bool ProcessMsg(Msg_S_C_AckFlyMap& msg);
     bool ProcessMsg(Msg_S_C_AckShowDialog& msg);

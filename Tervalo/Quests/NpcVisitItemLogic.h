@@ -13,17 +13,13 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/NpcVisitItemUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class NpcVisitItemLogic : public Logic, public LogicInstance<NpcVisitItemLogic, eUI_NpcVisitItem> {
 public:
     static constexpr std::size_t kClockRow = 13;
     static constexpr std::size_t kRedrawRow = 35;
     static constexpr std::int32_t kVisitItems = 12;
-    static constexpr int eEnumType_NoCanActive = 1020;
-    static constexpr int eEnumType_NoSelFood = 1021;
-    static constexpr int eEnumType_NoCanReward = 1022;
-    static constexpr int eEnumType_NoFullFood = 1023;
-    static constexpr int eEnumType_VisitItemRewardTips = 1024;
 
     NpcVisitItemLogic() : Logic(eUI_NpcVisitItem) {}
 

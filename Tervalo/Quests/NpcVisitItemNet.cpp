@@ -21,6 +21,7 @@
 #include "Tervalo/Quests/NpcVisitItemLogic.h"
 #include "Tervalo/Quests/NpcVisitLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -39,9 +40,9 @@ void VisitTip(int nText) {
 void VisitRefusal(std::int32_t nResult, int nTextOf3) {
     switch (nResult) {
         case 3: VisitTip(nTextOf3); break;
-        case 12: VisitTip(NpcVisitItemNet::eEnumType_NoVisitByCookLv); break;
-        case 13: VisitTip(NpcVisitItemNet::eEnumType_NoLevel); break;
-        case 33: VisitTip(NpcVisitItemNet::eEnumType_NoOpenFunction); break;
+        case 12: VisitTip(eEnumType_NoVisitByCookLv); break;
+        case 13: VisitTip(eEnumType_NoLevel); break;
+        case 33: VisitTip(eEnumType_NoOpenFunction); break;
         default: break;
     }
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "TervaloUtil/Tables/eString_EnumType.h"
+
 class Msg_S_C_Ack_NpcVisitItemData;
 class Msg_S_C_Ack_NpcVisitQuality;
 class Msg_S_C_Ack_VisitItemByIndex;
@@ -16,11 +18,6 @@ class Msg_S_C_Ack_VisitItemReward;
 class NpcVisitItemNet {
 public:
     static constexpr std::int32_t kVisitItems = 12;
-    static constexpr int eEnumType_NoLevel = 297;
-    static constexpr int eEnumType_NoOpenFunction = 675;
-    static constexpr int eEnumType_NoCanActive = 1020;
-    static constexpr int eEnumType_NoCanReward = 1022;
-    static constexpr int eEnumType_NoVisitByCookLv = 1025;
 
     static NpcVisitItemNet& Instance();
 

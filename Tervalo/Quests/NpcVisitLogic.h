@@ -14,14 +14,13 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/NpcVisitUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CNpcPair;
 
 class NpcVisitLogic : public Logic, public LogicInstance<NpcVisitLogic, eUI_NpcVisit> {
 public:
     static constexpr std::int32_t kDrawnSlots = 3;
-    static constexpr int eEnumType_Pack_NoEnoughtCount = 49;
-    static constexpr int eEnumType_NoOpenFunction = 675;
 
     NpcVisitLogic() : Logic(eUI_NpcVisit) {}
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the quests ask of parts of the game that come later: the main hero
+// What the quests ask of other parts of the game: the main hero
 // and the roster (levels, skills, sect, the genius share of sect points,
 // quest experience, a hero reward), the NPC manager (quest talks, the
 // markers, the map-point NPCs, NPC positions), the guide, the shown state of

@@ -10,6 +10,7 @@
 
 #include "Stage/runtime/OrderedMap.h"
 #include "Stage/scene/NodeComponent.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CTaskInfo;
 class CTaskPoolExPair;
@@ -21,9 +22,6 @@ class TextLabel;
 
 class TaskItemCtrl : public stage::CopyableComponent<TaskItemCtrl> {
 public:
-    static constexpr int eEnumType_TaskNoFinish = 971;
-    static constexpr int eEnumType_TaskFinish = 972;
-
     void OnCreated() override { Bind(); }
     void Bind();
 

@@ -52,13 +52,11 @@
 #include "Tervalo/Records/S_QuestInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CQuestTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
-constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
-constexpr std::int32_t eEnumType_NoMeetCond = 288;
-constexpr std::int32_t eEnumType_GetRewardEnd = 762;
 constexpr std::int32_t kResultNoMeetCond = 3;
 constexpr std::int32_t kResultRewardEnd = 4;
 constexpr std::int32_t kReqTypeArea = 1;

@@ -30,15 +30,12 @@
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CPaTaTable.h"
 #include "TervaloUtil/Tables/CRefreshConsumeTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
-constexpr int eEnumType_notsliver = 11;
-constexpr int eEnumType_PaTaLayer = 337;
-constexpr int eEnumType_PaTaTitle = 759;
-constexpr int eEnumType_PaTaHelp = 760;
 // The photo stage of the model frame (eRTBG_RoleProperty).
 constexpr std::int32_t eRTBG_RoleProperty = 13;
 

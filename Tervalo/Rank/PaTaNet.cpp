@@ -16,6 +16,7 @@
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Core/ResetRegistry.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ struct TowerResultTip {
     std::int32_t nResult;
     std::int32_t nText;
 };
-
-constexpr std::int32_t kTowerDataError = 282;
 
 // The refusals of a won layer and of a sweep; any other result shows 282.
 constexpr std::array<TowerResultTip, 2> kFightWinTips{{
@@ -42,7 +41,7 @@ std::int32_t TowerTip(const std::array<TowerResultTip, N>& table, std::int32_t n
     if (nResult == 0) return 0;
     const auto it =
         std::find_if(table.begin(), table.end(), [nResult](const TowerResultTip& r) { return r.nResult == nResult; });
-    return it == table.end() ? kTowerDataError : it->nText;
+    return it == table.end() ? eEnumType_DataError_ReLogin : it->nText;
 }
 
 void ShowTowerTip(std::int32_t nText) {

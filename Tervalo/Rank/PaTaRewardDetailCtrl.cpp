@@ -11,6 +11,7 @@
 #include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CRankRewardTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -20,7 +21,6 @@ T* BandWidget(stage::SceneNode* node) {
     return node != nullptr ? node->GetComponent<T>() : nullptr;
 }
 
-constexpr int eEnumType_ArenaRanking = 348;
 constexpr const char* kRewardCellNames[PaTaRewardDetailCtrl::kRewardCells] = {"RewardItem1", "RewardItem2",
                                                                               "RewardItem3", "RewardItem4"};
 

@@ -17,15 +17,11 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/Tables/CRankRewardTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
-constexpr int eEnumType_GetRewardEnd = 762;
-constexpr int eEnumType_CartRewardTitle = 1082;
-constexpr int eEnumType_PaTaRewardHelpTips = 1135;
-constexpr int eEnumType_RewardPaTaHero = 1137;
-constexpr int eEnumType_NoRewardPaTaHero = 1138;
 // The weekly ranking reset (kTowerWeekKind) and its period.
 constexpr std::int32_t kTowerWeekKind = 46;
 constexpr std::int32_t kTowerWeekSeconds = 604800;

@@ -22,13 +22,10 @@
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/WidgetNodes.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
-constexpr int eEnumType_NoRanking = 343;
-constexpr int eEnumType_NoTopData = 712;
-constexpr int eEnumType_RankHelpTipsInfo = 721;
-constexpr int eEnumType_PaTaRewardFinish = 1136;
 // Reference time kinds of the countdowns and their periods.
 constexpr std::int32_t eRT_ResetTime_22 = 40;
 constexpr std::int32_t eRT_RankWeekTime = 46;

@@ -25,6 +25,7 @@
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/TableCore/TableText.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Core/HostSlot.h"
@@ -37,11 +38,6 @@ namespace {
 
 using AdsHost = SystemSettingAdsHost;
 
-constexpr int eEnumType_NoPackItem = 54;
-constexpr int eEnumType_ShowAds1 = 352;
-constexpr int eEnumType_ShowAds2 = 353;
-constexpr int eEnumType_AdsBuffCDTime = 356;
-constexpr int eEnumType_AdsBoxMaxCount = 1041;
 constexpr std::size_t kErrorTextUnits = 254;
 
 AdsHost& Game(const char* at = __builtin_FUNCTION()) { return HostSlot<AdsHost>::Get(at); }

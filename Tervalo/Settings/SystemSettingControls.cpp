@@ -23,6 +23,7 @@
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Time/CServerTime.h"
@@ -32,7 +33,7 @@ namespace {
 using Self = SystemSettingLogic;
 
 std::string Text(int nID) { return LogicCommon::TableString(nID); }
-std::string Title() { return Text(LogicCommon::eEnumType_WarmAlarm); }
+std::string Title() { return Text(eEnumType_WarmAlarm); }
 
 void SettingTip(int nID) {
     if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(Text(nID));

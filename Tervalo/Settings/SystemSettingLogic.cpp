@@ -5,10 +5,10 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/CheckToggle.h"
 #include "Stage/ui/PushButton.h"
-#include "Tervalo/Messages/MsgOwnActions.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_AdsUserInfo.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_OnAdsPlayEnd.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_OnServerShowRedPoint.h"
+#include "Tervalo/Messages/Msg_S_C_Ads_ParameterEx.h"
 #include "Tervalo/Messages/Msg_S_C_Ads_Play.h"
 #include "Tervalo/Messages/Msg_S_C_Ads_Play1.h"
 #include "Tervalo/Messages/Msg_S_C_Adv_Init.h"
@@ -134,7 +134,6 @@ void SystemSettingLogic::ParsedAdsDataCallBack(const std::string& data, const st
     if (m_ParsedAdsDataCallBack) m_ParsedAdsDataCallBack(data, dataEx, cfg);
 }
 
-void SystemSettingLogic::InstallMessageActions() { MsgOwnActions::SetParsedAdsData(&ParsedAdsDataCallBack); }
 
 void SystemSettingLogic::AdsUserInfo::UpdateOnPlayEnd() { MainLastPlayTime = stage::DateTime::Now(); }
 
@@ -176,6 +175,11 @@ bool SystemSettingLogic::ProcessMsg(Msg_S_C_Ads_Play1& msg) {
 }
 
 bool SystemSettingLogic::ProcessMsg(Msg_S_C_Adv_Reward& msg) { return OnAckAdvReward(msg); }
+
+bool SystemSettingLogic::ProcessMsg(Msg_S_C_Ads_ParameterEx& msg) {
+    ParsedAdsDataCallBack(msg.szData, msg.szDataEx, msg.szDataEx1);
+    return true;
+}
 
 void SystemSettingLogic::OnAdsUserInfo(const Msg_S_C_Ack_AdsUserInfo& msg) {
     AdsUserInfo& info = *AdsPlayerInfo;

@@ -23,10 +23,12 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/SystemSettingUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class Msg_S_C_Ack_AdsUserInfo;
 class Msg_S_C_Ack_OnAdsPlayEnd;
 class Msg_S_C_Ack_OnServerShowRedPoint;
+class Msg_S_C_Ads_ParameterEx;
 class Msg_S_C_Ads_Play;
 class Msg_S_C_Ads_Play1;
 class Msg_S_C_Adv_Init;
@@ -202,10 +204,10 @@ public:
     bool ProcessMsg(Msg_S_C_Ads_Play1& msg);
     // 2706 is accepted with no effect.
     bool ProcessMsg(Msg_S_C_Adv_Reward& msg);
+    // 2715's first three texts go to ParsedAdsDataCallBack.
+    bool ProcessMsg(Msg_S_C_Ads_ParameterEx& msg);
     // Reply 2715's three texts, to the parsed-data callback when set.
     static void ParsedAdsDataCallBack(const std::string& data, const std::string& dataEx, const std::string& cfg);
-    // Hands reply 2715's texts to ParsedAdsDataCallBack (start-up).
-    static void InstallMessageActions();
 
     // ---- buttons ----
     void Button_AdvertiseOnButtonClick(stage::SceneNode* obj);
@@ -269,25 +271,6 @@ public:
     static inline ParsedAdsData m_ParsedAdsDataCallBack;
     static inline AdsUserInfoCallback m_AdsUserInfoCallback;
     static inline ShowFriendShare m_ShowFriendShreCallBack;  // never set or called
-
-    // ---- the settings share
-    // The role-deletion and account-deletion texts (string table).
-    static constexpr int eEnumType_DeleteAccount_Tips_1 = 932;
-    static constexpr int eEnumType_DeleteAccount_Tips_2 = 933;
-    static constexpr int eEnumType_DeleteAccount_Tips_Success = 934;
-    static constexpr int eEnumType_DeleteAccount_Tips_Err_ConfirmKey = 935;
-    static constexpr int eEnumType_DeleteAccount_ConfirmKey = 936;
-    static constexpr int eEnumType_LogOutTip = 1152;
-    static constexpr int eEnumType_ClearCacheMsg = 1191;
-    static constexpr int eEnumType_DeleteRole_Tips_1 = 1153;
-    static constexpr int eEnumType_DeleteRole_Tips_2 = 1154;
-    static constexpr int eEnumType_DeleteRole_Tips_Success = 1155;
-    static constexpr int eEnumType_DeleteRole_Tips_Err_ConfirmKey = 1156;
-    static constexpr int eEnumType_DeleteRole_ConfirmKey = 1157;
-    static constexpr int eEnumType_DataDownLoadSucceed = 131;
-    static constexpr int eEnumType_DataDownLoadFaild = 132;
-    static constexpr int eEnumType_CopySucceed = 135;
-    static constexpr int eEnumType_WorkTooMuch = 136;
 
     void ShowBg(bool bShow);
     void ShowID(bool bShow);

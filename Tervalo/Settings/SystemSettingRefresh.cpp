@@ -19,6 +19,7 @@
 #include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/TableCore/TableText.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Defines/CommonDefine.h"
 
@@ -26,9 +27,6 @@ namespace {
 
 using AdsHost = SystemSettingAdsHost;
 
-constexpr int eEnumType_ViewAds = 81;
-constexpr int eEnumType_JoinQQGroup = 122;
-constexpr int eEnumType_NeedAdsBox = 1040;
 constexpr float kAdvBoxBesideX = 140.0f;
 
 void Show(stage::SceneNode* node, bool bShow) {

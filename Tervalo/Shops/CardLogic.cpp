@@ -13,6 +13,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void ShowCardButton(stage::PushButton* button, bool bShow) {
 
 std::string CardTimes(const std::string& value) {
     std::string text;
-    if (!stage::TryFormat(text, LogicCommon::TableString(CardLogic::eEnumType_CardTimes), value)) return {};
+    if (!stage::TryFormat(text, LogicCommon::TableString(eEnumType_CardTimes), value)) return {};
     return text;
 }
 

@@ -12,14 +12,12 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/CardUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CDiamondPair;
 
 class CardLogic : public Logic, public LogicInstance<CardLogic, eUI_Card> {
 public:
-    static constexpr std::int32_t eEnumType_DiamondBuffTime = 735;
-    static constexpr std::int32_t eEnumType_NoBuyCard = 902;
-    static constexpr std::int32_t eEnumType_CardTimes = 903;
     // The UI tick's redraw row that waits for this screen.
     static constexpr std::size_t kRedrawRow = 33;
     // A running counter above this marks a card that never ends.

@@ -13,6 +13,7 @@
 #include "Tervalo/Shops/ShopTexts.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/WidgetNodes.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void CreateGiftLogic::ReqStartCreateGift() {
     const std::int32_t var = CommonXML::Instance().m_nCreateGiftVar;
     if (var < 1) return;
     if (IsSet(var)) {
-        shoptexts::TipRow(CreateGiftNet::eEnumType_NoCanCreateGift);
+        shoptexts::TipRow(eEnumType_NoCanCreateGift);
         return;
     }
     // A second press before the reply finds the button disabled.
@@ -117,12 +118,12 @@ void CreateGiftLogic::ReqStartGiftReward() {
     const CommonXML& xml = CommonXML::Instance();
     if (xml.m_nCreateGiftVar < 1) return;
     if (!IsSet(xml.m_nCreateGiftVar)) {
-        shoptexts::TipRow(CreateGiftNet::eEnumType_NoCreateGift);
+        shoptexts::TipRow(eEnumType_NoCreateGift);
         return;
     }
     if (xml.m_nCreateGiftRewardVar < 1) return;
     if (IsSet(xml.m_nCreateGiftRewardVar)) {
-        shoptexts::TipRow(CreateGiftNet::eEnumType_AlreadyRewardCreateGift);
+        shoptexts::TipRow(eEnumType_AlreadyRewardCreateGift);
         return;
     }
     const std::int32_t n = xml.m_dicCreateGiftItem.Count();
@@ -132,7 +133,7 @@ void CreateGiftLogic::ReqStartGiftReward() {
         CreateGiftNet::Instance().ReqRewardCreateGift(0);
         return;
     }
-    shoptexts::TipRow(CreateGiftNet::eEnumType_Pack_NoEnoughtCount);
+    shoptexts::TipRow(eEnumType_Pack_NoEnoughtCount);
 }
 
 void CreateGiftLogic::RegisterItemBtnOnClick(stage::SceneNode* obj) {

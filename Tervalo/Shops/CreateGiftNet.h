@@ -8,16 +8,13 @@
 
 #include <cstdint>
 
+#include "TervaloUtil/Tables/eString_EnumType.h"
+
 class Msg_S_C_Ack_CreateGiftResult;
 class Msg_S_C_Ack_RewardCreateGift;
 
 class CreateGiftNet {
 public:
-    static constexpr std::int32_t eEnumType_Pack_NoEnoughtCount = 49;
-    static constexpr std::int32_t eEnumType_NoCreateGift = 1127;
-    static constexpr std::int32_t eEnumType_AlreadyRewardCreateGift = 1128;
-    static constexpr std::int32_t eEnumType_NoCanCreateGift = 1129;
-
     static CreateGiftNet& Instance();
     // Tests only: the routes out of the router and a fresh object.
     static void ResetInstance();

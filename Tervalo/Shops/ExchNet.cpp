@@ -19,20 +19,13 @@
 #include "Tervalo/Shops/ExchData.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
-constexpr int eEnumType_WarmAlarm = 57;
-constexpr int eEnumType_EPCARDTYPE_Success = 91;
-constexpr int eEnumType_EPCARDTYPE_AccoutError = 92;
-constexpr int eEnumType_EPCARDTYPE_PCardError = 93;
-constexpr int eEnumType_EPCARDTYPE_PCardHaveUsed = 95;
-constexpr int eEnumType_EPCARDTYPE_PCardSystemError = 99;
-constexpr int eEnumType_ExperirnceRewardInfo = 260;
-constexpr int eEnumType_DataError_ReLogin = 282;
 constexpr int kCardSystemError = 99;
 // Codes of this many UTF-16 units or more are the long cards of request 8.
 constexpr std::size_t kLongCodeUnits = 20;

@@ -12,10 +12,10 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/FirstChUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class FirstChLogic : public Logic, public LogicInstance<FirstChLogic, eUI_FirstCh> {
 public:
-    static constexpr std::int32_t eEnumType_NoOpenFunction = 675;
     // The UI tick's redraw row that waits for this screen.
     static constexpr std::size_t kRedrawRow = 40;
 

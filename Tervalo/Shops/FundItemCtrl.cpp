@@ -13,6 +13,7 @@
 #include "Tervalo/Shops/FundNet.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "TervaloUtil/Tables/CFundPair.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ void ShowStepWidget(stage::NodeComponent* widget, bool bShow) {
 std::string StepText(const CFundPair& step) {
     std::string text;
     const bool ok = step.m_nLevel < 2
-                        ? stage::TryFormat(text, LogicCommon::TableString(FundItemCtrl::eEnumType_FundReward),
+                        ? stage::TryFormat(text, LogicCommon::TableString(eEnumType_FundReward),
                                            stage::IntegerToString(step.m_nSliver))
-                        : stage::TryFormat(text, LogicCommon::TableString(FundItemCtrl::eEnumType_FundRewardLevel),
+                        : stage::TryFormat(text, LogicCommon::TableString(eEnumType_FundRewardLevel),
                                            stage::IntegerToString(step.m_nLevel),
                                            stage::IntegerToString(step.m_nSliver));
     return ok ? text : std::string();

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Stage/scene/NodeComponent.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CFundPair;
 namespace stage {
@@ -17,9 +18,6 @@ class TextLabel;
 
 class FundItemCtrl : public stage::CopyableComponent<FundItemCtrl> {
 public:
-    static constexpr std::int32_t eEnumType_FundReward = 889;
-    static constexpr std::int32_t eEnumType_FundRewardLevel = 890;
-
     void OnCreated() override { Bind(); }
     void Bind();
 

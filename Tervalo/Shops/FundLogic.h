@@ -16,6 +16,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/FundUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CFundPair;
 class FundItemCtrl;
@@ -24,8 +25,6 @@ class FundLogic : public Logic, public LogicInstance<FundLogic, eUI_Fund> {
 public:
     using FundSteps = std::vector<std::shared_ptr<CFundPair>>;
 
-    static constexpr std::int32_t eEnumType_BuyTitle = 888;
-    static constexpr std::int32_t eEnumType_FinishBy = 1038;
     // The UI tick's redraw row that waits for this screen.
     static constexpr std::size_t kRedrawRow = 31;
 

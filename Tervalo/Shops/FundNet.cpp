@@ -60,7 +60,7 @@ void FundNet::AckReqDoneFund(const Msg_S_C_Ack_ReqDoneFund* msg) {
             case 2:
             case 3: shoptexts::TipRow(eEnumType_NoMeetCond); break;
             case 8: shoptexts::TipRow(eEnumType_HasGeted); break;
-            default: shoptexts::TipRow(shoptexts::eEnumType_DataError_ReLogin); break;
+            default: shoptexts::TipRow(eEnumType_DataError_ReLogin); break;
         }
     }
     LogicCommonNet::IsLock(false);

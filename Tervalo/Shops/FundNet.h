@@ -8,13 +8,12 @@
 
 #include <cstdint>
 
+#include "TervaloUtil/Tables/eString_EnumType.h"
+
 class Msg_S_C_Ack_ReqDoneFund;
 
 class FundNet {
 public:
-    static constexpr std::int32_t eEnumType_NoMeetCond = 288;
-    static constexpr std::int32_t eEnumType_HasGeted = 303;
-
     static FundNet& Instance();
     // Tests only: the routes out of the router and a fresh object.
     static void ResetInstance();

@@ -56,14 +56,14 @@ bool marketcheck::CanBuy(const CCharItem& item) {
     if (currency < price) {
         Refused(item, "it costs " + stage::IntegerToString(price) + ", the role holds " +
                           stage::IntegerToString(currency));
-        const std::int32_t row = item.m_bIsMoney ? st::eEnumType_notmoney : st::eEnumType_notsliver;
+        const std::int32_t row = item.m_bIsMoney ? eEnumType_notmoney : eEnumType_notsliver;
         st::Tip(TableText::Format(row, LogicCommon::TableString(row), stage::IntegerToString(price - currency)));
         return false;
     }
     CPack* bag = role->GetBag();
     if (bag == nullptr || !bag->CanAddItem()) {
         Refused(item, bag == nullptr ? "no bag" : "the bag is full");
-        st::Tip(LogicCommon::TableString(st::eEnumType_PackIsFull));
+        st::Tip(LogicCommon::TableString(eEnumType_PackIsFull));
         return false;
     }
     return true;

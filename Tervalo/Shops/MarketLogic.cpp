@@ -129,7 +129,7 @@ void MarketLogic::RefreshMarket() {
     }
     if (stage::TextLabel* warm = v->GetLabel_MarketWarmInfoObject()) {
         warm->Node()->SetActive(n == 0);
-        if (n == 0) warm->SetText(LogicCommon::TableString(st::eEnumType_EmptyMarketWarmInfo));
+        if (n == 0) warm->SetText(LogicCommon::TableString(eEnumType_EmptyMarketWarmInfo));
     }
 }
 
@@ -164,7 +164,7 @@ void MarketLogic::TryUpdate(bool bMoney, std::int32_t nTaskID) {
         return;
     }
     if (MessageBoxLogic* box = MessageBoxLogic::GetInstance())
-        box->Show(LogicCommon::TableString(st::eEnumType_WarmAlarm), LogicCommon::TableString(st::eEnumType_RefShiChangeAlert),
+        box->Show(LogicCommon::TableString(eEnumType_WarmAlarm), LogicCommon::TableString(eEnumType_RefShiChangeAlert),
                   [this](bool bPress) { ReturnRefeashCallBack(bPress); }, eTypeYesNo);
 }
 

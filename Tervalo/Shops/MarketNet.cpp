@@ -96,7 +96,7 @@ bool MarketNet::ProcessMsg(MSG_S_C_AckTryUpdateMarket& msg) {
         }
         return true;
     }
-    st::TipRow(msg.m_nResult == 34 ? st::eEnumType_NoMoneyOrSilver : st::eEnumType_DataError_ReLogin);
+    st::TipRow(msg.m_nResult == 34 ? eEnumType_NoMoneyOrSilver : eEnumType_DataError_ReLogin);
     return true;
 }
 
@@ -116,9 +116,9 @@ bool MarketNet::ProcessMsg(Msg_S_C_BuyMarketItem& msg) {
             UIUpdate::Instance().NeedUpdateUI(true);
             break;
         }
-        case 16: st::TipRow(st::eEnumType_PackIsFull); break;
-        case 14: st::TipRow(st::eEnumType_NoMoneyOrSilver); break;
-        default: st::TipRow(st::eEnumType_DataError_ReLogin); break;
+        case 16: st::TipRow(eEnumType_PackIsFull); break;
+        case 14: st::TipRow(eEnumType_NoMoneyOrSilver); break;
+        default: st::TipRow(eEnumType_DataError_ReLogin); break;
     }
     return true;
 }

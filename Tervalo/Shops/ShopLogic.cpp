@@ -138,7 +138,7 @@ void ShopLogic::TryByItem(std::int32_t nID, std::shared_ptr<CCharItem> pCharItem
             CPack* bag = role->GetBag();
             if (bag == nullptr || !bag->CanAddItem()) {
                 RefusePurchase(nID, bag == nullptr ? "no bag" : "the bag is full");
-                st::Tip(LogicCommon::TableString(st::eEnumType_PackIsFull));
+                st::Tip(LogicCommon::TableString(eEnumType_PackIsFull));
                 return;
             }
             m_nSelID = nID;
@@ -149,17 +149,17 @@ void ShopLogic::TryByItem(std::int32_t nID, std::shared_ptr<CCharItem> pCharItem
         case eShopGoodsKind::Hero: {
             if (GameHeroMgr::Instance().IsMax()) {
                 RefusePurchase(nID, "the roster is full");
-                st::Tip(LogicCommon::TableString(st::eEnumType_HeroMax));
+                st::Tip(LogicCommon::TableString(eEnumType_HeroMax));
                 return;
             }
             m_nSelID = nID;
             m_pSelCharItem = std::move(pCharItem);
-            const std::string text = TableText::Format(st::eEnumType_IsBuyShopItem,
-                                                       LogicCommon::TableString(st::eEnumType_IsBuyShopItem),
+            const std::string text = TableText::Format(eEnumType_IsBuyShopItem,
+                                                       LogicCommon::TableString(eEnumType_IsBuyShopItem),
                                                        stage::IntegerToString(cost), row->strName);
             MessageBoxLogic* box = MessageBoxLogic::GetInstance();
             if (text.empty() || box == nullptr) return RefusePurchase(nID, "no confirmation box");
-            box->Show(LogicCommon::TableString(st::eEnumType_WarmAlarm), text,
+            box->Show(LogicCommon::TableString(eEnumType_WarmAlarm), text,
                       [this](bool bPress) { ShopByCallBack(bPress); }, eTypeYesNo);
             return;
         }

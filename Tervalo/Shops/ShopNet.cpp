@@ -35,14 +35,14 @@ struct ResultText {
     std::int32_t nRow2338;
 };
 constexpr ResultText kResults[] = {
-    {1, st::eEnumType_NoItem, st::eEnumType_NoItem},
-    {4, st::eEnumType_NoItem, st::eEnumType_NoItem},
-    {8, st::eEnumType_HeroMax, st::eEnumType_HeroMax},
-    {15, st::eEnumType_NoMoneyOrSilver, st::eEnumType_NoMoneyOrSilver},
-    {16, st::eEnumType_PackIsFull, st::eEnumType_PackIsFull},
-    {24, st::eEnumType_DataError_ReLogin, st::eEnumType_notPrestige},
-    {32, st::eEnumType_DataError_ReLogin, st::eEnumType_ErrBuyCountOrHide},
-    {33, st::eEnumType_DataError_ReLogin, st::eEnumType_ErrShelfType},
+    {1, eEnumType_NoItem, eEnumType_NoItem},
+    {4, eEnumType_NoItem, eEnumType_NoItem},
+    {8, eEnumType_HeroMax, eEnumType_HeroMax},
+    {15, eEnumType_NoMoneyOrSilver, eEnumType_NoMoneyOrSilver},
+    {16, eEnumType_PackIsFull, eEnumType_PackIsFull},
+    {24, eEnumType_DataError_ReLogin, eEnumType_notPrestige},
+    {32, eEnumType_DataError_ReLogin, eEnumType_ErrBuyCountOrHide},
+    {33, eEnumType_DataError_ReLogin, eEnumType_ErrShelfType},
 };
 
 std::unique_ptr<ShopNet>& ShopNetHolder() {
@@ -83,7 +83,7 @@ std::int32_t ShopNet::ResultRow(bool bEx, std::int32_t nResult) {
     for (const ResultText& r : kResults) {
         if (r.nResult == nResult) return bEx ? r.nRow2338 : r.nRow1030;
     }
-    return st::eEnumType_DataError_ReLogin;
+    return eEnumType_DataError_ReLogin;
 }
 
 bool ShopNet::ReqTryByShopItemEx(std::int32_t nShopID, std::int32_t nBuyCount, std::int32_t nShopType) {

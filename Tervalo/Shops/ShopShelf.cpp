@@ -65,16 +65,16 @@ std::vector<ShopGoods> Rows() {
 
 const ShopShelfInfo kShelves[] = {
     {eShelfType_Shop, &Find<CShopTable, CShopPair, &CShopTable::GetShopPair>, &Rows<CShopTable>,
-     &CMainRole::GetSliver, st::eEnumType_notsliver, "sliver", 24, 30, 0, ""},
+     &CMainRole::GetSliver, eEnumType_notsliver, "sliver", 24, 30, 0, ""},
     {eShelfType_Cart, &Find<CCartShopTable, CCartShopPair, &CCartShopTable::GetCartShopPair>,
-     &Rows<CCartShopTable>, &CMainRole::GetCartMoney, st::eEnumType_notCartMoney, "CartMoney", 32, 40,
-     st::eEnumType_CartShopTitle, "CartMoney"},
+     &Rows<CCartShopTable>, &CMainRole::GetCartMoney, eEnumType_notCartMoney, "CartMoney", 32, 40,
+     eEnumType_CartShopTitle, "CartMoney"},
     {eShelfType_Secret, &Find<CSecretShopTable, CSecretShopPair, &CSecretShopTable::GetSecretShopPair>,
-     &Rows<CSecretShopTable>, &CMainRole::GetSecretMoney, st::eEnumType_notSecretMoney, "SecretMoney", 30, 37,
-     st::eEnumType_SecretShopTitle, "tianjiSuiPian"},
+     &Rows<CSecretShopTable>, &CMainRole::GetSecretMoney, eEnumType_notSecretMoney, "SecretMoney", 30, 37,
+     eEnumType_SecretShopTitle, "tianjiSuiPian"},
     {eShelfType_Tourn, &Find<CTournShopTable, CTournShopPair, &CTournShopTable::GetTournShopPair>,
-     &Rows<CTournShopTable>, &CMainRole::GetPrestige, st::eEnumType_notPrestige, "TournMoney", 32, 40,
-     st::eEnumType_PrestigeShopTitle, "TournMoney"},
+     &Rows<CTournShopTable>, &CMainRole::GetPrestige, eEnumType_notPrestige, "TournMoney", 32, 40,
+     eEnumType_PrestigeShopTitle, "TournMoney"},
 };
 
 }  // namespace

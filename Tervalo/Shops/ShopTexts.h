@@ -6,29 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "TervaloUtil/Tables/eString_EnumType.h"
+
 class CMainRole;
 
 namespace shoptexts {
-
-inline constexpr std::int32_t eEnumType_notmoney = 10;
-inline constexpr std::int32_t eEnumType_notsliver = 11;
-inline constexpr std::int32_t eEnumType_HeroMax = 56;
-inline constexpr std::int32_t eEnumType_WarmAlarm = 57;
-inline constexpr std::int32_t eEnumType_PackIsFull = 123;
-inline constexpr std::int32_t eEnumType_EmptyMarketWarmInfo = 183;
-inline constexpr std::int32_t eEnumType_RefShiChangeAlert = 209;
-inline constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
-inline constexpr std::int32_t eEnumType_NoItem = 292;
-inline constexpr std::int32_t eEnumType_NoMoneyOrSilver = 300;
-inline constexpr std::int32_t eEnumType_IsBuyShopItem = 693;
-inline constexpr std::int32_t eEnumType_notCartMoney = 1042;
-inline constexpr std::int32_t eEnumType_ErrShelfType = 1048;
-inline constexpr std::int32_t eEnumType_ErrBuyCountOrHide = 1049;
-inline constexpr std::int32_t eEnumType_CartShopTitle = 1103;
-inline constexpr std::int32_t eEnumType_SecretShopTitle = 1104;
-inline constexpr std::int32_t eEnumType_notSecretMoney = 1105;
-inline constexpr std::int32_t eEnumType_notPrestige = 1192;
-inline constexpr std::int32_t eEnumType_PrestigeShopTitle = 1195;
 
 // The player manager's master, or null.
 std::shared_ptr<CMainRole> Role();

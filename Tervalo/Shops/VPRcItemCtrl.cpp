@@ -13,6 +13,7 @@
 #include "Tervalo/Shops/VPRcLogic.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -108,7 +109,7 @@ void VPRcItemCtrl::Button_BuyOnButtonClick(stage::SceneNode* /*obj*/) {
     if (m_lLastClickTime && now - *m_lLastClickTime < kPressSeconds) {
         DebugCustom::LogWarning("VPRcItemCtrl: no purchase of product " + stage::IntegerToString(m_pRcItemPair->m_nID) +
                                 ": pressed again too soon");
-        shoptexts::TipRow(VPRcLogic::eEnumType_WorkTooMuch);
+        shoptexts::TipRow(eEnumType_WorkTooMuch);
         return;
     }
     if (VPRcLogic* rc = VPRcLogic::GetInstance()) rc->BuyVIPItemByID(m_pRcItemPair->m_nID);

@@ -14,7 +14,6 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
-#include "Tervalo/Messages/Msg_S_C_Control_CDCode.h"
 #include "Tervalo/Messages/Msg_S_C_Rc.h"
 #include "Tervalo/Platform/DataAnalyst.h"
 #include "Tervalo/Platform/TouTiaoAds.h"
@@ -225,7 +224,7 @@ void VPRcLogic::BuyTips(const std::string& strText) {
     if (strText.empty()) return;
     st::Tip(strText);
     if (MessageBoxLogic* box = MessageBoxLogic::GetInstance())
-        box->Show(LogicCommon::TableString(st::eEnumType_WarmAlarm), strText, nullptr, eTypeConfirm);
+        box->Show(LogicCommon::TableString(eEnumType_WarmAlarm), strText, nullptr, eTypeConfirm);
 }
 
 std::string VPRcLogic::Rcbate_Server(std::int32_t nExtraItemID, std::int32_t nExtraItemCnt) {
@@ -258,17 +257,6 @@ std::int32_t VPRcLogic::GetBuyFightSpeed() {
     const std::int32_t speed = CommonXML::Instance().m_nVIPAddFightSpeed;
     if (cards >= 2) return speed * 2;
     return cards == 1 ? speed : 0;
-}
-
-bool VPRcLogic::OnMsgAckControlWork(MsgBase& msg) {
-    const VPRcUI* view = m_VPRcUI.Get();
-    if (view == nullptr || view->GetVPRcItemObject() == nullptr) return false;
-    if (auto* control = dynamic_cast<Msg_S_C_Control_CDCode*>(&msg)) {
-        if (control->stWorkType == 0) CommonDefine::m_bComCore = true;
-        else if (control->stWorkType == 1) CommonDefine::m_bComCore = false;
-    }
-    if (CommonDefine::m_bComCore) LogicCommon::Instance().ComCoreCallback();
-    return true;
 }
 
 // Tests set these values directly, so their reset stands from the start.

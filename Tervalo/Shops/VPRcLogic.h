@@ -22,9 +22,9 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/VPRcUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CDiamondPair;
-class MsgBase;
 class Msg_S_C_Rc;
 
 
@@ -32,30 +32,6 @@ class VPRcLogic : public Logic, public LogicInstance<VPRcLogic, eUI_VPRc> {
 public:
     using ABSucceedTouTiaoCallBack = std::function<void(const CDiamondPair& pair)>;
 
-    static constexpr std::int32_t eEnumType_HeroMax = 56;
-    static constexpr std::int32_t eEnumType_EveryDayReward = 73;
-    static constexpr std::int32_t eEnumType_BuyError = 86;
-    static constexpr std::int32_t eEnumType_BuyError1 = 87;
-    static constexpr std::int32_t eEnumType_BuyError2 = 88;
-    static constexpr std::int32_t eEnumType_RecoverSucceed = 89;
-    static constexpr std::int32_t eEnumType_BOKInfo = 118;
-    static constexpr std::int32_t eEnumType_BOKInfo2 = 119;
-    static constexpr std::int32_t eEnumType_BOKInfo3 = 120;
-    static constexpr std::int32_t eEnumType_BOKInfo4 = 121;
-    static constexpr std::int32_t eEnumType_PackIsFull = 123;
-    static constexpr std::int32_t eEnumType_WorkTooMuch = 136;
-    static constexpr std::int32_t eEnumType_BOKInfo5 = 139;
-    static constexpr std::int32_t eEnumType_ExtraReward = 148;
-    static constexpr std::int32_t eEnumType_FightSpeedAdd = 280;
-    static constexpr std::int32_t eEnumType_HasGeted = 303;
-    static constexpr std::int32_t eEnumType_BuyError6 = 723;
-    static constexpr std::int32_t eEnumType_BuyError5 = 724;
-    static constexpr std::int32_t eEnumType_BuyError4 = 725;
-    static constexpr std::int32_t eEnumType_BuyError7 = 726;
-    static constexpr std::int32_t eEnumType_BOKInfo6 = 727;
-    static constexpr std::int32_t eEnumType_BuySuccTitle = 973;
-    static constexpr std::int32_t eEnumType_WaitOpeDiamond = 1037;
-    static constexpr std::int32_t eEnumType_MaxByCount = 1039;
     static constexpr std::int32_t kBuySound = 9;
     // The UI tick's rows that wait for this screen.
     static constexpr std::size_t kClockRow = 7;
@@ -82,8 +58,6 @@ public:
     static std::string CheckPrivilegeHero(std::int32_t /*nID*/) { return {}; }
     static std::int32_t BuyVIPCount();
     static std::int32_t GetBuyFightSpeed();
-    // Reply 2642 handed here: false without the screen's cell template.
-    bool OnMsgAckControlWork(MsgBase& msg);
     static void SetABSucceedTouTiaoCallBack(ABSucceedTouTiaoCallBack callback) {
         m_ABSucceedTouTiaoCallBack = std::move(callback);
     }

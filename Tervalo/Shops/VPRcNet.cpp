@@ -14,13 +14,16 @@
 #include "Tervalo/Messages/Msg_C_S_FirstChReward.h"
 #include "Tervalo/Messages/Msg_C_S_HWP_ResultData.h"
 #include "Tervalo/Messages/Msg_S_C_FirstChReward.h"
+#include "Tervalo/Messages/Msg_S_C_IAppPayBuy.h"
 #include "Tervalo/Messages/Msg_S_C_Rc.h"
+#include "Tervalo/Messages/Msg_S_C_ShowReviews.h"
 #include "Tervalo/Messages/Msg_S_C_VIPReward.h"
 #include "Tervalo/Messages/Routes/VPRcNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Shops/ShopTexts.h"
 #include "Tervalo/Shops/VPRcLogic.h"
 #include "Tervalo/UI/LogicHost.h"
@@ -29,6 +32,7 @@
 #include "Tervalo/UI/WaitingVPLogic.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Core/ResetRegistry.h"
 
@@ -64,7 +68,7 @@ void ShowRcError(std::int32_t nRow, const Msg_S_C_Rc& msg) {
                           stage::IntegerToString(msg.m_nGetItemCount)))
         text = pattern;
     if (MessageBoxLogic* box = MessageBoxLogic::GetInstance())
-        box->Show(LogicCommon::TableString(st::eEnumType_WarmAlarm), text, nullptr, eTypeConfirm);
+        box->Show(LogicCommon::TableString(eEnumType_WarmAlarm), text, nullptr, eTypeConfirm);
 }
 
 }  // namespace
@@ -156,6 +160,16 @@ bool VPRcNet::ProcessMsg(Msg_S_C_FirstChReward& msg) {
     return true;
 }
 
+bool VPRcNet::ProcessMsg(Msg_S_C_IAppPayBuy& msg) {
+    if (msg.m_bSucc) VPRcLogic::BSucceed(msg.m_nItemID, !msg.m_bBuy, 0);
+    return true;
+}
+
+bool VPRcNet::ProcessMsg(Msg_S_C_ShowReviews& /*msg*/) {
+    if (Purchase* purchase = Purchase::GetPurchaseObject()) purchase->ShowReview();
+    return true;
+}
+
 bool VPRcNet::AckRc(Msg_S_C_Rc& msg) {
     HideRcWaiting();
     switch (msg.m_nResult) {
@@ -163,13 +177,13 @@ bool VPRcNet::AckRc(Msg_S_C_Rc& msg) {
             if (VPRcLogic* rc = VPRcLogic::GetInstance()) rc->BuyResult(msg);
             UIUpdate::Instance().NeedUpdateUI(true);
             break;
-        case 1: ShowRcError(VPRcLogic::eEnumType_BuyError, msg); break;
-        case 2: ShowRcError(VPRcLogic::eEnumType_BuyError2, msg); break;
-        case 3: ShowRcError(VPRcLogic::eEnumType_BuyError1, msg); break;
-        case 4: ShowRcError(VPRcLogic::eEnumType_BuyError4, msg); break;
-        case 5: ShowRcError(VPRcLogic::eEnumType_BuyError5, msg); break;
-        case 6: ShowRcError(VPRcLogic::eEnumType_BuyError6, msg); break;
-        case 7: ShowRcError(VPRcLogic::eEnumType_BuyError7, msg); break;
+        case 1: ShowRcError(eEnumType_BuyError, msg); break;
+        case 2: ShowRcError(eEnumType_BuyError2, msg); break;
+        case 3: ShowRcError(eEnumType_BuyError1, msg); break;
+        case 4: ShowRcError(eEnumType_BuyError4, msg); break;
+        case 5: ShowRcError(eEnumType_BuyError5, msg); break;
+        case 6: ShowRcError(eEnumType_BuyError6, msg); break;
+        case 7: ShowRcError(eEnumType_BuyError7, msg); break;
         default: break;
     }
     return true;
@@ -181,7 +195,7 @@ void VPRcNet::AckVIPReward(Msg_S_C_VIPReward& msg) {
     if (!row) return;
     std::string text;
     if (!stage::TryFormat(text, "[{0}]{1}", row->m_strName,
-                          LogicCommon::TableString(VPRcLogic::eEnumType_EveryDayReward)))
+                          LogicCommon::TableString(eEnumType_EveryDayReward)))
         return;
     auto append = [&text](const char* pattern, const std::string& name, std::int32_t count) {
         std::string piece;
@@ -211,9 +225,9 @@ void VPRcNet::OnMsgAckFirstChReward(Msg_S_C_FirstChReward& msg) {
             HeroData::GetInstance().m_bFirstRewardHero = true;
             UIUpdate::Instance().NeedUpdateUI(true);
             break;
-        case 4: st::TipRow(VPRcLogic::eEnumType_HasGeted); break;
-        case 5: st::TipRow(st::eEnumType_HeroMax); break;
-        case 6: st::TipRow(st::eEnumType_PackIsFull); break;
+        case 4: st::TipRow(eEnumType_HasGeted); break;
+        case 5: st::TipRow(eEnumType_HeroMax); break;
+        case 6: st::TipRow(eEnumType_PackIsFull); break;
         default: break;
     }
     LogicCommonNet::IsLock(false);

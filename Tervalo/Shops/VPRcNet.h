@@ -4,6 +4,8 @@
 // (60, under the shared request lock that its reply 1093 releases), the
 // receipt result that announces a credited purchase (1091) and the daily VIP
 // or card reward notice (1092). The server credits; the client announces.
+// The IAppPay result (1006) of a paid order reports the purchase, and the
+// server's review prompt (2101) goes to the payment component.
 //
 // No state: one object, made by Instance() on first use. Main thread only.
 
@@ -11,7 +13,9 @@
 #include <string>
 
 class Msg_S_C_FirstChReward;
+class Msg_S_C_IAppPayBuy;
 class Msg_S_C_Rc;
+class Msg_S_C_ShowReviews;
 class Msg_S_C_VIPReward;
 
 class VPRcNet {
@@ -36,6 +40,10 @@ public:
     bool ProcessMsg(Msg_S_C_Rc& msg);
     bool ProcessMsg(Msg_S_C_VIPReward& msg);
     bool ProcessMsg(Msg_S_C_FirstChReward& msg);
+    // A paid order is reported as a purchase, or as a restore when it was not a buy.
+    bool ProcessMsg(Msg_S_C_IAppPayBuy& msg);
+    // The show type and text are not used: the review prompt is the platform's.
+    bool ProcessMsg(Msg_S_C_ShowReviews& msg);
 
     bool AckRc(Msg_S_C_Rc& msg);
     void AckVIPReward(Msg_S_C_VIPReward& msg);

@@ -19,15 +19,10 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/CustomSkillUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CustomSkillLogic : public Logic, public LogicInstance<CustomSkillLogic, eUI_CustomSkill> {
 public:
-    // String-table texts.
-    static constexpr std::int32_t eEnumType_NotReName = 320;
-    static constexpr std::int32_t eEnumType_NotReName1 = 321;
-    static constexpr std::int32_t eEnumType_NotReName2 = 322;
-    static constexpr std::int32_t eEnumType_SkillEffectTitle = 955;
-
     CustomSkillLogic() : Logic(eUI_CustomSkill) {}
 
     void InitLogic(const std::string& strRootName) override;

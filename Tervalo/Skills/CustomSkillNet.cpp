@@ -27,6 +27,7 @@
 #include "TervaloUtil/Tables/CSkillPair.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "Utilites/Core/ResetRegistry.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ std::string NoCultivationText() {
     const auto& skills = CSkillTable::Instance();
     const auto row = item != nullptr && skills ? skills->GetSkillPair(item->m_nItemID) : nullptr;
     if (!row) return {};
-    return LogicCommon::TableFormat(CustomSkillNet::eEnumType_CustomNoXiuWeiInfo, row->strChildShow(),
+    return LogicCommon::TableFormat(eEnumType_CustomNoXiuWeiInfo, row->strChildShow(),
                          CommonXML::Instance().m_nCustomNeedXiuWei);
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "TervaloUtil/Tables/eString_EnumType.h"
+
 class CCharItem;
 class Msg_S_C_AckCustomSkill;
 class Msg_S_C_Ack_CustomTrick;
@@ -19,24 +21,6 @@ class Msg_S_C_Ack_SkillReName;
 
 class CustomSkillNet {
 public:
-    // Result texts of the replies.
-    static constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
-    static constexpr std::int32_t eEnumType_NoMaterial = 289;
-    static constexpr std::int32_t eEnumType_NoSkill = 291;
-    static constexpr std::int32_t eEnumType_NoLevel = 297;
-    static constexpr std::int32_t eEnumType_SkillQualityNoMeet = 305;
-    static constexpr std::int32_t eEnumType_SkillTypeNoMeet = 306;
-    static constexpr std::int32_t eEnumType_NotReName = 320;
-    static constexpr std::int32_t eEnumType_NotReName1 = 321;
-    static constexpr std::int32_t eEnumType_NotReName2 = 322;
-    static constexpr std::int32_t eEnumType_NotReName3 = 323;
-    static constexpr std::int32_t eEnumType_ReNameSucceed = 324;
-    static constexpr std::int32_t eEnumType_NoFindNextTrick = 326;
-    static constexpr std::int32_t eEnumType_TrickIsActive = 335;
-    static constexpr std::int32_t eEnumType_WorkMax = 351;
-    static constexpr std::int32_t eEnumType_CustomNoXiuWeiInfo = 741;
-    static constexpr std::int32_t eEnumType_NoCanUseSameSkill = 998;
-
     static CustomSkillNet& Instance();
     // Tests only: the routes out of the router and a fresh object.
     static void ResetInstance();

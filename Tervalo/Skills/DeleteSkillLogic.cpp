@@ -33,6 +33,7 @@
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
@@ -62,10 +63,10 @@ std::shared_ptr<CHero> ForgetHero() {
 // The type line: the form of the skill's type with its quality-and-class text.
 std::string ForgetTypeText(std::int32_t nType, float fSpeed, const std::string& qualityClass) {
     if (nType == kForgetInnerArt)
-        return LogicCommon::TableFormat(DeleteSkillLogic::eEnumType_Skill_Passive, qualityClass);
+        return LogicCommon::TableFormat(eEnumType_Skill_Passive, qualityClass);
     if (nType == kForgetOuterArt)
-        return LogicCommon::TableFormat(DeleteSkillLogic::eEnumType_Skill_Manul, fSpeed, qualityClass);
-    return LogicCommon::TableFormat(DeleteSkillLogic::eEnumType_Skill_Defend, qualityClass);
+        return LogicCommon::TableFormat(eEnumType_Skill_Manul, fSpeed, qualityClass);
+    return LogicCommon::TableFormat(eEnumType_Skill_Defend, qualityClass);
 }
 
 }  // namespace

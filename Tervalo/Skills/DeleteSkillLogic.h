@@ -18,21 +18,13 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/DeleteSkillUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CCharSkill;
 class CHero;
 
 class DeleteSkillLogic : public Logic, public LogicInstance<DeleteSkillLogic, eUI_DeleteSkill> {
 public:
-    // String-table texts.
-    static constexpr std::int32_t eEnumType_WarmAlarm = 57;
-    static constexpr std::int32_t eEnumType_Skill_Manul = 65;
-    static constexpr std::int32_t eEnumType_Skill_Passive = 66;
-    static constexpr std::int32_t eEnumType_Skill_Defend = 67;
-    static constexpr std::int32_t eEnumType_HaveLearnSkillTypeTitle = 202;
-    static constexpr std::int32_t eEnumType_ForgetSkillInfo = 234;
-    static constexpr std::int32_t eEnumType_SkillQuality1 = 357;
-
     DeleteSkillLogic() : Logic(eUI_DeleteSkill) {}
 
     void InitLogic(const std::string& strRootName) override;

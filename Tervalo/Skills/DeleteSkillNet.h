@@ -6,19 +6,12 @@
 
 #include <cstdint>
 
+#include "TervaloUtil/Tables/eString_EnumType.h"
+
 class MSG_S_C_AckDeleteHeroSkill;
 
 class DeleteSkillNet {
 public:
-    // Result texts of the reply.
-    static constexpr std::int32_t eEnumType_Pack_NoEnoughtCount = 49;
-    static constexpr std::int32_t eEnumType_ExpNoCanOperation = 265;
-    static constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
-    static constexpr std::int32_t eEnumType_NoMeetCond = 288;
-    static constexpr std::int32_t eEnumType_NoMaterial = 289;
-    static constexpr std::int32_t eEnumType_NoFindHero = 290;
-    static constexpr std::int32_t eEnumType_NoSkill = 291;
-
     static DeleteSkillNet& Instance();
     // Tests only: the routes out of the router and a fresh object.
     static void ResetInstance();

@@ -11,14 +11,11 @@
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CStringTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
-// The string rows of the description.
-constexpr int kTextGroupSkill = 309;    // eEnumType_Skill_QunTi
-constexpr int kTextSingleSkill = 310;   // eEnumType_Skill_DanTi
-constexpr int kTextPassiveSkill = 311;  // eEnumType_Skill_BeiDong; + weapon kind 1..6: the weapon names
 constexpr std::int32_t kActiveSkillType = 1;  // eType_WaiGong
 
 std::string StringRow(int nID) {
@@ -129,13 +126,13 @@ std::string GameCustomSkillMgr::GetCustomSkillDesc(std::int64_t lOnlyID, const s
     text += item->strDesc();
     const std::string quality = std::to_string(skill->nQuality);
     if (skill->nSkillType == kActiveSkillType) {
-        const int kind = skill->nSkillObjectType == 4 || skill->nSkillObjectType == 2 ? kTextGroupSkill : kTextSingleSkill;
+        const int kind = skill->nSkillObjectType == 4 || skill->nSkillObjectType == 2 ? eEnumType_Skill_QunTi : eEnumType_Skill_DanTi;
         text += TableText::Format(kind, StringRow(kind), quality, strDefCol);
         // Only the six weapon kinds have a name; any other server value names none.
         if (skill->nNeedWeapon >= 1 && skill->nNeedWeapon <= 6)
-            text += StringRow(kTextPassiveSkill + skill->nNeedWeapon);
+            text += StringRow(eEnumType_Skill_BeiDong + skill->nNeedWeapon);
     } else {
-        text += TableText::Format(kTextPassiveSkill, StringRow(kTextPassiveSkill), quality, strDefCol);
+        text += TableText::Format(eEnumType_Skill_BeiDong, StringRow(eEnumType_Skill_BeiDong), quality, strDefCol);
     }
     if (skill->bOnlyMainLearn) DebugCustom::LogWarning("bOnlyMainLearn == true");
     if (bAddColor) text += "[-]";

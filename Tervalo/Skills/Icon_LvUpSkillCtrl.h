@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Stage/scene/NodeComponent.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CCharItem;
 class CCharSkill;
@@ -23,7 +24,6 @@ class TextLabel;
 class Icon_LvUpSkillCtrl : public stage::CopyableComponent<Icon_LvUpSkillCtrl> {
 public:
     static constexpr std::int32_t kStars = 12;
-    static constexpr std::int32_t eEnumType_SkillQuality1 = 357;
     static constexpr std::int32_t eEnumType_SkillChildType = 704;
 
     void OnCreated() override { Bind(); }

@@ -6,13 +6,13 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/HeroData.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
-#include "Tervalo/Heroes/HeroSkillScreensHost.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/Logic.h"
@@ -22,7 +22,6 @@
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace {
@@ -142,17 +141,18 @@ void LearnSkillData::AckLearnSkill(const std::shared_ptr<CHero>& pHero, std::int
     pHero->AddSkill(nLearnSkillID, 1, nSkillMaxLv);
     GameCustomSkillMgr& custom = GameCustomSkillMgr::GetInstance();
     custom.ChangeCustomSkill_Learn(nLearnSkillID, pHero->OnlyID());
-    HeroDetailHooks& detail = HostSlot<HeroDetailHooks>::Get();
-    if (detail.IsShow() && m_pSelLearnSkill && !custom.IsCustomSkill(m_pSelLearnSkill->nSkillID)) {
+    HeroDetailLogic* detail = HeroDetailLogic::GetInstance();
+    const bool bDetailShown = detail != nullptr && detail->IsShow();
+    if (bDetailShown && m_pSelLearnSkill && !custom.IsCustomSkill(m_pSelLearnSkill->nSkillID)) {
         const auto row = LearnSkillRow(m_pSelLearnSkill->nSkillID);
         if (!row) return;
-        detail.ShowSkillType(static_cast<std::int32_t>(CSkillTable::GetType(row->m_strType)));
+        HeroData::GetInstance().ShowSkillType(static_cast<std::int32_t>(CSkillTable::GetType(row->m_strType)));
     }
-    if (detail.IsShow()) {
-        HeroSkillScreensHost& screens = HeroSkillScreensHostSlot::Get();
-        if (screens.IsGuideRunning()) {
+    if (detail != nullptr && detail->IsShow()) {
+        GuideData& guide = GuideData::GetInstance();
+        if (guide.IsGuiding()) {
             HideLearnSkillScreen();
-            screens.ShowGuideStep();
+            guide.ShowGuideStep(false, false);
         }
     }
     m_bIsNeedReset = true;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CCharItem;
 class CHero;
@@ -23,10 +24,6 @@ public:
     // eLearnSkillOpeType: learning for the shown hero, or choosing a custom-skill material.
     static constexpr std::int32_t eOpeType_LearnSkill = 0;
     static constexpr std::int32_t eOpeType_SelCustom = 1;
-    static constexpr std::int32_t eEnumType_MaxLearnSkillCnt = 175;
-    static constexpr std::int32_t eEnumType_NoLearnSkillCnt = 176;
-    static constexpr std::int32_t eEnumType_LearnSkillSucc = 399;
-    static constexpr std::int32_t eEnumType_NoCustomSkillInfo = 739;
     // The only quality of a table book that may serve as a custom-skill material.
     static constexpr std::int32_t kCustomMatQuality = 6;
     // eChildType_Max: no child-type constraint on the candidates.

@@ -23,12 +23,12 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
-#include "Tervalo/Heroes/HeroSkillScreensHost.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Skills/LearnSkillData.h"
@@ -43,6 +43,7 @@
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ public:
             const auto row = hero_rows::SkillRow(ids[i]);
             if (!row) continue;
             const bool bMet = hero.HaveThisSkill(ids[i]);
-            line += i == 0 ? LogicCommon::TableFormat(LearnSkillLogic::eEnumType_SkillNeedPreSkill, NeedColour(bMet),
+            line += i == 0 ? LogicCommon::TableFormat(eEnumType_SkillNeedPreSkill, NeedColour(bMet),
                                            m_nLine + 1, row->GetSkillName())
                            : stage::Format("、{0}【{1}】[-]", NeedColour(bMet), row->GetSkillName());
         }
@@ -116,7 +117,7 @@ public:
     // The hint that follows a base attribute's line.
     void AppendToLast(const std::string& text) { m_text += text; }
     std::string Text() const {
-        return m_text.empty() ? LearnText(LearnSkillLogic::eEnumType_Bulid_None) : m_text;
+        return m_text.empty() ? LearnText(eEnumType_Bulid_None) : m_text;
     }
 
 private:
@@ -497,7 +498,7 @@ void LearnSkillLogic::LearnSkillCallBack(bool bPressYes) {
     const std::shared_ptr<CHero> hero = LearnHero();
     if (!entry || !hero) return;
     LearnSkillNet::Instance().ReqLearnSkill(hero->OnlyID(), entry->nSkillID);
-    if (HeroSkillScreensHostSlot::Get().IsGuideRunning()) SetVisible(false);
+    if (GuideData::GetInstance().IsGuiding()) SetVisible(false);
 }
 
 void LearnSkillLogic::TrySetSelCustomMatID() {

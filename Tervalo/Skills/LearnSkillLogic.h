@@ -19,6 +19,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/LearnSkillUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CCustomSkill;
 class CHero;
@@ -27,27 +28,7 @@ class CSkillPair;
 class LearnSkillLogic : public Logic, public LogicInstance<LearnSkillLogic, eUI_LearnSkill> {
 public:
     // String-table texts.
-    static constexpr std::int32_t eEnumType_Bulid_None = 50;
-    static constexpr std::int32_t eEnumType_WarmAlarm = 57;
-    static constexpr std::int32_t eEnumType_SkillNeedExp = 164;
-    static constexpr std::int32_t eEnumType_SkillNeedPro = 165;
-    static constexpr std::int32_t eEnumType_SkillNeedPreSkill = 166;
     static constexpr std::int32_t eEnumType_FightLV1Name = 166;  // 166 + base attribute kind
-    static constexpr std::int32_t eEnumType_MaxLearnSkillCnt = 175;
-    static constexpr std::int32_t eEnumType_SkillNeedProTis = 224;
-    static constexpr std::int32_t eEnumType_SkillQuality1 = 357;
-    static constexpr std::int32_t eEnumType_HaveSpeMatCloseBtn = 376;
-    static constexpr std::int32_t eEnumType_HaveSpeMatOKBtn = 377;
-    static constexpr std::int32_t eEnumType_LearnNeedXiuWei = 391;
-    static constexpr std::int32_t eEnumType_SkillNeedSex = 560;
-    static constexpr std::int32_t eEnumType_SkillNeedGoodEvil = 561;
-    static constexpr std::int32_t eEnumType_SkillNeedPrestige = 562;
-    static constexpr std::int32_t eEnumType_Male = 563;
-    static constexpr std::int32_t eEnumType_Female = 564;
-    static constexpr std::int32_t eEnumType_AddBtn = 740;
-    static constexpr std::int32_t eEnumType_CustomNoXiuWeiInfo = 741;
-    static constexpr std::int32_t eEnumType_LearnSkillTypeWarm = 963;
-    static constexpr std::int32_t eEnumType_LearnSkillTypeWarmEx = 964;
     static constexpr std::int32_t eType_WaiGong = 1;
     // The base attribute shown as a real number over 100.
     static constexpr std::int32_t eFightingLV1_WuXin = 1;

@@ -6,17 +6,13 @@
 
 #include <cstdint>
 
+#include "TervaloUtil/Tables/eString_EnumType.h"
+
 class MSG_S_C_AckLearnSkill;
 class Msg_S_C_LearnTrick;
 
 class LearnSkillNet {
 public:
-    // Result texts of the learn reply.
-    static constexpr std::int32_t eEnumType_MaxLearnSkillCnt = 175;
-    static constexpr std::int32_t eEnumType_ExpNoCanOperation = 265;
-    static constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
-    static constexpr std::int32_t eEnumType_NoSkill = 291;
-
     static LearnSkillNet& Instance();
     // Tests only: the routes out of the router and a fresh object.
     static void ResetInstance();

@@ -31,6 +31,7 @@
 #include "TervaloUtil/Tables/CEventItemMakeTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -69,11 +70,11 @@ bool CanPay(std::int32_t nMoney, std::int32_t nSliver) {
     if (role == nullptr) return false;
     if (nMoney >= 1) {
         if (role->GetMoney() >= nMoney) return true;
-        BowlTip(BowlText(LevelUpSkillQualityLogic::eEnumType_notmoney) + std::to_string(nMoney - role->GetMoney()));
+        BowlTip(BowlText(eEnumType_notmoney) + std::to_string(nMoney - role->GetMoney()));
         return false;
     }
     if (nSliver >= 1 && role->GetSliver() < nSliver) {
-        BowlTip(BowlText(LevelUpSkillQualityLogic::eEnumType_notsliver) + std::to_string(nSliver - role->GetSliver()));
+        BowlTip(BowlText(eEnumType_notsliver) + std::to_string(nSliver - role->GetSliver()));
         return false;
     }
     return true;

@@ -20,25 +20,12 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/LevelUpSkillQualityUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CCharItem;
 
 class LevelUpSkillQualityLogic : public Logic, public LogicInstance<LevelUpSkillQualityLogic, eUI_LevelUpSkillQuality> {
 public:
-    // String-table texts.
-    static constexpr std::int32_t eEnumType_notmoney = 10;
-    static constexpr std::int32_t eEnumType_notsliver = 11;
-    static constexpr std::int32_t eEnumType_Pack_NoEnoughtCount = 49;
-    static constexpr std::int32_t eEnumType_NoPackItem = 54;
-    static constexpr std::int32_t eEnumType_NoSelItem = 213;
-    static constexpr std::int32_t eEnumType_NoOpenFunction = 675;
-    static constexpr std::int32_t eEnumType_NeedSkillQualityCount = 952;
-    static constexpr std::int32_t eEnumType_MoreSkillQualityCount = 953;
-    static constexpr std::int32_t eEnumType_SkillQualityInfo = 954;
-    static constexpr std::int32_t eEnumType_NoLvOpenJuBaoPen = 970;
-    static constexpr std::int32_t eEnumType_NoLvOpenJuBaoPenMake = 1009;
-    static constexpr std::int32_t eEnumType_NeedEventMakeCount = 1010;
-    static constexpr std::int32_t eEnumType_MoreEventMakeCount = 1011;
     static constexpr std::size_t kSkillCells = LevelUpSkillQualityData::kMaxSkillMats;
     static constexpr std::size_t kEventCells = LevelUpSkillQualityData::kMaxEventMats;
     static constexpr std::size_t kQualities = 5;

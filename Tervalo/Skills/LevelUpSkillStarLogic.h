@@ -17,6 +17,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/LevelUpSkillStarUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CSkillLvUpPair;
 
@@ -24,11 +25,6 @@ class LevelUpSkillStarLogic : public Logic, public LogicInstance<LevelUpSkillSta
 public:
     // String-table texts.
     static constexpr std::int32_t eEnumType_FightLV2Name = 14;  // 14 + attribute index
-    static constexpr std::int32_t eEnumType_NoSelSkill = 914;
-    static constexpr std::int32_t eEnumType_NoSameSkillQuality = 915;
-    static constexpr std::int32_t eEnumType_SkillLvUpStarMax = 916;
-    static constexpr std::int32_t eEnumType_StarInfo = 917;
-    static constexpr std::int32_t eEnumType_MaxSkillStar = 957;
     static constexpr std::int32_t kTopStar = 12;
 
     LevelUpSkillStarLogic() : Logic(eUI_LevelUpSkillStar) {}

@@ -13,8 +13,8 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Shops/ShopLogic.h"
-#include "Tervalo/Skills/SecretScreensHost.h"
 #include "Tervalo/Skills/SkillSecretLogic.h"
+#include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "TervaloUtil/TableCore/TableText.h"
 
@@ -69,7 +69,7 @@ void SecretLogic::Button_SecretOnButtonClick(stage::SceneNode*) {
         if (!text.empty()) LogicCommon::Host().ShowTips(TableText::Format(eEnumType_NoManWangLevel, text, nOpenLevel));
         return;
     }
-    SecretScreensHostSlot::Get().SetTenConShowType(eTenConShowType_Secret);
+    if (TenConSkillLogic* draws = TenConSkillLogic::GetInstance()) draws->CurShowType(eTenConShowType_Secret);
     herocell::SwitchScreen(eUI_Secret, eUI_TenConSkill);
 }
 

@@ -12,11 +12,10 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/SecretUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class SecretLogic : public Logic, public LogicInstance<SecretLogic, eUI_Secret> {
 public:
-    static constexpr std::int32_t eEnumType_NoOpenFunction = 675;
-    static constexpr std::int32_t eEnumType_NoManWangLevel = 719;
     static constexpr std::int32_t eTenConShowType_Secret = 2;
     static constexpr std::int32_t eShelfType_Secret = 3;
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Stage/scene/NodeComponent.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CSecretActiveInfo;
 class CSkillSecretPair;
@@ -21,9 +22,6 @@ class TextLabel;
 
 class SecretLvUpCtrl : public stage::CopyableComponent<SecretLvUpCtrl> {
 public:
-    // The text that follows a level.
-    static constexpr std::int32_t eEnumType_steps = 9;
-
     void OnCreated() override { Bind(); }
     void Bind();
 

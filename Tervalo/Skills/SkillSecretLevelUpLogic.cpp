@@ -19,6 +19,7 @@
 #include "Tervalo/Skills/SkillSecretNet.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ const CSecretActiveInfo* SecretProgressOf(std::int32_t nSecretID) {
 }
 
 std::string SecretStepText(std::int32_t nLevel) {
-    return stage::Format("{0}{1}", nLevel, LogicCommon::TableString(SkillSecretLevelUpLogic::eEnumType_steps));
+    return stage::Format("{0}{1}", nLevel, LogicCommon::TableString(eEnumType_steps));
 }
 
 }  // namespace

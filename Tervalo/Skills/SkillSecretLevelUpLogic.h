@@ -11,13 +11,10 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/SkillSecretLevelUpUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class SkillSecretLevelUpLogic : public Logic, public LogicInstance<SkillSecretLevelUpLogic, eUI_SkillSecretLevelUp> {
 public:
-    static constexpr std::int32_t eEnumType_steps = 9;
-    static constexpr std::int32_t eEnumType_Missing = 12;
-    static constexpr std::int32_t eEnumType_NoBuyCard = 902;
-
     SkillSecretLevelUpLogic() : Logic(eUI_SkillSecretLevelUp) {}
 
     void InitLogic(const std::string& strRootName) override;

@@ -18,6 +18,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/SkillSecretUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CCharSkill;
 class CHero;
@@ -33,24 +34,6 @@ public:
     static constexpr std::int32_t eSecretShow_Bag = 2;
     static constexpr std::int32_t eSecretShow_Gem = 3;
     static constexpr std::int32_t eSecretShow_DelGem = 4;
-    // String-table texts.
-    static constexpr std::int32_t eEnumType_WarmAlarm = 57;
-    static constexpr std::int32_t eEnumType_SecretHelpDesc = 1095;
-    static constexpr std::int32_t eEnumType_SecretHelpTitle = 1096;
-    static constexpr std::int32_t eEnumType_NoActiveSecret = 1111;
-    static constexpr std::int32_t eEnumType_SecretGemAready = 1112;
-    static constexpr std::int32_t eEnumType_SkillNoSecret = 1114;
-    static constexpr std::int32_t eEnumType_SkillTypeNoSameSecret = 1115;
-    static constexpr std::int32_t eEnumType_SecretBagTitle = 1116;
-    static constexpr std::int32_t eEnumType_SecretLvUpTitle = 1117;
-    static constexpr std::int32_t eEnumType_SecretTitle = 1118;
-    static constexpr std::int32_t eEnumType_NoSecretInBag = 1120;
-    static constexpr std::int32_t eEnumType_SecretGenOpenLevel = 1121;
-    static constexpr std::int32_t eEnumType_SecretGemWarm = 1122;
-    static constexpr std::int32_t eEnumType_SecretLvUpWarm = 1123;
-    static constexpr std::int32_t eEnumType_NoSecretInBagWarm = 1124;
-    static constexpr std::int32_t eEnumType_NoMaxSecretInBagWarm = 1125;
-    static constexpr std::int32_t eEnumType_IsDelAllMaxSecretWarm = 1126;
 
     SkillSecretLogic() : Logic(eUI_SkillSecret) {}
 

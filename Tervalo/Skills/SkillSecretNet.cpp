@@ -84,17 +84,6 @@ void SkillSecretNet::ReqDeleteAllMaxSecretBag() { worldnet::Send(worldnet::NewRe
 
 // ---- replies
 
-bool SkillSecretNet::ProcessMsg(MsgBase* msg) {
-    if (msg == nullptr) return false;
-    if (auto* m = dynamic_cast<Msg_S_C_Ack_SecretLvUp*>(msg)) return ProcessMsg(*m);
-    if (auto* m = dynamic_cast<Msg_S_C_Ack_UpdateSecret*>(msg)) return ProcessMsg(*m);
-    if (auto* m = dynamic_cast<Msg_S_C_Ack_RemoveSecret*>(msg)) return ProcessMsg(*m);
-    if (auto* m = dynamic_cast<Msg_S_C_Ack_SellSecret*>(msg)) return ProcessMsg(*m);
-    if (auto* m = dynamic_cast<Msg_S_C_Ack_ChangeSecretGem*>(msg)) return ProcessMsg(*m);
-    if (auto* m = dynamic_cast<Msg_S_C_Ack_DeleteAllMaxSecretBag*>(msg)) return ProcessMsg(*m);
-    return true;
-}
-
 bool SkillSecretNet::ProcessMsg(Msg_S_C_Ack_SecretLvUp& msg) {
     AckSecretLvUp(msg);
     return true;

@@ -7,25 +7,17 @@
 
 #include <cstdint>
 
+#include "TervaloUtil/Tables/eString_EnumType.h"
+
 class Msg_S_C_Ack_SecretLvUp;
 class Msg_S_C_Ack_UpdateSecret;
 class Msg_S_C_Ack_RemoveSecret;
 class Msg_S_C_Ack_SellSecret;
 class Msg_S_C_Ack_ChangeSecretGem;
 class Msg_S_C_Ack_DeleteAllMaxSecretBag;
-class MsgBase;
 
 class SkillSecretNet {
 public:
-    // String-table texts of the replies.
-    static constexpr std::int32_t eEnumType_NoItem = 292;
-    static constexpr std::int32_t eEnumType_NoManWangLevel = 719;
-    static constexpr std::int32_t eEnumType_NoWater = 896;
-    static constexpr std::int32_t eEnumType_SecretNoCount = 1098;
-    static constexpr std::int32_t eEnumType_SecretSelWarm = 1099;
-    static constexpr std::int32_t eEnumType_SecretSelCountWarm = 1100;
-    static constexpr std::int32_t eEnumType_SkillTypeNoSameSecret = 1115;
-
     static SkillSecretNet& Instance();
     // Tests only: a fresh object, its reply handlers unregistered.
     static void ResetInstance();
@@ -39,9 +31,6 @@ public:
     void ReqSecretGem(std::int32_t nSecretID, std::int64_t lHeroOnlyID, std::int64_t lSelSkillID);
     void ReqDeleteAllMaxSecretBag();
 
-    // The dispatcher's entry: false for a null message, else the handler of
-    // its type and true.
-    bool ProcessMsg(MsgBase* msg);
     bool ProcessMsg(Msg_S_C_Ack_SecretLvUp& msg);
     bool ProcessMsg(Msg_S_C_Ack_UpdateSecret& msg);
     bool ProcessMsg(Msg_S_C_Ack_RemoveSecret& msg);

@@ -38,6 +38,7 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 #include "TervaloUtil/Tables/CSkillTenConBoxTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -94,7 +95,7 @@ bool FreeUsedUp(std::int32_t nVar, std::int32_t nCount) {
 bool SilverShort(std::int32_t nCost) {
     const std::int32_t have = Silver();
     if (have >= nCost) return false;
-    DrawTip(stage::Format("{0}*{1}", DrawText(TenConSkillLogic::eEnumType_notsliver), nCost - have));
+    DrawTip(stage::Format("{0}*{1}", DrawText(eEnumType_notsliver), nCost - have));
     return true;
 }
 // A material cost short: string 12, the item's name and the count missing;
@@ -103,7 +104,7 @@ bool MaterialShort(std::int32_t nItemID, std::int32_t nNeed) {
     const std::int32_t have = ItemCount(nItemID);
     if (have >= nNeed) return false;
     if (const auto row = ItemRow(nItemID))
-        DrawTip(stage::Format("{0}{1}*{2}", DrawText(TenConSkillLogic::eEnumType_Missing), row->GetItemName(),
+        DrawTip(stage::Format("{0}{1}*{2}", DrawText(eEnumType_Missing), row->GetItemName(),
                               nNeed - have));
     return true;
 }

@@ -17,6 +17,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/TenConSkillUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class TenConSkillLogic : public Logic, public LogicInstance<TenConSkillLogic, eUI_TenConSkill> {
 public:
@@ -32,16 +33,6 @@ public:
     static constexpr std::int32_t eTenConType_TenSecret = 5;
     static constexpr std::int32_t eTenConType_SliverSecret = 6;
     static constexpr std::int32_t eTenConType_FreeSecret = 7;
-    // String-table texts.
-    static constexpr std::int32_t eEnumType_notsliver = 11;
-    static constexpr std::int32_t eEnumType_Missing = 12;
-    static constexpr std::int32_t eEnumType_Pack_NoEnoughtCount = 49;
-    static constexpr std::int32_t eEnumType_NoFreeCountByTenConSkill = 911;
-    static constexpr std::int32_t eEnumType_LeftTimeFreeInfo = 912;
-    static constexpr std::int32_t eEnumType_TenConSecretHelpTitle = 1184;
-    static constexpr std::int32_t eEnumType_TenConSecretHelpDesc = 1185;
-    static constexpr std::int32_t eEnumType_TenConSkillHelpTitle = 1186;
-    static constexpr std::int32_t eEnumType_TenConSkillHelpDesc = 1187;
     // The stored reference time of the free draws' reset and its period.
     static constexpr std::int32_t eRT_ResetTime_22 = 40;
     static constexpr std::int32_t kResetSeconds = 86400;

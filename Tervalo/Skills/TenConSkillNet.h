@@ -6,19 +6,14 @@
 
 #include <cstdint>
 
+#include "TervaloUtil/Tables/eString_EnumType.h"
+
 class Msg_S_C_Ack_TenConSkill;
 class Msg_S_C_Ack_TenConSkillBox;
 class Msg_S_C_Ack_SecretTenConSkill;
 
 class TenConSkillNet {
 public:
-    // Result texts of the draw replies.
-    static constexpr std::int32_t eEnumType_notsliver = 11;
-    static constexpr std::int32_t eEnumType_Missing = 12;
-    static constexpr std::int32_t eEnumType_Pack_NoEnoughtCount = 49;
-    static constexpr std::int32_t eEnumType_NoLevel = 297;
-    static constexpr std::int32_t eEnumType_NoFreeCountByTenConSkill = 911;
-
     static TenConSkillNet& Instance();
     // Tests only: the routes out of the router and a fresh object.
     static void ResetInstance();

@@ -17,6 +17,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/TuPoUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CCharItem;
 
@@ -30,10 +31,6 @@ struct CSkillTuPoSlot {
 
 class TuPoLogic : public Logic, public LogicInstance<TuPoLogic, eUI_TuPo> {
 public:
-    // String-table texts.
-    static constexpr std::int32_t eEnumType_NoMeetCond = 288;
-    static constexpr std::int32_t eEnumType_NoTupoMat = 901;
-    static constexpr std::int32_t eEnumType_NoTuPoQuality = 909;
     // The slots the screen has cells for, and the ids the request carries.
     static constexpr std::size_t kSlotCells = 3;
 

@@ -25,15 +25,12 @@
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
-constexpr std::int32_t eEnumType_Hero_FightMax = 51;
-constexpr std::int32_t eEnumType_MainHeroMustFight = 151;
 constexpr std::int32_t eEnumType_MaxFightHeroTips0 = 191;
-constexpr std::int32_t eEnumType_HeroMoveTipsMain = 197;
-constexpr std::int32_t eEnumType_TournTip6 = 1212;
 
 // The roster's heroes in a state, in its order.
 LogicCommon::HeroList HeroesInState(std::int32_t nState) {

@@ -1,5 +1,5 @@
 #pragma once
-// What the tournament's state and replies ask of the parts that come later:
+// What the tournament's state and replies ask of the other parts of the game:
 // the battle set-up's fight time limit (GameMain.FightLimitTime), the
 // tournament screen's entry and game views, its challenge panel and its
 // pending fight (TournamentLogic). The base does nothing and answers "hidden"; the game

@@ -13,11 +13,10 @@
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/Tourn/TournNet.h"
 #include "Tervalo/Tourn/TournamentLogic.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
-constexpr std::int32_t eEnumType_ArenaRanking = 348;
-constexpr std::int32_t eEnumType_TournTip17 = 1268;
 constexpr std::int32_t kPictureRanks = 3;
 
 template <class C>

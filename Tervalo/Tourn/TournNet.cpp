@@ -25,6 +25,7 @@
 #include "Tervalo/Tourn/TournHeroPosLogic.h"
 #include "Tervalo/Tourn/TournHost.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ struct ResultTip {
     std::int32_t nText;
 };
 
-constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
-constexpr std::int32_t eEnumType_TournTip1 = 1207;
-constexpr std::int32_t eEnumType_TournTip10 = 1261;
-constexpr std::int32_t eEnumType_TournTip12 = 1263;
-constexpr std::int32_t eEnumType_TournTip13 = 1264;
 constexpr std::int32_t kFightCountdownSeconds = 5;
 
 constexpr std::array<ResultTip, 2> kDataTips{{
@@ -137,20 +133,6 @@ std::int32_t TournNet::TournChallTip(std::int32_t nResult, std::int32_t nOpe) {
     if (nResult == 29) return nOpe == eTOT_LookChallLst ? eEnumType_TournTip12 : eEnumType_TournTip10;
     if (nResult == 33) return nOpe == eTOT_LookChallLst ? eEnumType_TournTip12 : eEnumType_TournTip13;
     return nResult == 0 ? 0 : Lookup(kChallTips, nResult, 0);
-}
-
-bool TournNet::ProcessMsg(MsgBase* msg) {
-    if (msg == nullptr) {
-        LogicCommonNet::IsLock(false);
-        return false;
-    }
-    if (auto* m = dynamic_cast<Msg_S_C_Ack_TournData*>(msg)) return ProcessMsg(*m);
-    if (auto* m = dynamic_cast<Msg_S_C_AckTournAid*>(msg)) return ProcessMsg(*m);
-    if (auto* m = dynamic_cast<Msg_S_C_AckTournSetHeroPos*>(msg)) return ProcessMsg(*m);
-    if (auto* m = dynamic_cast<Msg_S_C_Ack_TournTeam*>(msg)) return ProcessMsg(*m);
-    if (auto* m = dynamic_cast<Msg_S_C_Ack_TournFightData*>(msg)) return ProcessMsg(*m);
-    if (auto* m = dynamic_cast<Msg_S_C_AckTournChall*>(msg)) return ProcessMsg(*m);
-    return true;
 }
 
 bool TournNet::ProcessMsg(Msg_S_C_Ack_TournData& msg) {

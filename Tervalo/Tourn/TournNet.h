@@ -4,11 +4,10 @@
 // (338); the replies 1535 to 1539 and 1545 update TournData and the
 // tournament screens and ask for a refresh. No state of its own. The
 // requests neither test nor take the shared request lock; every reply
-// releases it, a missing one too. Main thread only.
+// releases it. Main thread only.
 
 #include <cstdint>
 
-class MsgBase;
 class Msg_S_C_Ack_TournData;
 class Msg_S_C_AckTournAid;
 class Msg_S_C_AckTournSetHeroPos;
@@ -45,9 +44,6 @@ public:
     // empty text.
     static void ShowTip(std::int32_t nText);
 
-    // False for none (the lock is released all the same); true for every
-    // message, also one it does not handle.
-    bool ProcessMsg(MsgBase* msg);
     bool ProcessMsg(Msg_S_C_Ack_TournData& msg);
     bool ProcessMsg(Msg_S_C_AckTournAid& msg);
     bool ProcessMsg(Msg_S_C_AckTournSetHeroPos& msg);

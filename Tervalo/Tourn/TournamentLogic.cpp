@@ -32,36 +32,13 @@
 #include "Tervalo/UI/WidgetNodes.h"
 #include "Tervalo/World/CartHistoryInfoCtrl.h"
 #include "TervaloUtil/Tables/CRefreshConsumeTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Text/StringHelper.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
 
-constexpr std::int32_t eEnumType_notmoney = 10;
-constexpr std::int32_t eEnumType_notsliver = 11;
-constexpr std::int32_t eEnumType_WarmAlarm = 57;
-constexpr std::int32_t eEnumType_DayDesc = 1134;
-constexpr std::int32_t kHelpTitle = 1159;
-constexpr std::int32_t eEnumType_TournHelpDesc = 1196;
-constexpr std::int32_t eEnumType_TournLastTopOne = 1199;
-constexpr std::int32_t eEnumType_TournCurTopOne = 1200;
-constexpr std::int32_t eEnumType_TournMember = 1202;
-constexpr std::int32_t eEnumType_TournCampRed = 1203;
-constexpr std::int32_t eEnumType_TournCampBlue = 1204;
-constexpr std::int32_t eEnumType_TournAidLv = 1205;
-constexpr std::int32_t eEnumType_TournWinning = 1206;
-constexpr std::int32_t kTournTip1 = 1207;  // eEnumType_TournTip1
-constexpr std::int32_t eEnumType_TournTip2 = 1208;
-constexpr std::int32_t eEnumType_TournTip3 = 1209;
-constexpr std::int32_t eEnumType_TournFightCD = 1215;
-constexpr std::int32_t eEnumType_TournGame11 = 1226;
-constexpr std::int32_t eEnumType_TournJoinSurTime = 1256;
-constexpr std::int32_t eEnumType_TournStartSurTime = 1257;
-constexpr std::int32_t eEnumType_TournTip9 = 1259;
-constexpr std::int32_t kTournTip10 = 1261;  // eEnumType_TournTip10
-constexpr std::int32_t eEnumType_TournTip11 = 1262;
-constexpr std::int32_t eEnumType_TournTip16 = 1267;
 constexpr std::int32_t eResetTaskID_TournAid = 43;
 constexpr std::int32_t eResetTaskID_ChallCount = 45;
 constexpr std::uint8_t kCampRed = 1;
@@ -576,7 +553,7 @@ void TournamentLogic::Button_ChallengeOnClick(stage::SceneNode*) {
     if (m_nFightCDTime < 1 && Phase() == eTournT_Start && data.CanReqChallLst())
         TournNet::ReqTournOpe(eTOT_LookChallLst, 0);
     else
-        TournNet::ShowTip(kTournTip10);
+        TournNet::ShowTip(eEnumType_TournTip10);
 }
 
 void TournamentLogic::Button_AddChallCntOnClick(stage::SceneNode*) {
@@ -603,7 +580,7 @@ void TournamentLogic::Button_AddChallCntOnClick(stage::SceneNode*) {
 
 void TournamentLogic::Button_AidOKOnClick(stage::SceneNode*) {
     if (!InReadyOrStart(Phase())) {
-        TournNet::ShowTip(kTournTip1);
+        TournNet::ShowTip(eEnumType_TournTip1);
         return;
     }
     const std::int32_t n = TodayAidCount();
@@ -634,7 +611,7 @@ void TournamentLogic::Button_AidOKOnClick(stage::SceneNode*) {
 void TournamentLogic::Button_ChangeHeroPostOnClick(stage::SceneNode*) {
     const eTournTimeType phase = Phase();
     if (!InReadyOrStart(phase)) {
-        TournNet::ShowTip(kTournTip1);
+        TournNet::ShowTip(eEnumType_TournTip1);
         return;
     }
     if (TournHeroPosLogic* formation = TournHeroPosLogic::GetInstance()) formation->ShowTourn(phase == eTournT_Start);
@@ -649,7 +626,7 @@ void TournamentLogic::Button_ChangeShopOnClick(stage::SceneNode*) {
 
 void TournamentLogic::Button_HelpOnClick(stage::SceneNode*) {
     if (HelpLogic* help = HelpLogic::GetInstance())
-        help->ShowHelp(LogicCommon::TableString(kHelpTitle), LogicCommon::TableString(eEnumType_TournHelpDesc));
+        help->ShowHelp(LogicCommon::TableString(eEnumType_TreasureHouseHelpTitle), LogicCommon::TableString(eEnumType_TournHelpDesc));
 }
 
 void TournamentLogic::Button_CloseOnClick(stage::SceneNode*) {

@@ -21,6 +21,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/MainTreasureUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace stage {
 class TextLabel;
@@ -32,18 +33,6 @@ public:
     static constexpr std::size_t kClockRow = 25;
     static constexpr std::size_t kAlertRow = 4;
     static constexpr std::int32_t kGoodBoxSound = 42;
-    static constexpr std::int32_t eEnumType_notsliver = 11;
-    static constexpr std::int32_t eEnumType_WarmAlarm = 57;
-    static constexpr std::int32_t eEnumType_PackIsFull = 123;
-    static constexpr std::int32_t eEnumType_OpenTreasureAutoTime = 1158;
-    static constexpr std::int32_t eEnumType_TreasureHouseHelpTitle = 1159;
-    static constexpr std::int32_t eEnumType_TreasureHouseHelpDesc = 1160;
-    static constexpr std::int32_t eEnumType_TreasureDigCount = 1169;
-    static constexpr std::int32_t eEnumType_NoDigCount = 1170;
-    static constexpr std::int32_t eEnumType_NoBoxCountCanOpen = 1171;
-    static constexpr std::int32_t eEnumType_IsUseSliverDigBox = 1172;
-    static constexpr std::int32_t eEnumType_THouseOpenBox = 1173;
-    static constexpr std::int32_t eEnumType_Free = 1175;
     static constexpr std::int32_t kColourEnough = 15;
     static constexpr std::int32_t kColourShort = 16;
     // Seconds after a dig request after which the buttons come back when

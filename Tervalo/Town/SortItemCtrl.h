@@ -3,6 +3,7 @@
 // the rank number, the name with the level, and the score.
 
 #include "Stage/scene/NodeComponent.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class STop_THouse;
 
@@ -13,8 +14,6 @@ class TextLabel;
 
 class SortItemCtrl : public stage::CopyableComponent<SortItemCtrl> {
 public:
-    static constexpr int eEnumType_ArenaRanking = 348;
-
     void OnCreated() override { Bind(); }
     // Finds the row's direct children once.
     void Bind();

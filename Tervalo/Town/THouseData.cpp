@@ -8,7 +8,6 @@
 #include "Tervalo/Account/BaiJiaXingXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -19,6 +18,7 @@
 #include "Tervalo/Town/TreasureBagLogic.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CTreasureHouseBoxItemTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -29,8 +29,6 @@ std::unique_ptr<THouseData>& Holder() {
     static std::unique_ptr<THouseData> holder;
     return holder;
 }
-
-constexpr std::int32_t kTextDataError = 282;  // eEnumType_DataError_ReLogin
 
 // The tip of a failed operation: one row per result, one column per
 // operation group (dig, open, exchange box, exchange items, move items);
@@ -48,7 +46,7 @@ constexpr std::array<FailRow, 9> kFailTips{{
     {16, {123, 123, 282, 282, 282}},
     {26, {1162, 1162, 1162, 1162, 1162}},
     {33, {288, 282, 282, 282, 282}},
-    {-1, {kTextDataError, kTextDataError, kTextDataError, kTextDataError, kTextDataError}},
+    {-1, {eEnumType_DataError_ReLogin, eEnumType_DataError_ReLogin, eEnumType_DataError_ReLogin, eEnumType_DataError_ReLogin, eEnumType_DataError_ReLogin}},
 }};
 
 // The column of an operation; -1 for those that never tip.
@@ -89,10 +87,6 @@ THouseData& THouseData::Instance() {
 }
 
 void THouseData::ResetInstance() { Holder().reset(); }
-
-void THouseData::InstallEnterStep(GameStateSteps& steps) {
-    steps.Install(GameStateSteps::Step::InitTHouseData, [] { Instance().InitPlayerData(); });
-}
 
 CTreasureHouseData* THouseData::Record() {
     const std::shared_ptr<CMainRole> role = Master();
@@ -232,7 +226,7 @@ std::int32_t THouseData::FailTipText(std::int32_t nRet, std::int32_t nOpe) {
     for (const FailRow& row : kFailTips) {
         if (row.nRet == nRet || row.nRet == -1) return row.texts[static_cast<std::size_t>(column)];
     }
-    return kTextDataError;
+    return eEnumType_DataError_ReLogin;
 }
 
 void THouseData::ShowFailTip(const Msg_S_C_AckTHouseOpe& msg) {

@@ -17,7 +17,6 @@
 #include "Tervalo/Records/STop_THouse.h"
 
 class CMainRole;
-class GameStateSteps;
 class CTreasureHouseData;
 struct STHouseBoxCfg;
 class Msg_S_C_AckTHouseOpe;
@@ -60,8 +59,6 @@ public:
     static THouseData& Instance();
     // Tests only: a fresh object.
     static void ResetInstance();
-    // The game flow's step on entering the treasure house: InitPlayerData.
-    static void InstallEnterStep(GameStateSteps& steps);
 
     void InitPlayerData();
     void InitBullData();

@@ -13,14 +13,11 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/TreasureBagUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class TreasureBagLogic : public Logic, public LogicInstance<TreasureBagLogic, eUI_TreasureBag> {
 public:
     static constexpr std::size_t kRedrawRow = 42;
-    static constexpr int eEnumType_WarmAlarm = 57;
-    static constexpr int eEnumType_NoSelItem = 213;
-    static constexpr int eEnumType_TreasureNull = 1167;
-    static constexpr int eEnumType_THouseExChangeItem = 1174;
 
     TreasureBagLogic() : Logic(eUI_TreasureBag) {}
 

@@ -11,12 +11,11 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/TreasureExchangeUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class TreasureExchangeLogic : public Logic, public LogicInstance<TreasureExchangeLogic, eUI_TreasureExchange> {
 public:
     static constexpr std::size_t kRedrawRow = 43;
-    static constexpr int eEnumType_TresureExchangDesc = 1161;
-    static constexpr int eEnumType_THouseMsgErr4 = 1165;
 
     TreasureExchangeLogic() : Logic(eUI_TreasureExchange) {}
 

@@ -19,12 +19,11 @@
 #include "Tervalo/Records/CompressedBlock.h"
 #include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
-constexpr std::int32_t eEnumType_NoMoneyOrSilver = 300;
-constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
 constexpr std::int32_t kResultNoMoney = 34;
 constexpr std::int32_t kResultHeroMax = 8;
 constexpr std::int32_t kResultNoSilver = 14;

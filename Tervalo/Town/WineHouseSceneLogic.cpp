@@ -27,15 +27,10 @@
 #include "TervaloUtil/Tables/CQualityTable.h"
 #include "TervaloUtil/Tables/CShopTable.h"
 #include "TervaloUtil/TableCore/TableText.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
-constexpr std::int32_t eEnumType_notsliver = 11;
-constexpr std::int32_t eEnumType_Missing = 12;
-constexpr std::int32_t eEnumType_WarmAlarm = 57;
-constexpr std::int32_t eEnumType_RefJiuGuanAlert = 210;
-constexpr std::int32_t eEnumType_WineHouseHelpTitle = 1188;
-constexpr std::int32_t eEnumType_WineHouseHelpDesc = 1189;
 constexpr std::int32_t kRedrawRow = 2;
 constexpr std::int32_t kClockRow = 2;
 

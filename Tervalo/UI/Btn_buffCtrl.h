@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Stage/scene/NodeComponent.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CMainRoleStatusInfo;
 
@@ -19,9 +20,6 @@ class TextLabel;
 
 class Btn_buffCtrl : public stage::CopyableComponent<Btn_buffCtrl> {
 public:
-    // The string table's rows the time label uses.
-    static constexpr int eEnumType_HourInfo = 225;
-    static constexpr int eEnumType_DiamondBuffTime = 735;
     // CMainRole.IsDiamondBuff, installed with the main role; none counts none.
     static void SetIsDiamondBuff(std::function<bool(std::int32_t nStatusID)> fn);
 

@@ -10,6 +10,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/BullUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class BullLogic : public Logic, public LogicInstance<BullLogic, eUI_Bull> {
 public:
@@ -17,7 +18,6 @@ public:
     // VIP notice as shown.
     static constexpr std::int32_t kTaskNoBull = 15;
     static constexpr std::int32_t kTaskVipShown = 13;
-    static constexpr int eEnumType_WarmAlarm = 57;
 
     BullLogic() : Logic(eUI_Bull) {}
 

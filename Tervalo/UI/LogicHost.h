@@ -1,6 +1,6 @@
 #pragma once
-// What the screen-controller base asks of parts of the game that come
-// later: the logic hub's controller lookup, its set-up flag and its sound
+// What the screen-controller base asks of other parts of the game: the logic
+// hub's controller lookup, its set-up flag and its sound
 // player, and the tutorial guide's controller. The game installs its own
 // answers (Logic::SetHost); tests install a recording double. This base
 // stands in until then: no controller is registered, the hub is not set up,

@@ -13,6 +13,7 @@
 #include "Tervalo/UI/UICommonCell.h"
 #include "Tervalo/UI/UICommonHost.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 using uicommoncell::Child;
@@ -50,11 +51,11 @@ void NeedMaterialItemCtrl::UpdateData(std::int32_t nItemID, std::int32_t nItemCo
     if (m_Label_Count == nullptr) return;
     const CPack* bag = UICommon::Host().GetBag();
     const std::int32_t owned = bag ? bag->GetItemCount(static_cast<std::uint16_t>(nItemID), false) : 0;
-    const std::string format = LogicCommon::TableString(owned >= nItemCount ? kCountMet : kCountShort);
+    const std::string format = LogicCommon::TableString(owned >= nItemCount ? eEnumType_FullBagItemCount : eEnumType_NotBagItemCount);
     std::string text;
     if (!stage::TryFormat(text, format, owned, nItemCount)) {
         DebugCustom::LogError("NeedMaterialItemCtrl: the count format of string " +
-                              std::to_string(owned >= nItemCount ? kCountMet : kCountShort) + " is malformed");
+                              std::to_string(owned >= nItemCount ? eEnumType_FullBagItemCount : eEnumType_NotBagItemCount) + " is malformed");
     }
     m_Label_Count->SetText(text);
 }

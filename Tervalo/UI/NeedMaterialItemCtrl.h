@@ -14,10 +14,6 @@ class TextLabel;
 
 class NeedMaterialItemCtrl : public stage::CopyableComponent<NeedMaterialItemCtrl> {
 public:
-    // The count formats of the string table: met, and short.
-    static constexpr int kCountMet = 466;
-    static constexpr int kCountShort = 465;
-
     void OnCreated() override;
     void UpdateData(std::int32_t nItemID, std::int32_t nItemCount);
 

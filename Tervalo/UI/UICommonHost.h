@@ -1,5 +1,5 @@
 #pragma once
-// What the item cell asks of the parts of the game that come later: the main
+// What the item cell asks of the other parts of the game: the main
 // role's bag and money, the player's custom skills and the coloured item
 // names. The base has no main role and no custom skill, and colours the
 // names with the shared helper; the game installs its own once those parts

@@ -33,7 +33,7 @@ public:
     static UIUpdate& Instance();
     static void ResetInstance();  // tests only
 
-    // The later parts of the game it calls; null installs the base.
+    // The other parts of the game it calls; null installs the base.
     static void SetHost(std::shared_ptr<UIUpdateHost> host);
     static UIUpdateHost& Host(const char* at = __builtin_FUNCTION());
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the screen updater and the money bar ask of parts of the game that
-// come later: the main role's money, first-game mark and save file, the
+// What the screen updater and the money bar ask of other parts of the game:
+// the main role's money, first-game mark and save file, the
 // number abbreviation, the minors' check, and the hero timers and plot
 // selection of feature screens. The game installs its own answers
 // (UIUpdate::SetHost); tests install a recording double. This base stands

@@ -28,6 +28,7 @@
 #include "Tervalo/Verify/VerifyBoxItemCtrl.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "Tervalo/Verify/VerifyWidgets.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -476,7 +477,7 @@ void VerifyBoxLogic::TryVerifyBoxList() {
         VerifyBoxNet::Instance().ReqVerifyCode(&m_lstCurSelIndex, m_eCurShowVerifyType, false);
         return;
     }
-    ShowTips(true, LogicCommon::TableString(kTipsTextId));
+    ShowTips(true, LogicCommon::TableString(eEnumType_NoRightfinger));
 }
 
 void VerifyBoxLogic::Button_OKOnButtonClick(stage::SceneNode* /*obj*/) { TryVerifyBoxList(); }

@@ -33,7 +33,6 @@ struct VerifyBoxSettings {
 
 class VerifyBoxLogic : public Logic, public LogicInstance<VerifyBoxLogic, eUI_VerifyBox> {
 public:
-    static constexpr int kTipsTextId = 1140;
     // The one-second row of the screen refresh that runs UpDateTime.
     static constexpr std::size_t kClockRow = 17;
 

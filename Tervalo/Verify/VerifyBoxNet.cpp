@@ -18,6 +18,7 @@
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/Verify/VerifyBoxLogic.h"
 #include "Tervalo/Verify/VerifySoundBoxLogic.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/MsgMgr.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-constexpr int kTitleWarmAlarm = 57;
-constexpr int kTextSucc = 1143;
-constexpr int kTextFail = 1144;
 constexpr int kSoundPuzzleType = 2;
 
 std::unique_ptr<VerifyBoxNet>& Holder() {
@@ -106,7 +104,7 @@ void VerifyBoxNet::AckSoundCode(const Msg_S_C_ShowVCode& msg) {
 
 void VerifyBoxNet::AckVCodeResult(const Msg_S_C_Ack_VCodeResult& msg) {
     if (MessageBoxLogic* box = MessageBoxLogic::GetInstance()) {
-        box->Show(LogicCommon::TableString(kTitleWarmAlarm), LogicCommon::TableString(msg.bSucc ? kTextSucc : kTextFail),
+        box->Show(LogicCommon::TableString(eEnumType_WarmAlarm), LogicCommon::TableString(msg.bSucc ? eEnumType_VCodeSucc : eEnumType_VCodeFail),
                   nullptr, 0);
     }
     if (VerifyBoxLogic* puzzle = VerifyBoxLogic::GetInstance()) puzzle->CloseVerfityBox();

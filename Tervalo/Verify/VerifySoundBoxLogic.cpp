@@ -18,15 +18,11 @@
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "Tervalo/Verify/VerifyWidgets.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
 
 namespace {
 
-constexpr int kTitleFirst = 1146;
-constexpr int kTitleNext = 1147;
-constexpr int kTipPermission = 1145;
-constexpr int kTipNoReplay = 1150;
-constexpr int kTipEmptyCount = 927;
 constexpr int kStepColour = 15;
 constexpr int kBeepSoundId = 1;
 constexpr int kSoundPuzzleType = 2;
@@ -190,7 +186,7 @@ void VerifySoundBoxLogic::Refresh(bool bReset) {
     ShowOf(ui->GetButton_StartObject(), !m_bIsStart);
     ShowOf(ui->GetButton_RePlayObject(), m_bIsStart);
     SetLabel(ui->GetLabel_StyleTitleObject(),
-             LogicCommon::TableString(m_lstCurInput.empty() ? kTitleFirst : kTitleNext));
+             LogicCommon::TableString(m_lstCurInput.empty() ? eEnumType_SoundStyleTitle : eEnumType_SoundStyleTitleMore));
     if (bReset) {
         if (stage::TextField* input = ui->GetLabel_InputCountObject()) input->SetValue(std::string());
     }
@@ -317,7 +313,7 @@ void VerifySoundBoxLogic::Button_StartOnButtonClick(stage::SceneNode* /*obj*/) {
 void VerifySoundBoxLogic::Button_RePlayOnButtonClick(stage::SceneNode* /*obj*/) {
     m_eSelVerifyType = m_eVersifyType;
     if (!m_bIsRePlayEnable) {
-        Tip(kTipNoReplay);
+        Tip(eEnumType_MaxVersifyCount);
         return;
     }
     m_bIsCanInput = false;
@@ -333,7 +329,7 @@ void VerifySoundBoxLogic::TryVerifySoundBox() {
     std::int32_t count = 0;
     // A text that is no whole 32-bit number counts as no input at all.
     if (input->Value().empty() || !stage::TryParseInt32(input->Value(), count)) {
-        Tip(kTipEmptyCount);
+        Tip(eEnumType_Young11);
         input->SetValue(std::string());
         return;
     }
@@ -367,5 +363,5 @@ void VerifySoundBoxLogic::Toggle_ShakeOnCheckBoxChecked(stage::SceneNode* /*obj*
     }
     platform.RequestPermission(kVibratePermission);
     SetCurVerifyType(eVersifySoundType_Sound);
-    Tip(kTipPermission);
+    Tip(eEnumType_ReqOpenVibrate);
 }

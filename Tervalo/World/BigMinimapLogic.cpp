@@ -30,7 +30,6 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
-#include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
@@ -229,9 +228,8 @@ void BigMinimapLogic::AdJustMapInfoScale(bool bBig) {
 // ---- mapping and markers
 
 bool BigMinimapLogic::UpdatePos(float x, float z, float& mx, float& my) {
-    const MapStateSeamSlots& seams = MapStateSeams::Slots();
-    const CAdjustSceneInfo* bounds = seams.curAdjustSceneInfo ? seams.curAdjustSceneInfo() : nullptr;
-    if (!bounds || bounds->m_vecSceneSize.x == 0.0f || bounds->m_vecSceneSize.z == 0.0f) return false;
+    const CAdjustSceneInfo& bounds = CAdjustSceneInfo::Current();
+    if (bounds.m_vecSceneSize.x == 0.0f || bounds.m_vecSceneSize.z == 0.0f) return false;
     CMapPointElement point(0, 0, std::string(), false, 0, 0);
     point.UpdatePos(x, z);
     mx = point.m_fX;

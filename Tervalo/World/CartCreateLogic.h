@@ -15,16 +15,10 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/CartCreateUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CartCreateLogic : public Logic, public LogicInstance<CartCreateLogic, eUI_CartCreate> {
 public:
-    // String table numbers.
-    static constexpr int eEnumType_NeedTime = 1045;
-    static constexpr int eEnumType_NeedTimeEx = 1046;
-    static constexpr int eEnumType_FreeCount = 1047;
-    static constexpr int eEnumType_CartMaxQuality = 1050;
-    static constexpr int eEnumType_CartRewardTime = 1061;
-    static constexpr int eEnumType_CurCartName = 1068;
     // Colour id of quality 0's text (CC_CHATCHN_HYPER_QUALITY_0); quality n is n more.
     static constexpr std::int32_t kQualityColour0 = 18;
 

@@ -15,21 +15,13 @@
 #include <vector>
 
 #include "Tervalo/Records/SCartDataServer.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CCartPair;
 struct CCartRewardScaleInfo;
 
 class CartData {
 public:
-    // String table numbers of the tips and texts.
-    static constexpr int eEnumType_NoOpenFunction = 675;
-    static constexpr int eEnumType_NeedTime = 1045;
-    static constexpr int eEnumType_OpenCartLevel = 1067;
-    static constexpr int eEnumType_CartEnd = 1069;
-    static constexpr int eEnumType_NoFightCartLevel = 1078;
-    static constexpr int eEnumType_CartAddMoney = 1083;
-    static constexpr int eEnumType_CartSucc = 1084;
-
     // Cart states of the base record.
     static constexpr std::int32_t kStateEscort = 1;
     static constexpr std::int32_t kStateArrived = 2;

@@ -1,6 +1,6 @@
 #pragma once
-// What the escort-cart data and messages ask of the cart screens, which
-// come later: the creation screen's two panels and the escort map's detail
+// What the escort-cart data and messages ask of the cart screens: the creation
+// screen's two panels and the escort map's detail
 // panel and speed-up animation. The base does nothing (the creation screen
 // counts as hidden); the game installs the screens' answer (CartHostSlot::Set),
 // tests a recording double.

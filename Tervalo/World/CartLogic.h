@@ -15,30 +15,13 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/CartUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CartInfoCtrl;
 class SCartDataServer;
 
 class CartLogic : public Logic, public LogicInstance<CartLogic, eUI_Cart> {
 public:
-    // String table numbers.
-    static constexpr int eEnumType_MaxCartCount = 1051;
-    static constexpr int eEnumType_CartInTime = 1058;
-    static constexpr int eEnumType_CartTimeReward = 1059;
-    static constexpr int eEnumType_CartLeftTime = 1060;
-    static constexpr int eEnumType_AddSpedCountMax = 1062;
-    static constexpr int eEnumType_NoCartData = 1063;
-    static constexpr int eEnumType_CartStateNormal = 1070;
-    static constexpr int eEnumType_CartStateScale = 1071;
-    static constexpr int eEnumType_MyCartInfo = 1072;
-    static constexpr int eEnumType_TargetCartNoCount = 1073;
-    static constexpr int eEnumType_NoCanOpeCart = 1074;
-    static constexpr int eEnumType_TargetCartNoTime = 1076;
-    static constexpr int eEnumType_HaveCartFightDBID = 1077;
-    static constexpr int eEnumType_CartTimeInfo = 1079;
-    static constexpr int eEnumType_CartTimeEnd = 1080;
-    static constexpr int eEnumType_CartStateTitle = 1081;
-    static constexpr int eEnumType_CartRewardTitle = 1082;
     // The refresh button's lock after a click.
     static constexpr float kRefLockTime = 5.0f;
     // The shop shelf of cart goods.

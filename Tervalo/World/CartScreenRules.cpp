@@ -17,12 +17,9 @@
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/World/CartData.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace cartscreens {
-
-namespace {
-constexpr int eEnumType_notsliver = 11;
-}  // namespace
 
 stage::NodeRef ChildNode(stage::SceneNode& node, const char* name) {
     for (const auto& child : node.Children()) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Stage/scene/NodeComponent.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CWorldMapExporeCfgPair;
 
@@ -18,8 +19,6 @@ class TextLabel;
 
 class ExportMapPointCtrl : public stage::CopyableComponent<ExportMapPointCtrl> {
 public:
-    // The string table's row of the placeholder's name.
-    static constexpr int eEnumType_FullExpMapInfo = 1031;
     // The colour table's rows of a passed map's name.
     static constexpr int CC_TEXT_MIJINGPASS = 59;
     static constexpr int CC_TEXT_SEASONGPASS = 60;

@@ -1,9 +1,9 @@
 #pragma once
 // The main town HUD, screen 6: the main hero's portrait and bars, the column
 // of feature buttons with their red dots and badges, the quest tracker, the
-// buff icons, the water gauge, the day clock and the level-gift countdown.
-// The root follows the game state (SetRootVisible); the screen switch shows
-// and hides the inner panel (SetVisible). What it asks of parts built later
+// buff icons, the water gauge, the day clock and the level-gift countdown. The
+// root follows the game state (SetRootVisible); the screen switch shows and
+// hides the inner panel (SetVisible). What it asks of other parts of the game
 // goes through GameMainLogicHost.
 
 #include <cstdint>

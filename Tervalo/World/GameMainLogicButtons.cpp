@@ -29,17 +29,10 @@
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Defines/CommonDefine.h"
 
 namespace {
-
-// The string-table texts the buttons show.
-constexpr std::int32_t kStrWarmAlarm = 57;         // eEnumType_WarmAlarm
-constexpr std::int32_t kStrViewAds = 81;           // eEnumType_ViewAds
-constexpr std::int32_t kStrNoOpenFunction = 675;   // eEnumType_NoOpenFunction
-constexpr std::int32_t kStrNeedLevel = 970;        // eEnumType_NoLvOpenJuBaoPen
-constexpr std::int32_t kStrNotInBuild = 1000;      // eEnumType_NoCanExperienceInBuild
-constexpr std::int32_t kStrNoTHouseByRoom = 1190;  // eEnumType_NoCanFlyTHouseByRoom
 
 constexpr std::int32_t kComCoreMapID = 900;
 constexpr std::int32_t kBuildTenConSkill = 14;
@@ -72,7 +65,7 @@ bool GameMainLogic::CheckLevel(std::int32_t nNeedLevel) {
     if (!hero) return false;
     if (hero->nLevel >= nNeedLevel) return true;
     std::string text;
-    if (stage::TryFormat(text, LogicCommon::TableString(kStrNeedLevel), nNeedLevel) && !text.empty())
+    if (stage::TryFormat(text, LogicCommon::TableString(eEnumType_NoLvOpenJuBaoPen), nNeedLevel) && !text.empty())
         LogicCommon::Host().ShowTips(text);
     return false;
 }
@@ -87,7 +80,7 @@ void GameMainLogic::Button_ExperienceMeuOnButtonClick(stage::SceneNode*) {
     if (GameLogicManager::GetInstance().CurMapID() < 2) {
         SwitchTo(eUI_WorldMap);
     } else {
-        ShowTip(kStrNotInBuild);
+        ShowTip(eEnumType_NoCanExperienceInBuild);
     }
 }
 
@@ -136,7 +129,7 @@ void GameMainLogic::Button_PlayerDetailOnButtonClick(stage::SceneNode* obj) {
 void GameMainLogic::Button_MailOnButtonClick(stage::SceneNode*) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (!role) return;
-    if (!role->IsOpenBowl()) return ShowTip(kStrNoOpenFunction);
+    if (!role->IsOpenBowl()) return ShowTip(eEnumType_NoOpenFunction);
     if (CheckLevel(CommonXML::Instance().m_nJuBaoPenOpenLv)) Show(eUI_LevelUpSkillQuality);
 }
 
@@ -200,21 +193,21 @@ void GameMainLogic::Button_SideBarRewardOnButtonClick(stage::SceneNode*) { Show(
 void GameMainLogic::Button_TreasureOnButtonClick(stage::SceneNode*) {
     const std::int32_t map = CommonXML::Instance().GetTHouseMapID();
     if (map <= 0) return;
-    if (IsRoomMap()) return ShowTip(kStrNoTHouseByRoom);
+    if (IsRoomMap()) return ShowTip(eEnumType_NoCanFlyTHouseByRoom);
     GameMain::GetInstance().EnterTreasureHouseMap(map);
 }
 
 void GameMainLogic::Button_TournamentOnButtonClick(stage::SceneNode*) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (!role) return;
-    if (!role->IsOpenTourn()) return ShowTip(kStrNoOpenFunction);
+    if (!role->IsOpenTourn()) return ShowTip(eEnumType_NoOpenFunction);
     if (CheckLevel(CommonXML::Instance().m_sTournCfg.nLevel)) SwitchTo(eUI_Tournament);
 }
 
 void GameMainLogic::Button_PetOnButtonClick(stage::SceneNode*) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (!role) return;
-    if (!role->IsOpenPet()) return ShowTip(kStrNoOpenFunction);
+    if (!role->IsOpenPet()) return ShowTip(eEnumType_NoOpenFunction);
     if (CheckLevel(CommonXML::Instance().m_sPetCfg.nOpenPetLv)) SwitchTo(eUI_Pet);
 }
 
@@ -223,7 +216,7 @@ void GameMainLogic::Button_TopOneOnButtonClick(stage::SceneNode*) {
     if (!role || !role->IsOpenTourn()) return;
     const auto& buffs = CAltarBuffTable::Instance();
     const auto row = buffs ? buffs->GetAltarBuffPair(CommonXML::Instance().m_sTournCfg.nTopOneBuffID) : nullptr;
-    if (row) MessageBoxLogic::ShowConfirm(LogicCommon::TableString(kStrWarmAlarm), row->m_strDesc, false);
+    if (row) MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm), row->m_strDesc, false);
 }
 
 bool GameMainLogic::IsRoomMap() {
@@ -312,7 +305,7 @@ void GameMainLogic::RefreshSysAdvInfo() {
     if (stage::TextLabel* title = ui->GetLabel_AdvBtnTitleObject()) {
         const std::int32_t value = info ? info->TotalRewardSilver : CommonXML::Instance().m_nSystemView;
         std::string text;
-        if (stage::TryFormat(text, LogicCommon::TableString(kStrViewAds), std::to_string(value))) title->SetText(text);
+        if (stage::TryFormat(text, LogicCommon::TableString(eEnumType_ViewAds), std::to_string(value))) title->SetText(text);
     }
     if (stage::TextLabel* cnt = ui->GetLabel_AdvCntObject()) {
         std::int32_t n = 0;

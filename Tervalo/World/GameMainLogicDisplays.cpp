@@ -32,12 +32,12 @@
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/HudBuffIcons.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
 
-constexpr std::int32_t kStrNoWater = 896;  // eEnumType_NoWater
 // The role's stored time: when the last water refill started.
 constexpr std::int32_t eRT_RestoreWaterTime = 43;
 
@@ -202,7 +202,7 @@ void GameMainLogic::ReqStartGetWater() {
     if (!role) return;
     const std::int32_t w = role->GetWater();
     if (w < 1) {
-        LogicCommon::Host().ShowTips(LogicCommon::TableString(kStrNoWater));
+        LogicCommon::Host().ShowTips(LogicCommon::TableString(eEnumType_NoWater));
         return;
     }
     if (!role->HaveNullBagCount(1)) return;

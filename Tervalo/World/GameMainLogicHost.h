@@ -1,5 +1,5 @@
 #pragma once
-// What the main town HUD asks of the parts of the game that come after it:
+// What the main town HUD asks of the other parts of the game:
 // the roster's main hero, the carts, the tournament, the guide, the NPC
 // dialogue, the wine house's heroes, the quests and tasks, and the feature
 // screens whose data decide a button, a red dot or what a click opens. The

@@ -40,7 +40,9 @@
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Defines/CommonDefine.h"
 
 namespace w = worldmapscreens;
@@ -191,7 +193,7 @@ void MainProbeLogic::ShowMapTips() {
     if (!label || !data.IsCanShowTips()) return;
     data.IsCanShowTips(false);
     const auto row = w::WorldMapRow(CurMapID());
-    const std::string tip = row ? w::Text(kStrEnterMapTipsInfo, row->strMapName()) : std::string();
+    const std::string tip = row ? w::Text(eEnumType_EnterMapTipsInfo, row->strMapName()) : std::string();
     if (tip.empty()) return;
     label->SetText(tip);
     label->Node()->SetActive(true);
@@ -233,6 +235,20 @@ void MainProbeLogic::Refeash() {
 }
 
 std::string MainProbeLogic::ExploreText(std::int32_t nPercent) { return std::to_string(std::min(nPercent, 100)) + "%"; }
+
+void MainProbeLogic::InstallExploreWatch() {
+    CMapInfo::ExploreWatch& watch = CMapInfo::Watch();
+    watch.refreshExplore = [](float fExplore) {
+        MainProbeLogic* probe = GetInstance();
+        if (probe && probe->IsShow()) probe->Refeash_Explore(outside::ToInt32(fExplore, "map exploration percentage"));
+    };
+    watch.checkFullExplore = [](std::uint16_t nMapID) {
+        if (MainProbeLogic* probe = GetInstance()) probe->CheckFullExplore(nMapID);
+    };
+    watch.processMapPoint = [](std::int32_t nID) {
+        if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->ProcessMapPoint(nID);
+    };
+}
 
 void MainProbeLogic::Refeash_Explore(std::int32_t nPercent) {
     MainProbeUI* ui = GetMainProbeUI();
@@ -307,7 +323,7 @@ void MainProbeLogic::RefreshState(bool bShow) {
 }
 
 std::string MainProbeLogic::FullExploreList(const CWorldMapCfgPair& row) {
-    std::string text = w::Text(kStrFullExplore);
+    std::string text = w::Text(eEnumType_FullExplore);
     const std::size_t n = row.m_lstFullExplore.size();
     for (std::size_t i = 0; i < n; ++i) {
         const FullExplore& e = row.m_lstFullExplore[i];
@@ -334,9 +350,9 @@ void MainProbeLogic::RefreshFullExplore(const CWorldMapCfgPair& row, bool bShow)
     const std::string fullColour = ColourText(passed ? kColourMeet : kColourGray);
     if (nFirstItem > 0 && bShow && first) {
         if (const auto item = w::ItemRow(nFirstItem)) {
-            std::string text = firstColour + w::Text(kStrFistFullExplore) + item->strName() + "+" +
+            std::string text = firstColour + w::Text(eEnumType_FistFullExplore) + item->strName() + "+" +
                                std::to_string(row.m_cFirstFullExplore.nCnt);
-            if (info->bDoneFirstFullExplore()) text += w::Text(kStrDone);
+            if (info->bDoneFirstFullExplore()) text += w::Text(eEnumType_Done);
             first->SetText(text);
         }
     }
@@ -346,7 +362,7 @@ void MainProbeLogic::RefreshFullExplore(const CWorldMapCfgPair& row, bool bShow)
     }
     if (!full) return;
     std::string text = fullColour + FullExploreList(row);
-    if (info->bDoneFullExplore()) text += w::Text(kStrDone);
+    if (info->bDoneFullExplore()) text += w::Text(eEnumType_Done);
     full->SetText(text);
 }
 

@@ -4,8 +4,8 @@
 // special-event icons, the bag, formation and hero buttons, the level-gift
 // countdown and the return-to-town panel. It owns the return request (53)
 // and its reply (1084), which every screen that sends the player home uses,
-// and the advert-buff request (87) and reply (1178). What it asks of parts
-// built later goes through MainProbeLogicHost and the main town HUD's
+// and the advert-buff request (87) and reply (1178). What it asks of other
+// parts of the game goes through MainProbeLogicHost and the main town HUD's
 // GameMainLogicHost (the roster, the level gift, the guide, the hero pages).
 
 #include <cstdint>
@@ -46,18 +46,14 @@ public:
     };
     // The buttons InitData wires, in their binding order.
     static const std::vector<ClickRow>& ClickTable();
+    // Fills the map records' exploration watch (start-up): this screen,
+    // while shown, takes the new percentage, and runs its full-exploration
+    // check whether shown or not; the big minimap hides a done point's marker.
+    static void InstallExploreWatch();
 
     static constexpr std::int32_t kNameColourBase = 18;
     static constexpr std::int32_t kColourMeet = 15;
     static constexpr std::int32_t kColourGray = 53;
-    static constexpr std::int32_t kStrNotSliver = 11;
-    static constexpr std::int32_t kStrWarmAlarm = 57;
-    static constexpr std::int32_t kStrNoReturnCityItemBySliver = 58;
-    static constexpr std::int32_t kStrEnterMapTipsInfo = 182;
-    static constexpr std::int32_t kStrFistFullExplore = 237;
-    static constexpr std::int32_t kStrFullExplore = 238;
-    static constexpr std::int32_t kStrDone = 239;
-    static constexpr std::int32_t kStrAdsBuffCD = 355;
     static constexpr float kLvGiftXWithMinimap = -332.0f;
     static constexpr float kLvGiftX = -100.0f;
     // A return to the last position blocks fight starts this long.

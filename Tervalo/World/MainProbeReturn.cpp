@@ -32,6 +32,7 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
@@ -69,7 +70,7 @@ void MainProbeLogic::CheckFullExplore(std::int32_t nMapID) {
         const FullExplore& first = row->m_cFirstFullExplore;
         if (first.nItemID > 0)
             if (const auto item = w::ItemRow(first.nItemID))
-                m_lstWaitStringTips.push_back(w::Text(kStrFistFullExplore) + item->strName() + "+" +
+                m_lstWaitStringTips.push_back(w::Text(eEnumType_FistFullExplore) + item->strName() + "+" +
                                               std::to_string(first.nCnt));
     }
     if (!info->bDoneFullExplore()) {
@@ -77,7 +78,7 @@ void MainProbeLogic::CheckFullExplore(std::int32_t nMapID) {
         for (const FullExplore& e : row->m_lstFullExplore) {
             if (e.nItemID <= 0 || e.nCnt <= 0) continue;
             if (const auto item = w::ItemRow(e.nItemID))
-                m_lstWaitStringTips.push_back(w::Text(kStrFullExplore) + item->strName() + "+" + std::to_string(e.nCnt));
+                m_lstWaitStringTips.push_back(w::Text(eEnumType_FullExplore) + item->strName() + "+" + std::to_string(e.nCnt));
         }
     }
     if (IsShow()) ShowFullExploreTips();
@@ -126,8 +127,8 @@ void MainProbeLogic::Button_RerurnOKOnButtonClick(stage::SceneNode*) {
     const auto item = w::ItemRow(nItem);
     MessageBoxLogic* box = MessageBoxLogic::GetInstance();
     if (!item || !box) return;
-    box->Show(w::Text(kStrWarmAlarm),
-              w::Text(kStrNoReturnCityItemBySliver, item->strName(), std::to_string(xml.m_nReturnCityItemIDPrice)),
+    box->Show(w::Text(eEnumType_WarmAlarm),
+              w::Text(eEnumType_NoReturnCityItemBySliver, item->strName(), std::to_string(xml.m_nReturnCityItemIDPrice)),
               [this](bool bYes) { ReturnMainCityCallBack(bYes); }, eTypeYesNo);
 }
 
@@ -137,7 +138,7 @@ void MainProbeLogic::ReturnMainCityCallBack(bool bYes) {
     const std::int32_t nPrice = CommonXML::Instance().m_nReturnCityItemIDPrice;
     const std::int32_t nSilver = role ? role->GetSliver() : 0;
     if (nSilver < nPrice) {
-        w::ShowTip(w::Text(kStrNotSliver) + std::to_string(nPrice - nSilver));
+        w::ShowTip(w::Text(eEnumType_notsliver) + std::to_string(nPrice - nSilver));
         return;
     }
     ReqReturnMainCity(false, true, false, false);
@@ -249,7 +250,7 @@ bool MainProbeLogic::OnMsgAckAdsBuff(const Msg_S_C_Ack_AdsBuff& reply) {
     if (reply.nResult == 0) {
         UIUpdate::Instance().NeedUpdateUI(true);
     } else if (reply.nResult == 3) {
-        w::ShowTip(w::Text(kStrAdsBuffCD));
+        w::ShowTip(w::Text(eEnumType_AdsBuffCD));
     }
     LogicCommonNet::IsLock(false);
     return true;

@@ -14,6 +14,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/WorldExportMapUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CWorldMapExporeCfgPair;
 
@@ -25,17 +26,6 @@ enum eWorld_ExportMapShowType : std::int32_t {
 
 class WorldExportMapLogic : public Logic, public LogicInstance<WorldExportMapLogic, eUI_WorldExportMap> {
 public:
-    // The string table's rows of the tips and titles.
-    static constexpr int eEnumType_NoOpenFunction = 675;
-    static constexpr int eEnumType_NoFreeCountByTenConSkill = 911;
-    static constexpr int eEnumType_ExportMapNoUnLock = 1026;
-    static constexpr int eEnumType_NoPreExporeMapPass = 1029;
-    static constexpr int eEnumType_ExpMapHelpTitle = 1064;
-    static constexpr int eEnumType_ExpMapHelpDesc = 1065;
-    static constexpr int eEnumType_ExpMapTitle = 1092;
-    static constexpr int eEnumType_SeasonMapHelpTitle = 1130;
-    static constexpr int eEnumType_SeasonMapHelpDesc = 1131;
-    static constexpr int eEnumType_SeasonMapOpenLv = 1132;
     // The reset counter of the season trips.
     static constexpr int eResetTaskID_SeasonMapCnt = 38;
 

@@ -24,6 +24,7 @@
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/Tables/CWorldMapAreaCfgTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace w = worldmapscreens;
 constexpr auto NodeOf = &WidgetNodes::NodeOf;
@@ -39,7 +40,7 @@ std::shared_ptr<const CWorldMapAreaCfgPair> AreaRow(std::int32_t nID) {
 bool GateAreaPassed(std::int32_t nAreaID) {
     if (TableCommon::Instance().IsPassMapArena(nAreaID)) return true;
     if (const auto area = AreaRow(nAreaID)) {
-        w::ShowTip(w::Text(WorldMapLogic::eEnumType_NoPreExporeMapPass, area->m_strName));
+        w::ShowTip(w::Text(eEnumType_NoPreExporeMapPass, area->m_strName));
     }
     return false;
 }

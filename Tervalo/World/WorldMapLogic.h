@@ -17,17 +17,12 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/WorldMapUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CWorldMapAreaCfgPair;
 
 class WorldMapLogic : public Logic, public LogicInstance<WorldMapLogic, eUI_WorldMap> {
 public:
-    // The string table's rows of the texts and tips.
-    static constexpr int eEnumType_NoOpenFunction = 675;
-    static constexpr int eEnumType_CityOtherInfo = 968;
-    static constexpr int eEnumType_NoExportMapOpenLv = 1028;
-    static constexpr int eEnumType_NoPreExporeMapPass = 1029;
-    static constexpr int eEnumType_SeasonMapOpenLv = 1132;
     // The picture's opening position.
     static constexpr float kInitPosX = 50.0f;
     static constexpr float kInitPosY = 150.0f;

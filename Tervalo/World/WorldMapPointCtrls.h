@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Stage/scene/NodeComponent.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 struct CMapAreaInfo;
 class CWorldMapAreaCfgPair;
@@ -46,7 +47,6 @@ private:
 
 class CityListInfoCtrl : public stage::CopyableComponent<CityListInfoCtrl> {
 public:
-    static constexpr int eEnumType_NoFoodGoSearch = 947;
     // The colour table's rows of a held and a missing food.
     static constexpr int CC_Meet_Color = 15;
     static constexpr int CC_NotMeet_Color = 16;

@@ -14,6 +14,7 @@
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapExporeCfgTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace worldmapscreens {
 
@@ -72,13 +73,6 @@ std::string Text(int nID, const std::string& a0, const std::string& a1) {
 void ShowTip(const std::string& strText) {
     if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(strText);
 }
-
-namespace {
-constexpr int eEnumType_NoOpenFunction = 675;
-constexpr int eEnumType_ExportMapNoUnLock = 1026;
-constexpr int eEnumType_NoPreExporeMapPass = 1029;
-constexpr int eEnumType_SeasonMapOpenLv = 1132;
-}  // namespace
 
 void TipWithMapName(int nTextID, std::int32_t nMapID) {
     if (!WorldMapRow(nMapID)) return;

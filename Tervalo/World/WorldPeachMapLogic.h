@@ -16,6 +16,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/WorldPeachMapUI.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace stage {
 class ScrollArea;
@@ -23,18 +24,6 @@ class ScrollArea;
 
 class WorldPeachMapLogic : public Logic, public LogicInstance<WorldPeachMapLogic, eUI_WorldPeachMap> {
 public:
-    // The string table's rows of the tips, titles and the cost box.
-    static constexpr int eEnumType_WarmAlarm = 57;
-    static constexpr int eEnumType_NoOpenFunction = 675;
-    static constexpr int eEnumType_ExportMapNoUnLock = 1026;
-    static constexpr int eEnumType_NoPreExporeMapPass = 1029;
-    static constexpr int eEnumType_PeachMapHelpTitle = 1087;
-    static constexpr int eEnumType_PeachMapHelpDesc = 1088;
-    static constexpr int eEnumType_NoPeachItemTips = 1089;
-    static constexpr int eEnumType_EnterPeachMapInfo = 1090;
-    static constexpr int eEnumType_ExpMapTitle = 1092;
-    static constexpr int eEnumType_ExpPeachMapTitle = 1093;
-    static constexpr int eEnumType_ExpPeachMapMax = 1094;
     // The reset counter of the peach trips.
     static constexpr int eResetTaskID_PeachMapCnt = 37;
     // The strip's offset of entry 0 and the tilt of a whole cell.

@@ -1,5 +1,5 @@
 #pragma once
-// What the cut scenes ask of the parts of the game that come later: the main
+// What the cut scenes ask of the other parts of the game: the main
 // role (its entity, its played cut scenes, walking and turning it), the
 // quests, the fight clocks and the fight-end screen. The creature, fight and
 // quest layers install their answers (CutSceneHost::Set); tests install a

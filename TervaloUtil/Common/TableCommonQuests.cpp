@@ -23,7 +23,6 @@ using ReqType = eRequirement_Type;
 
 constexpr std::int32_t kQuestDone = -1;
 constexpr std::int32_t kMaxQuestsInProgress = 10;
-constexpr std::int32_t kTextNoEvent = 1260;
 
 }  // namespace
 
@@ -233,7 +232,7 @@ std::string TableCommon::GetTalk(const CTaskPair* pPair) const {
     const std::int32_t event = m_player->EventID();
     if (event < 1) {
         const auto& strings = CStringTable::Instance();
-        return strings ? strings->GetString(kTextNoEvent) : std::string();
+        return strings ? strings->GetString(eEnumType_RandEventInfo) : std::string();
     }
     return TableText::Format(id, text, title, EventItemNames(event));
 }

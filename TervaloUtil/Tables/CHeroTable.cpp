@@ -7,6 +7,7 @@
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CHero_WuXingTable.h"
 #include "TervaloUtil/Tables/CStringTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Streams/UnManagedHelper.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int kTextSpeSkillTitle = 728;  // eEnumType_HeroSpeSkillTitle
-constexpr int kTextSpeSkillInfo = 729;   // eEnumType_HeroSpeSkillInfo: {0} the hero, {1} the bonus
 // Later entries line up under the first one, behind the title.
 constexpr std::string_view kEntryIndent = "             ";
 constexpr std::int32_t kFirstBaseAttribute = 3;  // enumFightingLV1 GenGu
@@ -101,8 +100,8 @@ std::string Text(int nID) {
 // break, all but the last unless bFirstShow.
 std::string SpeSkillText(const CHeroTable& table, const stage::OrderedMap<std::int32_t, std::int32_t>& heroes,
                          bool bFirstShow, bool bIndent) {
-    const std::string title = Text(kTextSpeSkillTitle);
-    const std::string info = Text(kTextSpeSkillInfo);
+    const std::string title = Text(eEnumType_HeroSpeSkillTitle);
+    const std::string info = Text(eEnumType_HeroSpeSkillInfo);
     std::string out;
     std::int32_t shown = 0;
     for (const auto& [heroID, bonus] : heroes) {
@@ -113,7 +112,7 @@ std::string SpeSkillText(const CHeroTable& table, const stage::OrderedMap<std::i
         } else if (bIndent) {
             out += kEntryIndent;
         }
-        out += TableText::Format(kTextSpeSkillInfo, info, hero->GetHeroName(), bonus);
+        out += TableText::Format(eEnumType_HeroSpeSkillInfo, info, hero->GetHeroName(), bonus);
         ++shown;
         if (bFirstShow || shown != heroes.Count()) out += '\n';
     }

@@ -5,6 +5,7 @@
 #include "TervaloUtil/TableCore/TableCells.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CStringTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int kTextUltimateLevel = 960;  // {0}: the stage
-constexpr int kTextSkillLevel = 367;     // {0}: the stage, {1}: the level in it
 constexpr std::int32_t kLevelsPerStage = 10;
 // The weapon slots whose state names are hashed, in hashing order.
 constexpr std::array<std::int32_t, 4> kHashedWeapons{eWeaponType_Jian, eWeaponType_Dao, eWeaponType_QuanTao,
@@ -275,7 +274,7 @@ std::string CSkillTable::GetSkillLevelString(std::int32_t nValue, bool bIsJueJi)
         if (level == 0) level = kLevelsPerStage;
     }
     const auto& strings = CStringTable::Instance();
-    const int id = bIsJueJi ? kTextUltimateLevel : kTextSkillLevel;
+    const int id = bIsJueJi ? eEnumType_JueJiLevel : eEnumType_SkillLevel;
     const std::string text = strings ? strings->GetString(id) : std::string();
     return bIsJueJi ? TableText::Format(id, text, stage) : TableText::Format(id, text, stage, level);
 }

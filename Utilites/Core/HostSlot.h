@@ -1,6 +1,6 @@
 #pragma once
-// The one installed answer of type H to what a manager asks of the parts
-// of the game that come later (a "host"): the game installs its own, tests
+// The one installed answer of type H to what a manager asks of a higher part
+// of the game (a "host"): the game installs its own, tests
 // a recording double, and until then a plain H stands in. Set(nullptr)
 // puts the stand-in back (a fresh one on the next Get). A stand-in that is
 // asked logs that once for each asking operation (SeamRegistry).

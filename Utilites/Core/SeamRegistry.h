@@ -1,6 +1,6 @@
 #pragma once
 // Every seam of the game in one table: each place where a manager asks a
-// later part of the game through a replaceable answer (a HostSlot, a
+// higher part of the game through a replaceable answer (a HostSlot, a
 // SetHost, a function slot), whether the game has installed its answer, and,
 // while a stand-in answers, the part of the game that will fill it. The
 // composition registers the seams at start-up; `tervalo --seams` prints the

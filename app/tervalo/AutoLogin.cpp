@@ -12,11 +12,10 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
-constexpr int eEnumType_YoungTip1 = 974;
-
 using Step = AutoLogin::Step;
 constexpr Step kSteps[] = {
     {"UI/Agreement", "Button_GuardAgree"}, {"UI/MessageBox", "Button_Confirm"}, {"UI/Login", "Button_Agree"},

@@ -29,6 +29,7 @@
 #include "Tervalo/Creatures/PlayerCamera.h"
 #include "Tervalo/Platform/AnalyticsApp.h"
 #include "Tervalo/Platform/TouTiaoAds.h"
+#include "Tervalo/World/WorldKinds.h"
 #include "TervaloEx/CutScene/TLManager.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/SceneScripts/GameTestSupport.h"
@@ -84,7 +85,12 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     stage::TimelineKinds::Register(factory, stage::TrackCatalog::GetInstance());
     GameSettings settings;
     settings.m_UICamera = "GameMainUICamera";
+    // The client start registers the world's kinds before the scripts': no
+    // kind is registered twice.
+    stage::LogCapture registering;
+    WorldKinds::Register(factory);
     SceneScriptKinds::Register(factory, settings, rootHost);
+    EXPECT_FALSE(registering.Contains(stage::LogLevel::Warning, "registered again"));
     stage::LogCapture capture;
     const auto scene = stage::NodeDocumentLoader(nullptr, &factory).Load(bytes, "StartScene");
     ASSERT_NE(scene, nullptr);

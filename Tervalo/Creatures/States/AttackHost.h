@@ -1,5 +1,5 @@
 #pragma once
-// What the attack state asks of parts of the game that come later: the
+// What the attack state asks of other parts of the game: the
 // fight managers of the server-supplied fight modes, the verification, the
 // roster, the custom skills and the formulas' helpers. The base answers as a
 // local fight without server data; the game installs its own

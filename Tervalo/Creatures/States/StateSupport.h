@@ -1,6 +1,6 @@
 #pragma once
-// What the movement and reaction states share: the grid cell tests, the
-// step times of a grid path, the main role, and the services of later parts
+// What the movement and reaction states share: the grid cell tests, the step
+// times of a grid path, the main role, and the services of other parts
 // of the game (StateHost). Their actions come from StateAction.h.
 
 #include <cstdint>
@@ -53,7 +53,7 @@ CMainRole* AsMainRole(CBiology& creature);
 
 }  // namespace creature_states
 
-// What the states ask of parts of the game that come later: the tutorial
+// What the states ask of other parts of the game: the tutorial
 // guide, the custom skills. The base answers as a game without a guide and
 // without custom skills; the game installs its own (StateHost::Set).
 class StateHost {

@@ -18,7 +18,6 @@
 #include "Tervalo/GameFlow/GameDoneBattleHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/GameFlow/GameMainProbeLogicHost.h"
-#include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
@@ -382,14 +381,22 @@ TEST_F(DoneBattleTest, ACartOrTournamentDefeatForgetsItsTargetAndReturnsToTown) 
 
 TEST_F(DoneBattleTest, AStateSwitchWithEveryHeroDeadRunsTheDefeatAction) {
     HeroRosterHost::SetHost(std::make_shared<GameHeroRosterHost>());
-    GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
-    GameHeroMgr::InstallStateSteps(steps);
-    steps.Run(GameStateSteps::Step::CheckAllDeath);
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    hub.SwitchGameStateUI(GameMain::eGame);
     EXPECT_TRUE(Sent<Msg_C_S_ReturnMainCity>().empty()) << "a roster without heroes lost no fight";
     AddHero(11, eHS_Dead);
-    steps.Run(GameStateSteps::Step::CheckAllDeath);
+    hub.CurRandAdventureID(3);
+    hub.SwitchGameStateUI(GameMain::eProbe);
+    EXPECT_TRUE(Sent<Msg_C_S_ReturnMainCity>().empty()) << "a random adventure's map does not check";
+    hub.CurRandAdventureID(-1);
+    hub.SwitchGameStateUI(GameMain::eProbe);
     ASSERT_EQ(Sent<Msg_C_S_ReturnMainCity>().size(), 1u);
     EXPECT_TRUE(Sent<Msg_C_S_ReturnMainCity>()[0]->bDie);
+    MsgMgrInstance::GetInstance().m_lstMsg.Clear();
+    hub.CurRandAdventureID(3);
+    hub.SwitchGameStateUI(GameMain::eGame);
+    EXPECT_EQ(Sent<Msg_C_S_ReturnMainCity>().size(), 1u) << "the town checks whatever the adventure";
+    hub.CurRandAdventureID(-1);
     HeroRosterHost::SetHost(nullptr);
 }
 
@@ -519,7 +526,8 @@ TEST_F(DoneBattleTest, BackOnAnExplorationMapTheFoughtPointsLeaveTalkShowsOnce) 
     tablefixture::Install<CTaskTable, CTaskTableFixture>(
         {{{"m_nID", "1"}, {"m_nPlotID", "31"}, {"m_nIndex", "1"}, {"m_strPlayerName", "npc"}, {"m_strQuest", "Farewell"}}});
     GameDoneBattleHost::Install();
-    const GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
+    // The exploration state's switch reads the record.
+    GameLogicManager& hub = GameLogicManager::GetInstance();
     struct Case {
         std::int32_t point;
         std::int32_t map;
@@ -532,13 +540,13 @@ TEST_F(DoneBattleTest, BackOnAnExplorationMapTheFoughtPointsLeaveTalkShowsOnce) 
         dialog.Close();
         done.m_nDelMapPointID = c.point;
         GameLogicManager::GetInstance().SetCurMapID(c.map);
-        steps.Run(GameStateSteps::Step::ShowLeaveTalk);
+        hub.SwitchGameStateUI(GameMain::eProbe);
         EXPECT_EQ(dialog.IsShow(), c.shown) << c.point << " on " << c.map;
         EXPECT_EQ(done.m_nDelMapPointID, 0) << "read once";
     }
     dialog.Close();
-    steps.Run(GameStateSteps::Step::ShowLeaveTalk);
-    EXPECT_FALSE(dialog.IsShow()) << "a second run finds no point";
+    hub.SwitchGameStateUI(GameMain::eProbe);
+    EXPECT_FALSE(dialog.IsShow()) << "a second switch finds no point";
     logic->registry.erase(eUI_NpcChatDialog);
     CTaskTable::m_instance = nullptr;
 }

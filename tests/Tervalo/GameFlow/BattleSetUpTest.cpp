@@ -751,9 +751,9 @@ TEST_F(BattleSetUpTest, TheTimeScaleIsTheRolesFightSpeedAndChangesOnlyWhenItDiff
     stage::FrameClock& clock = stage::FrameClock::GetInstance();
     CommonXML::Instance().m_bTestOpenSpeed = true;
     CommonXML::Instance().m_fTestFightSpeed = 2.5f;
-    Hub().Steps().Run(GameStateSteps::Step::SetBattleTimeScale);
+    LogicCommon::CheckTimeScale(true);
     EXPECT_FLOAT_EQ(clock.TimeScale(), 2.5f);
-    Hub().Steps().Run(GameStateSteps::Step::CheckTimeScale);
+    LogicCommon::CheckTimeScale(false);
     EXPECT_FLOAT_EQ(clock.TimeScale(), 1.0f);
     CMainRole::Host().CheckTimeScale(true);
     EXPECT_FLOAT_EQ(clock.TimeScale(), 2.5f) << "the role's fight-speed check reaches the helper";

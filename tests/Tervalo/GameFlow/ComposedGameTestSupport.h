@@ -34,7 +34,6 @@
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/UIUpdate.h"

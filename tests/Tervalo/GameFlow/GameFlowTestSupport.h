@@ -1,7 +1,7 @@
 #pragma once
 // What the game-flow tests share: a stand-in platform, a frame host that
-// records what the frame driver and the registration ask of it, a host of
-// the state machine that records what it asks of the later parts, a
+// records what the frame driver and the registration ask of it, a host of the
+// state machine that records what it asks of the other parts, a
 // registry probe that records the passes' arguments, and the reset of
 // everything the start-up sets.
 
@@ -121,7 +121,7 @@ private:
     std::shared_ptr<Log> log_;
 };
 
-// Records what the state machine asks of the later parts; the questions
+// Records what the state machine asks of the other parts; the questions
 // (main role, scene state) answer from the public fields and leave no line.
 class RecordingMainHost : public GameMainHost {
 public:

@@ -1,7 +1,7 @@
 // The game's answer to the hero detail screen: its questions reach the
-// shared hero state and the hero requests, and the screen's hooks stay
-// quiet while no detail screen is registered. The developer console's
-// answers reach the same roster, hero state and requests.
+// shared hero state and the hero requests, and the hero state and requests
+// stay quiet towards a detail screen that is not made. The developer
+// console's answers reach the same roster, hero state and requests.
 
 #include <gtest/gtest.h>
 
@@ -61,14 +61,18 @@ TEST_F(GameHeroDetailHostTest, TheScreensQuestionsReachTheHeroState) {
     EXPECT_TRUE(LogicCommonNet::IsLock());
 }
 
-TEST_F(GameHeroDetailHostTest, TheHooksWithoutAScreenDoNothing) {
-    GameHeroDetailHooks hooks;
-    EXPECT_FALSE(hooks.IsShow());
-    hooks.RefeshBtn(6, true);
-    hooks.Refresh(true);
-    hooks.ShowHeroInfo(7, true, true, false);
-    hooks.SetCurShowType(1);
-    hooks.AckAddHeroPoint(7, {}, 0);
+TEST_F(GameHeroDetailHostTest, WithoutADetailScreenTheHeroStateKeepsToItself) {
+    Hero({}, 7);
+    Data().SelOnlyID(7);
+    Net().SetOpeTypeLock(true);
+    Data().m_eCurShowHeroDetalState = HeroData::eShowType_JingMai;
+    Data().m_nShowJingMainID = 5;
+    Data().ShowNextPage();
+    EXPECT_EQ(Data().m_nShowJingMainID, 5) << "no screen turned the page";
+    Data().ShowSkillType(2);
+    EXPECT_EQ(Data().m_eCurSelSkillType, 2);
+    Data().AckHeroUpgrade(7, {}, 1, 0);
+    EXPECT_EQ(GameHeroMgr::Instance().FindHero(7, false)->GetStarLevel(), 1);
     EXPECT_TRUE(TakeNumbers().empty());
 }
 

@@ -1,5 +1,5 @@
 // The logic hub: its set-up, its frame, the state switch with each state's
-// screens and steps, the role's placement, the guide, the simulated widget
+// screens and owners, the role's placement, the guide, the simulated widget
 // events, the sound rows and the map context.
 
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "HubTestSupport.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Rank/PaTaLogic.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 #include "Stage/render/LightSource.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTHouseOpe.h"
 #include "Tervalo/Messages/NetworkMsg.h"
@@ -27,40 +32,9 @@ namespace {
 
 using hubtest::HubTest;
 using hubtest::Log;
-using Step = GameStateSteps::Step;
-
-struct NamedStep {
-    Step step;
-    const char* name;
-};
-constexpr NamedStep kSteps[] = {
-    {Step::HudRootShow, "HudRootShow"},
-    {Step::HudRootHide, "HudRootHide"},
-    {Step::CheckVisitModel, "CheckVisitModel"},
-    {Step::CheckEnterWorld, "CheckEnterWorld"},
-    {Step::CheckAllDeath, "CheckAllDeath"},
-    {Step::SetFightOver, "SetFightOver"},
-    {Step::SetFullHP, "SetFullHP"},
-    {Step::CheckTimeScale, "CheckTimeScale"},
-    {Step::SetBattleTimeScale, "SetBattleTimeScale"},
-    {Step::ShowDropTips, "ShowDropTips"},
-    {Step::ShowHeroLevelUpTips, "ShowHeroLevelUpTips"},
-    {Step::ShowFullExploreTips, "ShowFullExploreTips"},
-    {Step::ShowGuideEffect, "ShowGuideEffect"},
-    {Step::ShowPetAndChampion, "ShowPetAndChampion"},
-    {Step::ClearArenaAndTower, "ClearArenaAndTower"},
-    {Step::ShowMapPlot, "ShowMapPlot"},
-    {Step::InitTHouseData, "InitTHouseData"},
-    {Step::ShowLeaveTalk, "ShowLeaveTalk"},
-};
 
 class GameLogicManagerTest : public HubTest {
 protected:
-    void InstallRecorders() {
-        for (const NamedStep& s : kSteps) {
-            Hub().Steps().Install(s.step, [this, name = s.name] { log->push_back(name); });
-        }
-    }
     // The lines of the captured log that start with the prefix, in order.
     static std::vector<std::string> Lines(const stage::LogCapture& capture, const std::string& prefix) {
         std::vector<std::string> out;
@@ -123,50 +97,59 @@ TEST_F(GameLogicManagerTest, TheFrameStepsTheCoreOnTheEngineClockThenTheEffects)
     EXPECT_EQ(log->size(), 1u);
 }
 
+// What each state leaves behind of the owners it calls: the clock's speed
+// (towns and maps at the normal one, a battle at the test fight speed, 3 for
+// untouched), whether the won map plot was closed and whether the battle
+// result's removed map point was read for its leave talk.
 struct StateCase {
     GameMain::eGameState state;
     eAllUIs from;
     eAllUIs to;
-    Log steps;
+    float timeScale;
+    bool plotClosed;
+    bool leaveTalkRead;
 };
 
-TEST_F(GameLogicManagerTest, EachStateSwapsItsScreensAndRunsItsStepsInOrder) {
+TEST_F(GameLogicManagerTest, EachStateSwapsItsScreensAndCallsItsOwners) {
     NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     const std::vector<StateCase> cases = {
-        {GameMain::eCreate, eUI_Login, eUI_Create, {}},
-        {GameMain::eLoading, eUI_HeroBattle, eUI_LoadingMap, {}},
-        {GameMain::eGame, eUI_Login, eUI_GameMain,
-         {"HudRootShow", "CheckVisitModel", "CheckEnterWorld", "CheckAllDeath", "SetFullHP", "CheckTimeScale",
-          "ShowDropTips", "ShowHeroLevelUpTips", "ShowPetAndChampion"}},
-        {GameMain::eProbe, eUI_LoadingMap, eUI_MainProbe,
-         {"CheckTimeScale", "ShowHeroLevelUpTips", "ShowFullExploreTips", "CheckAllDeath", "CheckVisitModel",
-          "ShowLeaveTalk", "ShowPetAndChampion", "HudRootHide", "ShowMapPlot"}},
-        {GameMain::eFight, eUI_LoadingMap, eUI_MainBattle, {"SetBattleTimeScale", "HudRootHide", "ShowMapPlot"}},
-        {GameMain::eTreasureHouse, eUI_LoadingMap, eUI_MainTreasure,
-         {"HudRootHide", "CheckTimeScale", "InitTHouseData", "ShowPetAndChampion"}},
-        {GameMain::ePetProbe, eUI_LoadingMap, eUI_MainPetMap, {"HudRootHide", "CheckTimeScale", "ShowPetAndChampion"}},
+        {GameMain::eCreate, eUI_Login, eUI_Create, 3.0f, false, false},
+        {GameMain::eLoading, eUI_HeroBattle, eUI_LoadingMap, 3.0f, false, false},
+        {GameMain::eGame, eUI_Login, eUI_GameMain, 1.0f, false, false},
+        {GameMain::eProbe, eUI_LoadingMap, eUI_MainProbe, 1.0f, true, true},
+        {GameMain::eFight, eUI_LoadingMap, eUI_MainBattle, 2.5f, true, false},
+        {GameMain::eTreasureHouse, eUI_LoadingMap, eUI_MainTreasure, 1.0f, false, false},
+        {GameMain::ePetProbe, eUI_LoadingMap, eUI_MainPetMap, 1.0f, false, false},
     };
     BuildScreens();
-    InstallRecorders();
+    DoneBattleLogic* result = DoneBattleLogic::GetInstance();
+    ASSERT_NE(result, nullptr);
+    CommonXML::Instance().m_bTestOpenSpeed = true;
+    CommonXML::Instance().m_fTestFightSpeed = 2.5f;
+    stage::FrameClock& clock = stage::FrameClock::GetInstance();
+    MapPlotMgr& plots = MapPlotMgr::GetInstance();
     for (const StateCase& c : cases) {
-        log->clear();
         Show(c.from);
         Show(eUI_Shop);
         Show(eUI_CommonMoney);
+        clock.SetTimeScale(3.0f);
+        plots.IsNeedShowMapPlot(true);
+        plots.WinStrings() = {"won"};
+        result->m_nDelMapPointID = 5;
         stage::LogCapture capture(false);
         Hub().SwitchGameStateUI(c.state);
         EXPECT_EQ(Lines(capture, "SwitchGameStateUI "), (std::vector<std::string>{"SwitchGameStateUI 1",
                                                                                   "SwitchGameStateUI 2"}))
             << c.state;
-        // The main town HUD's root is the HudRootShow step's (recorded here),
-        // not the screen switch's.
-        if (c.to != eUI_GameMain) {
-            EXPECT_TRUE(Shown(c.to)) << c.state;
-        }
+        EXPECT_TRUE(Shown(c.to)) << c.state;
         EXPECT_FALSE(Shown(c.from)) << c.state;
         EXPECT_FALSE(Shown(eUI_Shop)) << c.state << ": every screen closed first";
         EXPECT_EQ(Shown(eUI_CommonMoney), c.state == GameMain::eGame) << c.state;
-        EXPECT_EQ(*log, c.steps) << c.state;
+        EXPECT_EQ(Shown(eUI_GameMain), c.state == GameMain::eGame) << c.state << ": the town HUD's root";
+        EXPECT_FLOAT_EQ(clock.TimeScale(), c.timeScale) << c.state;
+        EXPECT_EQ(plots.IsNeedShowMapPlot(), !c.plotClosed) << c.state;
+        EXPECT_EQ(plots.WinStrings().empty(), c.plotClosed) << c.state;
+        EXPECT_EQ(result->m_nDelMapPointID, c.leaveTalkRead ? 0 : 5) << c.state;
     }
     ListView<std::shared_ptr<MsgBase>>& queue = MsgMgrInstance::GetInstance().m_lstMsg;
     ASSERT_EQ(queue.Count(), 1) << "the treasure house asks for its data";
@@ -174,14 +157,18 @@ TEST_F(GameLogicManagerTest, EachStateSwapsItsScreensAndRunsItsStepsInOrder) {
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->nOpe, 0);
     EXPECT_EQ(req->nValue, 0);
+    result->m_nDelMapPointID = 0;
+    plots.Clear();
+    CommonXML::Instance().m_bTestOpenSpeed = false;
 }
 
-TEST_F(GameLogicManagerTest, TheTreasureHousesStepMakesItsPlayersOnceItsDataIsAskedFor) {
+TEST_F(GameLogicManagerTest, TheTreasureHouseMakesItsPlayersOnceItsDataIsAskedForAndThePetMapNone) {
     NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     tablefixture::Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "1"}, {"m_nResID", "9001"}}});
     BuildScreens();
-    InstallRecorders();
-    THouseData::InstallEnterStep(Hub().Steps());
+    Hub().SwitchGameStateUI(GameMain::ePetProbe);
+    EXPECT_TRUE(THouseData::Instance().GetPlayerData().empty());
+    EXPECT_EQ(MsgMgrInstance::GetInstance().m_lstMsg.Count(), 0);
     Hub().SwitchGameStateUI(GameMain::eTreasureHouse);
     EXPECT_EQ(THouseData::Instance().GetPlayerData().size(), 20u);
     EXPECT_EQ(MsgMgrInstance::GetInstance().m_lstMsg.Count(), 1) << "one request for the data";
@@ -238,45 +225,57 @@ TEST_F(GameLogicManagerTest, TheRoleIsPlacedByTheCurrentMapsRow) {
     LoadTable<CWorldMapCfgTable>(rows);
     BuildScreens();
     mainHost->mainRole = true;
+    // Back in the main city no arena fight runs, and a tower battle brings
+    // the tower screen back.
     struct Case {
         GameMain::eGameState state;
         std::int32_t map;
         stage::Vector2 saved;
         Log placed;
+        bool arenaCleared;
     };
     const std::string tag = "ReqChangeMainRolePos SwitchGameStateUI-ChangeMapIDAndPos";
     const std::vector<Case> cases = {
-        {GameMain::eGame, 99, {7, 8}, {"ChangeMapIDAndPos 0 (0, 0, 0)", tag + "3 (0, 0, 0)"}},
-        {GameMain::eGame, 10, {0, 0}, {"ChangeMapIDAndPos 10 (3, 0, 4)", tag + "1 (3, 0, 4)"}},
-        {GameMain::eGame, 10, {0, 8}, {"ChangeMapIDAndPos 10 (0, 0, 8)", tag + "1 (0, 0, 8)"}},
-        {GameMain::eGame, 10, {7, 0}, {"ChangeMapIDAndPos 10 (7, 0, 0)", tag + "1 (7, 0, 0)"}},
-        {GameMain::eGame, 11, {7, 8}, {"ChangeMapIDAndPos 11 (5, 0, 6)", tag + "2 (5, 0, 6)"}},
-        {GameMain::eTreasureHouse, 10, {7, 8}, {"ChangeMapIDAndPos 10 (3, 0, 4)", tag + "2 (3, 0, 4)"}},
-        {GameMain::ePetProbe, 99, {7, 8}, {"ChangeMapIDAndPos 0 (0, 0, 0)", tag + "3 (0, 0, 0)"}},
+        {GameMain::eGame, 99, {7, 8}, {"ChangeMapIDAndPos 0 (0, 0, 0)", tag + "3 (0, 0, 0)"}, false},
+        {GameMain::eGame, 10, {0, 0}, {"ChangeMapIDAndPos 10 (3, 0, 4)", tag + "1 (3, 0, 4)"}, true},
+        {GameMain::eGame, 10, {0, 8}, {"ChangeMapIDAndPos 10 (0, 0, 8)", tag + "1 (0, 0, 8)"}, true},
+        {GameMain::eGame, 10, {7, 0}, {"ChangeMapIDAndPos 10 (7, 0, 0)", tag + "1 (7, 0, 0)"}, true},
+        {GameMain::eGame, 11, {7, 8}, {"ChangeMapIDAndPos 11 (5, 0, 6)", tag + "2 (5, 0, 6)"}, false},
+        {GameMain::eTreasureHouse, 10, {7, 8}, {"ChangeMapIDAndPos 10 (3, 0, 4)", tag + "2 (3, 0, 4)"}, false},
+        {GameMain::ePetProbe, 99, {7, 8}, {"ChangeMapIDAndPos 0 (0, 0, 0)", tag + "3 (0, 0, 0)"}, false},
     };
+    ArenaFightMgr& arena = ArenaFightMgr::Instance();
+    PaTaLogic* tower = PaTaLogic::GetInstance();
+    ASSERT_NE(tower, nullptr);
     for (const Case& c : cases) {
         Hub().SetCurMapID(c.map);
         host->saved = c.saved;
         log->clear();
+        arena.IsArenaFight(true);
+        tower->IsPaTaBattle(true);
         Hub().SwitchGameStateUI(c.state);
         EXPECT_EQ(*log, c.placed) << c.state << " map " << c.map;
+        EXPECT_EQ(arena.IsArenaFight(), !c.arenaCleared) << c.state << " map " << c.map;
+        EXPECT_EQ(Shown(eUI_PaTa), c.arenaCleared) << c.state << " map " << c.map;
+        EXPECT_EQ(tower->IsPaTaBattle(), !c.arenaCleared) << c.state << " map " << c.map;
     }
     mainHost->mainRole = false;
     log->clear();
+    Hub().SetCurMapID(10);
     Hub().SwitchGameStateUI(GameMain::eGame);
     EXPECT_TRUE(log->empty()) << "no role, no placement";
+    EXPECT_TRUE(arena.IsArenaFight());
+    ArenaFightMgr::ResetInstance();
 }
 
 TEST_F(GameLogicManagerTest, AGuideShownBeforeTheSwitchIsShownAgainAfterTheGameStateOnly) {
     BuildScreens();
-    Hub().Steps().Install(Step::ShowGuideEffect, [this] { log->push_back("ShowGuideEffect"); });
     Show(eUI_Guide);
     Hub().SwitchGameStateUI(GameMain::eProbe);
     EXPECT_FALSE(Shown(eUI_Guide));
     Show(eUI_Guide);
     Hub().SwitchGameStateUI(GameMain::eGame);
     EXPECT_TRUE(Shown(eUI_Guide));
-    EXPECT_EQ(*log, (Log{"ShowGuideEffect"}));
     Hub().FindLogicModule(eUI_Guide)->SetVisible(false);
     Hub().SwitchGameStateUI(GameMain::eGame);
     EXPECT_FALSE(Shown(eUI_Guide)) << "the mark was cleared";

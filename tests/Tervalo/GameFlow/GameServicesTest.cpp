@@ -53,8 +53,6 @@
 #include "Tervalo/Platform/FennicSDKBridge.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/RWCharDataSeams.h"
-#include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Stage/net/TestPeer.h"
 
@@ -82,17 +80,14 @@ protected:
 };
 
 // The box list reaches the hub through the routing table, and the items on
-// the ground learn the boss drop points from it; the save's record reaches
-// the hub's point map.
-TEST_F(GameServicesTest, TheBossBoxListAndThePointMapReachTheHub) {
+// the ground learn the boss drop points from it.
+TEST_F(GameServicesTest, TheBossBoxListReachesTheHub) {
     auto reply = bodies::Reply<Msg_S_C_AckBossBox>(Msg_S_C_AckBossBox::kMsgType,
                                                    R"({"1BO":[{"6PD":"40001","5ID":"1101"},{"6PD":"40002"}]})");
     ASSERT_TRUE(reply);
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
     EXPECT_EQ(GroundItemHostSlot::Get().BossDropPointTiles(), (std::vector<std::int32_t>{40001, 40002}));
     EXPECT_FALSE(GroundItemHostSlot::Get().IsBossDropPoint(0));
-    ASSERT_TRUE(AutoSceneSeams::Slots().sceneItemPoints);
-    EXPECT_EQ(AutoSceneSeams::Slots().sceneItemPoints(), Hub().SceneItemPoints());
     // The land change's own questions reach the same hub.
     GameMain::LandHost().InOldAutoMap(true);
     EXPECT_TRUE(Hub().InOldAutoMap());
@@ -138,7 +133,6 @@ TEST_F(GameServicesTest, TheSavesBaseBlockTakesThePlatformsDeviceId) {
     role->Destroy();
     GamePlayerMgr::GetInstance().CleanUp(false);
     GameMain::GetInstance().UnInitDataBlock();
-    RWCharDataSeams::ResetToDefaults();
 }
 
 // With no preload type and no necessary file the shared rules answer the

@@ -37,7 +37,8 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/CMapPointElement.h"
-#include "Tervalo/PlayerData/MapStateSeams.h"
+#include "Tervalo/GameFlow/GameTimeHost.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CEventSpeTable.h"
@@ -61,7 +62,7 @@ void UninstallGame() {
     LogicCommonNet::ResetInstance();
     CServerTime::ResetInstance();
     UIUpdate::ResetInstance();
-    MapStateSeams::ResetToDefaults();
+    CMapInfo::Watch() = CMapInfo::ExploreWatch{};
     CreatureWorld::ResetToDefaults();
     GameState::ResetInstance();
 }
@@ -174,9 +175,11 @@ TEST_F(GameWorldHostsTest, APointsRememberedContentIsTheSavesWhileTheMapHoldsThe
 // by the hub's one scene-bounds record elsewhere, the record the fog fitting
 // and the big minimap's capture fill.
 TEST_F(GameWorldHostsTest, TheMapScreensPointsFollowTheRolesStationAndTheHubsSceneBounds) {
+    GameTimeHost time;
     CMapPointElement point(40001, 3, "stone", false, 0, 0);
-    point.UpdateCityPos(100.0f, 100.0f);
-    EXPECT_EQ(point.m_fX, 0.0f) << "no main role, no station";
+    EXPECT_EQ(time.GetCurStationID(), 0) << "no main role, no station";
+    point.UpdateCityPos(100.0f, 100.0f, time.GetCurStationID());
+    EXPECT_EQ(point.m_fX, 0.0f);
 
     auto station = std::make_shared<CStationPair>();
     station->m_nID = 17;
@@ -188,9 +191,8 @@ TEST_F(GameWorldHostsTest, TheMapScreensPointsFollowTheRolesStationAndTheHubsSce
     StandInScene(1);
     SceneManager::GetInstance().GetCurScene()->CurSceneBlockName = "temple";
     Role();
-    ASSERT_TRUE(MapStateSeams::Slots().curStationID);
-    EXPECT_EQ(MapStateSeams::Slots().curStationID(), 17);
-    point.UpdateCityPos(128.0f, 32.0f);
+    EXPECT_EQ(time.GetCurStationID(), 17);
+    point.UpdateCityPos(128.0f, 32.0f, time.GetCurStationID());
     EXPECT_FLOAT_EQ(point.m_fX, -256.0f);
     EXPECT_FLOAT_EQ(point.m_fY, -384.0f);
 

@@ -27,7 +27,6 @@
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
-#include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
@@ -299,8 +298,7 @@ protected:
         GameLogicManager::SetHost(nullptr);
         GameMain::ResetInstance();
         CMainRole::SetHost(nullptr);
-        AutoSceneSeams::ResetToDefaults();
-        AutoSceneDataInfo::ClearAllAutoMapData();
+            AutoSceneDataInfo::ClearAllAutoMapData();
         stage::ChanceSource::ResetInstance();
         MsgMgr::ResetInstance();
         MsgMgrInstance::ResetInstance();

@@ -367,7 +367,6 @@ TEST_F(MapPointsTest, TheRevealReachIsHalfTheViewAttribute) {
 }
 
 TEST_F(MapPointsTest, ListedPointsMergeIntoTheMapAndTheSavesRecordSharesIt) {
-    GameLogicManager::InstallAutoSceneSeams();
     host->autoScene = std::make_unique<AutoSceneDataInfo>(nullptr);
     auto map = std::make_shared<CWorldMapCfgPair>();
     map->m_nMapId = 9;

@@ -11,7 +11,6 @@
 #include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHubHost.h"
-#include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
@@ -360,11 +359,9 @@ TEST_F(GameHeroMgrTest, EnteringTheWorldRevivesTheFormation) {
     Roster().FindHero(3, false)->ApplyBaseData(false);
     Roster().FindHero(3, false)->SetHP(5);
     GameMain::GetInstance().SetGameState(GameMain::eGame);
-    GameStateSteps steps;
-    GameHeroMgr::InstallStateSteps(steps);
-    steps.Run(GameStateSteps::Step::CheckAllDeath);
+    Roster().CheckAllDeath();
     EXPECT_FALSE(Roster().IsAllDeath()) << "the emptied formation list still exists";
-    steps.Run(GameStateSteps::Step::SetFullHP);
+    Roster().SetFullHP();
     EXPECT_EQ(Ids(Roster().GetHeroListByState(eHS_Fight)), (std::vector<std::int64_t>{1, 2}));
     EXPECT_EQ(Roster().GetHeroListCount(eHS_Dead), 0) << "the lists were rebuilt";
     for (std::int64_t id : {1, 2}) {
@@ -372,7 +369,6 @@ TEST_F(GameHeroMgrTest, EnteringTheWorldRevivesTheFormation) {
         EXPECT_EQ(Roster().FindHero(id, false)->HP(), 300);
     }
     EXPECT_EQ(Roster().FindHero(3, false)->HP(), 5) << "a hero on a trip keeps its HP";
-    EXPECT_TRUE(steps.Has(GameStateSteps::Step::ShowHeroLevelUpTips));
 }
 
 TEST_F(GameHeroMgrTest, TheCustomSkillLevelsComeHeroByHero) {

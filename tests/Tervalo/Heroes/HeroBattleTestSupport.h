@@ -1,8 +1,8 @@
 #pragma once
 // The formation screen's tests share: the shipped screen document with its
-// controller in the registry, a roster filled from server records, the
-// string, hero and item tables, a bag with restore elixirs, the requests
-// queued and a recorder of what the screen asks of later parts.
+// controller in the registry, a roster filled from server records, the string,
+// hero and item tables, a bag with restore elixirs, the requests queued and a
+// recorder of what the screen asks of other parts.
 
 #include <cstdint>
 #include <memory>

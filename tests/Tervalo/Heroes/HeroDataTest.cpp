@@ -37,10 +37,11 @@ struct VoiceHost : GameLogicHost {
     std::vector<std::uint32_t> stopped;
 };
 
-class HeroDataTest : public Fixture {
+template <class Base>
+class HeroDataTables : public Base {
 protected:
     void SetUp() override {
-        Fixture::SetUp();
+        Base::SetUp();
         tablefixture::Install<CStringTable, CStringTableFixture>({{{"m_nID", "60"}, {"m_strInfo", "pick heroes"}},
                                                                   {{"m_nID", "158"}, {"m_strInfo", "wuxing max"}},
                                                                   {{"m_nID", "212"}, {"m_strInfo", "need items"}},
@@ -63,10 +64,14 @@ protected:
         tablefixture::Install<CExp_HeroTable, CExp_HeroTableFixture>({{{"m_nLevel", "1"}, {"m_nMaxSkillLv", "50"}}});
     }
     std::shared_ptr<CHero> Select(std::int64_t id) {
-        Data().SelOnlyID(id);
-        return Data().m_pHero;
+        HeroData::GetInstance().SelOnlyID(id);
+        return HeroData::GetInstance().m_pHero;
     }
 };
+
+using HeroDataTest = HeroDataTables<Fixture>;
+// The same with the hero detail screen made, for the replies that redraw it.
+using HeroDataScreenTest = HeroDataTables<DetailFixture>;
 
 TEST_F(HeroDataTest, SelectingAHeroKeepsThePhotoModelOnlyForTheSameModel) {
     Hero({}, 1, 2);
@@ -331,7 +336,7 @@ TEST_F(HeroDataTest, TheForgetSwitchIsTheServersFlag) {
     EXPECT_FALSE(Data().IsCanShowForget());
 }
 
-TEST_F(HeroDataTest, TheStarUpgradeReplyRaisesTheUltimateSkillWithTheStar) {
+TEST_F(HeroDataScreenTest, TheStarUpgradeReplyRaisesTheUltimateSkillWithTheStar) {
     const auto hero = Hero({{400, 5}});
     Hero({}, 2);
     Hero({}, 3);
@@ -339,8 +344,12 @@ TEST_F(HeroDataTest, TheStarUpgradeReplyRaisesTheUltimateSkillWithTheStar) {
     Data().m_lstSelectList = {2, 3};
     Data().SetSelQuality(2, true);
     Data().m_nWaitAddValue = 40;
-    hooks->detailShown = true;
+    Select(1);
+    detail.SetVisible(true);
+    stage::TextLabel* level = Widget("Label_Lv")->GetComponent<stage::TextLabel>();
+    level->SetText("stale");
     Data().AckHeroUpgrade(1, {2, 3}, 0, 10);
+    EXPECT_NE(level->Text(), "stale") << "the shown detail screen redraws";
     EXPECT_EQ(hero->GetSkillLevel(400), 5) << "the star did not rise";
     EXPECT_EQ(GameHeroMgr::Instance().FindHero(2, false), nullptr);
     EXPECT_EQ(GameHeroMgr::Instance().FindHero(3, false), nullptr);
@@ -351,7 +360,10 @@ TEST_F(HeroDataTest, TheStarUpgradeReplyRaisesTheUltimateSkillWithTheStar) {
     Data().AckHeroUpgrade(1, {}, 3, 0);
     EXPECT_EQ(hero->GetStarLevel(), 3);
     EXPECT_EQ(hero->GetSkillLevel(400), 31);
-    EXPECT_EQ(hooks->log, (Log{"detail refresh", "roster refresh", "detail refresh", "roster refresh"}));
+    level->SetText("stale");
+    detail.SetVisible(false);
+    Data().AckHeroUpgrade(1, {}, 4, 0);
+    EXPECT_EQ(level->Text(), "stale") << "a hidden detail screen is left alone";
 }
 
 TEST_F(HeroDataTest, GeniusRepliesWriteTheirSlotsOnly) {
@@ -369,13 +381,9 @@ TEST_F(HeroDataTest, GeniusRepliesWriteTheirSlotsOnly) {
     for (std::int32_t i = 0; i < 10; ++i) EXPECT_EQ(hero->GetHeroInfo().GetGeniusID(i), 101 + i);
     EXPECT_EQ(hero->GetHeroInfo().GetGeniusID(10), 0) << "slots 0 to 9 only";
     EXPECT_EQ(hero->GetHeroInfo().GetGeniusID(11), 0);
-    EXPECT_EQ(hooks->log, Log{"genius effect 10"});
-    hooks->log.clear();
-    Data().AckSkillLvUpStar(1, 300, -1);
-    EXPECT_TRUE(hooks->log.empty()) << "star -1 is ignored";
 }
 
-TEST_F(HeroDataTest, TheRostersQuestionsAreAnsweredByTheHeroScreenState) {
+TEST_F(HeroDataScreenTest, TheRostersQuestionsAreAnsweredByTheHeroScreenState) {
     GameHeroRosterHost answers;
     Data().m_eCurSelSkillType = eType_XinFa;
     Data().m_lstLock = {11, 12};
@@ -384,11 +392,10 @@ TEST_F(HeroDataTest, TheRostersQuestionsAreAnsweredByTheHeroScreenState) {
     EXPECT_TRUE(answers.ReqCoverEnd(1, 7, false));
     EXPECT_FALSE(answers.ReqCoverEnd(1, 7, false)) << "the lock is held: nothing queued";
     EXPECT_EQ(Sent<Msg_C_S_ReqCoverEnd>().size(), 1u);
-    answers.PlaySkillLvUpEffect(300);
-    EXPECT_EQ(hooks->log, (Log{"button 5 off", "level effect 300"}));
+    EXPECT_FALSE(Enabled("Button_Finish")) << "the detail screen's button of the cover's end";
 }
 
-TEST_F(HeroDataTest, TheOperationsNoScreenCallsYetWorkAsTheyStand) {
+TEST_F(HeroDataScreenTest, TheOperationsNoScreenCallsYetWorkAsTheyStand) {
     auto voices = std::make_shared<VoiceHost>();
     GameLogicManager::SetHost(voices);
     tablefixture::Install<CHero_JingMaiTable, CHero_JingMaiTableFixture>(
@@ -411,8 +418,11 @@ TEST_F(HeroDataTest, TheOperationsNoScreenCallsYetWorkAsTheyStand) {
     EXPECT_FALSE(Data().m_bIsShowCurJingMai);
     EXPECT_EQ(Data().m_nShowJingMainID, 8);
     Data().m_eCurShowHeroDetalState = HeroData::eShowType_JingMai;
+    Data().m_eCurShowHeroDetalState = HeroData::eShowType_JingMai;
+    Data().m_nShowJingMainID = -5;
     Data().ShowNextPage();
-    EXPECT_EQ(hooks->log, Log{"page 2"});
+    EXPECT_EQ(Data().m_nShowJingMainID, hero->GetCurJingMaiID()) << "the detail screen shows the hero's own meridian";
+    Data().SetShowJingMaiInfo(8);
     EXPECT_FALSE(Data().CheckCoverNeedItem());
     EXPECT_EQ(LastTip(), "need items");
     tablefixture::Install<CItemTable, CItemTableFixture>({{{"m_nID", "95"}, {"m_strType", "DanYao"}}});

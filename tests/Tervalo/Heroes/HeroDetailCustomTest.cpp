@@ -17,12 +17,10 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
-#include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
 #include "Tervalo/Heroes/HeroDetailCustomPage.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
-#include "Tervalo/Heroes/HeroSkillScreensHost.h"
 #include "Tervalo/Heroes/SelCustomSkillInfoCtrl.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Skills/LearnSkillData.h"
@@ -91,7 +89,6 @@ protected:
         xml.m_dicCustomNeedItem.Add(801, 2);
         xml.m_dicCustomNeedItem.Add(802, 1);
         HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
-        HeroSkillScreensHostSlot::Set(std::make_shared<GameHeroSkillScreensHost>());
         CustomSkillNet::ResetInstance();
         CustomSkillNet::Install();
         for (const char* name : {"HeroDetail", "CustomSkill"}) ASSERT_NE(screendoc::LoadScreen(name), nullptr);
@@ -113,7 +110,6 @@ protected:
         tipsHost->registry.erase(eUI_HeroDetail);
         tipsHost->registry.erase(eUI_CustomSkill);
         HeroDetailHostSlot::Set(nullptr);
-        HeroSkillScreensHostSlot::Set(nullptr);
         CustomSkillNet::ResetInstance();
         UiFixture::TearDown();
     }

@@ -31,7 +31,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "HaldenEngine/DataWeight.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
-#include "Tervalo/GameFlow/GameHeroDevelopmentHosts.h"
+#include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/Messages/Msg_S_C_AckCover.h"
 #include "Tervalo/Messages/Msg_S_C_AckCoverEnd.h"
 #include "Tervalo/Messages/Msg_S_C_AckLearnJingMai.h"
@@ -45,6 +45,7 @@
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/JingMaiCtrls.h"
+#include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Heroes/LearnJingMaiLogic.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCoverEnd.h"
 #include "Tervalo/Messages/Msg_C_S_ReqLearnJingMai.h"
@@ -70,7 +71,7 @@ struct CoverHost : heroskilltest::ScreensHost {
     bool ReqCoverEnd(std::int64_t lHero, std::int32_t nJingMai, bool bTimeOut) override {
         return HeroNet::Instance().ReqCoverEnd(lHero, nJingMai, bTimeOut);
     }
-    void PlayJingMaiEff(std::int32_t nType) override { HostSlot<HeroDetailHooks>::Get().PlayJingMaiEff(nType); }
+    void PlayJingMaiEff(std::int32_t nType) override { GameHeroRosterHost().PlayJingMaiEff(nType); }
 };
 
 stage::SceneNode* Make(const char* name, stage::SceneNode* parent) {
@@ -415,7 +416,6 @@ TEST_F(JingMaiPageTest, TheWatchAsksOnceForEveryRunOutCoverAndAgainAfterADrop) {
 // The whole road of a cover through the game's hosts: the button, the
 // server's start, the one-second pass once the time is over, the end.
 TEST_F(JingMaiPageTest, ACoverRunsFromTheButtonToTheCoveredMeridian) {
-    HostSlot<HeroDetailHooks>::Set(std::make_shared<GameHeroDetailHooks>());
     UIUpdate::SetHost(std::make_shared<GameUIUpdateHost>());
     Meridian(1).m_nXueWeiID = 109;
     Redraw(true);
@@ -452,6 +452,28 @@ TEST_F(JingMaiPageTest, ACoverRunsFromTheButtonToTheCoveredMeridian) {
     Redraw(false);
     EXPECT_TRUE(Active("Label_Complete"));
     EXPECT_FALSE(Active("OpeXueWeiInfo"));
+}
+
+// A swipe over the photo redraws the meridian page while the detail screen shows.
+TEST_F(JingMaiPageTest, ASwipeRedrawsThePageOnlyWhileTheScreenShows) {
+    Meridian(1);
+    Redraw(true);
+    auto* touch = Make("Photo", nullptr)->AddComponent<TouchMove>();
+    auto* name = W("Label_JingMaiName")->GetComponent<stage::TextLabel>();
+    const auto swipe = [&] {
+        name->SetText("stale");
+        touch->OnDrag({-10.0f, 0.0f});
+        touch->OnPress(false);
+    };
+    swipe();
+    EXPECT_EQ(name->Text(), "Ren");
+    touch->OnDrag({1.0f, 0.0f});  // a slow drag
+    name->SetText("stale");
+    touch->OnPress(false);
+    EXPECT_EQ(name->Text(), "stale");
+    detail.SetVisible(false);
+    swipe();
+    EXPECT_EQ(name->Text(), "stale");
 }
 
 TEST_F(JingMaiPageTest, EffectsSitOnTheAcupointButtons) {
@@ -526,8 +548,7 @@ TEST_F(JingMaiPageTest, TheLearnScreenListsTheItemsForMeridiansTheHeroLacks) {
     learn.LearnJingMai();
     learn.LearnJingMai();
     EXPECT_EQ(TakeNumbers(), (std::vector<int>{137, 137}));
-    // The successful reply, through the game's hook, clears the choice.
-    HostSlot<LearnJingMaiHooks>::Set(std::make_shared<GameLearnJingMaiHooks>());
+    // The successful reply clears the choice.
     Msg_S_C_AckLearnJingMai ack;
     ack.lHeroOnlyID = kHero, ack.nJingMaiID = 2, ack.nResult = 0;
     HeroNet::Instance().ProcessMsg(ack);

@@ -24,7 +24,8 @@
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroDetailSkillInfoCtrl.h"
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
-#include "Tervalo/Heroes/HeroSkillScreensHost.h"
+#include "Tervalo/Skills/LevelUpSkillStarLogic.h"
+#include "Tervalo/Skills/SkillSecretLogic.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "TervaloUtil/Tables/CGeniusProTable.h"
@@ -36,16 +37,6 @@
 
 namespace herodatatest {
 namespace {
-
-// The skill screens that come later, as a recorder.
-struct SkillScreens : HeroSkillScreensHost {
-    void ShowLevelUpSkillSucc(bool, std::int64_t h, std::int64_t s, std::int32_t, bool) override {
-        log.push_back("top star " + std::to_string(h) + " " + std::to_string(s));
-    }
-    void ShowLevelUpSkillStar() override { log.push_back("star screen"); }
-    void ShowSecretGem() override { log.push_back("secrets"); }
-    Log log;
-};
 
 constexpr std::int64_t kA = 101, kB = 102, kC = 103, kNoNext = 104, kOther = 105, kInner = 301, kUltimate = 401;
 
@@ -87,19 +78,21 @@ protected:
         });
         Skills({});
         HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
-        later = std::make_shared<SkillScreens>();
-        HeroSkillScreensHostSlot::Set(later);
         ASSERT_NE(screendoc::LoadScreen("HeroDetail"), nullptr);
         detail.InitLogic("HeroDetail");
         tipsHost->registry[eUI_HeroDetail] = &detail;
+        ASSERT_NE(screendoc::LoadScreen("LevelUpSkillStar"), nullptr);
+        stars.InitLogic("LevelUpSkillStar");
+        stars.SetVisible(false);
+        tipsHost->registry[eUI_LevelUpSkillStar] = &stars;
+        tipsHost->registry[eUI_SkillSecret] = &secrets;
         for (const char* cell : {"StudySkillInfo", "CurStudySkill", "CurStudySkill1", "CurStudySkill2", "UseSkill_Wai1",
                                  "UseSkill_Wai2", "UseSkill_Wai3", "UseSkill_Jue", "UseSkill_Nei", "UseSkill_Qing"})
             Dress(*detail.Widget(cell));
     }
     void TearDown() override {
-        tipsHost->registry.erase(eUI_HeroDetail);
+        for (auto ui : {eUI_HeroDetail, eUI_LevelUpSkillStar, eUI_SkillSecret}) tipsHost->registry.erase(ui);
         HeroDetailHostSlot::Set(nullptr);
-        HeroSkillScreensHostSlot::Set(nullptr);
         CGeniusProTable::ResetStatics();
         CColor_Configure::ResetInstance();
         UiFixture::TearDown();
@@ -158,7 +151,9 @@ protected:
     static bool Marked(stage::SceneNode* cell, const char* mark) { return ChildOf(cell, mark)->ActiveSelf(); }
 
     HeroDetailLogic detail;
-    std::shared_ptr<SkillScreens> later;
+    LevelUpSkillStarLogic stars;
+    SkillSecretLogic secrets;
+
     std::shared_ptr<CHero> hero;
 };
 
@@ -341,10 +336,13 @@ TEST_F(HeroDetailSkillPageTest, StarRaisingAndLearningTellWhyTheyCannotStart) {
         {{{"m_nID", "1"}, {"m_nQuality", "4"}, {"m_nStarLevel", "12"}}, {{"m_nID", "2"}, {"m_nQuality", "4"}, {"m_nStarLevel", "3"}}});
     hero->SetSkillStar(kA, 12);
     page.Button_SkillStarLvUpOnButtonClick();
-    EXPECT_EQ(later->log, (Log{"top star 1 101"}));
+    EXPECT_TRUE(stars.IsShow());
+    EXPECT_TRUE(stars.GetUI()->GetPanel_SkillLvUpSuccObject()->ActiveSelf()) << "the top star's result view";
+    EXPECT_FALSE(stars.IsShowBase());
+    stars.SetVisible(false);
     hero->SetSkillStar(kA, 3);
     page.Button_SkillStarLvUpOnButtonClick();
-    EXPECT_EQ(later->log, (Log{"top star 1 101", "star screen"}));
+    EXPECT_TRUE(stars.IsShow()) << "the star screen opens";
 
     page.Button_AllSkillOnButtonClick();
     EXPECT_EQ(LastTip(), "nothing to learn");
@@ -402,8 +400,9 @@ TEST_F(HeroDetailSkillPageTest, TheScreensRefreshAndWidgetsReachThePage) {
     EXPECT_EQ(ShownCells(), std::vector<std::string>{"301"});
     UIMessageManager::GetInstance().OnClick(W("UseSkill_Wai1"));  // an empty slot does nothing
     EXPECT_EQ(Data().m_eCurSelSkillType, 3);
+    CommonXML::Instance().m_nOpenSecretTenConLv = 0;
     UIMessageManager::GetInstance().OnClick(W("Button_AddSecret"));
-    EXPECT_EQ(later->log, Log{"secrets"});
+    EXPECT_EQ(secrets.CurShowType(), SkillSecretLogic::eSecretShow_Gem) << "the secret screen opens to fit one";
 }
 
 TEST_F(HeroDetailSkillPageTest, GeniusEffectsPlayOnTheUnlockedSlotsAndStopOnTheOthers) {
@@ -427,6 +426,10 @@ TEST_F(HeroDetailSkillPageTest, GeniusEffectsPlayOnTheUnlockedSlotsAndStopOnTheO
     EXPECT_FLOAT_EQ(effects[0].Get()->GetPlacement().WorldPosition().x,
                     detail.GeniusCells()[0].Get()->GetPlacement().WorldPosition().x);
     EXPECT_FLOAT_EQ(effects[0].Get()->GetPlacement().LocalPosition().z, HeroDetailSkillPage::kEffectDepth);
+    // The re-roll reply plays them on the slots it wrote.
+    Data().AckResetGenius(hero->OnlyID(), {0, 0, 63});
+    EXPECT_FALSE(effects[0].Get()->ActiveSelf());
+    EXPECT_TRUE(effects[2].Get()->ActiveSelf());
     // The genius cells' lock buttons reach their cells.
     UIMessageManager::GetInstance().OnClick(ChildOf(detail.GeniusCells()[0].Get(), "Button_Lock"));
     EXPECT_EQ(Data().m_lstLock.size(), 2u);

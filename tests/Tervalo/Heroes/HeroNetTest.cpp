@@ -20,15 +20,17 @@
 #include "Tervalo/Messages/Msg_C_S_ReqTuPoSkillStart.h"
 #include "Tervalo/Messages/Msg_C_S_Req_CustomSkill.h"
 #include "Tervalo/Messages/Routes/HeroNetRoutes.h"
+#include "Tervalo/Quests/GuideData.h"
+#include "Tervalo/Shops/FirstChLogic.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
 #include "tests/Tervalo/UI/TypedNamesSupport.h"
 
 namespace herodatatest {
 
-class HeroNetTest : public Fixture {
+class HeroNetTest : public DetailFixture {
 protected:
     void SetUp() override {
-        Fixture::SetUp();
+        DetailFixture::SetUp();
         tablefixture::Install<CStringTable, CStringTableFixture>(
             {{{"m_nID", "265"}, {"m_strInfo", "on a trip"}},   {{"m_nID", "282"}, {"m_strInfo", "data error"}},
              {{"m_nID", "291"}, {"m_strInfo", "no skill"}},    {{"m_nID", "293"}, {"m_strInfo", "no point"}},
@@ -49,13 +51,15 @@ TEST_F(HeroNetTest, ThePendingOperationSendsOneRequestUntilTheLockDrops) {
     EXPECT_FALSE(Net().ReqLevelUpSkill(1, 300)) << "the second tap finds the lock";
     EXPECT_EQ(TakeNumbers(), std::vector<int>{26});
     EXPECT_EQ(Net().CurOpeType(), eOpe_LevelUpSkill);
-    EXPECT_EQ(hooks->log, Log{"button 6 off"});
+    EXPECT_FALSE(Enabled("Button_LevelUp")) << "the detail screen's button of the operation";
     LogicCommonNet::Update(0.0f, 2.1f);
     EXPECT_FALSE(LogicCommonNet::IsLock()) << "dropped by itself";
     EXPECT_TRUE(Net().ReqSetHeroCurSkill(1, 300, true));
     EXPECT_EQ(Net().CurOpeType(), eOpe_CancelHeroCurSkill);
+    EXPECT_FALSE(Enabled("Button_CanCleUseSkill"));
     Net().SetOpeTypeLock(false);
-    EXPECT_EQ(hooks->log, (Log{"button 6 off", "button 12 off", "button 12 on"}));
+    EXPECT_TRUE(Enabled("Button_CanCleUseSkill"));
+    EXPECT_FALSE(Enabled("Button_LevelUp")) << "a lock that dropped by itself leaves the button to the screen's frame";
 }
 
 TEST_F(HeroNetTest, TimeOutRequestsStoreTheirKindWithoutTheLock) {
@@ -66,7 +70,7 @@ TEST_F(HeroNetTest, TimeOutRequestsStoreTheirKindWithoutTheLock) {
     EXPECT_TRUE(Net().ReqCoverEnd(1, 7, true));
     EXPECT_EQ(Net().CurOpeType(), eOpe_TryAddXueWei);
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    EXPECT_TRUE(hooks->log.empty()) << "Button_Finish left as it is";
+    EXPECT_TRUE(Enabled("Button_Finish")) << "Button_Finish left as it is";
     EXPECT_TRUE(Net().ReqCoverEnd(1, 7, false));
     EXPECT_TRUE(LogicCommonNet::IsLock());
     EXPECT_FALSE(Net().ReqCoverEnd(1, 7, false)) << "nothing queued: the hero is not marked waiting";
@@ -229,13 +233,12 @@ TEST_F(HeroNetTest, EveryReplyReleasesOnEveryPath) {
                     }
                     LogicCommonNet::IsLock(true);
                     Net().CurOpeType(eOpe_ResetGenius);
-                    hooks->log.clear();
+                    detail.RefeshBtn(eOpe_ResetGenius, true);
                     c.deliver(Net(), result);
                     const std::string at = std::to_string(c.number) + " result " + std::to_string(result) +
                                            (heroThere ? " hero" : " no hero") + (roleThere ? " role" : " no role");
                     EXPECT_EQ(LogicCommonNet::IsLock(), c.release == Rel::None) << at;
-                    const bool buttonOn = !hooks->log.empty() && hooks->log.back() == "button 10 on";
-                    EXPECT_EQ(buttonOn, c.release == Rel::Op) << at;
+                    EXPECT_EQ(Enabled("Button_ResetGenius"), c.release == Rel::Op) << at;
                     EXPECT_EQ(Net().CurOpeType(), eOpe_ResetGenius) << "no reply resets the kind: " << at;
                 }
             }
@@ -328,7 +331,7 @@ TEST_F(HeroNetTest, SuccessfulRepliesChangeTheHero) {
     EXPECT_EQ(hero->GetGeniusLv(), 2);
     // 1193 with no added cultivation: the level and the tip, the cultivation kept.
     hero->GetHeroInfo().m_nTuPoSkillID = 300;
-    hooks->log.clear();
+    Widget("Button_TuPoSpeed")->SetActive(true);
     DeliverWith<Msg_S_C_Ack_TuPoSkillOver>(Net(), [](auto& m) {
         m.lHeroOnlyID = 1;
         m.nSkillID = 300;
@@ -339,7 +342,7 @@ TEST_F(HeroNetTest, SuccessfulRepliesChangeTheHero) {
     EXPECT_EQ(hero->GetTuPoSkillID(), 0);
     EXPECT_EQ(LastTip(), "Lin Palm tier 2") << "the row's name: the role has none";
     EXPECT_EQ(hero->GetHeroInfo().GetXiuWei(4), 50);
-    EXPECT_EQ(hooks->log, (Log{"button 14 on", "hide speed-up"}));
+    EXPECT_FALSE(Widget("Button_TuPoSpeed")->ActiveSelf()) << "the speed-up hides";
     // 1024 and 1203 store the start time plus 1.
     DeliverWith<MSG_S_C_AckTrySetCurXueWei>(Net(), [](auto& m) {
         m.m_lHeroOnlyID = 1;
@@ -374,12 +377,12 @@ TEST_F(HeroNetTest, SuccessfulRepliesChangeTheHero) {
     EXPECT_EQ(hero->GetAge(), 40);
     EXPECT_EQ(LastTip(), "main ages");
     // 1517 and 1202.
-    hooks->log.clear();
     DeliverWith<Msg_S_C_Ack_HeroLock>(Net(), [](auto& m) {
         m.lHeroOnlyID = 1;
         m.bLock = true;
     });
     EXPECT_TRUE(hero->IsLock());
+    GuideData::GetInstance().HeroLvUp(false);
     DeliverWith<Msg_S_C_SendPoint>(Net(), [](auto& m) {
         m.lHeroOnlyID = 1;
         m.nCurPoint = 4;
@@ -387,19 +390,20 @@ TEST_F(HeroNetTest, SuccessfulRepliesChangeTheHero) {
     });
     EXPECT_EQ(hero->GetAddPoint(), 4);
     EXPECT_EQ(hero->GetAddPointSum(), 9);
-    EXPECT_EQ(hooks->log, (Log{"buttons", "button 14 on", "guide level-up"}));
+    EXPECT_TRUE(GuideData::GetInstance().HeroLvUp()) << "the guide hears of the points";
+    GuideData::ResetInstance();
 }
 
 TEST_F(HeroNetTest, TheMeridianRepliesAskTheTable) {
     tablefixture::Install<CHero_JingMaiTable, CHero_JingMaiTableFixture>(
         {{{"m_nID", "8"}, {"m_strName", "Ren Mai"}, {"m_strXueWeiPos", "81|82"}}});
     const auto hero = Hero({}, 1, 2);
+    // The learn screen's choice cleared by the reply: the meridian page's learn test.
     DeliverWith<Msg_S_C_AckLearnJingMai>(Net(), [](auto& m) {
         m.lHeroOnlyID = 1;
         m.nJingMaiID = 8;
     });
     EXPECT_EQ(LastTip(), "Lin opens Ren Mai");
-    EXPECT_EQ(hooks->log, Log{"learn cleared"});
     const std::size_t before = TipCount();
     DeliverWith<Msg_S_C_AckLearnJingMai>(Net(), [](auto& m) {
         m.lHeroOnlyID = 1;
@@ -445,12 +449,19 @@ std::unique_ptr<MSG_S_C_AckAddHero> AddHeroReply(const std::vector<uint8_t>& bod
 TEST_F(HeroNetTest, TheHeroAddedReplyAddsThenUpdatesInPlace) {
     auto reply = AddHeroReply(AddHeroBody(HeroJson(55, 7)));
     ASSERT_NE(reply, nullptr);
-    firstCh->shown = true;
+    FirstChLogic firstCh;
+    ASSERT_NE(screendoc::LoadScreen("FirstCh"), nullptr);
+    firstCh.InitLogic("FirstCh");
+    firstCh.GetRootObj()->SetActive(true);
+    tipsHost->registry[eUI_FirstCh] = &firstCh;
     JasonMsgRouter::Instance().ProcessJasonMsg(*reply);
     const auto added = GameHeroMgr::Instance().FindHero(55, false);
     ASSERT_TRUE(added);
     EXPECT_EQ(added->GetLevel(), 7);
-    EXPECT_EQ(hooks->log, Log{"open 55"}) << "the first-charge screen shows: the detail opens";
+    EXPECT_EQ(Data().SelOnlyID(), 55) << "the first-charge screen shows: the detail opens on the new hero";
+    EXPECT_TRUE(detail.IsShow());
+    tipsHost->registry.erase(eUI_FirstCh);
+    LogicInstanceCaches::ResetCaches();
     EXPECT_TRUE(Redrawn());
     reply = AddHeroReply(AddHeroBody(HeroJson(55, 9)));
     ASSERT_NE(reply, nullptr);

@@ -21,7 +21,8 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Heroes/HeroLogic.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
+#include "Tervalo/GameFlow/GameHeroDetailHost.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroWuXingLogic.h"
 #include "Tervalo/Heroes/HeroWuXingNet.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -43,9 +44,12 @@ using namespace std::chrono_literals;
 
 constexpr std::int64_t kMain = 7100000001;
 
-// The detail screen as the roster shows heroes in it: the quality it saw.
-struct DetailSeen : HeroDetailHooks {
-    void ShowHeroInfo(std::int64_t id, bool, bool, bool) override {
+// The detail screen without its document, as the roster opens it: the
+// selected hero and its quality each time it is shown.
+struct DetailSeen : HeroDetailLogic {
+    void SetVisible(bool bShow) override {
+        if (!bShow) return;
+        const std::int64_t id = HeroData::GetInstance().SelOnlyID();
         const auto hero = GameHeroMgr::Instance().FindHero(id, false);
         seen.push_back({id, hero ? hero->GetQuality() : -1});
     }
@@ -57,9 +61,7 @@ protected:
     void SetUp() override {
         BesidePeer::SetUp();
         if (port == nullptr) return;
-        detail = std::make_shared<DetailSeen>();
-        HostSlot<HeroDetailHooks>::Set(detail);
-        HeroLogic::InstallHooks();
+        HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
         HeroWuXingNet::ResetInstance();
         HeroWuXingNet::Install();
         Strings({{"9", "steps"}});
@@ -75,6 +77,7 @@ protected:
         wuxing.InitLogic("HeroWuXing");
         logic->registry[eUI_Hero] = &roster;
         logic->registry[eUI_HeroWuXing] = &wuxing;
+        logic->registry[eUI_HeroDetail] = &detail;
 
         // The main hero in the formation, a dead one, an idle one and one on a trip.
         Add(kMain + 3, eHS_Normal, 2, 3, false);
@@ -90,9 +93,8 @@ protected:
     void TearDown() override {
         if (port != nullptr) {
             HeroWuXingNet::ResetInstance();
-            HostSlot<HeroDetailHooks>::Set(nullptr);
-            HostSlot<HeroLogicHooks>::Set(nullptr);
-            HostSlot<HeroInfoCtrlHooks>::Set(nullptr);
+            HeroData::GetInstance().SelOnlyID(0);  // the photo model the detail screen made goes
+            HeroDetailHostSlot::Set(nullptr);
         }
         BesidePeer::TearDown();
     }
@@ -114,7 +116,7 @@ protected:
         return sprite ? sprite->SpriteName() : "<none>";
     }
 
-    std::shared_ptr<DetailSeen> detail;
+    DetailSeen detail;
     HeroLogic roster;
     HeroWuXingLogic wuxing;
 };
@@ -128,8 +130,10 @@ TEST_F(HeroRosterOverSocketsTest, TrainingTheSelectedHeroRaisesItsQualityInTheRo
     for (const auto& [id, cell] : roster.ShowHero()) grid.push_back(id);
     EXPECT_EQ(grid, (std::vector<std::int64_t>{kMain, kMain + 2, kMain + 1, kMain + 3}));
     EXPECT_EQ(HeroData::GetInstance().SelOnlyID(), kMain);
-    ASSERT_EQ(detail->seen.size(), 1u);
-    EXPECT_EQ(detail->seen[0], (std::pair<std::int64_t, std::int32_t>{kMain, 1}));
+    // The roster opens the detail screen, and the selected hero's information shows in it.
+    ASSERT_EQ(detail.seen.size(), 2u);
+    EXPECT_EQ(detail.seen[0], (std::pair<std::int64_t, std::int32_t>{kMain, 1}));
+    EXPECT_EQ(detail.seen[1], (std::pair<std::int64_t, std::int32_t>{kMain, 1}));
 
     wuxing.SetVisible(true);
     UIMessageManager::GetInstance().OnClick(NodeOf(wuxing.GetUI()->GetButton_PeiYangObject()));
@@ -144,7 +148,7 @@ TEST_F(HeroRosterOverSocketsTest, TrainingTheSelectedHeroRaisesItsQualityInTheRo
     roster.Refresh();
     EXPECT_EQ(CellFrame(kMain), uicommoncell::QualityBg(2)) << "the roster's cell shows the new quality";
     UIMessageManager::GetInstance().OnClick(roster.Cell(kMain)->GetHeroInfoBtnObj());
-    EXPECT_EQ(detail->seen.back(), (std::pair<std::int64_t, std::int32_t>{kMain, 2}));
+    EXPECT_EQ(detail.seen.back(), (std::pair<std::int64_t, std::int32_t>{kMain, 2}));
     // Let the last frames reach the server before the connection closes.
     RunUntil([] { return false; }, 300ms);
 }

@@ -20,7 +20,10 @@
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Heroes/HeroLogic.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
+#include "Tervalo/GameFlow/GameHeroDetailHost.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/UI/GameUIKinds.h"
@@ -48,23 +51,23 @@ struct ShownScreen : Logic {
     Log& log;
 };
 
-struct DetailHooks : HeroDetailHooks {
-    void ShowHeroInfo(std::int64_t id, bool, bool, bool) override { shown.push_back(id); }
+// The hero detail screen without its document: its showing is recorded,
+// with the hero the shared state has selected then.
+struct RecordedDetail : HeroDetailLogic {
+    explicit RecordedDetail(Log& log) : log(log) {}
+    void SetVisible(bool b) override {
+        log.push_back(std::string("13 ") + (b ? "show" : "hide"));
+        if (b) shown.push_back(HeroData::GetInstance().SelOnlyID());
+    }
+    Log& log;
     std::vector<std::int64_t> shown;
 };
 
 class HeroRosterScreenTest : public heroscreentest::ScreenFixture {
 protected:
-    static void ResetHooks() {
-        HostSlot<HeroDetailHooks>::Set(nullptr);
-        HostSlot<HeroLogicHooks>::Set(nullptr);
-        HostSlot<HeroInfoCtrlHooks>::Set(nullptr);
-    }
     void SetUp() override {
         ScreenFixture::SetUp();
-        detail = std::make_shared<DetailHooks>();
-        HostSlot<HeroDetailHooks>::Set(detail);
-        HeroLogic::InstallHooks();
+        HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
         Strings({{"9", "steps"}, {"744", "materials chosen"}});
         tablefixture::Install<CHeroTable, CHeroTableFixture>(
             {{{"m_nID", "1"}, {"m_strName", "Main"}, {"m_nCamp", "1"}},
@@ -81,7 +84,8 @@ protected:
         logic->registry[eUI_MainProbe] = &probe;
     }
     void TearDown() override {
-        ResetHooks();
+        HeroData::GetInstance().SelOnlyID(0);  // the photo model the detail screen made goes
+        HeroDetailHostSlot::Set(nullptr);
         ScreenFixture::TearDown();
     }
     std::shared_ptr<CHero> AddHero(std::int64_t id, std::int32_t state, std::int32_t heroID = 2,
@@ -148,12 +152,11 @@ protected:
     }
     stage::SceneNode* Button(std::int64_t id) const { return screen.Cell(id)->GetHeroInfoBtnObj(); }
 
-    std::shared_ptr<DetailHooks> detail;
     stage::SceneNode* root = nullptr;
     HeroLogic screen;
     std::vector<std::shared_ptr<CHero>> added;
     Log shows;
-    ShownScreen heroDetail{eUI_HeroDetail, shows};
+    RecordedDetail heroDetail{shows};
     ShownScreen town{eUI_GameMain, shows};
     ShownScreen probe{eUI_MainProbe, shows};
     ShownScreen money{eUI_CommonMoney, shows};
@@ -178,12 +181,12 @@ TEST_F(HeroRosterScreenTest, TheGridFollowsTheStatesThenSortHeroWithTheMainHeroF
     Open();
     EXPECT_EQ(Grid(), (std::vector<std::int64_t>{22, 23, 20, 21, 15, 14, 13, 12, 10}));
     EXPECT_EQ(HeroData::GetInstance().SelOnlyID(), 22) << "the main hero in the formation is selected";
-    EXPECT_EQ(detail->shown, std::vector<std::int64_t>{22});
+    EXPECT_EQ(heroDetail.shown, (std::vector<std::int64_t>{22, 22}));
     EXPECT_EQ(Selected(), std::vector<std::int64_t>{22});
     EXPECT_EQ(HeroData::GetInstance().CurSelObj(), Button(22));
     EXPECT_FLOAT_EQ(screen.Cell(22)->Node()->GetPlacement().LocalScale().x, 1.1f);
     EXPECT_FLOAT_EQ(screen.Cell(23)->Node()->GetPlacement().LocalScale().x, 1.0f);
-    EXPECT_EQ(shows, Log{"13 show"}) << "the detail screen opens with the roster";
+    EXPECT_EQ(shows, (Log{"13 show", "13 show"})) << "the detail screen opens with the roster, on the selected hero";
 }
 
 TEST_F(HeroRosterScreenTest, OnlyTavernHeroesGiveAnEmptyGridAndTheCellsGo) {
@@ -247,7 +250,7 @@ TEST_F(HeroRosterScreenTest, AClickMovesTheSelectionUnlessMaterialsAreChosen) {
     AddHero(2, eHS_Normal);
     Open();
     UIMessageManager::GetInstance().OnClick(Button(2));
-    EXPECT_EQ(detail->shown, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(heroDetail.shown, (std::vector<std::int64_t>{1, 1, 2})) << "the click opens the detail on its hero";
     EXPECT_EQ(Selected(), std::vector<std::int64_t>{2});
     EXPECT_EQ(HeroData::GetInstance().CurSelObj(), Button(2));
     HeroData::GetInstance().m_lstCustomSkillMat = {5, 0, 0};
@@ -282,7 +285,7 @@ TEST_F(HeroRosterScreenTest, TheGuidesQueriesFindTheirCells) {
     EXPECT_EQ(screen.GetAddPointHeroObj(6), nullptr);
     EXPECT_EQ(screen.GetHeroInfoByIndex(0), Button(2));
     EXPECT_EQ(screen.GetHeroInfoByIndex(9), nullptr);
-    EXPECT_TRUE(HostSlot<HeroLogicHooks>::Get().IsShow());
+    EXPECT_TRUE(screen.IsShow());
 }
 
 TEST_F(HeroRosterScreenTest, TheMeridianQueryLooksAtTheFormationThenTheIdleHeroes) {
@@ -336,17 +339,14 @@ TEST_F(HeroRosterScreenTest, TheEquipmentWalksGoFormationFirstSlotBySlot) {
     EXPECT_FALSE(byTable->ContainsKey(501)) << "a cleared slot is no piece";
 }
 
-struct AnimForwards : HeroAnimHost {
-    void PlayFishAnimCallBack() override { log.push_back("fish"); }
-    void EndFishAnimCallBack() override { log.push_back("fish end"); }
-    void GrowOpeCallBack() override { log.push_back("grow"); }
-    void CookSuccAnimCallBack() override { log.push_back("cook"); }
-    Log log;
-};
-
 TEST_F(HeroRosterScreenTest, EveryCallbackIsCalledByItsNameAndTheRosterClosesToItsHud) {
-    auto forwards = std::make_shared<AnimForwards>();
-    HostSlot<HeroAnimHost>::Set(forwards);
+    // The life-skill and making screens take the fishing, tending and cooking
+    // clips' ends (the making screen's own test follows its cooking clip).
+    LiveSkillLogic liveSkill;
+    LiveSkillExLogic making;
+    logic->registry[eUI_LiveSkill] = &liveSkill;
+    logic->registry[eUI_LiveSkillEx] = &making;
+    liveSkill.SetCurFishState(eFishState_Start);
     stage::SceneNode* node = fx.MakeNode("Anim");
     node->AddComponent<HeroAnim>();
     auto call = [&](const char* name) { return stage::UiMethodCall(stage::NodeRef(node), name).Call(); };
@@ -356,8 +356,13 @@ TEST_F(HeroRosterScreenTest, EveryCallbackIsCalledByItsNameAndTheRosterClosesToI
                              "OnWriterEnd", "OnNpcAsk_End", "OnDuBoAnim_End", "CookSuccAnimCallBack"})
         EXPECT_TRUE(call(name)) << name;
     EXPECT_FALSE(call("CloseEverything")) << "an unknown name is a logged no-op";
-    EXPECT_EQ(forwards->log, (Log{"fish", "fish end", "grow", "cook"}))
-        << "the battle result and the NPC screens take their callbacks themselves";
+    EXPECT_EQ(liveSkill.CurFishState(), eFishState_NoStart) << "the fishing ended";
+    liveSkill.SetCurFishState(eFishState_Start);
+    call("FishAnimCallBack");
+    EXPECT_EQ(liveSkill.CurFishState(), eFishState_Waiting);
+    logic->registry.erase(eUI_LiveSkill);
+    logic->registry.erase(eUI_LiveSkillEx);
+    LogicInstanceCaches::ResetCaches();
 
     // The roster: nothing while the detail screen is in front or without the flag.
     ASSERT_NE(root->GetComponent<HeroAnim>(), nullptr) << "the roster's root carries the callbacks";
@@ -394,7 +399,6 @@ TEST_F(HeroRosterScreenTest, EveryCallbackIsCalledByItsNameAndTheRosterClosesToI
     data.m_bIsCloseShop = true;
     call("CloseShop");
     EXPECT_EQ(shows, (Log{"3 hide", "6 show"}));
-    HostSlot<HeroAnimHost>::Set(nullptr);
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ TEST_F(HeroSearchTest, AGiftAcceptedClearsTheEventAndTakesTheNpcOffTheMap) {
     HeroSearchNet::Instance().ProcessMsg(reply);
     EXPECT_EQ(role->GetEventID(), 0);
     EXPECT_EQ(role->GetFriend(2), 60);
-    EXPECT_EQ(search->log, Log{"talk 5001"});
+    EXPECT_EQ(dialog.CurTaskID(), 5001) << "the NPC's leave talk";
     const auto removals = Sent<Msg_C_S_ReqDelMapElement>();
     ASSERT_EQ(removals.size(), 1u);
     EXPECT_EQ(removals[0]->lOnlyID, 4242);
@@ -292,7 +292,9 @@ TEST_F(HeroSearchTest, RecruitmentGambleAndCloseRepliesReachTheRoleAndTheDialogu
     HeroSearchNet::Instance().ProcessMsg(hired);
     EXPECT_EQ(role->GetEventID(), 0);
     EXPECT_EQ(role->GetFriend(2), 100);
-    EXPECT_EQ(search->log, (Log{"npc 70", "talk 5002"}));
+    ASSERT_NE(ask.CurNpc(), nullptr);
+    EXPECT_EQ(ask.CurNpc()->m_nID, kNpcRow);
+    EXPECT_EQ(dialog.CurTaskID(), 5002) << "the recruited NPC's leave talk";
     EXPECT_EQ(Sent<Msg_C_S_ReqDelMapElement>().size(), 1u);
     EXPECT_EQ(Data().CurNpcOnlyID(), 0u);
 
@@ -307,24 +309,26 @@ TEST_F(HeroSearchTest, RecruitmentGambleAndCloseRepliesReachTheRoleAndTheDialogu
     HeroSearchNet::Instance().ProcessMsg(closed);
     EXPECT_EQ(role->GetSpeEventList(), (std::vector<std::int32_t>{31}));
 
-    search->log.clear();
     Msg_S_C_Ack_StartDuBo dice;
     dice.bSucc = true;
     dice.bBig = false;
-    HeroSearchNet::Instance().ProcessMsg(dice);
     dice.nResult = 3;
     HeroSearchNet::Instance().ProcessMsg(dice);
-    EXPECT_EQ(search->log, Log{"dice won small"});
+    EXPECT_FALSE(NpcAskNet::Instance().IsFinishDuBo()) << "a failed gamble has no outcome";
+    dice.nResult = 0;
+    HeroSearchNet::Instance().ProcessMsg(dice);
+    EXPECT_TRUE(NpcAskNet::Instance().IsFinishDuBo()) << "the ask screen keeps the outcome";
 }
 
 TEST_F(HeroSearchTest, EventRequestsCarryTheirFieldsInSlotOrderWithoutTheLock) {
     HeroSearchNet::ReqNpcGiveItem(900, 7000000005);
     HeroSearchNet::ReqRandEventHero(900);
     HeroSearchNet::ReqDuBoSpeEvent(31, 70, true);
+    NpcAskNet::Instance().IsFinishDuBo(true);
     HeroSearchNet::ReqStartDuBo(31, 42, true);
+    EXPECT_FALSE(NpcAskNet::Instance().IsFinishDuBo()) << "the gamble starts unfinished";
     HeroSearchNet::ReqNpcGiveMoney(900, 70, 45);
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    EXPECT_EQ(search->log, Log{"dice unfinished"});
     EXPECT_EQ(bodies::BodyPairs(*Sent<Msg_C_S_ReqNpcGiveItem>().at(0)), "1ED=\"900\" 2OD=\"7000000005\"\n");
     EXPECT_EQ(bodies::BodyPairs(*Sent<Msg_C_S_ReqRandEventHero>().at(0)), "1ED=\"900\"\n");
     EXPECT_EQ(bodies::BodyPairs(*Sent<Msg_C_S_ReqDuBoSpeEvent>().at(0)), "1SD=\"31\" 2ND=\"70\" 3CE=\"1\"\n");
@@ -364,7 +368,7 @@ TEST_F(HeroSearchTest, ExploreModeShowsTheMapProgressAndRewards) {
     ASSERT_EQ(screen.RewardCells().size(), 2u);
     EXPECT_EQ(screen.RewardCells()[1]->Name(), "805");
     Click(screen.RewardCells()[1].Get());
-    EXPECT_EQ(search->log, Log{"tips 805,0,1"});
+    EXPECT_TRUE(itemTips.IsShow()) << "the reward's tips";
 
     Data().ShowExporeMapID(kPreMap);
     EXPECT_EQ(Data().ExporeMapID(), kPreMap);

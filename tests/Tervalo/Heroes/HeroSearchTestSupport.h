@@ -17,11 +17,14 @@
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Heroes/HeroSearchData.h"
-#include "Tervalo/Heroes/HeroSearchHost.h"
 #include "Tervalo/Heroes/HeroSearchLogic.h"
 #include "Tervalo/Heroes/HeroSearchNet.h"
 #include "Tervalo/Heroes/SelMaterialLogic.h"
+#include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "Tervalo/Quests/NpcAskNet.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
@@ -37,6 +40,8 @@
 #include "TervaloUtil/Tables/CEventTableFixture.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CNpcTableFixture.h"
+#include "TervaloUtil/Tables/CTaskTable.h"
+#include "TervaloUtil/Tables/CTaskTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapExporeCfgTable.h"
@@ -55,19 +60,6 @@ constexpr std::int32_t kEventMap = 50, kExploreMap = 60, kPreMap = 61;
 // A hero event (hero 2, wants three teas) and an item event (one tea).
 constexpr std::int32_t kHeroEvent = 900, kItemEvent = 901;
 constexpr std::int32_t kNpcRow = 70;
-
-struct SearchHostDouble : HeroSearchHost {
-    void ShowLeaveTask(std::int32_t n) override { log.push_back("talk " + std::to_string(n)); }
-    void SetCurNpc(std::int32_t n) override { log.push_back("npc " + std::to_string(n)); }
-    void ClearFinishDuBo() override { log.push_back("dice unfinished"); }
-    void SetFinishDuBo(bool bSucc, bool bBig) override {
-        log.push_back(std::string("dice ") + (bSucc ? "won" : "lost") + (bBig ? " big" : " small"));
-    }
-    void ShowItemDetail(std::int32_t id, std::int32_t q, std::int32_t n) override {
-        log.push_back("tips " + std::to_string(id) + "," + std::to_string(q) + "," + std::to_string(n));
-    }
-    Log log;
-};
 
 // The NPCs standing in the world.
 struct WorldNpcs : WorldCreatureHost {
@@ -140,9 +132,18 @@ protected:
         role->SetTP(100, 0);
         CMainRole::SetHost(counters);
         HostSlot<WorldCreatureHost>::Set(npcs);
-        HeroSearchHostSlot::Set(search);
+        NpcAskNet::Instance().IsFinishDuBo(false);
+        // The NPC's leave talks 5001 and 5002, one line each.
+        tablefixture::Install<CTaskTable, CTaskTableFixture>(
+            {{{"m_nID", "1"}, {"m_nPlotID", "5001"}, {"m_nIndex", "1"}, {"m_strQuest", "farewell"}},
+             {{"m_nID", "2"}, {"m_nPlotID", "5002"}, {"m_nIndex", "1"}, {"m_strQuest", "welcome aboard"}}});
 
-        for (const char* name : {"HeroSearch", "SelMaterial", "MessageBox"}) ASSERT_NE(screendoc::LoadScreen(name), nullptr);
+        for (const char* name : {"HeroSearch", "SelMaterial", "MessageBox", "ItemCommonTips"})
+            ASSERT_NE(screendoc::LoadScreen(name), nullptr);
+        itemTips.InitLogic("ItemCommonTips");
+        logic->registry[eUI_ItemCommonTips] = &itemTips;
+        logic->registry[eUI_NpcChatDialog] = &dialog;
+        logic->registry[eUI_NpcAsk] = &ask;
         screen.InitLogic("HeroSearch");
         picker.InitLogic("SelMaterial");
         box.InitLogic("MessageBox");
@@ -150,14 +151,17 @@ protected:
         logic->registry[eUI_SelMaterial] = &picker;
         logic->registry[eUI_MessageBox] = &box;
         logic->registry[eUI_MessageTips] = &tips;
-        for (Logic* shown : std::initializer_list<Logic*>{&screen, &picker, &box}) shown->SetVisible(false);
+        for (Logic* shown : std::initializer_list<Logic*>{&screen, &picker, &box, &itemTips}) shown->SetVisible(false);
         HeroSearchNet::Install();
     }
     void TearDown() override {
-        for (eAllUIs n : {eUI_HeroSearch, eUI_SelMaterial, eUI_MessageBox, eUI_MessageTips}) logic->registry.erase(n);
+        for (eAllUIs n : {eUI_HeroSearch, eUI_SelMaterial, eUI_MessageBox, eUI_MessageTips, eUI_ItemCommonTips,
+                          eUI_NpcChatDialog, eUI_NpcAsk})
+            logic->registry.erase(n);
         HeroSearchNet::ResetInstance();
         HeroSearchData::ResetInstance();
-        HeroSearchHostSlot::Set(nullptr);
+        NpcAskNet::Instance().IsFinishDuBo(false);
+        CTaskTable::m_instance = nullptr;
         HostSlot<WorldCreatureHost>::Set(nullptr);
         CMainRole::SetHost(nullptr);
         CEventFoodTable::m_instance = nullptr;
@@ -207,13 +211,17 @@ protected:
     bool Shown(const stage::SceneNode* n) const { return n && n->ActiveSelf(); }
     std::string TextOf(const stage::TextLabel* label) const { return label ? label->Text() : "<none>"; }
 
-    std::shared_ptr<SearchHostDouble> search = std::make_shared<SearchHostDouble>();
     std::shared_ptr<WorldNpcs> npcs = std::make_shared<WorldNpcs>();
     std::shared_ptr<CounterHost> counters = std::make_shared<CounterHost>();
     HeroSearchLogic screen;
     SelMaterialLogic picker;
     MessageBoxLogic box;
     MessageTipsLogic tips;
+    // The NPC screens and the item tips the replies and the reward cells reach
+    // (the dialogue and the ask screen without their documents).
+    NpcChatDialogLogic dialog;
+    NpcAskLogic ask;
+    ItemCommonTipsLogic itemTips;
 };
 
 }  // namespace searchtest

@@ -1,6 +1,6 @@
-// The star row and the drag-to-turn area: how many stars show, swipes told
-// from slow drags by the first delta, and the meridian page stepped once on
-// release while the detail screen is shown.
+// The star row and the drag-to-turn area: how many stars show, and swipes
+// told from slow drags by the first delta (the meridian page a swipe steps
+// is the meridian page's test).
 
 #include <memory>
 #include <string>
@@ -10,26 +10,12 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
-#include "Utilites/Core/HostSlot.h"
 
 namespace {
 
-struct PageHost : TouchMoveHost {
-    bool IsHeroDetailShown() override { return shown; }
-    void OnChangePage(bool bLeft) override { pages.push_back(bLeft ? "left" : "right"); }
-    bool shown = true;
-    std::vector<std::string> pages;
-};
-
 class HeroStarTouchTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        host = std::make_shared<PageHost>();
-        HostSlot<TouchMoveHost>::Set(host);
-    }
-    void TearDown() override { HostSlot<TouchMoveHost>::Set(nullptr); }
     stage::WorldFixture fx;
-    std::shared_ptr<PageHost> host;
 };
 
 TEST_F(HeroStarTouchTest, TheRowShowsTheFirstStarsUpToNine) {
@@ -59,36 +45,29 @@ TEST_F(HeroStarTouchTest, TheRowShowsTheFirstStarsUpToNine) {
     EXPECT_EQ(label->Text(), "kept");
 }
 
-TEST_F(HeroStarTouchTest, OnlyASwipeStepsTheMeridianPageOnRelease) {
+TEST_F(HeroStarTouchTest, OnlyAFirstDeltaBeyondThreeIsASwipeAndAReleaseEndsIt) {
     auto* touch = fx.MakeNode("Touch")->AddComponent<TouchMove>();
-    // A slow drag: first delta 2, then a large one; never a page.
+    // A slow drag: first delta 2, then a large one; never a swipe.
     touch->OnPress(true);
     touch->OnDrag({2.0f, 0.0f});
     touch->OnDrag({-20.0f, 0.0f});
     EXPECT_TRUE(touch->IsTouch());
     EXPECT_FALSE(touch->IsLeft());
     touch->OnPress(false);
-    EXPECT_TRUE(host->pages.empty());
-    // Exactly 3 is no swipe either.
+    EXPECT_FALSE(touch->IsTouch());
+    // Exactly 3 is no swipe either; 4 is one to the right.
     touch->OnDrag({3.0f, 0.0f});
+    EXPECT_FALSE(touch->IsRight());
     touch->OnPress(false);
-    EXPECT_TRUE(host->pages.empty());
-    // A swipe to the left, then a press without a drag.
+    touch->OnDrag({4.0f, 0.0f});
+    EXPECT_TRUE(touch->IsRight());
+    touch->OnPress(false);
+    EXPECT_FALSE(touch->IsRight());
+    // A swipe to the left; the release ends it.
     touch->OnDrag({-10.0f, 0.0f});
     EXPECT_TRUE(touch->IsLeft());
     touch->OnPress(false);
-    EXPECT_EQ(host->pages, std::vector<std::string>{"left"});
     EXPECT_FALSE(touch->IsTouch());
-    touch->OnPress(true);
-    EXPECT_EQ(host->pages, std::vector<std::string>{"left"});
-    touch->OnDrag({4.0f, 0.0f});
-    touch->OnPress(false);
-    EXPECT_EQ(host->pages, (std::vector<std::string>{"left", "right"}));
-    // Without the detail screen the swipe only turns the model.
-    host->shown = false;
-    touch->OnDrag({-10.0f, 0.0f});
-    touch->OnPress(false);
-    EXPECT_EQ(host->pages.size(), 2u);
     EXPECT_FALSE(touch->IsLeft());
 }
 

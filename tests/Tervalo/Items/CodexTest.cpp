@@ -293,9 +293,6 @@ TEST_F(CodexTest, AReplyOfAnUnknownKindChangesNoRecordAndStillReleasesTheLock) {
         EXPECT_EQ(role->GetActiveTuJian(kind), nullptr);
     }
     EXPECT_EQ(role->GetActiveTuJian(kSkill)->GetCurDoneCnt(), 0);
-    LogicCommonNet::IsLock(true);
-    EXPECT_FALSE(TuJianNet::Instance().ProcessMsg(static_cast<MsgBase*>(nullptr)));
-    EXPECT_FALSE(LogicCommonNet::IsLock());
 }
 
 // ---- the screen

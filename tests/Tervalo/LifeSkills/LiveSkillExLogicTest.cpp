@@ -20,7 +20,6 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameHeroAnimHost.h"
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/LifeSkills/DanFangItemCtrl.h"
@@ -72,7 +71,6 @@ protected:
         LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
         // The made item's animation ends through the relay by name and the
         // game's answer.
-        HostSlot<HeroAnimHost>::Set(std::make_shared<GameHeroAnimHost>());
         Install<CItemTable, CItemTableFixture>({
             {{"m_nID", "101"}, {"m_strName", "Herb"}, {"m_strType", "Material"}, {"m_strIconFile", "icon_1001"},
              {"m_strQuality", "2*100"}},
@@ -173,7 +171,6 @@ protected:
     }
     void TearDown() override {
         page.SetVisible(false);
-        HostSlot<HeroAnimHost>::Set(nullptr);
         LiveSkillHost::SetHost(nullptr);
         LogicCommon::SetHost(nullptr);
         CLiveSkillExTable::m_instance = nullptr;

@@ -22,7 +22,6 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameHeroAnimHost.h"
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
@@ -85,7 +84,6 @@ class LiveSkillFishBookTest : public lifeskilltest::ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        HostSlot<HeroAnimHost>::Set(std::make_shared<GameHeroAnimHost>());
         CommonXML& xml = CommonXML::Instance();
         xml.m_nFishID = kRod;
         xml.m_nFishCount = 5;
@@ -116,7 +114,6 @@ protected:
     void TearDown() override {
         page.SetVisible(false);
         stage::ChanceSource::GetInstance().ClearQueuedDraws();
-        HostSlot<HeroAnimHost>::Set(nullptr);
         CStringTable::ResetStatics();
         CommonXML::ResetInstance();
         ScreenFixture::TearDown();

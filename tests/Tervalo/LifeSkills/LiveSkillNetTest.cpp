@@ -335,11 +335,6 @@ TEST_F(LiveSkillNetTest, TheGatheringReplyByResultKindAndInterval) {
     EXPECT_EQ(Master().m_pCollectData.GetLevel(), 3);
     EXPECT_EQ(Master().m_pCollectData.GetExp(), 77);
     EXPECT_EQ(Master().m_pCollectKuangData.GetLevel(), 5);
-
-    // A missing reply releases the lock too.
-    LogicCommonNet::IsLock(true);
-    EXPECT_FALSE(LiveSkillNet::Instance().ProcessMsg(nullptr));
-    EXPECT_FALSE(LogicCommonNet::IsLock());
 }
 
 TEST_F(LiveSkillNetTest, ARefusedMakingShowsItsRowByKindAndDropsTheMakeAllList) {

@@ -1,7 +1,7 @@
 #pragma once
 // The shared helper's table-driven tests share: fixture tables installed from
 // rows, a colour table whose colour n is the tag "[c<n>]", a recording
-// stand-in for the later parts of the game and a server clock set by hand.
+// stand-in for the other parts of the game and a server clock set by hand.
 
 #include <gtest/gtest.h>
 

@@ -37,6 +37,7 @@ struct RosterHost : MainRoleHost {
         role.PetOnlyID(lOnlyID);
     }
     void RemovePet(std::int64_t lOnlyID) override { world.push_back("remove " + std::to_string(lOnlyID)); }
+    void CheckVisitModel() override { ++visitRefreshes; }
 
     std::shared_ptr<CHero> mainHero;
     std::int32_t heroLevel = 0;
@@ -44,6 +45,7 @@ struct RosterHost : MainRoleHost {
     std::map<std::int32_t, std::int32_t> selSkills;  // selection slot -> skill
     std::map<std::int32_t, std::int32_t> fitted;     // held skill -> its secret
     std::vector<std::string> world;
+    int visitRefreshes = 0;
 };
 
 class EventsPetsFixture : public logiccommontest::LogicCommonFixture {

@@ -156,15 +156,14 @@ TEST_F(MainRoleEventsTest, VisitItemsAndTheClearedVisit) {
     role->SetNpcVisitData(&visit);
     EXPECT_EQ(role->GetNpcVisitData()->m_lstVisitQuality, (std::vector<std::int32_t>{3, 4}));
 
-    // The base host asks the town screen through the logic hub's step.
-    int refreshed = 0;
-    GameLogicManager::GetInstance().Steps().Install(GameStateSteps::Step::CheckVisitModel, [&] { ++refreshed; });
+    // The town screen's visit models follow the cleared visit.
+    roster->visitRefreshes = 0;
     role->ClearNpcVisitData(2000);
     const CNpcVisitData& cleared = *role->GetNpcVisitData();
     EXPECT_EQ(cleared.m_nVisitType, 0);
     EXPECT_TRUE(cleared.m_lstVisitQuality.empty());
     EXPECT_EQ(cleared.m_nVisitTime, 2000);
-    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(roster->visitRefreshes, 1);
     EXPECT_EQ(role->GetVisitItemActCount(), 2) << "the items are not the visit";
 }
 

@@ -45,7 +45,7 @@
 #include "Tervalo/PlayerData/GameCredentials.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/RWCharData.h"
-#include "Tervalo/PlayerData/RWCharDataSeams.h"
+#include "Stage/input/AppInfo.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Purchase/Purchase.h"
@@ -140,7 +140,7 @@ protected:
         RoleDataTransfer::SetHost(nullptr);
         GameHeroMgr::ResetInstance();
         GameCredentials::Install(nullptr);
-        RWCharDataSeams::ResetToDefaults();
+        stage::AppInfo::ResetInstance();
         GamePlayerMgr::ResetInstance();
         GameLogicManager::ResetInstance();
         LoginNet::ResetInstance();
@@ -463,7 +463,11 @@ TEST_F(MainRoleSaveTest, ClearingEmptiesTheBlocksAndTheLoginStateButNotTheWorldE
 
 TEST_F(MainRoleSaveTest, CheckDataFillsOnlyWhatIsMissing) {
     GlobleConfig_IP::m_strProjectName = "Tervalo";
-    RWCharDataSeams::Slots().deviceId = [] { return std::string("device-7"); };
+    stage::AppInfo& app = stage::AppInfo::GetInstance();
+    app.SetEditor(true);
+    stage::DeviceFacts device;
+    device.uniqueId = "device-7";
+    app.SetDevice(device);
     CommonDefine::m_strIDFA = "idfa-3";
     Base().m_bFirstGame = true;
     EXPECT_TRUE(role->CheckData());
@@ -473,7 +477,8 @@ TEST_F(MainRoleSaveTest, CheckDataFillsOnlyWhatIsMissing) {
 
     Base().m_bFirstGame = false;
     Base().m_strProjectName = "old";
-    RWCharDataSeams::Slots().deviceId = [] { return std::string("device-8"); };
+    device.uniqueId = "device-8";
+    app.SetDevice(device);
     CommonDefine::m_strIDFA = "idfa-4";
     role->CheckData();
     EXPECT_EQ(Base().m_strProjectName, "old");
@@ -511,7 +516,6 @@ TEST_F(MainRoleSaveTest, TheLoginFlowLoadsTheSaveEntersOnceAndSavesTheSameBlocks
     }
     MainRoleAccountHost::Install();
     LoginNetHost::SetHost(std::make_shared<MainRoleLoginNetHost>());
-    MainRoleAccountHost::InstallEnterWorldStep(GameLogicManager::GetInstance().Steps());
     AccountRoleHost& account = AccountRoleHost::Host();
     ASSERT_FALSE(account.HasMainRole());
     account.CreateLocalPlayer_NotEnter();
@@ -532,7 +536,7 @@ TEST_F(MainRoleSaveTest, TheLoginFlowLoadsTheSaveEntersOnceAndSavesTheSameBlocks
     LogCapture log;
     account.EnterMainCity(true, true);
     LoginNetHost::Host().CheckEnterWorld(true);
-    GameLogicManager::GetInstance().Steps().Run(GameStateSteps::Step::CheckEnterWorld);
+    main->CheckEnterWorld(false);
     EXPECT_TRUE(main->m_bEnterWorld);
     EXPECT_EQ(host->Count("InitQuestByType"), 1) << "entered once";
     EXPECT_FALSE(log.Contains(LogLevel::Info, "hunter2"));

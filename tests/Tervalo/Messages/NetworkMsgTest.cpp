@@ -169,7 +169,7 @@ TEST(JasonMsgRoutesTest, RoutesByNumber) {
     for (const JasonMsgRoute& r : JasonMsgRoutes::All()) ignored += r.handler == JasonMsgHandler::Ignore;
     EXPECT_EQ(ignored, 24);
     // Every routed number has a class; the router's 1135 has none and can never arrive.
-    EXPECT_EQ(JasonMsgRoutes::All().size(), 254u + 24u);
+    EXPECT_EQ(JasonMsgRoutes::All().size(), 257u + 24u);
     EXPECT_EQ(JasonMsgRoutes::Find(1135), nullptr);
     for (int n : {1004, 1084, 1091, 1092}) EXPECT_TRUE(JasonMsgRoutes::IsHeldWhileLoading(n)) << n;
     EXPECT_FALSE(JasonMsgRoutes::IsHeldWhileLoading(1093));

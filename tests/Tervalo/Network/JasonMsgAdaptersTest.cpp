@@ -56,7 +56,7 @@ TEST(JasonMsgAdaptersTest, EveryRouteHandsItsReplyOverAsTheClassOfItsNumber) {
         EXPECT_EQ(taken.lines, std::vector<std::string>{Member(route.handler) + " " + std::to_string(route.number)})
             << MsgCatalogue::Find(route.number)->className;
     }
-    EXPECT_EQ(routes, 254u);
+    EXPECT_EQ(routes, 257u);
 }
 
 TEST(JasonMsgAdaptersTest, AReplyOfAnotherClassOrNumberIsRefusedWithItsNumber) {

@@ -1,6 +1,7 @@
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/Records/SAutoSceneDataInfo.h"
 
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
 #include "tests/Tervalo/PlayerData/WorldBlocksTestSupport.h"
@@ -140,36 +141,37 @@ TEST_F(AutoSceneDataInfoTest, AnotherVersionOrDamageLeavesTheRecords) {
     EXPECT_FALSE(ReadBody(damaged, cut, 7));
 }
 
-TEST_F(AutoSceneDataInfoTest, CurrentRecordThroughTheSceneAndTheHub) {
-    auto sceneInfo = std::make_shared<SavedMapInfo>();
-    auto hubPoints = std::make_shared<SceneItemPointMap>();
-    int hubSaves = 0;
-    AutoSceneSeamSlots& seams = AutoSceneSeams::Slots();
-    seams.savedMapInfo = [&] { return sceneInfo; };
-    seams.setSavedMapInfo = [&](std::shared_ptr<SavedMapInfo> info) { sceneInfo = std::move(info); };
-    seams.sceneItemPoints = [&] { return hubPoints; };
-    seams.setSceneItemPoints = [&](std::shared_ptr<SceneItemPointMap> points) { hubPoints = std::move(points); };
-    seams.saveAutoMapInfo = [&] { ++hubSaves; };
+TEST_F(AutoSceneDataInfoTest, CurrentRecordThroughTheSceneAndThePresentPoints) {
+    SavedMapInfo& scene = SceneManager::GetInstance().GenMap().m_savedMapInfo;
+    scene.m_strAutoSceneCfgName = "left over";
+    std::shared_ptr<SceneItemPointMap>& present = AutoSceneDataInfo::SceneItemPoints();
 
     AutoSceneDataInfo block(nullptr);
     EXPECT_FALSE(block.HasPoint(1));
     EXPECT_FALSE(AutoSceneDataInfo::HasSavedSceneData(5));
     const std::shared_ptr<AutoSceneData> five = AutoSceneDataInfo::GetAndUpdateCurSceneData(5);
     EXPECT_TRUE(AutoSceneDataInfo::HasSavedSceneData(5));
-    EXPECT_EQ(sceneInfo, five->m_savedMapInfo);
-    EXPECT_EQ(hubPoints, five->m_DicSceneItemPoint);
+    EXPECT_EQ(scene.m_strAutoSceneCfgName, "") << "a record without saved info leaves the scene a fresh one";
+    EXPECT_EQ(present, five->m_DicSceneItemPoint);
     EXPECT_EQ(AutoSceneDataInfo::GetAndUpdateCurSceneData(5), five);
     block.SetCurAutoSceneData(five);
     EXPECT_FALSE(block.IsSaved());
 
-    hubPoints->Set(8, SceneItemPoint{});
+    ASSERT_TRUE(present);
+    present->Set(8, SceneItemPoint{});
     EXPECT_TRUE(block.HasPoint(8)) << "one map shared with the hub";
-    auto rebuilt = std::make_shared<SavedMapInfo>();
-    sceneInfo = rebuilt;
+    scene.m_strAutoSceneCfgName = "rebuilt";
+    present = std::make_shared<SceneItemPointMap>(*present);
     block.SavedMapInfo(5);
     EXPECT_TRUE(block.IsSaved());
-    EXPECT_EQ(five->m_savedMapInfo, rebuilt);
-    EXPECT_EQ(hubSaves, 1);
+    ASSERT_TRUE(five->m_savedMapInfo);
+    EXPECT_EQ(five->m_savedMapInfo->m_strAutoSceneCfgName, "rebuilt") << "a copy of the scene's";
+    EXPECT_EQ(five->m_DicSceneItemPoint, present) << "the present points are stored into it";
+    scene.m_strAutoSceneCfgName = "later";
+    EXPECT_EQ(five->m_savedMapInfo->m_strAutoSceneCfgName, "rebuilt");
+    // A record once made takes its saved info back to the scene.
+    EXPECT_EQ(AutoSceneDataInfo::GetAndUpdateCurSceneData(5), five);
+    EXPECT_EQ(scene.m_strAutoSceneCfgName, "rebuilt");
 
     SAutoSceneDataInfo out;
     out.InitLocalData(&block);

@@ -10,7 +10,6 @@
 
 #include "Stage/core/LogSink.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
-#include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/Records/S_MapInfo.h"
 #include "Utilites/Streams/MemoryByteStream.h"
 #include "Utilites/Streams/StreamWrapper.h"
@@ -22,12 +21,12 @@ namespace {
 class CMapInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MapStateSeams::ResetToDefaults();
-        MapStateSeams::Slots().refreshExplore = [this](float v) { refreshed.push_back(v); };
-        MapStateSeams::Slots().checkFullExplore = [this](uint16_t map) { fullChecks.push_back(map); };
-        MapStateSeams::Slots().processMapPoint = [this](int32_t point) { hidden.push_back(point); };
+        CMapInfo::ExploreWatch& watch = CMapInfo::Watch();
+        watch.refreshExplore = [this](float v) { refreshed.push_back(v); };
+        watch.checkFullExplore = [this](uint16_t map) { fullChecks.push_back(map); };
+        watch.processMapPoint = [this](int32_t point) { hidden.push_back(point); };
     }
-    void TearDown() override { MapStateSeams::ResetToDefaults(); }
+    void TearDown() override { CMapInfo::Watch() = CMapInfo::ExploreWatch{}; }
 
     std::vector<float> refreshed;
     std::vector<uint16_t> fullChecks;

@@ -1,5 +1,5 @@
-// Minimap points over the scene's ground bounds and around the main role's
-// station, through the hub's and the main role's seams and the station table.
+// Minimap points over the current scene's ground bounds and around a
+// station, by the station table.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include "HaldenEngine/Config/CsvManager.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/PlayerData/CMapPointElement.h"
-#include "Tervalo/PlayerData/MapStateSeams.h"
 #include "TervaloUtil/Tables/AllTableDefines.h"
 #include "TervaloUtil/Tables/CStationTableFixture.h"
 
@@ -21,12 +20,10 @@ protected:
         Forget();
         scene.m_vecSceneMin = {-100.0f, 0.0f, 50.0f};
         scene.m_vecSceneSize = {400.0f, 10.0f, 200.0f};
-        MapStateSeams::Slots().curAdjustSceneInfo = [this]() { return &scene; };
-        MapStateSeams::Slots().curStationID = []() { return 7; };
     }
     void TearDown() override { Forget(); }
     static void Forget() {
-        MapStateSeams::ResetToDefaults();
+        CAdjustSceneInfo::Current() = CAdjustSceneInfo{};
         CsvManager::ResetInstance();
         AllTableDefines::ResetStatics();
     }
@@ -41,7 +38,7 @@ protected:
                                 stage::TextEncoding::Utf8, CStationTable::kCsvName));
     }
 
-    CAdjustSceneInfo scene;
+    CAdjustSceneInfo& scene = CAdjustSceneInfo::Current();
     CMapPointElement point{5, 6, "npc", false, 0, 0};
 };
 
@@ -61,21 +58,23 @@ TEST_F(CMapPointElementTest, ScenePositionsSpanTheLargeMinimap) {
     scene.m_vecSceneSize.z = 0.0f;
     point.UpdatePos(0.0f, 0.0f);
     EXPECT_EQ(point.m_fX, 1024.0f);
-    MapStateSeams::Slots().curAdjustSceneInfo = nullptr;
+    scene = CAdjustSceneInfo{};
     point.UpdatePos(0.0f, 0.0f);
-    EXPECT_EQ(point.m_fY, -512.0f);
+    EXPECT_EQ(point.m_fY, -512.0f) << "no scene, no bounds";
 }
 
 TEST_F(CMapPointElementTest, CityPositionsAreAroundTheStation) {
-    point.UpdateCityPos(10.0f, 20.0f);
+    point.UpdateCityPos(10.0f, 20.0f, 7);
     EXPECT_EQ(point.m_fX, 0.0f);  // no station table yet: nothing moves
     LoadStation();
-    point.UpdateCityPos(10.0f, 20.0f);
+    point.UpdateCityPos(10.0f, 20.0f, 8);
+    EXPECT_EQ(point.m_fX, 0.0f) << "no such station";
+    point.UpdateCityPos(10.0f, 20.0f, 7);
     EXPECT_EQ(point.m_fX, -512.0f);
     EXPECT_EQ(point.m_fY, -512.0f);
-    point.UpdateCityPos(266.0f, 20.0f);
+    point.UpdateCityPos(266.0f, 20.0f, 7);
     EXPECT_EQ(point.m_fX, 512.0f);
-    point.UpdateCityPos(9999.0f, 84.0f);
+    point.UpdateCityPos(9999.0f, 84.0f, 7);
     EXPECT_EQ(point.m_fX, 512.0f);
     EXPECT_EQ(point.m_fY, -256.0f);
 }

@@ -5,7 +5,7 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
-#include "Tervalo/PlayerData/RWCharDataSeams.h"
+#include "Stage/input/AppInfo.h"
 #include "tests/Stage/TempDir.h"
 #include "tests/Tervalo/PlayerData/CharInfoTestSupport.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
@@ -87,14 +87,13 @@ class RWCharDataTest : public CharInfoTest {
 protected:
     void SetUp() override {
         CharInfoTest::SetUp();
-        RWCharDataSeams::ResetToDefaults();
         persist = (dir / "a.b/game").string();
         fs::create_directories(persist);
         rw = std::make_unique<RWCharData>(persist, ops, chance);
     }
     void TearDown() override {
         ops.CloseLeft();
-        RWCharDataSeams::ResetToDefaults();
+        stage::AppInfo::ResetInstance();
         CharInfoTest::TearDown();
     }
     std::string Save() const { return rw->SavePath(); }
@@ -427,18 +426,15 @@ TEST_F(RWCharDataTest, ABadVersionOneSaveInTheOldFolderIsSetAsideThere) {
 }
 
 TEST_F(RWCharDataTest, ChangeAccountWritesAFreshSaveWithoutThePassword) {
-    int deviceAsked = 0;
-    RWCharDataSeams::Slots().deviceId = [&] {
-        ++deviceAsked;
-        return std::string("device-7");
-    };
-    std::vector<std::int32_t> counts;
-    RWCharDataSeams::Slots().setGuildQuestCount = [&](std::int32_t v) { counts.push_back(v); };
+    stage::AppInfo& app = stage::AppInfo::GetInstance();
+    app.SetEditor(true);
+    stage::DeviceFacts device;
+    device.uniqueId = "device-7";
+    app.SetDevice(device);
     CommonDefine::m_strIDFA = "idfa-1";
     GlobleConfig_IP::m_strProjectName = "proj";
     chance.QueueDraws({200});
     EXPECT_EQ(rw->ChangeAccount(4711, "acc", "secret-pass"), 0);
-    EXPECT_EQ(counts, std::vector<std::int32_t>{-1});
     EXPECT_FALSE(rw->CanSave());
     EXPECT_FALSE(Contains(externaltool::FromHex(Python("check " + Save()).at(3)), "secret-pass"));
     EXPECT_FALSE(Contains(externaltool::ReadBytes(Save()), "secret-pass"));
@@ -451,9 +447,9 @@ TEST_F(RWCharDataTest, ChangeAccountWritesAFreshSaveWithoutThePassword) {
     EXPECT_EQ(base.m_strAccountName, "acc");
     EXPECT_EQ(base.m_strIDFA, "idfa-1");
     EXPECT_EQ(base.m_strProjectName, "proj");
-    // The base block's format has no place for the device id: asked, set on
-    // the record, not stored.
-    EXPECT_EQ(deviceAsked, 1);
+    // The base block's format has no place for the device id: set on the
+    // record, not stored.
+    EXPECT_TRUE(base.m_strDeviceID.empty());
     EXPECT_EQ(back.m_otherinfo->m_dicGuide.Count(), 0);
     CommonDefine::m_strIDFA.clear();
     GlobleConfig_IP::m_strProjectName.clear();

@@ -1,11 +1,11 @@
 #pragma once
 // Shared by the tests of the fog-of-war, other, auto-scene and city blocks:
 // the struct samples of world_blocks.py, the server-data flag and the
-// auto-scene seams put back after each test.
+// auto-scene records, present points and scene put back after each test.
 
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
-#include "Tervalo/PlayerData/AutoSceneSeams.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Utilites/Data/strDBType.h"
 #include "tests/Tervalo/PlayerData/PlayerDataTestSupport.h"
 
@@ -21,8 +21,9 @@ protected:
     }
     void TearDown() override {
         LoginNet::m_bUseServerData = false;
-        AutoSceneSeams::ResetToDefaults();
+        AutoSceneDataInfo::SceneItemPoints() = std::make_shared<SceneItemPointMap>();
         AutoSceneDataInfo::ClearAllAutoMapData();
+        SceneManager::ResetInstance();
         PlayerDataTest::TearDown();
     }
 

@@ -900,8 +900,7 @@ TEST_F(GuideTest, TheGameAnswersAskTheGuide) {
     GameNpcScreensHost npcScreens;
     EXPECT_TRUE(npcScreens.TakeGuideCheck());
     EXPECT_FALSE(npcScreens.TakeGuideCheck()) << "taken once";
-    GameGuideHooks().SetHeroLvUp(true);
-    EXPECT_TRUE(G().HeroLvUp());
+    G().HeroLvUp(true);
     GameWorldNetHost().CheckGuide(1);
     EXPECT_TRUE(GameQuestHost().IsGuiding());
     EXPECT_TRUE(npcScreens.IsGuiding());

@@ -22,7 +22,6 @@
 #include "Tervalo/GameFlow/GameChatCommandHost.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameHeroSearchHost.h"
 #include "Tervalo/GameFlow/GameMainProbeLogicHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
@@ -346,22 +345,6 @@ TEST_F(NpcScreensTest, ABeatenMonstersLeaveTalkPlaysThenRunsItsCompletion) {
     dialog.AskInfoOnButtonClick(ShownOptions().front());
     EXPECT_FALSE(dialog.IsShow());
     EXPECT_EQ(done, 1);
-}
-
-TEST_F(NpcScreensTest, TheHeroSearchRepliesReachTheAskScreenAndTheDialogue) {
-    GameHeroSearchHost search;
-    ask.CurNpc(nullptr);
-    search.SetCurNpc(30);
-    ASSERT_NE(ask.CurNpc(), nullptr);
-    EXPECT_EQ(ask.CurNpc()->m_nID, 30);
-    NpcAskNet::Instance().IsFinishDuBo(true);
-    search.ClearFinishDuBo();
-    EXPECT_FALSE(NpcAskNet::Instance().IsFinishDuBo());
-    search.SetFinishDuBo(true, false);
-    EXPECT_TRUE(NpcAskNet::Instance().IsFinishDuBo());
-    search.ShowLeaveTask(6);
-    EXPECT_TRUE(dialog.IsShow());
-    EXPECT_EQ(DialogText()->Text(), "A plain line.");
 }
 
 TEST_F(NpcScreensTest, AGambleTalkWithoutAQuestionClosesWithoutCallbacks) {

@@ -1,7 +1,7 @@
 #pragma once
 // The quest tests share: a main role with its data blocks, the quest,
 // requirement and task-pool tables from rows, the game's view of the player
-// for the table rules, a recording double of the later parts the quests ask
+// for the table rules, a recording double of the other parts the quests ask
 // (the roster's main hero, the NPC manager, the guide, the screens), the
 // tips of the shared helpers' double, and the queued requests. The
 // developer setting starts off.

@@ -1,6 +1,5 @@
-// The tower in the game's composition: the battle code's tower answers,
-// the shared speedy fight's end through the real helper, and the main
-// city's state step that brings the tower screen back.
+// The tower in the game's composition: the battle code's tower answers and
+// the shared speedy fight's end through the real helper.
 
 #include <gtest/gtest.h>
 
@@ -8,14 +7,8 @@
 #include "Tervalo/GameFlow/GameChatCommandHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GamePaTaHost.h"
-#include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Rank/PaTaLogic.h"
-#include "Tervalo/ServerFight/ArenaFightMgr.h"
-#include "Tervalo/ServerFight/ServerFightMgrEx.h"
-#include "Tervalo/ServerFight/FightReplay.h"
-#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/Settings/ChatCommand.h"
 #include "tests/Tervalo/GameFlow/FightHostsTestSupport.h"
 #include "tests/Tervalo/Rank/PaTaTestSupport.h"
@@ -73,26 +66,6 @@ TEST_F(PaTaGameTest, TheConsolesTowerCommandChallengesTheNextLayer) {
     EXPECT_TRUE(tower.InPaTaFight());
     EXPECT_TRUE(tower.IsPaTaBattle());
     HostSlot<ChatCommandLaterHost>::Set(nullptr);
-}
-
-TEST_F(PaTaGameTest, TheMainCityStepClearsTheArenaFlagAndBringsTheTowerBack) {
-    GameServices::InstallFightHosts();
-    HostSlot<PaTaHost>::Set(pata);
-    const GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
-    ArenaFightMgr::Instance().IsArenaFight(true);
-    steps.Run(GameStateSteps::Step::ClearArenaAndTower);
-    EXPECT_FALSE(ArenaFightMgr::Instance().IsArenaFight());
-    EXPECT_FALSE(tower.IsShow());
-    Click("PaTa/Button_Challenge");
-    steps.Run(GameStateSteps::Step::ClearArenaAndTower);
-    EXPECT_TRUE(tower.IsShow());
-    EXPECT_FALSE(tower.IsPaTaBattle());
-    fighthosttest::ResetFightHosts();
-    ServerFightMgrEx::SetHost(nullptr);
-    FightVerifyMgr::SetHost(nullptr);
-    ReplayHost::Set(nullptr);
-    ArenaFightMgr::ResetInstance();
-    GameLogicManager::ResetInstance();
 }
 
 }  // namespace

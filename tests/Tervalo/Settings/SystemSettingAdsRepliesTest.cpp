@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/Messages/MsgOwnActions.h"
+#include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_AdsUserInfo.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_OnAdsPlayEnd.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_OnServerShowRedPoint.h"
@@ -33,7 +33,6 @@ protected:
     }
     void TearDown() override {
         stage::DateTime::ResetUtcClock();
-        MsgOwnActions::ResetToDefaults();
         logic.reset();
         AdsFixture::TearDown();
     }
@@ -150,19 +149,27 @@ TEST_F(AdsRepliesTest, RedPointInitAndRewardReplies) {
     EXPECT_TRUE(shown.empty());
 }
 
+// Reply 2715 off the wire (a binary body): its first three texts reach the
+// platform's callback, and without one nothing happens.
 TEST_F(AdsRepliesTest, ParameterReplyHandsItsThreeTextsToTheCallback) {
+    Msg_S_C_Ads_ParameterEx sent;
+    sent.Init(0);
+    sent.szData = "d";
+    sent.szDataEx = "e";
+    sent.szDataEx1 = "e1";
+    sent.szDataEx2 = "e2";
+    std::vector<uint8_t> frame;
+    ASSERT_TRUE(MsgCodec::Encode(sent, frame));
+    std::unique_ptr<MsgBase> reply = MsgCodec::Decode(frame);
+    ASSERT_TRUE(reply);
+    stage::LogCapture log;
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
+    EXPECT_EQ(log.Count(), 0u);
     std::vector<std::string> got;
     SystemSettingLogic::SetParsedAdsDataCallBack(
         [&got](const std::string& a, const std::string& b, const std::string& c) { got = {a, b, c}; });
-    Msg_S_C_Ads_ParameterEx msg;
-    msg.szData = "d";
-    msg.szDataEx = "e";
-    msg.szDataEx1 = "c";
-    EXPECT_TRUE(msg.ProcessMsg());
-    EXPECT_TRUE(got.empty()) << "not installed yet";
-    SystemSettingLogic::InstallMessageActions();
-    EXPECT_TRUE(msg.ProcessMsg());
-    EXPECT_EQ(got, (std::vector<std::string>{"d", "e", "c"}));
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
+    EXPECT_EQ(got, (std::vector<std::string>{"d", "e", "e1"}));
 }
 
 // ---- rotation

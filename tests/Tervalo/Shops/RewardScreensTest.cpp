@@ -17,7 +17,6 @@
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
-#include "Tervalo/Heroes/HeroScreenHooks.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
@@ -58,7 +57,6 @@ protected:
     }
     void TearDown() override {
         CreateGiftNet::ResetInstance();
-        HostSlot<FirstChHooks>::Set(nullptr);
         CHeroTable::m_instance = nullptr;
         RcFixture::TearDown();
     }
@@ -211,7 +209,7 @@ TEST_F(FirstChTest, TheItemCellsAreMadeOnceWithTheirQualitiesAndOpenTheTips) {
     EXPECT_FALSE(Shown("FirstCh/Table_Show/ShowItem")) << "the template stays hidden";
 }
 
-TEST_F(FirstChTest, TheRechargeButtonRecordsItsStepAndTheHooksAnswerWhetherItShows) {
+TEST_F(FirstChTest, TheRechargeButtonRecordsItsStep) {
     FirstChConfig({});
     FirstChLogic first;
     Load(first, "FirstCh");
@@ -234,11 +232,6 @@ TEST_F(FirstChTest, TheRechargeButtonRecordsItsStepAndTheHooksAnswerWhetherItSho
     EXPECT_NE(step->szSteps.find("mai"), std::string::npos) << step->szSteps;
     steps.Clear();
     LogicCommon::IsOpenRc(openRc);
-
-    gamerecharge::InstallFirstChHooks();
-    EXPECT_TRUE(HostSlot<FirstChHooks>::Get().IsShow());
-    first.SetVisible(false);
-    EXPECT_FALSE(HostSlot<FirstChHooks>::Get().IsShow());
 }
 
 class CreateGiftTest : public RewardScreensTest {

@@ -2,8 +2,9 @@
 // as a signed 64-bit number, the Huawei receipts 155 and 158 against
 // python3's forms, the announcement of a credited purchase (1091), the
 // daily reward notice (1092), the first-charge reward (60 and 1093), the
-// ComCore control message, the bought fight speed and VIP count, and the
-// game's answers that hand the bridge's and the main role's calls on.
+// IAppPay result (1006) and the review prompt (2101), the bought fight speed
+// and VIP count, and the game's answers that hand the bridge's and the main
+// role's calls on.
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,13 @@
 #include "Tervalo/Messages/MsgC_PM_ComCoreB.h"
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/Msg_C_S_HWP_ResultData.h"
-#include "Tervalo/Messages/Msg_S_C_Control_CDCode.h"
 #include "Tervalo/Messages/Msg_S_C_FirstChReward.h"
 #include "Tervalo/Messages/Msg_S_C_VIPReward.h"
 #include "Tervalo/Platform/DataAnalyst.h"
 #include "Tervalo/Platform/TouTiaoAds.h"
 #include "Utilites/Core/HostSlot.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/Shops/VPRcTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"
 
@@ -151,6 +152,32 @@ TEST_F(VPRcNetTest, ACreditedPurchaseIsAnnouncedWithWhatTheServerCredited) {
     EXPECT_EQ(Announced(), "<none>") << "a product without a row announces nothing";
 }
 
+// The IAppPay result (1006) off the wire: only a paid buy is reported to the
+// analytics, a restore or an unpaid order is not; the review prompt (2101)
+// is taken by the payment bridge.
+TEST_F(VPRcNetTest, ThePaidOrderResultIsReportedOnlyForAPaidBuy) {
+    Log events;
+    DataAnalyst::SetGameAttrEventCallBack(
+        [&](const std::string& id, const DataAnalyst::Attributes& a) { events.push_back(id + "|" + a.at("ItemID")); });
+    const std::pair<const char*, Log> cases[] = {
+        {R"({"1CD":"cp-1","2SC":"1","3ID":"1","4BY":"1"})", {"ClickedPaySuc|Pack6"}},
+        {R"({"2SC":"1","3ID":"1","4BY":"0"})", {}},
+        {R"({"2SC":"0","3ID":"1","4BY":"1"})", {}},
+    };
+    for (const auto& [body, reported] : cases) {
+        events.clear();
+        std::unique_ptr<MsgBase> msg = MsgCodec::Decode(msgtest::JsonFrame(1006, body));
+        ASSERT_TRUE(msg);
+        EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*msg)) << body;
+        EXPECT_EQ(events, reported) << body;
+    }
+    stage::LogCapture log;
+    std::unique_ptr<MsgBase> review = MsgCodec::Decode(msgtest::JsonFrame(2101, R"({"1SE":"2","2ST":"rate us"})"));
+    ASSERT_TRUE(review);
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*review));
+    EXPECT_EQ(log.Count(), 0u);
+}
+
 TEST_F(VPRcNetTest, TheServersPairsAreReadSkippingWhatIsBelowOne) {
     auto reply = bodies::Reply<Msg_S_C_Rc>(1091, R"({"1RT":"0","2BY":"1","5PD":"1","12GM":[5,2,0,3,7,1,9]})");
     ASSERT_NE(reply, nullptr);
@@ -251,31 +278,6 @@ TEST_F(VPRcNetTest, TheFirstChargeRewardHoldsTheLockUntilItsReply) {
     EXPECT_FALSE(main.IsShow()) << "no first-charge screen was shown";
     host->registry.erase(eUI_FirstCh);
     host->registry.erase(eUI_GameMain);
-}
-
-TEST_F(VPRcNetTest, TheControlMessageSwitchesComCoreOnlyWithTheScreensTemplate) {
-    int callbacks = 0;
-    LogicCommon::Instance().SetCallbackComCore([&](bool) { ++callbacks; });
-    Msg_S_C_Control_CDCode msg;
-    msg.stWorkType = 2;
-    EXPECT_TRUE(rc.OnMsgAckControlWork(msg));
-    EXPECT_FALSE(CommonDefine::m_bComCore);
-    msg.stWorkType = 0;
-    EXPECT_TRUE(rc.OnMsgAckControlWork(msg));
-    EXPECT_TRUE(CommonDefine::m_bComCore);
-    EXPECT_EQ(callbacks, 1);
-    msg.stWorkType = 2;
-    EXPECT_TRUE(rc.OnMsgAckControlWork(msg));
-    EXPECT_TRUE(CommonDefine::m_bComCore) << "type 2 leaves the mode";
-    msg.stWorkType = 1;
-    EXPECT_TRUE(rc.OnMsgAckControlWork(msg));
-    EXPECT_FALSE(CommonDefine::m_bComCore);
-
-    VPRcLogic bare;  // no screen, no template
-    msg.stWorkType = 0;
-    EXPECT_FALSE(bare.OnMsgAckControlWork(msg));
-    EXPECT_FALSE(CommonDefine::m_bComCore);
-    LogicCommon::Instance().SetCallbackComCore(nullptr);
 }
 
 TEST_F(VPRcNetTest, BoughtFightSpeedCountsTwoCardsAtMostAndVipProductsCount) {

@@ -18,7 +18,6 @@
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
-#include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailCustomPage.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
@@ -87,7 +86,6 @@ protected:
         logic->registry[eUI_CustomSkill] = &made;
         made.SetVisible(false);
         HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
-        HeroSkillScreensHostSlot::Set(std::make_shared<GameHeroSkillScreensHost>());
         stage::SceneNode* eff = detail.Widget("Sprite_CustomEff");
         auto* ctrl = eff->GetComponent<UIEffectCtrl>();
         if (ctrl == nullptr) ctrl = eff->AddComponent<UIEffectCtrl>();
@@ -95,7 +93,6 @@ protected:
     }
     void TearDown() override {
         if (port != nullptr) {
-            HeroSkillScreensHostSlot::Set(nullptr);
             HeroDetailHostSlot::Set(nullptr);
             logic->registry.erase(eUI_CustomSkill);
             logic->registry.erase(eUI_HeroDetail);

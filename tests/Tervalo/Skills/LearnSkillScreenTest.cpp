@@ -18,9 +18,8 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
-#include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
 #include "Tervalo/Heroes/CHeroRows.h"
-#include "Tervalo/Heroes/HeroSkillScreensHost.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Messages/MSG_S_C_AckLearnSkill.h"
 #include "Tervalo/Messages/Msg_C_S_SetQuest.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -90,7 +89,6 @@ protected:
         tipsHost->registry.erase(eUI_MessageBox);
         LearnSkillNet::ResetInstance();
         LearnSkillData::ResetInstance();
-        HeroSkillScreensHostSlot::Set(nullptr);
         GuideHostSlot::Set(nullptr);
         GuideData::ResetInstance();
         CGuideTable::ResetStatics();
@@ -285,7 +283,6 @@ TEST_F(LearnSkillScreenTest, APlayerNamedBookShowsItsNameLiterallyAndTheGuideClo
     GuideData::ResetInstance();
     GuideData::GetInstance().CurGuildPair(guide);
     GuideData::GetInstance().CurStepIndex(0);
-    HeroSkillScreensHostSlot::Set(std::make_shared<GameHeroSkillScreensHost>());
     CCustomSkill& custom = Custom(9001);
     custom.strSkillName = std::string("[ff0000]x[-]");
     custom.nSkillIcon = 401;
@@ -372,13 +369,15 @@ TEST_F(LearnSkillScreenTest, ALearnSkillTutorialStepMovesOnWhenTheLearnReplyArri
     });
     stage::SceneNode* detail = screendoc::LoadScreen("HeroDetail");
     ASSERT_NE(detail, nullptr);
+    HeroDetailLogic detailScreen;
+    detailScreen.InitLogic("HeroDetail");
+    tipsHost->registry[eUI_HeroDetail] = &detailScreen;
     auto overlay = std::make_shared<OverlayGuide>();
     overlay->learn = screen.GetRootObj();
     overlay->detail = detail;
     GuideHostSlot::Set(overlay);
     GuideData::ResetInstance();
-    HeroSkillScreensHostSlot::Set(std::make_shared<GameHeroSkillScreensHost>());
-    hooks->detailShown = true;
+    detail->SetActive(true);
     // A main hero fighting with the sabre art 401, room for three outer arts, and two sabre
     // books: without the guide the screen would stay open for the second.
     tablefixture::Install<CHero_WuXingTable, CHero_WuXingTableFixture>(
@@ -431,6 +430,8 @@ TEST_F(LearnSkillScreenTest, ALearnSkillTutorialStepMovesOnWhenTheLearnReplyArri
     const auto markers = Sent<Msg_C_S_SetQuest>();
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0]->lValue, -1);
+    tipsHost->registry.erase(eUI_HeroDetail);
+    LogicInstanceCaches::ResetCaches();
 }
 
 }  // namespace

@@ -9,21 +9,18 @@
 #include <utility>
 #include <vector>
 
-#include "Tervalo/Heroes/HeroSkillScreensHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckLearnSkill.h"
 #include "Tervalo/Messages/Msg_S_C_LearnTrick.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/LearnSkillData.h"
 #include "Tervalo/Skills/LearnSkillNet.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
+#include "TervaloUtil/Tables/CGuidePair.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
 
 namespace herodatatest {
 namespace {
-
-struct SkillPageHooks : ScreenHooks {
-    void ShowSkillType(std::int32_t n) override { log.push_back("skill type " + N(n)); }
-};
 
 // The learn-skill screen as far as the rules hide it.
 class LearnScreen : public Logic {
@@ -42,12 +39,10 @@ std::vector<std::pair<std::string_view, std::string_view>> SkillRow(const char* 
             {"m_nNeedSex", "-1"},    {"m_nNeedPrestige", prestige}, {"m_strSkillShow", show}};
 }
 
-class LearnSkillTest : public Fixture {
+class LearnSkillTest : public DetailFixture {
 protected:
     void SetUp() override {
-        Fixture::SetUp();
-        pageHooks = std::make_shared<SkillPageHooks>();
-        HostSlot<HeroDetailHooks>::Set(pageHooks);
+        DetailFixture::SetUp();
         tipsHost->registry[eUI_LearnSkill] = &screen;
         LearnSkillData::ResetInstance();
         LearnSkillNet::ResetInstance();
@@ -77,8 +72,8 @@ protected:
     void TearDown() override {
         LearnSkillNet::ResetInstance();
         LearnSkillData::ResetInstance();
-        HostSlot<HeroDetailHooks>::Set(nullptr);
-        Fixture::TearDown();
+        GuideData::ResetInstance();
+        DetailFixture::TearDown();
     }
     static LearnSkillData& Learn() { return LearnSkillData::GetInstance(); }
     static std::vector<std::int64_t> Listed() {
@@ -92,7 +87,6 @@ protected:
         return hero;
     }
 
-    std::shared_ptr<SkillPageHooks> pageHooks;
     LearnScreen screen;
 };
 
@@ -179,9 +173,10 @@ TEST_F(LearnSkillTest, TheRequestCarriesDecimalTextsUnderTheLock) {
 TEST_F(LearnSkillTest, TheLearnReplyAddsTheSkillOrTellsWhyNot) {
     for (std::int32_t id : {401, 402}) Put(id, 1000 + id);
     const auto hero = Shown();
-    pageHooks->detailShown = true;
+    detail.GetRootObj()->SetActive(true);
     Learn().UpdateCanLearnSkill();
     ASSERT_EQ(Learn().GetSelSkillID(), 402);
+    Data().m_eCurSelSkillType = 3;
     const auto reply = [](std::int32_t result, std::int64_t skill) {
         LogicCommonNet::IsLock(true);
         MSG_S_C_AckLearnSkill msg;
@@ -197,7 +192,7 @@ TEST_F(LearnSkillTest, TheLearnReplyAddsTheSkillOrTellsWhyNot) {
     ASSERT_NE(learnt, nullptr);
     EXPECT_EQ(learnt->GetSkillLv(), 1);
     EXPECT_EQ(learnt->GetSkillMaxLv(), 40);
-    EXPECT_EQ(pageHooks->log, Log{"skill type 1"});
+    EXPECT_EQ(Data().m_eCurSelSkillType, 1) << "the shown skills page turns to the learnt outer art";
     EXPECT_TRUE(Learn().IsNeedReset());
     EXPECT_TRUE(Redrawn());
     EXPECT_TRUE(UIUpdate::Instance().NowUpdateAlert());
@@ -225,21 +220,11 @@ TEST_F(LearnSkillTest, TheLearnReplyAddsTheSkillOrTellsWhyNot) {
     EXPECT_TRUE(LogicCommonNet::IsLock());
 }
 
-// The guide's side of the skill screens: whether a tutorial runs, and the
-// steps it was asked to show.
-struct GuideScreens : HeroSkillScreensHost {
-    bool IsGuideRunning() override { return running; }
-    void ShowGuideStep() override { ++stepsShown; }
-    bool running = false;
-    int stepsShown = 0;
-};
-
-TEST_F(LearnSkillTest, DuringATutorialTheLearnReplyClosesTheScreenAndShowsTheNextStep) {
-    auto guide = std::make_shared<GuideScreens>();
-    HeroSkillScreensHostSlot::Set(guide);
+// The step the guide then shows is the learn screen's tutorial test's.
+TEST_F(LearnSkillTest, DuringATutorialTheLearnReplyClosesTheScreen) {
     for (std::int32_t id : {401, 402}) Put(id, 1000 + id);
     const auto hero = Shown();
-    pageHooks->detailShown = true;
+    detail.GetRootObj()->SetActive(true);
     Learn().UpdateCanLearnSkill();
     const auto reply = [](std::int64_t skill) {
         MSG_S_C_AckLearnSkill msg;
@@ -251,17 +236,18 @@ TEST_F(LearnSkillTest, DuringATutorialTheLearnReplyClosesTheScreenAndShowsTheNex
     // Without a tutorial the screen stays for the next book.
     reply(401);
     EXPECT_TRUE(screen.shows.empty());
-    EXPECT_EQ(guide->stepsShown, 0);
-    guide->running = true;
+    auto guide = std::make_shared<CGuidePair>();
+    guide->m_lstSteps = {1, 2};
+    GuideData::GetInstance().CurGuildPair(guide);
+    GuideData::GetInstance().CurStepIndex(0);
+    ASSERT_TRUE(GuideData::GetInstance().IsGuiding());
     reply(402);
     EXPECT_NE(hero->GetSkillByID(402), nullptr);
     EXPECT_EQ(screen.shows, std::vector<bool>{false});
-    EXPECT_EQ(guide->stepsShown, 1);
-    // With the detail screen closed the tutorial is not moved on.
-    pageHooks->detailShown = false;
+    // With the detail screen closed the screen is left to the tutorial.
+    detail.GetRootObj()->SetActive(false);
     reply(403);
-    EXPECT_EQ(guide->stepsShown, 1);
-    HeroSkillScreensHostSlot::Set(nullptr);
+    EXPECT_EQ(screen.shows, std::vector<bool>{false});
 }
 
 TEST_F(LearnSkillTest, ASectSkillRaisesTheCapOrIsLearnt) {

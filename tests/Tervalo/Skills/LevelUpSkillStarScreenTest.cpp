@@ -187,10 +187,11 @@ TEST_F(LevelUpSkillStarScreenTest, NothingPickedAndMaxedSkillsSendNothing) {
 
 TEST_F(LevelUpSkillStarScreenTest, RaiseToTheTopStarShowsOldAndNewAndClosesWithThePanel) {
     Open(401, 11);
-    Data().AckSkillLvUpStar(7, 401, 12);
-    EXPECT_EQ(hooks->log.back(), "star 7 401");
-    screen.AckSkillLvUpSucc(7, 401);
     LevelUpSkillStarUI* ui = screen.GetUI();
+    Data().AckSkillLvUpStar(7, 401, -1);
+    EXPECT_FALSE(ui->GetPanel_SkillLvUpSuccObject()->ActiveSelf()) << "star -1 is ignored";
+    // The hero state's star reply reaches the screen.
+    Data().AckSkillLvUpStar(7, 401, 12);
     EXPECT_TRUE(ui->GetPanel_SkillLvUpSuccObject()->ActiveSelf());
     EXPECT_EQ(Text(ui->GetLabel_OldStarObject()), "star 11");
     EXPECT_EQ(Text(ui->GetLabel_NewStarObject()), "star 12");

@@ -205,8 +205,7 @@ TEST_F(SkillSecretNetTest, TheDeleteAllReplyEnablesTheButtonOnlyOnSuccess) {
     EXPECT_TRUE(button->IsEnabledState());
 }
 
-TEST_F(SkillSecretNetTest, TheDispatcherAnswersEveryReplyAndRefusesNull) {
-    EXPECT_FALSE(Net().ProcessMsg(static_cast<MsgBase*>(nullptr)));
+TEST_F(SkillSecretNetTest, TheRouterAnswersEveryReplyAndReleasesTheLock) {
     Msg_S_C_Ack_SecretLvUp a;
     Msg_S_C_Ack_UpdateSecret b;
     Msg_S_C_Ack_RemoveSecret c;
@@ -216,9 +215,16 @@ TEST_F(SkillSecretNetTest, TheDispatcherAnswersEveryReplyAndRefusesNull) {
     e.nResult = 5;
     Msg_S_C_Ack_DeleteAllMaxSecretBag f;
     f.nResult = 1;
+    a.m_sMsgHead.m_stMsgType = Msg_S_C_Ack_SecretLvUp::kMsgType;
+    b.m_sMsgHead.m_stMsgType = Msg_S_C_Ack_UpdateSecret::kMsgType;
+    c.m_sMsgHead.m_stMsgType = Msg_S_C_Ack_RemoveSecret::kMsgType;
+    d.m_sMsgHead.m_stMsgType = Msg_S_C_Ack_SellSecret::kMsgType;
+    e.m_sMsgHead.m_stMsgType = Msg_S_C_Ack_ChangeSecretGem::kMsgType;
+    f.m_sMsgHead.m_stMsgType = Msg_S_C_Ack_DeleteAllMaxSecretBag::kMsgType;
     for (MsgBase* m : std::initializer_list<MsgBase*>{&a, &b, &c, &d, &e, &f}) {
         LogicCommonNet::IsLock(true);
-        EXPECT_TRUE(Net().ProcessMsg(m)) << m->m_sMsgHead.m_stMsgType;
+        EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::SkillSecretNet_ProcessMsg, *m, nullptr))
+            << m->m_sMsgHead.m_stMsgType;
         EXPECT_FALSE(LogicCommonNet::IsLock());
     }
     // Through the router, as a received frame.

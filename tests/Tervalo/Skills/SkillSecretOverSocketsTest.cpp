@@ -17,8 +17,6 @@
 
 #include "Fight/enumFightingLV2.h"
 #include "Stage/ui/PushButton.h"
-#include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
-#include "Tervalo/Heroes/HeroSkillScreensHost.h"
 #include "Tervalo/Skills/SecretLvUpCtrl.h"
 #include "tests/Tervalo/Heroes/HeroOverSocketsSupport.h"
 #include "tests/Tervalo/Skills/SkillSecretTestSupport.h"
@@ -40,7 +38,6 @@ protected:
         if (port == nullptr) return;
         SkillSecretNet::ResetInstance();
         SkillSecretNet::Install();
-        HeroSkillScreensHostSlot::Set(std::make_shared<GameHeroSkillScreensHost>());
         // The sabre secret's special bonus counts once it is fitted to a
         // skill in use.
         Row sabre = Secret("101", "Sabre Art", "WaiGong", "3", "DaoFa");
@@ -49,7 +46,6 @@ protected:
         LoadScreens();
     }
     void TearDown() override {
-        if (port != nullptr) HeroSkillScreensHostSlot::Set(nullptr);
         BesidePeer::TearDown();
     }
     void Click(stage::NodeComponent* widget) {
@@ -90,7 +86,7 @@ TEST_F(SkillSecretOverSocketsTest, TheSecretIsActivatedAndFittedThroughTheScreen
     Click(levelUp.GetUI()->GetButton_CloseObject());
     secrets.SetVisible(false);
 
-    HeroSkillScreensHostSlot::Get().ShowSecretGem();
+    secrets.ShowSecretGem();
     ASSERT_TRUE(secrets.IsShow());
     ASSERT_EQ(secrets.CurShowType(), SkillSecretLogic::eSecretShow_Gem);
     ASSERT_EQ(secrets.SelectedCell()->GetRecordID(), 101);

@@ -14,6 +14,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSecretGem.h"
+#include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/Skills/CSkillSecret.h"
 #include "Tervalo/Skills/SecretItemCtrl.h"
 #include "Tervalo/Skills/SecretLvUpCtrl.h"
@@ -147,7 +148,6 @@ TEST_F(SecretScreensTest, TheHubNeedsTheFeatureSwitchForEveryButtonButClose) {
         EXPECT_EQ(LastTip(), "not open");
     }
     EXPECT_FALSE(secrets.IsShow());
-    EXPECT_TRUE(draws->pages.empty());
 }
 
 TEST_F(SecretScreensTest, TheHubOpensItsScreensFromItself) {
@@ -155,14 +155,21 @@ TEST_F(SecretScreensTest, TheHubOpensItsScreensFromItself) {
     auto main = Hero({}, 1);
     main->GetHeroInfo().SetLevel(10);
     main->IsMainHero(true);
+    // The draw screen, without its document: the page it is set to.
+    TenConSkillLogic draws;
+    tipsHost->registry[eUI_TenConSkill] = &draws;
     hub.SetVisible(true);
     Click(hub.GetUI()->GetButton_SecretObject()->Node());
     ASSERT_NE(GameHeroMgr::Instance().GetMainHero(), nullptr);
     EXPECT_EQ(LastTip(), "needs level 15");
-    EXPECT_TRUE(draws->pages.empty());
+    EXPECT_EQ(draws.CurShowType(), TenConSkillLogic::eTenConShowType_Skill);
     main->GetHeroInfo().SetLevel(15);
     Click(hub.GetUI()->GetButton_SecretObject()->Node());
-    EXPECT_EQ(draws->pages, std::vector<std::int32_t>{2});
+    EXPECT_EQ(draws.CurShowType(), TenConSkillLogic::eTenConShowType_Secret) << "the draw screen opens on its secrets";
+    EXPECT_FALSE(hub.IsShow());
+    tipsHost->registry.erase(eUI_TenConSkill);
+    LogicInstanceCaches::ResetCaches();
+    hub.SetVisible(true);
 
     Click(hub.GetUI()->GetButton_SecretBookObject()->Node());
     EXPECT_TRUE(secrets.IsShow());

@@ -19,7 +19,6 @@
 #include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/CSecretActiveInfo.h"
 #include "Tervalo/Skills/SecretLogic.h"
-#include "Tervalo/Skills/SecretScreensHost.h"
 #include "Tervalo/Skills/SkillSecretLevelUpLogic.h"
 #include "Tervalo/Skills/SkillSecretLogic.h"
 #include "Tervalo/Skills/SkillSecretNet.h"
@@ -40,11 +39,6 @@ struct SecretCounts : LogicCommonHost {
     }
 };
 
-struct DrawPage : SecretScreensHost {
-    void SetTenConShowType(std::int32_t nType) override { pages.push_back(nType); }
-    std::vector<std::int32_t> pages;
-};
-
 // A secret of three levels: activation needs 5 copies, level 1 needs 6,
 // level 2 none.
 inline Row Secret(const char* id, const char* name, const char* type, const char* quality, const char* child = "") {
@@ -60,7 +54,6 @@ protected:
         SkillSecretNet::ResetInstance();
         SkillSecretNet::Install();
         LogicCommon::SetHost(counts);
-        SecretScreensHostSlot::Set(draws);
         tablefixture::Install<CStringTable, CStringTableFixture>({
             {{"m_nID", "9"}, {"m_strInfo", "st"}},        {{"m_nID", "12"}, {"m_strInfo", "missing "}},
             {{"m_nID", "57"}, {"m_strInfo", "warning"}},      {{"m_nID", "292"}, {"m_strInfo", "no item"}},
@@ -94,7 +87,6 @@ protected:
     }
     void TearDown() override {
         for (auto ui : {eUI_SkillSecret, eUI_SkillSecretLevelUp, eUI_Secret, eUI_MessageBox}) tipsHost->registry.erase(ui);
-        SecretScreensHostSlot::Set(nullptr);
         LogicCommon::SetHost(nullptr);
         SkillSecretNet::ResetInstance();
         UiFixture::TearDown();
@@ -133,7 +125,6 @@ protected:
     }
 
     std::shared_ptr<SecretCounts> counts = std::make_shared<SecretCounts>();
-    std::shared_ptr<DrawPage> draws = std::make_shared<DrawPage>();
     MessageBoxLogic box;
     SkillSecretLogic secrets;
     SkillSecretLevelUpLogic levelUp;

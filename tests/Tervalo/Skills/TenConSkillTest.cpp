@@ -17,7 +17,6 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
-#include "Tervalo/GameFlow/GameSkillScreensHosts.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Settings/HelpLogic.h"
 #include "Tervalo/Shops/ShopLogic.h"
@@ -481,10 +480,6 @@ TEST_F(TenConSkillTest, TheGamesHostsAnswerWithTheScreen) {
     screen.ReqTenConSkill(TenConSkillLogic::eTenConType_Free);
     screen.SetVisible(false);
     EXPECT_FALSE(quiet.IsReqTenConSkill());
-
-    // The secret hub opens the draw screen on its secret page.
-    GameSecretScreensHost().SetTenConShowType(TenConSkillLogic::eTenConShowType_Secret);
-    EXPECT_EQ(screen.CurShowType(), TenConSkillLogic::eTenConShowType_Secret);
 }
 
 }  // namespace

@@ -16,8 +16,6 @@
 
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
-#include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
-#include "Tervalo/GameFlow/GameSkillScreensHosts.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
@@ -69,13 +67,9 @@ protected:
         logic->registry[eUI_TuPo] = &tupo;
         tupo.SetVisible(false);
         HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
-        HeroSkillScreensHostSlot::Set(std::make_shared<GameHeroSkillScreensHost>());
-        HostSlot<TuPoHooks>::Set(std::make_shared<GameTuPoHooks>());
     }
     void TearDown() override {
         if (port != nullptr) {
-            HostSlot<TuPoHooks>::Set(nullptr);
-            HeroSkillScreensHostSlot::Set(nullptr);
             HeroDetailHostSlot::Set(nullptr);
             logic->registry.erase(eUI_TuPo);
             logic->registry.erase(eUI_HeroDetail);

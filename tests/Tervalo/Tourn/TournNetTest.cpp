@@ -210,7 +210,7 @@ TEST_F(TournNetTest, FightDataIsKeptOnlyByTheTournamentScreenInItsTournamentStat
     }
 }
 
-TEST_F(TournNetTest, RepliesComeThroughTheirRoutesAndAMissingOneReleasesTheLock) {
+TEST_F(TournNetTest, RepliesComeThroughTheirRoutesAndReleaseTheLock) {
     JasonMsgRouter::ResetInstance();
     TournNet::InstallReplies();
     auto aid = bodies::Reply<Msg_S_C_AckTournAid>(1536, R"({"1RT":"14"})");
@@ -218,10 +218,6 @@ TEST_F(TournNetTest, RepliesComeThroughTheirRoutesAndAMissingOneReleasesTheLock)
     LogicCommonNet::IsLock(true);
     EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::TournNet_ProcessMsg, *aid, nullptr));
     EXPECT_EQ(host->tips, Log{"no money"});
-    EXPECT_FALSE(LogicCommonNet::IsLock());
-
-    LogicCommonNet::IsLock(true);
-    EXPECT_FALSE(TournNet::Instance().ProcessMsg(static_cast<MsgBase*>(nullptr)));
     EXPECT_FALSE(LogicCommonNet::IsLock());
     JasonMsgRouter::ResetInstance();
 }

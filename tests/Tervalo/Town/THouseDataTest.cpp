@@ -5,7 +5,6 @@
 
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/Records/S_TreasureHouseData.h"
 #include "Tervalo/Town/CTreasureHouseData.h"
 #include "TreasureHouseTestSupport.h"
@@ -203,13 +202,6 @@ TEST_F(TreasureHouseTest, WithoutBulletinItemsTheBulletinStaysEmpty) {
     data.InitPlayerData();
     EXPECT_EQ(data.GetPlayerData().size(), 20u);
     EXPECT_TRUE(data.GetBullData().empty());
-}
-
-TEST_F(TreasureHouseTest, TheEnterStepMakesThePlayers) {
-    GameStateSteps steps;
-    THouseData::InstallEnterStep(steps);
-    steps.Run(GameStateSteps::Step::InitTHouseData);
-    EXPECT_EQ(THouseData::Instance().GetPlayerData().size(), 20u);
 }
 
 STop_THouse Entry(std::int32_t rank, const char* name) {

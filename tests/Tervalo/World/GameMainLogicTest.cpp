@@ -40,7 +40,6 @@
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCartData.h"
@@ -97,7 +96,7 @@
 
 namespace {
 
-// What the HUD asks of the parts that come later, recorded; the screen
+// What the HUD asks of the other parts of the game, recorded; the screen
 // switches as "from>to".
 class RecordingHudHost : public GameMainLogicHost {
 public:
@@ -332,14 +331,14 @@ TEST_F(GameMainLogicTest, TheRandomEventScreenMayOpenOnlyWhileTheHudIsHidden) {
     EXPECT_TRUE(Active("Panel_GameMain"));
 }
 
-// The hub's state switch reaches the HUD through the installed steps.
+// The hub's state switch hides the HUD on the maps and in battle and shows
+// it, with its visitors, back in town.
 TEST_F(GameMainLogicTest, TheRootFollowsTheGameState) {
-    GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
-    steps.Run(GameStateSteps::Step::HudRootHide);
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    hub.SwitchGameStateUI(GameMain::eFight);
     EXPECT_FALSE(root->ActiveSelf());
-    steps.Run(GameStateSteps::Step::HudRootShow);
+    hub.SwitchGameStateUI(GameMain::eGame);
     EXPECT_TRUE(root->ActiveSelf());
-    steps.Run(GameStateSteps::Step::CheckVisitModel);
     EXPECT_EQ(hudLogic.CurNpcVisitOnlyID(), 0u) << "no visit data: no visitor";
 }
 

@@ -39,7 +39,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/GameFlow/GameWorldInputHost.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -58,7 +57,6 @@
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/UI/AllUIDefines.h"
@@ -285,14 +283,14 @@ TEST_F(ExplorationTest, FullExplorationWhileCoveredQueuesTheTipsForTheNextStateS
     CMapInfo& info = Record(9, 10);
     const std::int32_t bagBefore = role->GetItemCount(7);
     info.m_nDoneCount = 10;
-    info.SetExplore(10);  // the record's own check, through the installed seam
+    info.SetExplore(10);  // the record's own check, through the screen's watch
     EXPECT_TRUE(info.bDoneFirstFullExplore());
     EXPECT_TRUE(info.bDoneFullExplore());
     EXPECT_EQ(probe->WaitStringTips(), (std::vector<std::string>{"first:Herb+1", "full:Gem+2"}));
     EXPECT_TRUE(Tips().empty()) << "the HUD is covered";
     probe->CheckFullExplore(kMap);
     EXPECT_EQ(probe->WaitStringTips().size(), 2u) << "the flags are set once";
-    GameLogicManager::GetInstance().Steps().Run(GameStateSteps::Step::ShowFullExploreTips);
+    probe->ShowFullExploreTips();
     EXPECT_EQ(Tips(), (std::vector<std::string>{"first:Herb+1", "full:Gem+2"}));
     EXPECT_TRUE(probe->WaitStringTips().empty());
     EXPECT_EQ(role->GetItemCount(7), bagBefore) << "no item reaches the bag";

@@ -27,6 +27,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -82,7 +83,7 @@ public:
         role_ = std::make_shared<CMainRole>(1001);
         role_->m_ent = benchstates::NotifiedModel(100000, 50.0f, 50.0f);
         CreatureWorld::Slots().findMainRole = [role = role_] { return role; };
-        CreatureWorld::Slots().gameState = [] { return kProbe; };
+        GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(kProbe));
     }
     MonsterWorld(const MonsterWorld&) = delete;
     MonsterWorld& operator=(const MonsterWorld&) = delete;
@@ -92,6 +93,7 @@ public:
         GameMonsterMgr::ResetInstance();
         role_->Destroy();
         CreatureWorld::ResetToDefaults();
+        GameState::ResetInstance();
         CMainRole::SetHost(nullptr);
         plateTemplate_->UnInitLogic();
         BiologyHUDLogic::ResetStatics();

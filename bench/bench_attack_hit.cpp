@@ -45,6 +45,7 @@
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Creatures/States/CreatureStates.h"
+#include "Tervalo/GameState/GameState.h"
 #include "TervaloUtil/Tables/CCharModulusTableFixture.h"
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
@@ -208,8 +209,7 @@ void BM_AttackHitPoint(benchmark::State& state) {
         fight.Phalanx().AddMember(m);
     }
     CreatureWorld& world = CreatureWorld::Slots();
-    world.runningFight = [&fight] { return &fight; };
-    world.fightPhalanx = [&fight]() -> const CPhalanx* { return &fight.Phalanx(); };
+    GameState::GetInstance().SetRunningFight(&fight);
     world.findMainRole = [&attacker]() -> std::shared_ptr<CBiology> { return attacker; };
     world.findBiology = [&all](std::uint64_t id) -> std::shared_ptr<CBiology> {
         const auto it = all.find(id);
@@ -256,6 +256,7 @@ void BM_AttackHitPoint(benchmark::State& state) {
     for (auto& [id, f] : all) f->Destroy();
     all.clear();
     CreatureWorld::ResetToDefaults();
+    GameState::ResetInstance();
     ObjectState::ResetToDefaults();
     CSkillTable::ResetStatics();
     CSkillInfoTable::ResetStatics();

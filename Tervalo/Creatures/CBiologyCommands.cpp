@@ -19,6 +19,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -194,7 +195,7 @@ void CBiology::MoveToPos(float x, float z, eControlMode mode, std::int32_t nDir,
                 m_discreteDir = -1;
             } else {
                 const auto& slots = CreatureWorld::Slots();
-                if (IsBaseMonster() && slots.isFightPaused && slots.isFightPaused()) {
+                if (IsBaseMonster() && GameState::GetInstance().IsFightPaused()) {
                     if (slots.resetTimeManger) slots.resetTimeManger(false);
                     if (GlobleConfig::m_bLogAllState) DebugCustom::LogError("士兵寻路中断，重置TimeManger");
                 }
@@ -292,7 +293,7 @@ void CBiology::SetMoveTo(float x, float z, bool bMove) {
     if (!bMove) return;
     m_bNeedMove = true;
     const bool bAttacking = IsInState(StateID_Attack);
-    if (bAttacking && CreatureWorld::GameState() != kGameStateFight) PushCommand(StateID_Move);
+    if (bAttacking && GameState::GetInstance().GetGameState() != kGameStateFight) PushCommand(StateID_Move);
     m_eAttackStage = bAttacking ? eAttackStage_WaitAttackEnd : eAttackStage_WaitRotateEnd;
 }
 

@@ -14,6 +14,7 @@
 #include "Tervalo/Creatures/BiologyHUDLogic.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -158,7 +159,7 @@ void CBiology::Destroy() {
     m_Targets.clear();
     if (m_Targets_FormularData) m_Targets_FormularData->clear();
     m_bHoldWeapon = false;
-    if (CreatureWorld::Slots().deleteHUDEffect) CreatureWorld::Slots().deleteHUDEffect(GetUid());
+    if (GameHUDMgr* hud = GameHUDMgr::getSingleton()) hud->DeleteHUDEffect(GetUid());
     CThing::Destroy();
 }
 

@@ -11,9 +11,11 @@
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Creatures/BiologyHUDLogic.h"
 #include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 
 namespace {
 
@@ -104,7 +106,7 @@ void CBiology::UpdatePlayerUIInfo() {
     const stage::CameraView* main = cams.main;
     const stage::Vector3 p = GetSceneCreaturePos();
     float fDepth = p.z;
-    const std::int32_t state = CreatureWorld::GameState();
+    const std::int32_t state = GameState::GetInstance().GetGameState();
 
     if (ui && !ui->Orthographic() && main) {
         const stage::Vector3 camPos = main->Node()->GetPlacement().WorldPosition();
@@ -149,9 +151,9 @@ void CBiology::UpdatePlayerUIInfo() {
     } else if (IsPlayer() && CreatureWorld::Slots().findMainRole && CreatureWorld::Slots().findMainRole()) {
         // a player keeps what its own code shows
     } else if (IsDropItem() || IsNpc()) {
-        const auto& npcShows = CreatureWorld::Slots().npcShowsName;
+        const auto* npc = dynamic_cast<const CNpc*>(this);
         plate->SetNameVisible(true);
-        plate->IsShowName(IsDropItem() || !npcShows || npcShows(*this));
+        plate->IsShowName(IsDropItem() || npc == nullptr || npc->IsShowName());
         plate->ShowState(false);
     } else if (InExploration(state)) {
         plate->SetNameVisible(true);

@@ -27,6 +27,7 @@
 #include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -54,10 +55,7 @@ std::shared_ptr<const CStatusPair> StatusRow(std::int32_t nId) {
 
 Special SpecialOf(const CStatusPair& row) { return CStatusTable::GetSpecialType(row.m_strSpecialType); }
 
-Fight* RunningFight() {
-    const auto& slot = CreatureWorld::Slots().runningFight;
-    return slot ? slot() : nullptr;
-}
+Fight* RunningFight() { return GameState::GetInstance().RunningFight(); }
 
 // FightVerifyMgr.NeedFightVersify.
 bool NeedFightVersify() { return CMonster::Host().NeedFightVersify(); }

@@ -9,6 +9,8 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CSkillInfoRow.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Input/GamePointMgr.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -30,9 +32,8 @@ void CBiology::SetTarget(const Ptr& target) {
     if (m_Target == target) return;
     m_Target = target;
     if (IsMainRole()) {
-        CreatureWorld& w = CreatureWorld::Slots();
-        const Ptr current = w.pointerTarget ? w.pointerTarget() : nullptr;
-        if (current != target && w.setPointerTarget) w.setPointerTarget(target);
+        GamePointMgr& pointer = GamePointMgr::GetInstance();
+        if (pointer.s_TargetBiology() != target) pointer.s_TargetBiology(target);
     }
     if (HasSceneObject(m_ent) && target && HasSceneObject(target->m_ent)) {
         stage::Vector3 dir = stage::vec::Normalized(target->m_ent->GetPos() - m_ent->GetPos());
@@ -64,8 +65,7 @@ void CBiology::FillTargets(std::int32_t objType, const std::shared_ptr<CSkillInf
     if (objType < eSkilObjectType_DiFangDanTi || objType > eSkilObjectType_WoFangQuanTi) return;
     const bool bWholeSide = objType == eSkilObjectType_DiFangQuanTi || objType == eSkilObjectType_WoFangQuanTi;
     if (bWholeSide && !target) {
-        const CreatureWorld& w = CreatureWorld::Slots();
-        const CPhalanx* phalanx = w.fightPhalanx ? w.fightPhalanx() : nullptr;
+        const CPhalanx* phalanx = GameState::GetInstance().FightPhalanx();
         if (!phalanx) return;
         const bool bTakeRed = objType == eSkilObjectType_DiFangQuanTi ? !bRed : bRed;
         for (const CPhalanx::Member& m : bTakeRed ? phalanx->Red() : phalanx->Bule()) {

@@ -15,6 +15,7 @@
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GroundItemHost.h"
+#include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameFlow/ShowId.h"
@@ -63,7 +64,7 @@ void CItem::Destroy() {
     DeleteModel(m_showTargetEnt);
     // The stand state holds the item: dropping it lets the item go.
     ClearState();
-    if (CreatureWorld::Slots().deleteHUDEffect) CreatureWorld::Slots().deleteHUDEffect(GetUid());
+    if (GameHUDMgr* hud = GameHUDMgr::getSingleton()) hud->DeleteHUDEffect(GetUid());
 }
 
 std::int32_t CItem::ModelResID() const {

@@ -28,6 +28,7 @@
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/Creatures/PlayerHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -129,8 +130,7 @@ void CMonster::SetArenaHero(bool bMonster, const std::shared_ptr<SArenaHeroInfo>
 }
 
 bool CMonster::IsInValidAttackTarget(const Ptr& target) {
-    const auto& phalanx = CreatureWorld::Slots().fightPhalanx;
-    if (const CPhalanx* fight = phalanx ? phalanx() : nullptr) {
+    if (const CPhalanx* fight = GameState::GetInstance().FightPhalanx()) {
         return target && fight->IsRed(GetUid()) == fight->IsRed(target->GetUid());
     }
     return CBiology::IsInValidAttackTarget(target);
@@ -154,7 +154,7 @@ void CMonster::SetHp(std::int32_t nHp) {
 // ---- model set-up
 
 std::int32_t CMonster::RowIdToLookUp() const {
-    if (CreatureWorld::GameState() == kFight && m_nMonsterID > kRowIdModulo) return m_nMonsterID % kRowIdModulo;
+    if (GameState::GetInstance().GetGameState() == kFight && m_nMonsterID > kRowIdModulo) return m_nMonsterID % kRowIdModulo;
     return m_nMonsterID;
 }
 
@@ -303,8 +303,7 @@ void CMonster::TotalCount(std::int32_t n) {
 }
 
 void CMonster::ChangeHPSilder() {
-    const auto& phalanx = CreatureWorld::Slots().fightPhalanx;
-    const CPhalanx* fight = phalanx ? phalanx() : nullptr;
+    const CPhalanx* fight = GameState::GetInstance().FightPhalanx();
     if (m_NameModule) m_NameModule->InverseSilder(!(fight && fight->IsRed(GetUid())), true);
 }
 
@@ -419,7 +418,7 @@ void CMonster::CheckMainRoleDistance() {
     if (LogicCommon::m_bNotGame) return;
     MonsterHost& host = Host();
     if (host.IsWaitServerResult()) return;
-    if (!TriggersInState(CreatureWorld::GameState())) return;
+    if (!TriggersInState(GameState::GetInstance().GetGameState())) return;
     if (CMainRole::Host().IsAllHeroDeath()) return;
     const float radius = TriggerRadius();
     CMainRole* main = MainRole();
@@ -484,7 +483,7 @@ void CBiology::MonsterActionVariant(AnimationAction& action, bool bCombo, const 
     if (!monster) return;
     MonsterHost& host = CMonster::Host();
     if (!monster->IsRed() && !host.IsTournFight() && !host.IsCartFight()) return;
-    action.strWeapon(monster->GetSkillTypeAction(action.strFull().Value(), CreatureWorld::GameState() == kFight, bCombo));
+    action.strWeapon(monster->GetSkillTypeAction(action.strFull().Value(), GameState::GetInstance().GetGameState() == kFight, bCombo));
     if (!row || !bCombo || !monster->GetHero()) return;
     std::string suffix;
     std::int32_t transValue = -1;

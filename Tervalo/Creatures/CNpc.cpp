@@ -29,6 +29,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/ShowId.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
@@ -109,13 +110,6 @@ CNpc::CNpc(std::uint64_t uId, bool bNpcQuYu) : CBiology(uId), m_bNpcQuYu(bNpcQuY
 void CNpc::SetHost(std::shared_ptr<NpcHost> host) { HostSlot<NpcHost>::Set(std::move(host)); }
 
 NpcHost& CNpc::Host(const char* at) { return HostSlot<NpcHost>::Get(at); }
-
-void CNpc::InstallWorldSlots() {
-    CreatureWorld::Slots().npcShowsName = [](CBiology& creature) {
-        const auto* npc = dynamic_cast<const CNpc*>(&creature);
-        return npc == nullptr || npc->IsShowName();
-    };
-}
 
 // ---- model set-up
 
@@ -363,7 +357,7 @@ void CNpc::CheckDialogItemShow() {
 // ---- transport points
 
 bool CNpc::RoleInTransportRange(bool& bInState) {
-    bInState = m_bIsTransport && TransportState(CreatureWorld::GameState());
+    bInState = m_bIsTransport && TransportState(GameState::GetInstance().GetGameState());
     if (!bInState) return false;
     const std::shared_ptr<CBiology> role = MainRole();
     if (!role) {

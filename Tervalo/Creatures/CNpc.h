@@ -48,8 +48,6 @@ public:
 
     static void SetHost(std::shared_ptr<NpcHost> host);
     static NpcHost& Host(const char* at = __builtin_FUNCTION());
-    // The creature world's plate rule: an NPC shows its name as IsShowName says.
-    static void InstallWorldSlots();
 
     // ---- plain accessors
     std::int32_t NpcID() const { return m_nNpcID; }

@@ -19,7 +19,7 @@
 #include "Tervalo/Creatures/PetHost.h"
 #include "Tervalo/Creatures/PlayerCamera.h"
 #include "Tervalo/Creatures/PlayerPathMove.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Tables/CPetTable.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -53,7 +53,7 @@ bool PetHost::MainRoleInMainCity() {
     return role && role->IsInMainCity();
 }
 
-std::int32_t PetHost::GameState() { return CreatureWorld::GameState(); }
+std::int32_t PetHost::GameState() { return ::GameState::GetInstance().GetGameState(); }
 
 void PetHost::CreateFollowCam(stage::SceneNode& target) { PlayerCamera::CreatePlayerFollowCam(&target, ""); }
 
@@ -123,7 +123,7 @@ void CPet::OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userObjec
         CheckPetNavEnable();
         PetHost& host = Host();
         const std::int32_t state = host.GameState();
-        const bool town = (state == GameMain::eGame || state == GameMain::eLoading) && host.MainRoleInMainCity();
+        const bool town = (state == GameState::eGame || state == GameState::eLoading) && host.MainRoleInMainCity();
         if (town || host.Is2DMap()) host.CreateFollowCam(*obj);
     }
     if (InBattle) PushCommand(StateID_Stand);

@@ -11,6 +11,7 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -46,7 +47,7 @@ void CPlayer::SetMaxHp(std::int32_t nHp) {
 void CPlayer::SetHp(std::int32_t nHp) {
     if (!m_formulardata || !m_formulardata->m_charattr) return;
     std::int32_t value = std::min(nHp, GetMaxHp());
-    if (IsSafeState(CreatureWorld::GameState()) && value <= 1) value = 1;
+    if (IsSafeState(GameState::GetInstance().GetGameState()) && value <= 1) value = 1;
     // Hit points are unsigned: a negative value would read back as about
     // four billion and a dead player would count as alive.
     value = std::max(value, 0);
@@ -56,7 +57,7 @@ void CPlayer::SetHp(std::int32_t nHp) {
 
 bool CPlayer::IsDied() {
     if (GetHp() >= 1) return false;
-    if (IsSafeState(CreatureWorld::GameState())) {
+    if (IsSafeState(GameState::GetInstance().GetGameState())) {
         SetHp(1);
         return false;
     }

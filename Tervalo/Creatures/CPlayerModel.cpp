@@ -23,6 +23,7 @@
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/Creatures/PlayerPathMove.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
@@ -216,7 +217,6 @@ void CPlayer::UseSkill(std::int64_t skillId, std::uint32_t uLevel, std::uint32_t
 }
 
 bool CPlayer::IsInValidAttackTarget(const Ptr& target) {
-    const auto& phalanx = CreatureWorld::Slots().fightPhalanx;
-    if (const CPhalanx* fight = phalanx ? phalanx() : nullptr) return target && fight->IsRed(target->GetUid());
+    if (const CPhalanx* fight = GameState::GetInstance().FightPhalanx()) return target && fight->IsRed(target->GetUid());
     return CBiology::IsInValidAttackTarget(target);
 }

@@ -9,6 +9,7 @@
 #include "Stage/ui/SpriteFrameAnimation.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 
 namespace {
@@ -241,8 +242,8 @@ void UISceneCreatureNameCtrl::UpdateShowPos() {
     stage::SceneNode* parent = m_nameParent.Get();
     if (!parent) return;
     float y = 20.0f;
-    const auto& slots = CreatureWorld::Slots();
-    if (ExplorationState(CreatureWorld::GameState()) || (slots.isInManWang && slots.isInManWang())) {
+    const GameState& shared = GameState::GetInstance();
+    if (ExplorationState(shared.GetGameState()) || shared.IsInManWang()) {
         const stage::CameraView* cam = stage::CameraView::Main(stage::World::GetInstance());
         y = cam ? 105.0f - 5.0f * (cam->OrthographicSize() - 10.0f) : 100.0f;
     }

@@ -23,13 +23,17 @@ std::shared_ptr<const CWorldMapCfgPair> GameLogicManager::WorldMapRow(std::int32
     return table ? table->GetWorldMapCfgPair(mapId) : nullptr;
 }
 
-// A new hub starts on no scene's bounds and no item points.
+// A new hub starts on no map, no scene's bounds and no item points.
 GameLogicManager::GameLogicManager() : Singleton(true), m_DicSceneItemPoint(AutoSceneDataInfo::SceneItemPoints()) {
     CAdjustSceneInfo::Current() = CAdjustSceneInfo{};
+    m_nCurMapID = -1;
     m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
 }
 
-GameLogicManager::~GameLogicManager() = default;
+GameLogicManager::~GameLogicManager() {
+    GameState& shared = GameState::GetInstance();
+    if (m_Fight && shared.RunningFight() == RunningFight()) shared.SetRunningFight(nullptr);
+}
 
 void GameLogicManager::SetHost(std::shared_ptr<GameLogicHost> host) { HostSlot<GameLogicHost>::Set(std::move(host)); }
 
@@ -47,6 +51,7 @@ void GameLogicManager::InitAllLogicsData() {
     if (!m_Fight) {
         m_Fight = Host().MakeFight();
         if (m_Fight) m_Fight->Init(Host().Formulas());
+        GameState::GetInstance().SetRunningFight(RunningFight());
         InstallTurnCommands();
     }
     m_bInited = true;

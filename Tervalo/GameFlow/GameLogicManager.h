@@ -20,6 +20,7 @@
 #include "Stage/runtime/OrderedMap.h"
 #include "Fight/CTurnBased.h"
 #include "Tervalo/Creatures/tEntity_Class.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/ServerControlText.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/World/SceneItemPoint.h"
@@ -381,7 +382,7 @@ public:
     // Moves the position by a random step up to depth; true when its block
     // is free.
     static bool FindRandomPos(stage::Vector2& pos, float fDepth);
-    bool IsInManWang() const;
+    bool IsInManWang() const { return GameState::GetInstance().IsInManWang(); }
     void InitProIDFindLV1Attr() {}
     void InitProIDFindLV2Attr() {}
     // The tag of the hand-placed points whose strongholds belong to one
@@ -418,7 +419,8 @@ private:
     std::unique_ptr<AllUIDefines> m_pAllUIDefines;
     std::unique_ptr<FightCore> m_Fight;
     eMapShowType m_eMapShowType = eMapType_MainCity;
-    std::int32_t m_nCurMapID = -1;
+    // The shared current map, which the features read.
+    std::int32_t& m_nCurMapID = GameState::GetInstance().m_nCurMapID;
     std::int32_t m_nCurDiffLevel = 0;
     std::int32_t m_nLastFlyMapID = -1;
     stage::Vector3 m_vLastFlyPos{0.0f, 0.0f, 0.0f};

@@ -265,6 +265,3 @@ bool GameLogicManager::FindRandomPos(stage::Vector2& pos, float fDepth) {
     return !SceneManager::GetInstance().IsBlockInBlockSpace(x, y);
 }
 
-bool GameLogicManager::IsInManWang() const {
-    return m_nCurMapID >= 1 && CommonXML::Instance().IsManWang(m_nCurMapID);
-}

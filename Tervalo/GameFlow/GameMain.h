@@ -26,6 +26,7 @@
 #include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/GameFlow/GyroTelemetry.h"
 #include "Tervalo/GameFlow/stChangeLandInfo.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/HotKey.h"
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
@@ -53,24 +54,8 @@ class SceneNode;
 class CBiology;
 class MouseState;
 
-class GameMain : public Singleton, public InstanceHolder<GameMain> {
+class GameMain : public Singleton, public InstanceHolder<GameMain>, public GameStateKind {
 public:
-    enum eGameState : std::int32_t {
-        eLoadGameFirstData = 0,
-        eLogin = 1,
-        eSelect = 2,
-        eCreate = 3,
-        eLoading = 4,
-        eGame = 5,
-        eArena = 6,
-        eProbe = 7,
-        eFight = 8,
-        eEditor = 9,
-        eTreasureHouse = 10,
-        ePetProbe = 11,
-        eGameStateMax = 12,
-    };
-
     // It registers under its class name.
     static constexpr const char* kRegistryName = "GameMain";
     // The time-out of an enter-world request: strictly more than 5 s.
@@ -337,8 +322,8 @@ public:
     // whose opening area is not passed shows text 1029 instead.
     void EnterWineHouseMap(std::int32_t nMapID);
     void EnterTreasureHouseMap(std::int32_t nMapID);
-    static bool IsAutoGenMap(std::int32_t nMapID);
-    static bool IsTHouseMap(std::int32_t nMapID);
+    static bool IsAutoGenMap(std::int32_t nMapID) { return GameState::IsAutoGenMap(nMapID); }
+    static bool IsTHouseMap(std::int32_t nMapID) { return GameState::IsTHouseMap(nMapID); }
     // True on current map -1; false when it is not generated; else when it
     // differs from the last flight map.
     bool NeedUpdateGenMap();
@@ -528,7 +513,8 @@ private:
     void SendMapLoader(std::int32_t nMapID);
     eGameState StateOfMapShowType();
 
-    eGameState m_eGameState = eLoadGameFirstData;
+    // The shared game state, which the features read.
+    eGameState& m_eGameState = GameState::GetInstance().m_eGameState;
     // Shared with the scene manager while it loads.
     std::shared_ptr<LoadProcessInfo> m_sceneProcessInfo = std::make_shared<LoadProcessInfo>();
     stChangeLandInfo m_stChangeLandInfo;

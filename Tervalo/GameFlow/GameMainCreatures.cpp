@@ -30,6 +30,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Pets/GamePetPhotoMgr.h"
@@ -357,7 +358,7 @@ void GameMain::ShieldNonNativePlayer() {
 
 void GameMain::RestoreHP(float fFraction) {
     if (fFraction == 0.0f) return;
-    const CPhalanx* phalanx = CreatureWorld::Slots().fightPhalanx ? CreatureWorld::Slots().fightPhalanx() : nullptr;
+    const CPhalanx* phalanx = GameState::GetInstance().FightPhalanx();
     if (phalanx == nullptr) return;
     GameHUDMgr* hud = GameHUDMgr::getSingleton();
     for (const CPhalanx::Member& member : fFraction > 0.0f ? phalanx->Red() : phalanx->Bule()) {

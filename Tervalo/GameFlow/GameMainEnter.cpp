@@ -223,20 +223,6 @@ void GameMain::EnterTreasureHouseMap(std::int32_t nMapID) {
     if (MapRowOf(nMapID)) host.ReqFlyToMap(nMapID, 1);
 }
 
-bool GameMain::IsAutoGenMap(std::int32_t nMapID) {
-    const std::shared_ptr<CWorldMapCfgTable>& maps = CWorldMapCfgTable::Instance();
-    const auto scenes = CsvManager::GetInstance().GetCsv<SceneInfo>(SceneInfo::kTableNumber);
-    if (!maps || !scenes) return false;
-    const MapRow row = maps->GetWorldMapCfgPair(nMapID);
-    if (!row) return false;
-    const std::shared_ptr<SceneData> scene = scenes->GetSceneData(static_cast<std::uint32_t>(row->m_nSceneID));
-    return scene && scene->m_bAutoGenerateMap;
-}
-
-bool GameMain::IsTHouseMap(std::int32_t nMapID) {
-    return nMapID >= 1 && nMapID == CommonXML::Instance().GetTHouseMapID();
-}
-
 bool GameMain::NeedUpdateGenMap() {
     const GameLogicManager& logic = GameLogicManager::GetInstance();
     const std::int32_t nCur = logic.CurMapID();

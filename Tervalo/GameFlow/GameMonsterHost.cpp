@@ -15,6 +15,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Pets/GamePetMgr.h"
@@ -24,10 +25,7 @@
 #include "Tervalo/World/GameMainLogic.h"
 #include "Utilites/Core/HostSlot.h"
 
-Fight* GameMonsterHost::Running() {
-    const CreatureWorld& slots = CreatureWorld::Slots();
-    return slots.runningFight ? slots.runningFight() : nullptr;
-}
+Fight* GameMonsterHost::Running() { return GameState::GetInstance().RunningFight(); }
 
 bool GameMonsterHost::IsCartFight() { return CartData::GetInstance().IsCartFight(); }
 

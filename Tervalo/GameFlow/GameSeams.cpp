@@ -195,22 +195,12 @@ void Creatures(SeamRegistry& r) {
     auto world = &CreatureWorld::Slots;
     FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);
     FunctionSlot(r, "CreatureWorld.findMainRole", "the creature lookup", &CreatureWorld::findMainRole, world);
-    FunctionSlot(r, "CreatureWorld.gameState", "the game state", &CreatureWorld::gameState, world);
-    FunctionSlot(r, "CreatureWorld.isFightPaused", "the hub's fight", &CreatureWorld::isFightPaused, world);
     FunctionSlot(r, "CreatureWorld.resetTimeManger", "the hub's fight", &CreatureWorld::resetTimeManger, world);
-    FunctionSlot(r, "CreatureWorld.isInManWang", "the hub's maps", &CreatureWorld::isInManWang, world);
     FunctionSlot(r, "CreatureWorld.addGoThroughCheck", "the scene scripts' go-through guard",
                  &CreatureWorld::addGoThroughCheck, world);
-    FunctionSlot(r, "CreatureWorld.deleteHUDEffect", "the HUD numbers", &CreatureWorld::deleteHUDEffect, world);
-    FunctionSlot(r, "CreatureWorld.pointerTarget", "the pointer manager", &CreatureWorld::pointerTarget, world);
-    FunctionSlot(r, "CreatureWorld.setPointerTarget", "the pointer manager", &CreatureWorld::setPointerTarget,
-                 world);
-    FunctionSlot(r, "CreatureWorld.fightPhalanx", "the hub's fight", &CreatureWorld::fightPhalanx, world);
     FunctionSlot(r, "CreatureWorld.isBlockInBlockSpace", "the scene's block grid",
                  &CreatureWorld::isBlockInBlockSpace, world);
     FunctionSlot(r, "CreatureWorld.freezePlayerPos", "the follow camera", &CreatureWorld::freezePlayerPos, world);
-    FunctionSlot(r, "CreatureWorld.npcShowsName", "the NPCs' plates", &CreatureWorld::npcShowsName, world);
-    FunctionSlot(r, "CreatureWorld.runningFight", "the hub's fight", &CreatureWorld::runningFight, world);
 }
 
 }  // namespace

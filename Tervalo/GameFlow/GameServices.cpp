@@ -242,28 +242,11 @@ void GameServices::InstallCreatureWorld() {
     CreatureWorld& slots = CreatureWorld::Slots();
     slots.findMainRole = []() -> std::shared_ptr<CBiology> { return GameMain::MainPlayer(); };
     slots.findBiology = [](std::uint64_t uId) { return GameMain::GetInstance().FindBiology(uId); };
-    slots.isInManWang = [] { return GameLogicManager::GetInstance().IsInManWang(); };
-    slots.gameState = [] { return static_cast<std::int32_t>(GameMain::GetInstance().GetGameState()); };
-    // The monsters' time line of the running fight.
-    slots.isFightPaused = [] {
-        const Fight* fight = GameLogicManager::GetInstance().RunningFight();
-        return fight != nullptr && fight->Pause(false);
-    };
-    slots.fightPhalanx = []() -> const CPhalanx* {
-        Fight* fight = GameLogicManager::GetInstance().RunningFight();
-        return fight != nullptr ? &fight->Phalanx() : nullptr;
-    };
-    slots.runningFight = []() -> Fight* { return GameLogicManager::GetInstance().RunningFight(); };
-    // A creature's floating numbers go with it, when a scene holds the HUD manager.
-    slots.deleteHUDEffect = [](std::uint64_t uId) {
-        if (GameHUDMgr* hud = GameHUDMgr::getSingleton()) hud->DeleteHUDEffect(uId);
-    };
     // A shake point of the main role's animation holds the main camera's
     // followed position.
     slots.freezePlayerPos = [](bool bFreeze, float fSpeed, float fDistance) {
         GameMainCamera::getSingleton().FreezePlayerPos(bFreeze, fSpeed, fDistance);
     };
-    CNpc::InstallWorldSlots();
     // The pick state picks ground items up through the drop index.
     GameDropItemMgr::InstallPickSlot();
 }

@@ -18,7 +18,6 @@
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/GameFlow/GameWorldCreatureHost.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
-#include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -37,8 +36,6 @@ void GameServices::InstallWorldHosts() {
     // The side's time line of the running fight goes on, and its queue and
     // the hub drop the element just played.
     slots.resetTimeManger = [](bool bHero) { GameLogicManager::GetInstance().ResetTimeManger(bHero); };
-    // The pointer manager's target follows the main role's.
-    GamePointMgr::InstallWorldSlots();
     slots.isBlockInBlockSpace = [](std::int32_t x, std::int32_t z) {
         return SceneManager::GetInstance().IsBlockInBlockSpace(x, z);
     };

@@ -2,7 +2,7 @@
 
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/ui/Markup.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -112,7 +112,7 @@ void CHero::SetInjury(std::int32_t value) {
 
 std::string CHero::TipName() const {
     if (IsMainHero()) {
-        if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
             // A tip is label markup: the player's name goes in escaped.
             if (!role->Name().empty()) return stage::Markup::Escape(role->Name());
         }

@@ -6,7 +6,8 @@
 #include "Fight/CFormula.h"
 #include "HaldenEngine/Scene/MathEx.h"
 #include "Stage/runtime/NumberText.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -318,7 +319,7 @@ std::int32_t CHero::GetAddProLV2ByType(std::int32_t eType, std::int32_t nValue) 
 }
 
 std::unique_ptr<CHero::AttrMap> CHero::GetAddTrickProInfo(std::int64_t nSkillID, bool /*bLv1*/, bool bOtherUpdate) const {
-    if (!GameMain::MainPlayer()) return nullptr;
+    if (!GamePlayerMgr::GetInstance().GetMaster()) return nullptr;
     const CCharSkill* learnt = GetSkillByID(nSkillID);
     if (learnt == nullptr) return nullptr;
     GameCustomSkillMgr& custom = GameCustomSkillMgr::GetInstance();
@@ -387,7 +388,7 @@ void CHero::ApplyTrickOther() {
         }
     }
     if (!IsMainHero()) return;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
         role->SetAddMoveSpeed(moveSpeed);
         role->SetAddMoveSpeedPer(moveSpeedPer);
     }
@@ -395,7 +396,7 @@ void CHero::ApplyTrickOther() {
 
 void CHero::ApplyLiveSkillMoveSpeedPer() {
     if (!IsMainHero()) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::shared_ptr<CLiveSkillTable>& table = CLiveSkillTable::Instance();
     if (!role || !table) return;
     HeroRosterHost& host = HeroRosterHost::Host();
@@ -460,7 +461,7 @@ void CHero::ApplySkillSpeAttrPro() {
 }
 
 void CHero::ApplySpeWeaponPro() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || !role->IsOpenSpeWeapon() || !IsEquipSpeWeapon()) return;
     const CHeroPair* row = hero_rows::HeroRow(ID());
     if (row == nullptr) return;
@@ -492,7 +493,7 @@ bool CHero::AccumulateBuff(const AttrMap* pro, int layer) {
 
 bool CHero::ApplyZuiJiuBuffPro() {
     if (!IsMainHero()) return false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const auto* pro = role ? AltarBuffPro(role->GetZuiJiuBuff()) : nullptr;
     return AccumulateBuff(pro, DW::DataFlag_item);
 }
@@ -517,7 +518,7 @@ bool CHero::ApplyHungryBuffProLv2() {
 
 bool CHero::ApplySecretProLv2() {
     if (State() != eHS_Fight) return false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::shared_ptr<CSkillSecretTable>& table = CSkillSecretTable::Instance();
     if (!role || !table) return false;
     AttrMap gathered;
@@ -558,7 +559,7 @@ void CHero::WriteHPRecord() {
 
 void CHero::CheckHP(bool bReset) {
     const std::int32_t m = stage::FloatToInt32(m_HeroInfo->m_cFightLV2->GetFloatDataEx(eFightingLV2_HPMax));
-    const bool inGame = GameMain::GetInstance().GetGameState() == GameMain::eGame;
+    const bool inGame = GameState::GetInstance().GetGameState() == GameState::eGame;
     const bool refill = Die() ? (inGame || bReset)
                               : (State() != eHS_Experience && (inGame || bReset || HP() == 0));
     if (refill) {

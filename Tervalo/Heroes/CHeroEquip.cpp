@@ -7,7 +7,8 @@
 
 #include "Stage/runtime/Narrowing.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Items/CPack.h"
@@ -145,7 +146,7 @@ bool CHero::AddEquip(std::int32_t nPart, const CCharItem* pItem) {
     }
     GetEquip(nPart)->InitData(*put);
     Update();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (CPack* bag = role ? role->GetBag() : nullptr) {
         const std::int32_t freeBefore = bag->GetNullBagCount();
         bag->PopItemByOnlyID(put->nOnlyInt, false, true);
@@ -171,7 +172,7 @@ bool CHero::UnEquip(std::int32_t nPart, bool bUpdate) {
     if (!ValidPart(nPart)) return false;
     CCharItem* item = GetEquip(nPart);
     if (item->nOnlyInt <= 0 || item->IsNull()) return false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) {
         DebugCustom::LogError("UnEquip: no main role to take the piece");
         return false;
@@ -200,7 +201,7 @@ CHero::ResInfo CHero::GetHeroEquipResInfo() const {
 }
 
 void CHero::UpdateEquipModel() const {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     const ResInfo res = GetHeroEquipResInfo();
     for (const std::int32_t part : {static_cast<std::int32_t>(eWeaponItemPart), static_cast<std::int32_t>(eArmourPart)}) {
@@ -218,8 +219,7 @@ std::int32_t CHero::GetWeaponType() const {
 }
 
 std::int32_t CHero::GetSkillType() const {
-    const auto& running = CreatureWorld::Slots().runningFight;
-    Fight* fight = running ? running() : nullptr;
+    Fight* fight = GameState::GetInstance().RunningFight();
     if (fight == nullptr) return eWeaponType_Max;
     const auto member = fight->TimeManger().GetMember(static_cast<std::uint64_t>(OnlyID()), false);
     if (!member) return eWeaponType_Max;
@@ -263,7 +263,7 @@ std::string CHero::GetSkillTypeAction(const std::string& strAction, bool inBattl
 }
 
 bool CHero::IsEquipSpeWeapon() const {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role && role->IsOpenSpeWeapon() && GetOwnSpeWeapon() != nullptr;
 }
 
@@ -305,7 +305,7 @@ CHero::AttrMap CHero::GetSuitActiveProInfo(std::int32_t nSuitType) const {
 
 bool CHero::IsHaveEquipItem(const std::vector<std::shared_ptr<CCharItem>>* lstItems) const {
     if (lstItems == nullptr || lstItems->empty()) return false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const bool speOpen = role && role->IsOpenSpeWeapon();
     for (const std::shared_ptr<CCharItem>& candidate : *lstItems) {
         if (!candidate) continue;
@@ -334,7 +334,7 @@ bool CHero::IsCanOpePeiYang() const {
     const std::shared_ptr<CQualityTable>& qualities = CQualityTable::Instance();
     const std::int32_t maxQuality = qualities ? qualities->m_nMaxQuality : 1;
     if (GetQuality() > row->m_nQualityMax || GetQuality() >= maxQuality) return false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     return bag != nullptr && bag->GetItemCount(static_cast<std::uint16_t>(row->m_nMaterialID)) >= row->m_nMaterialCnt;
 }

@@ -7,7 +7,7 @@
 
 #include "Tervalo/Heroes/CHero.h"
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Tables/CGeniusProTable.h"
@@ -136,7 +136,7 @@ bool CHero::ApplyGeniusLv2() {
 
 void CHero::ApplyGeniusMoveSpeedPer() {
     if (!IsMainHero() || m_HeroInfo->m_lstGeniusID.empty()) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     role->SetAddMoveSpeedPer(role->GetAddMoveSpeedPer() + PositiveSum(*m_HeroInfo, &CGeniusProPair::m_fMoveSpeedPer));
 }

@@ -11,7 +11,7 @@
 #include "Stage/runtime/Narrowing.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
@@ -160,7 +160,7 @@ void CHero::AddSkill(std::int64_t id, std::int32_t level, std::int32_t maxLv) {
 
 std::int32_t CHero::HeroSex() const {
     if (IsMainHero()) {
-        const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         return role ? role->Sex() : 0;
     }
     const CHeroPair* row = hero_rows::HeroRow(ID());
@@ -169,7 +169,7 @@ std::int32_t CHero::HeroSex() const {
 
 bool CHero::IsCanLearnSkill(std::int64_t id, bool bShow) const {
     const std::shared_ptr<const CSkillPair> row = SkillRow(TableKey(id));
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     if (!row || bag == nullptr) return false;
     if (bag->GetItemCount(TableKey(id)) < 1) return false;
@@ -194,7 +194,7 @@ bool CHero::IsCanLearnSkill(std::int64_t id, bool bShow) const {
 
 bool CHero::IsCanLearnCustomSkill(const CHero* pHero, std::int64_t onlyId, bool /*bShow*/) {
     const CCustomSkill* skill = Custom(onlyId);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     if (pHero == nullptr || skill == nullptr || bag == nullptr || !bag->IsHaveItemByOnlyID(onlyId)) return false;
     const std::int32_t need = GameHeroMgr::GetLevelUpNeedExpEx_Custom(pHero, 0, skill, 0, 0);
@@ -210,7 +210,7 @@ bool CHero::IsCanLearnCustomSkill(const CHero* pHero, std::int64_t onlyId, bool 
 // The manual goes first: experience is only taken for a manual that was
 // really removed, so a failed removal costs the player nothing.
 bool CHero::LearnSkill(std::int64_t id) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CPack* bag = role ? role->GetBag() : nullptr;
     if (bag == nullptr) return false;
     std::int32_t need = 0;
@@ -288,7 +288,7 @@ bool CHero::TryDelSkill(std::int64_t id, std::int32_t /*selType*/, bool bConItem
     const std::int32_t itemId = common.m_nForgetItemID;
     const std::int32_t count = common.m_nForgetItemCnt;
     if (itemId < 1 || count < 1) return false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     if (bag == nullptr) return false;
     bool ok = true;
@@ -372,7 +372,7 @@ void CHero::DelSkill(std::int64_t id) {
 std::int32_t CHero::NeedExpOf(std::int64_t id, std::int32_t level) const {
     std::int32_t secretId = 0;
     std::int32_t secretLv = 0;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
         role->GetSelSecretActiveInfo(this, eSel_XinFa, secretId, secretLv);
     }
     if (IsCustom(id)) {
@@ -392,7 +392,7 @@ bool CHero::IsCanLevelUpSkill(std::int64_t id, bool bShowTips, bool bConMaxLv) c
     if (IsCustom(id) ? Custom(id) == nullptr : !SkillRow(id)) return false;
     const std::int32_t need = NeedExpOf(id, level);
     if (need < 1) return true;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role && role->GetLiLianExp() >= need;
 }
 
@@ -403,7 +403,7 @@ void CHero::SkillLevelUp(std::int64_t id) {
     const std::int32_t level = skill->GetSkillLv();
     const std::int32_t need = NeedExpOf(id, level);
     if (need < 1) return;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->DecLiLianExp(need);
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->DecLiLianExp(need);
     skill->SetSkillLv(level + 1);
     ActiveJingMai_Skill(id, level + 1);
     Update();
@@ -465,7 +465,7 @@ bool TuPoReady(const CHero& hero, std::int64_t id, std::int32_t bigLv) {
             perQuality.Add(std::int32_t{need.m_nQuality}, std::int32_t{need.m_nCount});
         }
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     if (bag == nullptr) return false;
     std::size_t satisfied = 0;
@@ -620,7 +620,7 @@ void CHero::ApplyPassiveSkill_Using() {
 
 std::optional<CHero::AttrMap> CHero::GetSpeAttrProInfo(std::int64_t id, bool /*bLv1*/, bool /*bOtherUpdate*/) const {
     const CCharSkill* skill = GetSkillByID(id);
-    if (!GameMain::MainPlayer() || skill == nullptr) return std::nullopt;
+    if (!GamePlayerMgr::GetInstance().GetMaster() || skill == nullptr) return std::nullopt;
     const std::shared_ptr<const CSkillPair> row = IconRow(id);
     if (!row || row->m_nSpeAttrID <= 0) return std::nullopt;
     AttrMap out;

@@ -11,7 +11,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
@@ -48,7 +48,7 @@ using hero_rows::ShowTip;
 using hero_rows::TipText;
 
 bool BagHolds(const stage::OrderedMap<std::int32_t, std::int32_t>& items) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     for (const auto& [id, count] : items) {
         if (!role || role->GetItemCount(id) < count) return false;
     }
@@ -250,7 +250,7 @@ bool CHero::CheckTimeOfLevelUpXueWei(std::string& strTime, bool bLevelUp) {
 bool CHero::TryAddXueWei(bool bShowMessage) {
     if (!GetCoverTime()) return false;
     const std::int32_t need = GetNeedSilverOfLevelUpXueWei();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t silver = role ? role->GetSliver() : 0;
     if (silver >= need) {
         HeroRosterHost::Host().ReqCoverEnd(OnlyID(), m_HeroInfo->m_nCurLevelUpXueWeiID, false);

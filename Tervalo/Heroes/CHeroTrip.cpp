@@ -12,7 +12,7 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/OutsideValue.h"
@@ -115,7 +115,7 @@ bool CHero::MoveItemToBag(const CCharItem* pItem, std::int32_t /*eBagType*/) {
         if (held && held->nOnlyInt == pItem->nOnlyInt) item = held;
     }
     if (!item) return false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return false;
     const std::int32_t id = item->m_nItemID;
     const std::int32_t count = item->m_nItemCount;
@@ -142,7 +142,7 @@ void CHero::GetExperienceItem() {
     CPack* trip = GetHeroBag();
     const CPack::ItemList items = trip->GetPackItems();
     if (items.empty()) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     if (bag != nullptr && bag->GetNullBagCount() >= static_cast<std::int32_t>(items.size())) {
         for (const std::shared_ptr<CCharItem>& item : items) {

@@ -8,7 +8,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/NumberText.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Items/CPack.h"
@@ -135,7 +135,7 @@ std::int32_t GameHeroMgr::GetHeroSkillValue(std::int64_t nSkillID, std::int32_t 
 
 void GameHeroMgr::UpdateSpeWeaponAddDam(std::int64_t lOnlyID, std::int64_t nSkillID, bool& bAddDamPer,
                                         std::int32_t& nAddDam) const {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || !role->IsOpenSpeWeapon() || GameCustomSkillMgr::GetInstance().IsCustomSkill(nSkillID)) return;
     const HeroPtr hero = FindHero(lOnlyID, false);
     if (!hero) return;
@@ -168,7 +168,7 @@ std::optional<GameHeroMgr::StrengthenList> GameHeroMgr::GetStrengthenSkillList(s
 
 std::vector<CCanLearnSkill> GameHeroMgr::GetCanLearnSkill(const std::shared_ptr<CHero>& pHero) const {
     std::vector<CCanLearnSkill> out;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     const std::shared_ptr<CItemTable>& items = CItemTable::Instance();
     if (!pHero || bag == nullptr || !items) return out;

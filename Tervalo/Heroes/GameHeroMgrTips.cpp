@@ -9,7 +9,7 @@
 #include "Stage/runtime/Narrowing.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -57,7 +57,7 @@ std::string RelationBlock(const stage::OrderedMap<std::int32_t, float>& map, con
 
 std::string GameHeroMgr::GetSkillAddProInfo(std::int64_t lOnlyID, bool bShowTitle, std::int32_t nMaxPro,
                                             std::int32_t nStartIndex, bool bOneLine, bool bShowColor) const {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     const CCharItem* held = bag ? bag->GetItemByOnlyeID(lOnlyID) : nullptr;
     std::int64_t itemId = held ? held->m_nItemID : lOnlyID;

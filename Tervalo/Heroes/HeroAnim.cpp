@@ -1,6 +1,6 @@
 #include "Tervalo/Heroes/HeroAnim.h"
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
@@ -28,7 +28,7 @@ bool TakeCloseFlag(bool& flag) {
 void HeroAnim::CloseHeroHead() {
     HeroData& data = HeroData::GetInstance();
     if (data.m_eCurShowHeroDetalType == HeroData::eType_HeroDetail || !TakeCloseFlag(data.m_bIsCloseHeroHead)) return;
-    const bool bProbe = GameMain::GetInstance().GetGameState() == GameMain::eProbe;
+    const bool bProbe = GameState::GetInstance().GetGameState() == GameState::eProbe;
     herocell::SwitchScreen(eUI_Hero, bProbe ? eUI_MainProbe : eUI_GameMain);
     herocell::ShowScreen(eUI_HeroDetail, false);
     herocell::ShowScreen(eUI_CommonMoney, true);

@@ -8,7 +8,7 @@
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Heroes/HeroBattleNet.h"
@@ -26,7 +26,7 @@ namespace {
 HeroBattleHost& BattleHost() { return HeroBattleHostSlot::Get(); }
 
 CPack* Bag() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetBag() : nullptr;
 }
 
@@ -42,7 +42,7 @@ void SetSlotColours(stage::SceneNode* slot, const stage::Colour& colour) {
 
 void HeroBattleLogic::DrawSlot(stage::SceneNode* slot, std::int32_t nSlot) {
     if (slot == nullptr) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     const std::int32_t nItemID = role->GetRestoreItemID(nSlot);
     if (const CCharItem* item = role->GetRestoreItem(nSlot)) {
@@ -151,7 +151,7 @@ void HeroBattleLogic::RefreshRestoreItemInfo() {
     const UseItemCell* picked = PickedCell();
     if (picked != nullptr) BattleHost().SetBattleItemCellSelect(*picked->cell.Get(), true);
     const CCharItem* item = picked ? picked->item.get() : nullptr;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const bool bSet = item != nullptr && item->m_nItemID >= 1 && role && role->IsRestoreItem(item->m_nItemID);
     HeroBattleUI* ui = GetUI();
     if (ui == nullptr) return;
@@ -194,7 +194,7 @@ void HeroBattleLogic::Button_RestoreOKOnButtonClick(stage::SceneNode* /*obj*/) {
 
 void HeroBattleLogic::Button_RestoreCancleOnButtonClick(stage::SceneNode* /*obj*/) {
     const CCharItem* item = PickedRestoreItem();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (item != nullptr && item->m_nItemID >= 1 && role) {
         const std::int32_t nSlot = role->GetRestoreIndex(item->m_nItemID);
         if (nSlot >= 0) HeroBattleNet::ReqSetRestoreItemInBattle(0, nSlot);

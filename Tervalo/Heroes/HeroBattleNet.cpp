@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroBattleHost.h"
@@ -122,7 +122,7 @@ bool HeroBattleNet::ReqEnterEctypeMap(std::int32_t nID, std::int32_t nMapID) {
     msg->nMapID = nMapID;
     worldnet::Send(std::move(msg));
     // Travelling only once the request is out: a dropped one has no reply to end the journey.
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->m_bIsFlyMap = true;
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->m_bIsFlyMap = true;
     return true;
 }
 
@@ -147,7 +147,7 @@ bool HeroBattleNet::ProcessMsg(MSG_S_C_AckSetRestoreItemInBattle& msg) {
         DebugCustom::LogError("restore slot " + std::to_string(msg.m_nIndex) + " of the server is no slot");
         return true;
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return true;
     if (msg.m_nItemID < 1) {
         role->RemoveRestoreItemByIndex(msg.m_nIndex);

@@ -3,7 +3,7 @@
 #include "Stage/scene/NodeComponent.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -54,7 +54,7 @@ void HeroCommonData::ResetPhotoModelAngle() {
 }
 
 void HeroCommonData::UpdateHeroEffect() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && role->IsOpenSpeWeapon() && m_pHeroPhoto) m_pHeroPhoto->UpdateSpeWeaponEffect();
 }
 

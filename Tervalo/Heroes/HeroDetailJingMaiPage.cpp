@@ -10,7 +10,7 @@
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
@@ -336,7 +336,7 @@ void HeroDetailJingMaiPage::UpdateEarnings(HeroDetailLogic* detail) {
     if (stage::TextLabel* money = JmLabelOf(detail->Widget("Label_JingMaiMoney"))) {
         const std::int32_t need = hero->GetNeedSilverOfLevelUpXueWei();
         money->SetText(std::to_string(need));
-        const std::shared_ptr<CMainRole>& role = GameMain::MainPlayer();
+        const std::shared_ptr<CMainRole>& role = GamePlayerMgr::GetInstance().GetMaster();
         const std::int32_t silver = role ? role->GetSliver() : 0;
         money->SetColour(CColor_Configure::Instance().getColorex(silver < need ? CC_NotMeet_Color : CC_Meet_Color));
     }

@@ -13,7 +13,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/WidgetAnimation.h"
 #include "Tervalo/UI/LogicHost.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroAnim.h"
@@ -61,7 +61,7 @@ void EquipTip(const std::string& text) {
 
 std::string EquipText(std::int32_t nID) { return LogicCommon::TableString(nID); }
 
-CMainRole* EquipRole() { return GameMain::MainPlayer().get(); }
+CMainRole* EquipRole() { return GamePlayerMgr::GetInstance().GetMaster().get(); }
 
 bool GemOpen() {
     const CMainRole* role = EquipRole();

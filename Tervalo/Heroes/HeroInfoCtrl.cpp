@@ -8,7 +8,7 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
@@ -50,7 +50,7 @@ HeroHeadCtrl* CellHead(stage::SceneNode* head) {
 
 // The bag's equipment, for the hint mark.
 std::optional<CPack::ItemList> BagEquipmentItems() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CPack* bag = role ? role->GetBag() : nullptr;
     if (bag == nullptr) return std::nullopt;
     return bag->getItemListByType(eItem_Type::eType_ZhuangBei);

@@ -9,7 +9,7 @@
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/PlayAnimationTrigger.h"
 #include "Stage/ui/PushButton.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -80,7 +80,7 @@ void HeroLogic::CheckPos() {
 void HeroLogic::Button_CloseOnClick(stage::SceneNode* /*obj*/) {
     SetVisible(false);
     LogicCommonNet::IsLock(false);
-    const bool bProbe = GameMain::GetInstance().GetGameState() == GameMain::eProbe;
+    const bool bProbe = GameState::GetInstance().GetGameState() == GameState::eProbe;
     herocell::SwitchScreen(eUI_HeroDetail, bProbe ? eUI_MainProbe : eUI_GameMain);
 }
 

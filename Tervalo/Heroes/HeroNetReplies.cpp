@@ -13,7 +13,7 @@
 
 #include "Stage/runtime/NumberText.h"
 #include "Stage/ui/Markup.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
@@ -112,7 +112,7 @@ bool Failed(const std::array<ResultTip, N>& table, std::int32_t nOther, std::int
     return true;
 }
 
-bool HasMainRole() { return GameMain::MainPlayer() != nullptr; }
+bool HasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
 
 std::shared_ptr<CHero> Hero(std::int64_t lOnlyID) { return GameHeroMgr::Instance().FindHero(lOnlyID, true); }
 
@@ -133,7 +133,7 @@ std::string DisplayName(const CHero& hero) {
     const auto row = table ? table->GetHeroPair(hero.ID()) : nullptr;
     if (!row) return {};
     if (hero.IsMainHero()) {
-        const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         if (role && !role->Name().empty()) return stage::Markup::Escape(role->Name());
     }
     return row->GetHeroName();

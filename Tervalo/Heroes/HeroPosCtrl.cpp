@@ -13,7 +13,8 @@
 #include "Fight/enumFightingLV2.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
@@ -41,7 +42,7 @@ float HPShare(std::int32_t nHP, std::int32_t nMaxHP) {
     return static_cast<float>(nHP) / static_cast<float>(nMaxHP);
 }
 
-bool InWorld() { return GameMain::GetInstance().GetGameState() == GameMain::eGame; }
+bool InWorld() { return GameState::GetInstance().GetGameState() == GameState::eGame; }
 
 }  // namespace
 
@@ -289,7 +290,7 @@ void HeroPosExCtrl::Button_HeroPosOnClick(stage::SceneNode* /*obj*/) {
 }
 
 void HeroPosExCtrl::UpdateHeroEffect() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && role->IsOpenSpeWeapon() && m_pHeroPhoto) m_pHeroPhoto->UpdateSpeWeaponEffect();
 }
 

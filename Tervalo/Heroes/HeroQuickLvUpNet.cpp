@@ -6,7 +6,7 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/ui/Markup.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -97,7 +97,7 @@ std::int32_t HeroQuickLvUpNet::ResultTip(std::int32_t nResult) {
 std::string HeroQuickLvUpNet::GainTip(const CHero& hero, std::int32_t nGetExp) {
     const std::string colour = CColor_Configure::Instance().getColorString(hero.GetQuality() + 18);
     std::string name;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (hero.IsMainHero() && role && !role->Name().empty()) {
         name = stage::Markup::Escape(role->Name());
     } else if (const CHeroPair* row = hero_rows::HeroRow(hero.ID())) {
@@ -126,7 +126,7 @@ void HeroQuickLvUpNet::AckHeroQuickLvUp(const MSG_S_C_AckAddHeroExp& msg) {
         resulttips::Show(ResultTip(msg.m_nResult));
         return;
     }
-    if (!GameMain::MainPlayer()) return;
+    if (!GamePlayerMgr::GetInstance().GetMaster()) return;
     const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(msg.m_lHeroOnlyID, true);
     if (!hero) return;
     HeroQuickLvUpData::GetInstance().HeroQuickLvUp(hero.get(), msg.m_nLevel, msg.m_nExp);

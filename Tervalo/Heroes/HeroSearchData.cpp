@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroSearchLogic.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
@@ -64,7 +64,7 @@ std::map<std::int64_t, std::int32_t> HeroSearchData::GetSelSearchItemCount() con
 }
 
 void HeroSearchData::UpdateData() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const auto list = role ? role->GetSearchList() : std::nullopt;
     if (!list) {
         ClearSearchItem();
@@ -84,7 +84,7 @@ void HeroSearchData::ShowSearch(std::int32_t nFoodID) {
     UpdateData();
     HeroSearchLogic* screen = HeroSearchLogic::GetInstance();
     if (screen != nullptr && !screen->IsShow()) screen->SetVisible(true);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CPack* bag = role ? role->GetBag() : nullptr;
     if (nFoodID >= 1 && bag != nullptr) {
         if (const CCharItem* food = bag->GetItemByItemID(nFoodID)) {

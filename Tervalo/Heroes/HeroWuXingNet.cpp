@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Fight/enumFightingLV1.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/ResultTips.h"
@@ -75,7 +75,7 @@ void HeroWuXingNet::AskOpeHeroWuXing(const MSG_S_C_AckOpeHeroWuXing& msg) {
         resulttips::Show(ResultTip(msg.m_nResult));
         return;
     }
-    if (!GameMain::MainPlayer()) return;
+    if (!GamePlayerMgr::GetInstance().GetMaster()) return;
     const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(msg.m_lOnlyID, true);
     const std::shared_ptr<CHero_WuXingTable>& table = CHero_WuXingTable::Instance();
     if (!hero || !table || !table->GetHero_WuXingPair(msg.m_nWuXingValue)) return;

@@ -6,7 +6,7 @@
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
@@ -74,7 +74,7 @@ void LearnJingMaiLogic::SetVisible(bool bVisable) {
 
 std::vector<std::shared_ptr<CCharItem>> LearnJingMaiLogic::GetCanLearnJingMai(CHero& hero) {
     std::vector<std::shared_ptr<CCharItem>> out;
-    const std::shared_ptr<CMainRole>& role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole>& role = GamePlayerMgr::GetInstance().GetMaster();
     CPack* bag = role ? role->GetBag() : nullptr;
     if (bag == nullptr) return out;
     const std::optional<CPack::ItemList> items = bag->getItemListByType(eItem_Type::eType_DaoJu);

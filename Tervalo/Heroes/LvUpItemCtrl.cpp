@@ -9,7 +9,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -24,7 +24,7 @@ namespace lvupitem {
 constexpr std::int32_t kMaxRandQuality = 7;
 
 std::int32_t HeldCount(std::int32_t nItemID) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CPack* bag = role ? role->GetBag() : nullptr;
     return bag ? bag->GetItemCount(nItemID) : 0;
 }

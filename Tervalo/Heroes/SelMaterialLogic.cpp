@@ -9,7 +9,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroSearchData.h"
 #include "Tervalo/Heroes/HeroSearchLogic.h"
 #include "Tervalo/Heroes/HeroSearchNet.h"
@@ -43,7 +43,7 @@ void SetText(stage::TextLabel* label, const std::string& text) {
 }
 
 CPack* Bag() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetBag() : nullptr;
 }
 
@@ -181,7 +181,7 @@ void SelMaterialLogic::RefeshFriendInfo(const CCharItem* pCharItem) {
     std::int32_t nAdd = 0;
     const auto event = EventRow(Data().SelEventID());
     if (event && event->m_nHeroID >= 1) {
-        const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         nCur = role ? role->GetFriend(event->m_nHeroID) : 0;
         const auto& heroes = CHeroTable::Instance();
         const auto hero = heroes ? heroes->GetHeroPair(event->m_nHeroID) : nullptr;

@@ -10,6 +10,7 @@
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Input/WorldInputHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -38,7 +39,7 @@ bool CFingerMgr::CanTouchUI(bool) const {
 }
 
 bool CFingerMgr::Check(const stage::Vector2& screenPos, bool bHold) {
-    const std::int32_t state = CreatureWorld::GameState();
+    const std::int32_t state = GameState::GetInstance().GetGameState();
     const bool bStateOk = IsExplorationState(state) || (!bHold && state == GameMain::eGame);
     if (WorldInputHostSlot::Get().IsFocusInUI() || !bStateOk) return false;
     m_MainMaster = GameMainPlayer();

@@ -60,14 +60,6 @@ MouseImage KindOf(CBiology& creature, const std::shared_ptr<CMainRole>& role) {
 
 }  // namespace
 
-void GamePointMgr::InstallWorldSlots() {
-    CreatureWorld& slots = CreatureWorld::Slots();
-    slots.pointerTarget = [] { return GamePointMgr::GetInstance().s_TargetBiology(); };
-    slots.setPointerTarget = [](const std::shared_ptr<CBiology>& target) {
-        GamePointMgr::GetInstance().s_TargetBiology(target);
-    };
-}
-
 void GamePointMgr::InjectSceneMouseEvent(float, float, MouseButton button, eInputMouseState state, float, float) {
     if (button != eLeft) return;
     if (state == eMS_Up) {

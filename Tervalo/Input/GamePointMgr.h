@@ -36,9 +36,6 @@ public:
 
     GamePointMgr() : Singleton(true) {}
 
-    // Fills the creature base's slots of the pointer's target.
-    static void InstallWorldSlots();
-
     void SingletonUpdate(float fTime, float fDeltaTime) override { Update(fTime, fDeltaTime); }
 
     void InjectSceneMouseEvent(float x, float z, MouseButton button, eInputMouseState state, float fTime,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -70,7 +71,7 @@ void EquipTip(EquipNet::eReply eKind, std::int32_t nResult) {
 }
 
 CPack* EquipNetBag() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetBag() : nullptr;
 }
 
@@ -312,7 +313,7 @@ bool EquipNet::ProcessMsg(Msg_S_C_AckSuitEquipLevelUp& msg) {
         UIUpdate::Instance().NeedUpdateUI(true);
         return true;
     }
-    if (!GameMain::MainPlayer()) return true;
+    if (!GamePlayerMgr::GetInstance().GetMaster()) return true;
     GameHeroMgr::HeroPtr hero;
     const std::shared_ptr<CCharItem> piece =
         EquipNetSuitPiece(msg.m_lHeroOnlyID, msg.m_lItemOnlyID, &msg.m_nPartId, "AckSuitEquipLevelUp", hero);
@@ -336,7 +337,7 @@ bool EquipNet::ProcessMsg(Msg_S_C_AckSuitEquipUpgrade& msg) {
         UIUpdate::Instance().NeedUpdateUI(true);
         return true;
     }
-    if (!GameMain::MainPlayer()) return true;
+    if (!GamePlayerMgr::GetInstance().GetMaster()) return true;
     GameHeroMgr::HeroPtr hero;
     const std::shared_ptr<CCharItem> piece =
         EquipNetSuitPiece(msg.m_lHeroOnlyID, msg.m_lItemOnlyID, nullptr, "AckSuitEquipUpgrade", hero);

@@ -10,7 +10,7 @@
 #include "Stage/ui/SpringPanel.h"
 #include "Stage/ui/TableLayout.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/ItemDescCtrl.h"
@@ -87,7 +87,7 @@ void Add(ItemCommonTipsLogic::Description& out, int nTitle, const std::string& t
 
 // The held copies of a secret; 1 when none is shown or the player has none.
 std::int32_t HeldCopies(std::int32_t nSecretID) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CSkillSecret* held = role && nSecretID > 0 ? role->GetSkillSecretByID(nSecretID) : nullptr;
     return held != nullptr ? held->GetCount() : 1;
 }
@@ -303,7 +303,7 @@ void ItemCommonTipsLogic::ShowSecretSkillDetail(std::int32_t nSecretID, std::int
     UICommon::SetItemBaseIcon(ui->GetItemInfoObject(), row->m_strSkillIcon, nQuality, eShowType_Item, 1, false, false,
                               false, false, false, name);
     SetText(ui->GetLabel_ItemTypeObject(), row->strSkillShow());
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CSecretActiveInfo* active = bShowActive && role ? role->GetSecretActiveInfo(nSecretID) : nullptr;
     const std::int32_t nLevel = active != nullptr ? active->GetLevel() : 0;
     SetText(ui->GetLabel_SkillActObject(),
@@ -344,7 +344,7 @@ void ItemCommonTipsLogic::RefreshSecretCount() {
 
 void ItemCommonTipsLogic::Button_AddCountOnButtonClick(stage::SceneNode* /*obj*/) {
     if (m_nSecretID > 0) {
-        const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         const CSkillSecret* held = role ? role->GetSkillSecretByID(m_nSecretID) : nullptr;
         if (held == nullptr) return;
         m_nSellCount = m_nSellCount < held->GetCount() ? m_nSellCount + 1 : held->GetCount();
@@ -364,7 +364,7 @@ void ItemCommonTipsLogic::StartSellSecret() {
     const auto tip = [](int nText) { LogicCommon::Host().ShowTips(LogicCommon::TableString(nText)); };
     if (m_nSecretID <= 0) return tip(eEnumType_SecretSelWarm);
     if (m_nSellCount < 1) return tip(eEnumType_SecretNoCount);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CSkillSecret* held = role ? role->GetSkillSecretByID(m_nSecretID) : nullptr;
     if (held == nullptr) return tip(eEnumType_SecretSelWarm);
     if (held->GetCount() < m_nSellCount) return tip(eEnumType_SecretSelCountWarm);

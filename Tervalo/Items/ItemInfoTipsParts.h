@@ -10,13 +10,13 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
 
 namespace itemtipsparts {
 
-inline std::shared_ptr<CMainRole> Role() { return GameMain::MainPlayer(); }
+inline std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 // How many of the item id the bag holds; 0 without a main role.
 inline std::int32_t BagCount(std::int32_t nItemID) {

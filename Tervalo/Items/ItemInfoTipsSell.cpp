@@ -6,7 +6,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemInfoNet.h"
@@ -27,7 +27,7 @@ namespace {
 
 // The bag still holds the item, not empty.
 bool StillHeld(const CCharItem& item) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CPack* bag = role ? role->GetBag() : nullptr;
     const CCharItem* held = bag ? bag->GetItemByOnlyeID(item.nOnlyInt) : nullptr;
     return held != nullptr && !held->IsNull();

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"

@@ -10,7 +10,7 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -30,7 +30,7 @@ using uicommoncell::WidgetOf;
 constexpr int kSkillQualityText = 357;
 constexpr int kSkillChildTypeText = 704;
 
-std::shared_ptr<CMainRole> Role() { return GameMain::MainPlayer(); }
+std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 bool EffectFor(std::int32_t nQuality) { return nQuality >= CommonXML::Instance().m_nShowEffQuality; }
 

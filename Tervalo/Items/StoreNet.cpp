@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemInfoNet.h"
@@ -97,7 +97,7 @@ bool StoreNet::ProcessMsg(MSG_S_C_AckMoveItemToBag& msg) {
         ItemInfoNet::ShowTip(MoveResult(msg.m_nResult).nText);
         return true;
     }
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer())
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster())
         role->MoveItemToBag(msg.m_lOnlyItemID, msg.m_eSrcPackType, msg.m_eDesPackType);
     UIUpdate::Instance().NeedUpdateUI(true);
     return true;
@@ -109,7 +109,7 @@ bool StoreNet::ProcessMsg(Msg_S_C_AckLockItem& msg) {
         ItemInfoNet::ShowTip(LockResult(msg.m_nResult).nText);
         return true;
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CPack* bag = role ? role->GetBag() : nullptr;
     if (CCharItem* item = bag ? bag->GetItemByOnlyeID(msg.m_lItemOnlyID) : nullptr) {
         item->m_bIsLock = msg.bIsLock;

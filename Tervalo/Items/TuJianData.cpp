@@ -1,7 +1,7 @@
 #include "Tervalo/Items/TuJianData.h"
 
 #include "Stage/runtime/ListSort.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/CTuJianInfo.h"
 #include "Tervalo/Items/TuJianNet.h"
@@ -66,7 +66,7 @@ void TuJianData::SetCurShowType(std::int32_t eType) {
 }
 
 bool TuJianData::IsHaveReward(std::int32_t eType) const {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return false;
     if (eType != static_cast<std::int32_t>(eTuJian_Type::eType_Max)) return role->IsHaveReward(eType);
     for (std::int32_t kind = 1; kind <= 7; ++kind)
@@ -108,7 +108,7 @@ TuJianData::HeroRows TuJianData::GetTuJianHero() const {
 }
 
 void TuJianData::TryGetReward() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     const auto kind = static_cast<std::int32_t>(m_eCurShowTuJianType);
     const CTuJianInfo* record = role->GetActiveTuJian(kind);

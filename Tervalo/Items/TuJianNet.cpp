@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Items/TuJianData.h"
 #include "Tervalo/Items/TuJianLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -59,7 +59,7 @@ void TuJianNet::ReqTuJian(std::int32_t nTuJianType, std::int32_t nTujianRewardID
 }
 
 bool TuJianNet::ProcessMsg(Msg_S_C_Ack_TuJian& msg) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && KnownKind(msg.nType, "AckTuJian")) role->SetTuJianDoneCnt(msg.nType, msg.nCurDoneCnt);
     if (msg.nResult == kResultBagFull) {
         LogicCommon::Host().ShowTips(LogicCommon::TableString(eEnumType_PackIsFull));
@@ -74,7 +74,7 @@ bool TuJianNet::ProcessMsg(Msg_S_C_Ack_TuJian& msg) {
 
 bool TuJianNet::ProcessMsg(Msg_S_C_Ack_AddTuJian& msg) {
     if (msg.nResult == 0 && KnownKind(msg.nType, "AckAddTuJian")) {
-        if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
             role->AddTuJian(msg.nType, msg.nItemID);
             role->SetTuJianDoneCnt(msg.nType, msg.nCurDoneCnt);
             RefreshShownScreen();

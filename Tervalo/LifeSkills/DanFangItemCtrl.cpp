@@ -8,7 +8,7 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillExData.h"
 #include "Tervalo/LifeSkills/MakingCells.h"
@@ -59,7 +59,7 @@ void DanFangItemCtrl::UpdateData(std::int32_t nDanFangID, bool bAllMake, bool bL
     }
 
     const LiveSkillExData& data = LiveSkillExData::GetInstance();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::size_t listed = recipe->m_lstMaterial.size();
     for (std::size_t i = 0; i < listed && i < m_Material.size(); ++i) {
         stage::SceneNode* cell = stage::NodeOf(m_Material[i]);

@@ -1,7 +1,7 @@
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 
 #include "HaldenEngine/Entity/DynamicEntity.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Text/StringHelper.h"
@@ -35,7 +35,7 @@ void GameGrowMgr::RemoveGrow(const std::shared_ptr<CGrow>& grow) {
 
 void GameGrowMgr::Update(float fTime, float fElsp) {
     if (m_dicGrow.Count() == 0) return;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) UpdateHUDVisible(role->GetPos(), fRadiaus);
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) UpdateHUDVisible(role->GetPos(), fRadiaus);
     for (const auto& [uid, grow] : m_dicGrow) beUpdates.push_back(grow);
     for (const std::shared_ptr<CGrow>& grow : beUpdates) {
         if (grow->GetEntity() && grow->IsBiologyNotified()) grow->Update(fTime, fElsp);

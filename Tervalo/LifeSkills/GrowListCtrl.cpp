@@ -7,7 +7,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/PlayAnimationTrigger.h"
 #include "Stage/ui/WidgetAnimation.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/LifeSkills/CGrowMapInfo.h"
 #include "Tervalo/LifeSkills/GrowEvents.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
@@ -50,7 +50,7 @@ void GrowListCtrl::RegisterMethods(stage::MethodTable& t) { t.Add(kGrowOpeCallBa
 
 void GrowListCtrl::InitData() {
     Bind();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CGrowMapInfo* plot = nullptr;
     std::int32_t nEvent = 0;
     std::int32_t nState = 0;
@@ -121,7 +121,7 @@ bool GrowListCtrl::PlayClip(const char* clip) {
 }
 
 bool GrowListCtrl::AckStartGrowOpe(std::int32_t type) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return false;
     MainRoleLiveSkillOps ops(*role);
     if (ops.GetGrowMapInfo(m_nIndex) == nullptr) return false;
@@ -151,7 +151,7 @@ void GrowListCtrl::StartPlayShouHuoAnim() {
 void GrowListCtrl::GrowOpeCallBack() {
     DebugCustom::Log("GrowOpeCallBack");
     m_bPlayGrowOpeAnim = false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     MainRoleLiveSkillOps ops(*role);
     if (ops.GetGrowMapInfo(m_nIndex) == nullptr) return;

@@ -7,7 +7,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
 #include "Tervalo/Items/CPack.h"
@@ -98,7 +98,7 @@ std::int32_t LiveSkillExData::SkillKindLevel(CMainRole& role) const {
 // ---- learnt recipes by level
 
 void LiveSkillExData::UpdateDanFangList() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t kind = RowsOf(static_cast<std::int32_t>(m_eCurLiveSkillType)).nRecipeKind;
     const std::vector<std::int32_t>* learnt = role && kind != 0 ? role->GetLiveSkillList(kind) : nullptr;
     m_dicLiveSkillEx.Clear();
@@ -123,7 +123,7 @@ const std::vector<std::int32_t>* LiveSkillExData::GetDanFangList(std::int32_t nL
 }
 
 std::int32_t LiveSkillExData::GetNextLevelSkill() const {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t skillLevel = role ? role->GetLiveSkillLevel(m_eCurLiveSkillType) : 1;
     if (m_nCurShowLevel < skillLevel) return m_nCurShowLevel + 1;
     std::int32_t next = 0;
@@ -134,7 +134,7 @@ std::int32_t LiveSkillExData::GetNextLevelSkill() const {
 }
 
 std::int32_t LiveSkillExData::GetPreLevelSkill() const {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t skillLevel = role ? role->GetLiveSkillLevel(m_eCurLiveSkillType) : 1;
     if (m_nCurShowLevel < skillLevel) return m_nCurShowLevel - 1;
     if (m_nCurShowLevel < 2) return 0;
@@ -229,7 +229,7 @@ bool LiveSkillExData::IsCanAddItem() const {
 // ---- one making
 
 bool LiveSkillExData::StartLianDan() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || !role->HaveNullBagCount(1)) return false;
     const LiveSkillMakeRows& rows = RowsOf(static_cast<std::int32_t>(m_eCurLiveSkillType));
     const std::int32_t filled = GetSelMaterialCount();
@@ -269,7 +269,7 @@ bool LiveSkillExData::StartLianDan() {
 
 std::int32_t LiveSkillExData::GetCurRecipeID(bool& bIsCaiPu) const {
     bIsCaiPu = false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const auto& table = CLiveSkillExTable::Instance();
     if (!role || !table) return 0;
     const auto skill = static_cast<std::int32_t>(m_eCurLiveSkillType);
@@ -325,7 +325,7 @@ bool LiveSkillExData::ReqLianDan(std::int32_t nLiveSkillExID, std::int32_t nCoun
     if (nLiveSkillExID == 0 || offer.Empty()) return false;
     const auto row = MakingRecipe(nLiveSkillExID);
     if (!row) return false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return false;
     const auto skill = static_cast<std::int32_t>(m_eCurLiveSkillType);
     if (SkillKindLevel(*role) < row->m_nLevel) {
@@ -349,7 +349,7 @@ bool LiveSkillExData::ReqLianDan(std::int32_t nLiveSkillExID, std::int32_t nCoun
 
 bool LiveSkillExData::IsHaveNeedMaterial(const ItemCounts* dicMaterial, bool bShowTips) const {
     if (dicMaterial == nullptr) return false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CPack* bag = role ? role->GetBag() : nullptr;
     for (const auto& [id, need] : *dicMaterial) {
         // Bag item numbers are 16-bit.
@@ -417,7 +417,7 @@ bool LiveSkillExData::IsHaveAllMakeCount(std::int32_t nMakeID, bool bAdd, bool b
     if (listed >= CommonXML::Instance().m_nCookMaxCount) return false;
     const auto row = MakingRecipe(nMakeID);
     if (!row || row->m_dicNeedMaterial.Empty()) return false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     for (const auto& [id, perMaking] : row->m_dicNeedMaterial) {
         // A row may hold a count of 0 per making: it limits nothing (and
         // would divide by zero).

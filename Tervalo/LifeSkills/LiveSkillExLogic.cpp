@@ -14,6 +14,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/WidgetAnimation.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Items/CPack.h"
@@ -285,7 +286,7 @@ void LiveSkillExLogic::RefreshBagMaterial(bool bReset) {
         std::int64_t count;
     };
     std::vector<Entry> entries;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (CPack* bag = role ? role->GetBag() : nullptr) {
         if (std::optional<CPack::ItemList> list = bag->getLiveSkillItemListByChildType(eType)) {
             LogicCommon::SortMatItem(*list, eType);
@@ -333,7 +334,7 @@ void LiveSkillExLogic::RefreshCommon() {
     const std::int32_t maxLevel = type.nSkill != 0 && exps ? exps->GetLiveSkillMaxLevel(eType) : 1;
     SetText(ui->GetLabel_TitleObject(), row ? row->m_strName : std::string());
     const std::int32_t level = SkillLevel(eType);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t exp = role ? role->GetLiveSkillExp(static_cast<eLiveSkillEx_Type>(eType)) : 0;
     const auto nextRow = exps ? exps->GetExp_CollectPair(level + 1) : nullptr;
     const std::int32_t need = nextRow ? nextRow->GetLiveSkillExExp(eType) : 0;
@@ -575,7 +576,7 @@ void LiveSkillExLogic::ReqStartAllMake() {
     for (const auto& [id, total] : reserved) {
         if (Held(id) < total) return;
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || !role->HaveNullBagCount(recipeCount)) return;
     // A make-all the request lock dropped keeps the picked recipes on screen.
     if (!LiveSkillNet::ReqAllLiveSkillMakeResult(eType, &picked)) {

@@ -8,7 +8,7 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/LifeSkills/LiveSkillExData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
@@ -47,13 +47,13 @@ inline void Tip(const std::string& text) {
 inline std::int32_t CurType() { return static_cast<std::int32_t>(LiveSkillExData::GetInstance().CurLiveSkillType()); }
 
 inline std::int32_t SkillLevel(std::int32_t eType) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetLiveSkillLevel(static_cast<eLiveSkillEx_Type>(eType)) : 0;
 }
 
 // The tool level of a making type, at least 1.
 inline std::int32_t ToolLevel(std::int32_t eType) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t level = role ? role->GetLiveSkillToolLevel(static_cast<eLiveSkillEx_Type>(eType)) : 1;
     return level < 1 ? 1 : level;
 }
@@ -64,7 +64,7 @@ inline std::shared_ptr<const CLiveSkillToolPair> ToolRow(std::int32_t nLevel) {
 }
 
 inline std::int32_t Held(std::int32_t nItemID) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetItemCount(nItemID) : 0;
 }
 

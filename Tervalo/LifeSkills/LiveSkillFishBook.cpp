@@ -14,7 +14,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
@@ -187,7 +187,7 @@ void LiveSkillLogic::EndFishAnimCallBack() {
         if (auto* animator = anim->GetComponent<stage::StateAnimator>()) animator->SetEnabled(false);
     }
     const CommonXML& xml = CommonXML::Instance();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     // The rod's id goes to the bag as an unsigned 16-bit item id, as every
     // other bag lookup takes it (ids from 32768 are rods too).
@@ -258,7 +258,7 @@ void LiveSkillLogic::StartBook() {
     const auto& items = CItemTable::Instance();
     const auto item = items ? items->GetItemPair(m_nLiveSkillID) : nullptr;
     if (!item) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     const CBookDataInfo* progress = MainRoleLiveSkillOps(*role).GetBookDataInfo(m_nLiveSkillID);
     if (progress != nullptr && progress->GetItemExp() >= fishbook::kBookMaxExp) {
@@ -279,7 +279,7 @@ void LiveSkillLogic::StartBook() {
 }
 
 void LiveSkillLogic::StopBook() {
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) MainRoleLiveSkillOps(*role).ClearBook();
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) MainRoleLiveSkillOps(*role).ClearBook();
     UpdateBookBtn(true);
     SetSliderBookTimeVisable(false);
 }
@@ -328,7 +328,7 @@ std::int32_t LiveSkillLogic::GetBookType(std::int32_t nBookType) {
 void LiveSkillLogic::AckLiveSkillStart(std::int32_t nLiveSkillType, std::int32_t nLiveSkillID,
                                        std::int32_t nIntervalTime) {
     if (nLiveSkillType != eLiveSkill_Book) return;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer())
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster())
         MainRoleLiveSkillOps(*role).SetBookStart(nLiveSkillID, nIntervalTime);
 }
 

@@ -5,7 +5,7 @@
 #include "Stage/scene/ReferenceVisitor.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/LifeSkills/GrowEvents.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -50,7 +50,7 @@ void LiveSkillOpeBtnCtrl::InitData() {
     Bind();
     std::int32_t nEvent = 0;
     std::int32_t nState = 0;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
         MainRoleLiveSkillOps ops(*role);
         nEvent = ops.GetGrowEventID(m_nIndex);
         nState = ops.GetGrowState(m_nIndex);

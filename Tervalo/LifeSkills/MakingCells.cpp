@@ -7,7 +7,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/UICommon.h"
 #include "TervaloUtil/Tables/CItemPair.h"
@@ -27,7 +27,7 @@ void makingcells::FillIcon(stage::SceneNode* cell, std::int32_t nItemID, std::in
 void makingcells::FillToolNeeds(const stage::OrderedMap<std::int32_t, std::int32_t>& needs,
                                 const std::array<stage::TextLabel*, 2>& labels,
                                 const std::array<stage::ImageSprite*, 2>& icons) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     std::size_t slot = 0;
     for (const auto& [id, count] : needs) {
         if (slot >= labels.size()) break;

@@ -8,6 +8,7 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
@@ -322,9 +323,9 @@ void CMainRole::Update(float fTime, float fDeltaTime) {
     if (!m_cMainRoleStatus->m_lstStatusID.empty()) m_cMainRoleStatus->Update(fTime, fDeltaTime);
     // The saved position follows the role every frame; without a model the
     // role has no position, and the stored one is kept.
-    if (m_charinfo->m_baseinfo && GetEntity() && IsWorldState(CreatureWorld::GameState())) SavePos();
+    if (m_charinfo->m_baseinfo && GetEntity() && IsWorldState(GameState::GetInstance().GetGameState())) SavePos();
     UpdateFlyStopAndSync(fDeltaTime);
-    if (CreatureWorld::GameState() == 5 && GetEntity()) {
+    if (GameState::GetInstance().GetGameState() == 5 && GetEntity()) {
         const stage::Vector3 pos = GetPos();
         // The placement without the remembered cell.
         if (pos.y < kLowestGameHeight) CBiology::SetPos(pos.x, pos.z, kLowestGameHeight);
@@ -335,7 +336,7 @@ void CMainRole::Update(float fTime, float fDeltaTime) {
 
 void CMainRole::UpdateBorderAndMinimap() {
     MainRoleHost& host = Host();
-    const std::int32_t state = CreatureWorld::GameState();
+    const std::int32_t state = GameState::GetInstance().GetGameState();
     // The generated maps: exploration, the treasure house and the pets' map.
     if (state == 7 || state == 10 || state == 11) {
         host.PlantBorderObjects(GetPos(), CommonDefine::ComCore());
@@ -350,7 +351,7 @@ void CMainRole::UpdateFlyStopAndSync(float fDeltaTime) {
         if (m_fFlyStopMoveTime >= kFlyStopSeconds) FlyStopMove(false);
         return;
     }
-    if (LogicCommon::m_bNotGame || !InState(*this, StateID_Move) || !IsWorldState(CreatureWorld::GameState()))
+    if (LogicCommon::m_bNotGame || !InState(*this, StateID_Move) || !IsWorldState(GameState::GetInstance().GetGameState()))
         return;
     s_fLastSynTime += fDeltaTime;
     if (s_fLastSynTime >= kSyncInterval) {
@@ -360,7 +361,7 @@ void CMainRole::UpdateFlyStopAndSync(float fDeltaTime) {
 }
 
 bool CMainRole::CheckMove(StateID from, float fDeltaTime) {
-    if (!IsWorldState(CreatureWorld::GameState()) || LogicCommon::m_bNotGame) return true;
+    if (!IsWorldState(GameState::GetInstance().GetGameState()) || LogicCommon::m_bNotGame) return true;
     const stage::Vector3 pos = GetPos();
     if (stage::ClampFloatTo<std::int32_t>(pos.x) == m_nLastX && stage::ClampFloatTo<std::int32_t>(pos.z) == m_nLastY)
         return CPlayer::CheckMove(from, fDeltaTime);

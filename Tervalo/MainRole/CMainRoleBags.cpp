@@ -10,7 +10,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/TextFormat.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -137,13 +137,13 @@ void CMainRole::AddServerItem(const S_CharItem* pServerItem, std::int32_t ePackT
         gain = item->m_nItemCount - held->m_nItemCount;
         item->m_nItemCount = gain;
     }
-    const auto state = GameMain::GetInstance().GetGameState();
+    const auto state = GameState::GetInstance().GetGameState();
     MainRoleHost& host = Host();
-    if (state == GameMain::eFight) host.AddDropItemTips(item->m_nItemID, gain);
+    if (state == GameState::eFight) host.AddDropItemTips(item->m_nItemID, gain);
     AddItem(item, item->m_nItemCount, ePackType, bShowTips, false, false, item->m_nQuality);
     const auto row = Row(item->m_nItemID);
     if (row && row->IsFish() && host.IsLiveSkillShown()) host.AddDropFish(*item);
-    if (row && row->IsSkill() && state == GameMain::eGame && !host.IsGuideOverOrRunning() && !host.MainHeroHasSkill())
+    if (row && row->IsSkill() && state == GameState::eGame && !host.IsGuideOverOrRunning() && !host.MainHeroHasSkill())
         host.CheckGuideGameMain();
 }
 

@@ -9,7 +9,7 @@
 #include "Stage/nav/PathFollower.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -243,12 +243,12 @@ std::int32_t CMainRole::GetCurStationID() const {
 }
 
 void CMainRole::AddFlyName(const stage::ComponentRef<FlyColliderCtrl>& ctrl) {
-    if (GameMain::GetInstance().GetGameState() != GameMain::eGame) return;
+    if (GameState::GetInstance().GetGameState() != GameState::eGame) return;
     if (FlyColliderCtrl* fly = ctrl.Get(); fly != nullptr && fly->m_FlyMapID >= 0) Host().AddFlyName(*fly);
 }
 
 void CMainRole::AddBuildName(const stage::ComponentRef<BuildColliderCtrl>& ctrl) {
-    if (GameMain::GetInstance().GetGameState() != GameMain::eGame) return;
+    if (GameState::GetInstance().GetGameState() != GameState::eGame) return;
     if (BuildColliderCtrl* build = ctrl.Get(); build != nullptr && build->m_nBuildID > 0) Host().AddBuildName(*build);
 }
 

@@ -4,7 +4,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/runtime/TextFormat.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -67,14 +67,14 @@ void CMainRole::CheckShowPetModel() {
 }
 
 bool CMainRole::IsPetMap(std::int32_t nMapID) const {
-    if (nMapID == 0) nMapID = GameLogicManager::GetInstance().CurMapID();
+    if (nMapID == 0) nMapID = GameState::GetInstance().CurMapID();
     const std::int32_t petMap = CommonXML::Instance().m_sPetCfg.nPetMapID;
     return petMap > 0 && nMapID == petMap;
 }
 
 bool CMainRole::IsInTHouseMap() const {
     const std::int32_t houseMap = CommonXML::Instance().GetTHouseMapID();
-    return houseMap > 0 && GameLogicManager::GetInstance().CurMapID() == houseMap;
+    return houseMap > 0 && GameState::GetInstance().CurMapID() == houseMap;
 }
 
 std::int32_t CMainRole::GetBoxCount(std::int32_t nKind) const {

@@ -7,7 +7,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/ui/Markup.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCartData.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCartFight.h"
@@ -72,7 +72,7 @@ void HideCartScreen() {
 // Back from the town HUD to the cart screen (the registry's ChangeTo: both
 // screens or nothing).
 void BackToCartScreen() {
-    if (GameMain::GetInstance().GetGameState() != GameMain::eGame) return;
+    if (GameState::GetInstance().GetGameState() != GameState::eGame) return;
     Logic* hud = Screen(eUI_GameMain);
     Logic* cart = Screen(eUI_Cart);
     if (hud == nullptr || cart == nullptr) return;

@@ -7,8 +7,8 @@
 #include "Stage/ui/PlayAnimationTrigger.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -115,7 +115,7 @@ void PetMapAskLogic::UpDateTime() {
 }
 
 void PetMapAskLogic::TryEnter() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     if (!role->IsOpenPet()) {
         MapTipText(eEnumType_NoOpenFunction);
@@ -196,9 +196,9 @@ void MainPetMapLogic::InitLogic(const std::string& strRootName) {
 void MainPetMapLogic::SetVisible(bool bShow) {
     Logic::SetVisible(bShow);
     if (!bShow) return;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer(); role && !IsFirstGameOf(*role)) {
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster(); role && !IsFirstGameOf(*role)) {
         if (CommonMoneyLogic* money = CommonMoneyLogic::GetInstance()) money->SetVisible(true);
-        if (worldmapscreens::WorldMapRow(GameLogicManager::GetInstance().CurMapID())) {
+        if (worldmapscreens::WorldMapRow(GameState::GetInstance().CurMapID())) {
             if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->SetVisible(true);
         }
     }
@@ -236,7 +236,7 @@ void MainPetMapLogic::ShowMapTips() {
     const MainPetMapUI* v = m_MainPetMapUI.Get();
     stage::TextLabel* label = v != nullptr ? v->GetLabel_EnterMapInfoObject() : nullptr;
     if (label == nullptr || !MainProbeData::GetInstance().IsCanShowTips()) return;
-    const auto row = worldmapscreens::WorldMapRow(GameLogicManager::GetInstance().CurMapID());
+    const auto row = worldmapscreens::WorldMapRow(GameState::GetInstance().CurMapID());
     if (!row) return;
     label->SetText(TableText::Format(eEnumType_EnterMapTipsInfo, LogicCommon::TableString(eEnumType_EnterMapTipsInfo),
                                      row->strMapName()));
@@ -254,7 +254,7 @@ void MainPetMapLogic::ShowMapTips() {
 }
 
 bool MainPetMapLogic::IsNearSpot(float x, float z) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role && role->IsInValidRadius(x, z, SpotRadius());
 }
 

@@ -2,7 +2,7 @@
 
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -24,7 +24,7 @@ std::unique_ptr<PetData>& Slot() {
 }
 
 CPetPack* Pack() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetPetBag() : nullptr;
 }
 

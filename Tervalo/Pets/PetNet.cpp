@@ -6,7 +6,7 @@
 #include <string>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -137,7 +137,7 @@ PetNet::Tip PetNet::PetOpeTip(std::int32_t nResult, std::int32_t nOpe) {
 PetNet::Tip PetNet::PetMapOpeTip(std::int32_t nResult) { return Lookup(kPetMapOpeTips, nResult); }
 
 bool PetNet::ProcessMsg(Msg_S_C_AckAddPet& msg) {
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
         role->AddPet(msg.sPet ? &*msg.sPet : nullptr, true);
         ResetPetList();
     }
@@ -146,7 +146,7 @@ bool PetNet::ProcessMsg(Msg_S_C_AckAddPet& msg) {
 
 bool PetNet::ProcessMsg(Msg_S_C_AckDeletePet& msg) {
     if (msg.m_nResult == 0) {
-        if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
             role->DeletePet(msg.m_lOnlyID);
             ResetPetList();
         }

@@ -10,7 +10,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/LvUpItemCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
@@ -213,7 +213,7 @@ bool PetPromoteLogic::ItemIndexValid() const {
 std::int32_t PetPromoteLogic::ItemID() const { return ItemIndexValid() ? ExpItems()[m_nSelItemIndex] : 0; }
 
 std::int32_t PetPromoteLogic::OwnedCount() const {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetItemCount(ItemID()) : 0;
 }
 

@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -68,16 +67,16 @@ GameMainNetHost& GameMainNet::Host(const char* at) { return HostSlot<GameMainNet
 IGameMainNetRole* GameMainNet::Role() { return Host().MainRole(); }
 
 bool GameMainNet::InPlayState() {
-    const GameMain::eGameState state = GameMain::GetInstance().GetGameState();
-    return state == GameMain::eGame || state == GameMain::eProbe || state == GameMain::eTreasureHouse ||
-           state == GameMain::ePetProbe;
+    const GameState::eGameState state = GameState::GetInstance().GetGameState();
+    return state == GameState::eGame || state == GameState::eProbe || state == GameState::eTreasureHouse ||
+           state == GameState::ePetProbe;
 }
 
 std::shared_ptr<const CWorldMapCfgPair> GameMainNet::WalkMapRow() {
     const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
     if (!table) return nullptr;
     std::shared_ptr<const CWorldMapCfgPair> row =
-        table->GetWorldMapCfgPair(GameLogicManager::GetInstance().CurMapID());
+        table->GetWorldMapCfgPair(GameState::GetInstance().CurMapID());
     return row && !row->IsFightMap() ? row : nullptr;
 }
 
@@ -202,7 +201,7 @@ void GameMainNet::AckAddItem(const MSG_S_C_AckAddItem* msg) {
     if (msg == nullptr || role == nullptr) return;
     if (msg->m_sItem) {
         const bool bShowTips =
-            GameMain::GetInstance().GetGameState() != GameMain::eFight && !Host().IsReqTenConSkill();
+            GameState::GetInstance().GetGameState() != GameState::eFight && !Host().IsReqTenConSkill();
         role->AddServerItem(*msg->m_sItem, static_cast<ePackType>(msg->m_ePackType), bShowTips);
     } else {
         LogMissingRecord("AckAddItem", "item record");
@@ -218,7 +217,7 @@ void GameMainNet::AckRemoveItem(const MSG_S_C_AckRemoveItem* msg) {
         role->RemoveItemByOnlyID(msg->m_lOnlyID, msg->m_nItemCnt, eType);
     } else if (msg->m_nItemID >= 1) {
         role->RemoveItem(msg->m_nItemID, msg->m_nItemCnt, eType,
-                         GameMain::GetInstance().GetGameState() != GameMain::eFight);
+                         GameState::GetInstance().GetGameState() != GameState::eFight);
     }
     MarkRefresh();
 }
@@ -329,7 +328,7 @@ void GameMainNet::SendReqMovePos(bool bMove, const std::string& strMoveInfo) {
     clock.CheckSendTime(false);
     std::unique_ptr<Msg_C_S_ReqMove> msg = NetworkUtility::CreateMsg<Msg_C_S_ReqMove>(Msg_C_S_ReqMove::kMsgType);
     if (!msg) return;
-    msg->nMapID = GameLogicManager::GetInstance().CurMapID();
+    msg->nMapID = GameState::GetInstance().CurMapID();
     msg->fPosX = pos.x;
     msg->fPosY = pos.y;
     msg->fPosZ = pos.z;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
@@ -23,7 +23,7 @@ std::shared_ptr<const CAchievementPair> AchieveRow(std::int32_t nAchID) {
 std::shared_ptr<CMainRole> GameAchieveMgr::Master() {
     std::shared_ptr<CMainRole> role = m_pMaster.lock();
     if (!role) {
-        role = GameMain::MainPlayer();
+        role = GamePlayerMgr::GetInstance().GetMaster();
         m_pMaster = role;
     }
     return role;

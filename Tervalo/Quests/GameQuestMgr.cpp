@@ -7,7 +7,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CBiology.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ePackType.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -81,7 +81,7 @@ bool IsZero(const stage::Vector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z 
 std::shared_ptr<CMainRole> GameQuestMgr::Master() {
     std::shared_ptr<CMainRole> role = m_pMaster.lock();
     if (!role) {
-        role = GameMain::MainPlayer();
+        role = GamePlayerMgr::GetInstance().GetMaster();
         m_pMaster = role;
     }
     return role;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
@@ -11,7 +11,7 @@
 OtherDataInfo* GameTaskCountMgr::Other() {
     std::shared_ptr<CMainRole> role = m_pMaster.lock();
     if (!role) {
-        role = GameMain::MainPlayer();
+        role = GamePlayerMgr::GetInstance().GetMaster();
         m_pMaster = role;
     }
     return role ? role->GetCharInfo().m_otherinfo : nullptr;

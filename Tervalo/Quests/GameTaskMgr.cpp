@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
@@ -22,7 +22,7 @@ std::shared_ptr<const CTaskPoolExPair> TaskRow(std::int32_t nTaskID) {
 }  // namespace
 
 OtherDataInfo* GameTaskMgr::Other() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetCharInfo().m_otherinfo : nullptr;
 }
 

@@ -6,7 +6,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
@@ -194,7 +194,7 @@ GuideHost& GuideData::Host() { return GuideHostSlot::Get(); }
 // ---- stored progress
 
 stage::OrderedMap<std::int32_t, std::int32_t>* GuideData::Map() const {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return nullptr;
     OtherDataInfo* other = role->GetCharInfo().m_otherinfo;
     return other ? &other->m_dicGuide : nullptr;

@@ -10,7 +10,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TextureImage.h"
 #include "Stage/ui/UiCollider.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/UI/GameUIManager.h"
@@ -320,7 +320,7 @@ void GuideLogic::ClearShowTime() {
 }
 
 void GuideLogic::UpdateGuideShow() {
-    if (!m_bScenePos || GameMain::GetInstance().GetGameState() != GameMain::eGame) return;
+    if (!m_bScenePos || GameState::GetInstance().GetGameState() != GameState::eGame) return;
     m_bShowGuide = !GameUIManager::GetInstance().IsOpenOtherUI(this);
 }
 

@@ -13,7 +13,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TypewriterText.h"
 #include "Stage/ui/WidgetAnimation.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Heroes/HeroSearchNet.h"
 #include "Tervalo/Items/CPack.h"
@@ -125,7 +125,7 @@ void NpcAskLogic::SetVisible(bool bShow) {
     Logic::SetVisible(bShow);
     if (!bShow) return;
     m_bTalkEnd = false;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->m_bColliderStopMove = true;
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->m_bColliderStopMove = true;
     Refresh();
     ClearDuBo();
     NpcScreensHostSlot::Get().HideGuideForDialog();
@@ -142,7 +142,7 @@ void NpcAskLogic::ShowInfo(std::int32_t nNpcID, std::shared_ptr<CNpc> pSelNpc) {
     if (auto quests = TableCommon::Instance().GetNpcQuest(nNpcID)) {
         m_lstEvent.insert(m_lstEvent.end(), quests->begin(), quests->end());
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t nEvent = role ? role->GetEventID() : 0;
     const auto& events = CEventTable::Instance();
     const auto event = nEvent > 0 && events ? events->GetEventPair(nEvent) : nullptr;
@@ -237,7 +237,7 @@ void NpcAskLogic::ShowSectsPoint(bool bShow) {
     if (ui == nullptr) return;
     AskShown(ui->GetSectInfoObject(), bShow);
     if (!bShow) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t nPoints = role ? role->GetSumPoints() : 0;
     if (stage::TextLabel* cur = ui->GetLabel_CurSectCountObject()) {
         cur->SetText(std::to_string(nPoints));
@@ -324,7 +324,7 @@ void NpcAskLogic::AskInfoOnButtonClick(stage::SceneNode* obj) {
     if (dice != nullptr && dice->ActiveSelf()) {
         if (offer.m_eType == eEventType_Operate && offer.m_nID > 0) {
             const auto row = AskOpeRow(offer.m_nID);
-            const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+            const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
             const std::int32_t nHave = role ? role->GetSliver() : 0;
             if (row && row->m_nNeedSliver > 0 && row->m_nNeedSliver > nHave) {
                 CloseAsk();
@@ -340,7 +340,7 @@ void NpcAskLogic::AskInfoOnButtonClick(stage::SceneNode* obj) {
 }
 
 void NpcAskLogic::TrySlider(const CNpcOperatePair& pPair) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CPack* bag = role ? role->GetBag() : nullptr;
     for (const auto& [item, count] : pPair.m_dicRemoveItem) {
         const std::int32_t id = static_cast<std::uint16_t>(item);
@@ -397,7 +397,7 @@ void NpcAskLogic::StartDuBoAnim(std::int32_t nNpcOpeID, bool bBig) {
     m_lstEvent.clear();
     RefreshOperate();
     PlayRolling();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t nSpe = role ? role->GetSpeEventIDByType(eEventSpe_SpeEventType::eSpeEventType_DuBo) : 0;
     if (nNpcOpeID >= 1 && nSpe > 0) HeroSearchNet::ReqStartDuBo(nSpe, nNpcOpeID, bBig);
 }

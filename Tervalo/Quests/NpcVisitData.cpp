@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CNpcVisitData.h"
 
 namespace {
 
 const CNpcVisitData* VisitRecord() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetNpcVisitData() : nullptr;
 }
 

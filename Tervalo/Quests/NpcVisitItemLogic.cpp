@@ -10,7 +10,7 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
@@ -148,7 +148,7 @@ void NpcVisitItemLogic::RefreshVisitItem(bool bReset) {
     VisitItemShown(tmpl, false);
     stage::GridLayout* grid = v->GetGrid_MaterialObject();
     if (grid == nullptr || tmpl == nullptr) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::vector<CNpcVisitItem*> items = role ? role->GetVisitItem() : std::vector<CNpcVisitItem*>{};
     std::size_t used = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -184,7 +184,7 @@ void NpcVisitItemLogic::RefreshSelMat(bool bReset) {
     stage::GridLayout* grid = v->GetGrid_SelMaterialObject();
     if (grid == nullptr || tmpl == nullptr) return;
     const NpcVisitItemData& sel = NpcVisitItemData::GetInstance();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CNpcVisitItem* wanted = role && sel.CurSelIndex() >= 0 ? role->GetVisitItemByIndex(sel.CurSelIndex()) : nullptr;
     std::vector<std::shared_ptr<CCharItem>> items;
     if (wanted != nullptr && !wanted->m_bItemActive && wanted->m_nVisitItemID > 0 && role->GetBag() != nullptr) {
@@ -242,7 +242,7 @@ void NpcVisitItemLogic::StartSelVisitItem() {
     const NpcVisitItemData& sel = NpcVisitItemData::GetInstance();
     const std::int32_t nIndex = sel.CurSelIndex();
     if (nIndex < 0 || nIndex >= kVisitItems) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CNpcVisitItem* wanted = role ? role->GetVisitItemByIndex(nIndex) : nullptr;
     if (wanted == nullptr || wanted->m_nVisitItemID < 1) return;
     if (sel.CurSelOnlyID() < 1) {
@@ -256,7 +256,7 @@ void NpcVisitItemLogic::StartSelVisitItem() {
 }
 
 void NpcVisitItemLogic::StartGetVisitItemReward() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t nActive = role ? role->GetVisitItemActCount() : 0;
     if (nActive < kVisitItems) {
         VisitItemTip(eEnumType_NoFullFood);

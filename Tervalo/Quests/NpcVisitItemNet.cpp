@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -90,7 +90,7 @@ bool NpcVisitItemNet::ProcessMsg(Msg_S_C_Ack_VisitItemByIndex& msg) {
         DebugCustom::LogError("visit item index out of range: " + std::to_string(msg.m_nIndex));
         return true;
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return true;
     role->SetVisitItemByIndex(msg.m_nIndex, msg.m_visitData ? &*msg.m_visitData : nullptr);
     UIUpdate::Instance().NeedUpdateUI(true);
@@ -100,7 +100,7 @@ bool NpcVisitItemNet::ProcessMsg(Msg_S_C_Ack_VisitItemByIndex& msg) {
 bool NpcVisitItemNet::ProcessMsg(Msg_S_C_Ack_NpcVisitItemData& msg) {
     VisitLockRelease release;
     if (msg.m_nResult != 0) return true;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || !msg.m_visitItemData) return true;
     const auto& records = *msg.m_visitItemData;
     if (records.size() > static_cast<std::size_t>(kVisitItems))

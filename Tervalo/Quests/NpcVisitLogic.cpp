@@ -11,7 +11,7 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-std::shared_ptr<CMainRole> VisitRole() { return GameMain::MainPlayer(); }
+std::shared_ptr<CMainRole> VisitRole() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 const CNpcVisitData* VisitOf(const std::shared_ptr<CMainRole>& role) {
     return role ? role->GetNpcVisitData() : nullptr;

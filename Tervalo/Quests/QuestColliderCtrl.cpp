@@ -5,7 +5,7 @@
 
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -28,7 +28,7 @@ void CloseShownDialog() {
 
 bool IsMainRoleBody(const stage::SceneNode& other) {
     if (!other.CompareTag("Player")) return false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role != nullptr && role->IsMainRoleObj(&other);
 }
 

@@ -9,7 +9,7 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -35,7 +35,7 @@ std::shared_ptr<const CItemPair> TaskRewardItemRow(std::int32_t nItemID) {
 }
 
 CMapInfo* TaskMapInfo(std::int32_t nMapID) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetMapInfoByID(nMapID) : nullptr;
 }
 

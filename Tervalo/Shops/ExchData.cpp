@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Stage/runtime/TextFormat.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -16,7 +16,7 @@ std::unique_ptr<ExchData>& ExchDataHolder() {
     return holder;
 }
 
-bool InPlay() { return GameMain::GetInstance().GetGameState() == GameMain::eGame; }
+bool InPlay() { return GameState::GetInstance().GetGameState() == GameState::eGame; }
 
 }  // namespace
 

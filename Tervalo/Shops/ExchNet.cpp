@@ -6,7 +6,7 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/runtime/Utf8.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MsgAckCardItem.h"
@@ -94,7 +94,7 @@ bool ExchNet::OnMsgAckCDCode(const MsgAckCardItem& /*msg*/) {
     const std::string title = LogicCommon::TableString(eEnumType_EPCARDTYPE_Success);
     ExchData& queue = ExchData::Instance();
     queue.AddWaitInfo(title, title, "", true);
-    if (GameMain::GetInstance().GetGameState() == GameMain::eGame) {
+    if (GameState::GetInstance().GetGameState() == GameState::eGame) {
         queue.ShowWaitInfo(false);
     } else {
         queue.m_bNeedShowCard = true;

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckTryByShopItem.h"
@@ -111,7 +111,7 @@ bool ShopNet::ProcessMsg(MSG_S_C_AckTryByShopItem& msg) {
         ShowResultTip(false, msg.m_nResult);
         return true;
     }
-    if (GameMain::MainPlayer() == nullptr) return true;
+    if (GamePlayerMgr::GetInstance().GetMaster() == nullptr) return true;
     if (ShopLogic* shop = ShopLogic::GetInstance()) shop->AckTryByShopItem(msg.m_nShopID, 1);
     AckSuccess();
     return true;
@@ -123,7 +123,7 @@ bool ShopNet::ProcessMsg(MSG_S_C_AckTryByShopItemEx& msg) {
         ShowResultTip(true, msg.m_nResult);
         return true;
     }
-    if (GameMain::MainPlayer() == nullptr) return true;
+    if (GamePlayerMgr::GetInstance().GetMaster() == nullptr) return true;
     if (ShopLogic* shop = ShopLogic::GetInstance()) shop->AckTryByShopItemEx(msg.m_nShopID, 1, msg.m_nShopType);
     AckSuccess();
     return true;

@@ -7,7 +7,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
@@ -33,7 +33,7 @@ void CustomTip(std::int32_t nText) {
 
 // The item that carries the skill: the bag's, else the warehouse's.
 const CCharItem* CustomItemOf(std::int64_t lOnlyID) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return nullptr;
     for (const CPack* pack : {role->GetBag(), role->GetCangkuBag()})
         if (pack != nullptr)
@@ -122,7 +122,7 @@ void CustomSkillLogic::RefreshGetSkill() {
     const std::string counter = GameHeroMgr::GetSkillKeZhiInfo(false, m_lShowGetOnlyID, false, true, true, true, true);
     pro += counter;
     pro += GameHeroMgr::Instance().GetSkillAddProInfo(m_lShowGetOnlyID, true, -1, 0, false, false);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && role->IsOpenAdventure()) {
         if (!counter.empty()) pro += "\n";
         pro += GameHeroMgr::GetCustomTrickAddProInfoEx(m_lShowGetOnlyID, false, false);

@@ -5,7 +5,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/TextFormat.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
@@ -47,7 +47,7 @@ std::string CustomNetText(std::int32_t nText) { return LogicCommon::TableString(
 // without a placed material in the bag or its skill row.
 std::string NoCultivationText() {
     const std::int64_t lOnlyID = HeroData::GetInstance().GetFirstCustomSkillID();
-    const std::shared_ptr<CMainRole>& role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole>& role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     const CCharItem* item = lOnlyID > 0 && bag != nullptr ? bag->GetItemByOnlyeID(lOnlyID) : nullptr;
     const auto& skills = CSkillTable::Instance();
@@ -145,7 +145,7 @@ bool CustomSkillNet::ProcessMsg(Msg_S_C_AckCustomSkill& msg) {
         CustomNetTip(MakeResultText(msg.m_nResult));
         return true;
     }
-    if (GameMain::MainPlayer() == nullptr) return true;
+    if (GamePlayerMgr::GetInstance().GetMaster() == nullptr) return true;
     std::optional<S_CustomSkill> record = CompressedBlock::ReadRecord<S_CustomSkill>(msg.sData, "Msg_S_C_AckCustomSkill");
     if (!record) return true;
     if (CustomSkillLogic* screen = CustomSkillLogic::GetInstance()) screen->AckCustomSkill(&*record);
@@ -157,7 +157,7 @@ bool CustomSkillNet::ProcessMsg(Msg_S_C_AckCustomSkill& msg) {
 bool CustomSkillNet::ProcessMsg(Msg_S_C_Ack_SkillReName& msg) {
     switch (msg.nResult) {
         case 0:
-            if (GameMain::MainPlayer() == nullptr) break;
+            if (GamePlayerMgr::GetInstance().GetMaster() == nullptr) break;
             if (CustomSkillLogic* screen = CustomSkillLogic::GetInstance())
                 screen->AckReName(msg.lOnlyID, msg.strName.Value());
             CustomNetTip(CustomNetText(eEnumType_ReNameSucceed));

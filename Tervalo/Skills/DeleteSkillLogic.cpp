@@ -12,7 +12,7 @@
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -206,7 +206,7 @@ void DeleteSkillLogic::RefreshCost(const CHero& hero, std::int32_t nType, std::i
     const auto item = items ? items->GetItemPair(common.m_nForgetItemID) : nullptr;
     if (stage::TextLabel* label = ui->GetLabel_NeedItemObject()) {
         label->SetText(stage::Format("{0}x{1}", item ? item->GetItemName() : std::string(), common.m_nForgetItemCnt));
-        const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         const CPack* bag = role ? role->GetBag() : nullptr;
         // The bag's count is asked by the item id's low 16 bits, as the
         // item cells ask it.

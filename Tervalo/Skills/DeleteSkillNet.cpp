@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -58,7 +58,7 @@ bool DeleteSkillNet::ProcessMsg(MSG_S_C_AckDeleteHeroSkill& msg) {
     worldnet::LockRelease release;
     switch (msg.m_nResult) {
         case 0:
-            if (GameMain::MainPlayer() == nullptr) break;
+            if (GamePlayerMgr::GetInstance().GetMaster() == nullptr) break;
             if (const auto hero = GameHeroMgr::Instance().FindHero(msg.m_lOnlyID, true))
                 if (DeleteSkillLogic* screen = DeleteSkillLogic::GetInstance())
                     screen->StartDeleteSkill_Server(hero.get(), msg.m_nSkillID);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
@@ -88,7 +88,7 @@ void LearnSkillData::UpdateCanSelSkillMat() {
     m_pSelCustomSkillMat.reset();
     HeroData& state = HeroData::GetInstance();
     if (!state.m_pHero) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     const std::shared_ptr<CItemTable>& items = CItemTable::Instance();
     std::int32_t nConstraint = eChildType_Max;

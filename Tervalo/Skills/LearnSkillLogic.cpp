@@ -17,7 +17,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TableLayout.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -68,7 +68,7 @@ void ShowButton(stage::PushButton* button, bool bShow) {
 }
 
 std::shared_ptr<CHero> LearnHero() { return GameHeroMgr::Instance().FindHero(HeroData::GetInstance().SelOnlyID(), false); }
-CMainRole* LearnRole() { return GameMain::MainPlayer().get(); }
+CMainRole* LearnRole() { return GamePlayerMgr::GetInstance().GetMaster().get(); }
 
 // The main hero is of the main role's sex, another hero of its table row's.
 std::int32_t HeroSexOf(const CHero& hero) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -91,7 +91,7 @@ bool LearnSkillNet::ProcessMsg(MSG_S_C_AckLearnSkill& msg) {
     LearnLockRelease release;
     switch (msg.m_nResult) {
         case 0:
-            if (GameMain::MainPlayer() == nullptr) break;
+            if (GamePlayerMgr::GetInstance().GetMaster() == nullptr) break;
             if (const auto hero = GameHeroMgr::Instance().FindHero(msg.m_lHeroOnlyID, true))
                 LearnSkillData::GetInstance().AckLearnSkill(hero, msg.m_nSkillID, msg.m_nSkillMaxLv);
             break;

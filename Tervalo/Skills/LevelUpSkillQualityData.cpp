@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -19,7 +19,7 @@ std::unique_ptr<LevelUpSkillQualityData>& QualityDataHolder() {
 }
 
 const CCharItem* BowlBagItem(std::int64_t lOnlyID) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     return bag != nullptr && lOnlyID > 0 ? bag->GetItemByOnlyeID(lOnlyID) : nullptr;
 }

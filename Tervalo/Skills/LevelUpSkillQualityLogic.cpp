@@ -12,7 +12,7 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -44,7 +44,7 @@ Data& Bowl() { return Data::GetInstance(); }
 std::string BowlText(std::int32_t nID) { return LogicCommon::TableString(nID); }
 void BowlTip(const std::string& text) { hero_rows::ShowTip(text); }
 
-CMainRole* BowlRole() { return GameMain::MainPlayer().get(); }
+CMainRole* BowlRole() { return GamePlayerMgr::GetInstance().GetMaster().get(); }
 CPack* BowlBag() {
     CMainRole* role = BowlRole();
     return role != nullptr ? role->GetBag() : nullptr;

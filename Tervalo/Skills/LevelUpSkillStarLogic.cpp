@@ -12,7 +12,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TableLayout.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -79,7 +79,7 @@ std::array<stage::PushButton*, kStarSlots> MatCells(LevelUpSkillStarUI& ui) {
 }
 
 CCharItem* StarBagItem(std::int64_t lOnlyID) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     return bag != nullptr ? bag->GetItemByOnlyeID(lOnlyID) : nullptr;
 }
@@ -216,7 +216,7 @@ void LevelUpSkillStarLogic::RefreshSkillList(std::int64_t lSkillID, const std::v
         type = *t;
         child = hero_rows::SkillChildType(lSkillID).value_or(0);
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     std::vector<std::shared_ptr<CCharItem>> books;
     if (bag != nullptr)

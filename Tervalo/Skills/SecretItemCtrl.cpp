@@ -7,7 +7,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Skills/CSkillSecret.h"
@@ -107,6 +107,6 @@ void SecretItemCtrl::SetSelect(bool bSelect) { herocell::Show(m_Sprite_Select, b
 
 CSkillSecret* SecretItemCtrl::GetSkillSecretItem() const {
     if (m_nHeldID < 1) return nullptr;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetSkillSecretByID(m_nHeldID) : nullptr;
 }

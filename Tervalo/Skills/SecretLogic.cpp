@@ -5,7 +5,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/ui/PushButton.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
@@ -51,7 +51,7 @@ void SecretLogic::RefreshAlert() {
 }
 
 bool SecretLogic::IsOpen() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && role->IsOpenSkillSecret()) return true;
     resulttips::Show(eEnumType_NoOpenFunction);
     return false;

@@ -7,7 +7,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -108,6 +108,6 @@ void SecretLvUpCtrl::UpdateSecretGemShow(bool bShow) { herocell::Show(m_Sprite_G
 
 CSecretActiveInfo* SecretLvUpCtrl::GetSecretActiveInfo() const {
     if (!m_bHasRecord) return nullptr;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetSecretActiveInfo(m_nRecordID) : nullptr;
 }

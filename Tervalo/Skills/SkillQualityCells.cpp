@@ -3,7 +3,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
@@ -15,7 +15,7 @@ void SkillMatInfoCtrl::InitData(std::int32_t nIndex, std::int64_t lOnlyID) {
     m_nIndex = nIndex;
     m_lOnlyID = lOnlyID;
     if (lOnlyID < 1) return ClearMatInfo();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     const CCharItem* item = bag != nullptr ? bag->GetItemByOnlyeID(lOnlyID) : nullptr;
     const std::int32_t itemID = item != nullptr ? item->m_nItemID : 0;

@@ -8,7 +8,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -35,12 +35,12 @@ std::shared_ptr<const CSkillSecretPair> LevelUpRow(std::int32_t nSecretID) {
 }
 
 std::int32_t SecretCopiesHeld(std::int32_t nSecretID) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetSkillSecretCountByID(nSecretID) : 0;
 }
 
 const CSecretActiveInfo* SecretProgressOf(std::int32_t nSecretID) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetSecretActiveInfo(nSecretID) : nullptr;
 }
 

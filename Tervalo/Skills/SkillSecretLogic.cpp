@@ -14,7 +14,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -53,7 +53,7 @@ using SecretRowPtr = std::shared_ptr<const CSkillSecretPair>;
 stage::SceneNode* SecretNode(stage::NodeComponent* widget) { return widget != nullptr ? widget->Node() : nullptr; }
 stage::SceneNode* SecretNode(stage::SceneNode* node) { return node; }
 std::string SecretString(std::int32_t nID) { return LogicCommon::TableString(nID); }
-CMainRole* SecretRole() { return GameMain::MainPlayer().get(); }
+CMainRole* SecretRole() { return GamePlayerMgr::GetInstance().GetMaster().get(); }
 
 SecretRowPtr SecretRowOf(std::int32_t nSecretID) {
     const std::shared_ptr<CSkillSecretTable>& table = CSkillSecretTable::Instance();

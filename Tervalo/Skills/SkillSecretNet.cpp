@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/ResultTips.h"
@@ -118,7 +118,7 @@ void SkillSecretNet::AckSecretLvUp(const Msg_S_C_Ack_SecretLvUp& msg) {
         else if (msg.nResult == 4) resulttips::Show(eEnumType_NoWater);
         return;
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     if (msg.sSecretAct) role->SetSecretActiveInfo(&*msg.sSecretAct);
     GameHeroMgr::Instance().UpdateFightHero();
@@ -128,7 +128,7 @@ void SkillSecretNet::AckSecretLvUp(const Msg_S_C_Ack_SecretLvUp& msg) {
 
 void SkillSecretNet::AckUpdateSecret(const Msg_S_C_Ack_UpdateSecret& msg) {
     worldnet::LockRelease release;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     role->UpdateSecret(msg.nSecretID, msg.nCount);
     SecretRedraw();
@@ -136,7 +136,7 @@ void SkillSecretNet::AckUpdateSecret(const Msg_S_C_Ack_UpdateSecret& msg) {
 
 void SkillSecretNet::AckRemoveSecret(const Msg_S_C_Ack_RemoveSecret& msg) {
     worldnet::LockRelease release;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     role->RemoveSecret(msg.nSecretID);
     SecretRedraw();

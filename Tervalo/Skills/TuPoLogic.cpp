@@ -10,7 +10,7 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroData.h"
@@ -43,7 +43,7 @@ std::shared_ptr<const CItemPair> TuPoItemRow(std::int32_t nItemID) {
 }
 
 CPack* TuPoBag() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetBag() : nullptr;
 }
 
@@ -168,7 +168,7 @@ bool TuPoLogic::IsSlotMet(const CSkillTuPoSlot& slot) const {
     if (IsCustom(slot.m_nItemID))
         return bag != nullptr && bag->IsHaveItemByOnlyID(slot.m_nItemID) && slot.m_nItemID >= 1 && slot.m_nCount <= 1;
     if (slot.m_nItemID <= 0) return false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role && role->GetItemCount(static_cast<std::int32_t>(slot.m_nItemID)) >= slot.m_nCount;
 }
 

@@ -1,7 +1,7 @@
 #include "Tervalo/Story/MapPlotMgr.h"
 
 #include "Tervalo/Creatures/CNpc.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -47,7 +47,7 @@ std::shared_ptr<const CNpcPair> RowOf(const std::shared_ptr<CNpc>& npc) {
 namespace mpd = mapplot_detail;
 
 bool MapPlotMgr::TakeMaster() {
-    if (!m_pMaster) m_pMaster = GameMain::MainPlayer();
+    if (!m_pMaster) m_pMaster = GamePlayerMgr::GetInstance().GetMaster();
     return m_pMaster != nullptr;
 }
 

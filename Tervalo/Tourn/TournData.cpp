@@ -5,7 +5,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Tourn/TournHost.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
@@ -191,7 +191,7 @@ void TournData::SetAllHeroPos(const std::vector<std::optional<SArenaHeroInfo>>* 
 }
 
 bool TournData::IsTournFight() const {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role && role->IsOpenTourn() && m_lTargetTournDBID > 0;
 }
 

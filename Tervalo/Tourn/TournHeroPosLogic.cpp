@@ -11,7 +11,7 @@
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
@@ -94,7 +94,7 @@ void TournHeroPosLogic::BuildPlaces() {
         if (place == nullptr) continue;
         RegisterEventClick(place, place->GetComponent<EventNotify>());
         router.AddClickNotify(place, [this, p](stage::SceneNode*) {
-            if (GameMain::GetInstance().GetGameState() == GameMain::eGame) ClickHeroPos(p);
+            if (GameState::GetInstance().GetGameState() == GameState::eGame) ClickHeroPos(p);
         });
         router.AddPressNotify(place, [this](stage::SceneNode* o, bool down) { OnBtnPress(o, down); });
         router.AddDragEndNotify(place, [this](stage::SceneNode* src, stage::SceneNode* tar) { OnDropItem(src, tar); });

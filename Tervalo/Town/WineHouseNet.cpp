@@ -3,7 +3,7 @@
 #include <memory>
 #include <span>
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckTryHeroRecruit.h"
@@ -102,7 +102,7 @@ bool WineHouseNet::ProcessMsg(MSG_S_C_AckTryUpdateHero& msg) {
         LogicCommonNet::IsLock(false);
         return true;
     }
-    if (!GameMain::MainPlayer()) {
+    if (!GamePlayerMgr::GetInstance().GetMaster()) {
         LogicCommonNet::IsLock(false);
         return true;
     }

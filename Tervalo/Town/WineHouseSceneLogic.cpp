@@ -10,7 +10,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -68,7 +68,7 @@ void Show(stage::SceneNode* node, bool bShow) {
 WineHouseHost& Roster() { return WineHouseHostSlot::Get(); }
 
 std::int32_t ItemsHeld(std::int32_t nItemID) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetItemCount(nItemID, false) : 0;
 }
 
@@ -194,7 +194,7 @@ void WineHouseSceneLogic::ReturnRefeashCallBack(bool bPress) {
     if (!bPress) return;
     const CommonXML& cfg = CommonXML::Instance();
     if (m_bMoney) {
-        const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         const std::int32_t silver = role ? role->GetSliver() : 0;
         if (silver < cfg.m_nWineHouseMoney) {
             ShowTip(TableText::Format(0, "{0}X{1}", LogicCommon::TableString(eEnumType_notsliver),

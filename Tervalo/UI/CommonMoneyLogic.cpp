@@ -4,8 +4,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ScreenAnchor.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -57,7 +56,7 @@ void CommonMoneyLogic::SetVisible(bool bVisable) {
 }
 
 bool CommonMoneyLogic::IsSeasonMap() {
-    const std::int32_t mapId = GameLogicManager::GetInstance().CurMapID();
+    const std::int32_t mapId = GameState::GetInstance().CurMapID();
     if (mapId <= 0) return false;
     const auto& table = CWorldMapCfgTable::Instance();
     const auto row = table ? table->GetWorldMapCfgPair(mapId) : nullptr;
@@ -71,8 +70,8 @@ void CommonMoneyLogic::CheckPos() {
     if (!anchor) return;
     anchor->SetSide(stage::Pivot::TopRight);
     if (stage::SceneNode* first = anchor->Node()->Child(0)) {
-        const GameMain::eGameState state = GameMain::GetInstance().GetGameState();
-        const bool moving = state == GameMain::eProbe || state == GameMain::eFight || state == GameMain::ePetProbe;
+        const GameState::eGameState state = GameState::GetInstance().GetGameState();
+        const bool moving = state == GameState::eProbe || state == GameState::eFight || state == GameState::ePetProbe;
         first->GetPlacement().SetLocalPosition({moving ? kBarXMoving : kBarX, 0.0f, 0.0f});
     }
     const bool season = IsSeasonMap();

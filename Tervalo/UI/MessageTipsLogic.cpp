@@ -4,7 +4,7 @@
 #include "Stage/ui/PlayAnimationTrigger.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/WidgetAnimation.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 
 void MessageTipsLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);
@@ -36,7 +36,7 @@ void MessageTipsLogic::SetVisible(bool bVisable) {
 }
 
 void MessageTipsLogic::StarShowTips(const std::string& strText) {
-    if (GameMain::GetInstance().GetGameState() == GameMain::eLoading || strText.empty()) return;
+    if (GameState::GetInstance().GetGameState() == GameState::eLoading || strText.empty()) return;
     stage::World& world = stage::World::GetInstance();
     while (m_lstItem.size() >= kMaxLines) {
         world.Destroy(m_lstItem.front().Get());

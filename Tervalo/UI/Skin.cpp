@@ -10,7 +10,7 @@
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/SkinSettings.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -131,7 +131,7 @@ void Skin::SyncAfterChangeLand() {
     if (!ChangedSkin) return;
     const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
     const std::shared_ptr<const CWorldMapCfgPair> row =
-        table ? table->GetWorldMapCfgPair(GameLogicManager::GetInstance().CurMapID()) : nullptr;
+        table ? table->GetWorldMapCfgPair(GameState::GetInstance().CurMapID()) : nullptr;
     stage::World& world = stage::World::GetInstance();
     stage::SceneNode* terrain = world.Find("terrain");
     if (!row || !row->IsFightMap() || terrain == nullptr) return;

@@ -9,8 +9,8 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -34,7 +34,7 @@ constexpr std::int32_t kVisitDan = 2;
 const stage::Vector3 kSlotColliderCentre{30.0f, -40.0f, 0.0f};
 constexpr float kSlotColliderWidth = 100.0f;
 
-std::int32_t CurMap() { return GameLogicManager::GetInstance().CurMapID(); }
+std::int32_t CurMap() { return GameState::GetInstance().CurMapID(); }
 
 template <class T>
 stage::ComponentRef<T> ChildComponent(stage::SceneNode& node, std::string_view name) {
@@ -71,7 +71,7 @@ void ButtonBuildCtrl::InitFlyData(std::int32_t id) {
     m_nID = id;
     stage::SceneNode* node = Node();
     if (!node) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const bool visible = role && role->GetEnterBuildID() < 1 && id > 0 && CurMap() == kMainTownMapID;
     node->SetActive(visible);
     if (!visible) return;
@@ -101,7 +101,7 @@ void ButtonBuildCtrl::InitBuildData(std::int32_t id) {
         interior = row->m_nEnterBuildID;
         m_eBuildType = row->m_eBuildType;
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     // A missing row counts as a building of the current map, with an empty
     // label (its building registered all the same).
     const bool canShow =
@@ -193,7 +193,7 @@ void ButtonBuildCtrl::OnBuildButtonClick(stage::SceneNode*) {
         LogicCommon::Host().ShowTips(LogicCommon::TableString(eEnumType_NoNetConnected));
         return;
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && role->FlyStopMove()) return;
     const FlyColliderCtrl* volume = hud->GetFlyColliderCtrl(m_nID);
     if (!volume || !volume->Node() || volume->m_FlyMapID < 1) return;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -34,7 +34,7 @@ void ShowCartTip(const std::string& strText) {
 }
 
 bool CartSwitchOn() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role && role->IsOpenCart();
 }
 
@@ -123,7 +123,7 @@ std::int32_t CartData::GetRewardMoney(std::int32_t nBaseMoney, std::int32_t nFig
 }
 
 bool CartData::CanOpenCart(bool bShowTips, bool bFight) const {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return false;
     if (role->IsOpenCart()) {
         MainRoleHost& host = CMainRole::Host();

@@ -20,7 +20,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/WrapContent.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -101,7 +101,7 @@ void GameMainLogic::RefreshBuffer() {
     if (!grid) return;
     stage::SceneNode* tmpl = NodeOf(ui->GetBtn_buffObject());
     if (tmpl) tmpl->SetActive(false);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || role->GetAllBuffer().Count() == 0) {
         ClearAll();
         return;
@@ -158,7 +158,7 @@ void GameMainLogic::ShowWaterInfo(bool b) {
 void GameMainLogic::RefreshWaterInfo() {
     GameMainUI* ui = GetUI();
     if (!ui) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t w = role ? role->GetWater() : 0;
     const std::int32_t max = WaterMax();
     const std::int32_t s = std::min(w, max);
@@ -182,7 +182,7 @@ void GameMainLogic::RefreshWaterTime() {
     stage::SceneNode* water = ui ? ui->GetWaterInfoObject() : nullptr;
     stage::TextLabel* label = ui ? ui->GetLabel_WaterTimeObject() : nullptr;
     if (!water || !water->ActiveSelf() || !label) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int64_t start = role ? role->GetTime(eRT_RestoreWaterTime) : 0;
     label->SetText(WaterTimeText(start, CommonXML::Instance().m_nWaterTime));
 }
@@ -198,7 +198,7 @@ void GameMainLogic::UpdateWaterPos(float x, float y, float z) {
 // does the request (asking for the configured value itself would ask for 0
 // or less).
 void GameMainLogic::ReqStartGetWater() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     const std::int32_t w = role->GetWater();
     if (w < 1) {

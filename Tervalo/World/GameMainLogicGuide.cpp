@@ -6,7 +6,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/scene/SceneNode.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/GameMainLogicHost.h"
@@ -42,7 +42,7 @@ bool GameMainLogic::CheckDistance(bool) {
     GuildArrowCtrl* arrow = m_GuildArrowCtrl.Get();
     if (!obj || !arrow) return false;
     if (arrow->vecTarget == stage::Vector3(0.0f)) return false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return false;
     const std::int32_t building = role->GetEnterBuildID();
     if (building < 1) {

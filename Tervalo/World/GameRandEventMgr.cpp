@@ -1,6 +1,6 @@
 #include "Tervalo/World/GameRandEventMgr.h"
 
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -16,7 +16,7 @@ void GameRandEventMgr::Clear() {
 }
 
 bool GameRandEventMgr::CheckOpenMapInfo(std::int32_t nMapID) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return false;
     const WarOfFogDataInfo* fog = role->GetCharInfo().m_waroffoginfo;
     const CMapInfo* info = fog ? fog->GetMapInfoPair(nMapID) : nullptr;

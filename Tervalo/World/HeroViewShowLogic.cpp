@@ -6,7 +6,7 @@
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
@@ -100,7 +100,7 @@ void HeroViewShowLogic::EmptyUnmarked(PosMap& map) {
 
 void HeroViewShowLogic::Refresh_View_MyHero() {
     const GameHeroMgr::HeroList* heroes = GameHeroMgr::GetInstance().GetHeroListByState(kViewFightState);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (heroes == nullptr || !role) return;
     const std::string strName = role->Name();
     m_vHasHero.fill(false);

@@ -10,7 +10,7 @@
 #include "Stage/scene/NodeRef.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/CMainRoleStatusInfo.h"
 #include "Tervalo/Records/CMRStatusInfo.h"
@@ -30,7 +30,7 @@ inline CMainRoleStatusInfo StatusInfo(const CMRStatusInfo& record) {
 
 // Btn_buffCtrl.UpdateTime on the icon of every buff of the main role.
 inline void UpdateTimes(const Icons& icons) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     for (const auto& [cls, record] : role->GetAllBuffer()) {
         auto it = icons.find(record.nStatusID);

@@ -15,7 +15,7 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -40,7 +40,7 @@ inline float ExpValue(std::int32_t nLevel, std::int64_t lExp, std::int32_t nHero
 // changed) without the role, the hero or its row.
 template <class View>
 bool Refresh(View& ui, std::int32_t nNameColourBase) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::optional<GameMainLogicHost::MainHero> hero = GameMainLogic::Host().GetMainHero();
     if (!role || !hero) return false;
     const auto& heroes = CHeroTable::Instance();

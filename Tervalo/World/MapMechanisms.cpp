@@ -11,7 +11,8 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -168,8 +169,8 @@ void ToyPlf::ReadSettings(const stage::SettingsReader& r) {
 
 void ToyPlf::OnTriggerEnter(stage::SceneNode& other) {
     if (!IsPlayer(other) || Node() == nullptr) return;
-    const GameMain::eGameState eState = GameMain::GetInstance().GetGameState();
-    if (eState != GameMain::eProbe && eState != GameMain::eTreasureHouse && eState != GameMain::ePetProbe) return;
+    const GameState::eGameState eState = GameState::GetInstance().GetGameState();
+    if (eState != GameState::eProbe && eState != GameState::eTreasureHouse && eState != GameState::ePetProbe) return;
     TableCommonWorld::ProcessCollider(Node(), Node()->Name());
 }
 
@@ -340,7 +341,7 @@ void TySpiked::OnStart() {
 
 void TySpiked::OnTriggerLeave(stage::SceneNode& other) {
     if (!IsPlayer(other)) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && role->IsMainRoleObj(&other)) m_bRoleInColliderRace = false;
 }
 

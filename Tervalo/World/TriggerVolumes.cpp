@@ -11,7 +11,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Tervalo/Environment/GameTime.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -49,7 +49,7 @@ void LogPass(const stage::SceneNode& other, const char* what, const stage::NodeC
 // The main role when the collider is its model's, tagged "Player".
 std::shared_ptr<CMainRole> RoleOf(const stage::SceneNode& other) {
     if (!other.CompareTag("Player")) return nullptr;
-    std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role && role->IsMainRoleObj(&other) ? role : nullptr;
 }
 
@@ -66,7 +66,7 @@ void BuildColliderCtrl::ReadSettings(const stage::SettingsReader& r) { m_nBuildI
 
 void BuildColliderCtrl::OnFrame() {
     if (!ActiveVolume(*this)) return;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer())
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster())
         role->AddBuildName(stage::ComponentRef<BuildColliderCtrl>(this));
 }
 
@@ -84,7 +84,7 @@ void FlyColliderCtrl::ReadSettings(const stage::SettingsReader& r) {
 void FlyColliderCtrl::OnFrame() {
     if (!ActiveVolume(*this)) return;
     if (m_vecPos.y < kMinFlyHeight) m_vecPos.y = kMinFlyHeight;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer())
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster())
         role->AddFlyName(stage::ComponentRef<FlyColliderCtrl>(this));
 }
 
@@ -134,7 +134,7 @@ void TriggerController::Check() {
 
 void TriggerController::OnFrame() {
     if (m_bAutoHide && !m_bCanPass) Check();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (IsIn && role) {
         UIUpdate& update = UIUpdate::Instance();
         if (m_bShowTips || update.NeedMapCollider()) {

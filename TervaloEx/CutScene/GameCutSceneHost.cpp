@@ -7,6 +7,7 @@
 #include "Tervalo/Creatures/CreatureEnums.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
@@ -14,10 +15,7 @@
 
 namespace {
 
-Fight* RunningFight() {
-    const auto& running = CreatureWorld::Slots().runningFight;
-    return running ? running() : nullptr;
-}
+Fight* RunningFight() { return GameState::GetInstance().RunningFight(); }
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
+#include "Tervalo/GameState/GameState.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -155,7 +156,7 @@ void AttackState::DecideDoubleHit(bool bGranted) {
     if (!m_obj) return;
     auto* monster = dynamic_cast<CMonster*>(m_obj.get());
     CCharOtherData* data = OtherData(m_obj.get());
-    const bool bInFight = monster && CreatureWorld::GameState() == kGameStateFight;
+    const bool bInFight = monster && GameState::GetInstance().GetGameState() == kGameStateFight;
     AttackHost& host = AttackHost::Get();
     auto grant = [&] {
         IsDoubleHit = true;

@@ -28,6 +28,7 @@
 #include "Tervalo/Creatures/SkillBullets.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Records/HitPointFeedback.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
@@ -131,7 +132,7 @@ AttackState::HitWork AttackState::MakeHitWork(bool bWithFight) const {
 void AttackState::ResolveLocalHitPoint(HitWork& work, bool bMuchAtt) {
     if (!m_obj) return;
     CBiology& c = *m_obj;
-    Fight* fight = CreatureWorld::Slots().runningFight ? CreatureWorld::Slots().runningFight() : nullptr;
+    Fight* fight = GameState::GetInstance().RunningFight();
     if (!fight) return;
     const bool bDone = RunFormulaStep(m_skill ? m_skill->m_nID : 0, c.m_SkillCastInfo, [&] {
         ApplyPassive(work.bPassiveApplied, work.attackerSkill, work.bNormal, work.mods.get());
@@ -190,7 +191,7 @@ void AttackState::HitAllTargets(HitPointFeedbackParam& hit, const std::shared_pt
         const std::shared_ptr<CFormularData> data = attacker->GetFormularData();
         CCharSkillOther* slot = data && data->m_charother ? data->m_charother->GetCurAttackSkill() : nullptr;
         if (slot && slot->m_nCurActIndex == 0) bHaveCrit = bHaveWard = bHaveMiss = false;
-        const CPhalanx* phalanx = CreatureWorld::Slots().fightPhalanx ? CreatureWorld::Slots().fightPhalanx() : nullptr;
+        const CPhalanx* phalanx = GameState::GetInstance().FightPhalanx();
         std::vector<std::uint64_t> redHit;
         std::vector<std::uint64_t> redDied;
         std::int32_t index = 0;
@@ -387,7 +388,7 @@ void AttackState::OnHitPoint(const HitPointFeedback& hitPoint, CBiology& caster,
     const bool bMuchAtt = m_skill && CSkillTable::IsMuchAtt(objType);
     const std::shared_ptr<CBiology> arrived = target.shared_from_this();
     FillSkillTargets(c, m_skill ? m_skill->m_nID : 0, objType, m_nHitPointIndex, arrived);
-    Fight* fight = CreatureWorld::Slots().runningFight ? CreatureWorld::Slots().runningFight() : nullptr;
+    Fight* fight = GameState::GetInstance().RunningFight();
     const bool bProjectile = m_skillinfo && m_skillinfo->m_eAttackType == eSkillInfo_attackType::eattackType_ZiDan;
     HitWork work = MakeHitWork(bProjectile && fight);
     if (bProjectile && fight) {

@@ -27,6 +27,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Skills/SecretStatusRules.h"
 #include "TervaloUtil/Tables/CSkillPair.h"
@@ -338,7 +339,7 @@ void SecretsOnTargetDeath(CBiology& attacker) {
             AddSecretStatus(attacker, *s, AddArgs{.uMaster = uAttacker, .uAttacker = uAttacker, .bIcons = true});
         }
     }
-    const CPhalanx* phalanx = CreatureWorld::Slots().fightPhalanx ? CreatureWorld::Slots().fightPhalanx() : nullptr;
+    const CPhalanx* phalanx = GameState::GetInstance().FightPhalanx();
     if (!phalanx) return;
     for (const CPhalanx::Member& m : phalanx->Red()) {
         if (!m) continue;
@@ -363,7 +364,7 @@ void AttackState::CheckSecretAddState(std::int32_t nIndex, const std::shared_ptr
         SecretsOnTargetDeath(*attacker);
         return;
     }
-    Fight* fight = CreatureWorld::Slots().runningFight ? CreatureWorld::Slots().runningFight() : nullptr;
+    Fight* fight = GameState::GetInstance().RunningFight();
     if (!fight) return;
     CFormula& formula = fight->Formula();
     if (nIndex < 0 || nIndex >= formula.TotalTarget() || !formula.GetTarget(nIndex)) return;

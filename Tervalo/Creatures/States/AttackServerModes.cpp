@@ -14,6 +14,7 @@
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/Records/SVersifyFightResult.h"
@@ -102,8 +103,7 @@ void AttackState::ShowServerFightSecretStateEffect() {
 
 void AttackState::ShowHitPointServerFightSecretStateEffect() {
     const std::shared_ptr<SVersifyFightDetail> detail = AttackHost::Get().GetFightDetail();
-    const auto& phalanxSlot = CreatureWorld::Slots().fightPhalanx;
-    const CPhalanx* phalanx = phalanxSlot ? phalanxSlot() : nullptr;
+    const CPhalanx* phalanx = GameState::GetInstance().FightPhalanx();
     if (!detail || !phalanx || phalanx->Red().empty()) return;
     for (const CPhalanx::Member& m : phalanx->Red()) {
         if (!m) continue;

@@ -21,6 +21,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CMonsterPair.h"
@@ -35,10 +36,7 @@
 
 namespace {
 
-Fight* RunningFight() {
-    const auto& slot = CreatureWorld::Slots().runningFight;
-    return slot ? slot() : nullptr;
-}
+Fight* RunningFight() { return GameState::GetInstance().RunningFight(); }
 
 std::shared_ptr<const CSkillPair> SkillRow(std::int64_t lSkillID) {
     const auto& skills = CSkillTable::Instance();

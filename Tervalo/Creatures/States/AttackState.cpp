@@ -25,6 +25,7 @@
 #include "Tervalo/Creatures/States/GuideState.h"
 #include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CSkillInfoPair.h"
@@ -324,8 +325,7 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
             fixed = m_attacktarget;
         }
         FillSkillTargets(c, m_skill ? m_skill->m_nID : 0, objType, m_nHitPointIndex, fixed);
-        const auto& fightSlot = CreatureWorld::Slots().runningFight;
-        Fight* fight = fightSlot ? fightSlot() : nullptr;
+        Fight* fight = GameState::GetInstance().RunningFight();
         // The skill's value is offered to the attributes without an
         // attribute block here, which changes nothing; the bullet path applies it.
         HitWork work = MakeHitWork(fight != nullptr);
@@ -460,7 +460,7 @@ bool AttackState::PermitCommand(float /*fTime*/, StateID toState) {
         }
         if (toState == StateID_Die && IsFightMonster(c)) {
             const CreatureWorld& w = CreatureWorld::Slots();
-            if (w.isFightPaused && w.isFightPaused() && w.resetTimeManger) w.resetTimeManger(false);
+            if (GameState::GetInstance().IsFightPaused() && w.resetTimeManger) w.resetTimeManger(false);
             if (c.FastSecondAttack()) c.SetFastPlaySpeed(0.0f);
         }
     }

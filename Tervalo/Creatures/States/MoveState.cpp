@@ -11,6 +11,7 @@
 #include "Tervalo/Creatures/States/MovementStates.h"
 #include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -256,7 +257,7 @@ bool MoveState::PermitCommand(float /*fTime*/, StateID to) {
     LeaveCleanUp(to);
     if (to == StateID_Die && c.IsBaseMonster()) {
         const CreatureWorld& w = CreatureWorld::Slots();
-        if (w.isFightPaused && w.isFightPaused() && w.resetTimeManger) w.resetTimeManger(false);
+        if (GameState::GetInstance().IsFightPaused() && w.resetTimeManger) w.resetTimeManger(false);
         if (c.FastSecondAttack()) c.SetFastPlaySpeed(0.0f);
     }
     const bool bBlocked = IsBlockedUnder(c.GetPos());

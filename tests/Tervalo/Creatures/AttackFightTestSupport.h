@@ -24,6 +24,7 @@
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
@@ -130,9 +131,8 @@ protected:
         monsterHost = std::make_shared<FightMonsterHost>();
         monsterHost->fight = &fight;
         CMonster::SetHost(monsterHost);
-        CreatureWorld::Slots().gameState = [] { return kFightState; };
-        CreatureWorld::Slots().runningFight = [this] { return &fight; };
-        CreatureWorld::Slots().fightPhalanx = [this]() -> const CPhalanx* { return &fight.Phalanx(); };
+        GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(kFightState));
+        GameState::GetInstance().SetRunningFight(&fight);
         fight.Reset();
         fight.Phalanx().SetTitle({3.0f, 3.0f});
     }

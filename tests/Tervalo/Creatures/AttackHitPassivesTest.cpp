@@ -25,6 +25,7 @@
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Creatures/States/CreatureStates.h"
+#include "Tervalo/GameState/GameState.h"
 #include "TervaloUtil/Tables/CCharModulusTableFixture.h"
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
@@ -127,7 +128,7 @@ protected:
                                                                     {"m_fWeaponMod", "1"}})});
         rolls = std::make_shared<PassiveRollsHost>();
         AttackHost::Set(rolls);
-        CreatureWorld::Slots().runningFight = [this] { return &fight; };
+        GameState::GetInstance().SetRunningFight(&fight);
         CreatureWorld::Slots().findBiology = [](std::uint64_t id) -> std::shared_ptr<CBiology> {
             return GameMonsterMgr::GetInstance().Get(id);
         };

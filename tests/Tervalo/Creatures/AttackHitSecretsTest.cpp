@@ -12,6 +12,7 @@
 #include "ImitatorLib/HitPointFeedbackParam.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
@@ -35,8 +36,7 @@ class AttackHitSecretsTest : public AttackSecretsTest {
 protected:
     void SetUp() override {
         AttackSecretsTest::SetUp();
-        CreatureWorld::Slots().runningFight = [this] { return &fight; };
-        CreatureWorld::Slots().fightPhalanx = [this]() -> const CPhalanx* { return &phalanx; };
+        GameState::GetInstance().SetRunningFight(&fight);
         fight.Formula().AddTarget(target->GetFormularData());
     }
     void TearDown() override {
@@ -71,7 +71,7 @@ protected:
     void Status() { state->ProcessStatus(target, attacker); }
 
     Fight fight;
-    CPhalanx phalanx;
+    CPhalanx& phalanx = fight.Phalanx();
     bool crit = false, ward = false, miss = false;
 };
 
@@ -113,7 +113,7 @@ TEST_F(AttackHitSecretsTest, TheFlagsGatherTheFirstOfCriticalParryAndMissOverThe
     // A counter past the formula's targets, or no fight, sets nothing.
     crit = ward = false;
     Hit(2);
-    CreatureWorld::Slots().runningFight = nullptr;
+    GameState::GetInstance().SetRunningFight(nullptr);
     Hit(0);
     EXPECT_FALSE(crit || ward);
 }

@@ -19,6 +19,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/GameState/GameState.h"
 #include "TervaloUtil/Records/HitPointFeedback.h"
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
@@ -85,7 +86,7 @@ protected:
               {"m_strHitPointFeedback0", feedback}}});
         host = std::make_shared<ResultsHost>();
         AttackHost::Set(host);
-        CreatureWorld::Slots().runningFight = [this] { return &fight; };
+        GameState::GetInstance().SetRunningFight(&fight);
         role = std::make_shared<CMainRole>(1001);
         role->IsOpenServerFight(true);
         CMainRole::SetHost(std::make_shared<ServerFightRoleHost>());
@@ -97,6 +98,7 @@ protected:
         AttackHost::Set(nullptr);
         CMainRole::SetHost(nullptr);
         CreatureWorld::ResetToDefaults();
+        GameState::ResetInstance();
         CSkillTable::ResetStatics();
         CSkillInfoTable::ResetStatics();
         CSkillSecretTable::ResetStatics();
@@ -218,7 +220,8 @@ TEST_F(AttackHitShowTest, ATeamSecretFiresForTheOtherRedMembersOncePerHitPoint) 
     second->data->m_charother->m_nDogSkillSecretLv = 1;
     third->data->m_charother->m_nDefSkillSecretID = 3;  // a team-death secret: nobody died
     third->data->m_charother->m_nDefSkillSecretLv = 1;
-    CPhalanx phalanx;
+    Fight fight;
+    CPhalanx& phalanx = fight.Phalanx();
     for (std::uint64_t id : {20u, 21u, 22u}) {
         auto m = std::make_shared<CPhalanx::CMember>();
         m->m_nOnlyID = id;
@@ -226,7 +229,7 @@ TEST_F(AttackHitShowTest, ATeamSecretFiresForTheOtherRedMembersOncePerHitPoint) 
         m->m_vecPhalanxPoint = {0.0f, static_cast<float>(id - 20)};
         phalanx.AddMember(m);
     }
-    CreatureWorld::Slots().fightPhalanx = [&phalanx]() -> const CPhalanx* { return &phalanx; };
+    GameState::GetInstance().SetRunningFight(&fight);
     std::map<std::uint64_t, std::shared_ptr<CBiology>> found{{20, target}, {21, second}, {22, third}};
     CreatureWorld::Slots().findBiology = [&found](std::uint64_t id) -> std::shared_ptr<CBiology> {
         const auto it = found.find(id);
@@ -270,7 +273,7 @@ TEST_F(AttackHitShowTest, AProjectileIsComputedWhenItsBulletArrivesNotAtTheHitPo
     AttackHost::Set(verify);
     CreatureWorld::Slots().findMainRole = nullptr;  // a local fight
     Fight fight;
-    CreatureWorld::Slots().runningFight = [&fight]() { return &fight; };
+    GameState::GetInstance().SetRunningFight(&fight);
     auto s = Cast(kBullet);
     ASSERT_NE(s, nullptr);
     Raise("HitPoint1");
@@ -292,7 +295,7 @@ TEST_F(AttackHitShowTest, TheLocalPathComputesWithTheFightFormulasAndAMalformedT
     AttackHost::Set(verify);
     CreatureWorld::Slots().findMainRole = nullptr;  // a local fight
     Fight fight;
-    CreatureWorld::Slots().runningFight = [&fight]() { return &fight; };
+    GameState::GetInstance().SetRunningFight(&fight);
     stage::LogCapture logs;
     auto s = Cast(kSingle);
     ASSERT_NE(s, nullptr);

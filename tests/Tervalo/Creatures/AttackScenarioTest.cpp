@@ -35,6 +35,7 @@
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Creatures/States/CreatureStates.h"
+#include "Tervalo/GameState/GameState.h"
 #include "TervaloUtil/Tables/CCharModulusTableFixture.h"
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
@@ -116,7 +117,7 @@ protected:
         CMonster::SetHost(host);
         verified = std::make_shared<VerifiedHitsHost>();
         AttackHost::Set(verified);
-        CreatureWorld::Slots().runningFight = [this] { return &fight; };
+        GameState::GetInstance().SetRunningFight(&fight);
         CreatureWorld::Slots().findBiology = [](std::uint64_t id) -> std::shared_ptr<CBiology> {
             return GameMonsterMgr::GetInstance().Get(id);
         };
@@ -298,7 +299,7 @@ TEST_F(AttackScenarioTest, AHeroAndAMonsterFightItOutThroughTheRealAttackState) 
     harness.Add({kRed, eCamp_Red, 0, 1.0f, red->m_formulardata, skill, {}, {}});
     harness.Add({kBlue, eCamp_Bule, 0, 1.5f, blue->m_formulardata, skill, {}, {}});
     fighters->fight = &harness.Engine();
-    CreatureWorld::Slots().runningFight = [&harness] { return &harness.Engine(); };
+    GameState::GetInstance().SetRunningFight(&harness.Engine());
     CreatureWorld::Slots().resetTimeManger = [&harness](bool bHero) {
         harness.Engine().ResetTimeManger(bHero);
         harness.Engine().ResetTurnBased(bHero);

@@ -17,6 +17,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
@@ -94,10 +95,10 @@ protected:
                   passive(kFast, "LianJi", "1.5"), passive(kChain, "ShangDianLian", "0.7")}));
         values = std::make_shared<SkillValuesHost>();
         AttackHost::Set(values);
-        CreatureWorld::Slots().runningFight = [this] { return &fight; };
+        GameState::GetInstance().SetRunningFight(&fight);
     }
     void TearDown() override {
-        CreatureWorld::Slots().runningFight = nullptr;
+        GameState::GetInstance().SetRunningFight(nullptr);
         AttackHost::Set(nullptr);
         CSkillTable::ResetStatics();
         CSpecialPassiveTable::ResetStatics();

@@ -17,6 +17,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/GameState/GameState.h"
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
@@ -95,11 +96,12 @@ protected:
                   info(kManyTargets, "1", kFeedback)}));
         host = std::make_shared<RecordingAttackHost>();
         AttackHost::Set(host);
-        CreatureWorld::Slots().runningFight = [this] { return &fight; };
+        GameState::GetInstance().SetRunningFight(&fight);
     }
     void TearDown() override {
         AttackHost::Set(nullptr);
         CreatureWorld::ResetToDefaults();
+        GameState::ResetInstance();
         CSkillTable::ResetStatics();
         CSkillInfoTable::ResetStatics();
         StatesTest::TearDown();
@@ -350,14 +352,12 @@ TEST_F(AttackStateTest, AMonstersStrikeEndsItsAttackAndTheInterruptionRunsFirst)
 
 TEST_F(AttackStateTest, AFightMonstersDeathResetsAPausedTimeLine) {
     std::vector<bool> resets;
-    bool paused = false;
-    CreatureWorld::Slots().isFightPaused = [&paused] { return paused; };
     CreatureWorld::Slots().resetTimeManger = [&resets](bool b) { resets.push_back(b); };
     auto c = Attacker();
     auto s = Cast(c, kOnce, 0.0f);
     EXPECT_TRUE(s->PermitCommand(0.1f, StateID_Die));
     EXPECT_TRUE(resets.empty());
-    paused = true;
+    fight.StartPause(false);
     auto s2 = Cast(Attacker(14), kOnce, 0.0f);
     EXPECT_TRUE(s2->PermitCommand(0.1f, StateID_Die));
     EXPECT_EQ(resets, (std::vector<bool>{false}));

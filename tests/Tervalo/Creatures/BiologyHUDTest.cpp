@@ -25,7 +25,9 @@
 #include "Tervalo/Creatures/UISceneCreatureChatCtrl.h"
 #include "Tervalo/Creatures/UISceneCreatureNameCtrl.h"
 #include "Tervalo/Creatures/UISceneCreatureStateCtrl.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 #include "tests/Tervalo/Creatures/PlateTemplateSupport.h"
@@ -41,6 +43,7 @@ protected:
         LogicFixture::SetUp();
         BiologyHUDLogic::ResetStatics();
         CreatureWorld::ResetToDefaults();
+        GameState::ResetInstance();
         GlobleConfig::ResetToDefaults();
         auto atlas = std::make_shared<stage::SpriteAtlas>("CreatureHUD");
         for (const char* n : {"buff", "poison", "hp_bg", "hp_fg", "bubble"}) {
@@ -52,6 +55,8 @@ protected:
     void TearDown() override {
         BiologyHUDLogic::ResetStatics();
         CreatureWorld::ResetToDefaults();
+        GameState::ResetInstance();
+        CommonXML::ResetInstance();
         GlobleConfig::ResetToDefaults();
         LogicFixture::TearDown();
     }
@@ -173,23 +178,25 @@ TEST_F(CreaturePlateTest, Titles) {
 TEST_F(CreaturePlateTest, HeightOfTheNamePartsByGameState) {
     auto p = BiologyHUDLogic::CreateBiologyHUD();
     stage::SceneNode* nameParent = Name(p).m_nameParent.Get();
-    std::int32_t state = 8;  // the fight state
-    CreatureWorld::Slots().gameState = [&state] { return state; };
+    GameState::eGameState& state = GameState::GetInstance().m_eGameState;
+    state = GameState::eFight;
     p->UpdateShowPos();
     EXPECT_FLOAT_EQ(nameParent->GetPlacement().LocalPosition().y, 20.0f);
-    state = 5;
+    state = GameState::eGame;
     p->UpdateShowPos();
     EXPECT_FLOAT_EQ(nameParent->GetPlacement().LocalPosition().y, 100.0f) << "no main camera";
     stage::SceneNode* cam = stage::World::GetInstance().CreateNode("cam");
     cam->SetTag(stage::CameraView::kMainCameraTag);
     cam->AddComponent<stage::CameraView>()->SetOrthographicSize(12.0f);
-    for (const std::int32_t s : {5, 7, 10, 11}) {
+    for (const GameState::eGameState s : {GameState::eGame, GameState::eProbe, GameState::eTreasureHouse, GameState::ePetProbe}) {
         state = s;
         p->UpdateShowPos();
         EXPECT_FLOAT_EQ(nameParent->GetPlacement().LocalPosition().y, 95.0f) << s;
     }
-    state = 8;
-    CreatureWorld::Slots().isInManWang = [] { return true; };
+    state = GameState::eFight;
+    CommonXML::Instance().m_nStartMapID = 30;
+    CommonXML::Instance().m_nEndMapID = 40;
+    GameState::GetInstance().SetCurMapID(31);
     p->UpdateShowPos();
     EXPECT_FLOAT_EQ(nameParent->GetPlacement().LocalPosition().y, 95.0f) << "a ManWang map";
     p->InverseSilder(true, true);

@@ -4,8 +4,10 @@
 
 #include <limits>
 
+#include "Fight/Fight.h"
 #include "HaldenEngine/Scene/AStar.h"
 #include "Stage/nav/PathFollower.h"
+#include "Tervalo/GameState/GameState.h"
 
 namespace crttest {
 namespace {
@@ -68,9 +70,10 @@ TEST_F(MoveTest, FailedPointerSearchOfAMonsterInAPausedFight) {
     // A point the grid search cannot take fails it.
     const float nan = std::numeric_limits<float>::quiet_NaN();
     auto c = OnModel(82, "[]");
-    bool paused = true;
+    Fight fight;
+    fight.StartPause(false);
+    GameState::GetInstance().SetRunningFight(&fight);
     std::vector<bool> resets;
-    CreatureWorld::Slots().isFightPaused = [&paused] { return paused; };
     CreatureWorld::Slots().resetTimeManger = [&resets](bool b) { resets.push_back(b); };
     c->secondAttack = true;
     c->MoveToPos(nan, 5.0f, eCM_mouse, -1, nullptr, false);
@@ -78,7 +81,7 @@ TEST_F(MoveTest, FailedPointerSearchOfAMonsterInAPausedFight) {
     EXPECT_EQ(resets, std::vector<bool>{false});
     EXPECT_EQ(c->fastSpeeds, std::vector<float>{0.0f});
     EXPECT_FALSE(c->CurState());
-    paused = false;
+    fight.ResetTimeManger(false);
     c->MoveToPos(nan, 5.0f, eCM_mouse, -1, nullptr, false);
     EXPECT_EQ(resets.size(), 1u);
     EXPECT_EQ(c->fastSpeeds.size(), 2u);
@@ -116,12 +119,12 @@ TEST_F(MoveTest, TurnThenMoveStages) {
     auto a = OnModel(85, "[]", 12);
     NextFrame();
     a->PushCommand(StateID_Attack);
-    CreatureWorld::Slots().gameState = [] { return 8; };
+    GameState::GetInstance().SetGameState(GameState::eFight);
     NextFrame();
     a->SetMoveTo(1.0f, 9.0f, true);
     EXPECT_EQ(a->GetAttackStage(), eAttackStage_WaitAttackEnd);
     EXPECT_FALSE(a->CurState()->m_command);
-    CreatureWorld::Slots().gameState = [] { return 5; };
+    GameState::GetInstance().SetGameState(GameState::eGame);
     a->SetMoveTo(1.0f, 9.0f, true);
     ASSERT_TRUE(a->CurState()->m_command);
     EXPECT_EQ(a->CurState()->m_command->m_StateID(), StateID_Move);

@@ -8,6 +8,7 @@
 #include "Stage/scene/World.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 
 namespace crttest {
 namespace {
@@ -26,7 +27,7 @@ protected:
     void SetUp() override {
         CreatureTest::SetUp();
         GameData::ResetInstance();
-        CreatureWorld::Slots().gameState = [this] { return state; };
+        state = GameState::eGame;
     }
     void TearDown() override {
         GameData::ResetInstance();
@@ -64,7 +65,8 @@ protected:
     }
     static bool Shown(const std::shared_ptr<CBiology>& c) { return c->m_NameModule->GetRootObj()->ActiveSelf(); }
 
-    std::int32_t state = GameMain::eGame;
+    // The shared game state the plates read.
+    GameState::eGameState& state = GameState::GetInstance().m_eGameState;
 };
 
 TEST_F(PlateTest, WorldToUIGoesThroughTheScreenOfTheMainCamera) {
@@ -145,7 +147,7 @@ TEST_F(PlateTest, APerspectiveUIHangsThePlateOnTheModelTurnedLikeTheCamera) {
 TEST_F(PlateTest, WhoShowsAPlate) {
     struct Case {
         tEntity_Class kind;
-        std::int32_t state;
+        GameState::eGameState state;
         float depth;
         bool dead;
         bool hidden;

@@ -12,6 +12,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
+#include "Tervalo/GameState/GameState.h"
 #include "tests/Tervalo/World/LookupEffectWorld.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -103,7 +104,7 @@ protected:
         CSkillTable::m_instance = std::static_pointer_cast<CSkillTable>(CSkillTable::CreateTable());
         CSkillTable::LoadEnumType();
         FighterHost::Set(host);
-        CreatureWorld::Slots().runningFight = [this] { return &fight; };
+        GameState::GetInstance().SetRunningFight(&fight);
     }
     void TearDown() override {
         for (const auto& m : monsters) m->Destroy();

@@ -3,9 +3,12 @@
 #include "CreatureTestSupport.h"
 
 #include "Fight/CPhalanx.h"
+#include "Fight/Fight.h"
 #include "Stage/runtime/ListSort.h"
 #include "Tervalo/Creatures/CBiologyRecords.h"
 #include "Tervalo/Creatures/CSkillInfoRow.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Input/GamePointMgr.h"
 
 namespace crttest {
 namespace {
@@ -35,13 +38,14 @@ TEST_F(TargetsTest, SingleSkillsTakeTheCurrentTargetWholeSidesThePhalanx) {
     auto blue1 = At(4, 21, 3, 0);
     auto blue2 = At(5, 22, 4, 0);
     auto red = At(6, 31, 5, 0);
-    CPhalanx phalanx;
+    Fight fight;
+    CPhalanx& phalanx = fight.Phalanx();
     phalanx.SetTitle({3.0f, 3.0f});
     Member(phalanx, 21, eCamp_Bule, 0, 0);
     Member(phalanx, 22, eCamp_Bule, 0, 1);
     Member(phalanx, 99999, eCamp_Bule, 1, 1);  // not in the world: skipped
     Member(phalanx, 31, eCamp_Red, 0, 0);
-    CreatureWorld::Slots().fightPhalanx = [&]() -> const CPhalanx* { return &phalanx; };
+    GameState::GetInstance().SetRunningFight(&fight);
 
     // One enemy with a current target: the given one is ignored.
     self->SetTarget(current);
@@ -69,7 +73,7 @@ TEST_F(TargetsTest, SingleSkillsTakeTheCurrentTargetWholeSidesThePhalanx) {
     self->FillTargets(eSkilObjectType_DiFangDanTi, row, 0, 0, 0, 0, given);
     self->FillTargets(eSkilObjectType_DiFangDanTi, nullptr, 0, 0, 0, 0, given);
     EXPECT_EQ(self->Targets().size(), 1u) << "without a row nothing changes";
-    CreatureWorld::Slots().fightPhalanx = nullptr;
+    GameState::GetInstance().SetRunningFight(nullptr);
     self->FillTargets(eSkilObjectType_DiFangQuanTi, row, 0, 0, 0, 0, nullptr);
     EXPECT_TRUE(self->Targets().empty());
     // One ally without a current target and without a given one: nothing.
@@ -83,11 +87,12 @@ TEST_F(TargetsTest, MainRoleWholeOwnSideIsBlueAndAMissingFightDataListIsLogged) 
     all.push_back(role);
     auto blue = At(4, 21, 3, 0);
     At(5, 31, 4, 0);
-    CPhalanx phalanx;
+    Fight fight;
+    CPhalanx& phalanx = fight.Phalanx();
     phalanx.SetTitle({3.0f, 3.0f});
     Member(phalanx, 21, eCamp_Bule, 0, 0);
     Member(phalanx, 31, eCamp_Red, 0, 0);
-    CreatureWorld::Slots().fightPhalanx = [&]() -> const CPhalanx* { return &phalanx; };
+    GameState::GetInstance().SetRunningFight(&fight);
     role->m_Targets_FormularData.reset();
     stage::LogCapture logs;
     role->FillTargets(eSkilObjectType_WoFangQuanTi, row, 0, 0, 0, 0, nullptr);
@@ -114,22 +119,19 @@ TEST_F(TargetsTest, SettingTheTargetTurnsThePushDirectionAndFeedsThePointer) {
 
     auto role = std::make_shared<MainRoleCreature>(1001);
     all.push_back(role);
-    CBiology::Ptr pointer;
-    int sets = 0;
-    CreatureWorld::Slots().pointerTarget = [&]() { return pointer; };
-    CreatureWorld::Slots().setPointerTarget = [&](const CBiology::Ptr& t) {
-        pointer = t;
-        ++sets;
-    };
+    GamePointMgr& pointer = GamePointMgr::GetInstance();
     role->SetTarget(other);
-    EXPECT_EQ(pointer, other);
+    EXPECT_EQ(pointer.s_TargetBiology(), other);
     role->SetTarget(nullptr);
-    pointer = self;
+    EXPECT_EQ(pointer.s_TargetBiology(), nullptr);
+    pointer.s_TargetBiology(self);
     role->SetTarget(self);
-    EXPECT_EQ(sets, 2) << "set only when it differs";
+    EXPECT_EQ(pointer.s_TargetBiology(), self);
     self->SetTarget(nullptr);
-    EXPECT_EQ(sets, 2) << "only the main role's target feeds the pointer";
+    EXPECT_EQ(pointer.s_TargetBiology(), self) << "only the main role's target feeds the pointer";
+    GamePointMgr::ResetInstance();
     CreatureWorld::ResetToDefaults();
+    GameState::ResetInstance();
 }
 
 TEST_F(TargetsTest, SelectionAndNearestSearches) {

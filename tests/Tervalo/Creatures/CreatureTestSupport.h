@@ -23,6 +23,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -152,6 +153,7 @@ protected:
         DynamicEntityTest::SetUp();
         ObjectState::ResetToDefaults();
         CreatureWorld::ResetToDefaults();
+        GameState::ResetInstance();
         GlobleConfig::ResetToDefaults();
         CommonXML::ResetInstance();
         for (StateID id : {StateID_Idle, StateID_Stand, StateID_Move, StateID_Auto, StateID_Attack, StateID_Strike,
@@ -169,6 +171,7 @@ protected:
         manager.creatures.clear();
         ObjectState::ResetToDefaults();
         CreatureWorld::ResetToDefaults();
+        GameState::ResetInstance();
         GlobleConfig::ResetToDefaults();
         DynamicEntityTest::TearDown();
     }

@@ -321,12 +321,15 @@ TEST_F(GameHUDTest, AFollowingDisplayHidesWhileItsCreatureIsOffScreen) {
         EXPECT_TRUE(hud->m_IsVisible);
         EXPECT_TRUE(panel->ActiveSelf());
     }
-    // A display whose creature has gone stays where it was.
+    // A display whose creature the world no longer finds stays where it was;
+    // the creature's end takes its displays with it.
     const stage::Vector3 last = hud->Node()->GetPlacement().WorldPosition();
-    creatures[11]->Destroy();
+    const auto gone = creatures[11];
     creatures.erase(11);
     fx.Step();
     EXPECT_EQ(hud->Node()->GetPlacement().WorldPosition(), last);
+    gone->Destroy();
+    EXPECT_EQ(mgr->FindHUD(11), nullptr);
 }
 
 TEST_F(GameHUDTest, LevelUpAndFightEffectWordsFloatAsSingleSprites) {

@@ -7,6 +7,7 @@
 
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Creatures/States/PickWorld.h"
+#include "Tervalo/GameState/GameState.h"
 
 namespace crttest {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(GroundItemsTest, TheLatchHoldsForOneApproach) {
         EXPECT_EQ(ground->dels.size(), picks) << "at x " << x;
     }
     // A dead main role (in a fight a player can die) neither picks nor lets go.
-    CreatureWorld::Slots().gameState = [] { return 8; };
+    GameState::GetInstance().SetGameState(GameState::eFight);
     ASSERT_TRUE(role->IsDied());
     for (float x : {2.5f, 1.5f}) {
         role->SetPos(x, 0.0f, 0.0f);

@@ -17,6 +17,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/GroundItemHost.h"
 #include "Tervalo/GameFlow/ShowId.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -82,7 +83,7 @@ protected:
         GroundItemHostSlot::Set(ground);
         CreatureWorld& w = CreatureWorld::Slots();
         // The main town: a player never dies there.
-        w.gameState = [] { return 5; };
+        GameState::GetInstance().SetGameState(GameState::eGame);
         w.findMainRole = []() -> std::shared_ptr<CBiology> { return GamePlayerMgr::GetInstance().GetMaster(); };
         w.findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> {
             if (auto item = GameItemMgr::GetInstance().Get(id)) return item;

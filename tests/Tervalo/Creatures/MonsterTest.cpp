@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "Fight/CPhalanx.h"
+#include "Fight/Fight.h"
 #include "HaldenEngine/Animation/AnimationAction.h"
 #include "Stage/nav/PathFollower.h"
 #include "Stage/scene/SceneNode.h"
@@ -15,6 +16,7 @@
 #include "Tervalo/Creatures/CSkillInfoRow.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Creatures/UISceneCreatureNameCtrl.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
 #include "tests/Tervalo/World/LookupEffectWorld.h"
@@ -464,18 +466,20 @@ TEST_F(MonsterTest, AnAttackingMonsterTakesNoStrikeOrDodgeAndASideIsNoTarget) {
     m->DoDodge();
     EXPECT_EQ(Commanded(*m), StateID_Dodge);
 
-    CPhalanx phalanx = Sides({81, 82}, {83});
+    Fight fight;
+    fight.Phalanx() = Sides({81, 82}, {83});
     auto ally = Monster(82);
     auto enemy = Monster(83);
     EXPECT_FALSE(m->IsInValidAttackTarget(ally));
-    CreatureWorld::Slots().fightPhalanx = [&phalanx] { return &phalanx; };
+    GameState::GetInstance().SetRunningFight(&fight);
     EXPECT_TRUE(m->IsInValidAttackTarget(ally));
     EXPECT_FALSE(m->IsInValidAttackTarget(enemy));
 }
 
 TEST_F(MonsterTest, ARedMonsterFillsWholeEnemySideSkillsFromTheBlueMembersAndPlaysItsHerosAction) {
-    CPhalanx phalanx = Sides({91}, {92, 93});
-    CreatureWorld::Slots().fightPhalanx = [&phalanx] { return &phalanx; };
+    Fight fight;
+    fight.Phalanx() = Sides({91}, {92, 93});
+    GameState::GetInstance().SetRunningFight(&fight);
     CreatureWorld::Slots().findBiology = [](std::uint64_t id) { return GameMonsterMgr::GetInstance().Get(id); };
     auto red = Monster(91);
     red->HeroMonsterID(5);

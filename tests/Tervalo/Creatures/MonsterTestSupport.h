@@ -19,6 +19,7 @@
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/PlayerHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/World/SceneItemPoint.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -192,7 +193,7 @@ protected:
     }
 
     static void State(std::int32_t state) {
-        CreatureWorld::Slots().gameState = [state] { return state; };
+        GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(state));
     }
     // The high-resolution clock at ms milliseconds.
     static void ClockAt(std::int64_t ms) {

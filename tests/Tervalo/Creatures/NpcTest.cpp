@@ -427,15 +427,10 @@ TEST_F(NpcTest, NamesAndThePlateRule) {
     EXPECT_EQ(gate->GetName(), "Gate");
     EXPECT_EQ(cave->GetName(), "Hidden Valley") << "an entrance takes its hidden map's name";
 
-    CNpc::InstallWorldSlots();
-    const auto& shows = CreatureWorld::Slots().npcShowsName;
-    ASSERT_TRUE(shows);
-    EXPECT_TRUE(shows(*elder));
-    EXPECT_FALSE(shows(*gate));
-    EXPECT_TRUE(shows(*cave));
-    EXPECT_FALSE(shows(*ghost)) << "no row, no name";
-    auto other = Creature(931);
-    EXPECT_TRUE(shows(*other));
+    EXPECT_TRUE(elder->IsShowName());
+    EXPECT_FALSE(gate->IsShowName());
+    EXPECT_TRUE(cave->IsShowName());
+    EXPECT_FALSE(ghost->IsShowName()) << "no row, no name";
 }
 
 TEST_F(NpcTest, ThePhotoCopyTakesItsStandActionOnceAndIsDeleted) {

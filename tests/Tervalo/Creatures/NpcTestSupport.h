@@ -18,6 +18,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/ShowId.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -179,7 +180,7 @@ protected:
         CreatureTest::TearDown();
     }
     static void State(std::int32_t state) {
-        CreatureWorld::Slots().gameState = [state] { return state; };
+        GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(state));
     }
 
     // An NPC of the row set up on its model, at the place once the model has loaded.

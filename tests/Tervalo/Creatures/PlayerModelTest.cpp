@@ -6,6 +6,7 @@
 #include "CreatureTestSupport.h"
 
 #include "Fight/CPhalanx.h"
+#include "Fight/Fight.h"
 #include "HaldenEngine/Entity/BoneEntity.h"
 #include "HaldenEngine/Entity/BoneEntityFactory.h"
 #include "HaldenEngine/Entity/CombineEntityFactory.h"
@@ -18,6 +19,7 @@
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/PlayerHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
@@ -87,7 +89,7 @@ protected:
         CreatureTest::TearDown();
     }
     static void State(std::int32_t state) {
-        CreatureWorld::Slots().gameState = [state] { return state; };
+        GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(state));
     }
     std::shared_ptr<CPlayer> Player(std::uint64_t uid) {
         auto p = GamePlayerMgr::GetInstance().Create(tEntity_Class_Player, uid, 0);
@@ -379,14 +381,15 @@ TEST_F(PlayerModelTest, FightQuestionsAskTheRunningFight) {
     EXPECT_EQ(other->CurState()->m_StateID(), StateID_BattleIng);
 
     EXPECT_FALSE(other->IsInValidAttackTarget(avatar));
-    CPhalanx phalanx;
+    Fight fight;
+    CPhalanx& phalanx = fight.Phalanx();
     phalanx.SetTitle({3.0f, 3.0f});
     auto red = std::make_shared<CPhalanx::CMember>();
     red->m_nOnlyID = CPlayer::kAvatarUid;
     red->m_eFlag = eCamp_Red;
     phalanx.AddMember(red);
     ASSERT_TRUE(phalanx.IsRed(CPlayer::kAvatarUid));
-    CreatureWorld::Slots().fightPhalanx = [&phalanx]() -> const CPhalanx* { return &phalanx; };
+    GameState::GetInstance().SetRunningFight(&fight);
     EXPECT_TRUE(other->IsInValidAttackTarget(avatar));
     EXPECT_FALSE(avatar->IsInValidAttackTarget(other));
 }

@@ -17,6 +17,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameState.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ class PlayerSeeDamageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CreatureWorld::ResetToDefaults();
+        GameState::ResetInstance();
         CColor_Configure::ResetInstance();
         CColor_Configure::Instance().LoadXML(stage::NullableString(
             "<Color><configure id=\"33\" color=\"255,200,0,0\"/><configure id=\"36\" color=\"255,0,200,0\"/></Color>"));
@@ -55,7 +57,7 @@ protected:
         player->m_formulardata->m_charattr = std::make_shared<CCharAttr>();
         player->SetMaxHp(1000);
         player->SetHp(1000);
-        CreatureWorld::Slots().gameState = [] { return kFight; };
+        GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(kFight));
         CreatureWorld::Slots().findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> {
             if (id == kPetUid) return pet;
             if (id == kMonsterUid) return monster;
@@ -65,6 +67,7 @@ protected:
     void TearDown() override {
         for (const auto& c : {pet, monster, player}) c->Destroy();
         CreatureWorld::ResetToDefaults();
+        GameState::ResetInstance();
         CColor_Configure::ResetInstance();
         GameData::ResetInstance();
     }

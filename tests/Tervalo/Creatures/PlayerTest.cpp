@@ -12,6 +12,7 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -24,6 +25,7 @@ class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CreatureWorld::ResetToDefaults();
+        GameState::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GamePlayerMgr::ResetInstance();
@@ -32,9 +34,10 @@ protected:
         GamePlayerMgr::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
         CreatureWorld::ResetToDefaults();
+        GameState::ResetInstance();
     }
     static void State(std::int32_t state) {
-        CreatureWorld::Slots().gameState = [state] { return state; };
+        GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(state));
     }
     static std::shared_ptr<CPlayer> WithFightValues(std::int32_t maxHp) {
         auto player = std::make_shared<CPlayer>(tEntity_Class_Player, 5);

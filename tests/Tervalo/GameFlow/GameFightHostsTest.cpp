@@ -29,6 +29,7 @@
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
@@ -81,7 +82,7 @@ TEST_F(GameFightHostsTest, TheMonstersTheCreaturesAndTheMapFightsSeeTheHubsOneFi
     ASSERT_NE(core, nullptr);
     Fight& fight = core->Engine();
     EXPECT_EQ(Running(), &fight);
-    EXPECT_EQ(CreatureWorld::Slots().runningFight(), &fight);
+    EXPECT_EQ(GameState::GetInstance().RunningFight(), &fight);
 
     fight.SetEndFlag(eWinOrLos_Win);
     EXPECT_EQ(fights.FightEndFlag(), eWinOrLos_Win);

@@ -46,6 +46,7 @@
 #include "Tervalo/Messages/Msg_S_C_AckBossBox.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
@@ -177,14 +178,13 @@ TEST_F(GameServicesTest, AlwaysSkinTurnsTheAlternateModeOn) {
     EXPECT_FALSE(LogicCommon::m_bVerifyResource);
 }
 
-TEST_F(GameServicesTest, TheCreatureBaseAsksTheGameItsStateAndTheFightsPause) {
+TEST_F(GameServicesTest, TheCreatureBaseReadsTheGamesStateAndTheFightsPause) {
     GameMain::GetInstance().SetGameState(GameMain::eProbe);
-    EXPECT_EQ(CreatureWorld::GameState(), GameMain::eProbe);
-    ASSERT_TRUE(CreatureWorld::Slots().isFightPaused);
-    EXPECT_FALSE(CreatureWorld::Slots().isFightPaused()) << "no battle core, nothing paused";
-    ASSERT_TRUE(CreatureWorld::Slots().fightPhalanx);
-    EXPECT_EQ(CreatureWorld::Slots().fightPhalanx(), nullptr);
-    EXPECT_TRUE(CreatureWorld::Slots().npcShowsName) << "the NPCs' plate rule";
+    EXPECT_EQ(GameState::GetInstance().GetGameState(), GameMain::eProbe);
+    GameMain::GetInstance().SwitchGameState(GameMain::eGame);
+    EXPECT_EQ(GameState::GetInstance().GetGameState(), GameMain::eGame) << "a switch is what the features read";
+    EXPECT_FALSE(GameState::GetInstance().IsFightPaused()) << "no battle core, nothing paused";
+    EXPECT_EQ(GameState::GetInstance().FightPhalanx(), nullptr);
 }
 
 TEST_F(GameServicesTest, TheMainRoleAndThePlayersAskTheGame) {

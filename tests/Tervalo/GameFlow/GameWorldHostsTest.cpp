@@ -6,6 +6,7 @@
 // event.
 
 #include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/GameState/GameState.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,7 @@ void UninstallGame() {
     UIUpdate::ResetInstance();
     CMapInfo::Watch() = CMapInfo::ExploreWatch{};
     CreatureWorld::ResetToDefaults();
+    GameState::ResetInstance();
 }
 
 using landtest::Kind;
@@ -93,8 +95,8 @@ TEST_F(GameWorldHostsTest, ACreaturesDoneActionReleasesItsSideOfTheRunningFight)
     }
 
     Hub().InitAllLogicsData();
-    ASSERT_TRUE(world.runningFight && world.runningFight());
-    ::Fight& fight = *world.runningFight();
+    ASSERT_TRUE(GameState::GetInstance().RunningFight());
+    ::Fight& fight = *GameState::GetInstance().RunningFight();
     // The two fighters of the queued attack, with their fight data, and its
     // skill, so the hub plays the attack and the side waits for its end.
     tablefixture::Install<CSkillTable, CSkillTableFixture>(
@@ -111,12 +113,12 @@ TEST_F(GameWorldHostsTest, ACreaturesDoneActionReleasesItsSideOfTheRunningFight)
         Hub().FightLogic()->Update(0.0f, 0.1f);
         ASSERT_TRUE(fight.Pause(bHero));
         ASSERT_TRUE(queue.CurElement());
-        EXPECT_EQ(world.isFightPaused(), !bHero) << "the monsters' time line";
+        EXPECT_EQ(GameState::GetInstance().IsFightPaused(), !bHero) << "the monsters' time line";
 
         world.resetTimeManger(bHero);
         EXPECT_FALSE(fight.Pause(bHero));
         EXPECT_FALSE(queue.CurElement());
-        EXPECT_FALSE(world.isFightPaused());
+        EXPECT_FALSE(GameState::GetInstance().IsFightPaused());
     }
     GameMonsterMgr::GetInstance().CleanUp(false);
     GameMonsterMgr::ResetInstance();

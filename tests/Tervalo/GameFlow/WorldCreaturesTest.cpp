@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Fight/CPhalanx.h"
+#include "Fight/Fight.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SceneNode.h"
@@ -31,6 +32,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -178,6 +180,7 @@ protected:
         HostSlot<WorldCreatureHost>::Set(nullptr);
         CMainRole::SetHost(nullptr);
         CreatureWorld::ResetToDefaults();
+        GameState::ResetInstance();
         CMonsterTable::ResetStatics();
         CStationTable::ResetStatics();
         CSceneMapPointTable::ResetStatics();
@@ -545,7 +548,8 @@ TEST_F(WorldCreaturesTest, PickPriorityAndAttackability) {
 }
 
 TEST_F(WorldCreaturesTest, TheFightHpChangeRoundsHalvesToEvenAndStopsAtZero) {
-    CPhalanx phalanx;
+    Fight fight;
+    CPhalanx& phalanx = fight.Phalanx();
     auto member = [&phalanx](std::uint64_t id, eCampFlag flag, float x) {
         auto m = std::make_shared<CPhalanx::CMember>();
         m->m_nOnlyID = id;
@@ -556,7 +560,7 @@ TEST_F(WorldCreaturesTest, TheFightHpChangeRoundsHalvesToEvenAndStopsAtZero) {
     member(1, eCamp_Red, 0.0f);
     member(2, eCamp_Bule, 0.0f);
     member(3, eCamp_Bule, 1.0f);
-    CreatureWorld::Slots().fightPhalanx = [&phalanx]() -> const CPhalanx* { return &phalanx; };
+    GameState::GetInstance().SetRunningFight(&fight);
     auto red = std::make_shared<PlainCreature>(1, tEntity_Class_Npc);
     red->maxHp = 5;
     red->hp = 1;

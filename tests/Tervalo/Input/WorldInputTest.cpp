@@ -183,7 +183,7 @@ TEST_F(WorldInputTest, AHeldFingerWalksOnExplorationMapsOnly) {
 TEST_F(WorldInputTest, StatesAndScreensThatStopATap) {
     struct Case {
         const char* name;
-        std::int32_t state;
+        GameState::eGameState state;
         bool focus, bigMap, boomTips, canMove, flyStop;
         bool walks;
     };

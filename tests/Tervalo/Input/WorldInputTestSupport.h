@@ -21,6 +21,7 @@
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/CFingerMgr.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Input/WorldInputHost.h"
@@ -84,7 +85,6 @@ protected:
         CFingerMgr::ResetInstance();
         GameData::ResetInstance();
         stage::PointerRouter::ResetInstance();
-        GamePointMgr::InstallWorldSlots();
         GlobleConfig::m_bInitCsvOk = true;
         GlobleConfig::m_bInitResOk = true;
         input = std::make_shared<RecordingInput>();
@@ -94,7 +94,7 @@ protected:
         CNpc::SetHost(npcs);
         boom = std::make_shared<BoomHost>();
         CMainRole::SetHost(boom);
-        CreatureWorld::Slots().gameState = [this] { return state; };
+        state = GameState::eGame;
         CreatureWorld::Slots().isBlockInBlockSpace = [](std::int32_t, std::int32_t) { return true; };
         ShowId::Mouse_Show_Target_Effect = kFriendRing;
         ShowId::Mouse_Show_Target_EffectEnemy = kEnemyRing;
@@ -181,7 +181,8 @@ protected:
     std::shared_ptr<BoomHost> boom;
     std::shared_ptr<RecordingNpcs> npcs;
     std::vector<std::shared_ptr<CNpc>> npcList;
-    std::int32_t state = GameMain::eGame;
+    // The shared game state the world input reads.
+    GameState::eGameState& state = GameState::GetInstance().m_eGameState;
 };
 
 }  // namespace crttest

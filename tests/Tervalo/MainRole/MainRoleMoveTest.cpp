@@ -6,6 +6,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -46,6 +47,7 @@ class MainRoleMoveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CreatureWorld::ResetToDefaults();
+        GameState::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         CommonXML::ResetInstance();
@@ -63,9 +65,10 @@ protected:
         CommonXML::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
         CreatureWorld::ResetToDefaults();
+        GameState::ResetInstance();
     }
     static void State(std::int32_t state) {
-        CreatureWorld::Slots().gameState = [state] { return state; };
+        GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(state));
     }
     void Walking() { role->CurStateSlot() = std::make_shared<FixedState>(role, StateID_Move); }
     void Boom(float curBoom, float rate, std::int64_t high = 0) {

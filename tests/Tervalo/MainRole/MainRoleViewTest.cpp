@@ -16,6 +16,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
@@ -107,7 +108,7 @@ protected:
         CreatureTest::TearDown();
     }
     static void State(std::int32_t state) {
-        CreatureWorld::Slots().gameState = [state] { return state; };
+        GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(state));
     }
     stage::SceneNode* Child(const std::string& path) const { return role->m_ent->GetObject()->FindChild(path); }
     static stage::LightSource* Light(stage::SceneNode* n) { return n->GetComponent<stage::LightSource>(); }

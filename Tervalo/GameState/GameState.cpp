@@ -1,0 +1,43 @@
+#include "Tervalo/GameState/GameState.h"
+
+#include <memory>
+
+#include "Fight/Fight.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Config/CsvManager.h"
+#include "HaldenEngine/Scene/SceneData.h"
+#include "HaldenEngine/Scene/SceneInfo.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Core/ResetRegistry.h"
+
+GameState& GameState::GetInstance() {
+    static GameState state;
+    // Tests write the fields directly, so there is no first use to hook: a
+    // standing reset puts them back with the other holders.
+    [[maybe_unused]] static const bool kept = (ResetRegistry::Keep(&GameState::ResetInstance), true);
+    return state;
+}
+
+void GameState::ResetInstance() { GetInstance() = GameState{}; }
+
+bool GameState::IsFightPaused() const { return m_pRunningFight != nullptr && m_pRunningFight->Pause(false); }
+
+const CPhalanx* GameState::FightPhalanx() const {
+    return m_pRunningFight != nullptr ? &m_pRunningFight->Phalanx() : nullptr;
+}
+
+bool GameState::IsInManWang() const { return m_nCurMapID >= 1 && CommonXML::Instance().IsManWang(m_nCurMapID); }
+
+bool GameState::IsAutoGenMap(std::int32_t nMapID) {
+    const std::shared_ptr<CWorldMapCfgTable>& maps = CWorldMapCfgTable::Instance();
+    const auto scenes = CsvManager::GetInstance().GetCsv<SceneInfo>(SceneInfo::kTableNumber);
+    if (!maps || !scenes) return false;
+    const auto row = maps->GetWorldMapCfgPair(nMapID);
+    if (!row) return false;
+    const std::shared_ptr<SceneData> scene = scenes->GetSceneData(static_cast<std::uint32_t>(row->m_nSceneID));
+    return scene && scene->m_bAutoGenerateMap;
+}
+
+bool GameState::IsTHouseMap(std::int32_t nMapID) {
+    return nMapID >= 1 && nMapID == CommonXML::Instance().GetTHouseMapID();
+}

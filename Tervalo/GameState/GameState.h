@@ -1,0 +1,80 @@
+#pragma once
+// What the whole game shares of the running game and that the feature
+// folders read: the game state, the running fight and the current map. The
+// hub writes it (GameMain switches the state, the logic hub sets the map
+// and makes the battle core); the features only read it, so none of them
+// needs the hub for these answers.
+//
+// The main role is not kept here: its owner is the player manager
+// (GamePlayerMgr::GetMaster in Creatures), and features ask it there. A copy
+// here would be one more holder to keep in step with every way the master
+// changes (made, removed, cleaned up, a fresh manager in a test), and a
+// stale copy would keep a gone role alive; the owner's accessor cannot be
+// stale. GameMain::MainPlayer forwards to it for the hub.
+
+#include <cstdint>
+
+class CPhalanx;
+class Fight;
+
+// The game states; GameMain takes them from here, so GameMain::eGame and
+// GameState::eGame are one value.
+struct GameStateKind {
+    enum eGameState : std::int32_t {
+        eLoadGameFirstData = 0,
+        eLogin = 1,
+        eSelect = 2,
+        eCreate = 3,
+        eLoading = 4,
+        eGame = 5,
+        eArena = 6,
+        eProbe = 7,
+        eFight = 8,
+        eEditor = 9,
+        eTreasureHouse = 10,
+        ePetProbe = 11,
+        eGameStateMax = 12,
+    };
+};
+
+class GameState : public GameStateKind {
+public:
+    // One object for the process; its address never changes, so the hub may
+    // keep references to its fields.
+    static GameState& GetInstance();
+    // Tests only: the values of a fresh start.
+    static void ResetInstance();
+
+    // ---- the game state (GameMain switches it)
+    eGameState GetGameState() const { return m_eGameState; }
+    void SetGameState(eGameState state) { m_eGameState = state; }
+    bool IsProbeState() const { return m_eGameState == eProbe; }
+
+    // ---- the running fight (the battle core's engine, set by the logic hub)
+    // Null without a battle core.
+    ::Fight* RunningFight() const { return m_pRunningFight; }
+    void SetRunningFight(::Fight* fight) { m_pRunningFight = fight; }
+    // The monsters' time line of the running fight is paused; false without
+    // a fight.
+    bool IsFightPaused() const;
+    // The running fight's phalanx; null without a fight.
+    const CPhalanx* FightPhalanx() const;
+
+    // ---- the current map (the logic hub sets it; -1 before any)
+    std::int32_t CurMapID() const { return m_nCurMapID; }
+    void SetCurMapID(std::int32_t mapId) { m_nCurMapID = mapId; }
+    // The current map is a ManWang map (id 1 and above).
+    bool IsInManWang() const;
+    // A map whose scene is generated; false for a map or scene without a row.
+    static bool IsAutoGenMap(std::int32_t nMapID);
+    // The treasure house's map (id 1 and above).
+    static bool IsTHouseMap(std::int32_t nMapID);
+
+    // The fields themselves, for the hub that writes them under its own
+    // names (GameMain.m_eGameState, GameLogicManager.m_nCurMapID).
+    eGameState m_eGameState = eLoadGameFirstData;
+    std::int32_t m_nCurMapID = -1;
+
+private:
+    ::Fight* m_pRunningFight = nullptr;
+};

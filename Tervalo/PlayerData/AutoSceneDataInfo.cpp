@@ -182,8 +182,10 @@ void AutoSceneDataInfo::Clear() {
 }
 
 std::shared_ptr<SceneItemPointMap>& AutoSceneDataInfo::SceneItemPoints() {
-    static std::shared_ptr<SceneItemPointMap> points = std::make_shared<SceneItemPointMap>();
-    return points;
+    // Never destroyed: a screen torn down while the process exits can make a
+    // logic hub again, whose start still finds the points.
+    static auto* points = new std::shared_ptr<SceneItemPointMap>(std::make_shared<SceneItemPointMap>());
+    return *points;
 }
 
 namespace {

@@ -33,6 +33,8 @@ GameLogicManager::GameLogicManager() : Singleton(true), m_DicSceneItemPoint(Auto
 GameLogicManager::~GameLogicManager() {
     GameState& shared = GameState::GetInstance();
     if (m_Fight && shared.RunningFight() == RunningFight()) shared.SetRunningFight(nullptr);
+    // The map is this hub's, as the running fight: a hub gone leaves none.
+    m_nCurMapID = -1;
 }
 
 void GameLogicManager::SetHost(std::shared_ptr<GameLogicHost> host) { HostSlot<GameLogicHost>::Set(std::move(host)); }

@@ -77,7 +77,9 @@ GameMain::GameMain() : Singleton(true) {
     GameLaunch::Instance().SetCallBackWhenDataLoaded([] { GameMain::GetInstance().OpenGameLogicUI(); });
 }
 
-GameMain::~GameMain() = default;
+// The game state is this machine's, kept where the features read it: a
+// machine made anew (tests) starts from no state, as one gone leaves none.
+GameMain::~GameMain() { m_eGameState = eLoadGameFirstData; }
 
 void GameMain::InitData() {
     m_eGameState = eLoadGameFirstData;

@@ -22,6 +22,7 @@
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/FogOfWarHost.h"
+#include "Tervalo/GameFlow/GameMapKey.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
@@ -45,7 +46,6 @@
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameGroundItemHost.h"
-#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Fight/Fight.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
@@ -229,7 +229,7 @@ void GameServices::Install() {
     GameLogicManager::InstallBossBoxReplies();
     GroundItemHostSlot::Set(std::make_shared<GameGroundItemHost>());
     GameMain::SetLandChangeHost(std::make_shared<HubLandChangeHost>());
-    LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
+    LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
     InstallScreenHosts();
     // A buff icon counts a status as a diamond effect by the main role's rows.
     Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {

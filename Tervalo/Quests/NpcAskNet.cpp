@@ -8,7 +8,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyMap.h"
 #include "Tervalo/Messages/Msg_C_S_ReqNpcOperation.h"
@@ -52,7 +51,7 @@ bool SendAskRequest(Fill fill, bool bLock = false) {
 void ShowFailure(std::int32_t nResult) {
     const int nText = (nResult == 14 || nResult == 15) ? eEnumType_NoMoneyOrSilver : eEnumType_DataError_ReLogin;
     const std::string text = LogicCommon::TableString(nText);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 }  // namespace

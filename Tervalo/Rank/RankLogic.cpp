@@ -13,6 +13,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Rank/RankData.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
@@ -327,9 +328,9 @@ void RankLogic::TryGetReward() {
 
 void RankLogic::UpDateTime() {
     std::string strText;
-    LogicCommon::CheckReset_Time(eRT_ResetTime_22, kDaySeconds, strText);
+    RoleLogicCommon::CheckReset_Time(eRT_ResetTime_22, kDaySeconds, strText);
     if (IsShow()) ShowTime(strText);
-    LogicCommon::CheckReset_Time(eRT_RankWeekTime, kWeekSeconds, strText);
+    RoleLogicCommon::CheckReset_Time(eRT_RankWeekTime, kWeekSeconds, strText);
     ShowWeekTime(strText);
 }
 

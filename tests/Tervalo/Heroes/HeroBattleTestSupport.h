@@ -100,6 +100,7 @@ protected:
         GameKinds::Register();
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
+        host->RegisterIn(*logic);
         battle = std::make_shared<BattleHostDouble>();
         HeroBattleHostSlot::Set(battle);
         Strings({{"9", "steps"},       {"11", "no silver"},      {"51", "formation full"}, {"53", "need hero"},

@@ -20,7 +20,6 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_S_C_AckTHouseOpe.h"
 #include "Tervalo/Messages/NetworkMsg.h"
@@ -41,6 +40,7 @@
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/Network/MsgMgrFixture.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
@@ -49,12 +49,6 @@ namespace thousetest {
 
 using tablefixture::Cells;
 using tablefixture::Install;
-
-class TipsHost : public LogicCommonHost {
-public:
-    void ShowTips(const std::string& text) override { tips.push_back(text); }
-    std::vector<std::string> tips;
-};
 
 class SoundHost : public GameLogicHost {
 public:
@@ -103,8 +97,7 @@ protected:
         Reset();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         MsgMgr::GetInstance().SetServices(std::make_shared<msgtest::FakeMsgMgrServices>());
-        tips = std::make_shared<TipsHost>();
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         sound = std::make_shared<SoundHost>();
         GameLogicManager::SetHost(sound);
         screens = std::make_shared<ScreensRecorder>();
@@ -145,7 +138,6 @@ protected:
         MainTreasureNet::ResetInstance();
         THouseData::ResetInstance();
         HostSlot<THouseScreensHost>::Set(nullptr);
-        LogicCommon::SetHost(nullptr);
         GameLogicManager::SetHost(nullptr);
         GamePlayerMgr::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
@@ -209,7 +201,7 @@ protected:
     CTreasureHouseData& Record() { return role->GetTreasureHouseData(); }
 
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<TipsHost> tips;
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     std::shared_ptr<SoundHost> sound;
     std::shared_ptr<ScreensRecorder> screens;
 };

@@ -27,7 +27,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameTHouseScreensHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Town/MainTreasureLogic.h"
@@ -48,6 +47,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Network/OverSocketsSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
@@ -55,12 +55,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-class OpenTips : public LogicCommonHost {
-public:
-    void ShowTips(const std::string& text) override { tips.push_back(text); }
-    std::vector<std::string> tips;
-};
 
 class TreasureOpenOverSocketsTest : public boxtest::PopupFixture {
 protected:
@@ -72,7 +66,7 @@ protected:
         MsgMgr::SetMillisecondClock([this] { return now; });
         MainTreasureNet::Install();
         HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         CommonXML& xml = CommonXML::Instance();
         xml.m_sTHouseCfg.nDigNeedItem = 2;
         for (int id = 1; id <= 8; ++id) {
@@ -114,7 +108,6 @@ protected:
         if (std::getenv("TERVALO_GAMEPEER_PORT") == nullptr) return;
         NetworkUtility::Close(0);
         HostSlot<THouseScreensHost>::Set(nullptr);
-        LogicCommon::SetHost(nullptr);
         MainTreasureNet::ResetInstance();
         THouseData::ResetInstance();
         CommonXML::ResetInstance();
@@ -155,7 +148,7 @@ protected:
 
     std::int64_t now = 1'000'000;
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<OpenTips> tips = std::make_shared<OpenTips>();
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     SelectServerLogic select;
     MainTreasureLogic dig;
     TreasureBoxLogic box;

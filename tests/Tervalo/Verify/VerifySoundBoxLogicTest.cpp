@@ -12,10 +12,10 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/ui/TextField.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_VCodeResult.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_VCode_LookTips.h"
 #include "Tervalo/Verify/VerifySoundBoxLogic.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Verify/VerifyBoxFixture.h"
 
 namespace {
@@ -34,11 +34,6 @@ struct RecordingPlatform : IVerifyPlatform {
     std::vector<std::int64_t> signals;
 };
 
-struct RecordingTips : LogicCommonHost {
-    void ShowTips(const std::string& strText) override { tips.push_back(strText); }
-    std::vector<std::string> tips;
-};
-
 class VerifySoundBoxLogicTest : public verifytest::VerifyBoxFixture {
 protected:
     void SetUp() override {
@@ -48,12 +43,11 @@ protected:
         ns += 5'000'000'000;
         platform->now = [this] { return Ms(); };
         HostSlot<IVerifyPlatform>::Set(platform);
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         Load(sound, "VerifySoundBox");
         sound.SetVisible(false);
     }
     void TearDown() override {
-        LogicCommon::SetHost(nullptr);
         stage::FrameClock::GetInstance().SetMonotonicSource(nullptr);
         VerifyBoxFixture::TearDown();
     }
@@ -98,7 +92,7 @@ protected:
 
     std::int64_t ns = 5'000'000'000;
     std::shared_ptr<RecordingPlatform> platform = std::make_shared<RecordingPlatform>();
-    std::shared_ptr<RecordingTips> tips = std::make_shared<RecordingTips>();
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     VerifySoundBoxLogic sound;
 };
 

@@ -18,7 +18,6 @@
 #include "Stage/net/LoopbackTransport.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
 #include "Tervalo/UI/LogicInstance.h"
@@ -35,14 +34,10 @@
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/CNetworkDLL.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace {
-
-struct Tips : LogicCommonHost {
-    void ShowTips(const std::string& text) override { tips.push_back(text); }
-    std::vector<std::string> tips;
-};
 
 struct Hud : GameMainLogicHost {
     bool IsGuiding() override { return guiding; }
@@ -71,7 +66,7 @@ protected:
         logic->registry[eUI_GameMain] = &hudLogic;
         LogicInstanceCaches::ResetCaches();
         HostSlot<GameMainLogicHost>::Set(hud);
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         auto player = std::make_unique<Quests>();
         quests = player.get();
         TableCommon::Instance().SetPlayer(std::move(player));
@@ -89,7 +84,6 @@ protected:
         CNetworkDLL::SetTransport(nullptr);
         CMapColliderTable::ResetStatics();
         TableCommon::ResetInstance();
-        LogicCommon::SetHost(nullptr);
         HostSlot<GameMainLogicHost>::Set(nullptr);
         Logic::SetHost(nullptr);
         LogicInstanceCaches::ResetCaches();
@@ -107,7 +101,7 @@ protected:
     std::shared_ptr<logictest::RecordingLogicHost> logic;
     GameMainLogic hudLogic;
     std::shared_ptr<Hud> hud = std::make_shared<Hud>();
-    std::shared_ptr<Tips> tips = std::make_shared<Tips>();
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     Quests* quests = nullptr;
     std::shared_ptr<stage::LoopbackTransport> transport;
     std::shared_ptr<CMainRole> role;

@@ -52,7 +52,11 @@ public:
     void clear() { m_screen.ClearlstTipsInfo(); }
     std::size_t size() const { return Texts().size(); }
     bool empty() const { return Texts().empty(); }
-    std::string back() const { return Texts().back(); }
+    // "" when nothing is shown, so a missing tip fails the comparison.
+    std::string back() const {
+        const std::vector<std::string> shown = Texts();
+        return shown.empty() ? std::string() : shown.back();
+    }
     std::string operator[](std::size_t i) const { return Texts().at(i); }
     friend bool operator==(const ShownTips& shown, const std::vector<std::string>& texts) {
         return shown.Texts() == texts;

@@ -7,7 +7,6 @@
 #include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/Account/ILoginLogic.h"
-#include "Tervalo/Account/IPurchase.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/FighterHost.h"
@@ -43,8 +42,6 @@
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Town/WineHouseHost.h"
-#include "Tervalo/Platform/FennicCallBackHost.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
 #include "Tervalo/PlayerData/GameMainNetHost.h"
 #include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/Quests/GuideHost.h"
@@ -114,17 +111,14 @@ void Network(SeamRegistry& r) {
 void Account(SeamRegistry& r) {
     AddHostSeam<LoginNetHost>(r, "LoginNetHost", "the main role's login answers");
     AddHostSeam<AccountRoleHost>(r, "AccountRoleHost", "the main role's account answers");
-    AddHostSeam<CharInfoHost>(r, "CharInfoHost", "the main role's character record");
     AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
-    AddHostSeam<IPurchase>(r, "IPurchase", "the purchase bridge's login answers");
     AddHostSeam<PurchaseHost>(r, "PurchaseHost", "the purchase bridge's game host");
     // The screen controllers install themselves when the screen registry
     // makes them.
     AddSelfInstalledHostSeam<ILoginLogic>(r, "ILoginLogic", "installed by the login screen's controller");
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
-    AddHostSeam<FennicCallBackHost>(r, "FennicCallBackHost", "the main role's answers to the publisher SDK");
     AddHostSeam<SystemSettingAdsHost>(r, "SystemSettingAdsHost", "the main role and the server clock for the adverts");
     AddHostSeam<ChatCommandHost>(r, "ChatCommandHost", "the developer console's main role and services");
     AddHostSeam<ChatCommandLaterHost>(r, "ChatCommandLaterHost",

@@ -39,6 +39,7 @@
 #include "Tervalo/Skills/LearnSkillNet.h"
 #include "Tervalo/Skills/TenConSkillNet.h"
 #include "Tervalo/Skills/SkillSecretNet.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/GameFlow/GameWineHouseHost.h"
 #include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Heroes/HeroNet.h"
@@ -90,7 +91,6 @@
 #include "Tervalo/Town/WineHouseNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Purchase/Purchase.h"
-#include "Tervalo/Purchase/PurchaseLoginAnswers.h"
 #include "Tervalo/Shops/ExchNet.h"
 #include "Tervalo/Shops/MarketNet.h"
 #include "Tervalo/Shops/VPRcNet.h"
@@ -152,7 +152,7 @@ void GameServices::Install() {
     GameMainNet::Install();
     GameMainNet::SetHost(std::make_shared<GameMainNetGameHost>());
     LoginNet::Install();
-    HostSlot<IPurchase>::Set(std::make_shared<PurchaseLoginAnswers>());
+    SystemSettingAdsData::Install();
     HostSlot<PurchaseHost>::Set(std::make_shared<GamePurchaseHost>());
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
     CreateNet::Install();

@@ -8,7 +8,6 @@
 #include "Tervalo/GameFlow/GameAccountServices.h"
 #include "Tervalo/GameFlow/GameChatCommandHost.h"
 #include "Tervalo/GameFlow/GameCartHost.h"
-#include "Tervalo/GameFlow/GameFennicCallBackHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -19,7 +18,7 @@
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
 #include "Tervalo/Heroes/HeroEquipLogic.h"
 #include "Tervalo/Items/EquipNet.h"
-#include "Tervalo/Platform/FennicCallBackHost.h"
+#include "Tervalo/MainRole/MainRoleCharge.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Town/MainTreasureNet.h"
@@ -44,7 +43,7 @@ void GameServices::InstallScreenHosts() {
     HostSlot<ChatCommandHost>::Set(std::make_shared<GameChatCommandHost>());
     HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
-    HostSlot<FennicCallBackHost>::Set(std::make_shared<GameFennicCallBackHost>());
+    mainrolecharge::Install();
     CartHostSlot::Set(std::make_shared<GameCartHost>());
     HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
     // The hero detail screen: the shared hero state and requests.

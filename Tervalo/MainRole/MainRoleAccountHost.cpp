@@ -9,7 +9,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
-#include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Story/MapPlotMgr.h"
@@ -17,7 +16,6 @@
 std::shared_ptr<MainRoleAccountHost> MainRoleAccountHost::Install() {
     auto host = std::make_shared<MainRoleAccountHost>();
     AccountRoleHost::SetHost(host);
-    RoleDataTransfer::SetHost(host);
     return host;
 }
 
@@ -136,11 +134,6 @@ void MainRoleAccountHost::SendExitMsg() {
     }
     logic.ExitGameAutoSave(true);
     role->SaveDataFile();
-}
-
-CharInfo* MainRoleAccountHost::GetCharInfo() {
-    const auto role = Role();
-    return role ? &role->GetCharInfo() : nullptr;
 }
 
 bool MainRoleAccountHost::EnteredWorld() const {

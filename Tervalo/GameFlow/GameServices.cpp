@@ -103,7 +103,6 @@
 #include "Tervalo/Items/ItemInfoNet.h"
 #include "Tervalo/Items/StoreNet.h"
 #include "Tervalo/Items/TuJianNet.h"
-#include "Tervalo/GameFlow/GameTournHost.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/SeamRegistry.h"
@@ -190,7 +189,6 @@ void GameServices::Install() {
     ItemInfoNet::Install();
     StoreNet::Install();
     TuJianNet::Install();
-    TournHostSlot::Set(std::make_shared<GameTournHost>());
     WineHouseNet::InstallReplies();
     WineHouseHostSlot::Set(std::make_shared<GameWineHouseHost>());
     DoneBattleNet::InstallReplies();

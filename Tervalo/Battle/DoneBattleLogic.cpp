@@ -42,7 +42,6 @@
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/World/MainProbeLogic.h"
-#include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "TervaloUtil/Tables/CStationTable.h"
@@ -320,7 +319,7 @@ void DoneBattleLogic::Button_DiamondReliveOnButtonClick(stage::SceneNode*) {
 
 void DoneBattleLogic::Button_AdvertiseOnButtonClick(stage::SceneNode*) {
     ClearOtherData();
-    MainProbeLogic::Host().StartAdvert(FAT_AdsReLiveAndReCity);
+    MainProbeLogic::StartAdvert(FAT_AdsReLiveAndReCity);
 }
 
 void DoneBattleLogic::FillRosterCell(stage::SceneNode* cell, const std::shared_ptr<CHero>& hero) {

@@ -51,15 +51,12 @@
 #include "Tervalo/Rank/PaTaHost.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
-#include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UICommonHost.h"
 #include "Tervalo/UI/UIUpdateHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
-#include "Tervalo/World/CartHost.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
-#include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
@@ -139,18 +136,13 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");
     AddHostSeam<UICommonHost>(r, "UICommonHost", "the main role's bags and money for item cells");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
-    AddHostSeam<CartHost>(r, "CartHost", "the cart screens: the escort map and the cart creation screen");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
-    AddHostSeam<MainProbeLogicHost>(r, "MainProbeLogicHost",
-                                    "the battle result screen, the map plots, the formation screen, the hero photo "
-                                    "and the settings screen's advert flow");
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
                                 "the hero-screen state, the hero requests and the hero detail screen's other pages");
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
-    AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the dig screen and the big minimap's treasure-house sound");
 }
 
 void Creatures(SeamRegistry& r) {

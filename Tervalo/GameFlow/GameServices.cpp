@@ -75,14 +75,13 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Shops/CreateGiftNet.h"
 #include "Tervalo/Shops/FundNet.h"
+#include "Tervalo/World/CartNet.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
-#include "Tervalo/World/CartNet.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/GameFlow/GameDoneBattleHost.h"
-#include "Tervalo/GameFlow/GameMainProbeLogicHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldMapNet.h"
@@ -195,7 +194,6 @@ void GameServices::Install() {
     DoneBattleNet::InstallReplies();
     CartNet::InstallReplies();
     GameDoneBattleHost::Install();
-    HostSlot<MainProbeLogicHost>::Set(std::make_shared<GameMainProbeLogicHost>());
     // Quests: their requests and replies, the server's states and counters
     // through the shared world replies, and the guide marker's counter of a
     // new save, which the server keeps.

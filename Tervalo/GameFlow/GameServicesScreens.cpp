@@ -7,13 +7,11 @@
 #include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/GameFlow/GameAccountServices.h"
 #include "Tervalo/GameFlow/GameChatCommandHost.h"
-#include "Tervalo/GameFlow/GameCartHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameTHouseScreensHost.h"
 #include "Tervalo/GameFlow/GameUICommonHost.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
 #include "Tervalo/Heroes/HeroEquipLogic.h"
@@ -22,7 +20,6 @@
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Town/MainTreasureNet.h"
-#include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
@@ -44,8 +41,6 @@ void GameServices::InstallScreenHosts() {
     HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
     mainrolecharge::Install();
-    CartHostSlot::Set(std::make_shared<GameCartHost>());
-    HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
     // The hero detail screen: the shared hero state and requests.
     HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
     // The forging replies.

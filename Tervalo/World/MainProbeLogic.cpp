@@ -23,9 +23,12 @@
 #include "Tervalo/Messages/Routes/MainProbeLogicRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Heroes/HeroBattleData.h"
+#include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/UICommon.h"
@@ -35,7 +38,6 @@
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/HudBuffIcons.h"
 #include "Tervalo/World/HudPortrait.h"
-#include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -87,9 +89,12 @@ MainProbeLogic::~MainProbeLogic() {
     if (m_bRoutesRegistered) MainProbeLogicRoutes::Unregister(JasonMsgRouter::Instance().Handlers());
 }
 
-MainProbeLogicHost& MainProbeLogic::Host(const char* at) { return HostSlot<MainProbeLogicHost>::Get(at); }
-
-void MainProbeLogicHost::OpenFormationFromProbe() { HeroBattleData::GetInstance().SetCurOpenType(eType_FromProbe); }
+void MainProbeLogic::StartAdvert(std::int32_t nKind) {
+    SystemSettingLogic* settings = SystemSettingLogic::GetInstance();
+    if (settings == nullptr) return;
+    settings->m_eFuncAdsType = static_cast<eFuncAdsType>(nKind);
+    settings->Button_AdvertiseOnButtonClick(nullptr);
+}
 
 const std::vector<MainProbeLogic::ClickRow>& MainProbeLogic::ClickTable() {
     using L = MainProbeLogic;
@@ -183,7 +188,8 @@ void MainProbeLogic::FirstEnterDialog() {
     CMapInfo* info = role ? role->GetMapInfoByID(CurMapID()) : nullptr;
     if (!info || info->IsDoneFirstTask()) return;
     info->IsDoneFirstTask(true);
-    Host().ShowMapPlot(row->m_nFirstTaskID);
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance())
+        dialog->ShowMapPlot(row->m_nFirstTaskID, nullptr, false, false);
 }
 
 void MainProbeLogic::ShowMapTips() {
@@ -476,7 +482,8 @@ void MainProbeLogic::Button_ReturnCloseOnButtonClick(stage::SceneNode*) { SetRet
 
 void MainProbeLogic::Button_ZhenRongOnButtonClick(stage::SceneNode*) {
     CloseAllMainProbe(true);
-    Host().OpenFormationFromProbe();
+    // The formation screen opens from the exploration HUD.
+    HeroBattleData::GetInstance().SetCurOpenType(eType_FromProbe);
 }
 
 void MainProbeLogic::Button_HeroOnButtonClick(stage::SceneNode*) {
@@ -484,7 +491,7 @@ void MainProbeLogic::Button_HeroOnButtonClick(stage::SceneNode*) {
     hud.SetHeroDetailPage(eShowType_BaseProperty);
     hud.ChangeTo(eUI_MainProbe, eUI_Hero);
     CloseAllMainProbe(true);
-    Host().ResetHeroPhotoAngle();
+    HeroData::GetInstance().ResetPhotoModelAngle();
     hud.CloseHeroDetail();
 }
 

@@ -11,6 +11,7 @@
 #include "Stage/ui/PlayAnimationTrigger.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/WidgetAnimation.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -27,7 +28,6 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "Tervalo/World/MainProbeLogic.h"
-#include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CStationTable.h"
@@ -173,8 +173,8 @@ bool MainProbeLogic::OnMsgAckReturnMainCity(const Msg_S_C_AckReturnMainCity* rep
         taken = *m_pWaitProMsg;
     }
     m_pWaitProMsg.reset();
-    MainProbeLogicHost& host = Host();
-    if (host.IsWaitFailAnim()) {
+    const DoneBattleLogic* result = DoneBattleLogic::GetInstance();
+    if (result != nullptr && result->m_bWaitFailAnim) {
         // The result screen calls again with none when it closes; a later
         // reply replaces this one.
         m_pWaitProMsg = std::move(taken);
@@ -186,8 +186,8 @@ bool MainProbeLogic::OnMsgAckReturnMainCity(const Msg_S_C_AckReturnMainCity* rep
 bool MainProbeLogic::ApplyReturn(const ReturnReply& reply) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (reply.bCanReturn && role) {
-        MainProbeLogicHost& host = Host();
-        if (host.IsDoneBattleShown()) host.HideDoneBattle();
+        if (DoneBattleLogic* result = DoneBattleLogic::GetInstance(); result != nullptr && result->IsShow())
+            result->SetVisible(false);
         LogicCommon::CheckClearAutoGenMapByte();
         GameLogicManager& hub = GameLogicManager::GetInstance();
         std::int32_t nMapID = 1;
@@ -259,11 +259,11 @@ bool MainProbeLogic::OnMsgAckAdsBuff(const Msg_S_C_Ack_AdsBuff& reply) {
 bool MainProbeLogic::IsEndAdsBuff() { return HostSlot<SystemSettingAdsHost>::Get().IsEndAdsBuff(); }
 
 void MainProbeLogic::Button_AdvertiseOnButtonClick(stage::SceneNode*) {
-    Host().StartAdvert(FAT_AdsReturnCity);
+    StartAdvert(FAT_AdsReturnCity);
     SetReturnCityInfoVisable(false);
 }
 
-void MainProbeLogic::Button_ViewOKOnButtonClick(stage::SceneNode*) { Host().StartAdvert(FAT_AdsBuff); }
+void MainProbeLogic::Button_ViewOKOnButtonClick(stage::SceneNode*) { StartAdvert(FAT_AdsBuff); }
 
 void MainProbeLogic::Btn_adsbuffOnButtonClick(stage::SceneNode*) {
     SystemSettingAdsHost& ads = HostSlot<SystemSettingAdsHost>::Get();

@@ -17,7 +17,6 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/GameFlow/GameDoneBattleHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
-#include "Tervalo/GameFlow/GameMainProbeLogicHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
@@ -35,7 +34,6 @@
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/World/MainProbeLogic.h"
-#include "Tervalo/World/MainProbeLogicHost.h"
 #include "Utilites/Core/HostSlot.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CExp_HeroTableFixture.h"
@@ -107,7 +105,6 @@ protected:
     }
     void TearDown() override {
         DoneBattleHostSlot::Set(nullptr);
-        HostSlot<MainProbeLogicHost>::Set(nullptr);
         CMonster::SetHost(nullptr);
         DoneBattleNet::ResetInstance();
         ArenaFightMgr::ResetInstance();
@@ -319,7 +316,6 @@ TEST_F(DoneBattleTest, ADefeatSendsTheReturnToTownAtOnceAndHoldsItsReplyUntilThe
 }
 
 TEST_F(DoneBattleTest, TheExplorationHoldsTheReturnReplyUntilTheDefeatAnimationEndsThenHidesTheScreen) {
-    HostSlot<MainProbeLogicHost>::Set(std::make_shared<GameMainProbeLogicHost>());
     done.DoneBattleType(eDoneBattleType_Failure);
     done.UpdateUI(0.0f, 0.0f);
     ASSERT_TRUE(done.IsShow());

@@ -13,7 +13,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameTHouseScreensHost.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_THouseOpenBox.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
 #include "Tervalo/Town/MainTreasureLogic.h"
 #include "Tervalo/Town/ScollItemMove.h"
@@ -352,16 +352,24 @@ TEST_F(TreasureBoxLogicTest, AServerOpeningRunsTheDigScreensEffectOrKeepsTheCoun
 }
 
 TEST_F(TreasureBoxLogicTest, AFailedOpeningShowsItsTipAndClosesTheShownScreen) {
-    HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
+    MainTreasureNet::Instance().ProcessMsg(*Reply(16, eTHOT_Open));
+    EXPECT_FALSE(box.IsShow()) << "a hidden screen stays hidden";
     box.SetVisible(true);
+    MainTreasureNet::Instance().ProcessMsg(*Reply(0, eTHOT_Open));
+    EXPECT_TRUE(box.IsShow()) << "a success leaves it to reply 1503";
+    tips->tips.clear();
     MainTreasureNet::Instance().ProcessMsg(*Reply(16, eTHOT_Open));
     EXPECT_FALSE(box.IsShow());
     EXPECT_EQ(box.OpenBoxCount(), 0);
     EXPECT_EQ(tips->tips, (std::vector<std::string>{"123"}));
-    // The game's answer hands reply 1503 to the screen.
-    HostSlot<THouseScreensHost>::Get().OpenResult({501, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}, false);
+    // Reply 1503 reaches the screen.
+    Msg_S_C_Ack_THouseOpenBox open;
+    open.vBoxItem = {501, 0, 0, 0, 0, 0, 0, 0};
+    open.vBoxIndex = {0, 0, 0, 0, 0, 0, 0, 0};
+    open.bAutoOver = false;
+    MainTreasureNet::Instance().ProcessMsg(open);
     EXPECT_EQ(box.ResultItems()->Get(501), 6);
-    EXPECT_FALSE(HostSlot<THouseScreensHost>::Get().IsBoxScreenShown());
+    EXPECT_FALSE(box.IsShow());
 }
 
 TEST_F(TreasureBoxLogicTest, FiveBoxKindsLeaveThreeEmptyColumnsThatRestAtOnce) {

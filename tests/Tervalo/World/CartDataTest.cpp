@@ -217,7 +217,6 @@ TEST_F(CartDataTest, TheOwnRecordGoesInFrontOfTheListAndArrivesOnce) {
     Data().SetCartSpeed(1);
     EXPECT_EQ(Data().GetMyCartData().sDataBase->m_nAddSpeedCnt, 1);
     EXPECT_EQ(Data().GetCartDataList()[0].sDataBase->m_nAddSpeedCnt, 1);
-    EXPECT_EQ(screens->log, std::vector<std::string>{"speed anim"});
     SCartHistory history;
     Data().SetCartReward(history, 350);
     EXPECT_EQ(Data().GetMyCartData().sDataBase->m_nCartID, 0);

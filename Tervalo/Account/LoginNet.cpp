@@ -11,7 +11,6 @@
 #include "Tervalo/Account/RegisterLogic.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/SelectServerLogic.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -45,6 +44,7 @@
 #include "Tervalo/PlayerData/CharInfoHost.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Tervalo/Records/SBaseDataInfo.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
@@ -336,7 +336,7 @@ namespace {
 // login is not confirmed by it.
 bool Finish(RoleDataTransfer::Result result) {
     if (result == RoleDataTransfer::Result::Gathering) return true;
-    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, false);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, false);
     if (result == RoleDataTransfer::Result::Applied) return true;
     DebugCustom::Log("OnMsgAckPlayerData 3 ");
     DebugCustom::Log("OnMsgAckPlayerData 4 ");
@@ -470,7 +470,7 @@ const LoginResultRow& FindLoginResult(std::int32_t nRet) {
 
 void LoginNet::AckLogin(std::int32_t nRet, const std::string& strErrMsg, std::int64_t nClearTime) {
     LogicCommonNet::IsLock(false);
-    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, false);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, false);
     ILoginLogic& host = LoginScreen();
     const LoginResultRow& row = FindLoginResult(nRet);
     row.action(*this, host, strErrMsg, nClearTime);
@@ -498,7 +498,8 @@ void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
         if (select == nullptr || !select->GetSelectServerInfo()) return;
     }
     LogicCommonNet::IsLock(true);
-    if (!bReconnection) GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, true);
+    if (AllUIDefines* registry = AllUIDefines::Current(); registry && !bReconnection)
+        registry->SetUIVisable(eUI_Waiting, true);
     m_bDataLoaded = false;
     LoginNetHost& host = LoginNetHost::Host();
     const std::int64_t lOnlyID = host.GetOnlyID();

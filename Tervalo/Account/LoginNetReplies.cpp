@@ -8,7 +8,6 @@
 #include "Tervalo/Account/ILoginLogic.h"
 #include "Tervalo/Account/IPurchase.h"
 #include "Tervalo/Account/LoginNetHost.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_S_C_AckBindAccount.h"
 #include "Tervalo/Messages/Msg_S_C_AckChangePassword.h"
@@ -21,6 +20,7 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
@@ -71,7 +71,7 @@ BaseDataInfo* BaseRecord() {
 
 bool LoginNet::OnMsgAckVefiryCode(const Msg_S_C_AckVefiryCode& msg) {
     LogicCommonNet::IsLock(false);
-    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, false);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, false);
     ILoginLogic& screen = LoginScreen();
     if (msg.m_nRet == eVerify_Ok) {
         screen.m_bEnterWorld = true;

@@ -10,7 +10,6 @@
 #include "Tervalo/Account/RegisterLogic.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/SelectServerLogic.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -46,6 +45,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Tervalo/Records/SBaseDataInfo.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
@@ -339,7 +339,7 @@ namespace {
 // login is not confirmed by it.
 bool Finish(RoleDataTransfer::Result result) {
     if (result == RoleDataTransfer::Result::Gathering) return true;
-    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, false);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, false);
     if (result == RoleDataTransfer::Result::Applied) return true;
     DebugCustom::Log("OnMsgAckPlayerData 3 ");
     DebugCustom::Log("OnMsgAckPlayerData 4 ");
@@ -478,7 +478,7 @@ const LoginResultRow& FindLoginResult(std::int32_t nRet) {
 
 void LoginNet::AckLogin(std::int32_t nRet, const std::string& strErrMsg, std::int64_t nClearTime) {
     LogicCommonNet::IsLock(false);
-    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, false);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, false);
     ILoginLogic& host = LoginScreen();
     const LoginResultRow& row = FindLoginResult(nRet);
     row.action(*this, host, strErrMsg, nClearTime);
@@ -506,7 +506,8 @@ void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
         if (select == nullptr || !select->GetSelectServerInfo()) return;
     }
     LogicCommonNet::IsLock(true);
-    if (!bReconnection) GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, true);
+    if (AllUIDefines* registry = AllUIDefines::Current(); registry && !bReconnection)
+        registry->SetUIVisable(eUI_Waiting, true);
     m_bDataLoaded = false;
     LoginNetHost& host = LoginNetHost::Host();
     const std::int64_t lOnlyID = host.GetOnlyID();

@@ -7,7 +7,6 @@
 #include "Tervalo/Account/BindAccountLogic.h"
 #include "Tervalo/Account/ILoginLogic.h"
 #include "Tervalo/Account/LoginNetHost.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_S_C_AckBindAccount.h"
 #include "Tervalo/Messages/Msg_S_C_AckChangePassword.h"
@@ -20,6 +19,7 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Purchase/Purchase.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
@@ -70,7 +70,7 @@ BaseDataInfo* BaseRecord() {
 
 bool LoginNet::OnMsgAckVefiryCode(const Msg_S_C_AckVefiryCode& msg) {
     LogicCommonNet::IsLock(false);
-    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, false);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, false);
     ILoginLogic& screen = LoginScreen();
     if (msg.m_nRet == eVerify_Ok) {
         screen.m_bEnterWorld = true;

@@ -21,8 +21,9 @@
 #include "Stage/ui/WidgetAnimation.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
@@ -175,7 +176,7 @@ void DoneBattleLogic::UpdateDoneBattleVisable() {
     const bool bWin = m_eDoneBattleType == eDoneBattleType_Succed;
     SetVisible(true);
     ShowPanels(bWin);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     DoneBattleNet& net = DoneBattleNet::Instance();
     if (role && role->CanUseServerFight()) {
         net.ReqServerFightResult(bWin);
@@ -273,7 +274,7 @@ void DoneBattleLogic::InitBattleReliveInfo() {
     if (label == nullptr) return;
     const std::int32_t nPrice = CommonXML::Instance().m_nReliveDiamond;
     label->SetText(stage::Format("X{0}", nPrice));
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t nSilver = role ? role->GetSliver() : 0;
     label->SetColour(CColor_Configure::Instance().getColorex(nSilver < nPrice ? kColourShort : kColourEnough));
 }
@@ -307,7 +308,7 @@ void DoneBattleLogic::Button_DoneBattleFailureOnButtonClick(stage::SceneNode*) {
 
 void DoneBattleLogic::Button_DiamondReliveOnButtonClick(stage::SceneNode*) {
     const std::int32_t nPrice = CommonXML::Instance().m_nReliveDiamond;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t nSilver = role ? role->GetSliver() : 0;
     if (nSilver < nPrice) {
         LogicCommon::Host().ShowTips(w::Text(eEnumType_notsliver) + std::to_string(nPrice - nSilver));
@@ -372,7 +373,7 @@ void DoneBattleLogic::ChangeMap(bool bReturnMainCity) {
             return;
         }
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (bReturnMainCity && role) {
         std::int32_t nStation = LogicCommon::Host().GetQuestCount(CommonXML::Instance().m_nReliveQuestID);
         if (nStation < kFirstReliveStation) nStation = 1;

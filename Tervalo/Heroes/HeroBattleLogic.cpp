@@ -11,7 +11,9 @@
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroBattleData.h"
@@ -127,7 +129,7 @@ void HeroBattleLogic::BuildPositions() {
 }
 
 void HeroBattleLogic::SetVisible(bool bShow) {
-    GameMain::GetInstance().SetMainLight(bShow);
+    GameData::GetInstance().SetMainLight(bShow);
     Logic::SetVisible(bShow);
     if (!bShow) return;
     Clear();
@@ -359,7 +361,7 @@ bool HeroBattleLogic::CanAddFight(std::int64_t lOnlyID) {
 void HeroBattleLogic::ClickHeroPos(std::int32_t nIndex) {
     GameQuestMgr::GetInstance().CheckQuest(static_cast<eRequirement_Type>(eType_Battle), 0, 1, false, false, 0);
     if (!IsPos(nIndex)) return;
-    if (GameMain::GetInstance().GetGameState() == GameMain::eProbe) {
+    if (GameState::GetInstance().GetGameState() == GameState::eProbe) {
         ShowTip(eEnumType_NoCanFightByProbe);
         UpdateHeroPos();
         return;
@@ -529,7 +531,7 @@ void HeroBattleLogic::TryBattle() {
     }
     const std::int32_t nMapID = BigMapData::GetInstance().CurSelWorldMapID();
     const std::shared_ptr<const CWorldMapCfgPair> row = worldnet::MapRow(nMapID);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const bool bInCity = role && role->IsInMainCity();
     if (!row || !bInCity || !row->IsExploreMap() || row->m_bCanCityIn) LogicCommonNet::ReqFlyToMap(nMapID, true);
 }

@@ -1,5 +1,6 @@
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Quests/GameAchieveMgr.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
@@ -143,9 +144,9 @@ bool MainRoleAccountHost::EnteredWorld() const {
 
 std::optional<std::uint32_t> MainRoleAccountHost::StandsInScene() const {
     if (!EnteredWorld()) return std::nullopt;
-    const GameMain::eGameState state = GameMain::GetInstance().GetGameState();
-    if (state != GameMain::eGame && state != GameMain::eProbe && state != GameMain::eFight &&
-        state != GameMain::eTreasureHouse && state != GameMain::ePetProbe)
+    const GameState::eGameState state = GameState::GetInstance().GetGameState();
+    if (state != GameState::eGame && state != GameState::eProbe && state != GameState::eFight &&
+        state != GameState::eTreasureHouse && state != GameState::ePetProbe)
         return std::nullopt;
     const SceneManager& scenes = SceneManager::GetInstance();
     if (!scenes.IsLoaded()) return std::nullopt;

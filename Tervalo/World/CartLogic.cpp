@@ -12,9 +12,9 @@
 #include "Stage/ui/PositionTween.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -196,7 +196,7 @@ void CartLogic::RefreshBaseDetail() {
     if (v == nullptr) return;
     const CommonXML& xml = CommonXML::Instance();
     GameTaskCountMgr& counts = GameTaskCountMgr::GetInstance();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CartData& data = CartData::GetInstance();
     const SCartDataServer& mine = data.GetMyCartData();
     const bool bHasCart = cs::HasMyCart();

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/HeroBattleData.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Items/TuJianData.h"
@@ -15,7 +14,7 @@
 #include "Utilites/Net/NetworkUtility.h"
 
 bool GameMainLogicHost::ChangeTo(eAllUIs from, eAllUIs to) {
-    AllUIDefines* registry = GameLogicManager::GetInstance().UILogic();
+    AllUIDefines* registry = AllUIDefines::Current();
     return registry != nullptr && registry->ChangeTo(from, to);
 }
 

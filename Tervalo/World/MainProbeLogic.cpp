@@ -15,8 +15,9 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/CMainRoleStatusInfo.h"
@@ -69,7 +70,7 @@ bool IsFirstGame(const CMainRole& role) {
     return base != nullptr && base->m_bFirstGame;
 }
 
-std::int32_t CurMapID() { return GameLogicManager::GetInstance().CurMapID(); }
+std::int32_t CurMapID() { return GameState::GetInstance().CurMapID(); }
 
 std::string ColourText(std::int32_t nColour) { return CColor_Configure::Instance().getColorString(nColour); }
 
@@ -161,7 +162,7 @@ void MainProbeLogic::InstallTimedPasses() {
 void MainProbeLogic::SetVisible(bool b) {
     Logic::SetVisible(b);
     if (!b) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && !IsFirstGame(*role)) {
         if (CommonMoneyLogic* money = CommonMoneyLogic::GetInstance()) money->SetVisible(true);
         if (w::WorldMapRow(CurMapID()))
@@ -171,9 +172,9 @@ void MainProbeLogic::SetVisible(bool b) {
     FirstEnterDialog();
     ShowMapTips();
     ChangeAlert();
-    GameMain& main = GameMain::GetInstance();
-    if (main.IsCheckGuide()) GameMainLogic::Host().CheckGuide(eGuideType_Fight);
-    main.IsCheckGuide(true);
+    GameState& shared = GameState::GetInstance();
+    if (shared.IsCheckGuide()) GameMainLogic::Host().CheckGuide(eGuideType_Fight);
+    shared.IsCheckGuide(true);
     CheckPos();
 }
 
@@ -184,7 +185,7 @@ void MainProbeLogic::UpdateUI(float, float) {
 void MainProbeLogic::FirstEnterDialog() {
     const auto row = w::WorldMapRow(CurMapID());
     if (!row || row->m_nFirstTaskID <= 0) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CMapInfo* info = role ? role->GetMapInfoByID(CurMapID()) : nullptr;
     if (!info || info->IsDoneFirstTask()) return;
     info->IsDoneFirstTask(true);
@@ -275,7 +276,7 @@ void MainProbeLogic::RefreshBtn(bool bShow) {
         CommonMoneyLogic* money = CommonMoneyLogic::GetInstance();
         if (IsShown(money)) money->SetVisible(false);
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     SetActive(NodeOf(ui->GetButton_MailObject()), role && role->HaveGMail());
     stage::SceneNode* button = NodeOf(ui->GetButton_LevelRewardObject());
     const GameMainLogicHost::LevelGift gift = GameMainLogic::Host().GetLevelGiftInfo();
@@ -377,7 +378,7 @@ void MainProbeLogic::RefreshBuffer(bool bShow) {
     stage::GridLayout* grid = ui ? ui->GetGridObject() : nullptr;
     if (!grid) return;
     stage::SceneNode* tmpl = NodeOf(ui->GetBtn_buffObject());
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     auto makeIcon = [this, grid, tmpl](std::int32_t id) -> stage::SceneNode* {
         if (!tmpl) return nullptr;
         stage::SceneNode* icon = stage::World::GetInstance().AddChild(grid->Node(), *tmpl);
@@ -455,7 +456,7 @@ void MainProbeLogic::UpdateLvGiftTime() {
 
 void MainProbeLogic::ChangeAlert() {
     MainProbeUI* ui = GetMainProbeUI();
-    if (!ui || !GameMain::MainPlayer()) return;
+    if (!ui || !GamePlayerMgr::GetInstance().GetMaster()) return;
     GameMainLogicHost& host = GameMainLogic::Host();
     m_bShowHero = host.IsHaveOpeHero() || host.IsHaveOpeSkill();
     UICommon::ShowAlert(NodeOf(ui->GetButton_HeroObject()), m_bShowHero);
@@ -503,7 +504,7 @@ void MainProbeLogic::Button_SkillOnButtonClick(stage::SceneNode*) {
 }
 
 void MainProbeLogic::Button_MailOnButtonClick(stage::SceneNode*) {
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->ClickGMail();
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->ClickGMail();
 }
 
 void MainProbeLogic::Button_MainHeadOnButtonClick(stage::SceneNode* obj) {

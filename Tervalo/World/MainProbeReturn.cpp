@@ -12,6 +12,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/WidgetAnimation.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -62,7 +63,7 @@ void MainProbeLogic::SetWaitReturnCity(bool b) {
 
 void MainProbeLogic::CheckFullExplore(std::int32_t nMapID) {
     const auto row = w::WorldMapRow(nMapID);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CMapInfo* info = role ? role->GetMapInfoByID(nMapID) : nullptr;
     if (!row || !info) return;
     if (!info->bDoneFirstFullExplore()) {
@@ -119,7 +120,7 @@ void MainProbeLogic::SetReturnCityInfoVisable(bool bShow) {
 void MainProbeLogic::Button_RerurnOKOnButtonClick(stage::SceneNode*) {
     const CommonXML& xml = CommonXML::Instance();
     const std::int32_t nItem = xml.m_nReturnCityItemID;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (nItem < 1 || (role && role->GetItemCount(static_cast<std::uint16_t>(nItem)) >= 1)) {
         ReqReturnMainCity(false, false, false, false);
         return;
@@ -134,7 +135,7 @@ void MainProbeLogic::Button_RerurnOKOnButtonClick(stage::SceneNode*) {
 
 void MainProbeLogic::ReturnMainCityCallBack(bool bYes) {
     if (!bYes) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t nPrice = CommonXML::Instance().m_nReturnCityItemIDPrice;
     const std::int32_t nSilver = role ? role->GetSliver() : 0;
     if (nSilver < nPrice) {
@@ -154,7 +155,7 @@ void MainProbeLogic::ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, 
         DebugCustom::LogError("MainProbeLogic-ReqReturnMainCity: no request 53");
         return;
     }
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->m_bIsFlyMap = true;
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->m_bIsFlyMap = true;
     msg->bDie = bDie;
     msg->bUseSilver = bUseSilver;
     msg->bStuck = bStuck;
@@ -184,7 +185,7 @@ bool MainProbeLogic::OnMsgAckReturnMainCity(const Msg_S_C_AckReturnMainCity* rep
 }
 
 bool MainProbeLogic::ApplyReturn(const ReturnReply& reply) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (reply.bCanReturn && role) {
         if (DoneBattleLogic* result = DoneBattleLogic::GetInstance(); result != nullptr && result->IsShow())
             result->SetVisible(false);
@@ -227,7 +228,7 @@ bool MainProbeLogic::ApplyReturn(const ReturnReply& reply) {
 }
 
 void MainProbeLogic::ReturnHome() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     LogicCommon::CheckClearAutoGenMapByte();
     const stage::Vector3 pos = role->GetLastPos();

@@ -14,7 +14,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/HUD/UIHUDConfig.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 
 namespace {
 

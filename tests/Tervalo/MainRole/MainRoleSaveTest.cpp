@@ -32,7 +32,7 @@
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"

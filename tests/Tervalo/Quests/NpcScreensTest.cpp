@@ -20,7 +20,7 @@
 #include "Stage/ui/TypewriterText.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameChatCommandHost.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"

@@ -13,7 +13,7 @@
 #include "Stage/testkit/WorldFixture.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"

@@ -221,6 +221,28 @@ TEST_F(TreasureBoxLogicTest, HiddenTheReelsTurnOnAndComeToRestWithTheResult) {
     EXPECT_FALSE(box.IsShow());
 }
 
+// The reel of a column is the first one on it now: none once the column's
+// reels are gone, one added is seen at once, a second waits behind it, and
+// once the first is gone the next frame's look finds the second.
+TEST_F(TreasureBoxLogicTest, TheReelOfAColumnIsTheFirstOneOnItNow) {
+    stage::SceneNode* column = box.GetGridByIndex(2);
+    ASSERT_NE(column, nullptr);
+    for (ScollItemMove* old : column->GetComponents<ScollItemMove>()) column->GetWorld()->Destroy(old);
+    Frame();
+    EXPECT_EQ(box.Reel(2), nullptr);
+    auto* first = column->AddComponent<ScollItemMove>();
+    EXPECT_EQ(box.Reel(2), first);
+    auto* second = column->AddComponent<ScollItemMove>();
+    EXPECT_EQ(box.Reel(2), first);
+    column->GetWorld()->Destroy(first);
+    EXPECT_EQ(box.Reel(2), first) << "still on the column until the frame ends";
+    Frame();
+    EXPECT_EQ(box.Reel(2), second);
+    column->GetWorld()->Destroy(second);
+    Frame();
+    EXPECT_EQ(box.Reel(2), nullptr);
+}
+
 TEST_F(TreasureBoxLogicTest, AResultAfterAllColumnsRestedSpinsThemOnceMore) {
     box.SetVisible(true);
     // The set of columns at rest only grows until all eight have reported.

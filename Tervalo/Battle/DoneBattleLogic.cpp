@@ -19,7 +19,6 @@
 #include "Stage/ui/UiViewport.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/WidgetAnimation.h"
-#include "Tervalo/Battle/DoneBattleLogicHost.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/MonsterHost.h"
@@ -28,6 +27,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/HeroAnim.h"
+#include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -40,6 +40,7 @@
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
@@ -261,7 +262,7 @@ void DoneBattleLogic::InitBattleHeroInfo() {
     for (std::int32_t n = 0; n < kHeroCells; ++n) {
         stage::SceneNode* cell = GetBattleHeroInfo(n);
         ShowNode(cell, true);
-        DoneBattleLogicHostSlot::Get().FillHeroCell(cell, nullptr);
+        FillRosterCell(cell, nullptr);
         if (stage::ValueSlider* bar = GetSliderHeroInfo(n)) bar->SetValue(0.0f);
         ShowWidget(GetHeroExpInfo(n), false);
         ShowWidget(GetHeroLvlUpBg(n), false);
@@ -322,8 +323,15 @@ void DoneBattleLogic::Button_AdvertiseOnButtonClick(stage::SceneNode*) {
     MainProbeLogic::Host().StartAdvert(FAT_AdsReLiveAndReCity);
 }
 
+void DoneBattleLogic::FillRosterCell(stage::SceneNode* cell, const std::shared_ptr<CHero>& hero) {
+    if (cell == nullptr) return;
+    HeroInfoCtrl* ctrl = cell->GetComponent<HeroInfoCtrl>();
+    if (ctrl == nullptr) ctrl = cell->AddComponent<HeroInfoCtrl>();
+    ctrl->InitHeroData(hero.get(), false);
+}
+
 void DoneBattleLogic::ClearOtherData() {
-    if (IsCartFight()) DoneBattleLogicHostSlot::Get().ForgetCartFight();
+    if (IsCartFight()) CartData::GetInstance().ForgetCartFight();
     TournData& tourn = TournData::Instance();
     if (!tourn.IsTournFight()) return;
     tourn.IsNeedShow(true);

@@ -17,7 +17,6 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
-#include "Tervalo/Battle/DoneBattleLogicHost.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -220,7 +219,7 @@ void DoneBattleLogic::RefeashRewardItemInfo() {
 void DoneBattleLogic::FillHeroCell(std::int32_t n, const std::shared_ptr<CHero>& hero) {
     stage::SceneNode* cell = GetBattleHeroInfo(n);
     if (cell) cell->SetActive(true);
-    DoneBattleLogicHostSlot::Get().FillHeroCell(cell, hero);
+    FillRosterCell(cell, hero);
     stage::ValueSlider* bar = GetSliderHeroInfo(n);
     stage::TextLabel* label = GetHeroExpInfo(n);
     stage::ImageSprite* mark = GetHeroLvlUpBg(n);

@@ -17,7 +17,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Battle/BattleHeroCtrl.h"
-#include "Tervalo/Battle/MainBattleHost.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -29,6 +28,7 @@
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
@@ -181,8 +181,8 @@ void MainBattleLogic::SetVisible(bool bShow) {
         Show(ui->GetButton_UseItem2Object(), bButtons);
     }
     Refresh();
-    MainBattleHost& guide = MainBattleHostSlot::Get();
-    if (guide.IsCanGuideFightSpeed(MainBattleHost::eType_FightSpeed)) guide.CheckGuide(MainBattleHost::eGuideType_GameMain);
+    GuideData& guide = GuideData::GetInstance();
+    if (guide.IsCanGuideFightSpeed(eGuide_Type::eType_FightSpeed)) guide.CheckGuide(eGuide_GuideType::eGuideType_GameMain);
     LogicCommon& common = LogicCommon::Instance();
     if (common.IsNeedCheckBtnPos())
         if (MainBattleUI* ui = CurUI()) common.UpdatePlatShowPosY(NodeOf(ui->GetButton_GiveUpObject()), true, false);

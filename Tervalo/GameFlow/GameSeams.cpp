@@ -35,14 +35,12 @@
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Network/DoneBattleHost.h"
-#include "Tervalo/Battle/DoneBattleLogicHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
-#include "Tervalo/Tourn/TournHost.h"
 #include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/PlayerData/CharInfoHost.h"
@@ -60,8 +58,6 @@
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/CartHost.h"
 #include "Tervalo/World/GameMainLogicHost.h"
-#include "Tervalo/Battle/MainBattleHost.h"
-#include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -107,7 +103,6 @@ void Network(SeamRegistry& r) {
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
     AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
-    AddHostSeam<DoneBattleLogicHost>(r, "DoneBattleLogicHost", "the escort carts and the roster screen's hero cells");
     AddHostSeam<PaTaHost>(r, "PaTaHost",
                           "the quest and task counters, the main role's silver, the hub's fight check, the speedy "
                           "fight and the item tips for the tower");
@@ -151,11 +146,8 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<MainProbeLogicHost>(r, "MainProbeLogicHost",
                                     "the battle result screen, the map plots, the formation screen, the hero photo "
                                     "and the settings screen's advert flow");
-    AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
                                 "the hero-screen state, the hero requests and the hero detail screen's other pages");
-    AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");
-    AddHostSeam<MainBattleHost>(r, "MainBattleHost", "the guide");
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the dig screen and the big minimap's treasure-house sound");

@@ -82,7 +82,7 @@
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
-#include "Tervalo/Network/CartNet.h"
+#include "Tervalo/World/CartNet.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/GameFlow/GameDoneBattleHost.h"
 #include "Tervalo/GameFlow/GameMainProbeLogicHost.h"
@@ -108,7 +108,6 @@
 #include "Tervalo/Items/ItemInfoNet.h"
 #include "Tervalo/Items/StoreNet.h"
 #include "Tervalo/Items/TuJianNet.h"
-#include "Tervalo/GameFlow/GameTournHost.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/SeamRegistry.h"
@@ -193,7 +192,6 @@ void GameServices::Install() {
     ItemInfoNet::Install();
     StoreNet::Install();
     TuJianNet::Install();
-    TournHostSlot::Set(std::make_shared<GameTournHost>());
     WineHouseNet::InstallReplies();
     WineHouseHostSlot::Set(std::make_shared<GameWineHouseHost>());
     DoneBattleNet::InstallReplies();

@@ -38,6 +38,6 @@ public:
     // and money, the minors' check, the hero clocks and the life-skill swipe
     // (Install fills them too).
     static void InstallUpdaterSources();
-    // The battle screen's reply and its answers to the formation screen.
+    // The battle screen's reply.
     static void InstallBattleScreen();
 };

@@ -15,14 +15,15 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroBattleData.h"
-#include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/Heroes/HeroBattleNet.h"
+#include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/UICommon.h"
@@ -30,11 +31,12 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/BoomBirthTipsLogic.h"
+#include "Tervalo/World/CartData.h"
+#include "Tervalo/World/CartLogic.h"
 #include "Utilites/Defines/CommonDefine.h"
 
 namespace {
 
-HeroBattleHost& BattleHost() { return HeroBattleHostSlot::Get(); }
 GameHeroMgr& Roster() { return GameHeroMgr::Instance(); }
 
 void Show(stage::SceneNode* node, bool bShow) {
@@ -355,7 +357,7 @@ bool HeroBattleLogic::CanAddFight(std::int64_t lOnlyID) {
 }
 
 void HeroBattleLogic::ClickHeroPos(std::int32_t nIndex) {
-    BattleHost().CheckQuest(eType_Battle, 0, 1, 0, 0, 0);
+    GameQuestMgr::GetInstance().CheckQuest(static_cast<eRequirement_Type>(eType_Battle), 0, 1, false, false, 0);
     if (!IsPos(nIndex)) return;
     if (GameMain::GetInstance().GetGameState() == GameMain::eProbe) {
         ShowTip(eEnumType_NoCanFightByProbe);
@@ -375,7 +377,7 @@ void HeroBattleLogic::ClickHeroPos(std::int32_t nIndex) {
 }
 
 void HeroBattleLogic::ClickHeroPosEx(std::int32_t nTargetIndex) {
-    BattleHost().CheckQuest(eType_Battle, 0, 1, 0, 0, 0);
+    GameQuestMgr::GetInstance().CheckQuest(static_cast<eRequirement_Type>(eType_Battle), 0, 1, false, false, 0);
     if (!IsPos(nTargetIndex)) return;
     if (m_pMoveHero) {
         const std::shared_ptr<CHero>& there = m_vBattleHero[Index(nTargetIndex)];
@@ -490,9 +492,9 @@ void HeroBattleLogic::AckSetHeroFight(std::int64_t lFightOnlyID, std::int64_t lC
     }
     Clear();
     Refresh(true, true);
-    HeroBattleHost& host = BattleHost();
-    const std::int64_t lSel = host.GetSelOnlyID();
-    if (lSel != 0 && (lSel == lFightOnlyID || lSel == lCancleOnlyID)) host.SetSelOnlyID(0);
+    HeroData& heroes = HeroData::GetInstance();
+    const std::int64_t lSel = heroes.SelOnlyID();
+    if (lSel != 0 && (lSel == lFightOnlyID || lSel == lCancleOnlyID)) heroes.SelOnlyID(0);
 }
 
 // ---- the battle
@@ -501,7 +503,7 @@ bool HeroBattleLogic::CanBattle() {
     const GameHeroMgr::HeroList* fight = Roster().GetHeroListByState(eHS_Fight);
     if (fight != nullptr && !fight->empty()) return true;
     ShowTip(eEnumType_NeedHero);
-    if (BattleHost().IsSpeedFight()) SetVisible(true);
+    if (LogicCommon::GetInstance().IsSpeedFight()) SetVisible(true);
     return false;
 }
 
@@ -516,13 +518,13 @@ void HeroBattleLogic::TryBattle() {
         ShowTip(eEnumType_MainHeroMustFight);
         return;
     }
-    HeroBattleHost& host = BattleHost();
-    if (host.IsSpeedFight()) {
-        host.StartSpeedFight();
+    LogicCommon& common = LogicCommon::GetInstance();
+    if (common.IsSpeedFight()) {
+        common.StartSpeedFight();
         return;
     }
-    if (host.IsCartFight()) {
-        host.ReqStartCartFight();
+    if (CartData::GetInstance().IsCartFight()) {
+        CartLogic::ReqStartCartFight();
         return;
     }
     const std::int32_t nMapID = BigMapData::GetInstance().CurSelWorldMapID();
@@ -535,12 +537,13 @@ void HeroBattleLogic::TryBattle() {
 void HeroBattleLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
     LogicCommonNet::IsLock(false);
     BigMapData::GetInstance().CurSelWorldMapID(-1);
-    HeroBattleHost& host = BattleHost();
-    if (host.IsSpeedFight()) {
-        host.ClearSpeedFight();
+    LogicCommon& common = LogicCommon::GetInstance();
+    CartData& cart = CartData::GetInstance();
+    if (common.IsSpeedFight()) {
+        common.ClearSpeedFight();
         SetVisible(false);
-    } else if (host.IsCartFight()) {
-        host.LeaveCartFight();
+    } else if (cart.IsCartFight()) {
+        cart.ForgetCartFight();
         SetVisible(false);
     } else {
         HeroBattleData::GetInstance().CloseHeroBattle();

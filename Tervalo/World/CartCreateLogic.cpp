@@ -9,7 +9,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/Network/CartNet.h"
+#include "Tervalo/World/CartNet.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Records/SCartDataServer.h"
 #include "Tervalo/UI/UICommon.h"

@@ -18,7 +18,7 @@
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Network/CartNet.h"
+#include "Tervalo/World/CartNet.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/Records/SCartDataServer.h"

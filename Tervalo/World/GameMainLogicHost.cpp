@@ -6,7 +6,7 @@
 #include "Tervalo/Heroes/HeroBattleData.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Items/TuJianData.h"
-#include "Tervalo/Network/CartNet.h"
+#include "Tervalo/World/CartNet.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/CartData.h"

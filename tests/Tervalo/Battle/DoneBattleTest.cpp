@@ -12,8 +12,8 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
-#include "Tervalo/Battle/DoneBattleLogicHost.h"
 #include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/GameFlow/GameDoneBattleHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
@@ -65,10 +65,6 @@ struct CartDouble : MonsterHost {
     bool IsCartFight() override { return cart; }
     bool cart = false;
 };
-struct ResultHostDouble : DoneBattleLogicHost {
-    void ForgetCartFight() override { ++forgotCart; }
-    int forgotCart = 0;
-};
 
 class DoneBattleTest : public MainBattleFixture {
 protected:
@@ -99,8 +95,6 @@ protected:
         role->IsOpenRolePosLog(true);
         cart = std::make_shared<CartDouble>();
         CMonster::SetHost(cart);
-        result = std::make_shared<ResultHostDouble>();
-        DoneBattleLogicHostSlot::Set(result);
         ASSERT_NE(screendoc::LoadScreen("DoneBattle"), nullptr);
         done.InitLogic("DoneBattle");
         done.SetVisible(false);
@@ -113,7 +107,6 @@ protected:
     }
     void TearDown() override {
         DoneBattleHostSlot::Set(nullptr);
-        DoneBattleLogicHostSlot::Set(nullptr);
         HostSlot<MainProbeLogicHost>::Set(nullptr);
         CMonster::SetHost(nullptr);
         DoneBattleNet::ResetInstance();
@@ -158,7 +151,6 @@ protected:
     }
 
     std::shared_ptr<CartDouble> cart;
-    std::shared_ptr<ResultHostDouble> result;
     DoneBattleLogic done;
     MainProbeLogic probe;
 };
@@ -374,8 +366,12 @@ TEST_F(DoneBattleTest, TheReliveForSilverChecksThePriceAndColoursIt) {
 
 TEST_F(DoneBattleTest, ACartOrTournamentDefeatForgetsItsTargetAndReturnsToTown) {
     cart->cart = true;
+    CartData& carts = CartData::GetInstance();
+    carts.SetCartTargetDBID(44);
+    carts.IsNeedShowCart(false);
     done.Button_DoneBattleFailureOnButtonClick(nullptr);
-    EXPECT_EQ(result->forgotCart, 1);
+    EXPECT_EQ(carts.CartTargetDBID(), 0) << "the robbery target is forgotten";
+    EXPECT_TRUE(carts.IsNeedShowCart()) << "the cart screen reopens in town";
     EXPECT_EQ(Sent<Msg_C_S_ReturnMainCity>().size(), 1u);
 }
 

@@ -8,7 +8,7 @@
 #include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CartQuality.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CreateCart.h"
-#include "Tervalo/Network/CartNet.h"
+#include "Tervalo/World/CartNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "TervaloUtil/Tables/CRefreshConsumePair.h"

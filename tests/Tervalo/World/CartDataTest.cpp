@@ -17,7 +17,6 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
-#include "Tervalo/GameFlow/GameHeroBattleHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameNpcMgrHost.h"
@@ -229,13 +228,11 @@ TEST_F(CartDataTest, TheOwnRecordGoesInFrontOfTheListAndArrivesOnce) {
 TEST_F(CartDataTest, TheRobberyFlagNeedsTheSwitchAndReachesTheGamesHosts) {
     GameMonsterHost monsters;
     GameMainRoleHost mainRole;
-    GameHeroBattleHost formation;
     EXPECT_FALSE(Data().IsCartFight());
     Data().SetCartTargetDBID(77);
     EXPECT_TRUE(Data().IsCartFight());
     EXPECT_TRUE(monsters.IsCartFight());
     EXPECT_TRUE(mainRole.IsCartFight());
-    EXPECT_TRUE(formation.IsCartFight());
     CMonster::SetHost(std::make_shared<GameMonsterHost>());
     EXPECT_TRUE(GameAttackHost().IsCartFight()) << "the attack state asks the creatures' host";
     role->IsOpenCart(false);
@@ -246,7 +243,7 @@ TEST_F(CartDataTest, TheRobberyFlagNeedsTheSwitchAndReachesTheGamesHosts) {
     role->IsOpenCart(true);
 
     // Leaving the formation during a robbery reopens the cart screen in town.
-    formation.LeaveCartFight();
+    Data().ForgetCartFight();
     EXPECT_FALSE(Data().IsCartFight());
     EXPECT_TRUE(Data().IsNeedShowCart());
 }

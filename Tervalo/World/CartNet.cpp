@@ -1,4 +1,4 @@
-#include "Tervalo/Network/CartNet.h"
+#include "Tervalo/World/CartNet.h"
 
 #include <memory>
 #include <string>

@@ -12,7 +12,6 @@
 
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameBattleHost.h"
-#include "Tervalo/GameFlow/GameHeroBattleHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CartDataEx.h"
@@ -24,11 +23,12 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_CheckCartFight.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CreateCart.h"
 #include "Tervalo/Messages/NetworkMsg.h"
-#include "Tervalo/Network/CartNet.h"
+#include "Tervalo/World/CartNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/CartLogic.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "Utilites/Net/CacheMsg.h"
@@ -142,15 +142,15 @@ TEST_F(CartNetTest, TheRequestsCarryTheirSlotsAsDecimalTexts) {
                                         "317|1TE=<none>|1QY=<none>|1RH=<none>|1CD=<none>"}));
     EXPECT_FALSE(LogicCommonNet::IsLock()) << "no cart request takes the lock";
 
-    // The robbery request goes out for the cart opened on the map, through
-    // the formation screen's battle button.
+    // The robbery request (the formation screen's battle button) goes out
+    // for the cart opened on the map.
     SCartDataServer target = Cart(9007199254740993LL, 2);
     target.sDataBase->m_nAccountID = -9007199254740995LL;
     Data().SelCartData(target);
-    GameHeroBattleHost().ReqStartCartFight();
+    CartLogic::ReqStartCartFight();
     EXPECT_EQ(SentSlots("1DD 2AD"), std::vector<std::string>{"318|1DD=9007199254740993|2AD=-9007199254740995"});
     Data().SelCartData(std::nullopt);
-    GameHeroBattleHost().ReqStartCartFight();
+    CartLogic::ReqStartCartFight();
     EXPECT_TRUE(msgtest::TakeQueued().empty());
 
     // The town HUD's first request and its reopen flag are the cart data's.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Fight/CFightingLV2.h"
+#include "HaldenEngine/Animation/AnimatorHasID.h"
 #include "HaldenEngine/Animation/EntityAnimationHooks.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
@@ -55,16 +56,18 @@
 #include "Tervalo/Account/BaiJiaXingXML.h"
 #include "Tervalo/Account/PersonalXML.h"
 #include "Tervalo/Account/ServerListXML.h"
+#include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameFrame.h"
-#include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/StartupConnection.h"
+#include "Tervalo/Input/InputMgr.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/Story/GameSceneAnimationMgr.h"
+#include "Tervalo/Story/SceneAnimationLogicInterface.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/GameRandEventMgr.h"
@@ -150,7 +153,7 @@ void GameData::RegisterAllResourceInstance() {
     Reg<EffectResourceManager>(eRT_Effect);
     Reg<AnimationResourceManager>(eRT_AnimationClip);
     Reg<SceneAnimationResourceManager>(eRT_SceneAnim);
-    GameFrame::Host().InstallSceneAnimationInterface();
+    SceneAnimCmdLogic::m_singleton = std::make_shared<SceneAnimationLogicInterface>();
     Reg<MainVersionResourceManager>(eRT_MainVersionInfo);
     Reg<PathFileListResourceManager>(eRT_PatchVersionFileList);
     Reg<VersionResourceManager>(eRT_VersionInfo);
@@ -179,7 +182,7 @@ void GameData::RegisterAllResourceInstance() {
 }
 
 void GameData::RegisterAllUpdateSingletons() {
-    GameFrame::Host().InputInit();
+    InputMgr::Init();
     SingletonManager& registry = SingletonManager::GetInstance();
     registry.AddSingleton(SingletonName::s_SceneMgr, &SceneManager::GetInstance());
     SceneManager::GetInstance().InitModule();
@@ -251,8 +254,7 @@ void GameData::InitNetWork() {
 }
 
 void GameData::InitOthers() {
-    GameFrameHost& host = GameFrame::Host();
-    host.RegisterAllStateFunc();
+    ObjectState::RegisterAllStateFunc();
     GameMain::GetInstance().RegisterAllInput();
-    host.InitAnimatorIds();
+    AnimatorHasID::Init();
 }

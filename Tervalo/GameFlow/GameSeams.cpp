@@ -20,7 +20,6 @@
 #include "Tervalo/Environment/IFogOfWarHost.h"
 #include "Tervalo/Environment/IGameTimeHost.h"
 #include "Tervalo/GameFlow/BattleHost.h"
-#include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -52,8 +51,6 @@
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/UI/LogicHost.h"
-#include "Tervalo/UI/UICommonHost.h"
-#include "Tervalo/UI/UIUpdateHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
@@ -124,7 +121,6 @@ void Account(SeamRegistry& r) {
 }
 
 void Flow(SeamRegistry& r) {
-    AddHostSeam<GameFrameHost>(r, "GameFrameHost", "the frame driver's host");
     AddHostSeam<GameLaunchHost>(r, "GameLaunchHost", "the load chain's host");
     AddHostSeam<GameMainHost>(r, "GameMainHost", "the state machine's hub host");
     AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables, sounds and main role");
@@ -133,8 +129,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<WorldCreatureHost>(r, "WorldCreatureHost", "the NPC, growing-plot and pet managers");
     AddHostSeam<LogicCommonHost>(r, "LogicCommonHost", "the shared helpers' game answers");
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
-    AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");
-    AddHostSeam<UICommonHost>(r, "UICommonHost", "the main role's bags and money for item cells");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "

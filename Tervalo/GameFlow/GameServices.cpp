@@ -6,6 +6,7 @@
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
 #include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "Tervalo/Account/CreateNet.h"
+#include "Tervalo/Account/FCMData.h"
 #include "Stage/net/HttpClient.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Camera/GameMainCamera.h"
@@ -23,7 +24,12 @@
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/FogOfWarHost.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
 #include "Tervalo/Rank/PaTaNet.h"
 #include "Tervalo/Rank/RankNet.h"
@@ -32,7 +38,6 @@
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameFrame.h"
-#include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/Skills/CustomSkillNet.h"
 #include "Tervalo/Skills/DeleteSkillNet.h"
@@ -59,7 +64,6 @@
 #include "Tervalo/GameFlow/GamePlayerHost.h"
 #include "Tervalo/GameFlow/GameSeams.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
-#include "Tervalo/GameFlow/GameUIUpdateHost.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
@@ -138,10 +142,8 @@ void GameServices::InstallClearCache() {
 
 void GameServices::Install() {
     GameSeams::Register(SeamRegistry::Instance());
-    // The frame driver's and the load chain's hosts answer from parts that
-    // come before them; their own classes are the game's answers, unless a
-    // host is in place already.
-    if (!HostSlot<GameFrameHost>::Installed()) GameFrame::SetHost(std::make_shared<GameFrameHost>());
+    // The load chain's host answers from parts that come before it; its own
+    // class is the game's answer, unless a host is in place already.
     if (!HostSlot<GameLaunchHost>::Installed()) GameLaunch::SetHost(std::make_shared<GameLaunchHost>());
     InstallControlHooks();
     InstallClearCache();
@@ -219,7 +221,7 @@ void GameServices::Install() {
     CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
     CPlayer::SetHost(std::make_shared<GamePlayerHost>());
     WorldInputHostSlot::Set(std::make_shared<GameWorldInputHost>());
-    UIUpdate::SetHost(std::make_shared<GameUIUpdateHost>());
+    InstallUpdaterSources();
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
     GameLogicManager::InstallBossBoxReplies();
@@ -245,4 +247,35 @@ void GameServices::InstallCreatureWorld() {
     };
     // The pick state picks ground items up through the drop index.
     GameDropItemMgr::InstallPickSlot();
+}
+
+void GameServices::InstallUpdaterSources() {
+    UIUpdateSources& sources = UIUpdate::Sources();
+    sources.hasMainRole = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; };
+    sources.isFirstGame = [] {
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+        const BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
+        return base != nullptr && base->m_bFirstGame;
+    };
+    sources.saveDataFile = [] {
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->SaveDataFile();
+    };
+    sources.money = [] {
+        UIUpdateSources::Money money;
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
+            money.money = role->GetMoney();
+            money.sliver = role->GetSliver();
+            money.tp = role->GetTP();
+            money.secretMoney = role->GetSecretMoney();
+        }
+        return money;
+    };
+    sources.checkYoung = [] { return FCMData::Instance().CheckYoung(); };
+    sources.updateEarnings = [](Logic& heroDetail) {
+        HeroDetailJingMaiPage::UpdateEarnings(dynamic_cast<HeroDetailLogic*>(&heroDetail));
+    };
+    sources.heroClock = [] { GameHeroMgr::Instance().UpDateTime(); };
+    sources.clearSelGrow = [](Logic& liveSkill) {
+        if (auto* screen = dynamic_cast<LiveSkillLogic*>(&liveSkill)) screen->ClearSelGrow();
+    };
 }

@@ -12,13 +12,15 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameUICommonHost.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroEquipLogic.h"
 #include "Tervalo/Items/EquipNet.h"
 #include "Tervalo/MainRole/MainRoleCharge.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UICommon.h"
@@ -35,7 +37,7 @@ void GameServices::InstallScreenHosts() {
     Skin::Followers().afterLandChange = [](std::function<void()> afterLandChange) {
         GameMain::GetInstance().SetCalBackAfterLandChangeLand(std::move(afterLandChange));
     };
-    UICommon::SetHost(std::make_shared<GameUICommonHost>());
+    InstallItemCellSources();
     HostSlot<SystemSettingAdsHost>::Set(std::make_shared<GameSystemSettingAdsHost>());
     HostSlot<ChatCommandHost>::Set(std::make_shared<GameChatCommandHost>());
     HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
@@ -50,4 +52,19 @@ void GameServices::InstallScreenHosts() {
     HostSlot<GameMainLogicHost>::Set(std::make_shared<GameMainLogicGameHost>());
     // The treasure house's replies.
     MainTreasureNet::Install();
+}
+
+void GameServices::InstallItemCellSources() {
+    UICommonSources& sources = UICommon::Sources();
+    sources.bag = []() -> const CPack* {
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+        return role != nullptr ? role->GetBag() : nullptr;
+    };
+    sources.material = [](std::int32_t nItemID) {
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+        return role != nullptr ? role->GetMaterial(nItemID) : 0;
+    };
+    sources.customSkill = [](std::int64_t lOnlyID) -> const CCustomSkill* {
+        return GameCustomSkillMgr::GetInstance().GetCustomSkill(lOnlyID);
+    };
 }

@@ -36,6 +36,7 @@
 #include "Tervalo/Messages/Msg_S_C_Ads_ParameterEx.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/NetworkHelper.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/Settings/ChatCommand.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Platform/FennicSDKBridge.h"
@@ -44,7 +45,7 @@
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UICommon.h"
-#include "Tervalo/UI/UICommonHost.h"
+#include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/Verify/VerifySoundBoxLogic.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -178,9 +179,8 @@ TEST_F(GameScreenHostsTest, TheDeveloperConsoleReachesTheMainRole) {
 }
 
 TEST_F(GameScreenHostsTest, TheItemCellCountsTheMainRolesBagAndMoney) {
-    UICommonHost& cell = UICommon::Host();
-    EXPECT_EQ(cell.GetBag(), nullptr) << "no main role yet";
-    EXPECT_EQ(cell.GetMaterial(eCharAttr_Money), 0);
+    EXPECT_EQ(UICommon::MainRoleBag(), nullptr) << "no main role yet";
+    EXPECT_EQ(UICommon::MainRoleMaterial(eCharAttr_Money), 0);
 
     const std::shared_ptr<CMainRole> role = MakeRole();
     ASSERT_NE(role, nullptr);
@@ -190,10 +190,33 @@ TEST_F(GameScreenHostsTest, TheItemCellCountsTheMainRolesBagAndMoney) {
     item->nOnlyInt = 77;
     role->GetBag()->AddItem(item);
     role->SetMoney(250, SKW_SET, false);
-    ASSERT_EQ(cell.GetBag(), role->GetBag());
-    EXPECT_EQ(cell.GetBag()->GetItemCount(1001, false), 3);
-    EXPECT_EQ(cell.GetMaterial(eCharAttr_Money), 250);
-    EXPECT_EQ(cell.GetMaterial(1001), 0) << "an item is no money kind";
+    ASSERT_EQ(UICommon::MainRoleBag(), role->GetBag());
+    EXPECT_EQ(UICommon::MainRoleBag()->GetItemCount(1001, false), 3);
+    EXPECT_EQ(UICommon::MainRoleMaterial(eCharAttr_Money), 250);
+    EXPECT_EQ(UICommon::MainRoleMaterial(1001), 0) << "an item is no money kind";
+}
+
+TEST_F(GameScreenHostsTest, TheMoneyBarAndTheAutoSaveReadTheMainRole) {
+    EXPECT_FALSE(UIUpdate::HasMainRole());
+    EXPECT_EQ(UIUpdate::MainRoleMoney().money, 0);
+
+    const std::shared_ptr<CMainRole> role = MakeRole();
+    ASSERT_NE(role, nullptr);
+    role->SetMoney(250, SKW_SET, false);
+    role->SetSliver(40, SKW_SET, false);
+    role->SetSecretMoney(7, SKW_SET, false);
+    EXPECT_TRUE(UIUpdate::HasMainRole());
+    const UIUpdateSources::Money money = UIUpdate::MainRoleMoney();
+    EXPECT_EQ(money.money, 250);
+    EXPECT_EQ(money.sliver, 40);
+    EXPECT_EQ(money.tp, role->GetTP());
+    EXPECT_EQ(money.secretMoney, 7);
+    ASSERT_NE(role->GetCharInfo().m_baseinfo, nullptr);
+    role->GetCharInfo().m_baseinfo->m_bFirstGame = true;
+    EXPECT_TRUE(UIUpdate::Sources().isFirstGame()) << "the first game never saves";
+    role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
+    EXPECT_FALSE(UIUpdate::Sources().isFirstGame());
+    EXPECT_FALSE(UIUpdate::CheckYoung()) << "the minors' check is off";
 }
 
 TEST_F(GameScreenHostsTest, TheAdvertSettingsSeeTheMainRoleAndTheServerClock) {

@@ -297,12 +297,16 @@ TEST_F(GameServicesTest, TheScreenBaseAsksTheHub) {
 TEST_F(GameServicesTest, TheServerClocksStepReachesTheScreenUpdaterAndTheBarInstallsItsRedraw) {
     BuildScreens();
     EXPECT_TRUE(UIUpdate::Instance().RedrawRow(1).call);
-    mainHost->mainRole = true;
+    const auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+    ASSERT_NE(role, nullptr);
+    if (BaseDataInfo* base = role->GetCharInfo().m_baseinfo) base->m_bFirstGame = false;  // past the first game
     UIUpdate::Instance().NowSaveData(true);
     UIUpdate::Instance().NowUpdateAlert(true);
     CServerTime::Instance().RefreshTime_1sec(1.0f);
     EXPECT_FALSE(UIUpdate::Instance().NowSaveData());
     EXPECT_FALSE(UIUpdate::Instance().NowUpdateAlert());
+    role->Destroy();
+    GamePlayerMgr::GetInstance().CleanUp(false);
 }
 
 }  // namespace

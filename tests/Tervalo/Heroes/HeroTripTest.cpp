@@ -20,7 +20,8 @@
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameUIUpdateHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
@@ -431,11 +432,11 @@ TEST_F(HeroTripTest, TheOneSecondPassRunsTheRejoinClock) {
     const S_Hero r = rostertest::Record(9, 2, eHS_Fight);
     const GameHeroMgr::HeroPtr m = Roster().AddHero(&r, eHS_Fight);
     m->IsMainHero(true);
-    GameUIUpdateHost ui;
-    ui.HeroMgrUpDateTime();
+    GameServices::InstallUpdaterSources();
+    UIUpdate::Instance().RefreshEarnings();
     EXPECT_TRUE(recording->saved.empty()) << "a main hero in no sect";
     m->SetSects(-1);
-    ui.HeroMgrUpDateTime();
+    UIUpdate::Instance().RefreshEarnings();
     EXPECT_EQ(recording->saved, (std::vector<std::int32_t>{19}));
     LogicCommon::SetHost(nullptr);
 }

@@ -13,7 +13,7 @@
 
 #include "HaldenEngine/Resource/SceneAnimationResource.h"
 #include "Stage/scene/ComponentFactory.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/NecessaryResDispatch.h"
 #include "Tervalo/Story/SceneAnimationLogicInterface.h"

@@ -1,4 +1,8 @@
-#include "Tervalo/GameFlow/GameData.h"
+// The start-up data holder's registration of every module, which reaches
+// every folder of the game and so stands in the hub, and the fog of war's
+// operations.
+
+#include "Tervalo/GameState/GameData.h"
 
 #include <memory>
 #include <string>
@@ -48,8 +52,6 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "HaldenEngine/Scene/ShaderManager.h"
 #include "HaldenEngine/Sound/SoundManager.h"
-#include "Stage/scene/SceneNode.h"
-#include "Stage/scene/World.h"
 #include "Tervalo/Account/BaiJiaXingXML.h"
 #include "Tervalo/Account/PersonalXML.h"
 #include "Tervalo/Account/ServerListXML.h"
@@ -84,13 +86,6 @@
 
 namespace {
 
-template <class T>
-stage::ComponentRef<T> FindComponent(std::string_view name) {
-    stage::SceneNode* node = stage::World::GetInstance().Find(name);
-    T* found = node ? node->GetComponent<T>() : nullptr;
-    return found ? stage::ComponentRef<T>(found) : stage::ComponentRef<T>();
-}
-
 template <class Manager>
 void Reg(ResType type) {
     ResourceManagerFactory::RegManager(type, std::make_shared<Manager>());
@@ -108,29 +103,6 @@ std::string RegistryWalk() {
 
 }  // namespace
 
-GameData::GameData() { FindGamePersistObject(); }
-
-void GameData::FindGamePersistObject() {
-    const auto& n = kPersistObjectNames;
-    m_GameMainLight = FindComponent<stage::LightSource>(n[0]);
-    m_GameMainCamera = FindComponent<stage::CameraView>(n[1]);
-    m_FogOfWar = FindComponent<FogOfWar3D>(n[1]);
-    m_GameMainRoleCamera = FindComponent<stage::CameraView>(n[2]);
-    followCameraPrefab = stage::NodeRef(stage::World::GetInstance().Find(n[3]));
-    m_GameMainCamera_Layer2 = FindComponent<stage::CameraView>(n[4]);
-    m_GameMainUICamera = FindComponent<stage::CameraView>(n[5]);
-    m_GamePlayerCamera = FindComponent<stage::CameraView>(n[6]);
-    m_GameEffectCamera = FindComponent<stage::CameraView>(n[7]);
-    SetGameEffectCameraActive(false);
-    m_GamePlayerPointLight = FindComponent<stage::LightSource>(n[8]);
-    m_GameUITipsCamera = FindComponent<stage::CameraView>(n[9]);
-    m_GameUINsxCamera = FindComponent<stage::CameraView>(n[10]);
-    UpdateCameraOrthographicSize();
-    m_GameMinimapCamera = FindComponent<stage::CameraView>(n[11]);
-    m_UIPhotoLight = FindComponent<stage::LightSource>(n[12]);
-    m_GameMainAudioSource = FindComponent<stage::SoundVoice>(n[13]);
-}
-
 void GameData::ChangeFogOfWar(bool bShow, bool bFightToExplore) {
     FogOfWar3D* fog = m_FogOfWar.Get();
     if (fog == nullptr) return;
@@ -147,42 +119,6 @@ bool GameData::IsMask(float x, float y) const {
 
 void GameData::ChangeFristEnterWorldIsExporeMap(bool b) {
     if (FogOfWar3D* fog = m_FogOfWar.Get()) fog->FristEnterWorldIsExporeMap(b);
-}
-
-void GameData::SetGameMainUI(stage::SceneNode* ui) { m_GameUI = stage::NodeRef(ui); }
-
-void GameData::SetGameEditorUI(stage::SceneNode* ui) { m_EditorUI = stage::NodeRef(ui); }
-
-void GameData::SetGameEffectCameraActive(bool bActive) {
-    if (stage::CameraView* camera = m_GameEffectCamera.Get()) camera->Node()->SetActive(bActive);
-}
-
-bool GameData::GetGameMainLightIsActive() const {
-    const stage::LightSource* light = m_GameMainLight.Get();
-    return light != nullptr && light->Node()->ActiveSelf();
-}
-
-void GameData::SetUIPhotoLight(float fIntensity) {
-    if (stage::LightSource* light = m_UIPhotoLight.Get()) light->SetIntensity(fIntensity);
-}
-
-void GameData::UpdateCameraOrthographicSize() {
-    const stage::CameraView* ui = m_GameMainUICamera.Get();
-    if (ui == nullptr) return;
-    for (stage::CameraView* camera : {m_GameUITipsCamera.Get(), m_GameUINsxCamera.Get()}) {
-        if (camera) camera->SetOrthographicSize(ui->OrthographicSize());
-    }
-}
-
-void GameData::InitCompleted() {
-    stage::CameraView* ui = m_GameMainUICamera.Get();
-    stage::CameraView* effect = m_GameEffectCamera.Get();
-    if (ui && effect) {
-        ui->SetClearMode(stage::ClearMode::DepthOnly);
-        effect->SetClearMode(stage::ClearMode::SolidColour);
-        effect->SetBackground(stage::Colour{0.0f, 0.0f, 0.0f, 0.0f});
-    }
-    ResourceManagerFactory::GC();
 }
 
 bool GameData::InitDataAndModule() {

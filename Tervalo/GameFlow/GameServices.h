@@ -31,6 +31,6 @@ public:
     static void InstallWorldHosts();
     // The screens', account's and platform's hosts (GameServicesScreens.cpp).
     static void InstallScreenHosts();
-    // The battle screen's reply and its answers to the formation screen.
+    // The battle screen's reply.
     static void InstallBattleScreen();
 };

@@ -7,23 +7,19 @@
 #include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/GameFlow/GameAccountServices.h"
 #include "Tervalo/GameFlow/GameChatCommandHost.h"
-#include "Tervalo/GameFlow/GameCartHost.h"
-#include "Tervalo/GameFlow/GameFennicCallBackHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameTHouseScreensHost.h"
 #include "Tervalo/GameFlow/GameUICommonHost.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
 #include "Tervalo/Heroes/HeroEquipLogic.h"
 #include "Tervalo/Items/EquipNet.h"
-#include "Tervalo/Platform/FennicCallBackHost.h"
+#include "Tervalo/MainRole/MainRoleCharge.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Town/MainTreasureNet.h"
-#include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
@@ -44,9 +40,7 @@ void GameServices::InstallScreenHosts() {
     HostSlot<ChatCommandHost>::Set(std::make_shared<GameChatCommandHost>());
     HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
-    HostSlot<FennicCallBackHost>::Set(std::make_shared<GameFennicCallBackHost>());
-    CartHostSlot::Set(std::make_shared<GameCartHost>());
-    HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
+    mainrolecharge::Install();
     // The hero detail screen: the shared hero state and requests.
     HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
     // The forging replies.

@@ -13,8 +13,8 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TableLayout.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
@@ -140,7 +140,7 @@ void TournamentLogic::InitLogic(const std::string& strRootName) {
 }
 
 void TournamentLogic::SetVisible(bool bShow) {
-    GameMain::GetInstance().SetMainLight(bShow);
+    GameData::GetInstance().SetMainLight(bShow);
     Logic::SetVisible(bShow);
     if (!bShow) return;
     Clear();
@@ -508,7 +508,7 @@ void TournamentLogic::CallFight() {
 }
 
 void TournamentLogic::UpdateUI(float /*fTime*/, float fDTime) {
-    if (!GameMain::MainPlayer()) return;
+    if (!GamePlayerMgr::GetInstance().GetMaster()) return;
     m_fLastCheckTime += fDTime;
     if (m_fLastCheckTime < kPhaseCheckSeconds) return;
     m_fLastCheckTime = 0.0f;
@@ -631,7 +631,7 @@ void TournamentLogic::Button_HelpOnClick(stage::SceneNode*) {
 
 void TournamentLogic::Button_CloseOnClick(stage::SceneNode*) {
     SetVisible(false);
-    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic()) registry->ChangeTo(eUI_Tournament, eUI_GameMain);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->ChangeTo(eUI_Tournament, eUI_GameMain);
     Clear();
 }
 

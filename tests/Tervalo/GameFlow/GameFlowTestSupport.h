@@ -33,7 +33,7 @@
 #include "HaldenEngine/Scene/ShaderManager.h"
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/testkit/WorldFixture.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameFrame.h"
 #include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameLaunch.h"

@@ -1,9 +1,10 @@
 // The game's answers to the skin switch, the item cell, the advert settings,
-// the verification puzzles and the publisher SDK's listener, as the start-up
-// installs them: the sound manager's switches, the land change's after-load
-// call, the replacement models as bone entities, the main role's bag, money,
-// time stamps, advert state and orders, the server clock, and the device's
-// permissions, vibration and SDK answer.
+// the verification puzzles, the publisher SDK's listener and the adverts'
+// data reply, as the start-up installs them: the sound manager's switches,
+// the land change's after-load call, the replacement models as bone
+// entities, the main role's bag, money, time stamps, advert state and
+// orders, the server clock, and the device's permissions, vibration and SDK
+// answer.
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,16 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/MsgCodec.h"
+#include "Tervalo/Messages/Msg_S_C_Ads_ParameterEx.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Settings/ChatCommand.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Platform/FennicSDKBridge.h"
-#include "Tervalo/Platform/FennicCallBackHost.h"
+#include "Tervalo/Platform/FennicCallBackListener.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonHost.h"
@@ -264,22 +270,64 @@ TEST_F(GameScreenHostsTest, TheCountPuzzleSwitchesTheSoundManagerAndAsksTheDevic
     EXPECT_TRUE(device.GetActiveInfo()) << "the SDK's answer over the platform bridge";
 }
 
-// The publisher SDK's payment results reach the main role; an order id that
-// is no number is refused with a logged error.
-TEST_F(GameScreenHostsTest, ThePaymentResultsReachTheMainRole) {
-    FennicCallBackHost& sdk = HostSlot<FennicCallBackHost>::Get();
-    EXPECT_FALSE(sdk.HasMainRole());
-    ASSERT_NE(MakeRole(), nullptr);
-    EXPECT_TRUE(sdk.HasMainRole());
-    for (const char* id : {"", "12x", "x", "99999999999999999999"}) {
-        const stage::LogCapture capture;
-        sdk.AddAliOrderID(id, "pay", false);
-        EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "order id is no number")) << id;
+// Reply 2715 (the adverts' data) comes during the first data's load, before
+// any screen is made: from start-up its three texts reach the adverts'
+// parsed-data callback, and without a callback it is taken quietly.
+TEST_F(GameScreenHostsTest, TheAdvertsDataReachesItsCallbackInTheFirstDataLoadBeforeAnyScreen) {
+    GameMain::GetInstance().SetGameState(GameMain::eLoadGameFirstData);
+    NetworkHelper::SetGameStateSource([] { return static_cast<int>(GameMain::GetInstance().GetGameState()); });
+    ASSERT_EQ(SystemSettingLogic::GetInstance(), nullptr);
+    Msg_S_C_Ads_ParameterEx sent;
+    sent.Init(0);
+    sent.szData = "d";
+    sent.szDataEx = "e";
+    sent.szDataEx1 = "e1";
+    sent.szDataEx2 = "e2";
+    std::vector<std::uint8_t> frame;
+    ASSERT_TRUE(MsgCodec::Encode(sent, frame));
+    const std::unique_ptr<MsgBase> reply = MsgCodec::Decode(frame);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(NetworkHelper::CanDoProcessMsg(Msg_S_C_Ads_ParameterEx::kMsgType)) << "the state lets it in";
+    {
+        const stage::LogCapture log;
+        EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
+        EXPECT_EQ(log.Count(stage::LogLevel::Error), 0u);
     }
-    const stage::LogCapture capture;
-    sdk.AddAliOrderID("1234567890123", "pay", false);
-    sdk.ReSetOrderWaitState();
-    EXPECT_TRUE(capture.Messages().empty());
+    std::vector<std::string> got;
+    SystemSettingLogic::SetParsedAdsDataCallBack(
+        [&got](const std::string& a, const std::string& b, const std::string& c) { got = {a, b, c}; });
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
+    EXPECT_EQ(got, (std::vector<std::string>{"d", "e", "e1"}));
+}
+
+// The publisher SDK's synced charges reach the main role: a pay type other
+// than 0 resets its order wait, 0 records the order, whose id must be a
+// whole number; without a main role, or on a failed charge, nothing is done.
+TEST_F(GameScreenHostsTest, TheSyncedChargesReachTheMainRole) {
+    const struct {
+        const char* info;
+        int payType;
+        bool success;
+        bool role;
+        bool resets;
+        bool refused;
+    } cases[] = {
+        {"1234567890123", 1, true, false, false, false}, {"12x", 0, true, false, false, false},
+        {"1234567890123", 1, true, true, true, false},   {"1234567890123", 0, true, true, false, false},
+        {"", 0, true, true, false, true},                {"12x", 0, true, true, false, true},
+        {"x", 0, true, true, false, true},               {"99999999999999999999", 0, true, true, false, true},
+        {"12x", 0, false, true, false, false},
+    };
+    FennicCallBackListener listener;
+    for (const auto& c : cases) {
+        if (c.role && GameMain::MainPlayer() == nullptr) {
+            ASSERT_NE(MakeRole(), nullptr);
+        }
+        const stage::LogCapture capture;
+        listener.Handle("OnSyncCharge", {std::string(c.info), c.payType, c.success});
+        EXPECT_EQ(capture.Contains(stage::LogLevel::Info, "ReSetOrderWaitState"), c.resets) << c.info << c.payType;
+        EXPECT_EQ(capture.Contains(stage::LogLevel::Error, "order id is no number"), c.refused) << c.info;
+    }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/PlayerCamera.h"
 #include "Tervalo/Creatures/PlayerHost.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"

@@ -189,6 +189,8 @@ public:
     // ---- boss drop boxes
     // Reply 1081's route in the routing table (start-up).
     static void InstallBossBoxReplies();
+    // The ground items ask the boss drop points of the current map here.
+    static void InstallBossDropPoints();
     bool OnMsgAckBossBox(Msg_S_C_AckBossBox& msg);
     bool OnMsgAckBossBox(Msg_S_C_AckBossBox* msg);
     // Request 330 with at most 30 usable boxes.

@@ -9,7 +9,6 @@
 #include "Tervalo/Account/FCMData.h"
 #include "Stage/net/HttpClient.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
@@ -50,7 +49,6 @@
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
-#include "Tervalo/GameFlow/GameGroundItemHost.h"
 #include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Fight/Fight.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -225,7 +223,7 @@ void GameServices::Install() {
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
     GameLogicManager::InstallBossBoxReplies();
-    GroundItemHostSlot::Set(std::make_shared<GameGroundItemHost>());
+    GameLogicManager::InstallBossDropPoints();
     GameMain::SetLandChangeHost(std::make_shared<HubLandChangeHost>());
     LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
     InstallScreenHosts();
@@ -240,11 +238,6 @@ void GameServices::InstallCreatureWorld() {
     CreatureWorld& slots = CreatureWorld::Slots();
     slots.findMainRole = []() -> std::shared_ptr<CBiology> { return GameMain::MainPlayer(); };
     slots.findBiology = [](std::uint64_t uId) { return GameMain::GetInstance().FindBiology(uId); };
-    // A shake point of the main role's animation holds the main camera's
-    // followed position.
-    slots.freezePlayerPos = [](bool bFreeze, float fSpeed, float fDistance) {
-        GameMainCamera::getSingleton().FreezePlayerPos(bFreeze, fSpeed, fDistance);
-    };
     // The pick state picks ground items up through the drop index.
     GameDropItemMgr::InstallPickSlot();
 }

@@ -148,7 +148,7 @@ TEST_F(MoveStateTest, AGateFindingTheCreatureInABlockedCellPutsItOnTheEndCell) {
     GlobleConfig::m_bLogMoveInfo = true;
     auto c = Walking({{2, 2}, {3, 2}, {4, 2}, {5, 2}});
     Command(c, StateID_Move);
-    blocked.insert({2, 2});
+    Block(2, 2);
     stage::LogCapture logs;
     Command(c, StateID_Idle);
     EXPECT_EQ(Current(c), StateID_Idle);

@@ -42,7 +42,7 @@
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CPreloadResourceTableFixture.h"
 #include "Utilites/Time/CServerTime.h"
-#include "Tervalo/Creatures/GroundItemHost.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Messages/Msg_S_C_AckBossBox.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
@@ -86,8 +86,9 @@ TEST_F(GameServicesTest, TheBossBoxListReachesTheHub) {
                                                    R"({"1BO":[{"6PD":"40001","5ID":"1101"},{"6PD":"40002"}]})");
     ASSERT_TRUE(reply);
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
-    EXPECT_EQ(GroundItemHostSlot::Get().BossDropPointTiles(), (std::vector<std::int32_t>{40001, 40002}));
-    EXPECT_FALSE(GroundItemHostSlot::Get().IsBossDropPoint(0));
+    ASSERT_TRUE(GameItemMgr::BossDrops().tiles);
+    EXPECT_EQ(GameItemMgr::BossDrops().tiles(), (std::vector<std::int32_t>{40001, 40002}));
+    EXPECT_FALSE(GameItemMgr::IsBossDropPoint(0));
     // The land change's own questions reach the same hub.
     GameMain::LandHost().InOldAutoMap(true);
     EXPECT_TRUE(Hub().InOldAutoMap());

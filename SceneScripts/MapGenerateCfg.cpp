@@ -12,7 +12,7 @@
 #include "Stage/runtime/Utf8.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Utilites/Streams/MemoryByteStream.h"
 #include "Utilites/Streams/StreamWrapper.h"
 

@@ -14,7 +14,6 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CharInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Tervalo/Records/CClientData.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -71,27 +70,20 @@ std::vector<std::unique_ptr<Msg_S_C_Ack_CharInfo>> Chunks(const std::vector<std:
     return chunks;
 }
 
-struct MainRole : CharInfoHost {
-    CharInfo* GetCharInfo() override { return &info; }
-    CharInfo info;
-};
-
 void BM_ChunksToAppliedBlocks(benchmark::State& state) {
     stage::LogCapture quiet;
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-    auto role = std::make_shared<MainRole>();
-    RoleDataTransfer::SetHost(role);
+    CharInfo info;
     const std::string text = Text();
     const auto chunks = Chunks(Packed(text));
     CClientData data;
     for (auto _ : state) {
         bool applied = false;
-        for (const auto& chunk : chunks) applied = RoleDataTransfer::Receive(data, *chunk) == RoleDataTransfer::Result::Applied;
+        for (const auto& chunk : chunks) applied = RoleDataTransfer::Receive(data, *chunk, &info) == RoleDataTransfer::Result::Applied;
         if (!applied) state.SkipWithError("the character was not applied");
-        benchmark::DoNotOptimize(role->info.m_baseinfo);
+        benchmark::DoNotOptimize(info.m_baseinfo);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-    RoleDataTransfer::SetHost(nullptr);
 }
 BENCHMARK(BM_ChunksToAppliedBlocks)->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "Stage/core/LogSink.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameFrame.h"
 #include "Utilites/Core/SingletonManager.h"
 

@@ -18,7 +18,7 @@
 #include "HaldenEngine/Entity/EntityBaseInfo.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 
 namespace {
 

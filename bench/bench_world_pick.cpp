@@ -13,7 +13,7 @@
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHost.h"
 #include "Utilites/Config/GlobleConfig.h"

@@ -11,7 +11,7 @@
 
 #include "Stage/scene/SceneNode.h"
 #include "Stage/testkit/WorldFixture.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/GameFlow/GameKinds.h"

@@ -23,22 +23,12 @@
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UICommon.h"
-#include "Tervalo/UI/UICommonHost.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 
 namespace {
 
 constexpr int kCells = 200;
-
-class BagHost : public UICommonHost {
-public:
-    const CPack* GetBag() override { return &bag; }
-    std::string GetItemColorName(std::int32_t id, std::int32_t q) override {
-        return "[C81008]Item " + std::to_string(id) + " " + std::to_string(q) + "[-]";
-    }
-    CPack bag;
-};
 
 void LoadItems() {
     CItemTableFixture f;
@@ -83,15 +73,15 @@ void BM_FillBagScreen(benchmark::State& state) {
     ComAtlasLogic atlases;
     Logic::SetHost(std::make_shared<benchcells::AtlasHost>(&atlases));
     atlases.InitLogic("ComAtlas");
-    auto bagHost = std::make_shared<BagHost>();
+    CPack bag;
     for (int r = 1; r <= kCells; ++r) {
         auto item = std::make_shared<CCharItem>();
         item->m_nItemID = 1000 + r;
         item->m_nItemCount = r % 7;
         item->nOnlyInt = r;
-        bagHost->bag.AddItem(item);
+        bag.AddItem(item);
     }
-    UICommon::SetHost(bagHost);
+    UICommon::Sources().bag = [&bag]() -> const CPack* { return &bag; };
 
     stage::SceneNode* grid = fx.MakeNode("Grid");
     std::vector<stage::SceneNode*> cells;
@@ -112,7 +102,7 @@ void BM_FillBagScreen(benchmark::State& state) {
     state.counters["us_per_cell"] = benchmark::Counter(filled, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                                                        benchmark::Counter::kIs1000);
 
-    UICommon::SetHost(nullptr);
+    UICommon::Sources() = UICommonSources{};
     UICommon::ResetStatics();
     Logic::SetHost(nullptr);
     CItemTable::ResetStatics();

@@ -12,7 +12,7 @@
 
 #include "Stage/scene/SceneNode.h"
 #include "Stage/testkit/WorldFixture.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
@@ -21,15 +21,9 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "Tervalo/UI/UIUpdateHost.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
-
-class MainRoleHost : public UIUpdateHost {
-public:
-    bool HasMainRole() override { return true; }
-};
 
 struct Scene {
     Scene() : fx(Options()) {
@@ -39,7 +33,7 @@ struct Scene {
             fx.MakeNode(std::string("ui_game_main/Module/") + row.root);
         }
         Logic::SetHost(std::make_shared<GameUILogicHost>());
-        UIUpdate::SetHost(std::make_shared<MainRoleHost>());
+        UIUpdate::Sources().hasMainRole = [] { return true; };
         GameLogicManager::GetInstance().InitAllLogicsData();
         GameLogicManager::GetInstance().IsInited(true);
         for (const AllUIRegistration& row : AllUIRegistrations()) {
@@ -60,7 +54,7 @@ struct Scene {
     ~Scene() {
         CServerTime::ResetInstance();
         UIUpdate::ResetInstance();
-        UIUpdate::SetHost(nullptr);
+        UIUpdate::Sources() = UIUpdateSources{};
         Logic::SetHost(nullptr);
         GameLogicManager::ResetInstance();
         GameUIManager::ResetInstance();

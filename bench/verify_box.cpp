@@ -20,7 +20,7 @@
 #include "Stage/ui/UiCamera.h"
 #include "Stage/ui/UiKinds.h"
 #include "Stage/ui/UiRaycast.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/Verify/VerifyBoxLogic.h"
 #include "TervaloUtil/Screens/ScreenBundleFolder.h"

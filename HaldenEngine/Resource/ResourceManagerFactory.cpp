@@ -12,6 +12,32 @@
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Core/ResetRegistry.h"
 
+namespace {
+
+// How many walks over the managers are running (nested ones included).
+std::size_t& WalkDepth() {
+    static std::size_t depth = 0;
+    return depth;
+}
+
+// Managers let go of while a walk runs: the walks hold the managers by
+// address, so these stay until the outermost walk ends.
+std::vector<std::shared_ptr<ResourceManager>>& Held() {
+    static std::vector<std::shared_ptr<ResourceManager>> held;
+    return held;
+}
+
+void HoldWhileWalking(std::shared_ptr<ResourceManager> manager) {
+    if (WalkDepth() > 0 && manager) Held().push_back(std::move(manager));
+}
+
+template <class Map>
+void HoldAllWhileWalking(const Map& managers) {
+    for (const auto& entry : managers) HoldWhileWalking(entry.second);
+}
+
+}  // namespace
+
 void ResourceManagerFactory::RegManager(ResType type, std::shared_ptr<ResourceManager> manager) {
     if (!manager) {
         DebugCustom::LogError("no manager given for " + ResTypeName(type));
@@ -25,6 +51,7 @@ void ResourceManagerFactory::UnRegManager(ResType type) {
     if (!m_mapResMgr.TryGetValue(static_cast<std::int32_t>(type), manager)) return;
     manager->UnLoadAll(true);
     m_mapResMgr.Remove(static_cast<std::int32_t>(type));
+    HoldWhileWalking(std::move(manager));
 }
 
 ResourceManager* ResourceManagerFactory::GetManager(ResType type) {
@@ -36,18 +63,23 @@ ResourceManager* ResourceManagerFactory::GetManager(ResType type) {
 namespace {
 
 // The managers as one walk found them: a callback run by a manager may
-// register or remove one. Each nesting depth of walks reuses its own list,
-// so the walks of an idle frame allocate nothing once the lists have grown;
-// the list lets go of its managers when the walk ends.
+// register or remove one (a removed one stays alive until the outermost
+// walk ends). Each nesting depth of walks reuses its own list, so the walks
+// of an idle frame allocate nothing once the lists have grown, and touch no
+// reference count.
 class ManagerWalk {
 public:
     template <class Map>
     explicit ManagerWalk(const Map& managers) : list_(Take()) {
-        for (const auto& entry : managers) list_.push_back(entry.second);
+        for (const auto& entry : managers) list_.push_back(entry.second.get());
     }
     ~ManagerWalk() {
         list_.clear();
-        --Depth();
+        if (--WalkDepth() == 0 && !Held().empty()) {
+            // Let go after the list is clear: a manager's end may walk again.
+            const std::vector<std::shared_ptr<ResourceManager>> gone = std::move(Held());
+            Held().clear();
+        }
     }
     ManagerWalk(const ManagerWalk&) = delete;
     ManagerWalk& operator=(const ManagerWalk&) = delete;
@@ -56,20 +88,16 @@ public:
     auto end() const { return list_.cend(); }
 
 private:
-    using List = std::vector<std::shared_ptr<ResourceManager>>;
+    using List = std::vector<ResourceManager*>;
     // A deque keeps the outer walks' lists in place while a nested one adds its own.
     static std::deque<List>& Pool() {
         static std::deque<List> pool;
         return pool;
     }
-    static std::size_t& Depth() {
-        static std::size_t depth = 0;
-        return depth;
-    }
     static List& Take() {
         std::deque<List>& pool = Pool();
-        if (Depth() == pool.size()) pool.emplace_back();
-        return pool[Depth()++];
+        if (WalkDepth() == pool.size()) pool.emplace_back();
+        return pool[WalkDepth()++];
     }
 
     List& list_;
@@ -148,7 +176,7 @@ void ResourceManagerFactory::UnLoadResource(const std::shared_ptr<ResInfo>& desc
 void ResourceManagerFactory::SingletonBeforeUpdate(float, float) {}
 
 void ResourceManagerFactory::SingletonUpdate(float fTime, float fDTime) {
-    for (const std::shared_ptr<ResourceManager>& manager : ManagerWalk(m_mapResMgr)) manager->Update(fTime, fDTime);
+    for (ResourceManager* manager : ManagerWalk(m_mapResMgr)) manager->Update(fTime, fDTime);
 }
 
 void ResourceManagerFactory::SingletonAfterUpdate(float, float) {}
@@ -162,14 +190,14 @@ void ResourceManagerFactory::InstallFrameHooks() {
 }
 
 void ResourceManagerFactory::AfterResLoadeAsyc() {
-    for (const std::shared_ptr<ResourceManager>& manager : ManagerWalk(m_mapResMgr)) {
+    for (ResourceManager* manager : ManagerWalk(m_mapResMgr)) {
         if (manager->IsLoadAsync() && manager->DeliverFinishedCallBack()) return;
     }
 }
 
 void ResourceManagerFactory::DestroyAllUnloadedResourceAndGC() {
     bool any = false;
-    for (const std::shared_ptr<ResourceManager>& manager : ManagerWalk(m_mapResMgr)) {
+    for (ResourceManager* manager : ManagerWalk(m_mapResMgr)) {
         if (manager->DestroyAllUnloadedResource()) any = true;
     }
     if (!any) return;
@@ -189,20 +217,23 @@ void ResourceManagerFactory::GC() {
 }
 
 void ResourceManagerFactory::UnLoadAll(bool bTrueUnload) {
-    for (const std::shared_ptr<ResourceManager>& manager : ManagerWalk(m_mapResMgr)) manager->UnLoadAll(bTrueUnload);
-    if (bTrueUnload) m_mapResMgr.Clear();
+    for (ResourceManager* manager : ManagerWalk(m_mapResMgr)) manager->UnLoadAll(bTrueUnload);
+    if (bTrueUnload) {
+        HoldAllWhileWalking(m_mapResMgr);
+        m_mapResMgr.Clear();
+    }
     if (s_releaseUnusedAssets) s_releaseUnusedAssets();
 }
 
 std::string ResourceManagerFactory::PrintResources() {
     std::string out;
-    for (const std::shared_ptr<ResourceManager>& manager : ManagerWalk(m_mapResMgr)) out += manager->PrintResources();
+    for (ResourceManager* manager : ManagerWalk(m_mapResMgr)) out += manager->PrintResources();
     return out;
 }
 
 std::string ResourceManagerFactory::PrintUnLoadResources() {
     std::string out;
-    for (const std::shared_ptr<ResourceManager>& manager : ManagerWalk(m_mapResMgr)) out += manager->PrintUnloadResources();
+    for (ResourceManager* manager : ManagerWalk(m_mapResMgr)) out += manager->PrintUnloadResources();
     return out;
 }
 
@@ -211,6 +242,7 @@ void ResourceManagerFactory::SetReleaseUnusedAssetsCallBack(std::function<void()
 }
 
 void ResourceManagerFactory::ResetToDefaults() {
+    HoldAllWhileWalking(m_mapResMgr);
     m_mapResMgr.Clear();
     LastDestroyTime = std::numeric_limits<float>::lowest();
     s_releaseUnusedAssets = nullptr;

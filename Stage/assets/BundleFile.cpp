@@ -7,11 +7,63 @@
 #include <spdlog/spdlog.h>
 #include <zip.h>
 
+#include "Stage/runtime/LateLibrary.h"
+
 #include <fstream>
 
 namespace stage {
 
 namespace {
+
+// libzip, opened when the first bundle is read (it brings libcrypto, libbz2
+// and zlib with it); null, logged once, when it cannot be.
+struct ZipLibrary {
+    decltype(&::zip_discard) discard = nullptr;
+    decltype(&::zip_error_fini) error_fini = nullptr;
+    decltype(&::zip_error_init) error_init = nullptr;
+    decltype(&::zip_error_strerror) error_strerror = nullptr;
+    decltype(&::zip_fclose) fclose = nullptr;
+    decltype(&::zip_file_strerror) file_strerror = nullptr;
+    decltype(&::zip_fopen_index) fopen_index = nullptr;
+    decltype(&::zip_fread) fread = nullptr;
+    decltype(&::zip_get_name) get_name = nullptr;
+    decltype(&::zip_get_num_entries) get_num_entries = nullptr;
+    decltype(&::zip_open_from_source) open_from_source = nullptr;
+    decltype(&::zip_source_buffer_create) source_buffer_create = nullptr;
+    decltype(&::zip_source_free) source_free = nullptr;
+    decltype(&::zip_stat_index) stat_index = nullptr;
+    decltype(&::zip_stat_init) stat_init = nullptr;
+    decltype(&::zip_strerror) strerror = nullptr;
+};
+
+const ZipLibrary* Zip() {
+    static const ZipLibrary* const lib = []() -> const ZipLibrary* {
+        LateLibrary so("libzip.so.4");  // the library's name since its 1.0 ABI
+        static ZipLibrary z;
+        so.Take(z.discard, "zip_discard");
+        so.Take(z.error_fini, "zip_error_fini");
+        so.Take(z.error_init, "zip_error_init");
+        so.Take(z.error_strerror, "zip_error_strerror");
+        so.Take(z.fclose, "zip_fclose");
+        so.Take(z.file_strerror, "zip_file_strerror");
+        so.Take(z.fopen_index, "zip_fopen_index");
+        so.Take(z.fread, "zip_fread");
+        so.Take(z.get_name, "zip_get_name");
+        so.Take(z.get_num_entries, "zip_get_num_entries");
+        so.Take(z.open_from_source, "zip_open_from_source");
+        so.Take(z.source_buffer_create, "zip_source_buffer_create");
+        so.Take(z.source_free, "zip_source_free");
+        so.Take(z.stat_index, "zip_stat_index");
+        so.Take(z.stat_init, "zip_stat_init");
+        so.Take(z.strerror, "zip_strerror");
+        if (!so.Complete()) {
+            spdlog::error("Bundles cannot be read: {}", so.Error());
+            return nullptr;
+        }
+        return &z;
+    }();
+    return lib;
+}
 
 std::map<std::string, BundleFile::Reader, std::less<>>& Formats() {
     static std::map<std::string, BundleFile::Reader, std::less<>> formats;
@@ -62,30 +114,35 @@ std::shared_ptr<BundleFile> BundleFile::Make(std::vector<std::uint8_t> bytes, st
         spdlog::error("{}: the file is empty", where);
         return nullptr;
     }
+    const ZipLibrary* zip = Zip();
+    if (!zip) {
+        spdlog::error("{}: no bundle reader", where);
+        return nullptr;
+    }
     std::shared_ptr<BundleFile> b(new BundleFile());
     b->name_ = std::move(name);
     b->data_ = std::move(bytes);
     zip_error_t err;
-    zip_error_init(&err);
+    zip->error_init(&err);
     // The source reads our buffer and must not free it.
-    zip_source_t* src = zip_source_buffer_create(b->data_.data(), b->data_.size(), 0, &err);
+    zip_source_t* src = zip->source_buffer_create(b->data_.data(), b->data_.size(), 0, &err);
     if (!src) {
-        spdlog::error("{}: {}", where, zip_error_strerror(&err));
-        zip_error_fini(&err);
+        spdlog::error("{}: {}", where, zip->error_strerror(&err));
+        zip->error_fini(&err);
         return nullptr;
     }
-    zip_t* za = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &err);
+    zip_t* za = zip->open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &err);
     if (!za) {
-        spdlog::error("{}: not a readable bundle ({})", where, zip_error_strerror(&err));
-        zip_source_free(src);
-        zip_error_fini(&err);
+        spdlog::error("{}: not a readable bundle ({})", where, zip->error_strerror(&err));
+        zip->source_free(src);
+        zip->error_fini(&err);
         return nullptr;
     }
-    zip_error_fini(&err);
+    zip->error_fini(&err);
     b->archive_ = za;
-    const zip_int64_t n = zip_get_num_entries(za, 0);
+    const zip_int64_t n = zip->get_num_entries(za, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
-        const char* entry = zip_get_name(za, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        const char* entry = zip->get_name(za, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         if (!entry) continue;
         std::string s(entry);
         if (s.empty() || s.back() == '/') continue;  // folders
@@ -113,12 +170,13 @@ std::optional<std::vector<std::uint8_t>> BundleFile::ReadEntry(std::string_view 
         spdlog::error("Bundle {}: read of {} after unload", name_, entry);
         return std::nullopt;
     }
+    const ZipLibrary* zip = Zip();  // there since the archive was opened
     auto it = index_.find(entry);
     if (it == index_.end()) return std::nullopt;
     const auto idx = static_cast<zip_uint64_t>(it->second);
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(archive_, idx, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+    zip->stat_init(&st);
+    if (zip->stat_index(archive_, idx, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
         spdlog::error("Bundle {}: entry {} has no readable size", name_, entry);
         return std::nullopt;
     }
@@ -126,16 +184,16 @@ std::optional<std::vector<std::uint8_t>> BundleFile::ReadEntry(std::string_view 
         spdlog::error("Bundle {}: entry {} is {} bytes; refused", name_, entry, st.size);
         return std::nullopt;
     }
-    zip_file_t* f = zip_fopen_index(archive_, idx, 0);
+    zip_file_t* f = zip->fopen_index(archive_, idx, 0);
     if (!f) {
-        spdlog::error("Bundle {}: entry {} cannot be opened ({})", name_, entry, zip_strerror(archive_));
+        spdlog::error("Bundle {}: entry {} cannot be opened ({})", name_, entry, zip->strerror(archive_));
         return std::nullopt;
     }
     std::vector<std::uint8_t> out(static_cast<std::size_t>(st.size));
     std::size_t got = 0;
     bool ok = true;
     while (got < out.size()) {
-        const zip_int64_t r = zip_fread(f, out.data() + got, out.size() - got);
+        const zip_int64_t r = zip->fread(f, out.data() + got, out.size() - got);
         if (r < 0) {
             ok = false;
             break;
@@ -145,13 +203,13 @@ std::optional<std::vector<std::uint8_t>> BundleFile::ReadEntry(std::string_view 
     }
     // One more read reaches the end, where the checksum is verified.
     std::uint8_t extra;
-    if (ok && zip_fread(f, &extra, 1) != 0) ok = false;
+    if (ok && zip->fread(f, &extra, 1) != 0) ok = false;
     if (!ok || got != out.size()) {
-        spdlog::error("Bundle {}: entry {} is damaged ({})", name_, entry, zip_file_strerror(f));
-        zip_fclose(f);
+        spdlog::error("Bundle {}: entry {} is damaged ({})", name_, entry, zip->file_strerror(f));
+        zip->fclose(f);
         return std::nullopt;
     }
-    if (zip_fclose(f) != 0) {
+    if (zip->fclose(f) != 0) {
         spdlog::error("Bundle {}: entry {} is damaged", name_, entry);
         return std::nullopt;
     }
@@ -192,7 +250,7 @@ std::vector<std::shared_ptr<Asset>> BundleFile::LoadAllAssets() {
 
 void BundleFile::Unload(bool unloadAssets) {
     if (archive_) {
-        zip_discard(archive_);
+        Zip()->discard(archive_);
         archive_ = nullptr;
         data_.clear();
         data_.shrink_to_fit();

@@ -1,9 +1,8 @@
 #include "Stage/device/CredentialVault.h"
 
+#include "Stage/core/CryptoLibrary.h"
 #include "Stage/prefs/AtomicFile.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
 #include <spdlog/spdlog.h>
 
 #include <climits>
@@ -20,9 +19,12 @@ constexpr std::uint8_t kHeader[5] = {'T', 'V', 'L', 'T', 1};
 constexpr std::size_t kNonce = 12, kTag = 16, kKey = 32;
 constexpr std::uint32_t kMaxEntries = 100000;
 
+// A cipher context with the library that made it; no context when the
+// library cannot be opened.
 struct CipherCtx {
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    ~CipherCtx() { EVP_CIPHER_CTX_free(ctx); }
+    const CryptoLibrary* ssl = CryptoLibrary::Get();
+    CipherContext owned = NewCipherContext();
+    EVP_CIPHER_CTX* ctx = owned.get();
 };
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -52,7 +54,7 @@ struct Cursor {
 }  // namespace
 
 CredentialVault::~CredentialVault() {
-    for (auto& [k, v] : entries_) OPENSSL_cleanse(v.data(), v.size());
+    for (auto& [k, v] : entries_) SecureZero(v.data(), v.size());
 }
 
 std::unique_ptr<CredentialVault> CredentialVault::InMemory() {
@@ -100,7 +102,7 @@ bool CredentialVault::LoadKey(bool mayCreate) {
         if (!bytes || bytes->size() != kKey) {
             problem_ = "the key file is not a key";
             spdlog::error("Credential vault: {} ({})", problem_, keyFile_.string());
-            if (bytes) OPENSSL_cleanse(bytes->data(), bytes->size());
+            if (bytes) SecureZero(bytes->data(), bytes->size());
             return false;
         }
         key_ = SecureBytes(std::move(*bytes));
@@ -134,19 +136,19 @@ std::optional<std::vector<std::uint8_t>> CredentialVault::AesGcmSeal(const Secur
     CipherCtx c;
     int len = 0;
     std::vector<std::uint8_t> out(plain.size() + kTag);
-    bool ok = c.ctx && EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-              EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
-              EVP_EncryptInit_ex(c.ctx, nullptr, nullptr, key.data(), nonce) == 1 &&
-              (aad.empty() || EVP_EncryptUpdate(c.ctx, nullptr, &len, aad.data(), static_cast<int>(aad.size())) == 1);
+    bool ok = c.ctx && c.ssl->EVP_EncryptInit_ex(c.ctx, c.ssl->EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              c.ssl->EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
+              c.ssl->EVP_EncryptInit_ex(c.ctx, nullptr, nullptr, key.data(), nonce) == 1 &&
+              (aad.empty() || c.ssl->EVP_EncryptUpdate(c.ctx, nullptr, &len, aad.data(), static_cast<int>(aad.size())) == 1);
     int total = 0;
-    ok = ok && EVP_EncryptUpdate(c.ctx, out.data(), &len, plain.data(), static_cast<int>(plain.size())) == 1;
+    ok = ok && c.ssl->EVP_EncryptUpdate(c.ctx, out.data(), &len, plain.data(), static_cast<int>(plain.size())) == 1;
     total = len;
-    ok = ok && EVP_EncryptFinal_ex(c.ctx, out.data() + total, &len) == 1;
+    ok = ok && c.ssl->EVP_EncryptFinal_ex(c.ctx, out.data() + total, &len) == 1;
     total += len;
     ok = ok && static_cast<std::size_t>(total) == plain.size() &&
-         EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, kTag, out.data() + total) == 1;
+         c.ssl->EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, kTag, out.data() + total) == 1;
     if (!ok) {
-        OPENSSL_cleanse(out.data(), out.size());
+        SecureZero(out.data(), out.size());
         spdlog::error("Credential vault: enciphering failed");
         return std::nullopt;
     }
@@ -165,16 +167,16 @@ std::optional<std::vector<std::uint8_t>> CredentialVault::AesGcmOpen(const Secur
     CipherCtx c;
     int len = 0;
     std::vector<std::uint8_t> plain(bodyLen + 16);
-    bool ok = c.ctx && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-              EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
-              EVP_DecryptInit_ex(c.ctx, nullptr, nullptr, key.data(), nonce) == 1 &&
-              (aad.empty() || EVP_DecryptUpdate(c.ctx, nullptr, &len, aad.data(), static_cast<int>(aad.size())) == 1) &&
-              EVP_DecryptUpdate(c.ctx, plain.data(), &len, sealed, static_cast<int>(bodyLen)) == 1;
+    bool ok = c.ctx && c.ssl->EVP_DecryptInit_ex(c.ctx, c.ssl->EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              c.ssl->EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
+              c.ssl->EVP_DecryptInit_ex(c.ctx, nullptr, nullptr, key.data(), nonce) == 1 &&
+              (aad.empty() || c.ssl->EVP_DecryptUpdate(c.ctx, nullptr, &len, aad.data(), static_cast<int>(aad.size())) == 1) &&
+              c.ssl->EVP_DecryptUpdate(c.ctx, plain.data(), &len, sealed, static_cast<int>(bodyLen)) == 1;
     int total = len;
-    ok = ok && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, kTag, tag.data()) == 1 &&
-         EVP_DecryptFinal_ex(c.ctx, plain.data() + total, &len) == 1;
+    ok = ok && c.ssl->EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, kTag, tag.data()) == 1 &&
+         c.ssl->EVP_DecryptFinal_ex(c.ctx, plain.data() + total, &len) == 1;
     if (!ok) {
-        OPENSSL_cleanse(plain.data(), plain.size());
+        SecureZero(plain.data(), plain.size());
         return std::nullopt;
     }
     total += len;
@@ -200,7 +202,7 @@ std::optional<std::vector<std::uint8_t>> CredentialVault::Seal(const SecureBytes
     if (SecureBytes::Fill(out.data() + sizeof kHeader, kNonce)) {
         sealed = AesGcmSeal(key, out.data() + sizeof kHeader, aad, plain);
     }
-    OPENSSL_cleanse(plain.data(), plain.size());
+    SecureZero(plain.data(), plain.size());
     if (!sealed) return std::nullopt;
     out.insert(out.end(), sealed->begin(), sealed->end());
     return out;
@@ -226,7 +228,7 @@ std::optional<std::map<std::string, std::string>> CredentialVault::Open(const Se
         if (good) entries[std::move(k)] = std::move(v);
     }
     good = good && cur.pos == plain->size();
-    OPENSSL_cleanse(plain->data(), plain->size());
+    SecureZero(plain->data(), plain->size());
     if (!good) return std::nullopt;
     return entries;
 }
@@ -235,7 +237,7 @@ bool CredentialVault::Save() {
     if (inMemory_) return true;
     std::map<std::string, std::string> plain(entries_.begin(), entries_.end());
     auto sealed = Seal(key_, plain);
-    for (auto& [k, v] : plain) OPENSSL_cleanse(v.data(), v.size());
+    for (auto& [k, v] : plain) SecureZero(v.data(), v.size());
     return sealed && AtomicFile::Write(vaultFile_, *sealed, 0600);
 }
 
@@ -251,10 +253,10 @@ bool CredentialVault::Put(std::string_view name, std::string_view secret) {
     entries_[std::string(name)] = std::string(secret);
     if (!Save()) {
         if (had) entries_[std::string(name)] = old; else entries_.erase(std::string(name));
-        OPENSSL_cleanse(old.data(), old.size());
+        SecureZero(old.data(), old.size());
         return false;
     }
-    OPENSSL_cleanse(old.data(), old.size());
+    SecureZero(old.data(), old.size());
     return true;
 }
 
@@ -277,7 +279,7 @@ bool CredentialVault::Remove(std::string_view name) {
         entries_[std::string(name)] = std::move(old);
         return false;
     }
-    OPENSSL_cleanse(old.data(), old.size());
+    SecureZero(old.data(), old.size());
     return true;
 }
 
@@ -289,7 +291,7 @@ std::vector<std::string> CredentialVault::Names() const {
 }
 
 bool CredentialVault::Reset() {
-    for (auto& [k, v] : entries_) OPENSSL_cleanse(v.data(), v.size());
+    for (auto& [k, v] : entries_) SecureZero(v.data(), v.size());
     entries_.clear();
     problem_.clear();
     if (inMemory_) {

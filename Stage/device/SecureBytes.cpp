@@ -1,10 +1,8 @@
 #include "Stage/device/SecureBytes.h"
 
-#include <openssl/crypto.h>
-#include <openssl/rand.h>
-#include <spdlog/spdlog.h>
+#include "Stage/core/CryptoLibrary.h"
 
-#include <climits>
+#include <spdlog/spdlog.h>
 
 namespace stage {
 
@@ -18,13 +16,12 @@ SecureBytes& SecureBytes::operator=(SecureBytes&& o) noexcept {
 }
 
 void SecureBytes::Wipe() {
-    if (!bytes_.empty()) OPENSSL_cleanse(bytes_.data(), bytes_.size());
+    if (!bytes_.empty()) SecureZero(bytes_.data(), bytes_.size());
     bytes_.clear();
 }
 
 bool SecureBytes::Fill(std::uint8_t* out, std::size_t n) {
-    if (n == 0) return true;
-    if (n > static_cast<std::size_t>(INT_MAX) || RAND_bytes(out, static_cast<int>(n)) != 1) {
+    if (!RandomBytes(out, n)) {
         spdlog::error("Random generator failed for {} bytes", n);
         return false;
     }
@@ -34,7 +31,7 @@ bool SecureBytes::Fill(std::uint8_t* out, std::size_t n) {
 SecureBytes SecureBytes::Random(std::size_t n) {
     std::vector<std::uint8_t> b(n);
     if (!Fill(b.data(), n)) {
-        OPENSSL_cleanse(b.data(), b.size());
+        SecureZero(b.data(), b.size());
         return {};
     }
     return SecureBytes(std::move(b));

@@ -1,11 +1,9 @@
 #include "Stage/net/CurlLibrary.h"
 
-#include <dlfcn.h>
-
 #include <string>
-#include <type_traits>
 
 #include "Stage/core/LogSink.h"
+#include "Stage/runtime/LateLibrary.h"
 
 namespace stage {
 
@@ -15,36 +13,25 @@ namespace {
 constexpr const char* kCurlSoname = "libcurl.so.4";
 
 const CurlLibrary* Open() {
-    void* handle = dlopen(kCurlSoname, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = dlerror();
-        LogSink::Write(LogLevel::Error, std::string("http: libcurl could not be opened: ") + (why ? why : kCurlSoname));
+    LateLibrary so(kCurlSoname);
+    static CurlLibrary lib;
+    so.Take(lib.easy_init, "curl_easy_init");
+    so.Take(lib.easy_setopt, "curl_easy_setopt");
+    so.Take(lib.easy_getinfo, "curl_easy_getinfo");
+    so.Take(lib.easy_cleanup, "curl_easy_cleanup");
+    so.Take(lib.easy_strerror, "curl_easy_strerror");
+    so.Take(lib.multi_init, "curl_multi_init");
+    so.Take(lib.multi_add_handle, "curl_multi_add_handle");
+    so.Take(lib.multi_remove_handle, "curl_multi_remove_handle");
+    so.Take(lib.multi_perform, "curl_multi_perform");
+    so.Take(lib.multi_info_read, "curl_multi_info_read");
+    so.Take(lib.multi_cleanup, "curl_multi_cleanup");
+    decltype(&::curl_global_init) global_init = nullptr;
+    so.Take(global_init, "curl_global_init");
+    if (!so.Complete()) {
+        LogSink::Write(LogLevel::Error, "http: libcurl could not be opened: " + so.Error());
         return nullptr;
     }
-    static CurlLibrary lib;
-    bool complete = true;
-    auto take = [&](auto& fn, const char* name) {
-        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
-        if (!fn) {
-            LogSink::Write(LogLevel::Error, std::string("http: libcurl has no ") + name);
-            complete = false;
-        }
-    };
-    take(lib.easy_init, "curl_easy_init");
-    take(lib.easy_setopt, "curl_easy_setopt");
-    take(lib.easy_getinfo, "curl_easy_getinfo");
-    take(lib.easy_cleanup, "curl_easy_cleanup");
-    take(lib.easy_strerror, "curl_easy_strerror");
-    take(lib.multi_init, "curl_multi_init");
-    take(lib.multi_add_handle, "curl_multi_add_handle");
-    take(lib.multi_remove_handle, "curl_multi_remove_handle");
-    take(lib.multi_perform, "curl_multi_perform");
-    take(lib.multi_info_read, "curl_multi_info_read");
-    take(lib.multi_cleanup, "curl_multi_cleanup");
-    decltype(&::curl_global_init) global_init = nullptr;
-    take(global_init, "curl_global_init");
-    // The handle stays open for the process: transfers may outlive any one client.
-    if (!complete) return nullptr;
     if (global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         LogSink::Write(LogLevel::Error, "http: libcurl could not initialise");
         return nullptr;

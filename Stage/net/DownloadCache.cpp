@@ -1,6 +1,5 @@
 #include "Stage/net/DownloadCache.h"
 
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "Stage/core/CryptoLibrary.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/runtime/HexText.h"
 
@@ -32,7 +32,8 @@ using Digest = std::array<unsigned char, kDigestBytes>;
 Digest Sha256(const void* data, std::size_t size) {
     Digest out{};
     unsigned int len = 0;
-    if (EVP_Digest(data, size, out.data(), &len, EVP_sha256(), nullptr) != 1 || len != kDigestBytes) {
+    const CryptoLibrary* ssl = CryptoLibrary::Get();
+    if (!ssl || ssl->EVP_Digest(data, size, out.data(), &len, ssl->EVP_sha256(), nullptr) != 1 || len != kDigestBytes) {
         out.fill(0);
     }
     return out;

@@ -94,12 +94,26 @@ void RenderStep::ClearTarget(CameraView& camera) {
     }
 }
 
+PostEffect* RenderStep::AsPostEffect(NodeComponent& c) {
+    const std::uint64_t index = c.CreationIndex();
+    if (index == 0) return dynamic_cast<PostEffect*>(&c);
+    for (const auto& [known, effect] : effectOf_) {
+        if (known == index) return effect;
+    }
+    // Components come and go on cameras rarely; a long session's leftovers
+    // are let go of at once.
+    if (effectOf_.size() >= kKnownComponents) effectOf_.clear();
+    PostEffect* effect = dynamic_cast<PostEffect*>(&c);
+    effectOf_.emplace_back(index, effect);
+    return effect;
+}
+
 void RenderStep::PostEffects(CameraView& camera) {
     SceneNode* node = camera.Node();
     std::vector<PostEffect*> effects;
     for (const auto& c : node->Components()) {
         if (!c->IsLive()) continue;
-        if (auto* e = dynamic_cast<PostEffect*>(c.get())) effects.push_back(e);
+        if (PostEffect* e = AsPostEffect(*c)) effects.push_back(e);
     }
     if (effects.empty()) return;
     std::shared_ptr<RenderTarget> screen;

@@ -16,11 +16,16 @@
 #include "Stage/render/RegistrationList.h"
 #include "Stage/scene/RenderPass.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace stage {
 
 class CameraView;
+class NodeComponent;
+class PostEffect;
 class SurfaceRenderer;
 class World;
 
@@ -47,12 +52,18 @@ private:
     void Visibility(CameraView& camera);
     void ClearTarget(CameraView& camera);
     void PostEffects(CameraView& camera);
+    PostEffect* AsPostEffect(NodeComponent& c);
+    static constexpr std::size_t kKnownComponents = 256;
 
     World& world_;
     RegistrationList<CameraView> cameras_;
     RegistrationList<SurfaceRenderer> renderers_;
     std::vector<CameraView*> byDepth_;
     std::vector<CameraView*> frameOrder_;
+    // The cameras' components by creation index, with the post effect each
+    // is (or null): a component's type never changes, and the cross-cast
+    // costs more than a camera's frame without effects.
+    std::vector<std::pair<std::uint64_t, PostEffect*>> effectOf_;
     bool rendering_ = false;
 };
 

@@ -2,7 +2,50 @@
 
 #include "Stage/scene/SceneNode.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
 namespace stage {
+
+namespace {
+
+// The inverse of the last parent a world position was set under, with the
+// creation index (unique in the process) and change count of that parent
+// and of each node above it: the name plates of a frame all stand under one
+// parent, which is inverted once rather than for every plate. The matrix is
+// the one worked out afresh, so the positions are the same to the bit.
+struct ParentInverse {
+    static constexpr std::size_t kMaxDepth = 8;
+    std::array<std::pair<std::uint64_t, std::uint64_t>, kMaxDepth> chain{};
+    std::size_t depth = 0;
+    Matrix4 inverse{1.0f};
+
+    bool IsOf(const SceneNode* parent) const {
+        std::size_t i = 0;
+        for (const SceneNode* n = parent; n != nullptr; n = n->Parent(), ++i) {
+            if (i == depth || chain[i] != std::pair(n->CreationIndex(), n->GetPlacement().Changes())) return false;
+        }
+        return i == depth;
+    }
+
+    // A chain deeper than the kept one is never kept (depth stays 0, which
+    // no parent matches).
+    void Take(const SceneNode* parent) {
+        inverse = parent->GetPlacement().WorldToLocal();
+        depth = 0;
+        const SceneNode* n = parent;
+        for (; n != nullptr && depth < kMaxDepth; n = n->Parent()) {
+            chain[depth++] = {n->CreationIndex(), n->GetPlacement().Changes()};
+        }
+        if (n != nullptr) depth = 0;
+    }
+};
+
+thread_local ParentInverse keptParent;
+
+}  // namespace
 
 void Placement::CopyLocalFrom(const Placement& o) {
     Set(localPosition_, o.localPosition_);
@@ -26,8 +69,13 @@ Vector3 Placement::WorldPosition() const {
 }
 
 void Placement::SetWorldPosition(const Vector3& pos) {
-    const Placement* p = ParentPlacement();
-    Set(localPosition_, p ? p->InverseTransformPoint(pos) : pos);
+    const SceneNode* parent = owner_->Parent();
+    if (!parent) {
+        Set(localPosition_, pos);
+        return;
+    }
+    if (!keptParent.IsOf(parent)) keptParent.Take(parent);
+    Set(localPosition_, mat::MultiplyPoint3x4(keptParent.inverse, pos));
 }
 
 Rotation Placement::WorldRotation() const {

@@ -11,6 +11,7 @@
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
@@ -121,7 +122,7 @@ void LoginLogic::LogOut2() {
     ClearAllData();
     LoginNet::m_bReLogin = false;
     LoginNet::GetInstance().m_bPlatLogined = false;
-    GameMain::GetInstance().SwitchGameState(GameMain::eLogin);
+    GameMain::GetInstance().SwitchGameState(GameState::eLogin);
     MsgMgr::GetInstance().LogOutLogin(true);
 }
 

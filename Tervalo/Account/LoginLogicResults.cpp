@@ -12,6 +12,7 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -159,7 +160,7 @@ void LoginLogic::AckLogin() {
         return;
     }
     if (services.HasTouTiaoAds()) services.TTADS_Register();
-    GameMain::GetInstance().SwitchGameState(GameMain::eCreate);
+    GameMain::GetInstance().SwitchGameState(GameState::eCreate);
 }
 
 void LoginLogic::ReqEnter(bool /*bPressYes*/, bool /*bCreate*/) {

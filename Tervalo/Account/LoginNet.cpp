@@ -7,11 +7,10 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
 #include "Tervalo/Account/ILoginLogic.h"
-#include "Tervalo/Account/IPurchase.h"
 #include "Tervalo/Account/RegisterLogic.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/SelectServerLogic.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -42,9 +41,11 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Tervalo/Records/SBaseDataInfo.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
@@ -171,9 +172,11 @@ void LoginNet::ReqLoginNewEx() {
     msg->szPassword = m_strTmpPass;
     msg->nNewAccount = 1;
     msg->bCurReLogin = m_bCurReLogin;
-    IPurchase& purchase = HostSlot<IPurchase>::Get();
-    msg->szDid = purchase.OAID();
-    msg->szCountry = purchase.RegionCode();
+    // Empty identifiers without the purchase bridge.
+    if (const Purchase* purchase = Purchase::GetPurchaseObject()) {
+        msg->szDid = purchase->OAID;
+        msg->szCountry = purchase->RegionCode;
+    }
     Send(std::move(msg), true);
     m_bDataLoaded = false;
     StartLoginTimer();
@@ -336,7 +339,7 @@ namespace {
 // login is not confirmed by it.
 bool Finish(RoleDataTransfer::Result result) {
     if (result == RoleDataTransfer::Result::Gathering) return true;
-    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, false);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, false);
     if (result == RoleDataTransfer::Result::Applied) return true;
     DebugCustom::Log("OnMsgAckPlayerData 3 ");
     DebugCustom::Log("OnMsgAckPlayerData 4 ");
@@ -345,11 +348,16 @@ bool Finish(RoleDataTransfer::Result result) {
 
 }  // namespace
 
+CharInfo* LoginNet::MainCharInfo() {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    return role ? &role->GetCharInfo() : nullptr;
+}
+
 void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
     LogicCommonNet::IsLock(false);
     DebugCustom::Log("OnMsgAckPlayerData 2 ");
     const RoleDataTransfer::Result result = RoleDataTransfer::Receive(
-        m_pServerCharData, msg, [this](const SBaseDataInfo* base) { BeforeApply(base); });
+        m_pServerCharData, msg, MainCharInfo(), [this](const SBaseDataInfo* base) { BeforeApply(base); });
     if (!Finish(result)) return;
     if (result == RoleDataTransfer::Result::Applied) {
         LoginNetHost::Host().InitGameTime();
@@ -369,7 +377,7 @@ void LoginNet::OnMsgAckPlayerData_Qovu(const Msg_S_C_Ack_CharInfo_Qovu& msg) {
     LogicCommonNet::IsLock(false);
     DebugCustom::Log("OnMsgAckPlayerData 2 ");
     const RoleDataTransfer::Result result = RoleDataTransfer::Receive(
-        m_pServerCharData, msg, [this](const SBaseDataInfo* base) { BeforeApply(base); });
+        m_pServerCharData, msg, MainCharInfo(), [this](const SBaseDataInfo* base) { BeforeApply(base); });
     if (!Finish(result)) return;
     if (result == RoleDataTransfer::Result::Applied && msg.nDataType == 0) {
         host.InitGameTime();
@@ -395,7 +403,7 @@ void LoginNet::BeforeApply(const SBaseDataInfo* base) {
 
 void LoginNet::ApplySavedPosition() const {
     if (!m_bRecordPos || !(GlobleConfig::IsDebugMoney() || m_bUseGMLogin || m_bUseServerData)) return;
-    CharInfo* info = HostSlot<CharInfoHost>::Get().GetCharInfo();
+    CharInfo* info = MainCharInfo();
     if (info != nullptr && info->m_baseinfo) {
         info->m_baseinfo->SetSavePos(m_fRecordPos[0], m_fRecordPos[1], m_fRecordPos[2]);
     }
@@ -470,7 +478,7 @@ const LoginResultRow& FindLoginResult(std::int32_t nRet) {
 
 void LoginNet::AckLogin(std::int32_t nRet, const std::string& strErrMsg, std::int64_t nClearTime) {
     LogicCommonNet::IsLock(false);
-    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, false);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, false);
     ILoginLogic& host = LoginScreen();
     const LoginResultRow& row = FindLoginResult(nRet);
     row.action(*this, host, strErrMsg, nClearTime);
@@ -498,7 +506,8 @@ void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
         if (select == nullptr || !select->GetSelectServerInfo()) return;
     }
     LogicCommonNet::IsLock(true);
-    if (!bReconnection) GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, true);
+    if (AllUIDefines* registry = AllUIDefines::Current(); registry && !bReconnection)
+        registry->SetUIVisable(eUI_Waiting, true);
     m_bDataLoaded = false;
     LoginNetHost& host = LoginNetHost::Host();
     const std::int64_t lOnlyID = host.GetOnlyID();
@@ -511,7 +520,7 @@ void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
     } else {
         m_bPlatLogined = true;
     }
-    CharInfo* info = HostSlot<CharInfoHost>::Get().GetCharInfo();
+    CharInfo* info = MainCharInfo();
     const bool bVerified = info != nullptr && info->m_baseinfo && !info->m_baseinfo->m_strVerifyMd5.empty();
     if (m_bNeedConnect || (m_bPlatLogined && !bReLogin && lOnlyID >= 1 && bVerified)) {
         m_bNeedConnect = false;

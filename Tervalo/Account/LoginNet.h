@@ -12,6 +12,7 @@
 #include "Tervalo/PlayerData/CAccountData.h"
 #include "Tervalo/Records/CClientData.h"
 
+class CharInfo;
 class ILoginLogic;
 class MSG_D_L_AckAccount;
 class MSG_S_C_AckLogin;
@@ -44,6 +45,8 @@ public:
     static ILoginLogic& LoginScreen(const char* at = __builtin_FUNCTION());
     // A box titled text 57 with one confirm button.
     static void ShowInfoBox(int nText);
+    // The main role's character record; null before the main role is made.
+    static CharInfo* MainCharInfo();
 
     // The typed login: nothing when either text is empty; else the waiting
     // screen, the identity kept in memory only, and the server switch.

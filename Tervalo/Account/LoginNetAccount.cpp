@@ -7,10 +7,10 @@
 #include "Tervalo/Account/ILoginLogic.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/SelectServerLogic.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/LifeSkills/CollectLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -26,7 +26,7 @@ void LoginNet::ShowInfoBox(int nText) {
 
 void LoginNet::ReqLoginNew(const std::string& strAccountName, const std::string& strPassword) {
     if (strAccountName.empty() || strPassword.empty()) return;
-    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, true);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, true);
     m_strTmpAccount = strAccountName;
     m_strTmpPass = strPassword;
     CheckNeedCloseNetwork(false);
@@ -79,7 +79,7 @@ void LoginNet::CoverChangeAccountCallBack(bool bPress) {
 
 void LoginNet::ReqLogin_Plat(const std::string& strCode, const std::string& strCodeEx) {
     if (strCode.empty()) return;
-    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, true);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, true);
     m_strTmpCode = strCode;
     m_strTmpCodeEx = strCodeEx;
     CheckNeedCloseNetwork(false);

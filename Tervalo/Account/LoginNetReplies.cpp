@@ -6,9 +6,7 @@
 
 #include "Tervalo/Account/BindAccountLogic.h"
 #include "Tervalo/Account/ILoginLogic.h"
-#include "Tervalo/Account/IPurchase.h"
 #include "Tervalo/Account/LoginNetHost.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_S_C_AckBindAccount.h"
 #include "Tervalo/Messages/Msg_S_C_AckChangePassword.h"
@@ -20,7 +18,8 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/Purchase/Purchase.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
@@ -63,7 +62,7 @@ void HideBindScreen() {
 }
 
 BaseDataInfo* BaseRecord() {
-    CharInfo* info = HostSlot<CharInfoHost>::Get().GetCharInfo();
+    CharInfo* info = LoginNet::MainCharInfo();
     return info != nullptr ? info->m_baseinfo : nullptr;
 }
 
@@ -71,7 +70,7 @@ BaseDataInfo* BaseRecord() {
 
 bool LoginNet::OnMsgAckVefiryCode(const Msg_S_C_AckVefiryCode& msg) {
     LogicCommonNet::IsLock(false);
-    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, false);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, false);
     ILoginLogic& screen = LoginScreen();
     if (msg.m_nRet == eVerify_Ok) {
         screen.m_bEnterWorld = true;
@@ -145,5 +144,5 @@ void LoginNet::OnMsgAckChangePassWord(const Msg_S_C_AckChangePassword& msg) {
 
 void LoginNet::OnMsgAckTapCert(const Msg_S_C_Ack_TapCert& msg) {
     if (msg.szData.IsNullOrEmpty()) return;
-    HostSlot<IPurchase>::Get().OnServerPerm(msg.szData.Value());
+    if (Purchase* purchase = Purchase::GetPurchaseObject()) purchase->OnServerPerm(msg.szData.Value());
 }

@@ -19,7 +19,6 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
@@ -210,7 +209,7 @@ void SelectServerLogic::InitDefaultServer() {
 
 bool SelectServerLogic::InitOldServerID() {
     if (!GameMain::Host().HasMainRole()) return false;
-    CharInfo* info = HostSlot<CharInfoHost>::Get().GetCharInfo();
+    CharInfo* info = LoginNet::MainCharInfo();
     const BaseDataInfo* base = info != nullptr ? info->m_baseinfo : nullptr;
     if (base == nullptr || base->GetOnlyID() <= 0) return false;
     m_nSrcLastServerID = base->m_nServerID;

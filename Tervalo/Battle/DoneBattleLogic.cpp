@@ -19,15 +19,16 @@
 #include "Stage/ui/UiViewport.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/WidgetAnimation.h"
-#include "Tervalo/Battle/DoneBattleLogicHost.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/HeroAnim.h"
+#include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/DoneBattleNet.h"
@@ -40,8 +41,8 @@
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/World/MainProbeLogic.h"
-#include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "TervaloUtil/Tables/CStationTable.h"
@@ -175,7 +176,7 @@ void DoneBattleLogic::UpdateDoneBattleVisable() {
     const bool bWin = m_eDoneBattleType == eDoneBattleType_Succed;
     SetVisible(true);
     ShowPanels(bWin);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     DoneBattleNet& net = DoneBattleNet::Instance();
     if (role && role->CanUseServerFight()) {
         net.ReqServerFightResult(bWin);
@@ -261,7 +262,7 @@ void DoneBattleLogic::InitBattleHeroInfo() {
     for (std::int32_t n = 0; n < kHeroCells; ++n) {
         stage::SceneNode* cell = GetBattleHeroInfo(n);
         ShowNode(cell, true);
-        DoneBattleLogicHostSlot::Get().FillHeroCell(cell, nullptr);
+        FillRosterCell(cell, nullptr);
         if (stage::ValueSlider* bar = GetSliderHeroInfo(n)) bar->SetValue(0.0f);
         ShowWidget(GetHeroExpInfo(n), false);
         ShowWidget(GetHeroLvlUpBg(n), false);
@@ -273,7 +274,7 @@ void DoneBattleLogic::InitBattleReliveInfo() {
     if (label == nullptr) return;
     const std::int32_t nPrice = CommonXML::Instance().m_nReliveDiamond;
     label->SetText(stage::Format("X{0}", nPrice));
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t nSilver = role ? role->GetSliver() : 0;
     label->SetColour(CColor_Configure::Instance().getColorex(nSilver < nPrice ? kColourShort : kColourEnough));
 }
@@ -307,7 +308,7 @@ void DoneBattleLogic::Button_DoneBattleFailureOnButtonClick(stage::SceneNode*) {
 
 void DoneBattleLogic::Button_DiamondReliveOnButtonClick(stage::SceneNode*) {
     const std::int32_t nPrice = CommonXML::Instance().m_nReliveDiamond;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t nSilver = role ? role->GetSliver() : 0;
     if (nSilver < nPrice) {
         LogicCommon::ShowTips(w::Text(eEnumType_notsliver) + std::to_string(nPrice - nSilver));
@@ -319,11 +320,18 @@ void DoneBattleLogic::Button_DiamondReliveOnButtonClick(stage::SceneNode*) {
 
 void DoneBattleLogic::Button_AdvertiseOnButtonClick(stage::SceneNode*) {
     ClearOtherData();
-    MainProbeLogic::Host().StartAdvert(FAT_AdsReLiveAndReCity);
+    MainProbeLogic::StartAdvert(FAT_AdsReLiveAndReCity);
+}
+
+void DoneBattleLogic::FillRosterCell(stage::SceneNode* cell, const std::shared_ptr<CHero>& hero) {
+    if (cell == nullptr) return;
+    HeroInfoCtrl* ctrl = cell->GetComponent<HeroInfoCtrl>();
+    if (ctrl == nullptr) ctrl = cell->AddComponent<HeroInfoCtrl>();
+    ctrl->InitHeroData(hero.get(), false);
 }
 
 void DoneBattleLogic::ClearOtherData() {
-    if (IsCartFight()) DoneBattleLogicHostSlot::Get().ForgetCartFight();
+    if (IsCartFight()) CartData::GetInstance().ForgetCartFight();
     TournData& tourn = TournData::Instance();
     if (!tourn.IsTournFight()) return;
     tourn.IsNeedShow(true);
@@ -365,7 +373,7 @@ void DoneBattleLogic::ChangeMap(bool bReturnMainCity) {
             return;
         }
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (bReturnMainCity && role) {
         std::int32_t nStation = GameQuestMgr::GetInstance().GetQuestCount(CommonXML::Instance().m_nReliveQuestID);
         if (nStation < kFirstReliveStation) nStation = 1;

@@ -153,6 +153,9 @@ private:
     void FinishBooty();
     stage::SceneNode* RewardCell(std::int32_t nPos, stage::SceneNode* grid, stage::SceneNode* tmpl);
     void FillHeroCell(std::int32_t n, const std::shared_ptr<CHero>& hero);
+    // The roster's look of a hero cell (null: no hero); a cell whose document
+    // carries no roster cell controller gets one.
+    static void FillRosterCell(stage::SceneNode* cell, const std::shared_ptr<CHero>& hero);
 
     stage::ComponentRef<DoneBattleUI> m_DoneBattleUI;
     stage::ComponentRef<HeroAnim> m_pHeroAnim;

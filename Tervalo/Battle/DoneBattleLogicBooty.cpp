@@ -17,10 +17,9 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
-#include "Tervalo/Battle/DoneBattleLogicHost.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -66,7 +65,7 @@ void AddCounted(stage::OrderedMap<std::int32_t, std::int32_t>& map, std::int32_t
 }
 
 CCharItem* BagItem(std::int64_t lOnlyID) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CPack* bag = role ? role->GetBag() : nullptr;
     return bag && lOnlyID > 0 ? bag->GetItemByOnlyeID(lOnlyID) : nullptr;
 }
@@ -220,7 +219,7 @@ void DoneBattleLogic::RefeashRewardItemInfo() {
 void DoneBattleLogic::FillHeroCell(std::int32_t n, const std::shared_ptr<CHero>& hero) {
     stage::SceneNode* cell = GetBattleHeroInfo(n);
     if (cell) cell->SetActive(true);
-    DoneBattleLogicHostSlot::Get().FillHeroCell(cell, hero);
+    FillRosterCell(cell, hero);
     stage::ValueSlider* bar = GetSliderHeroInfo(n);
     stage::TextLabel* label = GetHeroExpInfo(n);
     stage::ImageSprite* mark = GetHeroLvlUpBg(n);
@@ -323,7 +322,7 @@ void DoneBattleLogic::RefeashItem() {
 }
 
 void DoneBattleLogic::RefeashLostItemInfo() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CPack* bag = role ? role->GetBag() : nullptr;
     CPack::ItemList temps;
     m_mapRewardItemCount.Clear();
@@ -363,7 +362,7 @@ void DoneBattleLogic::Button_RewarditemOnButtonClick(stage::SceneNode* cell) {
     ItemInfoTipsLogic* tips = ItemInfoTipsLogic::GetInstance();
     std::int64_t id = 0;
     if (cell == nullptr || tips == nullptr || !stage::TryParseInt64(cell->Name(), id)) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CPack* bag = role ? role->GetBag() : nullptr;
     if (bag && bag->IsHaveItemByOnlyID(id)) {
         for (const std::shared_ptr<CCharItem>& item : bag->GetPackItems()) {
@@ -386,7 +385,7 @@ void DoneBattleLogic::Button_RewarditemOnButtonClick(stage::SceneNode* cell) {
 // ---- back in town
 
 void DoneBattleLogic::ShowDropTips() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (const auto* list = GameHeroMgr::Instance().GetHeroListByState(eHS_Fight)) {
         for (const std::shared_ptr<CHero>& hero : *list) {
             const CDoneBattleHeroLevelUp* record = hero ? m_dicAddHeroExp.Find(hero->OnlyID()) : nullptr;
@@ -423,7 +422,7 @@ void DoneBattleLogic::DelMonsterMapPoint(std::int32_t nElementPointID) {
     const auto& points = CMapPointTable::Instance();
     const auto point = points ? points->GetMapPointPair(nPoint) : nullptr;
     const auto map = w::WorldMapRow(nMapID);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
     BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
     if (point && map && base) {

@@ -17,11 +17,11 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Battle/BattleHeroCtrl.h"
-#include "Tervalo/Battle/MainBattleHost.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -29,6 +29,7 @@
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Tourn/TournData.h"
@@ -77,7 +78,7 @@ struct MainBattleLogic::Multiplier {
     std::int32_t nTimeSlot;
 };
 
-Fight* MainBattleLogic::RunningFight() { return GameLogicManager::GetInstance().RunningFight(); }
+Fight* MainBattleLogic::RunningFight() { return GameState::GetInstance().RunningFight(); }
 
 bool MainBattleLogic::IsArenaKindFight() {
     return CMonster::Host().IsCartFight() || TournData::Instance().IsTournFight();
@@ -182,8 +183,8 @@ void MainBattleLogic::SetVisible(bool bShow) {
         Show(ui->GetButton_UseItem2Object(), bButtons);
     }
     Refresh();
-    MainBattleHost& guide = MainBattleHostSlot::Get();
-    if (guide.IsCanGuideFightSpeed(MainBattleHost::eType_FightSpeed)) guide.CheckGuide(MainBattleHost::eGuideType_GameMain);
+    GuideData& guide = GuideData::GetInstance();
+    if (guide.IsCanGuideFightSpeed(eGuide_Type::eType_FightSpeed)) guide.CheckGuide(eGuide_GuideType::eGuideType_GameMain);
     LogicCommon& common = LogicCommon::Instance();
     if (common.IsNeedCheckBtnPos())
         if (MainBattleUI* ui = CurUI()) common.UpdatePlatShowPosY(NodeOf(ui->GetButton_GiveUpObject()), true, false);
@@ -192,7 +193,7 @@ void MainBattleLogic::SetVisible(bool bShow) {
 // ---- the cards
 
 void MainBattleLogic::Refresh() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t c = role ? role->GetMaxBattleHero() : 0;
     std::vector<std::shared_ptr<CHero>> list;
     if (TournData::Instance().IsTournFight()) {
@@ -288,7 +289,7 @@ void MainBattleLogic::ClickHero(const CHero& hero) {
 void MainBattleLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
     MainBattleUI* ui = CurUI();
     if (ui == nullptr) return;
-    if (GameMain::GetInstance().GetGameState() != GameMain::eFight) {
+    if (GameState::GetInstance().GetGameState() != GameState::eFight) {
         if (Shown(ui->GetFightHeroObject())) Show(ui->GetFightHeroObject(), false);
         Show(ui->GetCountDownObject(), false);
         return;
@@ -308,7 +309,7 @@ void MainBattleLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
 void MainBattleLogic::RefreshSliderValue() {
     MainBattleUI* ui = CurUI();
     const Fight* fight = RunningFight();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     float v = 0.0f;
     if (fight != nullptr && fight->CDTime_UseItem() > 0.0f) v = fight->CurUseItemTime() / fight->CDTime_UseItem();
     const std::array<stage::ValueSlider*, 2> sliders{ui->GetSlider_UseItem1Object(), ui->GetSlider_UseItem2Object()};
@@ -342,7 +343,7 @@ void MainBattleLogic::UpdateMultiplier(const Multiplier& m, BattleHeroCtrl* ctrl
         return;
     }
     const std::int32_t h = quests.GetQuestCount(m.nHoursID);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int64_t e = role ? role->GetTime(m.nTimeSlot) : 0;
     const std::int64_t now = CServerTime::Instance().GetNowTime(false);
     if (now >= e || h < 1) {
@@ -358,7 +359,7 @@ void MainBattleLogic::UpdateMultiplier(const Multiplier& m, BattleHeroCtrl* ctrl
 
 void MainBattleLogic::UpdateFightSpeed() {
     stage::ImageSprite* sprite = CurUI()->GetSprite_speedBgObject();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (sprite == nullptr || role == nullptr) return;
     const std::int32_t s = role->GetCurVipAddSpeed();
     sprite->SetSpriteName("speed" + stage::IntegerToString(s < 2 ? 1 : s));
@@ -407,22 +408,22 @@ void MainBattleLogic::ClickCard(std::int32_t nCard) {
 void MainBattleLogic::TryClickHero(std::int32_t nCard) {
     BattleHeroCtrl* ctrl = Card(nCard);
     if (ctrl == nullptr) return;
-    const GameMain::eGameState state = GameMain::GetInstance().GetGameState();
+    const GameState::eGameState state = GameState::GetInstance().GetGameState();
     GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (state == GameMain::eFight) {
+    if (state == GameState::eFight) {
         if (const auto& element = hub.TurnBasedElement()) {
             hub.AutoUseSkill(*element);
         } else {
             hub.ResetTimeManger(true);
         }
-    } else if (state == GameMain::eGame && ctrl->GetOnlyID() >= 1) {
+    } else if (state == GameState::eGame && ctrl->GetOnlyID() >= 1) {
         if (HeroBattleLogic* formation = HeroBattleLogic::GetInstance()) formation->ClickHeroState(ctrl->GetOnlyID(), true);
     }
 }
 
 void MainBattleLogic::Button_SpeedOnButtonClick(stage::SceneNode* /*obj*/) {
     if (IsArenaKindFight()) return;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->TryOpeVipAddSpeed(true);
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->TryOpeVipAddSpeed(true);
 }
 
 void MainBattleLogic::ShowLastHitEffect(bool bShow) {

@@ -14,6 +14,7 @@
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Battle/MainBattleNet.h"
 #include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
@@ -130,7 +131,7 @@ bool MainBattleLogic::IsFightOver() const {
 // ---- the restore items
 
 void MainBattleLogic::Button_UseItemOnButtonClick(std::int32_t nSlot) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t nItemID = role ? role->GetRestoreItemID(nSlot) : 0;
     const std::shared_ptr<const CItemPair> row = nItemID > 0 ? uicommoncell::ItemRow(nItemID) : nullptr;
     if (!row) {
@@ -188,7 +189,7 @@ bool MainBattleLogic::UseFightItem(std::int32_t nItemID) {
 
 void MainBattleLogic::DrawUseItem(stage::SceneNode* button, std::int32_t nSlot) {
     if (button == nullptr) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t nItemID = role ? role->GetRestoreItemID(nSlot) : 0;
     const std::int32_t n = BagCount(role.get(), nItemID);
     if (nItemID < 1) {
@@ -229,7 +230,7 @@ void MainBattleLogic::RefeashFightHeroInfo(const std::string& strStrike) {
         if (const CHeroPair* row = hero_rows::HeroRow(hero->ID())) {
             name = row->GetHeroName();
             if (hero->IsMainHero()) {
-                const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+                const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
                 const std::string roleName = role ? role->Name() : std::string();
                 if (!roleName.empty()) name = stage::Markup::Escape(roleName);
             }

@@ -10,8 +10,8 @@
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
-#include "Tervalo/GameFlow/GameData.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Core/ResetRegistry.h"
 
@@ -140,7 +140,7 @@ float CameraZoom::HandleTouch() {
     const stage::InputState& in = stage::InputState::GetInstance();
     const int count = in.TouchCount();
     if (count == 2) {
-        GameMain::GetInstance().CanProcessInput = false;
+        GameState::GetInstance().CanProcessInput(false);
         const std::array<stage::Vector2, 2> now{in.GetTouch(0).position, in.GetTouch(1).position};
         float change = 0.0f;
         if (wasZoomingLastFrame && lastZoomPositions) {
@@ -159,7 +159,7 @@ float CameraZoom::HandleTouch() {
         if (touch.phase == stage::TouchPhase::Began) {
             lastPanPosition = touch.position;
             panFingerId = touch.fingerId;
-            GameMain::GetInstance().CanProcessInput = true;
+            GameState::GetInstance().CanProcessInput(true);
         }
     }
     return 0.0f;

@@ -17,8 +17,9 @@
 #include "Stage/tween/ValueTweener.h"
 #include "Tervalo/Camera/CameraRoamSteps.h"
 #include "Tervalo/Camera/CameraSettings.h"
-#include "Tervalo/GameFlow/GameData.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/HotKeyManager.h"
 #include "Tervalo/Input/InputMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -271,7 +272,7 @@ void GameMainCamera::ApplySceneView(float fFreeDistMin, float fDistance, float f
 }
 
 void GameMainCamera::FreezePlayerPos(bool bFreeze, float fSpeed, float fDistance) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     stage::SceneNode* node = Node();
     if (!role || !role->GetEntity() || !node) return;
     stage::ValueTweener& tweens = stage::ValueTweener::For(*node);
@@ -340,7 +341,7 @@ stage::Vector3 GameMainCamera::GetPlayerPosition() {
     stage::Vector3 base{0.0f};
     if (!bForEditor && role) base = role->GetPos();
     else if (stage::SceneNode* ref = player.Get()) base = ref->GetPlacement().LocalPosition();
-    const std::shared_ptr<CMainRole> main = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> main = GamePlayerMgr::GetInstance().GetMaster();
     if (!bUse || !main) return base + m_vShakePos;
     const float dt = Delta();
     if (main->IsStateCommon(StateID_Attack)) {
@@ -368,13 +369,13 @@ void GameMainCamera::OnLateFrame() {
 
     // Only while the game flow is registered (a scene shown without the
     // game keeps its camera).
-    if (!SingletonManager::GetInstance().GetSingleton(GameMain::kRegistryName)) return;
-    const GameMain::eGameState state = GameMain::GetInstance().GetGameState();
-    if (state == GameMain::eLogin) {
+    if (!SingletonManager::GetInstance().GetSingleton(GameState::kMachineRegistryName)) return;
+    const GameState::eGameState state = GameState::GetInstance().GetGameState();
+    if (state == GameState::eLogin) {
         SetProjection(m_LoginFileOfView, m_bLoginUseOrthographic);
         return;
     }
-    if (state == GameMain::eSelect || state == GameMain::eCreate) {
+    if (state == GameState::eSelect || state == GameState::eCreate) {
         SetProjection(m_SelectFileOfView, m_bSelectUseOrthographic);
         return;
     }

@@ -11,8 +11,8 @@
 #include "ImitatorLib/HitPointFeedbackParam.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
+#include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CBiology.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -181,7 +181,9 @@ void CBiology::ProcessSearchAnimFeedback(float fTime, float fDeltaTime, const st
 void CBiology::ProcessOnShakeCameraFeedback(float, float, const std::string& strAction) {
     if (!IsMainRole()) return;
     const std::vector<std::string> parts = stage::Split(strAction, '|');
-    const auto& freeze = CreatureWorld::Slots().freezePlayerPos;
+    // A shake point of the main role's animation holds the main camera's
+    // followed position.
+    GameMainCamera& camera = GameMainCamera::getSingleton();
     float fSpeed = 5.0f;
     if (strAction.find("ShakePointStart") != std::string::npos) {
         float fDistance = 0.5f;
@@ -195,7 +197,7 @@ void CBiology::ProcessOnShakeCameraFeedback(float, float, const std::string& str
             }
         }
         if (!ok) DebugCustom::LogWarning("震屏点字串错误");
-        if (freeze) freeze(true, fSpeed, fDistance);
+        camera.FreezePlayerPos(true, fSpeed, fDistance);
     }
     if (strAction.find("ShakePointEnd") != std::string::npos) {
         bool ok = parts.size() == 2;
@@ -204,7 +206,7 @@ void CBiology::ProcessOnShakeCameraFeedback(float, float, const std::string& str
             if (ok) fSpeed = s;
         }
         if (!ok) DebugCustom::LogWarning("震屏点字串错误 ");
-        if (freeze) freeze(false, fSpeed, 0.0f);
+        camera.FreezePlayerPos(false, fSpeed, 0.0f);
     }
 }
 

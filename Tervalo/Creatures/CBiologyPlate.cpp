@@ -13,8 +13,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/GameFlow/GameData.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
 
 namespace {
@@ -23,7 +22,7 @@ namespace {
 constexpr float kFightPlateHalfWidth = 590.0f;
 
 bool InExploration(std::int32_t state) {
-    return state == GameMain::eProbe || state == GameMain::eTreasureHouse || state == GameMain::ePetProbe;
+    return state == GameState::eProbe || state == GameState::eTreasureHouse || state == GameState::ePetProbe;
 }
 
 // The game's two cameras, looked up once for all the conversions of one
@@ -132,7 +131,7 @@ void CBiology::UpdatePlayerUIInfo() {
         plate->IsShowName(true);
     } else {
         root->GetPlacement().SetWorldPosition(p);
-        if (state == GameMain::eFight) {
+        if (state == GameState::eFight) {
             stage::Vector3 local = root->GetPlacement().LocalPosition();
             local.x = std::clamp(local.x, -kFightPlateHalfWidth, kFightPlateHalfWidth);
             root->GetPlacement().SetLocalPosition(local);
@@ -158,7 +157,7 @@ void CBiology::UpdatePlayerUIInfo() {
     } else if (InExploration(state)) {
         plate->SetNameVisible(true);
         plate->IsShowName(m_bShowHUD);
-    } else if (state == GameMain::eFight) {
+    } else if (state == GameState::eFight) {
         plate->SetNameVisible(true);
         plate->IsShowName(true);
         plate->ShowState(true);

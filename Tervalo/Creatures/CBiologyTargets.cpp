@@ -156,9 +156,7 @@ bool CBiology::TryBattle(const Ptr& striker, float fDistance, stage::Vector2& po
     const stage::Vector2 candidate = other - offset;
     const std::int32_t cx = static_cast<std::int32_t>(candidate.x * 2.0f);
     const std::int32_t cz = static_cast<std::int32_t>(candidate.y * 2.0f);
-    const CreatureWorld& w = CreatureWorld::Slots();
-    const bool bBlocked = w.isBlockInBlockSpace ? w.isBlockInBlockSpace(cx, cz)
-                                                : SceneManager::GetInstance().IsBlockInBlockSpace(cx, cz);
+    const bool bBlocked = SceneManager::GetInstance().IsBlockInBlockSpace(cx, cz);
     point = bBlocked ? self + offset : candidate;
     return true;
 }

@@ -14,7 +14,6 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
-#include "Tervalo/Creatures/GroundItemHost.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
@@ -194,7 +193,7 @@ void CItem::UpdateTargetMarker() {
 void CItem::CheckInValid() {
     if (!m_bSend) return;
     float fRadius = static_cast<float>(GameDropItemMgr::GetInstance().nAutoPickDis);
-    if (m_bFirstPick && GroundItemHostSlot::Get().IsBossDropPoint(GetUid())) {
+    if (m_bFirstPick && GameItemMgr::IsBossDropPoint(GetUid())) {
         fRadius = kBossDropFirstReleaseRadius;
         m_bFirstPick = false;
     }

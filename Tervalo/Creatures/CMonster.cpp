@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <typeinfo>
 
 #include "Fight/CCharAttr.h"
 #include "Fight/CFightingLV2.h"
@@ -62,6 +63,9 @@ constexpr stage::Vector3 kStateOffset{0.0f, -5.0f, 0.0f};
 CMainRole* MainRole() {
     const auto& find = CreatureWorld::Slots().findMainRole;
     const std::shared_ptr<CBiology> main = find ? find() : nullptr;
+    // The main role is a CMainRole itself: the type check spares the cast's
+    // walk of the class tree, which every monster pays every frame.
+    if (main && typeid(*main) == typeid(CMainRole)) return static_cast<CMainRole*>(main.get());
     return dynamic_cast<CMainRole*>(main.get());
 }
 

@@ -27,7 +27,6 @@
 #include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/ShowId.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -58,7 +57,7 @@ const stage::Vector3 kPlateParking{3000.0f, 3000.0f, 3000.0f};
 constexpr float kBattleAgentRadius = 0.2f;
 
 bool TransportState(std::int32_t state) {
-    return state == GameMain::eProbe || state == GameMain::eTreasureHouse || state == GameMain::ePetProbe;
+    return state == GameState::eProbe || state == GameState::eTreasureHouse || state == GameState::ePetProbe;
 }
 
 std::shared_ptr<CBiology> MainRole() {
@@ -312,7 +311,7 @@ void CNpc::ClearSelEff() {
     if (UIEffectCtrl* effect = obj ? obj->GetComponent<UIEffectCtrl>() : nullptr) effect->SetEnabled(false);
 }
 
-void CNpc::ShowCurMapInfo() { (void)GameLogicManager::GetInstance().CurMapID(); }
+void CNpc::ShowCurMapInfo() { (void)GameState::GetInstance().CurMapID(); }
 
 // ---- the frame
 

@@ -8,6 +8,10 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
+#include "HaldenEngine/Scene/Scene.h"
+#include "HaldenEngine/Scene/SceneData.h"
+#include "HaldenEngine/Scene/SceneInfo.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/nav/PathFollower.h"
 #include "Stage/physics/WalkerController.h"
 #include "Stage/runtime/NumberText.h"
@@ -15,15 +19,13 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureModel.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/PetHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/PlayerCamera.h"
 #include "Tervalo/Creatures/PlayerPathMove.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Tables/CPetTable.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -31,39 +33,18 @@ namespace {
 constexpr const char* kRootBone = "Root_node";
 constexpr std::string_view kShadowPart = "shadow";
 
-const CMainRole* AsMainRole(const std::shared_ptr<CBiology>& creature) {
-    return dynamic_cast<const CMainRole*>(creature.get());
+// The current scene is a 2D map; false without a scene.
+bool On2DMap() {
+    const Scene* scene = SceneManager::GetInstance().GetCurScene();
+    const SceneData* row = scene != nullptr ? scene->GetSceneData().get() : nullptr;
+    return row != nullptr && SceneInfo::Is2DMap(*row);
 }
 
 }  // namespace
 
-// ---- the host's base answers
-
-std::shared_ptr<CBiology> PetHost::MainRole() {
-    return CreatureWorld::Slots().findMainRole ? CreatureWorld::Slots().findMainRole() : nullptr;
-}
-
-bool PetHost::MainRoleFlies() {
-    const CMainRole* role = AsMainRole(MainRole());
-    return role && role->m_bIsFlyMap;
-}
-
-bool PetHost::MainRoleInMainCity() {
-    const CMainRole* role = AsMainRole(MainRole());
-    return role && role->IsInMainCity();
-}
-
-std::int32_t PetHost::GameState() { return ::GameState::GetInstance().GetGameState(); }
-
-void PetHost::CreateFollowCam(stage::SceneNode& target) { PlayerCamera::CreatePlayerFollowCam(&target, ""); }
-
 // ---- the pet
 
 CPet::CPet(std::uint64_t uId) : CBiology(uId) { m_classId = tEntity_Class_Pet; }
-
-void CPet::SetHost(std::shared_ptr<PetHost> host) { HostSlot<PetHost>::Set(std::move(host)); }
-
-PetHost& CPet::Host(const char* at) { return HostSlot<PetHost>::Get(at); }
 
 void CPet::Destroy() {
     m_pMaster.reset();
@@ -121,10 +102,11 @@ void CPet::OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userObjec
     if (Entity* loaded = entity ? entity : m_ent.get()) loaded->SetLayer(kModelLayer);
     if (stage::SceneNode* obj = m_ent ? m_ent->GetObject() : nullptr) {
         CheckPetNavEnable();
-        PetHost& host = Host();
-        const std::int32_t state = host.GameState();
-        const bool town = (state == GameState::eGame || state == GameState::eLoading) && host.MainRoleInMainCity();
-        if (town || host.Is2DMap()) host.CreateFollowCam(*obj);
+        const std::int32_t state = GameState::GetInstance().GetGameState();
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+        const bool town = (state == GameState::eGame || state == GameState::eLoading) && role && role->IsInMainCity();
+        // A camera that draws only the pet.
+        if (town || On2DMap()) PlayerCamera::CreatePlayerFollowCam(obj, "");
     }
     if (InBattle) PushCommand(StateID_Stand);
 }
@@ -171,9 +153,8 @@ std::int32_t CPet::FollowRadius() {
 
 void CPet::CheckFollow() {
     if (Die() || InBattle) return;
-    PetHost& host = Host();
-    const std::shared_ptr<CBiology> role = host.MainRole();
-    if (!role || host.MainRoleFlies()) return;
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role || role->m_bIsFlyMap) return;
     const stage::Vector3 me = GetPos();
     if (role->IsInValidRadius(me.x, me.z, static_cast<float>(FollowRadius()))) {
         m_pMaster.reset();
@@ -193,8 +174,7 @@ void CPet::CheckSynPos() {
 void CPet::CheckMapPos() {
     if (!m_ent || !m_ent->GetObject()) return;
     if (Die() && !InBattle) return;
-    PetHost& host = Host();
-    const std::shared_ptr<CBiology> role = host.MainRole();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     stage::Vector3 at = GetPos();
     if (role) {
         const float height = role->GetPos().y;
@@ -206,7 +186,7 @@ void CPet::CheckMapPos() {
         at.y = kHeightCap;
         SetPos(at);
     }
-    if (!Die() && !InBattle && at.y < 0.0f && host.Is2DMap()) {
+    if (!Die() && !InBattle && at.y < 0.0f && On2DMap()) {
         at.y = 0.0f;
         SetPos(at);
     }

@@ -15,7 +15,6 @@
 
 class CMonster;
 class CPetPair;
-class PetHost;
 
 class CPet : public CBiology {
 public:
@@ -34,9 +33,6 @@ public:
     static constexpr float kMasterSideOffset = 1.0f;
 
     explicit CPet(std::uint64_t uId);
-
-    static void SetHost(std::shared_ptr<PetHost> host);
-    static PetHost& Host(const char* at = __builtin_FUNCTION());
 
     // ---- overrides, in slot order
     // Also lets go of the fighter, so a pet kept alive elsewhere keeps no

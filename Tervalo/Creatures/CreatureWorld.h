@@ -1,10 +1,11 @@
 #pragma once
 // What the creature base still asks of the game above it, as slots that the
 // game flow fills at start-up: the creature lookup (GameMain.FindBiology,
-// over the kind managers in their order), the main role, the hub's release
-// of a side's turn, the camera's freeze and the scene's block grid. Empty
-// slots answer "nothing": no creature, no main role. The game state, the
-// running fight and the current map are read from GameState.
+// over the kind managers in their order), the main role and the hub's
+// release of a side's turn. Empty slots answer "nothing": no creature, no
+// main role. The game state, the running fight and the current map are read
+// from GameState; the block grid is the scene manager's and the camera's
+// freeze the main camera's, asked directly.
 
 #include <cstdint>
 #include <functional>
@@ -23,12 +24,6 @@ struct CreatureWorld {
     // Adds the go-through guard (a scene component of a higher layer) to the
     // model's scene object, or finds the one there, and initialises it.
     std::function<void(CBiology& creature, DynamicEntity& model)> addGoThroughCheck;
-    // SceneManager.IsBlockInBlockSpace on the scene's grid of two cells per
-    // unit; empty asks the scene manager.
-    std::function<bool(std::int32_t x, std::int32_t z)> isBlockInBlockSpace;
-    // GameMainCamera.FreezePlayerPos: the main camera holds (or lets go of)
-    // the player's position at the speed and distance.
-    std::function<void(bool bFreeze, float fSpeed, float fDistance)> freezePlayerPos;
     // ---- NPCs and scene actors
     // ---- items on the ground and world input
     // ---- monsters and the monster manager

@@ -6,7 +6,7 @@
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
-#include "Tervalo/Creatures/GroundItemHost.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Creatures/States/PickWorld.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -87,8 +87,11 @@ void GameDropItemMgr::ProcessPickItemResult(std::uint64_t uId, std::uint16_t uIt
         auto* role = dynamic_cast<CMainRole*>(MainRole().get());
         if (!role || !role->HaveNullBagCount(1)) return;
     }
+    // An old map point's item carries its unique id as point; the server's
+    // point numbers are 32-bit. The request takes the item out of both
+    // managers and asks the server to delete the element.
     const std::int64_t point = item->IsOldMapPoint() ? static_cast<std::int64_t>(uId) : item->PointIndex();
-    GroundItemHostSlot::Get().ReqDelElement(uId, point, false, true);
+    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(uId), static_cast<std::int32_t>(point), false, true);
 }
 
 void GameDropItemMgr::CleanUp(bool) {

@@ -4,7 +4,7 @@
 
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
-#include "Tervalo/Creatures/GroundItemHost.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Text/StringHelper.h"
 
 namespace {
@@ -91,8 +91,18 @@ void GameItemMgr::ClearBossDropBox() {
     }
 }
 
+GameItemMgr::BossDropPoints& GameItemMgr::BossDrops() {
+    static BossDropPoints points;
+    return points;
+}
+
+// The hub fills the registration; tests fill it too, so its reset stands.
+[[maybe_unused]] static const bool kBossDropPointsStandingReset =
+    ResetRegistry::Standing([] { GameItemMgr::BossDrops() = GameItemMgr::BossDropPoints{}; });
+
 void GameItemMgr::CheckBossDropItem() {
-    const std::vector<std::int32_t> tiles = GroundItemHostSlot::Get().BossDropPointTiles();
+    const BossDropPoints& points = BossDrops();
+    const std::vector<std::int32_t> tiles = points.tiles ? points.tiles() : std::vector<std::int32_t>{};
     if (tiles.empty()) return;
     for (const ItemPtr& item : Snapshot(m_dicItem)) {
         if (!item->IsBossDropBoxItem()) continue;

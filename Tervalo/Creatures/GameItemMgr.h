@@ -4,6 +4,7 @@
 // walk. The game flow drives it while the main role exists.
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -44,6 +45,16 @@ public:
     void CheckBossDropItem();
     // Destroys every item and empties both maps.
     void CleanUp(bool bNative);
+
+    // The boss drop points of the current map are the logic hub's, which
+    // fills these at its start: whether an item's uid is one, and their tile
+    // indexes. Empty, there are none.
+    struct BossDropPoints {
+        std::function<bool(std::uint64_t uId)> isPoint;
+        std::function<std::vector<std::int32_t>()> tiles;
+    };
+    static BossDropPoints& BossDrops();
+    static bool IsBossDropPoint(std::uint64_t uId) { return BossDrops().isPoint && BossDrops().isPoint(uId); }
 
 private:
     std::list<ItemPtr> bekills;

@@ -1,6 +1,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include "HaldenEngine/Entity/BoneEntity.h"
@@ -32,7 +33,13 @@ std::shared_ptr<CMainRole> GamePlayerMgr::CreateMaster(std::uint64_t uId) {
     return master;
 }
 
-std::shared_ptr<CMainRole> GamePlayerMgr::GetMaster() const { return std::dynamic_pointer_cast<CMainRole>(Get(m_masterId)); }
+std::shared_ptr<CMainRole> GamePlayerMgr::GetMaster() const {
+    PlayerPtr master = Get(m_masterId);
+    // The master is a CMainRole itself: the type check spares the cast's
+    // walk of the class tree on this look-up of every frame.
+    if (master && typeid(*master) == typeid(CMainRole)) return std::static_pointer_cast<CMainRole>(std::move(master));
+    return std::dynamic_pointer_cast<CMainRole>(std::move(master));
+}
 
 GamePlayerMgr::PlayerPtr GamePlayerMgr::Get(std::uint64_t uId) const {
     const PlayerPtr* player = m_dicPlayer.Find(uId);

@@ -8,7 +8,7 @@
 #include "Stage/render/SurfaceRenderer.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace {

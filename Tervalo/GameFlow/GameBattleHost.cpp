@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameBattleHost.h"
 
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
@@ -39,7 +40,9 @@ void GameBattleHost::SetStartFightTime() { FightVerifyMgr::Instance().SetStartFi
 
 void GameBattleHost::SortVerifyList() { FightVerifyMgr::Instance().SortList(); }
 
-void GameBattleHost::TournFightLimitTime() { TournData::Instance().FightLimitTime(); }
+void GameBattleHost::TournFightLimitTime() {
+    GameMain::GetInstance().FightLimitTime(static_cast<float>(TournData::Instance().FightLimitTime()));
+}
 
 bool GameBattleHost::InPaTaFight() {
     const PaTaLogic* tower = PaTaLogic::GetInstance();

@@ -1,9 +1,14 @@
-#include "Tervalo/GameFlow/GameData.h"
+// The start-up data holder's registration of every module, which reaches
+// every folder of the game and so stands in the hub, and the fog of war's
+// operations.
+
+#include "Tervalo/GameState/GameData.h"
 
 #include <memory>
 #include <string>
 
 #include "Fight/CFightingLV2.h"
+#include "HaldenEngine/Animation/AnimatorHasID.h"
 #include "HaldenEngine/Animation/EntityAnimationHooks.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
@@ -48,21 +53,21 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "HaldenEngine/Scene/ShaderManager.h"
 #include "HaldenEngine/Sound/SoundManager.h"
-#include "Stage/scene/SceneNode.h"
-#include "Stage/scene/World.h"
 #include "Tervalo/Account/BaiJiaXingXML.h"
 #include "Tervalo/Account/PersonalXML.h"
 #include "Tervalo/Account/ServerListXML.h"
+#include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameFrame.h"
-#include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/StartupConnection.h"
+#include "Tervalo/Input/InputMgr.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/Story/GameSceneAnimationMgr.h"
+#include "Tervalo/Story/SceneAnimationLogicInterface.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/GameRandEventMgr.h"
@@ -84,13 +89,6 @@
 
 namespace {
 
-template <class T>
-stage::ComponentRef<T> FindComponent(std::string_view name) {
-    stage::SceneNode* node = stage::World::GetInstance().Find(name);
-    T* found = node ? node->GetComponent<T>() : nullptr;
-    return found ? stage::ComponentRef<T>(found) : stage::ComponentRef<T>();
-}
-
 template <class Manager>
 void Reg(ResType type) {
     ResourceManagerFactory::RegManager(type, std::make_shared<Manager>());
@@ -108,29 +106,6 @@ std::string RegistryWalk() {
 
 }  // namespace
 
-GameData::GameData() { FindGamePersistObject(); }
-
-void GameData::FindGamePersistObject() {
-    const auto& n = kPersistObjectNames;
-    m_GameMainLight = FindComponent<stage::LightSource>(n[0]);
-    m_GameMainCamera = FindComponent<stage::CameraView>(n[1]);
-    m_FogOfWar = FindComponent<FogOfWar3D>(n[1]);
-    m_GameMainRoleCamera = FindComponent<stage::CameraView>(n[2]);
-    followCameraPrefab = stage::NodeRef(stage::World::GetInstance().Find(n[3]));
-    m_GameMainCamera_Layer2 = FindComponent<stage::CameraView>(n[4]);
-    m_GameMainUICamera = FindComponent<stage::CameraView>(n[5]);
-    m_GamePlayerCamera = FindComponent<stage::CameraView>(n[6]);
-    m_GameEffectCamera = FindComponent<stage::CameraView>(n[7]);
-    SetGameEffectCameraActive(false);
-    m_GamePlayerPointLight = FindComponent<stage::LightSource>(n[8]);
-    m_GameUITipsCamera = FindComponent<stage::CameraView>(n[9]);
-    m_GameUINsxCamera = FindComponent<stage::CameraView>(n[10]);
-    UpdateCameraOrthographicSize();
-    m_GameMinimapCamera = FindComponent<stage::CameraView>(n[11]);
-    m_UIPhotoLight = FindComponent<stage::LightSource>(n[12]);
-    m_GameMainAudioSource = FindComponent<stage::SoundVoice>(n[13]);
-}
-
 void GameData::ChangeFogOfWar(bool bShow, bool bFightToExplore) {
     FogOfWar3D* fog = m_FogOfWar.Get();
     if (fog == nullptr) return;
@@ -147,42 +122,6 @@ bool GameData::IsMask(float x, float y) const {
 
 void GameData::ChangeFristEnterWorldIsExporeMap(bool b) {
     if (FogOfWar3D* fog = m_FogOfWar.Get()) fog->FristEnterWorldIsExporeMap(b);
-}
-
-void GameData::SetGameMainUI(stage::SceneNode* ui) { m_GameUI = stage::NodeRef(ui); }
-
-void GameData::SetGameEditorUI(stage::SceneNode* ui) { m_EditorUI = stage::NodeRef(ui); }
-
-void GameData::SetGameEffectCameraActive(bool bActive) {
-    if (stage::CameraView* camera = m_GameEffectCamera.Get()) camera->Node()->SetActive(bActive);
-}
-
-bool GameData::GetGameMainLightIsActive() const {
-    const stage::LightSource* light = m_GameMainLight.Get();
-    return light != nullptr && light->Node()->ActiveSelf();
-}
-
-void GameData::SetUIPhotoLight(float fIntensity) {
-    if (stage::LightSource* light = m_UIPhotoLight.Get()) light->SetIntensity(fIntensity);
-}
-
-void GameData::UpdateCameraOrthographicSize() {
-    const stage::CameraView* ui = m_GameMainUICamera.Get();
-    if (ui == nullptr) return;
-    for (stage::CameraView* camera : {m_GameUITipsCamera.Get(), m_GameUINsxCamera.Get()}) {
-        if (camera) camera->SetOrthographicSize(ui->OrthographicSize());
-    }
-}
-
-void GameData::InitCompleted() {
-    stage::CameraView* ui = m_GameMainUICamera.Get();
-    stage::CameraView* effect = m_GameEffectCamera.Get();
-    if (ui && effect) {
-        ui->SetClearMode(stage::ClearMode::DepthOnly);
-        effect->SetClearMode(stage::ClearMode::SolidColour);
-        effect->SetBackground(stage::Colour{0.0f, 0.0f, 0.0f, 0.0f});
-    }
-    ResourceManagerFactory::GC();
 }
 
 bool GameData::InitDataAndModule() {
@@ -214,7 +153,7 @@ void GameData::RegisterAllResourceInstance() {
     Reg<EffectResourceManager>(eRT_Effect);
     Reg<AnimationResourceManager>(eRT_AnimationClip);
     Reg<SceneAnimationResourceManager>(eRT_SceneAnim);
-    GameFrame::Host().InstallSceneAnimationInterface();
+    SceneAnimCmdLogic::m_singleton = std::make_shared<SceneAnimationLogicInterface>();
     Reg<MainVersionResourceManager>(eRT_MainVersionInfo);
     Reg<PathFileListResourceManager>(eRT_PatchVersionFileList);
     Reg<VersionResourceManager>(eRT_VersionInfo);
@@ -243,7 +182,7 @@ void GameData::RegisterAllResourceInstance() {
 }
 
 void GameData::RegisterAllUpdateSingletons() {
-    GameFrame::Host().InputInit();
+    InputMgr::Init();
     SingletonManager& registry = SingletonManager::GetInstance();
     registry.AddSingleton(SingletonName::s_SceneMgr, &SceneManager::GetInstance());
     SceneManager::GetInstance().InitModule();
@@ -315,8 +254,7 @@ void GameData::InitNetWork() {
 }
 
 void GameData::InitOthers() {
-    GameFrameHost& host = GameFrame::Host();
-    host.RegisterAllStateFunc();
+    ObjectState::RegisterAllStateFunc();
     GameMain::GetInstance().RegisterAllInput();
-    host.InitAnimatorIds();
+    AnimatorHasID::Init();
 }

@@ -3,40 +3,16 @@
 #include <memory>
 #include <vector>
 
-#include "Stage/scene/SceneNode.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
-#include "Tervalo/Battle/DoneBattleLogicHost.h"
-#include "Tervalo/Heroes/CHero.h"
-#include "Tervalo/Heroes/HeroInfoCtrl.h"
-#include "Tervalo/World/CartData.h"
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
 #include "Tervalo/Messages/Msg_S_C_AckFightResult.h"
 
 namespace {
 DoneBattleLogic* Screen() { return DoneBattleLogic::GetInstance(); }
-
-// What the result screen asks of the escort carts and the roster's hero cell.
-class GameDoneBattleLogicHost : public DoneBattleLogicHost {
-public:
-    void ForgetCartFight() override {
-        CartData& cart = CartData::GetInstance();
-        cart.IsNeedShowCart(true);
-        cart.ClearCartFightData();
-    }
-    // A cell whose document carries no roster cell controller gets one.
-    void FillHeroCell(stage::SceneNode* cell, const std::shared_ptr<CHero>& hero) override {
-        if (cell == nullptr) return;
-        HeroInfoCtrl* ctrl = cell->GetComponent<HeroInfoCtrl>();
-        if (ctrl == nullptr) ctrl = cell->AddComponent<HeroInfoCtrl>();
-        ctrl->InitHeroData(hero.get(), false);
-    }
-};
-
 }  // namespace
 
 void GameDoneBattleHost::Install() {
     DoneBattleHostSlot::Set(std::make_shared<GameDoneBattleHost>());
-    DoneBattleLogicHostSlot::Set(std::make_shared<GameDoneBattleLogicHost>());
 }
 
 void GameDoneBattleHost::AddBattleResult(const MSG_S_C_AckBattleResult& reply) {

@@ -4,21 +4,27 @@
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
 #include "HaldenEngine/Download/DownLoadHelper.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
+#include "HaldenEngine/Scene/Quadtree.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/physics/LayerCollisionMatrix.h"
 #include "Stage/render/LightSource.h"
 #include "Stage/render/QualitySettings.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameData.h"
-#include "Tervalo/GameFlow/GameFrameHost.h"
+#include "Tervalo/GameState/GameData.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/StartupConnection.h"
+#include "Tervalo/Input/HotKeyManager.h"
+#include "Tervalo/Input/InputMgr.h"
+#include "Tervalo/Input/MouseStateManager.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Config/CGlobalVariables.h"
 #include "Utilites/Config/CVexaGlobalCfg.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Core/SingletonName.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -33,10 +39,6 @@ constexpr int kCreatureLayer = 9;
 constexpr int kCreatureCollides[] = {8, 0, 30, 11, 13, 12, 10};
 
 }  // namespace
-
-void GameFrame::SetHost(std::shared_ptr<GameFrameHost> host) { HostSlot<GameFrameHost>::Set(std::move(host)); }
-
-GameFrameHost& GameFrame::Host(const char* at) { return HostSlot<GameFrameHost>::Get(at); }
 
 void GameFrame::InitGameMain(const StartParams& params) {
     GlobleConfig::LocalVersion(params.changeLandInfo.m_bLocalVersion);
@@ -77,7 +79,7 @@ void GameFrame::InitGameMainObject() {
 }
 
 void GameFrame::InitPhysic() {
-    Host().SetQuadtreeRadius(0.0f);
+    SceneManager::GetInstance().GetQuadtree().fRadius = 0.0f;
     stage::LayerCollisionMatrix& layers = stage::LayerCollisionMatrix::GetInstance();
     for (int layer : kCreatureCollides) layers.IgnoreLayerCollision(kCreatureLayer, layer, false);
 }
@@ -98,12 +100,12 @@ void GameFrame::Update(float fElapseTime, float fCurTime) {
 
 void GameFrame::SingletonBeforeUpdate(float fElapseTime, float fCurTime) {
     SingletonManager::GetInstance().SingletonsBeforeUpdate(fCurTime, fElapseTime);
-    Host().InputUpdate(fCurTime, fElapseTime);
+    InputMgr::Update(fCurTime, fElapseTime);
 }
 
 void GameFrame::SingletonUpdate(float fElapseTime, float fCurTime) {
     SingletonManager::GetInstance().SingletonsUpdate(fCurTime, fElapseTime);
-    Host().UIUpdate(fCurTime, fElapseTime);
+    UIUpdate::Instance().Update(fCurTime, fElapseTime);
     BackDownLoadMgr::Instance().CheckBackDownLoad(fElapseTime);
 }
 
@@ -126,20 +128,19 @@ void GameFrame::OnApplicationFocus(bool) {}
 void GameFrame::OnApplicationPause(bool bPause) { CServerTime::Instance().GamePause(bPause); }
 
 void GameFrame::SendExitMsg() {
-    GameFrameHost& host = Host();
-    if (host.HasMainRole()) {
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
         const int mapId = GameLogicManager::GetInstance().CurMapID();
-        const stage::Vector3 pos = host.MainRolePosition();
-        if (mapId > 0) host.ChangeMapIDAndPos(mapId, pos);
+        const stage::Vector3 pos = role->GetPos();
+        if (mapId > 0) role->ChangeMapIDAndPos(mapId, pos.x, pos.y, pos.z);
     }
-    host.ExitSave();
+    UIUpdate::Instance().ExitSave();
 }
 
 void GameFrame::ReleaseResource() {
     GameMain::GetInstance().Clean(false);
-    GameFrameHost& host = Host();
-    host.ClearMainRole();
-    host.DestroyInputManagers();
+    GameMain::Host().ClearMainRole();
+    MouseStateManager::GetInstance().Destroy();
+    HotKeyManager::GetInstance().Destroy();
     SingletonManager& registry = SingletonManager::GetInstance();
     registry.RemoveSingleton(SingletonName::s_MouseMgr);
     registry.RemoveSingleton(SingletonName::s_KeyMgr);

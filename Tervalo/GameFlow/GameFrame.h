@@ -11,8 +11,6 @@
 #include "Tervalo/GameFlow/stChangeLandInfo.h"
 #include "Utilites/Core/InstanceHolder.h"
 
-class GameFrameHost;
-
 class GameFrame : public InstanceHolder<GameFrame> {
 public:
     // What the root script hands InitGameMain, in its order.
@@ -36,10 +34,6 @@ public:
         bool assumeControlReply = false;
     };
 
-    // The other parts of the game this driver calls; null installs the base.
-    static void SetHost(std::shared_ptr<GameFrameHost> host);
-    static GameFrameHost& Host(const char* at = __builtin_FUNCTION());
-
     // ---- start-up
     // The run modes, then the server information, game settings, main
     // objects, physics and the start record, in this order.
@@ -54,9 +48,11 @@ public:
     // The data and module registration; true.
     bool InitGameNecessaryData();
 
-    // ---- the frame: the start-up connection's step, then before-update,
-    // update and after-update, each pass with the registry's current time
-    // first and the elapsed time second.
+    // ---- the frame: the start-up connection's step, then before-update
+    // (then the mouse and hot-key managers), update (then the screen
+    // updater and the background download's check) and after-update, each
+    // pass with the registry's current time first and the elapsed time
+    // second.
     void Update(float fElapseTime, float fCurTime);
     void SingletonBeforeUpdate(float fElapseTime, float fCurTime);
     void SingletonUpdate(float fElapseTime, float fCurTime);
@@ -66,7 +62,7 @@ public:
     void OnApplicationQuit();
     void OnApplicationFocus(bool bFocus);
     void OnApplicationPause(bool bPause);
-    // The role's map and position, then the exit save.
+    // The main role's map and position, then the exit save.
     void SendExitMsg();
     void ReleaseResource();
     bool isLandLoadCompleted() const;

@@ -377,19 +377,10 @@ std::int64_t GameGuideHost::CollectOnlyID(std::int32_t nCollectID) {
 
 void GameGuideHost::Install() {
     GuideHostSlot::Set(std::make_shared<GameGuideHost>());
-    MainBattleHostSlot::Set(std::make_shared<GameMainBattleGuideHost>());
     NpcScreensHostSlot::Set(std::make_shared<GameNpcScreensHost>());
 }
 
 // ---- those who ask the guide
-
-bool GameMainBattleGuideHost::IsCanGuideFightSpeed(std::int32_t nType) {
-    return Guide().IsCanGuideFightSpeed(static_cast<eGuide_Type>(nType));
-}
-
-void GameMainBattleGuideHost::CheckGuide(std::int32_t nGuideType) {
-    Guide().CheckGuide(static_cast<eGuide_GuideType>(nGuideType));
-}
 
 bool GameNpcScreensHost::TakeGuideCheck() {
     GuideData& guide = Guide();

@@ -8,7 +8,6 @@
 // the overlay GuideLogic's (GameGuideOverlay.cpp). The making screen's
 // targets keep the base's answers until that screen exists.
 
-#include "Tervalo/Battle/MainBattleHost.h"
 #include "Tervalo/Quests/GuideHost.h"
 #include "Tervalo/Quests/NpcScreensHost.h"
 
@@ -97,15 +96,8 @@ public:
     std::int64_t CollectOnlyID(std::int32_t nCollectID) override;
 
     // The guide's host and the answers of those who ask the guide
-    // (the battle screen, the hero replies, the NPC screens).
+    // (the hero replies, the NPC screens).
     static void Install();
-};
-
-// The battle screen's fight-speed guide.
-class GameMainBattleGuideHost : public MainBattleHost {
-public:
-    bool IsCanGuideFightSpeed(std::int32_t nType) override;
-    void CheckGuide(std::int32_t nGuideType) override;
 };
 
 // The NPC ask and dialogue screens' guide, and the collect screen's timed

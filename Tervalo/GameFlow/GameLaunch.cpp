@@ -10,7 +10,7 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/ProgressBar.h"
 #include "Stage/ui/Widget.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/UIGameMainUI.h"

@@ -13,7 +13,7 @@
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/HUD/UIHUDConfig.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Utilites/Logging/DebugCustom.h"
 

@@ -10,7 +10,7 @@
 #include "HaldenEngine/Resource/Resource.h"
 #include "HaldenEngine/Scene/ShaderManager.h"
 #include "Stage/scene/SceneNode.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Utilites/Config/GlobleConfig.h"

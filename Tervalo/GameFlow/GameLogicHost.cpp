@@ -5,7 +5,7 @@
 #include "HaldenEngine/Sound/SoundEntity.h"
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Tervalo/GameFlow/BattleCore.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "TervaloUtil/Tables/CFormularTable.h"
 

@@ -33,6 +33,7 @@ GameLogicManager::GameLogicManager() : Singleton(true), m_DicSceneItemPoint(Auto
 GameLogicManager::~GameLogicManager() {
     GameState& shared = GameState::GetInstance();
     if (m_Fight && shared.RunningFight() == RunningFight()) shared.SetRunningFight(nullptr);
+    if (m_pAllUIDefines && AllUIDefines::Current() == m_pAllUIDefines.get()) AllUIDefines::SetCurrent(nullptr);
     // The map is this hub's, as the running fight: a hub gone leaves none.
     m_nCurMapID = -1;
 }
@@ -50,6 +51,7 @@ void GameLogicManager::InitAllLogicsData() {
     // The registry is stored only once its constructor has returned, so a
     // controller's lookup during registration finds nothing.
     if (!m_pAllUIDefines) m_pAllUIDefines = std::make_unique<AllUIDefines>();
+    AllUIDefines::SetCurrent(m_pAllUIDefines.get());
     if (!m_Fight) {
         m_Fight = Host().MakeFight();
         if (m_Fight) m_Fight->Init(Host().Formulas());
@@ -76,7 +78,7 @@ Logic* GameLogicManager::FindLogicModule(eAllUIs uiType) const {
 }
 
 void GameLogicManager::SetUIVisable(eAllUIs uiType, bool bVisible) {
-    if (Logic* logic = FindLogicModule(uiType)) logic->SetVisible(bVisible);
+    if (m_pAllUIDefines) m_pAllUIDefines->SetUIVisable(uiType, bVisible);
 }
 
 void GameLogicManager::InitLogic(const char* strRootName, Logic& logic) {

@@ -189,6 +189,8 @@ public:
     // ---- boss drop boxes
     // Reply 1081's route in the routing table (start-up).
     static void InstallBossBoxReplies();
+    // The ground items ask the boss drop points of the current map here.
+    static void InstallBossDropPoints();
     bool OnMsgAckBossBox(Msg_S_C_AckBossBox& msg);
     bool OnMsgAckBossBox(Msg_S_C_AckBossBox* msg);
     // Request 330 with at most 30 usable boxes.
@@ -359,12 +361,9 @@ public:
     void LoadGrowModel(std::int32_t nStationID);
     bool EnterGame() const { return m_bEnterGame; }
     void EnterGame(bool v) { m_bEnterGame = v; }
-    // The unique id of a world object by its class; 0 for a class without
-    // a rule. Monsters count on GlobleConfig.m_nMonsterOnlyIDStart, traps
-    // and trucks on one shared m_nTrapOnlyIDStart.
+    // The unique id of a world object by its class (CTervaloCommon's, which
+    // the features call).
     std::uint64_t CreateOnlyID(tEntity_Class eClass, bool bIsEntity, std::uint64_t id) const;
-    // map x 100 + the raised monster counter, in 32-bit signed arithmetic
-    // with wrap-around, then widened.
     static std::uint64_t NextMonsterOnlyID(std::int32_t nMapID);
     CRandom& RandValue100() { return m_RandValue100; }
     CRandom& RandValue1000() { return m_RandValue1000; }

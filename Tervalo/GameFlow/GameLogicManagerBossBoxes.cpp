@@ -8,6 +8,7 @@
 
 #include "Stage/core/ChanceSource.h"
 #include "Tervalo/Creatures/CItem.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -41,6 +42,16 @@ bool IsAtOrigin(const stage::Vector3& pos) { return pos.x == 0.0f && pos.y == 0.
 void GameLogicManager::InstallBossBoxReplies() {
     static BossBoxReplies replies;
     GameLogicManagerRoutes::Register(JasonMsgRouter::Instance().Handlers(), replies);
+}
+
+void GameLogicManager::InstallBossDropPoints() {
+    GameItemMgr::BossDropPoints& points = GameItemMgr::BossDrops();
+    points.isPoint = [](std::uint64_t uId) { return GetInstance().IsBossDropPoint(uId); };
+    points.tiles = [] {
+        std::vector<std::int32_t> tiles;
+        for (const SceneItemPoint& point : GetInstance().BossDropItemPoints()) tiles.push_back(point.m_iTileIndex);
+        return tiles;
+    };
 }
 
 bool GameLogicManager::OnMsgAckBossBox(Msg_S_C_AckBossBox& msg) {

@@ -15,6 +15,7 @@
 #include "Stage/scene/World.h"
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -26,7 +27,6 @@
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
-#include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
 
 namespace {
@@ -181,24 +181,11 @@ void GameLogicManager::LoadGrowModel(std::int32_t nStationID) {
 // ---- unique ids
 
 std::uint64_t GameLogicManager::NextMonsterOnlyID(std::int32_t nMapID) {
-    ++GlobleConfig::m_nMonsterOnlyIDStart;
-    // The build wraps signed overflow (-fwrapv), as the original's int did.
-    const std::int32_t nID = GlobleConfig::m_nMonsterOnlyIDStart + nMapID * 100;
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(nID));
+    return CTervaloCommon::NextMonsterOnlyID(nMapID);
 }
 
 std::uint64_t GameLogicManager::CreateOnlyID(tEntity_Class eClass, bool bIsEntity, std::uint64_t id) const {
-    switch (eClass) {
-        case tEntity_Class_Player: return id + (bIsEntity ? 2000u : 1000u);
-        case tEntity_Class_Monster: return NextMonsterOnlyID(m_nCurMapID);
-        case tEntity_Class_Trap: return 160000u + static_cast<std::uint64_t>(++GlobleConfig::m_nTrapOnlyIDStart);
-        case tEntity_Class_Truck: return 110000u + static_cast<std::uint64_t>(++GlobleConfig::m_nTrapOnlyIDStart);
-        case tEntity_Class_Collect: return id + 150000u;
-        case tEntity_Class_Hunt: return id + 170000u;
-        case tEntity_Class_TaskMonster: return id + 180000u;
-        case tEntity_Class_Grow: return id + 100000u;
-        default: return 0;
-    }
+    return CTervaloCommon::CreateOnlyID(eClass, bIsEntity, id);
 }
 
 // ---- helpers

@@ -10,7 +10,7 @@
 #include "Stage/render/SceneLook.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -78,8 +78,13 @@ GameMain::GameMain() : Singleton(true) {
 }
 
 // The game state is this machine's, kept where the features read it: a
-// machine made anew (tests) starts from no state, as one gone leaves none.
-GameMain::~GameMain() { m_eGameState = eLoadGameFirstData; }
+// machine made anew (tests) starts from no state, as one gone leaves none;
+// so do the shared input and guide flags.
+GameMain::~GameMain() {
+    m_eGameState = eLoadGameFirstData;
+    CanProcessInput = true;
+    GameState::GetInstance().IsCheckGuide(true);
+}
 
 void GameMain::InitData() {
     m_eGameState = eLoadGameFirstData;

@@ -57,7 +57,7 @@ class MouseState;
 class GameMain : public Singleton, public InstanceHolder<GameMain>, public GameStateKind {
 public:
     // It registers under its class name.
-    static constexpr const char* kRegistryName = "GameMain";
+    static constexpr const char* kRegistryName = kMachineRegistryName;
     // The time-out of an enter-world request: strictly more than 5 s.
     static constexpr std::int64_t kReqEnterWorldTimeoutMs = 5001;
     // The far clip plane of the main camera back at the login.
@@ -155,7 +155,8 @@ public:
     const std::vector<stage::Vector2>& RedPoints() const { return m_lstRedPoint; }
     const std::vector<stage::Vector2>& BluePoints() const { return m_lstBluePoint; }
 
-    bool CanProcessInput = true;
+    // Shared with the features (GameState), which set it.
+    bool& CanProcessInput = GameState::GetInstance().m_bCanProcessInput;
     bool UseChannelSDK = false;
     bool IsReLogining() const { return m_bIsReLogining; }
     void IsReLogining(bool v) { m_bIsReLogining = v; }
@@ -167,8 +168,8 @@ public:
     void IsStartReLogin(bool v) { m_bIsStartReLogin = v; }
     float Time_SendPingMsg() const { return m_fTime_SendPingMsg; }
     void Time_SendPingMsg(float v) { m_fTime_SendPingMsg = v; }
-    bool IsCheckGuide() const { return m_bIsCheckGuide; }
-    void IsCheckGuide(bool v) { m_bIsCheckGuide = v; }
+    bool IsCheckGuide() const { return GameState::GetInstance().IsCheckGuide(); }
+    void IsCheckGuide(bool v) { GameState::GetInstance().IsCheckGuide(v); }
     int FBMonsterID() const { return m_nFBMonsterID; }
     void FBMonsterID(int v) { m_nFBMonsterID = v; }
 
@@ -297,6 +298,8 @@ public:
     void PreLoadEffect() {}
     void PreLoadEntity() {}
     void UnloadPreLoadResource();
+    // The land's generated light first, then the holder's (GameData, which
+    // the screens call).
     void SetMainLight(bool bMainCity);
     void CheckMainRoleEquipModel();
     std::uint32_t OldSceneID() const { return m_uOldSceneID; }
@@ -523,7 +526,6 @@ private:
     bool m_bIsReSelect = false;
     bool m_bIsStartReLogin = false;
     float m_fTime_SendPingMsg = 0.0f;
-    bool m_bIsCheckGuide = true;
     int m_nFBMonsterID = 0;
     std::function<void()> m_FunCallReqEnterWorldTimeoutCheckInvoker;
     bool m_bClickReqEnterWorld = false;
@@ -537,8 +539,6 @@ private:
     std::uint32_t m_uNewSceneID = 0;
     std::uint32_t m_uOldMapID = 0;
     std::uint32_t m_uNewMapID = 0;
-    stage::Colour m_ambientLight{0.0f, 0.0f, 0.0f, 1.0f};
-    bool m_bInitColor = false;
     bool m_bInitMap = false;
     std::function<void()> m_CallbackAfterChangeLand;
 };

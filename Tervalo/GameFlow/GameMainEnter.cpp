@@ -13,7 +13,7 @@
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneInfo.h"
 #include "Stage/nav/PathFollower.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"

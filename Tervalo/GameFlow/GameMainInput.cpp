@@ -14,7 +14,7 @@
 #include "Stage/ui/TextField.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Input/HotKeyManager.h"

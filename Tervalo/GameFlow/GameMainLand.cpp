@@ -16,7 +16,7 @@
 #include "Stage/nav/PathFollower.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/render/SceneLook.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
@@ -362,29 +362,15 @@ void GameMain::PreLoadResouce() { LandHost().DestroyUnloadedResourceAndGC(); }
 void GameMain::UnloadPreLoadResource() { LandHost().DeletePreloadEntities(); }
 
 void GameMain::SetMainLight(bool bMainCity) {
-    if (!GlobleConfig::s_MainLight.Get()) return;
-    stage::SceneLook& look = stage::SceneLook::GetInstance();
-    if (bMainCity) {
-        if (!m_bInitColor) {
-            m_ambientLight = look.ambientLight;
-            m_bInitColor = true;
-        }
-        look.ambientLight = stage::Colour{1.0f, 1.0f, 1.0f, 1.0f};
-        return;
+    // A generated scene's generator entry may light it instead.
+    if (GlobleConfig::s_MainLight.Get() && !bMainCity) {
+        SceneManager& scenes = SceneManager::GetInstance();
+        const std::shared_ptr<SceneData> scene = scenes.GetMapData(scenes.GetCurSceneID());
+        if (scene && GeneratedMapHost::IsAutoGenMap(scene.get()) &&
+            LandHost().ApplyGeneratedLight(scene->m_strAutoSceneCfgName))
+            return;
     }
-    SceneManager& scenes = SceneManager::GetInstance();
-    const std::shared_ptr<SceneData> scene = scenes.GetMapData(scenes.GetCurSceneID());
-    if (!scene) return;
-    if (GeneratedMapHost::IsAutoGenMap(scene.get()) && LandHost().ApplyGeneratedLight(scene->m_strAutoSceneCfgName))
-        return;
-    const MapRow row = WorldMapRow(GameLogicManager::GetInstance().CurMapID());
-    if (!row || static_cast<std::uint32_t>(row->m_nSceneID) != scene->nMapID) return;
-    if (m_bInitColor) {
-        look.ambientLight = m_ambientLight;
-    } else {
-        m_ambientLight = look.ambientLight;
-        m_bInitColor = true;
-    }
+    GameData::GetInstance().SetMainLight(bMainCity);
 }
 
 void GameMain::CheckMainRoleEquipModel() {

@@ -7,21 +7,17 @@
 #include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/Account/ILoginLogic.h"
-#include "Tervalo/Account/IPurchase.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/FighterHost.h"
-#include "Tervalo/Creatures/GroundItemHost.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/NpcHost.h"
-#include "Tervalo/Creatures/PetHost.h"
 #include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/Environment/IFogOfWarHost.h"
 #include "Tervalo/Environment/IGameTimeHost.h"
 #include "Tervalo/GameFlow/BattleHost.h"
-#include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -35,17 +31,13 @@
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Network/DoneBattleHost.h"
-#include "Tervalo/Battle/DoneBattleLogicHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
-#include "Tervalo/Tourn/TournHost.h"
 #include "Tervalo/Town/WineHouseHost.h"
-#include "Tervalo/Platform/FennicCallBackHost.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
 #include "Tervalo/PlayerData/GameMainNetHost.h"
 #include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/Quests/GuideHost.h"
@@ -55,17 +47,10 @@
 #include "Tervalo/Rank/PaTaHost.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
-#include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/LogicHost.h"
-#include "Tervalo/UI/UICommonHost.h"
-#include "Tervalo/UI/UIUpdateHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
-#include "Tervalo/World/CartHost.h"
 #include "Tervalo/World/GameMainLogicHost.h"
-#include "Tervalo/Battle/MainBattleHost.h"
-#include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
-#include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
@@ -109,7 +94,6 @@ void Network(SeamRegistry& r) {
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
     AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
-    AddHostSeam<DoneBattleLogicHost>(r, "DoneBattleLogicHost", "the escort carts and the roster screen's hero cells");
     AddHostSeam<PaTaHost>(r, "PaTaHost",
                           "the quest and task counters, the main role's silver, the hub's fight check, the speedy "
                           "fight and the item tips for the tower");
@@ -118,17 +102,14 @@ void Network(SeamRegistry& r) {
 void Account(SeamRegistry& r) {
     AddHostSeam<LoginNetHost>(r, "LoginNetHost", "the main role's login answers");
     AddHostSeam<AccountRoleHost>(r, "AccountRoleHost", "the main role's account answers");
-    AddHostSeam<CharInfoHost>(r, "CharInfoHost", "the main role's character record");
     AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
-    AddHostSeam<IPurchase>(r, "IPurchase", "the purchase bridge's login answers");
     AddHostSeam<PurchaseHost>(r, "PurchaseHost", "the purchase bridge's game host");
     // The screen controllers install themselves when the screen registry
     // makes them.
     AddSelfInstalledHostSeam<ILoginLogic>(r, "ILoginLogic", "installed by the login screen's controller");
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
-    AddHostSeam<FennicCallBackHost>(r, "FennicCallBackHost", "the main role's answers to the publisher SDK");
     AddHostSeam<SystemSettingAdsHost>(r, "SystemSettingAdsHost", "the main role and the server clock for the adverts");
     AddHostSeam<ChatCommandHost>(r, "ChatCommandHost", "the developer console's main role and services");
     AddHostSeam<ChatCommandLaterHost>(r, "ChatCommandLaterHost",
@@ -137,7 +118,6 @@ void Account(SeamRegistry& r) {
 }
 
 void Flow(SeamRegistry& r) {
-    AddHostSeam<GameFrameHost>(r, "GameFrameHost", "the frame driver's host");
     AddHostSeam<GameLaunchHost>(r, "GameLaunchHost", "the load chain's host");
     AddHostSeam<GameMainHost>(r, "GameMainHost", "the state machine's hub host");
     AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables, sounds and main role");
@@ -145,24 +125,14 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<LandChangeHost>(r, "LandChangeHost", "the land change's hub answers");
     AddHostSeam<WorldCreatureHost>(r, "WorldCreatureHost", "the NPC, growing-plot and pet managers");
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
-    AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");
-    AddHostSeam<UICommonHost>(r, "UICommonHost", "the main role's bags and money for item cells");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
-    AddHostSeam<CartHost>(r, "CartHost", "the cart screens: the escort map and the cart creation screen");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
-    AddHostSeam<MainProbeLogicHost>(r, "MainProbeLogicHost",
-                                    "the battle result screen, the map plots, the formation screen, the hero photo "
-                                    "and the settings screen's advert flow");
-    AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
                                 "the hero-screen state, the hero requests and the hero detail screen's other pages");
-    AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");
-    AddHostSeam<MainBattleHost>(r, "MainBattleHost", "the guide");
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
-    AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the dig screen and the big minimap's treasure-house sound");
 }
 
 void Creatures(SeamRegistry& r) {
@@ -177,7 +147,6 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<NpcScreensHost>(r, "NpcScreensHost", "the guide and the collect screen for the NPC screens");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
-    AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
     AddHostSeam<BattleHost>(r, "BattleHost", "the fight managers, the verified fight and the tournament");
@@ -186,7 +155,6 @@ void Creatures(SeamRegistry& r) {
     r.Add("ReplayHost", "the hub's fight, the main role and the roster for the replays",
           [] { return ReplayHost::Installed(); }, [] { ReplayHost::Set(nullptr); });
     AddHostSeam<StateHost>(r, "StateHost", "the custom skills and the guide's resumed move");
-    AddHostSeam<GroundItemHost>(r, "GroundItemHost", "the ground items' world answers");
     AddHostSeam<WorldInputHost>(r, "WorldInputHost", "the pointer's game answers");
     r.Add("EffectWorld", "the creatures for the world effects", [] { return GameEffectMgr::HasWorld(); });
 
@@ -196,9 +164,6 @@ void Creatures(SeamRegistry& r) {
     FunctionSlot(r, "CreatureWorld.resetTimeManger", "the hub's fight", &CreatureWorld::resetTimeManger, world);
     FunctionSlot(r, "CreatureWorld.addGoThroughCheck", "the scene scripts' go-through guard",
                  &CreatureWorld::addGoThroughCheck, world);
-    FunctionSlot(r, "CreatureWorld.isBlockInBlockSpace", "the scene's block grid",
-                 &CreatureWorld::isBlockInBlockSpace, world);
-    FunctionSlot(r, "CreatureWorld.freezePlayerPos", "the follow camera", &CreatureWorld::freezePlayerPos, world);
 }
 
 }  // namespace

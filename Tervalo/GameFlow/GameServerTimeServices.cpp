@@ -9,13 +9,12 @@
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "Tervalo/UI/UIUpdateHost.h"
 
 void GameServerTimeServices::CheckMoneyChangeTime(bool bSend, float fDTime) {
     if (auto role = GamePlayerMgr::GetInstance().GetMaster()) role->CheckMoneyChangeTime(bSend, fDTime);
 }
 
-bool GameServerTimeServices::HasMainRole() { return UIUpdate::Host().HasMainRole(); }
+bool GameServerTimeServices::HasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
 
 bool GameServerTimeServices::IsLoginState() { return GameMain::GetInstance().GetGameState() == GameMain::eLogin; }
 

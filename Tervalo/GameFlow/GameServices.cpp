@@ -6,9 +6,9 @@
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
 #include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "Tervalo/Account/CreateNet.h"
+#include "Tervalo/Account/FCMData.h"
 #include "Stage/net/HttpClient.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
@@ -24,7 +24,12 @@
 #include "Tervalo/GameFlow/FogOfWarHost.h"
 #include "Tervalo/GameFlow/GameMapKey.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
 #include "Tervalo/Rank/PaTaNet.h"
 #include "Tervalo/Rank/RankNet.h"
@@ -33,19 +38,18 @@
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameFrame.h"
-#include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/Skills/CustomSkillNet.h"
 #include "Tervalo/Skills/DeleteSkillNet.h"
 #include "Tervalo/Skills/LearnSkillNet.h"
 #include "Tervalo/Skills/TenConSkillNet.h"
 #include "Tervalo/Skills/SkillSecretNet.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/GameFlow/GameWineHouseHost.h"
 #include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
-#include "Tervalo/GameFlow/GameGroundItemHost.h"
 #include "Fight/Fight.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
@@ -58,7 +62,6 @@
 #include "Tervalo/GameFlow/GamePlayerHost.h"
 #include "Tervalo/GameFlow/GameSeams.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
-#include "Tervalo/GameFlow/GameUIUpdateHost.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
@@ -74,14 +77,13 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Shops/CreateGiftNet.h"
 #include "Tervalo/Shops/FundNet.h"
+#include "Tervalo/World/CartNet.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
-#include "Tervalo/Network/CartNet.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/GameFlow/GameDoneBattleHost.h"
-#include "Tervalo/GameFlow/GameMainProbeLogicHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldMapNet.h"
@@ -90,7 +92,6 @@
 #include "Tervalo/Town/WineHouseNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Purchase/Purchase.h"
-#include "Tervalo/Purchase/PurchaseLoginAnswers.h"
 #include "Tervalo/Shops/ExchNet.h"
 #include "Tervalo/Shops/MarketNet.h"
 #include "Tervalo/Shops/VPRcNet.h"
@@ -104,7 +105,6 @@
 #include "Tervalo/Items/ItemInfoNet.h"
 #include "Tervalo/Items/StoreNet.h"
 #include "Tervalo/Items/TuJianNet.h"
-#include "Tervalo/GameFlow/GameTournHost.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/SeamRegistry.h"
@@ -140,10 +140,8 @@ void GameServices::InstallClearCache() {
 
 void GameServices::Install() {
     GameSeams::Register(SeamRegistry::Instance());
-    // The frame driver's and the load chain's hosts answer from parts that
-    // come before them; their own classes are the game's answers, unless a
-    // host is in place already.
-    if (!HostSlot<GameFrameHost>::Installed()) GameFrame::SetHost(std::make_shared<GameFrameHost>());
+    // The load chain's host answers from parts that come before it; its own
+    // class is the game's answer, unless a host is in place already.
     if (!HostSlot<GameLaunchHost>::Installed()) GameLaunch::SetHost(std::make_shared<GameLaunchHost>());
     InstallControlHooks();
     InstallClearCache();
@@ -153,7 +151,7 @@ void GameServices::Install() {
     GameMainNet::Install();
     GameMainNet::SetHost(std::make_shared<GameMainNetGameHost>());
     LoginNet::Install();
-    HostSlot<IPurchase>::Set(std::make_shared<PurchaseLoginAnswers>());
+    SystemSettingAdsData::Install();
     HostSlot<PurchaseHost>::Set(std::make_shared<GamePurchaseHost>());
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
     CreateNet::Install();
@@ -191,13 +189,11 @@ void GameServices::Install() {
     ItemInfoNet::Install();
     StoreNet::Install();
     TuJianNet::Install();
-    TournHostSlot::Set(std::make_shared<GameTournHost>());
     WineHouseNet::InstallReplies();
     WineHouseHostSlot::Set(std::make_shared<GameWineHouseHost>());
     DoneBattleNet::InstallReplies();
     CartNet::InstallReplies();
     GameDoneBattleHost::Install();
-    HostSlot<MainProbeLogicHost>::Set(std::make_shared<GameMainProbeLogicHost>());
     // Quests: their requests and replies, the server's states and counters
     // through the shared world replies, and the guide marker's counter of a
     // new save, which the server keeps.
@@ -223,11 +219,11 @@ void GameServices::Install() {
     CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
     CPlayer::SetHost(std::make_shared<GamePlayerHost>());
     WorldInputHostSlot::Set(std::make_shared<GameWorldInputHost>());
-    UIUpdate::SetHost(std::make_shared<GameUIUpdateHost>());
+    InstallUpdaterSources();
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
     GameLogicManager::InstallBossBoxReplies();
-    GroundItemHostSlot::Set(std::make_shared<GameGroundItemHost>());
+    GameLogicManager::InstallBossDropPoints();
     GameMain::SetLandChangeHost(std::make_shared<HubLandChangeHost>());
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
     InstallScreenHosts();
@@ -242,11 +238,37 @@ void GameServices::InstallCreatureWorld() {
     CreatureWorld& slots = CreatureWorld::Slots();
     slots.findMainRole = []() -> std::shared_ptr<CBiology> { return GameMain::MainPlayer(); };
     slots.findBiology = [](std::uint64_t uId) { return GameMain::GetInstance().FindBiology(uId); };
-    // A shake point of the main role's animation holds the main camera's
-    // followed position.
-    slots.freezePlayerPos = [](bool bFreeze, float fSpeed, float fDistance) {
-        GameMainCamera::getSingleton().FreezePlayerPos(bFreeze, fSpeed, fDistance);
-    };
     // The pick state picks ground items up through the drop index.
     GameDropItemMgr::InstallPickSlot();
+}
+
+void GameServices::InstallUpdaterSources() {
+    UIUpdateSources& sources = UIUpdate::Sources();
+    sources.hasMainRole = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; };
+    sources.isFirstGame = [] {
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+        const BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
+        return base != nullptr && base->m_bFirstGame;
+    };
+    sources.saveDataFile = [] {
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->SaveDataFile();
+    };
+    sources.money = [] {
+        UIUpdateSources::Money money;
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
+            money.money = role->GetMoney();
+            money.sliver = role->GetSliver();
+            money.tp = role->GetTP();
+            money.secretMoney = role->GetSecretMoney();
+        }
+        return money;
+    };
+    sources.checkYoung = [] { return FCMData::Instance().CheckYoung(); };
+    sources.updateEarnings = [](Logic& heroDetail) {
+        HeroDetailJingMaiPage::UpdateEarnings(dynamic_cast<HeroDetailLogic*>(&heroDetail));
+    };
+    sources.heroClock = [] { GameHeroMgr::Instance().UpDateTime(); };
+    sources.clearSelGrow = [](Logic& liveSkill) {
+        if (auto* screen = dynamic_cast<LiveSkillLogic*>(&liveSkill)) screen->ClearSelGrow();
+    };
 }

@@ -31,6 +31,13 @@ public:
     static void InstallWorldHosts();
     // The screens', account's and platform's hosts (GameServicesScreens.cpp).
     static void InstallScreenHosts();
-    // The battle screen's reply and its answers to the formation screen.
+    // The item cell's rows: the main role's bag and money, and the custom
+    // skills' records (InstallScreenHosts fills them too).
+    static void InstallItemCellSources();
+    // The screen updater's and the money bar's rows: the main role's save
+    // and money, the minors' check, the hero clocks and the life-skill swipe
+    // (Install fills them too).
+    static void InstallUpdaterSources();
+    // The battle screen's reply.
     static void InstallBattleScreen();
 };

@@ -7,23 +7,21 @@
 #include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/GameFlow/GameAccountServices.h"
 #include "Tervalo/GameFlow/GameChatCommandHost.h"
-#include "Tervalo/GameFlow/GameCartHost.h"
-#include "Tervalo/GameFlow/GameFennicCallBackHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameTHouseScreensHost.h"
-#include "Tervalo/GameFlow/GameUICommonHost.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroEquipLogic.h"
 #include "Tervalo/Items/EquipNet.h"
-#include "Tervalo/Platform/FennicCallBackHost.h"
+#include "Tervalo/MainRole/MainRoleCharge.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Town/MainTreasureNet.h"
-#include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
@@ -39,14 +37,12 @@ void GameServices::InstallScreenHosts() {
     Skin::Followers().afterLandChange = [](std::function<void()> afterLandChange) {
         GameMain::GetInstance().SetCalBackAfterLandChangeLand(std::move(afterLandChange));
     };
-    UICommon::SetHost(std::make_shared<GameUICommonHost>());
+    InstallItemCellSources();
     HostSlot<SystemSettingAdsHost>::Set(std::make_shared<GameSystemSettingAdsHost>());
     HostSlot<ChatCommandHost>::Set(std::make_shared<GameChatCommandHost>());
     HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
-    HostSlot<FennicCallBackHost>::Set(std::make_shared<GameFennicCallBackHost>());
-    CartHostSlot::Set(std::make_shared<GameCartHost>());
-    HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
+    mainrolecharge::Install();
     // The hero detail screen: the shared hero state and requests.
     HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
     // The forging replies.
@@ -56,4 +52,19 @@ void GameServices::InstallScreenHosts() {
     HostSlot<GameMainLogicHost>::Set(std::make_shared<GameMainLogicGameHost>());
     // The treasure house's replies.
     MainTreasureNet::Install();
+}
+
+void GameServices::InstallItemCellSources() {
+    UICommonSources& sources = UICommon::Sources();
+    sources.bag = []() -> const CPack* {
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+        return role != nullptr ? role->GetBag() : nullptr;
+    };
+    sources.material = [](std::int32_t nItemID) {
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+        return role != nullptr ? role->GetMaterial(nItemID) : 0;
+    };
+    sources.customSkill = [](std::int64_t lOnlyID) -> const CCustomSkill* {
+        return GameCustomSkillMgr::GetInstance().GetCustomSkill(lOnlyID);
+    };
 }

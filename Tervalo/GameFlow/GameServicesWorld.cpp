@@ -7,12 +7,10 @@
 #include "Fight/Fight.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Creatures/CNpc.h"
-#include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameNpcHost.h"
-#include "Tervalo/GameFlow/GamePetHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameStateHost.h"
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
@@ -25,7 +23,6 @@
 
 void GameServices::InstallWorldHosts() {
     CNpc::SetHost(std::make_shared<GameNpcHost>());
-    CPet::SetHost(std::make_shared<GamePetHost>());
     StateHost::Set(std::make_shared<GameStateHost>());
     HostSlot<WorldCreatureHost>::Set(std::make_shared<GameWorldCreatureHost>());
     LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
@@ -36,9 +33,6 @@ void GameServices::InstallWorldHosts() {
     // The side's time line of the running fight goes on, and its queue and
     // the hub drop the element just played.
     slots.resetTimeManger = [](bool bHero) { GameLogicManager::GetInstance().ResetTimeManger(bHero); };
-    slots.isBlockInBlockSpace = [](std::int32_t x, std::int32_t z) {
-        return SceneManager::GetInstance().IsBlockInBlockSpace(x, z);
-    };
 
     // The map records' exploration reaches the exploration screen and the minimap.
     MainProbeLogic::InstallExploreWatch();

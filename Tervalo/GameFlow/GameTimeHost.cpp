@@ -8,7 +8,6 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "Tervalo/UI/UIUpdateHost.h"
 #include "Tervalo/World/GameMainLogic.h"
 
 namespace {
@@ -17,7 +16,7 @@ std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaste
 
 }  // namespace
 
-bool GameTimeHost::HasMainRole() { return UIUpdate::Host().HasMainRole(); }
+bool GameTimeHost::HasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
 
 bool GameTimeHost::IsDataLoaded() { return LoginNet::GetInstance().m_bDataLoaded && Role() != nullptr; }
 

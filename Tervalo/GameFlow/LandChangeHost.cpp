@@ -12,7 +12,7 @@
 #include "Tervalo/Camera/CameraZoom.h"
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Environment/GameTime.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"

@@ -3,7 +3,8 @@
 // folders read: the game state, the running fight and the current map. The
 // hub writes it (GameMain switches the state, the logic hub sets the map
 // and makes the battle core); the features only read it, so none of them
-// needs the hub for these answers.
+// needs the hub for these answers. Two flags the features set and the hub
+// reads stand here too: the world's input and the guide check.
 //
 // The main role is not kept here: its owner is the player manager
 // (GamePlayerMgr::GetMaster in Creatures), and features ask it there. A copy
@@ -20,6 +21,8 @@ class Fight;
 // The game states; GameMain takes them from here, so GameMain::eGame and
 // GameState::eGame are one value.
 struct GameStateKind {
+    // The state machine that switches them registers under this name.
+    static constexpr const char* kMachineRegistryName = "GameMain";
     enum eGameState : std::int32_t {
         eLoadGameFirstData = 0,
         eLogin = 1,
@@ -70,10 +73,23 @@ public:
     // The treasure house's map (id 1 and above).
     static bool IsTHouseMap(std::int32_t nMapID);
 
+    // ---- the world's input and the guide check
+    // The world takes touches and clicks (the camera zoom holds them while
+    // two fingers pinch; GameMain.CanProcessInput).
+    bool CanProcessInput() const { return m_bCanProcessInput; }
+    void CanProcessInput(bool v) { m_bCanProcessInput = v; }
+    // The HUDs check the guide when they show (a guide's last step and the
+    // HUDs themselves set it; GameMain.IsCheckGuide).
+    bool IsCheckGuide() const { return m_bIsCheckGuide; }
+    void IsCheckGuide(bool v) { m_bIsCheckGuide = v; }
+
     // The fields themselves, for the hub that writes them under its own
-    // names (GameMain.m_eGameState, GameLogicManager.m_nCurMapID).
+    // names (GameMain.m_eGameState, GameLogicManager.m_nCurMapID,
+    // GameMain.CanProcessInput, GameMain.m_bIsCheckGuide).
     eGameState m_eGameState = eLoadGameFirstData;
     std::int32_t m_nCurMapID = -1;
+    bool m_bCanProcessInput = true;
+    bool m_bIsCheckGuide = true;
 
 private:
     ::Fight* m_pRunningFight = nullptr;

@@ -4,8 +4,8 @@
 
 #include "Tervalo/Heroes/CHero.h"
 
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -232,7 +232,7 @@ void CHero::InitArena(const ArenaHeroFields* pRecord, std::uint64_t uOnlyID) {
 // ---- the carried pet
 
 bool CHero::AddEquipPet(std::int64_t lPetOnlyID) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CPetPack* bag = role ? role->GetPetBag() : nullptr;
     const CPetInfo* pet = bag ? bag->GetPetByOnlyID(lPetOnlyID) : nullptr;
     if (pet == nullptr) return false;
@@ -247,7 +247,7 @@ bool CHero::AddEquipPet(std::int64_t lPetOnlyID) {
 }
 
 std::int64_t CHero::UnEquipPet() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CPetPack* bag = role ? role->GetPetBag() : nullptr;
     if (!HasPet() || bag == nullptr) return 0;
     auto pet = std::make_shared<CPetInfo>();

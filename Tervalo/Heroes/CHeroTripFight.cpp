@@ -14,12 +14,13 @@
 #include "Fight/Fight.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "HaldenEngine/DataWeight.h"
+#include "Tervalo/Creatures/CTervaloCommon.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/tEntity_Class.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
@@ -70,7 +71,7 @@ void TripEnsureParts(CFormularData& data) {
 // an HP of at most that.
 void TripSetLife(CFormularData& data, std::int32_t nHP) {
     if (!data.m_charattr) data.m_charattr = std::make_shared<CCharAttr>();
-    const std::uint64_t uid = GameLogicManager::GetInstance().CreateOnlyID(tEntity_Class_Monster, true, 0);
+    const std::uint64_t uid = CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, true, 0);
     data.SetCharAttr(eCharAttr_OnlyID, static_cast<std::int64_t>(uid));
     const std::int32_t nMax = DataWeight::SaturateToInt32(data.m_lv2->GetFloatDataEx(eFightingLV2_HPMax));
     data.SetCharAttr(eCharAttr_HPMax, nMax);
@@ -112,7 +113,7 @@ std::shared_ptr<CFormularData> CHero::GetHeroFormularData() {
     CFormularData& data = *m_pFormularData;
     TripEnsureParts(data);
     *data.m_lv2 = *m_HeroInfo->m_cFightLV2 * 1.0f;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
         const float fRate = GlobleConfig::RatePer_1000();
         const auto addAuras = [&data](int attr, float fValue) {
             const std::int32_t nAdd = outside::ToInt32(fValue, "trip aura change");
@@ -205,7 +206,7 @@ void CHero::CheckSkillData(CSkillData& skillData, const CFormularData& attacker,
     }
     skillData.m_bAddDamPer = false;
     skillData.m_nAddDam = 0;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (bHeroAttack && !bCustom && role && role->IsOpenSpeWeapon()) {
         GameHeroMgr::Instance().UpdateSpeWeaponAddDam(OnlyID(), id, skillData.m_bAddDamPer, skillData.m_nAddDam);
     }
@@ -233,7 +234,7 @@ void CHero::AutoFight(std::int32_t& nLostHP, float& fTime, bool& bWin, std::int3
     const std::shared_ptr<CCharModulusTable>& moduli = CCharModulusTable::Instance();
     const std::shared_ptr<const CCharModulusPair> modRow = moduli ? moduli->GetCharModulusPair(kTripModulusRow) : nullptr;
     const std::unique_ptr<std::vector<float>> mods = modRow ? modRow->GetMods() : nullptr;
-    ::Fight* fight = GameLogicManager::GetInstance().RunningFight();
+    ::Fight* fight = GameState::GetInstance().RunningFight();
     if (fight == nullptr) return;
     const std::int32_t nStartHP = TripHP(*hero);
     const bool bMuchAtt = CSkillTable::IsMuchAtt(heroSkill->nObjectType);

@@ -8,8 +8,8 @@
 #include "Tervalo/Account/FCMData.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Heroes/CHeroRows.h"
@@ -75,7 +75,7 @@ GameHeroMgr::HeroList* GameHeroMgr::SavedHeroes() const {
 }
 
 void GameHeroMgr::InitHeroMgr() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     m_pMaster = role;
     m_lstSkillId = hero_rows::CanRandSkills();
@@ -462,7 +462,7 @@ std::vector<CCharItem*> GameHeroMgr::GetSpeWeaponList(bool bConBag) const {
         if (CCharItem* weapon = hero->GetOwnSpeWeapon()) out.push_back(weapon);
     }
     if (!bConBag) return out;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     if (bag == nullptr) return out;
     const std::shared_ptr<CEquipTable>& equips = CEquipTable::Instance();

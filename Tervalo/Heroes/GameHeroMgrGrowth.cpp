@@ -11,8 +11,8 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
@@ -223,7 +223,7 @@ std::int32_t GameHeroMgr::CalculateExp(LevelUps& dicAddExp) {
     m_lstLvUpWaitTips.clear();
     bool shown = false;
     const std::int32_t mut = GameLogicManager::GetInstance().GetMutExp(shown, true);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     for (const HeroPtr& hero : heroes) {
         if (!hero) continue;
         const std::int64_t share = std::max<std::int64_t>(1, hero->GetLevel() * monsters / levels);
@@ -250,7 +250,7 @@ std::int32_t GameHeroMgr::CalculatePlayerExp() {
     bool shown = false;
     const std::int32_t mut = std::max(1, GameLogicManager::GetInstance().GetMutLiLianExp(shown));
     const std::int32_t amount = Clamp32(std::max<std::int64_t>(1, sum * mut));
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->AddLiLianExp(amount);
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->AddLiLianExp(amount);
     return amount;
 }
 
@@ -264,7 +264,7 @@ std::int32_t GameHeroMgr::CalculatePlayerMoney() {
     }
     const std::int32_t value = stage::FloatToInt32((per + 1.0f) * static_cast<float>(money));
     if (value > 0) {
-        if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->SetMoney(value, SKW_SETADD, true);
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->SetMoney(value, SKW_SETADD, true);
     }
     return value;
 }

@@ -11,12 +11,14 @@
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroBattleData.h"
-#include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/Heroes/HeroBattleNet.h"
+#include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
@@ -24,6 +26,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/UICommon.h"
@@ -31,11 +34,12 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/BoomBirthTipsLogic.h"
+#include "Tervalo/World/CartData.h"
+#include "Tervalo/World/CartLogic.h"
 #include "Utilites/Defines/CommonDefine.h"
 
 namespace {
 
-HeroBattleHost& BattleHost() { return HeroBattleHostSlot::Get(); }
 GameHeroMgr& Roster() { return GameHeroMgr::Instance(); }
 
 void Show(stage::SceneNode* node, bool bShow) {
@@ -126,7 +130,7 @@ void HeroBattleLogic::BuildPositions() {
 }
 
 void HeroBattleLogic::SetVisible(bool bShow) {
-    GameMain::GetInstance().SetMainLight(bShow);
+    GameData::GetInstance().SetMainLight(bShow);
     Logic::SetVisible(bShow);
     if (!bShow) return;
     Clear();
@@ -356,9 +360,9 @@ bool HeroBattleLogic::CanAddFight(std::int64_t lOnlyID) {
 }
 
 void HeroBattleLogic::ClickHeroPos(std::int32_t nIndex) {
-    BattleHost().CheckQuest(eType_Battle, 0, 1, 0, 0, 0);
+    GameQuestMgr::GetInstance().CheckQuest(static_cast<eRequirement_Type>(eType_Battle), 0, 1, false, false, 0);
     if (!IsPos(nIndex)) return;
-    if (GameMain::GetInstance().GetGameState() == GameMain::eProbe) {
+    if (GameState::GetInstance().GetGameState() == GameState::eProbe) {
         ShowTip(eEnumType_NoCanFightByProbe);
         UpdateHeroPos();
         return;
@@ -376,7 +380,7 @@ void HeroBattleLogic::ClickHeroPos(std::int32_t nIndex) {
 }
 
 void HeroBattleLogic::ClickHeroPosEx(std::int32_t nTargetIndex) {
-    BattleHost().CheckQuest(eType_Battle, 0, 1, 0, 0, 0);
+    GameQuestMgr::GetInstance().CheckQuest(static_cast<eRequirement_Type>(eType_Battle), 0, 1, false, false, 0);
     if (!IsPos(nTargetIndex)) return;
     if (m_pMoveHero) {
         const std::shared_ptr<CHero>& there = m_vBattleHero[Index(nTargetIndex)];
@@ -491,9 +495,9 @@ void HeroBattleLogic::AckSetHeroFight(std::int64_t lFightOnlyID, std::int64_t lC
     }
     Clear();
     Refresh(true, true);
-    HeroBattleHost& host = BattleHost();
-    const std::int64_t lSel = host.GetSelOnlyID();
-    if (lSel != 0 && (lSel == lFightOnlyID || lSel == lCancleOnlyID)) host.SetSelOnlyID(0);
+    HeroData& heroes = HeroData::GetInstance();
+    const std::int64_t lSel = heroes.SelOnlyID();
+    if (lSel != 0 && (lSel == lFightOnlyID || lSel == lCancleOnlyID)) heroes.SelOnlyID(0);
 }
 
 // ---- the battle
@@ -502,7 +506,7 @@ bool HeroBattleLogic::CanBattle() {
     const GameHeroMgr::HeroList* fight = Roster().GetHeroListByState(eHS_Fight);
     if (fight != nullptr && !fight->empty()) return true;
     ShowTip(eEnumType_NeedHero);
-    if (BattleHost().IsSpeedFight()) SetVisible(true);
+    if (LogicCommon::GetInstance().IsSpeedFight()) SetVisible(true);
     return false;
 }
 
@@ -517,18 +521,18 @@ void HeroBattleLogic::TryBattle() {
         ShowTip(eEnumType_MainHeroMustFight);
         return;
     }
-    HeroBattleHost& host = BattleHost();
-    if (host.IsSpeedFight()) {
-        host.StartSpeedFight();
+    LogicCommon& common = LogicCommon::GetInstance();
+    if (common.IsSpeedFight()) {
+        common.StartSpeedFight();
         return;
     }
-    if (host.IsCartFight()) {
-        host.ReqStartCartFight();
+    if (CartData::GetInstance().IsCartFight()) {
+        CartLogic::ReqStartCartFight();
         return;
     }
     const std::int32_t nMapID = BigMapData::GetInstance().CurSelWorldMapID();
     const std::shared_ptr<const CWorldMapCfgPair> row = worldnet::MapRow(nMapID);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const bool bInCity = role && role->IsInMainCity();
     if (!row || !bInCity || !row->IsExploreMap() || row->m_bCanCityIn) LogicCommonNet::ReqFlyToMap(nMapID, true);
 }
@@ -536,12 +540,13 @@ void HeroBattleLogic::TryBattle() {
 void HeroBattleLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
     LogicCommonNet::IsLock(false);
     BigMapData::GetInstance().CurSelWorldMapID(-1);
-    HeroBattleHost& host = BattleHost();
-    if (host.IsSpeedFight()) {
-        host.ClearSpeedFight();
+    LogicCommon& common = LogicCommon::GetInstance();
+    CartData& cart = CartData::GetInstance();
+    if (common.IsSpeedFight()) {
+        common.ClearSpeedFight();
         SetVisible(false);
-    } else if (host.IsCartFight()) {
-        host.LeaveCartFight();
+    } else if (cart.IsCartFight()) {
+        cart.ForgetCartFight();
         SetVisible(false);
     } else {
         HeroBattleData::GetInstance().CloseHeroBattle();

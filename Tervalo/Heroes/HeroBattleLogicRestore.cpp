@@ -8,8 +8,8 @@
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Battle/BattleItemInfoCtrl.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Heroes/HeroBattleNet.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -23,7 +23,14 @@
 
 namespace {
 
-HeroBattleHost& BattleHost() { return HeroBattleHostSlot::Get(); }
+// The picker's and the slots' cells are battle item cells; a cell whose
+// document carries none gets one.
+BattleItemInfoCtrl& ItemCell(stage::SceneNode& cell) {
+    BattleItemInfoCtrl* ctrl = cell.GetComponent<BattleItemInfoCtrl>();
+    if (ctrl == nullptr) ctrl = cell.AddComponent<BattleItemInfoCtrl>();
+    ctrl->Bind();
+    return *ctrl;
+}
 
 CPack* Bag() {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
@@ -89,7 +96,7 @@ const CCharItem* HeroBattleLogic::PickedRestoreItem() const {
 }
 
 void HeroBattleLogic::SetPickedCell(stage::SceneNode* cell) {
-    if (stage::SceneNode* old = m_pBattleRestoreItemCtrl.Get()) BattleHost().SetBattleItemCellSelect(*old, false);
+    if (stage::SceneNode* old = m_pBattleRestoreItemCtrl.Get()) ItemCell(*old).SetSelect(false);
     m_pBattleRestoreItemCtrl = cell ? cell->Ref() : stage::NodeRef();
 }
 
@@ -125,7 +132,7 @@ void HeroBattleLogic::RefreshCanUseInBattleList(bool bReset) {
         }
         cell->SetActive(true);
         cell->SetName(stage::IntegerToString(items[i]->nOnlyInt));
-        BattleHost().InitBattleItemCell(*cell, items[i].get());
+        ItemCell(*cell).InitData(items[i].get());
         if (bReset && i == 0) SetPickedCell(cell);
     }
     for (std::size_t i = items.size(); i < m_lstUseItemInBattle.size(); ++i) {
@@ -140,7 +147,7 @@ void HeroBattleLogic::RefreshCanUseInBattleList(bool bReset) {
 void HeroBattleLogic::BattleItemInfoOnButtonClick(stage::SceneNode* obj) {
     if (obj != nullptr) {
         SetPickedCell(obj);
-        BattleHost().SetBattleItemCellSelect(*obj, true);
+        ItemCell(*obj).SetSelect(true);
     }
     RefreshRestoreItemInfo();
 }
@@ -149,13 +156,13 @@ void HeroBattleLogic::RefreshRestoreItemInfo() {
     if (m_pBattleRestoreItemCtrl.Get() == nullptr && m_nUseItemShown > 0)
         SetPickedCell(m_lstUseItemInBattle.front().cell.Get());
     const UseItemCell* picked = PickedCell();
-    if (picked != nullptr) BattleHost().SetBattleItemCellSelect(*picked->cell.Get(), true);
+    if (picked != nullptr) ItemCell(*picked->cell.Get()).SetSelect(true);
     const CCharItem* item = picked ? picked->item.get() : nullptr;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const bool bSet = item != nullptr && item->m_nItemID >= 1 && role && role->IsRestoreItem(item->m_nItemID);
     HeroBattleUI* ui = GetUI();
     if (ui == nullptr) return;
-    if (stage::SceneNode* preview = ui->GetSelRestoreItemObject()) BattleHost().InitBattleItemCell(*preview, item);
+    if (stage::SceneNode* preview = ui->GetSelRestoreItemObject()) ItemCell(*preview).InitData(item);
     std::string desc;
     if (item != nullptr && item->m_nItemID >= 1) {
         if (const auto row = uicommoncell::ItemRow(item->m_nItemID)) desc = row->strDesc();

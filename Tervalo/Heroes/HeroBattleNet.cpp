@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Heroes/ResultTips.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -164,7 +164,7 @@ bool HeroBattleNet::ProcessMsg(Msg_S_C_AckHeroDie& msg) {
     if (!hero) return true;
     hero->SetDie();
     hero->SetInjury(hero->GetInjury() + CommonXML::Instance().m_nInjuryValueMax);
-    HeroBattleHostSlot::Get().UpdateHeroState(msg.lOnlyID);
+    if (MainBattleLogic* battle = MainBattleLogic::GetInstance()) battle->UpdateHeroState(msg.lOnlyID);
     UIUpdate::Instance().NeedUpdateUI(true);
     return true;
 }

@@ -9,7 +9,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -130,7 +130,7 @@ void HeroCommonLogic::InitData() {
 }
 
 void HeroCommonLogic::SetVisible(bool bShow) {
-    GameMain::GetInstance().SetMainLight(bShow);
+    GameData::GetInstance().SetMainLight(bShow);
     Logic::SetVisible(bShow);
 }
 

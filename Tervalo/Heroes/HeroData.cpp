@@ -9,9 +9,9 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CCharJingMai.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -72,7 +72,7 @@ std::shared_ptr<const CSkillPair> SkillRow(std::int64_t id) {
 }
 
 CPack* Bag() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetBag() : nullptr;
 }
 
@@ -103,7 +103,7 @@ void PlayStarEffect() {
 // Takes the needed items from the bag when it holds them all; tip 212 when
 // one falls short.
 bool TakeNeedItems(const stage::OrderedMap<std::int32_t, std::int32_t>& need) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return false;
     if (need.Empty()) return true;
     for (const auto& [item, count] : need) {
@@ -384,7 +384,7 @@ void HeroData::ResetPhotoModelAngle() {
 }
 
 void HeroData::UpdateHeroEffect() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && role->IsOpenSpeWeapon() && m_pHeroPhoto) m_pHeroPhoto->UpdateSpeWeaponEffect();
 }
 
@@ -508,7 +508,7 @@ void HeroData::SetWuxing(std::int32_t nType, std::int32_t nItemID, bool bGrow) {
 // ---- genius
 
 void HeroData::ResetGenius() {
-    if (!m_pHero || !GameMain::MainPlayer()) return;
+    if (!m_pHero || !GamePlayerMgr::GetInstance().GetMaster()) return;
     const auto& table = CGeniusTable::Instance();
     const auto row = table ? table->GetGeniusPair(m_pHero->GetGeniusLv()) : nullptr;
     if (!row) return;
@@ -726,7 +726,7 @@ bool HeroData::IsHaveOpeSkill() const {
 
 bool HeroData::IsHaveFightHero() const {
     const std::shared_ptr<CHero> main = herodata::Roster().GetMainHero();
-    if (!GameMain::MainPlayer() || !main) return false;
+    if (!GamePlayerMgr::GetInstance().GetMaster() || !main) return false;
     if (herodata::Roster().GetHeroListCount(eHS_Normal) < 1) return false;
     const std::int32_t fighting = herodata::Roster().GetHeroListCount(eHS_Fight);
     return fighting >= 1 && fighting < CommonXML::Instance().GetMaxFightHero(main->GetLevel());

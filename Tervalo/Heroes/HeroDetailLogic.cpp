@@ -17,7 +17,9 @@
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
@@ -110,7 +112,7 @@ stage::SceneNode* DetailWidgetNode(const HeroDetailUI& ui, std::string_view name
 }
 
 CMainRole* DetailRole() {
-    const std::shared_ptr<CMainRole>& role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole>& role = GamePlayerMgr::GetInstance().GetMaster();
     return role.get();
 }
 
@@ -348,7 +350,7 @@ void HeroDetailLogic::Dispatch(const BindingRow& row, Event ev, stage::SceneNode
 // ---- showing and the frame
 
 void HeroDetailLogic::SetVisible(bool bVisable) {
-    GameMain::GetInstance().SetMainLight(bVisable);
+    GameData::GetInstance().SetMainLight(bVisable);
     Logic::SetVisible(bVisable);
     if (!bVisable) return;
     if (Host().HasState()) Host().UpdateSelSkillID();
@@ -862,7 +864,7 @@ void HeroDetailLogic::RefreshF2(CHero& hero) {
         {&HeroDetailUI::GetLabel_FanJiObject, 18},
     }};
     for (const F2Label& l : kLabels) SetDetailText((ui->*l.label)(), LogicCommon::GetAbbrNumber(hero.GetAttribute(l.attr)));
-    if (GameMain::GetInstance().IsProbeState())
+    if (GameState::GetInstance().IsProbeState())
         SetDetailText(ui->GetLabel_HPObject(), stage::Format("{0}/{1}", LogicCommon::GetAbbrNumber(hero.HP()),
                                                              LogicCommon::GetAbbrNumber(hero.GetAttribute(1))));
     const auto& heroes = CHeroTable::Instance();

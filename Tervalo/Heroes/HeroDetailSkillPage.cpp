@@ -17,8 +17,7 @@
 #include "Stage/ui/TableLayout.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -41,6 +40,7 @@
 #include "Tervalo/Skills/SkillLogicCommon.h"
 #include "Tervalo/Skills/SkillSecretLogic.h"
 #include "Tervalo/Skills/TuPoLogic.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/UIMessageManager.h"
@@ -102,7 +102,7 @@ void ShowSecretGem() {
     if (SkillSecretLogic* screen = SkillSecretLogic::GetInstance()) screen->ShowSecretGem();
 }
 
-CMainRole* PageRole() { return GameMain::MainPlayer().get(); }
+CMainRole* PageRole() { return GamePlayerMgr::GetInstance().GetMaster().get(); }
 
 // The row that chains a slot's skill: a table skill's own, a custom skill's
 // icon row (none when its icon is below 1); none for an empty slot.
@@ -744,7 +744,7 @@ void HeroDetailSkillPage::Button_AllSkillOnButtonClick() {
     if (!hero || GameHeroMgr::Instance().GetCanLearnSkill(hero).empty())
         return PageTip(PageText(eEnumType_NoCanLearnSkill));
     LearnSkillData::GetInstance().CurSelSkillOpeType(LearnSkillData::eOpeType_LearnSkill);
-    GameLogicManager::GetInstance().SetUIVisable(eUI_LearnSkill, true);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_LearnSkill, true);
 }
 
 bool HeroDetailSkillPage::OnWidget(const std::string& strHandler, stage::SceneNode* obj, bool b) {
@@ -799,8 +799,7 @@ bool HeroDetailSkillPage::OnWidget(const std::string& strHandler, stage::SceneNo
          [](HeroDetailSkillPage& p, HeroData&, stage::SceneNode*, bool) { p.Button_AllSkillOnButtonClick(); }},
         {"Button_PeiYangOnButtonClick",
          [](HeroDetailSkillPage&, HeroData&, stage::SceneNode*, bool) {
-             GameLogicManager& hub = GameLogicManager::GetInstance();
-             if (hub.UILogic() != nullptr) hub.SetUIVisable(eUI_HeroWuXing, true);
+             if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_HeroWuXing, true);
          }},
         {"Button_SkillHelpOnButtonClick",
          [](HeroDetailSkillPage&, HeroData&, stage::SceneNode*, bool) {

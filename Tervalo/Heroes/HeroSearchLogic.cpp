@@ -13,7 +13,8 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/HeroBattleData.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
@@ -68,7 +69,7 @@ void SetText(stage::TextLabel* label, const std::string& text) {
 std::string Text(std::int32_t nID) { return LogicCommon::TableString(nID); }
 
 CPack* Bag() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role ? role->GetBag() : nullptr;
 }
 
@@ -155,7 +156,7 @@ stage::SceneNode* HeroSearchLogic::HeroPosObj(std::int32_t nPos) const {
 }
 
 void HeroSearchLogic::SetVisible(bool bShow) {
-    GameMain::GetInstance().SetMainLight(bShow);
+    GameData::GetInstance().SetMainLight(bShow);
     Logic::SetVisible(bShow);
     if (bShow) Refresh(true);
 }
@@ -285,7 +286,7 @@ void HeroSearchLogic::RefreshPreview() {
 // ---- search mode
 
 void HeroSearchLogic::StartSearch() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CPack* bag = Bag();
     if (!role || bag == nullptr) return;
     const std::vector<std::int64_t> slots = Data().GetSearchItem();
@@ -359,7 +360,7 @@ void HeroSearchLogic::StartRemoveMatID() {
 }
 
 void HeroSearchLogic::CheckFlyToSearchMap() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || role->m_bIsFlyMap || !role->IsHeroSearchMap(false)) return;
     const std::int32_t nStation = role->GetCurStationID();
     if (nStation != role->GetEventMapID()) WorldMapNet::ReqFlyStation(nStation, role->GetEventMapID());

@@ -10,6 +10,7 @@
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/HeroSearchData.h"
 #include "Tervalo/Heroes/HeroSearchLogic.h"
@@ -75,7 +76,7 @@ std::unique_ptr<HeroSearchNet>& Holder() {
     return holder;
 }
 
-std::shared_ptr<CMainRole> Role() { return GameMain::MainPlayer(); }
+std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 // The NPC the last event request was made at, while it is still in the
 // world on a map point.

@@ -8,8 +8,7 @@
 #include "Stage/render/CameraView.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
-#include "Tervalo/GameFlow/GameData.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Input/WorldInputHost.h"
@@ -29,7 +28,7 @@ bool IsTouchMode() { return GlobleConfig::VexaOperationMode() == eVexaOperation_
 bool IsZero(const stage::Vector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
 bool IsExplorationState(std::int32_t state) {
-    return state == GameMain::eProbe || state == GameMain::eTreasureHouse || state == GameMain::ePetProbe;
+    return state == GameState::eProbe || state == GameState::eTreasureHouse || state == GameState::ePetProbe;
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ bool CFingerMgr::CanTouchUI(bool) const {
 
 bool CFingerMgr::Check(const stage::Vector2& screenPos, bool bHold) {
     const std::int32_t state = GameState::GetInstance().GetGameState();
-    const bool bStateOk = IsExplorationState(state) || (!bHold && state == GameMain::eGame);
+    const bool bStateOk = IsExplorationState(state) || (!bHold && state == GameState::eGame);
     if (WorldInputHostSlot::Get().IsFocusInUI() || !bStateOk) return false;
     m_MainMaster = GameMainPlayer();
     if (!m_MainMaster || CanTouchUI()) return false;

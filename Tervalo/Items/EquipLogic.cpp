@@ -16,7 +16,6 @@
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -100,7 +99,7 @@ void EquipLogic::InitData() {
 }
 
 void EquipLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
-    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic()) registry->ChangeTo(eUI_Equip, eUI_GameMain);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->ChangeTo(eUI_Equip, eUI_GameMain);
 }
 
 void EquipLogic::Button_OpeHeChengOnCheckBoxChecked(stage::SceneNode* /*obj*/) {
@@ -129,7 +128,7 @@ void EquipLogic::ShowEquip(std::int32_t eType) {
     ClearData();
     m_eCurShowType = eType;
     if (!IsShow()) {
-        if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic())
+        if (AllUIDefines* registry = AllUIDefines::Current())
             registry->ChangeTo(eUI_GameMain, eUI_Equip);
     }
     Refresh(true);

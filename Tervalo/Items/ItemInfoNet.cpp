@@ -1,3 +1,4 @@
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Items/ItemInfoNet.h"
 #include "Stage/ui/Markup.h"
 
@@ -8,7 +9,6 @@
 #include <utility>
 
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -116,7 +116,7 @@ std::unique_ptr<ItemInfoNet>& Holder() {
     return holder;
 }
 
-std::shared_ptr<CMainRole> Role() { return GameMain::MainPlayer(); }
+std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 void PlaySellSound() { GameLogicManager::GetInstance().PlaySound(ItemInfoNet::kSellSound, nullptr, false, 1.0f); }
 

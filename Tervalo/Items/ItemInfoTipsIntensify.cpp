@@ -22,7 +22,6 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/WidgetAnimation.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Heroes/HeroEquipLogic.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -40,7 +40,7 @@ void MultiplierTip(const CMutExpItem& mut, std::int32_t nType, std::int32_t nSho
 }  // namespace
 
 void ItemInfoTipsLogic::HideWhenGone(std::int32_t nItemID) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && role->GetItemCount(nItemID) > 0) return;
     const std::int32_t nIndex = m_pCurCharItem ? GetCurSelIndex(*m_pCurCharItem) : -1;
     SetVisible(false);
@@ -69,7 +69,7 @@ void ItemInfoTipsLogic::AckUseItem() {
     }
     if (row && !bExchange && nRecipe == 0) HideWhenGone(row->m_nID);
     if (row && nRecipe != 0) {
-        if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->AddLiveSkill(nRecipe, row->m_nID, false, false);
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->AddLiveSkill(nRecipe, row->m_nID, false, false);
         UpdateBagIndex(item.get());
     }
     if (bExchange) {
@@ -81,7 +81,7 @@ void ItemInfoTipsLogic::AckUseItem() {
 }
 
 void ItemInfoTipsLogic::AckIntensifyItem(std::int64_t lHeroOnlyID, std::int64_t lEquipOnlyID, std::int32_t nLevel) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     CCharItem* item = nullptr;
     GameHeroMgr::HeroPtr hero;

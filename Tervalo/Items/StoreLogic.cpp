@@ -14,8 +14,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemInfoNet.h"
@@ -427,8 +426,8 @@ bool StoreLogic::DeleteItemList(const std::vector<std::int64_t>* lstOnlyID) {
 
 void StoreLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
     if (const std::shared_ptr<CMainRole> role = Role()) role->ClearNewAddItem();
-    const bool bProbe = GameMain::GetInstance().GetGameState() == GameMain::eProbe;
-    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic())
+    const bool bProbe = GameState::GetInstance().GetGameState() == GameState::eProbe;
+    if (AllUIDefines* registry = AllUIDefines::Current())
         registry->ChangeTo(eUI_Store, bProbe ? eUI_MainProbe : eUI_GameMain);
     if (Logic* warehouse = Logic::Host().FindLogicModule(eUI_CangKu); warehouse != nullptr && warehouse->IsShow())
         warehouse->SetVisible(false);
@@ -451,7 +450,7 @@ std::shared_ptr<CCharItem> TipsItem() {
 void StoreLogic::ShowGive(std::int32_t nNpcID) {
     m_bIsGive = true;
     _nNpcID = nNpcID;
-    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic()) registry->ChangeTo(eUI_GameMain, eUI_Store);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->ChangeTo(eUI_GameMain, eUI_Store);
 }
 
 void StoreLogic::TryStartGive() {

@@ -11,8 +11,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Items/CTuJianInfo.h"
@@ -119,7 +118,7 @@ void TuJianLogic::SetCurShowType(std::int32_t eType) { TuJianData::GetInstance()
 
 void TuJianLogic::ShowRefresh(bool bReset) {
     if (!IsShow()) {
-        if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic()) registry->ChangeTo(eUI_GameMain, eUI_TuJian);
+        if (AllUIDefines* registry = AllUIDefines::Current()) registry->ChangeTo(eUI_GameMain, eUI_TuJian);
     }
     Refresh(bReset);
 }
@@ -168,7 +167,7 @@ std::int32_t TuJianLogic::CellsPerRow() const {
 
 void TuJianLogic::RefreshItemList(std::int32_t eType, bool bReset) {
     TuJianUI* ui = GetTuJianUI();
-    if (ui == nullptr || !GameMain::MainPlayer()) return;
+    if (ui == nullptr || !GamePlayerMgr::GetInstance().GetMaster()) return;
     stage::SceneNode* cell = NodeOf(ui->GetTuJianItemInfoObject());
     stage::SceneNode* grid = ui->GetGrid_TuJianItemObject();
     if (grid == nullptr || ui->GetContent_ItemObject() == nullptr || cell == nullptr) return;
@@ -184,7 +183,7 @@ void TuJianLogic::RefreshItemList(std::int32_t eType, bool bReset) {
 
 void TuJianLogic::RefreshHeroList(bool bReset) {
     TuJianUI* ui = GetTuJianUI();
-    if (ui == nullptr || !GameMain::MainPlayer()) return;
+    if (ui == nullptr || !GamePlayerMgr::GetInstance().GetMaster()) return;
     stage::SceneNode* cell = NodeOf(ui->GetTuJianHeroInfoObject());
     stage::SceneNode* grid = ui->GetGrid_TuJianHeroObject();
     if (grid == nullptr || ui->GetContent_ItemObject() == nullptr || cell == nullptr) return;
@@ -275,7 +274,7 @@ void FillRowCells(const std::vector<stage::NodeRef>& cells, const std::vector<st
 }  // namespace
 
 void TuJianLogic::UpdateScrollItemCallBack(stage::SceneNode& /*go*/, int wrapIndex, int realIndex) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (realIndex > 0 || !role) return;
     TuJianData& data = TuJianData::GetInstance();
     const auto kind = static_cast<std::int32_t>(data.CurShowTuJianType());
@@ -291,7 +290,7 @@ void TuJianLogic::UpdateScrollItemCallBack(stage::SceneNode& /*go*/, int wrapInd
 }
 
 void TuJianLogic::UpdateScrollHeroCallBack(stage::SceneNode& /*go*/, int wrapIndex, int realIndex) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (realIndex > 0 || !role) return;
     TuJianData& data = TuJianData::GetInstance();
     std::int32_t nSel = data.SelHeroID();
@@ -308,7 +307,7 @@ void TuJianLogic::UpdateScrollHeroCallBack(stage::SceneNode& /*go*/, int wrapInd
 void TuJianLogic::RefreshRewardInfo(std::int32_t eType) {
     TuJianUI* ui = GetTuJianUI();
     if (ui == nullptr) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CTuJianInfo* record = role ? role->GetActiveTuJian(eType) : nullptr;
     const auto& rewards = CTuJianRewardTable::Instance();
     const std::int32_t nNext =
@@ -364,7 +363,7 @@ void TuJianLogic::ClearHeroList() {
 void TuJianLogic::Button_RewardOnButtonClick(stage::SceneNode* /*obj*/) { TuJianData::GetInstance().TryGetReward(); }
 
 void TuJianLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
-    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic()) registry->ChangeTo(eUI_TuJian, eUI_GameMain);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->ChangeTo(eUI_TuJian, eUI_GameMain);
 }
 
 std::int32_t TuJianLogic::EntryOf(const stage::SceneNode* obj) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/tEntity_Class.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/PlayerData/StoredValues.h"
 #include "Tervalo/Records/S_TrapDataInfo.h"
 #include "Tervalo/Records/KeyedRefill.h"
@@ -114,11 +114,10 @@ bool CTrapDataInfo::ReadData(StreamWrapper& lf) {
     TakeLevelAndExp(level, exp);
     // The stream carries no unique ids: each placed trap takes a fresh one,
     // passing over any the record already holds.
-    const GameLogicManager& hub = GameLogicManager::GetInstance();
     for (const CTrapInfo& trap : traps) {
         int64_t id = 0;
         do {
-            id = static_cast<int64_t>(hub.CreateOnlyID(tEntity_Class_Trap, false, 0));
+            id = static_cast<int64_t>(CTervaloCommon::CreateOnlyID(tEntity_Class_Trap, false, 0));
         } while (m_dicTrapInfo.ContainsKey(id));
         m_dicTrapInfo.Set(id, trap);
     }

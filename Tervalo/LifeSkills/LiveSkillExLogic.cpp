@@ -15,7 +15,6 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/WidgetAnimation.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
@@ -192,7 +191,7 @@ void LiveSkillExLogic::UpdateUI(float fTime, float fDTime) {
 
 void LiveSkillExLogic::SetCurLiveSkillType(std::int32_t eType) {
     LiveSkillExData::GetInstance().CurLiveSkillType(static_cast<eLiveSkillEx_Type>(eType));
-    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic())
+    if (AllUIDefines* registry = AllUIDefines::Current())
         registry->ChangeTo(eUI_GameMain, eUI_LiveSkillEx);
 }
 
@@ -622,7 +621,7 @@ void LiveSkillExLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
     data.ClearData(true);
     m_pSelMaterialCtrl = {};
     m_pSelBagMaterialCtrl = {};
-    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic())
+    if (AllUIDefines* registry = AllUIDefines::Current())
         registry->ChangeTo(eUI_LiveSkillEx, eUI_GameMain);
     GuideData& guide = GuideData::GetInstance();
     if (!guide.IsGuiding()) guide.CheckGuide(eGuide_GuideType::eGuideType_GameMain);

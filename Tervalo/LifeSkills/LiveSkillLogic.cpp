@@ -17,7 +17,7 @@
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/LifeSkills/CGrowMapInfo.h"
@@ -64,7 +64,7 @@ constexpr std::int32_t kFarmlandKind = 4;
 constexpr std::int32_t kFarmlandColumn = 5;
 constexpr std::int32_t kSown = 1;
 
-std::shared_ptr<CMainRole> Role() { return GameMain::MainPlayer(); }
+std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 template <class T>
 T* Comp(stage::SceneNode* node) {
@@ -226,7 +226,7 @@ void LiveSkillLogic::ShowGrowList(std::int32_t nGrowMapID, std::int32_t uId, sta
     m_nLiveSkillID = nGrowMapID;
     m_pGrowParerntObj = obj ? obj->Ref() : stage::NodeRef();
     if (!IsShow()) {
-        if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic())
+        if (AllUIDefines* registry = AllUIDefines::Current())
             registry->ChangeTo(eUI_GameMain, eUI_LiveSkill);
     }
     ShowLiveSkillCommon(false);
@@ -496,7 +496,7 @@ void LiveSkillLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
 
 void LiveSkillLogic::CloseLiveSkill() {
     if (m_bPlayGrowOpeAnim) return;
-    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic()) registry->ChangeTo(eUI_LiveSkill, eUI_GameMain);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->ChangeTo(eUI_LiveSkill, eUI_GameMain);
     m_eCurLiveSkillType = eLiveSkill_Fish;
     m_nLiveSkillID = 0;
     m_nWaitingCount = 0;

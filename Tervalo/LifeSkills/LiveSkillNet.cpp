@@ -9,7 +9,7 @@
 
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/LifeSkills/CFishDataInfo.h"
@@ -551,7 +551,7 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_Ack_AckUpdateGrowInfo& msg) {
     // The crop is re-created before the event's effect is shown, so the
     // effect stands on the crop that stays.
     if (row->GetModelIDByState(oldState) != row->GetModelIDByState(msg.nState)) {
-        const std::uint64_t uId = GameLogicManager::GetInstance().CreateOnlyID(
+        const std::uint64_t uId = CTervaloCommon::CreateOnlyID(
             tEntity_Class_Grow, false, static_cast<std::uint64_t>(static_cast<std::uint32_t>(msg.nGrowMapID)));
         GameGrowMgr::GetInstance().RemoveGrow(uId);
         GameMain::GetInstance().CreateGrow(msg.nGrowMapID, row->m_nID, msg.nState, pos.x, pos.y, 0.0f);

@@ -9,8 +9,8 @@
 
 #include "Stage/runtime/DateTime.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/tEntity_Class.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/LifeSkills/MainRolePlots.h"
 #include "Tervalo/LifeSkills/eGrowEventType.h"
@@ -122,13 +122,13 @@ void MainRolePlots::RemoveGrow(std::int32_t nGrowMapID) {
     MasterDataInfo* m = Master();
     if (m == nullptr || m->GetGrowMapInfo(nGrowMapID) == nullptr) return;
     m->RemoveGrowMapInfo(nGrowMapID);
-    const std::uint64_t uId = GameLogicManager::GetInstance().CreateOnlyID(
+    const std::uint64_t uId = CTervaloCommon::CreateOnlyID(
         tEntity_Class_Grow, false, static_cast<std::uint64_t>(static_cast<std::uint32_t>(nGrowMapID)));
     LiveSkillHost::Host().RemoveGrow(uId);
 }
 
 void MainRolePlots::ShowEventEff(std::uint64_t uMapInfoID, std::int32_t nEventID) {
-    const std::uint64_t uId = GameLogicManager::GetInstance().CreateOnlyID(tEntity_Class_Grow, false, uMapInfoID);
+    const std::uint64_t uId = CTervaloCommon::CreateOnlyID(tEntity_Class_Grow, false, uMapInfoID);
     LiveSkillHost::Host().ShowGrowEventEff(uId, nEventID);
 }
 

@@ -7,9 +7,9 @@
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Platform/FennicSDKBridge.h"
@@ -87,9 +87,9 @@ void LogicCommon::PlayFrontBgSound(bool bStop, int eSound) {
 
 void LogicCommon::CheckUpdateSound(float fElsp) {
     if (!m_bNeedPlay) return;
-    const GameMain::eGameState state = GameMain::GetInstance().GetGameState();
-    if (state != GameMain::eLogin && state != GameMain::eSelect && state != GameMain::eCreate &&
-        state != GameMain::eGame) {
+    const GameState::eGameState state = GameState::GetInstance().GetGameState();
+    if (state != GameState::eLogin && state != GameState::eSelect && state != GameState::eCreate &&
+        state != GameState::eGame) {
         return;
     }
     GameLogicHost& host = GameLogicManager::Host();

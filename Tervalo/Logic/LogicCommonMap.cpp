@@ -18,7 +18,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/ImageSprite.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/AllTableDefines.h"

@@ -6,19 +6,23 @@
 #include "Tervalo/MainRole/CMainRole.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/MainRoleCharge.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDoneExpEvent.h"
 #include "Tervalo/Messages/Msg_S_C_Control_Model.h"
 #include "Tervalo/Messages/Msg_S_C_Control_ModelEX.h"
 #include "Tervalo/Messages/Routes/CMainRoleRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Platform/FennicCallBackListener.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/Skills/CustomSkillLogic.h"
@@ -331,6 +335,29 @@ void CMainRole::ServerPassBuyItem(const std::string& strText) {
     } else {
         host.BSucceed(nItemID, true, std::string());
     }
+}
+
+// ---- the publisher SDK's synced charge
+
+void mainrolecharge::Install() {
+    FennicCallBackListener::ChargeSynced() = [](const std::string& strChargeInfo, std::int32_t iPayType) {
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+        if (role == nullptr) return;
+        if (iPayType != 0) {
+            DebugCustom::Log("ReSetOrderWaitState");
+            role->ReSetOrderWaitState();
+            return;
+        }
+        // The game order id is a whole number; any other text records nothing.
+        std::int64_t orderId = 0;
+        const char* end = strChargeInfo.data() + strChargeInfo.size();
+        const auto [at, error] = std::from_chars(strChargeInfo.data(), end, orderId);
+        if (strChargeInfo.empty() || error != std::errc() || at != end) {
+            DebugCustom::LogError("order id is no number: " + strChargeInfo);
+            return;
+        }
+        role->AddAliOrderID(orderId, strChargeInfo, false);
+    };
 }
 
 // ---- finished hero-trip events

@@ -6,7 +6,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Account/BaiJiaXingXML.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -32,7 +32,7 @@ void MainRoleHost::CheckVisitModel() {
 }
 
 std::shared_ptr<const CWorldMapCfgPair> CMainRole::CurWorldMapRow() {
-    const std::int32_t mapId = GameLogicManager::GetInstance().CurMapID();
+    const std::int32_t mapId = GameState::GetInstance().CurMapID();
     const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
     return mapId > 0 && table ? table->GetWorldMapCfgPair(mapId) : nullptr;
 }
@@ -132,7 +132,7 @@ std::int32_t CMainRole::GetSpeEventIDByType(eEventSpe_SpeEventType eType) const 
 std::int32_t CMainRole::GetSpeEventEffect(eEventSpe_SpeEventType eType) const {
     const std::int32_t eventMap = GetEventMapID();
     if (eventMap <= 0) return 0;
-    if (GameLogicManager::GetInstance().CurMapID() != eventMap) {
+    if (GameState::GetInstance().CurMapID() != eventMap) {
         // Away from the event map the bonus holds only where one fights.
         const auto map = CurWorldMapRow();
         if (!map || !(map->IsFightMap() || map->m_bIsHideMap)) return 0;

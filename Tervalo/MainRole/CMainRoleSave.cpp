@@ -17,7 +17,7 @@
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"

@@ -1,5 +1,6 @@
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Quests/GameAchieveMgr.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
@@ -9,7 +10,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
-#include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Story/MapPlotMgr.h"
@@ -17,7 +17,6 @@
 std::shared_ptr<MainRoleAccountHost> MainRoleAccountHost::Install() {
     auto host = std::make_shared<MainRoleAccountHost>();
     AccountRoleHost::SetHost(host);
-    RoleDataTransfer::SetHost(host);
     return host;
 }
 
@@ -138,11 +137,6 @@ void MainRoleAccountHost::SendExitMsg() {
     role->SaveDataFile();
 }
 
-CharInfo* MainRoleAccountHost::GetCharInfo() {
-    const auto role = Role();
-    return role ? &role->GetCharInfo() : nullptr;
-}
-
 bool MainRoleAccountHost::EnteredWorld() const {
     const auto role = Role();
     return role && role->m_bEnterWorld;
@@ -150,9 +144,9 @@ bool MainRoleAccountHost::EnteredWorld() const {
 
 std::optional<std::uint32_t> MainRoleAccountHost::StandsInScene() const {
     if (!EnteredWorld()) return std::nullopt;
-    const GameMain::eGameState state = GameMain::GetInstance().GetGameState();
-    if (state != GameMain::eGame && state != GameMain::eProbe && state != GameMain::eFight &&
-        state != GameMain::eTreasureHouse && state != GameMain::ePetProbe)
+    const GameState::eGameState state = GameState::GetInstance().GetGameState();
+    if (state != GameState::eGame && state != GameState::eProbe && state != GameState::eFight &&
+        state != GameState::eTreasureHouse && state != GameState::ePetProbe)
         return std::nullopt;
     const SceneManager& scenes = SceneManager::GetInstance();
     if (!scenes.IsLoaded()) return std::nullopt;

@@ -3,7 +3,6 @@
 // local player makes the main role under uid 1001 (GamePlayerMgr.CreateMaster);
 // the account screens then read and change its identity, load and clear its
 // save through it, and the login conversation enters the world through it.
-// The same role's CharInfo is where the server's character data lands.
 // Every answer is the base's while no main role exists.
 
 #include <cstdint>
@@ -13,16 +12,14 @@
 
 #include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Account/LoginScreenNetHost.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
 
 class CMainRole;
 
-class MainRoleAccountHost : public AccountRoleHost, public CharInfoHost {
+class MainRoleAccountHost : public AccountRoleHost {
 public:
     static constexpr std::uint64_t kLoginUid = 1001;
 
-    // Installs one as the account screens' main role and as the character
-    // transfer's CharInfo.
+    // Installs one as the account screens' main role.
     static std::shared_ptr<MainRoleAccountHost> Install();
     // The player manager's master; null before the login made it.
     static std::shared_ptr<CMainRole> Role();
@@ -59,7 +56,6 @@ public:
     // gift is cleared; the other managers add theirs as they land.
     void ClearAllManagers() override;
 
-    CharInfo* GetCharInfo() override;
 
     // The main role has entered the world.
     bool EnteredWorld() const;

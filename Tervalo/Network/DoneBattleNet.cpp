@@ -10,6 +10,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -100,7 +101,7 @@ void DoneBattleNet::InstallReplies() {
 
 void DoneBattleNet::ReqStartFight(std::int32_t nElementPointID, std::int32_t nHardLv, std::int32_t nMonsterID,
                                   std::int32_t nNpcID, std::int32_t nNpcType, bool bNeedMonster) {
-    if (worldnet::StateIsOneOf({GameMain::eLoading, GameMain::eFight})) return;
+    if (worldnet::StateIsOneOf({GameState::eLoading, GameState::eFight})) return;
     if (WaitsToReturnToTown()) {
         ClearStartFightResult(false);
         return;
@@ -226,7 +227,7 @@ bool DoneBattleNet::ProcessMsg(Msg_S_C_Ack_VersifyHeroAttr& /*msg*/) {
 
 void DoneBattleNet::ReqServerFightData(std::int32_t nElementPointID, std::int32_t nHardLv, std::int32_t nMonsterID,
                                        std::int32_t nNpcID, std::int32_t nNpcType) {
-    if (worldnet::StateIsOneOf({GameMain::eFight})) return;
+    if (worldnet::StateIsOneOf({GameState::eFight})) return;
     GameLogicManager::GetInstance().CurSceneMapPointID(nHardLv);
     ServerFightMgr& replay = ServerFightMgr::Instance();
     replay.ClearData();
@@ -264,7 +265,7 @@ bool DoneBattleNet::ProcessMsg(Msg_S_C_AckFightDataEx& msg) {
 void DoneBattleNet::AckServerFightData(std::int32_t nResult, const std::shared_ptr<SServerFightData>& record,
                                        const std::shared_ptr<std::vector<std::optional<SArenaFightDetail>>>& details) {
     GameMain& game = GameMain::GetInstance();
-    if (game.GetGameState() == GameMain::eFight) return;
+    if (game.GetGameState() == GameState::eFight) return;
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (nResult != 0 && nResult != 1) {
         DoneBattleHost& result = DoneBattleHostSlot::Get();

@@ -13,6 +13,7 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDelMapElement.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
@@ -117,7 +118,7 @@ bool RecoverGeneratedMap(CMainRole& role, Msg_S_C_AckMapElement& msg) {
     SceneItemPointMap& points = HubPoints();
     points.Clear();
     const bool bLocalValid = LocalValid(role, msg.nMapID);
-    if (!bLocalValid || role.IsNeedReResetPos(GameLogicManager::GetInstance().CurMapID())) {
+    if (!bLocalValid || role.IsNeedReResetPos(GameState::GetInstance().CurMapID())) {
         hub.TmpScenePoints().clear();
         const std::shared_ptr<TileMeshData::TileInfo> tile = hub.RandomGetWalkableTile(true);
         if (!tile) {
@@ -177,7 +178,7 @@ void RemoveFromManager(const std::shared_ptr<CBiology>& thing) {
     }
 }
 
-bool InProbeState() { return StateIsOneOf({GameMain::eProbe, GameMain::eTreasureHouse, GameMain::ePetProbe}); }
+bool InProbeState() { return StateIsOneOf({GameState::eProbe, GameState::eTreasureHouse, GameState::ePetProbe}); }
 
 std::int32_t PointLeaveTalk(std::int32_t nMapPointID) {
     const std::shared_ptr<CMapPointTable>& table = CMapPointTable::Instance();
@@ -233,7 +234,7 @@ bool LogicCommonNet::OnMsgAckMapElement(Msg_S_C_AckMapElement& msg) {
     if (row->IsFightMap()) return true;
     if (msg.vecElement) WorldSettings::Cap(*msg.vecElement, "OnMsgAckMapElement vecElement");
     hub.RecoverSceneMap(msg.bRecover);
-    const bool bGenerated = GameMain::IsAutoGenMap(msg.nMapID);
+    const bool bGenerated = GameState::IsAutoGenMap(msg.nMapID);
     if (msg.bRecover) {
         if (bGenerated) {
             if (!RecoverGeneratedMap(*role, msg)) return false;

@@ -11,6 +11,7 @@
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/Messages/Msg_C_S_MapLoaded.h"
@@ -46,7 +47,7 @@ constexpr float kCitySceneCacheTime = 180.0f;
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
 bool InWorldState() {
-    return StateIsOneOf({GameMain::eGame, GameMain::eProbe, GameMain::eTreasureHouse, GameMain::ePetProbe});
+    return StateIsOneOf({GameState::eGame, GameState::eProbe, GameState::eTreasureHouse, GameState::ePetProbe});
 }
 
 // The loaded scene is a generated one.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -30,9 +31,9 @@ inline stage::Vector3 RolePos() {
 }
 
 // The game state is one of these.
-inline bool StateIsOneOf(std::initializer_list<GameMain::eGameState> states) {
-    const GameMain::eGameState now = GameMain::GetInstance().GetGameState();
-    for (const GameMain::eGameState s : states)
+inline bool StateIsOneOf(std::initializer_list<GameState::eGameState> states) {
+    const GameState::eGameState now = GameState::GetInstance().GetGameState();
+    for (const GameState::eGameState s : states)
         if (s == now) return true;
     return false;
 }

@@ -13,7 +13,9 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TableLayout.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
@@ -123,7 +125,7 @@ void PetLogic::InitData() {
 }
 
 void PetLogic::SetVisible(bool bShow) {
-    GameMain::GetInstance().SetMainLight(bShow);
+    GameData::GetInstance().SetMainLight(bShow);
     Logic::SetVisible(bShow);
     if (!bShow) return;
     Refresh(true);
@@ -158,7 +160,7 @@ void PetLogic::CloseScreen() {
     eAllUIs to = eUI_GameMain;
     if (PetData::Instance().FromHeroOnlyID() != 0) {
         to = eUI_Hero;
-    } else if (GameMain::GetInstance().IsProbeState()) {
+    } else if (GameState::GetInstance().IsProbeState()) {
         to = eUI_MainProbe;
     }
     worldmapscreens::ChangeTo(eUI_Pet, to);
@@ -419,7 +421,7 @@ void PetLogic::RefreshCom() {
         const PetData::Entry entry = sel > 0 ? SelectedEntry() : nullptr;
         lock->Set(entry && entry->pPet && entry->pPet->bLock, false);
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPetPack* pack = role ? role->GetPetBag() : nullptr;
     SetLabel(v->GetLabel_PetSizeObject(), stage::IntegerToString(pack != nullptr ? pack->GetPetCount() : 0) + "/" +
                                               stage::IntegerToString(kPackSize));
@@ -478,7 +480,7 @@ std::string PetLogic::ReturnText(const stage::OrderedMap<std::int32_t, std::int3
 
 void PetLogic::TryDeletePet() {
     const std::int64_t sel = PetData::Instance().SelPetOnlyID();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPetInfo* pet = role && sel > 0 ? role->GetPetByOnlyID(sel) : nullptr;
     if (pet == nullptr) return;
     const auto row = PetRowOf(pet->GetPetID());
@@ -502,7 +504,7 @@ void PetLogic::TryBattle() {
     const PetData& data = PetData::Instance();
     const std::int64_t hero = data.FromHeroOnlyID();
     const std::int64_t sel = data.SelPetOnlyID();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (hero == 0 || sel <= 0 || !role || role->GetPetByOnlyID(sel) == nullptr) return;
     const std::shared_ptr<CHero> pHero = GameHeroMgr::GetInstance().FindHero(hero, false);
     if (!pHero) return;
@@ -540,7 +542,7 @@ void PetLogic::AfterEquipChange(std::int64_t lHeroOnlyID, Change change) {
         GameHeroMgr::GetInstance().UpdateSinght(lHeroOnlyID);
     }
     CloseScreen();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && role->IsMainHero(lHeroOnlyID)) role->CheckShowPetModel();
 }
 

@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "Stage/core/MainThreadQueue.h"
-#include "Tervalo/Platform/FennicCallBackHost.h"
-#include "Utilites/Core/HostSlot.h"
+#include "Tervalo/UI/WaitingVPLogic.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Logging/LogMask.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -73,18 +72,16 @@ void FennicCallBackListener::HandleStatic(const std::string& method, const Args&
 void FennicCallBackListener::SyncCharge(const std::string& strChargeInfo, std::int32_t iPayType, bool bSuccees) {
     DebugCustom::Log("OnSyncCharge" + logmask::Masked(strChargeInfo) + "iPayType " + std::to_string(iPayType) + " bSuccees " +
                      (bSuccees ? "True" : "False"));
-    FennicCallBackHost& host = HostSlot<FennicCallBackHost>::Get();
     if (!bSuccees) {
-        host.HidePaymentWaiting();
+        if (WaitingVPLogic* w = WaitingVPLogic::GetInstance()) w->ShowWaitInfo(false, "");
         return;
     }
-    if (!host.HasMainRole()) return;
-    if (iPayType != 0) {
-        DebugCustom::Log("ReSetOrderWaitState");
-        host.ReSetOrderWaitState();
-    } else {
-        host.AddAliOrderID(strChargeInfo, strChargeInfo, false);
-    }
+    if (const ChargeCall& charge = ChargeSynced()) charge(strChargeInfo, iPayType);
+}
+
+FennicCallBackListener::ChargeCall& FennicCallBackListener::ChargeSynced() {
+    static ChargeCall call;
+    return call;
 }
 
 // Tests set these values directly, so their reset stands from the start.

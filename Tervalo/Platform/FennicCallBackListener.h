@@ -16,6 +16,11 @@
 class FennicCallBackListener {
 public:
     using CallBack = std::function<void(std::int32_t nResult)>;
+    // A successful charge for the main role: the charge text and the pay
+    // type (0 records the order, any other resets the order wait). Filled by
+    // the main role's side at start-up; unfilled, a success does nothing.
+    using ChargeCall = std::function<void(const std::string& strChargeInfo, std::int32_t iPayType)>;
+    static ChargeCall& ChargeSynced();
 
     FennicCallBackListener();
 

@@ -5,7 +5,6 @@
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
@@ -16,7 +15,6 @@
 #include "Tervalo/Records/SCharInfo.h"
 #include "Tervalo/Records/SCharInfo_First.h"
 #include "Tervalo/Records/SCharInfo_Second.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <functional>
@@ -54,7 +52,7 @@ using Result = RoleDataTransfer::Result;
 // The record's InitJson has made every part the text lacked, so each part
 // Apply reaches exists.
 template <class R>
-Result Receive(CClientData& data, const SLoadRoleData& chunk, const char* what,
+Result Receive(CClientData& data, const SLoadRoleData& chunk, const char* what, CharInfo* info,
                const RoleDataTransfer::BeforeApply& before) {
     const SDBCharInfo& head = chunk.m_charData;
     if (data.AddChunk(head.m_nIndex, head.m_nDataLength, head.m_nMAXDataLength, chunk.m_nDataInfo) !=
@@ -76,7 +74,6 @@ Result Receive(CClientData& data, const SLoadRoleData& chunk, const char* what,
     std::optional<R> record = CompressedBlock::ReadRecord<R>(data.Data(), 0, what, hasBase);
     data.Clear();
     if (!record) return Result::Refused;
-    CharInfo* info = HostSlot<CharInfoHost>::Get().GetCharInfo();
     if (info == nullptr) {
         DebugCustom::LogError(std::string(what) + ": no character to apply the player data to");
         return Result::Refused;
@@ -88,17 +85,16 @@ Result Receive(CClientData& data, const SLoadRoleData& chunk, const char* what,
 
 }  // namespace
 
-void RoleDataTransfer::SetHost(std::shared_ptr<CharInfoHost> host) { HostSlot<CharInfoHost>::Set(std::move(host)); }
-
-Result RoleDataTransfer::Receive(CClientData& data, const Msg_S_C_Ack_CharInfo& msg, const BeforeApply& before) {
-    return ::Receive<SCharInfo>(data, msg.sRoleData, "Msg_S_C_Ack_CharInfo", before);
+Result RoleDataTransfer::Receive(CClientData& data, const Msg_S_C_Ack_CharInfo& msg, CharInfo* info,
+                                 const BeforeApply& before) {
+    return ::Receive<SCharInfo>(data, msg.sRoleData, "Msg_S_C_Ack_CharInfo", info, before);
 }
 
-Result RoleDataTransfer::Receive(CClientData& data, const Msg_S_C_Ack_CharInfo_Qovu& msg,
+Result RoleDataTransfer::Receive(CClientData& data, const Msg_S_C_Ack_CharInfo_Qovu& msg, CharInfo* info,
                                  const BeforeApply& before) {
     constexpr const char* kWhat = "Msg_S_C_Ack_CharInfo_Qovu";
-    if (msg.nDataType == 0) return ::Receive<SCharInfo_First>(data, msg.sRoleData, kWhat, before);
-    if (msg.nDataType == 1) return ::Receive<SCharInfo_Second>(data, msg.sRoleData, kWhat, before);
+    if (msg.nDataType == 0) return ::Receive<SCharInfo_First>(data, msg.sRoleData, kWhat, info, before);
+    if (msg.nDataType == 1) return ::Receive<SCharInfo_Second>(data, msg.sRoleData, kWhat, info, before);
     DebugCustom::LogError(std::string(kWhat) + ": no half of the character numbered " + std::to_string(msg.nDataType));
     data.Clear();
     return Result::Refused;

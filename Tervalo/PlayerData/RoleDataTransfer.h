@@ -9,16 +9,13 @@
 #include <memory>
 
 class CClientData;
-class CharInfoHost;
+class CharInfo;
 class Msg_S_C_Ack_CharInfo;
 class Msg_S_C_Ack_CharInfo_Qovu;
 class SBaseDataInfo;
 
 class RoleDataTransfer {
 public:
-    // The main role; null installs the base, which holds no CharInfo.
-    static void SetHost(std::shared_ptr<CharInfoHost> host);
-
     enum class Result : std::uint8_t {
         Gathering,  // the chunk was taken or dropped; the transfer is not complete
         Refused,    // complete, but it could not be read or had nowhere to go
@@ -29,12 +26,15 @@ public:
     using BeforeApply = std::function<void(const SBaseDataInfo* base)>;
 
     // Adds the message's chunk. When it completes the transfer, the text is
-    // read as the record the message names and applied, and the buffer is
+    // read as the record the message names and applied to info (the main
+    // role's; null refuses the record with a logged error), and the buffer is
     // cleared whether or not it could be read. Every failure is logged, never
     // with a field's value.
-    static Result Receive(CClientData& data, const Msg_S_C_Ack_CharInfo& msg, const BeforeApply& before = {});
+    static Result Receive(CClientData& data, const Msg_S_C_Ack_CharInfo& msg, CharInfo* info,
+                          const BeforeApply& before = {});
     // nDataType 0 carries the first half (base, master, other), 1 the second
     // (item, hero, fog of war, auto scene); another type is refused and
     // empties the buffer, so that a later transfer can start afresh.
-    static Result Receive(CClientData& data, const Msg_S_C_Ack_CharInfo_Qovu& msg, const BeforeApply& before = {});
+    static Result Receive(CClientData& data, const Msg_S_C_Ack_CharInfo_Qovu& msg, CharInfo* info,
+                          const BeforeApply& before = {});
 };

@@ -7,8 +7,9 @@
 #include "Stage/math/Rotation.h"
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -132,7 +133,7 @@ void GameNpcMgr::RemoveNpc(const std::shared_ptr<CNpc>& npc) {
 
 void GameNpcMgr::Update(float fTime, float fElsp) {
     if (m_dicNpc.Empty()) return;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) UpdateHUDVisible(role->GetPos(), fRadiaus);
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) UpdateHUDVisible(role->GetPos(), fRadiaus);
     for (const auto& [uid, npc] : m_dicNpc) beUpdates.push_back(npc);
     for (const std::shared_ptr<CNpc>& npc : beUpdates) {
         if (npc->GetEntity() && npc->IsBiologyNotified()) npc->Update(fTime, fElsp);
@@ -195,7 +196,7 @@ void GameNpcMgr::TryTalkWithNpc(const std::shared_ptr<CBiology>& pNpc) {
     if (!pNpc || !pNpc->IsNpc()) return;
     const std::shared_ptr<CNpc> npc = std::dynamic_pointer_cast<CNpc>(pNpc);
     if (!npc || npc->IsTransport() || npc->HideMapEnterID() > 0) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     const float radius = static_cast<float>(CommonXML::Instance().m_nDialogRadius);
     const stage::Vector3 at = npc->GetPos();
@@ -218,7 +219,7 @@ void GameNpcMgr::CheckNpcDialog(const std::shared_ptr<CNpc>& pNpc) {
     if (!pNpc) return;
     const std::shared_ptr<const CNpcPair> row = npd::NpcRow(pNpc->NpcID());
     if (!row || CommonXML::Instance().IsNpcVisit(row->m_nID)) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t point = PointIdOf(*pNpc);
     MapPlotMgr& plots = MapPlotMgr::GetInstance();
     switch (CNpcTable::GetNPCType(row->m_strNPCType)) {
@@ -305,7 +306,7 @@ void GameNpcMgr::DoEvent(const CNpcEventInfo& pInfo, const std::shared_ptr<CNpc>
     if (row->m_nEventType == static_cast<std::int32_t>(eEvent_EventType::eEventType_Hero) && row->m_nHeroID >= 1) {
         CHeroTable* heroes = npd::Table<CHeroTable>();
         const std::shared_ptr<const CHeroPair> hero = heroes ? heroes->GetHeroPair(row->m_nHeroID) : nullptr;
-        const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         if (hero && role && role->GetFriend(row->m_nHeroID) >= hero->m_nFriendMax &&
             !npd::Host().HasHero(row->m_nHeroID)) {
             npd::Tip(npd::Text(eEnumType_NeedGetHeroByFriend));
@@ -322,7 +323,7 @@ void GameNpcMgr::DoQuest(const CNpcEventInfo& pInfo) {
     if (!row) return;
     const std::shared_ptr<const CQuestPair> stateRow =
         quests->GetQuestByStateID(row->m_nQuestID, npd::QuestState(row->m_nQuestID));
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (stateRow && !stateRow->m_dicReward.Empty() && role && !role->HaveNullBagCount(&stateRow->m_dicReward)) return;
     ShowTalk(row->m_nTalk, row);
 }
@@ -386,7 +387,7 @@ void GameNpcMgr::DoOperation(const CNpcOperatePair& row, std::int32_t nNpcID, co
 }
 
 bool GameNpcMgr::CostCheck(const CNpcOperatePair& row) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t money = role ? role->GetMoney() : 0;
     const std::int32_t silver = role ? role->GetSliver() : 0;
     if (row.m_nNeedMoney > 0 && row.m_nNeedMoney > money) {
@@ -415,7 +416,7 @@ void GameNpcMgr::OpAsk(const CNpcOperatePair& row, std::int32_t nNpcID, const st
     if (row.m_bIsGem) {
         silver = GetMapLevelNeedMoney(price);
     } else if (row.m_nNeedSliver > 0) {
-        const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         const std::int32_t have = role ? role->GetSliver() : 0;
         if (have < row.m_nNeedSliver) {
             npd::Shortfall(eEnumType_notsliver, row.m_nNeedSliver - have);
@@ -548,7 +549,7 @@ void GameNpcMgr::OpAltar(const CNpcOperatePair& row, std::int32_t, const std::sh
 }
 
 void GameNpcMgr::OpDuBo(const CNpcOperatePair& row, std::int32_t nNpcID, const std::shared_ptr<CNpc>& pNpc) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t event = role ? role->GetSpeEventIDByType(eEventSpe_SpeEventType::eSpeEventType_DuBo) : 0;
     if (event < 1) return;
     CEventSpeTable* t = npd::Table<CEventSpeTable>();
@@ -565,7 +566,7 @@ void GameNpcMgr::OpDuBo(const CNpcOperatePair& row, std::int32_t nNpcID, const s
 
 void GameNpcMgr::OpCloseDuBo(const CNpcOperatePair&, std::int32_t nNpcID, const std::shared_ptr<CNpc>& pNpc) {
     npd::Host().HideAsk();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     npd::Host().ReqDuBoSpeEvent(role ? role->GetSpeEventIDByNpcID(nNpcID) : 0, nNpcID, true);
     RemoveElement(pNpc, "GameNpcMgr.CheckNpcAsk");
 }
@@ -580,7 +581,7 @@ void GameNpcMgr::RemoveElement(const std::shared_ptr<CNpc>& pNpc, const char* at
 
 void GameNpcMgr::OpEventItem(const CNpcOperatePair& row, std::int32_t nNpcID, const std::shared_ptr<CNpc>& pNpc) {
     if (!CostCheck(row)) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t event = role ? role->GetEventID() : 0;
     if (event < 1) return;
     npd::Host().SetCurNpcOnlyID(pNpc ? pNpc->GetUid() : 0);
@@ -602,7 +603,7 @@ void GameNpcMgr::OpCartShop(const CNpcOperatePair&, std::int32_t, const std::sha
 }
 
 void GameNpcMgr::OpSecretGet(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || !role->IsOpenSkillSecret()) {
         npd::Tip(npd::Text(eEnumType_NoOpenFunction));
         return;
@@ -620,7 +621,7 @@ void GameNpcMgr::OpSecretGet(const CNpcOperatePair&, std::int32_t, const std::sh
 }
 
 void GameNpcMgr::OpSecretPage(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || !role->IsOpenSkillSecret()) {
         npd::Tip(npd::Text(eEnumType_NoOpenFunction));
         return;
@@ -631,7 +632,7 @@ void GameNpcMgr::OpSecretPage(const CNpcOperatePair& row, std::int32_t, const st
 }
 
 void GameNpcMgr::OpSecretShop(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || !role->IsOpenSkillSecret()) {
         npd::Tip(npd::Text(eEnumType_NoOpenFunction));
         return;
@@ -641,7 +642,7 @@ void GameNpcMgr::OpSecretShop(const CNpcOperatePair&, std::int32_t, const std::s
 }
 
 void GameNpcMgr::MonsterFight(const CNpcOperatePair& row, std::int32_t nMapPoint) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || !role->MainHeroIsFight()) {
         npd::Tip(npd::Text(eEnumType_MainHeroMustFight));
         return;
@@ -680,7 +681,7 @@ void GameNpcMgr::StartMapFight(std::int32_t nNpcOpeID, std::int32_t nMapID) {
     if (row->m_bIsGem) {
         std::int32_t price = 0;
         const bool silver = GetMapLevelNeedMoney(price);
-        const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         const std::int32_t have = role ? (silver ? role->GetSliver() : role->GetMoney()) : 0;
         if (have < price) {
             const int text = silver ? eEnumType_notsliver : eEnumType_notmoney;
@@ -715,7 +716,7 @@ void GameNpcMgr::CheckActiveStation(std::int32_t nStationID) {
 }
 
 void GameNpcMgr::TryOpeAltar(const CNpcOperatePair& pPair, const std::shared_ptr<CNpc>& pNpc) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CPack* bag = role ? role->GetBag() : nullptr;
     for (const auto& [item, count] : pPair.m_dicRemoveItem) {
         const std::int32_t id = static_cast<std::uint16_t>(item);
@@ -768,7 +769,7 @@ void GameNpcMgr::ReqGetRandEventHero(std::int32_t nEventID, std::uint64_t lNpcOn
     CHeroTable* heroes = npd::Table<CHeroTable>();
     const std::shared_ptr<const CHeroPair> hero = heroes ? heroes->GetHeroPair(row->m_nHeroID) : nullptr;
     if (!hero) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && role->GetFriend(row->m_nHeroID) >= hero->m_nFriendMax) {
         npd::Host().ReqRandEventHero(nEventID);
         npd::Host().SetCurNpcOnlyID(lNpcOnlyID);
@@ -816,7 +817,7 @@ void GameNpcMgr::DoneNpc(std::int32_t nPointIndex, bool bFight) {
     }
     const GameLogicManager& hub = GameLogicManager::GetInstance();
     const std::int32_t map = bFight ? hub.LastFlyMapID() : hub.CurMapID();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     WarOfFogDataInfo* fog = role ? role->GetCharInfo().m_waroffoginfo : nullptr;
     if (CMapInfo* record = fog ? fog->GetMapInfoPair(map) : nullptr) {
         npd::Host().RemoveScenePoint(nPointIndex);
@@ -835,7 +836,7 @@ void GameNpcMgr::TransportCallBack(bool bPressOK) {
     if (!bPressOK) return;
     CWorldMapCfgTable* maps = npd::Table<CWorldMapCfgTable>();
     const std::shared_ptr<const CWorldMapCfgPair> row =
-        maps ? maps->GetWorldMapCfgPair(GameLogicManager::GetInstance().CurMapID()) : nullptr;
+        maps ? maps->GetWorldMapCfgPair(GameState::GetInstance().CurMapID()) : nullptr;
     if (row && row->m_nNextMap > 0 && maps->GetWorldMapCfgPair(row->m_nNextMap)) {
         npd::Host().ReqFlyToMap(row->m_nNextMap, true);
         return;
@@ -855,7 +856,7 @@ void GameNpcMgr::TransportHideCallBack(bool bPressOK) {
     if (m_pHideMapEnter) {
         npd::Host().ReqDelElement(m_pHideMapEnter->GetUid(), m_pHideMapEnter->PointIndex(), false, true);
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t map = role ? role->GetEventMapID() : 0;
     if (map > 0) npd::Host().ReqFlyToMap(map, false);
 }
@@ -876,10 +877,10 @@ void GameNpcMgr::UpdateMapPointNpcShow(const stage::OrderedMap<std::int32_t, boo
     bool shownState = false;
     for (std::int32_t s : npd::kGameStates) shownState = shownState || s == state;
     if (!shownState || dicNpc.Empty()) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t build = role ? role->GetEnterBuildID() : 0;
     CMapPointTable* points = npd::Table<CMapPointTable>();
-    const std::int32_t map = GameLogicManager::GetInstance().CurMapID();
+    const std::int32_t map = GameState::GetInstance().CurMapID();
     for (const auto& [id, show] : dicNpc) {
         if (id == 0) continue;
         if (m_dicNpc.ContainsKey(static_cast<std::uint64_t>(static_cast<std::int64_t>(id)))) {

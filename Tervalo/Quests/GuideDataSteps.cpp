@@ -7,7 +7,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Quests/GuideHost.h"
@@ -220,7 +220,7 @@ bool GuideData::ShowStepClick(const CGuideStepCfgPair& step) {
             host.ShowDragRoot();
         } else {
             if (command == "getoneopebtn") host.SetGuideOneOpe();
-            GameMain::GetInstance().IsCheckGuide(bLast);
+            GameState::GetInstance().IsCheckGuide(bLast);
             host.SimulateClick(target);
         }
     }

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "Stage/nav/PathFollower.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/GameTime.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyMap.h"
@@ -95,14 +96,14 @@ bool NpcAskNet::ProcessMsg(Msg_S_C_AckFlyMap& msg) {
         const auto& opes = CNpcOperateTable::Instance();
         const auto row = opes ? opes->GetNpcOperatePair(msg.nOprateID) : nullptr;
         const auto& maps = CWorldMapCfgTable::Instance();
-        const std::int32_t nMap = GameLogicManager::GetInstance().CurMapID();
+        const std::int32_t nMap = GameState::GetInstance().CurMapID();
         const auto map = maps ? maps->GetWorldMapCfgPair(nMap) : nullptr;
         if (!row) {
             DebugCustom::LogError("AckFlyMap: operation " + std::to_string(msg.nOprateID) + " has no row");
         } else {
             // The move is a jump: the walk on the navigation mesh must not
             // pull the role back to where it stood.
-            if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
+            if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
                 if (stage::PathFollower* agent = role->GetNav()) agent->SetEnabled(false);
             }
         }
@@ -136,7 +137,7 @@ bool NpcAskNet::ProcessMsg(Msg_S_C_Ack_NpcOperation& msg) {
         if (guide.IsGuiding()) {
             guide.ShowNextStepGuide();
         } else {
-            const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+            const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
             const bool bInBuild = role && role->GetEnterBuildID() >= 1;
             guide.CheckGuide(bInBuild ? kNetGuideEnterBuild : kNetGuideGameMain);
         }

@@ -12,8 +12,8 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TypewriterText.h"
 #include "Tervalo/Account/BaiJiaXingXML.h"
-#include "Tervalo/GameFlow/GameData.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroAnim.h"
@@ -89,7 +89,7 @@ std::shared_ptr<const CHeroPair> MainHeroRow() {
 }
 
 std::string PlayerName() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::string name = role ? role->Name() : std::string();
     return name.empty() ? BaiJiaXingXML::GetBornName() : stage::Markup::Escape(name);
 }
@@ -162,7 +162,7 @@ void NpcChatDialogLogic::RestartWriter() {
 }
 
 void NpcChatDialogLogic::StopRoleMove() {
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->m_bColliderStopMove = true;
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->m_bColliderStopMove = true;
 }
 
 void NpcChatDialogLogic::SetVisible(bool bShow) {
@@ -356,7 +356,7 @@ void NpcChatDialogLogic::RefreshShowPos(const CTaskPair& pPair, bool bSmallHead,
         name->SetPivot(stage::Pivot::Right);
         DialogSetX(name->Node(), 538.0f);
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     std::string shown = role ? role->Name() : std::string();
     if (shown.empty()) shown = row->m_strName;
     if (text != nullptr) DialogSetY(text->Node(), shown.empty() ? 140.0f : 100.0f);

@@ -7,8 +7,8 @@
 #include <vector>
 #include <string>
 
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MSG_S_C_AckAddQuest.h"
@@ -182,7 +182,7 @@ bool TaskPoolNet::ProcessMsg(MSG_S_C_AckDoneTask& msg) {
     Unlock();
     switch (msg.m_nResult) {
         case 0:
-            if (!GameMain::MainPlayer()) break;
+            if (!GamePlayerMgr::GetInstance().GetMaster()) break;
             if (!msg.m_taskinfo) {
                 DebugCustom::LogError("AckDoneTask: no task record for slot " + std::to_string(msg.m_nTaskIndex));
                 break;
@@ -200,7 +200,7 @@ bool TaskPoolNet::ProcessMsg(MSG_S_C_AckDoneTask& msg) {
 
 bool TaskPoolNet::ProcessMsg(Msg_S_C_AckTaskPool& msg) {
     Unlock();
-    if (!GameMain::MainPlayer()) return true;
+    if (!GamePlayerMgr::GetInstance().GetMaster()) return true;
     if (!msg.sTaskInfo) {
         DebugCustom::LogError("AckTaskPool: no task record for slot " + std::to_string(msg.nTaskIndex));
         return true;
@@ -221,7 +221,7 @@ bool TaskPoolNet::ProcessMsg(MSG_S_C_AckCheckQuest& msg) {
 }
 
 bool TaskPoolNet::TakeQuest(const S_QuestInfo& info) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     OtherDataInfo* other = role ? role->GetCharInfo().m_otherinfo : nullptr;
     if (other == nullptr) return false;
     const std::shared_ptr<CQuestTable>& table = CQuestTable::Instance();
@@ -281,7 +281,7 @@ bool TaskPoolNet::ProcessMsg(MSG_S_C_AckAddTaskMonster& msg) {
                               (msg.pInfo ? "" : " without a monster") + "; nothing is added");
         return true;
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
     if (master == nullptr) return true;
     CTaskMonster monster;
@@ -293,7 +293,7 @@ bool TaskPoolNet::ProcessMsg(MSG_S_C_AckAddTaskMonster& msg) {
 bool TaskPoolNet::ProcessMsg(MSG_S_C_AckCreateTaskMonster& msg) {
     Unlock();
     if (msg.m_nResult != 0) return true;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
         GameLogicManager::GetInstance().CreateTaskMonster(role->GetCurStationID());
     }
     return true;
@@ -307,7 +307,7 @@ bool TaskPoolNet::ProcessMsg(MSG_S_C_AckMapPointNpcShow& msg) {
     stage::OrderedMap<std::int32_t, bool> shown;
     for (const auto& [point, flag] : info->dicNpcShow) shown.Set(point, flag != 0);
     if (shown.Empty()) return true;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
         MasterDataInfo* master = role->GetCharInfo().m_masterinfo;
         for (const auto& [point, bShow] : shown) {
             if (point < 1) continue;

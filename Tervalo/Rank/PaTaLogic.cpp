@@ -14,7 +14,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Rank/PaTaDropItemCtrl.h"
@@ -102,7 +102,7 @@ void PaTaLogic::InitData() {
 }
 
 void PaTaLogic::SetVisible(bool bShow) {
-    GameMain::GetInstance().SetMainLight(bShow);
+    GameData::GetInstance().SetMainLight(bShow);
     Logic::SetVisible(bShow);
     if (!bShow) return;
     m_bNeedShow = false;

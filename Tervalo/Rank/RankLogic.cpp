@@ -10,8 +10,7 @@
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -174,7 +173,7 @@ void RankLogic::InitData() {
 }
 
 void RankLogic::SetVisible(bool bShow) {
-    GameMain::GetInstance().SetMainLight(bShow);
+    GameData::GetInstance().SetMainLight(bShow);
     Logic::SetVisible(bShow);
     if (!bShow) return;
     if (RankData::GetInstance().CheckTopPaTa()) return;
@@ -385,7 +384,7 @@ void RankLogic::SkillOnButtonClick(std::int32_t eSkillType) {
 }
 
 void RankLogic::Button_CloseAllOnButtonClick(stage::SceneNode*) {
-    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic()) registry->ChangeTo(eUI_Rank, eUI_PaTa);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->ChangeTo(eUI_Rank, eUI_PaTa);
 }
 
 void RankLogic::HeroEquip_WeaponOnButtonClick(stage::SceneNode*) {

@@ -12,10 +12,11 @@
 
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ChatCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
 #include "Tervalo/Records/CompressedBlock.h"
 #include "Tervalo/Records/SCharInfo.h"
 #include "Tervalo/Settings/CMsgTest.h"
@@ -527,11 +528,11 @@ bool ChatCommand::ApplyTestFile(const std::string& path) {
     // The record reader logs its own line when the text is no record.
     std::optional<SCharInfo> record = CompressedBlock::ParseRecord<SCharInfo>(bytes, "ChatCommand /testfile");
     if (!record) return false;
-    CharInfo* info = HostSlot<CharInfoHost>::Get().GetCharInfo();
-    if (info == nullptr) {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (role == nullptr) {
         DebugCustom::LogError("ChatCommand: /testfile has no character to apply the record to");
         return false;
     }
-    info->SetServerCharData(*record);
+    role->GetCharInfo().SetServerCharData(*record);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "Tervalo/Messages/Msg_S_C_Adv_Init.h"
 #include "Tervalo/Messages/Msg_S_C_Adv_Reward.h"
 #include "Tervalo/Messages/Msg_S_C_Send_AdsDataInfo.h"
+#include "Tervalo/Messages/Routes/SystemSettingAdsDataRoutes.h"
 #include "Tervalo/Messages/Routes/SystemSettingLogicRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Purchase/Purchase.h"
@@ -176,8 +177,13 @@ bool SystemSettingLogic::ProcessMsg(Msg_S_C_Ads_Play1& msg) {
 
 bool SystemSettingLogic::ProcessMsg(Msg_S_C_Adv_Reward& msg) { return OnAckAdvReward(msg); }
 
-bool SystemSettingLogic::ProcessMsg(Msg_S_C_Ads_ParameterEx& msg) {
-    ParsedAdsDataCallBack(msg.szData, msg.szDataEx, msg.szDataEx1);
+void SystemSettingAdsData::Install() {
+    static SystemSettingAdsData holder;
+    SystemSettingAdsDataRoutes::Register(JasonMsgRouter::Instance().Handlers(), holder);
+}
+
+bool SystemSettingAdsData::OnAckParameter(Msg_S_C_Ads_ParameterEx& msg) {
+    SystemSettingLogic::ParsedAdsDataCallBack(msg.szData, msg.szDataEx, msg.szDataEx1);
     return true;
 }
 

@@ -53,6 +53,15 @@ enum eFuncAdsType : std::int32_t {
     FAT_max = 5,
 };
 
+// Reply 2715 (the adverts' data) comes in every state, the first data's
+// load included, long before the settings screen is made: its route is this
+// holder's, taken at start-up, and hands the reply's first three texts to
+// SystemSettingLogic::ParsedAdsDataCallBack.
+struct SystemSettingAdsData {
+    static void Install();
+    bool OnAckParameter(Msg_S_C_Ads_ParameterEx& msg);
+};
+
 class SystemSettingLogic : public Logic, public LogicInstance<SystemSettingLogic, eUI_SystemSetting> {
 public:
     // Which display an update concerns.
@@ -204,8 +213,6 @@ public:
     bool ProcessMsg(Msg_S_C_Ads_Play1& msg);
     // 2706 is accepted with no effect.
     bool ProcessMsg(Msg_S_C_Adv_Reward& msg);
-    // 2715's first three texts go to ParsedAdsDataCallBack.
-    bool ProcessMsg(Msg_S_C_Ads_ParameterEx& msg);
     // Reply 2715's three texts, to the parsed-data callback when set.
     static void ParsedAdsDataCallBack(const std::string& data, const std::string& dataEx, const std::string& cfg);
 

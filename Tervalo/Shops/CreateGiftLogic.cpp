@@ -6,7 +6,6 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TableLayout.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Shops/CreateGiftNet.h"
@@ -141,6 +140,6 @@ void CreateGiftLogic::RegisterItemBtnOnClick(stage::SceneNode* obj) {
 }
 
 void CreateGiftLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
-    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic())
+    if (AllUIDefines* registry = AllUIDefines::Current())
         registry->ChangeTo(eUI_CreateGift, eUI_GameMain);
 }

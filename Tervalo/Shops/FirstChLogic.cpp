@@ -8,7 +8,6 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TableLayout.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
@@ -127,7 +126,7 @@ void FirstChLogic::RegisterHeroHeadBtnOnClick(stage::SceneNode* obj) {
 }
 
 void FirstChLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
-    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic()) registry->ChangeTo(eUI_FirstCh, eUI_GameMain);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->ChangeTo(eUI_FirstCh, eUI_GameMain);
 }
 
 void FirstChLogic::Button_FirstChOnButtonClick(stage::SceneNode* /*obj*/) {

@@ -8,7 +8,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -208,7 +208,7 @@ bool VPRcLogic::BuyResult(const Msg_S_C_Rc& pMsg) {
     if (!extra.empty()) announcement += extra;
     ExchData& queue = ExchData::Instance();
     queue.AddWaitInfo(LogicCommon::TableString(eEnumType_BuySuccTitle), announcement, row->m_strRMB, false);
-    if (GameMain::GetInstance().GetGameState() == GameMain::eGame || shown)
+    if (GameState::GetInstance().GetGameState() == GameState::eGame || shown)
         queue.ShowWaitInfo(false);
     else
         queue.m_bNeedShowCard = true;

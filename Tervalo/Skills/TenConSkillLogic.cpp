@@ -16,8 +16,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/WidgetAnimation.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -56,7 +55,7 @@ void DrawTip(const std::string& text) {
 }
 std::int32_t Counter(std::int32_t nKey) { return GameQuestMgr::GetInstance().GetQuestCount(nKey); }
 
-CMainRole* DrawRole() { return GameMain::MainPlayer().get(); }
+CMainRole* DrawRole() { return GamePlayerMgr::GetInstance().GetMaster().get(); }
 std::int32_t Silver() {
     const CMainRole* role = DrawRole();
     return role != nullptr ? role->GetSliver() : 0;
@@ -634,7 +633,7 @@ void TenConSkillLogic::ShowItemDetailInfo(std::int32_t nIndex) {
 // ---- widget handlers
 
 void TenConSkillLogic::Button_CloseOnButtonClick() {
-    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic())
+    if (AllUIDefines* registry = AllUIDefines::Current())
         registry->ChangeTo(eUI_TenConSkill, eUI_GameMain);
 }
 
@@ -671,5 +670,5 @@ void TenConSkillLogic::Button_TenConSecretHelpOnButtonClick() {
 
 void TenConSkillLogic::Button_SecretShopOnButtonClick() {
     if (ShopLogic* shop = ShopLogic::GetInstance()) shop->CurShopType(eShelfType_Secret);
-    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic()) registry->ChangeTo(eUI_TenConSkill, eUI_Shop);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->ChangeTo(eUI_TenConSkill, eUI_Shop);
 }

@@ -8,9 +8,10 @@
 #include "Stage/runtime/TextOps.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
@@ -21,7 +22,7 @@
 bool SceneAnimationHost::HasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
 
 void SceneAnimationHost::CloseAllUI() {
-    if (AllUIDefines* screens = GameLogicManager::GetInstance().UILogic()) screens->CloseAllUI();
+    if (AllUIDefines* screens = AllUIDefines::Current()) screens->CloseAllUI();
 }
 
 float SceneAnimationHost::MainCameraFieldOfView() {
@@ -45,7 +46,7 @@ void SceneAnimationHost::EnterMainCityFirst() {
 }
 
 void SceneAnimationHost::ShowGameStateUI() {
-    GameLogicManager::GetInstance().SwitchGameStateUI(static_cast<std::int32_t>(GameMain::GetInstance().GetGameState()),
+    GameLogicManager::GetInstance().SwitchGameStateUI(static_cast<std::int32_t>(GameState::GetInstance().GetGameState()),
                                                       false);
 }
 

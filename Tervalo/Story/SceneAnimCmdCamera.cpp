@@ -4,7 +4,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Tervalo/Camera/GameMainCamera.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Story/SceneAnimCmd.h"
 #include "Utilites/Logging/DebugCustom.h"
 

@@ -14,7 +14,6 @@
 #include "Tervalo/Creatures/CreatureEnums.h"
 #include "Tervalo/Creatures/GameSceneItemMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Input/HotKeyManager.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CStoryTable.h"
@@ -104,9 +103,9 @@ std::uint32_t SceneAnimationLogicInterface::CreateSceneEffect(std::int32_t nEffe
                                                      stage::Rotation::Identity(), 0.0f);
 }
 
-void SceneAnimationLogicInterface::SetUISystemVisible(bool bVisible, Logic* logicUI) {
-    GameLogicManager::GetInstance().SetUIAllVisible(bVisible, logicUI, false);
-}
+// The hub's showing and hiding of the other screens around a story's screen
+// (GameLogicManager.SetUIAllVisible) does nothing in this client.
+void SceneAnimationLogicInterface::SetUISystemVisible(bool /*bVisible*/, Logic* /*logicUI*/) {}
 
 void SceneAnimationLogicInterface::DestoryEffect(std::uint32_t nEffect) {
     GameEffectMgr& effects = GameEffectMgr::GetInstance();

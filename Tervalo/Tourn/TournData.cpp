@@ -7,7 +7,6 @@
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Tourn/TournHost.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
@@ -195,10 +194,9 @@ bool TournData::IsTournFight() const {
     return role && role->IsOpenTourn() && m_lTargetTournDBID > 0;
 }
 
-void TournData::FightLimitTime() const {
+std::int32_t TournData::FightLimitTime() const {
     const STournCfg* cfg = TournCfg();
-    const std::int32_t seconds = cfg != nullptr && cfg->nFightTime >= 1 ? cfg->nFightTime : kDefaultFightSeconds;
-    TournHostSlot::Get().SetFightLimitTime(seconds);
+    return cfg != nullptr && cfg->nFightTime >= 1 ? cfg->nFightTime : kDefaultFightSeconds;
 }
 
 bool TournData::CanReqChallLst() const {

@@ -95,7 +95,9 @@ public:
     void SetTournTargetDBID(std::int64_t lDBID) { m_lTargetTournDBID = lDBID; }
     std::int64_t TournTargetDBID() const { return m_lTargetTournDBID; }
     void ClearTournFightData() { m_lTargetTournDBID = 0; }
-    void FightLimitTime() const;
+    // The tournament fight's time limit in seconds: the configuration's, or
+    // the default for none or one under a second.
+    std::int32_t FightLimitTime() const;
     bool IsNeedShow() const { return m_bNeedShowTourn; }
     void IsNeedShow(bool bValue) { m_bNeedShowTourn = bValue; }
 

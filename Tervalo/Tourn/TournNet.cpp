@@ -22,7 +22,7 @@
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/Tourn/TournHeroPosLogic.h"
-#include "Tervalo/Tourn/TournHost.h"
+#include "Tervalo/Tourn/TournamentLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 
@@ -77,7 +77,7 @@ struct LockRelease {
     ~LockRelease() { LogicCommonNet::IsLock(false); }
 };
 
-TournHost& Host() { return TournHostSlot::Get(); }
+TournamentLogic* Screen() { return TournamentLogic::GetInstance(); }
 
 }  // namespace
 
@@ -175,7 +175,7 @@ bool TournNet::ProcessMsg(Msg_S_C_Ack_TournTeam& msg) {
     LockRelease release;
     if (msg.nResult != 0) return true;
     TournData::Instance().SetTeamList(msg.strJ2 ? &msg.lstMember : nullptr);
-    Host().SetEnterTourn();
+    if (TournamentLogic* screen = Screen()) screen->SetEnterTourn(true);
     Refresh();
     return true;
 }
@@ -184,9 +184,10 @@ bool TournNet::ProcessMsg(Msg_S_C_Ack_TournFightData& msg) {
     LockRelease release;
     // Compared unsigned: only 0 and 1 are accepted.
     if (static_cast<std::uint32_t>(msg.nResult) > 1u) return true;
-    TournHost& host = Host();
-    if (host.IsTournamentShown() && host.IsEnterTourn())
-        host.SetPendingFight(msg.sData, msg.bBeFight, msg.nDstDBID, kFightCountdownSeconds);
+    // Kept only by the tournament screen on show in its tournament state.
+    TournamentLogic* screen = Screen();
+    if (screen != nullptr && screen->IsShow() && screen->IsEnterTourn())
+        screen->AckFightData(msg.sData, msg.bBeFight, msg.nDstDBID, kFightCountdownSeconds);
     Refresh();
     return true;
 }
@@ -199,7 +200,7 @@ bool TournNet::ProcessMsg(Msg_S_C_AckTournChall& msg) {
     }
     if (msg.nOpe == eTOT_LookChallLst || msg.nOpe == eTOT_Chall) {
         TournData::Instance().SetChallList(msg.strJ4 ? &msg.lstChallLst : nullptr);
-        Host().ShowChallList(true);
+        if (TournamentLogic* screen = Screen()) screen->ShowChallList(true);
     }
     return true;
 }

@@ -14,8 +14,7 @@
 #include "Stage/ui/TableLayout.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -144,7 +143,7 @@ void TournamentLogic::InitLogic(const std::string& strRootName) {
 }
 
 void TournamentLogic::SetVisible(bool bShow) {
-    GameMain::GetInstance().SetMainLight(bShow);
+    GameData::GetInstance().SetMainLight(bShow);
     Logic::SetVisible(bShow);
     if (!bShow) return;
     Clear();
@@ -512,7 +511,7 @@ void TournamentLogic::CallFight() {
 }
 
 void TournamentLogic::UpdateUI(float /*fTime*/, float fDTime) {
-    if (!GameMain::MainPlayer()) return;
+    if (!GamePlayerMgr::GetInstance().GetMaster()) return;
     m_fLastCheckTime += fDTime;
     if (m_fLastCheckTime < kPhaseCheckSeconds) return;
     m_fLastCheckTime = 0.0f;
@@ -636,7 +635,7 @@ void TournamentLogic::Button_HelpOnClick(stage::SceneNode*) {
 
 void TournamentLogic::Button_CloseOnClick(stage::SceneNode*) {
     SetVisible(false);
-    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic()) registry->ChangeTo(eUI_Tournament, eUI_GameMain);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->ChangeTo(eUI_Tournament, eUI_GameMain);
     Clear();
 }
 

@@ -18,6 +18,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CPack.h"
@@ -168,7 +169,7 @@ void MainTreasureLogic::SetVisible(bool bVisable) {
     Logic::SetVisible(bVisable);
     if (!bVisable) return;
     if (CommonMoneyLogic* money = CommonMoneyLogic::GetInstance()) money->SetVisible(false);
-    if (w::WorldMapRow(GameLogicManager::GetInstance().CurMapID())) {
+    if (w::WorldMapRow(GameState::GetInstance().CurMapID())) {
         if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->SetVisible(true);
     }
     m_nUseMaxCount = 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -13,9 +14,8 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Town/THouseData.h"
-#include "Tervalo/Town/THouseScreensHost.h"
+#include "Tervalo/Town/TreasureBoxLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -97,7 +97,10 @@ void MainTreasureNet::AckTHouseOpe(const Msg_S_C_AckTHouseOpe& msg) {
 }
 
 void MainTreasureNet::AckTHouseOpenBox(const Msg_S_C_Ack_THouseOpenBox& msg) {
-    HostSlot<THouseScreensHost>::Get().OpenResult(msg.vBoxItem, msg.vBoxIndex, msg.bAutoOver);
+    if (TreasureBoxLogic* box = TreasureBoxLogic::GetInstance()) {
+        box->OpenResult(std::vector<std::int32_t>(msg.vBoxItem.begin(), msg.vBoxItem.end()),
+                        std::vector<std::int32_t>(msg.vBoxIndex.begin(), msg.vBoxIndex.end()), msg.bAutoOver);
+    }
     UIUpdate::Instance().NeedUpdateUI(true);
     LogicCommonNet::IsLock(false);
 }

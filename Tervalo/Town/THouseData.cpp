@@ -13,12 +13,13 @@
 #include "Tervalo/Messages/Msg_S_C_AckTHouseOpe.h"
 #include "Tervalo/Town/CTreasureHouseData.h"
 #include "Tervalo/Town/MainTreasureNet.h"
-#include "Tervalo/Town/THouseScreensHost.h"
+#include "Tervalo/Town/MainTreasureLogic.h"
 #include "Tervalo/Town/TreasureBagLogic.h"
+#include "Tervalo/Town/TreasureBoxLogic.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CTreasureHouseBoxItemTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Core/ResetRegistry.h"
 
@@ -64,7 +65,19 @@ constexpr int FailColumn(std::int32_t nOpe) {
 
 std::shared_ptr<CMainRole> Master() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
-THouseScreensHost& Screens() { return HostSlot<THouseScreensHost>::Get(); }
+// The dig screen, when it is made.
+MainTreasureLogic* Dig() { return MainTreasureLogic::GetInstance(); }
+
+void DigAnsweredWithoutBoxes() {
+    if (MainTreasureLogic* dig = Dig()) dig->DigAnsweredWithoutBoxes();
+}
+
+// The big minimap's switch turns the treasure-house sounds off; they stay on
+// without the minimap.
+bool IsCloseTHouseSound() {
+    const BigMinimapLogic* minimap = BigMinimapLogic::GetInstance();
+    return minimap != nullptr && minimap->IsCloseTHouseSound();
+}
 
 // Place i of a bag as (item, count); a place the bag lacks is (0, 0).
 std::pair<std::int32_t, std::int32_t> Slot(const std::vector<CReward>& bag, std::size_t i) {
@@ -114,9 +127,10 @@ void THouseData::InitPlayerData() {
         m_lstPlayerData.push_back(std::move(player));
     }
     InitBullData();
-    THouseScreensHost& screens = Screens();
-    screens.CheckFullBullTips();
-    screens.CheckShowBull();
+    if (MainTreasureLogic* dig = Dig()) {
+        dig->CheckFullBullTips();
+        dig->CheckShowBull();
+    }
 }
 
 void THouseData::InitBullData() {
@@ -246,10 +260,9 @@ const STHouseBoxCfg* THouseData::GetBoxCfg(std::int32_t nBoxID) {
 }
 
 void THouseData::AckTHouseOpe_Dig(const Msg_S_C_AckTHouseOpe& msg) {
-    THouseScreensHost& screens = Screens();
     if (msg.nRet != 0) {
         ShowFailTip(msg);
-        screens.DigAnsweredWithoutBoxes();
+        DigAnsweredWithoutBoxes();
         return;
     }
     std::vector<std::pair<std::int32_t, std::int32_t>> boxes;
@@ -264,18 +277,17 @@ void THouseData::AckTHouseOpe_Dig(const Msg_S_C_AckTHouseOpe& msg) {
         }
     }
     if (boxes.empty()) {
-        screens.DigAnsweredWithoutBoxes();
+        DigAnsweredWithoutBoxes();
         return;
     }
-    if (!screens.IsCloseTHouseSound()) GameLogicManager::GetInstance().PlaySound(kDigSound, nullptr, false, 1.0f);
-    screens.UpdateBoxModel(boxes);
+    if (!IsCloseTHouseSound()) GameLogicManager::GetInstance().PlaySound(kDigSound, nullptr, false, 1.0f);
+    if (MainTreasureLogic* dig = Dig()) dig->UpdateBoxModel(boxes);
 }
 
 void THouseData::AckTHouseOpe_OpenBox(const Msg_S_C_AckTHouseOpe& msg) {
     if (msg.nRet == 0) return;
     ShowFailTip(msg);
-    THouseScreensHost& screens = Screens();
-    if (screens.IsBoxScreenShown()) screens.CloseResult();
+    if (TreasureBoxLogic* box = TreasureBoxLogic::GetInstance(); box != nullptr && box->IsShow()) box->CloseResult();
 }
 
 void THouseData::AckTHouseOpe_ExChangeBox(const Msg_S_C_AckTHouseOpe& msg) {

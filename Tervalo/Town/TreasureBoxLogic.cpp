@@ -389,7 +389,18 @@ const std::vector<stage::NodeRef>* TreasureBoxLogic::ColumnCells(std::int32_t nI
 
 ScollItemMove* TreasureBoxLogic::Reel(std::int32_t nIndex) const {
     stage::SceneNode* column = GetGridByIndex(nIndex);
-    return column != nullptr ? column->GetComponent<ScollItemMove>() : nullptr;
+    if (column == nullptr) return nullptr;
+    if (nIndex < 0 || nIndex >= kColumns) return column->GetComponent<ScollItemMove>();
+    // Components join a node at its end with a new creation index, and leave
+    // it at a removal: the same count and the same last one mean the same
+    // components, so the same answer.
+    const auto& components = column->Components();
+    const std::uint64_t last = components.empty() ? 0 : components.back()->CreationIndex();
+    KeptReel& kept = m_reels[static_cast<std::size_t>(nIndex)];
+    if (kept.column != column->CreationIndex() || kept.components != components.size() || kept.last != last) {
+        kept = {column->CreationIndex(), components.size(), last, column->GetComponent<ScollItemMove>()};
+    }
+    return kept.reel;
 }
 
 namespace {
@@ -421,7 +432,9 @@ W* ColumnWidget(const TreasureBoxUI* v, std::int32_t nIndex, const ColumnGetter<
 }  // namespace
 
 stage::SceneNode* TreasureBoxLogic::GetGridByIndex(std::int32_t nIndex) const {
-    return ColumnWidget(m_TreasureBoxUI.Get(), nIndex, kColumnGrids);
+    // The reference only ever holds the screen's view: no type check needed
+    // on this look-up of every frame.
+    return ColumnWidget(static_cast<TreasureBoxUI*>(m_TreasureBoxUI.GetBase()), nIndex, kColumnGrids);
 }
 
 stage::ScrollArea* TreasureBoxLogic::GetScrollViewByIndex(std::int32_t nIndex) const {

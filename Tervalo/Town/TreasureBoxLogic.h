@@ -13,6 +13,7 @@
 // a box's rows counts its boxes toward the dig items but adds no item, and
 // the repaint clamps it to the rows; the totals are 64-bit.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -110,4 +111,15 @@ private:
     std::int32_t m_nCurPlayindex = 0;
     float m_fDelayResultTime = 0.0f;
     float m_fDelayResultMaxTime = 2.5f;
+    // The reel found on each column (or none), with the column's creation
+    // index, its count of components and the creation index of its last:
+    // any component added or removed changes one of them, and the hidden
+    // screen asks for the reels every frame.
+    struct KeptReel {
+        std::uint64_t column = 0;
+        std::size_t components = 0;
+        std::uint64_t last = 0;
+        ScollItemMove* reel = nullptr;
+    };
+    mutable std::array<KeptReel, kColumns> m_reels;
 };

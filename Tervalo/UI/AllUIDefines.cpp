@@ -55,6 +55,10 @@ bool AllUIDefines::ChangeTo(eAllUIs from, eAllUIs to) {
     return true;
 }
 
+void AllUIDefines::SetUIVisable(eAllUIs uiType, bool bVisible) {
+    if (Logic* logic = GetLogic(uiType)) logic->SetVisible(bVisible);
+}
+
 void AllUIDefines::CloseAllUI() {
     for (const auto& logic : m_logics) logic->SetVisible(false);
 }

@@ -35,6 +35,8 @@ public:
     // Hides the source and shows the target; false, changing nothing, when
     // either has no controller.
     bool ChangeTo(eAllUIs from, eAllUIs to);
+    // Shows or hides the controller of a number; nothing without one.
+    void SetUIVisable(eAllUIs uiType, bool bVisible);
     void CloseAllUI();
     // Every controller's UpdateUI, shown or not, in registration order (the
     // controllers whose class keeps the base's empty one are skipped).
@@ -43,7 +45,14 @@ public:
     std::size_t NameCount() const { return m_dic.Count(); }
     std::size_t LogicCount() const { return m_dicLogics.Count(); }
 
+    // The game's registry, which the logic hub makes, owns and sets here;
+    // null before it is made and once it is gone. The screens change to
+    // each other through it.
+    static AllUIDefines* Current() { return s_current; }
+    static void SetCurrent(AllUIDefines* registry) { s_current = registry; }
+
 private:
+    static inline AllUIDefines* s_current = nullptr;
     DictionaryView<eAllUIs, std::string> m_dic;
     DictionaryView<eAllUIs, Logic*> m_dicLogics;
     // The controllers themselves, in registration order.

@@ -5,6 +5,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/UI/LogicView.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-bool InPlayingState(GameMain::eGameState state) {
-    return state == GameMain::eGame || state == GameMain::eProbe || state == GameMain::eTreasureHouse ||
-           state == GameMain::ePetProbe;
+bool InPlayingState(GameState::eGameState state) {
+    return state == GameState::eGame || state == GameState::eProbe || state == GameState::eTreasureHouse ||
+           state == GameState::ePetProbe;
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void BullLogic::SetBull(const std::string& strText) {
 }
 
 void BullLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
-    if (GameMain::Host().HasMainRole() && InPlayingState(GameMain::GetInstance().GetGameState())) ShowBull();
+    if (GameMain::Host().HasMainRole() && InPlayingState(GameState::GetInstance().GetGameState())) ShowBull();
 }
 
 void BullLogic::ShowBull() {

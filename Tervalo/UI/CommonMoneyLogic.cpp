@@ -8,11 +8,22 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "Tervalo/UI/UIUpdateHost.h"
 #include "TervaloUtil/Tables/CWorldMapCfgPair.h"
+#include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
+
+// Below 100,000 the number, else the whole ten-thousands followed by the
+// string table's ten-thousand text; in whole numbers, so a large amount
+// never rounds up to the next ten-thousand.
+std::string AbbrNumber(std::int32_t nNumber) {
+    constexpr std::int32_t kTenThousand = 10000;
+    if (nNumber < 10 * kTenThousand) return std::to_string(nNumber);
+    const auto& table = CStringTable::Instance();
+    return std::to_string(nNumber / kTenThousand) + (table ? table->GetString(eEnumType_TenThousand) : std::string());
+}
 
 void SetText(stage::TextLabel* label, std::string text) {
     if (label) label->SetText(std::move(text));
@@ -81,12 +92,12 @@ void CommonMoneyLogic::CheckPos() {
 }
 
 void CommonMoneyLogic::Refresh() {
-    UIUpdateHost& host = UIUpdate::Host();
     CommonMoneyUI* ui = GetCommonMoneyUI();
-    if (!host.HasMainRole() || !ui) return;
-    UpdateMoney(host.GetMoney(), host.GetSliver());
-    SetText(ui->GetLabel_TPObject(), std::to_string(host.GetTP()));
-    SetText(ui->GetLabel_SecretObject(), std::to_string(host.GetSecretMoney()));
+    if (!UIUpdate::HasMainRole() || !ui) return;
+    const UIUpdateSources::Money money = UIUpdate::MainRoleMoney();
+    UpdateMoney(money.money, money.sliver);
+    SetText(ui->GetLabel_TPObject(), std::to_string(money.tp));
+    SetText(ui->GetLabel_SecretObject(), std::to_string(money.secretMoney));
     // Nothing here shows the button again should recharge open later.
     if (stage::SceneNode* diamond = NodeOf(ui->GetButton_DiamondObject()); diamond && !LogicCommon::IsOpenRc())
         diamond->SetActive(false);
@@ -95,9 +106,8 @@ void CommonMoneyLogic::Refresh() {
 void CommonMoneyLogic::UpdateMoney(std::int32_t nMoney, std::int32_t nSliver) {
     CommonMoneyUI* ui = GetCommonMoneyUI();
     if (!ui) return;
-    UIUpdateHost& host = UIUpdate::Host();
-    SetText(ui->GetLabel_GoldObject(), host.GetAbbrNumber(nMoney));
-    SetText(ui->GetLabel_DiamondObject(), host.GetAbbrNumber(nSliver));
+    SetText(ui->GetLabel_GoldObject(), AbbrNumber(nMoney));
+    SetText(ui->GetLabel_DiamondObject(), AbbrNumber(nSliver));
 }
 
 void CommonMoneyLogic::ShowIfRecharge(eAllUIs target) {
@@ -108,17 +118,17 @@ void CommonMoneyLogic::ShowIfRecharge(eAllUIs target) {
 // Every door to the recharge screen and the shop asks the minors' check
 // first, this one too.
 void CommonMoneyLogic::Button_GoldOnButtonClick(stage::SceneNode*) {
-    if (UIUpdate::Host().CheckYoung()) return;
+    if (UIUpdate::CheckYoung()) return;
     ShowIfRecharge(eUI_VPRc);
 }
 
 void CommonMoneyLogic::Button_DiamondOnButtonClick(stage::SceneNode*) {
-    if (UIUpdate::Host().CheckYoung()) return;
+    if (UIUpdate::CheckYoung()) return;
     ShowIfRecharge(eUI_VPRc);
 }
 
 void CommonMoneyLogic::Button_TPOnButtonClick(stage::SceneNode*) {
-    if (UIUpdate::Host().CheckYoung()) return;
+    if (UIUpdate::CheckYoung()) return;
     ShowIfRecharge(eUI_Shop);
 }
 

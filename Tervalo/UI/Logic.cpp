@@ -5,7 +5,7 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/PlayAnimationTrigger.h"
 #include "Stage/ui/WidgetAnimation.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/LogicHost.h"

@@ -11,7 +11,6 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonCell.h"
-#include "Tervalo/UI/UICommonHost.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -49,7 +48,7 @@ void NeedMaterialItemCtrl::UpdateData(std::int32_t nItemID, std::int32_t nItemCo
         }
     }
     if (m_Label_Count == nullptr) return;
-    const CPack* bag = UICommon::Host().GetBag();
+    const CPack* bag = UICommon::MainRoleBag();
     const std::int32_t owned = bag ? bag->GetItemCount(static_cast<std::uint16_t>(nItemID), false) : 0;
     const std::string format = LogicCommon::TableString(owned >= nItemCount ? eEnumType_FullBagItemCount : eEnumType_NotBagItemCount);
     std::string text;

@@ -7,12 +7,11 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Stage/ui/Markup.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/UI/UICommonCell.h"
-#include "Tervalo/UI/UICommonHost.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "TervaloUtil/Tables/CItemTable.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Core/ResetRegistry.h"
 
@@ -26,10 +25,9 @@ constexpr FrameRule kIconNameFrame{2, false, false};
 // The held amount against the need, coloured short or met, while the main
 // role has a bag; 0 and the colour as it was without one.
 std::int32_t HeldCount(const CItemPair& row, std::int32_t nCount, stage::TextLabel& label) {
-    UICommonHost& host = UICommon::Host();
-    const CPack* bag = host.GetBag();
+    const CPack* bag = UICommon::MainRoleBag();
     if (bag == nullptr) return 0;
-    const std::int32_t held = row.IsHuoBi() ? host.GetMaterial(row.m_nID) : bag->GetItemCount(row.m_nID, false);
+    const std::int32_t held = row.IsHuoBi() ? UICommon::MainRoleMaterial(row.m_nID) : bag->GetItemCount(row.m_nID, false);
     label.SetColour(ConfigColour(held < nCount ? CC_NotMeet_Color : CC_CHATCHN_HYPER_QUALITY_2));
     return held;
 }
@@ -76,9 +74,25 @@ void LogMissingItem(std::int32_t nItemID) { DebugCustom::LogError("error itemid 
 
 }  // namespace
 
-void UICommon::SetHost(std::shared_ptr<UICommonHost> host) { HostSlot<UICommonHost>::Set(std::move(host)); }
+// The rows are filled at start-up; a test's reset empties them with the
+// game's other holders.
+[[maybe_unused]] static const bool kUICommonSourcesStandingReset =
+    ResetRegistry::Standing(+[] { UICommon::Sources() = UICommonSources{}; });
 
-UICommonHost& UICommon::Host(const char* at) { return HostSlot<UICommonHost>::Get(at); }
+const CPack* UICommon::MainRoleBag() {
+    const UICommonSources& sources = Sources();
+    return sources.bag ? sources.bag() : nullptr;
+}
+
+std::int32_t UICommon::MainRoleMaterial(std::int32_t nItemID) {
+    const UICommonSources& sources = Sources();
+    return sources.material ? sources.material(nItemID) : 0;
+}
+
+const CCustomSkill* UICommon::CustomSkill(std::int64_t lOnlyID) {
+    const UICommonSources& sources = Sources();
+    return sources.customSkill ? sources.customSkill(lOnlyID) : nullptr;
+}
 
 void UICommon::SetItemBaseIcon(stage::SceneNode* obj, std::uint16_t ustItemID, std::int32_t nQuality,
                                std::int32_t nCount, bool bIsEffectEnable, bool bShowGray, bool bShowBagCount,
@@ -97,7 +111,7 @@ void UICommon::SetItemBaseIcon(stage::SceneNode* obj, std::uint16_t ustItemID, s
     SetSuiPianIcon(*obj, *row, bShowGray);
     SetItemCount(*obj, *row, nCount, bShowBagCount, bIsShowCount, bShowMinusNumber, bShowPlusSymbol);
     const bool bName = IsExclusiveEquip(*row) || bShowItemName;
-    SetColorName(*obj, bName, bName ? Host().GetItemColorName(ustItemID, bShowGray ? 0 : nQuality) : std::string());
+    SetColorName(*obj, bName, bName ? LogicCommon::GetItemColorName(ustItemID, bShowGray ? 0 : nQuality) : std::string());
     SetEffect(*obj, bIsEffectEnable);
     Hide(*obj, s_strLock);
 }
@@ -168,7 +182,7 @@ void UICommon::SetItemBaseIcon(stage::SceneNode* obj, std::uint16_t ustItemID, c
 void UICommon::SetItemBaseIcon_Custom(stage::SceneNode* obj, std::int64_t lOnlyID, std::int32_t nDefItemID,
                                       bool bIsEffectEnable, bool bShowItemName, bool bShowGray) {
     if (!Live(obj)) return;
-    const CCustomSkill* skill = Host().GetCustomSkill(lOnlyID);
+    const CCustomSkill* skill = CustomSkill(lOnlyID);
     if (skill == nullptr) return;
     s_records.s_pItemCom = ItemRow(nDefItemID);
     const auto row = s_records.s_pItemCom;
@@ -183,7 +197,7 @@ void UICommon::SetItemBaseIcon_Custom(stage::SceneNode* obj, std::int64_t lOnlyI
     const bool bName = IsExclusiveEquip(*row) || bShowItemName;
     // The player's own name shows literally: its brackets are no markup.
     SetColorName(*obj, bName,
-                 bName ? Host().GetItemColorName(stage::Markup::Escape(skill->strSkillName.Value()), skill->nQuality) : "");
+                 bName ? LogicCommon::GetItemColorName(stage::Markup::Escape(skill->strSkillName.Value()), skill->nQuality) : "");
     SetEffect(*obj, bIsEffectEnable);
     Hide(*obj, s_strLock);
 }

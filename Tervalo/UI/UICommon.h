@@ -7,6 +7,7 @@
 // as shared rows, so a table reload never leaves them dangling.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,11 +17,12 @@
 
 class CCartShopPair;
 class CCharItem;
+class CCustomSkill;
 class CItemPair;
 class CSecretShopPair;
 class CShopPair;
+class CPack;
 class CTournShopPair;
-class UICommonHost;
 
 namespace stage {
 class GridLayout;
@@ -41,6 +43,16 @@ enum eButtonColorType : std::int32_t {
 enum eGridShowPosType : std::int32_t {
     ePosType_Width = 0,
     ePosType_Height = 1,
+};
+
+// What the cell reads of the parts above the interface, each row filled by
+// its owner at start-up: the main role's bag and its amount of a money kind,
+// and the player's custom skill of an id. An empty row reads as no bag, no
+// money and no such skill.
+struct UICommonSources {
+    std::function<const CPack*()> bag;
+    std::function<std::int32_t(std::int32_t nItemID)> material;
+    std::function<const CCustomSkill*(std::int64_t lOnlyID)> customSkill;
 };
 
 struct UICommonRecords {
@@ -67,9 +79,14 @@ public:
     static inline UICommonRecords s_records;
     // Tests only: empty records.
     static void ResetStatics() { s_records = UICommonRecords{}; }
-    // Null restores the base host.
-    static void SetHost(std::shared_ptr<UICommonHost> host);
-    static UICommonHost& Host(const char* at = __builtin_FUNCTION());
+    static UICommonSources& Sources() {
+        static UICommonSources sources;
+        return sources;
+    }
+    // The rows' answers, or none while a row is empty.
+    static const CPack* MainRoleBag();
+    static std::int32_t MainRoleMaterial(std::int32_t nItemID);
+    static const CCustomSkill* CustomSkill(std::int64_t lOnlyID);
 
     // Item form.
     static void SetItemBaseIcon(stage::SceneNode* obj, std::uint16_t ustItemID, std::int32_t nQuality,

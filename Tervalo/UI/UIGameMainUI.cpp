@@ -12,7 +12,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Utilites/Logging/DebugCustom.h"
 

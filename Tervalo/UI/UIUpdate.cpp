@@ -6,8 +6,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
-#include "Tervalo/UI/UIUpdateHost.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Time/CServerTime.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -97,9 +95,25 @@ UIUpdate& UIUpdate::Instance() {
 
 void UIUpdate::ResetInstance() { InstanceSlot().reset(); }
 
-void UIUpdate::SetHost(std::shared_ptr<UIUpdateHost> host) { HostSlot<UIUpdateHost>::Set(std::move(host)); }
+// The rows are filled at start-up; a test's reset empties them with the
+// game's other holders.
+[[maybe_unused]] static const bool kUIUpdateSourcesStandingReset =
+    ResetRegistry::Standing(+[] { UIUpdate::Sources() = UIUpdateSources{}; });
 
-UIUpdateHost& UIUpdate::Host(const char* at) { return HostSlot<UIUpdateHost>::Get(at); }
+bool UIUpdate::HasMainRole() {
+    const UIUpdateSources& sources = Sources();
+    return sources.hasMainRole && sources.hasMainRole();
+}
+
+UIUpdateSources::Money UIUpdate::MainRoleMoney() {
+    const UIUpdateSources& sources = Sources();
+    return HasMainRole() && sources.money ? sources.money() : UIUpdateSources::Money{};
+}
+
+bool UIUpdate::CheckYoung() {
+    const UIUpdateSources& sources = Sources();
+    return sources.checkYoung && sources.checkYoung();
+}
 
 bool UIUpdate::SetRedrawCall(std::size_t row, UIUpdateRow::Call call) { return SetCall(m_redraw, row, std::move(call)); }
 bool UIUpdate::SetAlertCall(std::size_t row, UIUpdateRow::Call call) { return SetCall(m_alert, row, std::move(call)); }
@@ -141,7 +155,7 @@ void UIUpdate::CheckUpdateUI() {
 }
 
 void UIUpdate::CheckAllAlert() {
-    if (!Host().HasMainRole()) return;
+    if (!HasMainRole()) return;
     if (!m_bNowUpdateAlert) {
         const bool wrapped = m_nCheckIndex == kAlertRows - 1;
         m_nCheckIndex = wrapped ? 0 : m_nCheckIndex + 1;
@@ -160,19 +174,20 @@ void UIUpdate::RefeashUI(bool bInitTime) {
 }
 
 void UIUpdate::RefreshEarnings() {
-    UIUpdateHost& host = Host();
-    if (Logic* detail = Logic::Host().FindLogicModule(eUI_HeroDetail)) host.UpdateEarnings(*detail);
-    if (host.HasHeroMgr()) host.HeroMgrUpDateTime();
+    const UIUpdateSources& sources = Sources();
+    if (Logic* detail = Logic::Host().FindLogicModule(eUI_HeroDetail); detail && sources.updateEarnings)
+        sources.updateEarnings(*detail);
+    if (sources.heroClock) sources.heroClock();
 }
 
 void UIUpdate::CheckSave() {
-    UIUpdateHost& host = Host();
-    if (!host.HasMainRole() || host.IsFirstGame()) return;
+    const UIUpdateSources& sources = Sources();
+    if (!HasMainRole() || (sources.isFirstGame && sources.isFirstGame())) return;
     if (m_bNowSave || Now() - m_lLastSaveTime >= kSaveIntervalMs) Save();
 }
 
 void UIUpdate::ExitSave() {
-    if (!Host().HasMainRole()) return;
+    if (!HasMainRole()) return;
     GameLogicManager::GetInstance().ExitGameAutoSave(true);
     Save();
 }
@@ -180,12 +195,13 @@ void UIUpdate::ExitSave() {
 // The outcome belongs to the save file's writer: a failed save is retried a
 // minute later, not sooner.
 void UIUpdate::Save() {
-    Host().SaveDataFile();
+    if (const UIUpdateSources& sources = Sources(); sources.saveDataFile) sources.saveDataFile();
     m_lLastSaveTime = Now();
     m_bNowSave = false;
 }
 
 void UIUpdate::CheckButtonUp() {
     Logic* liveSkill = Logic::Host().FindLogicModule(eUI_LiveSkill);
-    if (liveSkill != nullptr && liveSkill->IsShow()) Host().ClearSelGrow(*liveSkill);
+    const UIUpdateSources& sources = Sources();
+    if (liveSkill != nullptr && liveSkill->IsShow() && sources.clearSelGrow) sources.clearSelGrow(*liveSkill);
 }

@@ -12,11 +12,38 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "Tervalo/UI/UIUpdateRow.h"
 
-class UIUpdateHost;
+class Logic;
+
+// What the updater and the money bar read of the parts above the interface,
+// each row filled by its owner at start-up. An empty row reads as no main
+// role (no money, nothing to save), no minor, and nothing to refresh.
+struct UIUpdateSources {
+    struct Money {
+        std::int32_t money = 0;
+        std::int32_t sliver = 0;
+        std::int32_t tp = 0;
+        std::int32_t secretMoney = 0;
+    };
+    // The main role: whether there is one, its first-game mark, its save
+    // file (the outcome belongs to the file's writer) and its money.
+    std::function<bool()> hasMainRole;
+    std::function<bool()> isFirstGame;
+    std::function<void()> saveDataFile;
+    std::function<Money()> money;
+    // The minors' check: true (after its warning box) for a minor.
+    std::function<bool()> checkYoung;
+    // Every second: the hero detail screen's cover watch, and the hero
+    // manager's sect re-join cool-down clock.
+    std::function<void(Logic& heroDetail)> updateEarnings;
+    std::function<void()> heroClock;
+    // The shown life-skill screen ends a swipe on a release over the UI.
+    std::function<void(Logic& liveSkill)> clearSelGrow;
+};
 
 class UIUpdate {
 public:
@@ -33,9 +60,14 @@ public:
     static UIUpdate& Instance();
     static void ResetInstance();  // tests only
 
-    // The other parts of the game it calls; null installs the base.
-    static void SetHost(std::shared_ptr<UIUpdateHost> host);
-    static UIUpdateHost& Host(const char* at = __builtin_FUNCTION());
+    static UIUpdateSources& Sources() {
+        static UIUpdateSources sources;
+        return sources;
+    }
+    // The rows' answers: false, and no money, while a row is empty.
+    static bool HasMainRole();
+    static UIUpdateSources::Money MainRoleMoney();
+    static bool CheckYoung();
 
     // Rows are numbered from 1; a number outside the table is refused
     // (false). An empty call removes the row's call.

@@ -19,7 +19,7 @@
 #include "Stage/ui/SpriteAtlas.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/EventNotify.h"

@@ -24,9 +24,10 @@
 #include "Stage/ui/SpriteAtlas.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TextureImage.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
@@ -62,7 +63,7 @@ void SetLocalPosition(stage::SceneNode* node, const stage::Vector3& p) {
     if (node) node->GetPlacement().SetLocalPosition(p);
 }
 
-std::int32_t CurMapID() { return GameLogicManager::GetInstance().CurMapID(); }
+std::int32_t CurMapID() { return GameState::GetInstance().CurMapID(); }
 
 bool IsFirstGame(CMainRole& role) {
     const BaseDataInfo* base = role.GetCharInfo().m_baseinfo;
@@ -174,19 +175,19 @@ bool BigMinimapLogic::IsShowBigMap() const {
 void BigMinimapLogic::SetMinimapScale(bool bBig) {
     BigMinimapUI* ui = GetUI();
     if (!ui) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     SetActive(NodeOf(ui->GetButton_SoundTHouseObject()), !bBig && role && role->IsInTHouseMap());
     SetActive(NodeOf(ui->GetLabel_MapNameObject()), !bBig);
     SetActive(NodeOf(ui->GetSprite_MapBgObject()), bBig);
     m_bCanAdjuMainRolePos = true;
     if (role && !IsFirstGame(*role)) {
-        const GameMain::eGameState state = GameMain::GetInstance().GetGameState();
-        if (state == GameMain::eProbe) {
+        const GameState::eGameState state = GameState::GetInstance().GetGameState();
+        if (state == GameState::eProbe) {
             MainProbeLogic* probe = MainProbeLogic::GetInstance();
             if (probe && probe->IsShow() == bBig) probe->SetVisible(!bBig);
         }
         if (CommonMoneyLogic* money = CommonMoneyLogic::GetInstance())
-            money->SetVisible(!bBig && state != GameMain::eTreasureHouse);
+            money->SetVisible(!bBig && state != GameState::eTreasureHouse);
     }
     stage::ImageSprite* picture = ui->GetSprite_BigMinimapObject();
     if (!picture) return;
@@ -282,7 +283,7 @@ void BigMinimapLogic::InitWeightInfo() {
         if (stage::SceneNode* node = marker.Get()) stage::World::GetInstance().DestroyImmediate(node);
     }
     m_mapMapPointWeight.clear();
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
         const std::uint64_t uid = role->GetUid();
         CMapPointElement player(static_cast<std::int64_t>(uid), 0, std::to_string(uid), false, 0, 0);
         const stage::Vector3 pos = role->GetPos();
@@ -290,7 +291,7 @@ void BigMinimapLogic::InitWeightInfo() {
         AddElement(std::move(player));
     }
     const std::int32_t nMapID = CurMapID();
-    if (GameMain::IsAutoGenMap(nMapID)) {
+    if (GameState::IsAutoGenMap(nMapID)) {
         if (const auto& points = GameLogicManager::GetInstance().SceneItemPoints()) {
             for (const auto& [key, point] : *points) {
                 CMapPointElement e(key, static_cast<std::int32_t>(point.m_type), std::to_string(point.m_iID), false,
@@ -364,7 +365,7 @@ void BigMinimapLogic::AdJustMainRolePos() {
     stage::ScrollArea* scroll = ui->GetScrollView_BigMinimapObject();
     stage::ClipPanel* panel = scroll ? scroll->Panel() : nullptr;
     stage::ImageSprite* picture = ui->GetSprite_BigMinimapObject();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!panel || !picture || !role) return;
     const float s = picture->Node()->GetPlacement().LocalScale().x;
     auto it = m_mapElement.find(static_cast<std::int64_t>(role->GetUid()));
@@ -519,7 +520,7 @@ void BigMinimapLogic::ChangeMask(const std::shared_ptr<stage::Texture>& texture)
     BigMinimapUI* ui = GetUI();
     stage::SceneNode* mask = ui ? ui->GetTexture_MaskObject() : nullptr;
     if (!mask) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     mask->SetActive(!(role && (role->IsInTHouseMap() || role->IsPetMap())));
     if (auto* image = mask->GetComponent<stage::TextureImage>())
         image->SetTexture(texture ? texture->Name() : std::string());

@@ -3,8 +3,8 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PositionTween.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -21,7 +21,7 @@ void BoomBirthTipsLogic::InitData() {
 }
 
 void BoomBirthTipsLogic::UpdateUI(float, float) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || !role->m_bBoomStopMove) return;
     role->m_bBoomStopMove = false;
     SetVisible(true);

@@ -11,7 +11,7 @@
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
-#include "Tervalo/World/CartHost.h"
+#include "Tervalo/World/CartLogic.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CCartPair.h"
 #include "TervaloUtil/Tables/CCartRewardScaleInfo.h"
@@ -215,7 +215,7 @@ void CartData::SetCartSpeed(std::int32_t nSpeedCount) {
         if (first.sDataBase && first.sDataBase->m_nDBID == m_sMyCartData.sDataBase->m_nDBID)
             first.sDataBase->m_nAddSpeedCnt = nSpeedCount;
     }
-    CartHostSlot::Get().StartPlayAddSpeedAnim();
+    if (CartLogic* screen = CartLogic::GetInstance()) screen->StartPlayAddSpeedAnim();
 }
 
 void CartData::SetCartReward(const SCartHistory& sHistory, std::int32_t nAddMoney) {

@@ -67,6 +67,12 @@ public:
     std::int64_t CartTargetDBID() const { return m_lTargetCartDBID; }
     void SetCartTargetDBID(std::int64_t lDBID) { m_lTargetCartDBID = lDBID; }
     void ClearCartFightData() { m_lTargetCartDBID = 0; }
+    // A robbery left, won or lost: the cart screen reopens in town and the
+    // target is forgotten.
+    void ForgetCartFight() {
+        IsNeedShowCart(true);
+        ClearCartFightData();
+    }
 
     void AddCartTips(const std::string& strTips) { m_lstCartTips.push_back(strTips); }
     const std::vector<std::string>& GetCartShowTips() const { return m_lstCartTips; }

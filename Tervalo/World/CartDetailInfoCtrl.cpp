@@ -11,8 +11,8 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
+#include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/tEntity_Class.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/World/CartScreenRules.h"
 #include "Tervalo/World/GameCartPhotoMgr.h"
@@ -96,7 +96,7 @@ void CartDetailInfoCtrl::RefreshModel(const SCartDataServer& data, std::int32_t 
     const std::int32_t nQuality = data.sDataBase ? data.sDataBase->m_nCartID : 0;
     GameCartPhotoMgr& photos = GameCartPhotoMgr::GetInstance();
     const auto newPhoto = [&] {
-        const std::uint64_t uId = GameLogicManager::GetInstance().CreateOnlyID(tEntity_Class_Truck, false, 0);
+        const std::uint64_t uId = CTervaloCommon::CreateOnlyID(tEntity_Class_Truck, false, 0);
         return photos.CreatePhoto(nQuality, anchor, m_Sprite_Effect.Get(), uId, 1.0f);
     };
     if (!m_pCartModel) {

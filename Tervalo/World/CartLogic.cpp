@@ -12,13 +12,12 @@
 #include "Stage/ui/PositionTween.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Network/CartNet.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/Records/SCartDataServer.h"
@@ -29,6 +28,7 @@
 #include "Tervalo/World/CartDetailInfoCtrl.h"
 #include "Tervalo/World/CartHistoryLogic.h"
 #include "Tervalo/World/CartInfoCtrl.h"
+#include "Tervalo/World/CartNet.h"
 #include "Tervalo/World/CartScreenRules.h"
 #include "Tervalo/World/HeroViewShowLogic.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
@@ -196,7 +196,7 @@ void CartLogic::RefreshBaseDetail() {
     if (v == nullptr) return;
     const CommonXML& xml = CommonXML::Instance();
     GameTaskCountMgr& counts = GameTaskCountMgr::GetInstance();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CartData& data = CartData::GetInstance();
     const SCartDataServer& mine = data.GetMyCartData();
     const bool bHasCart = cs::HasMyCart();

@@ -13,9 +13,9 @@
 #include "Stage/ui/ScreenAnchor.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameData.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
@@ -194,13 +194,13 @@ void GameMainLogic::SetVisible(bool b) {
     UIUpdate::Instance().NowUpdateAlert(true);
     stage::SceneNode* gameUI = GameData::GetInstance().GetGameMainUI();
     if (gameUI && !gameUI->ActiveInHierarchy()) m_bNeedRef = true;
-    GameMain::GetInstance().IsCheckGuide(true);
+    GameState::GetInstance().IsCheckGuide(true);
     CheckPos();
 }
 
 void GameMainLogic::CheckGuideOnShow() {
     GameMainLogicHost& host = Host();
-    if (GameMain::GetInstance().IsCheckGuide() && m_bInitBuild && !host.IsGuiding() && !IsWineHouseMap())
+    if (GameState::GetInstance().IsCheckGuide() && m_bInitBuild && !host.IsGuiding() && !IsWineHouseMap())
         host.CheckGuide(1);
 }
 
@@ -209,7 +209,7 @@ void GameMainLogic::SetGameMainVisable(bool b) {
     if (!ui) return;
     if (b && m_CallbackCallbackUIVisible) m_CallbackCallbackUIVisible();
     SetActive(ui->GetPanel_GameMainObject(), b);
-    if (GameMain::GetInstance().GetGameState() != GameMain::eGame) return;
+    if (GameState::GetInstance().GetGameState() != GameState::eGame) return;
     if (CommonMoneyLogic* money = CommonMoneyLogic::GetInstance())
         money->SetVisible(b || CommonMoneyLogic::IsShowLeft());
     if (m_bIsReqMyCart) {
@@ -255,7 +255,7 @@ void GameMainLogic::ShowQuestInfo(bool b) {
 }
 
 void GameMainLogic::Refresh() {
-    if (!GameMain::MainPlayer()) return;
+    if (!GamePlayerMgr::GetInstance().GetMaster()) return;
     RefreshMainHero();
     RefreshQuest(true);
     RefreshBuffer();

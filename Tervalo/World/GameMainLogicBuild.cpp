@@ -14,9 +14,10 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/PushButton.h"
-#include "Tervalo/GameFlow/GameData.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/LogicHost.h"
@@ -47,7 +48,7 @@ constexpr std::int32_t kEquipQiangHua = 1;
 constexpr std::int32_t kTenConShowSkill = 1;
 const stage::Vector3 kFlyBoxHidden{0.0f, -100.0f, 0.0f};
 
-std::int32_t CurMap() { return GameLogicManager::GetInstance().CurMapID(); }
+std::int32_t CurMap() { return GameState::GetInstance().CurMapID(); }
 
 std::shared_ptr<const CBuildPair> BuildRow(std::int32_t n) {
     const auto& builds = CBuildTable::Instance();
@@ -102,7 +103,7 @@ void GameMainLogic::AddFlyName(FlyColliderCtrl& volume) {
 }
 
 void GameMainLogic::AddBuildName(BuildColliderCtrl& volume) {
-    if (GameMain::GetInstance().GetGameState() != GameMain::eGame || !IsShow()) return;
+    if (GameState::GetInstance().GetGameState() != GameState::eGame || !IsShow()) return;
     stage::SceneNode* gameUI = GameData::GetInstance().GetGameMainUI();
     if (!gameUI || !gameUI->ActiveInHierarchy()) return;
     const bool wineHouse = IsWineHouseMap();
@@ -229,7 +230,7 @@ void GameMainLogic::RefreshNpcVisit() {
 
 bool GameMainLogic::IsNeedRefreshBuildBtn() {
     GameMainUI* ui = GetUI();
-    if (!GameMain::MainPlayer() || !ui) return false;
+    if (!GamePlayerMgr::GetInstance().GetMaster() || !ui) return false;
     stage::SceneNode* panel = ui->GetPanel_BuildBtnObject();
     const std::int32_t map = CurMap();
     return panel && panel->ActiveInHierarchy() && map > 0 && map != m_nOldMapID;
@@ -280,7 +281,7 @@ void GameMainLogic::UpdateBuildBtnPos(BuildColliderCtrl& volume) {
 void GameMainLogic::UpdateObjPos(stage::SceneNode*& button, float x, float y, float z) {
     if (!button) return;
     const stage::CameraView* camera = GameData::GetInstance().GetGameMainUICamera();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!camera || !camera->Orthographic() || !role) return;
     stage::Placement& place = button->GetPlacement();
     place.SetWorldPosition(role->WorldToUI({x, y, z}));
@@ -296,7 +297,7 @@ void GameMainLogic::UpdateObjPos(stage::SceneNode*& button, float x, float y, fl
 }
 
 void GameMainLogic::RefreshFlyBoxShow(FlyColliderCtrl* volume) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!volume || !role || role->GetEnterBuildID() >= 1) return;
     const std::int32_t guide = CommonXML::Instance().m_nFlyGuideID;
     const bool done = guide < 1 || Host().IsFinishGuildByID(guide);
@@ -357,7 +358,7 @@ void GameMainLogic::OpeBuildUI(std::int32_t nBuildID) {
     if (nBuildID < 1) return;
     const auto row = BuildRow(nBuildID);
     if (!row) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     GameMainLogicHost& host = Host();
     const CommonXML& xml = CommonXML::Instance();

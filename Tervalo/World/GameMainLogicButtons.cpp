@@ -12,8 +12,10 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ScaleTween.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -75,9 +77,9 @@ void GameMainLogic::Button_HideOnButtonClick(stage::SceneNode*) { ShowQuestInfo(
 void GameMainLogic::Button_ShowOnButtonClick(stage::SceneNode*) { ShowQuestInfo(true); }
 
 void GameMainLogic::Button_ExperienceMeuOnButtonClick(stage::SceneNode*) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || role->IsHeroSearchMap(true)) return;
-    if (GameLogicManager::GetInstance().CurMapID() < 2) {
+    if (GameState::GetInstance().CurMapID() < 2) {
         SwitchTo(eUI_WorldMap);
     } else {
         ShowTip(eEnumType_NoCanExperienceInBuild);
@@ -91,7 +93,7 @@ void GameMainLogic::Button_FightOnButtonClick(stage::SceneNode*) {
         host.OpenFormation();
         return;
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     role->UnLockMap(kComCoreMapID);
     host.SetCurSelWorldMapID(kComCoreMapID);
@@ -127,7 +129,7 @@ void GameMainLogic::Button_PlayerDetailOnButtonClick(stage::SceneNode* obj) {
 }
 
 void GameMainLogic::Button_MailOnButtonClick(stage::SceneNode*) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     if (!role->IsOpenBowl()) return ShowTip(eEnumType_NoOpenFunction);
     if (CheckLevel(CommonXML::Instance().m_nJuBaoPenOpenLv)) Show(eUI_LevelUpSkillQuality);
@@ -152,7 +154,7 @@ void GameMainLogic::Button_ShopOnButtonClick(stage::SceneNode*) {
 }
 
 void GameMainLogic::Button_RcOnButtonClick(stage::SceneNode*) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!CommonDefine::ComCore() && role && role->IsOpenFirstCh() &&
         RoleHost().GetQuestCount(CommonXML::Instance().m_sFirstCh.nQuestID) != -1) {
         SwitchTo(eUI_FirstCh);
@@ -198,21 +200,21 @@ void GameMainLogic::Button_TreasureOnButtonClick(stage::SceneNode*) {
 }
 
 void GameMainLogic::Button_TournamentOnButtonClick(stage::SceneNode*) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     if (!role->IsOpenTourn()) return ShowTip(eEnumType_NoOpenFunction);
     if (CheckLevel(CommonXML::Instance().m_sTournCfg.nLevel)) SwitchTo(eUI_Tournament);
 }
 
 void GameMainLogic::Button_PetOnButtonClick(stage::SceneNode*) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     if (!role->IsOpenPet()) return ShowTip(eEnumType_NoOpenFunction);
     if (CheckLevel(CommonXML::Instance().m_sPetCfg.nOpenPetLv)) SwitchTo(eUI_Pet);
 }
 
 void GameMainLogic::Button_TopOneOnButtonClick(stage::SceneNode*) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || !role->IsOpenTourn()) return;
     const auto& buffs = CAltarBuffTable::Instance();
     const auto row = buffs ? buffs->GetAltarBuffPair(CommonXML::Instance().m_sTournCfg.nTopOneBuffID) : nullptr;
@@ -220,7 +222,7 @@ void GameMainLogic::Button_TopOneOnButtonClick(stage::SceneNode*) {
 }
 
 bool GameMainLogic::IsRoomMap() {
-    const std::int32_t m = GameLogicManager::GetInstance().CurMapID();
+    const std::int32_t m = GameState::GetInstance().CurMapID();
     if (m == 1) m_nRoomMapID = 0;
     const auto& builds = CBuildTable::Instance();
     if (builds && builds->IsFlyToMap(m)) m_nRoomMapID = m;
@@ -231,7 +233,7 @@ bool GameMainLogic::IsLevelGiftOffered() { return Host().GetLevelGiftInfo().nID 
 
 void GameMainLogic::RefreshBtn() {
     GameMainUI* ui = GetUI();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!ui || !role) return;
     GameMainLogicHost& host = Host();
     const bool rc = LogicCommon::IsOpenRc();
@@ -322,7 +324,7 @@ void GameMainLogic::UpdateAdvBtnEnable(bool bEnable) {
 
 void GameMainLogic::ShowCard() {
     GameMainUI* ui = GetUI();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!ui || !role) return;
     stage::SceneNode* v1 = NodeOf(ui->GetButton_V1Object());
     stage::SceneNode* v2 = NodeOf(ui->GetButton_V2Object());
@@ -345,7 +347,7 @@ void GameMainLogic::ShowCard() {
 
 void GameMainLogic::ShowTournTopOne() {
     GameMainUI* ui = GetUI();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!ui || !role) return;
     SetActive(NodeOf(ui->GetButton_TopOneObject()), role->IsOpenTourn());
     SetWhite(ui->GetSprite_TopOneObject(), role->CheckTournTopOneBuff());
@@ -353,7 +355,7 @@ void GameMainLogic::ShowTournTopOne() {
 
 void GameMainLogic::ChangeAlert() {
     GameMainUI* ui = GetUI();
-    if (!ui || !GameMain::MainPlayer()) return;
+    if (!ui || !GamePlayerMgr::GetInstance().GetMaster()) return;
     GameMainLogicHost& host = Host();
     UICommon::ShowAlert(NodeOf(ui->GetButton_TaskObject()), host.IsHaveFinishTask());
     UICommon::ShowAlert(NodeOf(ui->GetButton_AchieveObject()), host.IsHaveFinishAchieve());

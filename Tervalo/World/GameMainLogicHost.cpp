@@ -2,20 +2,19 @@
 
 #include <memory>
 
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/HeroBattleData.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Items/TuJianData.h"
-#include "Tervalo/Network/CartNet.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/CartData.h"
+#include "Tervalo/World/CartNet.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 
 bool GameMainLogicHost::ChangeTo(eAllUIs from, eAllUIs to) {
-    AllUIDefines* registry = GameLogicManager::GetInstance().UILogic();
+    AllUIDefines* registry = AllUIDefines::Current();
     return registry != nullptr && registry->ChangeTo(from, to);
 }
 

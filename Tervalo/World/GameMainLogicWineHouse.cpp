@@ -9,9 +9,10 @@
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CNpcVisitData.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr float kNpcAngle = 180.0f;
 constexpr float kPetNpcShiftX = -2.0f;
 
-std::int32_t CurMap() { return GameLogicManager::GetInstance().CurMapID(); }
+std::int32_t CurMap() { return GameState::GetInstance().CurMapID(); }
 
 std::shared_ptr<const CBuildPair> BuildRow(std::int32_t n) {
     const auto& builds = CBuildTable::Instance();
@@ -209,7 +210,7 @@ void GameMainLogic::RefreshNpcVisitModel() {
 }
 
 void GameMainLogic::RefreshVisitItemModel() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && role->GetNpcVisitData() == nullptr) return;
     static const VisitModelRule rule{eBuild_BuildType::eBuildType_VisitItem, &GameMainLogic::m_lCurVisitItemOnlyID,
                                      [](const CMainRole& r) { return r.IsCanShowVisitItem(); }, &VisitItemNpc, 0.0f,
@@ -231,7 +232,7 @@ void GameMainLogic::RefreshPetNpcModel() {
 }
 
 void GameMainLogic::RefreshVisitModel(const VisitModelRule& rule) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     std::uint64_t& id = this->*rule.onlyID;
     WorldCreatureHost& npcs = Npcs();

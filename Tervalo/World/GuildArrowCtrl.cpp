@@ -7,8 +7,8 @@
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/ReferenceVisitor.h"
 #include "Stage/scene/SceneNode.h"
-#include "Tervalo/GameFlow/GameData.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/MainRole/CMainRole.h"
 
 namespace {
@@ -20,7 +20,7 @@ float ArrowCameraY() {
 }
 
 float ArrowAngleTo(const stage::Vector3& to) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return 0.0f;
     return GuideArrowAngle(role->GetPos(), to, ArrowCameraY());
 }
@@ -59,7 +59,7 @@ float GuildArrowCtrl::GetGuideUIAngle() const {
 void GuildArrowCtrl::OnFrame() {
     if (!m_bShowArrow) return;
     stage::SceneNode* self = Node();
-    if (self == nullptr || !GameMain::MainPlayer()) return;
+    if (self == nullptr || !GamePlayerMgr::GetInstance().GetMaster()) return;
     stage::Vector3 e = self->GetPlacement().LocalEulerAngles();
     e.z = GetGuideUIAngleVec();
     self->GetPlacement().SetLocalEulerAngles(e);

@@ -15,18 +15,22 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/CMainRoleStatusInfo.h"
 #include "Tervalo/Messages/Routes/MainProbeLogicRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Heroes/HeroBattleData.h"
+#include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/UICommon.h"
@@ -36,7 +40,6 @@
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/HudBuffIcons.h"
 #include "Tervalo/World/HudPortrait.h"
-#include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -68,7 +71,7 @@ bool IsFirstGame(const CMainRole& role) {
     return base != nullptr && base->m_bFirstGame;
 }
 
-std::int32_t CurMapID() { return GameLogicManager::GetInstance().CurMapID(); }
+std::int32_t CurMapID() { return GameState::GetInstance().CurMapID(); }
 
 std::string ColourText(std::int32_t nColour) { return CColor_Configure::Instance().getColorString(nColour); }
 
@@ -88,9 +91,12 @@ MainProbeLogic::~MainProbeLogic() {
     if (m_bRoutesRegistered) MainProbeLogicRoutes::Unregister(JasonMsgRouter::Instance().Handlers());
 }
 
-MainProbeLogicHost& MainProbeLogic::Host(const char* at) { return HostSlot<MainProbeLogicHost>::Get(at); }
-
-void MainProbeLogicHost::OpenFormationFromProbe() { HeroBattleData::GetInstance().SetCurOpenType(eType_FromProbe); }
+void MainProbeLogic::StartAdvert(std::int32_t nKind) {
+    SystemSettingLogic* settings = SystemSettingLogic::GetInstance();
+    if (settings == nullptr) return;
+    settings->m_eFuncAdsType = static_cast<eFuncAdsType>(nKind);
+    settings->Button_AdvertiseOnButtonClick(nullptr);
+}
 
 const std::vector<MainProbeLogic::ClickRow>& MainProbeLogic::ClickTable() {
     using L = MainProbeLogic;
@@ -157,7 +163,7 @@ void MainProbeLogic::InstallTimedPasses() {
 void MainProbeLogic::SetVisible(bool b) {
     Logic::SetVisible(b);
     if (!b) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && !IsFirstGame(*role)) {
         if (CommonMoneyLogic* money = CommonMoneyLogic::GetInstance()) money->SetVisible(true);
         if (w::WorldMapRow(CurMapID()))
@@ -167,9 +173,9 @@ void MainProbeLogic::SetVisible(bool b) {
     FirstEnterDialog();
     ShowMapTips();
     ChangeAlert();
-    GameMain& main = GameMain::GetInstance();
-    if (main.IsCheckGuide()) GameMainLogic::Host().CheckGuide(eGuideType_Fight);
-    main.IsCheckGuide(true);
+    GameState& shared = GameState::GetInstance();
+    if (shared.IsCheckGuide()) GameMainLogic::Host().CheckGuide(eGuideType_Fight);
+    shared.IsCheckGuide(true);
     CheckPos();
 }
 
@@ -180,11 +186,12 @@ void MainProbeLogic::UpdateUI(float, float) {
 void MainProbeLogic::FirstEnterDialog() {
     const auto row = w::WorldMapRow(CurMapID());
     if (!row || row->m_nFirstTaskID <= 0) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CMapInfo* info = role ? role->GetMapInfoByID(CurMapID()) : nullptr;
     if (!info || info->IsDoneFirstTask()) return;
     info->IsDoneFirstTask(true);
-    Host().ShowMapPlot(row->m_nFirstTaskID);
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance())
+        dialog->ShowMapPlot(row->m_nFirstTaskID, nullptr, false, false);
 }
 
 void MainProbeLogic::ShowMapTips() {
@@ -270,7 +277,7 @@ void MainProbeLogic::RefreshBtn(bool bShow) {
         CommonMoneyLogic* money = CommonMoneyLogic::GetInstance();
         if (IsShown(money)) money->SetVisible(false);
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     SetActive(NodeOf(ui->GetButton_MailObject()), role && role->HaveGMail());
     stage::SceneNode* button = NodeOf(ui->GetButton_LevelRewardObject());
     const GameMainLogicHost::LevelGift gift = GameMainLogic::Host().GetLevelGiftInfo();
@@ -372,7 +379,7 @@ void MainProbeLogic::RefreshBuffer(bool bShow) {
     stage::GridLayout* grid = ui ? ui->GetGridObject() : nullptr;
     if (!grid) return;
     stage::SceneNode* tmpl = NodeOf(ui->GetBtn_buffObject());
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     auto makeIcon = [this, grid, tmpl](std::int32_t id) -> stage::SceneNode* {
         if (!tmpl) return nullptr;
         stage::SceneNode* icon = stage::World::GetInstance().AddChild(grid->Node(), *tmpl);
@@ -450,7 +457,7 @@ void MainProbeLogic::UpdateLvGiftTime() {
 
 void MainProbeLogic::ChangeAlert() {
     MainProbeUI* ui = GetMainProbeUI();
-    if (!ui || !GameMain::MainPlayer()) return;
+    if (!ui || !GamePlayerMgr::GetInstance().GetMaster()) return;
     GameMainLogicHost& host = GameMainLogic::Host();
     m_bShowHero = host.IsHaveOpeHero() || host.IsHaveOpeSkill();
     UICommon::ShowAlert(NodeOf(ui->GetButton_HeroObject()), m_bShowHero);
@@ -477,7 +484,8 @@ void MainProbeLogic::Button_ReturnCloseOnButtonClick(stage::SceneNode*) { SetRet
 
 void MainProbeLogic::Button_ZhenRongOnButtonClick(stage::SceneNode*) {
     CloseAllMainProbe(true);
-    Host().OpenFormationFromProbe();
+    // The formation screen opens from the exploration HUD.
+    HeroBattleData::GetInstance().SetCurOpenType(eType_FromProbe);
 }
 
 void MainProbeLogic::Button_HeroOnButtonClick(stage::SceneNode*) {
@@ -485,7 +493,7 @@ void MainProbeLogic::Button_HeroOnButtonClick(stage::SceneNode*) {
     hud.SetHeroDetailPage(eShowType_BaseProperty);
     hud.ChangeTo(eUI_MainProbe, eUI_Hero);
     CloseAllMainProbe(true);
-    Host().ResetHeroPhotoAngle();
+    HeroData::GetInstance().ResetPhotoModelAngle();
     hud.CloseHeroDetail();
 }
 
@@ -497,7 +505,7 @@ void MainProbeLogic::Button_SkillOnButtonClick(stage::SceneNode*) {
 }
 
 void MainProbeLogic::Button_MailOnButtonClick(stage::SceneNode*) {
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->ClickGMail();
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->ClickGMail();
 }
 
 void MainProbeLogic::Button_MainHeadOnButtonClick(stage::SceneNode* obj) {

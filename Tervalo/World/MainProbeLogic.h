@@ -5,7 +5,8 @@
 // countdown and the return-to-town panel. It owns the return request (53)
 // and its reply (1084), which every screen that sends the player home uses,
 // and the advert-buff request (87) and reply (1178). What it asks of other
-// parts of the game goes through MainProbeLogicHost and the main town HUD's
+// parts of the game goes to the screens that own it (the battle result, the
+// NPC dialogue, the settings screen's advert) and through the main town HUD's
 // GameMainLogicHost (the roster, the level gift, the guide, the hero pages).
 
 #include <cstdint>
@@ -22,7 +23,6 @@
 #include "TervaloUtil/Screens/MainProbeUI.h"
 
 class CWorldMapCfgPair;
-class MainProbeLogicHost;
 class Msg_S_C_Ack_AdsBuff;
 class Msg_S_C_AckReturnMainCity;
 
@@ -75,7 +75,10 @@ public:
     MainProbeLogic();
     ~MainProbeLogic() override;
 
-    static MainProbeLogicHost& Host(const char* at = __builtin_FUNCTION());
+    // The settings screen plays the rewarded advert and, once it was watched,
+    // acts by the kind (FAT_*: the return to town, the advert buff, the
+    // relive) and sets it back; nothing without the settings screen.
+    static void StartAdvert(std::int32_t nKind);
 
     void InitLogic(const std::string& strRootName) override;
     void InitData();

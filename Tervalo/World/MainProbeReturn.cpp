@@ -11,6 +11,8 @@
 #include "Stage/ui/PlayAnimationTrigger.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/WidgetAnimation.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -28,7 +30,6 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "Tervalo/World/MainProbeLogic.h"
-#include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CStationTable.h"
@@ -63,7 +64,7 @@ void MainProbeLogic::SetWaitReturnCity(bool b) {
 
 void MainProbeLogic::CheckFullExplore(std::int32_t nMapID) {
     const auto row = w::WorldMapRow(nMapID);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     CMapInfo* info = role ? role->GetMapInfoByID(nMapID) : nullptr;
     if (!row || !info) return;
     if (!info->bDoneFirstFullExplore()) {
@@ -120,7 +121,7 @@ void MainProbeLogic::SetReturnCityInfoVisable(bool bShow) {
 void MainProbeLogic::Button_RerurnOKOnButtonClick(stage::SceneNode*) {
     const CommonXML& xml = CommonXML::Instance();
     const std::int32_t nItem = xml.m_nReturnCityItemID;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (nItem < 1 || (role && role->GetItemCount(static_cast<std::uint16_t>(nItem)) >= 1)) {
         ReqReturnMainCity(false, false, false, false);
         return;
@@ -135,7 +136,7 @@ void MainProbeLogic::Button_RerurnOKOnButtonClick(stage::SceneNode*) {
 
 void MainProbeLogic::ReturnMainCityCallBack(bool bYes) {
     if (!bYes) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t nPrice = CommonXML::Instance().m_nReturnCityItemIDPrice;
     const std::int32_t nSilver = role ? role->GetSliver() : 0;
     if (nSilver < nPrice) {
@@ -155,7 +156,7 @@ void MainProbeLogic::ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, 
         DebugCustom::LogError("MainProbeLogic-ReqReturnMainCity: no request 53");
         return;
     }
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->m_bIsFlyMap = true;
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->m_bIsFlyMap = true;
     msg->bDie = bDie;
     msg->bUseSilver = bUseSilver;
     msg->bStuck = bStuck;
@@ -174,8 +175,8 @@ bool MainProbeLogic::OnMsgAckReturnMainCity(const Msg_S_C_AckReturnMainCity* rep
         taken = *m_pWaitProMsg;
     }
     m_pWaitProMsg.reset();
-    MainProbeLogicHost& host = Host();
-    if (host.IsWaitFailAnim()) {
+    const DoneBattleLogic* result = DoneBattleLogic::GetInstance();
+    if (result != nullptr && result->m_bWaitFailAnim) {
         // The result screen calls again with none when it closes; a later
         // reply replaces this one.
         m_pWaitProMsg = std::move(taken);
@@ -185,10 +186,10 @@ bool MainProbeLogic::OnMsgAckReturnMainCity(const Msg_S_C_AckReturnMainCity* rep
 }
 
 bool MainProbeLogic::ApplyReturn(const ReturnReply& reply) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (reply.bCanReturn && role) {
-        MainProbeLogicHost& host = Host();
-        if (host.IsDoneBattleShown()) host.HideDoneBattle();
+        if (DoneBattleLogic* result = DoneBattleLogic::GetInstance(); result != nullptr && result->IsShow())
+            result->SetVisible(false);
         role->CheckClearAutoGenMapByte();
         GameLogicManager& hub = GameLogicManager::GetInstance();
         std::int32_t nMapID = 1;
@@ -228,7 +229,7 @@ bool MainProbeLogic::ApplyReturn(const ReturnReply& reply) {
 }
 
 void MainProbeLogic::ReturnHome() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     role->CheckClearAutoGenMapByte();
     const stage::Vector3 pos = role->GetLastPos();
@@ -260,11 +261,11 @@ bool MainProbeLogic::OnMsgAckAdsBuff(const Msg_S_C_Ack_AdsBuff& reply) {
 bool MainProbeLogic::IsEndAdsBuff() { return HostSlot<SystemSettingAdsHost>::Get().IsEndAdsBuff(); }
 
 void MainProbeLogic::Button_AdvertiseOnButtonClick(stage::SceneNode*) {
-    Host().StartAdvert(FAT_AdsReturnCity);
+    StartAdvert(FAT_AdsReturnCity);
     SetReturnCityInfoVisable(false);
 }
 
-void MainProbeLogic::Button_ViewOKOnButtonClick(stage::SceneNode*) { Host().StartAdvert(FAT_AdsBuff); }
+void MainProbeLogic::Button_ViewOKOnButtonClick(stage::SceneNode*) { StartAdvert(FAT_AdsBuff); }
 
 void MainProbeLogic::Btn_adsbuffOnButtonClick(stage::SceneNode*) {
     SystemSettingAdsHost& ads = HostSlot<SystemSettingAdsHost>::Get();

@@ -10,6 +10,7 @@
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -261,7 +262,7 @@ bool CreateBiology(std::int32_t nID, std::int32_t nMapID, std::int32_t nIndex, s
     const auto& points = CMapPointTable::Instance();
     const auto row = points ? points->GetMapPointPair(nID) : nullptr;
     if (!row) return false;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t nEnterBuild = role ? role->GetEnterBuildID() : 0;
     if (!bCreate) {
         if (!role || role->GetCurStationID() != row->m_nStationID) return false;
@@ -306,7 +307,7 @@ bool HasMat(std::int64_t lPointID, std::int32_t& nID, std::int32_t& nCount) {
     if (lPointID < std::numeric_limits<std::int32_t>::min() || lPointID > std::numeric_limits<std::int32_t>::max()) {
         return false;
     }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return false;
     const CharInfo& info = role->GetCharInfo();
     if (info.m_baseinfo == nullptr || info.m_autoSceneinfo == nullptr) return false;
@@ -320,7 +321,7 @@ bool HasMat(std::int64_t lPointID, std::int32_t& nID, std::int32_t& nCount) {
 }
 
 void ClearSaveData(std::int32_t nMapID) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || role->GetCharInfo().m_baseinfo == nullptr) return;
     const auto& maps = CWorldMapCfgTable::Instance();
     const auto map = maps ? maps->GetWorldMapCfgPair(nMapID) : nullptr;
@@ -336,7 +337,7 @@ void CheckMapPointIsMask(CMapInfo* record, const stage::Vector3& pos) {
     const auto& points = CMapPointTable::Instance();
     if (record == nullptr || !points || points->m_lst.empty()) return;
     if (record->GetMaskCount() == static_cast<std::int32_t>(points->m_lst.size())) return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const float fRadius = role ? mainrole_slot::Float(role->GetCharAttr(eCharAttr_View)) * 0.5f : 1.0f;
     const float fRadius2 = fRadius * fRadius;
     const auto& maps = CWorldMapCfgTable::Instance();
@@ -360,7 +361,7 @@ void CheckMapPointIsMask(CMapInfo* record, const stage::Vector3& pos) {
 void ProcessCollider(stage::SceneNode* /*obj*/, const std::string& strName) {
     if (strName.empty() || strName.find("DropItem") != std::string::npos) return;
     if (strName.find("NavPoint") != std::string::npos) {
-        const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         if (role && role->m_bIsFristMoveing) CNpc::Host().TransportCallBack(true);
         return;
     }
@@ -372,7 +373,7 @@ void ProcessColliderExit(stage::SceneNode* /*obj*/, const std::string& strName) 
     if (strName.empty() || strName.find("NavPoint") == std::string::npos ||
         strName.find("DropItem") != std::string::npos)
         return;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && !role->m_bIsFristMoveing) role->m_bIsFristMoveing = true;
 }
 

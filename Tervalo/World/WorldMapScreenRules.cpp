@@ -2,7 +2,6 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicTableRows.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -121,7 +120,7 @@ void ShowScreen(Logic* logic) {
 }
 
 void ChangeTo(eAllUIs from, eAllUIs to) {
-    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic()) registry->ChangeTo(from, to);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->ChangeTo(from, to);
 }
 
 }  // namespace worldmapscreens

@@ -18,7 +18,7 @@
 #include "Stage/timeline/CameraRigBrain.h"
 #include "Stage/timeline/ControlTrack.h"
 #include "Stage/timeline/SequenceBinding.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "TervaloEx/CutScene/CutSceneHost.h"
 #include "TervaloEx/CutScene/Tracks/NavMeshAgentControlTrack.h"
 #include "Utilites/Logging/DebugCustom.h"

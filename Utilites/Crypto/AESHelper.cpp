@@ -7,7 +7,7 @@
 #include "Utilites/Crypto/CipherRun.h"
 #include "Utilites/Crypto/CipherSettings.h"
 
-#include <openssl/evp.h>
+#include "Stage/core/CryptoLibrary.h"
 
 #include <memory>
 
@@ -15,14 +15,10 @@ namespace {
 
 constexpr std::size_t kKeyLength = 32;
 
-struct CtxDeleter {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-
 // One kept transform: a context initialised with its key and, but for the
 // block decryptors, re-started at the IV for every message.
 struct Transform {
-    std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx;
+    stage::CipherContext ctx;
     std::uint64_t generation = 0;
 };
 
@@ -52,11 +48,14 @@ EVP_CIPHER_CTX* Prepare(bool bCanChange, Mode mode) {
                      : mode == Mode::kDecryptBlocks ? (bCanChange ? kDecryptorForFile : kDecryptor)
                                                     : (bCanChange ? kChainDecryptorForFile : kChainDecryptor);
     Transform& t = g_transforms[slot];
+    // Without the library no transform can be made.
+    const stage::CryptoLibrary* ssl = stage::CryptoLibrary::Get();
+    if (ssl == nullptr) return nullptr;
     const std::uint64_t generation = CipherSettings::Generation();
     const auto* iv = reinterpret_cast<const unsigned char*>(CipherSettings::IV().data());
     const int enc = mode == Mode::kEncrypt ? 1 : 0;
     if (!t.ctx || t.generation != generation) {
-        t.ctx.reset(EVP_CIPHER_CTX_new());
+        t.ctx = stage::NewCipherContext();
         t.generation = generation;
         if (!t.ctx) {
             return nullptr;
@@ -65,9 +64,9 @@ EVP_CIPHER_CTX* Prepare(bool bCanChange, Mode mode) {
             AESHelper::KeyBytes(bCanChange ? CipherSettings::FileKey() : CipherSettings::GeneralKey());
         const bool blocks = mode == Mode::kDecryptBlocks;
         const bool ready =
-            EVP_CipherInit_ex2(t.ctx.get(), blocks ? EVP_aes_256_ecb() : EVP_aes_256_cbc(), key.data(),
+            ssl->EVP_CipherInit_ex2(t.ctx.get(), blocks ? ssl->EVP_aes_256_ecb() : ssl->EVP_aes_256_cbc(), key.data(),
                                blocks ? nullptr : iv, enc, nullptr) == 1 &&
-            (mode == Mode::kEncrypt || EVP_CIPHER_CTX_set_padding(t.ctx.get(), 0) == 1);
+            (mode == Mode::kEncrypt || ssl->EVP_CIPHER_CTX_set_padding(t.ctx.get(), 0) == 1);
         if (!ready) {
             t.ctx.reset();
             return nullptr;
@@ -76,8 +75,8 @@ EVP_CIPHER_CTX* Prepare(bool bCanChange, Mode mode) {
     }
     if (mode == Mode::kDecryptBlocks) return t.ctx.get();
     // Same key: only the IV and the padding state start again.
-    if (EVP_CipherInit_ex2(t.ctx.get(), nullptr, nullptr, iv, enc, nullptr) != 1 ||
-        (mode == Mode::kDecryptChain && EVP_CIPHER_CTX_set_padding(t.ctx.get(), 0) != 1)) {
+    if (ssl->EVP_CipherInit_ex2(t.ctx.get(), nullptr, nullptr, iv, enc, nullptr) != 1 ||
+        (mode == Mode::kDecryptChain && ssl->EVP_CIPHER_CTX_set_padding(t.ctx.get(), 0) != 1)) {
         t.ctx.reset();
         return nullptr;
     }

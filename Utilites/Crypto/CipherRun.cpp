@@ -1,6 +1,6 @@
 #include "Utilites/Crypto/CipherRun.h"
 
-#include <openssl/evp.h>
+#include "Stage/core/CryptoLibrary.h"
 
 #include <climits>
 #include <cstring>
@@ -15,12 +15,13 @@ std::optional<std::vector<std::uint8_t>> RunCipher(evp_cipher_ctx_st* ctx, std::
     if (ctx == nullptr || in.size() > static_cast<std::size_t>(INT32_MAX) - 2 * kBlock) {
         return std::nullopt;
     }
+    const stage::CryptoLibrary& ssl = *stage::CryptoLibrary::Get();  // it made the context
     std::vector<std::uint8_t> out(in.size() + kBlock);
     int n1 = 0;
     int n2 = 0;
     static const unsigned char kEmpty = 0;
-    if (EVP_CipherUpdate(ctx, out.data(), &n1, in.empty() ? &kEmpty : in.data(), static_cast<int>(in.size())) != 1 ||
-        EVP_CipherFinal_ex(ctx, out.data() + n1, &n2) != 1) {
+    if (ssl.EVP_CipherUpdate(ctx, out.data(), &n1, in.empty() ? &kEmpty : in.data(), static_cast<int>(in.size())) != 1 ||
+        ssl.EVP_CipherFinal_ex(ctx, out.data() + n1, &n2) != 1) {
         return std::nullopt;
     }
     out.resize(static_cast<std::size_t>(n1) + static_cast<std::size_t>(n2));
@@ -34,8 +35,9 @@ std::optional<std::size_t> RunCbcDecipherInto(evp_cipher_ctx_st* ctx, const std:
         in.size() > static_cast<std::size_t>(INT32_MAX) - 2 * kBlock) {
         return std::nullopt;
     }
+    const stage::CryptoLibrary& ssl = *stage::CryptoLibrary::Get();  // it made the context
     int n = 0;
-    if (EVP_CipherUpdate(ctx, out.data(), &n, in.data(), static_cast<int>(in.size())) != 1 ||
+    if (ssl.EVP_CipherUpdate(ctx, out.data(), &n, in.data(), static_cast<int>(in.size())) != 1 ||
         static_cast<std::size_t>(n) != in.size()) {
         return std::nullopt;
     }

@@ -3,7 +3,7 @@
 #include "Stage/runtime/HexText.h"
 #include "Utilites/Logging/DebugCustom.h"
 
-#include <openssl/evp.h>
+#include "Stage/core/CryptoLibrary.h"
 
 #include <array>
 #include <fstream>
@@ -11,18 +11,24 @@
 
 namespace {
 
+// The library made every digest object there is (it is opened before any).
+const stage::CryptoLibrary& Ssl() { return *stage::CryptoLibrary::Get(); }
+
 struct MdDeleter {
-    void operator()(EVP_MD* md) const { EVP_MD_free(md); }
+    void operator()(EVP_MD* md) const { Ssl().EVP_MD_free(md); }
 };
 struct MdCtxDeleter {
-    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+    void operator()(EVP_MD_CTX* ctx) const { Ssl().EVP_MD_CTX_free(ctx); }
 };
 
-// An MD5 context ready for updates, or null when the provider has no MD5.
+// An MD5 context ready for updates, or null when the library cannot be
+// opened or its provider has no MD5.
 std::unique_ptr<EVP_MD_CTX, MdCtxDeleter> NewMd5() {
-    std::unique_ptr<EVP_MD, MdDeleter> md(EVP_MD_fetch(nullptr, "MD5", nullptr));
-    std::unique_ptr<EVP_MD_CTX, MdCtxDeleter> ctx(EVP_MD_CTX_new());
-    if (!md || !ctx || EVP_DigestInit_ex2(ctx.get(), md.get(), nullptr) != 1) {
+    const stage::CryptoLibrary* ssl = stage::CryptoLibrary::Get();
+    if (ssl == nullptr) return nullptr;
+    std::unique_ptr<EVP_MD, MdDeleter> md(ssl->EVP_MD_fetch(nullptr, "MD5", nullptr));
+    std::unique_ptr<EVP_MD_CTX, MdCtxDeleter> ctx(ssl->EVP_MD_CTX_new());
+    if (!md || !ctx || ssl->EVP_DigestInit_ex2(ctx.get(), md.get(), nullptr) != 1) {
         return nullptr;
     }
     return ctx;
@@ -31,7 +37,7 @@ std::unique_ptr<EVP_MD_CTX, MdCtxDeleter> NewMd5() {
 std::string FinishHex(EVP_MD_CTX* ctx) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int n = 0;
-    if (EVP_DigestFinal_ex(ctx, digest.data(), &n) != 1) {
+    if (Ssl().EVP_DigestFinal_ex(ctx, digest.data(), &n) != 1) {
         return {};
     }
     return stage::ToHex(std::span<const std::uint8_t>(digest.data(), n));
@@ -45,7 +51,7 @@ std::string HashHelper::GetMD5(std::span<const std::uint8_t> byData) {
         DebugCustom::LogError("SaveData Error");
         return {};
     }
-    if (EVP_DigestUpdate(ctx.get(), byData.data(), byData.size()) != 1) {
+    if (Ssl().EVP_DigestUpdate(ctx.get(), byData.data(), byData.size()) != 1) {
         DebugCustom::LogError("SaveData Error");
         return {};
     }
@@ -71,7 +77,7 @@ std::string HashHelper::ComputeMD5(const std::string& fileName) {
     while (in) {
         in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         const std::streamsize got = in.gcount();
-        if (got > 0 && EVP_DigestUpdate(ctx.get(), buffer.data(), static_cast<std::size_t>(got)) != 1) {
+        if (got > 0 && Ssl().EVP_DigestUpdate(ctx.get(), buffer.data(), static_cast<std::size_t>(got)) != 1) {
             DebugCustom::LogError("ComputeMD5: digest failed for " + fileName);
             return {};
         }

@@ -1,10 +1,9 @@
 #include "Utilites/Crypto/LorvikGuid.h"
 
+#include "Stage/core/CryptoLibrary.h"
 #include "Stage/runtime/Exceptions.h"
 #include "Stage/runtime/Utf8.h"
 #include "Utilites/Logging/DebugCustom.h"
-
-#include <openssl/rand.h>
 
 #include <random>
 
@@ -16,7 +15,7 @@ LorvikGuid::RandomSource& Source() {
 }
 
 void DefaultRandom(std::span<std::uint8_t> out) {
-    if (RAND_bytes(out.data(), static_cast<int>(out.size())) == 1) {
+    if (stage::RandomBytes(out.data(), out.size())) {
         return;
     }
     // OpenSSL's generator is not seeded: fall back rather than hand out a

@@ -1,13 +1,13 @@
 #include "Utilites/Streams/UnManagedHelper.h"
 
 #include "Stage/core/ChanceSource.h"
+#include "Stage/core/CryptoLibrary.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/runtime/DateTime.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/LittleEndian.h"
 
 #include <fmt/format.h>
-#include <openssl/rand.h>
 
 #include <cstring>
 #include <limits>
@@ -93,7 +93,7 @@ int UnManagedHelper::rand(int nMin, int nMax) {
 
 std::int64_t UnManagedHelper::CreateOnlyID() {
     std::uint8_t guid[16];
-    if (RAND_bytes(guid, sizeof guid) != 1) {
+    if (!stage::RandomBytes(guid, sizeof guid)) {
         DebugCustom::LogError("UnManagedHelper.CreateOnlyID: no random bytes from OpenSSL");
         std::random_device device;
         for (std::uint8_t& b : guid) {

@@ -1,11 +1,10 @@
 #include "Utilites/Text/Helper.h"
 
-#include <openssl/rand.h>
-
 #include <algorithm>
 #include <array>
 #include <limits>
 
+#include "Stage/core/CryptoLibrary.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Text/GzipInflate.h"
 #include "Utilites/Text/StringHelper.h"
@@ -17,7 +16,7 @@ void Helper::PrintGameLog(std::string_view strDesc) {
 
 std::string Helper::GetRandomString(int length) {
     static const RandomByteSource openssl = [](std::span<uint8_t> out) {
-        return RAND_bytes(out.data(), static_cast<int>(out.size())) == 1;
+        return stage::RandomBytes(out.data(), out.size());
     };
     return GetRandomString(length, openssl);
 }

@@ -43,7 +43,7 @@
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLauncherFlow.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Platform/PlatformSdkSettings.h"
 #include "Tervalo/Shops/PaymentSettings.h"

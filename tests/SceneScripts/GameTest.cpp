@@ -3,9 +3,11 @@
 
 #include "GameTestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "HaldenEngine/Resource/ResourceAsync.h"
+#include "HaldenEngine/Scene/Quadtree.h"
 #include "SceneScripts/EditorGlobleConfig.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
@@ -58,12 +60,14 @@ TEST_F(GameTest, CreationRunsItsStepsInOrder) {
     stage::ScreenInfo::GetInstance().SetSize(1024, 768);
     auto* camera = PutUiCamera(1.0f);
     auto* sun = stage::World::GetInstance().CreateNode("GameMainLight")->AddComponent<stage::LightSource>();
+    SceneManager::GetInstance().GetQuadtree().fRadius = 7.0f;
     Game& game = MakeGame(Distinct());
 
     EXPECT_EQ(*log, (Log{"ReadProfileCommand callbacks=set platform=0", "Skin.bIgnoreSkin 1",
                          "FennicSdk.g_platform 3", "FennicSdk.AdvtisePlatform 2", "Purchase.TapPlay_H5Pay 1",
                          "UseChannelSDK_SetMainOBJ Game sleep=-1",
-                         "LoginNet.SetLoginParameter bundle|1.0|42|hero|pw fileServer=", "Quadtree.fRadius 0.000000"}));
+                         "LoginNet.SetLoginParameter bundle|1.0|42|hero|pw fileServer="}));
+    EXPECT_EQ(SceneManager::GetInstance().GetQuadtree().fRadius, 0.0f) << "the physics set-up, last";
     EXPECT_EQ(MsgMgrInstance::PlatForm, PLT_Android);
     EXPECT_TRUE(LogicCommon::bAlwaysSkin);
     EXPECT_TRUE(CommonDefine::m_bComCore1);
@@ -199,7 +203,6 @@ TEST_F(GameTest, APhoneNeverStartsInRawModeAndElsewhereRawModeDropsTheFakeUrls) 
     };
     for (const Case& c : cases) {
         flowtest::ResetGameFlow();
-        GameFrame::SetHost(host);
         stage::AppInfo::GetInstance().SetPlatform(c.platform);
         GameSettings s;
         s.m_bLoadRawResource = true;
@@ -243,7 +246,7 @@ TEST_F(GameTest, TheFrameStepRunsThePassesWithTheRealClocksTimes) {
     log->clear();
     fx.Step();
     const std::string t = flowtest::Times(0.5f, 0.25f);
-    EXPECT_EQ(*log, (Log{"before" + t, "InputMgr.Update" + t, "update" + t, "UIUpdate.Update" + t, "after" + t}));
+    EXPECT_EQ(*log, (Log{"before" + t, "update" + t, "after" + t}));
 }
 
 TEST_F(GameTest, TheGameUIRoutinesStepEveryTenthOfASecondAndStopPastStageTwo) {
@@ -281,8 +284,11 @@ TEST_F(GameTest, QuitFocusAndPause) {
     LogCapture capture;
     game.OnAppQuit();
     EXPECT_EQ(MsgMgrInstance::GetInstance().m_lstCheckMsg.Count(), before + 1) << "the quit report";
-    EXPECT_EQ(*log, (Log{"Scene.NavInstance removed", "UIUpdate.ExitSave", "ClearMainRole", "DestroyInputManagers",
-                         "analytics OnApplicationQuit", "AnalyticsApp.ProfileSignOff"}));
+    EXPECT_EQ(*log, (Log{"Scene.NavInstance removed", "analytics OnApplicationQuit", "AnalyticsApp.ProfileSignOff"}));
+    const std::vector<std::string> names = SingletonManager::GetInstance().Names();
+    for (const char* gone : {SingletonName::s_MouseMgr, SingletonName::s_KeyMgr}) {
+        EXPECT_EQ(std::count(names.begin(), names.end(), gone), 0) << gone << ": the input managers end";
+    }
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Res Unloaded :"));
 
     log->clear();

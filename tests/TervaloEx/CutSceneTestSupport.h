@@ -25,7 +25,7 @@
 #include "Stage/timeline/TimelineKinds.h"
 #include "Stage/timeline/TrackCatalog.h"
 #include "Stage/ui/UiKinds.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "TervaloEx/CutScene/CutSceneHost.h"
 #include "TervaloEx/CutScene/CutSceneKinds.h"
 #include "TervaloEx/CutScene/TLDirector.h"

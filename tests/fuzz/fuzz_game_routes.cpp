@@ -40,7 +40,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/MainRole/CMainRole.h"

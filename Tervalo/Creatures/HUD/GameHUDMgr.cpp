@@ -14,7 +14,7 @@
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Utilites/Config/GlobleConfig.h"
 
 namespace {

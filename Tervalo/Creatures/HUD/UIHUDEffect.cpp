@@ -14,7 +14,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/HUD/UIHUDConfig.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 
 namespace {
 
@@ -284,15 +284,23 @@ void UIHUDEffect::OnDisabled() {
 }
 
 void UIHUDEffect::OnLateFrame() {
-    Animate(Now(*this));
+    Animate();
     Follow();
 }
 
-void UIHUDEffect::Animate(float now) {
+void UIHUDEffect::Animate() {
+    // The clock is read at the first entry that moves: most displays stand
+    // empty most frames.
+    bool timed = false;
+    float now = 0.0f;
     for (auto it = m_LstEntry.rbegin(); it != m_LstEntry.rend(); ++it) {
         Entry& entry = *it;
         stage::ClipPanel* panel = entry.widgetPanel.Get();
         if (!panel) continue;
+        if (!timed) {
+            now = Now(*this);
+            timed = true;
+        }
         const float t = now - entry.movementStart();
         entry.offset = {entry.x_offsetCurve.Evaluate(t), entry.y_offsetCurve.Evaluate(t)};
         panel->SetAlpha(entry.alphaCurve.Evaluate(t));
@@ -314,8 +322,10 @@ void UIHUDEffect::Animate(float now) {
 
 void UIHUDEffect::Follow() {
     stage::SceneNode* node = Node();
-    stage::CameraView* game = m_gameCamera.Get();
-    stage::CameraView* ui = m_uiCamera.Get();
+    // The references only ever hold cameras: no type check on this path of
+    // every display's every frame.
+    auto* game = static_cast<stage::CameraView*>(m_gameCamera.GetBase());
+    auto* ui = static_cast<stage::CameraView*>(m_uiCamera.GetBase());
     if (!m_bUsePlayerPos || !node || !game || !ui) return;
     const std::shared_ptr<CBiology> creature = CreatureWorld::FindBiology(m_targetID);
     if (!creature) return;

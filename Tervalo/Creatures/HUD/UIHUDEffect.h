@@ -85,6 +85,6 @@ private:
     // The index of the entry a number goes to: a new one or the recycled last.
     int ChooseNumberEntry(const UIHUDConfig& config, bool bEnlarge);
     void SortEntries();
-    void Animate(float now);
+    void Animate();
     void Follow();
 };

@@ -11,8 +11,7 @@
 namespace creature_states {
 
 bool IsBlockedCell(std::int32_t x, std::int32_t z) {
-    const CreatureWorld& w = CreatureWorld::Slots();
-    return w.isBlockInBlockSpace ? w.isBlockInBlockSpace(x, z) : SceneManager::GetInstance().IsBlockInBlockSpace(x, z);
+    return SceneManager::GetInstance().IsBlockInBlockSpace(x, z);
 }
 
 bool IsBlockedUnder(const stage::Vector3& pos) {

@@ -4,7 +4,7 @@
 
 #include "HaldenEngine/Entity/Entity.h"
 #include "Stage/scene/SettingsReader.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "TervaloEx/CutScene/CutSceneHost.h"
 
 namespace {

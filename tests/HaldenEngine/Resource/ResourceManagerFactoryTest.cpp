@@ -245,6 +245,29 @@ TEST_F(Factory, UnregisteringDestroysWhatTheManagerHeld) {
     ResourceManagerFactory::UnRegManager(eRT_Model);  // unknown: nothing
 }
 
+// A load callback that unregisters another manager in the middle of the
+// frame's pass: the pass goes on over the managers it found, the removed
+// one stays alive until the pass ends and is gone after it.
+TEST_F(Factory, AManagerUnregisteredDuringThePassLivesUntilThePassEnds) {
+    ResourceManagerFactory::RegManager(eRT_Model, std::make_shared<ModelResourceManager>());
+    std::weak_ptr<ResourceManager> ui;
+    {
+        auto manager = std::make_shared<UIResourceManager>();
+        ui = manager;
+        ResourceManagerFactory::RegManager(eRT_UI, std::move(manager));
+    }
+    bool aliveInThePass = false;
+    auto res = ResourceManagerFactory::LoadResource(Info(1, "mdl_a"), ResourceLoadedCallBack([&](const std::shared_ptr<Resource>&) {
+                                                        ResourceManagerFactory::UnRegManager(eRT_UI);
+                                                        aliveInThePass = !ui.expired();
+                                                    }));
+    Frames(3);
+    EXPECT_TRUE(aliveInThePass);
+    EXPECT_TRUE(ui.expired());
+    EXPECT_EQ(ResourceManagerFactory::GetManager(eRT_UI), nullptr);
+    EXPECT_NE(ResourceManagerFactory::GetManager(eRT_Model), nullptr);
+}
+
 constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13};
 
 TEST_F(Factory, ATextureBundleYieldsItsTextureUntilDestroyed) {

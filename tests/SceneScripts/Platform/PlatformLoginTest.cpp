@@ -28,6 +28,7 @@
 #include "Tervalo/Account/LoginLogic.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Account/ServerListXML.h"
@@ -41,7 +42,6 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/PlayerData/GameCredentials.h"
-#include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Tervalo/UI/WaitingLogic.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -184,7 +184,6 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         data = std::make_shared<logintest::MainRole>();
-        RoleDataTransfer::SetHost(data);
         ServerListXML::ResetInstance();
         ServerList(port);
         select.SetVisible(false);
@@ -192,7 +191,7 @@ protected:
     void TearDown() override {
         if (std::getenv("TERVALO_GAMEPEER_PORT") == nullptr) return;
         NetworkUtility::Close(0);
-        RoleDataTransfer::SetHost(nullptr);
+        GamePlayerMgr::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
         PlatformLoginTest::TearDown();
     }

@@ -4,6 +4,11 @@
 
 #include "Stage/math/Matrix4.h"
 
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 using stage::Rotation;
@@ -132,6 +137,71 @@ TEST(Matrix4, TrsMatchesComposedPlacement) {
     const auto m = stage::mat::TRS({1, 2, 3}, Rotation::Euler(0, 90, 0), {2, 1, 1});
     ExpectNear(stage::mat::MultiplyPoint3x4(m, {1, 0, 0}), {1, 2, 1});
     ExpectNear(stage::mat::MultiplyPoint3x4(stage::mat::Inverse(m), {1, 2, 1}), {1, 0, 0});
+}
+
+// A world position set under a parent is the one worked out afresh with the
+// parent's inverse, to the bit, after each change to the parent, to a node
+// above it, to the chain of parents, and when the position is set under
+// another parent in between; also under a chain deeper than the one kept.
+TEST(Placement, AWorldPositionFollowsEveryChangeAboveItsParent) {
+    scenetest::Rig rig;
+    auto* top = rig.world.CreateNode("top");
+    auto* mid = rig.world.CreateNode("mid", top);
+    auto* parent = rig.world.CreateNode("parent", mid);
+    auto* node = rig.world.CreateNode("node", parent);
+    auto* other = rig.world.CreateNode("other");
+    auto* elsewhere = rig.world.CreateNode("elsewhere", other);
+    top->GetPlacement().SetLocalPosition({3, 1, -2});
+    mid->GetPlacement().SetLocalEulerAngles({10, 25, 0});
+    parent->GetPlacement().SetLocalScale({2, 1, 1});
+    other->GetPlacement().SetLocalPosition({-5, 0, 4});
+    const Vector3 p{1.5f, 0.5f, 4.0f};
+    const auto bits = [](const Vector3& v) {
+        return std::to_string(std::bit_cast<std::uint32_t>(v.x)) + "," +
+               std::to_string(std::bit_cast<std::uint32_t>(v.y)) + "," + std::to_string(std::bit_cast<std::uint32_t>(v.z));
+    };
+    const auto placed = [&](stage::SceneNode* n) {
+        n->GetPlacement().SetWorldPosition(p);
+        return bits(n->GetPlacement().LocalPosition());
+    };
+    const auto afresh = [&](stage::SceneNode* n) {
+        return bits(stage::mat::MultiplyPoint3x4(stage::mat::Inverse(n->Parent()->GetPlacement().LocalToWorld()), p));
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"the parent moves", [&] { parent->GetPlacement().SetLocalPosition({0.5f, 7, -5}); }},
+        {"the parent turns", [&] { parent->GetPlacement().Rotate({0, 5, 0}); }},
+        {"the parent scales", [&] { parent->GetPlacement().SetLocalScale({1, 3, 1}); }},
+        {"a node above turns", [&] { mid->GetPlacement().SetLocalEulerAngles({0, -30, 5}); }},
+        {"the top node moves in the world", [&] { top->GetPlacement().SetWorldPosition({-4, 2, 1}); }},
+        {"the parent changes parent, keeping its local values", [&] { parent->SetParent(other, stage::Reparent::KeepLocal); }},
+        {"the new parent above moves", [&] { other->GetPlacement().Translate({1, 0, 3}); }},
+        {"the parent goes back", [&] { parent->SetParent(mid, stage::Reparent::KeepLocal); }},
+        {"the parent becomes a root", [&] { parent->SetParent(nullptr, stage::Reparent::KeepLocal); }},
+    };
+    EXPECT_EQ(placed(node), afresh(node)) << "at the start";
+    for (const auto& c : changes) {
+        const std::string before = placed(node);
+        c.apply();
+        EXPECT_NE(placed(node), before) << c.what << ": the position stayed";
+        EXPECT_EQ(placed(node), afresh(node)) << c.what;
+        EXPECT_EQ(placed(elsewhere), afresh(elsewhere)) << c.what << ", under another parent";
+        EXPECT_EQ(placed(node), afresh(node)) << c.what << ", back under the parent";
+    }
+
+    // Ten levels: more than the kept chain holds.
+    stage::SceneNode* deep = rig.world.CreateNode("d0");
+    stage::SceneNode* first = deep;
+    for (int i = 1; i < 10; ++i) {
+        deep = rig.world.CreateNode("d" + std::to_string(i), deep);
+        deep->GetPlacement().SetLocalPosition({1, 0, 0});
+    }
+    auto* leaf = rig.world.CreateNode("leaf", deep);
+    EXPECT_EQ(placed(leaf), afresh(leaf));
+    first->GetPlacement().SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(placed(leaf), afresh(leaf)) << "the top of a deep chain moves";
 }
 
 }  // namespace

@@ -16,9 +16,8 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_CharInfo_Qovu.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
-#include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "tests/Tervalo/Account/LoginScreensDouble.h"
@@ -61,7 +60,6 @@ protected:
         MsgMgr::ResetInstance();
         MsgMgrInstance::ResetInstance();
         role = std::make_shared<MainRole>();
-        RoleDataTransfer::SetHost(role);
         host = std::make_shared<Host>(*role);
         host->m_fStartLoginTime = 0.0f;
         logintest::InstallLoginSeams(host);
@@ -72,7 +70,7 @@ protected:
         LogicCommonNet::IsLock(true);
     }
     void TearDown() override {
-        RoleDataTransfer::SetHost(nullptr);
+        GamePlayerMgr::ResetInstance();
         logintest::ClearLoginSeams();
         ServerControlHost::SetHost(nullptr);
         stage::ScreenInfo::ResetInstance();

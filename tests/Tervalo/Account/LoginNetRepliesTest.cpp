@@ -9,6 +9,8 @@
 
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
+#include "Stage/prefs/AppFolders.h"
+#include "Stage/testkit/WorldFixture.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/SelectServerLogic.h"
@@ -24,14 +26,15 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
-#include "Tervalo/PlayerData/RoleDataTransfer.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/Account/LoginNetFixture.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/Network/MsgMgrFixture.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
+#include "tests/Utilites/ExternalTool.h"
 
 namespace {
 
@@ -51,10 +54,9 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = std::make_shared<MainRole>();
-        RoleDataTransfer::SetHost(role);
     }
     void TearDown() override {
-        RoleDataTransfer::SetHost(nullptr);
+        GamePlayerMgr::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
         UIUpdate::ResetInstance();
         LoginNetFixture::TearDown();
@@ -166,10 +168,22 @@ TEST_F(LoginNetRepliesTest, DigestUpdateDemandCertificateAndTheIgnoredReplies) {
     EXPECT_EQ(screens->m_strUpdateText, "new version");
     EXPECT_TRUE(screens->m_bForceUpdate);
 
+    // The certificate goes to the purchase bridge, which keeps it (in a
+    // file of the app's folder) and asks again.
+    stage::WorldFixture fx;
+    const std::filesystem::path folder = externaltool::TempPath("tapcert");
+    std::filesystem::create_directories(folder);
+    stage::AppFolders::SetPersistentDataPath(folder);
     auto cert = Reply<Msg_S_C_Ack_TapCert>();
+    cert->szData = "before";
+    EXPECT_TRUE(Net().ProcessMsg(cert.get())) << "no bridge: nothing to keep it";
+    Purchase* purchase = fx.GetWorld().CreateNode(Purchase::kObjectName)->AddComponent<Purchase>();
+    cert->szData = "";
     EXPECT_TRUE(Net().ProcessMsg(cert.get()));
+    EXPECT_EQ(purchase->CertString, "") << "an empty certificate is not kept";
     cert->szData = "cert";
     EXPECT_TRUE(Net().ProcessMsg(cert.get()));
+    EXPECT_EQ(purchase->CertString, "cert");
     // Through the router the reply reaches its handler as its own class;
     // one stamped with a number the conversation is not given (no class
     // carries 1135), or with another of its numbers, does not.
@@ -186,7 +200,9 @@ TEST_F(LoginNetRepliesTest, DigestUpdateDemandCertificateAndTheIgnoredReplies) {
     }
     EXPECT_TRUE(refused.Contains(stage::LogLevel::Error, "Msg_S_C_MustUpdate"));
     JasonMsgRouter::ResetInstance();
-    EXPECT_EQ(screens->steps, (std::vector<std::string>{"perm cert", "perm routed"}));
+    EXPECT_EQ(purchase->CertString, "routed") << "the refused ones are not kept";
+    stage::AppFolders::ResetToDefaults();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LoginNetRepliesTest, AccountChangeKeepsTheAccountOrRefusesAndEndsTheState) {

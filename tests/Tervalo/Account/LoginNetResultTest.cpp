@@ -16,8 +16,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
-#include "Tervalo/PlayerData/RoleDataTransfer.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/Account/LoginNetFixture.h"
 #include "tests/Tervalo/Network/MsgMgrFixture.h"
@@ -176,7 +175,6 @@ TEST_F(LoginNetResultTest, TheLoginStepSendsVerifyOrLoginAsTheIdentityAllows) {
     DataBlockFactoryManager::ResetInstance();
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     auto role = std::make_shared<MainRole>();
-    RoleDataTransfer::SetHost(role);
     for (const Case& c : cases) {
         LoginNet::ResetInstance();
         role->info.m_baseinfo->m_strVerifyMd5 = c.bVerified ? "9f86d081884c7d65" : "";
@@ -197,7 +195,7 @@ TEST_F(LoginNetResultTest, TheLoginStepSendsVerifyOrLoginAsTheIdentityAllows) {
         EXPECT_EQ(Queues().CanSendMsg, c.canSend) << c.name;
         LogicCommonNet::IsLock(false);
     }
-    RoleDataTransfer::SetHost(nullptr);
+    GamePlayerMgr::ResetInstance();
     DataBlockFactoryManager::ResetInstance();
 }
 

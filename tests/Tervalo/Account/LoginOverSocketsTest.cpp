@@ -30,8 +30,7 @@
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
-#include "Tervalo/PlayerData/RoleDataTransfer.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Net/CNetworkDLL.h"
@@ -73,7 +72,6 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = std::make_shared<MainRole>();
-        RoleDataTransfer::SetHost(role);
         GameMain::SetHost(role);
         screens = std::make_shared<logintest::Screens>();
         screens->m_bShowNewAccount = true;
@@ -90,7 +88,7 @@ protected:
         if (std::getenv("TERVALO_GAMEPEER_PORT") == nullptr) return;
         NetworkUtility::Close(0);
         logintest::ClearLoginSeams();
-        RoleDataTransfer::SetHost(nullptr);
+        GamePlayerMgr::ResetInstance();
         GameMain::SetHost(nullptr);
         DataBlockFactoryManager::ResetInstance();
         ResetNet();

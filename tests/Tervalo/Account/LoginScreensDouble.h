@@ -13,7 +13,8 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Net/CNetworkDLL.h"
 #include "Utilites/Net/CacheMsg.h"
@@ -26,7 +27,7 @@
 namespace logintest {
 
 // Records what the replies ask of the main role and the screens, in order.
-struct Screens : LoginNetHost, ILoginLogic, IPurchase {
+struct Screens : LoginNetHost, ILoginLogic {
     std::int64_t GetOnlyID() override { return 1001; }
     std::string GetAccountName() override { return "wn23456789"; }
     std::string GetPassword() override { return "a2b3c4"; }
@@ -35,16 +36,17 @@ struct Screens : LoginNetHost, ILoginLogic, IPurchase {
     void ClearState() override { steps.push_back("ClearState"); }
     void SetBindAccountSucc(const std::string& a, const std::string&) override { steps.push_back("bind " + a); }
     void SetChangePassSucc(const std::string&) override { steps.push_back("pass changed"); }
-    void OnServerPerm(const std::string& data) override { steps.push_back("perm " + data); }
     std::vector<std::string> steps;
 };
 
-// The main role's data (RoleDataTransfer::SetHost) and its presence
+// The main role whose data the character transfer fills, the player
+// manager's master (GamePlayerMgr::ResetInstance drops it), and its presence
 // (GameMain::SetHost).
-struct MainRole : CharInfoHost, GameMainHost {
-    CharInfo* GetCharInfo() override { return &info; }
+struct MainRole : GameMainHost {
+    MainRole() : role(GamePlayerMgr::GetInstance().CreateMaster(1001)), info(role->GetCharInfo()) {}
     bool HasMainRole() override { return true; }
-    CharInfo info;
+    std::shared_ptr<CMainRole> role;
+    CharInfo& info;
 };
 
 struct WithMainRole : GameMainHost {

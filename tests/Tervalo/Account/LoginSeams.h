@@ -7,7 +7,6 @@
 #include <type_traits>
 
 #include "Tervalo/Account/ILoginLogic.h"
-#include "Tervalo/Account/IPurchase.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Utilites/Core/HostSlot.h"
 
@@ -22,13 +21,11 @@ template <class T>
 void InstallLoginSeams(const std::shared_ptr<T>& host) {
     InstallIf<LoginNetHost>(host);
     InstallIf<ILoginLogic>(host);
-    InstallIf<IPurchase>(host);
 }
 
 inline void ClearLoginSeams() {
     HostSlot<LoginNetHost>::Set(nullptr);
     HostSlot<ILoginLogic>::Set(nullptr);
-    HostSlot<IPurchase>::Set(nullptr);
 }
 
 }  // namespace logintest

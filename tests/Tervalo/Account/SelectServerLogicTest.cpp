@@ -16,8 +16,8 @@
 #include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
-#include "Tervalo/PlayerData/RoleDataTransfer.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -159,11 +159,12 @@ TEST_F(SelectServerLogicTest, TheManagerIsHandedOnlyUsableAddresses) {
     }
 }
 
-struct SavedRole : CharInfoHost, GameMainHost, LoginNetHost {
-    CharInfo* GetCharInfo() override { return &info; }
+// The main role (the player manager's master) with its saved data.
+struct SavedRole : GameMainHost, LoginNetHost {
     bool HasMainRole() override { return mainRole; }
     std::int64_t GetOnlyID() override { return info.m_baseinfo->GetOnlyID(); }
-    CharInfo info;
+    std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(1001);
+    CharInfo& info = role->GetCharInfo();
     bool mainRole = true;
 };
 
@@ -171,7 +172,6 @@ TEST_F(SelectServerLogicTest, TheSaveDataServerAndTheNewAccountOfTheDefault) {
     DataBlockFactoryManager::ResetInstance();
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     auto role = std::make_shared<SavedRole>();
-    RoleDataTransfer::SetHost(role);
     GameMain::SetHost(role);
     LoginNetHost::SetHost(role);
     role->info.m_baseinfo->m_nServerID = 5;
@@ -197,7 +197,7 @@ TEST_F(SelectServerLogicTest, TheSaveDataServerAndTheNewAccountOfTheDefault) {
 
     LoginNetHost::SetHost(nullptr);
     GameMain::SetHost(nullptr);
-    RoleDataTransfer::SetHost(nullptr);
+    GamePlayerMgr::ResetInstance();
     DataBlockFactoryManager::ResetInstance();
 }
 

@@ -7,7 +7,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Battle/BattleItemInfoCtrl.h"
-#include "Tervalo/GameFlow/GameHeroBattleHost.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "tests/Tervalo/Battle/MainBattleTestSupport.h"
 
@@ -150,37 +149,6 @@ TEST_F(BattleCellsTest, AnItemCellDrawsTheBagItemOrClearsItself) {
     ctrl->InitData(nullptr);
     EXPECT_EQ(ctrl->GetItemID(), 0);
     EXPECT_EQ(ctrl->GetCharItem(), nullptr);
-}
-
-}  // namespace
-
-namespace {
-
-// The formation screen's restore picker draws its shipped cells through the
-// game's answer: the cell gets its controller and shows its selection mark.
-TEST_F(BattleCellsTest, TheFormationPickersCellsAreBattleItemCells) {
-    stage::SceneNode* formation = screendoc::LoadScreen("HeroBattle");
-    ASSERT_NE(formation, nullptr);
-    stage::SceneNode* cell = nullptr;
-    std::vector<stage::SceneNode*> open{formation};
-    while (!open.empty() && cell == nullptr) {
-        stage::SceneNode* n = open.back();
-        open.pop_back();
-        if (n->Name() == "RestoreItem") cell = n;
-        for (const auto& c : n->Children()) open.push_back(c.get());
-    }
-    ASSERT_NE(cell, nullptr);
-    CCharItem item;
-    item.m_nItemID = 5;
-    item.m_nItemCount = 2;
-    GameHeroBattleHost answers;
-    answers.InitBattleItemCell(*cell, &item);
-    ASSERT_NE(cell->GetComponent<BattleItemInfoCtrl>(), nullptr);
-    EXPECT_EQ(cell->GetComponent<BattleItemInfoCtrl>()->GetItemID(), 5);
-    answers.SetBattleItemCellSelect(*cell, true);
-    EXPECT_TRUE(Shown(Child(*cell, "Sprite_Use")));
-    answers.SetBattleItemCellSelect(*cell, false);
-    EXPECT_FALSE(Shown(Child(*cell, "Sprite_Use")));
 }
 
 }  // namespace

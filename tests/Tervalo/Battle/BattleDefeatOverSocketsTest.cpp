@@ -15,11 +15,9 @@
 
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMainProbeLogicHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/World/MainProbeLogic.h"
-#include "Tervalo/World/MainProbeLogicHost.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CStationTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -45,7 +43,6 @@ protected:
             {{{"m_nID", "1"}, {"m_nMapID", "1"}, {"m_vecRelivePos", "11|22|0"}}});
         role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
         GameLogicManager::GetInstance().LastFlyMapID(40);
-        HostSlot<MainProbeLogicHost>::Set(std::make_shared<GameMainProbeLogicHost>());
         // The exploration screen takes the reply's route when it is made,
         // after the network is wired.
         probe = std::make_unique<MainProbeLogic>();
@@ -59,7 +56,6 @@ protected:
         if (port != nullptr) {
             logic->registry.erase(eUI_MainProbe);
             probe.reset();
-            HostSlot<MainProbeLogicHost>::Set(nullptr);
             CWorldMapCfgTable::m_instance = nullptr;
             CStationTable::m_instance = nullptr;
         }

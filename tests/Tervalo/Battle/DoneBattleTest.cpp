@@ -12,12 +12,11 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
-#include "Tervalo/Battle/DoneBattleLogicHost.h"
 #include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/GameFlow/GameDoneBattleHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
-#include "Tervalo/GameFlow/GameMainProbeLogicHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
@@ -36,7 +35,6 @@
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/World/MainProbeLogic.h"
-#include "Tervalo/World/MainProbeLogicHost.h"
 #include "Utilites/Core/HostSlot.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CExp_HeroTableFixture.h"
@@ -65,10 +63,6 @@ constexpr std::int32_t kWild = 77;   // a map without a row
 struct CartDouble : MonsterHost {
     bool IsCartFight() override { return cart; }
     bool cart = false;
-};
-struct ResultHostDouble : DoneBattleLogicHost {
-    void ForgetCartFight() override { ++forgotCart; }
-    int forgotCart = 0;
 };
 
 class DoneBattleTest : public MainBattleFixture {
@@ -100,8 +94,6 @@ protected:
         role->IsOpenRolePosLog(true);
         cart = std::make_shared<CartDouble>();
         CMonster::SetHost(cart);
-        result = std::make_shared<ResultHostDouble>();
-        DoneBattleLogicHostSlot::Set(result);
         ASSERT_NE(screendoc::LoadScreen("DoneBattle"), nullptr);
         done.InitLogic("DoneBattle");
         done.SetVisible(false);
@@ -114,8 +106,6 @@ protected:
     }
     void TearDown() override {
         DoneBattleHostSlot::Set(nullptr);
-        DoneBattleLogicHostSlot::Set(nullptr);
-        HostSlot<MainProbeLogicHost>::Set(nullptr);
         CMonster::SetHost(nullptr);
         DoneBattleNet::ResetInstance();
         ArenaFightMgr::ResetInstance();
@@ -159,7 +149,6 @@ protected:
     }
 
     std::shared_ptr<CartDouble> cart;
-    std::shared_ptr<ResultHostDouble> result;
     DoneBattleLogic done;
     MainProbeLogic probe;
 };
@@ -328,7 +317,6 @@ TEST_F(DoneBattleTest, ADefeatSendsTheReturnToTownAtOnceAndHoldsItsReplyUntilThe
 }
 
 TEST_F(DoneBattleTest, TheExplorationHoldsTheReturnReplyUntilTheDefeatAnimationEndsThenHidesTheScreen) {
-    HostSlot<MainProbeLogicHost>::Set(std::make_shared<GameMainProbeLogicHost>());
     done.DoneBattleType(eDoneBattleType_Failure);
     done.UpdateUI(0.0f, 0.0f);
     ASSERT_TRUE(done.IsShow());
@@ -375,8 +363,12 @@ TEST_F(DoneBattleTest, TheReliveForSilverChecksThePriceAndColoursIt) {
 
 TEST_F(DoneBattleTest, ACartOrTournamentDefeatForgetsItsTargetAndReturnsToTown) {
     cart->cart = true;
+    CartData& carts = CartData::GetInstance();
+    carts.SetCartTargetDBID(44);
+    carts.IsNeedShowCart(false);
     done.Button_DoneBattleFailureOnButtonClick(nullptr);
-    EXPECT_EQ(result->forgotCart, 1);
+    EXPECT_EQ(carts.CartTargetDBID(), 0) << "the robbery target is forgotten";
+    EXPECT_TRUE(carts.IsNeedShowCart()) << "the cart screen reopens in town";
     EXPECT_EQ(Sent<Msg_C_S_ReturnMainCity>().size(), 1u);
 }
 

@@ -13,7 +13,8 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameHeroBattleHost.h"
+#include "Tervalo/Heroes/HeroBattleNet.h"
+#include "Tervalo/Messages/Msg_S_C_AckHeroDie.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -325,6 +326,7 @@ TEST_F(MainBattleTest, StatusItemsTipTheirSideAndTheButtonsShowTheBagCount) {
 }
 
 TEST_F(MainBattleTest, CartAndTournamentFightsHideGiveUpAndItemsAndIgnoreTheSpeedButton) {
+    GuideData::GetInstance().CurGuideType(eGuide_GuideType::eGuideType_EnterBuild);
     TournData::Instance().SetTournTargetDBID(44);
     screen.SetVisible(true);
     EXPECT_FALSE(Shown(UI().GetButton_GiveUpObject()));
@@ -339,10 +341,12 @@ TEST_F(MainBattleTest, CartAndTournamentFightsHideGiveUpAndItemsAndIgnoreTheSpee
     screen.SetVisible(true);
     EXPECT_TRUE(Shown(UI().GetButton_GiveUpObject()));
     EXPECT_TRUE(Shown(UI().GetButton_UseItem1Object()));
-    EXPECT_EQ(guide->log, (std::vector<std::string>{"may guide 7", "may guide 7"}));
-    guide->canGuide = true;
+    EXPECT_EQ(GuideData::GetInstance().CurGuideType(), eGuide_GuideType::eGuideType_EnterBuild)
+        << "the fight-speed guide waits for the battle screen";
+    guide->battleShown = true;
     screen.SetVisible(true);
-    EXPECT_EQ(guide->log.back(), "guide 1");
+    EXPECT_EQ(GuideData::GetInstance().CurGuideType(), eGuide_GuideType::eGuideType_GameMain)
+        << "the main-town guides are checked";
 }
 
 TEST_F(MainBattleTest, TheActingHeroShowsItsNameAndSkillOrTheStrike) {
@@ -480,9 +484,10 @@ TEST_F(MainBattleTest, CardClicksActForTheHeroInFightsAndTheTweenReplaysForTheAt
     EXPECT_FALSE(tween->Enabled());
     EXPECT_EQ(UI().GetBattleHero1Object()->Node()->GetPlacement().LocalPosition(), tween->from);
 
-    // The formation screen redraws a dead hero's card through the game's answer.
-    GameHeroMgr::Instance().FindHero(61, false)->SetDie();
-    GameHeroBattleHost().UpdateHeroState(61);
+    // The server's word that a hero died redraws its card.
+    Msg_S_C_AckHeroDie died;
+    died.lOnlyID = 61;
+    HeroBattleNet::Instance().ProcessMsg(died);
     EXPECT_TRUE(Shown(screen.Card(0)->getSpriteDead()));
 }
 

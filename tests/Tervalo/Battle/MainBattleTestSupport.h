@@ -16,7 +16,6 @@
 #include "Stage/input/ScreenInfo.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Battle/BattleHeroCtrl.h"
-#include "Tervalo/Battle/MainBattleHost.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Battle/MainBattleNet.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -30,11 +29,15 @@
 #include "Tervalo/Messages/Msg_C_S_ReqHeroDie.h"
 #include "Tervalo/Messages/Msg_C_S_UseFightItem.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Quests/GuideData.h"
+#include "Tervalo/Quests/GuideHost.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
+#include "TervaloUtil/Tables/CGuideTable.h"
+#include "TervaloUtil/Tables/CGuideTableFixture.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
@@ -47,14 +50,13 @@ namespace mainbattletest {
 
 using Log = std::vector<std::string>;
 
-struct GuideDouble : MainBattleHost {
-    bool IsCanGuideFightSpeed(std::int32_t nType) override {
-        log.push_back("may guide " + std::to_string(nType));
-        return canGuide;
-    }
-    void CheckGuide(std::int32_t nType) override { log.push_back("guide " + std::to_string(nType)); }
-    bool canGuide = false;
-    Log log;
+// The guide's view of the game: a main role and hero, and the battle screen
+// shown as the test says.
+struct GuideView : GuideHost {
+    bool HasMainRole() override { return true; }
+    bool HasMainHero() override { return true; }
+    bool IsBattleScreenShown() override { return battleShown; }
+    bool battleShown = false;
 };
 
 class MainBattleFixture : public tourntest::TournFixture {
@@ -75,7 +77,9 @@ protected:
         GameHeroMgr::ResetInstance();
         GameLogicManager::ResetInstance();
         MainBattleNet::ResetInstance();
-        MainBattleHostSlot::Set(nullptr);
+        GuideHostSlot::Set(nullptr);
+        GuideData::ResetInstance();
+        CGuideTable::ResetStatics();
         stage::ChanceSource::ResetInstance();
         stage::ScreenInfo::ResetInstance();
     }
@@ -86,8 +90,12 @@ protected:
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
         host->RegisterIn(*logic);
-        guide = std::make_shared<GuideDouble>();
-        MainBattleHostSlot::Set(guide);
+        guide = std::make_shared<GuideView>();
+        GuideHostSlot::Set(guide);
+        CGuideTable::LoadEnumType();
+        // No cell names the fight-speed type: its guide row is filed by hand.
+        tablefixture::Install<CGuideTable, CGuideTableFixture>({{{"m_nID", "1"}}});
+        CGuideTable::Instance()->m_dicGuideEx.Set(eGuide_Type::eType_FightSpeed, CGuideTable::Instance()->m_lst);
         Strings({{"57", "warning"},        {"79", "no {0} in the bag"}, {"80", "wait {0} s"},
                  {"84", "{0} uses {1}"},   {"179", "no restore item"},  {"204", "give up?"},
                  {"205", "give-up failed"}, {"257", "we got "},           {"258", "they got "},
@@ -154,7 +162,7 @@ protected:
 
     stage::WorldFixture fx;
     std::shared_ptr<logictest::RecordingLogicHost> logic;
-    std::shared_ptr<GuideDouble> guide;
+    std::shared_ptr<GuideView> guide;
     std::unique_ptr<MessageBoxLogic> box;
     stage::SceneNode* root = nullptr;
     MainBattleLogic screen;

@@ -16,7 +16,7 @@
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/testkit/WorldFixture.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
 

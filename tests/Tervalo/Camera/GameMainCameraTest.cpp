@@ -17,7 +17,7 @@
 #include "Stage/testkit/WorldFixture.h"
 #include "Stage/tween/ValueTweener.h"
 #include "Tervalo/Camera/CameraSettings.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Utilites/Config/DeveloperTools.h"
 #include "Utilites/Core/SingletonManager.h"

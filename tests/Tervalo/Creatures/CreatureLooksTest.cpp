@@ -7,6 +7,12 @@
 #include "HaldenEngine/Effect/BindEffectObject.h"
 #include "HaldenEngine/Resource/EffectData.h"
 #include "Tervalo/World/GameEffectMgr.h"
+#include "Stage/tween/ValueTweener.h"
+#include "Stage/render/CameraView.h"
+#include "Stage/scene/World.h"
+#include "Tervalo/Camera/GameMainCamera.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "HaldenEngine/Resource/ResourceHolderKinds.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "HaldenEngine/Scene/ShaderManager.h"
@@ -106,28 +112,47 @@ TEST_F(LooksTest, PushBackMovesAlongForwardForTwoSeconds) {
 }
 
 TEST_F(LooksTest, ShakePointsFreezeTheCameraWithTheirNumbersOrTheDefaults) {
-    auto role = std::make_shared<MainRoleCreature>(1001);
-    all.push_back(role);
-    std::vector<std::tuple<bool, float, float>> calls;
-    CreatureWorld::Slots().freezePlayerPos = [&](bool b, float s, float d) { calls.emplace_back(b, s, d); };
+    // The main camera, and the main role it follows facing +z.
+    stage::SceneNode* node = stage::World::GetInstance().CreateNode("GameMainCamera");
+    node->AddComponent<stage::CameraView>();
+    GameMainCamera* cam = node->AddComponent<GameMainCamera>();
+    ASSERT_EQ(&GameMainCamera::getSingleton(), cam);
+    DynModel(45, "[]");
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(1001);
+    role->m_ent = Shared(Make(45));
+    stage::ValueTweener& tweens = stage::ValueTweener::For(*node);
+    // The camera's shake runs to its end: the offset it holds and the time
+    // it took, in steps of 10 ms.
+    const auto run = [&] {
+        float t = 0.0f;
+        for (; tweens.IsRunning(GameMainCamera::CAMERA_SHAKE) && t < 5.0f; t += 0.01f) tweens.Advance(0.01f, 0.01f);
+        return std::pair{cam->m_vShakePos.z, t};
+    };
     struct Case {
         std::string name;
-        std::tuple<bool, float, float> call;
+        float offset;   // held along the role's facing at the end
+        float seconds;  // the distance over the speed
         std::string warning;
     };
+    // An end starts from the offset 1.5 a first start holds.
     const std::vector<Case> cases{
-        {"ShakePointStart|8|1.5", {true, 8.0f, 1.5f}, ""},
-        {"ShakePointStart|8", {true, 5.0f, 0.5f}, "震屏点字串错误"},
-        {"ShakePointStart|x|1.5", {true, 5.0f, 0.5f}, "震屏点字串错误"},
-        {"ShakePointEnd|3", {false, 3.0f, 0.0f}, ""},
-        {"ShakePointEnd", {false, 5.0f, 0.0f}, "震屏点字串错误 "},
+        {"ShakePointStart|8|1.5", 1.5f, 1.5f / 8.0f, ""},
+        {"ShakePointStart|8", 0.5f, 0.5f / 5.0f, "震屏点字串错误"},
+        {"ShakePointStart|x|1.5", 0.5f, 0.5f / 5.0f, "震屏点字串错误"},
+        {"ShakePointEnd|3", 0.0f, 1.5f / 3.0f, ""},
+        {"ShakePointEnd", 0.0f, 1.5f / 5.0f, "震屏点字串错误 "},
     };
     for (const Case& k : cases) {
-        calls.clear();
+        if (k.name.starts_with("ShakePointEnd")) {
+            role->ProcessOnShakeCameraFeedback(0, 0, "ShakePointStart|8|1.5");
+            run();
+        }
         stage::LogCapture logs;
         role->ProcessOnShakeCameraFeedback(0, 0, k.name);
-        ASSERT_EQ(calls.size(), 1u) << k.name;
-        EXPECT_EQ(calls[0], k.call) << k.name;
+        ASSERT_TRUE(tweens.IsRunning(GameMainCamera::CAMERA_SHAKE)) << k.name;
+        const auto [offset, seconds] = run();
+        EXPECT_NEAR(offset, k.offset, 1e-5f) << k.name;
+        EXPECT_NEAR(seconds, k.seconds, 0.011f) << k.name;
         if (k.warning.empty()) {
             EXPECT_EQ(logs.Count(), 0u) << k.name;
         } else {
@@ -135,10 +160,11 @@ TEST_F(LooksTest, ShakePointsFreezeTheCameraWithTheirNumbersOrTheDefaults) {
             EXPECT_EQ(logs.Messages()[0], k.warning) << k.name;
         }
     }
-    calls.clear();
     Creature(12)->ProcessOnShakeCameraFeedback(0, 0, "ShakePointStart|8|1.5");
-    EXPECT_TRUE(calls.empty()) << "only the main role";
-    CreatureWorld::ResetToDefaults();
+    EXPECT_FALSE(tweens.IsRunning(GameMainCamera::CAMERA_SHAKE)) << "only the main role";
+    role->Destroy();
+    GamePlayerMgr::ResetInstance();
+    GameMainCamera::ResetStatics();
 }
 
 TEST_F(LooksTest, RepeatedActionsAimBonesAndTheSearchPoint) {

@@ -1,6 +1,7 @@
 // A creature's targets, selection, fighting position and fight commands.
 
 #include "CreatureTestSupport.h"
+#include "SceneStandSupport.h"
 
 #include "Fight/CPhalanx.h"
 #include "Fight/Fight.h"
@@ -170,27 +171,31 @@ TEST_F(TargetsTest, SelectionAndNearestSearches) {
 TEST_F(TargetsTest, FightingPositionStepsAroundBlockedCells) {
     auto self = At(1, 11, 0, 0);
     auto striker = At(2, 12, 5, 0);
-    std::vector<std::pair<int, int>> asked;
-    bool blocked = false;
-    CreatureWorld::Slots().isBlockInBlockSpace = [&](std::int32_t x, std::int32_t z) {
-        asked.emplace_back(x, z);
-        return blocked;
-    };
     stage::Vector2 p{-1.0f, -1.0f};
     EXPECT_FALSE(self->TryBattle(striker, 6.0f, p));
     EXPECT_FALSE(self->TryBattle(nullptr, 2.0f, p));
     EXPECT_EQ(p, stage::Vector2(-1.0f, -1.0f)) << "not written";
     ASSERT_TRUE(self->TryBattle(striker, 2.0f, p));
-    EXPECT_EQ(p, stage::Vector2(3.0f, 0.0f));
-    EXPECT_EQ(asked.back(), std::make_pair(6, 0));
-    blocked = true;
+    EXPECT_EQ(p, stage::Vector2(3.0f, 0.0f)) << "no scene: nothing blocks";
+    // The candidate (3, 0) lies in cell (6, 0), two cells a unit.
+    scenestand::BlockGrid(16, 16, {{5, 0}, {7, 0}});
+    ASSERT_TRUE(self->TryBattle(striker, 2.0f, p));
+    EXPECT_EQ(p, stage::Vector2(3.0f, 0.0f)) << "its neighbours do not count";
+    scenestand::BlockGrid(16, 16, {{6, 0}});
     ASSERT_TRUE(self->TryBattle(striker, 2.0f, p));
     EXPECT_EQ(p, stage::Vector2(2.0f, 0.0f));
-    // A negative distance is raised to 0: the striker's own point.
-    blocked = false;
+    // The cell is truncated: 3.45 is cell 6 (6.9), not 7.
+    striker->SetPos(5.45f, 0.0f, 0.0f);
+    ASSERT_TRUE(self->TryBattle(striker, 2.0f, p));
+    EXPECT_EQ(p, stage::Vector2(2.0f, 0.0f));
+    // A negative distance is raised to 0: the striker's own point, which
+    // lies outside the grid, so blocked: the creature keeps its place.
     striker->SetPos(-1.3f, -0.7f, 0.0f);
     ASSERT_TRUE(self->TryBattle(striker, -1.0f, p));
-    EXPECT_EQ(asked.back(), std::make_pair(-2, -1)) << "truncated toward zero";
+    EXPECT_EQ(p, stage::Vector2(0.0f, 0.0f));
+    scenestand::Leave();
+    ASSERT_TRUE(self->TryBattle(striker, -1.0f, p));
+    EXPECT_EQ(p, stage::Vector2(-1.3f, -0.7f));
 }
 
 TEST_F(TargetsTest, BalanceCandidatesCompareByWholeUnits) {

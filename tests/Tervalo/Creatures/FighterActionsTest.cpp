@@ -17,7 +17,7 @@
 #include "Fight/Fight.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Messages/Msg_C_S_ReqHeroDie.h"
 #include "Tervalo/Messages/NetworkMsg.h"

@@ -19,7 +19,7 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/UiCamera.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"

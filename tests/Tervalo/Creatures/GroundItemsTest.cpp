@@ -20,33 +20,41 @@ class GroundItemsTest : public GroundWorldTest {};
 TEST_F(GroundItemsTest, ProtectionHoldsThePickAndAMapPointItemGoesInTheFirstFrame) {
     Role(5.0f, 5.0f);
     auto guarded = Drop(70, 5.0f, 5.0f, 3.0f);
+    guarded->PointIndex(13);
     auto point = Drop(71, 6.0f, 5.0f, -1.0f);
     point->PointIndex(12);
     Frame(0.5f);
-    ASSERT_EQ(ground->dels.size(), 1u);
-    EXPECT_EQ(ground->dels[0].uId, 71u);
-    EXPECT_EQ(ground->dels[0].point, 12);
+    ASSERT_EQ(Dels().size(), 1u);
+    EXPECT_EQ(Dels()[0]->lOnlyID, 71);
+    EXPECT_EQ(Dels()[0]->nMapPointID, 12);
+    EXPECT_FALSE(Dels()[0]->bCancel);
+    SendQueued();
     for (int i = 0; i < 4; ++i) Frame(0.5f);  // 2.5 s of the 3 s
-    EXPECT_EQ(ground->dels.size(), 1u);
+    EXPECT_TRUE(Dels().empty());
     EXPECT_FALSE(guarded->IsSend());
     Frame(0.5f);
     Frame(0.5f);
-    ASSERT_EQ(ground->dels.size(), 2u);
-    EXPECT_EQ(ground->dels[1].uId, 70u);
+    ASSERT_EQ(Dels().size(), 1u);
+    EXPECT_EQ(Dels()[0]->lOnlyID, 70);
+    EXPECT_EQ(Dels()[0]->nMapPointID, 13);
 }
 
 TEST_F(GroundItemsTest, TheLatchHoldsForOneApproach) {
     Role(0.0f, 0.0f);
+    // No map point: the pick asks the server nothing and the item stays,
+    // so the latch shows each pick handed on.
     auto item = Drop(70, 0.0f, 0.0f);
-    // Role x positions frame by frame and the picks handed on so far.
-    const std::vector<std::pair<float, std::size_t>> walk{
-        {2.5f, 0}, {2.5f, 0}, {1.5f, 1}, {1.5f, 1}, {1.0f, 1}, {2.5f, 1}, {1.5f, 2}, {1.9f, 2},
+    // Role x positions frame by frame and the latch after the frame.
+    const std::vector<std::pair<float, bool>> walk{
+        {2.5f, false}, {2.5f, false}, {1.5f, true}, {1.5f, true},
+        {1.0f, true},  {2.5f, false}, {1.5f, true}, {1.9f, true},
     };
-    for (const auto& [x, picks] : walk) {
+    for (const auto& [x, latched] : walk) {
         role->SetPos(x, 0.0f, 0.0f);
         Frame();
-        EXPECT_EQ(ground->dels.size(), picks) << "at x " << x;
+        EXPECT_EQ(item->IsSend(), latched) << "at x " << x;
     }
+    EXPECT_TRUE(Dels().empty()) << "a delete needs a map point";
     // A dead main role (in a fight a player can die) neither picks nor lets go.
     GameState::GetInstance().SetGameState(GameState::eFight);
     ASSERT_TRUE(role->IsDied());
@@ -54,7 +62,6 @@ TEST_F(GroundItemsTest, TheLatchHoldsForOneApproach) {
         role->SetPos(x, 0.0f, 0.0f);
         Frame();
     }
-    EXPECT_EQ(ground->dels.size(), 2u);
     EXPECT_TRUE(item->IsSend());
 }
 
@@ -63,7 +70,8 @@ TEST_F(GroundItemsTest, ABossBoxRefusedForAFullBagIsTriedAgainOnceThenHeld) {
     ASSERT_FALSE(role->HaveNullBagCount(1));
     auto box = Drop(80, 0.0f, 0.0f, -1.0f, 5, /*bBox=*/true);
     box->IsBossDropBoxItem(true);
-    ground->bossPoints.insert(80);
+    box->PointIndex(30);
+    BossPoint(80, 30);
     Frame();  // refused: the latch is set all the same
     EXPECT_TRUE(box->IsSend());
     Frame();  // the first release check has radius 1: 1.5 is outside
@@ -72,7 +80,7 @@ TEST_F(GroundItemsTest, ABossBoxRefusedForAFullBagIsTriedAgainOnceThenHeld) {
     EXPECT_TRUE(box->IsSend());
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_TRUE(box->IsSend());
-    EXPECT_TRUE(ground->dels.empty());
+    EXPECT_TRUE(Dels().empty());
     role->SetPos(2.5f, 0.0f, 0.0f);
     Frame();
     EXPECT_FALSE(box->IsSend());
@@ -82,12 +90,12 @@ TEST_F(GroundItemsTest, ABossBoxRefusedForAFullBagIsTriedAgainOnceThenHeld) {
 TEST_F(GroundItemsTest, ABoxWithRoomGoesAndATakenItemLeavesBothManagers) {
     Role(0.0f, 0.0f);
     ASSERT_TRUE(role->HaveNullBagCount(1));
-    ground->takes = true;
     auto box = Drop(81, 0.0f, 0.0f, -1.0f, 5, /*bBox=*/true);
     box->IsOldMapPoint(true);
     Frame();
-    ASSERT_EQ(ground->dels.size(), 1u);
-    EXPECT_EQ(ground->dels[0].point, 81);  // an old map point is named by its uid
+    ASSERT_EQ(Dels().size(), 1u);
+    EXPECT_EQ(Dels()[0]->lOnlyID, 81);
+    EXPECT_EQ(Dels()[0]->nMapPointID, 81);  // an old map point is named by its uid
     Frame();
     EXPECT_EQ(GameItemMgr::GetInstance().Count(), 0);
     EXPECT_EQ(GameDropItemMgr::GetInstance().Count(), 0);
@@ -98,16 +106,18 @@ TEST_F(GroundItemsTest, OnlyTheOwnerTakesASingleOwnerItem) {
     Role(0.0f, 0.0f);
     GameDropItemMgr& drops = GameDropItemMgr::GetInstance();
     // The role's data-base id is -1: only the low 32 bits are compared.
-    drops.AddDropItem(90, kHerb, 1, 0.0f, 0.0f, 0x7FFFFFFFFFFFFFFFull, true, -1.0f, 1, 1);
-    drops.AddDropItem(91, kHerb, 1, 0.0f, 0.0f, 0xFFFFFFFF00000007ull, true, -1.0f, 1, 1);
+    drops.AddDropItem(90, kHerb, 1, 0.0f, 0.0f, 0x7FFFFFFFFFFFFFFFull, true, -1.0f, 1, 1)->PointIndex(6);
+    drops.AddDropItem(91, kHerb, 1, 0.0f, 0.0f, 0xFFFFFFFF00000007ull, true, -1.0f, 1, 1)->PointIndex(7);
     EXPECT_EQ(drops.PickItem(91, 0, false, kHerb, 1), 1);
-    EXPECT_TRUE(ground->dels.empty());
-    EXPECT_EQ(drops.PickItem(90, 0, false, kHerb, 1), 0);
-    EXPECT_EQ(ground->dels.size(), 1u);
+    EXPECT_TRUE(Dels().empty());
     // The pick state's id takes nothing, after the same checks.
     EXPECT_EQ(drops.PickItem(90, 0, false, GameDropItemMgr::kNoItemID, 1), 0);
     EXPECT_EQ(drops.PickItem(91, 0, false, GameDropItemMgr::kNoItemID, 1), 1);
-    EXPECT_EQ(ground->dels.size(), 1u);
+    EXPECT_TRUE(Dels().empty());
+    EXPECT_EQ(drops.PickItem(90, 0, false, kHerb, 1), 0);
+    ASSERT_EQ(Dels().size(), 1u);
+    EXPECT_EQ(Dels()[0]->nMapPointID, 6);
+    EXPECT_EQ(drops.Get(90), nullptr) << "the delete takes the item out of the drop index";
     LogCapture logs;
     EXPECT_EQ(drops.PickItem(92, 0, false, kHerb, 1), 1);
     EXPECT_TRUE(logs.Contains(LogLevel::Info, "PickItem DropItem Fault! Item not found! ID:92"));
@@ -117,9 +127,10 @@ TEST_F(GroundItemsTest, ThePickStateSlotPicksThroughTheIndexAndTakesNothing) {
     Role(0.0f, 0.0f);
     GameDropItemMgr::InstallPickSlot();
     auto item = GameDropItemMgr::GetInstance().AddDropItem(95, kHerb, 1, 0.0f, 0.0f, 0, false, -1.0f, 1, 1);
+    item->PointIndex(9);
     EXPECT_EQ(item->GetMasterUid(), 0u);
     PickWorld::Slots().pickItem(95, item->GetMasterUid(), false, 65535, 1);
-    EXPECT_TRUE(ground->dels.empty());
+    EXPECT_TRUE(Dels().empty());
     PickWorld::ResetToDefaults();
 }
 
@@ -226,7 +237,8 @@ TEST_F(GroundItemsTest, BossBoxesOffTheListedPointsGo) {
     GameItemMgr& items = GameItemMgr::GetInstance();
     items.CheckBossDropItem();  // no points listed: nothing
     EXPECT_NE(gone->GetEntity(), nullptr);
-    ground->tiles = {4, 6};
+    BossPoint(500, 4);
+    BossPoint(501, 6);
     items.CheckBossDropItem();
     EXPECT_EQ(gone->GetEntity(), nullptr);
     EXPECT_EQ(GameDropItemMgr::GetInstance().Get(81), nullptr);

@@ -2,8 +2,8 @@
 // A small world for the items on the ground and the pointer: the main role
 // on a model, items made through the drop index on their models (a plain
 // item, a box, a boss box and a dig box), the target marker and the two
-// rings as effect models, and recording stand-ins for the world's
-// map-element request and the boss drop points.
+// rings as effect models; the map-element requests are read from the
+// outgoing queue and the boss drop points are the logic hub's.
 
 #include <set>
 #include <vector>
@@ -15,37 +15,21 @@
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/GroundItemHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/ShowId.h"
+#include "Tervalo/Messages/Msg_C_S_ReqDelMapElement.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/World/SceneItemPoint.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 
 namespace crttest {
-
-struct RecordingGround : GroundItemHost {
-    struct Del {
-        std::uint64_t uId;
-        std::int64_t point;
-    };
-    void ReqDelElement(std::uint64_t uId, std::int64_t point, bool, bool) override {
-        dels.push_back({uId, point});
-        // As the world's request does: out of both managers at once.
-        if (takes) {
-            GameDropItemMgr::GetInstance().RemoveItem(uId);
-            GameItemMgr::GetInstance().RemoveItem(uId);
-        }
-    }
-    bool IsBossDropPoint(std::uint64_t uId) override { return bossPoints.contains(uId); }
-    std::vector<std::int32_t> BossDropPointTiles() override { return tiles; }
-
-    std::vector<Del> dels;
-    bool takes = false;
-    std::set<std::uint64_t> bossPoints;
-    std::vector<std::int32_t> tiles;
-};
 
 class GroundWorldTest : public CreatureTest {
 protected:
@@ -75,12 +59,19 @@ protected:
             DynModel(id, "[]", R"([{"name": "Root_node"}])");
         }
         ShowId::Mouse_Show_Target_Effect = kMarkerModel;
+        // The game machine and the hub start on no state and no map: they are
+        // made before the state and the managers are set.
+        GameMain::ResetInstance();
+        GameMain::GetInstance();
+        GameLogicManager::ResetInstance();
+        GameLogicManager::GetInstance();
         GameItemMgr::ResetInstance();
         GameDropItemMgr::ResetInstance();
         GamePlayerMgr::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
-        ground = std::make_shared<RecordingGround>();
-        GroundItemHostSlot::Set(ground);
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+        MsgMgrInstance::ResetInstance();
+        GameLogicManager::InstallBossDropPoints();
         CreatureWorld& w = CreatureWorld::Slots();
         // The main town: a player never dies there.
         GameState::GetInstance().SetGameState(GameState::eGame);
@@ -102,7 +93,10 @@ protected:
         GameItemMgr::ResetInstance();
         GameDropItemMgr::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
-        GroundItemHostSlot::Set(nullptr);
+        MsgMgrInstance::ResetInstance();
+        GameMain::ResetInstance();
+        GameLogicManager::ResetInstance();
+        GameItemMgr::BossDrops() = GameItemMgr::BossDropPoints{};
         CItemTable::m_instance = nullptr;
         ShowId::ResetStatics();
         CreatureTest::TearDown();
@@ -127,6 +121,25 @@ protected:
         item->SetPos(x, z, 0.0f);
         return item;
     }
+    // The map-element delete requests queued so far.
+    static std::vector<const Msg_C_S_ReqDelMapElement*> Dels() {
+        std::vector<const Msg_C_S_ReqDelMapElement*> out;
+        const auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
+        for (int i = 0; i < queue.Count(); ++i) {
+            if (auto* m = dynamic_cast<const Msg_C_S_ReqDelMapElement*>(queue.Get(i).get())) out.push_back(m);
+        }
+        return out;
+    }
+    // The queue sends what waits: a second delete is queued only once the
+    // first went.
+    static void SendQueued() { MsgMgrInstance::GetInstance().m_lstMsg.Clear(); }
+    // A boss drop point of the logic hub's list.
+    static void BossPoint(std::uint64_t uOnlyID, std::int32_t nTile) {
+        SceneItemPoint point;
+        point.m_uOnlyID = uOnlyID;
+        point.m_iTileIndex = nTile;
+        GameLogicManager::GetInstance().BossDropItemPoints().push_back(point);
+    }
     // One frame of the item manager.
     void Frame(float dt = 0.1f) {
         NextFrame(dt);
@@ -134,7 +147,6 @@ protected:
         GameItemMgr::GetInstance().Update(now, dt);
     }
 
-    std::shared_ptr<RecordingGround> ground;
     std::shared_ptr<CMainRole> role;
     float now = 0.0f;
 };

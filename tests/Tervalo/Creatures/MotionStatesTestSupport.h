@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CreatureTestSupport.h"
+#include "SceneStandSupport.h"
 
 #include "HaldenEngine/Animation/AnimatorHasID.h"
 #include "HaldenEngine/Scene/SceneManager.h"
@@ -113,9 +114,6 @@ protected:
         DynModel(kFighter, nlohmann::json::array({animator}).dump());
         const nlohmann::json agent = {{"type", "nav.follower"}, {"settings", {{"speed", 2.0}}}};
         DynModel(kWalker, nlohmann::json::array({animator, agent}).dump());
-        CreatureWorld::Slots().isBlockInBlockSpace = [this](std::int32_t x, std::int32_t z) {
-            return blocked.contains({x, z});
-        };
         CreatureWorld::Slots().findMainRole = [this] { return mainRole; };
         roleHost = std::make_shared<RecordingRole>();
         CMainRole::SetHost(roleHost);
@@ -126,7 +124,14 @@ protected:
         CMainRole::SetHost(nullptr);
         StateHost::Set(nullptr);
         stage::NavigationService::ResetInstance();
+        scenestand::Leave();
         CreatureTest::TearDown();
+    }
+
+    // The current scene's grid blocks the cell (two a unit) as well.
+    void Block(std::int32_t x, std::int32_t z) {
+        blocked.emplace_back(x, z);
+        scenestand::BlockGrid(64, 64, blocked);
     }
 
     // A creature on a loaded fighter model at the point, with its first
@@ -184,7 +189,7 @@ protected:
     }
     static int Clip(const std::string& name) { return GlobleConfig::GetActionParam(name); }
 
-    std::set<std::pair<std::int32_t, std::int32_t>> blocked;
+    std::vector<std::pair<int, int>> blocked;
     std::shared_ptr<CBiology> mainRole;
     std::shared_ptr<RecordingRole> roleHost;
 };

@@ -6,7 +6,6 @@
 #include "HaldenEngine/Animation/AnimationAction.h"
 #include "Stage/nav/PathFollower.h"
 #include "Tervalo/Creatures/States/MovementStates.h"
-#include "Tervalo/GameFlow/GameFrameHost.h"
 
 namespace crttest {
 namespace {
@@ -149,7 +148,7 @@ TEST_F(MoveStateTest, AGateFindingTheCreatureInABlockedCellPutsItOnTheEndCell) {
     GlobleConfig::m_bLogMoveInfo = true;
     auto c = Walking({{2, 2}, {3, 2}, {4, 2}, {5, 2}});
     Command(c, StateID_Move);
-    blocked.insert({2, 2});
+    Block(2, 2);
     stage::LogCapture logs;
     Command(c, StateID_Idle);
     EXPECT_EQ(Current(c), StateID_Idle);
@@ -313,8 +312,7 @@ TEST_F(MoveStateTest, FollowStepsWhileThereIsATargetAndThenAimsAtAuto) {
 
 TEST_F(MotionStatesTest, TheGamesStartUpFillsTheStateTable) {
     ObjectState::ResetToDefaults();
-    GameFrameHost host;
-    host.RegisterAllStateFunc();
+    ObjectState::RegisterAllStateFunc();
     auto c = Creature(50);
     for (const StateID id : {StateID_Move, StateID_Follow, StateID_Navigate, StateID_Strike, StateID_Dodge,
                              StateID_Die, StateID_Down}) {

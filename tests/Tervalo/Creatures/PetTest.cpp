@@ -4,6 +4,7 @@
 // death, and nothing happening without a model, a row or a fighter.
 
 #include "CreatureTestSupport.h"
+#include "SceneStandSupport.h"
 
 #include "HaldenEngine/Entity/BoneEntityFactory.h"
 #include "HaldenEngine/Entity/CombineEntityFactory.h"
@@ -17,9 +18,17 @@
 #include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
-#include "Tervalo/Creatures/PetHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/PlayerCamera.h"
 #include "Tervalo/Creatures/PlayerHost.h"
+#include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Stage/render/CameraView.h"
+#include "Stage/scene/World.h"
 #include "TervaloUtil/Tables/CPetTable.h"
 #include "TervaloUtil/Tables/CPetTableFixture.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -32,22 +41,6 @@ constexpr std::uint32_t kPetModel = 601, kCopyModel = 602, kRoleModel = 603, kFi
 // Pet rows: 1 floats 0.8 above its shadows at map scale 1.5; 2 stands on the
 // ground; 3 names a model that does not exist.
 constexpr std::int32_t kFloating = 1, kGrounded = 2;
-
-struct RecordingPetHost : PetHost {
-    std::shared_ptr<CBiology> MainRole() override { return role; }
-    bool MainRoleFlies() override { return flies; }
-    bool MainRoleInMainCity() override { return inMainCity; }
-    std::int32_t GameState() override { return state; }
-    bool Is2DMap() override { return map2D; }
-    void CreateFollowCam(stage::SceneNode& target) override { cameras.push_back(&target); }
-
-    std::shared_ptr<CBiology> role;
-    bool flies = false;
-    bool inMainCity = false;
-    std::int32_t state = GameMain::eGame;
-    bool map2D = false;
-    std::vector<stage::SceneNode*> cameras;
-};
 
 // The command the creature took last: its state's pending one, else its state.
 StateID Commanded(const CBiology& c) {
@@ -72,15 +65,27 @@ protected:
             {{"m_nID", "2"}, {"m_nResID", "601"}, {"m_fMapBodyScale", "1"}},
             {{"m_nID", "3"}, {"m_nResID", "999"}},
         });
-        host = std::make_shared<RecordingPetHost>();
-        CPet::SetHost(host);
+        GamePlayerMgr::ResetInstance();
+        PlayerCamera::ResetStatics();
+        GameData::ResetInstance();
+        // The main role's map is the logic hub's, kept in the shared state;
+        // the hub is made first, as it starts on no map.
+        CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
+        GameLogicManager::GetInstance();
+        GameState::GetInstance().SetGameState(GameState::eGame);
+        GameState::GetInstance().SetCurMapID(1);
     }
     void TearDown() override {
         for (const auto& p : pets) p->Destroy();
         pets.clear();
-        host->role.reset();
-        CPet::SetHost(nullptr);
+        if (const auto role = GamePlayerMgr::GetInstance().GetMaster()) role->Destroy();
+        GamePlayerMgr::ResetInstance();
+        CMainRole::SetHost(nullptr);
+        GameLogicManager::ResetInstance();
         CPlayer::SetHost(nullptr);
+        PlayerCamera::ResetStatics();
+        GameData::ResetInstance();
+        scenestand::Leave();
         stage::NavigationService::ResetInstance();
         CPetTable::ResetStatics();
         AStar::ResetStatics();
@@ -100,12 +105,28 @@ protected:
         pet->SetPos(at);
         return pet;
     }
-    // The main role: a creature on a model at the place.
-    std::shared_ptr<TestCreature> Role(const stage::Vector3& at) {
-        auto role = OnModel(kRoleModel, "[]", 1001);
-        role->SetPos(at);
-        host->role = role;
+    // The main role on a model at the place.
+    std::shared_ptr<CMainRole> Role(const stage::Vector3& at) {
+        DynModel(kRoleModel, "[]");
+        auto role = GamePlayerMgr::GetInstance().CreateMaster(1001);
+        role->m_ent = Shared(Make(kRoleModel));
+        role->CBiology::SetPos(at);
         return role;
+    }
+    static void NoRole() {
+        if (const auto role = GamePlayerMgr::GetInstance().GetMaster()) role->Destroy();
+        GamePlayerMgr::ResetInstance();
+    }
+    // The current scene: a 2D map or a 3D one.
+    static void StandInScene(bool b2D) { scenestand::Stand(b2D ? 2 : 1, b2D ? eAutoGenMapType_2D : eAutoGenMapType_3D); }
+    // The follow cameras' template, a disabled camera as a document has it.
+    void FollowCameraTemplate() {
+        stage::SceneNode* n = stage::World::GetInstance().CreateNode("FollowCameras");
+        n->SetActive(false);
+        n->AddComponent<stage::CameraView>()->SetEnabled(false);
+        n->AddComponent<PlayerCamera>()->SetEnabled(false);
+        n->SetActive(true);
+        GameData::ResetInstance();
     }
     static stage::SceneNode* Node(const CPet& pet, const char* path) {
         return pet.GetEntity()->GetObject()->FindChild(path);
@@ -115,7 +136,6 @@ protected:
         pet.Update(stage::FrameClock::GetInstance().Time(), dt);
     }
 
-    std::shared_ptr<RecordingPetHost> host;
     std::vector<std::shared_ptr<CPet>> pets;
 };
 
@@ -176,20 +196,23 @@ TEST_F(PetTest, AFollowCameraComesInTheMainTownOrOnA2DMap) {
         bool map2D;
         bool camera;
     };
+    Role({0.0f, 0.0f, 0.0f});
+    FollowCameraTemplate();
     const Case cases[] = {
         {GameMain::eGame, true, false, true},     {GameMain::eLoading, true, false, true},
         {GameMain::eGame, false, false, false},   {GameMain::eFight, true, false, false},
         {GameMain::eFight, false, true, true},    {GameMain::eProbe, false, false, false},
     };
     for (const Case& c : cases) {
-        host->state = c.state;
-        host->inMainCity = c.inMainCity;
-        host->map2D = c.map2D;
-        host->cameras.clear();
+        GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(c.state));
+        GameState::GetInstance().SetCurMapID(c.inMainCity ? 1 : 5);
+        StandInScene(c.map2D);
+        PlayerCamera::ResetStatics();
         auto pet = Pet(kGrounded);
-        ASSERT_EQ(host->cameras.size(), c.camera ? 1u : 0u) << c.state << " " << c.inMainCity << " " << c.map2D;
+        const auto& cameras = PlayerCamera::PlayerCameras();
+        ASSERT_EQ(cameras.size(), c.camera ? 1u : 0u) << c.state << " " << c.inMainCity << " " << c.map2D;
         if (c.camera) {
-            EXPECT_EQ(host->cameras[0], pet->GetEntity()->GetObject());
+            EXPECT_EQ(cameras[0].target.Get(), pet->GetEntity()->GetObject());
         }
     }
 }
@@ -262,15 +285,14 @@ TEST_F(PetTest, NothingFollowsWhileTheRoleFliesOrForABattleOrDeadPet) {
     auto battle = Pet(kGrounded, {9.0f, 0.0f, 0.0f}, true);
     auto dead = Pet(kGrounded, {9.0f, 0.0f, 0.0f});
     dead->SetDie();
-    host->flies = true;
+    GamePlayerMgr::GetInstance().GetMaster()->m_bIsFlyMap = true;
     for (const auto& p : {flying, battle, dead}) {
         const StateID before = Commanded(*p);
         p->CheckFollow();
         EXPECT_EQ(Commanded(*p), before) << p->GetUid();
         EXPECT_TRUE(p->movePaths.Empty()) << p->GetUid();
     }
-    host->flies = false;
-    host->role.reset();
+    NoRole();
     flying->CheckFollow();
     EXPECT_TRUE(flying->movePaths.Empty()) << "no main role, nothing to follow";
 }
@@ -335,10 +357,13 @@ TEST_F(PetTest, TheHeightFollowsTheMainRoleWithinItsRules) {
         {"2D map, dead pet not raised", false, false, true, true, -1.0f, -1.0f},
         {"not a 2D map, not raised", false, false, false, false, -1.0f, -1.0f},
     };
-    auto role = Role({0.0f, 3.0f, 0.0f});
     for (const Case& c : cases) {
-        host->role = c.role ? role : nullptr;
-        host->map2D = c.map2D;
+        if (c.role) {
+            if (!GamePlayerMgr::GetInstance().GetMaster()) Role({0.0f, 3.0f, 0.0f});
+        } else {
+            NoRole();
+        }
+        StandInScene(c.map2D);
         auto pet = Pet(kGrounded, {0.0f, c.from, 0.0f}, c.battle);
         if (c.dead) pet->SetDie();
         pet->CheckMapPos();

@@ -13,7 +13,7 @@
 #include "Stage/testkit/RenderBuilders.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Creatures/PlayerCamera.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
 
 namespace {

@@ -171,7 +171,7 @@ TEST_F(ReactionTest, ADodgeThatLosesItsPathEndsAsAtTheEndOfItsTime) {
 
 TEST_F(ReactionTest, ANativeDodgeIntoABlockedCellStopsAtOnce) {
     auto c = Dodger({{2, 2}, {3, 2}, {4, 2}});
-    blocked.insert({3, 2});  // x 1.3125 × 2 rounds to 3
+    Block(3, 2);  // x 1.3125 × 2 rounds to 3
     Command(c, StateID_Dodge, 0.0);
     Pass(c, 0.05);
     EXPECT_EQ(c->CurState()->m_aimStateID, StateID_BattleIng);

@@ -25,7 +25,6 @@
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/GroundItemHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"

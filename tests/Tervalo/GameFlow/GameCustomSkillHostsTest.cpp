@@ -17,7 +17,8 @@
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GamePlayerHost.h"
 #include "Tervalo/GameFlow/GameStateHost.h"
-#include "Tervalo/GameFlow/GameUICommonHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -135,9 +136,9 @@ TEST_F(GameCustomSkillHostsTest, TheHostsAnswerFromTheManager) {
     EXPECT_EQ(values->nExtraCrit, 12);
     EXPECT_EQ(values->mapStrengthenMe.Get(9), 0.5f);
     EXPECT_EQ(values->nSkillIcon, kIcon);
-    GameUICommonHost cells;
-    ASSERT_NE(cells.GetCustomSkill(kOnlyID), nullptr);
-    EXPECT_EQ(cells.GetCustomSkill(kOnlyID)->strSkillName, "Crane Wing");
+    GameServices::InstallItemCellSources();
+    ASSERT_NE(UICommon::CustomSkill(kOnlyID), nullptr);
+    EXPECT_EQ(UICommon::CustomSkill(kOnlyID)->strSkillName, "Crane Wing");
 }
 
 TEST_F(GameCustomSkillHostsTest, TheServerSwitchesAskForTheRenameableSkill) {

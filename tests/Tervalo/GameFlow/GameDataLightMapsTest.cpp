@@ -14,7 +14,7 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/render/LightMapTable.h"
 #include "Stage/render/PixelImage.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "tests/HaldenEngine/Scene/SceneLoadSupport.h"

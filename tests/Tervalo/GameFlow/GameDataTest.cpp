@@ -17,8 +17,10 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/UiCamera.h"
+#include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
+#include "Tervalo/Story/SceneAnimationLogicInterface.h"
 #include "Utilites/Core/SingletonName.h"
 #include "Utilites/Net/NetworkBuffer.h"
 
@@ -158,8 +160,9 @@ TEST_F(GameFlowTest, ModulesRegisterInTheOrderTheFramePassesAndTheLaunchChainRel
                                         "DownLoadHelperManager", "CSVMgr", "DatablockMgr", "SoundMgr", "ShaderMgr",
                                         "EffectMgr", "LogicMgr", "GameRandEventMgr", "SceneAnimationMgr",
                                         "MapPlotMgr", "MsgMgr", "CutSceneMgr"}));
-    EXPECT_EQ(*log, (Log{"SceneAnimCmdLogic interface after 1/0", "InputMgr.Init",
-                         "ObjectState.RegisterAllStateFunc", "AnimatorHasID.Init"}));
+    EXPECT_NE(dynamic_cast<SceneAnimationLogicInterface*>(SceneAnimCmdLogic::m_singleton.get()), nullptr)
+        << "the story clips' command target";
+    EXPECT_FALSE(ObjectState::RegisterStateFunc(StateID_Move, nullptr)) << "the creature states are filled";
     EXPECT_TRUE(SoundManager::GetInstance().IsGroupMute(eSG_BG));
     EXPECT_FALSE(SoundManager::GetInstance().IsGroupMute(eSG_UI));
     EXPECT_NE(InitGameCfg::s_Instance, nullptr);

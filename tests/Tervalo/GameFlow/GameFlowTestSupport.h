@@ -1,9 +1,8 @@
 #pragma once
-// What the game-flow tests share: a stand-in platform, a frame host that
-// records what the frame driver and the registration ask of it, a host of the
-// state machine that records what it asks of the other parts, a
-// registry probe that records the passes' arguments, and the reset of
-// everything the start-up sets.
+// What the game-flow tests share: a stand-in platform, a host of the state
+// machine that records what it asks of the other parts, a registry probe
+// that records the passes' arguments, and the reset of everything the
+// start-up sets.
 
 #include <gtest/gtest.h>
 
@@ -33,9 +32,8 @@
 #include "HaldenEngine/Scene/ShaderManager.h"
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/testkit/WorldFixture.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameFrame.h"
-#include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -85,41 +83,6 @@ using Log = std::vector<std::string>;
 inline std::string Times(float fTime, float fDTime) {
     return "(" + std::to_string(fTime) + ", " + std::to_string(fDTime) + ")";
 }
-
-class RecordingFrameHost : public GameFrameHost {
-public:
-    explicit RecordingFrameHost(std::shared_ptr<Log> log) : log_(std::move(log)) {}
-
-    void InputInit() override {
-        Add("InputMgr.Init");
-        GameFrameHost::InputInit();
-    }
-    void InputUpdate(float t, float dt) override { Add("InputMgr.Update" + Times(t, dt)); }
-    void DestroyInputManagers() override { Add("DestroyInputManagers"); }
-    void UIUpdate(float t, float dt) override { Add("UIUpdate.Update" + Times(t, dt)); }
-    void ExitSave() override { Add("UIUpdate.ExitSave"); }
-    bool HasMainRole() override { return mainRole; }
-    stage::Vector3 MainRolePosition() override { return position; }
-    void ChangeMapIDAndPos(int nMapID, const stage::Vector3& pos) override {
-        Add("ChangeMapIDAndPos " + std::to_string(nMapID) + " " + std::to_string(pos.x));
-    }
-    void ClearMainRole() override { Add("ClearMainRole"); }
-    void InstallSceneAnimationInterface() override {
-        Add("SceneAnimCmdLogic interface after " +
-            std::to_string(ResourceManagerFactory::GetManager(eRT_SceneAnim) != nullptr) + "/" +
-            std::to_string(ResourceManagerFactory::GetManager(eRT_MainVersionInfo) != nullptr));
-    }
-    void RegisterAllStateFunc() override { Add("ObjectState.RegisterAllStateFunc"); }
-    void InitAnimatorIds() override { Add("AnimatorHasID.Init"); }
-    void SetQuadtreeRadius(float r) override { Add("Quadtree.fRadius " + std::to_string(r)); }
-
-    bool mainRole = false;
-    stage::Vector3 position{0.0f};
-
-private:
-    void Add(std::string what) { log_->push_back(std::move(what)); }
-    std::shared_ptr<Log> log_;
-};
 
 // Records what the state machine asks of the other parts; the questions
 // (main role, scene state) answer from the public fields and leave no line.
@@ -216,14 +179,12 @@ class GameFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetGameFlow();
-        GameFrame::SetHost(host);
         GameMain::SetHost(mainHost);
     }
     void TearDown() override { ResetGameFlow(); }
 
     stage::WorldFixture fx;
     std::shared_ptr<Log> log = std::make_shared<Log>();
-    std::shared_ptr<RecordingFrameHost> host = std::make_shared<RecordingFrameHost>(log);
     std::shared_ptr<Log> mainLog = std::make_shared<Log>();
     std::shared_ptr<RecordingMainHost> mainHost = std::make_shared<RecordingMainHost>(mainLog);
 };

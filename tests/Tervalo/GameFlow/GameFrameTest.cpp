@@ -6,6 +6,8 @@
 
 #include "HaldenEngine/Download/BackDownLoadHost.h"
 #include "HaldenEngine/Resource/ModelResourceManager.h"
+#include "HaldenEngine/Scene/Quadtree.h"
+#include "Stage/input/InputState.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/net/LoopbackTransport.h"
@@ -14,6 +16,14 @@
 #include "Stage/render/QualitySettings.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/GameFlow/GameUILogicHost.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Config/CGlobalVariables.h"
 #include "Utilites/Core/SingletonName.h"
 
@@ -47,12 +57,23 @@ GameFrame::StartParams Params() {
     return p;
 }
 
+// The main role past its first game, with its data blocks; the screen
+// updater's rows see it.
+std::shared_ptr<CMainRole> MainRole() {
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+    role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
+    GameServices::InstallUpdaterSources();
+    return role;
+}
+
 TEST_F(GameFlowTest, InitGameMainTakesTheStartParametersEverywhere) {
     stage::SceneNode* light = stage::World::GetInstance().CreateNode("GameMainLight");
     auto* sun = light->AddComponent<stage::LightSource>();
     GlobleConfig::s_bXRayEnabled = true;
     stage::LayerCollisionMatrix& layers = stage::LayerCollisionMatrix::GetInstance();
     for (int other : {8, 0, 30, 11, 13, 12, 10, 14}) layers.IgnoreLayerCollision(9, other);
+    SceneManager::GetInstance().GetQuadtree().fRadius = 7.0f;
 
     GameFrame::GetInstance().InitGameMain(Params());
 
@@ -74,7 +95,7 @@ TEST_F(GameFlowTest, InitGameMainTakesTheStartParametersEverywhere) {
     EXPECT_EQ(stage::QualitySettings::GetInstance().pixelLightCount, 0);
     EXPECT_FALSE(GlobleConfig::s_bXRayEnabled);
     EXPECT_EQ(GlobleConfig::s_MainLight.Get(), sun);
-    EXPECT_EQ(*log, (Log{"Quadtree.fRadius 0.000000"}));
+    EXPECT_EQ(SceneManager::GetInstance().GetQuadtree().fRadius, 0.0f);
     // The creatures' layer collides with the walkable layers again.
     for (int other : {8, 0, 30, 11, 13, 12, 10}) EXPECT_TRUE(layers.Collide(9, other)) << other;
     EXPECT_FALSE(layers.Collide(9, 14)) << "no other pair changes";
@@ -107,12 +128,13 @@ TEST_F(GameFlowTest, TheStartRecordsDefaultsAreThoseOfALocalStart) {
     EXPECT_TRUE(info.m_strPlatformLoadPath.empty());
 }
 
-// Counts the background downloader's ticks: the game runs, on Wi-Fi.
+// Counts the background downloader's ticks: the game runs, on Wi-Fi. Each
+// tick notes whether the screen updater has taken its redraw by then.
 class TickingHost : public BackDownLoadHost {
 public:
     explicit TickingHost(std::shared_ptr<Log> log) : log_(std::move(log)) {}
     bool IsGameLogicInited() override {
-        log_->push_back("CheckBackDownLoad");
+        log_->push_back(UIUpdate::Instance().NeedUpdateUI() ? "CheckBackDownLoad" : "CheckBackDownLoad after redraw");
         return true;
     }
     bool HasMainRole() override { return true; }
@@ -128,15 +150,31 @@ TEST_F(GameFlowTest, ThePassesRunInOrderWithTheTimesTheRegistryExpects) {
     GlobleConfig_IP::m_bUseDownloadScene = true;
     BackDownLoadMgr::SetHost(std::make_shared<TickingHost>(log));
     BackDownLoadMgr::Instance().InsertFile("scene_1", "res/mdl_far.bundle");
+    // A held key reaches its binding once the tables and resources are in.
+    GlobleConfig::m_bInitCsvOk = true;
+    GlobleConfig::m_bInitResOk = true;
+    HotKeyManager::GetInstance().AutoRegHotKey(
+        false, false, false, stage::KeyCode::A, eKS_Hold,
+        [this](HotKey&, float t, float dt) {
+            log->push_back("key" + flowtest::Times(t, dt));
+            return true;
+        },
+        "A");
+    stage::InputState::GetInstance().PressKey(stage::KeyCode::A);
+    stage::InputState::GetInstance().BeginFrame();
+    // The screen updater redraws once the hub is set up.
+    Logic::SetHost(std::make_shared<GameUILogicHost>());
+    GameLogicManager::GetInstance().IsInited(true);
+    UIUpdate::Instance().NeedUpdateUI(true);
 
     // Elapsed first here, now first in the registry.
     GameFrame::GetInstance().Update(0.25f, 10.0f);
 
     const std::string t = flowtest::Times(10.0f, 0.25f);
-    EXPECT_EQ(*log, (Log{"before" + t, "InputMgr.Update" + t, "update" + t, "UIUpdate.Update" + t,
-                         "CheckBackDownLoad", "after" + t}));
+    EXPECT_EQ(*log, (Log{"before" + t, "key" + t, "update" + t, "CheckBackDownLoad after redraw", "after" + t}));
     EXPECT_FLOAT_EQ(BackDownLoadMgr::m_fCheckBackDownLoadTime, 0.25f) << "the downloader counts the elapsed time";
     BackDownLoadMgr::SetHost(nullptr);
+    stage::InputState::GetInstance().Clear();
 }
 
 TEST_F(GameFlowTest, UnloadedResourcesAreDestroyedByTheAfterPassOnlyWhileLoading) {
@@ -175,16 +213,21 @@ TEST_F(GameFlowTest, QuitStoresThePositionSavesClosesAndReleases) {
     ResourceManagerFactory::RegManager(eRT_Model, std::make_shared<ModelResourceManager>());
     Singleton photo(false);
     SingletonManager::GetInstance().AddSingleton(SingletonName::s_PhotoManager, &photo);
-    host->mainRole = true;
-    host->position = stage::Vector3(12.5f, 0.0f, 3.0f);
+    const std::shared_ptr<CMainRole> role = MainRole();
+    role->GetCharInfo().m_baseinfo->m_vecPos = stage::Vector3(9.0f, 0.0f, 9.0f);
     GameLogicManager::GetInstance().SetCurMapID(101);
-    log->clear();
+    UIUpdate::Instance().NowSaveData(true);
+    mainLog->clear();
 
     LogCapture capture;
     GameFrame::GetInstance().OnApplicationQuit();
 
-    EXPECT_EQ(*log, (Log{"ChangeMapIDAndPos 101 12.500000", "UIUpdate.ExitSave", "ClearMainRole",
-                         "DestroyInputManagers"}));
+    EXPECT_EQ(static_cast<std::int32_t>(role->GetCharAttr(eCharAttr_CurMapID)), 101);
+    EXPECT_EQ(role->GetCharInfo().m_baseinfo->m_vecPos, role->GetPos()) << "where the role stands";
+    EXPECT_TRUE(GameLogicManager::GetInstance().ExitGameAutoSave()) << "the exit save asks for the map's save";
+    EXPECT_FALSE(UIUpdate::Instance().NowSaveData()) << "and saves";
+    ASSERT_FALSE(mainLog->empty());
+    EXPECT_EQ(mainLog->back(), "ClearMainRole") << "the state machine's role goes last";
     EXPECT_TRUE(NetworkUtility::IsClosed(0));
     const std::vector<std::string> names = SingletonManager::GetInstance().Names();
     for (const char* gone : {SingletonName::s_MouseMgr, SingletonName::s_KeyMgr, SingletonName::s_PhotoManager}) {
@@ -196,11 +239,17 @@ TEST_F(GameFlowTest, QuitStoresThePositionSavesClosesAndReleases) {
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Res Unloaded :"));
 }
 
-TEST_F(GameFlowTest, TheExitSaveRunsWithoutARoleAndAtMapZeroNothingIsStored) {
+TEST_F(GameFlowTest, WithoutARoleNothingIsSavedAndAtMapZeroNoPositionIsStored) {
+    GameServices::InstallUpdaterSources();
+    UIUpdate::Instance().NowSaveData(true);
     GameFrame::GetInstance().SendExitMsg();
-    host->mainRole = true;
+    EXPECT_TRUE(UIUpdate::Instance().NowSaveData()) << "no role, no save";
+
+    const std::shared_ptr<CMainRole> role = MainRole();
+    role->GetCharInfo().m_baseinfo->m_vecPos = stage::Vector3(9.0f, 0.0f, 9.0f);
     GameFrame::GetInstance().SendExitMsg();
-    EXPECT_EQ(*log, (Log{"UIUpdate.ExitSave", "UIUpdate.ExitSave"}));
+    EXPECT_FALSE(UIUpdate::Instance().NowSaveData());
+    EXPECT_EQ(role->GetCharInfo().m_baseinfo->m_vecPos, stage::Vector3(9.0f, 0.0f, 9.0f)) << "map 0 stores nothing";
 }
 
 TEST_F(GameFlowTest, GateConnection) {

@@ -61,6 +61,20 @@ TEST_F(GameLogicManagerTest, SetUpBuildsTheRegistryAndTheBattleCoreOnce) {
     EXPECT_EQ(*log, (Log{"Fight.Init 2"})) << "one core, made with the formulas";
 }
 
+TEST_F(GameLogicManagerTest, TheScreensReachTheRegistryTheHubMadeUntilTheHubIsGone) {
+    EXPECT_EQ(AllUIDefines::Current(), nullptr) << "no registry yet";
+    BuildScreens();
+    AllUIDefines* registry = AllUIDefines::Current();
+    ASSERT_EQ(registry, Hub().UILogic());
+    registry->SetUIVisable(eUI_Shop, true);
+    EXPECT_TRUE(Shown(eUI_Shop));
+    Hub().SetUIVisable(eUI_Shop, false);
+    EXPECT_FALSE(Shown(eUI_Shop)) << "the hub's call and the screens' are one";
+    registry->SetUIVisable(eUI_None, true);
+    GameLogicManager::ResetInstance();
+    EXPECT_EQ(AllUIDefines::Current(), nullptr) << "a hub gone leaves no registry to reach";
+}
+
 TEST_F(GameLogicManagerTest, TheFormulasComeFromTheFormulaTable) {
     GameLogicHost base;
     EXPECT_TRUE(base.Formulas().empty()) << "no table";

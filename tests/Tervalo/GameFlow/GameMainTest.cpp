@@ -370,19 +370,6 @@ TEST_F(GameFlowTest, ExitGameCallBackCleansTheWorldAndReturnsToTheLogin) {
     EXPECT_EQ(mainLog->size(), 4u) << "already in the login state: no second switch";
 }
 
-TEST_F(GameFlowTest, TheFrameDriversBaseHostKnowsTheRoleOfTheStateMachinesHost) {
-    GameFrame::SetHost(nullptr);
-    GameFrameHost& frameHost = GameFrame::Host();
-    EXPECT_FALSE(frameHost.HasMainRole());
-    mainHost->mainRole = true;
-    mainHost->position = stage::Vector3(4.0f, 0.0f, 1.0f);
-    EXPECT_TRUE(frameHost.HasMainRole());
-    EXPECT_EQ(frameHost.MainRolePosition(), mainHost->position);
-    frameHost.ClearMainRole();
-    EXPECT_EQ(*mainLog, (Log{"ClearMainRole"}));
-    EXPECT_FALSE(frameHost.HasMainRole());
-}
-
 TEST_F(GameFlowTest, CleanAndTheSmallOperations) {
     Main().Clean(true);
     EXPECT_EQ(*mainLog, (Log{"CleanMainRole 0", "CleanBiologyManager 1"}));

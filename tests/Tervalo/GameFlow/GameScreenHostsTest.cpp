@@ -1,9 +1,10 @@
 // The game's answers to the skin switch, the item cell, the advert settings,
-// the verification puzzles and the publisher SDK's listener, as the start-up
-// installs them: the sound manager's switches, the land change's after-load
-// call, the replacement models as bone entities, the main role's bag, money,
-// time stamps, advert state and orders, the server clock, and the device's
-// permissions, vibration and SDK answer.
+// the verification puzzles, the publisher SDK's listener and the adverts'
+// data reply, as the start-up installs them: the sound manager's switches,
+// the land change's after-load call, the replacement models as bone
+// entities, the main role's bag, money, time stamps, advert state and
+// orders, the server clock, and the device's permissions, vibration and SDK
+// answer.
 
 #include <gtest/gtest.h>
 
@@ -31,14 +32,20 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/MsgCodec.h"
+#include "Tervalo/Messages/Msg_S_C_Ads_ParameterEx.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/NetworkHelper.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/Settings/ChatCommand.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Platform/FennicSDKBridge.h"
-#include "Tervalo/Platform/FennicCallBackHost.h"
+#include "Tervalo/Platform/FennicCallBackListener.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UICommon.h"
-#include "Tervalo/UI/UICommonHost.h"
+#include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/Verify/VerifySoundBoxLogic.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -172,9 +179,8 @@ TEST_F(GameScreenHostsTest, TheDeveloperConsoleReachesTheMainRole) {
 }
 
 TEST_F(GameScreenHostsTest, TheItemCellCountsTheMainRolesBagAndMoney) {
-    UICommonHost& cell = UICommon::Host();
-    EXPECT_EQ(cell.GetBag(), nullptr) << "no main role yet";
-    EXPECT_EQ(cell.GetMaterial(eCharAttr_Money), 0);
+    EXPECT_EQ(UICommon::MainRoleBag(), nullptr) << "no main role yet";
+    EXPECT_EQ(UICommon::MainRoleMaterial(eCharAttr_Money), 0);
 
     const std::shared_ptr<CMainRole> role = MakeRole();
     ASSERT_NE(role, nullptr);
@@ -184,10 +190,33 @@ TEST_F(GameScreenHostsTest, TheItemCellCountsTheMainRolesBagAndMoney) {
     item->nOnlyInt = 77;
     role->GetBag()->AddItem(item);
     role->SetMoney(250, SKW_SET, false);
-    ASSERT_EQ(cell.GetBag(), role->GetBag());
-    EXPECT_EQ(cell.GetBag()->GetItemCount(1001, false), 3);
-    EXPECT_EQ(cell.GetMaterial(eCharAttr_Money), 250);
-    EXPECT_EQ(cell.GetMaterial(1001), 0) << "an item is no money kind";
+    ASSERT_EQ(UICommon::MainRoleBag(), role->GetBag());
+    EXPECT_EQ(UICommon::MainRoleBag()->GetItemCount(1001, false), 3);
+    EXPECT_EQ(UICommon::MainRoleMaterial(eCharAttr_Money), 250);
+    EXPECT_EQ(UICommon::MainRoleMaterial(1001), 0) << "an item is no money kind";
+}
+
+TEST_F(GameScreenHostsTest, TheMoneyBarAndTheAutoSaveReadTheMainRole) {
+    EXPECT_FALSE(UIUpdate::HasMainRole());
+    EXPECT_EQ(UIUpdate::MainRoleMoney().money, 0);
+
+    const std::shared_ptr<CMainRole> role = MakeRole();
+    ASSERT_NE(role, nullptr);
+    role->SetMoney(250, SKW_SET, false);
+    role->SetSliver(40, SKW_SET, false);
+    role->SetSecretMoney(7, SKW_SET, false);
+    EXPECT_TRUE(UIUpdate::HasMainRole());
+    const UIUpdateSources::Money money = UIUpdate::MainRoleMoney();
+    EXPECT_EQ(money.money, 250);
+    EXPECT_EQ(money.sliver, 40);
+    EXPECT_EQ(money.tp, role->GetTP());
+    EXPECT_EQ(money.secretMoney, 7);
+    ASSERT_NE(role->GetCharInfo().m_baseinfo, nullptr);
+    role->GetCharInfo().m_baseinfo->m_bFirstGame = true;
+    EXPECT_TRUE(UIUpdate::Sources().isFirstGame()) << "the first game never saves";
+    role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
+    EXPECT_FALSE(UIUpdate::Sources().isFirstGame());
+    EXPECT_FALSE(UIUpdate::CheckYoung()) << "the minors' check is off";
 }
 
 TEST_F(GameScreenHostsTest, TheAdvertSettingsSeeTheMainRoleAndTheServerClock) {
@@ -264,22 +293,64 @@ TEST_F(GameScreenHostsTest, TheCountPuzzleSwitchesTheSoundManagerAndAsksTheDevic
     EXPECT_TRUE(device.GetActiveInfo()) << "the SDK's answer over the platform bridge";
 }
 
-// The publisher SDK's payment results reach the main role; an order id that
-// is no number is refused with a logged error.
-TEST_F(GameScreenHostsTest, ThePaymentResultsReachTheMainRole) {
-    FennicCallBackHost& sdk = HostSlot<FennicCallBackHost>::Get();
-    EXPECT_FALSE(sdk.HasMainRole());
-    ASSERT_NE(MakeRole(), nullptr);
-    EXPECT_TRUE(sdk.HasMainRole());
-    for (const char* id : {"", "12x", "x", "99999999999999999999"}) {
-        const stage::LogCapture capture;
-        sdk.AddAliOrderID(id, "pay", false);
-        EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "order id is no number")) << id;
+// Reply 2715 (the adverts' data) comes during the first data's load, before
+// any screen is made: from start-up its three texts reach the adverts'
+// parsed-data callback, and without a callback it is taken quietly.
+TEST_F(GameScreenHostsTest, TheAdvertsDataReachesItsCallbackInTheFirstDataLoadBeforeAnyScreen) {
+    GameMain::GetInstance().SetGameState(GameMain::eLoadGameFirstData);
+    NetworkHelper::SetGameStateSource([] { return static_cast<int>(GameMain::GetInstance().GetGameState()); });
+    ASSERT_EQ(SystemSettingLogic::GetInstance(), nullptr);
+    Msg_S_C_Ads_ParameterEx sent;
+    sent.Init(0);
+    sent.szData = "d";
+    sent.szDataEx = "e";
+    sent.szDataEx1 = "e1";
+    sent.szDataEx2 = "e2";
+    std::vector<std::uint8_t> frame;
+    ASSERT_TRUE(MsgCodec::Encode(sent, frame));
+    const std::unique_ptr<MsgBase> reply = MsgCodec::Decode(frame);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(NetworkHelper::CanDoProcessMsg(Msg_S_C_Ads_ParameterEx::kMsgType)) << "the state lets it in";
+    {
+        const stage::LogCapture log;
+        EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
+        EXPECT_EQ(log.Count(stage::LogLevel::Error), 0u);
     }
-    const stage::LogCapture capture;
-    sdk.AddAliOrderID("1234567890123", "pay", false);
-    sdk.ReSetOrderWaitState();
-    EXPECT_TRUE(capture.Messages().empty());
+    std::vector<std::string> got;
+    SystemSettingLogic::SetParsedAdsDataCallBack(
+        [&got](const std::string& a, const std::string& b, const std::string& c) { got = {a, b, c}; });
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
+    EXPECT_EQ(got, (std::vector<std::string>{"d", "e", "e1"}));
+}
+
+// The publisher SDK's synced charges reach the main role: a pay type other
+// than 0 resets its order wait, 0 records the order, whose id must be a
+// whole number; without a main role, or on a failed charge, nothing is done.
+TEST_F(GameScreenHostsTest, TheSyncedChargesReachTheMainRole) {
+    const struct {
+        const char* info;
+        int payType;
+        bool success;
+        bool role;
+        bool resets;
+        bool refused;
+    } cases[] = {
+        {"1234567890123", 1, true, false, false, false}, {"12x", 0, true, false, false, false},
+        {"1234567890123", 1, true, true, true, false},   {"1234567890123", 0, true, true, false, false},
+        {"", 0, true, true, false, true},                {"12x", 0, true, true, false, true},
+        {"x", 0, true, true, false, true},               {"99999999999999999999", 0, true, true, false, true},
+        {"12x", 0, false, true, false, false},
+    };
+    FennicCallBackListener listener;
+    for (const auto& c : cases) {
+        if (c.role && GameMain::MainPlayer() == nullptr) {
+            ASSERT_NE(MakeRole(), nullptr);
+        }
+        const stage::LogCapture capture;
+        listener.Handle("OnSyncCharge", {std::string(c.info), c.payType, c.success});
+        EXPECT_EQ(capture.Contains(stage::LogLevel::Info, "ReSetOrderWaitState"), c.resets) << c.info << c.payType;
+        EXPECT_EQ(capture.Contains(stage::LogLevel::Error, "order id is no number"), c.refused) << c.info;
+    }
 }
 
 }  // namespace

@@ -45,7 +45,7 @@
 #include "TervaloUtil/Tables/CPreloadResourceTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Time/CServerTime.h"
-#include "Tervalo/Creatures/GroundItemHost.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Messages/Msg_S_C_AckBossBox.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
@@ -88,8 +88,9 @@ TEST_F(GameServicesTest, TheBossBoxListReachesTheHub) {
                                                    R"({"1BO":[{"6PD":"40001","5ID":"1101"},{"6PD":"40002"}]})");
     ASSERT_TRUE(reply);
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
-    EXPECT_EQ(GroundItemHostSlot::Get().BossDropPointTiles(), (std::vector<std::int32_t>{40001, 40002}));
-    EXPECT_FALSE(GroundItemHostSlot::Get().IsBossDropPoint(0));
+    ASSERT_TRUE(GameItemMgr::BossDrops().tiles);
+    EXPECT_EQ(GameItemMgr::BossDrops().tiles(), (std::vector<std::int32_t>{40001, 40002}));
+    EXPECT_FALSE(GameItemMgr::IsBossDropPoint(0));
     // The land change's own questions reach the same hub.
     GameMain::LandHost().InOldAutoMap(true);
     EXPECT_TRUE(Hub().InOldAutoMap());
@@ -296,12 +297,16 @@ TEST_F(GameServicesTest, TheScreenBaseAsksTheHub) {
 TEST_F(GameServicesTest, TheServerClocksStepReachesTheScreenUpdaterAndTheBarInstallsItsRedraw) {
     BuildScreens();
     EXPECT_TRUE(UIUpdate::Instance().RedrawRow(1).call);
-    mainHost->mainRole = true;
+    const auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+    ASSERT_NE(role, nullptr);
+    if (BaseDataInfo* base = role->GetCharInfo().m_baseinfo) base->m_bFirstGame = false;  // past the first game
     UIUpdate::Instance().NowSaveData(true);
     UIUpdate::Instance().NowUpdateAlert(true);
     CServerTime::Instance().RefreshTime_1sec(1.0f);
     EXPECT_FALSE(UIUpdate::Instance().NowSaveData());
     EXPECT_FALSE(UIUpdate::Instance().NowUpdateAlert());
+    role->Destroy();
+    GamePlayerMgr::GetInstance().CleanUp(false);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The world's creature hosts and slots as the game installs them: the
 // running fight's side released after a creature's action, the remembered
 // content of a map point, the main role's station and the hub's scene
-// bounds on the map screens' points, the pets' scene kind, and an NPC
+// bounds on the map screens' points, and an NPC
 // entrance flying the role to its hidden map on the role's own special
 // event.
 
@@ -25,7 +25,6 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CPet.h"
-#include "Tervalo/Creatures/PetHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
@@ -206,18 +205,6 @@ TEST_F(GameWorldHostsTest, TheMapScreensPointsFollowTheRolesStationAndTheHubsSce
     point.UpdatePos(0.0f, 150.0f);
     EXPECT_FLOAT_EQ(point.m_fX, 0.0f);
     EXPECT_FLOAT_EQ(point.m_fY, 512.0f);
-}
-
-// A pet asks the scene manager whether the current scene is a 2D map.
-TEST_F(GameWorldHostsTest, APetSeesTheCurrentScenesKind) {
-    PetHost& host = CPet::Host();
-    EXPECT_FALSE(host.Is2DMap()) << "no scene";
-    Scene(1, "wood");
-    Scene(2, "cave")->m_AutoGenMapType = eAutoGenMapType_2D;
-    StandInScene(1);
-    EXPECT_FALSE(host.Is2DMap());
-    StandInScene(2);
-    EXPECT_TRUE(host.Is2DMap());
 }
 
 // ---- the NPCs

@@ -9,12 +9,13 @@
 
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameHeroBattleHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCartFight.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCheckQuest.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
 #include "Tervalo/Messages/Msg_S_C_AckEnterEctypeMap.h"
 #include "Tervalo/Messages/Msg_S_C_AckHeroDie.h"
@@ -22,6 +23,7 @@
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "tests/Tervalo/Heroes/HeroBattleTestSupport.h"
+#include "tests/Tervalo/World/CartSupport.h"
 
 namespace {
 
@@ -91,7 +93,12 @@ TEST_F(HeroBattleLogicTest, PositionClicksReportTheQuestAndSendTheOccupantOutOrT
     screen.SetVisible(true);
     screen.ClickHeroPos(0);
     screen.ClickHeroPos(10);
-    EXPECT_EQ(battle->log, (Log{"quest 10 0 1 0 0 0", "quest 10 0 1 0 0 0"})) << "reported before the check";
+    std::vector<std::int32_t> checks;
+    for (auto* m : Sent<Msg_C_S_ReqCheckQuest>()) {
+        EXPECT_FALSE(m->m_bCheckRequire || m->m_bCheckAchieve);
+        checks.push_back(m->m_nReqType);
+    }
+    EXPECT_EQ(checks, (std::vector<std::int32_t>{10, 10})) << "reported to the quests before the check";
     Click(Pos(3));
     EXPECT_TRUE(FormationRequests().empty()) << "an empty position without a pick";
     screen.ClickHeroState(3, false);
@@ -190,7 +197,7 @@ TEST_F(HeroBattleLogicTest, AReplyWithANewHeroPutsItOnThePositionAndSendsTheOthe
     MainAndThreeIdle();
     AddHero(6, eHS_Fight, 4);
     screen.SetVisible(true);
-    battle->selOnlyID = 6;
+    HeroData::GetInstance().SelOnlyID(6);
     LogicCommonNet::IsLock(true);
     auto m = Ack(2, 6, 4, 0, true);
     Deliver(m);
@@ -203,7 +210,7 @@ TEST_F(HeroBattleLogicTest, AReplyWithANewHeroPutsItOnThePositionAndSendsTheOthe
     EXPECT_EQ(Formation(), (std::vector<std::int64_t>{0, 0, 0, 2, 1, 0, 0, 0, 0}));
     ASSERT_EQ(host->tips.size(), 1u);
     EXPECT_EQ(host->tips[0], "[c19]Lin[-] joins") << "the name in its quality colour";
-    EXPECT_EQ(battle->selOnlyID, 0) << "the hero screens' selection is cleared";
+    EXPECT_EQ(HeroData::GetInstance().SelOnlyID(), 0) << "the hero screens' selection is cleared";
     EXPECT_FALSE(LogicCommonNet::IsLock());
 }
 
@@ -273,7 +280,6 @@ TEST_F(HeroBattleLogicTest, AHeroThatDiedTakesTheInjuryAndItsCardIsRedrawn) {
     EXPECT_TRUE(hero->Die());
     EXPECT_EQ(hero->HP(), 0);
     EXPECT_EQ(hero->GetInjury(), 99) << "clamped";
-    EXPECT_EQ(battle->log, Log{"card 6"});
     EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
 }
 
@@ -314,10 +320,12 @@ TEST_F(HeroBattleLogicTest, ShowingRebuildsTheFormationAndListsTheRosterByState)
 TEST_F(HeroBattleLogicTest, TryBattleStartsWhatTheSituationAsks) {
     screen.TryBattle();
     EXPECT_EQ(host->tips, Log{"need hero"});
-    battle->speedFight = true;
+    LogicCommon& common = LogicCommon::GetInstance();
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    common.SpeedyFight(4, 2, 0, [](std::int32_t, bool) {}, true);
     screen.TryBattle();
     EXPECT_TRUE(screen.IsShow()) << "a pending quick fight shows the formation";
-    battle->speedFight = false;
+    common.ClearSpeedFight();
 
     AddHero(1, eHS_Normal, 0, true);
     AddHero(2, eHS_Fight, 1);
@@ -326,13 +334,21 @@ TEST_F(HeroBattleLogicTest, TryBattleStartsWhatTheSituationAsks) {
     EXPECT_EQ(host->tips, Log{"main hero"});
     GameHeroMgr::Instance().FindHero(1, false)->State(eHS_Fight);
 
-    battle->speedFight = true;
-    battle->cartFight = true;
+    // A pending quick fight goes before a robbery.
+    common.SpeedyFight(4, 2, 0, [](std::int32_t, bool) {}, true);
+    CartData& cart = CartData::GetInstance();
+    cart.SetCartTargetDBID(77);
+    cart.SelCartData(carttest::Cart(77, 2));
+    role->IsOpenCart(true);
+    ASSERT_TRUE(cart.IsCartFight());
     screen.TryBattle();
-    battle->speedFight = false;
+    EXPECT_EQ(hub.CurRandMonsterID(), 4) << "the quick fight's difficulty goes to the hub";
+    EXPECT_TRUE(Sent<Msg_C_S_ReqCartFight>().empty());
+    common.ClearSpeedFight();
     screen.TryBattle();
-    battle->cartFight = false;
-    EXPECT_EQ(battle->log, (Log{"speed fight", "cart fight"}));
+    ASSERT_EQ(Sent<Msg_C_S_ReqCartFight>().size(), 1u) << "the robbery of the cart opened on the map";
+    EXPECT_EQ(Sent<Msg_C_S_ReqCartFight>()[0]->lDBID, 77);
+    cart.SetCartTargetDBID(0);
 
     BigMapData::GetInstance().CurSelWorldMapID(7);
     screen.TryBattle();
@@ -439,24 +455,29 @@ TEST_F(HeroBattleLogicTest, ClosingReleasesTheLockAndGoesBackWhereItCameFrom) {
     data.CloseHeroBattle();
     EXPECT_EQ(main.log, Log{"show"});
 
-    battle->speedFight = true;
+    LogicCommon& common = LogicCommon::GetInstance();
+    common.SpeedyFight(4, 2, 0, [](std::int32_t, bool) {}, true);
     screen.SetVisible(true);
     screen.Button_CloseOnButtonClick(nullptr);
-    battle->speedFight = false;
-    battle->cartFight = true;
+    EXPECT_FALSE(common.IsSpeedFight()) << "the quick fight is dropped";
+    EXPECT_FALSE(screen.IsShow());
+    CartData& cart = CartData::GetInstance();
+    role->IsOpenCart(true);
+    cart.SetCartTargetDBID(77);
+    cart.IsNeedShowCart(false);
     screen.SetVisible(true);
     screen.Button_CloseOnButtonClick(nullptr);
-    EXPECT_EQ(battle->log, (Log{"speed fight dropped", "back to cart"}));
+    EXPECT_FALSE(cart.IsCartFight()) << "the robbery is forgotten";
+    EXPECT_TRUE(cart.IsNeedShowCart()) << "the cart screen reopens in town";
     EXPECT_FALSE(screen.IsShow());
 }
 
-// The game's answer: the tower's speedy fight pending in the shared helper
+// The tower's speedy fight pending in the shared helper
 // starts from the formation as the stored difficulty's map fight, and
 // closing the formation drops it.
-TEST_F(HeroBattleLogicTest, TheGamesAnswerStartsAndDropsTheSharedHelpersSpeedyFight) {
+TEST_F(HeroBattleLogicTest, ThePendingSpeedyFightStartsFromTheFormationAndClosingDropsIt) {
     GameLogicManager::ResetInstance();
     LogicCommon::ResetInstance();
-    HeroBattleHostSlot::Set(std::make_shared<GameHeroBattleHost>());
     AddHero(1, eHS_Fight, 5, true);
     LogicCommon& common = LogicCommon::GetInstance();
     std::vector<std::int32_t> ended;

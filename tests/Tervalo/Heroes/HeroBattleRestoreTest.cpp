@@ -53,8 +53,9 @@ TEST_F(HeroBattleRestoreTest, PickingAnItemOffersOKOrCancelByWhetherASlotHoldsIt
     ASSERT_TRUE(PickerShown());
     EXPECT_EQ(screen.RestoreIndex(), 0);
     EXPECT_EQ(screen.PickedRestoreItem()->m_nItemID, 5) << "the first cell is picked";
-    EXPECT_EQ(battle->marked, "501");
-    EXPECT_EQ(battle->drawn["SelRestoreItem"], 5);
+    EXPECT_EQ(MarkedCells(), Log{"501"}) << "a battle item cell with its selection mark";
+    EXPECT_EQ(Drawn(screen.UseItemCells()[0].cell.Get()), 5);
+    EXPECT_EQ(Drawn(screen.GetUI()->GetSelRestoreItemObject()), 5) << "the preview draws the picked item";
     EXPECT_EQ(screen.GetUI()->GetLabel_RestoreDescObject()->Text(), "heals");
     EXPECT_FALSE(OKShown());
     EXPECT_TRUE(CancelShown());
@@ -65,7 +66,7 @@ TEST_F(HeroBattleRestoreTest, PickingAnItemOffersOKOrCancelByWhetherASlotHoldsIt
 
     Click(screen.GetUI()->GetBattle_Item2Object());
     Click(screen.UseItemCells()[1].cell.Get());
-    EXPECT_EQ(battle->marked, "601");
+    EXPECT_EQ(MarkedCells(), Log{"601"}) << "the earlier pick's mark is taken away";
     EXPECT_TRUE(OKShown());
     EXPECT_FALSE(CancelShown());
     Click(screen.GetUI()->GetButton_RestoreOKObject());

@@ -1,8 +1,7 @@
 #pragma once
 // The formation screen's tests share: the shipped screen document with its
 // controller in the registry, a roster filled from server records, the string,
-// hero and item tables, a bag with restore elixirs, the requests queued and a
-// recorder of what the screen asks of other parts.
+// hero and item tables, a bag with restore elixirs and the requests queued.
 
 #include <cstdint>
 #include <memory>
@@ -14,11 +13,12 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroBattleData.h"
-#include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Heroes/HeroBattleNet.h"
+#include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSetHeroFightAndPos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSetRestoreItemInBattle.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -26,6 +26,8 @@
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/CartData.h"
+#include "Tervalo/Battle/BattleItemInfoCtrl.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Tourn/TournTestSupport.h"
@@ -35,36 +37,6 @@
 namespace battletest {
 
 using Log = std::vector<std::string>;
-
-struct BattleHostDouble : HeroBattleHost {
-    std::int64_t GetSelOnlyID() override { return selOnlyID; }
-    void SetSelOnlyID(std::int64_t id) override { selOnlyID = id; }
-    void UpdateHeroState(std::int64_t id) override { log.push_back("card " + std::to_string(id)); }
-    void InitBattleItemCell(stage::SceneNode& cell, const CCharItem* item) override {
-        drawn[cell.Name()] = item ? item->m_nItemID : 0;
-    }
-    void SetBattleItemCellSelect(stage::SceneNode& cell, bool b) override {
-        if (b) marked = cell.Name();
-        else if (marked == cell.Name()) marked.clear();
-    }
-    bool IsSpeedFight() override { return speedFight; }
-    void StartSpeedFight() override { log.push_back("speed fight"); }
-    void ClearSpeedFight() override { log.push_back("speed fight dropped"); }
-    bool IsCartFight() override { return cartFight; }
-    void ReqStartCartFight() override { log.push_back("cart fight"); }
-    void LeaveCartFight() override { log.push_back("back to cart"); }
-    void CheckQuest(std::int32_t t, std::int32_t a, std::int32_t n, std::int32_t p1, std::int32_t p2,
-                    std::int32_t p3) override {
-        log.push_back("quest " + std::to_string(t) + " " + std::to_string(a) + " " + std::to_string(n) + " " +
-                      std::to_string(p1) + " " + std::to_string(p2) + " " + std::to_string(p3));
-    }
-    std::int64_t selOnlyID = 0;
-    bool speedFight = false;
-    bool cartFight = false;
-    std::map<std::string, std::int32_t> drawn;
-    std::string marked;
-    Log log;
-};
 
 // A screen of the registry that records its showing and hiding.
 struct RecordingScreen : Logic {
@@ -91,7 +63,9 @@ protected:
         GameHeroMgr::ResetInstance();
         HeroBattleData::ResetInstance();
         HeroBattleNet::ResetInstance();
-        HeroBattleHostSlot::Set(nullptr);
+        HeroData::ResetInstance();
+        CartData::ResetInstance();
+        LogicCommon::GetInstance().ClearSpeedFight();
         BigMapData::GetInstance().CurSelWorldMapID(-1);
     }
     void SetUp() override {
@@ -101,8 +75,6 @@ protected:
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
         host->RegisterIn(*logic);
-        battle = std::make_shared<BattleHostDouble>();
-        HeroBattleHostSlot::Set(battle);
         Strings({{"9", "steps"},       {"11", "no silver"},      {"51", "formation full"}, {"53", "need hero"},
                  {"151", "main hero"}, {"192", "max 1"},         {"193", "max 2"},         {"194", "max 3"},
                  {"195", "max 4"},     {"196", "max 5"},         {"197", "drag heroes"},   {"215", "{0} joins"},
@@ -162,6 +134,26 @@ protected:
         return out;
     }
     static void Unlock() { LogicCommonNet::IsLock(false); }
+    // The item a battle item cell draws (0 for none or no controller), and
+    // whether its selection mark shows.
+    static std::int32_t Drawn(stage::SceneNode* cell) {
+        const auto* ctrl = cell ? cell->GetComponent<BattleItemInfoCtrl>() : nullptr;
+        return ctrl ? ctrl->GetItemID() : 0;
+    }
+    static bool Marked(const stage::SceneNode& cell) {
+        for (const auto& c : cell.Children()) {
+            if (c->Name() == "Sprite_Use") return c->ActiveSelf();
+            if (Marked(*c)) return true;
+        }
+        return false;
+    }
+    // The names of the picker's cells whose selection mark shows.
+    Log MarkedCells() const {
+        Log out;
+        for (const auto& c : screen.UseItemCells())
+            if (c.cell.Get() && Marked(*c.cell.Get())) out.push_back(c.cell.Get()->Name());
+        return out;
+    }
     std::int64_t Picked() const { return screen.m_pMoveHero ? screen.m_pMoveHero->OnlyID() : 0; }
     stage::SceneNode* Pos(std::int32_t n) { return screen.GetHeroPosObjByIndex(n - 1); }
     bool Shown(const stage::NodeComponent* c) const { return c && c->Node() && c->Node()->ActiveSelf(); }
@@ -176,7 +168,6 @@ protected:
 
     stage::WorldFixture fx;
     std::shared_ptr<logictest::RecordingLogicHost> logic;
-    std::shared_ptr<BattleHostDouble> battle;
     stage::SceneNode* root = nullptr;
     HeroBattleLogic screen;
 };

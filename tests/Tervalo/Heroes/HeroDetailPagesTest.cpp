@@ -37,7 +37,7 @@
 #include "Tervalo/Messages/Msg_S_C_AckLearnJingMai.h"
 #include "Fight/CFightingLV1.h"
 #include "Fight/CFightingLV2.h"
-#include "Tervalo/GameFlow/GameUIUpdateHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/AddjingMainInfoLogic.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
@@ -53,7 +53,6 @@
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
-#include "Tervalo/UI/UIUpdateHost.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "TervaloUtil/Tables/CHero_XueWeiTable.h"
@@ -107,7 +106,6 @@ protected:
     void TearDown() override {
         for (eAllUIs ui : {eUI_HeroDetail, eUI_LearnJingMai, eUI_AddjingMainInfo}) tipsHost->registry.erase(ui);
         HeroDetailHostSlot::Set(nullptr);
-        UIUpdate::SetHost(nullptr);
         CHero_XueWeiTable::ResetStatics();
         CServerTime::ResetInstance();
         CColor_Configure::ResetInstance();
@@ -404,9 +402,9 @@ TEST_F(JingMaiPageTest, TheWatchAsksOnceForEveryRunOutCoverAndAgainAfterADrop) {
     EXPECT_TRUE(TakeNumbers().empty()) << "once per hero until the server answers";
 
     // The second hero's cover runs out; the screen updater's second pass
-    // reaches the watch through the game's host.
+    // reaches the watch through the game's row.
     Advance(3600);
-    UIUpdate::SetHost(std::make_shared<GameUIUpdateHost>());
+    GameServices::InstallUpdaterSources();
     UIUpdate::Instance().RefreshEarnings();
     const auto later = Sent<Msg_C_S_ReqCoverEnd>();
     ASSERT_EQ(later.size(), 1u);
@@ -416,7 +414,7 @@ TEST_F(JingMaiPageTest, TheWatchAsksOnceForEveryRunOutCoverAndAgainAfterADrop) {
 // The whole road of a cover through the game's hosts: the button, the
 // server's start, the one-second pass once the time is over, the end.
 TEST_F(JingMaiPageTest, ACoverRunsFromTheButtonToTheCoveredMeridian) {
-    UIUpdate::SetHost(std::make_shared<GameUIUpdateHost>());
+    GameServices::InstallUpdaterSources();
     Meridian(1).m_nXueWeiID = 109;
     Redraw(true);
     UIMessageManager::GetInstance().OnClick(W("Button_Cover"));

@@ -34,11 +34,12 @@ TEST_F(WorldInputTest, ATapWithinReachInsideTheBlockSpaceKeepsTheTarget) {
     role->SetTarget(npc);
     role->SetPos(5.0f, 7.5f, 0.0f);
     GroundPick(5.3f, 7.9f);  // centre (5.25, 7.75): 0.35 from the role, radius 1
+    scenestand::BlockGrid(64, 64, {{10, 15}});  // the pick's cell
     Tap();
     EXPECT_FALSE(Walking());
     EXPECT_EQ(role->Target(), npc);
     // Outside the block space the reach is not asked.
-    CreatureWorld::Slots().isBlockInBlockSpace = [](std::int32_t, std::int32_t) { return false; };
+    scenestand::BlockGrid(64, 64, {{10, 16}});
     Tap();
     EXPECT_TRUE(Walking());
     EXPECT_EQ(role->Target(), nullptr);

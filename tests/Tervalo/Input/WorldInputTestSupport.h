@@ -5,6 +5,7 @@
 // the selection effect recorded; the move marker's effect template.
 
 #include "tests/Tervalo/Creatures/GroundWorldTestSupport.h"
+#include "tests/Tervalo/Creatures/SceneStandSupport.h"
 
 #include "HaldenEngine/Resource/EffectData.h"
 #include "HaldenEngine/Effect/EffectObject.h"
@@ -19,7 +20,7 @@
 #include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/CFingerMgr.h"
@@ -95,7 +96,6 @@ protected:
         boom = std::make_shared<BoomHost>();
         CMainRole::SetHost(boom);
         state = GameState::eGame;
-        CreatureWorld::Slots().isBlockInBlockSpace = [](std::int32_t, std::int32_t) { return true; };
         ShowId::Mouse_Show_Target_Effect = kFriendRing;
         ShowId::Mouse_Show_Target_EffectEnemy = kEnemyRing;
         DynModel(kMarkerEffectModel, "[]");
@@ -126,6 +126,7 @@ protected:
         CNpc::SetHost(nullptr);
         for (const auto& n : npcList) n->Destroy();
         npcList.clear();
+        scenestand::Leave();
         GroundWorldTest::TearDown();
     }
 

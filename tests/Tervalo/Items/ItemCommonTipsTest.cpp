@@ -121,14 +121,14 @@ TEST_F(ItemCommonTipsTest, ATableItemShowsItsFirstQualityAndItsSourceChoosesTheA
     spring->target = stage::Vector3(4.0f, 9.0f, 0.0f);
     screen.ShowItemDetail(1001, 0, 1);
     EXPECT_TRUE(screen.IsShow());
-    EXPECT_EQ(CellName(), "item 1001 q3");
+    EXPECT_EQ(CellName(), "[c21][-]");
     EXPECT_EQ(spring->target, stage::Vector3(0.0f));
     EXPECT_FALSE(Ui().GetLabel_ItemFromObject()->Node()->ActiveSelf());
     EXPECT_EQ(Clip().y, -47.0f);
     EXPECT_EQ(Clip().w, 416.0f);
     EXPECT_FALSE(Ui().GetSecretDetailObject()->ActiveSelf());
     screen.ShowItemDetail(6001, 4, 2);
-    EXPECT_EQ(CellName(), "item 6001 q4");
+    EXPECT_EQ(CellName(), "[c22][-]");
     EXPECT_EQ(Ui().GetLabel_ItemFromObject()->Text(), "Kitchen");
     EXPECT_TRUE(Ui().GetLabel_ItemFromObject()->Node()->ActiveSelf());
     EXPECT_EQ(Ui().GetLabel_ItemTypeObject()->Text(), "Food");
@@ -148,7 +148,7 @@ TEST_F(ItemCommonTipsTest, ATableItemShowsItsFirstQualityAndItsSourceChoosesTheA
 TEST_F(ItemCommonTipsTest, QualityZeroShowsTheItemsFirst) {
     screen.ShowItemDetail(1001, 0, 1);
     EXPECT_TRUE(screen.IsShow());
-    EXPECT_EQ(CellName(), "item 1001 q3") << "quality 0 is the item's first";
+    EXPECT_EQ(CellName(), "[c21][-]") << "quality 0 is the item's first";
 }
 
 TEST_F(ItemCommonTipsTest, DescriptionPairsOfEquipmentWinesAndEventFoods) {

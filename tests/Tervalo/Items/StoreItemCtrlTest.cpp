@@ -1,12 +1,11 @@
 // The standard item cell: the owned-item fill with its effect, lock and new
 // marks, the gem sockets, the codex, box-shop, breakthrough and skill-book
-// fills, a cell without some children, and the game's cell host reading the
-// main role's bag.
+// fills, a cell without some children, and the cell's count reading the main
+// role's bag.
 
 #include <gtest/gtest.h>
 
 #include "Stage/scene/ComponentFactory.h"
-#include "Tervalo/GameFlow/GameUICommonHost.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "Tervalo/Records/S_CustomSkill.h"
@@ -253,12 +252,10 @@ TEST_F(StoreItemCtrlTest, ACellWithoutSomeChildrenSkipsOnlyTheirSteps) {
     EXPECT_EQ(Sprite(UICommon::s_strGround, bare)->SpriteName(), "QualityBg2");
 }
 
-TEST_F(StoreItemCtrlTest, TheGameCellHostReadsTheMainRolesBag) {
-    UICommon::SetHost(std::make_shared<GameUICommonHost>());
+TEST_F(StoreItemCtrlTest, TheCellCountsWhatTheMainRolesBagHolds) {
     Hold(1001, 3, 77);
     UICommon::SetItemBaseIcon(storeCell, 1001, 3, 5, false, false, true, true, false, false, false, false);
     EXPECT_EQ(CellLabel(UICommon::s_strCount)->Text(), "3/5");
-    UICommon::SetHost(cellHost);
 }
 
 }  // namespace

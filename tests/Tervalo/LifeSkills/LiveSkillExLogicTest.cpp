@@ -577,9 +577,9 @@ TEST_F(LiveSkillExLogicTest, TheRecipeBookListsOneLevelInListAndMakeAllMode) {
         stage::SceneNode* label = FindDeep(ctrl->GetMaterialObj(0), "Item_name");
         return label != nullptr ? label->GetComponent<stage::TextLabel>()->Text() : std::string("(none)");
     };
-    EXPECT_EQ(name(0), "item 101 q2") << "the cell host's coloured name";
+    EXPECT_EQ(name(0), "[c20]Herb[-]") << "the cell's coloured name";
     EXPECT_EQ(name(1), "???");
-    EXPECT_EQ(name(2), "item 101 q2");
+    EXPECT_EQ(name(2), "[c20]Herb[-]");
     EXPECT_EQ(name(3), "???");
     EXPECT_EQ(Text("Label_DanFangType"), "pills of level 3");
     EXPECT_EQ(Text("Label_CurPage"), "3");

@@ -15,9 +15,10 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/UiCamera.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
-#include "Tervalo/GameFlow/GameUIUpdateHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/LifeSkills/CGrowMapInfo.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
@@ -454,7 +455,8 @@ TEST_F(LiveSkillGrowPageTest, AReleaseOverTheUiEndsTheSwipeThroughTheGamesAnswer
     Open();
     page.GrowItemOnBtnPress(page.GrowItemCells()[0].Get(), true);
     ASSERT_NE(page.SelGrowObj(), nullptr);
-    GameUIUpdateHost().ClearSelGrow(page);
+    GameServices::InstallUpdaterSources();
+    UIUpdate::Instance().CheckButtonUp();
     EXPECT_EQ(page.SelGrowObj(), nullptr);
     page.SwipeOver(GrowButton(0));
     EXPECT_TRUE(Sent<Msg_C_S_ReqGrowStart>().empty());

@@ -113,7 +113,7 @@ TEST_F(MakingCellsTest, ALockedRecipeInListModeHidesItsMaterials) {
     EXPECT_TRUE(recipeRoot->ActiveSelf());
     stage::SceneNode* icon = ctrl->GetDanItemObj();
     EXPECT_EQ(icon->Name(), "2001");
-    EXPECT_EQ(Label(UICommon::s_strName, icon)->Text(), "item 2001 q3");
+    EXPECT_EQ(Label(UICommon::s_strName, icon)->Text(), "[c21][-]");
     EXPECT_TRUE(Shown(UICommon::s_strName, icon));
     EXPECT_FALSE(Shown(UICommon::s_strCount, icon));
     for (int i = 0; i < 3; ++i) {
@@ -138,7 +138,7 @@ TEST_F(MakingCellsTest, ALockedRecipeInListModeHidesItsMaterials) {
     // Learnt: the materials show with their needed counts hidden.
     ctrl->UpdateData(kRecipe, false, false);
     EXPECT_EQ(ctrl->GetMaterialObj(1)->Name(), "102");
-    EXPECT_EQ(Label(UICommon::s_strName, ctrl->GetMaterialObj(0))->Text(), "item 101 q2");
+    EXPECT_EQ(Label(UICommon::s_strName, ctrl->GetMaterialObj(0))->Text(), "[c20][-]");
     EXPECT_FALSE(Shown(UICommon::s_strCount, ctrl->GetMaterialObj(0)));
     ctrl->SetSelect(true);
     EXPECT_TRUE(Part("Sprite_Sel")->ActiveSelf());

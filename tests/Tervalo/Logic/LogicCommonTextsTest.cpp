@@ -5,7 +5,6 @@
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
 #include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/UI/UICommonHost.h"
 #include "TervaloUtil/Tables/CEventItemSpeTableFixture.h"
 #include "TervaloUtil/Tables/CEventQualityTableFixture.h"
 #include "TervaloUtil/Tables/CEventSpeTableFixture.h"
@@ -39,8 +38,6 @@ TEST_F(LogicCommonTextsTest, QualityColoursAreEntryQualityPlus18) {
     host->role->ChangeCreatureName("Me");
     EXPECT_EQ(HeroLogicCommon::GetHeroColorName(1, 1), "[c19]Me[-]");
     EXPECT_EQ(HeroLogicCommon::GetHeroColorName(8, 1), "");
-    // The item cell's seam colours through the helper.
-    EXPECT_EQ(UICommonHost().GetItemColorName(1001, 2), "[c20]Axe[-]");
 }
 
 TEST_F(LogicCommonTextsTest, SignedValuesPercentagesAndAbbreviations) {

@@ -32,7 +32,7 @@
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
@@ -46,7 +46,6 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/RWCharData.h"
 #include "Stage/input/AppInfo.h"
-#include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
@@ -137,7 +136,6 @@ protected:
         CMainRole::SetSaveFile(nullptr);
         AccountRoleHost::SetHost(nullptr);
         LoginNetHost::SetHost(nullptr);
-        RoleDataTransfer::SetHost(nullptr);
         GameHeroMgr::ResetInstance();
         GameCredentials::Install(nullptr);
         stage::AppInfo::ResetInstance();
@@ -531,7 +529,7 @@ TEST_F(MainRoleSaveTest, TheLoginFlowLoadsTheSaveEntersOnceAndSavesTheSameBlocks
     EXPECT_EQ(account.AccountName(), "wn1234");
     EXPECT_EQ(account.Password(), "hunter2") << "from the vault";
     EXPECT_EQ(main->GetMoney(), 1200);
-    EXPECT_EQ(HostSlot<CharInfoHost>::Get().GetCharInfo(), &main->GetCharInfo()) << "the server's data land in it";
+    EXPECT_EQ(LoginNet::MainCharInfo(), &main->GetCharInfo()) << "the server's data land in it";
 
     LogCapture log;
     account.EnterMainCity(true, true);

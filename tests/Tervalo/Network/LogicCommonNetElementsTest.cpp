@@ -9,7 +9,6 @@
 
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
-#include "Tervalo/GameFlow/GameGroundItemHost.h"
 #include "Tervalo/GameFlow/GameNpcHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDelMapElement.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
@@ -308,7 +307,7 @@ TEST_F(LogicCommonNetElementsTest, AQuestNpcOfferIsAnNpcOrABossPointAndIsPlacedW
 TEST_F(LogicCommonNetElementsTest, ADeleteRequestNeedsAPointIndexAndComesFromItemsAndNpcs) {
     LogicCommonNet::ReqDelElement(9, -1, false, true);
     EXPECT_TRUE(Sent<Msg_C_S_ReqDelMapElement>().empty());
-    GameGroundItemHost().ReqDelElement(0x100000007ull, 4, false, true);
+    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(0x100000007ull), 4, false, true);
     GameNpcHost().ReqDelElement(21, 5, 0, true);
     const auto sent = Sent<Msg_C_S_ReqDelMapElement>();
     ASSERT_EQ(sent.size(), 2u);

@@ -37,7 +37,6 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
-#include "Tervalo/Battle/DoneBattleLogicHost.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
@@ -53,7 +52,6 @@
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Network/CartNet.h"
 #include "Tervalo/Network/DoneBattleHost.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -65,6 +63,7 @@
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/World/CartNet.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CMonsterTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
@@ -150,7 +149,6 @@ protected:
             FightVerifyMgr::SetHost(nullptr);
             ReplayHost::Set(nullptr);
             DoneBattleHostSlot::Set(nullptr);
-            DoneBattleLogicHostSlot::Set(nullptr);
             CMonsterTable::ResetStatics();
             CSkillTable::ResetStatics();
             CWorldMapCfgTable::ResetStatics();

@@ -23,8 +23,7 @@
 #include "TervaloUtil/Tables/CRefreshConsumeTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
-#include "Tervalo/PlayerData/RoleDataTransfer.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "tests/Tervalo/Network/OverSocketsSupport.h"
 #include "tests/Tervalo/Pets/PetScreensSupport.h"
 
@@ -32,13 +31,6 @@ namespace pettest {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The live data the character transfer fills: the main role's.
-struct RoleData : CharInfoHost {
-    explicit RoleData(std::shared_ptr<CMainRole> r) : role(std::move(r)) {}
-    CharInfo* GetCharInfo() override { return &role->GetCharInfo(); }
-    std::shared_ptr<CMainRole> role;
-};
 
 class PetOverSocketsTest : public PetScreensTest {
 protected:
@@ -53,7 +45,6 @@ protected:
         CommonDefine::m_strBundleID = "com.tervalo.test";
         screens = std::make_shared<logintest::Screens>();
         logintest::InstallLoginSeams(screens);
-        RoleDataTransfer::SetHost(std::make_shared<RoleData>(role));
         GameMain::SetHost(std::make_shared<logintest::WithMainRole>());
         PetNet::InstallReplies();
         // The selected server is the one the deployment's file names.
@@ -73,7 +64,6 @@ protected:
         if (port == nullptr) return;
         NetworkUtility::Close(0);
         logintest::ClearLoginSeams();
-        RoleDataTransfer::SetHost(nullptr);
         GameMain::SetHost(nullptr);
         logintest::ResetLoginNetwork();
         CWorldMapCfgTable::m_instance = nullptr;

@@ -16,7 +16,6 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/testkit/WorldFixture.h"
-#include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/Platform/FennicCallBackListener.h"
 #include "Tervalo/Platform/FennicSDKBridge.h"
 #include "Tervalo/Platform/FennicSdk.h"
@@ -31,26 +30,13 @@ const stage::BridgeValue A = stage::kActivity;
 const stage::BridgeValue C = stage::kApplicationContext;
 std::string S(const char* s) { return s; }
 
-struct RecordingRoleHost : FennicCallBackHost {
-    bool HasMainRole() override { return role; }
-    void ReSetOrderWaitState() override { calls.push_back("ReSetOrderWaitState"); }
-    void AddAliOrderID(const std::string& a, const std::string& b, bool wait) override {
-        calls.push_back("AddAliOrderID " + a + " " + b + (wait ? " wait" : " no-wait"));
-    }
-    void HidePaymentWaiting() override { calls.push_back("HidePaymentWaiting"); }
-    bool role = true;
-    std::vector<std::string> calls;
-};
-
 class FennicSdkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         FennicSdk::ResetInstance();
         PlatformSdkSettings::ResetToDefaults();
-        HostSlot<FennicCallBackHost>::Set(host);
     }
     void TearDown() override {
-        HostSlot<FennicCallBackHost>::Set(nullptr);
         FennicSdk::ResetInstance();
     }
     bool Logged(std::string_view line) const {
@@ -59,7 +45,6 @@ protected:
     }
     stage::WorldFixture fx;
     stage::LogCapture log;
-    std::shared_ptr<RecordingRoleHost> host = std::make_shared<RecordingRoleHost>();
 };
 
 struct RowCase {
@@ -203,30 +188,22 @@ TEST_F(FennicSdkTest, TheListenerRunsTheResultCallbacksOnlyOnceTheyAreSet) {
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "hello"));
 }
 
-TEST_F(FennicSdkTest, ASyncedChargeHidesTheWaitingBoxOnFailureAndCallsTheMainRoleByPayType) {
-    struct Case {
+// What the main role does with a synced charge is pinned with the main role
+// (GameScreenHostsTest); here, the listener's log of it and its hand-off.
+TEST_F(FennicSdkTest, ASyncedChargeIsLoggedMaskedWithItsPayTypeAndResult) {
+    const struct {
         int payType;
         bool success;
-        bool role;
-        std::vector<std::string> calls;
         const char* line;
-    };
-    const Case cases[] = {
-        {1, false, true, {"HidePaymentWaiting"}, "OnSyncCharge***iPayType 1 bSuccees False"},
-        {1, true, true, {"ReSetOrderWaitState"}, "OnSyncCharge***iPayType 1 bSuccees True"},
-        {0, true, true, {"AddAliOrderID info info no-wait"}, "OnSyncCharge***iPayType 0 bSuccees True"},
-        {2, true, false, {}, "OnSyncCharge***iPayType 2 bSuccees True"},
+    } cases[] = {
+        {1, false, "OnSyncCharge***iPayType 1 bSuccees False"},
+        {0, true, "OnSyncCharge***iPayType 0 bSuccees True"},
     };
     FennicCallBackListener listener;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        host->calls.clear();
-        host->role = c.role;
+    for (const auto& c : cases) {
         log.Clear();
         listener.Handle("OnSyncCharge", {S("info"), c.payType, c.success});
-        EXPECT_EQ(host->calls, c.calls);
-        EXPECT_TRUE(Logged(c.line));
-        EXPECT_EQ(Logged("ReSetOrderWaitState"), c.calls == std::vector<std::string>{"ReSetOrderWaitState"});
+        EXPECT_TRUE(Logged(c.line)) << c.line;
     }
 }
 
@@ -234,9 +211,9 @@ TEST_F(FennicSdkTest, ACallFromTheSdksThreadTakesEffectAtTheStartOfTheNextFrame)
     FennicCallBackListener listener;
     std::thread sdk([&] { listener.OnSyncCharge("info", 1, false); });
     sdk.join();
-    EXPECT_TRUE(host->calls.empty());
+    EXPECT_FALSE(Logged("OnSyncCharge***iPayType 1 bSuccees False"));
     fx.Step();
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"HidePaymentWaiting"}));
+    EXPECT_TRUE(Logged("OnSyncCharge***iPayType 1 bSuccees False"));
 }
 
 TEST_F(FennicSdkTest, ABridgeCallThatThrowsIsLoggedAndAnswersTheRowsNeutralResult) {

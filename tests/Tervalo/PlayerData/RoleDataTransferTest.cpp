@@ -6,7 +6,6 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_CharInfo.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CharInfo_Qovu.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
@@ -28,20 +27,14 @@ namespace {
 using stage::LogCapture;
 using stage::LogLevel;
 
-struct MainRole : CharInfoHost {
-    CharInfo* GetCharInfo() override { return &info; }
-    CharInfo info;
-};
-
 class RoleDataTransferTest : public CharInfoTest {
 protected:
     void SetUp() override {
         CharInfoTest::SetUp();
-        role = std::make_shared<MainRole>();
-        RoleDataTransfer::SetHost(role);
+        live = std::make_unique<CharInfo>();
     }
     void TearDown() override {
-        RoleDataTransfer::SetHost(nullptr);
+        live.reset();
         TransferSettings::ResetToDefaults();
         CharInfoTest::TearDown();
     }
@@ -57,14 +50,15 @@ protected:
         for (std::size_t k : order) {
             auto msg = msgtest::DecodeAs<M>(frames.at(k));
             EXPECT_TRUE(msg) << name << " frame " << k;
-            if (msg) results.push_back(RoleDataTransfer::Receive(data, *msg) == RoleDataTransfer::Result::Applied);
+            if (msg) results.push_back(RoleDataTransfer::Receive(data, *msg, live.get()) == RoleDataTransfer::Result::Applied);
         }
         return results;
     }
 
-    CharInfo& Live() { return role->info; }
+    CharInfo& Live() { return *live; }
 
-    std::shared_ptr<MainRole> role;
+    // The main role's record the transfer fills; null stands for no main role.
+    std::unique_ptr<CharInfo> live;
     CClientData data;
 };
 
@@ -118,7 +112,7 @@ TEST_F(RoleDataTransferTest, AHalfOfAnotherNumberIsRefusedAndEmptiesTheBuffer) {
     ASSERT_TRUE(msg);
     msg->nDataType = 2;
     LogCapture log;
-    EXPECT_EQ(RoleDataTransfer::Receive(data, *msg), RoleDataTransfer::Result::Refused);
+    EXPECT_EQ(RoleDataTransfer::Receive(data, *msg, live.get()), RoleDataTransfer::Result::Refused);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "numbered 2"));
     EXPECT_EQ(data.m_nIndex, -1);
     EXPECT_TRUE(data.byServerData.empty());
@@ -132,12 +126,12 @@ TEST_F(RoleDataTransferTest, TheHookSeesTheReadRecordBeforeItIsApplied) {
     for (const char* name : {"first", "second"}) {
         auto msg = msgtest::DecodeAs<Msg_S_C_Ack_CharInfo_Qovu>(Transfer(std::string("frames ") + name).at(0));
         ASSERT_TRUE(msg);
-        EXPECT_EQ(RoleDataTransfer::Receive(data, *msg, before), RoleDataTransfer::Result::Applied);
+        EXPECT_EQ(RoleDataTransfer::Receive(data, *msg, live.get(), before), RoleDataTransfer::Result::Applied);
     }
     LogCapture quiet;
     auto broken = msgtest::DecodeAs<Msg_S_C_Ack_CharInfo>(Transfer("frames not_zlib").at(0));
     ASSERT_TRUE(broken);
-    EXPECT_EQ(RoleDataTransfer::Receive(data, *broken, before), RoleDataTransfer::Result::Refused);
+    EXPECT_EQ(RoleDataTransfer::Receive(data, *broken, live.get(), before), RoleDataTransfer::Result::Refused);
     EXPECT_EQ(seen, (std::vector<std::string>{"idfa-0001/", "none"}));
 }
 
@@ -162,11 +156,11 @@ TEST_F(RoleDataTransferTest, ARecordWithoutItsBasePartIsRefusedAndTheStoredDataK
         if (half) {
             auto msg = msgtest::DecodeAs<Msg_S_C_Ack_CharInfo_Qovu>(frame);
             ASSERT_TRUE(msg);
-            result = RoleDataTransfer::Receive(data, *msg, before);
+            result = RoleDataTransfer::Receive(data, *msg, live.get(), before);
         } else {
             auto msg = msgtest::DecodeAs<Msg_S_C_Ack_CharInfo>(frame);
             ASSERT_TRUE(msg);
-            result = RoleDataTransfer::Receive(data, *msg, before);
+            result = RoleDataTransfer::Receive(data, *msg, live.get(), before);
         }
         EXPECT_EQ(result, RoleDataTransfer::Result::Refused) << name;
         EXPECT_TRUE(log.Contains(LogLevel::Error, "carries no base part")) << name;
@@ -204,7 +198,7 @@ TEST_F(RoleDataTransferTest, TheAnnouncedTotalObeysTheSetting) {
 }
 
 TEST_F(RoleDataTransferTest, WithoutTheMainRoleNothingIsAppliedAndTheBufferIsCleared) {
-    RoleDataTransfer::SetHost(nullptr);
+    live.reset();
     LogCapture log;
     EXPECT_EQ(Send<Msg_S_C_Ack_CharInfo_Qovu>("first"), (std::vector<bool>{false}));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no character"));

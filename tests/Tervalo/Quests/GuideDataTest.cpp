@@ -909,7 +909,6 @@ TEST_F(GuideTest, TheGameAnswersAskTheGuide) {
     EXPECT_TRUE(GameMainLogicGameHost().IsFinishGuildByID(1));
     GameMainLogicGameHost().ClearGuild();
     EXPECT_FALSE(G().IsGuiding());
-    EXPECT_FALSE(GameMainBattleGuideHost().IsCanGuideFightSpeed(7)) << "no battle screen";
 }
 
 TEST_F(GuideTest, TheGameHostReadsTheSkillBooksOfTheBag) {

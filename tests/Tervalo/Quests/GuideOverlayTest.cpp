@@ -16,7 +16,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TextureImage.h"
 #include "Stage/ui/UiCollider.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Quests/GuideHost.h"

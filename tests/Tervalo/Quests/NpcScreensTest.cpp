@@ -20,9 +20,8 @@
 #include "Stage/ui/TypewriterText.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameChatCommandHost.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameMainProbeLogicHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameNpcMgrHost.h"
@@ -308,15 +307,16 @@ TEST_F(NpcScreensTest, TheKeptQuestRowRunsItsCallbackOnceMore) {
     EXPECT_EQ(second, 1) << "a later talk does not run the old quest callback";
 }
 
-// The town HUD's bed building, the exploration's first map plot and the
-// console's "/ShowDialog" open the dialogue through the game's answers.
+// The town HUD's bed building, a map plot over a shown talk and the
+// console's "/ShowDialog" open the dialogue (the exploration's first map plot
+// is the exploration HUD's own case).
 TEST_F(NpcScreensTest, TheTownTheExplorationAndTheConsoleOpenTheDialogue) {
     GameMainLogicGameHost hud;
     hud.ShowNpcTask(9);
     ASSERT_TRUE(dialog.IsShow());
     EXPECT_EQ(dialog.CurTaskID(), 9);
     EXPECT_EQ(DialogText()->Text(), "Welcome traveller");
-    GameMainProbeLogicHost().ShowMapPlot(6);
+    dialog.ShowMapPlot(6, nullptr, false, false);
     EXPECT_EQ(dialog.CurTaskID(), 6);
     EXPECT_EQ(DialogText()->Text(), "A plain line.");
     HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "Stage/core/LogSink.h"
-#include "Tervalo/GameFlow/GameHeroBattleHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameNpcHost.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
@@ -143,8 +142,8 @@ TEST_F(QuestMgrTest, AnActionMatchingAnActiveQuestSendsOneCheckWithCountOne) {
     EXPECT_TRUE(Mgr().CheckQuest(Type::eType_Use, 301, 5, true, false, 0));
     // Through the main role's host as well.
     EXPECT_TRUE(GameMainRoleHost().CheckQuest(4, 301, 3, false, true, 7));
-    // And through the formation's host, whose extra values are the two checks and the quest.
-    GameHeroBattleHost().CheckQuest(4, 301, 1, 1, 1, 7);
+    // Both checks at once.
+    EXPECT_TRUE(Mgr().CheckQuest(Type::eType_Use, 301, 1, true, true, 7));
     EXPECT_EQ(Checks(), (std::vector<std::string>{"4 301 1 0 0 1 0", "4 301 1 0 0 0 1", "4 301 1 0 0 1 1"}));
     // With a main quest active an action matching nothing sends nothing.
     EXPECT_FALSE(Mgr().CheckQuest(Type::eType_Use, 999, 1, true, false, 0));

@@ -10,7 +10,7 @@
 
 #include "Stage/scene/World.h"
 #include "Stage/testkit/WorldFixture.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/LogicInstance.h"

@@ -17,8 +17,8 @@
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
-#include "Tervalo/PlayerData/CharInfoHost.h"
-#include "Tervalo/PlayerData/RoleDataTransfer.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Settings/CMsgTest.h"
 #include "Tervalo/Settings/ChatCommand.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
@@ -283,14 +283,9 @@ TEST_F(ChatCommandTest, TheBattleTestQueuesTheBattleResultRequest) {
 
 class ChatCommandFileTest : public CharInfoTest {
 protected:
-    struct MainRole : CharInfoHost {
-        CharInfo* GetCharInfo() override { return &info; }
-        CharInfo info;
-    };
     void SetUp() override {
         CharInfoTest::SetUp();
-        role = std::make_shared<MainRole>();
-        RoleDataTransfer::SetHost(role);
+        role = GamePlayerMgr::GetInstance().CreateMaster(1001);
         DeveloperTools::SetOn(true);
         folder = std::filesystem::temp_directory_path() / ("chatcmd_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
@@ -298,7 +293,8 @@ protected:
     void TearDown() override {
         std::filesystem::remove_all(folder);
         DeveloperTools::ResetToDefaults();
-        RoleDataTransfer::SetHost(nullptr);
+        role.reset();
+        GamePlayerMgr::ResetInstance();
         CharInfoTest::TearDown();
     }
     std::string Write(const std::string& name, const std::string& text) {
@@ -306,7 +302,7 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-    std::shared_ptr<MainRole> role;
+    std::shared_ptr<CMainRole> role;
     std::filesystem::path folder;
 };
 
@@ -322,11 +318,11 @@ TEST_F(ChatCommandFileTest, TheTestFileAppliesACharacterRecordAndRefusesBadFiles
         DeveloperTools::SetTestFile(path);
         EXPECT_TRUE(ChatCommand::CheckCommand("/testfile")) << path;
         EXPECT_EQ(log.Count(stage::LogLevel::Error), 1u) << path;
-        EXPECT_EQ(role->info.m_baseinfo->m_strIDFA, "") << path;
+        EXPECT_EQ(role->GetCharInfo().m_baseinfo->m_strIDFA, "") << path;
     }
     DeveloperTools::SetTestFile(record);
     EXPECT_TRUE(ChatCommand::CheckCommand("/testfile"));
-    EXPECT_EQ(role->info.m_baseinfo->m_strIDFA, "idfa-0001");
+    EXPECT_EQ(role->GetCharInfo().m_baseinfo->m_strIDFA, "idfa-0001");
 }
 
 }  // namespace chatcmdtest

@@ -13,13 +13,13 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameMainProbeLogicHost.h"
 #include "Tervalo/Messages/Msg_C_S_AdvertiseMoney.h"
 #include "Tervalo/Messages/Msg_C_S_Adv_ErrLog.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_AdsBox.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_OnServerShowRedPoint.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/UI/WidgetNodes.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "tests/Tervalo/Settings/SystemSettingAdsTestSupport.h"
 
 namespace {
@@ -81,13 +81,13 @@ TEST_F(AdsPlayTest, AskingNeedsTheServerClockAndTheMainRole) {
 TEST_F(AdsPlayTest, TheExplorationsAdvertsPlayThroughThisScreenWithTheirPurpose) {
     host->registry[eUI_SystemSetting] = logic.get();
     LogicInstanceCaches::ResetCaches();
-    GameMainProbeLogicHost().StartAdvert(FAT_AdsReturnCity);
+    MainProbeLogic::StartAdvert(FAT_AdsReturnCity);
     EXPECT_EQ(TakeNumbers(), (std::vector<int>{148}));
     EXPECT_EQ(logic->m_eFuncAdsType, FAT_AdsReturnCity);
     host->registry.erase(eUI_SystemSetting);
     LogicInstanceCaches::ResetCaches();
     logic->m_eFuncAdsType = FAT_Normal;
-    GameMainProbeLogicHost().StartAdvert(FAT_AdsBuff);
+    MainProbeLogic::StartAdvert(FAT_AdsBuff);
     EXPECT_TRUE(TakeNumbers().empty()) << "no settings screen, no advert";
     EXPECT_EQ(logic->m_eFuncAdsType, FAT_Normal);
 }

@@ -1,6 +1,6 @@
 // The advert replies of the server as the router hands them to the settings
 // controller (read from their JSON bodies), the network rotation and
-// fail-over of the play replies, reply 2715's hand-over, and the controller
+// fail-over of the play replies, and the controller
 // as the screen registry makes it.
 
 #include <gtest/gtest.h>
@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_AdsUserInfo.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_OnAdsPlayEnd.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_OnServerShowRedPoint.h"
-#include "Tervalo/Messages/Msg_S_C_Ads_ParameterEx.h"
 #include "Tervalo/Messages/Msg_S_C_Ads_Play.h"
 #include "Tervalo/Messages/Msg_S_C_Ads_Play1.h"
 #include "Tervalo/Messages/Msg_S_C_Adv_Init.h"
@@ -147,29 +145,6 @@ TEST_F(AdsRepliesTest, RedPointInitAndRewardReplies) {
     EXPECT_EQ(logic->m_bNetAdv, 6);
     EXPECT_EQ(logic->AdsInfoData->CurByteDancePlayedCount, before.CurByteDancePlayedCount);
     EXPECT_TRUE(shown.empty());
-}
-
-// Reply 2715 off the wire (a binary body): its first three texts reach the
-// platform's callback, and without one nothing happens.
-TEST_F(AdsRepliesTest, ParameterReplyHandsItsThreeTextsToTheCallback) {
-    Msg_S_C_Ads_ParameterEx sent;
-    sent.Init(0);
-    sent.szData = "d";
-    sent.szDataEx = "e";
-    sent.szDataEx1 = "e1";
-    sent.szDataEx2 = "e2";
-    std::vector<uint8_t> frame;
-    ASSERT_TRUE(MsgCodec::Encode(sent, frame));
-    std::unique_ptr<MsgBase> reply = MsgCodec::Decode(frame);
-    ASSERT_TRUE(reply);
-    stage::LogCapture log;
-    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
-    EXPECT_EQ(log.Count(), 0u);
-    std::vector<std::string> got;
-    SystemSettingLogic::SetParsedAdsDataCallBack(
-        [&got](const std::string& a, const std::string& b, const std::string& c) { got = {a, b, c}; });
-    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
-    EXPECT_EQ(got, (std::vector<std::string>{"d", "e", "e1"}));
 }
 
 // ---- rotation

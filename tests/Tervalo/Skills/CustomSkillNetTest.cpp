@@ -17,7 +17,7 @@
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameUICommonHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/Messages/Msg_C_S_Req_SkillReName.h"
@@ -68,7 +68,7 @@ protected:
         UiFixture::SetUp();
         CustomSkillNet::ResetInstance();
         CustomSkillNet::Install();
-        UICommon::SetHost(std::make_shared<GameUICommonHost>());
+        GameServices::InstallItemCellSources();
         tablefixture::Install<CStringTable, CStringTableFixture>({
             {{"m_nID", "282"}, {"m_strInfo", "t282"}}, {{"m_nID", "289"}, {"m_strInfo", "t289"}},
             {{"m_nID", "291"}, {"m_strInfo", "t291"}}, {{"m_nID", "297"}, {"m_strInfo", "t297"}},
@@ -101,7 +101,6 @@ protected:
     void TearDown() override {
         tipsHost->registry.erase(eUI_CustomSkill);
         CustomSkillNet::ResetInstance();
-        UICommon::SetHost(nullptr);
         UndueCharXML::ResetInstance();
         UndueWordXML::ResetInstance();
         UiFixture::TearDown();

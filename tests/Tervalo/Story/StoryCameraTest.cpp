@@ -16,7 +16,7 @@
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Camera/GameMainCamera.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Story/SceneAnimCmd.h"
 
 namespace {

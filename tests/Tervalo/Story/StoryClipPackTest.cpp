@@ -13,7 +13,7 @@
 
 #include "HaldenEngine/Resource/SceneAnimationResource.h"
 #include "Stage/scene/ComponentFactory.h"
-#include "Tervalo/GameFlow/GameFrameHost.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/NecessaryResDispatch.h"
 #include "Tervalo/Story/SceneAnimationLogicInterface.h"
@@ -199,7 +199,7 @@ TEST_F(StoryClipPackTest, TheLoadChainHandsThePackOnAndTheGameInstallsItsCommand
     GameLaunchHost().OnNecessaryResource(eNecessaryAction::SceneAnimation, Pack("san_package"));
     EXPECT_EQ(Mgr().Templates().size(), 7u);
 
-    GameFrameHost().InstallSceneAnimationInterface();
+    GameData::GetInstance().RegisterAllResourceInstance();
     EXPECT_NE(dynamic_cast<SceneAnimationLogicInterface*>(SceneAnimCmdLogic::m_singleton.get()), nullptr);
 }
 

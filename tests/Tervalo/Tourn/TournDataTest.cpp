@@ -203,10 +203,9 @@ TEST_F(TournDataTest, FightQueriesAndTheFourGameHostsFollowTheSwitchAndTheOppone
     TournData& data = TournData::Instance();
     STournCfg cfg;
     data.UseTournCfg(&cfg);
-    data.FightLimitTime();
+    EXPECT_EQ(data.FightLimitTime(), 300) << "the default for a limit under a second";
     cfg.nFightTime = 90;
-    data.FightLimitTime();
-    EXPECT_EQ(tourn->log, (Log{"limit 300", "limit 90"}));
+    EXPECT_EQ(data.FightLimitTime(), 90);
 
     HubLandChangeHost land;
     GameMainRoleHost mainRole;

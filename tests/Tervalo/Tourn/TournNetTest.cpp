@@ -1,6 +1,6 @@
 // The tournament requests and replies: the bodies of 336 to 338 as python3's
 // json reads them, each reply's tip table, the records the replies leave in
-// the tournament state and hand to the tournament screens, the 1535 and 1539
+// the tournament state and hand to the tournament screen, the 1535 and 1539
 // byte-stream bodies that tests/fixtures/tourn_bodies.py builds with struct,
 // and the lock released on every path.
 
@@ -22,7 +22,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
-#include "tests/Tervalo/Tourn/TournTestSupport.h"
+#include "tests/Tervalo/Tourn/TournamentTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"
 
 namespace {
@@ -35,10 +35,10 @@ std::string Bodies(const std::string& args) {
         .out;
 }
 
-class TournNetTest : public tourntest::TournFixture {
+class TournNetTest : public tournscreentest::TournamentLogicTest {
 protected:
     void SetUp() override {
-        TournFixture::SetUp();
+        TournamentLogicTest::SetUp();
         Strings({{"10", "no money"}, {"11", "no silver"}, {"151", "main hero"}, {"282", "relogin"},
                  {"290", "no hero"}, {"1207", "t1"}, {"1208", "t2"}, {"1209", "t3"}, {"1210", "t4"},
                  {"1211", "t5"}, {"1212", "t6"}, {"1213", "t7"}, {"1214", "t8"}, {"1261", "t10"},
@@ -109,7 +109,9 @@ TEST_F(TournNetTest, EachFailedResultShowsItsTableTip) {
         msg.nOpe = ope;
         EXPECT_EQ(Handle(msg), Tip(tip)) << result << " " << ope;
     }
-    EXPECT_TRUE(tourn->log.empty()) << "a failure changes nothing";
+    EXPECT_FALSE(screen.IsEnterTourn()) << "a failure changes nothing";
+    EXPECT_FALSE(screen.IsShowChall());
+    EXPECT_FALSE(screen.PendingFight());
     EXPECT_FALSE(TournData::Instance().MyData());
 }
 
@@ -164,48 +166,55 @@ TEST_F(TournNetTest, SuccessfulRepliesUpdateTheStateAndTheTournamentScreens) {
     Msg_S_C_Ack_TournTeam refused;
     refused.nResult = 4;
     Handle(refused);
-    EXPECT_TRUE(tourn->log.empty()) << "a refused team reply leaves the entry state";
+    EXPECT_FALSE(screen.IsEnterTourn()) << "a refused team reply leaves the entry state";
     Msg_S_C_Ack_TournTeam team;
     team.lstMember = {Member(1, 3, 1), Member(2, 9, 2)};
     team.strJ2.emplace();
     Handle(team);
+    EXPECT_TRUE(screen.IsEnterTourn()) << "the screen enters the tournament";
     EXPECT_EQ(TournData::Instance().RedLst().size(), 1u);
     EXPECT_EQ(TournData::Instance().BlueLst().size(), 1u);
 
     for (const int ope : {eTOT_LookChallLst, eTOT_Chall, eTOT_Aid}) {
+        screen.ShowChallList(false);
         Msg_S_C_AckTournChall chall;
         chall.nOpe = ope;
         chall.lstChallLst = {Member(30 + ope, 1, 0)};
         chall.strJ4.emplace();
         Handle(chall);
+        EXPECT_EQ(screen.IsShowChall(), ope != eTOT_Aid) << "the challenge panel shown for operation " << ope;
     }
     ASSERT_EQ(TournData::Instance().ChallLst().size(), 1u);
     EXPECT_EQ(TournData::Instance().ChallLst()[0]->nDBID, 33) << "operation 3 replaced the list, 0 did not";
-    EXPECT_EQ(tourn->log, (Log{"enter", "chall shown", "chall shown"}));
 }
 
 TEST_F(TournNetTest, FightDataIsKeptOnlyByTheTournamentScreenInItsTournamentState) {
     struct Case {
         std::string result;
         bool shown, entered;
-        Log log;
+        bool kept;
         bool refresh;
     };
     const std::vector<Case> cases{
-        {"0", true, true, {"fight 1 44 5"}, true}, {"1", true, true, {"fight 1 44 5"}, true},
-        {"2", true, true, {}, false},              {"-1", true, true, {}, false},
-        {"1", false, false, {}, true},             {"1", true, false, {}, true},
+        {"0", true, true, true, true},   {"1", true, true, true, true},   {"2", true, true, false, false},
+        {"-1", true, true, false, false}, {"1", false, false, false, true}, {"1", true, false, false, true},
+        {"1", false, true, false, true},
     };
     for (const Case& c : cases) {
-        tourn->log.clear();
-        tourn->shown = c.shown;
-        tourn->entered = c.entered;
+        screen.Clear();
+        screen.SetVisible(c.shown);
+        screen.SetEnterTourn(c.entered);
         UIUpdate::Instance().NeedUpdateUI(false);
         auto msg = msgtest::DecodeAs<Msg_S_C_Ack_TournFightData>(externaltool::FromHex(Bodies("fight " + c.result)));
         ASSERT_TRUE(msg) << c.result;
         EXPECT_EQ(msg->nResult, std::stoi(c.result));
         Handle(*msg);
-        EXPECT_EQ(tourn->log, c.log) << c.result << c.shown << c.entered;
+        ASSERT_EQ(screen.PendingFight() != nullptr, c.kept) << c.result << c.shown << c.entered;
+        if (c.kept) {
+            EXPECT_TRUE(screen.BeFight());
+            EXPECT_EQ(screen.DstDBID(), 44);
+            EXPECT_EQ(screen.FightCDTime(), 5) << "the countdown before the fight";
+        }
         EXPECT_EQ(UIUpdate::Instance().NeedUpdateUI(), c.refresh) << c.result << c.shown << c.entered;
     }
 }

@@ -14,7 +14,6 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Tourn/TournData.h"
-#include "Tervalo/Tourn/TournHost.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
@@ -25,20 +24,6 @@ namespace tourntest {
 
 using Log = std::vector<std::string>;
 
-struct RecordingTournHost : TournHost {
-    void SetFightLimitTime(std::int32_t n) override { log.push_back("limit " + std::to_string(n)); }
-    bool IsTournamentShown() override { return shown; }
-    bool IsEnterTourn() override { return entered; }
-    void SetEnterTourn() override { log.push_back("enter"); }
-    void ShowChallList(bool b) override { log.push_back(b ? "chall shown" : "chall hidden"); }
-    void SetPendingFight(const SArenaFightDataEx&, bool bBeFight, std::int64_t nDstDBID, std::int32_t n) override {
-        log.push_back("fight " + std::to_string(bBeFight) + " " + std::to_string(nDstDBID) + " " + std::to_string(n));
-    }
-    bool shown = false;
-    bool entered = false;
-    Log log;
-};
-
 class TournFixture : public logiccommontest::LogicCommonFixture {
 protected:
     void SetUp() override {
@@ -48,11 +33,8 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
         role->IsOpenTourn(true);
-        tourn = std::make_shared<RecordingTournHost>();
-        TournHostSlot::Set(tourn);
     }
     void TearDown() override {
-        TournHostSlot::Set(nullptr);
         if (role) role->Destroy();
         role.reset();
         ResetWorld();
@@ -105,7 +87,6 @@ protected:
     }
 
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<RecordingTournHost> tourn;
 };
 
 }  // namespace tourntest

@@ -395,7 +395,6 @@ TEST_F(TournamentLogicTest, ChallengeRowsFollowTheStateTable) {
 }
 
 TEST_F(TournamentLogicTest, AFightReplyCountsFiveSecondsDownIntoTheFight) {
-    TournHostSlot::Set(std::make_shared<GameTournHost>());
     Enter(13, 10);
     screen.UpdateTime();
     EXPECT_EQ(Text(V().GetLabel_FightTipsObject()), "t9") << "no countdown";

@@ -30,7 +30,6 @@ protected:
         TournamentLogicTest::SetUp();
         peertest::WireToGamePeer(port, GameMain::eGame);
         TournNet::InstallReplies();
-        TournHostSlot::Set(std::make_shared<GameTournHost>());
         // The selected server is the one the deployment's file names.
         logic->registry[eUI_SelectServer] = &select;
     }

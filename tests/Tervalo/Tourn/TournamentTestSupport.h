@@ -17,7 +17,6 @@
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameTournHost.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTournData.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTournOpe.h"
@@ -105,7 +104,6 @@ protected:
     }
     void TearDown() override {
         HostSlot<BattleHost>::Set(nullptr);
-        TournHostSlot::Set(nullptr);
         ResetScreens();
         TournFixture::TearDown();
     }

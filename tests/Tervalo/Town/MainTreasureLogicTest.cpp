@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "HaldenEngine/Config/CColor_Configure.h"
+#include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PositionTween.h"
@@ -16,6 +17,7 @@
 #include "Tervalo/Town/MainTreasureLogic.h"
 #include "Tervalo/Town/TreasureBoxTipsLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "Utilites/Time/CServerTime.h"
@@ -95,6 +97,13 @@ protected:
                !Enabled(V().GetButton_HundredObject()) && !Enabled(V().GetButton_OpenBoxObject());
     }
     std::int64_t Now() { return CServerTime::Instance().GetNowTime(false); }
+    // A stored record that keeps the dig items and the free dig taken.
+    static S_TreasureHouseData Held(std::vector<std::int32_t> boxes = {}) {
+        S_TreasureHouseData d = Server(std::move(boxes));
+        d.nSpeItemCnt = 7;
+        d.bDoneFreeDig = true;
+        return d;
+    }
 
     MessageBoxLogic box;
     BoxScreen opening;
@@ -260,18 +269,48 @@ TEST_F(MainTreasureLogicTest, TheDigButtonsComeBackWithoutBoxes) {
 }
 
 TEST_F(MainTreasureLogicTest, TheDigReplyTellsTheScreenWhenItBringsNoBox) {
-    struct Recorder : ScreensRecorder {
-        void DigAnsweredWithoutBoxes() override { log.push_back("without"); }
-    };
-    auto rec = std::make_shared<Recorder>();
-    HostSlot<THouseScreensHost>::Set(rec);
+    dig.SetVisible(true);
+    dig.TryReqDigTreasure(1);
     MainTreasureNet::Instance().ProcessMsg(*Reply(15, eTHOT_Dig));
-    MainTreasureNet::Instance().ProcessMsg(*Reply(0, eTHOT_Dig, Server()));
-    EXPECT_EQ(rec->log, (std::vector<std::string>{"without", "without"}));
-    MainTreasureNet::Instance().ProcessMsg(*Reply(0, eTHOT_Dig, Server({0, 2})));
-    EXPECT_EQ(rec->log.size(), 2u);
-    ASSERT_EQ(rec->boxes.size(), 1u);
-    EXPECT_EQ(rec->boxes[0], (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 2}}));
+    EXPECT_TRUE(DigButtonsEnabled()) << "a failed dig";
+    dig.TryReqDigTreasure(1);
+    MainTreasureNet::Instance().ProcessMsg(*Reply(0, eTHOT_Dig, Held()));
+    EXPECT_TRUE(DigButtonsEnabled()) << "a dig without a new box";
+    dig.TryReqDigTreasure(1);
+    dig.UpdateUI(0.0f, 3.0f);
+    MainTreasureNet::Instance().ProcessMsg(*Reply(0, eTHOT_Dig, Held({0, 2})));
+    EXPECT_EQ(dig.BoxModels().Count(), 1) << "the late reply's box at once";
+}
+
+// The dig sound plays for new boxes only, and not while the big minimap's
+// switch turns the treasure-house sounds off.
+TEST_F(MainTreasureLogicTest, ADigShowsItsNewBoxesAndPlaysItsSoundUnlessTheMinimapMutesIt) {
+    BigMinimapLogic minimap;
+    Open(minimap, "BigMinimap", eUI_BigMinimap);
+    dig.SetVisible(true);
+    const auto DigFor = [this](std::vector<std::int32_t> boxes) {
+        dig.RemoveBoxModel();
+        dig.TryReqDigTreasure(1);
+        dig.UpdateUI(0.0f, 3.0f);
+        MainTreasureNet::Instance().ProcessMsg(*Reply(0, eTHOT_Dig, Held(std::move(boxes))));
+    };
+    MainTreasureNet::Instance().ProcessMsg(*Reply(0, eTHOT_ReqData, Held({0, 0, 1})));
+    DigFor({0, 0, 4, 0, 0, 1});
+    EXPECT_EQ(dig.BoxModels().Count(), 2) << "boxes 3 and 6";
+    EXPECT_EQ(sound->plays, (std::vector<std::string>{"res 4100 kind 1 once 1.000000"}));
+
+    SoundManager::GetInstance().IsCloseSoundEffect(true);
+    minimap.CheckTHouseSound();
+    SoundManager::GetInstance().IsCloseSoundEffect(false);
+    ASSERT_TRUE(minimap.IsCloseTHouseSound());
+    DigFor({1, 0, 4, 0, 0, 1});
+    EXPECT_EQ(dig.BoxModels().Count(), 1) << "the boxes still go";
+    EXPECT_EQ(sound->plays.size(), 1u);
+
+    minimap.CheckTHouseSound();
+    DigFor({1, 0, 2, 0, 0, 1});
+    EXPECT_FALSE(dig.IsHaveBoxModel()) << "only lowered or unchanged";
+    EXPECT_EQ(sound->plays.size(), 1u);
 }
 
 TEST_F(MainTreasureLogicTest, NearTheMatchEndTheEffectPlaysOnceAndThenTheBoxesOpen) {
@@ -315,13 +354,10 @@ TEST_F(MainTreasureLogicTest, NearTheMatchEndTheEffectPlaysOnceAndThenTheBoxesOp
 
 TEST_F(MainTreasureLogicTest, TheTickerPlaysThreeLinesAtATimeAndNeverRunsDry) {
     THouseData& data = THouseData::Instance();
+    dig.SetVisible(false);
     data.InitPlayerData();
     ASSERT_EQ(data.GetBullData().size(), 20u);
-    dig.SetVisible(false);
-    dig.CheckFullBullTips();
-    EXPECT_EQ(dig.WaitingTips().size(), 20u);
-    dig.ResetBeginAnim();
-    EXPECT_EQ(dig.WaitingTips().size(), 17u);
+    EXPECT_EQ(dig.WaitingTips().size(), 17u) << "the new visit's bulletin starts on the ticker";
     for (std::int32_t k = 0; k < 3; ++k) {
         EXPECT_TRUE(dig.GetTipsObjByIndex(k)->ActiveSelf()) << k;
         EXPECT_FALSE(dig.GetTipsLableByIndex(k)->Text().empty()) << k;

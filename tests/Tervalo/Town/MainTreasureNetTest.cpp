@@ -39,7 +39,7 @@ TEST_F(MainTreasureNetTest, TheHandlerSeesTheOldRecordThenSuccessStoresTheReplyA
     LogicCommonNet::IsLock(true);  // another feature's
     UIUpdate::Instance().NeedUpdateUI(false);
     Ack(0, eTHOT_Dig, Server({1}));
-    ASSERT_EQ(screens->boxes.size(), 1u);
+    ASSERT_EQ(sound->plays.size(), 1u) << "the handler found the new box";
     EXPECT_EQ(Record().vBoxCount[0], 1) << "stored after the handler";
     EXPECT_TRUE(Dirty());
     EXPECT_FALSE(LogicCommonNet::IsLock());
@@ -65,7 +65,7 @@ TEST_F(MainTreasureNetTest, RankingTheEndAndUnknownOperationsCallNoHandlerButSto
         ASSERT_EQ(Record().vTHouseBag.size(), 80u) << ope;
         EXPECT_EQ(Record().vTHouseBag[0].GetItemID(), 501) << ope;
     }
-    EXPECT_TRUE(screens->log.empty());
+    EXPECT_TRUE(sound->plays.empty());
 }
 
 TEST_F(MainTreasureNetTest, TheFailureTipOfEachResultAndOperation) {
@@ -100,25 +100,6 @@ TEST_F(MainTreasureNetTest, TheFailureTipOfEachResultAndOperation) {
     }
 }
 
-TEST_F(MainTreasureNetTest, ADigHandsTheNewBoxesAndPlaysItsSoundOnce) {
-    Ack(0, eTHOT_ReqData, Server({0, 0, 1, 0, 0, 2, 0, 0}));
-    Ack(0, eTHOT_Dig, Server({0, 0, 4, 0, 0, 3, 0, 0}));
-    ASSERT_EQ(screens->boxes.size(), 1u);
-    EXPECT_EQ(screens->boxes[0], (std::vector<std::pair<std::int32_t, std::int32_t>>{{3, 3}, {6, 1}}));
-    EXPECT_EQ(sound->plays, (std::vector<std::string>{"res 4100 kind 1 once 1.000000"}));
-
-    screens->soundOff = true;
-    Ack(0, eTHOT_Dig, Server({1, 0, 4, 0, 0, 3, 0, 0}));
-    EXPECT_EQ(screens->boxes.size(), 2u) << "the boxes still go";
-    EXPECT_EQ(sound->plays.size(), 1u);
-
-    screens->soundOff = false;
-    Ack(0, eTHOT_Dig, Server({0, 0, 2, 0, 0, 3, 0, 0}));
-    Ack(0, eTHOT_Dig, Server({0, 0, 2, 0, 0, 3, 0, 0}));
-    EXPECT_EQ(screens->boxes.size(), 2u) << "only lowered or unchanged";
-    EXPECT_EQ(sound->plays.size(), 1u);
-}
-
 TEST_F(MainTreasureNetTest, OperationsThatChangeTheRecordWhateverTheResult) {
     Record().SetScore(500);
     Record().SetBoxScore(40);
@@ -145,15 +126,6 @@ TEST_F(MainTreasureNetTest, OperationsThatChangeTheRecordWhateverTheResult) {
     EXPECT_EQ(Record().vBoxCount[0], 2);
 }
 
-TEST_F(MainTreasureNetTest, AFailedOpenClosesTheResultOnlyWhileTheBoxScreenIsShown) {
-    Ack(16, eTHOT_Open);
-    EXPECT_TRUE(screens->log.empty()) << "the box screen is hidden";
-    screens->boxShown = true;
-    Ack(16, eTHOT_Open);
-    Ack(0, eTHOT_Open);
-    EXPECT_EQ(screens->log, (std::vector<std::string>{"CloseResult"}));
-}
-
 TEST_F(MainTreasureNetTest, OpenBoxAndRankingRepliesGoThroughTheirRoutes) {
     ASSERT_TRUE(MainTreasureNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), MainTreasureNet::Instance()));
     auto open = NetworkUtility::CreateMsg<Msg_S_C_Ack_THouseOpenBox>(Msg_S_C_Ack_THouseOpenBox::kMsgType);
@@ -162,11 +134,9 @@ TEST_F(MainTreasureNetTest, OpenBoxAndRankingRepliesGoThroughTheirRoutes) {
     open->vBoxIndex = {2, 0, 0, 0, 0, 0, 0, 1};
     LogicCommonNet::IsLock(true);
     const JasonMsgHandler route = JasonMsgHandler::MainTreasureNet_ProcessMsg;
+    // Without the box screen the result goes nowhere; the screen's own test
+    // takes it.
     EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(route, *open, nullptr));
-    ASSERT_EQ(screens->opened.size(), 1u);
-    EXPECT_EQ(screens->opened[0].item, open->vBoxItem);
-    EXPECT_EQ(screens->opened[0].index, open->vBoxIndex);
-    EXPECT_TRUE(screens->opened[0].bAutoOver);
     EXPECT_TRUE(Dirty());
     EXPECT_FALSE(LogicCommonNet::IsLock());
 

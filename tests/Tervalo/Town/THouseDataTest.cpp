@@ -174,7 +174,6 @@ TEST_F(TreasureHouseTest, PlayersAndBulletinComeFromTheRowsAndTheSeededSource) {
         EXPECT_TRUE(b.nRandItemID == 501 || b.nRandItemID == 503) << b.nRandItemID;
         EXPECT_TRUE(b.strPlayerName == "LiBo" || b.strPlayerName == "LiMei");
     }
-    EXPECT_EQ(screens->log, (std::vector<std::string>{"CheckFullBullTips", "CheckShowBull"}));
 
     // The same seed draws the same visit.
     const std::vector<THouseBull> first = data.GetBullData();
@@ -188,12 +187,10 @@ TEST_F(TreasureHouseTest, AnEmptyHeroTableKeepsTheOldBulletinAndLeavesTheTickerA
     THouseData& data = THouseData::Instance();
     data.InitPlayerData();
     const std::size_t bull = data.GetBullData().size();
-    screens->log.clear();
     Install<CHeroTable, CHeroTableFixture>({});
     data.InitPlayerData();
     EXPECT_TRUE(data.GetPlayerData().empty());
     EXPECT_EQ(data.GetBullData().size(), bull);
-    EXPECT_TRUE(screens->log.empty());
 }
 
 TEST_F(TreasureHouseTest, WithoutBulletinItemsTheBulletinStaysEmpty) {

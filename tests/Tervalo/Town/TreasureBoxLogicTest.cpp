@@ -13,7 +13,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameTHouseScreensHost.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_THouseOpenBox.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
 #include "Tervalo/Town/MainTreasureLogic.h"
 #include "Tervalo/Town/ScollItemMove.h"
@@ -221,6 +221,28 @@ TEST_F(TreasureBoxLogicTest, HiddenTheReelsTurnOnAndComeToRestWithTheResult) {
     EXPECT_FALSE(box.IsShow());
 }
 
+// The reel of a column is the first one on it now: none once the column's
+// reels are gone, one added is seen at once, a second waits behind it, and
+// once the first is gone the next frame's look finds the second.
+TEST_F(TreasureBoxLogicTest, TheReelOfAColumnIsTheFirstOneOnItNow) {
+    stage::SceneNode* column = box.GetGridByIndex(2);
+    ASSERT_NE(column, nullptr);
+    for (ScollItemMove* old : column->GetComponents<ScollItemMove>()) column->GetWorld()->Destroy(old);
+    Frame();
+    EXPECT_EQ(box.Reel(2), nullptr);
+    auto* first = column->AddComponent<ScollItemMove>();
+    EXPECT_EQ(box.Reel(2), first);
+    auto* second = column->AddComponent<ScollItemMove>();
+    EXPECT_EQ(box.Reel(2), first);
+    column->GetWorld()->Destroy(first);
+    EXPECT_EQ(box.Reel(2), first) << "still on the column until the frame ends";
+    Frame();
+    EXPECT_EQ(box.Reel(2), second);
+    column->GetWorld()->Destroy(second);
+    Frame();
+    EXPECT_EQ(box.Reel(2), nullptr);
+}
+
 TEST_F(TreasureBoxLogicTest, AResultAfterAllColumnsRestedSpinsThemOnceMore) {
     box.SetVisible(true);
     // The set of columns at rest only grows until all eight have reported.
@@ -352,16 +374,24 @@ TEST_F(TreasureBoxLogicTest, AServerOpeningRunsTheDigScreensEffectOrKeepsTheCoun
 }
 
 TEST_F(TreasureBoxLogicTest, AFailedOpeningShowsItsTipAndClosesTheShownScreen) {
-    HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
+    MainTreasureNet::Instance().ProcessMsg(*Reply(16, eTHOT_Open));
+    EXPECT_FALSE(box.IsShow()) << "a hidden screen stays hidden";
     box.SetVisible(true);
+    MainTreasureNet::Instance().ProcessMsg(*Reply(0, eTHOT_Open));
+    EXPECT_TRUE(box.IsShow()) << "a success leaves it to reply 1503";
+    tips->tips.clear();
     MainTreasureNet::Instance().ProcessMsg(*Reply(16, eTHOT_Open));
     EXPECT_FALSE(box.IsShow());
     EXPECT_EQ(box.OpenBoxCount(), 0);
     EXPECT_EQ(tips->tips, (std::vector<std::string>{"123"}));
-    // The game's answer hands reply 1503 to the screen.
-    HostSlot<THouseScreensHost>::Get().OpenResult({501, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}, false);
+    // Reply 1503 reaches the screen.
+    Msg_S_C_Ack_THouseOpenBox open;
+    open.vBoxItem = {501, 0, 0, 0, 0, 0, 0, 0};
+    open.vBoxIndex = {0, 0, 0, 0, 0, 0, 0, 0};
+    open.bAutoOver = false;
+    MainTreasureNet::Instance().ProcessMsg(open);
     EXPECT_EQ(box.ResultItems()->Get(501), 6);
-    EXPECT_FALSE(HostSlot<THouseScreensHost>::Get().IsBoxScreenShown());
+    EXPECT_FALSE(box.IsShow());
 }
 
 TEST_F(TreasureBoxLogicTest, FiveBoxKindsLeaveThreeEmptyColumnsThatRestAtOnce) {

@@ -24,7 +24,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
-#include "Tervalo/GameFlow/GameTHouseScreensHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -34,7 +33,6 @@
 #include "Tervalo/Town/MainTreasureLogic.h"
 #include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/Town/THouseData.h"
-#include "Tervalo/Town/THouseScreensHost.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/CNetworkDLL.h"
@@ -57,7 +55,6 @@ protected:
         peertest::WireToGamePeer(port, GameMain::eTreasureHouse);
         MsgMgr::SetMillisecondClock([this] { return now; });
         MainTreasureNet::Install();
-        HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
         CommonXML& xml = CommonXML::Instance();
         xml.m_nBagMaxCount = 10;
         xml.m_sTHouseCfg.nDigNeedItem = 2;
@@ -78,7 +75,6 @@ protected:
     void TearDown() override {
         if (std::getenv("TERVALO_GAMEPEER_PORT") == nullptr) return;
         NetworkUtility::Close(0);
-        HostSlot<THouseScreensHost>::Set(nullptr);
         MainTreasureNet::ResetInstance();
         THouseData::ResetInstance();
         CommonXML::ResetInstance();

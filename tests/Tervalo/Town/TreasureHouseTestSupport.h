@@ -2,8 +2,7 @@
 // The treasure house's tests share: a main role with the treasure house
 // switched on, the box-item table (boxes of 1, 2 and 10 rows, bulletin
 // flags), hero rows of both sexes, a one-entry name list per sex, the tip
-// and sound recorders, a recorder of the screens' seam and the message
-// manager's queue (nothing connected).
+// and sound recorders and the message manager's queue (nothing connected).
 
 #include <gtest/gtest.h>
 
@@ -28,7 +27,6 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/Town/THouseData.h"
-#include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
@@ -66,31 +64,6 @@ public:
     std::vector<std::string> plays;
 };
 
-class ScreensRecorder : public THouseScreensHost {
-public:
-    void UpdateBoxModel(const std::vector<std::pair<std::int32_t, std::int32_t>>& lst) override { boxes.push_back(lst); }
-    void CheckFullBullTips() override { log.push_back("CheckFullBullTips"); }
-    void CheckShowBull() override { log.push_back("CheckShowBull"); }
-    bool IsBoxScreenShown() override { return boxShown; }
-    void OpenResult(const std::array<std::int32_t, 8>& item, const std::array<std::int32_t, 8>& index,
-                    bool bAutoOver) override {
-        opened.push_back({item, index, bAutoOver});
-    }
-    void CloseResult() override { log.push_back("CloseResult"); }
-    bool IsCloseTHouseSound() override { return soundOff; }
-
-    struct Opened {
-        std::array<std::int32_t, 8> item;
-        std::array<std::int32_t, 8> index;
-        bool bAutoOver;
-    };
-    std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> boxes;
-    std::vector<Opened> opened;
-    std::vector<std::string> log;
-    bool boxShown = false;
-    bool soundOff = false;
-};
-
 class TreasureHouseTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,8 +73,6 @@ protected:
         tips = std::make_unique<logiccommontest::TipsScreen>();
         sound = std::make_shared<SoundHost>();
         GameLogicManager::SetHost(sound);
-        screens = std::make_shared<ScreensRecorder>();
-        HostSlot<THouseScreensHost>::Set(screens);
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(1001);
         ASSERT_TRUE(role);
@@ -137,7 +108,6 @@ protected:
     static void Reset() {
         MainTreasureNet::ResetInstance();
         THouseData::ResetInstance();
-        HostSlot<THouseScreensHost>::Set(nullptr);
         GameLogicManager::SetHost(nullptr);
         GamePlayerMgr::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
@@ -203,7 +173,6 @@ protected:
     std::shared_ptr<CMainRole> role;
     std::unique_ptr<logiccommontest::TipsScreen> tips;
     std::shared_ptr<SoundHost> sound;
-    std::shared_ptr<ScreensRecorder> screens;
 };
 
 }  // namespace thousetest

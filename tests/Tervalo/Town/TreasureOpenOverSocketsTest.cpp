@@ -25,7 +25,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameTHouseScreensHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -33,7 +32,6 @@
 #include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/Town/ScollItemMove.h"
 #include "Tervalo/Town/THouseData.h"
-#include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/Town/TreasureBoxLogic.h"
 #include "Tervalo/Town/TreasureOpenResultLogic.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -65,7 +63,6 @@ protected:
         peertest::WireToGamePeer(port, GameMain::eTreasureHouse);
         MsgMgr::SetMillisecondClock([this] { return now; });
         MainTreasureNet::Install();
-        HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
         tips = std::make_unique<logiccommontest::TipsScreen>();
         CommonXML& xml = CommonXML::Instance();
         xml.m_sTHouseCfg.nDigNeedItem = 2;
@@ -107,7 +104,6 @@ protected:
     void TearDown() override {
         if (std::getenv("TERVALO_GAMEPEER_PORT") == nullptr) return;
         NetworkUtility::Close(0);
-        HostSlot<THouseScreensHost>::Set(nullptr);
         MainTreasureNet::ResetInstance();
         THouseData::ResetInstance();
         CommonXML::ResetInstance();

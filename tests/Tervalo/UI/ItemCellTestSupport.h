@@ -1,8 +1,8 @@
 #pragma once
 // The item cell's tests share: real tables loaded from fixture rows, the
-// shared atlases, a colour table whose colour n is (n / 100, 0, 0, 1), a
-// recording stand-in for the main role, custom skills and coloured names,
-// and a cell with every child.
+// shared atlases, a colour table whose colour n is (n / 100, 0, 0, 1) and
+// whose colour text n is "[cn]", the game's rows over a real main role and
+// custom-skill records, and a cell with every child.
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,19 @@
 #include "Stage/ui/SpriteAtlas.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/UiKinds.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/EScriptKeyWord.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Utilites/Core/ResetRegistry.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/UICommon.h"
-#include "Tervalo/UI/UICommonHost.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "TervaloUtil/Tables/CCartShopTableFixture.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
@@ -43,31 +51,33 @@ inline stage::Colour ConfigColour(int id) { return {static_cast<float>(id) / 100
 inline const stage::Colour kUntouched{0.5f, 0.5f, 0.5f, 1.0f};
 inline const stage::Colour kGrey{0.0f, 0.0f, 0.0f, 1.0f};
 
-struct FakeCellHost : UICommonHost {
-    const CPack* GetBag() override { return hasBag ? &bag : nullptr; }
-    std::int32_t GetMaterial(std::int32_t id) override { return materials.contains(id) ? materials[id] : 0; }
-    const CCustomSkill* GetCustomSkill(std::int64_t id) override {
-        auto it = skills.find(id);
-        return it == skills.end() ? nullptr : &it->second;
-    }
-    std::string GetItemColorName(std::int32_t id, std::int32_t q) override {
-        return "item " + std::to_string(id) + " q" + std::to_string(q);
-    }
-    std::string GetItemColorName(const std::string& name, std::int32_t q) override {
-        return "name " + name + " q" + std::to_string(q);
+// The main role and the custom-skill records the game's rows read: a role
+// made with its data blocks (so with a bag), holding what a test puts in.
+struct CellOwners {
+    void Make() {
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        role = GamePlayerMgr::GetInstance().CreateMaster(1001);
     }
     void Hold(std::int32_t itemID, std::int32_t count, std::int64_t onlyID) {
         auto item = std::make_shared<CCharItem>();
         item->m_nItemID = itemID;
         item->m_nItemCount = count;
         item->nOnlyInt = onlyID;
-        bag.AddItem(item);
+        role->GetBag()->AddItem(item);
+    }
+    void Money(std::int32_t amount) { role->SetMoney(amount, SKW_SET, false); }
+    CCustomSkill& Skill(std::int64_t onlyID) {
+        auto& skills = GameCustomSkillMgr::GetInstance().GetAllCustomSkillList();
+        if (!skills.ContainsKey(onlyID)) skills.Set(std::int64_t{onlyID}, CCustomSkill{});
+        return *skills.Find(onlyID);
+    }
+    // No main role any more.
+    void Drop() {
+        GamePlayerMgr::ResetInstance();
+        role.reset();
     }
 
-    bool hasBag = true;
-    CPack bag;
-    std::map<std::int32_t, std::int32_t> materials;
-    std::map<std::int64_t, CCustomSkill> skills;
+    std::shared_ptr<CMainRole> role;
 };
 
 inline std::shared_ptr<stage::SpriteAtlas> Atlas(const std::string& name, std::initializer_list<const char*> sprites) {
@@ -95,8 +105,12 @@ protected:
         ResetTables();
         Install<CItemTable, CItemTableFixture>({
             {{"m_nID", "1"}, {"m_strType", "Gold"}, {"m_strIconFile", "icon_gold"}},
-            {{"m_nID", "1001"}, {"m_strType", "Prop"}, {"m_strIconFile", "icon_1001"}, {"m_strQuality", "3*60|4*40"}},
-            {{"m_nID", "2001"}, {"m_strType", "Equip"}, {"m_strIconFile", "icon_2001"}, {"m_nSuitID", "5"}},
+            {{"m_nID", "1001"},
+             {"m_strName", "Axe"},
+             {"m_strType", "Prop"},
+             {"m_strIconFile", "icon_1001"},
+             {"m_strQuality", "3*60|4*40"}},
+            {{"m_nID", "2001"}, {"m_strName", "Blade"}, {"m_strType", "Equip"}, {"m_strIconFile", "icon_2001"}, {"m_nSuitID", "5"}},
             {{"m_nID", "3001"}, {"m_strType", "Skill"}},
             {{"m_nID", "4001"}, {"m_strType", "Prop"}, {"m_strIconFile", "icon_4001"}, {"m_strSuiPianIcon", "mark_4001"}},
             {{"m_nID", "5001"}, {"m_strType", "ZCWuXue"}, {"m_strIconFile", "icon_5001"}},
@@ -107,7 +121,10 @@ protected:
         Install<CSecretShopTable, CSecretShopTableFixture>({{{"m_nID", "13"}, {"m_strIconFile", "icon_1001"}}});
         Install<CTournShopTable, CTournShopTableFixture>({{{"m_nID", "14"}, {"m_strIconFile", "icon_1001"}}});
         Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "7"}, {"m_strIconFile", "head_7*big_7"}}});
-        for (int id = 0; id < 61; ++id) CColor_Configure::Instance().m_color_configure.Set(id, ConfigColour(id));
+        for (int id = 0; id < 61; ++id) {
+            CColor_Configure::Instance().m_color_configure.Set(id, ConfigColour(id));
+            CColor_Configure::Instance().m_colorstring_configure.Set(id, "[c" + std::to_string(id) + "]");
+        }
 
         stage::SceneNode* atlasRoot = fx.GetWorld().CreateNode("ComAtlas");
         ComAtlasUI* ui = atlasRoot->AddComponent<ComAtlasUI>();
@@ -119,13 +136,13 @@ protected:
         atlases.InitLogic("ComAtlas");
         host->registry[eUI_ComAtlas] = &atlases;
 
-        cellHost = std::make_shared<FakeCellHost>();
-        UICommon::SetHost(cellHost);
+        GameServices::InstallItemCellSources();
+        cellHost.Make();
         cell = MakeCell("Cell");
     }
     void TearDown() override {
-        UICommon::SetHost(nullptr);
         ResetTables();
+        ResetRegistry::ResetAll();
         LogicFixture::TearDown();
     }
     static void ResetTables() {
@@ -174,7 +191,7 @@ protected:
     ComAtlasLogic atlases;
     std::shared_ptr<stage::SpriteAtlas> itemAtlas;
     std::shared_ptr<stage::SpriteAtlas> materialAtlas;
-    std::shared_ptr<FakeCellHost> cellHost;
+    CellOwners cellHost;
     stage::SceneNode* cell = nullptr;
 };
 

@@ -13,7 +13,7 @@
 
 #include "Stage/testkit/WorldFixture.h"
 #include "Stage/ui/PointerRouter.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/Logic.h"

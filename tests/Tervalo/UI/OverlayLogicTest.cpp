@@ -18,6 +18,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/UI/BullLogic.h"
+#include "Tervalo/Platform/FennicCallBackListener.h"
 #include "Tervalo/UI/LoadingMapLogic.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/WaitingLogic.h"
@@ -79,6 +80,20 @@ TEST_F(OverlayLogicTest, ThePaymentOverlayHidesAtTheFirstUpdateAfterItsTimeOut) 
     pay.UpdateUI(0.0f, 0.0f);
     pay.ShowWaitInfo(false, "");
     EXPECT_EQ(webViewCloses, 2) << "hiding a hidden overlay still closes the web view";
+}
+
+// The publisher SDK's failed charge closes the payment overlay; a success
+// is the main role's and leaves it.
+TEST_F(OverlayLogicTest, AFailedChargeOfThePublisherSdkHidesThePaymentOverlay) {
+    FennicCallBackListener listener;
+    listener.Handle("OnSyncCharge", {std::string("info"), 1, false});  // no overlay made: nothing to hide
+    WaitingVPLogic pay;
+    Load(pay, "WaitingVP");
+    pay.ShowWaitInfo(true, "paying");
+    listener.Handle("OnSyncCharge", {std::string("info"), 1, true});
+    EXPECT_TRUE(pay.IsShow());
+    listener.Handle("OnSyncCharge", {std::string("info"), 1, false});
+    EXPECT_FALSE(pay.IsShow());
 }
 
 TEST_F(OverlayLogicTest, WaitingGetInstanceIsTheRegisteredController) {

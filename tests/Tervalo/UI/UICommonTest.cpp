@@ -63,7 +63,7 @@ protected:
         }
     }
     void CustomSkill(std::int64_t id, std::int32_t quality, std::int32_t icon) {
-        CCustomSkill& skill = cellHost->skills[id];
+        CCustomSkill& skill = cellHost.Skill(id);
         skill.lOnlyID = id;
         skill.nQuality = quality;
         skill.strSkillName = "Palm";
@@ -157,10 +157,10 @@ TEST_F(UICommonTest, CountsByFormWithMinusNumbersInColourSixteen) {
 }
 
 TEST_F(UICommonTest, TheBagCountReadsHeldAgainstNeedInItsColour) {
-    cellHost->Hold(1001, 1, 100);
-    cellHost->Hold(1001, 1, 101);
-    cellHost->Hold(4001, 9, 102);
-    cellHost->materials[1] = 5;
+    cellHost.Hold(1001, 1, 100);
+    cellHost.Hold(1001, 1, 101);
+    cellHost.Hold(4001, 9, 102);
+    cellHost.Money(5);
     const struct {
         std::uint16_t item;
         std::int32_t need;
@@ -178,7 +178,7 @@ TEST_F(UICommonTest, TheBagCountReadsHeldAgainstNeedInItsColour) {
         EXPECT_EQ(count->Text(), c.text) << c.item << " need " << c.need;
         EXPECT_EQ(count->GetColour(), ConfigColour(c.colour)) << c.item << " need " << c.need;
     }
-    cellHost->hasBag = false;
+    cellHost.Drop();
     count->SetColour(kUntouched);
     UICommon::SetItemBaseIcon(cell, 1001, 3, 5, false, false, true, true, false, false, false, false);
     EXPECT_EQ(count->Text(), "0/5") << "no main role: nothing held";
@@ -189,16 +189,16 @@ TEST_F(UICommonTest, ExclusiveEquipmentHidesItsCountAndAlwaysShowsItsColouredNam
     UICommon::SetItemBaseIcon(cell, 2001, 3, 5, false, false, false, true, false, false, false, false);
     EXPECT_FALSE(Shown(UICommon::s_strCount));
     EXPECT_TRUE(Shown(UICommon::s_strName));
-    EXPECT_EQ(Label(UICommon::s_strName)->Text(), "item 2001 q3");
+    EXPECT_EQ(Label(UICommon::s_strName)->Text(), "[c21]Blade[-]");
     UICommon::SetItemBaseIcon(cell, 2001, 3, 5, false, true, false, true, false, true, false, false);
     EXPECT_EQ(Label(UICommon::s_strCount)->Text(), "5");
     EXPECT_EQ(Label(UICommon::s_strCount)->GetColour(), ConfigColour(16));
-    EXPECT_EQ(Label(UICommon::s_strName)->Text(), "item 2001 q0") << "grey names take quality 0";
+    EXPECT_EQ(Label(UICommon::s_strName)->Text(), "[c18]Blade[-]") << "grey names take quality 0";
 
     UICommon::SetItemBaseIcon(cell, 1001, 3, 5, false, false, false, true, false, false, false, false);
     EXPECT_FALSE(Shown(UICommon::s_strName)) << "other items show the name only when asked";
     UICommon::SetItemBaseIcon(cell, 1001, 3, 5, false, false, false, true, true, false, false, false);
-    EXPECT_EQ(Label(UICommon::s_strName)->Text(), "item 1001 q3");
+    EXPECT_EQ(Label(UICommon::s_strName)->Text(), "[c21]Axe[-]");
 }
 
 TEST_F(UICommonTest, GreyTintsBlackAndCurrencyTakesTheMaterialAtlas) {
@@ -369,7 +369,7 @@ TEST_F(UICommonTest, ACustomSkillShowsItsOwnQualityIconAndName) {
     EXPECT_EQ(Sprite(UICommon::s_strGround)->SpriteName(), "QualityBg3");
     EXPECT_EQ(Sprite(UICommon::s_strIcon)->SpriteName(), "skill_3001") << "the icon of the skill's icon item";
     EXPECT_FALSE(Shown(UICommon::s_strCount));
-    EXPECT_EQ(Label(UICommon::s_strName)->Text(), "name Palm q3") << "by the skill's name";
+    EXPECT_EQ(Label(UICommon::s_strName)->Text(), "[c21]Palm") << "by the skill's name";
     EXPECT_TRUE(Effect()->Enabled());
     EXPECT_EQ(UICommon::s_records.s_pItemCom->m_nID, 5001);
 

@@ -16,7 +16,7 @@
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/UIGameMainUI.h"

@@ -8,7 +8,7 @@
 #include "../../HaldenEngine/Resource/ResourceTestSupport.h"
 #include "HaldenEngine/Resource/UIResourceManager.h"
 #include "Stage/ui/UiKinds.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 

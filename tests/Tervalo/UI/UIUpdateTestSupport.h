@@ -1,7 +1,8 @@
 #pragma once
-// The screen updater's tests share: a recording stand-in for its later
-// parts (main role, money, save file, feature screens), screens whose shown
-// state a test sets, a monotonic clock a test moves, and a fresh updater.
+// The screen updater's tests share: its rows filled as a feature fills
+// them (main role, money, save file, feature screens), recording; screens
+// whose shown state a test sets, a monotonic clock a test moves, and a fresh
+// updater.
 
 #include <chrono>
 #include <deque>
@@ -13,28 +14,31 @@
 #include "Stage/core/FrameClock.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "Tervalo/UI/UIUpdateHost.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace uiupdatetest {
 
-class RecordingUIUpdateHost : public UIUpdateHost {
-public:
-    bool HasMainRole() override { return mainRole; }
-    bool IsFirstGame() override { return firstGame; }
-    void SaveDataFile() override { ++saves; }
-    std::int32_t GetMoney() override { return money; }
-    std::int32_t GetSliver() override { return sliver; }
-    std::int32_t GetTP() override { return tp; }
-    std::int32_t GetSecretMoney() override { return secret; }
-    bool CheckYoung() override {
-        calls.push_back("CheckYoung");
-        return young;
+// The updater's rows as a feature fills them, answering from the fields and
+// recording the feature calls: the updater's own schedule is the subject.
+struct RecordingUIUpdateRows {
+    void Fill() {
+        UIUpdateSources& rows = UIUpdate::Sources();
+        rows.hasMainRole = [this] { return mainRole; };
+        rows.isFirstGame = [this] { return firstGame; };
+        rows.saveDataFile = [this] { ++saves; };
+        rows.money = [this] { return UIUpdateSources::Money{money, sliver, tp, secret}; };
+        rows.checkYoung = [this] {
+            calls.push_back("CheckYoung");
+            return young;
+        };
+        rows.clearSelGrow = [this](Logic& l) { calls.push_back("ClearSelGrow " + std::to_string(l.GetLogicType())); };
+        rows.updateEarnings = [this](Logic& l) {
+            calls.push_back("UpdateEarnings " + std::to_string(l.GetLogicType()));
+        };
+        rows.heroClock = [this] {
+            if (heroMgr) calls.push_back("GameHeroMgr.UpDateTime");
+        };
     }
-    void ClearSelGrow(Logic& l) override { calls.push_back("ClearSelGrow " + std::to_string(l.GetLogicType())); }
-    void UpdateEarnings(Logic& l) override { calls.push_back("UpdateEarnings " + std::to_string(l.GetLogicType())); }
-    bool HasHeroMgr() override { return heroMgr; }
-    void HeroMgrUpDateTime() override { calls.push_back("GameHeroMgr.UpDateTime"); }
 
     bool mainRole = true;
     bool firstGame = false;
@@ -59,8 +63,8 @@ protected:
     void SetUp() override {
         LogicFixture::SetUp();
         stage::FrameClock::GetInstance().SetMonotonicSource([this] { return nowMs; });
-        updateHost = std::make_shared<RecordingUIUpdateHost>();
-        UIUpdate::SetHost(updateHost);
+        updateHost = std::make_shared<RecordingUIUpdateRows>();
+        updateHost->Fill();
         UIUpdate::ResetInstance();
         CServerTime::ResetInstance();
         GameLogicManager::ResetInstance();
@@ -70,7 +74,7 @@ protected:
     }
     void TearDown() override {
         UIUpdate::ResetInstance();
-        UIUpdate::SetHost(nullptr);
+        UIUpdate::Sources() = UIUpdateSources{};
         CServerTime::ResetInstance();
         GameLogicManager::ResetInstance();
         stage::FrameClock::ResetInstance();
@@ -86,7 +90,7 @@ protected:
     void AdvanceMs(std::int64_t ms) { nowMs += std::chrono::milliseconds(ms); }
 
     std::chrono::nanoseconds nowMs{std::chrono::hours(5)};
-    std::shared_ptr<RecordingUIUpdateHost> updateHost;
+    std::shared_ptr<RecordingUIUpdateRows> updateHost;
     std::deque<FakeScreen> screens;
 };
 

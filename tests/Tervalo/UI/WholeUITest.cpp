@@ -15,7 +15,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/UiKinds.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Tervalo/UI/CenterEffectUI.h"

@@ -139,7 +139,7 @@ protected:
 };
 
 TEST_F(NeedMaterialTest, NameCellAndOwnedAgainstNeeded) {
-    cellHost->Hold(1001, 4, 77);
+    cellHost.Hold(1001, 4, 77);
     ctrl->UpdateData(1001, 4);
     EXPECT_EQ(name->Text(), "[c21]" + CItemTable::Instance()->GetItemPair(1001)->GetItemName());
     EXPECT_EQ(Sprite(UICommon::s_strIcon, item)->SpriteName(), "icon_1001");

@@ -17,7 +17,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/UiCamera.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Messages/Msg_C_S_Req_VCode_LookTips.h"
 #include "Tervalo/Messages/Msg_C_S_Send_Action.h"
 #include "Tervalo/Messages/Msg_C_S_VCodeResult.h"

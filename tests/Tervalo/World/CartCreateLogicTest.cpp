@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "Tervalo/Heroes/HeroPosCtrl.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CartDataEx.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CartQuality.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CartReward.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CreateCart.h"
-#include "Tervalo/Network/CartNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/World/CartNet.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "TervaloUtil/Tables/CRefreshConsumePair.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
@@ -124,7 +126,7 @@ TEST_F(CartCreateLogicTest, ATitleThatDoesNotFormatLeavesItsLabelEmpty) {
     EXPECT_EQ(Text(V().GetLabel_CartTitleObject()), "[Silver cart]");
 }
 
-TEST_F(CartCreateLogicTest, TheRepliesOpenThePanelsThroughTheGamesAnswer) {
+TEST_F(CartCreateLogicTest, TheRepliesOpenAndCloseThePanels) {
     JasonMsgRouter::ResetInstance();
     CartNet::InstallReplies();
     const auto Route = [](auto msg) {
@@ -141,6 +143,22 @@ TEST_F(CartCreateLogicTest, TheRepliesOpenThePanelsThroughTheGamesAnswer) {
     EXPECT_TRUE(Shown(V().GetPanel_CartDetailObject()));
     EXPECT_FALSE(Shown(V().GetPanel_CartCreateObject()));
     EXPECT_EQ(Text(V().GetLabel_LeftTimeObject()), "31 min");
+
+    // The own cart's record refreshes the detail panel of the open screen
+    // and leaves a hidden screen hidden.
+    V().GetPanel_CartDetailObject()->SetActive(false);
+    auto own = bodies::DecodeAs<Msg_S_C_Ack_CartDataEx>(bodies::Frame("cart_data"));
+    ASSERT_TRUE(own && own->bIsMine != 0);
+    Route(std::make_unique<Msg_S_C_Ack_CartDataEx>(*own));
+    EXPECT_TRUE(Shown(V().GetPanel_CartDetailObject()));
+    create.SetVisible(false);
+    Route(std::make_unique<Msg_S_C_Ack_CartDataEx>(*own));
+    EXPECT_FALSE(create.IsShow());
+
+    // The reward closes the screen.
+    create.ShowLook(true);
+    Route(bodies::Reply<Msg_S_C_Ack_CartReward>(Msg_S_C_Ack_CartReward::kMsgType, R"({"1RT":"0","3AY":"420"})"));
+    EXPECT_FALSE(create.IsShow());
     JasonMsgRouter::ResetInstance();
 }
 

@@ -17,7 +17,6 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
-#include "Tervalo/GameFlow/GameHeroBattleHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameNpcMgrHost.h"
@@ -218,7 +217,6 @@ TEST_F(CartDataTest, TheOwnRecordGoesInFrontOfTheListAndArrivesOnce) {
     Data().SetCartSpeed(1);
     EXPECT_EQ(Data().GetMyCartData().sDataBase->m_nAddSpeedCnt, 1);
     EXPECT_EQ(Data().GetCartDataList()[0].sDataBase->m_nAddSpeedCnt, 1);
-    EXPECT_EQ(screens->log, std::vector<std::string>{"speed anim"});
     SCartHistory history;
     Data().SetCartReward(history, 350);
     EXPECT_EQ(Data().GetMyCartData().sDataBase->m_nCartID, 0);
@@ -229,13 +227,11 @@ TEST_F(CartDataTest, TheOwnRecordGoesInFrontOfTheListAndArrivesOnce) {
 TEST_F(CartDataTest, TheRobberyFlagNeedsTheSwitchAndReachesTheGamesHosts) {
     GameMonsterHost monsters;
     GameMainRoleHost mainRole;
-    GameHeroBattleHost formation;
     EXPECT_FALSE(Data().IsCartFight());
     Data().SetCartTargetDBID(77);
     EXPECT_TRUE(Data().IsCartFight());
     EXPECT_TRUE(monsters.IsCartFight());
     EXPECT_TRUE(mainRole.IsCartFight());
-    EXPECT_TRUE(formation.IsCartFight());
     CMonster::SetHost(std::make_shared<GameMonsterHost>());
     EXPECT_TRUE(GameAttackHost().IsCartFight()) << "the attack state asks the creatures' host";
     role->IsOpenCart(false);
@@ -246,7 +242,7 @@ TEST_F(CartDataTest, TheRobberyFlagNeedsTheSwitchAndReachesTheGamesHosts) {
     role->IsOpenCart(true);
 
     // Leaving the formation during a robbery reopens the cart screen in town.
-    formation.LeaveCartFight();
+    Data().ForgetCartFight();
     EXPECT_FALSE(Data().IsCartFight());
     EXPECT_TRUE(Data().IsNeedShowCart());
 }

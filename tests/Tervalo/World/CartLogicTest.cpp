@@ -14,9 +14,13 @@
 #include "Stage/ui/PositionTween.h"
 #include "Stage/ui/ProgressBar.h"
 #include "Stage/ui/Widget.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CheckCartFight.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/World/CartDetailInfoCtrl.h"
 #include "Tervalo/World/CartInfoCtrl.h"
+#include "Tervalo/World/CartNet.h"
 #include "TervaloUtil/Tables/CCartRewardScaleInfo.h"
+#include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Tervalo/UI/TypedNamesSupport.h"
 #include "tests/Tervalo/World/CartScreensSupport.h"
 
@@ -244,6 +248,22 @@ TEST_F(CartLogicTest, TheBonusTextsChangeSidesInsideTheWindow) {
     row.m_lstRewardScale.clear();
     cart.RefreshTimeDesc();
     EXPECT_EQ(Text(V().GetLabel_TimeObject()), "");
+}
+
+// The server accepting the robbery closes the open detail panel and the map
+// before the fight starts.
+TEST_F(CartLogicTest, TheAcceptedRobberyCheckClosesTheDetailPanelAndTheMap) {
+    JasonMsgRouter::ResetInstance();
+    CartNet::InstallReplies();
+    Map({0.2f});
+    cart.SetVisible(true);
+    Click(Detail(1)->GetButton_LookObject()->GetComponent<stage::PushButton>());
+    ASSERT_TRUE(Shown(V().GetPanel_CartShowObject()));
+    auto msg = bodies::Reply<Msg_S_C_Ack_CheckCartFight>(Msg_S_C_Ack_CheckCartFight::kMsgType, R"({"1RT":"0"})");
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*msg));
+    EXPECT_FALSE(Shown(V().GetPanel_CartShowObject()));
+    EXPECT_FALSE(cart.IsShow());
+    JasonMsgRouter::ResetInstance();
 }
 
 TEST_F(CartLogicTest, TheDetailPanelOpensOnOtherCartsOnly) {

@@ -1,8 +1,7 @@
 #pragma once
 // The three cart screens on their shipped documents beside the history
-// screen, with the game's answer to the cart data installed, the requests
-// they queue read back by number, a fight host that lets the formation
-// fight, and rows of the Cart and refresh-consume tables in table order.
+// screen, the requests they queue read back by number, a fight host that
+// lets the formation fight, and rows of the Cart and refresh-consume tables in table order.
 
 #include <cstdint>
 #include <memory>
@@ -14,8 +13,7 @@
 #include "Stage/testkit/WorldFixture.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameCartHost.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -80,7 +78,6 @@ protected:
         tipsHost->registry[eUI_CartCreate] = &create;
         tipsHost->registry[eUI_CartHistory] = &history;
         tipsHost->registry[eUI_HeroViewShow] = &viewer;
-        CartHostSlot::Set(std::make_shared<GameCartHost>());
         GameLogicManager::SetMapFightHost(std::make_shared<ReadyFormation>());
         CCartTable::ResetStatics();
         CCartTable::m_instance = carts = std::make_shared<CCartTable>();

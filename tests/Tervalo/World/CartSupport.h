@@ -1,7 +1,7 @@
 #pragma once
 // The escort carts in a test: the main role with its feature switch and main
-// hero, the Cart rows, the string texts, the server clock, a recording
-// double of the cart screens and the floating tips.
+// hero, the Cart rows, the string texts, the server clock and the floating
+// tips.
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +22,6 @@
 #include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/World/CartData.h"
-#include "Tervalo/World/CartHost.h"
 #include "TervaloUtil/Tables/CCartPair.h"
 #include "TervaloUtil/Tables/CCartTable.h"
 #include "TervaloUtil/Tables/CStringTable.h"
@@ -33,16 +32,6 @@
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace carttest {
-
-struct RecordingCartScreens : CartHost {
-    void ShowCreate(bool b) override { log.push_back(b ? "create" : "create hidden"); }
-    void ShowLook(bool b) override { log.push_back(b ? "look" : "look hidden"); }
-    bool IsCreateVisible() override { return createVisible; }
-    void SetCartShowVisable(bool b) override { log.push_back(b ? "detail" : "detail hidden"); }
-    void StartPlayAddSpeedAnim() override { log.push_back("speed anim"); }
-    std::vector<std::string> log;
-    bool createVisible = false;
-};
 
 struct HeroLevel : MainRoleHost {
     std::shared_ptr<CHero> GetMainHero() override { return hero; }
@@ -78,7 +67,6 @@ protected:
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
         role->IsOpenCart(true);
         CMainRole::SetHost(heroes);
-        CartHostSlot::Set(screens);
         CCartTable::m_instance = carts = std::make_shared<CCartTable>();
         Row(2, 1800, "Silver cart");
         CommonXML::Instance().m_nCartSpeedTime = 600;
@@ -101,7 +89,6 @@ protected:
         Logic::SetHost(nullptr);
         LogicInstanceCaches::ResetCaches();
         CMainRole::SetHost(nullptr);
-        CartHostSlot::Set(nullptr);
         CartData::ResetInstance();
         CCartTable::ResetStatics();
         GameTaskCountMgr::ResetInstance();
@@ -134,7 +121,6 @@ protected:
     MessageTipsLogic tips;
     std::shared_ptr<CMainRole> role;
     std::shared_ptr<HeroLevel> heroes = std::make_shared<HeroLevel>();
-    std::shared_ptr<RecordingCartScreens> screens = std::make_shared<RecordingCartScreens>();
     std::shared_ptr<CCartTable> carts;
     std::size_t seenTips = 0;
 };

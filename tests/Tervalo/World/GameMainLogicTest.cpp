@@ -64,7 +64,7 @@
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/WorldSkin.h"
 #include "Tervalo/World/GameMainLogic.h"

@@ -34,6 +34,7 @@
 #include "Stage/ui/TextureImage.h"
 #include "Stage/render/PixelImage.h"
 #include "Tervalo/Environment/IFogOfWarHost.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -56,6 +57,7 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
@@ -69,7 +71,6 @@
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GameRandEventMgr.h"
 #include "Tervalo/World/MainProbeLogic.h"
-#include "Tervalo/World/MainProbeLogicHost.h"
 #include "TervaloUtil/Screens/ScreenViews.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
@@ -79,6 +80,8 @@
 #include "TervaloUtil/Tables/CStationTableFixture.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
+#include "TervaloUtil/Tables/CTaskTable.h"
+#include "TervaloUtil/Tables/CTaskTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "Utilites/Core/HostSlot.h"
@@ -94,14 +97,6 @@
 namespace {
 
 constexpr std::int32_t kMap = 1001;
-
-struct RecordingProbeHost : MainProbeLogicHost {
-    bool IsWaitFailAnim() override { return failAnim; }
-    void ShowMapPlot(std::int32_t n) override { calls.push_back("plot " + std::to_string(n)); }
-    void OpenFormationFromProbe() override { calls.push_back("formation"); }
-    bool failAnim = false;
-    std::vector<std::string> calls;
-};
 
 struct HudHost : GameMainLogicHost {
     bool ChangeTo(eAllUIs from, eAllUIs to) override {
@@ -129,7 +124,6 @@ protected:
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
         HostSlot<GameMainLogicHost>::Set(hud);
-        HostSlot<MainProbeLogicHost>::Set(probeHost);
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         tablefixture::Install<CStringTable, CStringTableFixture>({
             {{"m_nID", "11"}, {"m_strInfo", "nosilver"}},
@@ -165,8 +159,15 @@ protected:
         minimap = std::make_unique<BigMinimapLogic>();
         probe->InitLogic("MainProbe");
         minimap->InitLogic("BigMinimap");
+        ASSERT_NE(screendoc::LoadScreen("NpcChatDialog"), nullptr);
+        dialog->InitLogic("NpcChatDialog");
+        dialog->SetVisible(false);
         logic->registry[eUI_MainProbe] = probe.get();
         logic->registry[eUI_BigMinimap] = minimap.get();
+        logic->registry[eUI_DoneBattle] = result.get();
+        logic->registry[eUI_NpcChatDialog] = dialog.get();
+        tablefixture::Install<CTaskTable, CTaskTableFixture>(
+            {{{"m_nID", "1"}, {"m_nPlotID", "77"}, {"m_nIndex", "1"}, {"m_strQuest", "Into the vale"}}});
         GameLogicManager::GetInstance().SetCurMapID(kMap);
         MainProbeData::GetInstance().IsCanShowTips(true);
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
@@ -176,6 +177,8 @@ protected:
         // the hosts the reset takes back.
         probe.reset();
         minimap.reset();
+        result.reset();
+        dialog.reset();
         ResetRegistry::ResetAll();
         stage::FrameClock::ResetInstance();
     }
@@ -221,7 +224,10 @@ protected:
     stage::WorldFixture fx;
     std::shared_ptr<logictest::RecordingLogicHost> logic;
     std::shared_ptr<HudHost> hud = std::make_shared<HudHost>();
-    std::shared_ptr<RecordingProbeHost> probeHost = std::make_shared<RecordingProbeHost>();
+    // The battle result screen (its defeat animation, unloaded) and the NPC
+    // dialogue (the map's first plot): the exploration reads and calls them.
+    std::unique_ptr<DoneBattleLogic> result = std::make_unique<DoneBattleLogic>();
+    std::unique_ptr<NpcChatDialogLogic> dialog = std::make_unique<NpcChatDialogLogic>();
     std::unique_ptr<MessageTipsLogic> tips;
     std::unique_ptr<MainProbeLogic> probe;
     std::unique_ptr<BigMinimapLogic> minimap;
@@ -295,14 +301,16 @@ TEST_F(ExplorationTest, MapEntryPlaysTheFirstDialogueOnceAndTheTipOncePerFlag) {
     tween->SetTweenFactor(1.0f);
     probe->SetVisible(true);
     EXPECT_TRUE(info.IsDoneFirstTask());
-    EXPECT_EQ(probeHost->calls, (std::vector<std::string>{"plot 77"}));
+    EXPECT_TRUE(dialog->IsShow());
+    EXPECT_EQ(dialog->CurTaskID(), 77);
     EXPECT_EQ(Text("Label_EnterMapInfo"), "enter Vale");
     EXPECT_FALSE(MainProbeData::GetInstance().IsCanShowTips());
     EXPECT_EQ(tween->TweenFactor(), 0.0f) << "the alpha tween starts over";
     P("Label_EnterMapInfo")->GetComponent<stage::TextLabel>()->SetText("");
+    dialog->Close();
     probe->SetVisible(false);
     probe->SetVisible(true);
-    EXPECT_EQ(probeHost->calls.size(), 1u);
+    EXPECT_FALSE(dialog->IsShow()) << "the first plot plays once";
     EXPECT_EQ(Text("Label_EnterMapInfo"), "") << "the tip waits for the flag";
     HostSlot<LandChangeHost>::Get().SetProbeCanShowTips(true);
     probe->SetVisible(true);
@@ -360,13 +368,13 @@ TEST_F(ExplorationTest, TheOkButtonSendsAtOnceWithoutAReturnItemAndTipsTheMissin
 }
 
 TEST_F(ExplorationTest, AReplyDuringTheDefeatAnimationIsHeldReplacedAndAppliedWhenTheResultCloses) {
-    probeHost->failAnim = true;
+    result->m_bWaitFailAnim = true;
     role->m_bIsFlyMap = true;
     EXPECT_FALSE(probe->OnMsgAckReturnMainCity(Reply(false, false)));
     EXPECT_FALSE(probe->OnMsgAckReturnMainCity(Reply(true, false)));
     EXPECT_TRUE(probe->HasHeldReturnReply());
     EXPECT_TRUE(role->m_bIsFlyMap) << "nothing applied yet";
-    probeHost->failAnim = false;
+    result->m_bWaitFailAnim = false;
     EXPECT_TRUE(probe->OnMsgAckReturnMainCity(nullptr));
     EXPECT_FALSE(probe->HasHeldReturnReply());
     EXPECT_EQ(LastPosLog(), "MainProbeLogic-OnMsgAckReturnMainCity-LastPos")

@@ -7,7 +7,7 @@
 #include "HaldenEngine/Resource/LightMapResource.h"
 #include "Stage/render/LightMapTable.h"
 #include "Stage/render/PixelImage.h"
-#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 GameData::LightMapSet GameData::MakeLightMapSet(const std::shared_ptr<Resource>& res) {

@@ -1,8 +1,8 @@
 // The escort carts' messages: the seven requests read back with python3's
 // json, and the eight replies (three of them binary bodies that python3's
 // struct builds) through the routing table into the cart data, the tips,
-// the cart screens' double, the arena playback and the fight start; every
-// reply releases the request lock.
+// the arena playback and the fight start; every reply releases the request
+// lock. What the replies do to the cart screens is the screens' own tests'.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameBattleHost.h"
-#include "Tervalo/GameFlow/GameHeroBattleHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CartDataEx.h"
@@ -24,11 +23,12 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_CheckCartFight.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CreateCart.h"
 #include "Tervalo/Messages/NetworkMsg.h"
-#include "Tervalo/Network/CartNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/CartNet.h"
+#include "Tervalo/World/CartLogic.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "Utilites/Net/CacheMsg.h"
@@ -142,15 +142,15 @@ TEST_F(CartNetTest, TheRequestsCarryTheirSlotsAsDecimalTexts) {
                                         "317|1TE=<none>|1QY=<none>|1RH=<none>|1CD=<none>"}));
     EXPECT_FALSE(LogicCommonNet::IsLock()) << "no cart request takes the lock";
 
-    // The robbery request goes out for the cart opened on the map, through
-    // the formation screen's battle button.
+    // The robbery request (the formation screen's battle button) goes out
+    // for the cart opened on the map.
     SCartDataServer target = Cart(9007199254740993LL, 2);
     target.sDataBase->m_nAccountID = -9007199254740995LL;
     Data().SelCartData(target);
-    GameHeroBattleHost().ReqStartCartFight();
+    CartLogic::ReqStartCartFight();
     EXPECT_EQ(SentSlots("1DD 2AD"), std::vector<std::string>{"318|1DD=9007199254740993|2AD=-9007199254740995"});
     Data().SelCartData(std::nullopt);
-    GameHeroBattleHost().ReqStartCartFight();
+    CartLogic::ReqStartCartFight();
     EXPECT_TRUE(msgtest::TakeQueued().empty());
 
     // The town HUD's first request and its reopen flag are the cart data's.
@@ -173,8 +173,6 @@ TEST_F(CartNetTest, TheQualityCreateRewardAndSpeedRepliesSteerTheCreationScreen)
     EXPECT_TRUE(Tips().empty());
     Route(*Json<Msg_S_C_Ack_CreateCart>(R"({"1RT":"0"})"));
     EXPECT_EQ(Tips(), std::vector<std::string>{"开始押镖"});
-    EXPECT_EQ(screens->log, (std::vector<std::string>{"create", "create hidden", "look"}));
-    screens->log.clear();
 
     Data().SetMyCartData(Cart(1, 2, 1000));
     Route(*Json<Msg_S_C_Ack_CartSpeed>(R"({"1RT":"0","2ST":"1"})"));
@@ -192,7 +190,6 @@ TEST_F(CartNetTest, TheQualityCreateRewardAndSpeedRepliesSteerTheCreationScreen)
     ASSERT_TRUE(Data().GetMyCartData().sCartHistory->sCartHistory);
     EXPECT_EQ((*Data().GetMyCartData().sCartHistory->sCartHistory)[0]->nDecCartMoney, 350);
     EXPECT_EQ(Tips(), std::vector<std::string>{"gained 420"});
-    EXPECT_EQ(screens->log, (std::vector<std::string>{"speed anim", "look hidden"}));
     EXPECT_TRUE(Refreshed());
 }
 
@@ -232,15 +229,13 @@ TEST_F(CartNetTest, ACartRecordIsTheOwnOrReplacesTheListedOneAndQueuesTheRobbery
     EXPECT_EQ(Data().GetCartShowTips(), std::vector<std::string>{"车主1 lost 500"});
     EXPECT_TRUE(Refreshed());
 
-    // The own cart, with the creation screen open: its detail panel.
-    screens->createVisible = true;
+    // The own cart.
     Data().ClearShowTips();
     RouteFrame<Msg_S_C_Ack_CartDataEx>("cart_data", [](Msg_S_C_Ack_CartDataEx& m) { m.lTargetDBID = 99; });
     ASSERT_TRUE(Data().GetMyCartData().sDataBase);
     EXPECT_EQ(Data().GetMyCartData().sDataBase->m_szCharName.Value(), "车主1");
     EXPECT_TRUE(Data().IsMyCart(2001));
     EXPECT_TRUE(Data().GetCartShowTips().empty()) << "a target no longer listed queues nothing";
-    EXPECT_EQ(screens->log, std::vector<std::string>{"look"});
     // Another history type, or no money: no tip.
     RouteFrame<Msg_S_C_Ack_CartDataEx>("cart_data", [](Msg_S_C_Ack_CartDataEx& m) { m.sHisType = 1; });
     RouteFrame<Msg_S_C_Ack_CartDataEx>("cart_data", [](Msg_S_C_Ack_CartDataEx& m) { m.nAddMoney = 0; });
@@ -281,7 +276,6 @@ TEST_F(CartNetTest, TheFightRecordStartsTheRobberyForResultsZeroAndOne) {
     HostSlot<BattleHost>::Set(battle);
     RouteFrame<Msg_S_C_Ack_CartFightData>("cart_fight");  // result 1
     EXPECT_EQ(battle->targets, std::vector<std::int64_t>{2001});
-    EXPECT_EQ(screens->log, std::vector<std::string>{"detail hidden"});
     EXPECT_TRUE(Refreshed());
     EXPECT_FALSE(ArenaFightMgr::Instance().IsMonster()) << "the record is loaded";
     EXPECT_EQ(ArenaFightMgr::Instance().DropMaterial().Count(), 5);
@@ -336,10 +330,8 @@ TEST_F(CartNetTest, TheRobberyCheckShowsItsTipAndReturnsToTheCartScreen) {
 
     // Accepted: the detail panel and the cart screen close.
     cartScreen.SetVisible(true);
-    screens->log.clear();
     Route(*Json<Msg_S_C_Ack_CheckCartFight>(R"({"1RT":"0"})"));
     EXPECT_FALSE(cartScreen.IsShow());
-    EXPECT_EQ(screens->log, std::vector<std::string>{"detail hidden"});
     EXPECT_TRUE(Tips().empty());
 }
 
@@ -354,7 +346,6 @@ TEST_F(CartNetTest, AMissingReplyOnlyReleasesTheLock) {
         EXPECT_FALSE(LogicCommonNet::IsLock());
     }
     EXPECT_TRUE(Tips().empty());
-    EXPECT_TRUE(screens->log.empty());
     EXPECT_TRUE(msgtest::TakeQueued().empty());
 }
 

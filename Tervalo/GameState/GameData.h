@@ -10,6 +10,11 @@
 //   the creature states, input bindings and animator identifiers.
 // A persistent object the scene lacks leaves its field empty; whatever uses
 // one does nothing then.
+//
+// The features read the cameras, the main UI, the lights and the fog here,
+// without the hub. The registration reaches every folder of the game, so it
+// is the hub's start-up: its bodies stand in GameFlow/GameData.cpp, and only
+// the hub, the programs and the tests call it.
 
 #include <array>
 #include <cstdint>
@@ -18,6 +23,7 @@
 #include <vector>
 
 #include "Stage/audio/SoundVoice.h"
+#include "Stage/math/Colour.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/render/LightMapTable.h"
 #include "Stage/render/LightSource.h"
@@ -75,6 +81,12 @@ public:
     void SetGameEffectCameraActive(bool bActive);
     bool GetGameMainLightIsActive() const;
     void SetGameMainLightActive(bool) {}
+    // Without the main light of the start scene nothing. The town's light
+    // (bMainCity, the screens that show a model while shown): white
+    // ambient light, the map's kept the first time. Else the map's kept
+    // light comes back (or is kept now) when the current map's row is of
+    // the loaded scene.
+    void SetMainLight(bool bMainCity);
     void SetUIPhotoLight(float fIntensity);
     // The UI camera's orthographic size to the tips and Nsx cameras.
     void UpdateCameraOrthographicSize();
@@ -114,7 +126,7 @@ public:
     // camera zoom holds still meanwhile.
     bool m_bMovingUI = false;
 
-    // ---- registration, once before the first frame
+    // ---- registration, once before the first frame (the hub's, see above)
     bool InitDataAndModule();
     void InitAllModules();
     void RegisterAllResourceInstance();
@@ -153,4 +165,6 @@ private:
     stage::NodeRef m_EditorUI;
     LightMapSet m_lmDataSet;
     LightMapSet m_lmLoginDataSet;
+    stage::Colour m_ambientLight{0.0f, 0.0f, 0.0f, 1.0f};
+    bool m_bInitColor = false;
 };

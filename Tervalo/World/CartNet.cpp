@@ -1,4 +1,4 @@
-#include "Tervalo/Network/CartNet.h"
+#include "Tervalo/World/CartNet.h"
 
 #include <memory>
 #include <string>
@@ -34,7 +34,8 @@
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/CartData.h"
-#include "Tervalo/World/CartHost.h"
+#include "Tervalo/World/CartCreateLogic.h"
+#include "Tervalo/World/CartLogic.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
@@ -64,8 +65,21 @@ std::string NamedSum(int nText, const std::string& strName, std::int32_t nSum) {
 
 Logic* Screen(eAllUIs eUI) { return Logic::Host().FindLogicModule(eUI); }
 
+// The escort map's detail panel, when the map is made.
+void SetCartShowVisable(bool bShow) {
+    if (CartLogic* screen = CartLogic::GetInstance()) screen->SetCartShowVisable(bShow);
+}
+
+void ShowCreate(bool bShow) {
+    if (CartCreateLogic* screen = CartCreateLogic::GetInstance()) screen->ShowCreate(bShow);
+}
+
+void ShowLook(bool bShow) {
+    if (CartCreateLogic* screen = CartCreateLogic::GetInstance()) screen->ShowLook(bShow);
+}
+
 void HideCartScreen() {
-    CartHostSlot::Get().SetCartShowVisable(false);
+    SetCartShowVisable(false);
     if (Logic* screen = Screen(eUI_Cart)) screen->SetVisible(false);
 }
 
@@ -153,7 +167,7 @@ bool CartNet::AckCartQuality(Msg_S_C_Ack_CartQuality* msg) {
         if (msg->m_nType == 15) worldnet::Tip(eEnumType_notsliver);
         else if (msg->m_nType == 8) worldnet::Tip(eEnumType_CartMaxQuality);
     } else {
-        CartHostSlot::Get().ShowCreate(true);
+        ShowCreate(true);
     }
     return CartRelease();
 }
@@ -161,9 +175,8 @@ bool CartNet::AckCartQuality(Msg_S_C_Ack_CartQuality* msg) {
 bool CartNet::AckCreateCart(Msg_S_C_Ack_CreateCart* msg) {
     if (msg != nullptr && msg->m_nResult == 0) {
         worldnet::ShowTip(kStartEscortTip);
-        CartHost& host = CartHostSlot::Get();
-        host.ShowCreate(false);
-        host.ShowLook(true);
+        ShowCreate(false);
+        ShowLook(true);
     }
     return CartRelease();
 }
@@ -173,8 +186,8 @@ bool CartNet::AckCartData(Msg_S_C_Ack_CartDataEx* msg) {
     CartData& data = CartData::GetInstance();
     if (msg->bIsMine != 0) {
         data.SetMyCartData(msg->sCartData);
-        CartHost& host = CartHostSlot::Get();
-        if (host.IsCreateVisible()) host.ShowLook(true);
+        if (CartCreateLogic* screen = CartCreateLogic::GetInstance(); screen != nullptr && screen->IsShow())
+            screen->ShowLook(true);
     } else {
         data.SetCartData(msg->sCartData);
     }
@@ -195,7 +208,7 @@ bool CartNet::AckCartReward(Msg_S_C_Ack_CartReward* msg) {
     if (msg != nullptr && msg->nResult == 0) {
         const SCartHistory history = msg->sHistory ? *msg->sHistory : SCartHistory{};
         CartData::GetInstance().SetCartReward(history, msg->nAddMoney);
-        CartHostSlot::Get().ShowLook(false);
+        ShowLook(false);
         CartRefresh();
     }
     return CartRelease();
@@ -224,7 +237,7 @@ bool CartNet::AckCartFightData(Msg_S_C_Ack_CartFightData* msg) {
             std::make_shared<SArenaFightData>(msg->sData), msg->nMaterial,
             std::vector<std::int64_t>(msg->nDropItemID.begin(), msg->nDropItemID.end()));
         LogicCommon::Instance().CartFight(msg->nDstDBID);
-        CartHostSlot::Get().SetCartShowVisable(false);
+        SetCartShowVisable(false);
         CartRefresh();
     }
     return CartRelease();

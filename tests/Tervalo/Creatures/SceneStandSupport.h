@@ -1,0 +1,60 @@
+#pragma once
+// The scene manager's current scene for the creatures' questions: a scene
+// row of a kind made current, and its block grid once its configuration is
+// in. Leave takes the scene manager and the grid back.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "HaldenEngine/Resource/LoadProcessInfo.h"
+#include "HaldenEngine/Scene/AStar.h"
+#include "HaldenEngine/Scene/Scene.h"
+#include "HaldenEngine/Scene/SceneData.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "HaldenEngine/Scene/TerrainBlockData.h"
+
+namespace scenestand {
+
+// Makes the scene of the id (a fresh row of the kind) the current one.
+inline Scene& Stand(std::uint32_t id, eScene_AutoGenMapType kind = eAutoGenMapType_3D) {
+    SceneManager& mgr = SceneManager::GetInstance();
+    std::shared_ptr<SceneData> row = mgr.GetMapData(id);
+    if (!row) {
+        row = std::make_shared<SceneData>();
+        row->nMapID = id;
+        row->strName = "scene" + std::to_string(id);
+        row->iSize_H = 20;
+        mgr.FillSceneData(row);
+    }
+    row->m_AutoGenMapType = kind;
+    mgr.GoScene(id, std::make_shared<LoadProcessInfo>(), 0);
+    mgr.SingletonUpdate(0.0f, 0.0f);
+    return *mgr.GetCurScene();
+}
+
+// A current scene with its configuration in over a grid of w x h cells (two
+// a unit), the listed cells blocked; a cell outside the grid is blocked.
+inline void BlockGrid(int w, int h, const std::vector<std::pair<int, int>>& blocked) {
+    Stand(9001).m_bSceneCfgLoaded = true;
+    TerrainBlockData blocks(w, h, nullptr);
+    for (const auto& [x, z] : blocked) blocks.SetTerrainBlock(x, z, true);
+    AStar::Init(blocks);
+}
+
+// Every cell of a w x h grid blocked.
+inline void AllBlocked(int w, int h) {
+    std::vector<std::pair<int, int>> cells;
+    for (int x = 0; x < w; ++x)
+        for (int z = 0; z < h; ++z) cells.emplace_back(x, z);
+    BlockGrid(w, h, cells);
+}
+
+inline void Leave() {
+    SceneManager::ResetInstance();
+    AStar::ResetStatics();
+}
+
+}  // namespace scenestand

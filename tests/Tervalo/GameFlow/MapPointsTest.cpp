@@ -263,6 +263,7 @@ TEST_F(MapPointsTest, TheMapKeyIsStoredAndAGeneratedMapsResetPlacesTheRoleAndThe
     CsvManager::GetInstance().GetOrCreateGetCsv(SceneInfo::kTableNumber);
     auto scene = std::make_shared<SceneData>();
     scene->nMapID = 5;
+    scene->m_bAutoGenerateMap = false;  // a row is generated unless it says otherwise
     scenes->m_dic.Set(5, scene);
     scenes->m_lst.push_back(scene);
     AddPoint(Point(11, Type::eMatchType_Monster, 1, 0, 0));
@@ -282,8 +283,9 @@ TEST_F(MapPointsTest, TheMapKeyIsStoredAndAGeneratedMapsResetPlacesTheRoleAndThe
 
     LogicCommon::CheckMapKey(0, 5, true);
     EXPECT_EQ(record->m_lMapKey, 778) << "map 0 has no record";
-    EXPECT_EQ(role->GetPos().x, 8.0f);
-    EXPECT_EQ(role->GetPos().z, 9.0f);
+    // The role has no model here: its place is the moving check's last place.
+    EXPECT_EQ(role->m_nLastX, 8);
+    EXPECT_EQ(role->m_nLastY, 9);
     EXPECT_EQ(Hub().GetScenePoint(11)->m_vTileCenter.x, 30.0f);
     ASSERT_EQ(saveHost->saves.size(), 1u) << "the re-placed points are saved";
 

@@ -31,6 +31,8 @@
 #include "Tervalo/World/WorldKinds.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CMapColliderTable.h"
+#include "TervaloUtil/Tables/CStringTable.h"
+#include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/CNetworkDLL.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
@@ -67,6 +69,8 @@ protected:
         LogicInstanceCaches::ResetCaches();
         HostSlot<GameMainLogicHost>::Set(hud);
         tips = std::make_unique<logiccommontest::TipsScreen>();
+        tablefixture::Install<CStringTable, CStringTableFixture>(
+            {{{"m_nID", std::to_string(eEnumType_NoNetConnected)}, {"m_strInfo", "no network"}}});
         auto player = std::make_unique<Quests>();
         quests = player.get();
         TableCommon::Instance().SetPlayer(std::move(player));
@@ -84,6 +88,7 @@ protected:
         CNetworkDLL::SetTransport(nullptr);
         CMapColliderTable::ResetStatics();
         TableCommon::ResetInstance();
+        CStringTable::m_instance = nullptr;
         HostSlot<GameMainLogicHost>::Set(nullptr);
         Logic::SetHost(nullptr);
         LogicInstanceCaches::ResetCaches();
@@ -141,7 +146,7 @@ TEST_F(TriggerVolumesTest, ATravelVolumeRefusesWithoutNetworkDuringAFightOrALoad
     stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
     NetworkUtility::Close(0);
     fly->OnTriggerEnter(*roleObj);
-    EXPECT_EQ(tips->tips.size(), 2u) << "the no-network tip, twice";
+    EXPECT_EQ(tips->tips, (std::vector<std::string>{"no network", "no network"})) << "the no-network tip, twice";
     NetworkUtility::ConnectServer("10.0.0.1", 9000, 0);
     ASSERT_TRUE(NetworkUtility::IsConnected(0));
     role->m_lTrigMonster = 77;

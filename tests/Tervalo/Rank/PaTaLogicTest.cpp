@@ -13,9 +13,11 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_PaTaFightWin.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SaoDang.h"
+#include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Rank/PaTaTestSupport.h"
@@ -275,7 +277,8 @@ TEST_F(PaTaLogicTest, BackFromATowerBattleTheScreenShowsAgainOnce) {
 }
 
 TEST_F(PaTaLogicTest, TheOneSecondPassShowsTheDailyResetOnlyWhileShown) {
-    // The reference times are the main role's.
+    // The reference times are the main role's, kept in its data blocks.
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     const auto master = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
     ASSERT_NE(master, nullptr);
     master->SetTime(PaTaLogic::kDailyResetKind, ServerNow(stage::DateTime{2026, 12, 28, 15, 30, 0}), false);

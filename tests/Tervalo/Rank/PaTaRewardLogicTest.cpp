@@ -10,8 +10,10 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/RoleLogicCommon.h"
+#include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Rank/PaTaRewardDetailCtrl.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Rank/PaTaTestSupport.h"
 
@@ -153,7 +155,8 @@ TEST_F(PaTaRewardLogicTest, TheClaimButtonClaimsTheTowerListOrShowsItTaken) {
 }
 
 TEST_F(PaTaRewardLogicTest, TheHelpAndTheWeeklyCountdown) {
-    // The reference times are the main role's.
+    // The reference times are the main role's, kept in its data blocks.
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     const auto master = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
     ASSERT_NE(master, nullptr);
     master->SetTime(46, ServerNow(stage::DateTime{2026, 12, 28, 15, 30, 0}) - 86400 - 60, false);

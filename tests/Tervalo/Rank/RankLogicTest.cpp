@@ -269,7 +269,8 @@ TEST_F(RankLogicTest, TheAmbientLightIsWhiteWhileShown) {
 // The daily countdown runs over a day from reference time 40, the weekly
 // one over a week from reference time 46, with its days.
 TEST_F(RankLogicTest, TheOneSecondPassShowsTheDailyAndWeeklyCountdowns) {
-    // The reference times are the main role's.
+    // The reference times are the main role's, kept in its data blocks.
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     const auto master = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
     ASSERT_NE(master, nullptr);
     const stage::DateTime now{2026, 12, 28, 15, 30, 0};

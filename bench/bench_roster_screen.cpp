@@ -18,7 +18,6 @@
 #include "Stage/scene/World.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Stage/ui/UiKinds.h"
-#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
@@ -60,7 +59,6 @@ struct Roster {
         table->m_dic.Set(2, row);
         table->m_lst.push_back(row);
         CHeroTable::m_instance = table;
-        LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
         for (int i = 0; i < kHeroes; ++i) {
             S_Hero r;
             r.dwOnlyID = 1000 + i;
@@ -78,7 +76,6 @@ struct Roster {
     ~Roster() {
         GameHeroMgr::ResetInstance();
         HeroData::ResetInstance();
-        LogicCommon::SetHost(nullptr);
         CHeroTable::m_instance = nullptr;
     }
     // A few heroes change quality, so the order moves between refreshes.

@@ -30,10 +30,10 @@
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
@@ -311,7 +311,7 @@ void DoneBattleLogic::Button_DiamondReliveOnButtonClick(stage::SceneNode*) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t nSilver = role ? role->GetSliver() : 0;
     if (nSilver < nPrice) {
-        LogicCommon::Host().ShowTips(w::Text(eEnumType_notsliver) + std::to_string(nPrice - nSilver));
+        LogicCommon::ShowTips(w::Text(eEnumType_notsliver) + std::to_string(nPrice - nSilver));
         return;
     }
     ClearOtherData();
@@ -375,7 +375,7 @@ void DoneBattleLogic::ChangeMap(bool bReturnMainCity) {
     }
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (bReturnMainCity && role) {
-        std::int32_t nStation = LogicCommon::Host().GetQuestCount(CommonXML::Instance().m_nReliveQuestID);
+        std::int32_t nStation = GameQuestMgr::GetInstance().GetQuestCount(CommonXML::Instance().m_nReliveQuestID);
         if (nStation < kFirstReliveStation) nStation = 1;
         const auto& stations = CStationTable::Instance();
         if (const auto station = stations ? stations->GetStationPair(nStation) : nullptr) {

@@ -25,8 +25,8 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
@@ -401,14 +401,14 @@ void DoneBattleLogic::ShowDropTips() {
                 tip = stage::Format("{0}{1}[-]",
                                     CColor_Configure::Instance().getColorString(hero->GetQuality() + kHeroNameColourBase),
                                     name);
-            LogicCommon::Host().ShowTips(tip + w::Text(eEnumType_AddExpInfo, std::to_string(record->m_nAddExpValue)));
+            LogicCommon::ShowTips(tip + w::Text(eEnumType_AddExpInfo, std::to_string(record->m_nAddExpValue)));
         }
     }
-    if (m_nGetLiLian > 0) LogicCommon::ShowGetItem(kLiLianItemID, m_nGetLiLian, true, -1, -1);
-    for (const auto& [id, count] : m_mapRewardItemCount) LogicCommon::ShowGetItem_Quality(id, count, true, -1, 0);
+    if (m_nGetLiLian > 0) ItemLogicCommon::ShowGetItem(kLiLianItemID, m_nGetLiLian, true, -1, -1);
+    for (const auto& [id, count] : m_mapRewardItemCount) ItemLogicCommon::ShowGetItem_Quality(id, count, true, -1, 0);
     for (const std::int64_t lOnlyID : m_lstDropEquip)
         if (const CCharItem* item = BagItem(lOnlyID))
-            LogicCommon::ShowGetItem_Quality(item->m_nItemID, item->m_nItemCount, true, -1, item->m_nQuality);
+            ItemLogicCommon::ShowGetItem_Quality(item->m_nItemID, item->m_nItemCount, true, -1, item->m_nQuality);
     ClearDrop();
 }
 

@@ -27,10 +27,11 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "TervaloUtil/Tables/CHeroPair.h"
@@ -63,7 +64,7 @@ std::vector<std::shared_ptr<CHero>> TournHeroes() {
 std::vector<std::shared_ptr<CHero>> SortedList(std::int32_t eState) {
     std::vector<std::shared_ptr<CHero>> list;
     if (const GameHeroMgr::HeroList* held = Roster().GetHeroListByState(eState)) list = *held;
-    LogicCommon::SortHero(list);
+    HeroLogicCommon::SortHero(list);
     return list;
 }
 
@@ -198,7 +199,7 @@ void MainBattleLogic::Refresh() {
     if (TournData::Instance().IsTournFight()) {
         m_lstTournHero = TournHeroes();
         list = m_lstTournHero;
-        LogicCommon::SortHero(list);
+        HeroLogicCommon::SortHero(list);
     } else {
         m_lstTournHero.clear();
         list = SortedList(eHS_Fight);
@@ -333,7 +334,7 @@ void MainBattleLogic::UpdateMultiplier(const Multiplier& m, BattleHeroCtrl* ctrl
     if (!bShown || ctrl == nullptr) return;
     const CommonXML& xml = CommonXML::Instance();
     // The quest counters as the hub's multiplier rule reads them.
-    LogicCommonHost& quests = LogicCommon::Host();
+    GameQuestMgr& quests = GameQuestMgr::GetInstance();
     if (m.nType == 1) {
         if (stage::ValueSlider* slider = ctrl->GetSlider()) slider->SetValue(0.0f);
         const std::int32_t k = quests.GetQuestCount(m.nMutID);

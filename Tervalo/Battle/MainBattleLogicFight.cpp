@@ -25,7 +25,6 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
@@ -47,7 +46,7 @@ namespace {
 constexpr stage::Colour kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
 void ShowTip(const std::string& text) {
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 template <class... Args>

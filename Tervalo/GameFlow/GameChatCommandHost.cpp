@@ -135,7 +135,9 @@ void GameChatCommandHost::SetRoleMoveSpeed(std::int32_t n) {
 
 void GameChatCommandHost::SetMonsterRadius(std::int32_t n) { CommonXML::Instance().m_nMonsterRadius = n; }
 
-void GameChatCommandHost::ClearMapPointInfo(std::int32_t nMapID) { LogicCommon::ClearMapPointInfo(nMapID); }
+void GameChatCommandHost::ClearMapPointInfo(std::int32_t nMapID) {
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->ClearMapPointInfo(nMapID);
+}
 
 void GameChatCommandHost::ShowCenterEffect(std::int32_t nType) { CenterEffectUI::ShowEffect(nType); }
 

@@ -10,6 +10,7 @@
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/Shops/ShopLogic.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/Town/THouseData.h"
 
@@ -53,6 +54,6 @@ void GameMainLogicGameHost::ShowBuildInfo(std::int32_t nBuildID) {
     if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->ShowBuildInfo(nBuildID);
 }
 
-bool GameMainLogicGameHost::IsHaveLvUpSecret() { return LogicCommon::IsHaveLvUpSecret(); }
+bool GameMainLogicGameHost::IsHaveLvUpSecret() { return SkillLogicCommon::IsHaveLvUpSecret(); }
 
 bool GameMainLogicGameHost::HasFreeDig() { return THouseData::Instance().HasFreeDig(); }

@@ -3,6 +3,7 @@
 #include "Tervalo/Battle/DoneBattleLogic.h"
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Skills/TenConSkillLogic.h"
@@ -35,4 +36,9 @@ bool GameMainNetGameHost::IsWaitServerResult() {
 bool GameMainNetGameHost::IsReqTenConSkill() {
     const TenConSkillLogic* screen = TenConSkillLogic::GetInstance();
     return screen != nullptr && screen->IsReqTenConSkill();
+}
+
+void GameMainNetGameHost::ShowGetItem(std::int32_t nItemID, std::int32_t nValue, bool bRefresh,
+                                      std::int64_t lOnlyHeroID, std::int32_t nQuality) {
+    ItemLogicCommon::ShowGetItem(nItemID, nValue, bRefresh, lOnlyHeroID, nQuality);
 }

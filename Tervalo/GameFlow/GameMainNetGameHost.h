@@ -15,6 +15,9 @@ public:
     IGameMainNetRole* MainRole() override;
     void ReqChangeMainRolePos(const std::string& strInfo, const stage::Vector3& pos) override;
     void RefreshNpcVisit() override;
+    // The items' gain tip.
+    void ShowGetItem(std::int32_t nItemID, std::int32_t nValue, bool bRefresh, std::int64_t lOnlyHeroID,
+                     std::int32_t nQuality) override;
 
 private:
     // The view of the current master; made again when the master changes.

@@ -1,6 +1,7 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
 
 #include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Shops/ExchData.h"
@@ -16,7 +17,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Settings/ChatCommand.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -63,13 +63,13 @@ bool GameMainRoleHost::IsAllBorderResLoaded() { return SceneManager::GetInstance
 
 // The quest manager answers through the shared logic's host; a count that
 // the server sets as well goes to the manager with its send flag.
-std::int32_t GameMainRoleHost::GetQuestCount(std::int32_t nQuest) { return LogicCommon::Host().GetQuestCount(nQuest); }
+std::int32_t GameMainRoleHost::GetQuestCount(std::int32_t nQuest) { return GameQuestMgr::GetInstance().GetQuestCount(nQuest); }
 
 void GameMainRoleHost::SetQuestCount(std::int32_t nQuest, std::int32_t nValue, bool bSend) {
     if (bSend) {
         GameQuestMgr::GetInstance().SetQuestCount(nQuest, nValue, true);
     } else {
-        LogicCommon::Host().SetQuestCount(nQuest, nValue);
+        GameQuestMgr::GetInstance().SetQuestCount(nQuest, nValue, false);
     }
 }
 
@@ -81,7 +81,7 @@ bool GameMainRoleHost::CheckQuest(std::int32_t nType, std::int32_t nTarget, std:
                                                   bAchieve, nQuestID);
 }
 
-std::int32_t GameMainRoleHost::GetTaskCount(std::int32_t taskId) { return LogicCommon::Host().GetTaskCount(taskId); }
+std::int32_t GameMainRoleHost::GetTaskCount(std::int32_t taskId) { return GameTaskCountMgr::GetInstance().GetTaskCount(taskId); }
 
 bool GameMainRoleHost::AddTuJian(std::int32_t nType, std::int32_t nID) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

@@ -144,7 +144,9 @@ void GameNpcMgrHost::CreateMapPointBiology(std::int32_t nPointID, std::int32_t n
     HostSlot<WorldCreatureHost>::Get().CreateMapPointBiology(nPointID, nMapID, 0, point, false, true);
 }
 
-void GameNpcMgrHost::CheckClearAutoGenMapByte() { LogicCommon::CheckClearAutoGenMapByte(); }
+void GameNpcMgrHost::CheckClearAutoGenMapByte() {
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->CheckClearAutoGenMapByte();
+}
 
 std::int32_t GameNpcMgrHost::GameState() { return GameMain::GetInstance().GetGameState(); }
 

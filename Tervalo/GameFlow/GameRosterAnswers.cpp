@@ -5,7 +5,6 @@
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameFighterHost.h"
-#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
@@ -102,29 +101,6 @@ void GameMainRoleHost::SimFakeMainHero(CHero& hero) {
     if (CCharSkill* skill = hero.GetSkillByID(kFakeSkill)) skill->SetSkillLv(skill->GetSkillLv() + 1);
     hero.PosIndex(1);
 }
-
-// ---- the shared helpers
-
-std::optional<LogicCommonHost::HeroView> GameLogicCommonHost::FindHero(std::int64_t lOnlyID) {
-    const GameHeroMgr::HeroPtr hero = Roster().FindHero(lOnlyID, false);
-    if (!hero) return std::nullopt;
-    HeroView view;
-    view.nHeroID = hero->ID();
-    view.nQuality = hero->GetQuality();
-    return view;
-}
-
-LogicCommonHost::HeroKeys GameLogicCommonHost::GetHeroKeys(const CHero& hero) {
-    HeroKeys keys;
-    keys.nQuality = hero.GetQuality();
-    keys.nStarLevel = hero.GetStarLevel();
-    keys.nLevel = hero.GetLevel();
-    keys.lOnlyID = hero.OnlyID();
-    keys.bMainHero = hero.IsMainHero();
-    return keys;
-}
-
-std::shared_ptr<CHero> GameLogicCommonHost::GetMainHero() { return Roster().GetMainHero(); }
 
 // ---- the player data replies
 

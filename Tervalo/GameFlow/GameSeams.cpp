@@ -28,7 +28,6 @@
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Input/WorldInputHost.h"
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Network/DoneBattleHost.h"
@@ -125,7 +124,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<MapFightHost>(r, "MapFightHost", "the hub's own fight");
     AddHostSeam<LandChangeHost>(r, "LandChangeHost", "the land change's hub answers");
     AddHostSeam<WorldCreatureHost>(r, "WorldCreatureHost", "the NPC, growing-plot and pet managers");
-    AddHostSeam<LogicCommonHost>(r, "LogicCommonHost", "the shared helpers' game answers");
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",

@@ -22,6 +22,7 @@
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/FogOfWarHost.h"
+#include "Tervalo/GameFlow/GameMapKey.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
@@ -49,7 +50,6 @@
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
-#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Fight/Fight.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
@@ -225,7 +225,7 @@ void GameServices::Install() {
     GameLogicManager::InstallBossBoxReplies();
     GameLogicManager::InstallBossDropPoints();
     GameMain::SetLandChangeHost(std::make_shared<HubLandChangeHost>());
-    LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
+    LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
     InstallScreenHosts();
     // A buff icon counts a status as a diamond effect by the main role's rows.
     Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {

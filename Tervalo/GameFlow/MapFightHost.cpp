@@ -15,7 +15,6 @@
 #include "Tervalo/Items/ePackType.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
@@ -24,6 +23,7 @@
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Quests/CTaskMonster.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Tables/CItemPair.h"
@@ -257,9 +257,9 @@ void MapFightHost::EnterFightMap(std::int32_t nType) { GameMain::GetInstance().E
 
 void MapFightHost::LoadCut(const std::string& strName) { CutSceneMgr::GetInstance().LoadCut(strName, false); }
 
-std::int32_t MapFightHost::GetQuestCount(std::int32_t nQuestID) { return LogicCommon::Host().GetQuestCount(nQuestID); }
+std::int32_t MapFightHost::GetQuestCount(std::int32_t nQuestID) { return GameQuestMgr::GetInstance().GetQuestCount(nQuestID); }
 
-void MapFightHost::ShowTips(const std::string& strText) { LogicCommon::Host().ShowTips(strText); }
+void MapFightHost::ShowTips(const std::string& strText) { LogicCommon::ShowTips(strText); }
 
 // ---- the battle result: the result screen keeps the fight's end and booty
 

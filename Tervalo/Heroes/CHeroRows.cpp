@@ -69,7 +69,7 @@ std::string hero_rows::FormatText(int nText, std::span<const stage::FormatArg> a
 }
 
 void hero_rows::ShowTip(const std::string& strText) {
-    if (!strText.empty()) LogicCommon::Host().ShowTips(strText);
+    if (!strText.empty()) LogicCommon::ShowTips(strText);
 }
 
 std::vector<std::int32_t> hero_rows::CanRandSkills() {

@@ -10,6 +10,7 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -101,7 +102,7 @@ std::int64_t CHero::AddItemByID(std::int32_t nItemID, std::int32_t nCount, bool 
     item->m_bIsTempItem = false;
     const std::int64_t onlyId = item->nOnlyInt;
     if (GetHeroBag()->PushItem(item) != CPack::kPushDone) return -1;
-    LogicCommon::ShowGetItem(nItemID, nCount, bShowTips, -1, -1);
+    ItemLogicCommon::ShowGetItem(nItemID, nCount, bShowTips, -1, -1);
     return onlyId;
 }
 
@@ -125,12 +126,12 @@ bool CHero::MoveItemToBag(const CCharItem* pItem, std::int32_t /*eBagType*/) {
         // Into the player's bag first: an item the bag refuses stays here.
         if (bag->PushItem(item) != CPack::kPushDone) return false;
         trip->PopItemByOnlyID(item->nOnlyInt);
-        LogicCommon::ShowGetItem(id, count, true, -1, -1);
+        ItemLogicCommon::ShowGetItem(id, count, true, -1, -1);
         return true;
     }
     if (id == kItemHeroExp) {
         GameHeroMgr::Instance().AddExp(OnlyID(), count, true);
-        LogicCommon::ShowGetItem(id, count, true, OnlyID(), -1);
+        ItemLogicCommon::ShowGetItem(id, count, true, OnlyID(), -1);
     } else {
         role->AddMaterial(id, count, true);
     }

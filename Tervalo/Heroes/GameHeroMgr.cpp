@@ -10,6 +10,7 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
@@ -447,7 +448,7 @@ GameHeroMgr::HeroList GameHeroMgr::GetHaveWeaponHerolist(bool bSort) const {
         const HeroList* list = m_mapHeroList.Find(state);
         if (list == nullptr) continue;
         HeroList group = *list;
-        if (bSort) LogicCommon::SortHero(group);
+        if (bSort) HeroLogicCommon::SortHero(group);
         out.insert(out.end(), group.begin(), group.end());
     }
     const std::int32_t nOpenLevel = CommonXML::Instance().m_nOpenSpeWeaponLevel;

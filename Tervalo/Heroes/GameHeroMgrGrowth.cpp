@@ -15,6 +15,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/CenterEffectUI.h"
@@ -166,7 +167,7 @@ void GameHeroMgr::AddExp_Quest(std::int32_t nValue) {
     for (const HeroPtr& hero : heroes) {
         if (!hero) continue;
         AddExp(hero->OnlyID(), nValue, false);
-        LogicCommon::ShowGetItem(kShowKindHeroExp, nValue, true, hero->OnlyID(), -1);
+        ItemLogicCommon::ShowGetItem(kShowKindHeroExp, nValue, true, hero->OnlyID(), -1);
     }
 }
 

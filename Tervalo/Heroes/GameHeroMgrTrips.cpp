@@ -13,6 +13,7 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/PlayerData/CHeroFrontExpEvent.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"
@@ -114,7 +115,7 @@ void GameHeroMgr::JoinSects(std::int32_t /*nID*/) {
     if (!main || main->GetSects() >= 1) return;
     if (main->GetSects() == kSectLeft) {
         std::string left;
-        LogicCommon::CheckReset_Time(kResetSectRejoin, kSectRejoinSeconds, left);
+        RoleLogicCommon::CheckReset_Time(kResetSectRejoin, kSectRejoinSeconds, left);
         ShowTip(left.empty() ? TipText(eEnumType_LeaveSectsCD) : TipText(eEnumType_LeaveSectsCDTime, left));
         return;
     }
@@ -141,7 +142,7 @@ void GameHeroMgr::UpDateTime() {
     const HeroPtr main = GetMainHero();
     if (!main || main->GetSects() != kSectLeft) return;
     std::string left;
-    LogicCommon::CheckReset_Time(kResetSectRejoin, kSectRejoinSeconds, left);
+    RoleLogicCommon::CheckReset_Time(kResetSectRejoin, kSectRejoinSeconds, left);
 }
 
 float GameHeroMgr::MoveSpeedInjury() const {

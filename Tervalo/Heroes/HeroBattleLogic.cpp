@@ -20,6 +20,7 @@
 #include "Tervalo/Heroes/HeroBattleNet.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -193,8 +194,8 @@ void HeroBattleLogic::UpdateHeroData(bool bSort) {
         for (const std::int32_t state : {eHS_Fight, eHS_Dead, eHS_Normal}) {
             const GameHeroMgr::HeroList* list = Roster().GetHeroListByState(state);
             if (list == nullptr) continue;
-            LogicCommon::HeroList group(list->begin(), list->end());
-            LogicCommon::SortHero(group);
+            HeroLogicCommon::HeroList group(list->begin(), list->end());
+            HeroLogicCommon::SortHero(group);
             m_lstAllHeroList.insert(m_lstAllHeroList.end(), group.begin(), group.end());
         }
         std::erase(m_lstAllHeroList, nullptr);
@@ -459,10 +460,10 @@ void HeroBattleLogic::AckSetHeroFight(std::int64_t lFightOnlyID, std::int64_t lC
             fight->State(eHS_Fight);
             fight->PosIndex(nIndex);
             m_vBattleHero[i] = fight;
-            const std::string name = LogicCommon::GetHeroColorName(fight->ID(), fight->GetQuality());
+            const std::string name = HeroLogicCommon::GetHeroColorName(fight->ID(), fight->GetQuality());
             std::string text;
             if (stage::TryFormat(text, LogicCommon::TableString(eEnumType_HeroBattleName), name) && !text.empty())
-                LogicCommon::Host().ShowTips(text);
+                LogicCommon::ShowTips(text);
         }
     } else if (lFightOnlyID < 1) {
         if (GameHeroMgr::HeroPtr cancel = roster.FindHero(lCancleOnlyID, true)) {

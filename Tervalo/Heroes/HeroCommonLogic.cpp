@@ -15,6 +15,7 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Heroes/HeroCommonData.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -256,7 +257,7 @@ void HeroCommonLogic::RefreshRecruitPrice() {
 
 void HeroCommonLogic::RefreshHeroInfo(const CHeroPair& row) {
     HeroCommonUI* ui = GetUI();
-    herocell::SetText(ui->GetLabel_NameObject(), LogicCommon::GetHeroColorName(row.m_nID, row.GetMinQuality()));
+    herocell::SetText(ui->GetLabel_NameObject(), HeroLogicCommon::GetHeroColorName(row.m_nID, row.GetMinQuality()));
     herocell::SetText(ui->GetLabel_LvObject(), "");
     herocell::SetText(ui->GetLabel_ValueObject(), "");
     herocell::Show(ui->GetSlider_HeroLevelUpObject(), false);
@@ -266,7 +267,7 @@ void HeroCommonLogic::RefreshHeroInfo(const CHeroPair& row) {
 
 void HeroCommonLogic::RefreshHeroInfo(const CHero& hero, const CHeroPair& row) {
     HeroCommonUI* ui = GetUI();
-    herocell::SetText(ui->GetLabel_NameObject(), LogicCommon::GetHeroColorName(row.m_nID, hero.GetQuality()));
+    herocell::SetText(ui->GetLabel_NameObject(), HeroLogicCommon::GetHeroColorName(row.m_nID, hero.GetQuality()));
     herocell::SetText(ui->GetLabel_LvObject(),
                       LogicCommon::TableFormat(eEnumType_SpeWeaponNameInfo, hero.GetLevel(), ""));
     stage::ValueSlider* bar = ui->GetSlider_HeroLevelUpObject();

@@ -19,14 +19,15 @@
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
 #include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Heroes/HeroLogic.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/Heroes/ResultTips.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
@@ -90,7 +91,7 @@ void Tip(std::int32_t nText) { resulttips::Show(nText); }
 template <class... Args>
 void TipWith(std::int32_t nText, const Args&... args) {
     const std::string text = TableText::Format(nText, LogicCommon::TableString(nText), args...);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 void PlayStarEffect() {
@@ -469,7 +470,7 @@ void HeroData::CheckUpgradeList() {
     if (!m_lstSelectList.empty()) candidates = chosen;
     else if (!ticked.empty()) candidates.clear();
     if (candidates.empty()) return;
-    LogicCommon::SortHero(candidates);
+    HeroLogicCommon::SortHero(candidates);
     m_lstAllHeroList = candidates;
 }
 
@@ -733,7 +734,7 @@ bool HeroData::IsHaveFightHero() const {
 
 bool HeroData::IsHaveTreasureCnt() const {
     constexpr std::int32_t eResetTaskID_Treasure = 3;
-    return CommonXML::Instance().m_nTreasureCount - LogicCommon::Host().GetTaskCount(eResetTaskID_Treasure) > 0;
+    return CommonXML::Instance().m_nTreasureCount - GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_Treasure) > 0;
 }
 
 // ---- replies

@@ -14,6 +14,7 @@
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 
@@ -54,7 +55,7 @@ void HeroDefendInfoCtrl::Refresh(const CHero* pHero) {
     if (pHero == nullptr || hero_rows::HeroRow(pHero->ID()) == nullptr) return;
     const bool bButler = pHero->IsButlerHero();
     herocell::SetText(m_Label_HeroName, bButler ? LogicCommon::TableString(eEnumType_NoDefendHero)
-                                                : LogicCommon::GetHeroColorName(pHero->ID(), pHero->GetQuality()));
+                                                : HeroLogicCommon::GetHeroColorName(pHero->ID(), pHero->GetQuality()));
     herocell::SetText(m_Label_HeroLevel, "Lv" + std::to_string(pHero->GetLevel()));
     const std::shared_ptr<CExp_HeroTable>& exp = CExp_HeroTable::Instance();
     const auto next = exp ? exp->GetExp_HeroPair(pHero->GetLevel() + 1) : nullptr;

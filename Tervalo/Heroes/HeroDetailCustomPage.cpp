@@ -23,7 +23,6 @@
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Items/ItemShowType.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Skills/LearnSkillLogic.h"
@@ -42,7 +41,7 @@ constexpr const char* kMaterialCellNames[] = {"CustomSkill1", "CustomSkill2", "C
 constexpr const char* kCostCellNames[] = {"CustomItem1", "CustomItem2"};
 
 void CustomPageTip(const std::string& text) {
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 CPack* CustomPageBag() {

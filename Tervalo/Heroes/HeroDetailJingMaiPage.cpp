@@ -20,7 +20,6 @@
 #include "Tervalo/Heroes/JingMaiCtrls.h"
 #include "Tervalo/Heroes/LearnJingMaiLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/UI/EventNotify.h"
@@ -55,7 +54,7 @@ bool JmHasMeridianRows() {
 }
 
 void JmTip(const std::string& text) {
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 stage::TextLabel* JmLabelOf(stage::SceneNode* node) {

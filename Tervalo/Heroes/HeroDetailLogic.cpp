@@ -23,8 +23,8 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
@@ -86,7 +86,7 @@ constexpr std::int32_t kSpeedAttr = 14;
 constexpr std::int32_t kSpeedPerAttr = 25;
 
 void DetailTip(const std::string& text) {
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 void ShowDetailNode(stage::SceneNode* node, bool bShow) {
@@ -837,7 +837,7 @@ void HeroDetailLogic::RefreshHeroInfo(CHero& hero) {
     const auto& heroes = CHeroTable::Instance();
     const auto row = heroes ? heroes->GetHeroPair(hero.ID()) : nullptr;
     if (ui == nullptr || !row) return;
-    SetDetailText(ui->GetLabel_NameObject(), LogicCommon::GetHeroColorName(hero.ID(), hero.GetQuality()));
+    SetDetailText(ui->GetLabel_NameObject(), HeroLogicCommon::GetHeroColorName(hero.ID(), hero.GetQuality()));
     SetDetailText(ui->GetLabel_LvObject(), LogicCommon::TableFormat(eEnumType_SpeWeaponNameInfo, hero.GetLevel(), ""));
     Host().UpDateStar(ui->GetHeroBaseStarObject(), hero);
     SetDetailText(ui->GetLabel_WuXinObject(), stage::FloatToString(hero.GetWuXing()));

@@ -37,6 +37,7 @@
 #include "Tervalo/Skills/LearnSkillData.h"
 #include "Tervalo/Skills/LevelUpSkillStarLogic.h"
 #include "Tervalo/Skills/SecretLvUpCtrl.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "Tervalo/Skills/SkillSecretLogic.h"
 #include "Tervalo/Skills/TuPoLogic.h"
 #include "Tervalo/UI/AllUIDefines.h"
@@ -335,12 +336,12 @@ void HeroDetailSkillPage::RefreshSelSkill(CHero& hero, bool bReset) {
     const std::int32_t nType = TypeOf(*P);
     std::string desc;
     if (nType == eType_WaiGong) {
-        desc = LogicCommon::GetSkillSpeProInfo(P.get(), L, true, nSecretID, nSecretLv);
+        desc = SkillLogicCommon::GetSkillSpeProInfo(P.get(), L, true, nSecretID, nSecretLv);
     } else {
         desc = P->strDesc();
         const std::int32_t child = ChildTypeOf(*P);
         if (nType == eType_JueJi && child != 5 && child != 6)
-            desc += "\n" + LogicCommon::GetSkillSpeProInfo(P.get(), L, true, nSecretID, nSecretLv);
+            desc += "\n" + SkillLogicCommon::GetSkillSpeProInfo(P.get(), L, true, nSecretID, nSecretLv);
         if (nType == eType_JueJi) desc += "\n" + PageText(eEnumType_JueJiDesc);
     }
     SetLabel(W("Label_SkillDesc"), desc);
@@ -455,7 +456,7 @@ void HeroDetailSkillPage::RefreshSelSkill_Custom(CHero& hero, bool bReset) {
         desc += text;
     };
     if (K->nSkillType == eType_WaiGong)
-        part(LogicCommon::GetSkillSpeProInfo_Custom(K, L, true, secret.nID, secret.nLevel));
+        part(SkillLogicCommon::GetSkillSpeProInfo_Custom(K, L, true, secret.nID, secret.nLevel));
     if (const auto& heroes = CHeroTable::Instance()) part(heroes->GetHeroSpeSkillInfo_Custom(&K->mapSpeHeroPro, true));
     part(GameHeroMgr::GetSkillKeZhiInfo(false, K->lOnlyID, false, true, true, true, true));
     if (K->nSkillType != eType_WaiGong && M) part(M->strDesc());

@@ -19,11 +19,11 @@
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Heroes/LvUpItemCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -63,7 +63,7 @@ void UpBar(stage::SceneNode* node, float value) {
 }
 
 void UpTip(const std::string& text) {
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 std::shared_ptr<CHero> UpSelectedHero() { return HeroData::GetInstance().m_pHero; }
@@ -223,7 +223,7 @@ void HeroDetailUpgradePage::RefreshStarAttr(CHero& hero) {
 }
 
 void HeroDetailUpgradePage::RefreshStar(CHero& hero) {
-    UpText(W("Label_HeroName"), LogicCommon::GetHeroColorName(hero.ID(), hero.GetQuality()));
+    UpText(W("Label_HeroName"), HeroLogicCommon::GetHeroColorName(hero.ID(), hero.GetQuality()));
     if (stage::SceneNode* strip = W("HeroStar")) {
         HeroStarCtrl* stars = strip->GetComponent<HeroStarCtrl>();
         if (stars == nullptr) stars = strip->AddComponent<HeroStarCtrl>();

@@ -24,7 +24,6 @@
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MSG_S_C_AckAddHeroEquip.h"
 #include "Tervalo/Messages/MSG_S_C_AckRemoveHeroEquip.h"
@@ -56,7 +55,7 @@ std::shared_ptr<const CItemPair> EquipItemRow(std::int32_t nItemID) {
 }
 
 void EquipTip(const std::string& text) {
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 std::string EquipText(std::int32_t nID) { return LogicCommon::TableString(nID); }

@@ -135,7 +135,7 @@ void HeroInfoCtrl::Button_HeroInfoOnClick(stage::SceneNode* obj) {
     HeroData& data = HeroData::GetInstance();
     if (data.GetCustomMatCount() > 0) {
         const std::string text = LogicCommon::TableString(eEnumType_NoCanChangeWin);
-        if (!text.empty()) LogicCommon::Host().ShowTips(text);
+        if (!text.empty()) LogicCommon::ShowTips(text);
         return;
     }
     data.SetCurSelObj(obj);

@@ -11,6 +11,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroAnim.h"
@@ -91,9 +92,9 @@ HeroLogic::HeroList HeroLogic::OrderedHeroes() {
     for (const std::int32_t state : kRosterOrder) {
         const GameHeroMgr::HeroList* list = RosterMgr().GetHeroListByState(state);
         if (list == nullptr) continue;
-        LogicCommon::HeroList group(list->begin(), list->end());
+        HeroLogicCommon::HeroList group(list->begin(), list->end());
         std::erase(group, nullptr);
-        LogicCommon::SortHero(group);
+        HeroLogicCommon::SortHero(group);
         out.insert(out.end(), group.begin(), group.end());
     }
     return out;

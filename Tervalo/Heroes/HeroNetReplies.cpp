@@ -23,7 +23,6 @@
 #include "Tervalo/Heroes/LearnJingMaiLogic.h"
 #include "Tervalo/Heroes/ResultTips.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Routes/HeroNetRoutes.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -98,7 +97,7 @@ private:
 template <class... Args>
 void TipWith(std::int32_t nText, const Args&... args) {
     const std::string text = TableText::Format(nText, LogicCommon::TableString(nText), args...);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 // The tip of a failed result; false (nothing shown) for result 0.

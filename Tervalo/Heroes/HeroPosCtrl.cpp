@@ -19,6 +19,7 @@
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Tourn/TournData.h"
@@ -184,7 +185,7 @@ void HeroPosExCtrl::UpdateData(std::int32_t nIndex, std::shared_ptr<CHero> pHero
     m_nIndex = nIndex;
     m_pHero = std::move(pHero);
     UpdateButtonColor();
-    SetText(m_Label_Name, m_pHero ? LogicCommon::GetHeroColorName(m_pHero->ID(), m_pHero->GetQuality()) : std::string());
+    SetText(m_Label_Name, m_pHero ? HeroLogicCommon::GetHeroColorName(m_pHero->ID(), m_pHero->GetQuality()) : std::string());
     ShowHeroPhotoModel(GetSprite_ModelBgObj(), nullptr);
     ResetPhotoModelAngle();
     ApplyButtonColour(m_pHero ? stage::Colour::White() : kGrey);

@@ -132,5 +132,5 @@ void HeroQuickLvUpNet::AckHeroQuickLvUp(const MSG_S_C_AckAddHeroExp& msg) {
     HeroQuickLvUpData::GetInstance().HeroQuickLvUp(hero.get(), msg.m_nLevel, msg.m_nExp);
     if (!msg.m_bShowTips) return;
     const std::string tip = GainTip(*hero, msg.m_nGetExp);
-    LogicCommon::Host().ShowTips(tip);
+    LogicCommon::ShowTips(tip);
 }

@@ -240,7 +240,7 @@ bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_NpcGiveItem& msg) {
         if (row && msg.nAddFriend > 0) {
             const std::string tip = TableText::Format(eEnumType_AddFriend, LogicCommon::TableString(eEnumType_AddFriend),
                                                       row->strName(), stage::IntegerToString(msg.nAddFriend));
-            if (!tip.empty()) LogicCommon::Host().ShowTips(tip);
+            if (!tip.empty()) LogicCommon::ShowTips(tip);
         }
     }
     if (msg.nDropID > 0 && !msg.bRandDrop) ShowTip(eEnumType_HaveHeroToRewardIten);

@@ -194,7 +194,7 @@ void HeroWuXingLogic::OpeHeroWuXing() {
         if (item) {
             const std::string text =
                 LogicCommon::TableFormat(eEnumType_NoPackItem, item->m_strName, R->m_nMaterialCnt - held);
-            if (!text.empty()) LogicCommon::Host().ShowTips(text);
+            if (!text.empty()) LogicCommon::ShowTips(text);
         }
         return;
     }

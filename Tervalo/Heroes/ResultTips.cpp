@@ -7,5 +7,5 @@
 void resulttips::Show(std::int32_t nText) {
     if (nText == kNoTip) return;
     const std::string text = LogicCommon::TableString(nText);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }

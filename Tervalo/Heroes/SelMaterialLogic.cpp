@@ -299,7 +299,7 @@ void SelMaterialLogic::StartNpcEventGive() {
     const auto row = uicommoncell::ItemRow(item->m_nItemID);
     const std::string missing = LogicCommon::TableString(eEnumType_Missing);
     if (item->m_nItemCount < 1) {
-        if (row) LogicCommon::Host().ShowTips(missing + row->strName());
+        if (row) LogicCommon::ShowTips(missing + row->strName());
         return;
     }
     if (event->m_dicNeedItem.Empty() || !event->m_dicNeedItem.ContainsKey(item->m_nItemID)) return;
@@ -310,7 +310,7 @@ void SelMaterialLogic::StartNpcEventGive() {
         return;
     }
     if (row) {
-        LogicCommon::Host().ShowTips(
+        LogicCommon::ShowTips(
             stage::Format("{0}{1}*{2}", missing, row->strName(), stage::IntegerToString(nNeed - item->m_nItemCount)));
     }
 }

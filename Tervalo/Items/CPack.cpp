@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Records/KeyedRefill.h"
@@ -124,7 +125,7 @@ std::int32_t CPack::ClampToInt32(std::int64_t nValue) {
 
 std::int32_t CPack::Capacity() const {
     switch (m_ePackType) {
-    case eType_Pack: return LogicCommon::GetBagCount();
+    case eType_Pack: return ItemLogicCommon::GetBagCount();
     case eType_Market: return kMarketCapacity;
     case eType_Spoil:
     case eType_Shop:

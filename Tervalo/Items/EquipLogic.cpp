@@ -103,7 +103,7 @@ void EquipLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
 }
 
 void EquipLogic::Button_OpeHeChengOnCheckBoxChecked(stage::SceneNode* /*obj*/) {
-    LogicCommon::Host().ShowTips(LogicCommon::TableString(eEnumType_NoOpenFunction));
+    LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_NoOpenFunction));
     RefreshShow();
 }
 

@@ -56,7 +56,7 @@ bool EquipAllHeld(const stage::OrderedMap<std::int32_t, std::int32_t>& needs, co
         all = false;
         if (!bShowTips) continue;
         if (const auto row = uicommoncell::ItemRow(nItemID)) {
-            LogicCommon::Host().ShowTips(TableText::Format(
+            LogicCommon::ShowTips(TableText::Format(
                 eEnumType_NoPackItem, LogicCommon::TableString(eEnumType_NoPackItem), row->strName(), nCount - held));
         }
         return false;
@@ -234,7 +234,7 @@ void EquipLogic::TryAddSpeMaterial(std::int32_t nIndex) {
 
 void EquipLogic::EquipItem_MakeOnButtonClick(stage::SceneNode* /*obj*/) {
     if (!IsCanSelMaterial()) {
-        LogicCommon::Host().ShowTips(LogicCommon::TableString(eEnumType_HaveThisSpeMaterial));
+        LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_HaveThisSpeMaterial));
         return;
     }
     EquipInfoCtrl* ctrl = m_pEquipSelCtrl.Get();
@@ -244,7 +244,7 @@ void EquipLogic::EquipItem_MakeOnButtonClick(stage::SceneNode* /*obj*/) {
 
 void EquipLogic::ChooseMakeMaterial(const std::shared_ptr<CCharItem>& pItem) {
     if (!IsCanSelMaterial()) {
-        LogicCommon::Host().ShowTips(LogicCommon::TableString(eEnumType_HaveThisSpeMaterial));
+        LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_HaveThisSpeMaterial));
         return;
     }
     if (!pItem) return;
@@ -266,14 +266,14 @@ void EquipLogic::ChooseMakeMaterial(const std::shared_ptr<CCharItem>& pItem) {
 void EquipLogic::ReqMakeEquip() {
     const std::shared_ptr<const CEquipPair> recipe = m_pSelEquipPair;
     if (!recipe) {
-        LogicCommon::Host().ShowTips(LogicCommon::TableString(eEnumType_NullEquip));
+        LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_NullEquip));
         return;
     }
     const std::shared_ptr<CMainRole> role = Role();
     if (!role || !role->HaveNullBagCount(1)) return;
     if (!IsCanMake(recipe.get(), true)) return;
     if (role->GetMoney() < recipe->m_nNeedMoney) {
-        LogicCommon::Host().ShowTips(stage::Format("{0}X{1}", LogicCommon::TableString(eEnumType_notmoney),
+        LogicCommon::ShowTips(stage::Format("{0}X{1}", LogicCommon::TableString(eEnumType_notmoney),
                                                    recipe->m_nNeedMoney - role->GetMoney()));
         return;
     }
@@ -285,7 +285,7 @@ bool EquipLogic::IsCanMake(const CEquipPair* pEquipPair, bool bShowTips) const {
     if (pEquipPair == nullptr || !role || !CMainRole::Host().GetMainHero()) return false;
     if (!GetToolPair()) return false;
     if (pEquipPair->m_nlevel > GetForgeCap(eCap_Make)) {
-        LogicCommon::Host().ShowTips(LogicCommon::TableString(eEnumType_DuanZaoLvInfo2));
+        LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_DuanZaoLvInfo2));
         return false;
     }
     const CPack* bag = role->GetBag();

@@ -180,7 +180,7 @@ void EquipLogic::ReqSuitEquipLevelUp() {
         const std::int32_t nHeld = itemtipsparts::BagCount(nID);
         if (nHeld >= nCount) continue;
         if (const auto row = uicommoncell::ItemRow(nID))
-            LogicCommon::Host().ShowTips(stage::Format("{0}{1}{2}", row->GetItemName(),
+            LogicCommon::ShowTips(stage::Format("{0}{1}{2}", row->GetItemName(),
                                                        LogicCommon::TableString(eEnumType_Missing), nCount - nHeld));
         return;
     }

@@ -67,7 +67,7 @@ std::unique_ptr<EquipNet>& EquipNetHolder() {
 
 void EquipTip(EquipNet::eReply eKind, std::int32_t nResult) {
     const std::string text = LogicCommon::TableString(EquipNet::ResultText(eKind, nResult));
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 CPack* EquipNetBag() {
@@ -299,7 +299,7 @@ bool EquipNet::ProcessMsg(Msg_S_C_AckInlayGem& msg) {
         if (hero) hero->Update();
         if (!bTakenOut) {
             const std::string text = LogicCommon::TableString(eEnumType_InlayGemSucc);
-            if (!text.empty()) LogicCommon::Host().ShowTips(text);
+            if (!text.empty()) LogicCommon::ShowTips(text);
         }
     }
     if (screen != nullptr) screen->Refresh(false);

@@ -19,6 +19,7 @@
 #include "Tervalo/Skills/CSecretActiveInfo.h"
 #include "Tervalo/Skills/CSkillSecret.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "Tervalo/Skills/SkillSecretNet.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -202,7 +203,7 @@ ItemCommonTipsLogic::Description ItemCommonTipsLogic::GetEquipDetailInfo(const C
         const auto type = static_cast<std::int32_t>(skill->m_eSkillType);
         const auto child = static_cast<std::int32_t>(CSkillTable::GetChildType(skill->m_strChildType));
         if (type == kActiveSkill || (type == kInnerSkill && child != 5 && child != 6))
-            Add(out, eEnumType_SkillEffectTitle, LogicCommon::GetSkillSpeProInfo(skill.get(), 1, true, 0, 0));
+            Add(out, eEnumType_SkillEffectTitle, SkillLogicCommon::GetSkillSpeProInfo(skill.get(), 1, true, 0, 0));
         Add(out, eEnumType_SkillAddProTitle,
             GameHeroMgr::Instance().GetSkillAddProInfo(row->m_nID, false, 0, 0, false, false));
         // Several lines without a title, in the bag's wording, each kind under
@@ -361,7 +362,7 @@ void ItemCommonTipsLogic::Button_SubCountOnButtonClick(stage::SceneNode* /*obj*/
 }
 
 void ItemCommonTipsLogic::StartSellSecret() {
-    const auto tip = [](int nText) { LogicCommon::Host().ShowTips(LogicCommon::TableString(nText)); };
+    const auto tip = [](int nText) { LogicCommon::ShowTips(LogicCommon::TableString(nText)); };
     if (m_nSecretID <= 0) return tip(eEnumType_SecretSelWarm);
     if (m_nSellCount < 1) return tip(eEnumType_SecretNoCount);
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

@@ -171,7 +171,7 @@ void ItemInfoNet::Install() { ItemInfoNetRoutes::Register(JasonMsgRouter::Instan
 void ItemInfoNet::ShowTip(std::int32_t nText) {
     if (nText == kSilent) return;
     const std::string text = LogicCommon::TableString(nText);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 // ---- requests
@@ -289,7 +289,7 @@ bool ItemInfoNet::ProcessMsg(MSG_S_C_AckTryUseItem& msg) {
     }
     const std::string text = LogicCommon::TableString(row.nText);
     if (!text.empty())
-        LogicCommon::Host().ShowTips(TableText::Format(row.nText, text, LogicCommon::TableString(eEnumType_UseByItemTips)));
+        LogicCommon::ShowTips(TableText::Format(row.nText, text, LogicCommon::TableString(eEnumType_UseByItemTips)));
     return true;
 }
 
@@ -359,7 +359,7 @@ bool ItemInfoNet::ProcessMsg(Msg_S_C_AckUseDanYao& msg) {
             }
             const std::string text = LogicCommon::TableString(eEnumType_HeroAddProInfo);
             if (!text.empty())
-                LogicCommon::Host().ShowTips(TableText::Format(eEnumType_HeroAddProInfo, text, heroName,
+                LogicCommon::ShowTips(TableText::Format(eEnumType_HeroAddProInfo, text, heroName,
                                                                LogicCommon::TableString(nName), row->m_nAddProValue));
         }
     }

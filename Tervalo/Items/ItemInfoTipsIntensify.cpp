@@ -265,7 +265,7 @@ void ItemInfoTipsLogic::ReqIntensifyEquip() {
     const std::shared_ptr<CMainRole> role = Role();
     const std::int32_t nMoney = role ? role->GetMoney() : 0;
     if (nMoney < next->m_nNeedMoney) {
-        LogicCommon::Host().ShowTips(stage::Format("{0}X{1}", LogicCommon::TableString(eEnumType_notmoney),
+        LogicCommon::ShowTips(stage::Format("{0}X{1}", LogicCommon::TableString(eEnumType_notmoney),
                                                    next->m_nNeedMoney - nMoney));
         return;
     }

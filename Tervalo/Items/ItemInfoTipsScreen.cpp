@@ -28,6 +28,7 @@
 #include "Tervalo/PlayerData/CTreasureBox.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
@@ -394,7 +395,7 @@ std::string ItemInfoTipsLogic::SkillItemText(const CItemPair& row) const {
     if (!skill) return {};
     std::string out;
     if (static_cast<std::int32_t>(skill->m_eSkillType) == kActiveSkill) {
-        const std::string spe = LogicCommon::GetSkillSpeProInfo(skill.get(), 1, true, 0, 0);
+        const std::string spe = SkillLogicCommon::GetSkillSpeProInfo(skill.get(), 1, true, 0, 0);
         if (!spe.empty())
             out += stage::Format("{0}{1}{2}[-]", kTitleColor, LogicCommon::TableString(eEnumType_SkillEffectTitle), spe) +
                    "\n";
@@ -417,7 +418,7 @@ std::string ItemInfoTipsLogic::CustomSkillItemText() const {
     const CCustomSkill* skill = GameCustomSkillMgr::GetInstance().GetCustomSkill(m_nLastOnlyID);
     std::string out;
     if (skill != nullptr && skill->nSkillType == kActiveSkill) {
-        const std::string spe = LogicCommon::GetSkillSpeProInfo_Custom(skill, 1, true, 0, 0);
+        const std::string spe = SkillLogicCommon::GetSkillSpeProInfo_Custom(skill, 1, true, 0, 0);
         if (!spe.empty())
             out += stage::Format("{0}{1}{2}[-]", kTitleColor, LogicCommon::TableString(eEnumType_SkillEffectTitle), spe) +
                    "\n";

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "TervaloUtil/TableCore/TableText.h"
 
 namespace itemtipstext {
@@ -21,7 +20,7 @@ template <class... Args>
 void Tip(std::int32_t nText, const Args&... args) {
     const std::string text = LogicCommon::TableString(nText);
     if (text.empty()) return;
-    LogicCommon::Host().ShowTips(TableText::Format(nText, text, args...));
+    LogicCommon::ShowTips(TableText::Format(nText, text, args...));
 }
 
 }  // namespace itemtipstext

@@ -20,6 +20,7 @@
 #include "Tervalo/Items/ItemInfoNet.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Items/ItemInfoTipsParts.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Items/ItemTipsText.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/Items/StoreNet.h"
@@ -102,7 +103,7 @@ std::int64_t CellOnlyID(const stage::SceneNode& cell) {
 std::string SizeText() {
     const CPack* bag = Bag();
     const std::int32_t nHeld = bag ? bag->m_dicPackItem.Count() : 0;
-    return stage::Format("{0} / {1}", nHeld, LogicCommon::GetBagCount());
+    return stage::Format("{0} / {1}", nHeld, ItemLogicCommon::GetBagCount());
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/CTuJianInfo.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Items/TuJianNet.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
@@ -28,12 +28,12 @@ using ItemOrder = int (*)(const CItemPair&, const CItemPair&);
 // The comparison of a kind's item entries; null keeps the table order.
 ItemOrder OrderOf(eTuJian_Type eType) {
     switch (eType) {
-    case eTuJian_Type::eType_Skill: return &LogicCommon::SortSkillItem;
-    case eTuJian_Type::eType_Equip: return &LogicCommon::SortEquipItem;
-    case eTuJian_Type::eType_Jiu: return &LogicCommon::SortJiuItem;
-    case eTuJian_Type::eType_Food: return &LogicCommon::SortFoodItem;
-    case eTuJian_Type::eType_DanYao: return &LogicCommon::SortDanYaoItem;
-    case eTuJian_Type::eType_Material: return &LogicCommon::SortMaterialItem;
+    case eTuJian_Type::eType_Skill: return &ItemLogicCommon::SortSkillItem;
+    case eTuJian_Type::eType_Equip: return &ItemLogicCommon::SortEquipItem;
+    case eTuJian_Type::eType_Jiu: return &ItemLogicCommon::SortJiuItem;
+    case eTuJian_Type::eType_Food: return &ItemLogicCommon::SortFoodItem;
+    case eTuJian_Type::eType_DanYao: return &ItemLogicCommon::SortDanYaoItem;
+    case eTuJian_Type::eType_Material: return &ItemLogicCommon::SortMaterialItem;
     default: return nullptr;
     }
 }
@@ -102,7 +102,7 @@ TuJianData::HeroRows TuJianData::GetTuJianHero() const {
         if (auto row = heroes->GetHeroPair(entry->m_nItemID)) rows.push_back(std::move(row));
     }
     stage::ListSort(rows, [](const std::shared_ptr<const CHeroPair>& l, const std::shared_ptr<const CHeroPair>& r) {
-        return LogicCommon::ComHero(*l, *r);
+        return ItemLogicCommon::ComHero(*l, *r);
     });
     return rows;
 }
@@ -120,14 +120,14 @@ void TuJianData::TryGetReward() {
     if (reward == nullptr) return;
     const std::int32_t nActive = record->GetActiveCount();
     if (nActive < reward->m_nNeedCount) {
-        LogicCommon::Host().ShowTips(TableText::Format(eEnumType_NeedTuJianActiveCnt,
+        LogicCommon::ShowTips(TableText::Format(eEnumType_NeedTuJianActiveCnt,
                                                        LogicCommon::TableString(eEnumType_NeedTuJianActiveCnt),
                                                        reward->m_nNeedCount - nActive));
         return;
     }
     const CPack* bag = role->GetBag();
     if (CMainRole::CanAddToBag(reward->m_nItemID, reward->m_nItemCount) && (bag == nullptr || bag->GetNullBagCount() < 1)) {
-        LogicCommon::Host().ShowTips(LogicCommon::TableString(eEnumType_PackIsFull));
+        LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_PackIsFull));
         return;
     }
     TuJianNet::ReqTuJian(kind, nNext);

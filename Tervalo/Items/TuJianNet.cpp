@@ -6,7 +6,6 @@
 #include "Tervalo/Items/TuJianData.h"
 #include "Tervalo/Items/TuJianLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTuJian.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_AddTuJian.h"
@@ -62,9 +61,9 @@ bool TuJianNet::ProcessMsg(Msg_S_C_Ack_TuJian& msg) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && KnownKind(msg.nType, "AckTuJian")) role->SetTuJianDoneCnt(msg.nType, msg.nCurDoneCnt);
     if (msg.nResult == kResultBagFull) {
-        LogicCommon::Host().ShowTips(LogicCommon::TableString(eEnumType_PackIsFull));
+        LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_PackIsFull));
     } else if (msg.nResult == kResultNeedMore) {
-        LogicCommon::Host().ShowTips(TableText::Format(
+        LogicCommon::ShowTips(TableText::Format(
             eEnumType_NeedTuJianActiveCnt, LogicCommon::TableString(eEnumType_NeedTuJianActiveCnt), msg.nNeedCnt));
     }
     RefreshShownScreen();

@@ -11,7 +11,6 @@
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/LifeSkills/GrowEvents.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CGrowPair.h"
 #include "TervaloUtil/Tables/CGrowTable.h"
@@ -92,7 +91,7 @@ void CGrow::ShowEventEff(std::int32_t nEventID) {
     m_uEffectOnlyID = GameEffectMgr::GetInstance().CreateGrowBindEffect(static_cast<std::uint32_t>(mark.nEffectID),
                                                                         view, pos.x, pos.y, pos.z, 0.0f, 1.0f);
     const std::string text = LogicCommon::TableString(mark.nTipRow);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 void CGrow::DeleteEventEffect() {

@@ -36,7 +36,7 @@ void SetText(stage::TextLabel* label, const std::string& text) {
 
 void Tip(std::int32_t nRow) {
     const std::string text = LogicCommon::TableString(nRow);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 }  // namespace collectscreen

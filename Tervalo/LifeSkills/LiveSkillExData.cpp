@@ -12,7 +12,6 @@
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CItemPair.h"
@@ -40,7 +39,7 @@ constexpr LiveSkillMakeRows kMakingNoRows{0, 0, 0, 0, 0, 0};
 void MakingTip(std::int32_t nRow) {
     if (nRow == 0) return;
     const std::string text = LogicCommon::TableString(nRow);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 template <class... Args>
@@ -48,7 +47,7 @@ void MakingTipFormatted(std::int32_t nRow, const Args&... args) {
     if (nRow == 0) return;
     std::string text;
     if (!stage::TryFormat(text, LogicCommon::TableString(nRow), args...) || text.empty()) return;
-    LogicCommon::Host().ShowTips(text);
+    LogicCommon::ShowTips(text);
 }
 
 std::shared_ptr<const CLiveSkillExPair> MakingRecipe(std::int32_t nID) {

@@ -11,7 +11,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/LifeSkills/LiveSkillExData.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Tables/CLiveSkillToolPair.h"
 #include "TervaloUtil/Tables/CLiveSkillToolTable.h"
@@ -41,7 +40,7 @@ std::string Formatted(std::int32_t nRow, const Args&... args) {
 }
 
 inline void Tip(const std::string& text) {
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 inline std::int32_t CurType() { return static_cast<std::int32_t>(LiveSkillExData::GetInstance().CurLiveSkillType()); }

@@ -41,7 +41,7 @@ constexpr std::int32_t kBookTypeBase = 9;
 
 void Tip(std::int32_t nRow) {
     const std::string text = LogicCommon::TableString(nRow);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 void Activate(stage::SceneNode* node, bool bShow) {
@@ -265,7 +265,7 @@ void LiveSkillLogic::StartBook() {
         std::string text;
         if (!stage::TryFormat(text, LogicCommon::TableString(eEnumType_BookMaxInfo), item->m_strName))
             text = LogicCommon::TableString(eEnumType_BookMaxInfo);
-        if (!text.empty()) LogicCommon::Host().ShowTips(text);
+        if (!text.empty()) LogicCommon::ShowTips(text);
         m_bPlayGrowOpeAnim = false;
         CloseLiveSkill();
         return;

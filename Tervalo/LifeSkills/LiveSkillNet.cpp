@@ -17,7 +17,6 @@
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
@@ -124,7 +123,7 @@ template <class... Args>
 void ShowFormatted(std::int32_t nRow, const Args&... args) {
     std::string text;
     if (!stage::TryFormat(text, LogicCommon::TableString(nRow), args...) || text.empty()) return;
-    LogicCommon::Host().ShowTips(text);
+    LogicCommon::ShowTips(text);
 }
 
 void ShowLevelRefusal(std::int32_t nLiveType) {
@@ -310,7 +309,7 @@ std::int32_t LiveSkillNet::AllMakeRefusalRow(std::int32_t nResult) { return Look
 void LiveSkillNet::ShowTip(std::int32_t nRow) {
     if (nRow == 0) return;
     const std::string text = LogicCommon::TableString(nRow);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 // ---- replies

@@ -9,6 +9,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Platform/FennicSDKBridge.h"
@@ -132,9 +133,8 @@ std::string LogicCommon::GetDeviceID() {
     return id;
 }
 
-void LogicCommon::CheckOutLineTimeEnd() {
-    // The stamp is read and let go: the off-line earnings are the server's.
-    static_cast<void>(Host().GetTime(eRT_OutLine));
+void LogicCommon::ShowTips(const std::string& strText) {
+    if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(strText);
 }
 
 std::string LogicCommon::TableString(int nID) {

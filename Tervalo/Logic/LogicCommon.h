@@ -27,7 +27,6 @@
 #include "Stage/runtime/OrderedMap.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/scene/NodeRef.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Logic/LogicCommonValues.h"
 #include "Tervalo/Logic/SAdsBuffData.h"
 #include "Tervalo/Logic/ServerControlText.h"
@@ -160,13 +159,15 @@ public:
         return TableFormatArgs(nID, std::span<const stage::FormatArg>(a.data(), a.size()));
     }
     static std::string TableFormatArgs(int nID, std::span<const stage::FormatArg> args);
+    // A floating tip, when the tips screen exists.
+    static void ShowTips(const std::string& strText);
 
     // The role's off-line time kind (CMainRole.GetTime).
     static constexpr std::int32_t eRT_OutLine = 2;
     // Around the earnings refresh of the one-second tick. Neither changes
-    // anything: the end only reads the role's off-line stamp.
+    // anything.
     static void CheckOutLineTimeBegin() {}
-    static void CheckOutLineTimeEnd();
+    static void CheckOutLineTimeEnd() {}
 
     // An adventure started from the main city (the map plots set it when an
     // adventure task ends; the NPC transport check reads it).
@@ -191,16 +192,11 @@ public:
     // that is no integer changes nothing. "TD" and other names do nothing.
     void InitVerifyParameter(std::string_view text);
 
-    // ---- the other parts of the game (LogicCommonHost); null restores the base
-    static void SetHost(std::shared_ptr<LogicCommonHost> host);
-    static LogicCommonHost& Host(const char* at = __builtin_FUNCTION());
-
     // ---- display texts (LogicCommonTexts.cpp): "" where a table row is missing
     static constexpr float PRECISION = 0.000001f;
     static std::string GetQualityColor(std::int32_t nQuality);
     // Quality 1 to 7 only; the colour run stays open.
     static std::string GetHeroColorQuality(std::int32_t nQuality, std::int32_t nStar);
-    static std::string GetHeroColorName(std::int32_t nHeroID, std::int32_t nQuality);
     static std::string GetItemColorName(std::int32_t nItemID, std::int32_t nQuality);
     // Without "[-]"; "" for an empty name.
     static std::string GetItemColorName(const std::string& strName, std::int32_t nQuality);
@@ -224,8 +220,6 @@ public:
     static bool CheckFloatZero(float x);
     // Both banned lists pass; the word list is read only when the character list passed.
     static bool CheckStringInLow(std::string_view text);
-    // A custom skill of the player or a skill row bears the name.
-    static bool CheckSameSkillName(const std::string& strName);
 
     // ---- items (LogicCommonItems.cpp): null for an item number the item
     // table lacks; the record operations do nothing for a null record
@@ -241,13 +235,6 @@ public:
     static void UpdateItemPrice(CCharItem* pItem);
     static void SetItemQuality(CCharItem* pItem, std::int32_t nQuality, bool bUpdatePrice);
     static void InitHole(CCharItem* pItem);
-    static void ShowGetItem(std::int32_t nItemID, std::int32_t nValue, bool bShow, std::int64_t lHeroOnlyID,
-                            std::int32_t nQuality);
-    static void ShowGetItem_Quality(std::int32_t nItemID, std::int32_t nValue, bool bShow, std::int64_t lHeroOnlyID,
-                                    std::int32_t nQuality);
-    static void ShowGetSecret(std::int32_t nSecretID, std::int32_t nValue, bool bShow);
-    static void CheckGetSuitItem(const CItemPair* pRow);
-    static std::int32_t GetBagCount();
 
     // ---- sort orders (LogicCommonSorts.cpp): negative when the left comes
     // first; 0 for null elements or a missing row. The lists sort through
@@ -271,20 +258,10 @@ public:
     // material row a material is of level 1.
     static void SortMatItem(ItemList& list, std::int32_t nLiveSkillType);
 
-    // The codex and skill-secret screens' comparisons. An active codex entry
-    // of the comparison's type comes first while the role exists.
-    static int ComHero(const CHeroPair& left, const CHeroPair& right);
-    static int SortSkillItem(const CItemPair& left, const CItemPair& right);
-    static int SortEquipItem(const CItemPair& left, const CItemPair& right);
-    static int SortJiuItem(const CItemPair& left, const CItemPair& right);
-    static int SortFoodItem(const CItemPair& left, const CItemPair& right);
-    static int SortDanYaoItem(const CItemPair& left, const CItemPair& right);
-    static int SortMaterialItem(const CItemPair& left, const CItemPair& right);
+    // The skill-secret screens' comparisons.
     static int SortSecretPair(const CSkillSecretPair& left, const CSkillSecretPair& right);
     static int SortSecret(const CSecretActiveInfo& left, const CSecretActiveInfo& right);
     static int SortSkillSecret(const CSkillSecret& left, const CSkillSecret& right);
-    static int ComCustomSkill(const CCustomSkill& left, const CCustomSkill& right);
-    static void SortCustonSkill(std::vector<std::shared_ptr<CCustomSkill>>& list);
     // By the quest rows: quest type asc, then life-skill quests first.
     static int ComQuest(const std::shared_ptr<CQuestInfo>& left, const std::shared_ptr<CQuestInfo>& right);
     static void SortQuest(std::vector<std::shared_ptr<CQuestInfo>>& list);
@@ -310,40 +287,26 @@ public:
     // child type other than 0 the entries of that child type come first.
     static void SortLearnSkill(std::vector<CCanLearnSkill>& list, std::int32_t nChildType);
 
-    using HeroList = std::vector<std::shared_ptr<CHero>>;
-    static int SortComHero(const std::shared_ptr<CHero>& left, const std::shared_ptr<CHero>& right);
-    // The exchange sort by SortComHero, then the main hero at the front.
-    static void SortHero(HeroList& list);
-
-    // ---- daily resets and time texts (LogicCommonTime.cpp): each gives
-    // false and "" without the main role or before the server time is known
-    using CallbackEarnings = std::function<void(std::int32_t nIndex, std::int32_t nDays)>;
-    static bool CheckReset(std::int32_t nKind, std::string& strText);
-    static bool CheckReset_Time(std::int32_t nKind, std::int32_t nValidSec, std::string& strText);
-    static bool CheckReset_Share(std::int32_t nKind, std::string& strText);
-    static bool ChangeEarnings_VIP(std::int32_t nKind, std::int32_t nIndex, const CallbackEarnings& callback);
-    static std::string GetLeftTime(std::int64_t lEndTime);
-    // The server argument has no effect.
-    static bool ReqResetUpdate(std::int32_t nBuilding, bool bMoney, std::int32_t nTaskCounter, bool bServer);
-
     // ---- generated maps, layout and tables (LogicCommonMap.cpp)
     // Finds the fog-of-war camera and plane under the generator object once;
     // the camera shows with bShow, the plane with bExploreMap.
     void ShowAutoGenMapFogOfWar(bool bShow, bool bExploreMap);
     // Frames the fog-of-war camera over the generated map; skipped without
-    // a scene, the camera, the main light or a scene-adjustment record.
+    // a scene, the camera or the main light.
     void CreateAutoGenerateMapTex();
-    // The camera's centre over the square around Layer0's bounds; the
-    // sizes become that square's side. Null without Layer0 or without an
-    // adjustment record (the sizes then stay).
+    // The camera's centre over the square around Layer0's bounds, which
+    // the hub's scene-fitting record (CAdjustSceneInfo::Current) takes; the
+    // sizes become that square's side. Null without Layer0 (the sizes then
+    // stay).
     std::optional<stage::Vector3> GetCamAdjusPosition(stage::SceneNode& camera, float& fWidth, float& fHeight);
     static void CaptureBigMiniMap(stage::SceneNode& camera, float fWidth, float fHeight, const stage::Vector3& pos);
-    // Stores a changed map key; on a generated map with bReset the role
-    // goes to a random walkable tile and the map's points are placed anew.
+    // The server's map key: the key's owner (the logic hub, which fills the
+    // callback at its start) stores a changed key in the main role's map
+    // record and, on a generated map with bReset, sends the role to a random
+    // walkable tile and places the map's points anew. Nothing without one.
+    using CallbackMapKey = std::function<void(std::int32_t nMapID, std::int64_t lMapKey, bool bReset)>;
+    void SetCallbackMapKey(CallbackMapKey cb) { m_CallbackMapKey = std::move(cb); }
     static void CheckMapKey(std::int32_t nMapID, std::int64_t lMapKey, bool bReset);
-    // Resets the exploration of the current map when it is a generated one.
-    static void CheckClearAutoGenMapByte();
-    static void ClearMapPointInfo(std::int32_t nMapID);
     void SetBtnCheckPos(const stage::Vector3& centre, const stage::Vector2& size, stage::SceneNode* pRef);
     bool IsNeedCheckBtnPos() const { return m_bNeedCheckBtnPos; }
     // Moves the button beside the check area, on x or on y; nothing without
@@ -412,26 +375,11 @@ public:
     static std::int32_t GetSkillToolType(std::int32_t nKind);
     static std::int32_t GetLiveSkillType(std::int32_t nKind);
 
-    // The damage text of a skill (target, damage percent and extra damage)
-    // and its special attribute's text at the level's tier, joined by ","
-    // on one line or by a line break; "" without the row. The custom
-    // skill's text takes the row of its icon and its own modifiers.
-    static std::string GetSkillSpeProInfo(const CSkillPair* pSkill, std::int32_t nLv, bool bOneLine,
-                                          std::int32_t nSecretID, std::int32_t nSecretLv);
-    static std::string GetSkillSpeProInfo_Custom(const CCustomSkill* pSkill, std::int32_t nLv, bool bOneLine,
-                                                 std::int32_t nSecretID, std::int32_t nSecretLv);
     // The action-chain texts of an outer skill: its first and next actions'
     // number words; "" for another kind or a missing word.
     static std::string GetSkillActString(const CSkillPair* pSkill);
     static std::string GetSkillActStartString(const CSkillPair* pSkill);
     static std::string GetSkillActEndString(const CSkillPair* pSkill);
-
-    // The role holds the copies a secret needs to leave that level.
-    static bool IsCanLvUpSecret(std::int32_t nSecretID, std::int32_t nLevel);
-    // Some secret (of the type) can be raised from its activation level, or
-    // from 0 when it is not activated.
-    static bool IsHaveLvUpSecret();
-    static bool IsHaveLvUpSecretByType(std::int32_t nType);
 
     // ---- fight starts and the time scale
     // The end of a pending speedy fight: the operation index and the result.
@@ -501,6 +449,7 @@ private:
     CallbackRepeat m_CallbackRepeat;
     CallbackClipBoard m_CallbackClipBoard;
     CallbackClearCache m_CallbackClearCache;
+    CallbackMapKey m_CallbackMapKey;
     ServerControlText::VersionMap m_dicVersionByServerContorl;
     stage::NodeRef m_FogOfWarCamera_AutoGenMap;
     stage::NodeRef m_FogOfWarPlane_AutoGenMap;

@@ -1,5 +1,5 @@
-// The orders of the codex, skill-secret, custom-skill and quest screens:
-// active codex entries first, then the keys of each comparison in precedence.
+// The orders of the skill-secret and quest screens: the keys of each
+// comparison in precedence.
 
 #include "Tervalo/Logic/LogicCommon.h"
 
@@ -10,41 +10,15 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Logic/SortKey.h"
 #include "Tervalo/Quests/CQuestInfo.h"
-#include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/CSecretActiveInfo.h"
 #include "Tervalo/Skills/CSkillSecret.h"
-#include "TervaloUtil/Tables/CHeroTable.h"
-#include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CQuestTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 
 namespace {
 
 using sortkey::CompareKeys;
-using sortkey::FirstWhen;
 using sortkey::SortKey;
-
-constexpr std::int32_t kTuJianHero = 1;
-
-// The codex key: skipped without the role.
-int ActiveFirst(std::int32_t nType, std::int32_t nLeft, std::int32_t nRight) {
-    LogicCommonHost& host = LogicCommon::Host();
-    if (!host.HasMainRole()) return 0;
-    return FirstWhen(host.IsActiveTuJian(nType, nLeft), host.IsActiveTuJian(nType, nRight));
-}
-
-std::int64_t CodexQuality(const CItemPair& p) { return p.RandQuality(0); }
-std::int64_t RowID(const CItemPair& p) { return p.m_nID; }
-constexpr std::array<SortKey<CItemPair>, 2> kCodexItem{{{CodexQuality, true}, {RowID, false}}};
-
-int CodexItem(std::int32_t nType, const CItemPair& l, const CItemPair& r) {
-    if (const int c = ActiveFirst(nType, l.m_nID, r.m_nID)) return c;
-    return CompareKeys<CItemPair>(l, r, kCodexItem);
-}
-
-std::int64_t HeroQuality(const CHeroPair& p) { return p.GetQuality(); }
-std::int64_t HeroID(const CHeroPair& p) { return p.m_nID; }
-constexpr std::array<SortKey<CHeroPair>, 2> kCodexHero{{{HeroQuality, true}, {HeroID, false}}};
 
 std::int64_t SecretQuality(const CSkillSecretPair& p) { return p.m_nQuality; }
 std::int64_t SecretID(const CSkillSecretPair& p) { return p.m_nID; }
@@ -72,29 +46,11 @@ int CompareSecrets(std::int32_t nLeft, std::int32_t nLeftLevel, std::int32_t nRi
     return CompareKeys<SecretView>(SecretView{*l, nLeftLevel}, SecretView{*r, nRightLevel}, kSecretActive);
 }
 
-std::int64_t SkillQuality(const CCustomSkill& s) { return s.nQuality; }
-std::int64_t SkillLevel(const CCustomSkill& s) { return LogicCommon::Host().GetCustomSkillLv(s.lOnlyID); }
-std::int64_t SkillOnlyID(const CCustomSkill& s) { return s.lOnlyID; }
-constexpr std::array<SortKey<CCustomSkill>, 3> kCustomSkill{
-    {{SkillQuality, true}, {SkillLevel, true}, {SkillOnlyID, true}}};
-
 std::int64_t QuestType(const CQuestPair& p) { return static_cast<std::int64_t>(CQuestTable::GetQuestType(p.m_strQuestType)); }
 std::int64_t IsLiveQuest(const CQuestPair& p) { return CommonXML::Instance().IsLiveQuest(p.m_nQuestID) ? 1 : 0; }
 constexpr std::array<SortKey<CQuestPair>, 2> kQuest{{{QuestType, false}, {IsLiveQuest, true}}};
 
 }  // namespace
-
-int LogicCommon::ComHero(const CHeroPair& left, const CHeroPair& right) {
-    if (const int c = ActiveFirst(kTuJianHero, left.m_nID, right.m_nID)) return c;
-    return CompareKeys<CHeroPair>(left, right, kCodexHero);
-}
-
-int LogicCommon::SortSkillItem(const CItemPair& left, const CItemPair& right) { return CodexItem(2, left, right); }
-int LogicCommon::SortEquipItem(const CItemPair& left, const CItemPair& right) { return CodexItem(3, left, right); }
-int LogicCommon::SortJiuItem(const CItemPair& left, const CItemPair& right) { return CodexItem(4, left, right); }
-int LogicCommon::SortFoodItem(const CItemPair& left, const CItemPair& right) { return CodexItem(5, left, right); }
-int LogicCommon::SortDanYaoItem(const CItemPair& left, const CItemPair& right) { return CodexItem(6, left, right); }
-int LogicCommon::SortMaterialItem(const CItemPair& left, const CItemPair& right) { return CodexItem(7, left, right); }
 
 int LogicCommon::SortSecretPair(const CSkillSecretPair& left, const CSkillSecretPair& right) {
     return CompareKeys<CSkillSecretPair>(left, right, kSecretPair);
@@ -107,16 +63,6 @@ int LogicCommon::SortSecret(const CSecretActiveInfo& left, const CSecretActiveIn
 // The held secrets have no level: the key ties.
 int LogicCommon::SortSkillSecret(const CSkillSecret& left, const CSkillSecret& right) {
     return CompareSecrets(left.GetSkillSecretID(), 0, right.GetSkillSecretID(), 0);
-}
-
-int LogicCommon::ComCustomSkill(const CCustomSkill& left, const CCustomSkill& right) {
-    return CompareKeys<CCustomSkill>(left, right, kCustomSkill);
-}
-
-void LogicCommon::SortCustonSkill(std::vector<std::shared_ptr<CCustomSkill>>& list) {
-    stage::ListSort(list, [](const std::shared_ptr<CCustomSkill>& l, const std::shared_ptr<CCustomSkill>& r) {
-        return (l && r) ? ComCustomSkill(*l, *r) : 0;
-    });
 }
 
 int LogicCommon::ComQuest(const std::shared_ptr<CQuestInfo>& left, const std::shared_ptr<CQuestInfo>& right) {

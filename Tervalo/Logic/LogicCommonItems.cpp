@@ -1,6 +1,4 @@
-// New bag items with a rolled quality, their base properties and price, the
-// floating tips of gains and losses, the hero-exclusive unlock and the bag
-// capacity.
+// New bag items with a rolled quality, their base properties and price.
 
 #include "Tervalo/Logic/LogicCommon.h"
 
@@ -10,20 +8,15 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
-#include "Stage/ui/Markup.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicTableRows.h"
-#include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CEquipQualityTable.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
-#include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CIntensifyTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
-#include "TervaloUtil/Tables/CSkillSecretTable.h"
 #include "TervaloUtil/Tables/CSuitEquipTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 
 namespace {
@@ -32,7 +25,6 @@ using logicrows::ItemPair;
 using logicrows::EquipPair;
 
 constexpr std::int32_t kMaxQuality = 7;
-constexpr std::int32_t kBaseBagCount = 300;
 
 // Appends the properties of an equipment or suit row whose type is 1 to 13.
 template <class Row>
@@ -67,37 +59,6 @@ void FinishEquip(CCharItem& item, const CEquipPair* equip) {
     if (equip != nullptr) item.m_nLevel = equip->m_bIsSpeWeapon ? 1 : equip->m_nlevel;
     LogicCommon::SetBasePro(&item, false);
     LogicCommon::UpdateItemPrice(&item);
-}
-
-std::string ColouredName(std::int32_t nQuality, const std::string& strName) {
-    return stage::Format("{0}{1}[-]", LogicCommon::GetQualityColor(nQuality), strName);
-}
-
-// The hero's name in its quality colour, for item 4; "" without the hero.
-std::string HeroName(std::int64_t lHeroOnlyID) {
-    if (lHeroOnlyID < 1) return {};
-    const auto hero = LogicCommon::Host().FindHero(lHeroOnlyID);
-    const auto& heroes = CHeroTable::Instance();
-    const auto row = (hero && heroes) ? heroes->GetHeroPair(hero->nHeroID) : nullptr;
-    if (!row) return {};
-    std::string name = hero->nHeroID == 1 ? stage::Markup::Escape(LogicCommon::Host().RoleName()) : std::string();
-    if (name.empty()) name = row->GetHeroName();
-    return ColouredName(hero->nQuality, name);
-}
-
-// A gain or loss text of the string table with the name and amount; a
-// text that asks for more than those two is logged and shows nothing.
-std::string GainText(int nString, const std::string& strName, std::int64_t lAmount) {
-    std::string out;
-    if (!stage::TryFormat(out, LogicCommon::TableString(nString), strName, lAmount)) {
-        DebugCustom::LogError("LogicCommon: string " + std::to_string(nString) + " is no gain text");
-        return {};
-    }
-    return out;
-}
-
-void ShowTip(const std::string& strTip) {
-    if (!strTip.empty()) LogicCommon::Host().ShowTips(strTip);
 }
 
 }  // namespace
@@ -202,77 +163,3 @@ void LogicCommon::InitHole(CCharItem* pItem) {
     pItem->lstHole.assign(static_cast<std::size_t>(UnManagedHelper::rand(row->m_nGemMaxCount)), 0);
 }
 
-void LogicCommon::ShowGetItem(std::int32_t nItemID, std::int32_t nValue, bool bShow, std::int64_t lHeroOnlyID,
-                              std::int32_t nQuality) {
-    const auto row = ItemPair(nItemID);
-    if (!row) return;
-    if (bShow) {
-        std::string tip;
-        if (nItemID >= 1 && nItemID <= 3) {
-            tip = stage::Format("{0}{1}", row->GetItemName(), GET_SHOW_INT(nValue));
-        } else {
-            const bool bHero = nItemID == 4;
-            const std::string hero = bHero ? HeroName(lHeroOnlyID) : std::string();
-            const std::int32_t q = (bHero || nQuality < 1) ? row->GetFirstQuality() : nQuality;
-            if (!bHero || !hero.empty())
-                tip = hero + GainText(nValue > 0 ? eEnumType_AddItemInfo : eEnumType_RemoveItemInfo, ColouredName(q, row->GetItemName()),
-                                      std::abs(std::int64_t(nValue)));
-        }
-        ShowTip(tip);
-    }
-    CheckGetSuitItem(row.get());
-    UIUpdate::Instance().NeedUpdateUI(true);
-}
-
-void LogicCommon::ShowGetItem_Quality(std::int32_t nItemID, std::int32_t nValue, bool bShow,
-                                      std::int64_t lHeroOnlyID, std::int32_t nQuality) {
-    const auto row = ItemPair(nItemID);
-    if (!row) return;
-    if (bShow) {
-        std::string tip;
-        if (nItemID >= 1 && nItemID <= 3) {
-            tip = stage::Format("{0}{1}[-]{2}", GetQualityColor(row->GetFirstQuality()), row->GetItemName(),
-                                GET_SHOW_INT(nValue));
-        } else {
-            const bool bHero = nItemID == 4;
-            const std::string hero = bHero ? HeroName(lHeroOnlyID) : std::string();
-            const std::string name = bHero ? ColouredName(row->GetFirstQuality(), row->GetItemName())
-                                           : GetItemColorName(nItemID, nQuality);
-            if (!bHero || !hero.empty()) tip = hero + GainText(eEnumType_AddItemInfo, name, nValue);
-        }
-        ShowTip(tip);
-    }
-    CheckGetSuitItem(row.get());
-    UIUpdate::Instance().NeedUpdateUI(true);
-}
-
-void LogicCommon::ShowGetSecret(std::int32_t nSecretID, std::int32_t nValue, bool bShow) {
-    if (nSecretID < 1) return;
-    const auto& secrets = CSkillSecretTable::Instance();
-    const auto row = secrets ? secrets->GetSkillSecretPair(nSecretID) : nullptr;
-    if (bShow && row) {
-        const std::string name = ColouredName(std::max(row->m_nQuality, 1), row->m_strName);
-        ShowTip(nValue >= 1 ? GainText(eEnumType_AddItemInfo, name, nValue)
-                            : GainText(eEnumType_RemoveItemInfo, name, -std::int64_t(nValue)));
-    }
-    UIUpdate::Instance().NeedUpdateUI(true);
-}
-
-void LogicCommon::CheckGetSuitItem(const CItemPair* pRow) {
-    if (pRow == nullptr || !pRow->IsSuit()) return;
-    LogicCommonHost& host = Host();
-    const std::int32_t quest = CommonXML::Instance().m_nHeroExclusiveOpenSysVar;
-    if (host.GetQuestCount(quest) >= 1 || host.GetSuitItemCount() <= 49) return;
-    host.SetQuestCount(quest, 1);
-    host.VersionByServerControl();
-}
-
-std::int32_t LogicCommon::GetBagCount() {
-    LogicCommonHost& host = Host();
-    const CommonXML& rules = CommonXML::Instance();
-    std::int32_t bought = std::max(0, host.GetBagCount());
-    if (rules.m_nMaxItemBagCount > 0) bought = std::min(bought, rules.m_nMaxItemBagCount);
-    std::int32_t capacity = host.GetGeniusBagCount() + bought + kBaseBagCount;
-    if (rules.m_nBagMaxCount > 0) capacity = std::min(capacity, rules.m_nBagMaxCount);
-    return capacity;
-}

@@ -20,7 +20,6 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
-#include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/AllTableDefines.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -32,7 +31,7 @@ constexpr float kAutoGenMapTexSize = 1024.0f;
 }  // namespace
 
 void LogicCommon::ShowAutoGenMapFogOfWar(bool bShow, bool bExploreMap) {
-    stage::SceneNode* generator = Host().MapGenerator();
+    stage::SceneNode* generator = SceneManager::GetInstance().GenMap().m_ProducalMapGenerator.Get();
     if (generator == nullptr) return;
     if (!m_FogOfWarCamera_AutoGenMap) {
         stage::SceneNode* camera = generator->FindChild("FogOfWarCamera");
@@ -46,18 +45,19 @@ void LogicCommon::ShowAutoGenMapFogOfWar(bool bShow, bool bExploreMap) {
 }
 
 void LogicCommon::CreateAutoGenerateMapTex() {
-    if (!Host().HasCurrentScene() || !m_FogOfWarCamera_AutoGenMap || GameData::GetInstance().GetGameMainLight() == nullptr)
+    if (SceneManager::GetInstance().GetCurScene() == nullptr || !m_FogOfWarCamera_AutoGenMap ||
+        GameData::GetInstance().GetGameMainLight() == nullptr)
         return;
     float width = kAutoGenMapTexSize;
     float height = kAutoGenMapTexSize;
-    // Without an adjustment record there is nothing to frame by.
+    // Without Layer0 there is nothing to frame by.
     const auto pos = GetCamAdjusPosition(*m_FogOfWarCamera_AutoGenMap, width, height);
     if (pos) CaptureBigMiniMap(*m_FogOfWarCamera_AutoGenMap, width, height, *pos);
 }
 
 std::optional<stage::Vector3> LogicCommon::GetCamAdjusPosition(stage::SceneNode& camera, float& fWidth,
                                                               float& fHeight) {
-    stage::SceneNode* generator = Host().MapGenerator();
+    stage::SceneNode* generator = SceneManager::GetInstance().GenMap().m_ProducalMapGenerator.Get();
     stage::SceneNode* layer = generator != nullptr ? generator->FindChild("Layer0") : nullptr;
     const auto* renderer = layer != nullptr ? layer->GetComponent<stage::SurfaceRenderer>() : nullptr;
     if (renderer == nullptr) return std::nullopt;
@@ -66,8 +66,7 @@ std::optional<stage::Vector3> LogicCommon::GetCamAdjusPosition(stage::SceneNode&
     fWidth = bounds.Max().x - bounds.Min().x;
     fHeight = bounds.Max().z - bounds.Min().z;
     fWidth = fHeight = std::max(fWidth, fHeight);
-    CAdjustSceneInfo* info = Host().CurAdjustSceneInfo();
-    if (info == nullptr) return std::nullopt;
+    CAdjustSceneInfo* info = &CAdjustSceneInfo::Current();
     info->m_vecSceneSize = stage::Vector3{fWidth, 0.0f, fHeight};
     info->m_vecSceneMin = bounds.center + stage::Vector3{-fWidth / 2.0f, 0.0f, -fHeight / 2.0f};
     return stage::Vector3{info->m_vecSceneMin.x + fWidth / 2.0f, y, info->m_vecSceneMin.z + fHeight / 2.0f};
@@ -141,22 +140,7 @@ void LogicCommon::UpdatePlatShowPosY(stage::SceneNode* pButton, bool bTopRight, 
 }
 
 void LogicCommon::CheckMapKey(std::int32_t nMapID, std::int64_t lMapKey, bool bReset) {
-    LogicCommonHost& host = Host();
-    CMapInfo* info = nMapID > 0 ? host.GetMapInfoByID(nMapID) : nullptr;
-    if (info != nullptr && info->m_lMapKey != lMapKey) info->m_lMapKey = lMapKey;
-    if (!host.IsAutoGenMap() || !bReset) return;
-    const auto tile = host.RandomWalkableTilePos();
-    if (tile && host.HasMainRole()) host.PlaceMainRole(*tile, "LogicCommonNet-CheckMapKey");
-    host.FillSceneMapPointRandom_Server();
-    host.UpdateAutoGenMap();
-}
-
-void LogicCommon::CheckClearAutoGenMapByte() {
-    if (Host().IsAutoGenMapScene()) ClearMapPointInfo(Host().CurMapID());
-}
-
-void LogicCommon::ClearMapPointInfo(std::int32_t nMapID) {
-    if (CMapInfo* info = Host().GetMapInfoByID(nMapID)) info->ClearResetMapPointInfo();
+    if (const CallbackMapKey& owner = Instance().m_CallbackMapKey) owner(nMapID, lMapKey, bReset);
 }
 
 std::string LogicCommon::GetAreaName(const stage::Vector3& pos, stage::SceneNode*& go, std::int32_t& nBuildID,

@@ -19,8 +19,6 @@
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/Skills/CCharSkill.h"
-#include "Tervalo/Skills/CCustomSkill.h"
-#include "Tervalo/Skills/CSecretActiveInfo.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
 #include "TervaloUtil/Tables/CSkillLvUpTable.h"
@@ -37,8 +35,6 @@ constexpr std::int32_t kSkillAttackModulus = 2;
 // The runtime's double power, with the double exponent 0.8.
 constexpr double kSpeedPower = 0.8;
 constexpr float kSpeedHalf = 3000.0f;
-constexpr const char* kOneLineSeparator = ",";
-constexpr const char* kLineBreak = "\n";
 
 // The runtime's unchecked int arithmetic.
 std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
@@ -71,65 +67,6 @@ T MapKind(const std::array<T, N>& table, std::int32_t nKind) {
     return nKind >= 0 && static_cast<std::size_t>(nKind) < N ? table[static_cast<std::size_t>(nKind)] : T{};
 }
 
-// The special attribute's text of a stage: its description formatted with
-// the rate and value as its type shows them; "" for the types without one.
-std::string SpeAttrText(const CSkillSpeAttrPair& attr, const CSkillSpePro& pro) {
-    const float rate = static_cast<float>(pro.m_nProRate) / 10.0f;
-    const float tenth = static_cast<float>(pro.m_nProValue) / 10.0f;
-    switch (attr.m_eSpeAttrType) {
-        case eSkillSpeAttr_Type::eType_DamAddHP:
-        case eSkillSpeAttr_Type::eType_DamBuff:
-            return TableText::Format(attr.m_nID, attr.m_strDesc, rate, tenth);
-        case eSkillSpeAttr_Type::eType_BeAttackedDam:
-            return TableText::Format(attr.m_nID, attr.m_strDesc, rate, pro.m_nProValue);
-        case eSkillSpeAttr_Type::eType_Dam:
-        case eSkillSpeAttr_Type::eType_CriteRate:
-        case eSkillSpeAttr_Type::eType_DodgeDam:
-        case eSkillSpeAttr_Type::eType_WardDam:
-            return TableText::Format(attr.m_nID, attr.m_strDesc, tenth);
-        case eSkillSpeAttr_Type::eType_AttrLv1:
-            return TableText::Format(attr.m_nID, attr.m_strDesc, static_cast<float>(pro.m_nProValue) / 1000.0f);
-        default:
-            return {};
-    }
-}
-
-// The special attribute of a skill row at the tier of max(level, 1).
-std::string SkillSpeAttrText(const CSkillPair& skill, std::int32_t nLv) {
-    if (skill.m_nSpeAttrID <= 0) return {};
-    const auto& attrs = CSkillSpeAttrTable::Instance();
-    const auto attr = attrs ? attrs->GetSkillSpeAttrPair(skill.m_nSpeAttrID) : nullptr;
-    if (!attr) return {};
-    const CSkillSpePro* pro = attr->GetSpePro(LogicCommon::Host().GetBigLv(nLv > 1 ? nLv : 1));
-    return pro != nullptr ? SpeAttrText(*attr, *pro) : std::string();
-}
-
-// The damage and special-attribute text of a skill row with the damage's
-// own modifiers (the row's, or a custom skill's).
-struct DamageMods {
-    float fStart = 0.0f;
-    float fUp = 0.0f;
-    std::int32_t nExtraDamage = 0;
-    float fWeiLiMod = 0.0f;
-};
-
-std::string SpeProInfo(const CSkillPair& skill, const DamageMods& mods, std::int32_t nLv, bool bOneLine,
-                       std::int32_t nSecretID, std::int32_t nSecretLv) {
-    std::string target;
-    const auto objectType = static_cast<std::int32_t>(CSkillTable::GetSkilObjectType(skill.m_strSkilObjectType));
-    if (objectType >= 1 && objectType <= 4) {
-        target = LogicCommon::TableString(eEnumType_DiFangDanTi + objectType - 1);
-    }
-    const float percent = LogicCommon::GetSkillDamPer(nLv, mods.fStart, mods.fUp, nSecretID, nSecretLv) * 100.0f;
-    const std::int32_t extra = LogicCommon::GetExtraDam(nLv, mods.nExtraDamage, mods.fWeiLiMod, 0);
-    const int textID = eEnumType_SkillDamEffDesc;
-    const std::string first = TableText::Format(textID, LogicCommon::TableString(textID), target, percent, extra);
-    const std::string second = SkillSpeAttrText(skill, nLv);
-    if (second.empty()) return first;
-    if (first.empty()) return second;
-    return first + (bOneLine ? kOneLineSeparator : kLineBreak) + second;
-}
-
 // An outer skill's text of its action words; "" for another kind or a
 // missing word.
 template <class... Words>
@@ -146,15 +83,6 @@ std::string ActText(const CSkillPair* pSkill, int nTextID, Words... acts) {
 
 std::int32_t FirstAct(const CSkillPair& skill) { return skill.GetFirstActID(); }
 std::int32_t NextAct(const CSkillPair& skill) { return skill.m_nNextActID; }
-
-// A secret can be raised from its activation level, or from 0 when it is
-// not activated.
-bool CanRaise(const CSkillSecretPair& row) {
-    if (row.m_nID <= 0) return false;
-    const CSecretActiveInfo* info = LogicCommon::Host().GetSecretActiveInfo(row.m_nID);
-    const std::int32_t level = info != nullptr && info->GetActive() ? info->GetLevel() : 0;
-    return LogicCommon::IsCanLvUpSecret(row.m_nID, level);
-}
 
 }  // namespace
 
@@ -282,25 +210,6 @@ std::int32_t LogicCommon::GetLiveSkillType(std::int32_t nKind) {
     return MapKind(kLiveSkills, nKind);
 }
 
-std::string LogicCommon::GetSkillSpeProInfo(const CSkillPair* pSkill, std::int32_t nLv, bool bOneLine,
-                                            std::int32_t nSecretID, std::int32_t nSecretLv) {
-    if (pSkill == nullptr) return {};
-    const DamageMods mods{pSkill->m_fSkillPowerStartNum, pSkill->m_fSkillPowerUpNum, pSkill->m_nExtraDamage,
-                          pSkill->m_fWeiLiMod};
-    return SpeProInfo(*pSkill, mods, nLv, bOneLine, nSecretID, nSecretLv);
-}
-
-std::string LogicCommon::GetSkillSpeProInfo_Custom(const CCustomSkill* pSkill, std::int32_t nLv, bool bOneLine,
-                                                   std::int32_t nSecretID, std::int32_t nSecretLv) {
-    if (pSkill == nullptr) return {};
-    const auto& skills = CSkillTable::Instance();
-    const auto row = skills ? skills->GetSkillPair(pSkill->nSkillIcon) : nullptr;
-    if (!row) return {};
-    const DamageMods mods{pSkill->fSkillPowerStartMod, pSkill->fSkillPowerUpMod, pSkill->nExtraDamage,
-                          pSkill->fWeiLiMod};
-    return SpeProInfo(*row, mods, nLv, bOneLine, nSecretID, nSecretLv);
-}
-
 std::string LogicCommon::GetSkillActString(const CSkillPair* pSkill) {
     return ActText(pSkill, eEnumType_SkillActInfo, FirstAct, NextAct);
 }
@@ -311,30 +220,4 @@ std::string LogicCommon::GetSkillActStartString(const CSkillPair* pSkill) {
 
 std::string LogicCommon::GetSkillActEndString(const CSkillPair* pSkill) {
     return ActText(pSkill, eEnumType_SkillActEndInfo, NextAct);
-}
-
-bool LogicCommon::IsCanLvUpSecret(std::int32_t nSecretID, std::int32_t nLevel) {
-    if (nSecretID <= 0) return false;
-    const auto row = SecretRow(nSecretID);
-    if (!row) return false;
-    const std::int32_t need = row->GetNeedCount(nLevel);
-    return need > 0 && Host().GetSkillSecretCountByID(nSecretID) >= need;
-}
-
-bool LogicCommon::IsHaveLvUpSecret() {
-    const auto& secrets = CSkillSecretTable::Instance();
-    if (!secrets) return false;
-    for (const auto& row : secrets->m_lst) {
-        if (row && CanRaise(*row)) return true;
-    }
-    return false;
-}
-
-bool LogicCommon::IsHaveLvUpSecretByType(std::int32_t nType) {
-    const auto& secrets = CSkillSecretTable::Instance();
-    if (!secrets) return false;
-    for (const auto& row : secrets->GetSecretListByType(static_cast<eSkillSecret_SkillType>(nType))) {
-        if (row && CanRaise(*row)) return true;
-    }
-    return false;
 }

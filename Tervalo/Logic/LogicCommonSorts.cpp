@@ -1,5 +1,5 @@
 // The orders in which screens list bag items, item rows, inlay candidates,
-// materials and hero characters, each order a table of keys (SortKey.h).
+// materials, pets and learnt skills, each order a table of keys (SortKey.h).
 
 #include "Tervalo/Logic/LogicCommon.h"
 
@@ -160,18 +160,6 @@ std::int32_t MatLevel(const CCharItem& item, std::int32_t nType) {
     return row ? row->GetMatLevel(nType) : 1;
 }
 
-using HeroKeys = LogicCommonHost::HeroKeys;
-std::int64_t HeroQuality(const HeroKeys& k) { return k.nQuality; }
-std::int64_t HeroStar(const HeroKeys& k) { return k.nStarLevel; }
-std::int64_t HeroLevel(const HeroKeys& k) { return k.nLevel; }
-std::int64_t HeroOnlyID(const HeroKeys& k) { return k.lOnlyID; }
-constexpr std::array<SortKey<HeroKeys>, 4> kHeroKeys{
-    {{HeroQuality, true}, {HeroStar, true}, {HeroLevel, true}, {HeroOnlyID, false}}};
-
-bool IsMainHero(const std::shared_ptr<CHero>& hero) {
-    return hero && LogicCommon::Host().GetHeroKeys(*hero).bMainHero;
-}
-
 }  // namespace
 
 int LogicCommon::ComXiangQianItem(const std::shared_ptr<CCharItem>& left, const std::shared_ptr<CCharItem>& right) {
@@ -201,32 +189,6 @@ void LogicCommon::SortMatItem(ItemList& list, std::int32_t nLiveSkillType) {
     ItemList sorted;
     for (const ItemList& group : groups) sorted.insert(sorted.end(), group.begin(), group.end());
     list = std::move(sorted);
-}
-
-int LogicCommon::SortComHero(const std::shared_ptr<CHero>& left, const std::shared_ptr<CHero>& right) {
-    if (!left || !right) return 0;
-    LogicCommonHost& host = Host();
-    return CompareKeys<HeroKeys>(host.GetHeroKeys(*left), host.GetHeroKeys(*right), kHeroKeys);
-}
-
-void LogicCommon::SortHero(HeroList& list) {
-    if (list.size() < 2) return;
-    HeroList copy = list;
-    for (std::size_t i = 0; i + 1 < copy.size(); ++i)
-        for (std::size_t j = i + 1; j < copy.size(); ++j)
-            if (SortComHero(copy[j], copy[i]) < 0) std::swap(copy[i], copy[j]);
-    if (!IsMainHero(copy.front())) {
-        const auto it = std::find_if(copy.begin() + 1, copy.end(), IsMainHero);
-        if (it != copy.end()) {
-            // The roster's own main hero goes first; the one found stands
-            // in when the roster has none, so no hero is lost.
-            std::shared_ptr<CHero> main = Host().GetMainHero();
-            if (!main) main = *it;
-            copy.erase(it);
-            copy.insert(copy.begin(), std::move(main));
-        }
-    }
-    list = std::move(copy);
 }
 
 namespace {

@@ -10,15 +10,12 @@
 #include "HaldenEngine/Config/UndueWordXML.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
-#include "Stage/ui/Markup.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Logic/LogicTableRows.h"
 #include "TervaloUtil/Tables/CEventItemSpeTable.h"
 #include "TervaloUtil/Tables/CEventQualityTable.h"
 #include "TervaloUtil/Tables/CEventSpeTable.h"
-#include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
-#include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
@@ -55,15 +52,6 @@ std::string LogicCommon::GetHeroColorQuality(std::int32_t nQuality, std::int32_t
     if (nQuality < 1 || nQuality > 7) return {};
     return GetQualityColor(nQuality) + "( " + TableString(kShortQualityBase + nQuality) + std::to_string(nStar) +
            TableString(eEnumType_steps) + ")";
-}
-
-std::string LogicCommon::GetHeroColorName(std::int32_t nHeroID, std::int32_t nQuality) {
-    const auto& heroes = CHeroTable::Instance();
-    const auto row = heroes ? heroes->GetHeroPair(nHeroID) : nullptr;
-    if (!row) return {};
-    std::string name = (nHeroID == 0 || nHeroID == 1) ? stage::Markup::Escape(Host().RoleName()) : std::string();
-    if (name.empty()) name = row->GetHeroName();
-    return GetQualityColor(nQuality) + name + "[-]";
 }
 
 std::string LogicCommon::GetItemColorName(std::int32_t nItemID, std::int32_t nQuality) {
@@ -154,12 +142,6 @@ bool LogicCommon::IsDigitOrNumber(std::string_view text) {
 
 bool LogicCommon::CheckStringInLow(std::string_view text) {
     return UndueCharXML::Instance().CheckCharInLow(text) && UndueWordXML::Instance().CheckCharInLow(text);
-}
-
-bool LogicCommon::CheckSameSkillName(const std::string& strName) {
-    if (Host().CheckSameCustomSkillName(strName)) return true;
-    const auto& skills = CSkillTable::Instance();
-    return skills && skills->CheckSameSkillName(strName);
 }
 
 bool LogicCommon::CheckFloatZero(float x) { return std::fabs(x) <= PRECISION; }

@@ -9,6 +9,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
@@ -89,7 +90,7 @@ std::int32_t CMainRole::GetMaxBattleHero() const {
     return outside::ToInt32(mainrole_slot::Float(GetCharAttr(eCharAttr_HeroMaxCount)), "hero count maximum");
 }
 
-void CMainRole::ShowTip(const std::string& text) const { LogicCommon::Host().ShowTips(text); }
+void CMainRole::ShowTip(const std::string& text) const { LogicCommon::ShowTips(text); }
 
 void CMainRole::SetCharAttr(enumCharAttr kind, std::int64_t value) {
     CCharAttr* store = Store();
@@ -168,10 +169,10 @@ void CMainRole::Set(Setter which, std::int64_t nValue, int nMode, bool bShowTips
             if (rule.extra == SetExtra::AddsSumPoints) SetSumPoints(static_cast<std::int32_t>(nValue), SKW_SETADD);
             switch (rule.tip) {
                 case SetTip::GetItemWhenShown:
-                    if (bShowTips) LogicCommon::ShowGetItem(rule.tipArg, static_cast<std::int32_t>(nValue), true, -1, -1);
+                    if (bShowTips) ItemLogicCommon::ShowGetItem(rule.tipArg, static_cast<std::int32_t>(nValue), true, -1, -1);
                     break;
                 case SetTip::GetItemAlways:
-                    LogicCommon::ShowGetItem(rule.tipArg, static_cast<std::int32_t>(nValue), true, -1, -1);
+                    ItemLogicCommon::ShowGetItem(rule.tipArg, static_cast<std::int32_t>(nValue), true, -1, -1);
                     break;
                 case SetTip::NamedWhenShown:
                     if (bShowTips) {

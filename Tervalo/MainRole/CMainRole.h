@@ -373,6 +373,11 @@ public:
 
     // ---- the per-map records of the fog-of-war block
     CMapInfo* GetMapInfoByID(std::int32_t mapId) const;
+    // Clears the reset points of that map's record (nothing without one).
+    void ClearMapPointInfo(std::int32_t nMapID) const;
+    // Clears the reset points of the current map when its scene is a
+    // generated one.
+    void CheckClearAutoGenMapByte() const;
     // In the records' enumeration order; null past the end.
     CMapInfo* GetMapInfoByIndex(std::int32_t index) const;
     std::int32_t GetMapInfoCount() const;

@@ -13,6 +13,7 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
@@ -100,7 +101,7 @@ std::int64_t CMainRole::AddItemByID(std::int32_t nItemID, std::int32_t nCount, s
     if (pack == nullptr || pack->PushItem(item) != CPack::kPushDone) return -1;
     if (ePackType == eType_Pack) AddTuJianItem(nItemID);
     CheckFishYuGanCount(nItemID);
-    LogicCommon::ShowGetItem(nItemID, nCount, bTip, -1, -1);
+    ItemLogicCommon::ShowGetItem(nItemID, nCount, bTip, -1, -1);
     return onlyId;
 }
 
@@ -124,7 +125,7 @@ void CMainRole::AddItem(std::shared_ptr<CCharItem> pItem, std::int32_t nCount, s
     if (result != CPack::kPushDone) return;
     if (ePackType == eType_Pack) AddTuJianItem(nItemID);
     CheckFishYuGanCount(nItemID);
-    LogicCommon::ShowGetItem(nItemID, nCount, bShowTips && ePackType != eType_Shop, -1, nQuality);
+    ItemLogicCommon::ShowGetItem(nItemID, nCount, bShowTips && ePackType != eType_Shop, -1, nQuality);
 }
 
 void CMainRole::AddServerItem(const S_CharItem* pServerItem, std::int32_t ePackType, bool bShowTips) {
@@ -150,14 +151,14 @@ void CMainRole::AddServerItem(const S_CharItem* pServerItem, std::int32_t ePackT
 void CMainRole::AddMaterial(std::int32_t nItemID, std::int32_t nValue, bool bShowTips) {
     if (nItemID <= 0) return;
     if (CommonXML::Instance().IsSecretMoneyID(nItemID)) {
-        LogicCommon::ShowGetItem(nItemID, nValue, bShowTips, -1, -1);
+        ItemLogicCommon::ShowGetItem(nItemID, nValue, bShowTips, -1, -1);
         return;
     }
     if (!IsAttrKind(nItemID) || nValue == 0) return;
     const auto kind = static_cast<enumCharAttr>(nItemID);
     const std::int64_t sum = std::min<std::int64_t>(std::int64_t{Get32(kind)} + nValue, kMaxMaterial);
     SetCharAttr(kind, mainrole_slot::WithInt32(GetCharAttr(kind), static_cast<std::int32_t>(sum)));
-    LogicCommon::ShowGetItem(nItemID, nValue, bShowTips, -1, -1);
+    ItemLogicCommon::ShowGetItem(nItemID, nValue, bShowTips, -1, -1);
 }
 
 // ---- removing and moving
@@ -168,7 +169,7 @@ void CMainRole::RemoveMaterial(std::int32_t nItemID, std::int32_t nValue, bool b
     const std::int32_t held = Get32(kind);
     const std::int32_t removed = std::min(held, nValue);
     SetCharAttr(kind, mainrole_slot::WithInt32(GetCharAttr(kind), held - removed));
-    if (bShowTips) LogicCommon::ShowGetItem(nItemID, -removed, true, -1, -1);
+    if (bShowTips) ItemLogicCommon::ShowGetItem(nItemID, -removed, true, -1, -1);
     NeedUpdateUI();
 }
 
@@ -182,7 +183,7 @@ void CMainRole::RemoveItem(std::int32_t nItemID, std::int32_t nCount, std::int32
     const std::int32_t result =
         pack->PopItemByID(static_cast<std::uint16_t>(nItemID), static_cast<std::uint16_t>(nCount));
     if (result == CPack::kPushDone && Host().IsDuBo())
-        LogicCommon::ShowGetItem(nItemID, -nCount, bShowTips && ePackType == eType_Pack, -1, -1);
+        ItemLogicCommon::ShowGetItem(nItemID, -nCount, bShowTips && ePackType == eType_Pack, -1, -1);
 }
 
 void CMainRole::RemoveItemByOnlyID(std::int64_t lOnlyID, std::int32_t /*nCount*/, std::int32_t ePackType) {

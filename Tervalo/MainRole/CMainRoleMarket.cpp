@@ -13,6 +13,7 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -56,7 +57,7 @@ std::shared_ptr<const CItemPair> CMainRole::PickMarketItem(const std::vector<std
 std::vector<std::shared_ptr<const CItemPair>> CMainRole::MarketPicks(bool bMoney) const {
     MainRoleHost& host = Host();
     const std::int32_t refreshes =
-        LogicCommon::Host().GetTaskCount(bMoney ? kTaskMarketRefMoney : kTaskMarketRefSliver);
+        GameTaskCountMgr::GetInstance().GetTaskCount(bMoney ? kTaskMarketRefMoney : kTaskMarketRefSliver);
     const auto& costs = CRefreshConsumeTable::Instance();
     const auto cost = costs ? costs->GetRefreshConsumePairEx(refreshes) : nullptr;
     const std::vector<std::int32_t> none;

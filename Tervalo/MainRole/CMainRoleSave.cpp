@@ -9,6 +9,8 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Fight/Calculate.h"
+#include "HaldenEngine/Scene/GeneratedMapHost.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Account/LoginNet.h"
@@ -17,12 +19,14 @@
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/RWCharData.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
@@ -305,6 +309,16 @@ void CMainRole::SimFakeData() {
 CMapInfo* CMainRole::GetMapInfoByID(std::int32_t mapId) const {
     const WarOfFogDataInfo* fog = Fog();
     return fog ? fog->GetMapInfoPair(mapId) : nullptr;
+}
+
+void CMainRole::ClearMapPointInfo(std::int32_t nMapID) const {
+    if (CMapInfo* info = GetMapInfoByID(nMapID)) info->ClearResetMapPointInfo();
+}
+
+void CMainRole::CheckClearAutoGenMapByte() const {
+    SceneManager& scenes = SceneManager::GetInstance();
+    if (GeneratedMapHost::IsAutoGenMap(scenes.GetMapData(scenes.GetCurSceneID()).get()))
+        ClearMapPointInfo(GameState::GetInstance().CurMapID());
 }
 
 CMapInfo* CMainRole::GetMapInfoByIndex(std::int32_t index) const {

@@ -3,6 +3,7 @@
 // record of every held secret in the other-data block.
 
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
@@ -58,7 +59,7 @@ void CMainRole::AddServerSkillSecret(const S_SkillSecret* pData, bool bShowTips)
 void CMainRole::AddSkillSecret(const CSkillSecret* pSecret, std::int32_t nGain, bool bShowTips) {
     CSkillSecretPack* pack = GetSkillSecretBag();
     if (pSecret == nullptr || nGain == 0 || pack == nullptr) return;
-    if (pack->AddSkillSecret(pSecret) == 0) LogicCommon::ShowGetSecret(pSecret->GetSkillSecretID(), nGain, bShowTips);
+    if (pack->AddSkillSecret(pSecret) == 0) ItemLogicCommon::ShowGetSecret(pSecret->GetSkillSecretID(), nGain, bShowTips);
     AddSecret(pSecret->GetSkillSecretID());
 }
 

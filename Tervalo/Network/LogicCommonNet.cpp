@@ -138,11 +138,10 @@ void LogicCommonNet::ReqAdvertiseMoney(std::int32_t eType) {
     MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
 }
 
-void LogicCommonNet::ReqAdsDaysReward() {
-    constexpr std::int32_t eResetTaskID_FreeAds = 23;
+void LogicCommonNet::ReqAdsDaysReward(std::int32_t nFreeAdsCount) {
     const std::int32_t quest = CommonXML::Instance().m_nAdsDaysQuestID;
     if (quest < 1) return;
-    if (LogicCommon::Host().GetTaskCount(eResetTaskID_FreeAds) > 0) {
+    if (nFreeAdsCount > 0) {
         Tip(eEnumType_NoDaysToGetReward);
         return;
     }

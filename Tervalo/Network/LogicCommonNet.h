@@ -148,9 +148,9 @@ public:
     // Request 67 with the reward kind, sent at once.
     static void ReqAdvertiseMoney(std::int32_t eType);
     // Request 206 with Common.xml's advert-days quest (none below 1); when
-    // today's free-advert reward is taken (counter 23 above 0) text 732 is
-    // shown instead.
-    static void ReqAdsDaysReward();
+    // today's free-advert reward is taken (the caller's task counter 23
+    // above 0) text 732 is shown instead.
+    static void ReqAdsDaysReward(std::int32_t nFreeAdsCount);
     // Reply 2326: 0 enables the settings screen's advert box; 2, 21 and 4
     // show texts 1041, 355 and 12 with the item's name. The lock is
     // released whatever the result, also without a reply.

@@ -10,7 +10,6 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
 #include "Tervalo/Messages/Msg_S_C_AckAdsDaysEndTime.h"
 #include "Tervalo/Messages/Msg_S_C_AckAdsDaysReward.h"
@@ -87,8 +86,11 @@ bool LogicCommonNet::OnMsgAckSetResetTaskCount(MSG_S_C_AckSetResetTaskCount& /*m
     const std::shared_ptr<CMainRole> role = Role();
     if (role) role->SetTime(eRT_OnlineToday, 0, false);
     if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance()) {
+        // The counter of the role's other-data block, as the task counters keep it.
+        const OtherDataInfo* other = role ? role->GetCharInfo().m_otherinfo : nullptr;
         if (settings->AdsInfoData)
-            settings->AdsInfoData->CurByteDancePlayedCount = LogicCommon::Host().GetTaskCount(eResetTaskID_View_TouTiao);
+            settings->AdsInfoData->CurByteDancePlayedCount =
+                other ? other->m_Data_TaskCnt[eResetTaskID_View_TouTiao] : 0;
     }
     host.ResetNpcShop();
     Dirty();

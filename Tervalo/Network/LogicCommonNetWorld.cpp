@@ -109,11 +109,11 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
         if (role->IsInMainCity() && (row->IsExploreMap() || row->IsBuildMap())) role->SetLastPos();
         if (hub.CurMapID() != row->m_nMapId && !hub.IsAdventureMap()) {
             if (role->IsEventMap(hub.CurMapID()) && row->m_bIsHideMap) role->SetLastExpPos();
-            else LogicCommon::CheckClearAutoGenMapByte();
+            else role->CheckClearAutoGenMapByte();
         }
     }
     if (bNew) {
-        if (row->IsExploreMap() && !row->IsExploreMapEx()) LogicCommon::ClearMapPointInfo(row->m_nMapId);
+        if (row->IsExploreMap() && !row->IsExploreMapEx() && role) role->ClearMapPointInfo(row->m_nMapId);
         if (!row->IsPetSearchMap()) host.ClearPetMap();
     }
     if (role && role->IsInHideMap() && role->IsEventMap(row->m_nMapId)) {

@@ -12,8 +12,8 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Pets/PetNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -37,7 +37,7 @@ namespace {
 
 constexpr auto MapNodeOf = &WidgetNodes::NodeOf;
 
-void MapTip(const std::string& text) { LogicCommon::Host().ShowTips(text); }
+void MapTip(const std::string& text) { LogicCommon::ShowTips(text); }
 void MapTipText(int nText) { MapTip(LogicCommon::TableString(nText)); }
 
 const SPetCfg& PetCfg() { return CommonXML::Instance().m_sPetCfg; }
@@ -108,7 +108,7 @@ void PetMapAskLogic::RefreshMoney() {
 
 void PetMapAskLogic::UpDateTime() {
     std::string text;
-    LogicCommon::CheckReset_Time(eRT_ResetTime_22, kResetSeconds, text);
+    RoleLogicCommon::CheckReset_Time(eRT_ResetTime_22, kResetSeconds, text);
     const PetMapAskUI* v = m_PetMapAskUI.Get();
     if (v == nullptr || !IsShow()) return;
     if (stage::TextLabel* label = v->GetLabel_FreeTimeObject()) label->SetText(text);

@@ -18,8 +18,8 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Pets/CPetInfo.h"
 #include "Tervalo/Pets/CPetPack.h"
@@ -60,7 +60,7 @@ void SetLabel(stage::TextLabel* label, const std::string& text) {
 
 void ShowWidget(const stage::NodeComponent* widget, bool bShow) { WidgetNodes::SetActive(PetNodeOf(widget), bShow); }
 
-void PetTip(const std::string& text) { LogicCommon::Host().ShowTips(text); }
+void PetTip(const std::string& text) { LogicCommon::ShowTips(text); }
 
 // The list cells of one kind of line, reused by position; surplus hidden.
 template <class Fill>
@@ -321,7 +321,7 @@ void PetLogic::RefreshSelPetInfo(bool bReset) {
     const std::shared_ptr<CHero> hero = master >= 1 ? GameHeroMgr::GetInstance().FindHero(master, false) : nullptr;
     ShowWidget(v->GetSprite_BattleObject(), hero != nullptr);
     SetLabel(v->GetLabel_NameObject(), row->m_strName);
-    SetLabel(v->GetLabel_MasterObject(), hero ? LogicCommon::GetHeroColorName(hero->ID(), hero->GetQuality()) : "");
+    SetLabel(v->GetLabel_MasterObject(), hero ? HeroLogicCommon::GetHeroColorName(hero->ID(), hero->GetQuality()) : "");
     SetLabel(v->GetLabel_KindObject(), row->m_strPetDesc);
     SetLabel(v->GetLabel_DesObject(), row->strDesc());
     SetLabel(v->GetLabel_SexObject(), LogicCommon::TableString(pet->bySex == 1 ? eEnumType_PetSex2 : eEnumType_PetSex1));

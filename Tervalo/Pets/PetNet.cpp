@@ -8,7 +8,6 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqPetMapOpe.h"
 #include "Tervalo/Messages/Msg_C_S_ReqPetOpe.h"
@@ -82,7 +81,7 @@ void ShowTip(const PetNet::Tip& tip) {
             break;
     }
     if (shown.empty()) return;
-    LogicCommon::Host().ShowTips(shown);
+    LogicCommon::ShowTips(shown);
 }
 
 // The pet list is rebuilt only while the pet screen exists.

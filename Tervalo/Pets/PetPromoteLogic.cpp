@@ -13,7 +13,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/LvUpItemCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Pets/PetNet.h"
@@ -37,7 +36,7 @@ void PromoteText(stage::TextLabel* label, const std::string& text) {
     if (label != nullptr) label->SetText(text);
 }
 
-void PromoteTip(int nText) { LogicCommon::Host().ShowTips(LogicCommon::TableString(nText)); }
+void PromoteTip(int nText) { LogicCommon::ShowTips(LogicCommon::TableString(nText)); }
 
 // The head cell of an object, added when missing.
 PetHeadInfoCtrl* HeadOf(stage::SceneNode* node) {

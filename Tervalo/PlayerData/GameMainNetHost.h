@@ -29,8 +29,8 @@ public:
     virtual CCharItem* FindHeroEquip(std::int64_t lHeroOnlyID, std::int64_t lItemOnlyID);
     // CHero.Update of that hero: its derived attributes recomputed.
     virtual void UpdateHero(std::int64_t lHeroOnlyID);
-    // LogicCommon.ShowGetItem: the gain tip of an item (a money kind's number
-    // for money) and its value.
+    // ItemLogicCommon.ShowGetItem: the gain tip of an item (a money kind's
+    // number for money) and its value; the base shows none.
     virtual void ShowGetItem(std::int32_t nItemID, std::int32_t nValue, bool bRefresh, std::int64_t lOnlyHeroID,
                              std::int32_t nQuality);
     // DoneBattleLogic.m_bWaitServerResult: the battle-result screen waits

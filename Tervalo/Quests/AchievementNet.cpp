@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckDoneAchieve.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDoneAchieve.h"
 #include "Tervalo/Messages/Routes/AchievementNetRoutes.h"
@@ -55,5 +54,5 @@ void AchievementNet::AckDoneAchievement(const MSG_S_C_AckDoneAchieve* msg) {
         return;
     }
     const std::string text = LogicCommon::TableString(ResultText(msg->m_nResult));
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }

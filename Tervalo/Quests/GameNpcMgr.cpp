@@ -98,7 +98,7 @@ float GroundDistanceSq(const stage::Vector3& a, const stage::Vector3& b) {
 
 namespace npd = npcmgr_detail;
 
-void NpcMgrHost::ShowTips(const std::string& strText) { LogicCommon::Host().ShowTips(strText); }
+void NpcMgrHost::ShowTips(const std::string& strText) { LogicCommon::ShowTips(strText); }
 
 // ---- registry and frame
 

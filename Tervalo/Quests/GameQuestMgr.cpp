@@ -11,7 +11,6 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ePackType.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -67,7 +66,7 @@ std::shared_ptr<const CRequirementPair> Requirement(std::int32_t nID) {
 QType TypeOf(const CQuestPair& row) { return CQuestTable::GetQuestType(row.m_strQuestType); }
 
 void ShowTip(const std::string& text) {
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 std::int64_t NowSeconds() { return CServerTime::Instance().GetNowTime(false); }

@@ -18,7 +18,6 @@
 #include "Tervalo/Heroes/HeroSearchNet.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/AskInfoCtrl.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
@@ -70,7 +69,7 @@ std::shared_ptr<const CNpcOperatePair> AskOpeRow(std::int32_t nID) {
 }
 
 void AskTip(const std::string& text) {
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 std::int32_t DrawFace(std::int32_t lo, std::int32_t hi) {

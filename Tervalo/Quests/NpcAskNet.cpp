@@ -9,7 +9,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyMap.h"
 #include "Tervalo/Messages/Msg_C_S_ReqNpcOperation.h"
@@ -53,7 +52,7 @@ bool SendAskRequest(Fill fill, bool bLock = false) {
 void ShowFailure(std::int32_t nResult) {
     const int nText = (nResult == 14 || nResult == 15) ? eEnumType_NoMoneyOrSilver : eEnumType_DataError_ReLogin;
     const std::string text = LogicCommon::TableString(nText);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 }  // namespace

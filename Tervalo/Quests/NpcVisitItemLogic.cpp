@@ -16,8 +16,8 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/PlayerData/CNpcVisitItem.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
@@ -34,7 +34,7 @@ namespace {
 
 void VisitItemTip(int nText) {
     const std::string text = LogicCommon::TableString(nText);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 std::shared_ptr<const CNpcPair> VisitItemNpc() {
@@ -131,7 +131,7 @@ void NpcVisitItemLogic::RefreshNpcInfo() {
 
 void NpcVisitItemLogic::UpDateTime() {
     std::string strText;
-    LogicCommon::CheckReset_Time(40, 86400, strText);
+    RoleLogicCommon::CheckReset_Time(40, 86400, strText);
     if (IsShow()) ShowTime(strText);
 }
 

@@ -5,7 +5,6 @@
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqOpeNpcVisit.h"
 #include "Tervalo/Messages/Msg_C_S_ReqVisitItem.h"
@@ -33,7 +32,7 @@ struct VisitLockRelease {
 
 void VisitTip(int nText) {
     const std::string text = LogicCommon::TableString(nText);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 // The refusal tips of a give (2321) or a reward (2323); 3 differs between them.

@@ -16,7 +16,6 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CNpcVisitData.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
@@ -258,7 +257,7 @@ void NpcVisitLogic::StartOpeNpcVisit() {
     const std::shared_ptr<CMainRole> role = VisitRole();
     if (!role || !role->IsOpenNpcVisit()) {
         const std::string text = LogicCommon::TableString(eEnumType_NoOpenFunction);
-        if (!text.empty()) LogicCommon::Host().ShowTips(text);
+        if (!text.empty()) LogicCommon::ShowTips(text);
         return;
     }
     const CNpcVisitData* visit = VisitOf(role);
@@ -289,7 +288,7 @@ void NpcVisitLogic::StartOpeNpcVisit() {
     }
     if (role->GetBag()->GetNullBagCount() < cells) {
         const std::string text = LogicCommon::TableString(eEnumType_Pack_NoEnoughtCount);
-        if (!text.empty()) LogicCommon::Host().ShowTips(text);
+        if (!text.empty()) LogicCommon::ShowTips(text);
         return;
     }
     if (picks.GetVisitQualityItem().empty()) return;

@@ -7,7 +7,6 @@
 #include "Stage/scene/SettingsReader.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GuideLogic.h"
@@ -41,7 +40,7 @@ void QuestColliderCtrl::OnTriggerEnter(stage::SceneNode& other) {
     if (!IsMainRoleBody(other)) return;
     LogZonePass(other, QuestZoneText::kEnterQuest, *this);
     if (!LogicCommon::NetIsOk() || !NetworkUtility::IsConnected(0)) {
-        LogicCommon::Host().ShowTips(LogicCommon::TableString(eEnumType_NoNetConnected));
+        LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_NoNetConnected));
         return;
     }
     GameQuestMgr& quests = GameQuestMgr::GetInstance();

@@ -12,6 +12,7 @@
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/CQuestInfo.h"
 #include "Tervalo/Quests/GameTaskMgr.h"
@@ -72,7 +73,7 @@ void TaskPoolLogic::SetVisible(bool bVisable) {
 
 void TaskPoolLogic::UpDateTime() {
     std::string strText;
-    LogicCommon::CheckReset_Time(kResetKind, kResetSeconds, strText);
+    RoleLogicCommon::CheckReset_Time(kResetKind, kResetSeconds, strText);
     if (IsShow()) ShowTime(strText);
 }
 

@@ -10,7 +10,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MSG_S_C_AckAddQuest.h"
 #include "Tervalo/Messages/MSG_S_C_AckAddTaskMonster.h"
@@ -62,7 +61,7 @@ constexpr std::int32_t kResultRewardEnd = 4;
 constexpr std::int32_t kReqTypeArea = 1;
 
 void ShowTip(const std::string& text) {
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 void Dirty() { UIUpdate::Instance().NeedUpdateUI(true); }

@@ -16,6 +16,7 @@
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Rank/PaTaDropItemCtrl.h"
 #include "Tervalo/Rank/PaTaHost.h"
 #include "Tervalo/Rank/PaTaNet.h"
@@ -284,7 +285,7 @@ void PaTaLogic::ShowPhotoModel(std::int32_t nMonsterID) {
 
 void PaTaLogic::UpDateTime() {
     std::string strText;
-    LogicCommon::CheckReset(kDailyResetKind, strText);
+    RoleLogicCommon::CheckReset(kDailyResetKind, strText);
     if (IsShow()) ShowTime(strText);
 }
 

@@ -9,6 +9,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Rank/PaTaRewardDetailCtrl.h"
 #include "Tervalo/Rank/RankData.h"
 #include "Tervalo/Rank/RankKinds.h"
@@ -152,7 +153,7 @@ void PaTaRewardLogic::RefreshDetail() {
 
 void PaTaRewardLogic::UpDateTime() {
     std::string strText;
-    LogicCommon::CheckReset_Time(kTowerWeekKind, kTowerWeekSeconds, strText);
+    RoleLogicCommon::CheckReset_Time(kTowerWeekKind, kTowerWeekSeconds, strText);
     if (IsShow()) ShowWeekTime(strText);
 }
 

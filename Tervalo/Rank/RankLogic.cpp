@@ -12,6 +12,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Rank/RankData.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
@@ -326,9 +327,9 @@ void RankLogic::TryGetReward() {
 
 void RankLogic::UpDateTime() {
     std::string strText;
-    LogicCommon::CheckReset_Time(eRT_ResetTime_22, kDaySeconds, strText);
+    RoleLogicCommon::CheckReset_Time(eRT_ResetTime_22, kDaySeconds, strText);
     if (IsShow()) ShowTime(strText);
-    LogicCommon::CheckReset_Time(eRT_RankWeekTime, kWeekSeconds, strText);
+    RoleLogicCommon::CheckReset_Time(eRT_RankWeekTime, kWeekSeconds, strText);
     ShowWeekTime(strText);
 }
 

@@ -98,7 +98,7 @@ void SystemSettingLogic::Button_AdvertiseOnButtonClick(stage::SceneNode* /*obj*/
     AdsHost& game = Game();
     if (m_eFuncAdsType == FAT_Normal && CommonXML::Instance().m_nAdsDaysQuestID > 0) {
         if (game.GetFreeAdsDays() || game.IsQuestDone(CommonXML::Instance().m_nAdsDaysQuestID)) {
-            LogicCommonNet::ReqAdsDaysReward();
+            LogicCommonNet::ReqAdsDaysReward(game.GetTaskCount(AdsHost::eResetTaskID_FreeAds));
             return;
         }
     }

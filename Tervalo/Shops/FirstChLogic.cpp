@@ -10,6 +10,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -90,7 +91,7 @@ void FirstChLogic::InitReward() {
         if (const auto hero = reward.nHeroID > 0 && heroes ? heroes->GetHeroPair(reward.nHeroID) : nullptr) {
             if (stage::TextLabel* name = v->GetLabel_RewardHeroNameObject()) name->SetText(hero->GetHeroName());
             if (stage::TextLabel* name = v->GetLabel_FirstHeroNameObject())
-                name->SetText(LogicCommon::GetHeroColorName(reward.nHeroID, hero->GetMinQuality()));
+                name->SetText(HeroLogicCommon::GetHeroColorName(reward.nHeroID, hero->GetMinQuality()));
         }
         stage::TableLayout* table = v->GetTable_ShowObject();
         stage::SceneNode* pattern = WidgetNodes::NodeOf(v->GetShowItemObject());

@@ -14,7 +14,6 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Shops/MarketLogic.h"
 #include "Tervalo/Shops/MarketNet.h"

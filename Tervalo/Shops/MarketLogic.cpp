@@ -14,6 +14,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Shops/MarketItemInfoCtrl.h"
 #include "Tervalo/Shops/MarketNet.h"
@@ -135,7 +136,7 @@ void MarketLogic::RefreshMarket() {
 
 void MarketLogic::UpDateTime() {
     std::string text;
-    LogicCommon::CheckReset_Time(eRT_ResetTime_22, kDaySeconds, text);
+    RoleLogicCommon::CheckReset_Time(eRT_ResetTime_22, kDaySeconds, text);
     if (IsShow()) ShowTime(text);
 }
 
@@ -174,7 +175,7 @@ void MarketLogic::ReturnRefeashCallBack(bool bPress) {
         DebugCustom::LogWarning("Market: no refresh: the market is switched off");
         return;
     }
-    if (!LogicCommon::ReqResetUpdate(eBudT_ShiChang, m_bMoney, m_nTaskID, true)) {
+    if (!RoleLogicCommon::ReqResetUpdate(eBudT_ShiChang, m_bMoney, m_nTaskID, true)) {
         DebugCustom::LogWarning("Market: no refresh: its cost or count is not met");
         return;
     }

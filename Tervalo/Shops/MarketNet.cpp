@@ -8,8 +8,8 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MSG_S_C_AckTryUpdateMarket.h"
@@ -111,7 +111,7 @@ bool MarketNet::ProcessMsg(Msg_S_C_BuyMarketItem& msg) {
             const std::int32_t nCount = held != nullptr ? held->m_nItemCount : 0;
             const bool moved = held != nullptr && role->MoveItemToBag(msg.nOnlyInt, eType_Market, eType_Pack);
             GameLogicManager::GetInstance().PlaySound(kBuySound, nullptr, false, 1.0f);
-            if (moved) LogicCommon::ShowGetItem(nItemID, nCount, true, -1, -1);
+            if (moved) ItemLogicCommon::ShowGetItem(nItemID, nCount, true, -1, -1);
             UIUpdate::Instance().NowUpdateAlert(true);
             UIUpdate::Instance().NeedUpdateUI(true);
             break;

@@ -22,7 +22,6 @@
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Platform/DataAnalyst.h"
 #include "Tervalo/Quests/GameQuestMgr.h"

@@ -6,7 +6,6 @@
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckTryByShopItem.h"
 #include "Tervalo/Messages/MSG_S_C_AckTryByShopItemEx.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTryByShopItem.h"

@@ -2,7 +2,6 @@
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Shops/ShopTexts.h"
 #include "TervaloUtil/Tables/CCartShopTable.h"
@@ -116,7 +115,7 @@ bool IsSpecial(std::int32_t eShelf) {
 std::shared_ptr<CMainRole> shoptexts::Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 void shoptexts::Tip(const std::string& strText) {
-    if (!strText.empty()) LogicCommon::Host().ShowTips(strText);
+    if (!strText.empty()) LogicCommon::ShowTips(strText);
 }
 
 void shoptexts::TipRow(std::int32_t nRow) { Tip(LogicCommon::TableString(nRow)); }

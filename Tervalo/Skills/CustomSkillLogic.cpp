@@ -14,10 +14,10 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Skills/CustomSkillNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "Tervalo/UI/LogicView.h"
 #include "Tervalo/UI/UICommon.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
@@ -28,7 +28,7 @@ constexpr std::int32_t kActiveSkillType = 1;
 
 void CustomTip(std::int32_t nText) {
     const std::string text = LogicCommon::TableString(nText);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 // The item that carries the skill: the bag's, else the warehouse's.
@@ -108,7 +108,7 @@ void CustomSkillLogic::RefreshGetSkill() {
                   GameCustomSkillMgr::GetInstance().GetCustomSkillDesc(m_lShowGetOnlyID, "[323325]", true));
     std::string pro;
     if (skill->nSkillType == kActiveSkillType) {
-        const std::string effect = LogicCommon::GetSkillSpeProInfo_Custom(skill, 1, true, 0, 0);
+        const std::string effect = SkillLogicCommon::GetSkillSpeProInfo_Custom(skill, 1, true, 0, 0);
         if (!effect.empty())
             pro += stage::Format("{0}{1}{2}[-]", "[6B4C30]", LogicCommon::TableString(eEnumType_SkillEffectTitle),
                                  effect) +
@@ -167,7 +167,7 @@ void CustomSkillLogic::Button_YesOnButtonClick(stage::SceneNode* /*obj*/) {
         CustomTip(eEnumType_NotReName);
         return;
     }
-    if (LogicCommon::CheckSameSkillName(name)) {
+    if (SkillLogicCommon::CheckSameSkillName(name)) {
         CustomTip(eEnumType_NotReName1);
         return;
     }

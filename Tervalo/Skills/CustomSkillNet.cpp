@@ -10,7 +10,6 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_Req_CustomSkill.h"
 #include "Tervalo/Messages/Msg_C_S_Req_CustomTrick.h"
@@ -37,7 +36,7 @@ std::unique_ptr<CustomSkillNet>& CustomNetHolder() {
 }
 
 void CustomNetTip(const std::string& text) {
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 std::string CustomNetText(std::int32_t nText) { return LogicCommon::TableString(nText); }

@@ -7,7 +7,6 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDeleteHeroSkill.h"
 #include "Tervalo/Messages/Routes/DeleteSkillNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -24,7 +23,7 @@ std::unique_ptr<DeleteSkillNet>& DeleteNetHolder() {
 
 void DeleteNetTip(std::int32_t nText) {
     const std::string text = LogicCommon::TableString(nText);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Skills/CCustomSkill.h"
@@ -45,7 +44,7 @@ void HideLearnSkillScreen() {
 template <class... Args>
 void LearnSkillTip(std::int32_t nText, const Args&... args) {
     const std::string text = TableText::Format(nText, LogicCommon::TableString(nText), args...);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "Tervalo/Skills/LearnSkillData.h"
 #include "Tervalo/Skills/LearnSkillItemCtrl.h"
 #include "Tervalo/Skills/LearnSkillNet.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "Tervalo/UI/LogicView.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UICommon.h"
@@ -242,7 +243,7 @@ void LearnSkillLogic::RefreshSkillDetail_Normal(std::int64_t nSkillID, std::int3
             colour + LearnText(eEnumType_SkillQuality1 + row->m_nQuality) + row->strChildShow());
     const bool bOuter = RowType(*row) == eType_WaiGong;
     ShowLabel(ui->GetLabel_FormObject(), bOuter);
-    if (bOuter) SetText(ui->GetLabel_FormObject(), LogicCommon::GetSkillSpeProInfo(row.get(), 1, true, 0, 0));
+    if (bOuter) SetText(ui->GetLabel_FormObject(), SkillLogicCommon::GetSkillSpeProInfo(row.get(), 1, true, 0, 0));
     CMainRole* role = LearnRole();
     const CPack* bag = role != nullptr ? role->GetBag() : nullptr;
     if (const CCharItem* book = bag != nullptr ? bag->GetItemByItemID(row->m_nID) : nullptr)

@@ -8,7 +8,6 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqLearnSkill.h"
 #include "Tervalo/Messages/Routes/LearnSkillNetRoutes.h"
@@ -55,7 +54,7 @@ std::string LearnedSkillShowName(std::int64_t nSkillID) {
 
 void LearnNetTip(std::int32_t nText, const std::string& arg = {}) {
     const std::string text = TableText::Format(nText, LogicCommon::TableString(nText), arg);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 }  // namespace

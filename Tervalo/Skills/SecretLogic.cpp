@@ -13,6 +13,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Shops/ShopLogic.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "Tervalo/Skills/SkillSecretLogic.h"
 #include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/UI/UICommon.h"
@@ -47,7 +48,7 @@ void SecretLogic::SetVisible(bool bVisable) {
 }
 
 void SecretLogic::RefreshAlert() {
-    if (SecretUI* ui = GetUI()) UICommon::ShowAlert(HubNode(ui->GetButton_SecretLvUpObject()), LogicCommon::IsHaveLvUpSecret());
+    if (SecretUI* ui = GetUI()) UICommon::ShowAlert(HubNode(ui->GetButton_SecretLvUpObject()), SkillLogicCommon::IsHaveLvUpSecret());
 }
 
 bool SecretLogic::IsOpen() {
@@ -66,7 +67,7 @@ void SecretLogic::Button_SecretOnButtonClick(stage::SceneNode*) {
     const std::int32_t nOpenLevel = CommonXML::Instance().m_nOpenSecretTenConLv;
     if (hero->GetLevel() < nOpenLevel) {
         const std::string text = LogicCommon::TableString(eEnumType_NoManWangLevel);
-        if (!text.empty()) LogicCommon::Host().ShowTips(TableText::Format(eEnumType_NoManWangLevel, text, nOpenLevel));
+        if (!text.empty()) LogicCommon::ShowTips(TableText::Format(eEnumType_NoManWangLevel, text, nOpenLevel));
         return;
     }
     if (TenConSkillLogic* draws = TenConSkillLogic::GetInstance()) draws->CurShowType(eTenConShowType_Secret);

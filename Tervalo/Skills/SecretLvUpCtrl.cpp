@@ -13,6 +13,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Skills/CSecretActiveInfo.h"
 #include "Tervalo/Skills/SecretItemCtrl.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "TervaloUtil/Tables/CSkillSecretPair.h"
 
@@ -101,7 +102,7 @@ void SecretLvUpCtrl::SetSelect(bool bSelect) { herocell::Show(m_Sprite_Select, b
 void SecretLvUpCtrl::UpdateTiShi(bool bShow) {
     const std::int32_t nID = m_bHasRecord ? m_nRecordID : m_nSecretID;
     const std::int32_t nLevel = m_bHasRecord ? m_nRecordLevel : 0;
-    herocell::Show(m_Sprite_tishi, bShow && LogicCommon::IsCanLvUpSecret(nID, nLevel));
+    herocell::Show(m_Sprite_tishi, bShow && SkillLogicCommon::IsCanLvUpSecret(nID, nLevel));
 }
 
 void SecretLvUpCtrl::UpdateSecretGemShow(bool bShow) { herocell::Show(m_Sprite_GemPic, bShow); }

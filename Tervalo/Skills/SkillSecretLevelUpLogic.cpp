@@ -146,7 +146,7 @@ void SkillSecretLevelUpLogic::TryStep(std::int32_t nLevel) {
     SkillSecretLevelUpUI* ui = GetUI();
     if (row->IsMaxLevel(nLevel)) {
         stage::TextLabel* warm = ui != nullptr ? ui->GetLabel_MaxLevelWarmObject() : nullptr;
-        if (warm != nullptr && !warm->Text().empty()) LogicCommon::Host().ShowTips(warm->Text());
+        if (warm != nullptr && !warm->Text().empty()) LogicCommon::ShowTips(warm->Text());
         return;
     }
     const std::int32_t nNeed = row->GetNeedCount(nLevel);
@@ -156,7 +156,7 @@ void SkillSecretLevelUpLogic::TryStep(std::int32_t nLevel) {
         ShowLevelUpBtnEnable(false);
         return;
     }
-    LogicCommon::Host().ShowTips(
+    LogicCommon::ShowTips(
         stage::Format("{0}{1}*{2}", LogicCommon::TableString(eEnumType_Missing), row->m_strName, nNeed - nHeld));
 }
 

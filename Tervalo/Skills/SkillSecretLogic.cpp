@@ -33,6 +33,7 @@
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Skills/SecretItemCtrl.h"
 #include "Tervalo/Skills/SecretLvUpCtrl.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "Tervalo/Skills/SkillSecretLevelUpLogic.h"
 #include "Tervalo/Skills/SkillSecretNet.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -90,7 +91,7 @@ void SecretScrollToStart(stage::NodeComponent* grid) {
 
 void SecretFormatTip(std::int32_t nText, const std::string& arg) {
     const std::string text = SecretString(nText);
-    if (!text.empty()) LogicCommon::Host().ShowTips(TableText::Format(nText, text, arg));
+    if (!text.empty()) LogicCommon::ShowTips(TableText::Format(nText, text, arg));
 }
 
 template <class Ctrl>
@@ -292,7 +293,7 @@ void SkillSecretLogic::RefreshBtn() {
         stage::CheckToggle* toggle = types[t - 1];
         if (toggle == nullptr) continue;
         toggle->Set(m_eSecretSkillType == t, false);
-        UICommon::ShowAlert(toggle->Node(), page == eSecretShow_LvUp && LogicCommon::IsHaveLvUpSecretByType(t));
+        UICommon::ShowAlert(toggle->Node(), page == eSecretShow_LvUp && SkillLogicCommon::IsHaveLvUpSecretByType(t));
     }
 }
 
@@ -460,7 +461,7 @@ void SkillSecretLogic::RefreshLevelUpDetail(bool bReset) {
     herocell::SetText(ui->GetLabel_SpeEffDescObject(), row ? row->GetSecretDesc(nLevel) : std::string());
     if (bReset) SecretScrollToStart(ui->GetLabel_SpeEffDescObject());
     const std::int32_t page = m_eCurShowType;
-    const bool bCanActivate = LogicCommon::IsCanLvUpSecret(nID, 0);
+    const bool bCanActivate = SkillLogicCommon::IsCanLvUpSecret(nID, 0);
     SetWarmVisable((page == eSecretShow_Gem && !bActive) ||
                    (page == eSecretShow_LvUp && nID > 0 && nLevel == 0 && !bMax && !bCanActivate));
     herocell::Show(ui->GetButton_SecretGemObject(), bActive && page == eSecretShow_Gem);

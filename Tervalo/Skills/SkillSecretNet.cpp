@@ -152,7 +152,7 @@ void SkillSecretNet::AckSellSecret(const Msg_S_C_Ack_SellSecret& msg) {
     case 13: {
         const std::string text = LogicCommon::TableString(eEnumType_NoManWangLevel);
         if (!text.empty())
-            LogicCommon::Host().ShowTips(TableText::Format(eEnumType_NoManWangLevel, text, kSecretSaleLevel));
+            LogicCommon::ShowTips(TableText::Format(eEnumType_NoManWangLevel, text, kSecretSaleLevel));
         break;
     }
     default: break;

@@ -24,8 +24,9 @@
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Settings/HelpLogic.h"
 #include "Tervalo/Shops/ShopLogic.h"
 #include "Tervalo/Skills/TenConSkillNet.h"
@@ -50,9 +51,9 @@ constexpr std::size_t kDrawClockRow = 12;
 
 std::string DrawText(std::int32_t nID) { return LogicCommon::TableString(nID); }
 void DrawTip(const std::string& text) {
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
-std::int32_t Counter(std::int32_t nKey) { return LogicCommon::Host().GetQuestCount(nKey); }
+std::int32_t Counter(std::int32_t nKey) { return GameQuestMgr::GetInstance().GetQuestCount(nKey); }
 
 CMainRole* DrawRole() { return GamePlayerMgr::GetInstance().GetMaster().get(); }
 std::int32_t Silver() {
@@ -415,7 +416,7 @@ bool TenConSkillLogic::IsHaveAlert() {
 
 void TenConSkillLogic::UpDateTime() {
     std::string text;
-    LogicCommon::CheckReset_Time(eRT_ResetTime_22, kResetSeconds, text);
+    RoleLogicCommon::CheckReset_Time(eRT_ResetTime_22, kResetSeconds, text);
     if (IsShow()) ShowTime(text);
 }
 

@@ -7,7 +7,6 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSecretTenConSkill.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTenConSkill.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTenConSkillBox.h"
@@ -31,7 +30,7 @@ std::unique_ptr<TenConSkillNet>& DrawNetHolder() {
 }
 
 void ReplyTip(const std::string& text) {
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/Tourn/TournNet.h"
@@ -33,9 +33,9 @@ namespace {
 constexpr std::int32_t eEnumType_MaxFightHeroTips0 = 191;
 
 // The roster's heroes in a state, in its order.
-LogicCommon::HeroList HeroesInState(std::int32_t nState) {
+HeroLogicCommon::HeroList HeroesInState(std::int32_t nState) {
     const GameHeroMgr::HeroList* list = GameHeroMgr::Instance().GetHeroListByState(nState);
-    return list ? LogicCommon::HeroList(list->begin(), list->end()) : LogicCommon::HeroList{};
+    return list ? HeroLogicCommon::HeroList(list->begin(), list->end()) : HeroLogicCommon::HeroList{};
 }
 
 // A hero by only id; the roster logs a missing one.
@@ -50,11 +50,11 @@ T& CellOf(stage::SceneNode& node) {
 
 }  // namespace
 
-std::int64_t TournHeroPosLogic::OnlyID(const CHero& hero) { return LogicCommon::Host().GetHeroKeys(hero).lOnlyID; }
+std::int64_t TournHeroPosLogic::OnlyID(const CHero& hero) { return hero.OnlyID(); }
 
 std::int32_t TournHeroPosLogic::MaxFightHero() {
-    const std::shared_ptr<CHero> main = LogicCommon::Host().GetMainHero();
-    const std::int32_t nLevel = main ? LogicCommon::Host().GetHeroKeys(*main).nLevel : 0;
+    const std::shared_ptr<CHero> main = GameHeroMgr::Instance().GetMainHero();
+    const std::int32_t nLevel = main ? main->GetLevel() : 0;
     return std::max(1, CommonXML::Instance().GetMaxFightHero(nLevel));
 }
 
@@ -182,7 +182,7 @@ bool TournHeroPosLogic::CanAddFight(std::int64_t lOnlyID) {
         return false;
     }
     if (nCount < nMax - 1) return true;
-    const std::shared_ptr<CHero> main = LogicCommon::Host().GetMainHero();
+    const std::shared_ptr<CHero> main = GameHeroMgr::Instance().GetMainHero();
     const std::int64_t lMainID = main ? OnlyID(*main) : 0;
     if ((lMainID > 0 && data.IsFight(lMainID)) || lOnlyID == lMainID) return true;
     TournNet::ShowTip(eEnumType_MainHeroMustFight);
@@ -269,8 +269,8 @@ void TournHeroPosLogic::UpdateHeroData(bool bSort) {
     if (bSort) {
         m_lstAllHeroList.clear();
         for (const std::int32_t state : {eHS_Fight, eHS_Dead, eHS_Normal}) {
-            LogicCommon::HeroList group = HeroesInState(state);
-            LogicCommon::SortHero(group);
+            HeroLogicCommon::HeroList group = HeroesInState(state);
+            HeroLogicCommon::SortHero(group);
             m_lstAllHeroList.insert(m_lstAllHeroList.end(), group.begin(), group.end());
         }
     }
@@ -321,7 +321,7 @@ void TournHeroPosLogic::ClearAllHero() {
     m_mapShowHero.clear();
 }
 
-void TournHeroPosLogic::ResetShowHeroInfo(const LogicCommon::HeroList& list) {
+void TournHeroPosLogic::ResetShowHeroInfo(const HeroLogicCommon::HeroList& list) {
     if (list.size() == m_mapShowHero.size()) {
         std::map<std::int64_t, stage::NodeRef> rebound;
         std::size_t k = 0;

@@ -16,6 +16,7 @@
 
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
@@ -54,7 +55,7 @@ public:
     bool OnlySwapPos() const { return m_bOnlySwapPos; }
     const std::shared_ptr<CHero>& MoveHero() const { return m_pMoveHero; }
     const std::shared_ptr<CHero>& BattleHero(std::int32_t nPlace) const { return m_vBattleHero[Index(nPlace)]; }
-    const LogicCommon::HeroList& AllHeroList() const { return m_lstAllHeroList; }
+    const HeroLogicCommon::HeroList& AllHeroList() const { return m_lstAllHeroList; }
     const std::map<std::int64_t, stage::NodeRef>& ShowHero() const { return m_mapShowHero; }
     stage::SceneNode* CurSelHeroPos() const { return m_pCurSelHeroPos.Get(); }
     TournHeroPosUI* GetTournHeroPosUI() const { return m_TournHeroPosUI.Get(); }
@@ -69,12 +70,12 @@ private:
     std::int64_t HeroOf(const stage::SceneNode* node) const;
     void BuildPlaces();
     void ClearAllHero();
-    void ResetShowHeroInfo(const LogicCommon::HeroList& list);
+    void ResetShowHeroInfo(const HeroLogicCommon::HeroList& list);
     void RefreshShowBtn();
     stage::SceneNode* HeadCell(std::int64_t lOnlyID) const;
 
     stage::ComponentRef<TournHeroPosUI> m_TournHeroPosUI;
-    LogicCommon::HeroList m_lstAllHeroList;
+    HeroLogicCommon::HeroList m_lstAllHeroList;
     std::map<std::int64_t, stage::NodeRef> m_mapShowHero;
     std::map<std::int64_t, stage::NodeRef> m_mapHeroPosObj;
     std::array<std::shared_ptr<CHero>, kPlaces> m_vBattleHero;

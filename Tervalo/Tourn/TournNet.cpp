@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTournData.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTournOpe.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTournSetHeroPos.h"
@@ -114,7 +113,7 @@ void TournNet::ReqTournSetHeroPos(std::int64_t lHeroOnlyID, std::int32_t nPos, b
 void TournNet::ShowTip(std::int32_t nText) {
     if (nText == 0) return;
     const std::string text = LogicCommon::TableString(nText);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 std::int32_t TournNet::TournDataTip(std::int32_t nResult) {

@@ -17,7 +17,8 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Records/SArenaFightDataEx.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/Settings/HelpLogic.h"
@@ -39,8 +40,6 @@
 
 namespace {
 
-constexpr std::int32_t eResetTaskID_TournAid = 43;
-constexpr std::int32_t eResetTaskID_ChallCount = 45;
 constexpr std::uint8_t kCampRed = 1;
 constexpr std::uint8_t kCampBlue = 2;
 // The time since a passed target whose minutes component shows no countdown.
@@ -73,7 +72,7 @@ std::string TableFormat(std::int32_t nText, const Args&... args) {
 }
 
 void ShowShortfall(std::int32_t nText, std::int64_t lMissing) {
-    LogicCommon::Host().ShowTips(
+    LogicCommon::ShowTips(
         StringHelper::StringFormat(LogicCommon::TableString(nText), std::to_string(lMissing)));
 }
 
@@ -90,9 +89,13 @@ eTournTimeType Phase() { return TournData::Instance().CurTournTimeType(); }
 
 TournamentLogic::TournamentLogic() : Logic(eUI_Tournament) {}
 
-std::int32_t TournamentLogic::TodayAidCount() { return LogicCommon::Host().GetTaskCount(eResetTaskID_TournAid); }
+std::int32_t TournamentLogic::TodayAidCount() {
+    return GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_TournAid);
+}
 
-std::int32_t TournamentLogic::TodayChallCount() { return LogicCommon::Host().GetTaskCount(eResetTaskID_ChallCount); }
+std::int32_t TournamentLogic::TodayChallCount() {
+    return GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_ChallCount);
+}
 
 std::int32_t TournamentLogic::FreeChallCount() { return Cfg().nChallFreeCnt; }
 
@@ -563,7 +566,8 @@ void TournamentLogic::Button_AddChallCntOnClick(stage::SceneNode*) {
     }
     const std::int32_t nPrice = Cfg().nChallAddNeed;
     if (nPrice < 1) return;
-    const std::int32_t nSilver = LogicCommon::Host().GetSliver();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    const std::int32_t nSilver = role ? role->GetSliver() : 0;
     if (nSilver < nPrice) {
         ShowShortfall(eEnumType_notsliver, std::int64_t{nPrice} - nSilver);
         return;
@@ -591,15 +595,15 @@ void TournamentLogic::Button_AidOKOnClick(stage::SceneNode*) {
     const std::shared_ptr<CRefreshConsumeTable>& table = CRefreshConsumeTable::Instance();
     const auto row = table ? table->GetRefreshConsumePair(n) : nullptr;
     if (!row) return;
-    LogicCommonHost& host = LogicCommon::Host();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (row->m_nTournAidSilver >= 1) {
-        const std::int32_t nHave = host.GetSliver();
+        const std::int32_t nHave = role ? role->GetSliver() : 0;
         if (nHave < row->m_nTournAidSilver) {
             ShowShortfall(eEnumType_notsliver, std::int64_t{row->m_nTournAidSilver} - nHave);
             return;
         }
     } else if (row->m_nTournAidMoney >= 1) {
-        const std::int32_t nHave = host.GetMoney();
+        const std::int32_t nHave = role ? role->GetMoney() : 0;
         if (nHave < row->m_nTournAidMoney) {
             ShowShortfall(eEnumType_notmoney, std::int64_t{row->m_nTournAidMoney} - nHave);
             return;

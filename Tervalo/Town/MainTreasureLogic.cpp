@@ -20,10 +20,11 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Settings/HelpLogic.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
 #include "Tervalo/Town/MainTreasureNet.h"
@@ -63,7 +64,7 @@ const STreasureHouseCfg& Cfg() { return CommonXML::Instance().GetTHouseCfg(); }
 
 std::int32_t DigNeed() { return Cfg().nDigNeedItem; }
 
-void Tip(std::int32_t nText) { LogicCommon::Host().ShowTips(LogicCommon::TableString(nText)); }
+void Tip(std::int32_t nText) { LogicCommon::ShowTips(LogicCommon::TableString(nText)); }
 
 void SetEnabled(stage::PushButton* button, bool bEnable) {
     if (button != nullptr) button->SetEnabledState(bEnable);
@@ -462,7 +463,7 @@ void MainTreasureLogic::RefeshRoundLeftTime() {
     const MainTreasureUI* v = m_MainTreasureUI.Get();
     const std::shared_ptr<CMainRole> role = Master();
     if (v == nullptr || !role) return;
-    SetText(v->GetLabel_TimeInfoObject(), LogicCommon::GetLeftTime(role->GetEpicycleOverTime()));
+    SetText(v->GetLabel_TimeInfoObject(), RoleLogicCommon::GetLeftTime(role->GetEpicycleOverTime()));
 }
 
 void MainTreasureLogic::RefeshAutoLeftTime() {
@@ -519,7 +520,7 @@ void MainTreasureLogic::RefreshInfo() {
 void MainTreasureLogic::RefreshMainHero() {
     const MainTreasureUI* v = m_MainTreasureUI.Get();
     const std::shared_ptr<CMainRole> role = Master();
-    const std::shared_ptr<CHero> hero = LogicCommon::Host().GetMainHero();
+    const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().GetMainHero();
     const auto& heroes = CHeroTable::Instance();
     const auto row = hero && heroes ? heroes->GetHeroPair(hero->ID()) : nullptr;
     if (v == nullptr || !role || !row) return;

@@ -9,7 +9,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_S_C_AckTHouseOpe.h"
 #include "Tervalo/Town/CTreasureHouseData.h"
@@ -245,7 +244,7 @@ std::int32_t THouseData::FailTipText(std::int32_t nRet, std::int32_t nOpe) {
 
 void THouseData::ShowFailTip(const Msg_S_C_AckTHouseOpe& msg) {
     const std::int32_t text = FailTipText(msg.nRet, msg.nOpe);
-    if (text > 0) LogicCommon::Host().ShowTips(LogicCommon::TableString(text));
+    if (text > 0) LogicCommon::ShowTips(LogicCommon::TableString(text));
 }
 
 void THouseData::AckTHouseOpe_ReqData(const Msg_S_C_AckTHouseOpe& msg) {

@@ -9,7 +9,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/Town/THouseData.h"
@@ -50,7 +49,7 @@ void ItemCell(stage::SceneNode* obj, std::int32_t nItemID, std::int32_t nCount) 
                               false, true, false, false, false, false);
 }
 
-void Tip(int nText) { LogicCommon::Host().ShowTips(LogicCommon::TableString(nText)); }
+void Tip(int nText) { LogicCommon::ShowTips(LogicCommon::TableString(nText)); }
 
 // A whole decimal number, or nothing; the runtime's try-parse.
 bool TryParse(std::string_view text, std::int32_t& out) {

@@ -8,7 +8,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Town/ExchangeItemCtrl.h"
 #include "Tervalo/Town/MainTreasureNet.h"
@@ -94,7 +93,7 @@ void TreasureExchangeLogic::Button_PriceOnButtonClick(stage::SceneNode* button) 
     const STHouseBoxCfg* box = ctrl != nullptr ? ctrl->GetThouseBoxCfg() : nullptr;
     if (box == nullptr) return;
     if (BoxScore() < box->nExChangeNeedScore) {
-        LogicCommon::Host().ShowTips(LogicCommon::TableString(eEnumType_THouseMsgErr4));
+        LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_THouseMsgErr4));
         return;
     }
     MainTreasureNet::Instance().ReqTHouseOpe(eTHOT_ExChange, box->nBoxID);

@@ -5,7 +5,6 @@
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckTryHeroRecruit.h"
 #include "Tervalo/Messages/MSG_S_C_AckTryUpdateHero.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTryHeroRecruit.h"
@@ -31,7 +30,7 @@ constexpr std::int32_t kResultNoGold = 15;
 
 void ShowTip(std::int32_t nText) {
     const std::string text = LogicCommon::TableString(nText);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 void ShowRecruitTip(std::int32_t nResult) {

@@ -11,9 +11,10 @@
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Settings/HelpLogic.h"
 #include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Town/WineHouseNet.h"
@@ -79,7 +80,7 @@ std::int32_t HeroResID(std::int32_t nHeroID) {
 }
 
 void ShowTip(const std::string& text) {
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+    if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
 }  // namespace
@@ -156,7 +157,7 @@ void WineHouseSceneLogic::Refresh(bool bReset) {
 
 void WineHouseSceneLogic::UpDateTime() {
     std::string strText;
-    LogicCommon::CheckReset_Time(kResetKind, kResetSeconds, strText);
+    RoleLogicCommon::CheckReset_Time(kResetKind, kResetSeconds, strText);
     if (IsShow()) ShowTime(strText);
 }
 
@@ -336,6 +337,6 @@ void WineHouseSceneLogic::UpdateLookOpePos() {
         button->SetActive(shown);
         if (!shown) continue;
         if (stage::TextLabel* name = GetHetoNameLabelByIndex(i))
-            name->SetText(LogicCommon::GetHeroColorName(hero->nHeroID, hero->nQuality));
+            name->SetText(HeroLogicCommon::GetHeroColorName(hero->nHeroID, hero->nQuality));
     }
 }

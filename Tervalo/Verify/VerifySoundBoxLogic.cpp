@@ -14,7 +14,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/UiCollider.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "Tervalo/Verify/VerifyWidgets.h"
@@ -40,7 +39,7 @@ void EnableInput(C* widget, bool bOn) {
     widget->SetEnabled(bOn);
 }
 
-void Tip(int nText) { LogicCommon::Host().ShowTips(LogicCommon::TableString(nText)); }
+void Tip(int nText) { LogicCommon::ShowTips(LogicCommon::TableString(nText)); }
 
 std::string ReplaceEscapedBreaks(const std::string& text) {
     std::string out;

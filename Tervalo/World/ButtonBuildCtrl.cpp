@@ -12,7 +12,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CNpcVisitData.h"
@@ -190,7 +189,7 @@ void ButtonBuildCtrl::OnBuildButtonClick(stage::SceneNode*) {
         return;
     }
     if (!LogicCommon::NetIsOk() || !NetworkUtility::IsConnected(0)) {
-        LogicCommon::Host().ShowTips(LogicCommon::TableString(eEnumType_NoNetConnected));
+        LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_NoNetConnected));
         return;
     }
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

@@ -19,7 +19,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
@@ -56,7 +55,7 @@ std::shared_ptr<const CBuildPair> BuildRow(std::int32_t n) {
     return builds ? builds->GetBuildPair(n) : nullptr;
 }
 
-void Tip(std::int32_t nString) { LogicCommon::Host().ShowTips(LogicCommon::TableString(nString)); }
+void Tip(std::int32_t nString) { LogicCommon::ShowTips(LogicCommon::TableString(nString)); }
 
 // The string formatted with the needed level; with bOnlyNotEmpty an empty
 // text shows nothing.
@@ -64,7 +63,7 @@ void LevelTip(std::int32_t nString, std::int32_t nLevel, bool bOnlyNotEmpty) {
     std::string text;
     if (!stage::TryFormat(text, LogicCommon::TableString(nString), nLevel)) return;
     if (bOnlyNotEmpty && text.empty()) return;
-    LogicCommon::Host().ShowTips(text);
+    LogicCommon::ShowTips(text);
 }
 
 void Show(eAllUIs ui) {
@@ -466,7 +465,7 @@ void GameMainLogic::OpeBuildUI(std::int32_t nBuildID) {
             std::string text;
             if (areaRow && stage::TryFormat(text, LogicCommon::TableString(eEnumType_NoPreExporeMapPass), areaRow->m_strName) &&
                 !text.empty())
-                LogicCommon::Host().ShowTips(text);
+                LogicCommon::ShowTips(text);
             return;
         }
         default: return;

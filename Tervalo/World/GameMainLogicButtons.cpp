@@ -60,7 +60,7 @@ MainRoleHost& RoleHost() { return CMainRole::Host(); }
 
 }  // namespace
 
-void GameMainLogic::ShowTip(std::int32_t nString) { LogicCommon::Host().ShowTips(LogicCommon::TableString(nString)); }
+void GameMainLogic::ShowTip(std::int32_t nString) { LogicCommon::ShowTips(LogicCommon::TableString(nString)); }
 
 bool GameMainLogic::CheckLevel(std::int32_t nNeedLevel) {
     const std::optional<GameMainLogicHost::MainHero> hero = Host().GetMainHero();
@@ -68,7 +68,7 @@ bool GameMainLogic::CheckLevel(std::int32_t nNeedLevel) {
     if (hero->nLevel >= nNeedLevel) return true;
     std::string text;
     if (stage::TryFormat(text, LogicCommon::TableString(eEnumType_NoLvOpenJuBaoPen), nNeedLevel) && !text.empty())
-        LogicCommon::Host().ShowTips(text);
+        LogicCommon::ShowTips(text);
     return false;
 }
 

@@ -202,7 +202,7 @@ void GameMainLogic::ReqStartGetWater() {
     if (!role) return;
     const std::int32_t w = role->GetWater();
     if (w < 1) {
-        LogicCommon::Host().ShowTips(LogicCommon::TableString(eEnumType_NoWater));
+        LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_NoWater));
         return;
     }
     if (!role->HaveNullBagCount(1)) return;

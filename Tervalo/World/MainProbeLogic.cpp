@@ -28,6 +28,7 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
@@ -318,7 +319,7 @@ void MainProbeLogic::RefreshState(bool bShow) {
                               StateRow{ui->GetState_LiLianObject(), xml.m_nMutLiLianQuestID,
                                        &CommonXML::GetMutLiLianExpItemIDByMut}}) {
         if (!s.node) continue;
-        const std::int32_t nMut = LogicCommon::Host().GetQuestCount(s.nQuest);
+        const std::int32_t nMut = GameQuestMgr::GetInstance().GetQuestCount(s.nQuest);
         const bool on = bShow && nMut > 0;
         s.node->SetActive(on);
         if (!on) continue;

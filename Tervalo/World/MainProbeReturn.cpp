@@ -23,6 +23,7 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_AdsBuff.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -189,7 +190,7 @@ bool MainProbeLogic::ApplyReturn(const ReturnReply& reply) {
     if (reply.bCanReturn && role) {
         if (DoneBattleLogic* result = DoneBattleLogic::GetInstance(); result != nullptr && result->IsShow())
             result->SetVisible(false);
-        LogicCommon::CheckClearAutoGenMapByte();
+        role->CheckClearAutoGenMapByte();
         GameLogicManager& hub = GameLogicManager::GetInstance();
         std::int32_t nMapID = 1;
         stage::Vector3 pos = role->GetLastPos();
@@ -198,7 +199,7 @@ bool MainProbeLogic::ApplyReturn(const ReturnReply& reply) {
             nMapID = hub.LastFlyMapID();
             pos = hub.LastFlyPos();
             tag.clear();
-            std::int32_t n = LogicCommon::Host().GetQuestCount(CommonXML::Instance().m_nReliveQuestID);
+            std::int32_t n = GameQuestMgr::GetInstance().GetQuestCount(CommonXML::Instance().m_nReliveQuestID);
             if (n < 2) n = 1;
             const auto& stations = CStationTable::Instance();
             if (const auto station = stations ? stations->GetStationPair(n) : nullptr) {
@@ -230,7 +231,7 @@ bool MainProbeLogic::ApplyReturn(const ReturnReply& reply) {
 void MainProbeLogic::ReturnHome() {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
-    LogicCommon::CheckClearAutoGenMapByte();
+    role->CheckClearAutoGenMapByte();
     const stage::Vector3 pos = role->GetLastPos();
     role->SetPos(pos.x, pos.z, pos.y);
     role->ChangeMapIDAndPos(1, pos.x, pos.y, pos.z);

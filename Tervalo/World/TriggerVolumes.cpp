@@ -13,7 +13,6 @@
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -99,7 +98,7 @@ void FlyColliderCtrl::OnTriggerEnter(stage::SceneNode& other) {
                                              TrueFalse(role->m_bIsLoadingMap),
                                          m_vecPos);
     if (!LogicCommon::NetIsOk() || !NetworkUtility::IsConnected(0)) {
-        LogicCommon::Host().ShowTips(LogicCommon::TableString(eEnumType_NoNetConnected));
+        LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_NoNetConnected));
     } else if (role->m_lTrigMonster != 0) {
         DebugCustom::Log("FlyColliderCtrl-------TrigMonsterID > 0");
     } else if (role->m_bIsLoadingMap || role->FlyStopMove()) {
@@ -141,7 +140,7 @@ void TriggerController::OnFrame() {
             Check();
             update.NeedMapCollider(false);
             if (!m_bCanPass && m_bShowTips) {
-                LogicCommon::Host().ShowTips(m_strRefusal);
+                LogicCommon::ShowTips(m_strRefusal);
                 role->m_bColliderStopMove = true;
                 m_bShowTips = false;
             }

@@ -43,7 +43,6 @@ protected:
         CreatureWorld::ResetToDefaults();
         CMainRole::SetHost(nullptr);
         CPlayer::SetHost(nullptr);
-        LogicCommon::SetHost(nullptr);
         DataBlockFactoryManager::ResetInstance();
         CutSceneTest::TearDown();
     }

@@ -30,6 +30,7 @@
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
@@ -136,7 +137,7 @@ protected:
                                   std::to_string(m.GetSameActSkillConnectRate())));
     }
     bool TipStarts(const std::string& prefix) {
-        for (const std::string& t : Tips())
+        for (const std::string& t : Tips().Texts())
             if (t.rfind(prefix, 0) == 0) return true;
         return false;
     }
@@ -288,7 +289,7 @@ TEST_F(DoneBattleTest, TheAlternateModeReturnsToTheReliveStationOfTheReliveQuest
         float x;
     };
     for (const Case& c : {Case{0, 11.0f}, Case{1, 11.0f}, Case{5, 55.0f}}) {
-        host->quests[quest] = c.state;
+        GameQuestMgr::GetInstance().SetQuestCount(quest, c.state, false);
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
         done.DoneFight();
         ASSERT_FALSE(Sent<Msg_C_S_ReqChangeMainRolePos>().empty()) << c.state;

@@ -17,6 +17,7 @@
 #include "Tervalo/Messages/Msg_S_C_AckHeroDie.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Stage/ui/PositionTween.h"
 #include "HaldenEngine/CommonXML/CMutExpItem.h"
@@ -430,8 +431,8 @@ TEST_F(MainBattleTest, ATimedMultiplierCountsDownOnItsCardAndACountBoundOneDraws
     const std::int64_t now = CServerTime::Instance().GetNowTime(false);
     xml.m_nMutExpType = 0;
     xml.m_dicMutExpItem.Set(5, CMutExpItem{5, 2, 2});  // keyed by its item
-    host->quests[xml.m_nMutExpID] = 2;
-    host->quests[xml.m_nHoldTimeByMutExp] = 2;
+    GameQuestMgr::GetInstance().SetQuestCount(xml.m_nMutExpID, 2, false);
+    GameQuestMgr::GetInstance().SetQuestCount(xml.m_nHoldTimeByMutExp, 2, false);
     role->SetTime(MainBattleLogic::eRT_MutExp, now + 1800, false);
     BattleHeroCtrl* card = UI().GetCountDownObject()->Node()->GetComponent<BattleHeroCtrl>();
     ASSERT_NE(card, nullptr);
@@ -445,7 +446,7 @@ TEST_F(MainBattleTest, ATimedMultiplierCountsDownOnItsCardAndACountBoundOneDraws
 
     // Without hours left: only the lock mark goes.
     SetNow(stage::DateTime(2026, 5, 1, 12, 32, 0));
-    host->quests[xml.m_nHoldTimeByMutExp] = 0;
+    GameQuestMgr::GetInstance().SetQuestCount(xml.m_nHoldTimeByMutExp, 0, false);
     role->SetTime(MainBattleLogic::eRT_MutExp, CServerTime::Instance().GetNowTime(false) + 60, false);
     screen.UpdateUI(0.0f, 0.0f);
     EXPECT_TRUE(Shown(UI().GetCountDownObject()));
@@ -460,7 +461,7 @@ TEST_F(MainBattleTest, ATimedMultiplierCountsDownOnItsCardAndACountBoundOneDraws
     EXPECT_EQ(card->GetSlider()->Value(), 0.0f);
     EXPECT_TRUE(Shown(part("Sprite_HeroHeadIcon")));
     // No multiplier: the card is hidden.
-    host->quests[xml.m_nMutExpID] = 1;
+    GameQuestMgr::GetInstance().SetQuestCount(xml.m_nMutExpID, 1, false);
     screen.UpdateUI(0.0f, 0.0f);
     EXPECT_FALSE(Shown(UI().GetCountDownObject()));
 }

@@ -89,6 +89,7 @@ protected:
         GameKinds::Register();
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
+        host->RegisterIn(*logic);
         guide = std::make_shared<GuideView>();
         GuideHostSlot::Set(guide);
         CGuideTable::LoadEnumType();
@@ -146,7 +147,7 @@ protected:
     MainBattleUI& UI() { return *screen.CurUI(); }
     static bool Shown(const stage::NodeComponent* c) { return c && c->Node() && c->Node()->ActiveSelf(); }
     static bool Shown(const stage::SceneNode* n) { return n && n->ActiveSelf(); }
-    std::vector<std::string>& Tips() { return host->tips; }
+    logiccommontest::ShownTips& Tips() { return host->tips; }
     std::vector<std::int64_t> DiedRequests() {
         std::vector<std::int64_t> out;
         for (auto* m : Sent<Msg_C_S_ReqHeroDie>()) out.push_back(m->lOnlyID);

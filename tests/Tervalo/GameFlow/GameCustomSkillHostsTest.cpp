@@ -12,7 +12,6 @@
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameFighterHost.h"
-#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
@@ -30,6 +29,7 @@
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "Tervalo/Records/S_CustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
@@ -52,7 +52,6 @@ protected:
         GameCustomSkillMgr::ResetInstance();
         GameHeroMgr::ResetInstance();
         CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
-        LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
         StateHost::Set(std::make_shared<GameStateHost>());
         tablefixture::Install<CItemTable, CItemTableFixture>({{{"m_nID", "6001"}, {"m_strType", "ZCWuXue"}}});
         tablefixture::Install<CSkillInfoTable, CSkillInfoTableFixture>({{{"m_nID", std::to_string(kIcon)}}});
@@ -84,7 +83,6 @@ protected:
         GamePlayerMgr::ResetInstance();
         GameCustomSkillMgr::ResetInstance();
         StateHost::Set(nullptr);
-        LogicCommon::SetHost(nullptr);
         CMainRole::SetHost(nullptr);
         GameHeroMgr::ResetInstance();
         CItemTable::ResetStatics();
@@ -110,9 +108,8 @@ TEST_F(GameCustomSkillHostsTest, TheDataLoadFillsTheManagerFromTheItemBlockAndTh
 
 TEST_F(GameCustomSkillHostsTest, TheHostsAnswerFromTheManager) {
     role->ApplyDataFile();
-    EXPECT_TRUE(LogicCommon::CheckSameSkillName("Crane Wing"));
-    EXPECT_FALSE(LogicCommon::CheckSameSkillName("crane wing"));
-    EXPECT_EQ(LogicCommon::Host().GetCustomSkillLv(kOnlyID), 6);
+    EXPECT_TRUE(SkillLogicCommon::CheckSameSkillName("Crane Wing"));
+    EXPECT_FALSE(SkillLogicCommon::CheckSameSkillName("crane wing"));
 
     const auto info = creature_states::SkillInfoOf(kOnlyID);
     ASSERT_NE(info, nullptr) << "the row of the custom skill's icon";

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -41,7 +40,6 @@ protected:
         GamePlayerMgr::ResetInstance();
         GameCustomSkillMgr::ResetInstance();
         GameHeroMgr::ResetInstance();
-        LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
         tablefixture::Install<CItemTable, CItemTableFixture>({
             {{"m_nID", "10"}, {"m_strType", "Material"}},
             {{"m_nID", "22"}, {"m_strType", "Equip"}, {"m_strEquipType", "Weapon"}},
@@ -57,7 +55,6 @@ protected:
         role.reset();
         GamePlayerMgr::ResetInstance();
         GameCustomSkillMgr::ResetInstance();
-        LogicCommon::SetHost(nullptr);
         GameHeroMgr::ResetInstance();
         CItemTable::ResetStatics();
         CEquipTable::ResetStatics();
@@ -79,10 +76,7 @@ TEST_F(GamePackHostsTest, TheSuitCountIsTheMainRolesBags) {
     role->GetBag()->InitBag(Item(kSuitRing, 2, 3));
     role->GetBag()->InitBag(Item(kStone, 3));
     role->GetCangkuBag()->InitBag(Item(kSuitRing, 4, 3));
-    EXPECT_EQ(LogicCommon::Host().GetSuitItemCount(), 2);
-    role.reset();
-    GamePlayerMgr::ResetInstance();
-    EXPECT_EQ(LogicCommon::Host().GetSuitItemCount(), 0) << "no main role";
+    EXPECT_EQ(role->GetBag()->GetSuitItemCount(), 2) << "the bag's own, not the store's";
 }
 
 TEST_F(GamePackHostsTest, TheLookUpOfATypeAsksTheMainRolesContainer) {

@@ -13,15 +13,18 @@
 #include "HubTestSupport.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GamePlayerHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSynLastPos.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -29,18 +32,9 @@
 
 namespace {
 
-// The quest and task counters as the quest manager will keep them.
-struct Counters : LogicCommonHost {
-    std::int32_t GetQuestCount(std::int32_t nQuest) override { return quests[nQuest]; }
-    void SetQuestCount(std::int32_t nQuest, std::int32_t nValue) override { quests[nQuest] = nValue; }
-    std::int32_t GetTaskCount(std::int32_t nCounter) override { return nCounter == 18 ? 3 : 0; }
-    std::map<std::int32_t, std::int32_t> quests;
-};
-
 class GameRoleHostsTest : public hubtest::HubTest {
 protected:
     void TearDown() override {
-        LogicCommon::SetHost(nullptr);
         GameMainNet::SetHost(nullptr);
         GameMainNet::ResetInstance();
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
@@ -61,16 +55,20 @@ TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
     roleHost.RaiseStartBoom();
     EXPECT_TRUE(logic.StartBoom());
 
-    auto counters = std::make_shared<Counters>();
-    LogicCommon::SetHost(counters);
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+    // The counters are the quest managers', kept in the main role's data.
+    const auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+    ASSERT_NE(role, nullptr);
     roleHost.SetQuestCount(4, 9, false);
-    EXPECT_EQ(counters->quests[4], 9);
+    EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(4), 9);
     // A count the server sets as well goes to the quest manager, which asks
     // the server and writes nothing itself.
     roleHost.SetQuestCount(4, 2, true);
-    EXPECT_EQ(counters->quests[4], 9);
+    EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(4), 9);
     EXPECT_EQ(roleHost.GetQuestCount(4), 9);
+    GameTaskCountMgr::GetInstance().SetTaskCount(18, 3, false);
     EXPECT_EQ(roleHost.GetTaskCount(18), 3);
+    GamePlayerMgr::ResetInstance();
 }
 
 TEST_F(GameRoleHostsTest, TheLastPositionGoesOutThroughTheGameMainNet) {

@@ -6,12 +6,12 @@
 
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameFighterHost.h"
-#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
@@ -24,7 +24,6 @@ class GameRosterAnswersTest : public ::testing::Test {
 protected:
     void SetUp() override { GameHeroMgr::ResetInstance(); }
     void TearDown() override {
-        LogicCommon::SetHost(nullptr);
         GameHeroMgr::ResetInstance();
     }
     static std::shared_ptr<CHero> Add(S_Hero r) { return GameHeroMgr::Instance().AddHero(&r, r.bState); }
@@ -112,15 +111,14 @@ TEST_F(GameRosterAnswersTest, FightCreaturesFindTheirHeroesAndMarkThemDead) {
 }
 
 TEST_F(GameRosterAnswersTest, SortedHeroesPutTheMainHeroFirst) {
-    LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
     S_Hero strong = Record(1, 2, eHS_Normal);
     strong.nQuality = 5;
     S_Hero main = Record(2, 1, eHS_Normal);
     main.bMainRole = true;
     S_Hero mid = Record(3, 2, eHS_Normal);
     mid.nQuality = 3;
-    LogicCommon::HeroList list{Add(mid), Add(main), Add(strong)};
-    LogicCommon::SortHero(list);
+    HeroLogicCommon::HeroList list{Add(mid), Add(main), Add(strong)};
+    HeroLogicCommon::SortHero(list);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0]->OnlyID(), 2);
     EXPECT_EQ(list[1]->OnlyID(), 1);

@@ -35,12 +35,15 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/NetworkWiring.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Shops/FundNet.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CPreloadResourceTableFixture.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Time/CServerTime.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Messages/Msg_S_C_AckBossBox.h"
@@ -49,7 +52,6 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Platform/FennicSDKBridge.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -96,24 +98,21 @@ TEST_F(GameServicesTest, TheBossBoxListReachesTheHub) {
     EXPECT_TRUE(Hub().BossDropItemPoints().empty());
 }
 
-// The shared helpers see the hub's map, its boss box list through the land
-// change, and the main role once there is one.
-TEST_F(GameServicesTest, TheSharedHelpersSeeTheHubAndTheMainRole) {
-    LogicCommonHost& host = LogicCommon::Host();
+// The shared state sees the hub's map, the land change its boss box list,
+// and the shared helpers hand the server's map key to the hub.
+TEST_F(GameServicesTest, TheSharedStateSeesTheHubsMapAndTheMapKeyGoesToTheHub) {
     Hub().SetCurMapID(7);
-    EXPECT_EQ(host.CurMapID(), 7);
-    EXPECT_FALSE(host.IsAutoGenMap()) << "no map tables";
-    EXPECT_FALSE(host.RandomWalkableTilePos()) << "no generated map";
+    EXPECT_EQ(GameState::GetInstance().CurMapID(), 7);
+    EXPECT_FALSE(GameState::IsAutoGenMap(7)) << "no map tables";
     EXPECT_EQ(GameMain::LandHost().BossDropItemPoints(), &Hub().BossDropItemPoints());
-    EXPECT_FALSE(host.HasMainRole());
-    EXPECT_EQ(host.GetMoney(), 0);
-    EXPECT_EQ(host.GetMapInfoByID(7), nullptr);
 
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     const auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
     ASSERT_NE(role, nullptr);
-    role->ChangeCreatureName("Lin");
-    EXPECT_TRUE(host.HasMainRole());
-    EXPECT_EQ(host.RoleName(), "Lin");
+    auto record = std::make_shared<CMapInfo>();
+    role->GetCharInfo().m_waroffoginfo->m_MapData.Set(7, record);
+    LogicCommon::CheckMapKey(7, 4242, true);
+    EXPECT_EQ(record->m_lMapKey, 4242);
     role->Destroy();
     GamePlayerMgr::GetInstance().CleanUp(false);
 }

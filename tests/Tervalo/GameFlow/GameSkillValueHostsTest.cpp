@@ -12,8 +12,8 @@
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameFighterHost.h"
-#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Skills/CCharSkill.h"
 #include "TervaloUtil/Tables/CCharModulusTableFixture.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
@@ -77,14 +77,11 @@ TEST(GameSkillValueHosts, FightersMapTheTablesKindsAsTheSharedHelperDoes) {
     EXPECT_EQ(fighter.GetSpeAttrType(9), eSpeAttr_None);
 }
 
-TEST(GameSkillValueHosts, TheSharedHelpersGameHostGivesTiersAndNoSecretsWithoutARole) {
-    GameLogicCommonHost host;
+TEST(GameSkillValueHosts, ASkillLevelsTierIsTheHeroSkillsRule) {
     for (const auto& [level, tier] : {std::pair{-3, 1}, std::pair{1, 1}, std::pair{10, 1}, std::pair{11, 2},
                                       std::pair{20, 2}, std::pair{21, 3}}) {
-        EXPECT_EQ(host.GetBigLv(level), tier) << level;
+        EXPECT_EQ(CCharSkill::BigLvOfLevel(level), tier) << level;
     }
-    EXPECT_EQ(host.GetSkillSecretCountByID(kSecret), 0);
-    EXPECT_EQ(host.GetSecretActiveInfo(kSecret), nullptr);
 }
 
 }  // namespace

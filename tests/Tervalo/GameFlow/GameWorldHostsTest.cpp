@@ -31,10 +31,10 @@
 #include "Tervalo/GameFlow/FightCore.h"
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
+#include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/PlayerData/CMapPointElement.h"
 #include "Tervalo/GameFlow/GameTimeHost.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
@@ -197,7 +197,7 @@ TEST_F(GameWorldHostsTest, TheMapScreensPointsFollowTheRolesStationAndTheHubsSce
 
     CAdjustSceneInfo& bounds = Hub().CurAdjustSceneInfo();
     EXPECT_EQ(FogOfWar3D::Host()->CurAdjustSceneInfo(), &bounds);
-    EXPECT_EQ(LogicCommon::Host().CurAdjustSceneInfo(), &bounds);
+    EXPECT_EQ(&CAdjustSceneInfo::Current(), &bounds);
     point.UpdatePos(10.0f, 10.0f);
     EXPECT_FLOAT_EQ(point.m_fX, -256.0f) << "bounds of size 0 place nothing";
     bounds.m_vecSceneMin = stage::Vector3{-50.0f, 0.0f, 0.0f};

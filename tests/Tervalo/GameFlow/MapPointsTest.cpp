@@ -12,14 +12,25 @@
 #include <vector>
 
 #include "Stage/physics/BoxCollider.h"
+#include "HaldenEngine/Config/CsvManager.h"
+#include "HaldenEngine/Scene/SceneData.h"
+#include "HaldenEngine/Scene/SceneInfo.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/testkit/WorldFixture.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameMapKey.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
 #include "TervaloUtil/Tables/CNpcOperateTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/GameFlow/MapFightTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Utilites/ExternalTool.h"
@@ -230,6 +241,57 @@ TEST_F(MapPointsTest, TheServersPointsMoveToFreshTilesKeepingTheirKeys) {
     EXPECT_EQ(Hub().GetScenePoint(11)->m_iTileIndex, 13);
     EXPECT_EQ(Hub().GetScenePoint(11)->m_vTileCenter.x, 5.0f);
     EXPECT_EQ(Hub().TmpScenePoints().size(), 1u);
+}
+
+// The server's map key reaches the hub through the shared helper: stored in
+// the main role's record; on the generated map it stands on, with the
+// reset, the role goes to a fresh tile and the points are placed anew.
+TEST_F(MapPointsTest, TheMapKeyIsStoredAndAGeneratedMapsResetPlacesTheRoleAndThePointsAnew) {
+    LogicCommon::ResetInstance();
+    LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+    ASSERT_NE(role, nullptr);
+    auto record = std::make_shared<CMapInfo>();
+    role->GetCharInfo().m_waroffoginfo->m_MapData.Set(7, record);
+    MapRow(7, 30);
+    auto mapRow = std::make_shared<CWorldMapCfgPair>(*CWorldMapCfgTable::m_instance->GetWorldMapCfgPair(7));
+    mapRow->m_nSceneID = 5;
+    CWorldMapCfgTable::m_instance->m_dic.Set(7, mapRow);
+    auto scenes = std::make_shared<SceneInfo>();
+    CsvManager::GetInstance().AddCSVCreate(SceneInfo::kTableNumber, [scenes] { return scenes; }, "csv/Scene");
+    CsvManager::GetInstance().GetOrCreateGetCsv(SceneInfo::kTableNumber);
+    auto scene = std::make_shared<SceneData>();
+    scene->nMapID = 5;
+    scene->m_bAutoGenerateMap = false;  // a row is generated unless it says otherwise
+    scenes->m_dic.Set(5, scene);
+    scenes->m_lst.push_back(scene);
+    AddPoint(Point(11, Type::eMatchType_Monster, 1, 0, 0));
+    Hub().SetCurMapID(7);
+    host->tiles.push_back(host->Tile(40, 8.0f, 9.0f));
+    host->tiles.push_back(host->Tile(41, 30.0f, 40.0f));
+
+    LogicCommon::CheckMapKey(7, 777, true);  // not a generated scene
+    EXPECT_EQ(record->m_lMapKey, 777);
+    EXPECT_EQ(host->tiles.size(), 2u) << "no tile drawn";
+
+    scene->m_bAutoGenerateMap = true;
+    LogicCommon::CheckMapKey(7, 778, false);  // no reset asked
+    EXPECT_EQ(record->m_lMapKey, 778);
+    EXPECT_EQ(host->tiles.size(), 2u);
+    EXPECT_TRUE(saveHost->saves.empty());
+
+    LogicCommon::CheckMapKey(0, 5, true);
+    EXPECT_EQ(record->m_lMapKey, 778) << "map 0 has no record";
+    // The role has no model here: its place is the moving check's last place.
+    EXPECT_EQ(role->m_nLastX, 8);
+    EXPECT_EQ(role->m_nLastY, 9);
+    EXPECT_EQ(Hub().GetScenePoint(11)->m_vTileCenter.x, 30.0f);
+    ASSERT_EQ(saveHost->saves.size(), 1u) << "the re-placed points are saved";
+
+    GamePlayerMgr::ResetInstance();
+    LogicCommon::ResetInstance();
+    CsvManager::ResetInstance();
 }
 
 TEST_F(MapPointsTest, AServerNpcPointIsTakenOnlyForAFreeTile) {

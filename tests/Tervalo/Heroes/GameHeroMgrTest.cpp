@@ -8,7 +8,6 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHubHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -279,9 +278,7 @@ TEST_F(GameHeroMgrTest, TheSpecialWeaponsAreThoseOfTheHeroesFromTheOpeningLevel)
 
     const GameHeroMgr::HeroList plain = Roster().GetHaveWeaponHerolist(false);
     EXPECT_EQ(Ids(&plain), (std::vector<std::int64_t>{2, 1, 4, 6}));
-    LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
     const GameHeroMgr::HeroList sorted = Roster().GetHaveWeaponHerolist(true);
-    LogicCommon::SetHost(nullptr);
     EXPECT_EQ(Ids(&sorted), (std::vector<std::int64_t>{2, 4, 6, 1}))
         << "each group sorted (by level here), the main hero first in its own";
     const auto onlyIDs = [](const std::vector<CCharItem*>& items) {

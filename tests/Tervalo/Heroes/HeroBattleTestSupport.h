@@ -74,6 +74,7 @@ protected:
         GameKinds::Register();
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
+        host->RegisterIn(*logic);
         Strings({{"9", "steps"},       {"11", "no silver"},      {"51", "formation full"}, {"53", "need hero"},
                  {"151", "main hero"}, {"192", "max 1"},         {"193", "max 2"},         {"194", "max 3"},
                  {"195", "max 4"},     {"196", "max 5"},         {"197", "drag heroes"},   {"215", "{0} joins"},

@@ -203,9 +203,8 @@ TEST_F(HeroCellsTest, TheTournamentCellsDrawTheirHero) {
 TEST_F(HeroCellsTest, TheShippedTournamentFormationFillsItsHeadCellsAndLightsTheSelectedHerosPlace) {
     const auto main = AddHero(1, eHS_Fight, 0, true);
     const auto lin = AddHero(2, eHS_Fight);
-    host->heroKeys[main.get()] = {0, 0, 10, 1, true};
-    host->heroKeys[lin.get()] = {0, 0, 10, 2, false};
-    host->mainHero = main;
+    main->SetLevel(10);
+    lin->SetLevel(10);
     SArenaHeroInfo slot = Slot(2, 3);
     slot.nLevel = 40;
     slot.nHP = 5;

@@ -502,7 +502,8 @@ TEST_F(HeroDetailTest, HoldingAnAddButtonRepeatsEveryTenthOfASecondUntilTheMaxim
     for (int i = 0; i < 6; ++i) Frame(0.05f);  // the maximum stopped the repeat with one tip
     EXPECT_EQ(state->GetCurAddPoint(eFightingLV1_BiLi), 2);
     EXPECT_FALSE(state->adding);
-    EXPECT_EQ(std::count(host->tips.begin(), host->tips.end(), "bili is full"), 1);
+    const std::vector<std::string> shown = host->tips.Texts();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "bili is full"), 1);
     EXPECT_FALSE(Active("Button_Add_BiLi"));
     notify->OnPress(false);
     Frame(0.05f);

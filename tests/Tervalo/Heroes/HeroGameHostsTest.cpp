@@ -8,10 +8,10 @@
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
-#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameTimeHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "TervaloUtil/Tables/CGeniusProTable.h"
 #include "TervaloUtil/Tables/CGeniusProTableFixture.h"
 #include "Tervalo/GameFlow/GameTableCommonServices.h"
@@ -109,12 +109,11 @@ TEST_F(HeroGameHostsTest, TheBagAndTheHeroLightReadTheMainHerosGeniuses) {
     give(*other, 2);
     give(*main, 1);
     give(*main, 2);
-    GameLogicCommonHost common;
     GameTimeHost clock;
-    EXPECT_EQ(common.GetGeniusBagCount(), 0) << "no main hero";
+    EXPECT_EQ(GameHeroMgr::Instance().GetGeniusBagCount(), 0) << "no main hero";
     EXPECT_EQ(clock.GetGeniusViewRange(), 0);
     main->IsMainHero(true);
-    EXPECT_EQ(common.GetGeniusBagCount(), 6);
+    EXPECT_EQ(GameHeroMgr::Instance().GetGeniusBagCount(), 6);
     EXPECT_EQ(clock.GetGeniusViewRange(), 5);
     CGeniusProTable::ResetStatics();
     GameFighterHost fighters;

@@ -103,10 +103,7 @@ protected:
         S_Hero r = rostertest::Record(id, heroID, state);
         r.nQuality = quality;
         r.bMainRole = main;
-        auto hero = GameHeroMgr::Instance().AddHero(&r, state);
-        host->heroKeys[hero.get()] = {quality, 0, 1, id, main};
-        if (main) host->mainHero = hero;
-        return hero;
+        return GameHeroMgr::Instance().AddHero(&r, state);
     }
     std::string CellFrame(std::int64_t id) {
         stage::SceneNode* cell = roster.ShowHero().Find(id)->Get();
@@ -144,7 +141,6 @@ TEST_F(HeroRosterOverSocketsTest, TrainingTheSelectedHeroRaisesItsQualityInTheRo
     EXPECT_EQ(hero->GetQuality(), 2);
     EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
 
-    host->heroKeys[hero.get()].nQuality = 2;
     roster.Refresh();
     EXPECT_EQ(CellFrame(kMain), uicommoncell::QualityBg(2)) << "the roster's cell shows the new quality";
     UIMessageManager::GetInstance().OnClick(roster.Cell(kMain)->GetHeroInfoBtnObj());

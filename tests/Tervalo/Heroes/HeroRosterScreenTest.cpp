@@ -96,22 +96,12 @@ protected:
         r.nStarLevel = star;
         r.ustLevel = level;
         r.bMainRole = main;
-        auto hero = GameHeroMgr::Instance().AddHero(&r, state);
-        added.push_back(hero);
-        if (main) host->mainHero = hero;
-        return hero;
-    }
-    // The sort keys, as the game's shared-logic host reads them off the heroes.
-    void SyncKeys() {
-        for (const auto& h : added)
-            host->heroKeys[h.get()] = {h->GetQuality(), h->GetStarLevel(), h->GetLevel(), h->OnlyID(), h->IsMainHero()};
+        return GameHeroMgr::Instance().AddHero(&r, state);
     }
     void Open() {
-        SyncKeys();
         screen.SetVisible(true);
     }
     void Redraw() {
-        SyncKeys();
         screen.Refresh();
     }
     // The only ids shown, cell by cell in grid order.
@@ -154,7 +144,6 @@ protected:
 
     stage::SceneNode* root = nullptr;
     HeroLogic screen;
-    std::vector<std::shared_ptr<CHero>> added;
     Log shows;
     RecordedDetail heroDetail{shows};
     ShownScreen town{eUI_GameMain, shows};

@@ -42,6 +42,7 @@ protected:
         GameKinds::Register();
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
+        host->RegisterIn(*logic);
     }
     void TearDown() override {
         ResetScreens();

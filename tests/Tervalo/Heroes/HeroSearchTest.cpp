@@ -407,7 +407,6 @@ TEST_F(HeroSearchTest, TheExplorationStartRefusesWithTheMapsNameOrFlies) {
         counters->count = c.nUsed;
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
         host->tips.clear();
-        tips.ClearlstTipsInfo();
         box.SetVisible(false);
         LogicCommonNet::IsLock(false);
         screen.SetVisible(false);

@@ -150,7 +150,6 @@ protected:
         logic->registry[eUI_HeroSearch] = &screen;
         logic->registry[eUI_SelMaterial] = &picker;
         logic->registry[eUI_MessageBox] = &box;
-        logic->registry[eUI_MessageTips] = &tips;
         for (Logic* shown : std::initializer_list<Logic*>{&screen, &picker, &box, &itemTips}) shown->SetVisible(false);
         HeroSearchNet::Install();
     }
@@ -178,12 +177,8 @@ protected:
     static HeroSearchData& Data() { return HeroSearchData::GetInstance(); }
     // The five bait slots as the player's data holds them.
     void SavedSlots(const std::array<std::int64_t, 5>& slots) { role->GetCharInfo().m_iteminfo->m_lstSearchItem = slots; }
-    // Every tip shown, by either route, in the order of the routes.
-    Log Tips() const {
-        Log out = host->tips;
-        out.insert(out.end(), tips.Queue().begin(), tips.Queue().end());
-        return out;
-    }
+    // Every tip shown on the tips screen, in order.
+    Log Tips() const { return host->tips; }
     // A map record of the fog-of-war block.
     void Record(std::int32_t nMap, bool bUnLock, bool bPassed, std::int32_t nDone = 0, std::int32_t nMax = 0) {
         auto record = std::make_shared<CMapInfo>();
@@ -216,7 +211,6 @@ protected:
     HeroSearchLogic screen;
     SelMaterialLogic picker;
     MessageBoxLogic box;
-    MessageTipsLogic tips;
     // The NPC screens and the item tips the replies and the reward cells reach
     // (the dialogue and the ask screen without their documents).
     NpcChatDialogLogic dialog;

@@ -20,8 +20,6 @@
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
@@ -50,7 +48,6 @@
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/Heroes/HeroGrowthSupport.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
-#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
 
@@ -424,21 +421,6 @@ TEST_F(HeroTripTest, TheMainHeroSlowsDownAboveTheInjuryLimitAndHungerIsCounted) 
     std::int32_t full = 5;
     EXPECT_EQ(Roster().GetHungryCnt(full), 1);
     EXPECT_EQ(full, 6) << "added to, not reset";
-}
-
-TEST_F(HeroTripTest, TheOneSecondPassRunsTheRejoinClock) {
-    auto recording = std::make_shared<logiccommontest::RecordingHost>();
-    LogicCommon::SetHost(recording);
-    const S_Hero r = rostertest::Record(9, 2, eHS_Fight);
-    const GameHeroMgr::HeroPtr m = Roster().AddHero(&r, eHS_Fight);
-    m->IsMainHero(true);
-    GameServices::InstallUpdaterSources();
-    UIUpdate::Instance().RefreshEarnings();
-    EXPECT_TRUE(recording->saved.empty()) << "a main hero in no sect";
-    m->SetSects(-1);
-    UIUpdate::Instance().RefreshEarnings();
-    EXPECT_EQ(recording->saved, (std::vector<std::int32_t>{19}));
-    LogicCommon::SetHost(nullptr);
 }
 
 TEST(HeroRandAttrValueTest, ARangeRollsBothEndsOnlyWhenAskedTo) {

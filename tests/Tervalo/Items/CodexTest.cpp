@@ -17,7 +17,6 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/Heroes/HeroCommonData.h"
 #include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Items/CTuJianInfo.h"
@@ -39,6 +38,7 @@
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Items/ItemTipsTestSupport.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
@@ -46,18 +46,11 @@ namespace {
 
 constexpr std::int32_t kHero = 1, kSkill = 2, kEquip = 3, kMaterial = 7;
 
-// The game's answers, with the tips recorded.
-struct CodexCommonHost : GameLogicCommonHost {
-    void ShowTips(const std::string& text) override { tips.push_back(text); }
-    std::vector<std::string> tips;
-};
-
 class CodexTest : public itemtipstest::ItemTipsFixture {
 protected:
     void SetUp() override {
         ItemTipsFixture::SetUp();
-        common = std::make_shared<CodexCommonHost>();
-        LogicCommon::SetHost(common);
+        common = std::make_unique<logiccommontest::TipsScreen>();
         TuJianData::ResetInstance();
         MsgMgrInstance::ResetInstance();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
@@ -97,7 +90,6 @@ protected:
     }
     void TearDown() override {
         TuJianNet::Uninstall();
-        LogicCommon::SetHost(nullptr);
         TuJianData::ResetInstance();
         CTuJianTable::m_instance = nullptr;
         CTuJianRewardTable::m_instance = nullptr;
@@ -145,7 +137,7 @@ protected:
         return out;
     }
 
-    std::shared_ptr<CodexCommonHost> common;
+    std::unique_ptr<logiccommontest::TipsScreen> common;
 };
 
 TEST_F(CodexTest, TheRedDotOfAllKindsAsksEachKindAndNeedsTheRole) {

@@ -30,7 +30,7 @@ protected:
         EquipFixture::SetUp();
         equip.SetVisible(true);
     }
-    std::vector<std::string>& Tips() { return tips->tips; }
+    logiccommontest::ShownTips& Tips() { return tips->tips; }
     bool MakeEnabled() { return ui->GetButton_MakeObject()->IsEnabledState(); }
     std::vector<std::int64_t> Candidates() const {
         std::vector<std::int64_t> out;

@@ -24,7 +24,7 @@ protected:
         EquipNet::Install();
     }
     static void Route(std::int16_t number, const std::string& slots) { itembodies::Route(number, slots); }
-    std::vector<std::string>& Tips() { return tips->tips; }
+    logiccommontest::ShownTips& Tips() { return tips->tips; }
     static std::vector<std::int32_t> Holes(const CCharItem& item) { return item.GetHoleList(); }
 };
 

@@ -78,7 +78,7 @@ protected:
         for (const auto& msg : msgtest::TakeQueued()) out.push_back(msgtest::Slots(*msg, keys));
         return out;
     }
-    Log& Tips() { return tips->tips; }
+    logiccommontest::ShownTips& Tips() { return tips->tips; }
     std::shared_ptr<CCharItem> Piece(std::int32_t id, std::int64_t onlyID, std::int32_t quality, std::int32_t level = 1) {
         auto item = Bag(id, onlyID);
         item->m_nQuality = quality;

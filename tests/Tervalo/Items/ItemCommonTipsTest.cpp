@@ -37,7 +37,7 @@ class ItemCommonTipsTest : public itemtipstest::ItemTipsFixture {
 protected:
     void SetUp() override {
         ItemTipsFixture::SetUp();
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         MsgMgrInstance::ResetInstance();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         LogicCommonNet::IsLock(false);
@@ -73,7 +73,6 @@ protected:
         screen.SetVisible(false);
     }
     void TearDown() override {
-        LogicCommon::SetHost(nullptr);
         MsgMgrInstance::ResetInstance();
         MsgMgr::ResetInstance();
         NetworkUtility::ResetToDefaults();
@@ -109,7 +108,7 @@ protected:
         return sales;
     }
 
-    std::shared_ptr<logiccommontest::RecordingHost> tips = std::make_shared<logiccommontest::RecordingHost>();
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     std::vector<std::string> sales;
     stage::SceneNode* root = nullptr;
     stage::SceneNode* boxRoot = nullptr;

@@ -55,6 +55,7 @@ protected:
         ASSERT_TRUE(role);
         // The bag screen, not drawn: the replies reach it.
         Logic::SetHost(screens);
+        host->RegisterIn(*screens);
         screens->registry[eUI_Store] = &bag;
         ItemInfoNet::Install();
         Strings({{"49", "bag short"},       {"105", "by item"},     {"166", "base"},       {"168", "strength"},

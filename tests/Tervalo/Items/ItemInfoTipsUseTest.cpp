@@ -74,7 +74,7 @@ class ItemInfoTipsUseTest : public itemtipstest::TipsScreenFixture {
 protected:
     void SetUp() override {
         TipsScreenFixture::SetUp();
-        tips->bought = 50;
+        role->SetCharAttr(eCharAttr_BagCount, 50);
         CMainRole::SetHost(quests);
         HeroAnim::IsCloseEquipIntensify(false);
         itemtipstest::Install<CItemTable, CItemTableFixture>({
@@ -205,7 +205,7 @@ TEST_F(ItemInfoTipsUseTest, EachKindOfItemHasItsUseAndTheQuestStepFollows) {
     const auto none = [] {};
     const std::vector<Case> cases = {
         {"treasure box", 7001, 1, none, {"box 7001"}, {}, false},
-        {"exchange with a full bag", 8001, 5, [this] { tips->genius = -1000; }, {}, {"bag full"}, false},
+        {"exchange with a full bag", 8001, 5, [this] { logiccommontest::FullBag(*role); }, {}, {"bag full"}, false},
         {"exchange short of tickets", 8001, 3, none, {}, {"Ticket short by 2"}, true},
         {"exchange", 8001, 5, none, {"use 8501"}, {}, true},
         {"wine", 5001, 1, none, {}, {}, true},
@@ -238,7 +238,7 @@ TEST_F(ItemInfoTipsUseTest, EachKindOfItemHasItsUseAndTheQuestStepFollows) {
         EXPECT_EQ(Sent(), c.sent);
         EXPECT_EQ(tips->tips, c.tip);
         EXPECT_EQ(quests->steps, c.questStep ? Log{"use " + std::to_string(c.id) + " x1 r"} : Log{});
-        tips->genius = 0;
+        logiccommontest::RoomyBag();
         CommonXML::Instance().m_nMaxItemBagCount = 200;
         CommonXML::Instance().m_nTPMax = 100;
         role->GetPetBag()->Clear();

@@ -133,7 +133,7 @@ class TipsScreenFixture : public ItemTipsFixture {
 protected:
     void SetUp() override {
         ItemTipsFixture::SetUp();
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         MsgMgrInstance::ResetInstance();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         LogicCommonNet::IsLock(false);
@@ -147,7 +147,6 @@ protected:
         box.SetVisible(false);
     }
     void TearDown() override {
-        LogicCommon::SetHost(nullptr);
         GameHeroMgr::ResetInstance();
         MsgMgrInstance::ResetInstance();
         MsgMgr::ResetInstance();
@@ -161,7 +160,7 @@ protected:
         return box.IsShow() && label ? label->GetComponent<stage::TextLabel>()->Text() : "";
     }
 
-    std::shared_ptr<logiccommontest::RecordingHost> tips = std::make_shared<logiccommontest::RecordingHost>();
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     ItemInfoTipsLogic screen;
     MessageBoxLogic box;
     stage::SceneNode* boxRoot = nullptr;

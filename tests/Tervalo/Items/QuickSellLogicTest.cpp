@@ -25,7 +25,7 @@ class QuickSellLogicTest : public itemtipstest::TipsScreenFixture {
 protected:
     void SetUp() override {
         TipsScreenFixture::SetUp();
-        tips->bought = 50;
+        role->SetCharAttr(eCharAttr_BagCount, 50);
         itemtipstest::Install<CItemTable, CItemTableFixture>({
             {{"m_nID", "2001"}, {"m_strType", "Equip"}, {"m_strEquipType", "Armor"}},
             {{"m_nID", "2002"}, {"m_strType", "Equip"}, {"m_strEquipType", "Armor"}, {"m_nSuitID", "5"}},
@@ -129,7 +129,7 @@ TEST_F(QuickSellLogicTest, RefusalsComeInTheirOrder) {
 }
 
 TEST_F(QuickSellLogicTest, ReturnedMaterialsNeedCellsLessTheOnesTheSoldItemsFree) {
-    tips->genius = -1000;  // a bag with no free cell
+    logiccommontest::FullBag(*role);  // a bag with no free cell
     for (std::int64_t id = 601; id <= 610; ++id) Held(2001, 3, id, 5);
     sell.ShowQuickSellItem(10);
     Tick(3, true);

@@ -18,6 +18,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Items/StoreLogic.h"
 #include "Tervalo/Items/StoreNet.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -50,7 +51,7 @@ protected:
 
     void SetUp() override {
         TipsScreenFixture::SetUp();
-        tips->bought = 50;
+        role->SetCharAttr(eCharAttr_BagCount, 50);
         itemtipstest::Install<CItemTable, CItemTableFixture>({
             {{"m_nID", "1001"}, {"m_strType", "Prop"}},
             {{"m_nID", "2001"}, {"m_strType", "Equip"}, {"m_strEquipType", "Armor"}},
@@ -124,7 +125,7 @@ TEST_F(StoreLogicTest, SevenItemsOnFourCellsHighMakeThirtyPlacedCells) {
             EXPECT_EQ(Place(k), stage::Vector3(0, kCell, 0));
         }
     }
-    EXPECT_EQ(bag.GetStoreUI()->GetLable_SizeObject()->Text(), "7 / " + std::to_string(LogicCommon::GetBagCount()));
+    EXPECT_EQ(bag.GetStoreUI()->GetLable_SizeObject()->Text(), "7 / " + std::to_string(ItemLogicCommon::GetBagCount()));
     EXPECT_TRUE(screen.IsShow()) << "the first cell's tips open";
     EXPECT_EQ(screen.LastOnlyID(), 101);
 }
@@ -159,7 +160,7 @@ TEST_F(StoreLogicTest, TabsListTheirTypesAndAnEmptyTabHidesEverything) {
     EXPECT_TRUE(bag.Items().empty());
     EXPECT_FALSE(screen.IsShow()) << "an empty tab hides the tips";
     for (const auto& cell : bag.Cells()) EXPECT_FALSE(cell.Get()->ActiveSelf());
-    EXPECT_EQ(bag.GetStoreUI()->GetLable_SizeObject()->Text(), "3 / " + std::to_string(LogicCommon::GetBagCount()));
+    EXPECT_EQ(bag.GetStoreUI()->GetLable_SizeObject()->Text(), "3 / " + std::to_string(ItemLogicCommon::GetBagCount()));
 }
 
 TEST_F(StoreLogicTest, TheGuidePicksTheFirstCellHoldingAnItemId) {
@@ -330,7 +331,7 @@ TEST_F(StoreLogicTest, TheNpcsExchangeRulesDecideAGive) {
              GameTaskCountMgr::GetInstance().SetTaskCount(eResetTaskID_TreasureBox, 2, false);
          },
          {}, {"no more boxes for Jade"}},
-        {"item, bag full", 5, 101, [&] { tips->genius = -1000; }, {}, {"bag full", "bag short"}},
+        {"item, bag full", 5, 101, [&] { logiccommontest::FullBag(*role); }, {}, {"bag full", "bag short"}},
         {"hero", 6, 101, none, {"give 6 1001 x3"}, {}},
         {"hero, roster full", 6, 101,
          [&] {
@@ -347,7 +348,7 @@ TEST_F(StoreLogicTest, TheNpcsExchangeRulesDecideAGive) {
         SCOPED_TRACE(c.what);
         role_host->value = 0;
         CommonXML::Instance().m_nTreasureBoxCount = 0;
-        tips->genius = 0;
+        logiccommontest::RoomyBag();
         c.setUp();
         bag.ShowGive(c.npc);
         screen.RefeashItemInfo(role->GetBag()->m_dicPackItem.Find(c.item) ? *role->GetBag()->m_dicPackItem.Find(c.item)

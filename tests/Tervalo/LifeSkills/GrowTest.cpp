@@ -45,8 +45,7 @@ protected:
         DynModel(kSownModel, "[]");
         DynModel(kRipeModel, "[]");
         DynModel(kEffectModel, "[]");
-        tips = std::make_shared<logiccommontest::RecordingHost>();
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         using tablefixture::Install;
         Install<CGrowTable, CGrowTableFixture>({
             {{"m_nID", "5"}, {"m_nItemID", "501"}, {"m_nBoZhongModelID", "601"}, {"m_nChengShuModelID", "606"}},
@@ -81,7 +80,6 @@ protected:
         HostSlot<WorldCreatureHost>::Set(nullptr);
         GameEffectMgr::ResetSeams();
         GameEffectMgr::ResetInstance();
-        LogicCommon::SetHost(nullptr);
         CGrowTable::m_instance = nullptr;
         CStringTable::m_instance = nullptr;
         GameMain::ResetInstance();
@@ -107,7 +105,7 @@ protected:
         return c.GetEntity() ? c.GetEntity()->GetEntityBaseInfo()->m_nResID : 0;
     }
 
-    std::shared_ptr<logiccommontest::RecordingHost> tips;
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
 };
 
 TEST_F(GrowTest, ACropIsMadeOncePerUidAsClassGrow) {

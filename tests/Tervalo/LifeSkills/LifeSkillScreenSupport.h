@@ -22,13 +22,11 @@ protected:
     void SetUp() override {
         ItemCellFixture::SetUp();
         world.SetUp();
-        tips = std::make_shared<logiccommontest::RecordingHost>();
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
     }
     void TearDown() override {
         LiveSkillHost::SetHost(nullptr);
-        LogicCommon::SetHost(nullptr);
         world.TearDown();
         ItemCellFixture::TearDown();
     }
@@ -40,7 +38,7 @@ protected:
     // The tips shown since the last call.
     std::vector<std::string> Tips() {
         std::vector<std::string> out;
-        out.swap(tips->tips);
+        out = tips->Take();
         return out;
     }
     template <class M>
@@ -50,7 +48,7 @@ protected:
     static void ClearSent() { MsgMgrInstance::GetInstance().m_lstMsg.Clear(); }
 
     makingtest::MakingWorld world;
-    std::shared_ptr<logiccommontest::RecordingHost> tips;
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
 };
 
 }  // namespace lifeskilltest

@@ -66,8 +66,7 @@ protected:
     void SetUp() override {
         ItemCellFixture::SetUp();
         world.SetUp();
-        tips = std::make_shared<logiccommontest::RecordingHost>();
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
         // The made item's animation ends through the relay by name and the
         // game's answer.
@@ -172,7 +171,6 @@ protected:
     void TearDown() override {
         page.SetVisible(false);
         LiveSkillHost::SetHost(nullptr);
-        LogicCommon::SetHost(nullptr);
         CLiveSkillExTable::m_instance = nullptr;
         CLiveSkillMatTable::m_instance = nullptr;
         CLiveSkillTable::ResetStatics();
@@ -219,7 +217,7 @@ protected:
     }
     std::vector<std::string> Tips() {
         std::vector<std::string> out;
-        out.swap(tips->tips);
+        out = tips->Take();
         return out;
     }
     std::vector<std::string> ShownRecipes() const {
@@ -234,7 +232,7 @@ protected:
     }
 
     makingtest::MakingWorld world;
-    std::shared_ptr<logiccommontest::RecordingHost> tips;
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     LiveSkillExLogic page;
     stage::SceneNode* root = nullptr;
 };

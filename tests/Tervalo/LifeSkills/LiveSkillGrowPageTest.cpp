@@ -71,8 +71,7 @@ protected:
     void SetUp() override {
         ItemCellFixture::SetUp();
         world.SetUp();
-        tips = std::make_shared<logiccommontest::RecordingHost>();
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
         CommonXML& xml = CommonXML::Instance();
         xml.m_nRemoveItem = kToolRemove;
@@ -123,7 +122,6 @@ protected:
     void TearDown() override {
         page.SetVisible(false);
         LiveSkillHost::SetHost(nullptr);
-        LogicCommon::SetHost(nullptr);
         GameGrowMgr::GetInstance().CleanUp(true);
         GameGrowMgr::ResetInstance();
         CGrowTable::m_instance = nullptr;
@@ -159,12 +157,12 @@ protected:
     }
     std::vector<std::string> Tips() {
         std::vector<std::string> out;
-        out.swap(tips->tips);
+        out = tips->Take();
         return out;
     }
 
     makingtest::MakingWorld world;
-    std::shared_ptr<logiccommontest::RecordingHost> tips;
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     LiveSkillLogic page;
     stage::SceneNode* root = nullptr;
     stage::SceneNode* area = nullptr;

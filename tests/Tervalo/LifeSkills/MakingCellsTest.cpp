@@ -48,8 +48,7 @@ protected:
     void SetUp() override {
         ItemCellFixture::SetUp();
         world.SetUp();
-        tips = std::make_shared<logiccommontest::RecordingHost>();
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         Install<CItemTable, CItemTableFixture>({
             {{"m_nID", "101"}, {"m_strType", "Prop"}, {"m_strIconFile", "icon_1001"}, {"m_strQuality", "2*100"}},
             {{"m_nID", "102"}, {"m_strType", "Prop"}, {"m_strIconFile", "icon_1001"}},
@@ -73,7 +72,6 @@ protected:
                                                    {{"m_nID", "942"}, {"m_strInfo", "pill from {0}"}}});
     }
     void TearDown() override {
-        LogicCommon::SetHost(nullptr);
         CLiveSkillExTable::m_instance = nullptr;
         CLiveSkillMatTable::m_instance = nullptr;
         CStringTable::ResetStatics();
@@ -105,7 +103,7 @@ protected:
     }
 
     makingtest::MakingWorld world;
-    std::shared_ptr<logiccommontest::RecordingHost> tips;
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     stage::SceneNode* recipeRoot = nullptr;
 };
 

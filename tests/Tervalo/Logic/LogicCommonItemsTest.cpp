@@ -2,12 +2,17 @@
 // the bag capacity.
 
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
-#include "tests/Tervalo/UI/LogicTestSupport.h"
+#include "Tervalo/GameFlow/GameMainNetGameHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/CPack.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/PlayerData/GameMainNetHost.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "TervaloUtil/Tables/CIntensifyTableFixture.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 
 namespace {
 
@@ -118,83 +123,103 @@ TEST_F(LogicCommonItemsTest, TheEquipmentPriceAddsTheGemsInItsHoles) {
 }
 
 TEST_F(LogicCommonItemsTest, GainTipsNameTheItemAndAlwaysRefreshTheScreens) {
-    LogicCommon::ShowGetItem(2, -30, true, 0, 0);
-    LogicCommon::ShowGetItem(2, 0, true, 0, 0);
-    LogicCommon::ShowGetItem(1001, 2, true, 0, 0);
-    LogicCommon::ShowGetItem(1001, -2, true, 0, 5);
-    LogicCommon::ShowGetItem(4, 9, true, 0, 0);  // no hero: no tip
-    host->heroes[88] = {7, 4};
-    LogicCommon::ShowGetItem(4, 9, true, 88, 0);
-    LogicCommon::ShowGetItem_Quality(1001, -2, true, 0, 5);
-    LogicCommon::ShowGetItem_Quality(2, 5, true, 0, 0);
+    ItemLogicCommon::ShowGetItem(2, -30, true, 0, 0);
+    ItemLogicCommon::ShowGetItem(2, 0, true, 0, 0);
+    ItemLogicCommon::ShowGetItem(1001, 2, true, 0, 0);
+    ItemLogicCommon::ShowGetItem(1001, -2, true, 0, 5);
+    ItemLogicCommon::ShowGetItem(4, 9, true, 0, 0);  // no hero: no tip
+    S_Hero lin = rostertest::Record(88, 7);
+    lin.nQuality = 4;
+    GameHeroMgr::Instance().AddHero(&lin, lin.bState);
+    ItemLogicCommon::ShowGetItem(4, 9, true, 88, 0);
+    ItemLogicCommon::ShowGetItem_Quality(1001, -2, true, 0, 5);
+    ItemLogicCommon::ShowGetItem_Quality(2, 5, true, 0, 0);
     EXPECT_EQ(host->tips, (std::vector<std::string>{"Silver-30", "Silver", "gain [c21]Herb[-] x2",
                                                     "lose [c23]Herb[-] x2", "[c22]Lin[-]gain [c20]Exp[-] x9",
                                                     "gain [c23]Herb[-] x-2", "[c19]Silver[-]+5"}));
     host->tips.clear();
     UIUpdate::Instance().NeedUpdateUI(false);
-    LogicCommon::ShowGetItem(2, 5, false, 0, 0);
+    ItemLogicCommon::ShowGetItem(2, 5, false, 0, 0);
     EXPECT_TRUE(host->tips.empty());
     EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
     UIUpdate::Instance().NeedUpdateUI(false);
-    LogicCommon::ShowGetItem(999, 5, true, 0, 0);
+    ItemLogicCommon::ShowGetItem(999, 5, true, 0, 0);
     EXPECT_FALSE(UIUpdate::Instance().NeedUpdateUI());
-    // The game-main seam's gain tip is this one.
+    // The player-state pushes' gain tip is this one in the game; the base shows none.
     struct BaseNetHost : GameMainNetHost {};
     BaseNetHost().ShowGetItem(2, 7, true, 0, 0);
+    EXPECT_TRUE(host->tips.empty());
+    GameMainNetGameHost().ShowGetItem(2, 7, true, 0, 0);
     EXPECT_EQ(host->tips, (std::vector<std::string>{"Silver+7"}));
 }
 
 TEST_F(LogicCommonItemsTest, SecretTipsAndBadGainTexts) {
     Install<CSkillSecretTable, CSkillSecretTableFixture>(
         {{{"m_nID", "1"}, {"m_strName", "Low"}, {"m_nQuality", "0"}}, {{"m_nID", "2"}, {"m_strName", "High"}, {"m_nQuality", "5"}}});
-    LogicCommon::ShowGetSecret(1, 2, true);
-    LogicCommon::ShowGetSecret(2, -3, true);
-    LogicCommon::ShowGetSecret(2, 0, true);
-    LogicCommon::ShowGetSecret(9, 1, true);
+    ItemLogicCommon::ShowGetSecret(1, 2, true);
+    ItemLogicCommon::ShowGetSecret(2, -3, true);
+    ItemLogicCommon::ShowGetSecret(2, 0, true);
+    ItemLogicCommon::ShowGetSecret(9, 1, true);
     EXPECT_EQ(host->tips, (std::vector<std::string>{"gain [c19]Low[-] x2", "lose [c23]High[-] x3", "lose [c23]High[-] x0"}));
     UIUpdate::Instance().NeedUpdateUI(false);
-    LogicCommon::ShowGetSecret(0, 1, true);
+    ItemLogicCommon::ShowGetSecret(0, 1, true);
     EXPECT_FALSE(UIUpdate::Instance().NeedUpdateUI());
     CSkillSecretTable::m_instance = nullptr;
 
     // A gain text asking for a third argument is refused, not read past.
     host->tips.clear();
     Strings({{"255", "gain {2}"}});
-    LogicCommon::ShowGetItem(1001, 2, true, 0, 0);
+    ItemLogicCommon::ShowGetItem(1001, 2, true, 0, 0);
     EXPECT_TRUE(host->tips.empty());
     EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
 }
 
 TEST_F(LogicCommonItemsTest, TheFiftiethSuitItemUnlocksTheHeroExclusiveSystemOnce) {
-    const std::int32_t quest = CommonXML::Instance().m_nHeroExclusiveOpenSysVar;
-    host->suitItems = 49;
-    LogicCommon::ShowGetItem(2002, 1, false, 0, 0);
-    LogicCommon::ShowGetItem(2001, 1, false, 0, 0);
-    EXPECT_EQ(host->questSets, 0);
-    host->suitItems = 50;
-    LogicCommon::ShowGetItem(2001, 1, false, 0, 0);  // not a suit item
-    EXPECT_EQ(host->questSets, 0);
-    LogicCommon::ShowGetItem(2002, 1, false, 0, 0);
-    host->suitItems = 51;
-    LogicCommon::ShowGetItem(2002, 1, false, 0, 0);
-    EXPECT_EQ(host->quests[quest], 1);
-    EXPECT_EQ(host->questSets, 1);
-    EXPECT_EQ(host->versionCalls, 1);
+    CommonXML::Instance().m_nHeroExclusiveOpenSysVar = 40;
+    GameQuestMgr& quests = GameQuestMgr::GetInstance();
+    CPack* bag = host->role->GetBag();
+    ASSERT_NE(bag, nullptr);
+    // The suit items the bag holds, up to that count.
+    auto fillSuits = [&](std::int32_t count) {
+        for (std::int32_t id = bag->GetSuitItemCount(); id < count; ++id) {
+            auto item = std::make_shared<CCharItem>();
+            item->m_nItemID = 2002;
+            item->nOnlyInt = 500 + id;
+            item->m_nSuitID = 5;
+            bag->AddItem(item);
+        }
+    };
+    fillSuits(49);
+    ItemLogicCommon::ShowGetItem(2002, 1, false, 0, 0);
+    ItemLogicCommon::ShowGetItem(2001, 1, false, 0, 0);
+    EXPECT_EQ(quests.GetQuestCount(40), 0);
+    fillSuits(50);
+    ItemLogicCommon::ShowGetItem(2001, 1, false, 0, 0);  // not a suit item
+    EXPECT_EQ(quests.GetQuestCount(40), 0);
+    ItemLogicCommon::ShowGetItem(2002, 1, false, 0, 0);
+    EXPECT_EQ(quests.GetQuestCount(40), 1);
+    // Opened once: a quest that is set stays as it is.
+    quests.SetQuestCount(40, 3, false);
+    fillSuits(51);
+    ItemLogicCommon::ShowGetItem(2002, 1, false, 0, 0);
+    EXPECT_EQ(quests.GetQuestCount(40), 3);
 }
 
 TEST_F(LogicCommonItemsTest, BagCapacityAddsTheGeniusCellsAndCaps) {
     CommonXML& rules = CommonXML::Instance();
     rules.m_nMaxItemBagCount = 0;
     rules.m_nBagMaxCount = 0;
-    host->genius = 20;
-    EXPECT_EQ(LogicCommon::GetBagCount(), 320);
-    host->bought = -5;
-    EXPECT_EQ(LogicCommon::GetBagCount(), 320);
-    host->bought = 90;
+    EXPECT_EQ(ItemLogicCommon::GetBagCount(), 300) << "no bought cells and no main hero";
+    host->role->SetCharAttr(eCharAttr_BagCount, -5);
+    EXPECT_EQ(ItemLogicCommon::GetBagCount(), 300);
+    host->role->SetCharAttr(eCharAttr_BagCount, 90);
+    EXPECT_EQ(ItemLogicCommon::GetBagCount(), 390);
     rules.m_nMaxItemBagCount = 50;
-    EXPECT_EQ(LogicCommon::GetBagCount(), 370);
-    rules.m_nBagMaxCount = 360;
-    EXPECT_EQ(LogicCommon::GetBagCount(), 360);
+    EXPECT_EQ(ItemLogicCommon::GetBagCount(), 350);
+    rules.m_nBagMaxCount = 340;
+    EXPECT_EQ(ItemLogicCommon::GetBagCount(), 340);
+    host->DropRole();
+    EXPECT_EQ(ItemLogicCommon::GetBagCount(), 300) << "without the role only the base cells";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The fog-of-war view and camera framing of a generated map, and the
 // layout check area.
 
-#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+#include <gtest/gtest.h>
 
+#include "HaldenEngine/Scene/GeneratedMapHost.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/physics/BoxCollider.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/render/GeometryBuffer.h"
@@ -12,64 +14,52 @@
 #include "Stage/scene/World.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
-#include "Tervalo/PlayerData/CMapInfo.h"
+#include "tests/HaldenEngine/Scene/SceneLoadSupport.h"
 
 namespace {
 
-using namespace logiccommontest;
-
-struct MapHost : RecordingHost {
-    stage::SceneNode* MapGenerator() override { return generator; }
-    CAdjustSceneInfo* CurAdjustSceneInfo() override { return hasAdjust ? &adjust : nullptr; }
-    bool HasCurrentScene() override { return true; }
-    CMapInfo* GetMapInfoByID(std::int32_t id) override { return id == 12 ? &mapInfo : nullptr; }
-    std::int32_t CurMapID() override { return 12; }
-    bool IsAutoGenMapScene() override { return autoGen; }
-    bool IsAutoGenMap() override { return autoGen; }
-    std::optional<stage::Vector3> RandomWalkableTilePos() override { return tile; }
-    void PlaceMainRole(const stage::Vector3& pos, const std::string& tag) override {
-        calls.push_back(tag + " " + std::to_string(int(pos.x)) + " " + std::to_string(int(pos.z)));
-    }
-    void FillSceneMapPointRandom_Server() override { calls.push_back("fill"); }
-    void UpdateAutoGenMap() override { calls.push_back("update"); }
-    CMapInfo mapInfo;
-    bool autoGen = false;
-    std::optional<stage::Vector3> tile;
-    std::vector<std::string> calls;
-    stage::SceneNode* generator = nullptr;
-    CAdjustSceneInfo adjust;
-    bool hasAdjust = true;
-};
-
-class LogicCommonMapTest : public LogicCommonFixture {
+// The generator object of the scene manager's generated map, with its
+// Layer0, fog-of-war camera and plane; the hub's scene-fitting record.
+class LogicCommonMapTest : public scenetest::SceneLoadTest {
 protected:
     void SetUp() override {
-        LogicCommonFixture::SetUp();
+        SceneLoadTest::SetUp();
         GameData::ResetInstance();
-        map = std::make_shared<MapHost>();
-        LogicCommon::SetHost(map);
+        LogicCommon::ResetInstance();
+        CAdjustSceneInfo::Current() = CAdjustSceneInfo{};
         stage::World& world = stage::World::GetInstance();
-        map->generator = world.CreateNode("Generator");
+        generator = world.CreateNode("Generator");
+        SceneManager::GetInstance().GenMap().m_ProducalMapGenerator = stage::NodeRef(generator);
         // Layer0 spans x 10..90 and z 5..65: 80 wide, 60 deep.
-        stage::SceneNode* layer = world.CreateNode("Layer0", map->generator);
+        stage::SceneNode* layer = world.CreateNode("Layer0", generator);
         auto geometry = std::make_shared<stage::GeometryBuffer>();
         stage::Bounds bounds;
         bounds.SetMinMax({10.0f, 0.0f, 5.0f}, {90.0f, 2.0f, 65.0f});
         geometry->SetBounds(bounds);
         layer->AddComponent<stage::SurfaceRenderer>()->SetGeometry(geometry);
-        camera = world.CreateNode("FogOfWarCamera", map->generator);
+        camera = world.CreateNode("FogOfWarCamera", generator);
         camera->AddComponent<stage::CameraView>();
         camera->GetPlacement().SetLocalPosition({1.0f, 50.0f, 2.0f});
         camera->GetPlacement().SetLocalEulerAngles({90.0f, 30.0f, 0.0f});
-        plane = world.CreateNode("FogOfWarPlane", map->generator);
+        plane = world.CreateNode("FogOfWarPlane", generator);
     }
     void TearDown() override {
         GameData::ResetInstance();
-        LogicCommonFixture::TearDown();
+        LogicCommon::ResetInstance();
+        CAdjustSceneInfo::Current() = CAdjustSceneInfo{};
+        SceneLoadTest::TearDown();
     }
-    stage::WorldFixture fx;
-    std::shared_ptr<MapHost> map;
+    // A loaded current scene with one block.
+    void LoadScene() {
+        Row(5, 105)->iLightMapResID = -1;
+        Cfg(105, {scenetest::Scenery(1, "mdl_Scene_A", {40, 0, 64}, {20, 8, 20})});
+        Mgr().GoScene(5, progress, 0);
+        ASSERT_TRUE(TickUntil([&] { return Mgr().IsLoaded(); }));
+        SceneManager::GetInstance().GenMap().m_ProducalMapGenerator = stage::NodeRef(generator);
+    }
+    stage::SceneNode* generator = nullptr;
     stage::SceneNode* camera = nullptr;
     stage::SceneNode* plane = nullptr;
 };
@@ -81,29 +71,28 @@ TEST_F(LogicCommonMapTest, CameraAdjustmentMakesASquareOfTheLargerSide) {
     ASSERT_TRUE(pos);
     EXPECT_FLOAT_EQ(width, 80.0f);
     EXPECT_FLOAT_EQ(height, 80.0f);
-    EXPECT_EQ(map->adjust.m_vecSceneSize, (stage::Vector3{80.0f, 0.0f, 80.0f}));
-    EXPECT_EQ(map->adjust.m_vecSceneMin, (stage::Vector3{10.0f, 1.0f, -5.0f}));
+    EXPECT_EQ(CAdjustSceneInfo::Current().m_vecSceneSize, (stage::Vector3{80.0f, 0.0f, 80.0f}));
+    EXPECT_EQ(CAdjustSceneInfo::Current().m_vecSceneMin, (stage::Vector3{10.0f, 1.0f, -5.0f}));
     EXPECT_EQ(*pos, (stage::Vector3{50.0f, 50.0f, 35.0f}));
 }
 
-TEST_F(LogicCommonMapTest, FramingNeedsTheCameraTheLightAndAnAdjustmentRecord) {
+TEST_F(LogicCommonMapTest, FramingNeedsTheSceneTheCameraAndTheLight) {
     LogicCommon& logic = LogicCommon::Instance();
+    auto* view = camera->GetComponent<stage::CameraView>();
+    logic.CreateAutoGenerateMapTex();  // the camera not found yet
     logic.ShowAutoGenMapFogOfWar(false, true);
     EXPECT_FALSE(camera->ActiveSelf());
     EXPECT_TRUE(plane->ActiveSelf());
+    logic.CreateAutoGenerateMapTex();  // no current scene
+    EXPECT_FALSE(view->Orthographic());
 
-    logic.CreateAutoGenerateMapTex();  // no main light yet
-    auto* view = camera->GetComponent<stage::CameraView>();
+    LoadScene();
+    logic.CreateAutoGenerateMapTex();  // no main light
     EXPECT_FALSE(view->Orthographic());
     stage::SceneNode* light = stage::World::GetInstance().CreateNode("GameMainLight");
     light->AddComponent<stage::LightSource>();
     GameData::GetInstance().InitData();  // finds the persistent light by name
     ASSERT_NE(GameData::GetInstance().GetGameMainLight(), nullptr);
-    map->hasAdjust = false;
-    logic.CreateAutoGenerateMapTex();
-    EXPECT_FALSE(view->Orthographic());
-
-    map->hasAdjust = true;
     logic.CreateAutoGenerateMapTex();
     EXPECT_TRUE(view->Orthographic());
     EXPECT_FLOAT_EQ(view->OrthographicSize(), 40.0f);
@@ -142,29 +131,15 @@ TEST_F(LogicCommonMapTest, ButtonsMoveBesideTheCheckArea) {
     EXPECT_EQ(button->GetPlacement().LocalPosition(), (stage::Vector3{-35.0f, -32.0f, 0.0f}));
 }
 
-TEST_F(LogicCommonMapTest, MapKeysAndTheResetOfAGeneratedMap) {
+TEST_F(LogicCommonMapTest, TheMapKeyGoesToItsOwnerWhenThereIsOne) {
+    LogicCommon::CheckMapKey(12, 777, true);  // no owner: nothing
+    std::vector<std::string> keys;
+    LogicCommon::Instance().SetCallbackMapKey([&keys](std::int32_t nMapID, std::int64_t lMapKey, bool bReset) {
+        keys.push_back(std::to_string(nMapID) + " " + std::to_string(lMapKey) + (bReset ? " reset" : ""));
+    });
     LogicCommon::CheckMapKey(12, 777, true);
-    EXPECT_EQ(map->mapInfo.m_lMapKey, 777);
-    EXPECT_TRUE(map->calls.empty());  // not a generated map
-
-    map->autoGen = true;
-    LogicCommon::CheckMapKey(12, 778, false);
-    EXPECT_TRUE(map->calls.empty());
-    LogicCommon::CheckMapKey(0, 5, true);  // no tile: the points still go anew
-    map->tile = stage::Vector3{3.0f, 1.0f, 4.0f};
-    LogicCommon::CheckMapKey(99, 5, true);
-    EXPECT_EQ(map->mapInfo.m_lMapKey, 778);
-    EXPECT_EQ(map->calls, (std::vector<std::string>{"fill", "update", "LogicCommonNet-CheckMapKey 3 4", "fill",
-                                                    "update"}));
-
-    map->mapInfo.SetDoneCount(4);
-    map->autoGen = false;
-    LogicCommon::CheckClearAutoGenMapByte();
-    EXPECT_EQ(map->mapInfo.DoneCount(), 4);
-    map->autoGen = true;
-    LogicCommon::CheckClearAutoGenMapByte();
-    EXPECT_EQ(map->mapInfo.DoneCount(), 0);
-    EXPECT_EQ(map->mapInfo.m_lMapKey, 0);
+    LogicCommon::CheckMapKey(3, 5, false);
+    EXPECT_EQ(keys, (std::vector<std::string>{"12 777 reset", "3 5"}));
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 
 #include "Fight/CFormula.h"
 #include "Fight/enumFightingLV2.h"
+#include "Tervalo/Records/S_SecretActiveInfo.h"
 #include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/CSecretActiveInfo.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "TervaloUtil/Tables/CCharModulusTableFixture.h"
 #include "TervaloUtil/Tables/CSkillLvUpTableFixture.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
@@ -27,26 +29,12 @@ using namespace logiccommontest;
 using float32model::Bits;
 using float32model::FromBits;
 
-// The role's secret holdings, and the hero skill's tiers of ten.
-struct SecretHost : RecordingHost {
-    std::int32_t GetSkillSecretCountByID(std::int32_t id) override { return counts[id]; }
-    const CSecretActiveInfo* GetSecretActiveInfo(std::int32_t id) override {
-        auto it = actives.find(id);
-        return it == actives.end() ? nullptr : &it->second;
-    }
-    std::int32_t GetBigLv(std::int32_t nLevel) override { return CCharSkill::BigLvOfLevel(nLevel); }
-    std::map<std::int32_t, std::int32_t> counts;
-    std::map<std::int32_t, CSecretActiveInfo> actives;
-};
-
 constexpr std::int32_t kSecret = 7;
 
 class LogicCommonSkillValuesTest : public LogicCommonFixture {
 protected:
     void SetUp() override {
         LogicCommonFixture::SetUp();
-        secrets = std::make_shared<SecretHost>();
-        LogicCommon::SetHost(secrets);
         // The model's tables (skill_values_float32.py).
         Install<CCharModulusTable, CCharModulusTableFixture>(
             {{{"m_nID", "2"}, {"m_strType", "JiNengGongJi"}, {"m_fSkillDamageMod", "1.35"}}});
@@ -77,7 +65,6 @@ protected:
         return s;
     }
 
-    std::shared_ptr<SecretHost> secrets;
     LogicCommon::StrengthenTable strengthen;
 };
 
@@ -321,34 +308,30 @@ protected:
 };
 
 TEST_F(LogicCommonSkillTextsTest, DamageTextWithTheSpecialAttributeByType) {
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(nullptr, 1, true, 0, 0), "");
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(SkillRow(11), 1, true, 0, 0), Damage("E1") + ",heal 50/3");
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo(nullptr, 1, true, 0, 0), "");
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo(SkillRow(11), 1, true, 0, 0), Damage("E1") + ",heal 50/3");
     // Level 11 is the second tier; a line break apart when not on one line.
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(SkillRow(11), 11, false, 0, 0),
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo(SkillRow(11), 11, false, 0, 0),
               "E1:60%+" + std::to_string(LogicCommon::GetExtraDam(11, 27, 0.0f, 0)) + "\nheal 25/4.5");
     // Level 0 reads the first tier; past the stages there is none.
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(SkillRow(11), 0, true, 0, 0),
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo(SkillRow(11), 0, true, 0, 0),
               "E1:50%+" + std::to_string(LogicCommon::GetExtraDam(0, 27, 0.0f, 0)) + ",heal 50/3");
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(SkillRow(11), 21, true, 0, 0),
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo(SkillRow(11), 21, true, 0, 0),
               "E1:70%+" + std::to_string(LogicCommon::GetExtraDam(21, 27, 0.0f, 0)));
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(SkillRow(12), 1, true, 0, 0), Damage("EA") + ",hit 12.5/33");
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(SkillRow(13), 1, true, 0, 0), Damage("A1") + ",dam 7.5");
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(SkillRow(14), 1, true, 0, 0), Damage("AA") + ",lv1 1.25");
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo(SkillRow(12), 1, true, 0, 0), Damage("EA") + ",hit 12.5/33");
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo(SkillRow(13), 1, true, 0, 0), Damage("A1") + ",dam 7.5");
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo(SkillRow(14), 1, true, 0, 0), Damage("AA") + ",lv1 1.25");
     // No target kind, a type without a text, a missing or no attribute row.
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(SkillRow(15), 1, true, 0, 0), Damage(""));
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(SkillRow(16), 1, true, 0, 0), Damage("E1"));
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(SkillRow(17), 1, true, 0, 0), Damage("E1"));
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo(SkillRow(15), 1, true, 0, 0), Damage(""));
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo(SkillRow(16), 1, true, 0, 0), Damage("E1"));
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo(SkillRow(17), 1, true, 0, 0), Damage("E1"));
     // The secret's power shows in the percent, which is the runtime's float
     // text of 7 significant digits.
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(SkillRow(17), 1, true, kSecret, 2), "E1:62%+20");
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(SkillRow(17), 1, true, kSecret, 1), "E1:55%+20");
-    // The base host knows no tiers: no special attribute.
-    LogicCommon::SetHost(host);
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(SkillRow(11), 1, true, 0, 0), Damage("E1"));
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo(SkillRow(17), 1, true, kSecret, 2), "E1:62%+20");
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo(SkillRow(17), 1, true, kSecret, 1), "E1:55%+20");
     // Without the damage text the attribute stands alone.
-    LogicCommon::SetHost(secrets);
     Strings({});
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(SkillRow(13), 1, false, 0, 0), "dam 7.5");
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo(SkillRow(13), 1, false, 0, 0), "dam 7.5");
 }
 
 TEST_F(LogicCommonSkillTextsTest, CustomSkillTextTakesItsIconsRowAndItsOwnModifiers) {
@@ -357,13 +340,13 @@ TEST_F(LogicCommonSkillTextsTest, CustomSkillTextTakesItsIconsRowAndItsOwnModifi
     custom.fSkillPowerStartMod = 1.5f;
     custom.fSkillPowerUpMod = 0.25f;
     custom.nExtraDamage = 270;
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo_Custom(&custom, 1, true, 0, 0), "A1:150%+200,dam 7.5");
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo_Custom(&custom, 1, true, 0, 0), "A1:150%+200,dam 7.5");
     // The second tier is past the attribute's one stage.
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo_Custom(&custom, 11, true, 0, 0),
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo_Custom(&custom, 11, true, 0, 0),
               "A1:175%+" + std::to_string(LogicCommon::GetExtraDam(11, 270, 0.0f, 0)));
     custom.nSkillIcon = 99;
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo_Custom(&custom, 11, true, 0, 0), "");
-    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo_Custom(nullptr, 11, true, 0, 0), "");
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo_Custom(&custom, 11, true, 0, 0), "");
+    EXPECT_EQ(SkillLogicCommon::GetSkillSpeProInfo_Custom(nullptr, 11, true, 0, 0), "");
 }
 
 TEST_F(LogicCommonSkillTextsTest, ActionTextsOfAnOuterSkill) {
@@ -386,45 +369,50 @@ TEST_F(LogicCommonSkillTextsTest, ActionTextsOfAnOuterSkill) {
 
 TEST_F(LogicCommonSkillValuesTest, SecretsCanBeRaisedWithTheCopiesTheLevelNeeds) {
     // Secret 7 needs 1 to activate, 3 to leave level 1, nothing at level 2.
-    EXPECT_FALSE(LogicCommon::IsCanLvUpSecret(0, 0));
-    EXPECT_FALSE(LogicCommon::IsCanLvUpSecret(-7, 0));
-    EXPECT_FALSE(LogicCommon::IsCanLvUpSecret(99, 0));
-    EXPECT_FALSE(LogicCommon::IsCanLvUpSecret(kSecret, 0));
-    secrets->counts[kSecret] = 1;
-    EXPECT_TRUE(LogicCommon::IsCanLvUpSecret(kSecret, 0));
-    EXPECT_FALSE(LogicCommon::IsCanLvUpSecret(kSecret, 1));
-    secrets->counts[kSecret] = 3;
-    EXPECT_TRUE(LogicCommon::IsCanLvUpSecret(kSecret, 1));
-    EXPECT_FALSE(LogicCommon::IsCanLvUpSecret(kSecret, 2));
-    EXPECT_FALSE(LogicCommon::IsCanLvUpSecret(kSecret, 5));
+    EXPECT_FALSE(SkillLogicCommon::IsCanLvUpSecret(0, 0));
+    EXPECT_FALSE(SkillLogicCommon::IsCanLvUpSecret(-7, 0));
+    EXPECT_FALSE(SkillLogicCommon::IsCanLvUpSecret(99, 0));
+    EXPECT_FALSE(SkillLogicCommon::IsCanLvUpSecret(kSecret, 0));
+    host->role->UpdateSecret(kSecret, 1);
+    EXPECT_TRUE(SkillLogicCommon::IsCanLvUpSecret(kSecret, 0));
+    EXPECT_FALSE(SkillLogicCommon::IsCanLvUpSecret(kSecret, 1));
+    host->role->UpdateSecret(kSecret, 3);
+    EXPECT_TRUE(SkillLogicCommon::IsCanLvUpSecret(kSecret, 1));
+    EXPECT_FALSE(SkillLogicCommon::IsCanLvUpSecret(kSecret, 2));
+    EXPECT_FALSE(SkillLogicCommon::IsCanLvUpSecret(kSecret, 5));
 
     // Activated at level 2 it has nothing to reach; inactive it counts from 0.
-    secrets->counts = {{kSecret, 1}};
-    EXPECT_TRUE(LogicCommon::IsHaveLvUpSecret());
-    EXPECT_TRUE(LogicCommon::IsHaveLvUpSecretByType(1));
-    CSecretActiveInfo active;
-    active.SetSecretID(kSecret);
-    active.SetLevel(2);
-    secrets->actives[kSecret] = active;
-    EXPECT_TRUE(LogicCommon::IsHaveLvUpSecret());  // inactive: still level 0
-    secrets->actives[kSecret].SetActive(true);
-    EXPECT_FALSE(LogicCommon::IsHaveLvUpSecret());
+    host->role->UpdateSecret(kSecret, 1);
+    EXPECT_TRUE(SkillLogicCommon::IsHaveLvUpSecret());
+    EXPECT_TRUE(SkillLogicCommon::IsHaveLvUpSecretByType(1));
+    S_SecretActiveInfo active;
+    active.nSecretID = kSecret;
+    active.nLevel = 2;
+    host->role->SetSecretActiveInfo(&active);
+    EXPECT_TRUE(SkillLogicCommon::IsHaveLvUpSecret());  // inactive: still level 0
+    active.bActive = true;
+    host->role->SetSecretActiveInfo(&active);
+    EXPECT_FALSE(SkillLogicCommon::IsHaveLvUpSecret());
     // Secret 8 (movement) needs 4 at level 1.
-    secrets->counts[8] = 4;
-    CSecretActiveInfo eight;
-    eight.SetActive(true);
-    eight.SetLevel(1);
-    secrets->actives[8] = eight;
-    EXPECT_TRUE(LogicCommon::IsHaveLvUpSecret());
-    EXPECT_TRUE(LogicCommon::IsHaveLvUpSecretByType(3));
-    EXPECT_FALSE(LogicCommon::IsHaveLvUpSecretByType(1));
-    EXPECT_FALSE(LogicCommon::IsHaveLvUpSecretByType(2));
+    host->role->UpdateSecret(8, 4);
+    S_SecretActiveInfo eight;
+    eight.nSecretID = 8;
+    eight.bActive = true;
+    eight.nLevel = 1;
+    host->role->SetSecretActiveInfo(&eight);
+    EXPECT_TRUE(SkillLogicCommon::IsHaveLvUpSecret());
+    EXPECT_TRUE(SkillLogicCommon::IsHaveLvUpSecretByType(3));
+    EXPECT_FALSE(SkillLogicCommon::IsHaveLvUpSecretByType(1));
+    EXPECT_FALSE(SkillLogicCommon::IsHaveLvUpSecretByType(2));
+    host->DropRole();
+    EXPECT_FALSE(SkillLogicCommon::IsCanLvUpSecret(kSecret, 0)) << "without the role no copies are held";
+    EXPECT_FALSE(SkillLogicCommon::IsHaveLvUpSecret());
 
     Install<CSkillSecretTable, CSkillSecretTableFixture>({});
-    EXPECT_FALSE(LogicCommon::IsHaveLvUpSecret());
-    EXPECT_FALSE(LogicCommon::IsHaveLvUpSecretByType(3));
+    EXPECT_FALSE(SkillLogicCommon::IsHaveLvUpSecret());
+    EXPECT_FALSE(SkillLogicCommon::IsHaveLvUpSecretByType(3));
     CSkillSecretTable::m_instance = nullptr;
-    EXPECT_FALSE(LogicCommon::IsHaveLvUpSecret());
+    EXPECT_FALSE(SkillLogicCommon::IsHaveLvUpSecret());
 }
 
 }  // namespace

@@ -8,8 +8,13 @@
 #include <utility>
 
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "Tervalo/Quests/CQuestInfo.h"
 #include "TervaloUtil/Tables/CQuestTableFixture.h"
@@ -18,6 +23,7 @@
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
 #include "TervaloUtil/Tables/CEquipTableFixture.h"
 #include "TervaloUtil/Tables/CExp_CollectTableFixture.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 
 namespace {
 
@@ -187,48 +193,62 @@ TEST_F(LogicCommonSortsTest, QuestsByTypeThenLifeSkillQuestsFirst) {
 }
 
 TEST_F(LogicCommonSortsTest, HeroesExchangeSortThenTheMainHeroLeads) {
-    LogicCommon::HeroList heroes;
-    const std::vector<LogicCommonHost::HeroKeys> keys = {
-        {3, 1, 10, 50, false}, {5, 1, 1, 40, false}, {3, 2, 1, 30, false},
-        {3, 1, 10, 20, false}, {1, 0, 1, 10, true},  {3, 1, 20, 60, false}};
-    for (const auto& k : keys) {
-        heroes.push_back(std::make_shared<CHero>());
-        host->heroKeys[heroes.back().get()] = k;
+    // Quality, star, level, unique id and the main-hero mark of each hero.
+    struct Keys {
+        std::uint16_t quality, star, level;
+        std::int64_t onlyID;
+        bool main;
+    };
+    const std::vector<Keys> keys = {{3, 1, 10, 50, false}, {5, 1, 1, 40, false}, {3, 2, 1, 30, false},
+                                    {3, 1, 10, 20, false}, {1, 0, 1, 10, true},  {3, 1, 20, 60, false}};
+    HeroLogicCommon::HeroList heroes;
+    for (const Keys& k : keys) {
+        S_Hero record = rostertest::Record(k.onlyID);
+        record.nQuality = k.quality;
+        record.nStarLevel = k.star;
+        record.ustLevel = k.level;
+        record.bMainRole = k.main;
+        heroes.push_back(CHero::Make());
+        heroes.back()->SetServerData(record, false);
     }
-    host->mainHero = heroes[4];
-    LogicCommon::SortHero(heroes);
-    std::vector<std::int64_t> ids;
-    for (const auto& h : heroes) ids.push_back(host->heroKeys[h.get()].lOnlyID);
-    EXPECT_EQ(ids, (std::vector<std::int64_t>{10, 40, 30, 60, 20, 50}));
+    auto ids = [&heroes] {
+        std::vector<std::int64_t> out;
+        for (const auto& h : heroes) out.push_back(h->OnlyID());
+        return out;
+    };
+    HeroLogicCommon::SortHero(heroes);
+    EXPECT_EQ(ids(), (std::vector<std::int64_t>{10, 40, 30, 60, 20, 50}));
     // Without a main hero in the list the order stays as sorted.
     heroes.erase(heroes.begin());
-    LogicCommon::SortHero(heroes);
-    ids.clear();
-    for (const auto& h : heroes) ids.push_back(host->heroKeys[h.get()].lOnlyID);
-    EXPECT_EQ(ids, (std::vector<std::int64_t>{40, 30, 60, 20, 50}));
+    HeroLogicCommon::SortHero(heroes);
+    EXPECT_EQ(ids(), (std::vector<std::int64_t>{40, 30, 60, 20, 50}));
 }
 
 TEST_F(LogicCommonSortsTest, CodexSecretAndCustomSkillComparisons) {
     // Codex rows: an active entry of the type first (only with a role), then
     // the codex quality desc, then the row id asc.
-    EXPECT_LT(LogicCommon::SortSkillItem(*Row(1002), *Row(1001)), 0);
-    EXPECT_LT(LogicCommon::SortSkillItem(*Row(2001), *Row(2002)), 0);
-    host->tuJian.insert({3, 2002});
-    EXPECT_GT(LogicCommon::SortEquipItem(*Row(2001), *Row(2002)), 0);
-    EXPECT_LT(LogicCommon::SortSkillItem(*Row(2001), *Row(2002)), 0);  // another type
-    host->hasRole = false;
-    EXPECT_LT(LogicCommon::SortEquipItem(*Row(2001), *Row(2002)), 0);
-    host->hasRole = true;
+    EXPECT_LT(ItemLogicCommon::SortSkillItem(*Row(1002), *Row(1001)), 0);
+    EXPECT_LT(ItemLogicCommon::SortSkillItem(*Row(2001), *Row(2002)), 0);
+    host->role->AddTuJian(3, 2002);
+    EXPECT_GT(ItemLogicCommon::SortEquipItem(*Row(2001), *Row(2002)), 0);
+    EXPECT_LT(ItemLogicCommon::SortSkillItem(*Row(2001), *Row(2002)), 0);  // another type
+    host->DropRole();
+    EXPECT_LT(ItemLogicCommon::SortEquipItem(*Row(2001), *Row(2002)), 0);
 
     CCustomSkill a, b;
     a.nQuality = b.nQuality = 3;
     a.lOnlyID = 1;
     b.lOnlyID = 2;
-    EXPECT_LT(LogicCommon::ComCustomSkill(b, a), 0);  // unique id desc
-    host->customLevels[1] = 5;
-    EXPECT_LT(LogicCommon::ComCustomSkill(a, b), 0);  // level before id
+    EXPECT_LT(SkillLogicCommon::ComCustomSkill(b, a), 0);  // unique id desc
+    // The bag's custom-skill book of id 1 is at level 1, skill 2 at none.
+    host->role = GamePlayerMgr::GetInstance().CreateMaster(GameParts::kRoleUid);
+    auto book = Item(5001, 1);
+    book->nOnlyInt = 1;
+    host->role->GetBag()->AddItem(book);
+    GameCustomSkillMgr::GetInstance().InitCustomSkillLv();
+    EXPECT_LT(SkillLogicCommon::ComCustomSkill(a, b), 0);  // level before id
     b.nQuality = 4;
-    EXPECT_LT(LogicCommon::ComCustomSkill(b, a), 0);
+    EXPECT_LT(SkillLogicCommon::ComCustomSkill(b, a), 0);
 
     Install<CSkillSecretTable, CSkillSecretTableFixture>({{{"m_nID", "1"}, {"m_nQuality", "2"}},
                                                           {{"m_nID", "2"}, {"m_nQuality", "2"}},

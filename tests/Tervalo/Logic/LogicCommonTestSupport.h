@@ -1,95 +1,150 @@
 #pragma once
 // The shared helper's table-driven tests share: fixture tables installed from
-// rows, a colour table whose colour n is the tag "[c<n>]", a recording
-// stand-in for the other parts of the game and a server clock set by hand.
+// rows, a colour table whose colour n is the tag "[c<n>]", the main role and
+// the tips screen the helpers read, and a server clock set by hand.
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
-#include <optional>
-#include <set>
-#include <span>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/runtime/DateTime.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/UI/LogicInstance.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace logiccommontest {
 
 using tablefixture::Cells;
 using tablefixture::Install;
 
-struct RecordingHost : LogicCommonHost {
-    bool HasMainRole() override { return hasRole; }
-    std::string RoleName() override { return roleName; }
-    std::optional<std::int64_t> GetTime(std::int32_t kind) override {
-        auto it = stamps.find(kind);
-        return it == stamps.end() ? std::nullopt : std::optional<std::int64_t>(it->second);
+// The floating tips the player is shown: the texts the tips screen has
+// queued, read and cleared as a list. An empty text is never shown, so it
+// is not in the list.
+class ShownTips {
+public:
+    explicit ShownTips(MessageTipsLogic& screen) : m_screen(screen) {}
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> shown;
+        for (const std::string& text : m_screen.Queue())
+            if (!text.empty()) shown.push_back(text);
+        return shown;
     }
-    void SaveTime(std::int32_t kind) override { saved.push_back(kind); }
-    std::int32_t GetMoney() override { return money; }
-    std::int32_t GetSliver() override { return sliver; }
-    std::int32_t GetBagCount() override { return bought; }
-    std::int32_t GetGeniusBagCount() override { return genius; }
-    std::optional<HeroView> FindHero(std::int64_t id) override {
-        auto it = heroes.find(id);
-        return it == heroes.end() ? std::nullopt : std::optional<HeroView>(it->second);
+    operator std::vector<std::string>() const { return Texts(); }
+    void clear() { m_screen.ClearlstTipsInfo(); }
+    std::size_t size() const { return Texts().size(); }
+    bool empty() const { return Texts().empty(); }
+    // "" when nothing is shown, so a missing tip fails the comparison.
+    std::string back() const {
+        const std::vector<std::string> shown = Texts();
+        return shown.empty() ? std::string() : shown.back();
     }
-    HeroKeys GetHeroKeys(const CHero& hero) override {
-        auto it = heroKeys.find(&hero);
-        return it == heroKeys.end() ? HeroKeys{} : it->second;
+    std::string operator[](std::size_t i) const { return Texts().at(i); }
+    friend bool operator==(const ShownTips& shown, const std::vector<std::string>& texts) {
+        return shown.Texts() == texts;
     }
-    std::shared_ptr<CHero> GetMainHero() override { return mainHero; }
-    bool IsActiveTuJian(std::int32_t type, std::int32_t id) override { return tuJian.contains({type, id}); }
-    std::int32_t GetCustomSkillLv(std::int64_t id) override { return customLevels[id]; }
-    std::int32_t GetTaskCount(std::int32_t) override { return taskCount; }
-    std::int32_t GetQuestCount(std::int32_t quest) override { return quests[quest]; }
-    void SetQuestCount(std::int32_t quest, std::int32_t value) override {
-        quests[quest] = value;
-        ++questSets;
-    }
-    std::int32_t GetSuitItemCount() override { return suitItems; }
-    void VersionByServerControl() override { ++versionCalls; }
-    void ShowTips(const std::string& text) override { tips.push_back(text); }
+    friend void PrintTo(const ShownTips& shown, std::ostream* os) { *os << ::testing::PrintToString(shown.Texts()); }
 
-    bool hasRole = true;
-    std::string roleName;
-    std::map<std::int32_t, std::int64_t> stamps;
-    std::vector<std::int32_t> saved;
-    std::int32_t money = 0, sliver = 0, bought = 0, genius = 0, taskCount = 0, suitItems = 0;
-    std::map<std::int64_t, HeroView> heroes;
-    std::map<const CHero*, HeroKeys> heroKeys;
-    std::set<std::pair<std::int32_t, std::int32_t>> tuJian;
-    std::map<std::int64_t, std::int32_t> customLevels;
-    std::shared_ptr<CHero> mainHero;
-    std::map<std::int32_t, std::int32_t> quests;
-    int questSets = 0, versionCalls = 0;
-    std::vector<std::string> tips;
+private:
+    MessageTipsLogic& m_screen;
+};
+
+// A tips screen, registered with the recording screen registry the test
+// has installed, or with one of its own; a fixture that installs its
+// registry later registers the screen there (RegisterIn).
+struct TipsScreen {
+    TipsScreen() {
+        if (auto* installed = dynamic_cast<logictest::RecordingLogicHost*>(&Logic::Host())) {
+            RegisterIn(*installed);
+            return;
+        }
+        RegisterIn(*screens);
+        Logic::SetHost(screens);
+    }
+    void RegisterIn(logictest::RecordingLogicHost& registry) {
+        registry.registry[eUI_MessageTips] = &tipsScreen;
+        LogicInstanceCaches::ResetCaches();
+    }
+    // The tips shown since the last call.
+    std::vector<std::string> Take() {
+        std::vector<std::string> shown = tips.Texts();
+        tips.clear();
+        return shown;
+    }
+
+    std::shared_ptr<logictest::RecordingLogicHost> screens = std::make_shared<logictest::RecordingLogicHost>();
+    MessageTipsLogic tipsScreen;
+    ShownTips tips{tipsScreen};
+};
+
+// A bag with no free cell: the rules cap the capacity at the cells the bag
+// fills (a filler item in an empty bag); RoomyBag lifts the cap.
+inline void FullBag(CMainRole& role) {
+    CPack* bag = role.GetBag();
+    if (bag == nullptr) return;
+    if (bag->m_dicPackItem.Count() == 0) {
+        auto filler = std::make_shared<CCharItem>();
+        filler->m_nItemID = 1;
+        filler->nOnlyInt = 999999;
+        filler->m_nItemCount = 1;
+        bag->AddItem(filler);
+    }
+    CommonXML::Instance().m_nBagMaxCount = static_cast<std::int32_t>(bag->m_dicPackItem.Count());
+}
+inline void RoomyBag() { CommonXML::Instance().m_nBagMaxCount = 0; }
+
+// The parts of the game the shared helpers read: the main role the player
+// manager holds (made at the start; DropRole leaves the game without one),
+// and the tips screen.
+struct GameParts : TipsScreen {
+    GameParts() {
+        // The role's data blocks (its time stamps, counters, bags and records).
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        role = GamePlayerMgr::GetInstance().CreateMaster(kRoleUid);
+    }
+    void DropRole() {
+        GamePlayerMgr::ResetInstance();
+        role = nullptr;
+    }
+
+    static constexpr std::uint64_t kRoleUid = 1001;
+    std::shared_ptr<CMainRole> role;
 };
 
 class LogicCommonFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
-        host = std::make_shared<RecordingHost>();
-        LogicCommon::SetHost(host);
+        host = std::make_unique<GameParts>();
         for (int id = 0; id < 30; ++id)
             CColor_Configure::Instance().m_colorstring_configure.Set(id, "[c" + std::to_string(id) + "]");
     }
-    void TearDown() override { Reset(); }
+    void TearDown() override {
+        Reset();
+        host.reset();
+    }
     static void Reset() {
-        LogicCommon::SetHost(nullptr);
+        Logic::SetHost(nullptr);
+        LogicInstanceCaches::ResetCaches();
+        GamePlayerMgr::ResetInstance();
         CColor_Configure::ResetInstance();
         CommonXML::ResetInstance();
         CServerTime::ResetInstance();
@@ -115,7 +170,8 @@ protected:
         Install<CStringTable, CStringTableFixture>(cells);
     }
 
-    std::shared_ptr<RecordingHost> host;
+    // Named for what the tests read of the game; the parts are the real ones.
+    std::unique_ptr<GameParts> host;
 };
 
 }  // namespace logiccommontest

@@ -1,6 +1,7 @@
 // The shared helper's display texts, number formats and text checks.
 
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+#include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
 #include "Tervalo/Items/CCharItem.h"
@@ -32,11 +33,11 @@ TEST_F(LogicCommonTextsTest, QualityColoursAreEntryQualityPlus18) {
     EXPECT_EQ(LogicCommon::GetItemColorName(std::string("Axe"), 7), "[c25]Axe");
     EXPECT_EQ(LogicCommon::GetItemColorName(std::string(), 7), "");
     EXPECT_EQ(LogicCommon::GetItemColorNameEx(1001), "[c22]Axe[-]");
-    EXPECT_EQ(LogicCommon::GetHeroColorName(7, 1), "[c19]Lin[-]");
-    EXPECT_EQ(LogicCommon::GetHeroColorName(1, 1), "[c19]Hero[-]");
-    host->roleName = "Me";
-    EXPECT_EQ(LogicCommon::GetHeroColorName(1, 1), "[c19]Me[-]");
-    EXPECT_EQ(LogicCommon::GetHeroColorName(8, 1), "");
+    EXPECT_EQ(HeroLogicCommon::GetHeroColorName(7, 1), "[c19]Lin[-]");
+    EXPECT_EQ(HeroLogicCommon::GetHeroColorName(1, 1), "[c19]Hero[-]");
+    host->role->ChangeCreatureName("Me");
+    EXPECT_EQ(HeroLogicCommon::GetHeroColorName(1, 1), "[c19]Me[-]");
+    EXPECT_EQ(HeroLogicCommon::GetHeroColorName(8, 1), "");
 }
 
 TEST_F(LogicCommonTextsTest, SignedValuesPercentagesAndAbbreviations) {

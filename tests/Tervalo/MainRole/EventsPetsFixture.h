@@ -85,7 +85,7 @@ protected:
         });
     }
     static void OnMap(std::int32_t nMapID) { GameLogicManager::GetInstance().SetCurMapID(nMapID); }
-    const std::vector<std::string>& Tips() const { return host->tips; }
+    std::vector<std::string> Tips() const { return host->tips.Texts(); }
 
     std::shared_ptr<RosterHost> roster;
     std::unique_ptr<CMainRole> role;

@@ -7,11 +7,17 @@
 #include <vector>
 
 #include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAdsDaysReward.h"
 #include "Tervalo/Messages/Msg_S_C_DataError.h"
 #include "Tervalo/Messages/Msg_S_C_Tips.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/Settings/SystemSettingAdsTestSupport.h"
 
 namespace {
@@ -118,10 +124,15 @@ TEST_F(LogicCommonNetServerTextTest, TheDataErrorReplyStopsTheGame) {
 
 TEST_F(LogicCommonNetServerTextTest, TheDailyResetTakesTheAdvertCounter) {
     ASSERT_EQ(SystemSettingLogic::GetInstance(), settings.get());
-    game->counters[18] = 6;
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+    // The role's other-data block holds the counters.
+    const auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+    ASSERT_NE(role, nullptr);
+    role->GetCharInfo().m_otherinfo->m_Data_TaskCnt[18] = 6;
     MSG_S_C_AckSetResetTaskCount msg;
     EXPECT_TRUE(LogicCommonNet::OnMsgAckSetResetTaskCount(msg));
     EXPECT_EQ(settings->AdsInfoData->CurByteDancePlayedCount, 6);
+    GamePlayerMgr::ResetInstance();
 }
 
 TEST_F(LogicCommonNetServerTextTest, TheAdvertDaysRewardAsksOnlyWithAQuestAndNoFreeRewardTaken) {
@@ -134,8 +145,7 @@ TEST_F(LogicCommonNetServerTextTest, TheAdvertDaysRewardAsksOnlyWithAQuestAndNoF
     for (const auto& c : cases) {
         tips.ClearlstTipsInfo();
         CommonXML::Instance().m_nAdsDaysQuestID = c.quest;
-        game->counters[23] = c.freeTaken;
-        LogicCommonNet::ReqAdsDaysReward();
+        LogicCommonNet::ReqAdsDaysReward(c.freeTaken);
         const auto queued = TakeQueued();
         ASSERT_EQ(queued.size(), c.sent) << c.quest << " " << c.freeTaken;
         if (c.sent == 1) {

@@ -107,6 +107,7 @@ protected:
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
+        host->RegisterIn(*logic);
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         // Kind 1 "Bear" (base attributes 1 and 2, buffs 19 and 20), kind 2 "Fox" (none), kind 9 without a row.
         Install<CPetTable, CPetTableFixture>({

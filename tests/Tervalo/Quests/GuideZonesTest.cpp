@@ -14,7 +14,6 @@
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -32,19 +31,17 @@
 #include "TervaloUtil/Tables/CQuestTableFixture.h"
 #include "TervaloUtil/Tables/CRequirementTable.h"
 #include "TervaloUtil/Tables/CRequirementTableFixture.h"
+#include "TervaloUtil/Tables/CStringTable.h"
+#include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "Utilites/Net/CNetworkDLL.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
 namespace {
-
-struct ZoneTips : LogicCommonHost {
-    void ShowTips(const std::string& text) override { tips.push_back(text); }
-    std::vector<std::string> tips;
-};
 
 // The guide's start on a waypoint.
 struct ZoneGuide : GuideHost {
@@ -60,7 +57,7 @@ protected:
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
         LogicInstanceCaches::ResetCaches();
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         GuideHostSlot::Set(std::make_shared<ZoneGuide>());
         transport = std::make_shared<stage::LoopbackTransport>();
         transport->SetConnectOutcome(stage::LoopbackTransport::ConnectOutcome::AcceptMain);
@@ -82,13 +79,13 @@ protected:
         NetworkUtility::Close(0);
         CNetworkDLL::SetTransport(nullptr);
         GuideHostSlot::Set(nullptr);
-        LogicCommon::SetHost(nullptr);
         Logic::SetHost(nullptr);
         LogicInstanceCaches::ResetCaches();
         GuideData::ResetInstance();
         GameQuestMgr::ResetInstance();
         CRequirementTable::ResetStatics();
         CQuestTable::ResetStatics();
+        CStringTable::ResetStatics();
         TableCommon::ResetInstance();
         stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
         role.reset();
@@ -107,7 +104,7 @@ protected:
     void WithTown() { logic->registry[eUI_GameMain] = &town; }
 
     std::shared_ptr<logictest::RecordingLogicHost> logic;
-    std::shared_ptr<ZoneTips> tips = std::make_shared<ZoneTips>();
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     std::shared_ptr<stage::LoopbackTransport> transport;
     std::shared_ptr<CMainRole> role;
     stage::SceneNode* body = nullptr;
@@ -143,6 +140,7 @@ TEST_F(GuideZonesTest, EnteringTheQuestZoneReportsTheAreaAndHidesTheGuideWhenAQu
 }
 
 TEST_F(GuideZonesTest, OfflineTheQuestZoneShowsTheNoConnectionTipAndReportsNothing) {
+    tablefixture::Install<CStringTable, CStringTableFixture>({{{"m_nID", "694"}, {"m_strInfo", "no connection"}}});
     auto* zone = Zone<QuestColliderCtrl>("Zone_Well");
     ShowGuide();
     NetworkUtility::Close(0);

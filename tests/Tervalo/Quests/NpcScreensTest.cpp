@@ -99,6 +99,7 @@ protected:
         GameKinds::Register();
         logicHost = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logicHost);
+        host->RegisterIn(*logicHost);
         screens = std::make_shared<RecordingScreens>();
         NpcScreensHostSlot::Set(screens);
         NpcAskNet::Install();

@@ -406,11 +406,11 @@ TEST_F(QuestProgressionTest, FinishingKeepsAQuestWhoseRewardsDoNotFitAndCyclesAS
     Quests(quests7);
     const std::int32_t counter = CommonXML::Instance().m_nSectsTaskID;
     Active(11, 1);
-    host->genius = -1000;  // no free bag cell
+    logiccommontest::FullBag(*role);  // no free bag cell
     Mgr().FinishQuest(11);
     EXPECT_EQ(State(11), 1);
     EXPECT_NE(Mgr().GetQuestInfoByID(11), nullptr);
-    host->genius = 0;
+    logiccommontest::RoomyBag();
     quests->share = 0.15f;
     for (const std::int32_t start : {9, 10}) {
         Other().m_Data_TaskCnt[static_cast<std::size_t>(counter)] = start;

@@ -38,6 +38,7 @@ protected:
         GameKinds::Register();
         logicHost = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logicHost);
+        host->RegisterIn(*logicHost);
         stage::World::GetInstance().CreateNode("PlainTown");
         town.InitLogic("PlainTown");
         logicHost->registry[eUI_GameMain] = &town;

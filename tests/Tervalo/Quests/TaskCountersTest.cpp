@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "Stage/core/LogSink.h"
-#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
@@ -67,17 +66,15 @@ TEST_F(TaskCountersTest, WritesStayOnTheClientAndTheResetClearsEveryCounter) {
 
 TEST_F(TaskCountersTest, EverySeamReadsAndWritesTheOneStoreOfCounters) {
     ServerControlHost control;
-    GameLogicCommonHost shared;
     control.SetTaskCountLocal(eResetTaskID_ManWang, 4);
     EXPECT_EQ(Counters().GetTaskCount(eResetTaskID_ManWang), 4);
-    EXPECT_EQ(shared.GetTaskCount(eResetTaskID_ManWang), 4);
     GameWorldNetHost().SetTaskServer(eResetTaskID_View, 9);
     EXPECT_EQ(control.GetTaskCount(eResetTaskID_View), 9);
     // The main role's switch holder keeps the same answers.
     role->InstallControlChannel();
     EXPECT_EQ(ServerControlHost::Host().GetTaskCount(eResetTaskID_View), 9);
     ServerControlHost::Host().SetTaskCountLocal(eResetTaskID_View, 2);
-    EXPECT_EQ(shared.GetTaskCount(eResetTaskID_View), 2);
+    EXPECT_EQ(Counters().GetTaskCount(eResetTaskID_View), 2);
     role->UninstallControlChannel();
 }
 

@@ -19,6 +19,7 @@
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDoneTask.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Quests/QuestInfoCtrl.h"
@@ -298,10 +299,10 @@ TEST_F(TaskPoolScreenTest, TheMainEntryWrapsTheDescriptionAndABadFormatShowsRaw)
 TEST_F(TaskPoolScreenTest, TheCountdownIsTheResetClocksTextEverySecondWhileShown) {
     const stage::DateTime now{2026, 12, 28, 20, 0, 0};
     SetNow(now);
-    host->stamps[TaskPoolLogic::kResetKind] = Stamp(now.AddSeconds(-12 * 3600));
+    role->SetTime(TaskPoolLogic::kResetKind, Stamp(now.AddSeconds(-12 * 3600)), false);
     pool.SetVisible(true);
     std::string expected;
-    LogicCommon::CheckReset_Time(TaskPoolLogic::kResetKind, TaskPoolLogic::kResetSeconds, expected);
+    RoleLogicCommon::CheckReset_Time(TaskPoolLogic::kResetKind, TaskPoolLogic::kResetSeconds, expected);
     EXPECT_EQ(expected, "12:00:00");
     stage::TextLabel* label = pool.GetTaskPoolUI()->GetLabel_NeedTimeInfoObject();
     EXPECT_EQ(label->Text(), expected);

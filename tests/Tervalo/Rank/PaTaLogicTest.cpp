@@ -8,11 +8,16 @@
 
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "HaldenEngine/Config/ColorConfigure.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_PaTaFightWin.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SaoDang.h"
+#include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Rank/PaTaTestSupport.h"
@@ -272,16 +277,18 @@ TEST_F(PaTaLogicTest, BackFromATowerBattleTheScreenShowsAgainOnce) {
 }
 
 TEST_F(PaTaLogicTest, TheOneSecondPassShowsTheDailyResetOnlyWhileShown) {
-    auto clock = std::make_shared<logiccommontest::RecordingHost>();
-    LogicCommon::SetHost(clock);
-    clock->stamps[PaTaLogic::kDailyResetKind] = ServerNow(stage::DateTime{2026, 12, 28, 15, 30, 0});
+    // The reference times are the main role's, kept in its data blocks.
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+    const auto master = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+    ASSERT_NE(master, nullptr);
+    master->SetTime(PaTaLogic::kDailyResetKind, ServerNow(stage::DateTime{2026, 12, 28, 15, 30, 0}), false);
     const std::string before = Text("PaTa/Label_NeedTimeInfo");
     UIUpdate::Instance().RefeashUI(true);
     EXPECT_EQ(Text("PaTa/Label_NeedTimeInfo"), before);
     tower.SetVisible(true);
     UIUpdate::Instance().RefeashUI(true);
     EXPECT_EQ(Text("PaTa/Label_NeedTimeInfo"), "08:30:00");
-    LogicCommon::SetHost(nullptr);
+    GamePlayerMgr::ResetInstance();
 }
 
 TEST_F(PaTaLogicTest, AModelOfAnotherResourceIsReplacedAndTheSameResourceKept) {

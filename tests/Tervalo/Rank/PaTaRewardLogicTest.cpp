@@ -6,8 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "Stage/ui/ImageSprite.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
+#include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Rank/PaTaRewardDetailCtrl.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Rank/PaTaTestSupport.h"
 
@@ -149,12 +155,14 @@ TEST_F(PaTaRewardLogicTest, TheClaimButtonClaimsTheTowerListOrShowsItTaken) {
 }
 
 TEST_F(PaTaRewardLogicTest, TheHelpAndTheWeeklyCountdown) {
-    auto clock = std::make_shared<logiccommontest::RecordingHost>();
-    LogicCommon::SetHost(clock);
-    clock->stamps[46] = ServerNow(stage::DateTime{2026, 12, 28, 15, 30, 0}) - 86400 - 60;
+    // The reference times are the main role's, kept in its data blocks.
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+    const auto master = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+    ASSERT_NE(master, nullptr);
+    master->SetTime(46, ServerNow(stage::DateTime{2026, 12, 28, 15, 30, 0}) - 86400 - 60, false);
     reward.SetVisible(true);
     std::string expected;
-    LogicCommon::CheckReset_Time(46, 604800, expected);
+    RoleLogicCommon::CheckReset_Time(46, 604800, expected);
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(Text("PaTaReward/Panel_PaTaReward/PaTaRewardInfo/Label_RankWeekTime"), expected);
     EXPECT_FALSE(Shown("PaTaReward/Panel_PaTaRewardHelpTips"));
@@ -164,7 +172,7 @@ TEST_F(PaTaRewardLogicTest, TheHelpAndTheWeeklyCountdown) {
     EXPECT_FALSE(Shown("PaTaReward/Panel_PaTaRewardHelpTips"));
     Click("PaTaReward/Panel_PaTaReward/PaTaRewardInfo/Button_CloseAll");
     EXPECT_FALSE(reward.IsShow());
-    LogicCommon::SetHost(nullptr);
+    GamePlayerMgr::ResetInstance();
 }
 
 }  // namespace

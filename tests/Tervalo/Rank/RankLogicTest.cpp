@@ -15,6 +15,9 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/AtlasLibrary.h"
 #include "Stage/ui/PushButton.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_S_C_AckTopRankReward.h"
 #include "Tervalo/Messages/Msg_S_C_AckTop_Level.h"
 #include "Tervalo/Messages/Msg_S_C_AckTop_PaTa.h"
@@ -266,21 +269,23 @@ TEST_F(RankLogicTest, TheAmbientLightIsWhiteWhileShown) {
 // The daily countdown runs over a day from reference time 40, the weekly
 // one over a week from reference time 46, with its days.
 TEST_F(RankLogicTest, TheOneSecondPassShowsTheDailyAndWeeklyCountdowns) {
-    auto clock = std::make_shared<logiccommontest::RecordingHost>();
-    LogicCommon::SetHost(clock);
+    // The reference times are the main role's, kept in its data blocks.
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+    const auto master = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+    ASSERT_NE(master, nullptr);
     const stage::DateTime now{2026, 12, 28, 15, 30, 0};
     ServerNow(now);
     auto stamp = [](const stage::DateTime& t) { return stage::DateTime::FromServerTime(t).ToUnixTimeSeconds(); };
-    clock->stamps[40] = stamp(now.AddSeconds(-3600));
-    clock->stamps[46] = stamp(now.AddSeconds(-86400 - 60));
+    master->SetTime(40, stamp(now.AddSeconds(-3600)), false);
+    master->SetTime(46, stamp(now.AddSeconds(-86400 - 60)), false);
     Towers({1});
     screen.SetVisible(true);
     EXPECT_EQ(Text("Rank/Label_RankTime"), "23:00:00");
     EXPECT_EQ(Text("Rank/Label_RankWeekTime"), "5T113423:59:00");
-    clock->stamps[40] = stamp(now.AddSeconds(-3610));
+    master->SetTime(40, stamp(now.AddSeconds(-3610)), false);
     UIUpdate::Instance().RefeashUI(true);
     EXPECT_EQ(Text("Rank/Label_RankTime"), "22:59:50");
-    LogicCommon::SetHost(nullptr);
+    GamePlayerMgr::ResetInstance();
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -83,16 +82,6 @@ public:
     std::vector<std::string> calls;
 };
 
-// The shared helper's counters, which the advert-days reward reads.
-class CountersHost : public LogicCommonHost {
-public:
-    explicit CountersHost(std::shared_ptr<RecordingAdsHost> game) : m_game(std::move(game)) {}
-    std::int32_t GetTaskCount(std::int32_t nCounter) override { return m_game->counters[nCounter]; }
-
-private:
-    std::shared_ptr<RecordingAdsHost> m_game;
-};
-
 class AdsFixture : public boxtest::PopupFixture {
 protected:
     void SetUp() override {
@@ -101,7 +90,6 @@ protected:
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         MsgMgr::GetInstance().SetServices(std::make_shared<msgtest::FakeMsgMgrServices>());
         HostSlot<SystemSettingAdsHost>::Set(game);
-        LogicCommon::SetHost(std::make_shared<CountersHost>(game));
     }
     void TearDown() override {
         PopupFixture::TearDown();
@@ -110,7 +98,6 @@ protected:
     static void Reset() {
         SystemSettingLogic::ResetCallBacks();
         HostSlot<SystemSettingAdsHost>::Set(nullptr);
-        LogicCommon::SetHost(nullptr);
         JasonMsgRouter::ResetInstance();
         LogicCommon::ResetInstance();
         LogicCommonNet::ResetInstance();

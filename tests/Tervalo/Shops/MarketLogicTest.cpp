@@ -215,13 +215,14 @@ TEST_F(MarketLogicTest, TheDailyClockCountsDownOnItsLabel) {
     clock.m_bInit = true;
     const std::int64_t stamp = stage::DateTime::FromServerTime(now).ToUnixTimeSeconds();
     const std::int64_t day = MarketLogic::kDaySeconds;
-    tips->stamps[MarketLogic::eRT_ResetTime_22] = stamp + 90061 - day;
+    if (!role) MakeRole();
+    role->SetTime(MarketLogic::eRT_ResetTime_22, stamp + 90061 - day, false);
     market.SetVisible(true);
     EXPECT_EQ(Text("Market/Label_MarketTime"), "1row113401:01:01");
-    tips->stamps[MarketLogic::eRT_ResetTime_22] = stamp + 59 - day;
+    role->SetTime(MarketLogic::eRT_ResetTime_22, stamp + 59 - day, false);
     market.UpDateTime();
     EXPECT_EQ(Text("Market/Label_MarketTime"), "00:00:59");
-    tips->stamps[MarketLogic::eRT_ResetTime_22] = stamp - day - 1;
+    role->SetTime(MarketLogic::eRT_ResetTime_22, stamp - day - 1, false);
     market.UpDateTime();
     EXPECT_EQ(Text("Market/Label_MarketTime"), "");
 }

@@ -19,8 +19,6 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/GameFlow/GameLogicCommonHost.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Platform/DataAnalyst.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
@@ -35,20 +33,10 @@
 #include "TervaloUtil/Tables/CSecretShopTable.h"
 #include "TervaloUtil/Tables/CShopTable.h"
 #include "TervaloUtil/Tables/CTournShopTable.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Shops/ShopsTestSupport.h"
 
 namespace shopstest {
-
-class ShopTipsHost : public GameLogicCommonHost {
-public:
-    void ShowTips(const std::string& text) override { tips.push_back(text); }
-    std::optional<std::int64_t> GetTime(std::int32_t kind) override {
-        auto it = stamps.find(kind);
-        return it == stamps.end() ? std::nullopt : std::optional<std::int64_t>(it->second);
-    }
-    std::vector<std::string> tips;
-    std::map<std::int32_t, std::int64_t> stamps;
-};
 
 // A screen that is only shown or hidden (the main town the shop returns to).
 class PlainScreen : public Logic {
@@ -68,8 +56,7 @@ protected:
         extraRows.emplace_back("693", "buy {1} for {0}?");
         for (const auto& [id, text] : extraRows) rows.push_back({{"m_nID", id}, {"m_strInfo", text}});
         tablefixture::Install<CStringTable, CStringTableFixture>(rows);
-        tips = std::make_shared<ShopTipsHost>();
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         Load(heroPanel, "HeroCommon");
         heroPanel.SetVisible(false);
         ShopNet::Install();
@@ -78,7 +65,6 @@ protected:
         host->registry[eUI_GameMain] = &town;
     }
     void TearDown() override {
-        LogicCommon::SetHost(nullptr);
         ResetShops();
         ShopsFixture::TearDown();
     }
@@ -113,7 +99,7 @@ protected:
         item->nOnlyInt = 99001;
         role->GetBag()->m_dicPackItem.Set(item->nOnlyInt, item);
     }
-    std::vector<std::string> TakeTips() { return std::exchange(tips->tips, {}); }
+    std::vector<std::string> TakeTips() { return tips->Take(); }
     // Each queued request as "number|key=value|…" over its slots.
     std::vector<std::string> Sent(const std::string& keys = "1SD 2BT 3SE") {
         std::vector<std::string> out;
@@ -122,7 +108,7 @@ protected:
     }
 
     std::vector<std::pair<std::string, std::string>> extraRows;
-    std::shared_ptr<ShopTipsHost> tips;
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     // The common hero panel that shows the hero goods.
     HeroCommonLogic heroPanel;
     PlainScreen town{eUI_GameMain};

@@ -16,7 +16,6 @@
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/UICommon.h"
@@ -69,7 +68,6 @@ protected:
         UiFixture::SetUp();
         CustomSkillNet::ResetInstance();
         CustomSkillNet::Install();
-        LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
         GameServices::InstallItemCellSources();
         tablefixture::Install<CStringTable, CStringTableFixture>({
             {{"m_nID", "282"}, {"m_strInfo", "t282"}}, {{"m_nID", "289"}, {"m_strInfo", "t289"}},
@@ -103,7 +101,6 @@ protected:
     void TearDown() override {
         tipsHost->registry.erase(eUI_CustomSkill);
         CustomSkillNet::ResetInstance();
-        LogicCommon::SetHost(nullptr);
         UndueCharXML::ResetInstance();
         UndueWordXML::ResetInstance();
         UiFixture::TearDown();

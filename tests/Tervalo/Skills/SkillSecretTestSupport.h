@@ -14,7 +14,6 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Records/S_SecretActiveInfo.h"
 #include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/CSecretActiveInfo.h"
@@ -31,14 +30,6 @@ namespace secrettest {
 
 using Row = std::vector<std::pair<std::string_view, std::string_view>>;
 
-// The copies held, as the game's answer reads them from the main role.
-struct SecretCounts : LogicCommonHost {
-    std::int32_t GetSkillSecretCountByID(std::int32_t nSecretID) override {
-        const auto role = GameMain::MainPlayer();
-        return role ? role->GetSkillSecretCountByID(nSecretID) : 0;
-    }
-};
-
 // A secret of three levels: activation needs 5 copies, level 1 needs 6,
 // level 2 none.
 inline Row Secret(const char* id, const char* name, const char* type, const char* quality, const char* child = "") {
@@ -53,7 +44,6 @@ protected:
         UiFixture::SetUp();
         SkillSecretNet::ResetInstance();
         SkillSecretNet::Install();
-        LogicCommon::SetHost(counts);
         tablefixture::Install<CStringTable, CStringTableFixture>({
             {{"m_nID", "9"}, {"m_strInfo", "st"}},        {{"m_nID", "12"}, {"m_strInfo", "missing "}},
             {{"m_nID", "57"}, {"m_strInfo", "warning"}},      {{"m_nID", "292"}, {"m_strInfo", "no item"}},
@@ -87,7 +77,6 @@ protected:
     }
     void TearDown() override {
         for (auto ui : {eUI_SkillSecret, eUI_SkillSecretLevelUp, eUI_Secret, eUI_MessageBox}) tipsHost->registry.erase(ui);
-        LogicCommon::SetHost(nullptr);
         SkillSecretNet::ResetInstance();
         UiFixture::TearDown();
     }
@@ -124,7 +113,6 @@ protected:
         return hero;
     }
 
-    std::shared_ptr<SecretCounts> counts = std::make_shared<SecretCounts>();
     MessageBoxLogic box;
     SkillSecretLogic secrets;
     SkillSecretLevelUpLogic levelUp;

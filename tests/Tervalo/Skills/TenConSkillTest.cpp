@@ -18,6 +18,7 @@
 #include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Settings/HelpLogic.h"
 #include "Tervalo/Shops/ShopLogic.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
@@ -34,8 +35,8 @@
 #include "Tervalo/Skills/TenConSkillNet.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTenConBoxTableFixture.h"
+#include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
-#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
 namespace herodatatest {
@@ -50,8 +51,6 @@ protected:
         UiFixture::SetUp();
         TenConSkillNet::ResetInstance();
         TenConSkillNet::Install();
-        common = std::make_shared<logiccommontest::RecordingHost>();
-        LogicCommon::SetHost(common);
         for (int id = 0; id < 30; ++id)
             CColor_Configure::Instance().m_colorstring_configure.Set(id, "[c" + std::to_string(id) + "]");
         tablefixture::Install<CStringTable, CStringTableFixture>({
@@ -89,7 +88,6 @@ protected:
     void TearDown() override {
         tipsHost->registry.erase(eUI_TenConSkill);
         TenConSkillNet::ResetInstance();
-        LogicCommon::SetHost(nullptr);
         CColor_Configure::ResetInstance();
         CSkillTenConBoxTable::m_instance = nullptr;
         UiFixture::TearDown();
@@ -128,8 +126,8 @@ protected:
         return out;
     }
     std::vector<std::string> TakeTips() {
-        std::vector<std::string> out = common->tips;
-        common->tips.clear();
+        std::vector<std::string> out(tips.Queue().begin(), tips.Queue().end());
+        tips.ClearlstTipsInfo();
         return out;
     }
     template <class T>
@@ -139,7 +137,6 @@ protected:
         return reply && JasonMsgRouter::Instance().ProcessJasonMsg(*reply);
     }
 
-    std::shared_ptr<logiccommontest::RecordingHost> common;
     TenConSkillLogic screen;
 };
 
@@ -152,7 +149,7 @@ TEST_F(TenConSkillTest, TheFreeDrawFollowsItsCounterAndOneOfTheTwoButtonsShows) 
     EXPECT_EQ(TakeNumbers(), std::vector<int>{232});
     EXPECT_TRUE(screen.IsReqTenConSkill());
 
-    common->quests[480] = 1;  // the server has counted the free draw
+    GameQuestMgr::GetInstance().SetQuestCount(480, 1, false);  // the server has counted the free draw
     screen.Refresh(false);
     EXPECT_FALSE(Active(Ui().GetButton_FreeObject()));
     EXPECT_TRUE(Active(Ui().GetButton_OneObject()));
@@ -160,7 +157,7 @@ TEST_F(TenConSkillTest, TheFreeDrawFollowsItsCounterAndOneOfTheTwoButtonsShows) 
     screen.ReqTenConSkill(TenConSkillLogic::eTenConType_Free);
     EXPECT_EQ(TakeTips(), std::vector<std::string>{"no free"});
     EXPECT_TRUE(TakeNumbers().empty());
-    common->quests[480] = -1;
+    GameQuestMgr::GetInstance().SetQuestCount(480, -1, false);
     EXPECT_TRUE(TenConSkillLogic::IsFinishFree());
 }
 
@@ -207,7 +204,7 @@ TEST_F(TenConSkillTest, TheFreeSecretDrawWithoutACounterSendsNothing) {
     CommonXML::Instance().m_nSecretFreeVar = 490;
     screen.ReqSecretTenConSkill(TenConSkillLogic::eTenConType_FreeSecret);
     EXPECT_EQ(TakeNumbers(), std::vector<int>{321});
-    common->quests[490] = 1;
+    GameQuestMgr::GetInstance().SetQuestCount(490, 1, false);
     screen.ReqSecretTenConSkill(TenConSkillLogic::eTenConType_FreeSecret);
     EXPECT_EQ(TakeTips(), std::vector<std::string>{"no free"});
 }
@@ -279,8 +276,8 @@ TEST_F(TenConSkillTest, DrawRepliesShowTheirTipsClearThePendingFlagAndReleaseThe
 
 TEST_F(TenConSkillTest, TheBoxesRepeatInACycleAndAFullBoxIsClaimed) {
     Show(1);
-    common->quests[482] = 3;  // three boxes claimed: row 1 again
-    common->quests[481] = 4;
+    GameQuestMgr::GetInstance().SetQuestCount(482, 3, false);  // three boxes claimed: row 1 again
+    GameQuestMgr::GetInstance().SetQuestCount(481, 4, false);
     screen.StartGetSkillBox();
     EXPECT_TRUE(Active(Ui().GetPanel_SkillBoxObject()));
     EXPECT_TRUE(TakeNumbers().empty());
@@ -297,10 +294,10 @@ TEST_F(TenConSkillTest, TheBoxesRepeatInACycleAndAFullBoxIsClaimed) {
     EXPECT_EQ(at.x, 0.0f);
     EXPECT_EQ(at.y, 0.0f);
 
-    common->quests[482] = 4;  // row 2: three entries, one of id 0
+    GameQuestMgr::GetInstance().SetQuestCount(482, 4, false);  // row 2: three entries, one of id 0
     screen.StartGetSkillBox();
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, true, false, false}));
-    common->quests[481] = 30;  // full: claimed without waiting
+    GameQuestMgr::GetInstance().SetQuestCount(481, 30, false);  // full: claimed without waiting
     screen.StartGetSkillBox();
     EXPECT_FALSE(Active(Ui().GetPanel_SkillBoxObject()));
     const auto claims = Sent<Msg_C_S_ReqTenConSkillBox>();
@@ -314,14 +311,14 @@ TEST_F(TenConSkillTest, TheBoxesRepeatInACycleAndAFullBoxIsClaimed) {
     // The secret page: its own counters, the panel at (40, -30) keeping z.
     Show(2);
     Ui().GetPanel_SkillBoxObject()->GetPlacement().SetLocalPosition({1.0f, 2.0f, 3.0f});
-    common->quests[484] = 0;
-    common->quests[483] = 20;
+    GameQuestMgr::GetInstance().SetQuestCount(484, 0, false);
+    GameQuestMgr::GetInstance().SetQuestCount(483, 20, false);
     screen.Button_SkillBoxOnButtonClick();
     const auto secretClaims = Sent<Msg_C_S_ReqTenConSkillBox>();
     ASSERT_EQ(secretClaims.size(), 2u);
     EXPECT_EQ(secretClaims[1]->nBoxID, 1);
     EXPECT_EQ(secretClaims[1]->nShowType, 2);
-    common->quests[483] = 5;
+    GameQuestMgr::GetInstance().SetQuestCount(483, 5, false);
     screen.Button_SkillBoxOnButtonClick();
     const auto pos = Ui().GetPanel_SkillBoxObject()->GetPlacement().LocalPosition();
     EXPECT_EQ(pos.x, 40.0f);
@@ -435,7 +432,7 @@ TEST_F(TenConSkillTest, PageLabelsCountdownAndAlert) {
     clock.m_NowServerTime = now;
     clock.m_bInit = true;
     auto stampLeft = [&](std::int64_t left) {
-        common->stamps[40] = stage::DateTime::FromServerTime(now).ToUnixTimeSeconds() - 86400 + left;
+        Role()->SetTime(40, stage::DateTime::FromServerTime(now).ToUnixTimeSeconds() - 86400 + left, false);
         screen.UpDateTime();
         return Ui().GetLabel_OneTimeObject()->Text();
     };
@@ -446,7 +443,7 @@ TEST_F(TenConSkillTest, PageLabelsCountdownAndAlert) {
 
     // The alert: free draws left, else the material at hand.
     EXPECT_TRUE(TenConSkillLogic::IsHaveAlert());
-    common->quests[480] = 1;
+    GameQuestMgr::GetInstance().SetQuestCount(480, 1, false);
     EXPECT_FALSE(TenConSkillLogic::IsHaveAlert());
     Put(kMaterial, 2, 6);
     EXPECT_TRUE(TenConSkillLogic::IsHaveAlert());
@@ -529,12 +526,12 @@ TEST_F(TenConSkillTest, TheOneSecondPassMovesTheCountdownAndPageTwoRestartsItsEf
     clock.m_NowRealServerTime = now;
     clock.m_NowServerTime = now;
     clock.m_bInit = true;
-    common->stamps[40] = stage::DateTime::FromServerTime(now).ToUnixTimeSeconds() - 86400 + 61;
+    Role()->SetTime(40, stage::DateTime::FromServerTime(now).ToUnixTimeSeconds() - 86400 + 61, false);
     Ui().GetLabel_OneTimeObject()->SetText("");
     UIUpdate::Instance().RefeashUI(true);
     EXPECT_EQ(Ui().GetLabel_OneTimeObject()->Text(), "free in 00:01:01");
     screen.SetVisible(false);
-    common->stamps[40] += 10;
+    Role()->SetTime(40, Role()->GetTime(40) + 10, false);
     UIUpdate::Instance().RefeashUI(true);  // a hidden screen is not counted down
     EXPECT_EQ(Ui().GetLabel_OneTimeObject()->Text(), "free in 00:01:01");
     CServerTime::ResetInstance();

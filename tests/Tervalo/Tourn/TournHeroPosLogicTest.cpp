@@ -51,6 +51,7 @@ protected:
         GameKinds::Register();
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
+        host->RegisterIn(*logic);
         GameHeroMgr::ResetInstance();
         Strings({{"51", "formation full"}, {"151", "main hero"}, {"1212", "only swap"}, {"194", "max 3"},
                  {"197", "drag heroes"}});
@@ -72,10 +73,10 @@ protected:
     void AddHero(std::int64_t id, std::int32_t state, bool main = false) {
         S_Hero record = rostertest::Record(id, 2, state);
         record.bMainRole = main;
+        record.nQuality = 0;
+        record.ustLevel = 10;
         const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().AddHero(&record, state);
         ASSERT_NE(hero, nullptr);
-        host->heroKeys[hero.get()] = {0, 0, 10, id, main};
-        if (main) host->mainHero = hero;
     }
     // The head cell's selection mark and the place's highlight.
     bool Marked(std::int64_t id) {
@@ -96,7 +97,7 @@ protected:
         return out;
     }
     stage::SceneNode* Place(std::int32_t p) { return screen.GetHeroPosObjByIndex(p - 1); }
-    std::int64_t Selected() { return screen.MoveHero() ? host->heroKeys[screen.MoveHero().get()].lOnlyID : 0; }
+    std::int64_t Selected() { return screen.MoveHero() ? screen.MoveHero()->OnlyID() : 0; }
 
     stage::WorldFixture fx;
     std::shared_ptr<logictest::RecordingLogicHost> logic;
@@ -188,7 +189,7 @@ TEST_F(TournHeroPosLogicTest, TheLabelsAndTheHeadCellsFollowTheRoster) {
     EXPECT_EQ(ui->GetLable_MaxFightHeroTipsObject()->Text(), "max 3");
     EXPECT_EQ(ui->GetLable_HeroTipsObject()->Text(), "drag heroes");
     ASSERT_EQ(screen.ShowHero().size(), 5u);
-    EXPECT_EQ(host->heroKeys[screen.AllHeroList().front().get()].lOnlyID, 1) << "fighting heroes first";
+    EXPECT_EQ(screen.AllHeroList().front()->OnlyID(), 1) << "fighting heroes first";
 
     std::map<std::int64_t, stage::SceneNode*> before;
     for (const auto& [id, cell] : screen.ShowHero()) before[id] = cell.Get();
@@ -200,7 +201,7 @@ TEST_F(TournHeroPosLogicTest, TheLabelsAndTheHeadCellsFollowTheRoster) {
         for (const auto& [oldId, old] : before) kept += cell.Get() == old ? 1 : 0;
     }
     EXPECT_EQ(kept, 5u) << "one cell made, none destroyed";
-    EXPECT_EQ(host->heroKeys[screen.AllHeroList()[1].get()].lOnlyID, 6) << "the dead after the fighting";
+    EXPECT_EQ(screen.AllHeroList()[1]->OnlyID(), 6) << "the dead after the fighting";
     for (const auto& [id, cell] : screen.ShowHero()) EXPECT_EQ(cell->Name(), std::to_string(id));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "tests/Tervalo/Tourn/TournamentTestSupport.h"
 
 namespace {
@@ -187,16 +188,16 @@ TEST_F(TournamentLogicTest, ChallengesAndExtraChallengesCheckCountdownPhaseCount
     Click(V().GetButton_ChallengeObject());
     EXPECT_EQ(Take(), Log{"337 2"});
 
-    counters->counters[45] = 1;
+    GameTaskCountMgr::GetInstance().SetTaskCount(45, 1, false);
     Click(V().GetButton_AddChallCntObject());
     EXPECT_EQ(Tips(), Log{"t11"});
     EXPECT_TRUE(Take().empty());
-    counters->counters[45] = 2;
-    counters->sliver = 20;
+    GameTaskCountMgr::GetInstance().SetTaskCount(45, 2, false);
+    role->SetCharAttr(eCharAttr_Sliver, 20);
     screen.Button_AddChallCntOnClick(nullptr);
     EXPECT_EQ(Tips(), Log{"no silver30"});
     EXPECT_FALSE(box.IsShow());
-    counters->sliver = 50;
+    role->SetCharAttr(eCharAttr_Sliver, 50);
     screen.Button_AddChallCntOnClick(nullptr);
     ASSERT_TRUE(box.IsShow());
     EXPECT_EQ(Text(box.GetRootObj()->FindChild("Label_MessageInfo")->GetComponent<stage::TextLabel>()),
@@ -224,9 +225,9 @@ TEST_F(TournamentLogicTest, BuyingAidChecksThePhaseTheMaximumAndThePrice) {
     };
     for (const Case& c : cases) {
         At(c.hour, 10);
-        counters->counters[43] = c.aid;
-        counters->sliver = c.silver;
-        counters->money = c.money;
+        GameTaskCountMgr::GetInstance().SetTaskCount(43, c.aid, false);
+        role->SetCharAttr(eCharAttr_Sliver, c.silver);
+        role->SetCharAttr(eCharAttr_Money, c.money);
         screen.Button_AidOKOnClick(nullptr);
         EXPECT_EQ(Tips(), c.tips) << c.hour << " " << c.aid;
         EXPECT_EQ(Take(), c.sent) << c.hour << " " << c.aid;
@@ -236,7 +237,7 @@ TEST_F(TournamentLogicTest, BuyingAidChecksThePhaseTheMaximumAndThePrice) {
 TEST_F(TournamentLogicTest, TheAidPanelShowsTheCurrentAndNextBonusAndThePrice) {
     Enter(13, 10);
     Consume({{100, 0}, {0, 40}});
-    counters->counters[43] = 1;
+    GameTaskCountMgr::GetInstance().SetTaskCount(43, 1, false);
     Click(V().GetButton_AidObject());
     ASSERT_TRUE(Shown(V().GetPanel_AidObject()));
     EXPECT_EQ(Text(V().GetLabel_AidLvObject()), "1/3");
@@ -253,19 +254,19 @@ TEST_F(TournamentLogicTest, TheAidPanelShowsTheCurrentAndNextBonusAndThePrice) {
     EXPECT_FALSE(Shown(V().GetSprite_AidSilverObject()));
     EXPECT_TRUE(Shown(V().GetButton_AidOKObject()));
 
-    counters->counters[43] = 0;
+    GameTaskCountMgr::GetInstance().SetTaskCount(43, 0, false);
     screen.ShowAidInfo(true);
     EXPECT_EQ(Text(V().GetLabel_AidNeedObject()), "100");
     EXPECT_TRUE(Shown(V().GetSprite_AidSilverObject()));
     EXPECT_FALSE(Shown(V().GetSprite_AidMoneyObject()));
 
-    counters->counters[43] = 2;
+    GameTaskCountMgr::GetInstance().SetTaskCount(43, 2, false);
     screen.ShowAidInfo(true);
     EXPECT_FALSE(Shown(V().GetLabel_AidNeedObject())) << "no consume row for 2";
     EXPECT_TRUE(Shown(V().GetSprite_AidMoneyObject()));
     EXPECT_TRUE(Shown(V().GetnextattrObject())) << "3 <= 3";
 
-    counters->counters[43] = 3;
+    GameTaskCountMgr::GetInstance().SetTaskCount(43, 3, false);
     screen.ShowAidInfo(true);
     EXPECT_FALSE(Shown(V().GetnextattrObject()));
     EXPECT_FALSE(Shown(V().GetButton_AidOKObject()));
@@ -345,7 +346,7 @@ TEST_F(TournamentLogicTest, ChallengeRowsFollowTheStateTable) {
         chall.push_back(m);
     }
     TournData::Instance().SetChallList(&chall);
-    counters->counters[45] = 1;
+    GameTaskCountMgr::GetInstance().SetTaskCount(45, 1, false);
     screen.ShowChallList(true);
     EXPECT_EQ(Text(V().GetLabel_ChallCountObject()), "1");
     EXPECT_FALSE(Shown(V().GetButton_AddChallCntObject()));
@@ -385,7 +386,7 @@ TEST_F(TournamentLogicTest, ChallengeRowsFollowTheStateTable) {
     // The row's button is wired; with no free challenge left it refuses.
     Click(Row(screen.ChallRows(), 0).m_Button_Chall.Get());
     EXPECT_EQ(Take(), Log{"337 3 500"});
-    counters->counters[45] = 2;
+    GameTaskCountMgr::GetInstance().SetTaskCount(45, 2, false);
     Row(screen.ChallRows(), 0).Click_ChallOnClick(nullptr);
     EXPECT_EQ(Tips(), Log{"t17"});
     EXPECT_TRUE(Take().empty());

@@ -42,11 +42,6 @@ namespace tournscreentest {
 using tourntest::Log;
 
 // The daily counters by number.
-struct CounterHost : logiccommontest::RecordingHost {
-    std::int32_t GetTaskCount(std::int32_t n) override { return counters[n]; }
-    std::map<std::int32_t, std::int32_t> counters;
-};
-
 // The battle set-up's side of a tournament fight, with the arena player's
 // state at the moment the fight map is asked for.
 struct FightRecorder : BattleHost {
@@ -79,11 +74,9 @@ protected:
     void SetUp() override {
         TournFixture::SetUp();
         ResetScreens();
-        counters = std::make_shared<CounterHost>();
-        host = counters;
-        LogicCommon::SetHost(counters);
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
+        host->RegisterIn(*logic);
         fights = std::make_shared<FightRecorder>();
         HostSlot<BattleHost>::Set(fights);
         Strings({{"10", "no money"}, {"11", "no silver"}, {"57", "warm"}, {"348", "No.{0}"}, {"1134", "d"},
@@ -142,8 +135,7 @@ protected:
         return out;
     }
     Log Tips() {
-        Log out = host->tips;
-        host->tips.clear();
+        Log out = host->Take();
         return out;
     }
     const TournamentUI& V() { return *screen.GetTournamentUI(); }
@@ -186,7 +178,6 @@ protected:
     }
 
     stage::WorldFixture fx;
-    std::shared_ptr<CounterHost> counters;
     std::shared_ptr<logictest::RecordingLogicHost> logic;
     std::shared_ptr<FightRecorder> fights;
     MessageBoxLogic box;

@@ -19,7 +19,6 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_S_C_AckTHouseOpe.h"
 #include "Tervalo/Messages/NetworkMsg.h"
@@ -39,6 +38,7 @@
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/Network/MsgMgrFixture.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
@@ -47,12 +47,6 @@ namespace thousetest {
 
 using tablefixture::Cells;
 using tablefixture::Install;
-
-class TipsHost : public LogicCommonHost {
-public:
-    void ShowTips(const std::string& text) override { tips.push_back(text); }
-    std::vector<std::string> tips;
-};
 
 class SoundHost : public GameLogicHost {
 public:
@@ -76,8 +70,7 @@ protected:
         Reset();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         MsgMgr::GetInstance().SetServices(std::make_shared<msgtest::FakeMsgMgrServices>());
-        tips = std::make_shared<TipsHost>();
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         sound = std::make_shared<SoundHost>();
         GameLogicManager::SetHost(sound);
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
@@ -115,7 +108,6 @@ protected:
     static void Reset() {
         MainTreasureNet::ResetInstance();
         THouseData::ResetInstance();
-        LogicCommon::SetHost(nullptr);
         GameLogicManager::SetHost(nullptr);
         GamePlayerMgr::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
@@ -179,7 +171,7 @@ protected:
     CTreasureHouseData& Record() { return role->GetTreasureHouseData(); }
 
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<TipsHost> tips;
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     std::shared_ptr<SoundHost> sound;
 };
 

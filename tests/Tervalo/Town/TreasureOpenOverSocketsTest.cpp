@@ -26,7 +26,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Town/MainTreasureLogic.h"
@@ -46,6 +45,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Network/OverSocketsSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
@@ -53,12 +53,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-class OpenTips : public LogicCommonHost {
-public:
-    void ShowTips(const std::string& text) override { tips.push_back(text); }
-    std::vector<std::string> tips;
-};
 
 class TreasureOpenOverSocketsTest : public boxtest::PopupFixture {
 protected:
@@ -69,7 +63,7 @@ protected:
         peertest::WireToGamePeer(port, GameMain::eTreasureHouse);
         MsgMgr::SetMillisecondClock([this] { return now; });
         MainTreasureNet::Install();
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         CommonXML& xml = CommonXML::Instance();
         xml.m_sTHouseCfg.nDigNeedItem = 2;
         for (int id = 1; id <= 8; ++id) {
@@ -110,7 +104,6 @@ protected:
     void TearDown() override {
         if (std::getenv("TERVALO_GAMEPEER_PORT") == nullptr) return;
         NetworkUtility::Close(0);
-        LogicCommon::SetHost(nullptr);
         MainTreasureNet::ResetInstance();
         THouseData::ResetInstance();
         CommonXML::ResetInstance();
@@ -151,7 +144,7 @@ protected:
 
     std::int64_t now = 1'000'000;
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<OpenTips> tips = std::make_shared<OpenTips>();
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     SelectServerLogic select;
     MainTreasureLogic dig;
     TreasureBoxLogic box;

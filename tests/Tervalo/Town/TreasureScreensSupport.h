@@ -29,6 +29,7 @@ protected:
         TreasureHouseTest::SetUp();
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
+        tips->RegisterIn(*logic);
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
     }
     void TearDown() override {

@@ -79,8 +79,7 @@ protected:
     void SetUp() override {
         PopupFixture::SetUp();
         ResetTables();
-        tips = std::make_shared<logiccommontest::RecordingHost>();
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
@@ -112,7 +111,6 @@ protected:
         PopupFixture::TearDown();
     }
     static void ResetTables() {
-        LogicCommon::SetHost(nullptr);
         CommonXML::ResetInstance();
         UIUpdate::ResetInstance();
         CItemTable::m_instance = nullptr;
@@ -164,7 +162,7 @@ protected:
         for (const auto& m : msgtest::TakeQueued()) n += dynamic_cast<Msg_C_S_ReqTryUpdateHero*>(m.get()) ? 1 : 0;
         return n;
     }
-    std::shared_ptr<logiccommontest::RecordingHost> tips;
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     std::shared_ptr<CMainRole> role;
     std::shared_ptr<Tavern> tavern;
     MessageBoxLogic box;
@@ -284,7 +282,7 @@ TEST_F(WineHouseSceneLogicTest, TheCountdownRunsToTheStoredResetTimeAndADay) {
     clock.m_NowServerTime = now;
     clock.m_bInit = true;
     const std::int64_t stamp = stage::DateTime::FromServerTime(now).ToUnixTimeSeconds();
-    tips->stamps[WineHouseSceneLogic::kResetKind] = stamp - 86400 + 3 * 3600 + 61;
+    role->SetTime(WineHouseSceneLogic::kResetKind, stamp - 86400 + 3 * 3600 + 61, false);
     wine.SetVisible(true);
     EXPECT_EQ(Txt("WineHouseScene/Label_NeedTimeInfo"), "03:01:01");
     CServerTime::ResetInstance();

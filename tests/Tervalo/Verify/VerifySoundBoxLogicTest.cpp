@@ -12,10 +12,12 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/ui/TextField.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_VCodeResult.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_VCode_LookTips.h"
 #include "Tervalo/Verify/VerifySoundBoxLogic.h"
+#include "TervaloUtil/Tables/CStringTable.h"
+#include "TervaloUtil/Tables/CStringTableFixture.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Verify/VerifyBoxFixture.h"
 
 namespace {
@@ -34,11 +36,6 @@ struct RecordingPlatform : IVerifyPlatform {
     std::vector<std::int64_t> signals;
 };
 
-struct RecordingTips : LogicCommonHost {
-    void ShowTips(const std::string& strText) override { tips.push_back(strText); }
-    std::vector<std::string> tips;
-};
-
 class VerifySoundBoxLogicTest : public verifytest::VerifyBoxFixture {
 protected:
     void SetUp() override {
@@ -48,13 +45,17 @@ protected:
         ns += 5'000'000'000;
         platform->now = [this] { return Ms(); };
         HostSlot<IVerifyPlatform>::Set(platform);
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
+        // The tips the box shows: the vibration refused, the replay locked, a bad count.
+        tablefixture::Install<CStringTable, CStringTableFixture>({{{"m_nID", "927"}, {"m_strInfo", "bad count"}},
+                                                                 {{"m_nID", "1145"}, {"m_strInfo", "no vibration"}},
+                                                                 {{"m_nID", "1150"}, {"m_strInfo", "replay later"}}});
         Load(sound, "VerifySoundBox");
         sound.SetVisible(false);
     }
     void TearDown() override {
-        LogicCommon::SetHost(nullptr);
         stage::FrameClock::GetInstance().SetMonotonicSource(nullptr);
+        CStringTable::m_instance = nullptr;
         VerifyBoxFixture::TearDown();
     }
     std::int64_t Ms() const {
@@ -98,7 +99,7 @@ protected:
 
     std::int64_t ns = 5'000'000'000;
     std::shared_ptr<RecordingPlatform> platform = std::make_shared<RecordingPlatform>();
-    std::shared_ptr<RecordingTips> tips = std::make_shared<RecordingTips>();
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     VerifySoundBoxLogic sound;
 };
 
@@ -210,7 +211,7 @@ TEST_F(VerifySoundBoxLogicTest, InputPermissionReplayAndBadCounts) {
     EXPECT_EQ(platform->requested, std::vector<std::string>{"android.permission.VIBRATE"});
     EXPECT_EQ(sound.ChosenType(), eVersifySoundType_Sound);
     ASSERT_EQ(tips->tips.size(), 1u);
-    EXPECT_EQ(tips->tips.back(), LogicCommon::TableString(1145));
+    EXPECT_EQ(tips->tips.back(), "no vibration");
 
     auto look = NetworkUtility::CreateMsg<Msg_S_C_Ack_VCode_LookTips>(Msg_S_C_Ack_VCode_LookTips::kMsgType);
     look->nType = 2;
@@ -219,13 +220,13 @@ TEST_F(VerifySoundBoxLogicTest, InputPermissionReplayAndBadCounts) {
     VerifyBoxNet::Instance().ProcessMsg(*look);
     sound.Button_RePlayOnButtonClick(nullptr);
     EXPECT_TRUE(TakeQueued().empty());
-    EXPECT_EQ(tips->tips.back(), LogicCommon::TableString(1150));
+    EXPECT_EQ(tips->tips.back(), "replay later");
 
     for (const char* bad : {"", "abc", "99999999999", "1.5"}) {
         SCOPED_TRACE(bad);
         tips->tips.clear();
         Type(bad);
-        EXPECT_EQ(tips->tips, std::vector<std::string>{LogicCommon::TableString(927)});
+        EXPECT_EQ(tips->tips, std::vector<std::string>{"bad count"});
         EXPECT_EQ(Node("VerifySoundBox/Label_InputCount")->GetComponent<stage::TextField>()->Value(), "");
         EXPECT_TRUE(sound.Counts().empty());
     }

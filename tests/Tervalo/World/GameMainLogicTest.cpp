@@ -220,7 +220,6 @@ protected:
         CBuildTable::m_instance = nullptr;
         CDiamondTable::m_instance = nullptr;
         CMainRole::SetHost(nullptr);
-        LogicCommon::SetHost(nullptr);
         UIUpdate::ResetInstance();
         GameTime::SetHost(nullptr);
         GameTime::ResetInstance();

@@ -43,8 +43,8 @@
 #include "Tervalo/GameFlow/GameWorldInputHost.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/World/WorldSkin.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
@@ -108,11 +108,6 @@ struct HudHost : GameMainLogicHost {
     std::vector<std::string> calls;
 };
 
-struct QuestCounts : LogicCommonHost {
-    std::int32_t GetQuestCount(std::int32_t n) override { return n == CommonXML::Instance().m_nReliveQuestID ? relive : 0; }
-    std::int32_t relive = 0;
-};
-
 class ExplorationTest : public ::testing::Test {
 protected:
     ExplorationTest() : fx(Options()) {}
@@ -129,7 +124,6 @@ protected:
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
         HostSlot<GameMainLogicHost>::Set(hud);
-        LogicCommon::SetHost(quests);
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         tablefixture::Install<CStringTable, CStringTableFixture>({
             {{"m_nID", "11"}, {"m_strInfo", "nosilver"}},
@@ -234,7 +228,6 @@ protected:
     // dialogue (the map's first plot): the exploration reads and calls them.
     std::unique_ptr<DoneBattleLogic> result = std::make_unique<DoneBattleLogic>();
     std::unique_ptr<NpcChatDialogLogic> dialog = std::make_unique<NpcChatDialogLogic>();
-    std::shared_ptr<QuestCounts> quests = std::make_shared<QuestCounts>();
     std::unique_ptr<MessageTipsLogic> tips;
     std::unique_ptr<MainProbeLogic> probe;
     std::unique_ptr<BigMinimapLogic> minimap;
@@ -394,8 +387,9 @@ TEST_F(ExplorationTest, ABoundReturnGoesToTheReliveStationOfTheQuestCount) {
         std::int32_t nQuest;
         float x, z;
     };
+    CommonXML::Instance().m_nReliveQuestID = 60;  // the bound station is the quest's state
     for (const Case c : {Case{0, 11.0f, 22.0f}, Case{1, 11.0f, 22.0f}, Case{5, 55.0f, 66.0f}}) {
-        quests->relive = c.nQuest;
+        GameQuestMgr::GetInstance().SetQuestCount(60, c.nQuest, false);
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
         ASSERT_TRUE(probe->OnMsgAckReturnMainCity(Reply(true, true)));
         EXPECT_EQ(GameLogicManager::GetInstance().CurMapID(), 1);

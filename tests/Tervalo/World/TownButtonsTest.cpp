@@ -36,7 +36,6 @@
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
@@ -63,6 +62,7 @@
 #include "Utilites/Net/CNetworkDLL.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
@@ -70,11 +70,6 @@
 namespace {
 
 using Calls = std::vector<std::string>;
-
-struct Tips : LogicCommonHost {
-    void ShowTips(const std::string& text) override { tips.push_back(text); }
-    std::vector<std::string> tips;
-};
 
 // The guide, the dialogues, the wine house's heroes and the feature screens,
 // recorded.
@@ -160,7 +155,7 @@ protected:
         HostSlot<GameMainLogicHost>::Set(hud);
         HostSlot<WorldCreatureHost>::Set(npcs);
         CMainRole::SetHost(roleHost);
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         root = screendoc::LoadScreen("GameMain");
         ASSERT_NE(root, nullptr);
@@ -218,7 +213,6 @@ protected:
         HostSlot<GameMainLogicHost>::Set(nullptr);
         HostSlot<WorldCreatureHost>::Set(nullptr);
         CMainRole::SetHost(nullptr);
-        LogicCommon::SetHost(nullptr);
         Logic::SetHost(nullptr);
         LogicInstanceCaches::ResetCaches();
         CBuildTable::m_instance = nullptr;
@@ -264,7 +258,7 @@ protected:
     std::shared_ptr<Hud> hud = std::make_shared<Hud>();
     std::shared_ptr<Npcs> npcs = std::make_shared<Npcs>();
     std::shared_ptr<RoleHost> roleHost = std::make_shared<RoleHost>();
-    std::shared_ptr<Tips> tips = std::make_shared<Tips>();
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     std::shared_ptr<stage::LoopbackTransport> transport;
     stage::CameraView* uiCamera = nullptr;
     stage::SceneNode* root = nullptr;

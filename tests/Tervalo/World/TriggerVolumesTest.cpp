@@ -18,7 +18,6 @@
 #include "Stage/net/LoopbackTransport.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
 #include "Tervalo/UI/LogicInstance.h"
@@ -32,17 +31,15 @@
 #include "Tervalo/World/WorldKinds.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CMapColliderTable.h"
+#include "TervaloUtil/Tables/CStringTable.h"
+#include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/CNetworkDLL.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace {
-
-struct Tips : LogicCommonHost {
-    void ShowTips(const std::string& text) override { tips.push_back(text); }
-    std::vector<std::string> tips;
-};
 
 struct Hud : GameMainLogicHost {
     bool IsGuiding() override { return guiding; }
@@ -71,7 +68,9 @@ protected:
         logic->registry[eUI_GameMain] = &hudLogic;
         LogicInstanceCaches::ResetCaches();
         HostSlot<GameMainLogicHost>::Set(hud);
-        LogicCommon::SetHost(tips);
+        tips = std::make_unique<logiccommontest::TipsScreen>();
+        tablefixture::Install<CStringTable, CStringTableFixture>(
+            {{{"m_nID", std::to_string(eEnumType_NoNetConnected)}, {"m_strInfo", "no network"}}});
         auto player = std::make_unique<Quests>();
         quests = player.get();
         TableCommon::Instance().SetPlayer(std::move(player));
@@ -89,7 +88,7 @@ protected:
         CNetworkDLL::SetTransport(nullptr);
         CMapColliderTable::ResetStatics();
         TableCommon::ResetInstance();
-        LogicCommon::SetHost(nullptr);
+        CStringTable::m_instance = nullptr;
         HostSlot<GameMainLogicHost>::Set(nullptr);
         Logic::SetHost(nullptr);
         LogicInstanceCaches::ResetCaches();
@@ -107,7 +106,7 @@ protected:
     std::shared_ptr<logictest::RecordingLogicHost> logic;
     GameMainLogic hudLogic;
     std::shared_ptr<Hud> hud = std::make_shared<Hud>();
-    std::shared_ptr<Tips> tips = std::make_shared<Tips>();
+    std::unique_ptr<logiccommontest::TipsScreen> tips;
     Quests* quests = nullptr;
     std::shared_ptr<stage::LoopbackTransport> transport;
     std::shared_ptr<CMainRole> role;
@@ -147,7 +146,7 @@ TEST_F(TriggerVolumesTest, ATravelVolumeRefusesWithoutNetworkDuringAFightOrALoad
     stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
     NetworkUtility::Close(0);
     fly->OnTriggerEnter(*roleObj);
-    EXPECT_EQ(tips->tips.size(), 2u) << "the no-network tip, twice";
+    EXPECT_EQ(tips->tips, (std::vector<std::string>{"no network", "no network"})) << "the no-network tip, twice";
     NetworkUtility::ConnectServer("10.0.0.1", 9000, 0);
     ASSERT_TRUE(NetworkUtility::IsConnected(0));
     role->m_lTrigMonster = 77;

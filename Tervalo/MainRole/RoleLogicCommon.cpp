@@ -2,12 +2,17 @@
 // their countdown texts, the earning days and the refresh payment. Days
 // turn at the server's midnight.
 
-#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 
+#include <memory>
 #include <optional>
 
 #include "Stage/runtime/DateTime.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "TervaloUtil/Tables/CRefreshConsumeTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Defines/CommonDefine.h"
@@ -21,10 +26,23 @@ constexpr std::int32_t eBudT_JiuGuan = 3;
 constexpr std::int32_t eBudT_ShiChang = 7;
 constexpr std::int32_t eBudT_Adventure = 33;
 
+std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
+
 // Server time in ticks, when there is a main role and the clock is set.
 std::optional<std::int64_t> Now() {
-    if (!LogicCommon::Host().HasMainRole() || !CServerTime::Instance().IsInitedTime()) return std::nullopt;
+    if (!Role() || !CServerTime::Instance().IsInitedTime()) return std::nullopt;
     return CServerTime::Instance().GetServerTime().Ticks();
+}
+
+// The role's stamp (Unix seconds) of a time kind, 0 for one never stored;
+// the checks ask only while there is a role.
+std::int64_t Stamp(std::int32_t nKind) {
+    const std::shared_ptr<CMainRole> role = Role();
+    return role ? role->GetTime(nKind) : 0;
+}
+
+void SaveTime(std::int32_t nKind) {
+    if (const std::shared_ptr<CMainRole> role = Role()) role->SaveTime(nKind);
 }
 
 std::int64_t StampTicks(std::int64_t lStamp) { return CServerTime::Instance().secondToDataTime(lStamp).Ticks(); }
@@ -49,69 +67,56 @@ std::optional<std::int32_t> RefreshCost(const CRefreshConsumePair& row, std::int
 
 }  // namespace
 
-bool LogicCommon::CheckReset(std::int32_t nKind, std::string& strText) {
+bool RoleLogicCommon::CheckReset(std::int32_t nKind, std::string& strText) {
     strText.clear();
     const auto now = Now();
     if (!now) return false;
-    LogicCommonHost& host = Host();
     const std::int64_t today = Midnight(*now);
-    const auto stamp = host.GetTime(nKind);
-    std::int64_t day = *now;
-    if (stamp)
-        day = Midnight(StampTicks(*stamp));
-    else
-        host.SaveTime(nKind);
-    if (day < today || day > *now) host.SaveTime(nKind);
+    const std::int64_t day = Midnight(StampTicks(Stamp(nKind)));
+    if (day < today || day > *now) SaveTime(nKind);
     strText = ToNextMidnight(*now);
     return false;
 }
 
-bool LogicCommon::CheckReset_Time(std::int32_t nKind, std::int32_t nValidSec, std::string& strText) {
+bool RoleLogicCommon::CheckReset_Time(std::int32_t nKind, std::int32_t nValidSec, std::string& strText) {
     strText.clear();
     const auto now = Now();
     if (!now) return false;
-    LogicCommonHost& host = Host();
-    const auto stamp = host.GetTime(nKind);
-    if (!stamp) host.SaveTime(nKind);
-    const std::int64_t end = (stamp ? StampTicks(*stamp) : *now) + std::int64_t(nValidSec) * kSecond;
+    const std::int64_t end = StampTicks(Stamp(nKind)) + std::int64_t(nValidSec) * kSecond;
     if (end >= *now) {
         const std::int64_t r = end - *now;
         strText = r < kDay ? Clock(r)
                            : stage::Format("{0}{4}{1:d2}:{2:d2}:{3:d2}", stage::TimeSpan(r).Days(),
                                            stage::TimeSpan(r).Hours(), stage::TimeSpan(r).Minutes(),
-                                           stage::TimeSpan(r).Seconds(), TableString(eEnumType_DayDesc));
+                                           stage::TimeSpan(r).Seconds(), LogicCommon::TableString(eEnumType_DayDesc));
     }
     return *now >= end;
 }
 
-bool LogicCommon::CheckReset_Share(std::int32_t nKind, std::string& strText) {
+bool RoleLogicCommon::CheckReset_Share(std::int32_t nKind, std::string& strText) {
     strText.clear();
     const auto now = Now();
     if (!now) return false;
-    LogicCommonHost& host = Host();
-    const auto stamp = host.GetTime(nKind);
-    if (!stamp) return true;
-    const std::int64_t day = Midnight(StampTicks(*stamp));
+    const std::int64_t day = Midnight(StampTicks(Stamp(nKind)));
     if (day < Midnight(*now)) return false;
-    if (day > *now) host.SaveTime(nKind);
+    if (day > *now) SaveTime(nKind);
     strText = ToNextMidnight(*now);
     return false;
 }
 
-bool LogicCommon::ChangeEarnings_VIP(std::int32_t nKind, std::int32_t nIndex, const CallbackEarnings& callback) {
+bool RoleLogicCommon::ChangeEarnings_VIP(std::int32_t nKind, std::int32_t nIndex, const CallbackEarnings& callback) {
     const auto now = Now();
     if (!now) return false;
-    const auto stamp = Host().GetTime(nKind);
     // The first day boundary after the start: the midnight after the
-    // stamp's date, or today's midnight for a start one day back.
-    const std::int64_t first = stamp ? Midnight(StampTicks(*stamp)) + kDay : Midnight(*now);
+    // stamp's date.
+    const std::int64_t first = Midnight(StampTicks(Stamp(nKind))) + kDay;
     if (*now <= first) return false;
     const auto days = static_cast<std::int32_t>((*now - first - 1) / kDay + 1);
     if (callback) callback(nIndex, days);
     return true;
 }
 
-std::string LogicCommon::GetLeftTime(std::int64_t lEndTime) {
+std::string RoleLogicCommon::GetLeftTime(std::int64_t lEndTime) {
     const auto now = Now();
     if (!now) return {};
     if (lEndTime < 1) return "--:--";
@@ -122,16 +127,18 @@ std::string LogicCommon::GetLeftTime(std::int64_t lEndTime) {
     return Clock(r.Ticks());
 }
 
-bool LogicCommon::ReqResetUpdate(std::int32_t nBuilding, bool bMoney, std::int32_t nTaskCounter, bool /*bServer*/) {
-    LogicCommonHost& host = Host();
+bool RoleLogicCommon::ReqResetUpdate(std::int32_t nBuilding, bool bMoney, std::int32_t nTaskCounter,
+                                     bool /*bServer*/) {
     const auto& table = CRefreshConsumeTable::Instance();
-    const auto row = table ? table->GetRefreshConsumePairEx(host.GetTaskCount(nTaskCounter)) : nullptr;
+    const auto row = table ? table->GetRefreshConsumePairEx(GameTaskCountMgr::GetInstance().GetTaskCount(nTaskCounter))
+                           : nullptr;
     if (!row) return false;
     const auto cost = RefreshCost(*row, nBuilding, bMoney);
     if (!cost) return false;
-    const std::int32_t held = bMoney ? host.GetMoney() : host.GetSliver();
+    const std::shared_ptr<CMainRole> role = Role();
+    const std::int32_t held = role ? (bMoney ? role->GetMoney() : role->GetSliver()) : 0;
     if (held >= *cost) return true;
-    host.ShowTips(TableString(bMoney ? eEnumType_notmoney : eEnumType_notsliver) +
-                  std::to_string(std::int64_t(*cost) - held));
+    LogicCommon::ShowTips(LogicCommon::TableString(bMoney ? eEnumType_notmoney : eEnumType_notsliver) +
+                          std::to_string(std::int64_t(*cost) - held));
     return false;
 }

@@ -8,6 +8,7 @@
 
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
+#include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/tEntity_Class.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -371,7 +372,7 @@ void GameGuideHost::SimulateDrop(stage::SceneNode* source, stage::SceneNode* tar
 }
 
 std::int64_t GameGuideHost::CollectOnlyID(std::int32_t nCollectID) {
-    return static_cast<std::int64_t>(GameLogicManager::GetInstance().CreateOnlyID(
+    return static_cast<std::int64_t>(CTervaloCommon::CreateOnlyID(
         tEntity_Class_Collect, true, static_cast<std::uint64_t>(static_cast<std::uint32_t>(nCollectID))));
 }
 

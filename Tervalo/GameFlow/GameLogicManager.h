@@ -361,10 +361,6 @@ public:
     void LoadGrowModel(std::int32_t nStationID);
     bool EnterGame() const { return m_bEnterGame; }
     void EnterGame(bool v) { m_bEnterGame = v; }
-    // The unique id of a world object by its class (CTervaloCommon's, which
-    // the features call).
-    std::uint64_t CreateOnlyID(tEntity_Class eClass, bool bIsEntity, std::uint64_t id) const;
-    static std::uint64_t NextMonsterOnlyID(std::int32_t nMapID);
     CRandom& RandValue100() { return m_RandValue100; }
     CRandom& RandValue1000() { return m_RandValue1000; }
     CRandom& RandValue10000() { return m_RandValue10000; }

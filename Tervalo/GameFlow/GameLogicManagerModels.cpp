@@ -178,15 +178,6 @@ void GameLogicManager::LoadGrowModel(std::int32_t nStationID) {
     }
 }
 
-// ---- unique ids
-
-std::uint64_t GameLogicManager::NextMonsterOnlyID(std::int32_t nMapID) {
-    return CTervaloCommon::NextMonsterOnlyID(nMapID);
-}
-
-std::uint64_t GameLogicManager::CreateOnlyID(tEntity_Class eClass, bool bIsEntity, std::uint64_t id) const {
-    return CTervaloCommon::CreateOnlyID(eClass, bIsEntity, id);
-}
 
 // ---- helpers
 

@@ -23,6 +23,7 @@
 #include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -384,7 +385,7 @@ void GameMain::LoadTournHero() {
     for (const std::shared_ptr<SArenaHeroInfo>& info : heroes) {
         if (!info) continue;
         FighterPlan plan;
-        plan.uOnlyID = bDefend ? GameLogicManager::GetInstance().CreateOnlyID(
+        plan.uOnlyID = bDefend ? CTervaloCommon::CreateOnlyID(
                                      tEntity_Class_Monster, true, static_cast<std::uint64_t>(info->nHeroID))
                                : static_cast<std::uint64_t>(info->nOnlyID);
         plan.nMonsterID = info->nHeroID;
@@ -522,7 +523,7 @@ void GameMain::LoadArenaRival() {
         if (!info) continue;
         FighterPlan plan;
         plan.uOnlyID = bDefend ? static_cast<std::uint64_t>(info->nOnlyID)
-                               : GameLogicManager::GetInstance().CreateOnlyID(
+                               : CTervaloCommon::CreateOnlyID(
                                      tEntity_Class_Monster, true, static_cast<std::uint64_t>(info->nHeroID));
         plan.nMonsterID = info->nHeroID;
         if (bDefend) plan.lHeroMonsterID = info->nOnlyID;
@@ -590,7 +591,7 @@ void GameMain::LoadBattleRival(const RivalTeam& rivals) {
             const std::int32_t cell = cells[next++];
             if (!row) continue;
             FighterPlan plan;
-            plan.uOnlyID = GameLogicManager::GetInstance().CreateOnlyID(tEntity_Class_Monster, true,
+            plan.uOnlyID = CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, true,
                                                                         static_cast<std::uint64_t>(row->m_nID));
             plan.nMonsterID = id;
             plan.nPosition = cell + 11;

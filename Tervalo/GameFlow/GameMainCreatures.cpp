@@ -153,7 +153,7 @@ std::uint64_t GameMain::CreateNpc(std::int32_t nNpcID, float x, float z, float f
 
 std::shared_ptr<CMonster> GameMain::NewMapMonster(std::int32_t nMonsterID, tEntity_Class eChild) {
     if (!HasMonsterRow(nMonsterID)) return nullptr;
-    const std::uint64_t uId = GameLogicManager::NextMonsterOnlyID(SceneMapID());
+    const std::uint64_t uId = CTervaloCommon::NextMonsterOnlyID(SceneMapID());
     auto monster = std::dynamic_pointer_cast<CMonster>(CreateMonster(tEntity_Class_Monster, eChild, uId, false));
     if (monster) monster->MonsterID(nMonsterID);
     return monster;

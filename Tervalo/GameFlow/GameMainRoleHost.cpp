@@ -12,6 +12,7 @@
 #include "HaldenEngine/Scene/Scene.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Camera/GameMainCamera.h"
+#include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -105,7 +106,7 @@ std::string GameMainRoleHost::CurSceneBlockName() {
 }
 
 std::int64_t GameMainRoleHost::CreateOnlyID(std::int32_t nClass, bool bFlag, std::int64_t lBase) {
-    return static_cast<std::int64_t>(GameLogicManager::GetInstance().CreateOnlyID(
+    return static_cast<std::int64_t>(CTervaloCommon::CreateOnlyID(
         static_cast<tEntity_Class>(nClass), bFlag, static_cast<std::uint64_t>(lBase)));
 }
 

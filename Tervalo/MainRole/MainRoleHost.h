@@ -200,7 +200,7 @@ public:
                                SceneItemPoint& /*point*/, bool /*bTime*/, bool /*bCreate*/) {
         return false;
     }
-    // GameLogicManager.CreateOnlyID; a task monster's id is its base number
+    // CTervaloCommon::CreateOnlyID; a task monster's id is its base number
     // + 180,000.
     virtual std::int64_t CreateOnlyID(std::int32_t nClass, bool /*bFlag*/, std::int64_t lBase) {
         return nClass == kTaskMonsterClass ? lBase + kTaskMonsterIdBase : lBase;

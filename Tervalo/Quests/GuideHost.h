@@ -145,7 +145,7 @@ public:
     // ---- simulated events (GameLogicManager)
     virtual void SimulateClick(stage::SceneNode* /*target*/) {}
     virtual void SimulateDrop(stage::SceneNode* /*source*/, stage::SceneNode* /*target*/) {}
-    // GameLogicManager.CreateOnlyID of a collect entity.
+    // CTervaloCommon::CreateOnlyID of a collect entity.
     virtual std::int64_t CollectOnlyID(std::int32_t nCollectID) { return nCollectID; }
 };
 

@@ -20,6 +20,7 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CPlayer.h"
@@ -217,14 +218,14 @@ protected:
 
 TEST_F(WorldCreaturesTest, UniqueIdsByClassShareTheirCounters) {
     Hub().SetCurMapID(12);
-    EXPECT_EQ(Hub().CreateOnlyID(tEntity_Class_Monster, false, 0), 1201u);
-    EXPECT_EQ(Hub().CreateOnlyID(tEntity_Class_Monster, false, 0), 1202u);
-    EXPECT_EQ(Hub().CreateOnlyID(tEntity_Class_Monster, false, 0), 1203u);
+    EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1201u);
+    EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1202u);
+    EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1203u);
     GameMain::ClearID();
-    EXPECT_EQ(Hub().CreateOnlyID(tEntity_Class_Monster, false, 0), 1201u);
+    EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1201u);
     // Traps and trucks count on one counter, which ClearID leaves.
-    EXPECT_EQ(Hub().CreateOnlyID(tEntity_Class_Trap, false, 0), 160001u);
-    EXPECT_EQ(Hub().CreateOnlyID(tEntity_Class_Truck, false, 0), 110002u);
+    EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Trap, false, 0), 160001u);
+    EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Truck, false, 0), 110002u);
 
     struct Case {
         tEntity_Class eClass;
@@ -235,15 +236,15 @@ TEST_F(WorldCreaturesTest, UniqueIdsByClassShareTheirCounters) {
                           Case{tEntity_Class_Collect, false, 150007}, Case{tEntity_Class_Hunt, false, 170007},
                           Case{tEntity_Class_TaskMonster, false, 180007}, Case{tEntity_Class_Grow, true, 100007},
                           Case{tEntity_Class_Boss, false, 0}, Case{tEntity_Class_Npc, true, 0}}) {
-        EXPECT_EQ(Hub().CreateOnlyID(c.eClass, c.bEntity, 7), c.expected) << c.eClass;
+        EXPECT_EQ(CTervaloCommon::CreateOnlyID(c.eClass, c.bEntity, 7), c.expected) << c.eClass;
     }
 }
 
 TEST_F(WorldCreaturesTest, TheMonsterIdWrapsAs32BitSignedThenWidens) {
     // 30,000,000 x 100 + 1 passes 2^31: the int wraps to -1,294,967,295.
     GlobleConfig::m_nMonsterOnlyIDStart = 0;
-    EXPECT_EQ(GameLogicManager::NextMonsterOnlyID(30000000), static_cast<std::uint64_t>(-1294967295LL));
-    EXPECT_EQ(GameLogicManager::NextMonsterOnlyID(-1), static_cast<std::uint64_t>(-98LL));
+    EXPECT_EQ(CTervaloCommon::NextMonsterOnlyID(30000000), static_cast<std::uint64_t>(-1294967295LL));
+    EXPECT_EQ(CTervaloCommon::NextMonsterOnlyID(-1), static_cast<std::uint64_t>(-98LL));
 }
 
 // ---- helpers

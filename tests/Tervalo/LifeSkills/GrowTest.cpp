@@ -15,6 +15,7 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -122,7 +123,7 @@ TEST_F(GrowTest, ACropIsMadeOncePerUidAsClassGrow) {
     EXPECT_EQ(Mgr().Get(100003), a);
     EXPECT_EQ(Mgr().Get(100004), nullptr);
     EXPECT_EQ(Mgr().Get(std::string()), nullptr) << "an empty name matches nothing";
-    EXPECT_EQ(GameGrowMgr::UidOfPlot(3), GameLogicManager::GetInstance().CreateOnlyID(tEntity_Class_Grow, false, 3));
+    EXPECT_EQ(GameGrowMgr::UidOfPlot(3), CTervaloCommon::CreateOnlyID(tEntity_Class_Grow, false, 3));
 }
 
 TEST_F(GrowTest, TheModelFollowsTheStateAtSetUpAndFailuresLeaveTheCropUnplaced) {

@@ -24,12 +24,25 @@ test_jobs=$(( jobs * 2 ))
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVALO_DEBUG_INFO=OFF \
   -DTERVALO_UNITY_LAYERS=ON
 step "release build" cmake --build build -j "$jobs"
-step "release tests" ctest --test-dir build --output-on-failure -j "$test_jobs"
+# A test that fails is run once more: the play runs and the socket tests
+# wait on the client's frames and a server process, and a machine loaded by
+# twice its processors' tests can stall one past its time-out. A fault fails
+# both runs. The tests that passed only the second time are named at the
+# end, and a failed test's output is printed again there, where a log's
+# tail shows it.
+run_tests() {
+  local dir="$1" rc=0
+  ctest --test-dir "$dir" --output-on-failure -j "$test_jobs" --repeat until-pass:2 2>&1 \
+    | tee "$dir/ctest-output.txt" || rc=$?
+  python3 tools/failed_output.py "$dir" "$dir/ctest-output.txt"
+  return "$rc"
+}
+step "release tests" run_tests build
 
 if [ "${TERVALO_SKIP_SANITIZE:-0}" != "1" ]; then
   bash tools/configure-san.sh
   step "sanitizer build" cmake --build build-san -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    step "sanitizer tests" ctest --test-dir build-san --output-on-failure -j "$test_jobs"
+    step "sanitizer tests" run_tests build-san
 fi
 echo "all tests passed: $(steps_line)"

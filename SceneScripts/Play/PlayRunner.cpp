@@ -138,6 +138,7 @@ void PlayRunner::Begin(const PlayStep& step, double now) {
     begun_ = true;
     acting_ = false;
     stepStart_ = now;
+    stepFrames_ = 0;
     phase_ = 0;
     node_.Reset();
     found_.clear();
@@ -184,6 +185,7 @@ void PlayRunner::Tick() {
         // What the steps before did this frame is in the log too.
         TakeLog();
         const Result r = Run(*step, now);
+        ++stepFrames_;
         if (r == Result::Fail) return;
         if (r == Result::Wait) {
             // A wait of seconds is bounded by its own length.
@@ -499,7 +501,7 @@ PlayRunner::Result PlayRunner::RunWait(const PlayStep& step, double now) {
             done = std::find(received_.begin(), received_.end(), step.number) != received_.end();
             if (!done) found_ = "received since the mark: " + Numbers(received_);
             break;
-        case Kind::WaitSeconds: done = now - stepStart_ >= step.a; break;
+        case Kind::WaitSeconds: done = now - stepStart_ >= step.a && stepFrames_ >= kSecondsMinFrames; break;
         case Kind::WaitPlace: {
             const std::optional<PlayHost::Touchable> thing = host_.FindTouchable(step.target);
             if (!thing) {

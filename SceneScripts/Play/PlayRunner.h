@@ -49,6 +49,11 @@ public:
     static constexpr double kBlockedSeconds = 1.5;
     // The frames a drag's movement is spread over.
     static constexpr int kDragFrames = 5;
+    // A wait of seconds also lasts this many frames: on a machine that
+    // stalls, one late frame can cover the seconds, while what the wait is
+    // for (an answer handled in the frame after it came, the redraw after
+    // that) takes frames.
+    static constexpr int kSecondsMinFrames = 3;
     // A missing node's report names at most this many children of the
     // nearest path.
     static constexpr int kListedChildren = 12;
@@ -136,6 +141,7 @@ private:
     bool begun_ = false;
     bool acting_ = false;  // its input has begun: the time-out no longer applies
     double stepStart_ = 0.0;
+    int stepFrames_ = 0;  // the frames the step has been run in
     double actStart_ = 0.0;
     int phase_ = 0;
     int inputFrame_ = 0;  // the scripted input's frame the step waits past

@@ -23,7 +23,7 @@
 //   wait node PATH             the node is active
 //   wait log TEXT              a log line containing the text
 //   wait reply N               a message of number N received
-//   wait seconds S
+//   wait seconds S             S seconds and at least three frames
 //   wait place NAME X Z        the named creature or scene object stands
 //                              within 0.25 of the point on the ground plane
 //                              (a mechanism's mover at a stop of its way)

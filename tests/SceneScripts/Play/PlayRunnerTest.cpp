@@ -267,6 +267,19 @@ TEST(PlayRunner, WaitsAndChecksThatHold) {
     EXPECT_TRUE(rig.Logged("play: every step is done"));
 }
 
+// A stalled machine: one late frame covers the seconds, but what a wait is
+// for (an answer handled in the next frame) needs frames too.
+TEST(PlayRunner, AWaitOfSecondsLastsFramesEvenWhenOneFrameCoversItsTime) {
+    PlayRig rig;
+    rig.fx.SetFrameDelta(1.0);
+    rig.Start("wait seconds 0.5\n");
+    rig.Step(3);
+    EXPECT_FALSE(rig.runner->Ended());
+    rig.Step(2);
+    EXPECT_TRUE(rig.runner->Ended());
+    EXPECT_EQ(rig.runner->GetOutcome(), Outcome::Finished) << rig.runner->Failure();
+}
+
 // A list that a screen fills with copies of its hidden template: the
 // copies keep the template's name, so a path through them goes on to the
 // first copy whose end is active.

@@ -34,7 +34,6 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
-#include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Town/WineHouseHost.h"
@@ -152,8 +151,6 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<BattleHost>(r, "BattleHost", "the fight managers, the verified fight and the tournament");
     AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the hub's fight, the roster and the fight requests");
     AddHostSeam<FightVerifyHost>(r, "FightVerifyHost", "the hub's fight, the main role and the roster for the fight log");
-    r.Add("ReplayHost", "the hub's fight, the main role and the roster for the replays",
-          [] { return ReplayHost::Installed(); }, [] { ReplayHost::Set(nullptr); });
     AddHostSeam<StateHost>(r, "StateHost", "the custom skills and the guide's resumed move");
     AddHostSeam<WorldInputHost>(r, "WorldInputHost", "the pointer's game answers");
     r.Add("EffectWorld", "the creatures for the world effects", [] { return GameEffectMgr::HasWorld(); });

@@ -13,10 +13,10 @@
 #include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GamePaTaHost.h"
-#include "Tervalo/GameFlow/GameReplayHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Rank/PaTaHost.h"
+#include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Utilites/Core/HostSlot.h"
 
@@ -29,6 +29,6 @@ void GameServices::InstallFightHosts() {
     ServerFightMgrEx::SetHost(std::make_shared<GameServerFightHost>());
     FightVerifyMgr::SetHost(std::make_shared<GameFightVerifyHost>());
     HostSlot<BattleHost>::Set(std::make_shared<GameBattleHost>());
-    ReplayHost::Set(std::make_shared<GameReplayHost>());
+    DecidedFightEnd::CountDown() = [] { GameLogicManager::GetInstance().CallBackByCountDown(); };
     HostSlot<PaTaHost>::Set(std::make_shared<GamePaTaHost>());
 }

@@ -4,7 +4,6 @@
 
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "Stage/core/LogSink.h"
-#include "Tervalo/GameFlow/GameReplayHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
@@ -96,7 +95,6 @@ protected:
     }
     void TearDown() override {
         DoneBattleHostSlot::Set(nullptr);
-        ReplayHost::Set(nullptr);
         FightVerifyMgr::SetHost(nullptr);
         Logic::SetHost(nullptr);
         CStringTable::ResetStatics();
@@ -364,7 +362,6 @@ TEST_F(DoneBattleNetTest, AResultReplyGoesToTheResultScreenAndFreesTheLock) {
 }
 
 TEST_F(DoneBattleNetTest, AnAcceptedServerRecordLoadsTheCutScenesEntersTheFightMapAndLoadsTheTeam) {
-    ReplayHost::Set(std::make_shared<GameReplayHost>());
     Formation({801});
     MapRow(2, "ZhanDou", 0);
     CSceneMapPointTable::m_instance = std::make_shared<CSceneMapPointTable>();

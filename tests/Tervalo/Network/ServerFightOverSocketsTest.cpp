@@ -147,7 +147,7 @@ protected:
             HostSlot<PaTaHost>::Set(nullptr);
             ServerFightMgrEx::SetHost(nullptr);
             FightVerifyMgr::SetHost(nullptr);
-            ReplayHost::Set(nullptr);
+            DecidedFightEnd::CountDown() = nullptr;
             DoneBattleHostSlot::Set(nullptr);
             CMonsterTable::ResetStatics();
             CSkillTable::ResetStatics();

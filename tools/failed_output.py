@@ -32,6 +32,12 @@ def main(argv):
         m = re.search(r'^"' + re.escape(name) + r'" start time:.*?\nOutput:\n-+\n(.*?)<end of output>', log,
                       re.S | re.M)
         body = m.group(1).rstrip("\n").split("\n") if m else ["(no output recorded)"]
+        # A run's own report of what failed (a play's failed step, a check's
+        # error) usually stands well before the output's end.
+        errors = [line for line in body if "[error]" in line or "Error" in line or "Failure" in line]
+        if errors:
+            print(f"==== the errors of the failed test {name} (the first {lines}) ====")
+            print("\n".join(errors[:lines]))
         print(f"==== the output of the failed test {name} (its last {lines} lines) ====")
         print("\n".join(body[-lines:]))
     return 0

@@ -146,7 +146,7 @@ protected:
             HostSlot<BattleHost>::Set(nullptr);
             HostSlot<PaTaHost>::Set(nullptr);
             ServerFightMgrEx::SetHost(nullptr);
-            FightVerifyMgr::SetHost(nullptr);
+            FightVerifyMgr::EnterFightMap() = nullptr;
             DecidedFightEnd::CountDown() = nullptr;
             DoneBattleHostSlot::Set(nullptr);
             CMonsterTable::ResetStatics();

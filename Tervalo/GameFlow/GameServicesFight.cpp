@@ -12,10 +12,9 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/GameFlow/GamePaTaHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/Rank/PaTaHost.h"
+#include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -33,5 +32,5 @@ void GameServices::InstallFightHosts() {
     };
     HostSlot<BattleHost>::Set(std::make_shared<GameBattleHost>());
     DecidedFightEnd::CountDown() = [] { GameLogicManager::GetInstance().CallBackByCountDown(); };
-    HostSlot<PaTaHost>::Set(std::make_shared<GamePaTaHost>());
+    PaTaLogic::CanFight() = [](bool bShowTips) { return GameLogicManager::GetInstance().IsCanFight(bShowTips); };
 }

@@ -13,7 +13,6 @@
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameStateHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -30,6 +29,7 @@
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
@@ -203,11 +203,7 @@ bool GameGuideHost::HasSkillBook(bool bWaiGong) {
 
 // ---- screens
 
-bool GameGuideHost::IsNpcScreenShown() {
-    NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance();
-    NpcAskLogic* ask = NpcAskLogic::GetInstance();
-    return (dialog && dialog->IsShow()) || (ask && ask->IsShow());
-}
+bool GameGuideHost::IsNpcScreenShown() { return GameNpcMgr::IsNpcScreenShown(); }
 
 bool GameGuideHost::IsBattleScreenShown() {
     MainBattleLogic* battle = MainBattleLogic::GetInstance();
@@ -406,12 +402,6 @@ void GameNpcScreensHost::HideGuideForDialog() {
 }
 
 // ---- the guide's answers in the other game hosts
-
-bool GameQuestHost::IsGuiding() { return Guide().IsGuiding(); }
-
-void GameQuestHost::CheckGuide(std::int32_t nGuideType) { Guide().CheckGuide(static_cast<eGuide_GuideType>(nGuideType)); }
-
-void GameQuestHost::NeedCheck() { Guide().NeedCheck(true); }
 
 void GameWorldNetHost::ClearGuideCollider() { Guide().ClearGuideCollider(); }
 

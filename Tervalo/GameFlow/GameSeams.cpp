@@ -42,7 +42,6 @@
 #include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/Quests/GuideHost.h"
 #include "Tervalo/Quests/NpcScreensHost.h"
-#include "Tervalo/Quests/QuestHost.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
 #include "Tervalo/Rank/PaTaHost.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
@@ -146,7 +145,6 @@ void Creatures(SeamRegistry& r) {
                             "and the map plots");
     AddHostSeam<NpcScreensHost>(r, "NpcScreensHost", "the guide and the collect screen for the NPC screens");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
-    AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
     AddHostSeam<BattleHost>(r, "BattleHost", "the fight managers, the verified fight and the tournament");

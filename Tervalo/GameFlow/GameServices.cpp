@@ -63,7 +63,6 @@
 #include "Tervalo/GameFlow/GameSeams.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
-#include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/Quests/AchievementNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -201,7 +200,6 @@ void GameServices::Install() {
     NpcAskNet::Install();
     AchievementNet::Install();
     NpcVisitItemNet::Install();
-    QuestHostSlot::Set(std::make_shared<GameQuestHost>());
     GameGuideHost::Install();
     WorldNetHostSlot::Set(std::make_shared<GameWorldNetHost>());
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());

@@ -181,6 +181,27 @@ protected:
     NpcAskLogic ask;
 };
 
+TEST_F(NpcScreensTest, WhileAnNpcScreenIsShownTheQuestsLeaveTheGuideCheckForLater) {
+    GuideData& guide = GuideData::GetInstance();
+    const std::int32_t guideQuest = CommonXML::Instance().m_nGuildQuestID;
+    for (Logic* screen : {static_cast<Logic*>(&dialog), static_cast<Logic*>(&ask)}) {
+        screen->SetVisible(true);
+        guide.NeedCheck(false);
+        stage::LogCapture log;
+        GameQuestMgr::GetInstance().SetQuest_Server(guideQuest, 0);
+        EXPECT_FALSE(guide.NeedCheck()) << "the server's reset checks later or not at all";
+        GameQuestMgr::GuideReCheck();
+        EXPECT_TRUE(guide.NeedCheck());
+        EXPECT_EQ(questtest::GuideChecks(log), 0u);
+        screen->SetVisible(false);
+    }
+    guide.NeedCheck(false);
+    stage::LogCapture log;
+    GameQuestMgr::GuideReCheck();
+    EXPECT_EQ(questtest::GuideChecks(log), 1u);
+    EXPECT_FALSE(guide.NeedCheck());
+}
+
 TEST_F(NpcScreensTest, SpeakersNameAndPlaceTheTwoSides) {
     dialog.ShowTask(5, 1, false, false);
     ASSERT_TRUE(dialog.IsShow());

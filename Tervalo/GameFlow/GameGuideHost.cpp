@@ -374,31 +374,6 @@ std::int64_t GameGuideHost::CollectOnlyID(std::int32_t nCollectID) {
 
 void GameGuideHost::Install() {
     GuideHostSlot::Set(std::make_shared<GameGuideHost>());
-    NpcScreensHostSlot::Set(std::make_shared<GameNpcScreensHost>());
-}
-
-// ---- those who ask the guide
-
-bool GameNpcScreensHost::TakeGuideCheck() {
-    GuideData& guide = Guide();
-    const bool bOwed = guide.NeedCheck();
-    guide.NeedCheck(false);
-    return bOwed;
-}
-
-void GameNpcScreensHost::CheckGuide(std::int32_t nGuideType) {
-    Guide().CheckGuide(static_cast<eGuide_GuideType>(nGuideType));
-}
-
-bool GameNpcScreensHost::IsGuiding() { return Guide().IsGuiding(); }
-
-void GameNpcScreensHost::CallTask() { Guide().CallTask(); }
-
-void GameNpcScreensHost::ShowNextStepGuide() { Guide().ShowNextStepGuide(); }
-
-void GameNpcScreensHost::HideGuideForDialog() {
-    GuideHost& host = GuideHostSlot::Get();
-    if (Guide().CheckDialog() && host.IsGuideShown()) host.HideGuide();
 }
 
 // ---- the guide's answers in the other game hosts

@@ -41,7 +41,6 @@
 #include "Tervalo/PlayerData/GameMainNetHost.h"
 #include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/Quests/GuideHost.h"
-#include "Tervalo/Quests/NpcScreensHost.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
 #include "Tervalo/Rank/PaTaHost.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
@@ -143,7 +142,6 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<NpcMgrHost>(r, "NpcMgrHost",
                             "the roster, the hero search, the world requests and the town HUD for the NPC manager "
                             "and the map plots");
-    AddHostSeam<NpcScreensHost>(r, "NpcScreensHost", "the guide and the collect screen for the NPC screens");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");

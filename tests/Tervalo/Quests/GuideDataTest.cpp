@@ -895,14 +895,9 @@ namespace {
 TEST_F(GuideTest, TheGameAnswersAskTheGuide) {
     Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"}}});
     Steps({{{"m_nIndex", "1"}, {"m_strCtrlName", "getmainheroinfo"}}});
-    G().NeedCheck(true);
-    GameNpcScreensHost npcScreens;
-    EXPECT_TRUE(npcScreens.TakeGuideCheck());
-    EXPECT_FALSE(npcScreens.TakeGuideCheck()) << "taken once";
     G().HeroLvUp(true);
     GameWorldNetHost().CheckGuide(1);
     EXPECT_TRUE(G().IsGuiding());
-    EXPECT_TRUE(npcScreens.IsGuiding());
     EXPECT_FALSE(G().HeroLvUp()) << "cleared when a guide starts";
     G().SetGuideFinish(1);
     EXPECT_TRUE(GameMainLogicGameHost().IsFinishGuildByID(1));

@@ -45,8 +45,6 @@
 #include "Tervalo/Skills/TenConSkillNet.h"
 #include "Tervalo/Skills/SkillSecretNet.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
-#include "Tervalo/GameFlow/GameWineHouseHost.h"
-#include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
@@ -189,7 +187,6 @@ void GameServices::Install() {
     StoreNet::Install();
     TuJianNet::Install();
     WineHouseNet::InstallReplies();
-    WineHouseHostSlot::Set(std::make_shared<GameWineHouseHost>());
     DoneBattleNet::InstallReplies();
     CartNet::InstallReplies();
     GameDoneBattleHost::Install();

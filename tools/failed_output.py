@@ -35,7 +35,15 @@ def main(argv):
         body = m.group(1).rstrip("\n").split("\n") if m else ["(no output recorded)"]
         # A run's own report of what failed (a play's failed step, a check's
         # error) usually stands well before the output's end.
-        errors = [line for line in body if "[error]" in line or "Error" in line or "Failure" in line]
+        # CMake wraps a message's long lines: a log line is a paragraph.
+        paragraphs, current = [], []
+        for line in body + [""]:
+            if line.strip():
+                current.append(line.strip() if current else line)
+            elif current:
+                paragraphs.append(" ".join(current))
+                current = []
+        errors = [p for p in paragraphs if "[error]" in p or "Error" in p or "Failure" in p]
         if errors:
             print(f"==== the errors of the failed test {name} (the first {lines}) ====")
             print("\n".join(errors[:lines]))

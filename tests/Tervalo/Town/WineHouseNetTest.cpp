@@ -285,6 +285,7 @@ protected:
              {{"m_nQuality", "2"}, {"m_nSprice", "0"}, {"m_nMprice", "50"}},
              {{"m_nQuality", "3"}, {"m_nSprice", "0"}, {"m_nMprice", "0"}}});
         HeroDataInfo& block = *role->GetCharInfo().m_heroinfo;
+        block.m_lstShopHero.clear();
         for (std::int32_t quality : {1, 2, 3}) {
             auto hero = std::make_shared<CHero>();
             hero->SetServerData(rostertest::Record(500 + quality, 10, eHS_WineHouse), true);

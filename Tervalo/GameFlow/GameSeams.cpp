@@ -35,12 +35,9 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
-#include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/PlayerData/GameMainNetHost.h"
 #include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/Quests/GuideHost.h"
-#include "Tervalo/Quests/NpcScreensHost.h"
-#include "Tervalo/Quests/QuestHost.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
@@ -125,7 +122,6 @@ void Flow(SeamRegistry& r) {
                                    "feature screens of the main town HUD");
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
                                 "the hero-screen state, the hero requests and the hero detail screen's other pages");
-    AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
 }
 
@@ -138,9 +134,7 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<NpcMgrHost>(r, "NpcMgrHost",
                             "the roster, the hero search, the world requests and the town HUD for the NPC manager "
                             "and the map plots");
-    AddHostSeam<NpcScreensHost>(r, "NpcScreensHost", "the guide and the collect screen for the NPC screens");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
-    AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
     AddHostSeam<BattleHost>(r, "BattleHost", "the fight managers, the verified fight and the tournament");

@@ -34,14 +34,11 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
-#include "Tervalo/ServerFight/FightReplay.h"
-#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/PlayerData/GameMainNetHost.h"
 #include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/Quests/GuideHost.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
-#include "Tervalo/Rank/PaTaHost.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/UI/LogicHost.h"
@@ -91,9 +88,6 @@ void Network(SeamRegistry& r) {
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
     AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
-    AddHostSeam<PaTaHost>(r, "PaTaHost",
-                          "the quest and task counters, the main role's silver, the hub's fight check, the speedy "
-                          "fight and the item tips for the tower");
 }
 
 void Account(SeamRegistry& r) {
@@ -145,9 +139,6 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
     AddHostSeam<BattleHost>(r, "BattleHost", "the fight managers, the verified fight and the tournament");
     AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the hub's fight, the roster and the fight requests");
-    AddHostSeam<FightVerifyHost>(r, "FightVerifyHost", "the hub's fight, the main role and the roster for the fight log");
-    r.Add("ReplayHost", "the hub's fight, the main role and the roster for the replays",
-          [] { return ReplayHost::Installed(); }, [] { ReplayHost::Set(nullptr); });
     AddHostSeam<StateHost>(r, "StateHost", "the custom skills and the guide's resumed move");
     AddHostSeam<WorldInputHost>(r, "WorldInputHost", "the pointer's game answers");
     r.Add("EffectWorld", "the creatures for the world effects", [] { return GameEffectMgr::HasWorld(); });

@@ -43,7 +43,6 @@
 #include "Tervalo/Quests/GuideHost.h"
 #include "Tervalo/Quests/NpcScreensHost.h"
 #include "Tervalo/Quests/QuestHost.h"
-#include "Tervalo/Purchase/PurchaseHost.h"
 #include "Tervalo/Rank/PaTaHost.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
@@ -105,7 +104,6 @@ void Account(SeamRegistry& r) {
     AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
-    AddHostSeam<PurchaseHost>(r, "PurchaseHost", "the purchase bridge's game host");
     // The screen controllers install themselves when the screen registry
     // makes them.
     AddSelfInstalledHostSeam<ILoginLogic>(r, "ILoginLogic", "installed by the login screen's controller");

@@ -16,6 +16,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Platform/TouTiaoAds.h"
+#include "Tervalo/Purchase/Purchase.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "tests/HaldenEngine/Entity/BoneEntityTestSupport.h"
@@ -67,6 +68,17 @@ TEST_F(GameAccountServicesTest, TheAccountScreensReachTheHeroModelAndTheAdvertRe
     ASSERT_TRUE(services.HasTouTiaoAds());
     services.TTADS_CreateGameRole("1001");
     EXPECT_EQ(world.Bridge().CallsTo("TTADS_CreateGameRolee").size(), 1u);
+}
+
+// The agreement finds the start scene's "Purchase" object and runs its set-up.
+TEST_F(GameAccountServicesTest, TheAgreementFindsThePurchaseObject) {
+    AccountServices::SetHost(nullptr);
+    EXPECT_FALSE(AccountServices::Host().HasPurchase());
+    AccountServices::Host().DoAllInitCallBack();  // no object: nothing
+    Purchase* purchase = world.GetWorld().CreateNode(Purchase::kObjectName)->AddComponent<Purchase>();
+    EXPECT_TRUE(AccountServices::Host().HasPurchase());
+    AccountServices::Host().DoAllInitCallBack();
+    EXPECT_TRUE(purchase->bInited);
 }
 
 }  // namespace

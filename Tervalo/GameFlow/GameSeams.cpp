@@ -5,7 +5,6 @@
 
 #include "HaldenEngine/Download/BackDownLoadHost.h"
 #include "Tervalo/Account/AccountRoleHost.h"
-#include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/Account/ILoginLogic.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
@@ -101,7 +100,6 @@ void Network(SeamRegistry& r) {
 void Account(SeamRegistry& r) {
     AddHostSeam<LoginNetHost>(r, "LoginNetHost", "the main role's login answers");
     AddHostSeam<AccountRoleHost>(r, "AccountRoleHost", "the main role's account answers");
-    AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
     // The screen controllers install themselves when the screen registry

@@ -4,8 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "Tervalo/Account/AccountServices.h"
-#include "Tervalo/GameFlow/GameAccountServices.h"
 #include "Tervalo/GameFlow/GameChatCommandHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -30,7 +28,6 @@
 #include "Utilites/Core/HostSlot.h"
 
 void GameServices::InstallScreenHosts() {
-    AccountServices::SetHost(std::make_shared<GameAccountServices>());
     // The skin switch's followers: the HUDs', and the land change's
     // after-load call on the hub.
     worldskin::InstallFollowers();

@@ -21,7 +21,6 @@
 #include "Stage/ui/TextField.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/ShareTextXML.h"
-#include "Tervalo/GameFlow/GameAccountServices.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
 #include "Tervalo/Shops/ExchangeLogic.h"
@@ -344,16 +343,6 @@ TEST_F(SystemSettingScreenTest, ClearingTheCacheEmptiesTheDownloadsAndKeepsTheSa
 
     LogicCommon::GetInstance().SetCallbackClearCache(nullptr);
     stage::HttpClient::ResetInstance();
-}
-
-TEST_F(SystemSettingScreenTest, TheLoginsBackgroundAndLoadingTextReachTheScreenThroughTheGame) {
-    GameAccountServices services;
-    services.ShowBg(true);
-    EXPECT_TRUE(ShownSelf(View().GetSprite_ServerDataBgObject()));
-    services.ShowLoadText("读取中");
-    EXPECT_EQ(View().GetLabel_infoObject()->Text(), "读取中");
-    services.ShowBg(false);
-    EXPECT_FALSE(ShownSelf(View().GetSprite_ServerDataBgObject()));
 }
 
 TEST_F(SystemSettingScreenTest, TheGameOpensTheRedeemScreenInCodeMode) {

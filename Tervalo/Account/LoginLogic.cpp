@@ -257,7 +257,9 @@ bool LoginLogic::IsAgree() const {
 
 void LoginLogic::CheckAgree() {
     m_bAgree = IsAgree();
-    if (Purchase* purchase = Purchase::GetPurchaseObject(); m_bAgree && purchase != nullptr) purchase->DoAllInitCallBack();
+    if (m_bAgree) {
+        if (Purchase* purchase = Purchase::GetPurchaseObject()) purchase->DoAllInitCallBack();
+    }
     SetAgree(m_bAgree);
 }
 

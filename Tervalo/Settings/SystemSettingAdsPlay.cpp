@@ -115,7 +115,9 @@ std::string SystemSettingLogic::CutErrorText(const std::string& strError) {
 void SystemSettingLogic::Button_AdvertiseOnButtonClick(stage::SceneNode* /*obj*/) {
     if (!CanAct()) return;
     if (m_eFuncAdsType == FAT_Normal && CommonXML::Instance().m_nAdsDaysQuestID > 0) {
-        if (Role()->GetFreeAdsDays() > 0 || GameQuestMgr::GetInstance().IsDone(CommonXML::Instance().m_nAdsDaysQuestID)) {
+        const std::shared_ptr<CMainRole> role = Role();
+        const bool bFree = role != nullptr && role->GetFreeAdsDays() > 0;
+        if (bFree || GameQuestMgr::GetInstance().IsDone(CommonXML::Instance().m_nAdsDaysQuestID)) {
             LogicCommonNet::ReqAdsDaysReward(Count(eResetTaskID_FreeAds));
             return;
         }

@@ -54,7 +54,6 @@
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "Tervalo/Quests/CQuestInfo.h"
 #include "Tervalo/Quests/CTaskInfo.h"
-#include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/LogicHost.h"
@@ -640,13 +639,6 @@ TEST_F(GameMainLogicTest, TheBattleAnimationRisesAboveThePointAndReplaysItsTween
     EXPECT_EQ(p.z, 0.0f);
     HostSlot<MapFightHost>::Get().HideBattleAnim();
     EXPECT_FALSE(Active("Sprite_BattleAnim"));
-}
-
-TEST_F(GameMainLogicTest, TheAdvertCoolDownEnablesTheHudsAdvertButton) {
-    HostSlot<SystemSettingAdsHost>::Get().UpdateAdvBtnEnable(false);
-    EXPECT_FALSE(UI().GetButton_SysAdvertiseObject()->IsEnabledState());
-    HostSlot<SystemSettingAdsHost>::Get().UpdateAdvBtnEnable(true);
-    EXPECT_TRUE(UI().GetButton_SysAdvertiseObject()->IsEnabledState());
 }
 
 TEST_F(GameMainLogicTest, TheWaterGaugeDrawsAtMostItsEffectiveMaximum) {

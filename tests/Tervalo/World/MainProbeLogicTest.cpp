@@ -60,7 +60,6 @@
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
-#include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
@@ -342,10 +341,8 @@ TEST_F(ExplorationTest, RequestFiftyThreeCarriesItsFourFlagsAndTakesNoLock) {
     EXPECT_FALSE(LogicCommonNet::IsLock());
     MsgMgrInstance::GetInstance().m_lstMsg.Clear();
     HostSlot<LandChangeHost>::Get().ReqReturnMainCity(false, false, true, false);
-    HostSlot<SystemSettingAdsHost>::Get().ReqReturnMainCity(true, true, false, true);
     hud->ReqReturnMainCity(false, false, false, false);  // the main town HUD's return
-    EXPECT_EQ(SentFlags(), (std::vector<std::string>{"0010", "1101", "0000"}));
-    EXPECT_TRUE(HostSlot<SystemSettingAdsHost>::Get().HasMainProbe());
+    EXPECT_EQ(SentFlags(), (std::vector<std::string>{"0010", "0000"}));
 }
 
 TEST_F(ExplorationTest, TheOkButtonSendsAtOnceWithoutAReturnItemAndTipsTheMissingSilver) {

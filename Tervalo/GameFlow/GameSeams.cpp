@@ -14,9 +14,7 @@
 #include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
-#include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/Environment/IFogOfWarHost.h"
-#include "Tervalo/Environment/IGameTimeHost.h"
 #include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
@@ -125,7 +123,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<LandChangeHost>(r, "LandChangeHost", "the land change's hub answers");
     AddHostSeam<WorldCreatureHost>(r, "WorldCreatureHost", "the NPC, growing-plot and pet managers");
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
-    AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
@@ -154,7 +151,6 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<FightVerifyHost>(r, "FightVerifyHost", "the hub's fight, the main role and the roster for the fight log");
     r.Add("ReplayHost", "the hub's fight, the main role and the roster for the replays",
           [] { return ReplayHost::Installed(); }, [] { ReplayHost::Set(nullptr); });
-    AddHostSeam<StateHost>(r, "StateHost", "the custom skills and the guide's resumed move");
     AddHostSeam<WorldInputHost>(r, "WorldInputHost", "the pointer's game answers");
     r.Add("EffectWorld", "the creatures for the world effects", [] { return GameEffectMgr::HasWorld(); });
 

@@ -71,7 +71,6 @@
 #include "Tervalo/Quests/NpcVisitItemNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
-#include "Tervalo/GameFlow/GameTimeHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/GameFlow/GameWorldInputHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -209,7 +208,7 @@ void GameServices::Install() {
     GameMain::SetHost(std::make_shared<GameMainHubHost>());
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();
-    GameTime::SetHost(std::make_shared<GameTimeHost>());
+    InstallDayClockSources();
     FogOfWar3D::SetHost(std::make_shared<FogOfWarHost>());
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
     InstallTableAndSoundHosts();

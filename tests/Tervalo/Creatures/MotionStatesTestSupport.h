@@ -122,7 +122,6 @@ protected:
         if (mainRole) mainRole->Destroy();
         mainRole.reset();
         CMainRole::SetHost(nullptr);
-        StateHost::Set(nullptr);
         stage::NavigationService::ResetInstance();
         scenestand::Leave();
         CreatureTest::TearDown();

@@ -91,7 +91,7 @@ bool GameMain::ProcessRayCheck() {
     query.layerMask = kCreatureRayMask;
     query.triggers = stage::TriggerOption::Hit;
     const std::vector<stage::RayHit> creatureHits = physics.RaycastAll(query);
-    const std::shared_ptr<CBiology> mainRole = CreatureWorld::MainRole();
+    const std::shared_ptr<CBiology> mainRole = MainPlayer();
     for (const stage::RayHit& hit : creatureHits) {
         std::shared_ptr<CBiology> creature = PickableCreature(hit, mainRole.get());
         if (!creature) continue;

@@ -156,7 +156,6 @@ void Creatures(SeamRegistry& r) {
 
     auto world = &CreatureWorld::Slots;
     FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);
-    FunctionSlot(r, "CreatureWorld.findMainRole", "the creature lookup", &CreatureWorld::findMainRole, world);
     FunctionSlot(r, "CreatureWorld.resetTimeManger", "the hub's fight", &CreatureWorld::resetTimeManger, world);
     FunctionSlot(r, "CreatureWorld.addGoThroughCheck", "the scene scripts' go-through guard",
                  &CreatureWorld::addGoThroughCheck, world);

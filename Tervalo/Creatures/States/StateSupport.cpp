@@ -3,7 +3,7 @@
 #include "HaldenEngine/Animation/AnimationAction.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Creatures/CBiology.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
@@ -57,10 +57,7 @@ std::shared_ptr<const CSkillInfoPair> SkillInfoOf(std::int64_t lSkillID) {
     return infos ? infos->GetSkillInfoPair(infoId) : nullptr;
 }
 
-std::shared_ptr<CBiology> MainRole() {
-    const auto& find = CreatureWorld::Slots().findMainRole;
-    return find ? find() : nullptr;
-}
+std::shared_ptr<CBiology> MainRole() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 CMainRole* AsMainRole(CBiology& creature) {
     return creature.IsMainRole() ? dynamic_cast<CMainRole*>(&creature) : nullptr;

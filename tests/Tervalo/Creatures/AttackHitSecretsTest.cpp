@@ -19,6 +19,7 @@
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
 namespace {
@@ -342,7 +343,7 @@ TEST_F(AttackHitSecretsTest, GeniusAndResultStatusesGoBuffToTheAttackerDebuffToT
 
     // Without a main role neither kind is added.
     Store(*attacker).Clear();
-    CreatureWorld::Slots().findMainRole = nullptr;
+    mainroletest::Forget();
     Status();
     EXPECT_EQ(Store(*attacker).GetEanbleStatusNum(), 0);
 }

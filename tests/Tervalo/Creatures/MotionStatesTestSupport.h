@@ -114,7 +114,6 @@ protected:
         DynModel(kFighter, nlohmann::json::array({animator}).dump());
         const nlohmann::json agent = {{"type", "nav.follower"}, {"settings", {{"speed", 2.0}}}};
         DynModel(kWalker, nlohmann::json::array({animator, agent}).dump());
-        CreatureWorld::Slots().findMainRole = [this] { return mainRole; };
         roleHost = std::make_shared<RecordingRole>();
         CMainRole::SetHost(roleHost);
     }

@@ -117,6 +117,7 @@ TEST_F(HeroGameHostsTest, TheBagAndTheHeroLightReadTheMainHerosGeniuses) {
     main->IsMainHero(true);
     EXPECT_EQ(GameHeroMgr::Instance().GetGeniusBagCount(), 6);
     EXPECT_EQ(clock.geniusViewRange(), 5);
+    GameTime::Sources() = GameTimeSources{};
     CGeniusProTable::ResetStatics();
     GameFighterHost fighters;
     EXPECT_TRUE(fighters.GetLiveSkillAddPro(*main).empty()) << "no life skills";

@@ -212,6 +212,7 @@ protected:
         CDiamondTable::m_instance = nullptr;
         CMainRole::SetHost(nullptr);
         UIUpdate::ResetInstance();
+        GameTime::Sources() = GameTimeSources{};
         GameTime::ResetInstance();
         Logic::SetHost(nullptr);
         LogicInstanceCaches::ResetCaches();

@@ -14,7 +14,6 @@
 #include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
-#include "Tervalo/Environment/IFogOfWarHost.h"
 #include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
@@ -129,7 +128,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
                                 "the hero-screen state, the hero requests and the hero detail screen's other pages");
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
-    AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
 }
 
 void Creatures(SeamRegistry& r) {

@@ -21,7 +21,7 @@
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
-#include "Tervalo/GameFlow/FogOfWarHost.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/GameFlow/GameMapKey.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -209,7 +209,11 @@ void GameServices::Install() {
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();
     InstallDayClockSources();
-    FogOfWar3D::SetHost(std::make_shared<FogOfWarHost>());
+    // The main role's fog block and view are not read yet: the fog starts
+    // without them. Its mask goes to the big minimap.
+    FogOfWar3D::Sources().changeMask = [](const std::shared_ptr<stage::Texture>& mask) {
+        if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->ChangeMask(mask);
+    };
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
     InstallTableAndSoundHosts();
     InstallCreatureWorld();

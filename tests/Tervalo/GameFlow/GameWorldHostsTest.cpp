@@ -196,7 +196,6 @@ TEST_F(GameWorldHostsTest, TheMapScreensPointsFollowTheRolesStationAndTheHubsSce
     EXPECT_FLOAT_EQ(point.m_fY, -384.0f);
 
     CAdjustSceneInfo& bounds = Hub().CurAdjustSceneInfo();
-    EXPECT_EQ(FogOfWar3D::Host()->CurAdjustSceneInfo(), &bounds);
     EXPECT_EQ(&CAdjustSceneInfo::Current(), &bounds);
     point.UpdatePos(10.0f, 10.0f);
     EXPECT_FLOAT_EQ(point.m_fX, -256.0f) << "bounds of size 0 place nothing";

@@ -45,8 +45,6 @@
 #include "Tervalo/Skills/TenConSkillNet.h"
 #include "Tervalo/Skills/SkillSecretNet.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
-#include "Tervalo/GameFlow/GameWineHouseHost.h"
-#include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
@@ -63,7 +61,6 @@
 #include "Tervalo/GameFlow/GameSeams.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
-#include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/Quests/AchievementNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -189,7 +186,6 @@ void GameServices::Install() {
     StoreNet::Install();
     TuJianNet::Install();
     WineHouseNet::InstallReplies();
-    WineHouseHostSlot::Set(std::make_shared<GameWineHouseHost>());
     DoneBattleNet::InstallReplies();
     CartNet::InstallReplies();
     GameDoneBattleHost::Install();
@@ -200,7 +196,6 @@ void GameServices::Install() {
     NpcAskNet::Install();
     AchievementNet::Install();
     NpcVisitItemNet::Install();
-    QuestHostSlot::Set(std::make_shared<GameQuestHost>());
     GameGuideHost::Install();
     WorldNetHostSlot::Set(std::make_shared<GameWorldNetHost>());
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());

@@ -9,7 +9,6 @@
 #include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -121,17 +120,6 @@ TEST_F(HeroGameHostsTest, TheBagAndTheHeroLightReadTheMainHerosGeniuses) {
     CGeniusProTable::ResetStatics();
     GameFighterHost fighters;
     EXPECT_TRUE(fighters.GetLiveSkillAddPro(*main).empty()) << "no life skills";
-}
-
-TEST_F(HeroGameHostsTest, TheQuestsReadTheMainHerosSkillLevelsAndAddNoHeroOfTheirOwn) {
-    const auto main = Hero({{300, 5}});
-    GameQuestHost quests;
-    EXPECT_EQ(quests.MainHeroSkillLevel(300), 0) << "no main hero";
-    main->IsMainHero(true);
-    EXPECT_EQ(quests.MainHeroSkillLevel(300), 5);
-    EXPECT_EQ(quests.MainHeroSkillLevel(301), 0) << "not learnt";
-    quests.AddHero(4);
-    EXPECT_EQ(GameHeroMgr::Instance().GetHeroByHeroID(4), nullptr) << "the server's hero-added reply brings it";
 }
 
 // A tournament fighter's hero is its arena copy, which the game's answer

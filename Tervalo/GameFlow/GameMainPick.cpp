@@ -19,6 +19,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 

@@ -51,6 +51,9 @@ protected:
         RosterHero();
     }
     void TearDown() override {
+        // The monsters go before the reset list empties their manager: a
+        // monster and its model hold each other until it is destroyed.
+        GameMonsterMgr::GetInstance().CleanUp(false);
         role.reset();
         CHeroTable::ResetStatics();
         ResetRegistry::ResetAll();

@@ -13,9 +13,6 @@
 #include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
-#include "Tervalo/Creatures/States/StateSupport.h"
-#include "Tervalo/Environment/IFogOfWarHost.h"
-#include "Tervalo/Environment/IGameTimeHost.h"
 #include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
@@ -105,13 +102,11 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<LandChangeHost>(r, "LandChangeHost", "the land change's hub answers");
     AddHostSeam<WorldCreatureHost>(r, "WorldCreatureHost", "the NPC, growing-plot and pet managers");
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
-    AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
                                 "the hero-screen state, the hero requests and the hero detail screen's other pages");
-    AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
 }
 
 void Creatures(SeamRegistry& r) {
@@ -128,13 +123,11 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
     AddHostSeam<BattleHost>(r, "BattleHost", "the fight managers, the verified fight and the tournament");
     AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the hub's fight, the roster and the fight requests");
-    AddHostSeam<StateHost>(r, "StateHost", "the custom skills and the guide's resumed move");
     AddHostSeam<WorldInputHost>(r, "WorldInputHost", "the pointer's game answers");
     r.Add("EffectWorld", "the creatures for the world effects", [] { return GameEffectMgr::HasWorld(); });
 
     auto world = &CreatureWorld::Slots;
     FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);
-    FunctionSlot(r, "CreatureWorld.findMainRole", "the creature lookup", &CreatureWorld::findMainRole, world);
     FunctionSlot(r, "CreatureWorld.resetTimeManger", "the hub's fight", &CreatureWorld::resetTimeManger, world);
     FunctionSlot(r, "CreatureWorld.addGoThroughCheck", "the scene scripts' go-through guard",
                  &CreatureWorld::addGoThroughCheck, world);

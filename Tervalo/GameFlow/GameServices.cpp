@@ -21,7 +21,7 @@
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
-#include "Tervalo/GameFlow/FogOfWarHost.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/GameFlow/GameMapKey.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
@@ -67,7 +67,6 @@
 #include "Tervalo/Quests/NpcVisitItemNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
-#include "Tervalo/GameFlow/GameTimeHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/GameFlow/GameWorldInputHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -202,8 +201,12 @@ void GameServices::Install() {
     GameMain::SetHost(std::make_shared<GameMainHubHost>());
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();
-    GameTime::SetHost(std::make_shared<GameTimeHost>());
-    FogOfWar3D::SetHost(std::make_shared<FogOfWarHost>());
+    InstallDayClockSources();
+    // The main role's fog block and view are not read yet: the fog starts
+    // without them. Its mask goes to the big minimap.
+    FogOfWar3D::Sources().changeMask = [](const std::shared_ptr<stage::Texture>& mask) {
+        if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->ChangeMask(mask);
+    };
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
     InstallTableAndSoundHosts();
     InstallCreatureWorld();
@@ -229,7 +232,6 @@ void GameServices::Install() {
 
 void GameServices::InstallCreatureWorld() {
     CreatureWorld& slots = CreatureWorld::Slots();
-    slots.findMainRole = []() -> std::shared_ptr<CBiology> { return GameMain::MainPlayer(); };
     slots.findBiology = [](std::uint64_t uId) { return GameMain::GetInstance().FindBiology(uId); };
     // The pick state picks ground items up through the drop index.
     GameDropItemMgr::InstallPickSlot();

@@ -33,7 +33,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TextureImage.h"
 #include "Stage/render/PixelImage.h"
-#include "Tervalo/Environment/IFogOfWarHost.h"
+#include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -662,19 +662,19 @@ TEST_F(MinimapTest, AMissingSceneIsLoggedAndTheSceneAtlasIsMade) {
     EXPECT_EQ(minimap->CurAtlas()->Name(), atlas);
 }
 
-// The fog of war's mask reaches the minimap through its game host; it is
+// The fog of war's mask reaches the minimap through the row the game fills; it is
 // shown with the texture, but not on the pet map (nor the treasure house).
 TEST_F(MinimapTest, TheFogMaskTakesTheTextureAndHidesOnThePetMap) {
     auto* image = M("Texture_Mask")->AddComponent<stage::TextureImage>();
     auto mask = std::make_shared<stage::PixelImage>(4, 4, stage::PixelFormat::RGBA32, false, "FogMask");
     M("Texture_Mask")->SetActive(false);
-    HostSlot<IFogOfWarHost>::Find()->ChangeMask(mask);
+    FogOfWar3D::Sources().changeMask(mask);
     EXPECT_TRUE(M("Texture_Mask")->ActiveSelf());
     EXPECT_EQ(image->Texture(), "FogMask");
     CommonXML& xml = CommonXML::Instance();
     const std::int32_t pet = xml.m_sPetCfg.nPetMapID;
     xml.m_sPetCfg.nPetMapID = kMap;
-    HostSlot<IFogOfWarHost>::Find()->ChangeMask(mask);
+    FogOfWar3D::Sources().changeMask(mask);
     EXPECT_FALSE(M("Texture_Mask")->ActiveSelf());
     xml.m_sPetCfg.nPetMapID = pet;
 }

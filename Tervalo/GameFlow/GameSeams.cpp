@@ -33,7 +33,6 @@
 #include "Tervalo/PlayerData/GameMainNetHost.h"
 #include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/Quests/GuideHost.h"
-#include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
@@ -91,10 +90,6 @@ void Account(SeamRegistry& r) {
     // makes them.
     AddSelfInstalledHostSeam<ILoginLogic>(r, "ILoginLogic", "installed by the login screen's controller");
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
-    AddHostSeam<ChatCommandHost>(r, "ChatCommandHost", "the developer console's main role and services");
-    AddHostSeam<ChatCommandLaterHost>(r, "ChatCommandLaterHost",
-                                      "the hero roster and screens, NPC dialogue, plots and story, quests, the "
-                                      "world map, travel, renaming, the verified fight and the challenge tower");
 }
 
 void Flow(SeamRegistry& r) {

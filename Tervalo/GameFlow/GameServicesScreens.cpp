@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "Tervalo/GameFlow/GameChatCommandHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
@@ -15,7 +15,7 @@
 #include "Tervalo/Items/EquipNet.h"
 #include "Tervalo/MainRole/MainRoleCharge.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Settings/ChatCommandHost.h"
+#include "Tervalo/Settings/ChatCommand.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/UI/Skin.h"
@@ -33,8 +33,7 @@ void GameServices::InstallScreenHosts() {
         GameMain::GetInstance().SetCalBackAfterLandChangeLand(std::move(afterLandChange));
     };
     InstallItemCellSources();
-    HostSlot<ChatCommandHost>::Set(std::make_shared<GameChatCommandHost>());
-    HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
+    ChatCommand::BoomStarter() = [] { GameLogicManager::GetInstance().StartBoom(true); };
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
     mainrolecharge::Install();
     // The hero detail screen: the shared hero state and requests.

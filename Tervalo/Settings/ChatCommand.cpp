@@ -10,19 +10,51 @@
 #include <string_view>
 #include <vector>
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Config/CColor_Configure.h"
+#include "HaldenEngine/Config/ColorConfigure.h"
+#include "Stage/nav/PathFollower.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
+#include "Tervalo/Account/LoginLogic.h"
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/HUD/GameHUDMgr.h"
+#include "Tervalo/Creatures/HUD/HUDEnums.h"
+#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroBattleLogic.h"
+#include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
+#include "Tervalo/Items/CPack.h"
+#include "Tervalo/Items/ePackType.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ChatCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskMgr.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/Records/CompressedBlock.h"
 #include "Tervalo/Records/SCharInfo.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Settings/CMsgTest.h"
-#include "Tervalo/Settings/ChatCommandHost.h"
+#include "Tervalo/Story/GameSceneAnimationMgr.h"
+#include "Tervalo/Story/MapPlotMgr.h"
+#include "Tervalo/Town/MainTreasureNet.h"
+#include "Tervalo/UI/CenterEffectUI.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/Verify/VerifyBoxLogic.h"
+#include "Tervalo/World/BigMinimapLogic.h"
+#include "TervaloUtil/Tables/CSuitTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/DeveloperTools.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -33,9 +65,31 @@
 namespace chatconsole {
 namespace {
 
-ChatCommandHost& Game(const char* at = __builtin_FUNCTION()) { return HostSlot<ChatCommandHost>::Get(at); }
-ChatCommandLaterHost& Later(const char* at = __builtin_FUNCTION()) {
-    return HostSlot<ChatCommandLaterHost>::Get(at);
+std::shared_ptr<CMainRole> Master() { return GamePlayerMgr::GetInstance().GetMaster(); }
+
+CPack* MasterBag(std::int32_t type) {
+    const std::shared_ptr<CMainRole> role = Master();
+    return role != nullptr ? role->GetBagByType(type) : nullptr;
+}
+
+void NeedUpdateUI() { UIUpdate::Instance().NeedUpdateUI(true); }
+
+// One addition to the bag with tips; the new item's only id, -1 for none.
+std::int64_t AddBagItem(std::uint16_t nItemID, std::int32_t nCount) {
+    const std::shared_ptr<CMainRole> role = Master();
+    if (role == nullptr) return -1;
+    return role->AddItemByID(nItemID, nCount, eType_Pack, true, 7, false, nullptr, false);
+}
+
+void SetBagItemQuality(std::int64_t lOnlyID, std::int32_t nQuality) {
+    CPack* bag = MasterBag(eType_Pack);
+    if (CCharItem* item = bag != nullptr ? bag->GetItemByOnlyeID(lOnlyID) : nullptr) {
+        LogicCommon::SetItemQuality(item, nQuality, true);
+    }
+}
+
+void SetBoomStopMove() {
+    if (const std::shared_ptr<CMainRole> role = Master()) role->m_bBoomStopMove = true;
 }
 
 // A command line's words and their arguments read by the command's rule.
@@ -136,23 +190,28 @@ std::optional<bool> RunTable(const std::array<Command, N>& table, const Line& li
 
 bool Nothing(const Line&, const Read&) { return true; }
 bool ShowFight(const Line&, const Read& r) {
-    Game().ShowFightNumber(r.n[0]);
+    const std::shared_ptr<CMainRole> role = Master();
+    GameHUDMgr* hud = GameHUDMgr::getSingleton();
+    if (role != nullptr && hud != nullptr) {
+        hud->ShowFightNumber(role->GetUid(), 0, FNT_NormalAttack, r.n[0],
+                             CColor_Configure::Instance().getColorex(CC_PIAOZI_PLAYER));
+    }
     return true;
 }
 bool ClearMap(const Line&, const Read& r) {
-    Game().ClearMapPointInfo(r.n[0]);
+    if (const std::shared_ptr<CMainRole> role = Master()) role->ClearMapPointInfo(r.n[0]);
     return true;
 }
 bool ShowDialog(const Line&, const Read& r) {
-    Later().ShowTask(r.n[0], r.n[1]);
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowTask(r.n[0], r.n[1], false, false);
     return true;
 }
 bool MapPlot(const Line&, const Read& r) {
-    Later().ShowInPlot(r.n[0]);
+    MapPlotMgr::GetInstance().ShowInPlot(r.n[0], 1);
     return true;
 }
 bool Story(const Line&, const Read& r) {
-    Later().PlayStory(r.text);
+    GameSceneAnimationMgr::GetInstance().Play(r.text);
     return true;
 }
 // A command of exactly two words, else false; a word 2 that is no number
@@ -164,19 +223,19 @@ bool TwoWordsNumber(const Line& line, void (*run)(std::int32_t)) {
     return true;
 }
 bool PlayEffect(const Line& line, const Read&) {
-    return TwoWordsNumber(line, [](std::int32_t n) { Game().ShowCenterEffect(n); });
+    return TwoWordsNumber(line, [](std::int32_t n) { CenterEffectUI::ShowEffect(n); });
 }
 bool BoomAll(const Line&, const Read&) {
-    Game().StartBoom();
-    Game().SetBoomStopMove();
+    if (ChatCommand::BoomStarter()) ChatCommand::BoomStarter()();
+    SetBoomStopMove();
     return true;
 }
 bool BoomStop(const Line&, const Read&) {
-    Game().SetBoomStopMove();
+    SetBoomStopMove();
     return true;
 }
 bool AddBuffer(const Line&, const Read& r) {
-    Game().AddBuffer(r.n[0]);
+    if (const std::shared_ptr<CMainRole> role = Master()) role->AddBuffer(r.n[0]);
     return true;
 }
 bool TestMsg(const Line&, const Read& r) {
@@ -198,11 +257,11 @@ bool BattleTest(const Line&, const Read&) {
     return true;
 }
 bool FlyToMap(const Line&, const Read& r) {
-    Later().ReqFlyToMap(r.n[0]);
+    LogicCommonNet::ReqFlyToMap(r.n[0], true);
     return true;
 }
 bool ReName(const Line&, const Read& r) {
-    Later().ReqReName(r.text);
+    LogicCommonNet::ReqReName(r.text);
     return true;
 }
 bool Steps(const Line&, const Read&) {
@@ -210,11 +269,11 @@ bool Steps(const Line&, const Read&) {
     return true;
 }
 bool LogOut(const Line&, const Read&) {
-    Game().LogOut();
+    if (LoginLogic* login = LoginLogic::GetInstance()) login->LogOut();
     return true;
 }
 bool DuBoAnim(const Line&, const Read& r) {
-    Later().TestDuBoAnim(r.b[0], r.b[1]);
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->TestDuBoAnim(r.b[0], r.b[1]);
     return true;
 }
 bool TestAd(const Line&, const Read&) {
@@ -222,39 +281,41 @@ bool TestAd(const Line&, const Read&) {
     return true;
 }
 bool AddTime(const Line&, const Read& r) {
-    Game().AddTime(r.n[0]);
+    GameTime::Instance().AddTime(static_cast<float>(r.n[0]), true);
     return true;
 }
 bool SetTime(const Line&, const Read& r) {
-    Game().SetTime(r.n[0]);
+    GameTime::Instance().SetTime(static_cast<float>(r.n[0]));
     return true;
 }
 bool SynHP(const Line&, const Read&) {
-    Later().CheckFightAttackQueue();
+    ServerFightMgrEx::Instance().CheckFightAttackQueueEx();
     return true;
 }
 bool TestBox(const Line&, const Read&) {
-    Game().TestVerifyBox();
+    if (VerifyBoxLogic* box = VerifyBoxLogic::GetInstance()) box->TestVerifyBox();
     return true;
 }
 bool TapCert(const Line&, const Read&) {
-    Game().ReqTapCert(DeveloperTools::TapCertText());
+    LoginNet::GetInstance().ReqTapCert(DeveloperTools::TapCertText());
     return true;
 }
 bool SetSpeed(const Line&, const Read& r) {
-    Game().SetRoleMoveSpeed(r.n[0]);
+    CommonXML::Instance().m_fRoleMoveSpeed = static_cast<float>(r.n[0]);
+    const std::shared_ptr<CMainRole> role = Master();
+    if (stage::PathFollower* nav = role != nullptr ? role->GetNav() : nullptr) nav->speed = static_cast<float>(r.n[0]);
     return true;
 }
 bool SetMD(const Line&, const Read& r) {
-    Game().SetMonsterRadius(r.n[0]);
+    CommonXML::Instance().m_nMonsterRadius = r.n[0];
     return true;
 }
 bool THouse(const Line&, const Read& r) {
-    Game().ReqTHouseOpe(r.n[0], r.n[1]);
+    MainTreasureNet::Instance().ReqTHouseOpe(r.n[0], r.n[1]);
     return true;
 }
 bool Tower(const Line&, const Read&) {
-    Later().TowerChallenge();
+    if (PaTaLogic* tower = PaTaLogic::GetInstance()) tower->Button_ChallengeOnButtonClick(nullptr);
     return true;
 }
 
@@ -292,100 +353,121 @@ constexpr std::array<Command, 29> kConsole{{
 }};
 
 bool AddMoney(const Line&, const Read& r) {
-    Game().AddMoney(r.n[0]);
+    if (const std::shared_ptr<CMainRole> role = Master()) role->SetMoney(r.n[0], SKW_SETADD, true);
     return true;
 }
 bool AddSilver(const Line&, const Read& r) {
-    Game().AddSilver(r.n[0]);
+    if (const std::shared_ptr<CMainRole> role = Master()) role->SetSliver(r.n[0], SKW_SETADD, true);
     return true;
 }
 bool AddItem(const Line&, const Read& r) {
-    Game().AddItem(r.id, r.n[0]);
+    AddBagItem(r.id, r.n[0]);
     return true;
 }
 bool AddItemEx(const Line&, const Read& r) {
-    const std::int64_t only = Game().AddItem(r.id, r.n[0]);
-    if (only >= 0) Game().SetItemQuality(only, r.n[1]);
+    const std::int64_t only = AddBagItem(r.id, r.n[0]);
+    if (only >= 0) SetBagItemQuality(only, r.n[1]);
     return true;
 }
 bool AddSuit(const Line&, const Read& r) {
-    const std::optional<std::array<std::int32_t, 6>> pieces = Game().SuitPieces(r.id);
-    if (!pieces) return true;
-    for (const std::int32_t piece : *pieces) {
+    const std::shared_ptr<CSuitTable>& table = CSuitTable::Instance();
+    const std::shared_ptr<const CSuitPair> row = table ? table->GetSuitPair(r.id) : nullptr;
+    if (row == nullptr) return true;
+    for (const std::int32_t piece : {row->m_nEquipID1, row->m_nEquipID2, row->m_nEquipID3, row->m_nEquipID4,
+                                     row->m_nEquipID5, row->m_nEquipID6}) {
         if (piece <= 0 || piece == 65535) continue;
-        const std::int64_t only = Game().AddItem(static_cast<std::uint16_t>(piece), 1);
-        if (only >= 0) Game().SetItemQuality(only, r.n[0]);
+        const std::int64_t only = AddBagItem(static_cast<std::uint16_t>(piece), 1);
+        if (only >= 0) SetBagItemQuality(only, r.n[0]);
     }
     return true;
 }
 bool UnLockMap(const Line&, const Read& r) {
-    Game().UnLockMap(r.n[0]);
+    if (const std::shared_ptr<CMainRole> role = Master()) role->UnLockMap(r.n[0]);
     return true;
 }
 bool UnLockMapEx(const Line&, const Read& r) {
-    Game().UnLockMapEx(r.n[0], r.n[1]);
+    const std::shared_ptr<CMainRole> role = Master();
+    const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
+    if (role == nullptr || table == nullptr || table->GetWorldMapCfgPair(r.n[0]) == nullptr) return true;
+    auto record = std::make_shared<CMapInfo>();
+    record->UnLock(true);
+    record->MapID(static_cast<std::uint16_t>(r.n[0]));
+    record->SetExplore(r.n[1]);
+    role->UpdateMapInfo(r.n[0], std::move(record), true);
     return true;
 }
 bool AddExp(const Line&, const Read& r) {
-    Later().AddExpToMainHero(r.n[0]);
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    if (const GameHeroMgr::HeroPtr hero = roster.GetMainHero()) roster.AddExp(hero->OnlyID(), r.n[0], false);
     return true;
 }
 bool AddSpeHero(const Line& line, const Read&) {
-    return TwoWordsNumber(line, [](std::int32_t n) { Later().AddSpecificHero(n); });
+    return TwoWordsNumber(line, [](std::int32_t n) {
+        // The roster takes owned heroes only from the server's records, so a
+        // made specific hero is not added; the detail screen then opens on it
+        // only when the roster already holds that only id (it logs the miss).
+        const GameHeroMgr::HeroPtr hero = GameHeroMgr::GetSpecificHero(n);
+        HeroDetailLogic* detail = hero != nullptr ? HeroDetailLogic::GetInstance() : nullptr;
+        if (detail != nullptr) detail->ShowHeroInfo(hero->OnlyID(), true, true, false);
+    });
 }
 bool AddHero(const Line& line, const Read&) {
-    return TwoWordsNumber(line, [](std::int32_t n) { Later().AddHero(n); });
+    // The roster makes no hero of a table id alone: the line only has its
+    // word count checked.
+    return TwoWordsNumber(line, [](std::int32_t) {});
 }
 bool DeleteHero(const Line& line, const Read&) {
     return TwoWordsNumber(line, [](std::int32_t n) {
-        Later().DeleteHero(n);
-        Game().NeedUpdateUI();
+        GameHeroMgr::Instance().DeleteHeroByID(n);
+        HeroData::GetInstance().m_pHero = nullptr;
+        NeedUpdateUI();
     });
 }
 bool ClearBag(const Line&, const Read&) {
-    Game().ClearBag();
-    Game().NeedUpdateUI();
+    if (CPack* bag = MasterBag(eType_Pack)) bag->Clear();
+    NeedUpdateUI();
     return true;
 }
 bool ClearStoreBag(const Line&, const Read&) {
-    Game().ClearStoreBag();
-    Game().NeedUpdateUI();
+    // The warehouse is the pack of kind 1 (the warehouse screen's).
+    if (CPack* bag = MasterBag(eType_Spoil)) bag->Clear();
+    NeedUpdateUI();
     return true;
 }
 bool ClearHero(const Line&, const Read&) {
-    Later().ClearHeroes();
-    Game().NeedUpdateUI();
+    GameHeroMgr::Instance().ClearAll();
+    NeedUpdateUI();
     return true;
 }
 bool RandTask(const Line&, const Read&) {
-    Later().ResetTasks();
-    Game().NeedUpdateUI();
+    GameTaskMgr::GetInstance().ResetAll();
+    NeedUpdateUI();
     return true;
 }
 bool ReLiveHero(const Line&, const Read&) {
-    Later().SetHeroesFullHP();
+    GameHeroMgr::Instance().SetFullHP();
     return true;
 }
 bool AddSkill(const Line&, const Read& r) {
-    Later().AddSkillToMainHero(r.n[0]);
+    if (const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().GetMainHero()) hero->AddSkill(r.n[0], 1, 100);
     return true;
 }
 bool OpenModel(const Line&, const Read& r) {
     const bool on = r.n[1] != 0;
-    switch (r.n[0]) {
-        case 8:
-            Later().SetCanShowForget(on);
-            Game().NeedUpdateUI();
-            break;
-        case 9:
-        case 10:
-        case 11: Game().SetOpenSwitch(r.n[0], on); break;
-        default: break;
+    if (r.n[0] == 8) {
+        HeroData::GetInstance().IsCanShowForget(on);
+        NeedUpdateUI();
+        return true;
     }
+    const std::shared_ptr<CMainRole> role = Master();
+    if (role == nullptr) return true;
+    if (r.n[0] == 9) role->IsOpenBoss(on);
+    if (r.n[0] == 10) role->IsOpenDuBoNPC(on);
+    if (r.n[0] == 11) role->IsOpenAltar(on);
     return true;
 }
 bool SetQuestState(const Line&, const Read& r) {
-    Later().SetQuestState(r.n[0], r.n[1]);
+    GameQuestMgr::GetInstance().SetQuestState(r.n[0], r.n[1]);
     return true;
 }
 
@@ -466,7 +548,8 @@ bool ChatCommand::GMCommand(const std::string& strCommand) {
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_ChatCommon>(Msg_C_S_ChatCommon::kMsgType);
     if (!msg) return true;
     msg->strChatCommon = strCommand;
-    msg->lOnlyID = chatconsole::Later().SelectedHeroOnlyID();
+    const std::shared_ptr<CHero>& hero = HeroData::GetInstance().m_pHero;
+    msg->lOnlyID = hero != nullptr ? hero->OnlyID() : 0;
     MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
     return true;
 }
@@ -476,8 +559,8 @@ bool ChatCommand::GMCommand_Client(const std::string& strCommand) {
     if (chatconsole::Matches("/changeland", line.Word(0))) {
         std::int32_t map = 0;
         if (line.Int(1, map)) {
-            chatconsole::Later().SelectWorldMap(map);
-            chatconsole::Later().TryBattle();
+            BigMapData::GetInstance().CurSelWorldMapID(map);
+            if (HeroBattleLogic* battle = HeroBattleLogic::GetInstance()) battle->TryBattle();
         }
     }
     return chatconsole::RunTable(chatconsole::kConsole, line, true).value_or(true);
@@ -486,12 +569,14 @@ bool ChatCommand::GMCommand_Client(const std::string& strCommand) {
 bool ChatCommand::ClientCommand(const std::string& strCommand, bool bOnlyClient) {
     const chatconsole::Line line = chatconsole::Split(strCommand);
     const bool result = chatconsole::RunTable(chatconsole::kClient, line, bOnlyClient).value_or(true);
-    if (chatconsole::Matches("/setdie", line.Word(0))) chatconsole::Game().SetHPZero();
+    if (chatconsole::Matches("/setdie", line.Word(0))) {
+        if (const std::shared_ptr<CMainRole> role = chatconsole::Master()) role->SetHp(0);
+    }
     return result;
 }
 
 bool ChatCommand::ServerCommand(const std::string& strCommand) {
-    if (strCommand.empty() || !chatconsole::Game().HasMainRole()) return false;
+    if (strCommand.empty() || chatconsole::Master() == nullptr) return false;
     const chatconsole::Line line = chatconsole::Split(strCommand);
     if (chatconsole::Matches("#addvip", line.Word(0))) {
         std::int32_t vip = 0;
@@ -508,6 +593,11 @@ bool ChatCommand::ServerCommand(const std::string& strCommand) {
     }
     ClientCommand(client, true);
     return true;
+}
+
+std::function<void()>& ChatCommand::BoomStarter() {
+    static std::function<void()> starter;
+    return starter;
 }
 
 bool ChatCommand::ApplyTestFile(const std::string& path) {
@@ -528,7 +618,7 @@ bool ChatCommand::ApplyTestFile(const std::string& path) {
     // The record reader logs its own line when the text is no record.
     std::optional<SCharInfo> record = CompressedBlock::ParseRecord<SCharInfo>(bytes, "ChatCommand /testfile");
     if (!record) return false;
-    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    const std::shared_ptr<CMainRole> role = chatconsole::Master();
     if (role == nullptr) {
         DebugCustom::LogError("ChatCommand: /testfile has no character to apply the record to");
         return false;

@@ -13,6 +13,8 @@
 // 16-bit), flags as the words "true" and "false"; a command whose argument
 // is missing or of the wrong kind runs nothing.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 class ChatCommand {
@@ -43,4 +45,8 @@ public:
     // failure logs one line and changes nothing.
     static constexpr std::size_t kMaxTestFileBytes = 4u * 1024u * 1024u;
     static bool ApplyTestFile(const std::string& path);
+
+    // "/boom" raises the map-start burst of the logic hub, which fills this
+    // at its start-up; empty, the line only stops the main role's moves.
+    static std::function<void()>& BoomStarter();
 };

@@ -7,7 +7,6 @@
 
 #include "Stage/testkit/WorldFixture.h"
 #include "Stage/ui/ImageSprite.h"
-#include "Tervalo/GameFlow/GameChatCommandHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Messages/Msg_C_S_ChatCommon.h"
@@ -98,12 +97,10 @@ TEST_F(GameHeroDetailHostTest, TheStarStripShowsTheHerosStars) {
     host.GiveTouchMovePhoto(strip);  // no drag area on it: nothing happens
 }
 
-// The console's later commands through the game's answer: the selected
+// The console's roster, travel and renaming commands: the selected
 // hero rides on a server command, the roster commands change the roster
 // and the hero state, travel and renaming are requests.
 TEST_F(GameHeroDetailHostTest, TheDeveloperConsoleReachesTheRosterAndTheRequests) {
-    HostSlot<ChatCommandHost>::Set(std::make_shared<GameChatCommandHost>());
-    HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
     const auto fallen = Hero({}, 7, 2);
     Hero({}, 8, 3);
     fallen->SetDie();
@@ -132,8 +129,6 @@ TEST_F(GameHeroDetailHostTest, TheDeveloperConsoleReachesTheRosterAndTheRequests
     EXPECT_EQ(TakeNumbers(), (std::vector<int>{46, 81}));
     EXPECT_TRUE(ChatCommand::ClientCommand("/ClearHero", false));
     EXPECT_EQ(GameHeroMgr::Instance().FindHero(7, false), nullptr);
-    HostSlot<ChatCommandHost>::Set(nullptr);
-    HostSlot<ChatCommandLaterHost>::Set(nullptr);
 }
 
 }  // namespace

@@ -38,7 +38,6 @@
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/Settings/ChatCommand.h"
-#include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Platform/FennicSDKBridge.h"
 #include "Tervalo/Platform/FennicCallBackListener.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
@@ -144,21 +143,18 @@ TEST_F(GameScreenHostsTest, AReplacementModelIsABoneEntityOfItsResource) {
 // The developer console's game answers reach the main role: money through
 // the server set, the switches, the HP and the bag.
 TEST_F(GameScreenHostsTest, TheDeveloperConsoleReachesTheMainRole) {
-    ChatCommandHost& console = HostSlot<ChatCommandHost>::Get();
-    EXPECT_FALSE(console.HasMainRole());
     EXPECT_FALSE(ChatCommand::ServerCommand("#addmoney 500")) << "no main role";
     const std::shared_ptr<CMainRole> role = MakeRole();
     ASSERT_NE(role, nullptr);
-    EXPECT_TRUE(console.HasMainRole());
     role->SetMoney(100, SKW_SET, false);
     EXPECT_TRUE(ChatCommand::ServerCommand("#addmoney 500"));
     EXPECT_EQ(role->GetMoney(), 600);
-    console.SetOpenSwitch(9, true);
-    console.SetOpenSwitch(11, true);
+    EXPECT_TRUE(ChatCommand::ClientCommand("/OpenModel 9 1", true));
+    EXPECT_TRUE(ChatCommand::ClientCommand("/OpenModel 11 1", true));
     EXPECT_TRUE(role->IsOpenBoss());
     EXPECT_FALSE(role->IsOpenDuBoNPC());
     EXPECT_TRUE(role->IsOpenAltar());
-    console.SetBoomStopMove();
+    EXPECT_TRUE(ChatCommand::ClientCommand("/boom", false));
     EXPECT_TRUE(role->m_bBoomStopMove);
     auto item = std::make_shared<CCharItem>();
     item->m_nItemID = 1001;
@@ -175,7 +171,8 @@ TEST_F(GameScreenHostsTest, TheDeveloperConsoleReachesTheMainRole) {
     EXPECT_EQ(role->GetBagByType(eType_Spoil)->GetItemCount(1001, false), 3) << "the warehouse keeps its items";
     EXPECT_TRUE(ChatCommand::ClientCommand("/ClearStoreBag", false));
     EXPECT_EQ(role->GetBagByType(eType_Spoil)->GetItemCount(1001, false), 0);
-    EXPECT_EQ(console.SuitPieces(1), std::nullopt) << "no suit table";
+    EXPECT_TRUE(ChatCommand::ClientCommand("/addsuit 1", true));
+    EXPECT_TRUE(role->GetBag()->GetPackItems().empty()) << "no suit table";
 }
 
 TEST_F(GameScreenHostsTest, TheItemCellCountsTheMainRolesBagAndMoney) {

@@ -19,7 +19,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TypewriterText.h"
 #include "Tervalo/Environment/GameTime.h"
-#include "Tervalo/GameFlow/GameChatCommandHost.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
@@ -337,10 +336,8 @@ TEST_F(NpcScreensTest, TheTownTheExplorationAndTheConsoleOpenTheDialogue) {
     dialog.ShowMapPlot(6, nullptr, false, false);
     EXPECT_EQ(dialog.CurTaskID(), 6);
     EXPECT_EQ(DialogText()->Text(), "A plain line.");
-    HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
     EXPECT_TRUE(ChatCommand::GMCommand_Client("/ShowDialog 5 2"));
     EXPECT_EQ(DialogText()->Text(), "What is it?");
-    HostSlot<ChatCommandLaterHost>::Set(nullptr);
     for (int i = 0; i < 6 && dialog.IsShow(); ++i) Next();
     EXPECT_EQ(hud.IsNpcChatShowEnd(), dialog.IsShowEnd());
 

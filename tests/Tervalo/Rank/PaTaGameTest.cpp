@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "Tervalo/GameFlow/GameBattleHost.h"
-#include "Tervalo/GameFlow/GameChatCommandHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Rank/PaTaLogic.h"
@@ -57,11 +56,9 @@ TEST_F(PaTaGameTest, TheSpeedyFightsEndReportsTheWinAndClearsThePendingFight) {
 
 // The console's "/tmppt" is the challenge button of the tower screen.
 TEST_F(PaTaGameTest, TheConsolesTowerCommandChallengesTheNextLayer) {
-    HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
     EXPECT_TRUE(ChatCommand::GMCommand_Client("/tmppt"));
     EXPECT_TRUE(tower.InPaTaFight());
     EXPECT_TRUE(tower.IsPaTaBattle());
-    HostSlot<ChatCommandLaterHost>::Set(nullptr);
 }
 
 }  // namespace

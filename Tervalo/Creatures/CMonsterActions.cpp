@@ -15,6 +15,7 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -189,7 +190,7 @@ void CMonster::RestoreBattling(float fTime, float fDelay) {
             CheckPetRestoreBattling();
         }
     }
-    if (const auto& reset = CreatureWorld::Slots().resetTimeManger) reset(false);
+    GameState::GetInstance().ResetTimeManger(false);
     CBiology::RestoreBattling(fTime, fDelay);
     if (FastSecondAttack() && !HasDoneSecondAttack()) {
         SetTarget(target);

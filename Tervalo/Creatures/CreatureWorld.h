@@ -1,10 +1,10 @@
 #pragma once
 // What the creature base still asks of the game above it, as slots that the
 // game flow fills at start-up: the creature lookup (GameMain.FindBiology,
-// over the kind managers in their order), the main role and the hub's
-// release of a side's turn. Empty slots answer "nothing": no creature, no
-// main role. The game state, the running fight and the current map are read
-// from GameState; the block grid is the scene manager's and the camera's
+// over the kind managers in their order) and the main role. Empty slots
+// answer "nothing": no creature, no main role. The game state, the running
+// fight and the current map are read from GameState, and a side's turn is
+// released there; the block grid is the scene manager's and the camera's
 // freeze the main camera's, asked directly.
 
 #include <cstdint>
@@ -19,8 +19,6 @@ struct CreatureWorld {
     std::function<std::shared_ptr<CBiology>(std::uint64_t uId)> findBiology;
     // GameMain.m_GameMainPlayer.
     std::function<std::shared_ptr<CBiology>()> findMainRole;
-    // GameLogicManager.ResetTimeManger.
-    std::function<void(bool)> resetTimeManger;
     // Adds the go-through guard (a scene component of a higher layer) to the
     // model's scene object, or finds the one there, and initialises it.
     std::function<void(CBiology& creature, DynamicEntity& model)> addGoThroughCheck;

@@ -24,7 +24,6 @@
 #include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
-#include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Input/WorldInputHost.h"
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
@@ -123,7 +122,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables, sounds and main role");
     AddHostSeam<MapFightHost>(r, "MapFightHost", "the hub's own fight");
     AddHostSeam<LandChangeHost>(r, "LandChangeHost", "the land change's hub answers");
-    AddHostSeam<WorldCreatureHost>(r, "WorldCreatureHost", "the NPC, growing-plot and pet managers");
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
@@ -161,7 +159,6 @@ void Creatures(SeamRegistry& r) {
     auto world = &CreatureWorld::Slots;
     FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);
     FunctionSlot(r, "CreatureWorld.findMainRole", "the creature lookup", &CreatureWorld::findMainRole, world);
-    FunctionSlot(r, "CreatureWorld.resetTimeManger", "the hub's fight", &CreatureWorld::resetTimeManger, world);
     FunctionSlot(r, "CreatureWorld.addGoThroughCheck", "the scene scripts' go-through guard",
                  &CreatureWorld::addGoThroughCheck, world);
 }

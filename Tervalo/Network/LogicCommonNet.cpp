@@ -39,6 +39,11 @@ std::shared_ptr<ILogicCommonNetServices>& ServicesSlot() {
     return services;
 }
 
+std::function<void(std::uint64_t uId)>& NpcRemovalSlot() {
+    static std::function<void(std::uint64_t uId)> remove;
+    return remove;
+}
+
 }  // namespace
 
 LogicCommonNet& LogicCommonNet::Instance() {
@@ -56,6 +61,7 @@ void LogicCommonNet::ResetInstance() {
     m_bIsLock = false;
     m_fLockTime = 0.0f;
     m_nLastElementMapID = -1;
+    NpcRemovalSlot() = nullptr;
 }
 
 void LogicCommonNet::SetServices(std::shared_ptr<ILogicCommonNetServices> services) {
@@ -64,6 +70,11 @@ void LogicCommonNet::SetServices(std::shared_ptr<ILogicCommonNetServices> servic
 }
 
 ILogicCommonNetServices* LogicCommonNet::Services() { return ServicesSlot().get(); }
+
+std::function<void(std::uint64_t uId)>& LogicCommonNet::NpcRemoval() {
+    ResetRegistry::Register(&LogicCommonNet::ResetInstance);
+    return NpcRemovalSlot();
+}
 
 void LogicCommonNet::IsLock(bool bValue) {
     m_bIsLock = bValue;

@@ -14,6 +14,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -70,6 +71,9 @@ public:
 
     static void SetServices(std::shared_ptr<ILogicCommonNetServices> services);
     static bool HasServices() { return Services() != nullptr; }
+    // Takes a deleted map element's NPC out of the NPC manager (a feature
+    // above this folder), which fills it at start-up; empty, the NPC stays.
+    static std::function<void(std::uint64_t uId)>& NpcRemoval();
 
     static bool IsLock() { return m_bIsLock; }
     // Taking the lock (again) restarts its two seconds.

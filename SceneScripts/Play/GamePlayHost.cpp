@@ -114,6 +114,9 @@ std::optional<stage::Vector3> GamePlayHost::MoveRole(float x, float z) {
     const std::shared_ptr<CMainRole> role = MainRole();
     // What keeps a player's tap from walking keeps this walk too.
     if (!role || role->InUnContorl() || !role->CanMove || role->FlyStopMove()) return std::nullopt;
+    // A player's tap drops a gate's stop left from a refusal that came
+    // after the role had stood still; else the walk's first step ends it.
+    role->m_bColliderStopMove = false;
     CFingerMgr& finger = CFingerMgr::Instance();
     finger.OnSingleTap_Lua(x, z);
     const stage::Vector2 target = finger.MoveTarget();

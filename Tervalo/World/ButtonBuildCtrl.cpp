@@ -111,22 +111,19 @@ void ButtonBuildCtrl::InitBuildData(std::int32_t id) {
     if (canShow) {
         ShowHint(false);
         node->SetActive(true);
-        SetLabel(std::string());
         visible = true;
         switch (m_eBuildType) {
             case eBuild_BuildType::eBuildType_ZhuoZi: hint = GameMainLogic::Host().IsHaveLvUpSecret(); break;
             case eBuild_BuildType::eBuildType_VisitItem: visible = role && role->IsCanShowVisitItem(); break;
             case eBuild_BuildType::eBuildType_NpcVisit: {
                 const CNpcVisitData* visit = role ? role->GetNpcVisitData() : nullptr;
-                visible = role && role->IsCanShowNpcVisit() && visit;
-                if (!visible) break;
-                if (visit->m_nVisitType == kVisitJiu) {
+                const std::int32_t type = visit ? visit->m_nVisitType : 0;
+                if (type == kVisitJiu) {
                     visitName = LogicCommon::TableString(eEnumType_NpcVisitJiuName);
-                } else if (visit->m_nVisitType == kVisitDan) {
+                } else if (type == kVisitDan) {
                     visitName = LogicCommon::TableString(eEnumType_NpcVisitDanName);
-                } else {
-                    visible = false;
                 }
+                visible = role && role->IsCanShowNpcVisit() && (type == kVisitJiu || type == kVisitDan);
                 break;
             }
             default: break;
@@ -136,8 +133,12 @@ void ButtonBuildCtrl::InitBuildData(std::int32_t id) {
     if (m_eBuildType == eBuild_BuildType::eBuildType_Water) {
         if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ShowWaterInfo(visible);
     }
+    // A hidden button of this map gets its name too: the town's NPC refresh
+    // shows a feature's button on its own once the feature opens.
+    if (canShow)
+        SetLabel(m_eBuildType == eBuild_BuildType::eBuildType_NpcVisit ? visitName
+                                                                        : (row ? row->m_strName : std::string()));
     if (!visible) return;
-    SetLabel(m_eBuildType == eBuild_BuildType::eBuildType_NpcVisit ? visitName : (row ? row->m_strName : std::string()));
     ShowHint(hint);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <thread>
 
 #include "DownloadTestSupport.h"
@@ -29,12 +31,14 @@ protected:
         stage::HttpClient::SetInstance(client);
     }
 
-    // Frames of one second of frame time, with a moment of real time for
-    // the server between them.
-    void RunRealUntil(const Outcome& out) {
+    // Frames with a moment of real time for the server between them: of
+    // one second of frame time each, or, while `waiting` says the server
+    // has not gone silent yet, of none, so that a slow machine's
+    // connection never counts as a stall.
+    void RunRealUntil(const Outcome& out, const std::function<bool()>& waiting = nullptr) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (out.calls == 0 && std::chrono::steady_clock::now() < end) {
-            Frame(1.0);
+            Frame(waiting && waiting() ? 0.0 : 1.0);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
@@ -46,17 +50,23 @@ protected:
 TEST_F(DownloadOverHttp, AStalledServerCostsOneAttemptAndTheCacheServesTheSameVersion) {
     LoopbackServer server;
     const std::string bundle = nettest::Text(BundleOf("mdl_a", "from the server"));
+    // Frame time runs only while the first reply is silent and its stall is
+    // not yet seen: the first reply's headers and the retry come in real
+    // time, however slow the machine.
+    std::atomic<bool> silent{false};
     server.Routes().Get("/tervalo/Windows/V5/res/mdl_a.bundle",
                         [&](const httplib::Request&, httplib::Response& res) {
                             if (++server.hits == 1) {
                                 // Headers, then silence until the test ends.
                                 res.set_content_provider(bundle.size(), "application/octet-stream",
                                                          [&](std::size_t, std::size_t, httplib::DataSink&) {
+                                                             silent = true;
                                                              server.WaitForRelease();
                                                              return false;
                                                          });
                                 return;
                             }
+                            silent = false;
                             res.set_content(bundle, "application/octet-stream");
                         });
     server.Start();
@@ -67,7 +77,7 @@ TEST_F(DownloadOverHttp, AStalledServerCostsOneAttemptAndTheCacheServesTheSameVe
     auto res = ServerResource("mdl_a", 2, 5004);
     Outcome out;
     ASSERT_TRUE(Offer(res, out));
-    RunRealUntil(out);
+    RunRealUntil(out, [&] { return !silent || capture.Contains(stage::LogLevel::Error, "no progress for 5 s"); });
     ASSERT_EQ(out.calls, 1);
     EXPECT_TRUE(out.succeeded);
     EXPECT_EQ(server.hits, 2);
@@ -78,7 +88,7 @@ TEST_F(DownloadOverHttp, AStalledServerCostsOneAttemptAndTheCacheServesTheSameVe
     Frame();
     Outcome again;
     ASSERT_TRUE(Offer(ServerResource("mdl_a", 2, 5004), again));
-    RunRealUntil(again);
+    RunRealUntil(again, [] { return true; });
     EXPECT_TRUE(again.succeeded);
     EXPECT_EQ(server.hits, 2);
     EXPECT_TRUE(client->IsCached("mdl_a.bundle", 5004));

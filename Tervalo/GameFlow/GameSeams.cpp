@@ -31,7 +31,6 @@
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Network/DoneBattleHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
-#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
@@ -86,8 +85,6 @@ void Engine(SeamRegistry& r) {
 }
 
 void Network(SeamRegistry& r) {
-    r.Add("ILogicCommonNetServices", "the shared requests' game services",
-          [] { return LogicCommonNet::HasServices(); });
     r.Add("IJasonMsgServices", "the reply router's game services",
           [] { return JasonMsgRouter::Instance().HasServices(); });
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");

@@ -50,7 +50,9 @@ bool GameBattleHost::InPaTaFight() {
 }
 
 void GameBattleHost::PaTaFightLimitTime() {
-    if (PaTaLogic* tower = PaTaLogic::GetInstance()) tower->FightLimitTime();
+    PaTaLogic* tower = PaTaLogic::GetInstance();
+    if (tower == nullptr) return;
+    if (const std::optional<float> seconds = tower->FightLimitTime()) GameMain::GetInstance().FightLimitTime(*seconds);
 }
 
 void GameBattleHost::EndPaTaFight() {

@@ -1,12 +1,11 @@
 // The game's answers that the battle screen gives: to the fighters, the
-// battle set-up, the roster, the quests and the state switch of the logic hub.
+// battle set-up, the roster and the state switch of the logic hub.
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Battle/MainBattleNet.h"
 #include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 
 void GameMonsterHost::HeroUseSkill(std::int64_t heroId, std::uint32_t uTrick, const std::string& strName) {
@@ -30,11 +29,6 @@ void GameBattleHost::ShowLastHitEffect() {
 std::int64_t GameHeroRosterHost::BattleHeroOnlyID() {
     const MainBattleLogic* screen = MainBattleLogic::GetInstance();
     return screen != nullptr ? static_cast<std::int64_t>(screen->OnlyID()) : 0;
-}
-
-bool GameQuestHost::IsBattleScreenShown() {
-    MainBattleLogic* screen = MainBattleLogic::GetInstance();
-    return screen != nullptr && screen->IsShow();
 }
 
 void GameServices::InstallBattleScreen() { MainBattleNet::Install(); }

@@ -13,8 +13,6 @@
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameQuestHost.h"
-#include "Tervalo/GameFlow/GameStateHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -30,6 +28,7 @@
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
@@ -203,11 +202,7 @@ bool GameGuideHost::HasSkillBook(bool bWaiGong) {
 
 // ---- screens
 
-bool GameGuideHost::IsNpcScreenShown() {
-    NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance();
-    NpcAskLogic* ask = NpcAskLogic::GetInstance();
-    return (dialog && dialog->IsShow()) || (ask && ask->IsShow());
-}
+bool GameGuideHost::IsNpcScreenShown() { return GameNpcMgr::IsNpcScreenShown(); }
 
 bool GameGuideHost::IsBattleScreenShown() {
     MainBattleLogic* battle = MainBattleLogic::GetInstance();
@@ -378,40 +373,9 @@ std::int64_t GameGuideHost::CollectOnlyID(std::int32_t nCollectID) {
 
 void GameGuideHost::Install() {
     GuideHostSlot::Set(std::make_shared<GameGuideHost>());
-    NpcScreensHostSlot::Set(std::make_shared<GameNpcScreensHost>());
-}
-
-// ---- those who ask the guide
-
-bool GameNpcScreensHost::TakeGuideCheck() {
-    GuideData& guide = Guide();
-    const bool bOwed = guide.NeedCheck();
-    guide.NeedCheck(false);
-    return bOwed;
-}
-
-void GameNpcScreensHost::CheckGuide(std::int32_t nGuideType) {
-    Guide().CheckGuide(static_cast<eGuide_GuideType>(nGuideType));
-}
-
-bool GameNpcScreensHost::IsGuiding() { return Guide().IsGuiding(); }
-
-void GameNpcScreensHost::CallTask() { Guide().CallTask(); }
-
-void GameNpcScreensHost::ShowNextStepGuide() { Guide().ShowNextStepGuide(); }
-
-void GameNpcScreensHost::HideGuideForDialog() {
-    GuideHost& host = GuideHostSlot::Get();
-    if (Guide().CheckDialog() && host.IsGuideShown()) host.HideGuide();
 }
 
 // ---- the guide's answers in the other game hosts
-
-bool GameQuestHost::IsGuiding() { return Guide().IsGuiding(); }
-
-void GameQuestHost::CheckGuide(std::int32_t nGuideType) { Guide().CheckGuide(static_cast<eGuide_GuideType>(nGuideType)); }
-
-void GameQuestHost::NeedCheck() { Guide().NeedCheck(true); }
 
 void GameWorldNetHost::ClearGuideCollider() { Guide().ClearGuideCollider(); }
 
@@ -439,8 +403,6 @@ void GameMainLogicGameHost::ClearGuideBuildHeroID() {
     Guide().GuideBuildHeroID(0);
     Guide().ShowGuideStep(false, false);
 }
-
-void GameStateHost::ContineMove() { Guide().ContineMove(); }
 
 bool GameMainRoleHost::IsGuideOverOrRunning() { return Guide().IsGuideOver() || Guide().IsGuiding(); }
 

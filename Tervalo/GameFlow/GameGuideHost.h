@@ -9,7 +9,6 @@
 // targets keep the base's answers until that screen exists.
 
 #include "Tervalo/Quests/GuideHost.h"
-#include "Tervalo/Quests/NpcScreensHost.h"
 
 class GameGuideHost : public GuideHost {
 public:
@@ -95,20 +94,6 @@ public:
     void SimulateDrop(stage::SceneNode* source, stage::SceneNode* target) override;
     std::int64_t CollectOnlyID(std::int32_t nCollectID) override;
 
-    // The guide's host and the answers of those who ask the guide
-    // (the hero replies, the NPC screens).
+    // The guide's host.
     static void Install();
-};
-
-// The NPC ask and dialogue screens' guide, and the collect screen's timed
-// operation (answered in GameLiveSkillHost.cpp).
-class GameNpcScreensHost : public NpcScreensHost {
-public:
-    void ShowNpcOperate(const CNpcOperatePair& row) override;
-    bool TakeGuideCheck() override;
-    void CheckGuide(std::int32_t nGuideType) override;
-    bool IsGuiding() override;
-    void CallTask() override;
-    void ShowNextStepGuide() override;
-    void HideGuideForDialog() override;
 };

@@ -1,6 +1,5 @@
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
 
-#include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/LifeSkills/CGrow.h"
@@ -115,10 +114,6 @@ void GameLiveSkillHost::AckCollectStart(std::int32_t nType, std::int32_t nID, st
 
 void GameLiveSkillHost::AckCollectRefused(std::int32_t nType) {
     if (CollectLogic* screen = CollectLogic::GetInstance()) screen->AckCollectRefused(nType);
-}
-
-void GameNpcScreensHost::ShowNpcOperate(const CNpcOperatePair& row) {
-    if (CollectLogic* screen = CollectLogic::GetInstance()) screen->ShowNpcOperate(&row);
 }
 
 // ---- fish gained while the life-skill screen is shown

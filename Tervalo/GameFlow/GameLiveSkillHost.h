@@ -3,7 +3,7 @@
 // out through LiveSkillNet, the crops are GameGrowMgr's and the make-all
 // bookkeeping is the making state's (LiveSkillExData). The growing, fishing
 // and reading replies reach the life-skill screen (LiveSkillLogic), the
-// gathering and NPC-operation starts the collect screen (CollectLogic) and
+// gathering starts the collect screen (CollectLogic) and
 // the make replies the making screen (LiveSkillExLogic).
 
 #include "Tervalo/LifeSkills/LiveSkillHost.h"

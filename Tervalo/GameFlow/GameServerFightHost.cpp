@@ -1,7 +1,6 @@
 #include "Tervalo/GameFlow/GameServerFightHost.h"
 
 #include "Fight/Fight.h"
-#include "Fight/FightFlags.h"
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -15,6 +14,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/UIGameMainUI.h"
 
@@ -60,12 +60,7 @@ void GameServerFightHost::ReportFightState(const std::string& text) {
 
 Fight* GameServerFightHost::RunningFight() { return GameMonsterHost::Running(); }
 
-void GameServerFightHost::EndFight(bool bWin) {
-    Fight* fight = GameMonsterHost::Running();
-    if (fight == nullptr) return;
-    fight->SetEndFlag(bWin ? eWinOrLos_Win : eWinOrLos_Los);
-    GameLogicManager::GetInstance().CallBackByCountDown();
-}
+void GameServerFightHost::EndFight(bool bWin) { DecidedFightEnd::End(bWin); }
 
 std::optional<std::int32_t> GameServerFightHost::GetHeroHP(std::int64_t lOnlyID) {
     const auto hero = GameHeroMgr::Instance().FindHero(lOnlyID, false);

@@ -22,9 +22,8 @@
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
-#include "Tervalo/GameFlow/FogOfWarHost.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/GameFlow/GameMapKey.h"
-#include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
@@ -46,8 +45,6 @@
 #include "Tervalo/Skills/TenConSkillNet.h"
 #include "Tervalo/Skills/SkillSecretNet.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
-#include "Tervalo/GameFlow/GameWineHouseHost.h"
-#include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
@@ -63,7 +60,6 @@
 #include "Tervalo/GameFlow/GameSeams.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
-#include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/Quests/AchievementNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -71,7 +67,6 @@
 #include "Tervalo/Quests/NpcVisitItemNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
-#include "Tervalo/GameFlow/GameTimeHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/GameFlow/GameWorldInputHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -159,7 +154,6 @@ void GameServices::Install() {
     GameMainNet::SetHost(std::make_shared<GameMainNetGameHost>());
     LoginNet::Install();
     SystemSettingAdsData::Install();
-    HostSlot<PurchaseHost>::Set(std::make_shared<GamePurchaseHost>());
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
     CreateNet::Install();
     LoginNetHost::SetHost(std::make_shared<MainRoleLoginNetHost>());
@@ -197,7 +191,6 @@ void GameServices::Install() {
     StoreNet::Install();
     TuJianNet::Install();
     WineHouseNet::InstallReplies();
-    WineHouseHostSlot::Set(std::make_shared<GameWineHouseHost>());
     DoneBattleNet::InstallReplies();
     CartNet::InstallReplies();
     GameDoneBattleHost::Install();
@@ -208,7 +201,6 @@ void GameServices::Install() {
     NpcAskNet::Install();
     AchievementNet::Install();
     NpcVisitItemNet::Install();
-    QuestHostSlot::Set(std::make_shared<GameQuestHost>());
     GameGuideHost::Install();
     WorldNetHostSlot::Set(std::make_shared<GameWorldNetHost>());
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
@@ -216,8 +208,12 @@ void GameServices::Install() {
     GameMain::SetHost(std::make_shared<GameMainHubHost>());
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();
-    GameTime::SetHost(std::make_shared<GameTimeHost>());
-    FogOfWar3D::SetHost(std::make_shared<FogOfWarHost>());
+    InstallDayClockSources();
+    // The main role's fog block and view are not read yet: the fog starts
+    // without them. Its mask goes to the big minimap.
+    FogOfWar3D::Sources().changeMask = [](const std::shared_ptr<stage::Texture>& mask) {
+        if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->ChangeMask(mask);
+    };
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
     InstallTableAndSoundHosts();
     InstallCreatureWorld();
@@ -243,7 +239,6 @@ void GameServices::Install() {
 
 void GameServices::InstallCreatureWorld() {
     CreatureWorld& slots = CreatureWorld::Slots();
-    slots.findMainRole = []() -> std::shared_ptr<CBiology> { return GameMain::MainPlayer(); };
     slots.findBiology = [](std::uint64_t uId) { return GameMain::GetInstance().FindBiology(uId); };
     // The pick state picks ground items up through the drop index.
     GameDropItemMgr::InstallPickSlot();

@@ -7,16 +7,16 @@
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameEffectWorld.h"
-#include "Tervalo/GameFlow/GameFightVerifyHost.h"
 #include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/GameFlow/GamePaTaHost.h"
-#include "Tervalo/GameFlow/GameReplayHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/Rank/PaTaHost.h"
+#include "Tervalo/Rank/PaTaLogic.h"
+#include "Tervalo/ServerFight/FightReplay.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Utilites/Core/HostSlot.h"
 
@@ -27,8 +27,10 @@ void GameServices::InstallFightHosts() {
     AttackHost::Set(std::make_shared<GameAttackHost>());
     FighterHost::Set(std::make_shared<GameFighterHost>());
     ServerFightMgrEx::SetHost(std::make_shared<GameServerFightHost>());
-    FightVerifyMgr::SetHost(std::make_shared<GameFightVerifyHost>());
+    FightVerifyMgr::EnterFightMap() = [](std::int32_t nFightMapID) {
+        GameMain::GetInstance().EnterFightMap(nFightMapID);
+    };
     HostSlot<BattleHost>::Set(std::make_shared<GameBattleHost>());
-    ReplayHost::Set(std::make_shared<GameReplayHost>());
-    HostSlot<PaTaHost>::Set(std::make_shared<GamePaTaHost>());
+    DecidedFightEnd::CountDown() = [] { GameLogicManager::GetInstance().CallBackByCountDown(); };
+    PaTaLogic::CanFight() = [](bool bShowTips) { return GameLogicManager::GetInstance().IsCanFight(bShowTips); };
 }

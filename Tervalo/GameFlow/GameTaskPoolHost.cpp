@@ -1,20 +1,14 @@
 // The game's answers that lead to the task pool and the achievements: the
-// main town HUD's main-task entry, its quest timers and its two alert dots,
-// and the quest timers
-// and quest list that the quest manager hands to the HUD and the task pool
-// screen.
+// main town HUD's main-task entry, its quest timers and its two alert dots.
 
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/Quests/AchievementData.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskMgr.h"
 #include "Tervalo/Quests/QuestInfoCtrl.h"
 #include "Tervalo/Quests/TaskItemCtrl.h"
 #include "Tervalo/Quests/TaskPoolData.h"
-#include "Tervalo/Quests/TaskPoolLogic.h"
-#include "Tervalo/World/GameMainLogic.h"
 
 void GameMainLogicGameHost::UpdateQuestTime() { GameQuestMgr::GetInstance().UpdateQuestTime(); }
 
@@ -35,11 +29,3 @@ bool GameMainLogicGameHost::IsHaveFinishTask() { return TaskPoolData::GetInstanc
 
 bool GameMainLogicGameHost::IsHaveFinishAchieve() { return AchievementData::GetInstance().IsHaveFinishAchieve(); }
 
-void GameQuestHost::UpDateQuestTime(const CQuestInfo& quest, const std::string& strNeedTime) {
-    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->UpDateQuestTime(&quest, strNeedTime);
-    if (TaskPoolLogic* pool = TaskPoolLogic::GetInstance()) pool->UpDateQuestTime(&quest, strNeedTime);
-}
-
-void GameQuestHost::RefreshQuest(bool bValue) {
-    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->RefreshQuest(bValue);
-}

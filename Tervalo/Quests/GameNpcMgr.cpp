@@ -18,6 +18,8 @@
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -785,6 +787,19 @@ void GameNpcMgr::ShowTalk(std::int32_t nTaskID, const std::shared_ptr<const CQue
     npd::Host().ShowQuestTalk(
         nTaskID, pQuest, [](const auto& q) { GameNpcMgr::GetInstance().CallQuestProcess(q); },
         [](const auto& task, const auto& quest) { MapPlotMgr::GetInstance().CallTaskOverEx(task, quest); });
+}
+
+void GameNpcMgr::ShowTalk(std::int32_t nTaskID, const CQuestPair& row) {
+    const std::shared_ptr<CQuestTable>& table = CQuestTable::Instance();
+    std::shared_ptr<const CQuestPair> kept = table ? table->GetQuestPair(row.m_nID) : nullptr;
+    if (!kept) kept = std::make_shared<const CQuestPair>(row);
+    ShowTalk(nTaskID, kept);
+}
+
+bool GameNpcMgr::IsNpcScreenShown() {
+    NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance();
+    NpcAskLogic* ask = NpcAskLogic::GetInstance();
+    return (dialog && dialog->IsShow()) || (ask && ask->IsShow());
 }
 
 void GameNpcMgr::CallQuestProcess(const std::shared_ptr<const CQuestPair>& pPair) {

@@ -77,6 +77,11 @@ public:
     // The multiplier times the base price, in single precision, cut toward zero.
     static std::int32_t AdventurePrice(float fMultiplier, std::int32_t nBase);
     void ShowTalk(std::int32_t nTaskID, const std::shared_ptr<const CQuestPair>& pQuest);
+    // The talk of a row the caller holds: the dialogue keeps the table's own
+    // row (a copy without it), so the talk outlives the caller's.
+    void ShowTalk(std::int32_t nTaskID, const CQuestPair& row);
+    // The NPC dialogue or the NPC ask screen is shown.
+    static bool IsNpcScreenShown();
     void CallCheckRequire(const std::shared_ptr<const CQuestPair>& pPair);
     void CallQuestProcess(const std::shared_ptr<const CQuestPair>& pPair);
 

@@ -7,7 +7,10 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ePackType.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -18,12 +21,15 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/Quests/CQuestInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
-#include "Tervalo/Quests/QuestHost.h"
+#include "Tervalo/Quests/GuideData.h"
+#include "Tervalo/Quests/TaskPoolLogic.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/DeveloperTools.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CQuestTable.h"
@@ -44,7 +50,19 @@ constexpr std::int32_t kRewardMaxQuality = 7;
 // The sect-task counter rises while it is at most this.
 constexpr std::int32_t kSectTaskLimit = 9;
 
-QuestHost& Host() { return QuestHostSlot::Get(); }
+std::shared_ptr<CHero> MainHero() { return GameHeroMgr::GetInstance().GetMainHero(); }
+
+std::int32_t MainHeroSects() {
+    const std::shared_ptr<CHero> hero = MainHero();
+    return hero ? hero->GetSects() : 0;
+}
+
+bool IsBattleScreenShown() {
+    MainBattleLogic* screen = MainBattleLogic::GetInstance();
+    return screen != nullptr && screen->IsShow();
+}
+
+GuideData& Guide() { return GuideData::GetInstance(); }
 
 CQuestTable* Quests() { return CQuestTable::Instance().get(); }
 
@@ -127,11 +145,11 @@ void GameQuestMgr::SetQuest_Server(std::int32_t nQuestID, std::int32_t nValue) {
     std::int32_t* state = State(nQuestID);
     if (state == nullptr) return;
     *state = nValue;
-    QuestHost& host = Host();
     const CommonXML& common = CommonXML::Instance();
-    if (nQuestID == common.m_nSpeedQuestID && host.IsBattleScreenShown()) host.CheckTimeScale(true);
-    if (nValue == 0 && nQuestID == common.m_nGuildQuestID && !host.IsNpcScreenShown() && !host.IsGuiding()) {
-        host.CheckGuide(eGuideType_GameMain);
+    if (nQuestID == common.m_nSpeedQuestID && IsBattleScreenShown()) LogicCommon::CheckTimeScale(true);
+    if (nValue == 0 && nQuestID == common.m_nGuildQuestID && !GameNpcMgr::IsNpcScreenShown() &&
+        !Guide().IsGuiding()) {
+        Guide().CheckGuide(eGuide_GuideType::eGuideType_GameMain);
     }
     UIUpdate::Instance().NeedMapCollider(true);
 }
@@ -241,7 +259,7 @@ void GameQuestMgr::CheckRequire(eRequirement_Type eType, std::int32_t nTargetID,
             if (req->m_nTaskID >= 1) {
                 if (passes) {
                     m_bIsSendMsg = true;
-                    Host().ShowTalk(row->m_nTalk, *row);
+                    GameNpcMgr::GetInstance().ShowTalk(row->m_nTalk, row);
                     DebugCustom::Log("//////////////////////---ShowTalk Succ---//////////////////////");
                 } else {
                     m_bIsSendMsg = false;
@@ -249,7 +267,7 @@ void GameQuestMgr::CheckRequire(eRequirement_Type eType, std::int32_t nTargetID,
                 }
                 TaskPoolNet::ReqCheckRequire(static_cast<std::int32_t>(eType), nTargetID, nCount, role->GetPos());
             } else if (row->m_bSpecialRequire && passes) {
-                Host().ShowTalk(row->m_nTalk, *row);
+                GameNpcMgr::GetInstance().ShowTalk(row->m_nTalk, row);
             }
             return;
         }
@@ -313,9 +331,8 @@ std::int32_t GameQuestMgr::SectTaskMarker(std::int32_t nNpcID) {
     const std::shared_ptr<CNpcTable>& npcs = CNpcTable::Instance();
     const std::shared_ptr<const CNpcPair> npc = npcs ? npcs->GetNpcPair(nNpcID) : nullptr;
     if (!npc || !npc->IsHaveSectsTask() || HaveQuestSects()) return eNpcTips_None;
-    QuestHost& host = Host();
-    if (!host.HasMainHero()) return eNpcTips_None;
-    const std::int32_t sects = host.MainHeroSects();
+    if (!MainHero()) return eNpcTips_None;
+    const std::int32_t sects = MainHeroSects();
     return npc->m_nSectsID > 0 && sects > 0 && npc->m_nSectsID == sects ? eNpcTips_SectsQuestNotDone
                                                                         : eNpcTips_None;
 }
@@ -388,7 +405,7 @@ stage::Vector3 GameQuestMgr::InitGuildArrow() {
     const std::shared_ptr<CMainRole> role = Master();
     if (!role) return none;
     const std::int32_t build = role->GetEnterBuildID();
-    QuestHost& host = Host();
+    const GameNpcMgr& npcs = GameNpcMgr::GetInstance();
     for (const std::shared_ptr<CQuestInfo>& record : GetQuestInfo()) {
         if (!record) continue;
         const std::shared_ptr<const CQuestPair> row = StateRow(record->nQuestID);
@@ -396,14 +413,14 @@ stage::Vector3 GameQuestMgr::InitGuildArrow() {
         if (build < 1) {
             if (row->m_nFlyMapID < 1) {
                 if (!IsZero(row->m_vecGuildArrow)) return row->m_vecGuildArrow;
-                if (row->m_nNPC > 0) return host.GetNpcPos(row->m_nNPC);
+                if (row->m_nNPC > 0) return npcs.GetNpcPos(row->m_nNPC);
             } else if (!IsZero(row->m_vecFlyMapPos)) {
                 return row->m_vecFlyMapPos;
             }
             continue;
         }
         if (build == row->m_nFlyMapID && (!IsZero(row->m_vecGuildArrow) || row->m_nNPC > 0)) {
-            return !IsZero(row->m_vecGuildArrow) ? row->m_vecGuildArrow : host.GetNpcPos(row->m_nNPC);
+            return !IsZero(row->m_vecGuildArrow) ? row->m_vecGuildArrow : npcs.GetNpcPos(row->m_nNPC);
         }
         const stage::Vector3 exit = role->GetEnterBuildExitPos(build);
         if (!IsZero(exit)) return exit;
@@ -458,18 +475,19 @@ void GameQuestMgr::UpdateQuestTime() {
             TaskPoolNet::ReqChangeQuest(record->nQuestID);
             Refresh();
         }
-        Host().UpDateQuestTime(*record, text);
+        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->UpDateQuestTime(record.get(), text);
+        if (TaskPoolLogic* pool = TaskPoolLogic::GetInstance()) pool->UpDateQuestTime(record.get(), text);
     }
 }
 
 // ---- client-side progression
 
 void GameQuestMgr::GuideReCheck() {
-    QuestHost& host = Host();
-    if (host.IsNpcScreenShown()) {
-        host.NeedCheck();
-    } else if (!host.IsGuiding()) {
-        host.CheckGuide(eGuideType_GameMain);
+    // The guide waits for the NPC screens to close before it looks again.
+    if (GameNpcMgr::IsNpcScreenShown()) {
+        Guide().NeedCheck(true);
+    } else if (!Guide().IsGuiding()) {
+        Guide().CheckGuide(eGuide_GuideType::eGuideType_GameMain);
     }
 }
 
@@ -488,7 +506,7 @@ void GameQuestMgr::SetQuestState(std::int32_t nQuestID, std::int32_t nState) {
         FinishQuest(nQuestID);
         GuideReCheck();
     }
-    Host().UpdateNpcQuest();
+    GameNpcMgr::GetInstance().UpdateNpcQuest();
     Refresh();
 }
 
@@ -518,7 +536,7 @@ void GameQuestMgr::AddQuest(const CQuestPair* pQuestPair, bool bShowTips) {
             ShowTip(text);
         }
     }
-    Host().UpdateNpcQuest();
+    GameNpcMgr::GetInstance().UpdateNpcQuest();
     Refresh();
 }
 
@@ -526,7 +544,6 @@ void GameQuestMgr::ChangeState(const CQuestPair* pPair, std::int32_t nValue) {
     if (pPair == nullptr) return;
     const std::int32_t questId = pPair->m_nQuestID;
     SetQuestCount(questId, nValue, false);
-    QuestHost& host = Host();
     if (const std::shared_ptr<CMainRole> role = Master()) {
         role->AddTaskMonster(pPair);
         MasterDataInfo* master = role->GetCharInfo().m_masterinfo;
@@ -542,10 +559,10 @@ void GameQuestMgr::ChangeState(const CQuestPair* pPair, std::int32_t nValue) {
                 else role->DelEnterBuildInfo(point);
             }
         }
-        if (!noted.Empty()) host.UpdateMapPointNpcShow(noted);
+        if (!noted.Empty()) GameNpcMgr::GetInstance().UpdateMapPointNpcShow(noted);
     }
     GuideReCheck();
-    if (pPair->m_bSpecialRequire) host.ShowTalk(pPair->m_nTalk, *pPair);
+    if (pPair->m_bSpecialRequire) GameNpcMgr::GetInstance().ShowTalk(pPair->m_nTalk, *pPair);
     ShowTip(pPair->m_strTipsInfo);
     OtherDataInfo* other = Other();
     const std::shared_ptr<CQuestInfo>* held = other ? other->m_dicQuest.Find(questId) : nullptr;
@@ -574,7 +591,7 @@ void GameQuestMgr::ChangeState(std::int32_t nQuestID) {
         }
     }
     Refresh();
-    Host().UpdateNpcQuest();
+    GameNpcMgr::GetInstance().UpdateNpcQuest();
 }
 
 void GameQuestMgr::FinishQuest(std::int32_t nQuestID) {
@@ -606,27 +623,28 @@ std::int32_t GameQuestMgr::SectPoints(float fShare, std::int32_t nPoints) {
 void GameQuestMgr::QuestReward(const CQuestPair* pPair) {
     const std::shared_ptr<CMainRole> role = Master();
     if (pPair == nullptr || !role) return;
-    QuestHost& host = Host();
     for (const auto& [key, value] : pPair->m_dicReward) {
         if (key == kRewardQuestExp) {
-            host.AddExp_Quest(value);
+            GameHeroMgr::Instance().AddExp_Quest(value);
         } else {
             role->AddItemByID(key, value, eType_Pack, true, kRewardMaxQuality, false, nullptr, false);
         }
     }
     if (pPair->m_nSectsPoint > 0) {
-        const std::int32_t points =
-            host.HasMainHero() ? SectPoints(host.MainHeroGeniusPointsPer(), pPair->m_nSectsPoint) : 0;
+        const std::shared_ptr<CHero> hero = MainHero();
+        const std::int32_t points = hero ? SectPoints(hero->GetGeniusPointsPer(), pPair->m_nSectsPoint) : 0;
         role->SetSectsPoints(points, SKW_SETADD);
     }
     if (pPair->m_nPrestige > 0) role->SetPrestige(pPair->m_nPrestige, SKW_SETADD);
-    if (pPair->m_nAddHero >= 1) host.AddHero(pPair->m_nAddHero);
+    // A rewarded hero (m_nAddHero) is not added here: the roster's heroes
+    // come from server records, and the server's hero-added reply brings it
+    // with its skill lists and attributes.
 }
 
 void GameQuestMgr::CheckQuest(CQuestInfo* pInfo) {
-    QuestHost& host = Host();
+    const std::shared_ptr<CHero> hero = MainHero();
     const std::shared_ptr<CMainRole> role = Master();
-    if (pInfo == nullptr || !role || !host.HasMainHero()) return;
+    if (pInfo == nullptr || !role || !hero) return;
     std::vector<std::int32_t> ids;
     for (const auto& [reqId, progress] : pInfo->m_dicReq) ids.push_back(reqId);
     bool bAdvance = false;
@@ -636,7 +654,7 @@ void GameQuestMgr::CheckQuest(CQuestInfo* pInfo) {
         std::int32_t value = 0;
         bool bSet = false;
         switch (CRequirementTable::GetType(req->m_strType)) {
-            case Type::eType_Skill: value = host.MainHeroSkillLevel(req->m_nTargetID); break;
+            case Type::eType_Skill: value = hero->GetSkillLevel(req->m_nTargetID); break;
             case Type::eType_Item: {
                 const CPack* bag = role->GetBag();
                 value = bag ? bag->GetItemCount(static_cast<std::uint16_t>(req->m_nTargetID)) : 0;
@@ -644,14 +662,14 @@ void GameQuestMgr::CheckQuest(CQuestInfo* pInfo) {
             }
             case Type::eType_Relive: value = GetQuestCount(CommonXML::Instance().m_nReliveQuestID) > 0 ? 1 : 0; break;
             case Type::eType_Level:
-                value = host.MainHeroLevel();
+                value = hero->GetLevel();
                 bSet = true;
                 break;
-            case Type::eType_AddSect: value = host.MainHeroSects() > 0 ? 1 : 0; break;
+            case Type::eType_AddSect: value = hero->GetSects() > 0 ? 1 : 0; break;
             case Type::eType_Prestige: value = role->GetPrestige(); break;
             case Type::eType_SectOffer: {
-                const std::int32_t sects = host.MainHeroSects();
-                const std::int32_t offer = host.MainHeroSectOffer();
+                const std::int32_t sects = hero->GetSects();
+                const std::int32_t offer = hero->GetSectOffer();
                 if (sects <= 0 || sects != req->m_nTargetID || offer < req->m_nCount) {
                     bAdvance = false;
                     continue;

@@ -319,6 +319,11 @@ void GuideLogic::ClearShowTime() {
     SetVisible(false);
 }
 
+void GuideLogic::HideForDialog() {
+    GuideLogic* overlay = GetInstance();
+    if (GuideData::GetInstance().CheckDialog() && overlay != nullptr && overlay->IsShow()) overlay->SetVisible(false);
+}
+
 void GuideLogic::UpdateGuideShow() {
     if (!m_bScenePos || GameState::GetInstance().GetGameState() != GameState::eGame) return;
     m_bShowGuide = !GameUIManager::GetInstance().IsOpenOtherUI(this);

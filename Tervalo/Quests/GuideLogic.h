@@ -55,6 +55,9 @@ public:
     // skipped (or the guide was on its last step and is stored finished).
     bool CheckGuideIsCanNext();
     void UpdateGuideShow();
+    // An NPC screen shows: the overlay hides while it is shown and the guide
+    // waits for a dialogue.
+    static void HideForDialog();
     void ShowGuideEffet();
     bool IsActiveQuest(std::int32_t nQuestID) const;
 

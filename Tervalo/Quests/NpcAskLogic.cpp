@@ -23,7 +23,8 @@
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/NpcAskNet.h"
-#include "Tervalo/Quests/NpcScreensHost.h"
+#include "Tervalo/LifeSkills/CollectLogic.h"
+#include "Tervalo/Quests/GuideLogic.h"
 #include "Utilites/Config/DeveloperTools.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/LogicView.h"
@@ -127,7 +128,7 @@ void NpcAskLogic::SetVisible(bool bShow) {
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->m_bColliderStopMove = true;
     Refresh();
     ClearDuBo();
-    NpcScreensHostSlot::Get().HideGuideForDialog();
+    GuideLogic::HideForDialog();
 }
 
 void NpcAskLogic::ShowInfo(std::int32_t nNpcID, std::shared_ptr<CNpc> pSelNpc) {
@@ -348,7 +349,8 @@ void NpcAskLogic::TrySlider(const CNpcOperatePair& pPair) {
             return;
         }
     }
-    if (pPair.m_nNeedTime > 0) NpcScreensHostSlot::Get().ShowNpcOperate(pPair);
+    if (pPair.m_nNeedTime <= 0) return;
+    if (CollectLogic* collect = CollectLogic::GetInstance()) collect->ShowNpcOperate(&pPair);
 }
 
 stage::SceneNode* NpcAskLogic::GetNpcOperationObj(std::int32_t nNpcOpeID) const {

@@ -21,7 +21,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
-#include "Tervalo/Quests/NpcScreensHost.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Town/SleepLogic.h"
 #include "TervaloUtil/Tables/CNpcOperateTable.h"
 #include "TervaloUtil/Tables/CQuestTable.h"
@@ -32,9 +32,6 @@
 #include "Utilites/Net/NetworkUtility.h"
 
 namespace {
-
-constexpr std::int32_t kNetGuideGameMain = 1;
-constexpr std::int32_t kNetGuideEnterBuild = 3;
 
 // With bLock the request lock is taken once the request exists.
 template <class Msg, class Fill>
@@ -133,13 +130,13 @@ bool NpcAskNet::ProcessMsg(Msg_S_C_AckShowDialog& msg) {
 
 bool NpcAskNet::ProcessMsg(Msg_S_C_Ack_NpcOperation& msg) {
     if (msg.nResult == 0) {
-        NpcScreensHost& guide = NpcScreensHostSlot::Get();
+        GuideData& guide = GuideData::GetInstance();
         if (guide.IsGuiding()) {
             guide.ShowNextStepGuide();
         } else {
             const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
             const bool bInBuild = role && role->GetEnterBuildID() >= 1;
-            guide.CheckGuide(bInBuild ? kNetGuideEnterBuild : kNetGuideGameMain);
+            guide.CheckGuide(bInBuild ? eGuide_GuideType::eGuideType_EnterBuild : eGuide_GuideType::eGuideType_GameMain);
         }
     }
     LogicCommonNet::IsLock(false);

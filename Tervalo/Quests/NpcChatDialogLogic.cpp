@@ -24,7 +24,8 @@
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
-#include "Tervalo/Quests/NpcScreensHost.h"
+#include "Tervalo/Quests/GuideData.h"
+#include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
@@ -46,7 +47,6 @@ namespace {
 
 constexpr const char* kRole = "role";
 constexpr const char* kNpc = "npc";
-constexpr std::int32_t kDialogGuideGameMain = 1;
 
 template <class W>
 stage::SceneNode* NodeOfWidget(W* w) {
@@ -175,7 +175,7 @@ void NpcChatDialogLogic::SetVisible(bool bShow) {
     m_bTalkEnd = false;
     m_bShowEnd = false;
     if (StoreLogic* bag = StoreLogic::GetInstance(); bag && bag->IsShow()) bag->Button_CloseOnButtonClick(nullptr);
-    NpcScreensHostSlot::Get().HideGuideForDialog();
+    GuideLogic::HideForDialog();
     if (MainScreenHidden()) m_bNeedRef = true;
     if (m_bIsRefShow) ShowTask(m_nCurTaskID, m_nCurIndex, m_bIsDuBoTask, m_bIsTrickTask);
 }
@@ -489,9 +489,12 @@ void NpcChatDialogLogic::CallTaskLua(std::int32_t /*nTaskID*/) {
             m_bKeepSpent = true;
         }
     }
-    NpcScreensHost& guide = NpcScreensHostSlot::Get();
-    if (guide.TakeGuideCheck()) {
-        guide.CheckGuide(kDialogGuideGameMain);
+    // A check the guide owes (the quests leave it while an NPC screen is
+    // shown) is made once the talk ends.
+    GuideData& guide = GuideData::GetInstance();
+    if (guide.NeedCheck()) {
+        guide.NeedCheck(false);
+        guide.CheckGuide(eGuide_GuideType::eGuideType_GameMain);
     } else if (guide.IsGuiding()) {
         guide.CallTask();
     }

@@ -44,12 +44,14 @@
 #include "Tervalo/Quests/CTaskMonster.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskMgr.h"
-#include "Tervalo/Quests/QuestHost.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Stage/runtime/Utf8.h"
 #include "Tervalo/Records/CompressedBlock.h"
 #include "Tervalo/Records/S_MapPointNpcShowInfo.h"
 #include "Tervalo/Records/S_QuestInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/Tables/CQuestTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -215,7 +217,7 @@ bool TaskPoolNet::ProcessMsg(MSG_S_C_AckCheckQuest& msg) {
     Unlock();
     if (msg.m_nResult == 0 && msg.m_nReqType == kReqTypeArea && QuestRow(msg.m_nQuestID)) {
         Dirty();
-        QuestHostSlot::Get().CheckGuide(GameQuestMgr::eGuideType_GameMain);
+        GuideData::GetInstance().CheckGuide(eGuide_GuideType::eGuideType_GameMain);
     }
     return true;
 }
@@ -250,7 +252,7 @@ bool TaskPoolNet::TakeQuest(const SCompressData& data, const char* reply) {
 
 bool TaskPoolNet::ProcessMsg(MSG_S_C_AckAddQuest& msg) {
     Unlock();
-    if (TakeQuest(msg.sData, "AckAddQuest")) QuestHostSlot::Get().UpdateNpcQuest();
+    if (TakeQuest(msg.sData, "AckAddQuest")) GameNpcMgr::GetInstance().UpdateNpcQuest();
     return true;
 }
 
@@ -264,7 +266,7 @@ bool TaskPoolNet::ProcessMsg(MSG_S_C_AckFinishQuest& msg) {
     Unlock();
     if (msg.m_nResult != 0) return true;
     GameQuestMgr::GuideReCheck();
-    QuestHostSlot::Get().UpdateNpcQuest();
+    GameNpcMgr::GetInstance().UpdateNpcQuest();
     Dirty();
     return true;
 }
@@ -316,7 +318,7 @@ bool TaskPoolNet::ProcessMsg(MSG_S_C_AckMapPointNpcShow& msg) {
             else role->DelEnterBuildInfo(point);
         }
     }
-    QuestHostSlot::Get().UpdateMapPointNpcShow(shown);
+    GameNpcMgr::GetInstance().UpdateMapPointNpcShow(shown);
     return true;
 }
 
@@ -329,12 +331,12 @@ bool TaskPoolNet::ProcessMsg(MSG_S_C_AckShowTalkOrTips& msg) {
         DebugCustom::LogError("AckShowTalkOrTips: no quest row " + std::to_string(msg.m_nID));
         return true;
     }
-    QuestHost& host = QuestHostSlot::Get();
+    GameNpcMgr& npcs = GameNpcMgr::GetInstance();
     if (!msg.m_bAutoTalk) {
-        host.ShowTalk(row->m_nTalk, *row);
+        npcs.ShowTalk(row->m_nTalk, row);
         return true;
     }
-    if (row->m_bSpecialRequire) host.ShowTalk(row->m_nTalk, *row);
+    if (row->m_bSpecialRequire) npcs.ShowTalk(row->m_nTalk, row);
     ShowTip(row->m_strTipsInfo);
     return true;
 }
@@ -348,15 +350,14 @@ bool TaskPoolNet::ProcessMsg(MSG_S_C_AckDeleteQuest& msg) {
         return true;
     }
     quests.DeleteQuest(msg.m_nID);
-    QuestHost& host = QuestHostSlot::Get();
-    host.RefreshQuest(false);
-    host.UpdateNpcQuest();
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->RefreshQuest(false);
+    GameNpcMgr::GetInstance().UpdateNpcQuest();
     return true;
 }
 
 bool TaskPoolNet::ProcessMsg(Msg_S_C_AckAreaCollider& /*msg*/) { return true; }
 
 bool TaskPoolNet::ProcessMsg(Msg_S_C_SendChangeState& msg) {
-    if (msg.m_nResult == 0) QuestHostSlot::Get().UpdateNpcQuest();
+    if (msg.m_nResult == 0) GameNpcMgr::GetInstance().UpdateNpcQuest();
     return true;
 }

@@ -14,15 +14,20 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Rank/PaTaDropItemCtrl.h"
-#include "Tervalo/Rank/PaTaHost.h"
 #include "Tervalo/Rank/PaTaNet.h"
 #include "Tervalo/Rank/PaTaRewardLogic.h"
 #include "Tervalo/Rank/RankKinds.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Rank/RankLogic.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
@@ -32,7 +37,7 @@
 #include "TervaloUtil/Tables/CPaTaTable.h"
 #include "TervaloUtil/Tables/CRefreshConsumeTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -40,7 +45,10 @@ namespace {
 // The photo stage of the model frame (eRTBG_RoleProperty).
 constexpr std::int32_t eRTBG_RoleProperty = 13;
 
-PaTaHost& TowerHost() { return HostSlot<PaTaHost>::Get(); }
+std::int32_t MainRoleSilver() {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    return role ? role->GetSliver() : 0;
+}
 
 void SetTowerLabel(stage::TextLabel* label, const std::string& text) {
     if (label != nullptr) label->SetText(text);
@@ -128,7 +136,7 @@ void PaTaLogic::RestartEffect() {
 }
 
 std::int32_t PaTaLogic::GetCurPaTaLayer() const {
-    return TowerHost().GetQuestCount(CommonXML::Instance().m_nPaTaTaskID);
+    return GameQuestMgr::GetInstance().GetQuestCount(CommonXML::Instance().m_nPaTaTaskID);
 }
 
 std::int32_t PaTaLogic::GetNextPaTaLayer() const {
@@ -146,7 +154,7 @@ std::shared_ptr<const CPaTaPair> PaTaLogic::ShownRow() const {
 
 std::shared_ptr<const CRefreshConsumePair> PaTaLogic::SaoDangCost() const {
     const std::shared_ptr<CRefreshConsumeTable>& table = CRefreshConsumeTable::Instance();
-    return table ? table->GetRefreshConsumePairEx(TowerHost().GetTaskCount(kSaoDangTaskID)) : nullptr;
+    return table ? table->GetRefreshConsumePairEx(GameTaskCountMgr::GetInstance().GetTaskCount(kSaoDangTaskID)) : nullptr;
 }
 
 bool PaTaLogic::CanSaoDang() const {
@@ -154,7 +162,7 @@ bool PaTaLogic::CanSaoDang() const {
     if (nCur <= 0 || !TowerRow(nCur)) return false;
     const std::shared_ptr<const CRefreshConsumePair> cost = SaoDangCost();
     if (!cost) return false;
-    const std::int32_t nSilver = TowerHost().GetSliver();
+    const std::int32_t nSilver = MainRoleSilver();
     if (nSilver >= cost->m_nPaTaSilver) return true;
     if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) {
         // Widened, so a negative silver from a damaged record cannot wrap.
@@ -168,16 +176,25 @@ void PaTaLogic::FightCallBack(std::int32_t nLayer, bool bWin) {
     if (bWin) PaTaNet::Instance().ReqPaTaFightWin(nLayer);
 }
 
-void PaTaLogic::FightLimitTime() {
-    if (!m_bPaTaFight) return;
+std::optional<float> PaTaLogic::FightLimitTime() {
+    if (!m_bPaTaFight) return std::nullopt;
     const std::shared_ptr<const CPaTaPair> row = TowerRow(GetNextPaTaLayer());
     if (row && row->m_fLimitTime > 0.0f) {
         m_fCountDownTime = row->m_fLimitTime;
-        TowerHost().FightLimitTime(row->m_fLimitTime);
-        return;
+        return row->m_fLimitTime;
     }
     m_fCountDownTime = -1.0f;
+    return std::nullopt;
 }
+
+std::function<bool(bool)>& PaTaLogic::CanFight() {
+    static std::function<bool(bool)> check;
+    return check;
+}
+
+// The hub fills the registration; tests fill it too, so its reset stands.
+[[maybe_unused]] static const bool kCanFightStandingReset =
+    ResetRegistry::Standing([] { PaTaLogic::CanFight() = nullptr; });
 
 void PaTaLogic::ShowAfterBattle() {
     if (!m_bIsPaTaBattle) return;
@@ -201,7 +218,7 @@ void PaTaLogic::RefreshLayerInfo(bool bReset) {
     SetTowerLabel(v->GetLabel_LayerLvObject(), LayerText(eEnumType_PaTaLayer, nLayer));
     SetTowerLabel(v->GetLabel_PaTaTitleObject(), LayerText(eEnumType_PaTaTitle, nLayer));
     if (const std::shared_ptr<const CRefreshConsumePair> cost = SaoDangCost()) {
-        const bool bEnough = TowerHost().GetSliver() >= cost->m_nPaTaSilver;
+        const bool bEnough = MainRoleSilver() >= cost->m_nPaTaSilver;
         const int nColour = bEnough ? CC_Meet_Color : CC_NotMeet_Color;
         SetTowerLabel(v->GetLabel_NeedDiamondObject(),
                  CColor_Configure::Instance().getColorString(nColour) + std::to_string(cost->m_nPaTaSilver));
@@ -255,7 +272,10 @@ void PaTaLogic::RegisterDropItemOnButtonClick(stage::SceneNode& obj) {
 void PaTaLogic::DropItemOnButtonClick(stage::SceneNode* obj) {
     const auto* ctrl = obj ? obj->GetComponent<PaTaDropItemCtrl>() : nullptr;
     const SReward* reward = ctrl ? ctrl->GetData() : nullptr;
-    if (reward != nullptr) TowerHost().ShowItemDetail(reward->nItemID, reward->nQuality, 1);
+    if (reward == nullptr) return;
+    if (ItemCommonTipsLogic* tips = ItemCommonTipsLogic::GetInstance()) {
+        tips->ShowItemDetail(reward->nItemID, reward->nQuality, 1);
+    }
 }
 
 void PaTaLogic::ShowPaTaHelp(bool bShow) {
@@ -297,16 +317,17 @@ void PaTaLogic::Button_ChallengeOnButtonClick(stage::SceneNode*) {
     const std::int32_t nLayer = GetNextPaTaLayer();
     const std::shared_ptr<const CPaTaPair> row = TowerRow(nLayer);
     if (!row) return;
-    PaTaHost& host = TowerHost();
-    if (!host.IsCanFight(true)) return;
+    const std::function<bool(bool)>& canFight = CanFight();
+    if (!canFight || !canFight(true)) return;
     m_bPaTaFight = true;
     m_bIsPaTaBattle = true;
     // Through the registry, so a callback that outlives this object is harmless.
-    host.SpeedyFight(row->m_nHardLevel, nLayer, row->m_nMonsterID,
-                     [](std::int32_t nFought, bool bWin) {
-                         if (PaTaLogic* tower = PaTaLogic::GetInstance()) tower->FightCallBack(nFought, bWin);
-                     },
-                     false);
+    LogicCommon::GetInstance().SpeedyFight(
+        row->m_nHardLevel, nLayer, row->m_nMonsterID,
+        [](std::int32_t nFought, bool bWin) {
+            if (PaTaLogic* tower = PaTaLogic::GetInstance()) tower->FightCallBack(nFought, bWin);
+        },
+        false);
 }
 
 void PaTaLogic::Button_AutoOnButtonClick(stage::SceneNode*) {
@@ -315,7 +336,7 @@ void PaTaLogic::Button_AutoOnButtonClick(stage::SceneNode*) {
 
 void PaTaLogic::Button_PaTaRankOnButtonClick(stage::SceneNode*) {
     if (RankLogic* rank = RankLogic::GetInstance()) rank->SetShowType(static_cast<std::int32_t>(eRank_Type::eType_PaTa));
-    TowerHost().ChangeTo(eUI_PaTa, eUI_Rank);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->ChangeTo(eUI_PaTa, eUI_Rank);
 }
 
 void PaTaLogic::Button_PaTaRewardOnButtonClick(stage::SceneNode*) {
@@ -323,4 +344,6 @@ void PaTaLogic::Button_PaTaRewardOnButtonClick(stage::SceneNode*) {
     if (PaTaRewardLogic* reward = PaTaRewardLogic::GetInstance()) reward->SetVisible(true);
 }
 
-void PaTaLogic::Button_CloseOnButtonClick(stage::SceneNode*) { TowerHost().ChangeTo(eUI_PaTa, eUI_GameMain); }
+void PaTaLogic::Button_CloseOnButtonClick(stage::SceneNode*) {
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->ChangeTo(eUI_PaTa, eUI_GameMain);
+}

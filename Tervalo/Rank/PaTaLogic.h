@@ -11,8 +11,10 @@
 // are a task counter. Neither is written here.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,8 +61,13 @@ public:
     bool CanSaoDang() const;
     // The fight-over callback: a win reports the layer fought.
     void FightCallBack(std::int32_t nLayer, bool bWin);
-    // The fight loader's question while a tower fight is pending.
-    void FightLimitTime();
+    // The fight loader's question while a tower fight is pending: the
+    // layer's countdown in seconds, which the loader applies; none without
+    // a pending tower fight or a limit.
+    std::optional<float> FightLimitTime();
+    // Whether the battle team can fight is the logic hub's check (it shows
+    // its own tips): the hub fills this at its start. Empty, no fight.
+    static std::function<bool(bool bShowTips)>& CanFight();
     // Back in the main city after a tower battle: the flag cleared and the
     // screen shown again; nothing after any other battle.
     void ShowAfterBattle();

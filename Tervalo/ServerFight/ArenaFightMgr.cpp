@@ -7,6 +7,10 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/ServerFight/ReplayedBlow.h"
 #include "TervaloUtil/Tables/CSkillPair.h"
@@ -134,7 +138,7 @@ bool ArenaFightMgr::CheckNextAttack(std::int32_t nAttPos, std::int32_t nTagPos) 
 }
 
 void ArenaFightMgr::SkipAttack() {
-    if (Fight* fight = ReplayHost::Get().RunningFight()) fight->PopArenaAttack();
+    if (Fight* fight = GameState::GetInstance().RunningFight()) fight->PopArenaAttack();
 }
 
 void ArenaFightMgr::CheckSkipAttack() {
@@ -144,8 +148,8 @@ void ArenaFightMgr::CheckSkipAttack() {
 void ArenaFightMgr::GetArenaFightData(CMonster& attacker, Results& results) {
     if (LogicCommon::m_bNotGame) return;
     results.clear();
-    ReplayHost& host = ReplayHost::Get();
-    if (!host.HasMainRole() || !(host.IsOpenArena() || host.IsOpenCart())) return;
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (role == nullptr || !(role->IsOpenArena() || role->IsOpenCart())) return;
     std::int32_t& index = m_replay.m_nFightIndex;
     ++index;
     attacker.AddActCount();
@@ -186,7 +190,11 @@ void ArenaFightMgr::StrikeBack(CMonster& attacker, const SArenaFightDetail& d, R
 
 void ArenaFightMgr::Blow(CMonster& attacker, const SArenaFightDetail& d, Results& results) {
     std::int64_t skillID = attacker.GetFormularData()->m_charother->GetCurAttackSkillID();
-    if (const std::optional<std::int64_t> icon = ReplayHost::Get().CustomSkillIcon(skillID)) skillID = *icon;
+    // A player-made skill stands for the skill row of its icon.
+    GameCustomSkillMgr& custom = GameCustomSkillMgr::GetInstance();
+    if (custom.IsCustomSkill(skillID)) {
+        if (const std::optional<std::int32_t> icon = custom.GetCustomSkillIcon(skillID)) skillID = *icon;
+    }
     const auto& table = CSkillTable::Instance();
     const std::shared_ptr<const CSkillPair> row =
         table != nullptr ? table->GetSkillPair(static_cast<std::int32_t>(skillID)) : nullptr;
@@ -213,8 +221,7 @@ void ArenaFightMgr::CheckOver() {
 }
 
 void ArenaFightMgr::SetOver(std::int32_t /*nIndex*/, bool bWin) {
-    ReplayHost& host = ReplayHost::Get();
-    if (host.RunningFight() == nullptr) return;
-    host.EndFight(bWin);
+    if (GameState::GetInstance().RunningFight() == nullptr) return;
+    DecidedFightEnd::End(bWin);
     DebugCustom::Log("arena fight over");
 }

@@ -4,34 +4,26 @@
 #include "Fight/Fight.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <string>
 
-void ReplayHost::EndFight(bool bWin) {
-    if (Fight* fight = RunningFight()) fight->SetEndFlag(bWin ? eWinOrLos_Win : eWinOrLos_Los);
+std::function<void()>& DecidedFightEnd::CountDown() {
+    static std::function<void()> call;
+    return call;
 }
 
-namespace {
+// The hub fills the call-back; tests fill it too, so its reset stands.
+[[maybe_unused]] static const bool kDecidedFightEndStandingReset =
+    ResetRegistry::Standing([] { DecidedFightEnd::CountDown() = nullptr; });
 
-std::shared_ptr<ReplayHost>& ReplayHostSlot() {
-    static std::shared_ptr<ReplayHost> host;
-    return host;
-}
-
-}  // namespace
-
-void ReplayHost::Set(std::shared_ptr<ReplayHost> host) { ReplayHostSlot() = std::move(host); }
-
-bool ReplayHost::Installed() { return ReplayHostSlot() != nullptr; }
-
-ReplayHost& ReplayHost::Get() {
-    std::shared_ptr<ReplayHost>& host = ReplayHostSlot();
-    if (!host) {
-        static ReplayHost standIn;
-        return standIn;
-    }
-    return *host;
+void DecidedFightEnd::End(bool bWin) {
+    Fight* fight = GameState::GetInstance().RunningFight();
+    if (fight == nullptr) return;
+    fight->SetEndFlag(bWin ? eWinOrLos_Win : eWinOrLos_Los);
+    if (const std::function<void()>& call = CountDown()) call();
 }
 
 void FightReplay::Reset() {

@@ -7,8 +7,8 @@
 // double-hit and next-attack questions. Each manager adds only how it turns
 // an action into shown results.
 //
-// What both ask of the game is ReplayHost (ReplayHost::Set); the base
-// answers as no fight is running and no roster is there.
+// The running fight is the shared state's, the roster the hero manager's
+// and the feature switches the main role's.
 
 #include "Fight/CTimeManger.h"
 #include "Stage/runtime/OrderedMap.h"
@@ -17,6 +17,7 @@
 #include "Tervalo/ServerFight/ReplayedBlow.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,31 +25,15 @@
 class CMonster;
 class Fight;
 
-class ReplayHost {
+// The end of a fight the server decided, on the fight running on the
+// screen: its end flag (eWinOrLos_Win 1 or eWinOrLos_Los 3), then the
+// count-down call-back. That call-back is the logic hub's, which fills it at
+// its start; empty, the flag alone is set.
+class DecidedFightEnd {
 public:
-    virtual ~ReplayHost() = default;
-    // The hub's running fight; none outside fights.
-    virtual Fight* RunningFight() { return nullptr; }
-    // The fight ends with the flag set on the running fight
-    // (eWinOrLos_Win 1 or eWinOrLos_Los 3) and the hub's count-down call-back.
-    virtual void EndFight(bool bWin);
-    virtual bool HasMainRole() { return false; }
-    // CMainRole.IsOpenArena / IsOpenCart: the server's feature switches.
-    virtual bool IsOpenArena() { return false; }
-    virtual bool IsOpenCart() { return false; }
-    // GameHeroMgr: the only ids of the fighting heroes (state 1), a hero's
-    // formation position (none when the roster lacks it) and its change.
-    virtual std::vector<std::int64_t> FightingHeroes() { return {}; }
-    virtual std::optional<std::int32_t> HeroPosIndex(std::int64_t /*lOnlyID*/) { return std::nullopt; }
-    virtual void SetHeroPosIndex(std::int64_t /*lOnlyID*/, std::int32_t /*nPos*/) {}
-    // GameCustomSkillMgr: a player-made skill stands for the skill row of its
-    // icon; none for an ordinary skill.
-    virtual std::optional<std::int64_t> CustomSkillIcon(std::int64_t /*skillId*/) { return std::nullopt; }
-
-    // Set(nullptr) puts the neutral answers back.
-    static void Set(std::shared_ptr<ReplayHost> host);
-    static bool Installed();
-    static ReplayHost& Get();
+    static std::function<void()>& CountDown();
+    // Nothing without a running fight.
+    static void End(bool bWin);
 };
 
 class FightReplay {

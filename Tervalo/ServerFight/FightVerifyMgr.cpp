@@ -6,20 +6,37 @@
 #include "Fight/CCharacterBodyStatus.h"
 #include "Fight/CFightingLV2.h"
 #include "Fight/CFormularData.h"
+#include "Fight/Fight.h"
+#include "Fight/enumFightingLV2.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/FrameClock.h"
+#include "Stage/math/Vectors.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/Records/SVersifyFightResult.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/World/CartData.h"
+#include "TervaloUtil/Tables/CHeroPair.h"
+#include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CMonsterPair.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/OutsideValue.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <algorithm>
@@ -31,6 +48,9 @@ constexpr std::size_t kVersionItem = 4;
 constexpr std::int32_t kFirstAttr = 1;
 constexpr std::int32_t kLastAttr = 10;
 constexpr std::int32_t kTeamFightMap = 2;
+// The five-elements attribute and the body-art slot of a hero.
+constexpr std::int32_t kWuXingAttr = 1;
+constexpr std::int32_t kShenFaSlot = 5;
 
 
 // Seconds to whole milliseconds, truncated, never negative.
@@ -77,9 +97,62 @@ FightVerifyMgr& FightVerifyMgr::Instance() {
     return instance;
 }
 
-void FightVerifyMgr::SetHost(std::shared_ptr<FightVerifyHost> host) { HostSlot<FightVerifyHost>::Set(std::move(host)); }
+std::function<void(std::int32_t)>& FightVerifyMgr::EnterFightMap() {
+    static std::function<void(std::int32_t)> enter;
+    return enter;
+}
 
-FightVerifyHost& FightVerifyMgr::Host(const char* at) { return HostSlot<FightVerifyHost>::Get(at); }
+// The hub fills the registration; tests fill it too, so its reset stands.
+[[maybe_unused]] static const bool kEnterFightMapStandingReset =
+    ResetRegistry::Standing([] { FightVerifyMgr::EnterFightMap() = nullptr; });
+
+namespace {
+
+void EnterTeamFightMap() {
+    if (const std::function<void(std::int32_t)>& enter = FightVerifyMgr::EnterFightMap()) enter(kTeamFightMap);
+}
+
+// The roster's hero behind a fighter of the player's side, as the log
+// carries it.
+struct RosterHero {
+    std::int16_t nID = 0;
+    std::int16_t nWuXing = 0;
+    std::array<std::int64_t, 4> lstSkillID{};
+    std::array<std::uint8_t, 4> lstSkillLv{};
+    // The hero's action interval in seconds; none without its table row.
+    std::optional<float> fSpeed;
+};
+
+// None when the roster holds no such hero.
+std::optional<RosterHero> FindRosterHero(CMonster& fighter) {
+    const auto hero = GameHeroMgr::Instance().FindHero(fighter.HeroMonsterID(), false);
+    if (hero == nullptr) return std::nullopt;
+    RosterHero out;
+    out.nID = static_cast<std::int16_t>(hero->ID());
+    out.nWuXing = static_cast<std::int16_t>(hero->GetAttrLv1(kWuXingAttr).Sum());
+    for (std::int32_t s = 0; s < 4; ++s) {
+        out.lstSkillID[static_cast<std::size_t>(s)] = hero->GetSelSkill(s);
+        out.lstSkillLv[static_cast<std::size_t>(s)] = static_cast<std::uint8_t>(hero->GetSelectSkillLevel(s));
+    }
+    const auto& table = CHeroTable::Instance();
+    const auto row = table != nullptr ? table->GetHeroPair(hero->ID()) : nullptr;
+    if (row != nullptr) {
+        CFightingLV2* lv2 = hero->GetHeroInfo().m_cFightLV2.get();
+        const std::int32_t nSpeed =
+            lv2 != nullptr ? outside::ToInt32(lv2->GetFloatData(eFightingLV2_Speed), "hero speed") : 0;
+        const float fSpeedPer = lv2 != nullptr ? lv2->GetFloatData(eFightingLV2_SpeedPer) : 0.0f;
+        // The secret skill of the body-art slot: the main role's active one.
+        std::int32_t nSecretID = 0;
+        std::int32_t nSecretLevel = 0;
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
+            role->GetSelSecretActiveInfo(hero.get(), kShenFaSlot, nSecretID, nSecretLevel);
+        }
+        out.fSpeed = LogicCommon::GetHeroSpeed(row->m_fSpeed, nSpeed, fSpeedPer, nSecretID, nSecretLevel);
+    }
+    return out;
+}
+
+}  // namespace
 
 ServerFightMgrEx& FightVerifyMgr::ServerFight() const {
     return m_pServerFight != nullptr ? *m_pServerFight : ServerFightMgrEx::Instance();
@@ -104,7 +177,9 @@ void FightVerifyMgr::InitServerData(const stage::NullableString& text) {
     }
 }
 
-bool FightVerifyMgr::NeedFightVersify() const { return !Host().IsCartOrTournamentFight(); }
+bool FightVerifyMgr::NeedFightVersify() const {
+    return !(CartData::GetInstance().IsCartFight() || TournData::Instance().IsTournFight());
+}
 
 // ---- the fighters --------------------------------------------------------------------------------
 
@@ -123,10 +198,10 @@ void FightVerifyMgr::AddMonster(CMonster* pMonster, bool bMy) {
     data->nHP = m.GetHp();
     data->nMaxHP = m.GetMaxHp();
 
-    std::optional<FightVerifyHost::Hero> hero;
+    std::optional<RosterHero> hero;
     float interval = m.m_fSkillCDTime;
     if (bMy) {
-        hero = Host().FindHero(m);
+        hero = FindRosterHero(m);
         if (hero.has_value() && hero->fSpeed.has_value()) interval = *hero->fSpeed;
     } else if (m.MonsterInfo() != nullptr) {
         interval = m.MonsterInfo()->m_fSpeed;
@@ -309,7 +384,8 @@ std::int32_t FightVerifyMgr::GetFightTimeEx() const {
 }
 
 std::int32_t FightVerifyMgr::GetFightTime() const {
-    return Millis(static_cast<float>(kFightTimeLimit) - Host().FightTime());
+    const Fight* fight = GameState::GetInstance().RunningFight();
+    return Millis(static_cast<float>(kFightTimeLimit) - (fight != nullptr ? fight->FightTime() : 0.0f));
 }
 
 void FightVerifyMgr::SetKey(std::int64_t lKey) { m_pFightData->lKey = lKey; }
@@ -342,7 +418,7 @@ void FightVerifyMgr::AckServerVersify(bool bSucc, bool /*bShowTip*/, bool bKill)
     if (bSucc) {
         DeleteServerFMonster(m_nFightPointID);
     } else if (bKill) {
-        Host().GameError();
+        LogicCommonNet::GameError(false);
     }
 }
 
@@ -353,7 +429,7 @@ void FightVerifyMgr::AckServerFightMonster(const stage::OrderedMap<std::int32_t,
     for (const auto& [point, team] : dicFMonsterID) m_dicFMonsterID.Set(point, team);
     if (m_bNeedLoadTeam && m_dicFMonsterID.Find(m_nFightPointID) != nullptr) {
         m_bNeedLoadTeam = false;
-        Host().EnterFightMap(kTeamFightMap);
+        EnterTeamFightMap();
     }
 }
 
@@ -365,14 +441,18 @@ void FightVerifyMgr::AckServerFightMonster_Single(const SFightMonsterID& pFMonst
     }
     if (!m_bNeedLoadTeam || m_nFightPointID != pFMonsterID.nElementID) return;
     if (pFMonsterID.nFightType == 0 || pFMonsterID.nFightType == 2) {
-        if (const std::optional<float> distance = Host().MainRoleDistanceToPoint(pFMonsterID.nElementID)) {
+        // The main role's distance to the point's creature, when both exist.
+        const auto point = GameMonsterMgr::GetInstance().FindMapPointMonster(pFMonsterID.nElementID);
+        const auto role = GamePlayerMgr::GetInstance().GetMaster();
+        if (point != nullptr && role != nullptr) {
+            const float distance = stage::vec::Distance(point->GetPos(), role->GetPos());
             std::int32_t limit = CommonXML::Instance().m_nMonsterDistance;
             if (limit < 1) limit = kDefaultMonsterDistance;
-            if (*distance > static_cast<float>(limit)) return;
+            if (distance > static_cast<float>(limit)) return;
         }
     }
     m_bNeedLoadTeam = false;
-    Host().EnterFightMap(kTeamFightMap);
+    EnterTeamFightMap();
 }
 
 bool FightVerifyMgr::CanLoadMonster(std::int32_t nPointID, std::int32_t nNpcID) {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,35 +24,6 @@ class SVersifyFightDetail;
 class SVersifyFightResult;
 class ServerFightMgrEx;
 struct CAttTargetResult;
-
-// What the log asks of the rest of the game; the neutral answers stand
-// until their owners are built.
-class FightVerifyHost {
-public:
-    // The roster's hero behind a fighter of the player's side.
-    struct Hero {
-        std::int16_t nID = 0;
-        std::int16_t nWuXing = 0;
-        std::array<std::int64_t, 4> lstSkillID{};
-        std::array<std::uint8_t, 4> lstSkillLv{};
-        // The hero's action interval in seconds; none without its table row.
-        std::optional<float> fSpeed;
-    };
-
-    virtual ~FightVerifyHost() = default;
-    virtual bool IsCartOrTournamentFight() { return false; }
-    // None when the roster holds no such hero.
-    virtual std::optional<Hero> FindHero(CMonster& /*fighter*/) { return std::nullopt; }
-    // GameMain.EnterFightMap.
-    virtual void EnterFightMap(std::int32_t /*nFightMapID*/) {}
-    // The main role's distance to the creature of a map point; none when the
-    // point's creature does not exist.
-    virtual std::optional<float> MainRoleDistanceToPoint(std::int32_t /*nPointID*/) { return std::nullopt; }
-    // LogicCommonNet.GameError.
-    virtual void GameError() {}
-    // Fight.FightTime of the running fight, in seconds.
-    virtual float FightTime() { return 0.0f; }
-};
 
 class FightVerifyMgr {
 public:
@@ -69,8 +41,9 @@ public:
     explicit FightVerifyMgr(ServerFightMgrEx* server = nullptr);
 
     static FightVerifyMgr& Instance();
-    static void SetHost(std::shared_ptr<FightVerifyHost> host);
-    static FightVerifyHost& Host(const char* at = __builtin_FUNCTION());
+    // Entering the fight map is the hub's (GameMain.EnterFightMap): the hub
+    // fills this at its start. Empty, a team that arrives enters nothing.
+    static std::function<void(std::int32_t nFightMapID)>& EnterFightMap();
     ServerFightMgrEx& ServerFight() const;
 
     // ---- the settings (entry 1106: "open*...*...*...*version")

@@ -6,6 +6,10 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -57,9 +61,12 @@ bool ServerFightMgr::SetServerFightData(std::shared_ptr<SServerFightData> record
 }
 
 bool ServerFightMgr::CheckHeroPos() {
-    ReplayHost& host = ReplayHost::Get();
-    const std::vector<std::int64_t> fighting = host.FightingHeroes();
-    if (fighting.empty()) {
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    std::size_t fighting = 0;
+    if (const GameHeroMgr::HeroList* list = roster.GetHeroListByState(eHS_Fight)) {
+        for (const auto& hero : *list) fighting += hero != nullptr ? 1 : 0;
+    }
+    if (fighting == 0) {
         DebugCustom::LogError("fight hero == 0");
         return false;
     }
@@ -70,15 +77,15 @@ bool ServerFightMgr::CheckHeroPos() {
     std::size_t count = 0;
     for (const auto& hero : *m_pFightData->vHero) {
         if (!hero.has_value() || hero->lOnlyID <= 0) continue;
-        const std::optional<std::int32_t> pos = host.HeroPosIndex(hero->lOnlyID);
-        if (!pos.has_value()) {
+        const GameHeroMgr::HeroPtr found = roster.FindHero(hero->lOnlyID, false);
+        if (found == nullptr) {
             DebugCustom::LogError("server fight hero not find");
             return false;
         }
-        if (*pos != hero->nPosition) host.SetHeroPosIndex(hero->lOnlyID, hero->nPosition);
+        if (found->PosIndex() != hero->nPosition) found->PosIndex(hero->nPosition);
         ++count;
     }
-    if (count != fighting.size()) {
+    if (count != fighting) {
         DebugCustom::LogError("server fight hero no same");
         return false;
     }
@@ -124,7 +131,7 @@ bool ServerFightMgr::NeedDoubleHit(CMonster& attacker) { return m_replay.NeedDou
 bool ServerFightMgr::GetAttackFightData(CMonster& attacker, Results& results) {
     if (LogicCommon::m_bNotGame) return false;
     results.clear();
-    if (!ReplayHost::Get().HasMainRole()) return false;
+    if (GamePlayerMgr::GetInstance().GetMaster() == nullptr) return false;
     ++m_replay.m_nFightIndex;
     CCharOtherData* other = ReplayOtherData(attacker);
     const std::int32_t pos = attacker.Position();
@@ -170,8 +177,7 @@ void ServerFightMgr::CheckOver() {
 }
 
 void ServerFightMgr::SetOver(bool bWin) {
-    ReplayHost& host = ReplayHost::Get();
-    if (host.RunningFight() == nullptr) return;
-    host.EndFight(bWin);
+    if (GameState::GetInstance().RunningFight() == nullptr) return;
+    DecidedFightEnd::End(bWin);
     DebugCustom::Log("server fight over");
 }

@@ -16,7 +16,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Records/CompressedBlock.h"
-#include "Tervalo/Town/WineHouseHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -113,7 +113,7 @@ bool WineHouseNet::ProcessMsg(MSG_S_C_AckTryUpdateHero& msg) {
         LogicCommonNet::IsLock(false);
         return true;
     }
-    WineHouseHostSlot::Get().SetShopRandHero(*heroes);
+    GameHeroMgr::GetInstance().SetShopRandHero(*heroes);
     if (GameMainLogic* town = GameMainLogic::GetInstance()) town->CheckUpdateWineHouse();
     LogicCommonNet::IsLock(false);
     return true;
@@ -129,7 +129,7 @@ bool WineHouseNet::ProcessMsg(Msg_S_C_AckTryHeroRecruitEx& msg) {
     if (msg.nResult != 0) {
         ShowRecruitTip(msg.nResult);
     } else {
-        WineHouseHostSlot::Get().AckRecruitHero(msg.lOnlyID);
+        GameHeroMgr::GetInstance().AckRecruitHero(msg.lOnlyID);
     }
     LogicCommonNet::IsLock(false);
     return true;

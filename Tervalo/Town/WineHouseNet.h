@@ -3,7 +3,7 @@
 // (32, paid with silver or one refresh item) and recruit one tavern slot
 // (33); the refresh reply (1032, four compressed hero records) and the
 // recruit replies (1033, 1229). No state of its own: the tavern's heroes are
-// the roster's (WineHouseHost). Both requests are refused while the shared
+// the roster's (GameHeroMgr). Both requests are refused while the shared
 // request lock is set and otherwise take it; every reply releases it, a
 // refresh reply dropped for damaged records included. Main thread only.
 

@@ -11,12 +11,14 @@
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Settings/HelpLogic.h"
-#include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Town/WineHouseNet.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -27,6 +29,7 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
 #include "TervaloUtil/Tables/CShopTable.h"
+#include "Tervalo/Shops/ShopLogic.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 
@@ -66,7 +69,14 @@ void Show(stage::SceneNode* node, bool bShow) {
     if (node) node->SetActive(bShow);
 }
 
-WineHouseHost& Roster() { return WineHouseHostSlot::Get(); }
+GameHeroMgr& Roster() { return GameHeroMgr::GetInstance(); }
+
+// The length of the tavern list, whose entry i is slot i's hero; 0 without
+// a list.
+std::int32_t TavernHeroCount() {
+    const GameHeroMgr::HeroList* list = Roster().GetHeroListByState(eHS_WineHouse);
+    return list ? static_cast<std::int32_t>(list->size()) : 0;
+}
 
 std::int32_t ItemsHeld(std::int32_t nItemID) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
@@ -213,20 +223,24 @@ void WineHouseSceneLogic::ReturnRefeashCallBack(bool bPress) {
 }
 
 void WineHouseSceneLogic::TryWineHouseHeroRecruit() {
-    Roster().TryHeroRecruit(m_stSelIndex,
-                            [this](std::int64_t lOnlyID) { TryWineHouseHeroRecruitCallBack(lOnlyID); });
+    Roster().TryHeroRecruit(m_stSelIndex, [this](const GameHeroMgr::HeroPtr& hero) {
+        if (hero) TryWineHouseHeroRecruitCallBack(hero->OnlyID());
+    });
 }
 
 void WineHouseSceneLogic::TryWineHouseHeroRecruitCallBack(std::int64_t lNewHeroOnlyID) {
     RefreshMoney();
     SetVisible(false);
-    Roster().ShowHeroInfo(lNewHeroOnlyID, true, true, false);
+    if (HeroDetailLogic* detail = HeroDetailLogic::GetInstance()) detail->ShowHeroInfo(lNewHeroOnlyID, true, true, false);
 }
 
 void WineHouseSceneLogic::Button_ShopOnButtonClick(stage::SceneNode*) {
     const auto& shops = CShopTable::Instance();
     const auto row = shops ? shops->GetShopPairByItemID(CommonXML::Instance().m_nWineHouseItemID) : nullptr;
-    if (row) Roster().ShowShopByItem(*row);
+    ShopLogic* shop = ShopLogic::GetInstance();
+    if (!row || shop == nullptr) return;
+    if (!shop->IsShow()) shop->SetVisible(true);
+    shop->ShowByItem(*row, nullptr, false);
 }
 
 void WineHouseSceneLogic::Button_WineHouseHelpOnButtonClick(stage::SceneNode*) {
@@ -281,7 +295,7 @@ CPhotoPlayer* WineHouseSceneLogic::HeroPhoto(std::int32_t nIndex) const {
 }
 
 void WineHouseSceneLogic::ShowWineHeroPhotoModel() {
-    const std::int32_t count = Roster().GetWineHouseHeroCount();
+    const std::int32_t count = TavernHeroCount();
     GameMainLogicHost& town = GameMainLogic::Host();
     GameHeroPhotoMgr& photos = GameHeroPhotoMgr::GetInstance();
     for (std::int32_t i = 0; i < count; ++i) {
@@ -328,7 +342,7 @@ stage::TextLabel* WineHouseSceneLogic::GetHetoNameLabelByIndex(std::int32_t nInd
 }
 
 void WineHouseSceneLogic::UpdateLookOpePos() {
-    const std::int32_t count = Roster().GetWineHouseHeroCount();
+    const std::int32_t count = TavernHeroCount();
     for (std::int32_t i = 0; i < count; ++i) {
         stage::SceneNode* button = GetLookBtnByIndex(i);
         if (button == nullptr) continue;

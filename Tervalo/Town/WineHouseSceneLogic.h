@@ -4,7 +4,7 @@
 // daily reset, the prices and the refresh items held, the shop at the
 // refresh item, help, return and close, and four tables of four seats where
 // the tavern heroes' photo models sit, with a look button and a name label
-// per tavern slot. The tavern itself is the roster's (WineHouseHost); the
+// per tavern slot. The tavern itself is the roster's (GameHeroMgr); the
 // slot's hero, its hero panel and the return to the town go through the
 // main town HUD's seam.
 

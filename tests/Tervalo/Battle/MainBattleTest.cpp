@@ -18,6 +18,7 @@
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
+#include "Stage/core/FrameClock.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Stage/ui/PositionTween.h"
 #include "HaldenEngine/CommonXML/CMutExpItem.h"
@@ -115,6 +116,21 @@ TEST_F(MainBattleTest, TheLastHitEffectIsScaledToTheScreenShapeAndShownByTheLand
     EXPECT_TRUE(Shown(UI().GetSprite_LastHitEffObject()));
     GameMain::LandHost().ShowLastHitEffect(false);
     EXPECT_FALSE(Shown(UI().GetSprite_LastHitEffObject()));
+}
+
+TEST_F(MainBattleTest, TheServersFightSpeedQuestTakesEffectWhileTheBattleScreenIsShown) {
+    CommonXML& xml = CommonXML::Instance();
+    xml.m_bTestOpenSpeed = true;
+    xml.m_fTestFightSpeed = 2.5f;
+    stage::FrameClock& clock = stage::FrameClock::GetInstance();
+    clock.SetTimeScale(1.0f);
+    screen.SetVisible(false);
+    GameQuestMgr::GetInstance().SetQuest_Server(xml.m_nSpeedQuestID, 2);
+    EXPECT_FLOAT_EQ(clock.TimeScale(), 1.0f);
+    screen.SetVisible(true);
+    GameQuestMgr::GetInstance().SetQuest_Server(xml.m_nSpeedQuestID, 2);
+    EXPECT_FLOAT_EQ(clock.TimeScale(), 2.5f);
+    clock.SetTimeScale(1.0f);
 }
 
 TEST_F(MainBattleTest, CardsBeyondTheMaximumAreLockedAndTheListPutsTheDeadLast) {

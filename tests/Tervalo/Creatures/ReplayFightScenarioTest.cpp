@@ -1,6 +1,7 @@
 // Fights the server computed, replayed on screen through the real attack
-// state and the game's answers to it: a map fight's hits take their results
-// from the record's next action (the target's HP from the creature's own,
+// state, the player manager's main role and the roster: a map fight's hits
+// take their results from the record's next action (the target's HP from
+// the creature's own,
 // a blow of several hits shown a share a hit and taken whole) and the last
 // action ends the fight with the record's flag; a cart
 // robbery's hits set the recorded HP, and an action without fight time
@@ -11,29 +12,20 @@
 #include "AttackFightTestSupport.h"
 #include "Fight/CCharSkillOther.h"
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/ServerFightMgr.h"
+#include "Utilites/Core/ResetRegistry.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 
 namespace crttest {
 namespace {
 
 constexpr std::int64_t kReplaySkill = 101;
 constexpr std::int32_t kMonsterPos = 11;
-
-// The hub's side of the replay: the running fight, its end, the main role
-// and the one fighting hero of the formation.
-struct ReplayWorld : ReplayHost {
-    Fight* RunningFight() override { return fight; }
-    void EndFight(bool bWin) override { ends.push_back(bWin); }
-    bool HasMainRole() override { return true; }
-    bool IsOpenCart() override { return true; }
-    std::vector<std::int64_t> FightingHeroes() override { return {801}; }
-    std::optional<std::int32_t> HeroPosIndex(std::int64_t) override { return 1; }
-    Fight* fight = nullptr;
-    std::vector<bool> ends;
-};
 
 SArenaFightDetail Blow(std::int32_t attacker, std::int32_t target, std::int32_t value, std::int16_t hits = 1) {
     SArenaFightDetail d;
@@ -54,9 +46,14 @@ protected:
         Skills({{{"m_nID", "101"}, {"m_strAction", "1"}, {"m_strSkilObjectType", "DiFangDanTi"}}});
         AttackHost::Set(std::make_shared<GameAttackHost>());
         ReplayedServerFight();
-        world = std::make_shared<ReplayWorld>();
-        world->fight = &fight;
-        ReplayHost::Set(world);
+        // The replays ask the player manager's main role and the roster:
+        // one fighting hero on position 1.
+        role = GamePlayerMgr::GetInstance().CreateMaster(1001);
+        role->IsOpenServerFight(true);
+        role->IsOpenCart(true);
+        S_Hero formed = rostertest::Record(801, 2, eHS_Fight);
+        formed.nPosIndex = 1;
+        GameHeroMgr::Instance().AddHero(&formed, eHS_Fight);
         red = Fighter(1, true, 1);
         blue = Fighter(2, false, 2);
         blue->Position(kMonsterPos);
@@ -85,10 +82,11 @@ protected:
         replay.AddTeamMember(kMonsterPos, blue->GetUid());
     }
     void TearDown() override {
-        ReplayHost::Set(nullptr);
         ServerFightMgr::ResetInstance();
         ArenaFightMgr::ResetInstance();
         AttackFightTest::TearDown();
+        role.reset();
+        ResetRegistry::ResetAll();
     }
     // The attacker's skill plays to its hit point.
     void Hit(const std::shared_ptr<ShowingFighter>& attacker, const std::shared_ptr<ShowingFighter>& target) {
@@ -98,7 +96,6 @@ protected:
     }
 
     std::shared_ptr<ShowingFighter> red, blue;
-    std::shared_ptr<ReplayWorld> world;
 };
 
 TEST_F(ReplayFightScenarioTest, EachHitPlaysTheRecordsNextActionAndTheLastEndsWithTheRecordsFlag) {
@@ -114,17 +111,17 @@ TEST_F(ReplayFightScenarioTest, EachHitPlaysTheRecordsNextActionAndTheLastEndsWi
     EXPECT_EQ(blue->GetHp(), 40) << "the record's whole blow";
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "index=0,att=1,tar=11,dam=60,tarhp=40"));
     EXPECT_TRUE(red->IsArenaStatus()) << "its blow was of several hits";
-    EXPECT_TRUE(world->ends.empty());
+    EXPECT_EQ(fight.EndFlag(), eWinOrLos_None);
 
     Hit(blue, red);
     EXPECT_EQ(replay.FightIndex(), 1);
     EXPECT_EQ(red->GetHp(), 95) << "the fighter of the blow of several hits still takes its damage";
-    EXPECT_TRUE(world->ends.empty());
+    EXPECT_EQ(fight.EndFlag(), eWinOrLos_None);
 
     Hit(red, blue);
     EXPECT_EQ(replay.FightIndex(), 2);
     EXPECT_EQ(blue->GetHp(), 0);
-    EXPECT_EQ(world->ends, std::vector<bool>{true}) << "the record was won";
+    EXPECT_EQ(fight.EndFlag(), eWinOrLos_Win) << "the record was won";
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "server fight over"));
 }
 
@@ -155,10 +152,10 @@ TEST_F(ReplayFightScenarioTest, ACartRecordSetsTheRecordedHpAndEndsAtTheActionWi
     stage::LogCapture log;
     Hit(red, blue);
     EXPECT_EQ(blue->GetHp(), 64);
-    EXPECT_TRUE(world->ends.empty()) << "a live action follows";
+    EXPECT_EQ(fight.EndFlag(), eWinOrLos_None) << "a live action follows";
     Hit(blue, red);
     EXPECT_EQ(red->GetHp(), 93);
-    EXPECT_EQ(world->ends, std::vector<bool>{true});
+    EXPECT_EQ(fight.EndFlag(), eWinOrLos_Win);
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "arena fight over"));
 }
 

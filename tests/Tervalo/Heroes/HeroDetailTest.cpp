@@ -19,7 +19,6 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameWineHouseHost.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
@@ -384,8 +383,8 @@ TEST_F(HeroDetailTest, PagesBehindTheirLevelsFallBackToTheBasePageOnOpening) {
 
 TEST_F(HeroDetailTest, ANewHeroShowsTheBasePageInTavernMode) {
     state->page = 3;
-    // As the tavern opens it on a hired hero, through the game's answer.
-    GameWineHouseHost().ShowHeroInfo(kDetailLin, true, true, false);
+    // As the tavern opens it on a hired hero.
+    detail.ShowHeroInfo(kDetailLin, true, true, false);
     EXPECT_TRUE(detail.IsShow());
     EXPECT_EQ(state->sel, kDetailLin);
     EXPECT_EQ(state->page, 0);

@@ -9,8 +9,8 @@
 #include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/GameFlow/GameQuestHost.h"
-#include "Tervalo/GameFlow/GameTimeHost.h"
+#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "TervaloUtil/Tables/CGeniusProTable.h"
 #include "TervaloUtil/Tables/CGeniusProTableFixture.h"
@@ -109,26 +109,17 @@ TEST_F(HeroGameHostsTest, TheBagAndTheHeroLightReadTheMainHerosGeniuses) {
     give(*other, 2);
     give(*main, 1);
     give(*main, 2);
-    GameTimeHost clock;
+    GameServices::InstallDayClockSources();
+    const GameTimeSources& clock = GameTime::Sources();
     EXPECT_EQ(GameHeroMgr::Instance().GetGeniusBagCount(), 0) << "no main hero";
-    EXPECT_EQ(clock.GetGeniusViewRange(), 0);
+    EXPECT_EQ(clock.geniusViewRange(), 0);
     main->IsMainHero(true);
     EXPECT_EQ(GameHeroMgr::Instance().GetGeniusBagCount(), 6);
-    EXPECT_EQ(clock.GetGeniusViewRange(), 5);
+    EXPECT_EQ(clock.geniusViewRange(), 5);
+    GameTime::Sources() = GameTimeSources{};
     CGeniusProTable::ResetStatics();
     GameFighterHost fighters;
     EXPECT_TRUE(fighters.GetLiveSkillAddPro(*main).empty()) << "no life skills";
-}
-
-TEST_F(HeroGameHostsTest, TheQuestsReadTheMainHerosSkillLevelsAndAddNoHeroOfTheirOwn) {
-    const auto main = Hero({{300, 5}});
-    GameQuestHost quests;
-    EXPECT_EQ(quests.MainHeroSkillLevel(300), 0) << "no main hero";
-    main->IsMainHero(true);
-    EXPECT_EQ(quests.MainHeroSkillLevel(300), 5);
-    EXPECT_EQ(quests.MainHeroSkillLevel(301), 0) << "not learnt";
-    quests.AddHero(4);
-    EXPECT_EQ(GameHeroMgr::Instance().GetHeroByHeroID(4), nullptr) << "the server's hero-added reply brings it";
 }
 
 // A tournament fighter's hero is its arena copy, which the game's answer

@@ -9,7 +9,6 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -185,13 +184,12 @@ TEST_F(HeroGrowthTest, QuestExperienceGoesToEveryFormationHero) {
     auto slot = std::make_shared<CGeniusInfo>();
     slot->nGeniusID = 1;
     main->GetHeroInfo().m_lstGeniusID.push_back(slot);
-    GameQuestHost quests;
-    quests.AddExp_Quest(15);
+    GameHeroMgr::Instance().AddExp_Quest(15);
     EXPECT_EQ(fighting->GetLevel(), 2);
     EXPECT_EQ(fighting->GetExp(), 5);
     EXPECT_EQ(idle->GetLevel(), 1);
     EXPECT_EQ(idle->GetExp(), 0);
-    EXPECT_FLOAT_EQ(quests.MainHeroGeniusPointsPer(), 0.3f);
+    EXPECT_FLOAT_EQ(main->GetGeniusPointsPer(), 0.3f);
 }
 
 TEST_F(HeroGrowthTest, StarExperienceRaisesStarsAndDropsTheSurplusAtTheTop) {

@@ -13,10 +13,8 @@
 #include <chrono>
 #include <memory>
 
-#include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/LifeSkills/CollectLogic.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
-#include "Tervalo/Quests/NpcScreensHost.h"
 #include "TervaloUtil/Tables/CNpcOperatePair.h"
 #include "tests/Tervalo/LifeSkills/LifeSkillSocketsSupport.h"
 
@@ -28,13 +26,8 @@ class CollectOverSocketsTest : public lifeskilltest::SocketsFixture {
 protected:
     void SetUp() override {
         if (!Wire()) GTEST_SKIP() << "runs beside gamepeer: ctest -R collect_over_sockets";
-        NpcScreensHostSlot::Set(std::make_shared<GameNpcScreensHost>());
         Load(collect, "Collect");
         collect.SetVisible(false);
-    }
-    void TearDown() override {
-        NpcScreensHostSlot::Set(nullptr);
-        SocketsFixture::TearDown();
     }
 
     CollectLogic collect;

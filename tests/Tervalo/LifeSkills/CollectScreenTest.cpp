@@ -18,7 +18,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/LifeSkills/CollectInfoCtrl.h"
 #include "Tervalo/LifeSkills/CollectLogic.h"
@@ -29,7 +28,6 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
-#include "Tervalo/Quests/NpcScreensHost.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
@@ -52,7 +50,6 @@ class CollectScreenTest : public lifeskilltest::ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        NpcScreensHostSlot::Set(std::make_shared<GameNpcScreensHost>());
         Install<CStringTable, CStringTableFixture>(
             {{{"m_nID", "404"}, {"m_strInfo", "fishing spot"}}, {{"m_nID", "416"}, {"m_strInfo", "plot"}},
              {{"m_nID", "434"}, {"m_strInfo", "hunt"}},         {{"m_nID", "548"}, {"m_strInfo", "search here"}},
@@ -71,7 +68,6 @@ protected:
     void TearDown() override {
         screen->SetVisible(false);
         screen.reset();
-        NpcScreensHostSlot::Set(nullptr);
         CStringTable::ResetStatics();
         stage::AppInfo::ResetInstance();
         ScreenFixture::TearDown();
@@ -90,7 +86,7 @@ protected:
     }
     void OpenOperation() {
         ClearSent();
-        NpcScreensHostSlot::Get().ShowNpcOperate(row);
+        screen->ShowNpcOperate(&row);
     }
     void Frames(int n, float dt) {
         for (int i = 0; i < n; ++i) screen->UpdateUI(0.0f, dt);
@@ -340,7 +336,7 @@ TEST_F(CollectScreenTest, TheShowTypesFillTheirTexts) {
     // An operation row without texts, and no row at all.
     CNpcOperatePair bare;
     bare.m_nID = 42;
-    NpcScreensHostSlot::Get().ShowNpcOperate(bare);
+    screen->ShowNpcOperate(&bare);
     EXPECT_EQ(Ui().GetLabel_DescObject()->Text(), "");
     EXPECT_EQ(Ui().GetLabel_CaijiObject()->Text(), "");
     screen->ShowNpcOperate(nullptr);

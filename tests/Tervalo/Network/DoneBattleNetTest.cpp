@@ -4,7 +4,6 @@
 
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "Stage/core/LogSink.h"
-#include "Tervalo/GameFlow/GameReplayHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
@@ -70,11 +69,6 @@ struct RecordingResult : DoneBattleHost {
     bool needDone = false;
 };
 
-struct RecordingVerify : FightVerifyHost {
-    void GameError() override { ++errors; }
-    int errors = 0;
-};
-
 class DoneBattleNetTest : public logiccommontest::LogicCommonFixture {
 protected:
     void SetUp() override {
@@ -96,8 +90,6 @@ protected:
     }
     void TearDown() override {
         DoneBattleHostSlot::Set(nullptr);
-        ReplayHost::Set(nullptr);
-        FightVerifyMgr::SetHost(nullptr);
         Logic::SetHost(nullptr);
         CStringTable::ResetStatics();
         ServerFightMgrEx& fight = ServerFightMgrEx::Instance();
@@ -364,7 +356,6 @@ TEST_F(DoneBattleNetTest, AResultReplyGoesToTheResultScreenAndFreesTheLock) {
 }
 
 TEST_F(DoneBattleNetTest, AnAcceptedServerRecordLoadsTheCutScenesEntersTheFightMapAndLoadsTheTeam) {
-    ReplayHost::Set(std::make_shared<GameReplayHost>());
     Formation({801});
     MapRow(2, "ZhanDou", 0);
     CSceneMapPointTable::m_instance = std::make_shared<CSceneMapPointTable>();
@@ -414,14 +405,12 @@ TEST_F(DoneBattleNetTest, AnAcceptedServerRecordLoadsTheCutScenesEntersTheFightM
 }
 
 TEST_F(DoneBattleNetTest, TheVerificationAnswersShowTheDataErrorByVersionAndCode) {
-    auto verify = std::make_shared<RecordingVerify>();
-    FightVerifyMgr::SetHost(verify);
     struct Case {
         const char* settings;
         bool v2;  // 1403, else 1267
         std::int32_t code;
         std::vector<std::string> tips;
-        int errors;  // a refused fight with the kill flag ends the game
+        std::size_t errors;  // a refused fight with the kill flag stops the game
     };
     const Case cases[] = {
         {"2|0|0|10", false, 5, {}, 0},          // 1267 belongs to version 1
@@ -433,7 +422,7 @@ TEST_F(DoneBattleNetTest, TheVerificationAnswersShowTheDataErrorByVersionAndCode
     };
     for (const Case& c : cases) {
         FightSettings(c.settings);
-        verify->errors = 0;
+        stage::LogCapture log;
         if (c.v2) {
             Msg_S_C_Ack_FightVerify1 reply;
             reply.nResult = c.code;
@@ -446,7 +435,9 @@ TEST_F(DoneBattleNetTest, TheVerificationAnswersShowTheDataErrorByVersionAndCode
             EXPECT_TRUE(net().ProcessMsg(reply));
         }
         EXPECT_EQ(TakeTips(), c.tips) << c.settings << " " << c.v2 << " " << c.code;
-        EXPECT_EQ(verify->errors, c.errors) << c.settings << " " << c.v2 << " " << c.code;
+        const std::vector<std::string> lines = log.Messages();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "LogicCommonNet.GameError: the game is stopped"), c.errors)
+            << c.settings << " " << c.v2 << " " << c.code;
     }
 }
 

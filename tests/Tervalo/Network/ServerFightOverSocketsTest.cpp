@@ -57,7 +57,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/Rank/PaTaHost.h"
+#include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
@@ -144,10 +144,10 @@ protected:
             CreatureWorld::ResetToDefaults();
             CMainRole::SetHost(nullptr);
             HostSlot<BattleHost>::Set(nullptr);
-            HostSlot<PaTaHost>::Set(nullptr);
+            PaTaLogic::CanFight() = nullptr;
             ServerFightMgrEx::SetHost(nullptr);
-            FightVerifyMgr::SetHost(nullptr);
-            ReplayHost::Set(nullptr);
+            FightVerifyMgr::EnterFightMap() = nullptr;
+            DecidedFightEnd::CountDown() = nullptr;
             DoneBattleHostSlot::Set(nullptr);
             CMonsterTable::ResetStatics();
             CSkillTable::ResetStatics();

@@ -11,11 +11,9 @@
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
-#include "Tervalo/GameFlow/GameStateHost.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/Messages/Msg_C_S_SetQuest.h"
 #include "Tervalo/Quests/GuideData.h"
@@ -309,11 +307,11 @@ TEST_F(GuideChoiceTest, AMainHeroWithoutOuterArtResetsTheMarkerAndTheNextCheckEm
     Map().Set(7, -1);
     guide->waigong = 0;
     G().CheckGuide(eGuide_GuideType::eGuideType_GameMain);
-    EXPECT_EQ(Echo(), (std::vector<std::int64_t>{0})) << "even after all guides are over";
     EXPECT_FALSE(G().CurGuildPair());
-    // The next check of the run: marker 0 and two entries, so the map is emptied
-    // and the first guide starts again.
-    G().CheckGuide(eGuide_GuideType::eGuideType_GameMain);
+    // The server's echo of the reset marker runs the next check of the run
+    // (the quests check the guide when its quest returns to 0): marker 0
+    // and two entries, so the map is emptied and the first guide starts again.
+    EXPECT_EQ(Echo(), (std::vector<std::int64_t>{0})) << "even after all guides are over";
     EXPECT_TRUE(G().Checked());
     ASSERT_TRUE(G().CurGuildPair());
     EXPECT_EQ(Stored(), (Entries{{1, 0}}));
@@ -618,8 +616,7 @@ TEST_F(GuideTest, TheResumedMoveShowsAGuideMoveStepAgainOnlyWhileTheArrowIsVisib
     Run(1, 0);
     SceneNode* zone = stage::World::GetInstance().CreateNode("zone");
     G().StartGuideCollider(zone, 1);
-    // Through the game's answer to the creature states.
-    GameStateHost().ContineMove();
+    G().ContineMove();
     EXPECT_EQ(guide->log, (Log{"distance", "show arrow"}));
     guide->log.clear();
     arrow->SetActive(false);
@@ -896,14 +893,9 @@ namespace {
 TEST_F(GuideTest, TheGameAnswersAskTheGuide) {
     Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"}}});
     Steps({{{"m_nIndex", "1"}, {"m_strCtrlName", "getmainheroinfo"}}});
-    GameQuestHost().NeedCheck();
-    GameNpcScreensHost npcScreens;
-    EXPECT_TRUE(npcScreens.TakeGuideCheck());
-    EXPECT_FALSE(npcScreens.TakeGuideCheck()) << "taken once";
     G().HeroLvUp(true);
     GameWorldNetHost().CheckGuide(1);
-    EXPECT_TRUE(GameQuestHost().IsGuiding());
-    EXPECT_TRUE(npcScreens.IsGuiding());
+    EXPECT_TRUE(G().IsGuiding());
     EXPECT_FALSE(G().HeroLvUp()) << "cleared when a guide starts";
     G().SetGuideFinish(1);
     EXPECT_TRUE(GameMainLogicGameHost().IsFinishGuildByID(1));
@@ -933,6 +925,8 @@ TEST_F(GuideTest, TheGameHostReadsTheSkillBooksOfTheBag) {
     EXPECT_TRUE(host.HasSkillBook(true));
     EXPECT_EQ(host.ItemCount(401), 2);
     EXPECT_TRUE(host.HasMainRole());
+    EXPECT_TRUE(host.HasMainHero());
+    GameHeroMgr::ResetInstance();
     EXPECT_FALSE(host.HasMainHero());
 }
 

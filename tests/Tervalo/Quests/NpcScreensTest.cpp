@@ -42,7 +42,7 @@
 #include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
-#include "Tervalo/Quests/NpcScreensHost.h"
+#include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/Settings/ChatCommand.h"
 #include "Utilites/Config/DeveloperTools.h"
 #include "Tervalo/GameFlow/GameKinds.h"
@@ -69,19 +69,6 @@ namespace {
 using questtest::Cells;
 using questtest::Install;
 
-struct RecordingScreens : NpcScreensHost {
-    bool TakeGuideCheck() override { return std::exchange(owed, false); }
-    void CheckGuide(std::int32_t n) override { log.push_back("guide " + std::to_string(n)); }
-    bool IsGuiding() override { return guiding; }
-    void CallTask() override { log.push_back("guide story"); }
-    void ShowNextStepGuide() override { log.push_back("guide next"); }
-    void HideGuideForDialog() override { ++guideHidden; }
-    int guideHidden = 0;
-    bool owed = false;
-    bool guiding = false;
-    std::vector<std::string> log;
-};
-
 stage::WorldFixture::Options UiWorld() {
     stage::WorldFixture::Options o;
     o.ui = true;
@@ -100,8 +87,6 @@ protected:
         logicHost = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logicHost);
         host->RegisterIn(*logicHost);
-        screens = std::make_shared<RecordingScreens>();
-        NpcScreensHostSlot::Set(screens);
         NpcAskNet::Install();
         role->Name("Ayla");
         Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "2"}, {"m_strName", "Lin"}}});
@@ -125,7 +110,6 @@ protected:
     }
     void TearDown() override {
         NpcAskNet::Uninstall();
-        NpcScreensHostSlot::Set(nullptr);
         GameHeroMgr::ResetInstance();
         GameTime::ResetInstance();
         CTaskTable::m_instance = nullptr;
@@ -161,6 +145,13 @@ protected:
         logicHost->registry[logic.GetLogicType()] = &logic;
         logic.SetVisible(false);
     }
+    // A guide of two steps running at its first.
+    static void RunningGuide() {
+        auto running = std::make_shared<CGuidePair>();
+        running->m_lstSteps = {1, 2};
+        GuideData::GetInstance().CurGuildPair(running);
+        GuideData::GetInstance().CurStepIndex(0);
+    }
     stage::TextLabel* DialogName() { return dialog.GetNpcChatDialogUI()->GetLabel_NpcNameObject(); }
     stage::TextLabel* DialogText() { return dialog.GetNpcChatDialogUI()->GetLabel_NpcDialogInfoObject(); }
     stage::TypewriterText* DialogWriter() { return DialogText()->Node()->GetComponent<stage::TypewriterText>(); }
@@ -176,10 +167,30 @@ protected:
 
     stage::WorldFixture fx;
     std::shared_ptr<logictest::RecordingLogicHost> logicHost;
-    std::shared_ptr<RecordingScreens> screens;
     NpcChatDialogLogic dialog;
     NpcAskLogic ask;
 };
+
+TEST_F(NpcScreensTest, WhileAnNpcScreenIsShownTheQuestsLeaveTheGuideCheckForLater) {
+    GuideData& guide = GuideData::GetInstance();
+    const std::int32_t guideQuest = CommonXML::Instance().m_nGuildQuestID;
+    for (Logic* screen : {static_cast<Logic*>(&dialog), static_cast<Logic*>(&ask)}) {
+        screen->SetVisible(true);
+        guide.NeedCheck(false);
+        stage::LogCapture log;
+        GameQuestMgr::GetInstance().SetQuest_Server(guideQuest, 0);
+        EXPECT_FALSE(guide.NeedCheck()) << "the server's reset checks later or not at all";
+        GameQuestMgr::GuideReCheck();
+        EXPECT_TRUE(guide.NeedCheck());
+        EXPECT_EQ(questtest::GuideChecks(log), 0u);
+        screen->SetVisible(false);
+    }
+    guide.NeedCheck(false);
+    stage::LogCapture log;
+    GameQuestMgr::GuideReCheck();
+    EXPECT_EQ(questtest::GuideChecks(log), 1u);
+    EXPECT_FALSE(guide.NeedCheck());
+}
 
 TEST_F(NpcScreensTest, SpeakersNameAndPlaceTheTwoSides) {
     dialog.ShowTask(5, 1, false, false);
@@ -255,12 +266,19 @@ TEST_F(NpcScreensTest, LineTwoReportsTheGuideStepAndAnEndRunsTheGuide) {
     CommonDefine::m_bComCore = CommonDefine::m_bComCore1 = false;
     dialog.ShowTask(5, 2, false, false);
     Next();
-    screens->owed = true;
+    // The check the guide owes is made once, at the end of the talk.
+    GuideData& guide = GuideData::GetInstance();
+    guide.NeedCheck(true);
     dialog.CallTaskLua(0);
+    EXPECT_FALSE(guide.NeedCheck());
+    EXPECT_EQ(guide.CurGuideType(), eGuide_GuideType::eGuideType_GameMain);
     dialog.CallTaskLua(0);
-    screens->guiding = true;
+    EXPECT_EQ(questtest::GuideChecks(log), 1u);
+    // A running guide goes on from its story step.
+    RunningGuide();
     dialog.CallTaskLua(0);
-    EXPECT_EQ(screens->log, (std::vector<std::string>{"guide 1", "guide story"}));
+    EXPECT_EQ(guide.CurStepIndex(), 1);
+    EXPECT_EQ(questtest::GuideChecks(log), 1u);
 }
 
 TEST_F(NpcScreensTest, TheAlternateContentModeShowsNoQuestTalkAndRunsNoCallback) {
@@ -551,10 +569,16 @@ TEST_F(NpcScreensTest, TheRepliesReachTheirOwnHandlersShowTipsAndReleaseTheLock)
     Msg_S_C_Ack_NpcOperation op;
     op.m_sMsgHead.m_stMsgType = 1342;
     op.nResult = 0;
+    stage::LogCapture guideLog;
+    GuideData& guide = GuideData::GetInstance();
+    guide.CurGuideType(eGuide_GuideType::eGuideType_EnterBuild);
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(op));
-    screens->guiding = true;
+    EXPECT_EQ(questtest::GuideChecks(guideLog), 1u);
+    EXPECT_EQ(guide.CurGuideType(), eGuide_GuideType::eGuideType_GameMain) << "outside a building";
+    RunningGuide();
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(op));
-    EXPECT_EQ(screens->log, (std::vector<std::string>{"guide 1", "guide next"}));
+    EXPECT_EQ(guide.CurStepIndex(), 1) << "the running guide's next step";
+    EXPECT_EQ(questtest::GuideChecks(guideLog), 1u);
     EXPECT_FALSE(LogicCommonNet::IsLock());
 
     Msg_S_C_AckShowDialog show;
@@ -677,12 +701,26 @@ TEST_F(NpcScreensTest, ARoleWithoutANameSpeaksWithTheBornName) {
     EXPECT_EQ(DialogName()->Text(), "[D0CC11]Wanderer[-]");
 }
 
-TEST_F(NpcScreensTest, BothScreensHideTheGuideWhenTheyOpen) {
+TEST_F(NpcScreensTest, BothScreensHideTheGuideWhenTheyOpenWhileItWaitsForADialogue) {
+    GuideLogic overlay;
+    Load(overlay, "Guide");
+    const auto open = [&] {
+        overlay.SetVisible(true);
+        ask.SetVisible(false);
+        dialog.SetVisible(false);
+    };
+    open();
     ask.ShowInfo(*CNpcOperateTable::Instance()->GetNpcOperatePair(44), 30, 0, 0, false, false);
     ASSERT_TRUE(ask.IsShow());
-    EXPECT_EQ(screens->guideHidden, 1);
+    EXPECT_TRUE(overlay.IsShow()) << "the guide waits for no dialogue";
+    GuideData::GetInstance().CheckDialog(true);
+    open();
+    ask.ShowInfo(*CNpcOperateTable::Instance()->GetNpcOperatePair(44), 30, 0, 0, false, false);
+    EXPECT_FALSE(overlay.IsShow());
+    open();
     dialog.ShowTask(5, 1, false, false);
-    EXPECT_EQ(screens->guideHidden, 2);
+    EXPECT_FALSE(overlay.IsShow());
+    logicHost->registry.erase(eUI_Guide);
 }
 
 TEST_F(NpcScreensTest, TheSectPanelShowsTheRolesPointsOnlyWhenAsked) {

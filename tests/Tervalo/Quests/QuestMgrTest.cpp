@@ -15,7 +15,6 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameNpcHost.h"
-#include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeQuest.h"
@@ -25,6 +24,15 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
+#include "TervaloUtil/Tables/CGeniusProTable.h"
+#include "TervaloUtil/Tables/CGeniusProTableFixture.h"
+#include "TervaloUtil/Tables/CGuideTable.h"
+#include "TervaloUtil/Tables/CExp_HeroTable.h"
+#include "TervaloUtil/Tables/CExp_HeroTableFixture.h"
+#include "TervaloUtil/Tables/CQualityTable.h"
+#include "TervaloUtil/Tables/CQualityTableFixture.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/Quests/QuestTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"
@@ -119,21 +127,22 @@ TEST_F(QuestMgrTest, ALocalWriteIsAtOnceAndASentOneAsksTheServer) {
     // The server's value (1080) through the shared world replies.
     GameWorldNetHost().SetQuestServer(7, -1);
     EXPECT_TRUE(Mgr().IsDone(7));
-    EXPECT_TRUE(GameSystemSettingAdsHost().IsQuestDone(7));
 }
 
-TEST_F(QuestMgrTest, TheServerResettingTheGuideQuestStartsTheGuideUnlessAScreenOrGuideHoldsIt) {
+TEST_F(QuestMgrTest, TheServerResettingTheGuideQuestStartsTheGuideUnlessItGuidesAlready) {
     const std::int32_t guide = CommonXML::Instance().m_nGuildQuestID;
+    LogCapture log;
     Mgr().SetQuest_Server(guide, 0);
-    quests->npcScreen = true;
+    EXPECT_EQ(questtest::GuideChecks(log), 1u);
+    EXPECT_EQ(GuideData::GetInstance().CurGuideType(), eGuide_GuideType::eGuideType_GameMain);
+    auto running = std::make_shared<CGuidePair>();
+    running->m_lstSteps = {1};
+    GuideData::GetInstance().CurGuildPair(running);
+    ASSERT_TRUE(GuideData::GetInstance().IsGuiding());
     Mgr().SetQuest_Server(guide, 0);
-    quests->npcScreen = false;
-    quests->guiding = true;
-    Mgr().SetQuest_Server(guide, 0);
+    GuideData::GetInstance().CurGuildPair(nullptr);
     Mgr().SetQuest_Server(guide, 3);
-    quests->battle = true;
-    Mgr().SetQuest_Server(CommonXML::Instance().m_nSpeedQuestID, 2);
-    EXPECT_EQ(quests->log, (questtest::Log{"guide 1", "time scale"}));
+    EXPECT_EQ(questtest::GuideChecks(log), 1u);
 }
 
 // The main role stands at the origin: it has no model in these tests.
@@ -157,7 +166,6 @@ TEST_F(QuestMgrTest, WithoutAMainQuestAnUnmatchedActionRunsTheOfferAndAsksTheSer
     EXPECT_EQ(Checks(), std::vector<std::string>{"2 77 1 0 0 0 0"});
     // The offer ran with target 0: quest 9's talk requirement matched and
     // went to the server; its row fails nothing, so the talk opened.
-    EXPECT_EQ(quests->log, questtest::Log{"talk 6 row 90"});
     EXPECT_TRUE(Mgr().IsSendMsg());
     EXPECT_EQ(Sent<Msg_C_S_ReqCheckRequire>().size(), 0u);  // taken by Checks() above
     // A screen opened never asks the server when nothing matched.
@@ -185,17 +193,14 @@ TEST_F(QuestMgrTest, AnOfferMatchesAnyTargetForTargetZeroAndReportsPassOrFail) {
     EXPECT_EQ(sent[0]->m_nCount, 3);
     EXPECT_EQ(sent[0]->m_fPosX, 0.0f);
     EXPECT_EQ(sent[0]->m_fPosY, 0.0f);
-    EXPECT_EQ(quests->log, questtest::Log{"talk 6 row 90"});
     // A row the table rules refuse (a hero level the player lacks): no talk,
     // the server is asked all the same.
     quests7[3].push_back({"m_nLevel", "30"});
     Quests(quests7);
-    quests->log.clear();
     LogCapture log;
     Mgr().CheckRequire(Type::eType_Talk, 77, 1);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "---ShowTalk Fail---"));
     EXPECT_FALSE(Mgr().IsSendMsg());
-    EXPECT_TRUE(quests->log.empty());
     EXPECT_EQ(Sent<Msg_C_S_ReqCheckRequire>().size(), 1u);
     // A quest taken is offered no more.
     State(9) = 1;
@@ -252,7 +257,7 @@ TEST_F(QuestMgrTest, MarkersFollowTheQuestTypeAndWhetherTheStateCanBeFinished) {
     EXPECT_TRUE(Mgr().IsQuestNpc(43));
     // The sect NPC: its sect task while the counter is at most 9 and the hero
     // of its sect has no sect quest; then the sect quest's own markers.
-    quests->sects = 3;
+    mainHero->SetSects(3);
     const std::int32_t counter = CommonXML::Instance().m_nSectsTaskID;
     Other().m_Data_TaskCnt[static_cast<std::size_t>(counter)] = 9;
     EXPECT_EQ(Mgr().GetQuestOpeType(45), eNpcTips_SectsQuestNotDone);
@@ -311,7 +316,6 @@ TEST_F(QuestMgrTest, TimersCountDownFromTheStateAndAskTheServerOnceWhenUp) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->m_nQuestID, 7);
     EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
-    EXPECT_EQ(quests->log, (questtest::Log{"timer 7 00:00:00", "timer 8 01:00:00", "timer 8 01:00:00"}));
 }
 
 TEST_F(QuestMgrTest, TheFinishTestNeedsEveryRequirementAndARecord) {
@@ -343,6 +347,31 @@ TEST_F(QuestMgrTest, SectPointsAreTheFloat32ModelsForEveryCase) {
     EXPECT_GE(cases, 8);
 }
 
+TEST_F(QuestMgrTest, ASkillRequirementReadsTheMainHerosSkillLevel) {
+    Install<CSkillTable, CSkillTableFixture>({{{"m_nID", "300"}, {"m_strType", "WaiGong"}}});
+    Requirements({{{"m_nID", "709"}, {"m_strType", "Skill"}, {"m_nTargetID", "300"}, {"m_nCount", "9"}}});
+    GameHeroMgr::ResetInstance();
+    S_Hero record = rostertest::Record(1, 2, eHS_Fight);
+    S_CharSkill skill;
+    skill.nSkillID = 300;
+    skill.nSkillLv = 5;
+    skill.nSkillMaxLv = 100;
+    record.lstSkillID.push_back(skill);
+    const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().AddHero(&record, eHS_Fight);
+    ASSERT_TRUE(hero);
+    // A record of a quest without rows: the check only measures it.
+    CQuestInfo quest;
+    quest.Reset();
+    quest.nQuestID = 50;
+    quest.SetRequire(709, 0, true);
+    Mgr().CheckQuest(&quest);
+    EXPECT_EQ(quest.GetProcess(709), 0) << "no main hero";
+    hero->IsMainHero(true);
+    Mgr().CheckQuest(&quest);
+    EXPECT_EQ(quest.GetProcess(709), 5);
+    CSkillTable::ResetStatics();
+}
+
 class QuestProgressionTest : public QuestMgrTest {
 protected:
     void SetUp() override {
@@ -365,11 +394,20 @@ TEST_F(QuestProgressionTest, AQuestTheClientCanMeasureRunsThroughItsStatesInOneC
     // State 1 asks for the hero's level 5, state 2 for level 5 again: both
     // are met at once; the reward of state 1 is paid on the way, the last
     // state finishes the quest, and the follow-up is taken.
-    quests->level = 6;
+    mainHero->SetLevel(6);
+    // A second hero in the formation takes the quest experience.
+    S_Hero second = rostertest::Record(2, 3, eHS_Fight);
+    const std::shared_ptr<CHero> fighter = GameHeroMgr::Instance().AddHero(&second, eHS_Fight);
+    ASSERT_TRUE(fighter);
+    Install<CQualityTable, CQualityTableFixture>({{{"m_nQuality", "1"}, {"m_nHeroMaxLv", "12"}}});
+    Install<CExp_HeroTable, CExp_HeroTableFixture>({{{"m_nLevel", "2"}, {"m_nNeedExp", "1000"}}});
+    GameNpcMgr::GetInstance().OnChangeTaskState();
+    LogCapture log;
     quests7[0] = {{"m_nID", "70"}, {"m_nQuestID", "7"}, {"m_strQuestType", "Main"}, {"m_nStateID", "1"},
                   {"m_strFinishRequire", "702"}, {"m_nPrestige", "4"}};
     quests7[1].push_back({"m_nActiveQuest", "8"});
     quests7[1].push_back({"m_strRewardItem", "4*50"});
+    quests7[1].push_back({"m_nAddHero", "4"});
     Quests(quests7);
     const std::int32_t before = role->GetPrestige();
     Mgr().SetQuestState(7, 1);
@@ -378,8 +416,13 @@ TEST_F(QuestProgressionTest, AQuestTheClientCanMeasureRunsThroughItsStatesInOneC
     EXPECT_EQ(State(8), 1);
     ASSERT_NE(Mgr().GetQuestInfoByID(8), nullptr);
     EXPECT_EQ(Mgr().GetQuestInfoByID(7), nullptr);
-    EXPECT_EQ(quests->log, (questtest::Log{"guide 1", "guide 1", "exp 50", "guide 1", "guide 1"}));
-    EXPECT_GT(quests->markers, 0);
+    EXPECT_EQ(questtest::GuideChecks(log), 4u);
+    EXPECT_EQ(fighter->GetExp(), 50);
+    EXPECT_TRUE(GameNpcMgr::GetInstance().NeedsQuestRefresh());
+    // The rewarded hero comes with the server's hero-added reply.
+    EXPECT_EQ(GameHeroMgr::Instance().GetHeroByHeroID(4), nullptr);
+    CQualityTable::ResetStatics();
+    CExp_HeroTable::ResetStatics();
 }
 
 TEST_F(QuestProgressionTest, AnEleventhQuestIsRefusedAndAStateZeroRowPaysOnTaking) {
@@ -411,7 +454,10 @@ TEST_F(QuestProgressionTest, FinishingKeepsAQuestWhoseRewardsDoNotFitAndCyclesAS
     EXPECT_EQ(State(11), 1);
     EXPECT_NE(Mgr().GetQuestInfoByID(11), nullptr);
     logiccommontest::RoomyBag();
-    quests->share = 0.15f;
+    tablefixture::Install<CGeniusProTable, CGeniusProTableFixture>({{{"m_nID", "1"}, {"m_fSectPointPer", "0.15"}}});
+    auto genius = std::make_shared<CGeniusInfo>();
+    genius->nGeniusID = 1;
+    mainHero->GetHeroInfo().m_lstGeniusID.push_back(genius);
     for (const std::int32_t start : {9, 10}) {
         Other().m_Data_TaskCnt[static_cast<std::size_t>(counter)] = start;
         Active(11, 1);
@@ -424,13 +470,9 @@ TEST_F(QuestProgressionTest, FinishingKeepsAQuestWhoseRewardsDoNotFitAndCyclesAS
     EXPECT_EQ(role->GetItemCount(1001), 2);
 }
 
-TEST_F(QuestMgrTest, TheGameAnswersOfTheLandChangeAndTheAdvertsReadTheManagers) {
+TEST_F(QuestMgrTest, TheLandChangesAnswerReadsTheReliveQuest) {
     State(CommonXML::Instance().m_nReliveQuestID) = 3;
     EXPECT_EQ(HubLandChangeHost().ReliveQuestCount(), 3);
-    GameSystemSettingAdsHost ads;
-    ads.SetTaskCount(eResetTaskID_View_TouTiao, 6);
-    EXPECT_EQ(ads.GetTaskCount(eResetTaskID_View_TouTiao), 6);
-    EXPECT_EQ(Other().m_Data_TaskCnt[eResetTaskID_View_TouTiao], 6);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameTableCommonPlayer.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -26,7 +28,8 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/GameTaskMgr.h"
-#include "Tervalo/Quests/QuestHost.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Utilites/Config/DeveloperTools.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -44,6 +47,8 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Stage/core/LogSink.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 
@@ -53,40 +58,13 @@ using Log = std::vector<std::string>;
 using tablefixture::Cells;
 using tablefixture::Install;
 
-struct RecordingQuests : QuestHost {
-    bool HasMainHero() override { return hero; }
-    std::int32_t MainHeroLevel() override { return level; }
-    std::int32_t MainHeroSects() override { return sects; }
-    std::int32_t MainHeroSectOffer() override { return offer; }
-    std::int32_t MainHeroSkillLevel(std::int32_t) override { return skill; }
-    float MainHeroGeniusPointsPer() override { return share; }
-    void AddExp_Quest(std::int32_t n) override { log.push_back("exp " + std::to_string(n)); }
-    void AddHero(std::int32_t n) override { log.push_back("hero " + std::to_string(n)); }
-    void ShowTalk(std::int32_t talk, const CQuestPair& row) override {
-        log.push_back("talk " + std::to_string(talk) + " row " + std::to_string(row.m_nID));
-    }
-    void UpdateNpcQuest() override { ++markers; }
-    void UpdateMapPointNpcShow(const stage::OrderedMap<std::int32_t, bool>& shown) override {
-        std::string text = "points";
-        for (const auto& [point, bShow] : shown) text += " " + std::to_string(point) + (bShow ? "+" : "-");
-        log.push_back(text);
-    }
-    void CheckGuide(std::int32_t n) override { log.push_back("guide " + std::to_string(n)); }
-    void NeedCheck() override { log.push_back("guide later"); }
-    bool IsGuiding() override { return guiding; }
-    bool IsNpcScreenShown() override { return npcScreen; }
-    bool IsBattleScreenShown() override { return battle; }
-    void CheckTimeScale(bool) override { log.push_back("time scale"); }
-    void UpDateQuestTime(const CQuestInfo& q, const std::string& text) override {
-        log.push_back("timer " + std::to_string(q.nQuestID) + " " + text);
-    }
-    void RefreshQuest(bool) override { log.push_back("quest list"); }
-
-    bool hero = true, guiding = false, npcScreen = false, battle = false;
-    std::int32_t level = 1, sects = 0, offer = 0, skill = 0, markers = 0;
-    float share = 0.0f;
-    Log log;
-};
+// The warnings of the guide's checks the capture saw: every check the
+// guide runs starts with one.
+inline std::size_t GuideChecks(const stage::LogCapture& log) {
+    std::size_t n = 0;
+    for (const std::string& line : log.Messages()) n += line.find("CheckGuide---") != std::string::npos ? 1 : 0;
+    return n;
+}
 
 class QuestFixture : public logiccommontest::LogicCommonFixture {
 protected:
@@ -97,8 +75,10 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
         ASSERT_TRUE(role);
-        quests = std::make_shared<RecordingQuests>();
-        QuestHostSlot::Set(quests);
+        S_Hero record = rostertest::Record(1, 2, eHS_Fight);
+        mainHero = GameHeroMgr::Instance().AddHero(&record, eHS_Fight);
+        ASSERT_TRUE(mainHero);
+        mainHero->IsMainHero(true);
         TableCommon::Instance().SetPlayer(std::make_unique<GameTableCommonPlayer>());
         CQuestTable::LoadEnumType();
         CRequirementTable::LoadEnumType();
@@ -110,12 +90,15 @@ protected:
     void TearDown() override {
         if (role) role->Destroy();
         role.reset();
+        mainHero.reset();
         ResetWorld();
         LogicCommonFixture::TearDown();
     }
     static void ResetWorld() {
-        QuestHostSlot::Set(nullptr);
         TableCommon::ResetInstance();
+        GameHeroMgr::ResetInstance();
+        GameNpcMgr::ResetInstance();
+        GuideData::ResetInstance();
         GameQuestMgr::ResetInstance();
         GameTaskCountMgr::ResetInstance();
         GameTaskMgr::ResetInstance();
@@ -169,7 +152,7 @@ protected:
     static GameQuestMgr& Mgr() { return GameQuestMgr::GetInstance(); }
 
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<RecordingQuests> quests;
+    std::shared_ptr<CHero> mainHero;
 };
 
 }  // namespace questtest

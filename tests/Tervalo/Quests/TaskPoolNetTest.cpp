@@ -29,6 +29,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
+#include "tests/Tervalo/Quests/NpcMgrTestSupport.h"
 #include "tests/Tervalo/Quests/QuestTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"
 
@@ -49,6 +50,8 @@ class TaskPoolNetTest : public QuestFixture {
 protected:
     void SetUp() override {
         QuestFixture::SetUp();
+        npcs = std::make_shared<npcmgrtest::RecordingMgrHost>();
+        NpcMgrHostSlot::Set(npcs);
         TaskPoolNet::Install();
         Quests({{{"m_nID", "70"}, {"m_nQuestID", "7"}, {"m_strQuestType", "Main"}, {"m_nStateID", "1"},
                  {"m_nTalk", "5"}},
@@ -64,6 +67,18 @@ protected:
         return JasonMsgRouter::Instance().ProcessJasonMsg(*msg);
     }
     static std::string Expected(const std::string& name) { return Script("request " + name); }
+    void TearDown() override {
+        NpcMgrHostSlot::Set(nullptr);
+        QuestFixture::TearDown();
+    }
+    // The NPC manager's markers are due again; they are taken.
+    static bool MarkersDue() {
+        const bool due = GameNpcMgr::GetInstance().NeedsQuestRefresh();
+        GameNpcMgr::GetInstance().OnChangeTaskState();
+        return due;
+    }
+
+    std::shared_ptr<npcmgrtest::RecordingMgrHost> npcs;
 };
 
 TEST_F(TaskPoolNetTest, EveryRequestBodyEqualsPythonsExpectation) {
@@ -159,6 +174,7 @@ TEST_F(TaskPoolNetTest, AServerQuestRecordReplacesTheQuestsOwnTracked) {
     State(7) = 1;
     CQuestInfo& old = Active(7, 1, {{701, 9}, {703, 1}});
     old.m_lStartTime = 5;
+    MarkersDue();
     LogicCommonNet::IsLock(true);
     EXPECT_TRUE(Receive("add_quest"));
     EXPECT_FALSE(LogicCommonNet::IsLock());
@@ -170,17 +186,18 @@ TEST_F(TaskPoolNetTest, AServerQuestRecordReplacesTheQuestsOwnTracked) {
     EXPECT_EQ(record->GetProcess(701), 2);
     EXPECT_EQ(record->GetProcess(702), 0);
     EXPECT_EQ(record->GetProcess(703), 0);
-    EXPECT_EQ(quests->markers, 1);
+    EXPECT_TRUE(MarkersDue());
     EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
     // 1216: the same record, without the markers.
     EXPECT_TRUE(Receive("set_require"));
     EXPECT_EQ(Mgr().GetQuestInfoByID(7)->GetProcess(701), 5);
-    EXPECT_EQ(quests->markers, 1);
+    EXPECT_FALSE(MarkersDue());
 }
 
 TEST_F(TaskPoolNetTest, ACompressedBodyThatDoesNotReadChangesNothingAndFreesTheLock) {
     CQuestInfo& old = Active(7, 1, {{701, 9}});
     role->GetCharInfo().m_masterinfo->SetTaskNpc(501, true);
+    MarkersDue();
     for (const char* frame : {"not_zlib", "wrong_length", "bad_utf8", "not_json", "add_unknown_quest"}) {
         LogCapture log;
         LogicCommonNet::IsLock(true);
@@ -189,8 +206,8 @@ TEST_F(TaskPoolNetTest, ACompressedBodyThatDoesNotReadChangesNothingAndFreesTheL
         EXPECT_GE(log.Count(LogLevel::Error), 1u) << frame;
         EXPECT_EQ(old.GetProcess(701), 9) << frame;
         EXPECT_EQ(Other().m_dicQuest.Count(), 1) << frame;
-        EXPECT_EQ(quests->markers, 0) << frame;
-        EXPECT_TRUE(quests->log.empty()) << frame;
+        EXPECT_FALSE(MarkersDue()) << frame;
+        EXPECT_TRUE(npcs->Take().empty()) << frame;
         EXPECT_TRUE(role->GetCharInfo().m_masterinfo->IsShowTaskNpc(501)) << frame;
     }
 }
@@ -198,13 +215,21 @@ TEST_F(TaskPoolNetTest, ACompressedBodyThatDoesNotReadChangesNothingAndFreesTheL
 TEST_F(TaskPoolNetTest, MapPointNpcsShownOrHiddenTakeTheMasterDataAndTheEnteredRecords) {
     role->AddEnterBuildInfo(501);
     role->AddEnterBuildInfo(502);
+    // The NPC manager takes the points too: a hidden point's NPC goes, a
+    // shown point without one is made in the world.
+    const std::shared_ptr<CNpc> first = GameNpcMgr::GetInstance().Create(0, 501, false);
+    std::shared_ptr<CNpc> second = GameNpcMgr::GetInstance().Create(0, 502, false);
     EXPECT_TRUE(Receive("npc_hidden"));
-    EXPECT_EQ(quests->log, questtest::Log{"points 501- 502-"});
+    EXPECT_TRUE(first->Killed());
+    EXPECT_TRUE(second->Killed());
+    EXPECT_TRUE(npcs->Take().empty());
     EXPECT_FALSE(role->GetCharInfo().m_masterinfo->IsShowTaskNpc(501));
-    quests->log.clear();
+    GameNpcMgr::ResetInstance();
+    second = GameNpcMgr::GetInstance().Create(0, 502, false);
     EXPECT_TRUE(Receive("npc_mixed"));
-    // Point 0 goes to the NPC manager but not to the role's records.
-    EXPECT_EQ(quests->log, questtest::Log{"points 501+ 0+ 502-"});
+    // Point 0 is neither in the role's records nor made in the world.
+    EXPECT_EQ(npcs->Take(), std::vector<std::string>{"spawn 501 -1"});
+    EXPECT_TRUE(second->Killed());
     EXPECT_TRUE(role->GetCharInfo().m_masterinfo->IsShowTaskNpc(501));
 }
 
@@ -213,24 +238,26 @@ TEST_F(TaskPoolNetTest, TalkTipsDeletionAndTheSmallRepliesDoWhatTheyName) {
     EXPECT_TRUE(Receive("show_talk"));
     EXPECT_FALSE(Mgr().IsSendMsg());
     EXPECT_TRUE(Receive("show_tips"));  // automatic: a special row talks and shows its tip
-    EXPECT_EQ(quests->log, (questtest::Log{"talk 5 row 70", "talk 6 row 71"}));
+    EXPECT_EQ(npcs->Take(), (std::vector<std::string>{"talk 5 quest 70 +q +over", "talk 6 quest 71 +q +over"}));
     EXPECT_EQ(host->tips, std::vector<std::string>{"go north"});
-    quests->log.clear();
+    MarkersDue();
 
     Active(7, 1);
     LogicCommonNet::IsLock(true);
     EXPECT_TRUE(Receive("delete_quest_0"));  // only the lock
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_NE(Mgr().GetQuestInfoByID(7), nullptr);
-    EXPECT_TRUE(quests->log.empty());
+    EXPECT_FALSE(MarkersDue());
     EXPECT_TRUE(Receive("delete_quest_7"));
     EXPECT_EQ(Mgr().GetQuestInfoByID(7), nullptr);
-    EXPECT_EQ(quests->log, questtest::Log{"quest list"});
+    EXPECT_TRUE(MarkersDue());
 
-    quests->log.clear();
-    EXPECT_TRUE(Receive("check_quest_area"));
-    EXPECT_TRUE(Receive("finish_quest"));
-    EXPECT_EQ(quests->log, (questtest::Log{"guide 1", "guide 1"}));
+    {
+        LogCapture log;
+        EXPECT_TRUE(Receive("check_quest_area"));
+        EXPECT_TRUE(Receive("finish_quest"));
+        EXPECT_EQ(questtest::GuideChecks(log), 2u);
+    }
 
     EXPECT_TRUE(Receive("add_task_monster"));
     {
@@ -239,12 +266,13 @@ TEST_F(TaskPoolNetTest, TalkTipsDeletionAndTheSmallRepliesDoWhatTheyName) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, "AckAddTaskMonster: map 0"));
     }
 
-    const int markers = quests->markers;
+    MarkersDue();
     LogicCommonNet::IsLock(true);
     EXPECT_TRUE(Receive("area_collider"));
+    EXPECT_FALSE(MarkersDue());
     EXPECT_TRUE(Receive("change_state"));
     EXPECT_TRUE(LogicCommonNet::IsLock());  // 1240 and 1241 leave it
-    EXPECT_EQ(quests->markers, markers + 1);
+    EXPECT_TRUE(MarkersDue());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameQuestHost.h"
+#include "Utilites/Time/CServerTime.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
@@ -324,11 +324,16 @@ TEST_F(TaskPoolScreenTest, QuestTimersReachAnEntryCarryingAQuestController) {
     stage::SceneNode* cell = CellOf(101);
     stage::World::GetInstance().CreateNode("Label_Description", cell)->AddComponent<stage::TextLabel>();
     cell->AddComponent<QuestInfoCtrl>();
-    GameQuestHost().UpDateQuestTime(quest, "00:00:42");
+    // The quest manager's timers hand each text to the screen.
+    constexpr std::int64_t kNow = 1767000000;
+    CServerTime::Instance().SetServerTime_Local(CServerTime::Instance().secondToDataTime(kNow));
+    quest.m_lStartTime = CServerTime::Instance().GetNowTime(false) - 18;
+    GameQuestMgr::GetInstance().UpdateQuestTime();
     EXPECT_EQ(Text(cell, "Label_Description"), "find it\n00:00:42");
     // Hidden, nothing changes.
     pool.SetVisible(false);
-    GameQuestHost().UpDateQuestTime(quest, "00:00:41");
+    quest.m_lStartTime -= 1;
+    GameQuestMgr::GetInstance().UpdateQuestTime();
     EXPECT_EQ(Text(cell, "Label_Description"), "find it\n00:00:42");
 }
 

@@ -6,7 +6,6 @@
 #include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameChatCommandHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GamePaTaHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/Settings/ChatCommand.h"
@@ -14,8 +13,6 @@
 #include "tests/Tervalo/Rank/PaTaTestSupport.h"
 
 namespace {
-
-using patatest::TowerGameHost;
 
 class PaTaGameTest : public patatest::PaTaFixture {
 protected:
@@ -31,8 +28,9 @@ TEST_F(PaTaGameTest, TheBattleCodeReadsTheTowerFlagsAndLimit) {
     EXPECT_FALSE(battle.InPaTaFight());
     Click("PaTa/Button_Challenge");
     EXPECT_TRUE(battle.InPaTaFight());
+    // The layer's limit, which the battle code gives the loaded fight.
     battle.PaTaFightLimitTime();
-    EXPECT_EQ(pata->calls.back(), "FightLimitTime 120");
+    EXPECT_FLOAT_EQ(tower.CountDownTime(), 120.0f);
     battle.EndPaTaFight();
     EXPECT_FALSE(battle.InPaTaFight());
     EXPECT_FLOAT_EQ(tower.CountDownTime(), 0.0f);
@@ -40,13 +38,11 @@ TEST_F(PaTaGameTest, TheBattleCodeReadsTheTowerFlagsAndLimit) {
 }
 
 TEST_F(PaTaGameTest, TheSpeedyFightsEndReportsTheWinAndClearsThePendingFight) {
-    auto game = std::make_shared<TowerGameHost>();
-    HostSlot<PaTaHost>::Set(game);
     HostSlot<BattleHost>::Set(std::make_shared<GameBattleHost>());
-    game->cleared = 4;
+    Cleared(4);
     Click("PaTa/Button_Challenge");
     ASSERT_TRUE(tower.InPaTaFight());
-    game->cleared = 5;
+    Cleared(5);
     LogicCommon::GetInstance().FightCallBack(true);
     EXPECT_EQ(TowerSent(), (std::vector<std::string>{"74 5"}));
     EXPECT_FALSE(tower.InPaTaFight());

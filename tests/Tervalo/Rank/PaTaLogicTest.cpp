@@ -53,18 +53,19 @@ TEST_F(PaTaLogicTest, TheScreenOffersTheNextLayerAndAtTheTopTheLastAgain) {
         const char* name;
         const char* fight;
     };
-    for (const Case& c : {Case{0, "L1", "Title1", "M501", "SpeedyFight 11 1 501 call"},
-                          Case{7, "L8", "Title8", "M508", "SpeedyFight 18 8 508 call"},
-                          Case{30, "L30", "Title30", "M530", "SpeedyFight 40 30 530 call"}}) {
+    for (const Case& c : {Case{0, "L1", "Title1", "M501", "11 1 501"}, Case{7, "L8", "Title8", "M508", "18 8 508"},
+                          Case{30, "L30", "Title30", "M530", "40 30 530"}}) {
         SCOPED_TRACE(c.cleared);
         Cleared(c.cleared);
-        pata->calls.clear();
+        fightChecks.clear();
+        LogicCommon::GetInstance().ClearSpeedFight();
         tower.SetVisible(true);
         EXPECT_EQ(Text("PaTa/Label_PaTaTitle"), c.title);
         EXPECT_EQ(Text("PaTa/MonsterInfo/Label_LayerLv"), c.layer);
         EXPECT_EQ(Text("PaTa/MonsterInfo/Label_Name"), c.name);
         Click("PaTa/Button_Challenge");
-        EXPECT_EQ(pata->calls, (std::vector<std::string>{"IsCanFight 1", c.fight}));
+        EXPECT_EQ(fightChecks, std::vector<bool>{true}) << "the check shows its tips";
+        EXPECT_EQ(SpeedyFight(), c.fight);
         EXPECT_TRUE(tower.InPaTaFight());
         EXPECT_TRUE(tower.IsPaTaBattle());
         tower.InPaTaFight(false);
@@ -78,56 +79,58 @@ TEST_F(PaTaLogicTest, TheScreenOffersTheNextLayerAndAtTheTopTheLastAgain) {
 }
 
 TEST_F(PaTaLogicTest, AChallengeIsRefusedWithoutARowOrAFightingTeam) {
-    pata->canFight = false;
+    canFight = false;
     tower.SetVisible(true);
     Click("PaTa/Button_Challenge");
-    EXPECT_EQ(pata->calls, (std::vector<std::string>{"IsCanFight 1"}));
+    EXPECT_EQ(fightChecks, std::vector<bool>{true});
+    EXPECT_EQ(SpeedyFight(), "");
     EXPECT_FALSE(tower.InPaTaFight());
     EXPECT_FALSE(tower.IsPaTaBattle());
     // Above the top with the top's row gone: no layer to fight, not even asked.
-    pata->canFight = true;
-    pata->calls.clear();
+    canFight = true;
+    fightChecks.clear();
     Cleared(40);
     Click("PaTa/Button_Challenge");
-    EXPECT_TRUE(pata->calls.empty());
+    EXPECT_TRUE(fightChecks.empty());
+    EXPECT_EQ(SpeedyFight(), "");
     EXPECT_EQ(tower.GetNextPaTaLayer(), 0);
 }
 
 TEST_F(PaTaLogicTest, TheFightLoaderGetsTheLayersLimitOrNone) {
     EXPECT_FLOAT_EQ(tower.CountDownTime(), -1.0f);
-    tower.FightLimitTime();  // no tower fight pending
-    EXPECT_TRUE(pata->calls.empty());
+    EXPECT_EQ(tower.FightLimitTime(), std::nullopt);  // no tower fight pending
     Click("PaTa/Button_Challenge");
-    pata->calls.clear();
-    tower.FightLimitTime();
-    EXPECT_EQ(pata->calls, (std::vector<std::string>{"FightLimitTime 120"}));
+    EXPECT_EQ(tower.FightLimitTime(), std::optional<float>(120.0f));
     EXPECT_FLOAT_EQ(tower.CountDownTime(), 120.0f);
     Cleared(1);  // layer 2 has a limit of 0
-    pata->calls.clear();
-    tower.FightLimitTime();
-    EXPECT_TRUE(pata->calls.empty());
+    EXPECT_EQ(tower.FightLimitTime(), std::nullopt);
     EXPECT_FLOAT_EQ(tower.CountDownTime(), -1.0f);
 }
 
 TEST_F(PaTaLogicTest, OnlyAWonFightReportsTheLayerFoughtAndTakesTheLock) {
+    // The shared speedy fight's end calls the tower back with the layer fought.
+    LogicCommon& common = LogicCommon::GetInstance();
     Click("PaTa/Button_Challenge");
-    ASSERT_TRUE(pata->fightOver);
-    pata->fightOver(1, false);
+    ASSERT_TRUE(common.IsSpeedFight());
+    common.FightCallBack(false);
     EXPECT_TRUE(TowerSent().empty());
     EXPECT_FALSE(LogicCommonNet::IsLock());
+    Click("PaTa/Button_Challenge");
     Cleared(5);  // the server moved on meanwhile
-    pata->fightOver(1, true);
+    common.FightCallBack(true);
     EXPECT_EQ(TowerSent(), (std::vector<std::string>{"74 1"}));
     EXPECT_TRUE(LogicCommonNet::IsLock());
     // A win reaches the server even while another request holds the lock.
-    pata->fightOver(1, true);
+    Cleared(0);
+    Click("PaTa/Button_Challenge");
+    common.FightCallBack(true);
     EXPECT_EQ(TowerSent().size(), 2u);
 }
 
 TEST_F(PaTaLogicTest, TheSweepCostsTheRowOfItsCountOrTheLastRow) {
     Cleared(3);
-    pata->tasks[PaTaLogic::kSaoDangTaskID] = 9;  // beyond the ids 0 and 1
-    pata->silver = 150;
+    Sweeps(9);  // beyond the ids 0 and 1
+    Silver(150);
     tower.SetVisible(true);
     EXPECT_EQ(Text("PaTa/Label_NeedDiamond"), Colour(CC_NotMeet_Color) + "200");
     EXPECT_FALSE(Enabled("PaTa/Button_Auto"));
@@ -136,7 +139,7 @@ TEST_F(PaTaLogicTest, TheSweepCostsTheRowOfItsCountOrTheLastRow) {
     tower.Button_AutoOnButtonClick(nullptr);
     EXPECT_TRUE(TowerSent().empty());
 
-    pata->tasks[PaTaLogic::kSaoDangTaskID] = 0;
+    Sweeps(0);
     tower.Refresh(false);
     EXPECT_EQ(Text("PaTa/Label_NeedDiamond"), Colour(CC_Meet_Color) + "100");
     EXPECT_TRUE(Enabled("PaTa/Button_Auto"));
@@ -146,7 +149,7 @@ TEST_F(PaTaLogicTest, TheSweepCostsTheRowOfItsCountOrTheLastRow) {
 }
 
 TEST_F(PaTaLogicTest, NoSweepBeforeAClearedLayerOrWithoutACostRow) {
-    pata->silver = 1000;
+    Silver(1000);
     tower.SetVisible(true);
     EXPECT_FALSE(Enabled("PaTa/Button_Auto"));
     EXPECT_FALSE(tower.CanSaoDang());
@@ -215,14 +218,16 @@ TEST_F(PaTaLogicTest, TheFirstDropCellIsTheFirstClearRewardEvenWhenTheRowHasNone
     EXPECT_EQ(Drops(), (std::vector<std::string>{"101*", "102", "103"}));
     EXPECT_FALSE(Shown(std::string(kDropGrid) + "/DropItem"));
     Click(std::string(kDropGrid) + "/102");
-    EXPECT_EQ(pata->calls, (std::vector<std::string>{"ShowItemDetail 102 1 1"}));
+    EXPECT_EQ(DropTips(), "show 102");
     // Layer 2: no first-clear reward (item 0), one drop; the third cell is kept hidden.
     Cleared(1);
     tower.Refresh(false);
     EXPECT_EQ(Drops(), (std::vector<std::string>{"0*", "104", "-103"}));
-    pata->calls.clear();
+    Click(std::string(kDropGrid) + "/104");
+    EXPECT_EQ(DropTips(), "show 104");
+    // The empty first-clear cell asks for item 0, which has no row: the tips close.
     Click(std::string(kDropGrid) + "/0");
-    EXPECT_EQ(pata->calls, (std::vector<std::string>{"ShowItemDetail 0 0 1"}));
+    EXPECT_EQ(DropTips(), "");
 }
 
 TEST_F(PaTaLogicTest, AResetRefreshRestartsTheTowerEffect) {
@@ -251,8 +256,8 @@ TEST_F(PaTaLogicTest, TheButtonsSwitchScreensAndShowTheHelp) {
     tower.SetVisible(true);
     Click("PaTa/Button_PaTaRank");
     EXPECT_EQ(screen.ShowType(), 5);
-    Click("PaTa/Button_Close");
-    EXPECT_EQ(pata->calls, (std::vector<std::string>{"ChangeTo 79 80", "ChangeTo 79 6"}));
+    // The switches to the ranking and the main screen go through the game's
+    // screen registry (the tower's play run).
     screen.SetShowType(3);
     Click("PaTa/Button_PaTaReward");
     EXPECT_EQ(screen.ShowType(), 5);

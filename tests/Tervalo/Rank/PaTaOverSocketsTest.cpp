@@ -17,7 +17,6 @@
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GamePaTaHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "tests/Tervalo/Account/LoginScreensDouble.h"
 #include "tests/Tervalo/Network/OverSocketsSupport.h"
@@ -26,8 +25,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-using patatest::TowerGameHost;
 
 class PaTaOverSocketsTest : public patatest::PaTaFixture {
 protected:
@@ -39,7 +36,7 @@ protected:
         RankNet::Install();
         PaTaNet::Install();
         host->registry[eUI_SelectServer] = &select;
-        HostSlot<PaTaHost>::Set(game);
+        Silver(500);
         HostSlot<BattleHost>::Set(std::make_shared<GameBattleHost>());
     }
     void TearDown() override {
@@ -63,7 +60,6 @@ protected:
 
     const char* port = nullptr;
     SelectServerLogic select;
-    std::shared_ptr<TowerGameHost> game = std::make_shared<TowerGameHost>();
 };
 
 TEST_F(PaTaOverSocketsTest, AWonLayerIsReportedAndASweepRefusedForSilver) {
@@ -75,7 +71,7 @@ TEST_F(PaTaOverSocketsTest, AWonLayerIsReportedAndASweepRefusedForSilver) {
     EXPECT_FALSE(tower.InPaTaFight());
     ASSERT_TRUE(RunUntil([&] { return tower.IsNeedShowPaTa() && !LogicCommonNet::IsLock(); }));
 
-    game->cleared = 3;
+    Cleared(3);
     tower.Refresh(false);
     Click("PaTa/Button_Auto");
     ASSERT_TRUE(RunUntil([&] { return LastTip() == "T300" && !LogicCommonNet::IsLock(); }));

@@ -1,8 +1,9 @@
 #pragma once
 // The tower tests share: the tower screen and its reward window on their
 // documents beside the ranking screen, thirty layers of the tower table
-// with their monsters, sweep costs by count, a recording host for the
-// counters, the fight and the tips, and the tower requests queued.
+// with their monsters, sweep costs by count, the drop items and their tips,
+// the counters on the main role's record, the hub's battle-team check as
+// the test sets it, and the tower requests queued.
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,16 @@
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/Messages/Msg_C_S_Req_PaTaFightWin.h"
 #include "Tervalo/Messages/Msg_C_S_Req_SaoDang.h"
-#include "Tervalo/GameFlow/GamePaTaHost.h"
+#include "Tervalo/Items/ItemCommonTipsLogic.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Rank/PaTaHost.h"
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/Rank/PaTaNet.h"
 #include "Tervalo/Rank/PaTaRewardLogic.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CMonsterTableFixture.h"
 #include "TervaloUtil/Tables/CPaTaTable.h"
@@ -34,55 +39,19 @@
 
 namespace patatest {
 
-class RecordingPaTaHost : public PaTaHost {
-public:
-    std::int32_t GetQuestCount(std::int32_t nQuestID) override { return quests[nQuestID]; }
-    std::int32_t GetTaskCount(std::int32_t nType) override { return tasks[nType]; }
-    std::int32_t GetSliver() override { return silver; }
-    bool IsCanFight(bool bShowTips) override {
-        calls.push_back(std::string("IsCanFight ") + (bShowTips ? "1" : "0"));
-        return canFight;
-    }
-    void SpeedyFight(std::int32_t nHardLevel, std::int32_t nLayer, std::int32_t nMonsterID, FightOver call,
-                     bool bShowWarning) override {
-        calls.push_back("SpeedyFight " + std::to_string(nHardLevel) + " " + std::to_string(nLayer) + " " +
-                        std::to_string(nMonsterID) + (call ? " call" : " none") + (bShowWarning ? " warn" : ""));
-        fightOver = std::move(call);
-    }
-    void FightLimitTime(float fSeconds) override { calls.push_back("FightLimitTime " + std::to_string(int(fSeconds))); }
-    void ShowItemDetail(std::int32_t nItemID, std::int32_t nQuality, std::int32_t nCount) override {
-        calls.push_back("ShowItemDetail " + std::to_string(nItemID) + " " + std::to_string(nQuality) + " " +
-                        std::to_string(nCount));
-    }
-    void ChangeTo(eAllUIs from, eAllUIs to) override {
-        calls.push_back("ChangeTo " + std::to_string(int(from)) + " " + std::to_string(int(to)));
-    }
-
-    std::map<std::int32_t, std::int32_t> quests, tasks;
-    std::int32_t silver = 0;
-    bool canFight = true;
-    FightOver fightOver;
-    std::vector<std::string> calls;
-};
-
-// The game's answers but for the counters, the silver and the battle
-// team, which the test sets.
-class TowerGameHost : public GamePaTaHost {
-public:
-    std::int32_t GetQuestCount(std::int32_t /*nQuestID*/) override { return cleared; }
-    std::int32_t GetTaskCount(std::int32_t /*nType*/) override { return 0; }
-    std::int32_t GetSliver() override { return silver; }
-    bool IsCanFight(bool /*bShowTips*/) override { return true; }
-    std::int32_t cleared = 0;
-    std::int32_t silver = 500;
-};
-
 class PaTaFixture : public ranktest::RankFixture {
 protected:
     void SetUp() override {
         RankFixture::SetUp();
         TowerStrings();
-        HostSlot<PaTaHost>::Set(pata);
+        // The hub's check of the battle team, which the hub fills in the game.
+        PaTaLogic::CanFight() = [this](bool bShowTips) {
+            fightChecks.push_back(bShowTips);
+            return canFight;
+        };
+        DropItems();
+        Load(dropTips, "ItemCommonTips");
+        dropTips.SetVisible(false);
         PaTaNet::ResetInstance();
         PaTaNet::Install();
         LogicCommonNet::IsLock(false);
@@ -95,7 +64,9 @@ protected:
         reward.SetVisible(false);
     }
     void TearDown() override {
-        HostSlot<PaTaHost>::Set(nullptr);
+        PaTaLogic::CanFight() = nullptr;
+        LogicCommon::ResetInstance();
+        CItemTable::ResetStatics();
         PaTaNet::ResetInstance();
         LogicCommonNet::IsLock(false);
         CPaTaTable::ResetStatics();
@@ -173,7 +144,40 @@ protected:
             rows.push_back({{"m_nid", costKeep[k]}, {"m_nPaTaSilver", costKeep[k + 1]}});
         tablefixture::Install<CRefreshConsumeTable, CRefreshConsumeTableFixture>(rows);
     }
-    void Cleared(int nLayer) { pata->quests[CommonXML::Instance().m_nPaTaTaskID] = nLayer; }
+    // The tower's counters live on the main role's record: the cleared layer
+    // is a quest counter, the sweeps a task counter.
+    void Cleared(int nLayer) { QuestCount(CommonXML::Instance().m_nPaTaTaskID, nLayer); }
+    void Sweeps(int nCount) {
+        Role();
+        GameTaskCountMgr::GetInstance().SetTaskCount(PaTaLogic::kSaoDangTaskID, nCount, false);
+        ASSERT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(PaTaLogic::kSaoDangTaskID), nCount);
+    }
+    void Silver(std::int32_t n) { Role().SetSliver(n, SKW_SET, false); }
+    // The main role, made with its record (nothing cleared) on first use.
+    CMainRole& Role() {
+        if (!master) Cleared(0);
+        return *master;
+    }
+    // The drop items of the layers: 101 to 104, materials with their show text.
+    static void DropItems() {
+        tablefixture::Install<CItemTable, CItemTableFixture>(
+            {{{"m_nID", "101"}, {"m_strName", "I101"}, {"m_strType", "Material"}, {"m_strShow", "show 101"}},
+             {{"m_nID", "102"}, {"m_strName", "I102"}, {"m_strType", "Material"}, {"m_strShow", "show 102"}},
+             {{"m_nID", "103"}, {"m_strName", "I103"}, {"m_strType", "Material"}, {"m_strShow", "show 103"}},
+             {{"m_nID", "104"}, {"m_strName", "I104"}, {"m_strType", "Material"}, {"m_strShow", "show 104"}}});
+    }
+    // The item tips' type line while they are shown, else "".
+    std::string DropTips() {
+        return dropTips.IsShow() ? Text("ItemCommonTips/Label_ItemType") : std::string();
+    }
+    // The speedy fight the shared helper holds: "<hard level> <layer>
+    // <monster>", or "" without one.
+    static std::string SpeedyFight() {
+        const LogicCommon& common = LogicCommon::GetInstance();
+        if (!common.IsSpeedFight()) return {};
+        return std::to_string(common.SpeedyDifficulty()) + " " + std::to_string(common.LastOPIndex()) + " " +
+               std::to_string(common.SpeedyMonster());
+    }
     // The tower requests queued, as "74 <layer>" or "75 <layer>".
     static std::vector<std::string> TowerSent() {
         std::vector<std::string> out;
@@ -189,7 +193,9 @@ protected:
         return button != nullptr && button->IsEnabledState();
     }
 
-    std::shared_ptr<RecordingPaTaHost> pata = std::make_shared<RecordingPaTaHost>();
+    std::vector<bool> fightChecks;
+    bool canFight = true;
+    ItemCommonTipsLogic dropTips;
     std::vector<std::string> keep, monsterKeep, costKeep;
     PaTaLogic tower;
     PaTaRewardLogic reward;

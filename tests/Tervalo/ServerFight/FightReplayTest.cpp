@@ -10,11 +10,16 @@
 #include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Records/SServerFightData.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/ServerFightMgr.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "tests/Tervalo/Creatures/MonsterTestSupport.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/ServerFight/ServerFightSupport.h"
 
 #include <gtest/gtest.h>
@@ -29,29 +34,8 @@ namespace {
 
 using serverfighttest::FightTables;
 
-struct ReplayDouble : ReplayHost {
-    Fight* RunningFight() override { return &fight; }
-    void EndFight(bool bWin) override {
-        ReplayHost::EndFight(bWin);
-        ends.push_back(bWin);
-    }
-    bool HasMainRole() override { return true; }
-    bool IsOpenArena() override { return arena; }
-    bool IsOpenCart() override { return cart; }
-    std::vector<std::int64_t> FightingHeroes() override { return fighting; }
-    std::optional<std::int32_t> HeroPosIndex(std::int64_t id) override {
-        auto it = roster.find(id);
-        if (it == roster.end()) return std::nullopt;
-        return it->second;
-    }
-    void SetHeroPosIndex(std::int64_t id, std::int32_t pos) override { roster[id] = pos; }
-    Fight fight;
-    std::vector<bool> ends;
-    bool arena = true;
-    bool cart = false;
-    std::vector<std::int64_t> fighting{7001, 7002};
-    std::map<std::int64_t, std::int32_t> roster{{7001, 1}, {7002, 2}};
-};
+// The formation of the roster: only id and position of each hero in it.
+using Formation = std::map<std::int64_t, std::int32_t>;
 
 // One target of an action: position, value, HP after it (the record's).
 struct RecordedHit {
@@ -86,8 +70,10 @@ protected:
         CreatureWorld::Slots().findBiology = [](std::uint64_t id) -> std::shared_ptr<CBiology> {
             return GameMonsterMgr::GetInstance().Get(id);
         };
-        host = std::make_shared<ReplayDouble>();
-        ReplayHost::Set(host);
+        GameState::GetInstance().SetRunningFight(&fight);
+        role = GamePlayerMgr::GetInstance().CreateMaster(1001);
+        role->IsOpenArena(true);
+        Roster({{7001, 1}, {7002, 2}});
         ServerFightMgr::ResetInstance();
         ArenaFightMgr::ResetInstance();
         // Heroes at 1 and 2, the rival at 11, each with 1000 HP.
@@ -106,16 +92,32 @@ protected:
             member->m_nOnlyID = uid;
             member->m_lstFightSkill[0].m_nSkillID = FightTables::kOneHit;
             member->m_lstFightSkill[0].m_fCDTime = 0.8f;
-            host->fight.TimeManger().AddMember(member);
+            fight.TimeManger().AddMember(member);
         }
     }
     void TearDown() override {
-        ReplayHost::Set(nullptr);
         ServerFightMgr::ResetInstance();
         ArenaFightMgr::ResetInstance();
         creature.clear();
+        role.reset();
+        ResetRegistry::ResetAll();
         MonsterTest::TearDown();
     }
+    // A fresh roster: the fighting heroes at their positions, and others
+    // resting in it.
+    static void Roster(const Formation& fighting, const std::vector<std::int64_t>& resting = {}) {
+        GameHeroMgr::ResetInstance();
+        for (const auto& [id, pos] : fighting) {
+            S_Hero r = rostertest::Record(id, 2, eHS_Fight);
+            r.nPosIndex = pos;
+            GameHeroMgr::Instance().AddHero(&r, eHS_Fight);
+        }
+        for (const std::int64_t id : resting) {
+            const S_Hero r = rostertest::Record(id, 2, eHS_WineHouse);
+            GameHeroMgr::Instance().AddHero(&r, eHS_Fight);
+        }
+    }
+    static std::int32_t PosOf(std::int64_t id) { return GameHeroMgr::Instance().FindHero(id, false)->PosIndex(); }
     void Register(auto& mgr) {
         for (const auto& [pos, m] : creature) mgr.AddTeamMember(pos, m->GetUid());
     }
@@ -153,7 +155,8 @@ protected:
     }
 
     FightTables tables;
-    std::shared_ptr<ReplayDouble> host;
+    Fight fight;
+    std::shared_ptr<CMainRole> role;
     std::map<int, std::shared_ptr<CMonster>> creature;
 };
 
@@ -183,31 +186,30 @@ TEST_F(FightReplayTest, ARepeatedKeyIsIgnoredANewOneReplacesAndAnUnfightableReco
 
 TEST_F(FightReplayTest, TheHeroCheckRefusesARecordThatDoesNotMatchTheRoster) {
     struct Case {
-        std::vector<std::int64_t> fighting;
+        Formation fighting;
+        std::vector<std::int64_t> resting;
         bool recordHeroes;
-        std::map<std::int64_t, std::int32_t> roster;
         const char* error;
     };
     const Case cases[] = {
-        {{}, true, {{7001, 1}, {7002, 2}}, "fight hero == 0"},
-        {{7001, 7002}, false, {{7001, 1}, {7002, 2}}, "server fight hero == 0"},
-        {{7001, 7002}, true, {{7001, 1}}, "server fight hero not find"},
-        {{7001, 7002, 7003}, true, {{7001, 1}, {7002, 2}}, "server fight hero no same"},
+        {{}, {7001, 7002}, true, "fight hero == 0"},
+        {{{7001, 1}, {7002, 2}}, {}, false, "server fight hero == 0"},
+        {{{7001, 1}}, {}, true, "server fight hero not find"},
+        {{{7001, 1}, {7002, 2}, {7003, 3}}, {}, true, "server fight hero no same"},
     };
     std::int64_t key = 10;
     for (const Case& c : cases) {
-        host->fighting = c.fighting;
-        host->roster = c.roster;
+        Roster(c.fighting, c.resting);
         auto record = Record(++key);
         if (!c.recordHeroes) record->vHero.reset();
         stage::LogCapture log;
         EXPECT_FALSE(server().SetServerFightData(record, std::make_shared<ReplayDetails>())) << c.error;
         EXPECT_TRUE(log.Contains(stage::LogLevel::Error, c.error)) << c.error;
     }
-    host->fighting = {7001, 7002};
-    host->roster = {{7001, 4}, {7002, 2}};
+    Roster({{7001, 4}, {7002, 2}});
     EXPECT_TRUE(Load({}, 30));
-    EXPECT_EQ(host->roster[7001], 1);  // the record's position
+    EXPECT_EQ(PosOf(7001), 1);  // the record's position
+    EXPECT_EQ(PosOf(7002), 2);
 }
 
 TEST_F(FightReplayTest, AnAttackerOneActionAheadSkipsTheActionBeforeIt) {
@@ -303,8 +305,7 @@ TEST_F(FightReplayTest, TheEndTestOfTheServerReplay) {
     EXPECT_FALSE(server().IsOver(false));
     stage::LogCapture log;
     server().CheckOver();
-    EXPECT_EQ(host->ends, std::vector<bool>{true});
-    EXPECT_EQ(host->fight.EndFlag(), eWinOrLos_Win);
+    EXPECT_EQ(fight.EndFlag(), eWinOrLos_Win);
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "server fight over"));
 }
 
@@ -337,11 +338,11 @@ TEST_F(FightReplayTest, TheArenaRecordEndsAtTheFirstDeadAction) {
     AttackHost::Results results;
     arena().GetArenaFightData(*creature[1], results);
     arena().CheckOver();
-    EXPECT_TRUE(host->ends.empty());
+    EXPECT_EQ(fight.EndFlag(), eWinOrLos_None);
     arena().GetArenaFightData(*creature[11], results);
     stage::LogCapture log;
     arena().CheckOver();
-    EXPECT_EQ(host->ends, std::vector<bool>{true});
+    EXPECT_EQ(fight.EndFlag(), eWinOrLos_Win);
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "arena fight over"));
 }
 
@@ -398,7 +399,7 @@ TEST_F(FightReplayTest, TheChallengedPlayerOfATournamentLosesWhatTheChallengerWo
     EXPECT_EQ(arena().GetRivalName(true), "Challenger");
     stage::LogCapture log;
     arena().SetOverEx();
-    EXPECT_EQ(host->fight.EndFlag(), eWinOrLos_Los);
+    EXPECT_EQ(fight.EndFlag(), eWinOrLos_Los);
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "arena fight over"));
 
     auto monsters = ArenaRecord({});
@@ -443,7 +444,7 @@ TEST_F(FightReplayTest, ArenaDropsWrongAttackersAndClosedSwitches) {
     Register(arena());
     auto queue = std::make_shared<std::list<CTimeManger::CAttackData>>();
     ASSERT_TRUE(arena().GetAttackQueue(*queue));
-    host->fight.TimeManger().SetArenaAttackQueue(queue);
+    fight.TimeManger().SetArenaAttackQueue(queue);
     ASSERT_EQ(queue->size(), 2u);
     AttackHost::Results results;
     stage::LogCapture log;
@@ -458,7 +459,7 @@ TEST_F(FightReplayTest, ArenaDropsWrongAttackersAndClosedSwitches) {
     arena().GetArenaFightData(*creature[1], results);
     LogicCommon::m_bNotGame = false;
     EXPECT_EQ(arena().FightIndex(), index);
-    host->arena = host->cart = false;
+    role->IsOpenArena(false);
     arena().GetArenaFightData(*creature[1], results);
     EXPECT_EQ(arena().FightIndex(), index);
     EXPECT_TRUE(results.empty());
@@ -494,7 +495,7 @@ TEST_F(FightReplayTest, TheGamesAnswersAskTheReplayManagers) {
     EXPECT_EQ(results.size(), 1u);
     EXPECT_TRUE(GameMonsterHost().ArenaCheckNextAttack(2, 11));
     battle.ArenaSetOverEx();
-    EXPECT_EQ(host->fight.EndFlag(), eWinOrLos_Win);  // the challenger lost
+    EXPECT_EQ(fight.EndFlag(), eWinOrLos_Win);  // the challenger lost
 }
 
 }  // namespace

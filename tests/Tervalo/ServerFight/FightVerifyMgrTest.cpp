@@ -1,5 +1,5 @@
 // The fight log for verification: the fighters as their models load (the
-// interval in milliseconds, the roster's heroes), each shown hit with its
+// interval in milliseconds, the roster's real heroes), each shown hit with its
 // kind, status ticks and item uses, the times, the settings and the
 // server's monster teams of map points.
 
@@ -9,13 +9,23 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/Skills/CCharSkill.h"
+#include "TervaloUtil/Tables/CHeroPair.h"
+#include "TervaloUtil/Tables/CHeroTable.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Streams/IntptrToObject.h"
 #include "Utilites/Streams/NativeCursor.h"
 #include "tests/Tervalo/Creatures/MonsterTestSupport.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"
 
 #include <gtest/gtest.h>
@@ -24,28 +34,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
-
-struct VerifyRecordingHost : FightVerifyHost {
-    std::optional<Hero> FindHero(CMonster& fighter) override {
-        if (fighter.HeroMonsterID() != 4242) return std::nullopt;
-        Hero h;
-        h.nID = 12;
-        h.nWuXing = 30;
-        h.lstSkillID = {101, 0, 103, 0};
-        h.lstSkillLv = {3, 0, 2, 0};
-        h.fSpeed = 1.5f;
-        return h;
-    }
-    void EnterFightMap(std::int32_t n) override { entered.push_back(n); }
-    std::optional<float> MainRoleDistanceToPoint(std::int32_t) override { return distance; }
-    void GameError() override { ++errors; }
-    std::vector<std::int32_t> entered;
-    std::optional<float> distance;
-    int errors = 0;
-};
 
 class FightVerifyMgrTest : public crttest::MonsterTest {
 protected:
@@ -54,13 +46,46 @@ protected:
         CreatureWorld::Slots().findBiology = [](std::uint64_t id) -> std::shared_ptr<CBiology> {
             return GameMonsterMgr::GetInstance().Get(id);
         };
-        verifyHost = std::make_shared<VerifyRecordingHost>();
-        FightVerifyMgr::SetHost(verifyHost);
+        FightVerifyMgr::EnterFightMap() = [this](std::int32_t n) { entered.push_back(n); };
         server.InitServerDataEx("2|0|0|10");
+        RosterHero();
     }
     void TearDown() override {
-        FightVerifyMgr::SetHost(nullptr);
+        role.reset();
+        CHeroTable::ResetStatics();
+        ResetRegistry::ResetAll();
         MonsterTest::TearDown();
+    }
+    // The roster's hero 4242: row 12 with its interval of 1.5 s, a
+    // comprehension of 30, and skills 101 (level 3) and 103 (level 2) in the
+    // first and third slots (an empty slot reads level 1).
+    static void RosterHero() {
+        auto row = std::make_shared<CHeroPair>();
+        row->m_nID = 12;
+        row->m_fSpeed = 1.5f;
+        CHeroTable::m_instance = std::make_shared<CHeroTable>();
+        CHeroTable::m_instance->m_dic.Set(12, row);
+        const S_Hero record = rostertest::Record(4242, 12, eHS_Fight);
+        const auto hero = GameHeroMgr::Instance().AddHero(&record, eHS_Fight);
+        ASSERT_NE(hero, nullptr);
+        HeroInfo& info = hero->GetHeroInfo();
+        info.m_cFightLV1->Record(1) = {};
+        info.m_cFightLV1->Record(1).nbase = 30;
+        for (const auto& [slot, id, lv] : {std::tuple{0, 101, 3}, std::tuple{2, 103, 2}}) {
+            auto skill = std::make_shared<CCharSkill>();
+            skill->SetSkillID(id);
+            skill->SetSkillLv(lv);
+            info.m_lstSkillID.push_back(skill);
+            info.m_vSelSkill[static_cast<std::size_t>(slot)] = id;
+        }
+    }
+    // The main role at the origin (it has no model) and the creature of map
+    // point nPoint standing at x.
+    std::shared_ptr<CMonster> MainRoleAndPoint(std::int32_t nPoint, float x) {
+        role = GamePlayerMgr::GetInstance().CreateMaster(1001);
+        auto point = Standing(700 + static_cast<std::uint64_t>(nPoint), x, 0.0f);
+        EXPECT_TRUE(GameMonsterMgr::GetInstance().AddMapPointMonster(point, nPoint));
+        return point;
     }
     std::shared_ptr<CMonster> Fighter(std::uint64_t uid, std::int32_t pos, float cd = 0.8f) {
         auto m = Monster(uid);
@@ -83,7 +108,8 @@ protected:
         return verify.FightLog()->lstFightDetail;
     }
 
-    std::shared_ptr<VerifyRecordingHost> verifyHost;
+    std::vector<std::int32_t> entered;
+    std::shared_ptr<CMainRole> role;
     ServerFightMgrEx server;
     FightVerifyMgr verify{&server};
 };
@@ -122,7 +148,10 @@ TEST_F(FightVerifyMgrTest, HeroesComeFromTheRosterAndATakenPositionIsRefused) {
     const SVersifyFightCharData& f = *verify.FightLog()->lstHero[0];
     EXPECT_EQ(f.lOnlyID, 4242);
     EXPECT_EQ(f.nID, 12);
-    EXPECT_EQ(f.nWuXing, 30);
+    // The log's five-elements value is the hero's first-level attribute 1
+    // (comprehension), which the hero's reading of those attributes
+    // (constitution to alertness) leaves out: the server has always had 0.
+    EXPECT_EQ(f.nWuXing, 0);
     EXPECT_EQ(f.nCDTime, 1500);
     EXPECT_EQ(f.lstSkillID[2], 103);
     EXPECT_EQ(f.lstSkillLv[0], 3);
@@ -241,23 +270,26 @@ TEST_F(FightVerifyMgrTest, TheServersTeamsOfMapPoints) {
     stage::OrderedMap<std::int32_t, SFightMonsterID> teams;
     teams.Set(40, team);
     verify.AckServerFightMonster(teams);
-    EXPECT_EQ(verifyHost->entered, std::vector<std::int32_t>{2});
+    EXPECT_EQ(entered, std::vector<std::int32_t>{2});
     EXPECT_TRUE(verify.CanLoadMonster(40, 3));
 
     // The single team of the awaited point: the main role must be near.
     CommonXML::Instance().m_nMonsterDistance = 0;
     EXPECT_FALSE(verify.CanLoadMonster(41, 3));
     team.nElementID = 41;
-    verifyHost->distance = 12.0f;
+    const auto point = MainRoleAndPoint(41, 12.0f);
     verify.AckServerFightMonster_Single(team);
     EXPECT_TRUE(verify.NeedLoadTeam());
-    verifyHost->distance = 9.0f;
+    point->m_ent->SetPos({9.0f, 0.0f, 0.0f});
     verify.AckServerFightMonster_Single(team);
     EXPECT_FALSE(verify.NeedLoadTeam());
-    EXPECT_EQ(verifyHost->entered.size(), 2u);
+    EXPECT_EQ(entered.size(), 2u);
 
-    verify.AckServerVersify(false, true, true);
-    EXPECT_EQ(verifyHost->errors, 1);
+    {
+        stage::LogCapture log;
+        verify.AckServerVersify(false, true, true);
+        EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "LogicCommonNet.GameError: the game is stopped"));
+    }
     verify.AckServerVersify(true, false, false);
     EXPECT_EQ(verify.GetServerFMonster(41), nullptr);
     EXPECT_NE(verify.GetServerFMonster(40), nullptr);
@@ -306,8 +338,8 @@ TEST_F(FightVerifyMgrTest, TheLogsBodyDecodesFieldByField) {
     const std::string expected =
         "key=77000000001 win=1\n"
         "heroes 2\n"
-        "fighter only=4242 id=12 pos=1 hp=400 max=500 cd=1500 skills=101,0,103,0 levels=3,0,2,0 wuxing=30 attr1=500\n"
-        "fighter only=4242 id=12 pos=2 hp=400 max=500 cd=1500 skills=101,0,103,0 levels=3,0,2,0 wuxing=30 attr1=500\n"
+        "fighter only=4242 id=12 pos=1 hp=400 max=500 cd=1500 skills=101,0,103,0 levels=3,1,2,1 wuxing=0 attr1=500\n"
+        "fighter only=4242 id=12 pos=2 hp=400 max=500 cd=1500 skills=101,0,103,0 levels=3,1,2,1 wuxing=0 attr1=500\n"
         "monsters 1\n"
         "fighter only=0 id=9 pos=11 hp=400 max=500 cd=800 skills=0,0,0,0 levels=0,0,0,0 wuxing=0 attr1=500\n"
         "entries 5\n"

@@ -28,7 +28,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Town/CCtiy.h"
-#include "Tervalo/Town/WineHouseHost.h"
+#include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/Town/WineHouseNet.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -65,16 +65,6 @@ std::unique_ptr<T> Frame(const std::string& name) {
     return msgtest::DecodeAs<T>(msgtest::FromHex(Script("frame " + name)));
 }
 
-struct RecordingRoster : WineHouseHost {
-    void SetShopRandHero(const std::vector<S_Hero>& h) override {
-        heroes = h;
-        log.push_back("shop heroes " + std::to_string(h.size()));
-    }
-    void AckRecruitHero(std::int64_t lOnlyID) override { log.push_back("recruited " + std::to_string(lOnlyID)); }
-    std::vector<S_Hero> heroes;
-    Log log;
-};
-
 class WineHouseNetTest : public logiccommontest::LogicCommonFixture {
 protected:
     void SetUp() override {
@@ -83,18 +73,21 @@ protected:
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
-        roster = std::make_shared<RecordingRoster>();
-        WineHouseHostSlot::Set(roster);
+        // The roster with the tavern's four slots, the first holding a hero.
+        role->GetCharInfo().m_heroinfo->m_lstShopHero = {std::make_shared<CHero>(), std::make_shared<CHero>(),
+                                                         std::make_shared<CHero>(), std::make_shared<CHero>()};
+        Roster().InitHeroMgr();
+        Roster().ShopHeroes()[0]->GetHeroInfo().m_dwOnlyID = kSeated;
         Strings({{"282", "relogin"}, {"300", "no money"}});
     }
     void TearDown() override {
-        WineHouseHostSlot::Set(nullptr);
         if (role) role->Destroy();
         role.reset();
         ResetWorld();
         LogicCommonFixture::TearDown();
     }
     static void ResetWorld() {
+        GameHeroMgr::ResetInstance();
         GamePlayerMgr::ResetInstance();
         GameMain::ResetInstance();
         MsgMgr::ResetInstance();
@@ -104,8 +97,12 @@ protected:
         LogicCommonNet::ResetInstance();
         JasonMsgRouter::ResetInstance();
     }
+    static GameHeroMgr& Roster() { return GameHeroMgr::GetInstance(); }
+    // The only id of the first slot's hero, until a reply changes the slot.
+    static std::int64_t Seated() { return Roster().ShopHeroes()[0]->OnlyID(); }
+    static constexpr std::int64_t kSeated = 880001;
+
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<RecordingRoster> roster;
 };
 
 TEST_F(WineHouseNetTest, RefreshAndRecruitRequestsCarryTheirSlotAndTakeTheLock) {
@@ -132,21 +129,22 @@ TEST_F(WineHouseNetTest, TheRefreshReplyHandsTheFourRecordsToTheRosterAndFreesTh
     LogicCommonNet::IsLock(true);
     EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::WineHouseNet_ProcessMsg, *msg, nullptr));
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    ASSERT_EQ(roster->log, Log{"shop heroes 4"});
+    // The tavern's slots hold the four records.
     const nlohmann::json expected = nlohmann::json::parse(Script("heroes"));
     ASSERT_EQ(expected.size(), 4u);
+    ASSERT_EQ(Roster().ShopHeroes().size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
-        const S_Hero& h = roster->heroes[i];
+        const HeroInfo& h = Roster().ShopHeroes()[i]->GetHeroInfo();
         const nlohmann::json& e = expected[i];
-        EXPECT_EQ(std::to_string(h.dwOnlyID), e["10OD"].get<std::string>()) << i;
-        EXPECT_EQ(std::to_string(h.nID), e["11ID"].get<std::string>()) << i;
-        EXPECT_EQ(std::to_string(h.nQuality), e["12QY"].get<std::string>()) << i;
-        EXPECT_EQ(std::to_string(h.nStarLevel), e["13SL"].get<std::string>()) << i;
-        EXPECT_EQ(std::to_string(h.nStarExp), e["14SP"].get<std::string>()) << i;
-        EXPECT_EQ(std::to_string(h.ustLevel), e["15LL"].get<std::string>()) << i;
-        EXPECT_EQ(std::to_string(h.nExp), e["16EP"].get<std::string>()) << i;
-        EXPECT_EQ(std::to_string(h.ustAge), e["17AE"].get<std::string>()) << i;
-        for (std::size_t k = 0; k < 9; ++k) EXPECT_EQ(h.vBaseAttr[k], e["3BR"][k].get<int>()) << i << " " << k;
+        EXPECT_EQ(std::to_string(h.m_dwOnlyID), e["10OD"].get<std::string>()) << i;
+        EXPECT_EQ(std::to_string(h.m_nID), e["11ID"].get<std::string>()) << i;
+        EXPECT_EQ(std::to_string(h.GetQuality()), e["12QY"].get<std::string>()) << i;
+        EXPECT_EQ(std::to_string(h.GetStarLevel()), e["13SL"].get<std::string>()) << i;
+        EXPECT_EQ(std::to_string(h.GetStarExp()), e["14SP"].get<std::string>()) << i;
+        EXPECT_EQ(std::to_string(h.GetLevel()), e["15LL"].get<std::string>()) << i;
+        EXPECT_EQ(std::to_string(h.GetExp()), e["16EP"].get<std::string>()) << i;
+        EXPECT_EQ(std::to_string(h.GetAge()), e["17AE"].get<std::string>()) << i;
+        for (std::size_t k = 0; k < 9; ++k) EXPECT_EQ(h.m_vBaseAttr[k], e["3BR"][k].get<int>()) << i << " " << k;
     }
 }
 
@@ -170,7 +168,7 @@ TEST_F(WineHouseNetTest, DamagedRefreshRepliesAreDroppedWholeWithOneErrorAndTheL
         bool named = false;
         for (const std::string& line : log.Messages()) named = named || line.rfind(reason, 0) == 0;
         EXPECT_TRUE(named) << name;
-        EXPECT_TRUE(roster->log.empty()) << name;
+        EXPECT_EQ(Seated(), kSeated) << name;
         EXPECT_TRUE(host->tips.empty()) << name;
     }
 }
@@ -178,10 +176,13 @@ TEST_F(WineHouseNetTest, DamagedRefreshRepliesAreDroppedWholeWithOneErrorAndTheL
 TEST_F(WineHouseNetTest, ARecordWithBadUtf8BytesIsReadWithReplacementCharacters) {
     auto msg = Frame<MSG_S_C_AckTryUpdateHero>("bad_utf8");
     ASSERT_NE(msg, nullptr);
+    const std::optional<std::vector<S_Hero>> heroes = WineHouseNet::ReadShopHeroes(*msg);
+    ASSERT_TRUE(heroes);
+    ASSERT_EQ(heroes->size(), 4u);
+    EXPECT_EQ((*heroes)[0].strJ17.Value(), "1\xEF\xBF\xBD" "8");
+    EXPECT_EQ((*heroes)[1].nID, 22);
     WineHouseNet::Instance().ProcessMsg(*msg);
-    ASSERT_EQ(roster->heroes.size(), 4u);
-    EXPECT_EQ(roster->heroes[0].strJ17.Value(), "1\xEF\xBF\xBD" "8");
-    EXPECT_EQ(roster->heroes[1].nID, 22);
+    EXPECT_EQ(Roster().ShopHeroes()[1]->ID(), 22) << "the roster takes the read records";
 }
 
 TEST_F(WineHouseNetTest, FailedResultsShowTheirTipAndReleaseTheLock) {
@@ -209,7 +210,7 @@ TEST_F(WineHouseNetTest, FailedResultsShowTheirTipAndReleaseTheLock) {
         EXPECT_EQ(host->tips, tips) << result;
         EXPECT_FALSE(LogicCommonNet::IsLock());
     }
-    EXPECT_TRUE(roster->log.empty());
+    EXPECT_EQ(Seated(), kSeated) << "no reply changed the tavern";
 }
 
 TEST_F(WineHouseNetTest, ARecruitSucceedsOnlyThroughTheJsonReply) {
@@ -221,13 +222,14 @@ TEST_F(WineHouseNetTest, ARecruitSucceedsOnlyThroughTheJsonReply) {
     LogicCommonNet::IsLock(true);
     EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::WineHouseNet_ProcessMsg, *bin, nullptr));
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    EXPECT_TRUE(roster->log.empty());
+    EXPECT_EQ(Seated(), kSeated);
     auto ex = msgtest::DecodeAs<Msg_S_C_AckTryHeroRecruitEx>(
         msgtest::JsonFrame(1229, R"({"1RT":"0","2IX":"2","3OD":"9007199254740993"})"));
     ASSERT_NE(ex, nullptr);
     LogicCommonNet::IsLock(true);
     EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::WineHouseNet_ProcessMsg, *ex, nullptr));
-    EXPECT_EQ(roster->log, Log{"recruited 9007199254740993"});
+    // The roster ends the recruitment: the chosen slot (the first) is empty.
+    EXPECT_EQ(Seated(), 0);
     EXPECT_FALSE(LogicCommonNet::IsLock());
 }
 
@@ -239,7 +241,7 @@ TEST_F(WineHouseNetTest, ARefreshBeforeTheMainRoleExistsOnlyFreesTheLock) {
     LogicCommonNet::IsLock(true);
     WineHouseNet::Instance().ProcessMsg(*msg);
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    EXPECT_TRUE(roster->log.empty());
+    EXPECT_EQ(Seated(), kSeated);
 }
 
 // ---- the town's buildings
@@ -283,6 +285,7 @@ protected:
              {{"m_nQuality", "2"}, {"m_nSprice", "0"}, {"m_nMprice", "50"}},
              {{"m_nQuality", "3"}, {"m_nSprice", "0"}, {"m_nMprice", "0"}}});
         HeroDataInfo& block = *role->GetCharInfo().m_heroinfo;
+        block.m_lstShopHero.clear();
         for (std::int32_t quality : {1, 2, 3}) {
             auto hero = std::make_shared<CHero>();
             hero->SetServerData(rostertest::Record(500 + quality, 10, eHS_WineHouse), true);

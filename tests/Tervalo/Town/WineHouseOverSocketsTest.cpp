@@ -29,7 +29,9 @@
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/Town/WineHouseHost.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/Town/WineHouseNet.h"
 #include "Tervalo/Town/WineHouseSceneLogic.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -44,11 +46,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Slots : WineHouseHost {
-    void SetShopRandHero(const std::vector<S_Hero>& h) override { heroes = h; }
-    std::vector<S_Hero> heroes;
-};
-
 class WineHouseOverSocketsTest : public boxtest::PopupFixture {
 protected:
     void SetUp() override {
@@ -61,15 +58,17 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
-        slots = std::make_shared<Slots>();
-        WineHouseHostSlot::Set(slots);
+        // The roster with the tavern's four empty slots.
+        role->GetCharInfo().m_heroinfo->m_lstShopHero = {std::make_shared<CHero>(), std::make_shared<CHero>(),
+                                                         std::make_shared<CHero>(), std::make_shared<CHero>()};
+        GameHeroMgr::GetInstance().InitHeroMgr();
         host->registry[eUI_SelectServer] = &select;
         Load(wine, "WineHouseScene");
     }
     void TearDown() override {
         if (std::getenv("TERVALO_GAMEPEER_PORT") == nullptr) return;
         NetworkUtility::Close(0);
-        WineHouseHostSlot::Set(nullptr);
+        GameHeroMgr::ResetInstance();
         if (role) role->Destroy();
         role.reset();
         GamePlayerMgr::ResetInstance();
@@ -91,7 +90,6 @@ protected:
 
     std::int64_t now = 1'000'000;
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<Slots> slots;
     SelectServerLogic select;
     WineHouseSceneLogic wine;
 };
@@ -105,10 +103,11 @@ TEST_F(WineHouseOverSocketsTest, TheSilverRefreshFillsTheTavernsFourSlots) {
     UIMessageManager::GetInstance().OnClick(
         wine.GetWineHouseSceneUI()->GetButton_MoneyRefeashObject()->Node());
     EXPECT_TRUE(LogicCommonNet::IsLock());
-    ASSERT_TRUE(RunUntil([this] { return slots->heroes.size() == 4; }));
+    const GameHeroMgr::HeroList& slots = GameHeroMgr::GetInstance().ShopHeroes();
+    ASSERT_TRUE(RunUntil([&] { return slots[3]->ID() != 0; }));
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    EXPECT_EQ(slots->heroes[0].dwOnlyID, 880001);
-    EXPECT_EQ(slots->heroes[3].nID, 24);
+    EXPECT_EQ(slots[0]->OnlyID(), 880001);
+    EXPECT_EQ(slots[3]->ID(), 24);
     // Let the last frames reach the server before the connection closes.
     RunUntil([] { return false; }, 300ms);
 }

@@ -23,7 +23,15 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Settings/HelpLogic.h"
-#include "Tervalo/Town/WineHouseHost.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Messages/Msg_C_S_ReqTryHeroRecruit.h"
+#include "Tervalo/Messages/Msg_S_C_AckTryHeroRecruitEx.h"
+#include "Tervalo/PlayerData/HeroDataInfo.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
+#include "Tervalo/Town/WineHouseNet.h"
+#include "Stage/core/ChanceSource.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "Tervalo/Town/WineHouseSceneLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/GameMainLogicHost.h"
@@ -44,18 +52,9 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-struct Tavern : WineHouseHost, GameMainLogicHost {
-    // WineHouseHost
-    bool HaveGoodShopHero() override { return good; }
-    void RandShopHeroPos() override { log.push_back("rand seats"); }
-    std::int32_t GetShopHeroPos(std::int32_t slot) override { return seats.at(static_cast<std::size_t>(slot)); }
-    std::int32_t GetWineHouseHeroCount() override { return static_cast<std::int32_t>(heroes.size()); }
-    void TryHeroRecruit(std::int32_t slot, RecruitCallBack cb) override {
-        log.push_back("recruit " + std::to_string(slot));
-        if (slot >= 0 && cb) cb(4242);
-    }
-    void ShowHeroInfo(std::int64_t id, bool, bool, bool) override { log.push_back("detail " + std::to_string(id)); }
-    // GameMainLogicHost
+// The main town HUD's answers of a tavern slot (the roster holds the same
+// heroes), its screen change, hero panel and return.
+struct Tavern : GameMainLogicHost {
     std::optional<ShopHero> GetShopHeroByIndex(std::int32_t slot) override {
         if (slot < 0 || slot >= static_cast<std::int32_t>(heroes.size())) return std::nullopt;
         return heroes[static_cast<std::size_t>(slot)];
@@ -68,9 +67,7 @@ struct Tavern : WineHouseHost, GameMainLogicHost {
     void ReqReturnMainCity(bool a, bool b, bool c, bool d) override {
         log.push_back(std::string("return ") + (a || b || c || d ? "flags" : "plain"));
     }
-    bool good = false;
     std::vector<ShopHero> heroes;
-    std::vector<std::int32_t> seats{0, 1, 2, 3};
     Log log;
 };
 
@@ -84,7 +81,6 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
         tavern = std::make_shared<Tavern>();
-        WineHouseHostSlot::Set(tavern);
         HostSlot<GameMainLogicHost>::Set(tavern);
         CommonXML::Instance().m_nWineHouseItemID = 501;
         Strings({{"11", "no silver"}, {"12", "missing "}, {"57", "careful"}, {"210", "good hero: refresh?"},
@@ -95,7 +91,8 @@ protected:
         Load(wine, "WineHouseScene");
     }
     void TearDown() override {
-        WineHouseHostSlot::Set(nullptr);
+        GameHeroMgr::ResetInstance();
+        stage::ChanceSource::ResetInstance();
         HostSlot<GameMainLogicHost>::Set(nullptr);
         if (role) role->Destroy();
         role.reset();
@@ -157,6 +154,24 @@ protected:
         stage::SceneNode* n = Find("WineHouseScene/" + name);
         return n ? n->GetComponent<stage::TextLabel>() : nullptr;
     }
+    // The tavern's heroes, in the roster's slots at their seats and in the
+    // HUD's answers.
+    void Seat(const std::vector<GameMainLogicHost::ShopHero>& heroes, std::vector<std::int32_t> seats = {}) {
+        tavern->heroes = heroes;
+        HeroDataInfo& block = *role->GetCharInfo().m_heroinfo;
+        block.m_lstShopHero.clear();
+        for (const GameMainLogicHost::ShopHero& h : heroes) {
+            auto hero = std::make_shared<CHero>();
+            HeroInfo& info = hero->GetHeroInfo();
+            info.m_nID = h.nHeroID;
+            info.m_dwOnlyID = h.lOnlyID;
+            info.m_nQuality = h.nQuality;
+            info.m_bState = eHS_WineHouse;
+            block.m_lstShopHero.push_back(std::move(hero));
+        }
+        block.m_lstShopHeroPos = std::move(seats);
+        GameHeroMgr::GetInstance().InitHeroMgr();
+    }
     static std::size_t Sent32() {
         std::size_t n = 0;
         for (const auto& m : msgtest::TakeQueued()) n += dynamic_cast<Msg_C_S_ReqTryUpdateHero*>(m.get()) ? 1 : 0;
@@ -194,7 +209,7 @@ TEST_F(WineHouseSceneLogicTest, ARefreshShowsItsShortfallOrAsksFirstOrSendsAtOnc
     EXPECT_EQ(Sent32(), 1u) << "no good hero: sent at once";
     LogicCommonNet::IsLock(false);
 
-    tavern->good = true;
+    Seat({{21, 1, CommonXML::Instance().m_nAlertQuality}});
     Press("WineHouseScene/Button_MoneyRefeash");
     EXPECT_TRUE(box.IsShow());
     EXPECT_EQ(Txt("MessageBox/Label_Title") + "|" + Txt("MessageBox/Label_MessageInfo"), "careful|good hero: refresh?");
@@ -209,7 +224,9 @@ TEST_F(WineHouseSceneLogicTest, TheRecruitPricesFollowTheSelectedSlotsQualityRow
     tablefixture::Install<CQualityTable, CQualityTableFixture>(
         {{{"m_nQuality", "5"}, {"m_nMprice", "0"}, {"m_nSprice", "200"}},
          {{"m_nQuality", "2"}, {"m_nMprice", "0"}, {"m_nSprice", "0"}}});
-    tavern->heroes = {{21, 1, 2}, {22, 2, 5}};
+    tablefixture::Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "22"}, {"m_strName", "Mo"}}});
+    Seat({{21, 1, 2}, {22, 2, 5}});
+    wine.SetVisible(true);
     wine.SelIndex(1);
     wine.SetOpeBtnVisable(true);
     EXPECT_FALSE(On("WineHouseScene/Label_MoneyInfo"));
@@ -220,22 +237,41 @@ TEST_F(WineHouseSceneLogicTest, TheRecruitPricesFollowTheSelectedSlotsQualityRow
     wine.SetOpeBtnVisable(true);
     EXPECT_FALSE(On("WineHouseScene/Button_Recruit"));
 
+    // The roster asks before it spends the silver, then sends the slot.
+    role->SetSliver(300, SKW_SET, false);
+    msgtest::TakeQueued();
     wine.SelIndex(1);
     Press("WineHouseScene/Button_Recruit");
-    EXPECT_EQ(tavern->log, (Log{"recruit 1", "detail 4242"}));
+    ASSERT_TRUE(box.IsShow());
+    Press("MessageBox/Button_Yes");
+    const auto sent = msgtest::TakeQueued();
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* recruit = dynamic_cast<Msg_C_S_ReqTryHeroRecruit*>(sent[0].get());
+    ASSERT_NE(recruit, nullptr);
+    EXPECT_EQ(recruit->m_nIndex, 1);
+    // The hero arrives with the server's hero record, then the recruit reply.
+    const S_Hero hired = rostertest::Record(4242, 22, eHS_Normal);
+    GameHeroMgr::GetInstance().AddHero(&hired, eHS_Normal);
+    Msg_S_C_AckTryHeroRecruitEx reply;
+    reply.nResult = 0;
+    reply.lOnlyID = 4242;
+    WineHouseNet::Instance().ProcessMsg(reply);
     EXPECT_FALSE(wine.IsShow()) << "a recruitment from here hides the screen";
 }
 
 TEST_F(WineHouseSceneLogicTest, ShowingGivesNewSeatsAndClosingReturnsToTheTown) {
+    Seat({{21, 1, 2}, {22, 2, 2}, {23, 3, 2}, {24, 4, 2}}, {0, 0, 0, 0});
+    stage::ChanceSource::GetInstance().QueueDraws({3, 0, 2, 1});
     wine.SelIndex(2);
     wine.SetVisible(true);
+    EXPECT_EQ(role->GetCharInfo().m_heroinfo->m_lstShopHeroPos, (std::vector<std::int32_t>{3, 0, 2, 1}));
     EXPECT_EQ(wine.SelIndex(), -1);
     wine.SelIndex(3);
     Press("WineHouseScene/Button_Close");
     EXPECT_EQ(wine.SelIndex(), -1);
     Press("WineHouseScene/Button_ReturnCity");
     Press("WineHouseScene/Button_Look3");
-    EXPECT_EQ(tavern->log, (Log{"rand seats", "change 39 6", "return plain", "look 2"}));
+    EXPECT_EQ(tavern->log, (Log{"change 39 6", "return plain", "look 2"}));
 }
 
 TEST_F(WineHouseSceneLogicTest, HelpShowsItsTextsAndTheShopWithoutARowDoesNothing) {
@@ -249,22 +285,20 @@ TEST_F(WineHouseSceneLogicTest, HelpShowsItsTextsAndTheShopWithoutARowDoesNothin
 TEST_F(WineHouseSceneLogicTest, ASeatPhotoIsMovedForTheSameModelAndRebuiltForAnother) {
     tablefixture::Install<CHeroTable, CHeroTableFixture>(
         {{{"m_nID", "21"}, {"m_nResID", "7"}}, {{"m_nID", "22"}, {"m_nResID", "7"}}, {{"m_nID", "23"}, {"m_nResID", "8"}}});
-    tavern->heroes = {{21, 1, 2}};
-    tavern->seats = {1};
+    Seat({{21, 1, 2}}, {1});
     wine.ShowWineHeroPhotoModel();
     CPhotoPlayer* first = wine.HeroPhoto(0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->ParterObj(), wine.GetHeroPhotoParentObj(0, 1));
     EXPECT_EQ(first->WineHouseHeroPos(), 1);
 
-    tavern->heroes = {{22, 2, 2}};
-    tavern->seats = {3};
+    Seat({{22, 2, 2}}, {3});
     wine.ShowWineHeroPhotoModel();
     EXPECT_EQ(wine.HeroPhoto(0), first) << "same model resource: moved";
     EXPECT_EQ(first->HeroID(), 22);
     EXPECT_EQ(first->WineHouseHeroPos(), 3);
 
-    tavern->heroes = {{23, 3, 2}};
+    Seat({{23, 3, 2}}, {3});
     wine.ShowWineHeroPhotoModel();
     ASSERT_NE(wine.HeroPhoto(0), nullptr);
     EXPECT_NE(wine.HeroPhoto(0), first) << "another resource: rebuilt";

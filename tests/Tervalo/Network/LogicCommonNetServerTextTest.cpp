@@ -113,7 +113,7 @@ TEST_F(LogicCommonNetServerTextTest, TheDataErrorReplyStopsTheGame) {
     ASSERT_NE(msg, nullptr);
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*msg));
     EXPECT_TRUE(LogicCommon::m_bNotGame);
-    EXPECT_FALSE(Shown("MessageBox")) << "no main role: no box";
+    EXPECT_FALSE(Shown("MessageBox")) << "without the game's answers there is no main role to show a box to";
 }
 
 // The two error boxes that stop the game, with the game's answers: the
@@ -137,14 +137,8 @@ protected:
         LoginNet::LoginScreen().m_fStartLoginTime = 5.0f;
     }
     void TearDown() override {
-        GamePlayerMgr::GetInstance().CleanUp(false);
-        GamePlayerMgr::ResetInstance();
         LoginNet::ResetInstance();
         LogicCommonNetServerTextTest::TearDown();
-    }
-    static void MakeRole() {
-        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-        ASSERT_NE(GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid), nullptr);
     }
     static float Timer() { return LoginNet::LoginScreen().m_fStartLoginTime; }
 
@@ -152,7 +146,6 @@ protected:
 };
 
 TEST_F(StopBoxTest, GameErrorShowsTheDataBoxThatItsButtonLeavesShown) {
-    MakeRole();
     LogicCommonNet::GameError(false);
     EXPECT_TRUE(LogicCommon::m_bNotGame);
     EXPECT_EQ(Timer(), 5.0f);
@@ -174,6 +167,8 @@ TEST_F(StopBoxTest, GameErrorShowsTheDataBoxThatItsButtonLeavesShown) {
 }
 
 TEST_F(StopBoxTest, WithoutTheMainRoleTheGameStopsWithoutABox) {
+    GamePlayerMgr::GetInstance().CleanUp(false);
+    GamePlayerMgr::ResetInstance();
     LogicCommonNet::GameError(true);
     LogicCommonNet::NotLoginTips("banned", 0);
     EXPECT_TRUE(LogicCommon::m_bNotGame);
@@ -182,7 +177,6 @@ TEST_F(StopBoxTest, WithoutTheMainRoleTheGameStopsWithoutABox) {
 }
 
 TEST_F(StopBoxTest, NotLoginTipsShowsWhyTheLoginWasRefused) {
-    MakeRole();
     // 1700000000 is 2023-11-14 22:13:20 UTC, the device zone of the tests.
     LogicCommonNet::NotLoginTips("违规", 1700000000);
     EXPECT_TRUE(LogicCommon::m_bNotGame);
@@ -199,7 +193,6 @@ TEST_F(StopBoxTest, NotLoginTipsShowsWhyTheLoginWasRefused) {
 }
 
 TEST_F(StopBoxTest, ADamagedTableTextIsShownAsItIs) {
-    MakeRole();
     tablefixture::Install<CStringTable, CStringTableFixture>({
         {{"m_nID", "57"}, {"m_strInfo", "警告"}},
         {{"m_nID", "110"}, {"m_strInfo", "数据错误 {1}"}},

@@ -411,10 +411,10 @@ void MainBattleLogic::TryClickHero(std::int32_t nCard) {
     const GameState::eGameState state = GameState::GetInstance().GetGameState();
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (state == GameState::eFight) {
-        if (const auto& element = hub.TurnBasedElement()) {
+        if (const auto& element = GameState::GetInstance().TurnBasedElement()) {
             hub.AutoUseSkill(*element);
         } else {
-            hub.ResetTimeManger(true);
+            GameState::GetInstance().ResetTimeManger(true);
         }
     } else if (state == GameState::eGame && ctrl->GetOnlyID() >= 1) {
         if (HeroBattleLogic* formation = HeroBattleLogic::GetInstance()) formation->ClickHeroState(ctrl->GetOnlyID(), true);

@@ -17,7 +17,6 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CBiology.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -194,9 +193,8 @@ void CBiology::MoveToPos(float x, float z, eControlMode mode, std::int32_t nDir,
                 PushAndProcess(StateID_Move);
                 m_discreteDir = -1;
             } else {
-                const auto& slots = CreatureWorld::Slots();
                 if (IsBaseMonster() && GameState::GetInstance().IsFightPaused()) {
-                    if (slots.resetTimeManger) slots.resetTimeManger(false);
+                    GameState::GetInstance().ResetTimeManger(false);
                     if (GlobleConfig::m_bLogAllState) DebugCustom::LogError("士兵寻路中断，重置TimeManger");
                 }
                 if (FastSecondAttack()) SetFastPlaySpeed(0.0f);

@@ -16,6 +16,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -190,7 +191,7 @@ void CMonster::RestoreBattling(float fTime, float fDelay) {
             CheckPetRestoreBattling();
         }
     }
-    if (const auto& reset = CreatureWorld::Slots().resetTimeManger) reset(false);
+    GameState::GetInstance().ResetTimeManger(false);
     CBiology::RestoreBattling(fTime, fDelay);
     if (FastSecondAttack() && !HasDoneSecondAttack()) {
         SetTarget(target);

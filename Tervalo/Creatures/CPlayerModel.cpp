@@ -188,7 +188,7 @@ void CPlayer::MoveToPos(float x, float z, eControlMode mode, std::int32_t nDir, 
 // ---- skills and fights
 
 void CPlayer::RestoreBattling(float fTime, float fDelay) {
-    if (GetUid() == kAvatarUid && CreatureWorld::Slots().resetTimeManger) CreatureWorld::Slots().resetTimeManger(true);
+    if (GetUid() == kAvatarUid) GameState::GetInstance().ResetTimeManger(true);
     CBiology::RestoreBattling(fTime, fDelay);
 }
 

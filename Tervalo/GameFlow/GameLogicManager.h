@@ -301,16 +301,11 @@ public:
     void AutoUseSkill(const TurnElement& element);
     // The end of an approach walk: the queued skill, or the fallback one.
     void MoveToPosCallBack(CBiology* creature, bool bArrived);
-    // Releases a side after its action: its time line goes on and its queue
-    // and the hub drop the element.
-    void ResetTimeManger(bool bHero);
     void CheckAutoUseSkill() { m_bIsAutoUseHeroSkill = false; }
     bool IsAutoUseHeroSkill() const { return m_bIsAutoUseHeroSkill; }
     void IsAutoUseHeroSkill(bool v) { m_bIsAutoUseHeroSkill = v; }
     bool IsAutoUseEnemyHeroSkill() const { return m_bIsAutoUseEnemyHeroSkill; }
     void IsAutoUseEnemyHeroSkill(bool v) { m_bIsAutoUseEnemyHeroSkill = v; }
-    const std::optional<TurnElement>& TurnBasedElement() const { return m_curTurnBasedElement; }
-    const std::optional<TurnElement>& TurnBaseElementByMonster() const { return m_curTurnBasedElementByMonster; }
     // The rival side's skill cool-downs from their monster rows; nothing in
     // cart and tournament fights.
     void ApplyPhalanx(const CFightingLV2* pAttacker, const CFightingLV2* pTarget);
@@ -387,8 +382,6 @@ public:
 
 private:
     // turn commands
-    std::optional<TurnElement> m_curTurnBasedElement;
-    std::optional<TurnElement> m_curTurnBasedElementByMonster;
     bool m_bIsAutoUseHeroSkill = false;
     bool m_bIsAutoUseEnemyHeroSkill = true;
     // world models

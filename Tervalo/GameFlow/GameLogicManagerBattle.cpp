@@ -25,6 +25,7 @@
 #include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
@@ -90,12 +91,12 @@ void GameLogicManager::DoneAttackCommand(const TurnElement& element) {
     if (element.IsEmpty()) return;
     GameMain& main = GameMain::GetInstance();
     main.UpdateFightTitle(element);
-    m_curTurnBasedElementByMonster = element;
+    GameState::GetInstance().TurnBaseElementByMonster(element);
 
     const std::shared_ptr<CBiology> attacker = main.FindBiology(element.m_nAttackerID);
     const std::shared_ptr<CBiology> target = main.FindBiology(element.m_nTargeterID);
     if (!attacker || !target) {
-        ResetTimeManger(false);
+        GameState::GetInstance().ResetTimeManger(false);
         BattleHost& host = HostSlot<BattleHost>::Get();
         if (CMonster::Host().IsCanServerFight()) {
             host.ServerFightExCheckSkipAttack();
@@ -113,7 +114,7 @@ void GameLogicManager::DoneAttackCommand(const TurnElement& element) {
     if (!skill || !data || !data->m_charother) {
         DebugCustom::LogError("no skill or fight data for the turn of " + std::to_string(element.m_nAttackerID) +
                               ", skill " + std::to_string(element.m_nSkillID));
-        ResetTimeManger(false);
+        GameState::GetInstance().ResetTimeManger(false);
         return;
     }
     data->m_charother->m_eAttackSkillType = static_cast<eSelSkillType>(element.m_nCurAttSkillIndex);
@@ -151,7 +152,7 @@ std::optional<stage::Vector3> GameLogicManager::ApproachGoal(const stage::Vector
 void GameLogicManager::DoneAttackCommand_Hero(const TurnElement& element) {
     ::Fight* fight = RunningFight();
     if (element.IsEmpty() || fight == nullptr) return;
-    m_curTurnBasedElement = element;
+    GameState::GetInstance().TurnBasedElement(element);
     fight->StartPause(true);
     if (m_bIsAutoUseHeroSkill) AutoUseSkill(element);
 }
@@ -161,7 +162,7 @@ void GameLogicManager::AutoUseSkill(const TurnElement& element) {
     const std::shared_ptr<CBiology> avatar = role ? role->AvatarBiology() : nullptr;
     const std::shared_ptr<CBiology> target = GameMain::GetInstance().FindBiology(element.m_nTargeterID);
     if (!avatar || !target) {
-        ResetTimeManger(false);
+        GameState::GetInstance().ResetTimeManger(false);
         DebugCustom::LogError(
             MissingText("英雄找不到攻击对象或攻击目标!AttackerID=", element.m_nAttackerID, element.m_nTargeterID));
         return;
@@ -180,27 +181,15 @@ void GameLogicManager::AutoUseSkill(const TurnElement& element) {
 void GameLogicManager::MoveToPosCallBack(CBiology* creature, bool /*bArrived*/) {
     if (creature == nullptr) {
         DebugCustom::LogError("pBiology == null，ResetTimeManger");
-        ResetTimeManger(false);
+        GameState::GetInstance().ResetTimeManger(false);
         return;
     }
     if (GlobleConfig::m_bLogAllState) DebugCustom::Log("士兵Step3");
-    if (m_curTurnBasedElementByMonster) {
-        creature->UseSkill(m_curTurnBasedElementByMonster->m_nSkillID,
-                           static_cast<std::uint32_t>(m_curTurnBasedElementByMonster->m_nSkillLevel), 0, false);
+    if (const auto& element = GameState::GetInstance().TurnBaseElementByMonster()) {
+        creature->UseSkill(element->m_nSkillID, static_cast<std::uint32_t>(element->m_nSkillLevel), 0, false);
     } else {
         creature->UseSkill(kFallbackSkillID, 1, 0, false);
     }
-}
-
-void GameLogicManager::ResetTimeManger(bool bHero) {
-    ::Fight* fight = RunningFight();
-    if (fight == nullptr) {
-        DebugCustom::LogError("NULL指针，请仔细检测相关代码!");
-        return;
-    }
-    fight->ResetTimeManger(bHero);
-    fight->ResetTurnBased(bHero);
-    (bHero ? m_curTurnBasedElement : m_curTurnBasedElementByMonster).reset();
 }
 
 void GameLogicManager::ApplyPhalanx(const CFightingLV2* pAttacker, const CFightingLV2* pTarget) {

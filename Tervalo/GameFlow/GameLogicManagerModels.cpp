@@ -20,18 +20,18 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Core/HostSlot.h"
 
 namespace {
-
-WorldCreatureHost& Creatures(const char* at = __builtin_FUNCTION()) { return HostSlot<WorldCreatureHost>::Get(at); }
 
 bool IsProbeKind(GameMain::eGameState state) {
     return state == GameMain::eProbe || state == GameMain::eTreasureHouse || state == GameMain::ePetProbe;
@@ -62,7 +62,7 @@ void GameLogicManager::UpdateOtherModel() {
         if (nStation != role->m_nOldStationID) {
             // Between stations (a block of none) the loaded models stay.
             if (nStation < 1) return;
-            Creatures().CheckActiveStation(nStation);
+            GameNpcMgr::GetInstance().CheckActiveStation(nStation);
             role->m_bIsRefStationModel = false;
             ClearOtherModel(true);
             LoadOtherModel();
@@ -96,8 +96,9 @@ void GameLogicManager::LoadOtherModel() {
         for (const std::shared_ptr<CMapPointPair>& point : table->m_lst) {
             if (!point || point->m_nSceneID != nSceneID) continue;
             std::optional<SceneItemPoint> saved;
-            const std::int32_t nAdd = Creatures().CreateMapPointBiology(point->m_nID, nMapID, nIndex, saved, true, false);
-            if (bMainCity) nIndex += nAdd;
+            // An NPC chosen at random takes the next index.
+            const bool bChosen = TableCommonWorld::CreateBiology(point->m_nID, nMapID, nIndex, saved, true, false);
+            if (bMainCity && bChosen) ++nIndex;
             if (saved) points.push_back(*saved);
         }
     }
@@ -120,9 +121,8 @@ void GameLogicManager::DeactivateOtherStrongholds(std::int32_t nDiffLevel) {
 }
 
 void GameLogicManager::ClearOtherModel(bool bNative) {
-    WorldCreatureHost& creatures = Creatures();
-    creatures.CleanUpNpcs(bNative);
-    creatures.CleanUpGrows(bNative);
+    GameNpcMgr::GetInstance().CleanUp(bNative);
+    GameGrowMgr::GetInstance().CleanUp(bNative);
     GameMonsterMgr::GetInstance().CleanUp(bNative);
 }
 
@@ -143,7 +143,7 @@ void GameLogicManager::CreateTaskMonster(std::int32_t nStationID) {
         if (GameMonsterMgr::GetInstance().Get(uOnlyID) || !role->IsInDistance(task.m_fPosX, task.m_fPosY)) continue;
         std::int32_t nCount = 0;
         std::optional<SceneItemPoint> made;
-        if (!Creatures().HasMat(task.m_lOnlyID, nMonsterID, nCount)) {
+        if (!TableCommonWorld::HasMat(task.m_lOnlyID, nMonsterID, nCount)) {
             made.emplace();
             made->m_iTileIndex = static_cast<std::int32_t>(task.m_lOnlyID);
             made->m_iID = nMonsterID;

@@ -22,6 +22,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
+#include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -29,11 +30,14 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/GamePointMgr.h"
+#include "Tervalo/LifeSkills/CGrow.h"
+#include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/Pets/GamePetPhotoMgr.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
@@ -42,7 +46,16 @@
 
 namespace {
 
-WorldCreatureHost& Creatures(const char* at = __builtin_FUNCTION()) { return HostSlot<WorldCreatureHost>::Get(at); }
+// The growing-plot manager's plot with its crop in the state and its name
+// plate off.
+std::shared_ptr<CBiology> MakeGrow(tEntity_Class eClass, std::uint64_t uId, std::int32_t nGrowID, std::int32_t nState) {
+    const std::shared_ptr<CGrow> grow = GameGrowMgr::GetInstance().Create(static_cast<std::int32_t>(eClass), uId);
+    if (!grow) return nullptr;
+    grow->CurGrowState(static_cast<eGrowState>(nState));
+    grow->GrowID(nGrowID);
+    grow->NeedShowGrowName(false);
+    return grow;
+}
 
 bool HasMonsterRow(std::int32_t nMonsterID) {
     const std::shared_ptr<CMonsterTable>& table = CMonsterTable::Instance();
@@ -105,7 +118,7 @@ std::shared_ptr<CBiology> GameMain::CreatePlayer(tEntity_Class eClass, std::uint
     return players.Create(eClass, uId, dbId);
 }
 
-std::shared_ptr<CBiology> GameMain::CreatePet(tEntity_Class, std::uint64_t uId) { return Creatures().CreatePet(uId); }
+std::shared_ptr<CBiology> GameMain::CreatePet(tEntity_Class, std::uint64_t uId) { return GamePetMgr::GetInstance().Create(uId); }
 
 std::shared_ptr<CBiology> GameMain::CreateMonster(tEntity_Class eClass, tEntity_Class eChild, std::uint64_t uId,
                                                   bool bInBattle) {
@@ -113,11 +126,11 @@ std::shared_ptr<CBiology> GameMain::CreateMonster(tEntity_Class eClass, tEntity_
 }
 
 std::shared_ptr<CNpc> GameMain::CreateNpc(tEntity_Class eClass, std::uint64_t uId, bool bAreaNpc) {
-    return Creatures().CreateNpc(eClass, uId, bAreaNpc);
+    return GameNpcMgr::GetInstance().Create(static_cast<std::int32_t>(eClass), uId, bAreaNpc);
 }
 
 std::shared_ptr<CBiology> GameMain::CreateGrow(tEntity_Class eClass, std::uint64_t uId) {
-    return Creatures().CreateGrow(eClass, uId, 0, 0);
+    return MakeGrow(eClass, uId, 0, 0);
 }
 
 std::shared_ptr<CItem> GameMain::CreateItem(tEntity_Class, std::uint64_t uId, std::uint16_t uItemID,
@@ -145,7 +158,7 @@ std::uint64_t GameMain::CreateNpc(std::int32_t nNpcID, float x, float z, float f
     npc->PointIndex(nPointIndex);
     npc->HideMapEnterID(nHideMapEnterID);
     PlaceUp(*this, npc, x, z, fAngle);
-    Creatures().AddMapPointNpc(npc, nPointIndex);
+    GameNpcMgr::GetInstance().AddMapPointNpc(npc, nPointIndex);
     npc->NeedShowNpcName(nHideMapEnterID > 0);
     npc->ShowName(bShowName);
     return uId;
@@ -195,7 +208,7 @@ std::uint64_t GameMain::CreateItem(std::uint16_t uItemID, std::uint16_t uCount, 
 std::uint64_t GameMain::CreateGrow(std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x,
                                    float z, float fAngle) {
     const std::uint64_t uId = static_cast<std::uint64_t>(static_cast<std::int64_t>(nPlotMapID)) + kGrowUidBase;
-    const std::shared_ptr<CBiology> grow = Creatures().CreateGrow(tEntity_Class_Grow, uId, nGrowID, nState);
+    const std::shared_ptr<CBiology> grow = MakeGrow(tEntity_Class_Grow, uId, nGrowID, nState);
     if (!grow) return 0;
     EnterScene(grow, x, z, fAngle, 0.0f, 180.0f, 0.0f, 0.0f);
     grow->ShowName(false);
@@ -275,9 +288,8 @@ bool GameMain::LeaveScene(const std::shared_ptr<CBiology>& creature) {
 std::shared_ptr<CBiology> GameMain::FindBiology(std::uint64_t uId) const {
     if (auto player = GamePlayerMgr::GetInstance().Get(uId)) return player;
     if (auto monster = GameMonsterMgr::GetInstance().Get(uId)) return monster;
-    WorldCreatureHost& creatures = Creatures();
-    if (auto npc = creatures.FindNpc(uId)) return npc;
-    if (auto pet = creatures.FindPet(uId)) return pet;
+    if (auto npc = GameNpcMgr::GetInstance().Get(uId)) return npc;
+    if (auto pet = GamePetMgr::GetInstance().Get(uId)) return pet;
     return GameItemMgr::GetInstance().Get(uId);
 }
 
@@ -285,9 +297,8 @@ std::shared_ptr<CBiology> GameMain::FindBiologyByName(const std::string& strName
     if (strName.empty()) return nullptr;
     if (auto player = GamePlayerMgr::GetInstance().Get(strName)) return player;
     if (auto monster = GameMonsterMgr::GetInstance().Get(strName)) return monster;
-    WorldCreatureHost& creatures = Creatures();
-    if (auto npc = creatures.FindNpc(strName)) return npc;
-    if (auto pet = creatures.FindPet(strName)) return pet;
+    if (auto npc = GameNpcMgr::GetInstance().Get(strName)) return npc;
+    if (auto pet = GamePetMgr::GetInstance().Get(strName)) return pet;
     return GameItemMgr::GetInstance().Get(strName);
 }
 
@@ -304,7 +315,7 @@ std::shared_ptr<CBiology> GameMain::FindNearestBiology() const {
 
 void GameMain::CleanBiologyManager(bool bNative) {
     GamePlayerMgr::GetInstance().CleanUp(bNative);
-    Creatures().CleanUpPets(bNative);
+    GamePetMgr::GetInstance().CleanUp(bNative);
     // The world items always as a non-native clean-up.
     GameItemMgr::GetInstance().CleanUp(false);
     GameDropItemMgr::GetInstance().CleanUp(bNative);
@@ -316,7 +327,7 @@ void GameMain::UpdateAfter(float fTime, float fDTime) {
     if (!MainPlayer()) return;
     GameMonsterMgr::GetInstance().UpdateAfter(fTime, fDTime);
     GamePlayerMgr::GetInstance().UpdateAfter(fTime, fDTime);
-    Creatures().UpdatePetsAfter(fTime, fDTime);
+    GamePetMgr::GetInstance().UpdateAfter(fTime, fDTime);
     GameHeroPhotoMgr::GetInstance().UpdateAfter(fTime, fDTime);
     // Pet copies are stepped like hero copies, so their pushed commands finish.
     GamePetPhotoMgr::GetInstance().UpdateAfter(fTime, fDTime);
@@ -346,13 +357,13 @@ bool GameMain::IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& creature, 
 
 void GameMain::ShieldPlayer(bool bHide) {
     GamePlayerMgr::GetInstance().SetHide(bHide, true);
-    Creatures().SetPetsHide(bHide, true);
+    GamePetMgr::GetInstance().SetHide(bHide, true);
 }
 
 void GameMain::ShieldNonNativePlayer() {
     m_bHideClient = !m_bHideClient;
     GamePlayerMgr::GetInstance().SetHide(m_bHideClient, false);
-    Creatures().SetPetsHide(m_bHideClient, false);
+    GamePetMgr::GetInstance().SetHide(m_bHideClient, false);
     if (!m_bHideClient) GameMonsterMgr::GetInstance().SetHide(false);
 }
 

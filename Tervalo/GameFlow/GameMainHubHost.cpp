@@ -9,8 +9,10 @@
 #include "Tervalo/Creatures/GameSceneItemMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/LifeSkills/GameGrowMgr.h"
+#include "Tervalo/Pets/GamePetMgr.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -65,9 +67,9 @@ void GameMainHubHost::UpdateWorldManager(WorldManager which, float fTime, float 
         case WorldManager::GroundItem: GameItemMgr::GetInstance().Update(fTime, fDTime); break;
         case WorldManager::Hero: GameHeroMgr::Instance().Update(fTime, fDTime); break;
         case WorldManager::SceneItem: GameSceneItemMgr::Update(fTime, fDTime); break;
-        case WorldManager::Pet: HostSlot<WorldCreatureHost>::Get().UpdatePets(fTime, fDTime); break;
-        case WorldManager::Npc: HostSlot<WorldCreatureHost>::Get().UpdateNpcs(fTime, fDTime); break;
-        case WorldManager::GrowPlot: HostSlot<WorldCreatureHost>::Get().UpdateGrows(fTime, fDTime); break;
+        case WorldManager::Pet: GamePetMgr::GetInstance().Update(fTime, fDTime); break;
+        case WorldManager::Npc: GameNpcMgr::GetInstance().Update(fTime, fDTime); break;
+        case WorldManager::GrowPlot: GameGrowMgr::GetInstance().Update(fTime, fDTime); break;
         default: break;
     }
 }

@@ -24,9 +24,9 @@ public:
     // map; false without a main role.
     bool IsInTHouseMap() override;
     bool IsPetMap(bool bCheck) override;
-    // The creature managers: the monsters, the players, the ground items
-    // and the story scenes' actors; the pets, NPCs and growing plots through
-    // WorldCreatureHost. The clean-up is GameMain's.
+    // The creature managers: the monsters, the players, the ground items,
+    // the story scenes' actors, the pets, the NPCs and the growing plots.
+    // The clean-up is GameMain's.
     void UpdateWorldManager(WorldManager which, float fTime, float fDTime) override;
     void CleanBiologyManager(bool bNative) override;
     // The scene manager's: loaded, the role's block, the unload.

@@ -14,7 +14,6 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -23,6 +22,7 @@
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/TableCommonWorld.h"
 #include "Utilites/Core/HostSlot.h"
 
 Fight* GameMonsterHost::Running() { return GameState::GetInstance().RunningFight(); }
@@ -62,7 +62,7 @@ void GameMonsterHost::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBoss
 // forced.
 std::optional<SceneItemPoint> GameMonsterHost::CreateBiology(std::int32_t nMapPointID, std::int32_t nMapID) {
     std::optional<SceneItemPoint> point;
-    HostSlot<WorldCreatureHost>::Get().CreateMapPointBiology(nMapPointID, nMapID, 0, point, true, false);
+    TableCommonWorld::CreateBiology(nMapPointID, nMapID, 0, point, true, false);
     return point;
 }
 

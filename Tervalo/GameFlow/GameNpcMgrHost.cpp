@@ -7,7 +7,6 @@
 #include "Fight/FightSkillTypes.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroBattleNet.h"
@@ -33,6 +32,7 @@
 #include "Tervalo/Skills/SkillSecretLogic.h"
 #include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/TableCommonWorld.h"
 #include "Tervalo/World/WorldMapLogic.h"
 #include "Utilites/Core/HostSlot.h"
 
@@ -141,7 +141,7 @@ void GameNpcMgrHost::ShowWorldMap(bool bStation, std::int32_t nID) {
 
 void GameNpcMgrHost::CreateMapPointBiology(std::int32_t nPointID, std::int32_t nMapID) {
     std::optional<SceneItemPoint> point;
-    HostSlot<WorldCreatureHost>::Get().CreateMapPointBiology(nPointID, nMapID, 0, point, false, true);
+    TableCommonWorld::CreateBiology(nPointID, nMapID, 0, point, false, true);
 }
 
 void GameNpcMgrHost::CheckClearAutoGenMapByte() {

@@ -20,14 +20,12 @@
 #include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
-#include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Input/WorldInputHost.h"
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
-#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/PlayerData/GameMainNetHost.h"
@@ -73,8 +71,6 @@ void Engine(SeamRegistry& r) {
 }
 
 void Network(SeamRegistry& r) {
-    r.Add("ILogicCommonNetServices", "the shared requests' game services",
-          [] { return LogicCommonNet::HasServices(); });
     r.Add("IJasonMsgServices", "the reply router's game services",
           [] { return JasonMsgRouter::Instance().HasServices(); });
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
@@ -98,7 +94,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables, sounds and main role");
     AddHostSeam<MapFightHost>(r, "MapFightHost", "the hub's own fight");
     AddHostSeam<LandChangeHost>(r, "LandChangeHost", "the land change's hub answers");
-    AddHostSeam<WorldCreatureHost>(r, "WorldCreatureHost", "the NPC, growing-plot and pet managers");
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
@@ -126,7 +121,6 @@ void Creatures(SeamRegistry& r) {
 
     auto world = &CreatureWorld::Slots;
     FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);
-    FunctionSlot(r, "CreatureWorld.resetTimeManger", "the hub's fight", &CreatureWorld::resetTimeManger, world);
     FunctionSlot(r, "CreatureWorld.addGoThroughCheck", "the scene scripts' go-through guard",
                  &CreatureWorld::addGoThroughCheck, world);
 }

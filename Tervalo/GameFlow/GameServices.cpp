@@ -8,6 +8,7 @@
 #include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/FCMData.h"
 #include "Stage/net/HttpClient.h"
+#include "Tervalo/Account/ILoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CPlayer.h"
@@ -50,7 +51,6 @@
 #include "Fight/Fight.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
-#include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHubHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
@@ -134,6 +134,13 @@ void GameServices::InstallClearCache() {
     });
 }
 
+void GameServices::InstallStopAnswers() {
+    LogicCommonNet::StopAnswers& stop = LogicCommonNet::Stop();
+    stop.hasMainRole = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; };
+    stop.tmpAccount = [] { return LoginNet::GetInstance().m_strTmpAccount; };
+    stop.cancelLoginTimer = [] { LoginNet::LoginScreen().m_fStartLoginTime = ILoginLogic::kTimerStopped; };
+}
+
 void GameServices::Install() {
     GameSeams::Register(SeamRegistry::Instance());
     // The load chain's host answers from parts that come before it; its own
@@ -142,7 +149,7 @@ void GameServices::Install() {
     InstallControlHooks();
     InstallClearCache();
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
-    LogicCommonNet::SetServices(std::make_shared<GameLogicCommonNetServices>());
+    InstallStopAnswers();
     JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
     GameMainNet::Install();
     GameMainNet::SetHost(std::make_shared<GameMainNetGameHost>());

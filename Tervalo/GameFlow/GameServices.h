@@ -15,6 +15,9 @@ public:
     static void InstallControlHooks();
     // The settings screen's cache clearing: the downloaded files.
     static void InstallClearCache();
+    // The request lock's error boxes: the player manager's main role, the
+    // account being logged in and the login screen's timer.
+    static void InstallStopAnswers();
     // The creature base's questions of the game: the game state, whether
     // the running fight's monsters are paused and the fight's phalanx (the creature managers fill
     // the lookups when they exist).

@@ -13,8 +13,9 @@
 #include "Tervalo/GameFlow/GameNpcHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
-#include "Tervalo/GameFlow/GameWorldCreatureHost.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -22,15 +23,12 @@
 
 void GameServices::InstallWorldHosts() {
     CNpc::SetHost(std::make_shared<GameNpcHost>());
-    HostSlot<WorldCreatureHost>::Set(std::make_shared<GameWorldCreatureHost>());
     LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
     LiveSkillNet::InstallReplies();
     NpcMgrHostSlot::Set(std::make_shared<GameNpcMgrHost>());
 
-    CreatureWorld& slots = CreatureWorld::Slots();
-    // The side's time line of the running fight goes on, and its queue and
-    // the hub drop the element just played.
-    slots.resetTimeManger = [](bool bHero) { GameLogicManager::GetInstance().ResetTimeManger(bHero); };
+    // A deleted map element's NPC leaves the NPC manager.
+    LogicCommonNet::NpcRemoval() = [](std::uint64_t uId) { GameNpcMgr::GetInstance().RemoveNpc(uId); };
 
     // The map records' exploration reaches the exploration screen and the minimap.
     MainProbeLogic::InstallExploreWatch();

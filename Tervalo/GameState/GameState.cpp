@@ -9,6 +9,7 @@
 #include "HaldenEngine/Scene/SceneInfo.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Core/ResetRegistry.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 GameState& GameState::GetInstance() {
     static GameState state;
@@ -21,6 +22,16 @@ GameState& GameState::GetInstance() {
 void GameState::ResetInstance() { GetInstance() = GameState{}; }
 
 bool GameState::IsFightPaused() const { return m_pRunningFight != nullptr && m_pRunningFight->Pause(false); }
+
+void GameState::ResetTimeManger(bool bHero) {
+    if (m_pRunningFight == nullptr) {
+        DebugCustom::LogError("NULL指针，请仔细检测相关代码!");
+        return;
+    }
+    m_pRunningFight->ResetTimeManger(bHero);
+    m_pRunningFight->ResetTurnBased(bHero);
+    (bHero ? m_curTurnBasedElement : m_curTurnBasedElementByMonster).reset();
+}
 
 const CPhalanx* GameState::FightPhalanx() const {
     return m_pRunningFight != nullptr ? &m_pRunningFight->Phalanx() : nullptr;

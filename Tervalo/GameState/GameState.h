@@ -14,6 +14,9 @@
 // stale. GameMain::MainPlayer forwards to it for the hub.
 
 #include <cstdint>
+#include <optional>
+
+#include "Fight/CTurnBased.h"
 
 class CPhalanx;
 class Fight;
@@ -62,6 +65,18 @@ public:
     bool IsFightPaused() const;
     // The running fight's phalanx; null without a fight.
     const CPhalanx* FightPhalanx() const;
+    // The attack each side's turn queue handed the hub last and that is
+    // being played (the hero's waits for its skill); empty once the side's
+    // turn is released.
+    using TurnElement = CTurnBased::CElement;
+    const std::optional<TurnElement>& TurnBasedElement() const { return m_curTurnBasedElement; }
+    const std::optional<TurnElement>& TurnBaseElementByMonster() const { return m_curTurnBasedElementByMonster; }
+    void TurnBasedElement(const TurnElement& element) { m_curTurnBasedElement = element; }
+    void TurnBaseElementByMonster(const TurnElement& element) { m_curTurnBasedElementByMonster = element; }
+    // Releases the side's turn: its time line of the running fight goes on,
+    // and its queue and the element played are dropped (an error without a
+    // fight).
+    void ResetTimeManger(bool bHero);
 
     // ---- the current map (the logic hub sets it; -1 before any)
     std::int32_t CurMapID() const { return m_nCurMapID; }
@@ -93,4 +108,6 @@ public:
 
 private:
     ::Fight* m_pRunningFight = nullptr;
+    std::optional<TurnElement> m_curTurnBasedElement;
+    std::optional<TurnElement> m_curTurnBasedElementByMonster;
 };

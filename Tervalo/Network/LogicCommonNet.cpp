@@ -14,6 +14,8 @@
 #include "Tervalo/Network/LogicCommonNetTips.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SideBarReward.h"
+#include "Tervalo/UI/BullLogic.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/TableCore/TableText.h"
@@ -34,9 +36,40 @@ std::unique_ptr<LogicCommonNet>& Holder() {
     return instance;
 }
 
-std::shared_ptr<ILogicCommonNetServices>& ServicesSlot() {
-    static std::shared_ptr<ILogicCommonNetServices> services;
-    return services;
+LogicCommonNet::StopAnswers& StopSlot() {
+    static LogicCommonNet::StopAnswers answers;
+    return answers;
+}
+
+// The bulletin's group number; null without the bulletin screen.
+stage::NullableString GroupNumber() {
+    const BullLogic* bull = BullLogic::GetInstance();
+    return bull ? stage::NullableString(bull->GroupNumber()) : stage::NullableString(nullptr);
+}
+
+bool HasMainRole() {
+    const auto& has = StopSlot().hasMainRole;
+    return has && has();
+}
+
+std::string TmpAccount() {
+    const auto& account = StopSlot().tmpAccount;
+    return account ? account() : std::string();
+}
+
+void CancelLoginTimer() {
+    if (const auto& cancel = StopSlot().cancelLoginTimer) cancel();
+}
+
+// The message box with the single confirm button, no callback, in the mode
+// whose button leaves the box shown.
+void ShowStopBox(const std::string& strText) {
+    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm), strText, true);
+}
+
+std::function<void(std::uint64_t uId)>& NpcRemovalSlot() {
+    static std::function<void(std::uint64_t uId)> remove;
+    return remove;
 }
 
 }  // namespace
@@ -52,18 +85,22 @@ LogicCommonNet& LogicCommonNet::Instance() {
 
 void LogicCommonNet::ResetInstance() {
     Holder().reset();
-    ServicesSlot().reset();
+    StopSlot() = StopAnswers{};
     m_bIsLock = false;
     m_fLockTime = 0.0f;
     m_nLastElementMapID = -1;
+    NpcRemovalSlot() = nullptr;
 }
 
-void LogicCommonNet::SetServices(std::shared_ptr<ILogicCommonNetServices> services) {
-    if (services) ResetRegistry::Register(&LogicCommonNet::ResetInstance);
-    ServicesSlot() = std::move(services);
+LogicCommonNet::StopAnswers& LogicCommonNet::Stop() {
+    ResetRegistry::Register(&LogicCommonNet::ResetInstance);
+    return StopSlot();
 }
 
-ILogicCommonNetServices* LogicCommonNet::Services() { return ServicesSlot().get(); }
+std::function<void(std::uint64_t uId)>& LogicCommonNet::NpcRemoval() {
+    ResetRegistry::Register(&LogicCommonNet::ResetInstance);
+    return NpcRemovalSlot();
+}
 
 void LogicCommonNet::IsLock(bool bValue) {
     m_bIsLock = bValue;
@@ -85,17 +122,16 @@ void LogicCommonNet::Update(float /*fTime*/, float fElsp) {
 
 void LogicCommonNet::GameError(bool bMsg) {
     DebugCustom::LogError("LogicCommonNet.GameError: the game is stopped");
-    ILogicCommonNetServices* services = Services();
-    if (services == nullptr) return;
-    services->SetNotGame();
-    if (!services->HasMainRole()) return;
+    // The message manager and the request cache send nothing from then on.
+    LogicCommon::m_bNotGame = true;
+    if (!HasMainRole()) return;
 
-    std::string text = TableText::Format(eEnumType_GameDataError1, services->GetString(eEnumType_GameDataError1),
-                                       services->GetGroupNumber());
-    const std::string account = services->GetTmpAccount();
+    std::string text = TableText::Format(eEnumType_GameDataError1, LogicCommon::TableString(eEnumType_GameDataError1),
+                                       GroupNumber());
+    const std::string account = TmpAccount();
     if (!account.empty()) text += "\nID:" + account;
-    if (bMsg) services->CancelLoginTimer();
-    services->ShowStopBox(services->GetString(eEnumType_WarmAlarm), text);
+    if (bMsg) CancelLoginTimer();
+    ShowStopBox(text);
 }
 
 void LogicCommonNet::NotLoginTips(const std::string& strErrMsg, std::int64_t nClearTime) {
@@ -104,16 +140,15 @@ void LogicCommonNet::NotLoginTips(const std::string& strErrMsg, std::int64_t nCl
         return;
     }
     DebugCustom::LogError("LogicCommonNet.NotLoginTips: the login was refused; the game is stopped");
-    ILogicCommonNetServices* services = Services();
-    if (services == nullptr) return;
-    services->SetNotGame();
-    services->CancelLoginTimer();
-    if (!services->HasMainRole()) return;
+    LogicCommon::m_bNotGame = true;
+    CancelLoginTimer();
+    if (!HasMainRole()) return;
 
     const std::string clearTime = CServerTime::Instance().DayToDataTime(nClearTime, true);
-    const std::string text = TableText::Format(eEnumType_NotLoginErrMsg, services->GetString(eEnumType_NotLoginErrMsg),
-                                             services->GetTmpAccount(), clearTime, strErrMsg);
-    services->ShowStopBox(services->GetString(eEnumType_WarmAlarm), text);
+    const std::string text = TableText::Format(eEnumType_NotLoginErrMsg,
+                                             LogicCommon::TableString(eEnumType_NotLoginErrMsg), TmpAccount(),
+                                             clearTime, strErrMsg);
+    ShowStopBox(text);
 }
 
 void LogicCommonNet::ReqSideBarReward() {

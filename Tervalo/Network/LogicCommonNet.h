@@ -14,6 +14,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -21,7 +22,6 @@
 #include <vector>
 
 #include "Stage/math/Vectors.h"
-#include "Tervalo/Network/ILogicCommonNetServices.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 
 class MsgBase;
@@ -65,11 +65,22 @@ public:
     static constexpr float kLockSeconds = 2.0f;
 
     static LogicCommonNet& Instance();
-    // Tests only: a fresh object, the lock free and no services.
+    // Tests only: a fresh object, the lock free and the registrations empty.
     static void ResetInstance();
 
-    static void SetServices(std::shared_ptr<ILogicCommonNetServices> services);
-    static bool HasServices() { return Services() != nullptr; }
+    // What the error boxes ask of the game above this folder: the main role
+    // exists, the account being logged in and the login screen's timer
+    // stopped. The game fills them at start-up; empty, there is no main role
+    // (so no box), no account and no timer to stop.
+    struct StopAnswers {
+        std::function<bool()> hasMainRole;
+        std::function<std::string()> tmpAccount;
+        std::function<void()> cancelLoginTimer;
+    };
+    static StopAnswers& Stop();
+    // Takes a deleted map element's NPC out of the NPC manager (a feature
+    // above this folder), which fills it at start-up; empty, the NPC stays.
+    static std::function<void(std::uint64_t uId)>& NpcRemoval();
 
     static bool IsLock() { return m_bIsLock; }
     // Taking the lock (again) restarts its two seconds.
@@ -263,7 +274,4 @@ public:
     static inline bool m_bIsLock = false;
     static inline std::int32_t m_nLastElementMapID = -1;
     static inline float m_fLockTime = 0.0f;  // seconds left before the lock releases itself
-
-private:
-    static ILogicCommonNetServices* Services();
 };

@@ -12,7 +12,6 @@
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDelMapElement.h"
@@ -172,7 +171,7 @@ void RemoveFromManager(const std::shared_ptr<CBiology>& thing) {
         GameItemMgr::GetInstance().RemoveItem(uId);
         GameDropItemMgr::GetInstance().RemoveItem(uId);
     } else if (std::dynamic_pointer_cast<CNpc>(thing)) {
-        HostSlot<WorldCreatureHost>::Get().RemoveNpc(uId);
+        if (const auto& remove = LogicCommonNet::NpcRemoval()) remove(uId);
     } else if (std::dynamic_pointer_cast<CMonster>(thing)) {
         GameMonsterMgr::GetInstance().RemoveMonster(uId);
     }

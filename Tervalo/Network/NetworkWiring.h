@@ -10,8 +10,8 @@
 //     request;
 //   - JasonMsgProcess routes every reply through JasonMsgRouter.
 // The game's services (MsgMgr::SetServices, JasonMsgRouter::SetServices,
-// LogicCommonNet::SetServices, CServerTime::SetServices) are installed by
-// their owners.
+// CServerTime::SetServices) and the error boxes' answers
+// (LogicCommonNet::Stop) are installed by their owners.
 
 class NetworkWiring {
 public:

@@ -11,10 +11,10 @@
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CNpcVisitData.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/ButtonBuildCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -40,8 +40,6 @@ std::int32_t HeroResID(std::int32_t nHeroID) {
     const auto row = heroes ? heroes->GetHeroPair(nHeroID) : nullptr;
     return row ? row->m_nResID : -1;
 }
-
-WorldCreatureHost& Npcs() { return HostSlot<WorldCreatureHost>::Get(); }
 
 }  // namespace
 
@@ -235,10 +233,10 @@ void GameMainLogic::RefreshVisitModel(const VisitModelRule& rule) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     std::uint64_t& id = this->*rule.onlyID;
-    WorldCreatureHost& npcs = Npcs();
+    GameNpcMgr& npcs = GameNpcMgr::GetInstance();
     ButtonBuildCtrl* button = GetNpcCtrlByType(rule.type);
     if (!rule.mayShow(*role)) {
-        if (id != 0 && npcs.FindNpc(id)) npcs.RemoveNpc(id);
+        if (id != 0 && npcs.Get(id)) npcs.RemoveNpc(id);
         id = 0;
         if (button && button->Node()) button->Node()->SetActive(false);
         return;
@@ -258,7 +256,7 @@ void GameMainLogic::RefreshVisitModel(const VisitModelRule& rule) {
     x += rule.shiftX;
     std::int32_t wanted = 0;
     if (!rule.npcNumber(*role, *button, wanted)) return;
-    std::shared_ptr<CBiology> kept = id != 0 ? npcs.FindNpc(id) : nullptr;
+    std::shared_ptr<CBiology> kept = id != 0 ? npcs.Get(id) : nullptr;
     if (id != 0 && !kept) id = 0;
     if (kept && rule.replaceOtherNumber) {
         const auto* npc = dynamic_cast<const CNpc*>(kept.get());

@@ -14,7 +14,6 @@
 #include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
@@ -23,6 +22,7 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
@@ -36,7 +36,7 @@ namespace {
 
 using Match = eMapPoint_MatchType;
 
-WorldCreatureHost& Creatures(const char* at = __builtin_FUNCTION()) { return HostSlot<WorldCreatureHost>::Get(at); }
+GameNpcMgr& Npcs() { return GameNpcMgr::GetInstance(); }
 
 constexpr float kItemVerifyHeight = 0.3f;
 
@@ -169,7 +169,7 @@ std::shared_ptr<CNpc> NewNpc(const Placement& at, std::int32_t nNpcID, bool bTra
 
 bool PlaceNpc(const Placement& at, const CSceneMapPointPair& scene, std::int32_t nIndex,
               std::optional<SceneItemPoint>& pInfo) {
-    if (Creatures().FindNpc(at.uId()) || at.HasMatRefTime() || !at.IsShowTaskNpc()) return false;
+    if (Npcs().Get(at.uId()) || at.HasMatRefTime() || !at.IsShowTaskNpc()) return false;
     bool bResult = false;
     std::int32_t nMat = 0;
     std::int32_t nCount = 0;
@@ -206,7 +206,7 @@ bool PlaceNpc(const Placement& at, const CSceneMapPointPair& scene, std::int32_t
     const std::shared_ptr<CNpc> npc = NewNpc(at, nMat, false);
     if (!npc) return bResult;
     at.Enter(npc, kItemVerifyHeight);
-    Creatures().AddMapPointNpc(npc, at.row.m_nID);
+    Npcs().AddMapPointNpc(npc, at.row.m_nID);
     npc->ShowName(at.Unmasked());
     at.AddMat(nMat, nCount);
     if (pInfo) pInfo->m_uOnlyID = npc->GetUid();
@@ -218,7 +218,7 @@ bool PlaceOther(const Placement& at, Match eType) {
     switch (eType) {
     case Match::eMatchType_Transport:
     case Match::eMatchType_HideMap:
-        if (Creatures().FindNpc(at.uId())) return false;
+        if (Npcs().Get(at.uId())) return false;
         if (const auto npc = NewNpc(at, 1, true)) {
             if (eType == Match::eMatchType_HideMap) npc->HideMapEnterID(row.m_nFlyMapID);
             at.Enter(npc, kItemVerifyHeight);
@@ -226,7 +226,7 @@ bool PlaceOther(const Placement& at, Match eType) {
         return false;
     case Match::eMatchType_QuYu: {
         const std::int32_t nFishNpc = CommonXML::Instance().m_nFishAreaNpcID;
-        if (Creatures().FindNpc(at.uId()) || nFishNpc <= 0) return false;
+        if (Npcs().Get(at.uId()) || nFishNpc <= 0) return false;
         if (const auto npc = NewNpc(at, nFishNpc, false, true)) {
             at.Enter(npc, kItemVerifyHeight);
             npc->ShowName(false);
@@ -234,17 +234,17 @@ bool PlaceOther(const Placement& at, Match eType) {
         return false;
     }
     case Match::eMatchType_BoxShop:
-        if (Creatures().FindNpc(at.uId()) || !at.IsShowTaskNpc()) return false;
+        if (Npcs().Get(at.uId()) || !at.IsShowTaskNpc()) return false;
         if (const auto npc = NewNpc(at, row.m_nNpcID, false)) {
             at.Enter(npc, kItemVerifyHeight);
-            Creatures().AddMapPointNpc(npc, row.m_nID);
+            Npcs().AddMapPointNpc(npc, row.m_nID);
             npc->ShowName(at.Unmasked());
             at.AddMat(row.m_nNpcID, 0);
         }
         if (at.role) at.role->AddBoxShop(row.m_nNpcID);
         return false;
     case Match::eMatchType_Area:
-        if (!Creatures().FindNpc(at.uId()) && row.m_nNpcID > 0 && at.role) at.role->CreateAreaBiology(&row);
+        if (!Npcs().Get(at.uId()) && row.m_nNpcID > 0 && at.role) at.role->CreateAreaBiology(&row);
         return false;
     default:
         return false;
@@ -353,7 +353,7 @@ void CheckMapPointIsMask(CMapInfo* record, const stage::Vector3& pos) {
                 monster->ShowName(true);
         } else if (eType == Match::eMatchType_NPC || eType == Match::eMatchType_ExpNpc) {
             const auto uId = static_cast<std::uint64_t>(static_cast<std::int64_t>(point->m_nID));
-            if (const auto npc = Creatures().FindNpc(uId)) npc->ShowName(true);
+            if (const auto npc = Npcs().Get(uId)) npc->ShowName(true);
         }
     }
 }

@@ -18,7 +18,6 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/CreatureStates.h"
 #include "Tervalo/Creatures/States/EndAttackState.h"
@@ -458,8 +457,7 @@ bool AttackState::PermitCommand(float /*fTime*/, StateID toState) {
             bRestore = false;
         }
         if (toState == StateID_Die && IsFightMonster(c)) {
-            const CreatureWorld& w = CreatureWorld::Slots();
-            if (GameState::GetInstance().IsFightPaused() && w.resetTimeManger) w.resetTimeManger(false);
+            if (GameState::GetInstance().IsFightPaused()) GameState::GetInstance().ResetTimeManger(false);
             if (c.FastSecondAttack()) c.SetFastPlaySpeed(0.0f);
         }
     }

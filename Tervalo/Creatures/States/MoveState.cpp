@@ -7,7 +7,6 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/nav/PathFollower.h"
 #include "Tervalo/Creatures/CBiology.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/MovementStates.h"
 #include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
@@ -257,8 +256,7 @@ bool MoveState::PermitCommand(float /*fTime*/, StateID to) {
     CBiology& c = *m_obj;
     LeaveCleanUp(to);
     if (to == StateID_Die && c.IsBaseMonster()) {
-        const CreatureWorld& w = CreatureWorld::Slots();
-        if (GameState::GetInstance().IsFightPaused() && w.resetTimeManger) w.resetTimeManger(false);
+        if (GameState::GetInstance().IsFightPaused()) GameState::GetInstance().ResetTimeManger(false);
         if (c.FastSecondAttack()) c.SetFastPlaySpeed(0.0f);
     }
     const bool bBlocked = IsBlockedUnder(c.GetPos());

@@ -300,10 +300,6 @@ TEST_F(AttackScenarioTest, AHeroAndAMonsterFightItOutThroughTheRealAttackState) 
     harness.Add({kBlue, eCamp_Bule, 0, 1.5f, blue->m_formulardata, skill, {}, {}});
     fighters->fight = &harness.Engine();
     GameState::GetInstance().SetRunningFight(&harness.Engine());
-    CreatureWorld::Slots().resetTimeManger = [&harness](bool bHero) {
-        harness.Engine().ResetTimeManger(bHero);
-        harness.Engine().ResetTurnBased(bHero);
-    };
     std::vector<std::uint64_t> attackers;
     harness.Engine().TurnBased().SetDoneAttackCommandFun([&](const CTurnBased::CElement& e) {
         harness.Engine().StartPause(false);

@@ -351,16 +351,19 @@ TEST_F(AttackStateTest, AMonstersStrikeEndsItsAttackAndTheInterruptionRunsFirst)
 }
 
 TEST_F(AttackStateTest, AFightMonstersDeathResetsAPausedTimeLine) {
-    std::vector<bool> resets;
-    CreatureWorld::Slots().resetTimeManger = [&resets](bool b) { resets.push_back(b); };
+    GameState& shared = GameState::GetInstance();
+    shared.TurnBaseElementByMonster(CTurnBased::CElement{13, 14, 101, 1, 1.0f, false, 0, 0});
     auto c = Attacker();
     auto s = Cast(c, kOnce, 0.0f);
     EXPECT_TRUE(s->PermitCommand(0.1f, StateID_Die));
-    EXPECT_TRUE(resets.empty());
+    EXPECT_TRUE(shared.TurnBaseElementByMonster()) << "a running time line is left alone";
     fight.StartPause(false);
+    fight.StartPause(true);
     auto s2 = Cast(Attacker(14), kOnce, 0.0f);
     EXPECT_TRUE(s2->PermitCommand(0.1f, StateID_Die));
-    EXPECT_EQ(resets, (std::vector<bool>{false}));
+    EXPECT_FALSE(fight.Pause(false));
+    EXPECT_TRUE(fight.Pause(true)) << "only the monsters' side";
+    EXPECT_FALSE(shared.TurnBaseElementByMonster());
 }
 
 TEST_F(AttackStateTest, OnlyAShortRangeSkillIsInterruptedOffItsAttackAnimation) {

@@ -73,17 +73,15 @@ TEST_F(MoveTest, FailedPointerSearchOfAMonsterInAPausedFight) {
     Fight fight;
     fight.StartPause(false);
     GameState::GetInstance().SetRunningFight(&fight);
-    std::vector<bool> resets;
-    CreatureWorld::Slots().resetTimeManger = [&resets](bool b) { resets.push_back(b); };
     c->secondAttack = true;
     c->MoveToPos(nan, 5.0f, eCM_mouse, -1, nullptr, false);
     ASSERT_EQ(c->findStyle, eFR_Block);
-    EXPECT_EQ(resets, std::vector<bool>{false});
+    EXPECT_FALSE(fight.Pause(false)) << "the failed search releases the monsters' side";
     EXPECT_EQ(c->fastSpeeds, std::vector<float>{0.0f});
     EXPECT_FALSE(c->CurState());
-    fight.ResetTimeManger(false);
+    GameState::GetInstance().TurnBaseElementByMonster(CTurnBased::CElement{82, 9, 101, 1, 1.0f, false, 0, 0});
     c->MoveToPos(nan, 5.0f, eCM_mouse, -1, nullptr, false);
-    EXPECT_EQ(resets.size(), 1u);
+    EXPECT_TRUE(GameState::GetInstance().TurnBaseElementByMonster()) << "a running line is left alone";
     EXPECT_EQ(c->fastSpeeds.size(), 2u);
 }
 

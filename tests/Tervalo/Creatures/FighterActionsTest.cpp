@@ -18,6 +18,7 @@
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Messages/Msg_C_S_ReqHeroDie.h"
 #include "Tervalo/Messages/NetworkMsg.h"
@@ -86,7 +87,6 @@ protected:
         GameData::ResetInstance();
         hudNode = stage::World::GetInstance().CreateNode("HUD");
         hud = hudNode->AddComponent<RecordingHUD>();
-        CreatureWorld::Slots().resetTimeManger = [this](bool bHero) { resets.push_back(bHero); };
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     }
     void TearDown() override {
@@ -153,7 +153,6 @@ protected:
     std::shared_ptr<CSkillInfoTable> skills;
     stage::SceneNode* hudNode = nullptr;
     RecordingHUD* hud = nullptr;
-    std::vector<bool> resets;
     Fight fight;
 };
 
@@ -275,9 +274,13 @@ TEST_F(FighterActionsTest, WithoutAFightOrAMemberTheTimeLineOperationsDoNothing)
 TEST_F(FighterActionsTest, TheReturnRestoresAtOnceAtTheBornPositionElseInTheNextFrame) {
     auto red = Fighter(1, kHeroId, 1.0f, 3.0f);
     red->m_lPetOnlyID = kPetId;
+    GameState::GetInstance().SetRunningFight(&fight);
+    fight.StartPause();
     red->MoveToBornPos(2.0f, 0.1f);
     EXPECT_EQ(Commanded(*red), StateID_BattleIng) << "in the same call";
-    EXPECT_EQ(resets, (std::vector<bool>{false}));
+    EXPECT_FALSE(fight.Pause(false)) << "the monsters' side goes on";
+    EXPECT_TRUE(fight.Pause(true));
+    GameState::GetInstance().SetRunningFight(nullptr);
 
     red->m_bStartEndAttack = false;
     red->SetPos(6.0f, 2.0f, 0.0f);
@@ -558,10 +561,7 @@ TEST_F(FighterActionsTest, AHeroAndAMonsterFightItOutThroughTheirSkills) {
                                    [](const std::shared_ptr<CBiology>& c) { return std::make_shared<StanceState>(c); });
     HarnessAttackState::queued.clear();
     fighters->fight = &harness.Engine();
-    CreatureWorld::Slots().resetTimeManger = [&harness](bool bHero) {
-        harness.Engine().ResetTimeManger(bHero);
-        harness.Engine().ResetTurnBased(bHero);
-    };
+    GameState::GetInstance().SetRunningFight(&harness.Engine());
     // The game flow hands each attack to its fighter.
     harness.Engine().TurnBased().SetDoneAttackCommandFun([&](const CTurnBased::CElement& e) {
         harness.Engine().StartPause(false);

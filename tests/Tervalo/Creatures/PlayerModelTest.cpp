@@ -372,11 +372,18 @@ TEST_F(PlayerModelTest, FightQuestionsAskTheRunningFight) {
     Register(StateID_BattleIng);
     auto avatar = Player(CPlayer::kAvatarUid);
     auto other = Player(7);
-    std::vector<bool> resets;
-    CreatureWorld::Slots().resetTimeManger = [&resets](bool b) { resets.push_back(b); };
-    avatar->RestoreBattling(0.0f, 0.0f);
-    other->RestoreBattling(0.0f, 0.0f);
-    EXPECT_EQ(resets, std::vector<bool>{true});
+    {
+        // Only the avatar's restore releases the heroes' side.
+        Fight paused;
+        paused.StartPause();
+        GameState::GetInstance().SetRunningFight(&paused);
+        other->RestoreBattling(0.0f, 0.0f);
+        EXPECT_TRUE(paused.Pause(true));
+        avatar->RestoreBattling(0.0f, 0.0f);
+        EXPECT_FALSE(paused.Pause(true));
+        EXPECT_TRUE(paused.Pause(false));
+        GameState::GetInstance().SetRunningFight(nullptr);
+    }
     EXPECT_EQ(other->CurState()->m_StateID(), StateID_BattleIng);
 
     EXPECT_FALSE(other->IsInValidAttackTarget(avatar));

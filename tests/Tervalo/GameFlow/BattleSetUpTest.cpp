@@ -601,10 +601,10 @@ TEST_F(BattleSetUpTest, ATurnInReachStrikesAtOnceWithTheSidePausedUntilReleased)
     EXPECT_TRUE(capture.Contains(stage::LogLevel::Info, "士兵Step4")) << "the skill is used";
     EXPECT_TRUE(Running().Pause(false));
     EXPECT_EQ(attacker->m_formulardata->m_charother->m_eAttackSkillType, 2);
-    ASSERT_TRUE(Hub().TurnBaseElementByMonster());
+    ASSERT_TRUE(GameState::GetInstance().TurnBaseElementByMonster());
     EXPECT_EQ(battle->calls, (std::vector<std::string>{"anim 11"}));
-    Hub().ResetTimeManger(false);
-    EXPECT_FALSE(Hub().TurnBaseElementByMonster());
+    GameState::GetInstance().ResetTimeManger(false);
+    EXPECT_FALSE(GameState::GetInstance().TurnBaseElementByMonster());
     EXPECT_FALSE(Running().Pause(false));
 }
 
@@ -624,19 +624,19 @@ TEST_F(BattleSetUpTest, AMissingFighterOrSkillReleasesTheSideWithAnError) {
         Hub().DoneAttackCommand(CTurnBased::CElement{11, c.uTarget, c.lSkill, 1, 1.0f, false, 0, 0});
         EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, c.text)) << c.text;
         EXPECT_FALSE(Running().Pause(false)) << "the side goes on: " << c.text;
-        EXPECT_FALSE(Hub().TurnBaseElementByMonster());
+        EXPECT_FALSE(GameState::GetInstance().TurnBaseElementByMonster());
     }
     // The hero queue waits for the player; the avatar acts when asked and
     // a missing one releases the side.
     Hub().DoneAttackCommand_Hero(CTurnBased::CElement{11, 12, 101, 1, 1.0f, false, 0, 0});
     EXPECT_TRUE(Running().Pause(true));
-    ASSERT_TRUE(Hub().TurnBasedElement());
+    ASSERT_TRUE(GameState::GetInstance().TurnBasedElement());
     stage::LogCapture capture;
-    Hub().AutoUseSkill(*Hub().TurnBasedElement());
+    Hub().AutoUseSkill(*GameState::GetInstance().TurnBasedElement());
     EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "英雄找不到攻击对象或攻击目标!AttackerID=11TargetID=12"));
-    // The creatures' release reaches the hub.
+    // The release is the shared state's, on the hub's running fight.
     Running().StartPause(false);
-    CreatureWorld::Slots().resetTimeManger(false);
+    GameState::GetInstance().ResetTimeManger(false);
     EXPECT_FALSE(Running().Pause(false));
 }
 

@@ -29,17 +29,18 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/GameFlow/FightCore.h"
-#include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/PlayerData/CMapPointElement.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Tables/CEventSpeTable.h"
 #include "TervaloUtil/Tables/CEventSpeTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
@@ -81,15 +82,14 @@ protected:
     }
 };
 
-// A creature done with its action releases its side of the hub's fight: the
+// A side's release from the shared state acts on the hub's fight: the
 // time line goes on and the queue's element is gone; without a fight the
 // release is an error in the log.
 TEST_F(GameWorldHostsTest, ACreaturesDoneActionReleasesItsSideOfTheRunningFight) {
-    const CreatureWorld& world = CreatureWorld::Slots();
-    ASSERT_TRUE(world.resetTimeManger);
+    GameState& shared = GameState::GetInstance();
     {
         stage::LogCapture log;
-        world.resetTimeManger(false);
+        shared.ResetTimeManger(false);
         EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "NULL指针"));
     }
 
@@ -114,9 +114,11 @@ TEST_F(GameWorldHostsTest, ACreaturesDoneActionReleasesItsSideOfTheRunningFight)
         ASSERT_TRUE(queue.CurElement());
         EXPECT_EQ(GameState::GetInstance().IsFightPaused(), !bHero) << "the monsters' time line";
 
-        world.resetTimeManger(bHero);
+        ASSERT_TRUE(bHero ? shared.TurnBasedElement() : shared.TurnBaseElementByMonster());
+        shared.ResetTimeManger(bHero);
         EXPECT_FALSE(fight.Pause(bHero));
         EXPECT_FALSE(queue.CurElement());
+        EXPECT_FALSE(bHero ? shared.TurnBasedElement() : shared.TurnBaseElementByMonster());
         EXPECT_FALSE(GameState::GetInstance().IsFightPaused());
     }
     GameMonsterMgr::GetInstance().CleanUp(false);
@@ -124,13 +126,29 @@ TEST_F(GameWorldHostsTest, ACreaturesDoneActionReleasesItsSideOfTheRunningFight)
     CSkillTable::ResetStatics();
 }
 
+// A map element the world deletes takes its NPC out of the NPC manager, which
+// reaps it on its next pass; the game fills the shared requests' removal.
+TEST_F(GameWorldHostsTest, ADeletedElementsNpcLeavesTheNpcManager) {
+    auto npc = std::make_shared<CNpc>(4401, false);
+    ASSERT_TRUE(GameNpcMgr::GetInstance().Register(npc));
+    LogicCommonNet::ReqDelElement(4401, 3, false, false);
+    EXPECT_TRUE(npc->Killed());
+    GameNpcMgr::GetInstance().Update(0.0f, 0.1f);
+    EXPECT_EQ(GameNpcMgr::GetInstance().Get(4401), nullptr);
+
+    LogicCommonNet::NpcRemoval() = nullptr;
+    auto kept = std::make_shared<CNpc>(4402, false);
+    ASSERT_TRUE(GameNpcMgr::GetInstance().Register(kept));
+    LogicCommonNet::ReqDelElement(4402, 3, false, false);
+    EXPECT_FALSE(kept->Killed()) << "without the game's removal the NPC stays";
+}
+
 // The content a map point remembers counts only while the current generated
 // map's saved points still hold the point.
 TEST_F(GameWorldHostsTest, APointsRememberedContentIsTheSavesWhileTheMapHoldsThePoint) {
-    WorldCreatureHost& host = HostSlot<WorldCreatureHost>::Get();
     std::int32_t nID = 7;
     std::int32_t nCount = 9;
-    EXPECT_FALSE(host.HasMat(40001, nID, nCount)) << "no main role";
+    EXPECT_FALSE(TableCommonWorld::HasMat(40001, nID, nCount)) << "no main role";
 
     const auto role = Role();
     BaseDataInfo& base = *role->GetCharInfo().m_baseinfo;
@@ -139,7 +157,7 @@ TEST_F(GameWorldHostsTest, APointsRememberedContentIsTheSavesWhileTheMapHoldsThe
     base.AddMat(40003, 3007, 1);
     base.AddMat(40003, 3008, 1);
     AutoSceneDataInfo& scene = *role->GetCharInfo().m_autoSceneinfo;
-    EXPECT_FALSE(host.HasMat(40001, nID, nCount)) << "no current generated map";
+    EXPECT_FALSE(TableCommonWorld::HasMat(40001, nID, nCount)) << "no current generated map";
 
     scene.CurAutoSceneData = std::make_shared<AutoSceneData>();
     scene.CurAutoSceneData->m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
@@ -163,7 +181,7 @@ TEST_F(GameWorldHostsTest, APointsRememberedContentIsTheSavesWhileTheMapHoldsThe
         SCOPED_TRACE(c.name);
         nID = 7;
         nCount = 9;
-        EXPECT_EQ(host.HasMat(c.lPoint, nID, nCount), c.content.has_value());
+        EXPECT_EQ(TableCommonWorld::HasMat(c.lPoint, nID, nCount), c.content.has_value());
         const auto expected = c.content.value_or(std::pair{7, 9});
         EXPECT_EQ(nID, expected.first) << "written only when remembered";
         EXPECT_EQ(nCount, expected.second);

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Fight/CPhalanx.h"
@@ -23,6 +24,7 @@
 #include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
@@ -32,16 +34,23 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/LifeSkills/CGrow.h"
+#include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Pets/GamePetMgr.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Quests/CTaskMonster.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
+#include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -83,57 +92,15 @@ public:
     void EnterScene() override {}
 };
 
-class RecordingCreatures : public WorldCreatureHost {
+// An NPC that keeps its own HP.
+class HpNpc : public CNpc {
 public:
-    std::shared_ptr<CBiology> FindNpc(std::uint64_t uId) override {
-        log.push_back("npc " + std::to_string(uId));
-        const auto it = npcs.find(uId);
-        return it == npcs.end() ? nullptr : it->second;
-    }
-    std::shared_ptr<CBiology> FindPet(std::uint64_t uId) override {
-        log.push_back("pet " + std::to_string(uId));
-        return nullptr;
-    }
-    void SetPetsHide(bool bHide, bool bNative) override {
-        log.push_back("pets hide " + std::to_string(bHide) + " " + std::to_string(bNative));
-    }
-    std::shared_ptr<CNpc> CreateNpc(tEntity_Class, std::uint64_t uId, bool bArea) override {
-        npc = std::make_shared<CNpc>(uId, bArea);
-        return npc;
-    }
-    bool AddMapPointNpc(const std::shared_ptr<CNpc>& made, std::int32_t nPoint) override {
-        log.push_back("map point npc " + std::to_string(nPoint) + " " + std::to_string(made == npc));
-        return true;
-    }
-    std::shared_ptr<CBiology> CreateGrow(tEntity_Class eClass, std::uint64_t uId, std::int32_t nGrow,
-                                         std::int32_t nState) override {
-        log.push_back("grow " + std::to_string(uId) + " " + std::to_string(nGrow) + " " + std::to_string(nState));
-        grow = std::make_shared<PlainCreature>(uId, eClass);
-        return grow;
-    }
-    bool HasMat(std::int64_t lPoint, std::int32_t& nID, std::int32_t& nCount) override {
-        if (lPoint != remembered) return false;
-        nID = 44;
-        nCount = 1;
-        return true;
-    }
-    std::int64_t remembered = -1;
-    std::int32_t CreateMapPointBiology(std::int32_t nRow, std::int32_t nMap, std::int32_t nIndex,
-                                       std::optional<SceneItemPoint>& point, bool bTime, bool bCreate) override {
-        log.push_back("spawn " + std::to_string(nRow) + " " + std::to_string(nMap) + " " + std::to_string(nIndex) +
-                      " " + std::to_string(bTime) + std::to_string(bCreate));
-        if (nRow == 100) point.emplace().m_iID = nRow;
-        return 2;
-    }
-    void CheckActiveStation(std::int32_t n) override { log.push_back("station " + std::to_string(n)); }
-    void CleanUpNpcs(bool b) override { log.push_back("npcs clean " + std::to_string(b)); }
-    void CleanUpGrows(bool b) override { log.push_back("grows clean " + std::to_string(b)); }
-    void CleanUpPets(bool b) override { log.push_back("pets clean " + std::to_string(b)); }
-
-    Log log;
-    std::map<std::uint64_t, std::shared_ptr<CBiology>> npcs;
-    std::shared_ptr<CNpc> npc;
-    std::shared_ptr<PlainCreature> grow;
+    using CNpc::CNpc;
+    std::int32_t GetHp() override { return hp; }
+    void SetHp(std::int32_t n) override { hp = n; }
+    std::int32_t GetMaxHp() override { return maxHp; }
+    std::int32_t hp = 0;
+    std::int32_t maxHp = 0;
 };
 
 class RecordingLogicHost : public GameLogicHost {
@@ -158,8 +125,6 @@ class WorldCreaturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GlobleConfig::ResetToDefaults();
-        creatures = std::make_shared<RecordingCreatures>();
-        HostSlot<WorldCreatureHost>::Set(creatures);
         logicHost = std::make_shared<RecordingLogicHost>();
         GameLogicManager::SetHost(logicHost);
         sceneHost = std::make_shared<SceneHost>();
@@ -178,13 +143,13 @@ protected:
         GameMain::ResetInstance();
         GameLogicManager::ResetInstance();
         GameLogicManager::SetHost(nullptr);
-        HostSlot<WorldCreatureHost>::Set(nullptr);
         CMainRole::SetHost(nullptr);
         CreatureWorld::ResetToDefaults();
         GameState::ResetInstance();
         CMonsterTable::ResetStatics();
         CStationTable::ResetStatics();
         CSceneMapPointTable::ResetStatics();
+        CNpcTable::ResetStatics();
         CMapPointTable::ResetStatics();
         CommonXML::ResetInstance();
         CWorldMapCfgTable::ResetStatics();
@@ -194,6 +159,14 @@ protected:
     }
     static GameMain& Main() { return GameMain::GetInstance(); }
     static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
+    static GameNpcMgr& Npcs() { return GameNpcMgr::GetInstance(); }
+    // An NPC standing in the NPC manager.
+    template <class Npc = CNpc>
+    static std::shared_ptr<Npc> Standing(std::uint64_t uId) {
+        auto npc = std::make_shared<Npc>(uId, false);
+        EXPECT_TRUE(Npcs().Register(npc));
+        return npc;
+    }
 
     // The main role, made under the login's number, with its data blocks.
     std::shared_ptr<CMainRole> Role() {
@@ -209,7 +182,6 @@ protected:
         CWorldMapCfgTable::m_instance->m_dic.Set(nMapID, row);
     }
 
-    std::shared_ptr<RecordingCreatures> creatures;
     std::shared_ptr<RecordingLogicHost> logicHost;
     std::shared_ptr<SceneHost> sceneHost;
 };
@@ -340,30 +312,64 @@ TEST_F(WorldCreaturesTest, WalkingOffTheStationsKeepsTheModelsAndANewStationRelo
     role->m_nOldStationID = 3;
     Hub().EnterGame(true);
     GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 101, false);
+    Standing(102);
+    ASSERT_TRUE(GameGrowMgr::GetInstance().Create(tEntity_Class_Grow, 103));
 
     sceneHost->block.clear();  // off the scene: station 0
     Hub().UpdateOtherModel();
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 1);
+    EXPECT_EQ(Npcs().GetNpcCount(), 1);
+    EXPECT_EQ(GameGrowMgr::GetInstance().GetGrowCount(), 1);
     EXPECT_EQ(role->m_nOldStationID, 3);
-    EXPECT_TRUE(creatures->log.empty());
 
     sceneHost->block = "B4";
     Hub().UpdateOtherModel();
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
+    EXPECT_EQ(Npcs().GetNpcCount(), 0);
+    EXPECT_EQ(GameGrowMgr::GetInstance().GetGrowCount(), 0);
     EXPECT_EQ(role->m_nOldStationID, 4);
     EXPECT_TRUE(role->m_bIsRefStationModel);
-    EXPECT_EQ(creatures->log, (Log{"station 4", "npcs clean 1", "grows clean 1"}));
+    GameGrowMgr::ResetInstance();
 }
 
 TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) {
+    CommonXML::Instance().m_fViewDistance = 20.0f;
+    // Two random NPC points and a monster point on scene 7, a monster point
+    // on scene 8; the scene's own row 5 draws NPCs 501 and 502, row 6 lists
+    // monster 801.
     auto points = std::make_shared<CMapPointTable>();
-    for (auto [id, scene] : {std::pair{100, 7}, std::pair{101, 8}, std::pair{102, 7}}) {
+    for (auto [id, scene, type] : {std::tuple{100, 7, "NPC"}, std::tuple{101, 8, "Monster"},
+                                   std::tuple{102, 7, "NPC"}, std::tuple{103, 7, "Monster"}}) {
         auto row = std::make_shared<CMapPointPair>();
         row->m_nID = id;
         row->m_nSceneID = scene;
+        row->m_nStationID = 3;
+        row->m_strMatchType = type;
+        row->m_nNpcID = std::string(type) == "Monster" ? 6 : 0;
+        points->m_dic.Set(id, row);
         points->m_lst.push_back(row);
     }
     CMapPointTable::m_instance = points;
+    CMapPointTable::LoadEnumType();
+    auto lists = std::make_shared<CSceneMapPointTable>();
+    auto own = std::make_shared<CSceneMapPointPair>();
+    own->m_nID = 5;
+    own->m_lstNpcID = {501, 502};
+    own->m_nNPCRate = 10000;
+    lists->m_dic.Set(5, own);
+    auto monsters = std::make_shared<CSceneMapPointPair>();
+    monsters->m_nID = 6;
+    monsters->m_lstMonsterID = {801};
+    lists->m_dic.Set(6, monsters);
+    CSceneMapPointTable::m_instance = lists;
+    auto npcRows = std::make_shared<CNpcTable>();
+    for (const std::int32_t id : {501, 502}) {
+        auto row = std::make_shared<CNpcPair>();
+        row->m_nID = id;
+        row->m_nShowRate = 10000;
+        npcRows->m_dic.Set(id, row);
+    }
+    CNpcTable::m_instance = npcRows;
     auto stations = std::make_shared<CStationTable>();
     auto station = std::make_shared<CStationPair>();
     station->m_nID = 3;
@@ -371,29 +377,44 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
     stations->m_dicName.Set("B3", station);
     CStationTable::m_instance = stations;
     sceneHost->block = "B3";
-    Role();
-    MapRow(1, 0, 0);  // the town
-    CWorldMapCfgTable::m_instance->m_dic.Find(1)->get()->m_nSceneID = 7;
-    MapRow(2, 1, 0);  // an exploration map on the same scene
-    CWorldMapCfgTable::m_instance->m_dic.Find(2)->get()->m_nSceneID = 7;
+    const std::shared_ptr<CMainRole> role = Role();
+    for (const std::int32_t nMap : {1, 2}) {
+        MapRow(nMap, nMap == 1 ? 0 : 1, 0);  // the town, then an exploration map on the same scene
+        CWorldMapCfgPair& row = **CWorldMapCfgTable::m_instance->m_dic.Find(nMap);
+        row.m_nSceneID = 7;
+        row.m_nRandMonsterMaxLevel = 5;
+    }
+    role->GetCharInfo().m_waroffoginfo->UnLock(2);
+    GameMonsterMgr& spawned = GameMonsterMgr::GetInstance();
 
+    // In town each random NPC takes the next entry of the list.
     Hub().SetCurMapID(1);
     Hub().LoadOtherModel();
-    EXPECT_EQ(creatures->log, (Log{"spawn 100 1 0 10", "spawn 102 1 2 10"}));
+    ASSERT_TRUE(Npcs().Get(100) && Npcs().Get(102));
+    EXPECT_EQ(Npcs().Get(100)->NpcID(), 501);
+    EXPECT_EQ(Npcs().Get(102)->NpcID(), 502);
+    EXPECT_TRUE(spawned.Get(103));
+    EXPECT_FALSE(spawned.Get(101)) << "another scene";
     ASSERT_EQ(sceneHost->saved.size(), 1u) << "the points; the map has no task monsters";
-    ASSERT_EQ(sceneHost->saved[0].size(), 1u);
-    EXPECT_EQ(sceneHost->saved[0][0].m_iID, 100);
+    std::vector<std::int32_t> saved;
+    for (const SceneItemPoint& point : sceneHost->saved[0]) saved.push_back(point.m_iID);
+    EXPECT_EQ(saved, (std::vector<std::int32_t>{501, 502, 801}));
 
-    creatures->log.clear();
+    // Elsewhere the map's record decides; the standing NPCs stay.
+    spawned.CleanUp(false);
     Hub().SetCurMapID(2);
     Hub().LoadOtherModel();
-    EXPECT_EQ(creatures->log, (Log{"spawn 100 2 -1 10", "spawn 102 2 -1 10"}));
+    EXPECT_TRUE(spawned.Get(103));
+    ASSERT_EQ(sceneHost->saved.size(), 2u);
+    ASSERT_EQ(sceneHost->saved[1].size(), 1u);
+    EXPECT_EQ(sceneHost->saved[1][0].m_iID, 801);
 
-    creatures->log.clear();
+    spawned.CleanUp(false);
     sceneHost->block.clear();  // the town off its stations loads nothing
     Hub().SetCurMapID(1);
     Hub().LoadOtherModel();
-    EXPECT_TRUE(creatures->log.empty());
+    EXPECT_EQ(spawned.Count(), 0);
+    EXPECT_EQ(sceneHost->saved.size(), 2u);
 }
 
 TEST_F(WorldCreaturesTest, TaskMonstersOfTheStationComeBackWithTheirPoints) {
@@ -418,7 +439,13 @@ TEST_F(WorldCreaturesTest, TaskMonstersOfTheStationComeBackWithTheirPoints) {
     task(180102, 2, 2.0f);
     task(180103, 3, 1.0f);   // another station
     task(180104, 2, 500.0f);  // out of view
-    creatures->remembered = 180102;
+    // The save remembers monster 44 for the point the current generated map
+    // holds.
+    CharInfo& info = Role()->GetCharInfo();
+    info.m_baseinfo->AddMat(180102, 44, 1);
+    info.m_autoSceneinfo->CurAutoSceneData = std::make_shared<AutoSceneData>();
+    info.m_autoSceneinfo->CurAutoSceneData->m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
+    info.m_autoSceneinfo->CurAutoSceneData->m_DicSceneItemPoint->Set(180102, SceneItemPoint{});
 
     Hub().CreateTaskMonster(2);
     const auto first = std::dynamic_pointer_cast<CMonster>(GameMonsterMgr::GetInstance().Get(180101));
@@ -471,9 +498,15 @@ TEST_F(WorldCreaturesTest, LookupsAskPlayersMonstersNpcsPetsThenItems) {
     GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 78, false);
     EXPECT_TRUE(Main().FindBiology(77)->IsPlayer());
     EXPECT_TRUE(Main().FindBiology(78)->IsBaseMonster());
-    EXPECT_TRUE(creatures->log.empty());
+    Standing(78);
+    EXPECT_TRUE(Main().FindBiology(78)->IsBaseMonster()) << "the monsters before the NPCs";
+    const auto pet = GamePetMgr::GetInstance().Create(79);
+    ASSERT_TRUE(pet);
+    Standing(79);
+    EXPECT_EQ(Main().FindBiology(79), Npcs().Get(79)) << "the NPCs before the pets";
+    GamePetMgr::GetInstance().Create(80);
+    EXPECT_EQ(Main().FindBiology(80), GamePetMgr::GetInstance().Get(80));
     EXPECT_EQ(Main().FindBiology(5), nullptr);
-    EXPECT_EQ(creatures->log, (Log{"npc 5", "pet 5"}));
     EXPECT_EQ(Main().FindBiologyByName(""), nullptr);
 }
 
@@ -486,11 +519,15 @@ TEST_F(WorldCreaturesTest, CreationByClass) {
         EXPECT_EQ(errors, (Log{"没有对应的实体对象,创建失败", "创建角色失败"}));
     }
     {
+        // The pet manager makes a pet; a plot is no class made here.
         stage::LogCapture capture;
-        EXPECT_EQ(Main().CreateBiology(tEntity_Class_Pet, 3, false, 0), nullptr) << "no pet manager yet";
-        EXPECT_EQ(Main().CreateBiology(tEntity_Class_Grow, 3, false, 0), nullptr);
-        ASSERT_EQ(capture.Entries().size(), 2u);
-        EXPECT_EQ(capture.Entries()[1].message, "创建角色失败");
+        const auto pet = Main().CreateBiology(tEntity_Class_Pet, 3, false, 0);
+        EXPECT_TRUE(pet && pet->IsPet());
+        EXPECT_EQ(pet, GamePetMgr::GetInstance().Get(3));
+        EXPECT_FALSE(capture.Contains(stage::LogLevel::Error, "创建角色失败"));
+        EXPECT_EQ(Main().CreateBiology(tEntity_Class_Grow, 4, false, 0), nullptr);
+        ASSERT_EQ(capture.Entries().size(), 1u);
+        EXPECT_EQ(capture.Entries()[0].message, "创建角色失败");
     }
     const auto box = Main().CreateBiology(tEntity_Class_Box, 40, false, 0);
     ASSERT_TRUE(box);
@@ -507,23 +544,34 @@ TEST_F(WorldCreaturesTest, CreationByClass) {
 TEST_F(WorldCreaturesTest, MapPointNpcsAndPlotsThroughTheirManagers) {
     const std::uint64_t uNpc = Main().CreateNpc(31, 2.0f, 3.0f, 90.0f, true, true, 6, false, 4);
     ASSERT_NE(uNpc, 0u) << "a fresh number";
-    ASSERT_TRUE(creatures->npc);
-    EXPECT_EQ(creatures->npc->GetUid(), uNpc);
-    EXPECT_EQ(creatures->npc->NpcID(), 31);
-    EXPECT_TRUE(creatures->npc->IsTransport());
-    EXPECT_EQ(creatures->npc->PointIndex(), 6);
-    EXPECT_EQ(creatures->npc->HideMapEnterID(), 4);
-    EXPECT_TRUE(creatures->npc->NeedShowNpcName()) << "a hidden-map entry wants its plate";
-    EXPECT_NE(Main().CreateNpc(31, 2.0f, 3.0f, 90.0f, false, true, 7, false, 0), uNpc);
-    EXPECT_FALSE(creatures->npc->NeedShowNpcName());
+    const std::shared_ptr<CNpc> npc = Npcs().Get(uNpc);
+    ASSERT_TRUE(npc);
+    EXPECT_EQ(npc->NpcID(), 31);
+    EXPECT_TRUE(npc->IsTransport());
+    EXPECT_EQ(npc->PointIndex(), 6);
+    EXPECT_EQ(npc->HideMapEnterID(), 4);
+    EXPECT_TRUE(npc->NeedShowNpcName()) << "a hidden-map entry wants its plate";
+    const std::uint64_t uOther = Main().CreateNpc(31, 2.0f, 3.0f, 90.0f, false, true, 7, false, 0);
+    EXPECT_NE(uOther, uNpc);
+    ASSERT_TRUE(Npcs().Get(uOther));
+    EXPECT_FALSE(Npcs().Get(uOther)->NeedShowNpcName());
+    EXPECT_EQ(Npcs().FindMapPointNpc(6), npc);
+    EXPECT_EQ(Npcs().FindMapPointNpc(7), Npcs().Get(uOther));
 
-    EXPECT_EQ(creatures->log, (Log{"map point npc 6 1", "map point npc 7 1"}));
-    creatures->log.clear();
-    // The same plot always gets the same creature number.
+    // The same plot always gets the same creature number; the crop takes
+    // the state, its name plate off.
+    GameGrowMgr& plots = GameGrowMgr::GetInstance();
     EXPECT_EQ(Main().CreateGrow(12, 3, 2, 1.0f, 1.0f, 0.0f), 100012u);
-    EXPECT_EQ(creatures->grow->entered, 1);
+    const std::shared_ptr<CGrow> grow = plots.Get(100012);
+    ASSERT_TRUE(grow);
+    EXPECT_EQ(grow->GrowID(), 3);
+    EXPECT_EQ(grow->CurGrowState(), static_cast<eGrowState>(2));
+    EXPECT_FALSE(grow->NeedShowGrowName());
     EXPECT_EQ(Main().CreateGrow(12, 3, 5, 1.0f, 1.0f, 0.0f), 100012u);
-    EXPECT_EQ(creatures->log, (Log{"grow 100012 3 2", "grow 100012 3 5"}));
+    EXPECT_EQ(plots.GetGrowCount(), 1);
+    EXPECT_EQ(plots.Get(100012)->CurGrowState(), static_cast<eGrowState>(5));
+    plots.CleanUp(false);
+    GameGrowMgr::ResetInstance();
 }
 
 TEST_F(WorldCreaturesTest, PickPriorityAndAttackability) {
@@ -562,16 +610,15 @@ TEST_F(WorldCreaturesTest, TheFightHpChangeRoundsHalvesToEvenAndStopsAtZero) {
     member(2, eCamp_Bule, 0.0f);
     member(3, eCamp_Bule, 1.0f);
     GameState::GetInstance().SetRunningFight(&fight);
-    auto red = std::make_shared<PlainCreature>(1, tEntity_Class_Npc);
+    auto red = Standing<HpNpc>(1);
     red->maxHp = 5;
     red->hp = 1;
-    auto blue = std::make_shared<PlainCreature>(2, tEntity_Class_Npc);
+    auto blue = Standing<HpNpc>(2);
     blue->maxHp = 7;
     blue->hp = 6;
-    auto weak = std::make_shared<PlainCreature>(3, tEntity_Class_Npc);
+    auto weak = Standing<HpNpc>(3);
     weak->maxHp = 7;
     weak->hp = 3;
-    creatures->npcs = {{1, red}, {2, blue}, {3, weak}};
 
     Main().RestoreHP(0.5f);  // 2.5 goes to 2
     EXPECT_EQ(red->hp, 3);
@@ -596,7 +643,11 @@ TEST_F(WorldCreaturesTest, HidingOtherPlayersTwiceReturnsToTheStartAndShowsTheMo
     EXPECT_FALSE(GameMain::m_bHideClient);
     EXPECT_FALSE(GamePlayerMgr::GetInstance().IsShield());
     EXPECT_FALSE(GameMonsterMgr::GetInstance().IsHide());
-    EXPECT_EQ(creatures->log, (Log{"pets hide 1 0", "pets hide 0 0"}));
+    EXPECT_FALSE(GamePetMgr::GetInstance().IsShield());
+    Main().ShieldNonNativePlayer();
+    EXPECT_TRUE(GamePetMgr::GetInstance().IsShield()) << "the pets hide with the players";
+    Main().ShieldNonNativePlayer();
+    EXPECT_FALSE(GamePetMgr::GetInstance().IsShield());
 }
 
 TEST_F(WorldCreaturesTest, PlacementReportsTheMainRoleAndClearsItsTrigger) {
@@ -622,10 +673,16 @@ TEST_F(WorldCreaturesTest, PlacementReportsTheMainRoleAndClearsItsTrigger) {
 TEST_F(WorldCreaturesTest, TheCleanUpEmptiesEveryManagerAndTheOtherModels) {
     GamePlayerMgr::GetInstance().Create(tEntity_Class_Player, 7, 0);
     GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 8, false);
+    GamePetMgr::GetInstance().Create(9);
+    Standing(10);
+    ASSERT_TRUE(GameGrowMgr::GetInstance().Create(tEntity_Class_Grow, 11));
     Main().CleanBiologyManager(true);
     EXPECT_EQ(GamePlayerMgr::GetInstance().Count(), 0u);
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
-    EXPECT_EQ(creatures->log, (Log{"pets clean 1", "npcs clean 1", "grows clean 1"}));
+    EXPECT_EQ(GamePetMgr::GetInstance().Count(), 0);
+    EXPECT_EQ(Npcs().GetNpcCount(), 0);
+    EXPECT_EQ(GameGrowMgr::GetInstance().GetGrowCount(), 0);
+    GameGrowMgr::ResetInstance();
 }
 
 }  // namespace

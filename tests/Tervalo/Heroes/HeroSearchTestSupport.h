@@ -14,7 +14,6 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Heroes/HeroSearchData.h"
 #include "Tervalo/Heroes/HeroSearchLogic.h"
@@ -22,6 +21,7 @@
 #include "Tervalo/Heroes/SelMaterialLogic.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
@@ -60,16 +60,6 @@ constexpr std::int32_t kEventMap = 50, kExploreMap = 60, kPreMap = 61;
 // A hero event (hero 2, wants three teas) and an item event (one tea).
 constexpr std::int32_t kHeroEvent = 900, kItemEvent = 901;
 constexpr std::int32_t kNpcRow = 70;
-
-// The NPCs standing in the world.
-struct WorldNpcs : WorldCreatureHost {
-    std::shared_ptr<CBiology> FindNpc(std::uint64_t uId) override {
-        for (const auto& npc : npcs)
-            if (npc->GetUid() == uId) return npc;
-        return nullptr;
-    }
-    std::vector<std::shared_ptr<CNpc>> npcs;
-};
 
 // The task counters of the exploration count.
 struct CounterHost : MainRoleHost {
@@ -131,7 +121,6 @@ protected:
         role->IsOpenExportMap(true);
         role->SetTP(100, 0);
         CMainRole::SetHost(counters);
-        HostSlot<WorldCreatureHost>::Set(npcs);
         NpcAskNet::Instance().IsFinishDuBo(false);
         // The NPC's leave talks 5001 and 5002, one line each.
         tablefixture::Install<CTaskTable, CTaskTableFixture>(
@@ -161,7 +150,6 @@ protected:
         HeroSearchData::ResetInstance();
         NpcAskNet::Instance().IsFinishDuBo(false);
         CTaskTable::m_instance = nullptr;
-        HostSlot<WorldCreatureHost>::Set(nullptr);
         CMainRole::SetHost(nullptr);
         CEventFoodTable::m_instance = nullptr;
         CEventJiuTable::m_instance = nullptr;
@@ -188,12 +176,12 @@ protected:
         record->m_nMaxCount = nMax;
         role->GetCharInfo().m_waroffoginfo->m_MapData.Set(nMap, record);
     }
-    // An event NPC of row 70 standing on map point 4.
+    // An event NPC of row 70 standing on map point 4, in the NPC manager.
     std::shared_ptr<CNpc> PlaceNpc(std::uint64_t uId) {
         auto npc = std::make_shared<CNpc>(uId, false);
         npc->NpcID(kNpcRow);
         npc->PointIndex(4);
-        npcs->npcs.push_back(npc);
+        EXPECT_TRUE(GameNpcMgr::GetInstance().Register(npc));
         return npc;
     }
     // A label of the message box.
@@ -206,7 +194,6 @@ protected:
     bool Shown(const stage::SceneNode* n) const { return n && n->ActiveSelf(); }
     std::string TextOf(const stage::TextLabel* label) const { return label ? label->Text() : "<none>"; }
 
-    std::shared_ptr<WorldNpcs> npcs = std::make_shared<WorldNpcs>();
     std::shared_ptr<CounterHost> counters = std::make_shared<CounterHost>();
     HeroSearchLogic screen;
     SelMaterialLogic picker;

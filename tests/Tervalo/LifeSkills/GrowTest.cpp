@@ -19,7 +19,6 @@
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameWorldCreatureHost.h"
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/LifeSkills/PlotZones.h"
@@ -73,12 +72,10 @@ protected:
             return t;
         });
         GameLogicManager::ResetInstance();
-        HostSlot<WorldCreatureHost>::Set(std::make_shared<GameWorldCreatureHost>());
     }
     void TearDown() override {
         GameGrowMgr::GetInstance().CleanUp(true);
         GameGrowMgr::ResetInstance();
-        HostSlot<WorldCreatureHost>::Set(nullptr);
         GameEffectMgr::ResetSeams();
         GameEffectMgr::ResetInstance();
         CGrowTable::m_instance = nullptr;
@@ -241,7 +238,7 @@ TEST_F(GrowTest, TheGameMakesUpdatesAndClearsCropsThroughItsWorldAnswer) {
     EXPECT_FLOAT_EQ(crop->GetPos().x, 4.0f);
     EXPECT_FLOAT_EQ(crop->GetPos().z, 9.0f);
 
-    HostSlot<WorldCreatureHost>::Get().UpdateGrows(1.0f, 0.5f);
+    Mgr().Update(1.0f, 0.5f);
     EXPECT_EQ(Mgr().GetGrowCount(), 1);
     GameLogicManager::GetInstance().ClearOtherModel(true);
     EXPECT_EQ(Mgr().GetGrowCount(), 0);

@@ -17,7 +17,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameWorldCreatureHost.h"
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
@@ -140,7 +139,6 @@ protected:
     void TearDown() override {
         LiveSkillHost::SetHost(nullptr);
         CMainRole::SetHost(nullptr);
-        HostSlot<WorldCreatureHost>::Set(nullptr);
         GameGrowMgr::GetInstance().CleanUp(true);
         GameGrowMgr::ResetInstance();
         CGrowTable::m_instance = nullptr;
@@ -549,7 +547,6 @@ TEST_F(LiveSkillNetTest, FishingHarvestToolAndTendingReplies) {
 }
 
 TEST_F(LiveSkillNetTest, APlotUpdateRebuildsTheCropOnlyWhenItsModelChanges) {
-    HostSlot<WorldCreatureHost>::Set(std::make_shared<GameWorldCreatureHost>());
     // Crop 5: one model for fruiting and ripe, another withered.
     logiccommontest::Install<CGrowTable, CGrowTableFixture>({
         {{"m_nID", "5"}, {"m_nBoZhongModelID", "601"}, {"m_nFaYaModelID", "602"}, {"m_nJieGuoModelID", "605"},

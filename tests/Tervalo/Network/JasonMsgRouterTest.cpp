@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/JasonMsgRoutes.h"
 #include "Tervalo/Messages/MsgAckAliOrder.h"
 #include "Tervalo/Messages/MsgAckAliQueryOrSet.h"
@@ -149,6 +150,7 @@ protected:
         JasonMsgProcess::ResetInstance();
         LogicCommonNet::ResetInstance();
         CServerTime::ResetInstance();
+        LogicCommon::ResetStatics();
     }
 
     static JasonMsgRouter& Router() { return JasonMsgRouter::Instance(); }
@@ -270,23 +272,9 @@ TEST_F(JasonMsgRouterTest, ServerTimeReplySetsTheClock) {
 }
 
 TEST_F(JasonMsgRouterTest, WarningReplyIsAGameError) {
-    struct Stop final : ILogicCommonNetServices {
-        bool stopped = false;
-        std::vector<std::string> steps;
-        void SetNotGame() override { stopped = true; }
-        bool HasMainRole() override { return false; }
-        std::string GetString(int) override { return {}; }
-        stage::NullableString GetGroupNumber() override { return {}; }
-        std::string GetTmpAccount() override { return {}; }
-        void CancelLoginTimer() override { steps.push_back("timer"); }
-        void ShowStopBox(const std::string&, const std::string&) override { steps.push_back("box"); }
-    };
-    auto stop = std::make_shared<Stop>();
-    LogicCommonNet::SetServices(stop);
     auto m = Numbered(1011);
     EXPECT_FALSE(Process(*m));
-    EXPECT_TRUE(stop->stopped);
-    EXPECT_TRUE(stop->steps.empty());  // no main role: no box
+    EXPECT_TRUE(LogicCommon::m_bNotGame);
 }
 
 TEST_F(JasonMsgRouterTest, ReplyHeldWhileLoadingIsReleasedInThePlayingState) {

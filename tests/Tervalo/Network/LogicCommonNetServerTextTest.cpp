@@ -1,39 +1,33 @@
 // The server's own texts and boxes: a tip or a confirm box (1089), the box
 // that ends the game and stops all sending, the service error box, the
-// game-data error (1301); the daily reset's advert counter; and the advert
+// game-data error (1301) and the two boxes that stop the game; the daily reset's advert counter; and the advert
 // days' reward request (206) with its guards.
 
 #include <string>
 #include <vector>
 
 #include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
+#include "Stage/core/LogSink.h"
+#include "Tervalo/Account/ILoginLogic.h"
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAdsDaysReward.h"
 #include "Tervalo/Messages/Msg_S_C_DataError.h"
 #include "Tervalo/Messages/Msg_S_C_Tips.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/UI/BullLogic.h"
+#include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/Settings/SystemSettingAdsTestSupport.h"
 
 namespace {
-
-// The game-data error's services: only whether the game was stopped.
-class Stopper : public ILogicCommonNetServices {
-public:
-    void SetNotGame() override { stopped = true; }
-    bool HasMainRole() override { return false; }
-    std::string GetString(int) override { return {}; }
-    stage::NullableString GetGroupNumber() override { return stage::NullableString::Null(); }
-    std::string GetTmpAccount() override { return {}; }
-    void CancelLoginTimer() override {}
-    void ShowStopBox(const std::string&, const std::string&) override {}
-    bool stopped = false;
-};
 
 class LogicCommonNetServerTextTest : public adstest::AdsFixture {
 protected:
@@ -113,13 +107,100 @@ TEST_F(LogicCommonNetServerTextTest, TheServiceErrorIsABoxAndATip) {
 }
 
 TEST_F(LogicCommonNetServerTextTest, TheDataErrorReplyStopsTheGame) {
-    auto services = std::make_shared<Stopper>();
-    LogicCommonNet::SetServices(services);
+    box.SetVisible(false);
     LogicCommonNet::InstallReplies();
     auto msg = NetworkUtility::CreateMsg<Msg_S_C_DataError>(Msg_S_C_DataError::kMsgType);
     ASSERT_NE(msg, nullptr);
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*msg));
-    EXPECT_TRUE(services->stopped);
+    EXPECT_TRUE(LogicCommon::m_bNotGame);
+    EXPECT_FALSE(Shown("MessageBox")) << "without the game's answers there is no main role to show a box to";
+}
+
+// The two error boxes that stop the game, with the game's answers: the
+// player manager's main role, the group number the bulletin keeps, the
+// account being logged in and the login screen's timer.
+class StopBoxTest : public LogicCommonNetServerTextTest {
+protected:
+    void SetUp() override {
+        LogicCommonNetServerTextTest::SetUp();
+        tablefixture::Install<CStringTable, CStringTableFixture>({
+            {{"m_nID", "57"}, {"m_strInfo", "警告"}},
+            {{"m_nID", "110"}, {"m_strInfo", "数据错误 {0}"}},
+            {{"m_nID", "1142"}, {"m_strInfo", "账号{0}封禁至{1}：{2}"}},
+        });
+        Load(bull, "Bull");
+        bull.SetVisible(false);
+        box.SetVisible(false);
+        bull.GroupNumber("G-12");
+        GameServices::InstallStopAnswers();
+        LoginNet::GetInstance().m_strTmpAccount = "hero01";
+        LoginNet::LoginScreen().m_fStartLoginTime = 5.0f;
+    }
+    void TearDown() override {
+        LoginNet::ResetInstance();
+        LogicCommonNetServerTextTest::TearDown();
+    }
+    static float Timer() { return LoginNet::LoginScreen().m_fStartLoginTime; }
+
+    BullLogic bull;
+};
+
+TEST_F(StopBoxTest, GameErrorShowsTheDataBoxThatItsButtonLeavesShown) {
+    LogicCommonNet::GameError(false);
+    EXPECT_TRUE(LogicCommon::m_bNotGame);
+    EXPECT_EQ(Timer(), 5.0f);
+    ASSERT_TRUE(Shown("MessageBox"));
+    EXPECT_EQ(Text("MessageBox/Label_Title"), "警告");
+    EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "数据错误 G-12\nID:hero01");
+    EXPECT_FALSE(Shown("MessageBox/Buttons/Button_Cancle"));
+    Click("MessageBox/Buttons/Button_Confirm");
+    EXPECT_TRUE(Shown("MessageBox")) << "its button leaves it shown";
+
+    // No account and no bulletin screen: the bare text; the timer stops.
+    LoginNet::GetInstance().m_strTmpAccount.clear();
+    host->registry.erase(eUI_Bull);
+    LogicInstanceCaches::ResetCaches();
+    box.ClearEnable();
+    LogicCommonNet::GameError(true);
+    EXPECT_EQ(Timer(), ILoginLogic::kTimerStopped);
+    EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "数据错误 ");
+}
+
+TEST_F(StopBoxTest, WithoutTheMainRoleTheGameStopsWithoutABox) {
+    GamePlayerMgr::GetInstance().CleanUp(false);
+    GamePlayerMgr::ResetInstance();
+    LogicCommonNet::GameError(true);
+    LogicCommonNet::NotLoginTips("banned", 0);
+    EXPECT_TRUE(LogicCommon::m_bNotGame);
+    EXPECT_EQ(Timer(), ILoginLogic::kTimerStopped) << "the refused login stops the timer all the same";
+    EXPECT_FALSE(Shown("MessageBox"));
+}
+
+TEST_F(StopBoxTest, NotLoginTipsShowsWhyTheLoginWasRefused) {
+    // 1700000000 is 2023-11-14 22:13:20 UTC, the device zone of the tests.
+    LogicCommonNet::NotLoginTips("违规", 1700000000);
+    EXPECT_TRUE(LogicCommon::m_bNotGame);
+    EXPECT_EQ(Timer(), ILoginLogic::kTimerStopped);
+    ASSERT_TRUE(Shown("MessageBox"));
+    EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "账号hero01封禁至2023-11-14 22:13:20：违规");
+
+    // An empty reason is a game-data error.
+    LoginNet::LoginScreen().m_fStartLoginTime = 5.0f;
+    box.ClearEnable();
+    LogicCommonNet::NotLoginTips("", 1700000000);
+    EXPECT_EQ(Timer(), ILoginLogic::kTimerStopped);
+    EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "数据错误 G-12\nID:hero01");
+}
+
+TEST_F(StopBoxTest, ADamagedTableTextIsShownAsItIs) {
+    tablefixture::Install<CStringTable, CStringTableFixture>({
+        {{"m_nID", "57"}, {"m_strInfo", "警告"}},
+        {{"m_nID", "110"}, {"m_strInfo", "数据错误 {1}"}},
+    });
+    stage::LogCapture log;
+    LogicCommonNet::GameError(true);
+    EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "数据错误 {1}\nID:hero01");
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "string 110"));
 }
 
 TEST_F(LogicCommonNetServerTextTest, TheDailyResetTakesTheAdvertCounter) {

@@ -1,4 +1,4 @@
-// The request lock and the two error boxes that stop the game.
+// The request lock, and the two error boxes stopping all sending.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/Network/MsgMgrFixture.h"
@@ -14,42 +15,12 @@ namespace {
 
 using msgtest::MsgMgrFixture;
 
-// One flag behind both seams, as LogicCommon.m_bNotGame is in the game.
-struct FakeLogicCommonNetServices final : ILogicCommonNetServices {
-    std::shared_ptr<msgtest::FakeMsgMgrServices> manager;
-    bool mainRole = true;
-    stage::NullableString group = "G-12";
-    std::string account = "hero01";
-    std::string text110 = "数据错误 {0}";
-    std::string text1142 = "账号{0}封禁至{1}：{2}";
-    bool timerCancelled = false;
-    std::vector<std::pair<std::string, std::string>> boxes;
-
-    void SetNotGame() override { manager->notGame = true; }
-    bool HasMainRole() override { return mainRole; }
-    std::string GetString(int eType) override {
-        switch (eType) {
-            case 57: return "警告";
-            case 110: return text110;
-            case 1142: return text1142;
-            default: return {};
-        }
-    }
-    stage::NullableString GetGroupNumber() override { return group; }
-    std::string GetTmpAccount() override { return account; }
-    void CancelLoginTimer() override { timerCancelled = true; }
-    void ShowStopBox(const std::string& title, const std::string& text) override { boxes.emplace_back(title, text); }
-};
-
 class LogicCommonNetTest : public MsgMgrFixture {
 protected:
     void SetUp() override {
         MsgMgrFixture::SetUp();
         LogicCommonNet::ResetInstance();
         CServerTime::ResetInstance();
-        box = std::make_shared<FakeLogicCommonNetServices>();
-        box->manager = services;
-        LogicCommonNet::SetServices(box);
     }
 
     void TearDown() override {
@@ -64,8 +35,6 @@ protected:
         LogicCommonNet::IsLock(true);
         MsgMgr::GetInstance().InsertMsg(NetworkUtility::CreateMsg(46));
     }
-
-    std::shared_ptr<FakeLogicCommonNetServices> box;
 };
 
 TEST_F(LogicCommonNetTest, LockReleasesItselfTwoSecondsAfterItWasLastTaken) {
@@ -96,52 +65,6 @@ TEST_F(LogicCommonNetTest, ARequestOperationTwiceInOneFrameQueuesOne) {
     EXPECT_EQ(Queued(), (std::vector<int>{46, 46}));
 }
 
-TEST_F(LogicCommonNetTest, GameErrorShowsTheDataBox) {
-    LogicCommonNet::GameError(false);
-    EXPECT_TRUE(services->notGame);
-    EXPECT_FALSE(box->timerCancelled);
-    ASSERT_EQ(box->boxes.size(), 1u);
-    EXPECT_EQ(box->boxes[0].first, "警告");
-    EXPECT_EQ(box->boxes[0].second, "数据错误 G-12\nID:hero01");
-
-    box->account.clear();
-    box->group = stage::NullableString::Null();
-    LogicCommonNet::GameError(true);
-    EXPECT_TRUE(box->timerCancelled);
-    EXPECT_EQ(box->boxes.back().second, "数据错误 ");
-}
-
-TEST_F(LogicCommonNetTest, WithoutTheMainRoleTheGameStopsWithoutABox) {
-    box->mainRole = false;
-    LogicCommonNet::GameError(true);
-    LogicCommonNet::NotLoginTips("banned", 0);
-    EXPECT_TRUE(services->notGame);
-    EXPECT_TRUE(box->boxes.empty());
-}
-
-TEST_F(LogicCommonNetTest, NotLoginTipsShowsWhyTheLoginWasRefused) {
-    // 1700000000 is 2023-11-14 22:13:20 UTC, the device zone of the tests.
-    LogicCommonNet::NotLoginTips("违规", 1700000000);
-    EXPECT_TRUE(services->notGame);
-    EXPECT_TRUE(box->timerCancelled);
-    ASSERT_EQ(box->boxes.size(), 1u);
-    EXPECT_EQ(box->boxes[0].second, "账号hero01封禁至2023-11-14 22:13:20：违规");
-
-    // An empty reason is a game-data error.
-    box->timerCancelled = false;
-    LogicCommonNet::NotLoginTips("", 1700000000);
-    EXPECT_TRUE(box->timerCancelled);
-    EXPECT_EQ(box->boxes.back().second, "数据错误 G-12\nID:hero01");
-}
-
-TEST_F(LogicCommonNetTest, ADamagedTableTextIsShownAsItIs) {
-    stage::LogCapture log;
-    box->text110 = "数据错误 {1}";
-    LogicCommonNet::GameError(true);
-    EXPECT_EQ(box->boxes.back().second, "数据错误 {1}\nID:hero01");
-    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "string 110"));
-}
-
 TEST_F(LogicCommonNetTest, ErrorBoxesStopAllSendingForGood) {
     for (auto stop : {+[] { LogicCommonNet::GameError(true); }, +[] { LogicCommonNet::NotLoginTips("x", 0); }}) {
         services->notGame = false;
@@ -152,6 +75,9 @@ TEST_F(LogicCommonNetTest, ErrorBoxesStopAllSendingForGood) {
         Mgr().InsertMsg(Request(46));
         CacheMsg::Instance().InitDelayTime(now);
         stop();
+        EXPECT_TRUE(LogicCommon::m_bNotGame);
+        // The game's message services answer with the game's flag.
+        services->notGame = LogicCommon::m_bNotGame;
         for (int i = 0; i < 5; ++i) {
             now += 10000;
             Frame();

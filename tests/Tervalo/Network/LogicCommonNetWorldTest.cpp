@@ -9,6 +9,7 @@
 
 #include "MapGenerator/WeatherInstance.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
 #include "Tervalo/Messages/Msg_S_C_AckFlyBuild.h"
 #include "Tervalo/Messages/Msg_S_C_AckFlyToMap.h"
@@ -293,6 +294,8 @@ protected:
         MsgMgrInstance::ResetInstance();
         UIUpdate::ResetInstance();
         AutoSceneDataInfo::ClearAllAutoMapData();
+        // Reply 1301 stops the game.
+        LogicCommon::ResetStatics();
     }
     static bool Route(MsgBase& msg) {
         return JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::LogicCommonNet_ProcessMsg, msg, nullptr);

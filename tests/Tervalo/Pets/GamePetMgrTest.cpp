@@ -14,8 +14,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/GameFlow/GameWorldCreatureHost.h"
-#include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Utilites/Core/HostSlot.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
@@ -36,7 +34,6 @@ protected:
     void TearDown() override {
         Mgr().CleanUp(false);
         GamePetMgr::ResetInstance();
-        HostSlot<WorldCreatureHost>::Set(nullptr);
         CreatureTest::TearDown();
     }
     static constexpr std::uint32_t kPlainModel = 303;
@@ -113,8 +110,7 @@ TEST_F(GamePetMgrTest, APetMadeAfterARemovalTakesTheFreedSlotInTheWalk) {
     EXPECT_EQ(walk, (std::vector<std::uint64_t>{1, 4, 3}));
 }
 
-TEST_F(GamePetMgrTest, TheGameFlowReachesTheRegistryThroughItsSeams) {
-    HostSlot<WorldCreatureHost>::Set(std::make_shared<GameWorldCreatureHost>());
+TEST_F(GamePetMgrTest, TheGameFlowReachesTheRegistry) {
     GameMain& main = GameMain::GetInstance();
     const auto made = main.CreatePet(tEntity_Class_Pet, 77);
     ASSERT_TRUE(made);

@@ -5,7 +5,8 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/GameFlow/GameNpcHost.h"
-#include "Tervalo/GameFlow/GameWorldCreatureHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
@@ -133,24 +134,24 @@ TEST_F(NpcMgrTest, AnNpcKilledDuringThePassLeavesAfterItAndIsDestroyedOnce) {
     EXPECT_EQ(Mgr().GetNpcCount(), 0);
 }
 
-TEST_F(NpcMgrTest, TheGamesWorldCreatureHostMakesFindsUpdatesAndCleansUpThroughTheManager) {
-    GameWorldCreatureHost world;
-    const std::shared_ptr<CNpc> made = world.CreateNpc(tEntity_Class_Npc, 900, true);
+TEST_F(NpcMgrTest, TheHubMakesFindsAndCleansUpItsNpcsThroughTheManager) {
+    GameMain& main = GameMain::GetInstance();
+    const std::shared_ptr<CNpc> made = main.CreateNpc(tEntity_Class_Npc, 900, true);
     ASSERT_TRUE(made);
     EXPECT_TRUE(made->IsAreaNpc());
-    EXPECT_EQ(world.CreateNpc(tEntity_Class_Npc, 900, false), made);
-    EXPECT_EQ(world.FindNpc(900), made);
+    EXPECT_EQ(main.CreateNpc(tEntity_Class_Npc, 900, false), made);
+    EXPECT_EQ(main.FindBiology(900), made);
     made->NpcID(20);
     ASSERT_TRUE(made->InitConfigureAndChangeModel());
     Deliver();
-    EXPECT_EQ(world.FindNpc("clerk"), made) << "names compare without regard to case";
-    EXPECT_TRUE(world.AddMapPointNpc(made, 33));
-    EXPECT_FALSE(world.AddMapPointNpc(Registered(20, {}, 901), 33)) << "a map point keeps its first NPC";
+    EXPECT_EQ(main.FindBiologyByName("clerk"), made) << "names compare without regard to case";
+    EXPECT_TRUE(Mgr().AddMapPointNpc(made, 33));
+    EXPECT_FALSE(Mgr().AddMapPointNpc(Registered(20, {}, 901), 33)) << "a map point keeps its first NPC";
     EXPECT_EQ(Mgr().FindMapPointNpc(33), made);
-    world.RemoveNpc(900);
-    world.UpdateNpcs(1.0f, 0.1f);
-    EXPECT_EQ(world.FindNpc(900), nullptr);
-    world.CleanUpNpcs(false);
+    Mgr().RemoveNpc(900);
+    Mgr().Update(1.0f, 0.1f);
+    EXPECT_EQ(main.FindBiology(900), nullptr);
+    GameLogicManager::GetInstance().ClearOtherModel(false);
     EXPECT_EQ(Mgr().GetNpcCount(), 0);
     EXPECT_EQ(host->Take().back(), "visit models");
 }

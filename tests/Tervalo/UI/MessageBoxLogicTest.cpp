@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
-#include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
 
 namespace {
@@ -187,7 +186,8 @@ TEST_F(MessageBoxLogicTest, TheNetworkLayersBoxesAreConfirmOnly) {
     ClickButton("Confirm");
     EXPECT_FALSE(box.IsShow());
 
-    GameLogicCommonNetServices().ShowStopBox("Alarm", "locked");
+    // The request lock's stop box: confirm only, and its button leaves it shown.
+    MessageBoxLogic::ShowConfirm("Alarm", "locked", true);
     EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "locked");
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"Confirm"}));
     ClickButton("Confirm");

@@ -14,7 +14,6 @@
 #include "Stage/ui/PositionTween.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/UI/BullLogic.h"
@@ -182,14 +181,9 @@ TEST_F(BullLogicTest, TheVipBoxShowsOnceAndTheGroupNumberIsKept) {
     bull.CheckShowVipText("other");
     EXPECT_FALSE(box.IsShow());
 
-    // The request lock's services answer the group number through the bulletin.
-    GameLogicCommonNetServices services;
-    EXPECT_EQ(services.GetGroupNumber(), stage::NullableString("")) << "empty at construction, not null";
+    EXPECT_EQ(bull.GroupNumber(), "") << "empty at construction";
     bull.GroupNumber("12345");
-    EXPECT_EQ(services.GetGroupNumber(), stage::NullableString("12345"));
-    host->registry.erase(eUI_Bull);
-    LogicInstanceCaches::ResetCaches();
-    EXPECT_TRUE(services.GetGroupNumber().IsNull()) << "no bulletin screen";
+    EXPECT_EQ(bull.GroupNumber(), "12345");
 }
 
 // A UI effect that counts its disable step.

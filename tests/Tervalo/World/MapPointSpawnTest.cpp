@@ -24,12 +24,12 @@
 #include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/GameFlow/GameWorldCreatureHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "tests/Tervalo/StoredFormSupport.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
@@ -58,31 +58,6 @@ public:
     std::optional<bool> shown;
 };
 
-// The game's answers with an NPC manager that makes and keeps NPCs.
-class SpawnCreatures : public GameWorldCreatureHost {
-public:
-    using GameWorldCreatureHost::FindNpc;
-    std::shared_ptr<CNpc> CreateNpc(tEntity_Class, std::uint64_t uId, bool bArea) override {
-        areas.push_back(bArea);
-        if (!makeNpcs) return nullptr;
-        auto npc = std::make_shared<NamedNpc>(uId, bArea);
-        npcs[uId] = npc;
-        return npc;
-    }
-    std::shared_ptr<CBiology> FindNpc(std::uint64_t uId) override {
-        const auto it = npcs.find(uId);
-        return it == npcs.end() ? nullptr : it->second;
-    }
-    bool AddMapPointNpc(const std::shared_ptr<CNpc>&, std::int32_t nPoint) override {
-        registered.push_back(nPoint);
-        return true;
-    }
-    bool makeNpcs = true;
-    std::map<std::uint64_t, std::shared_ptr<NamedNpc>> npcs;
-    std::vector<bool> areas;
-    std::vector<std::int32_t> registered;
-};
-
 class Transports : public NpcHost {
 public:
     void TransportCallBack(bool bPress) override { calls.push_back(bPress); }
@@ -107,18 +82,16 @@ protected:
             CMapPointTable::m_dicMatchType.Set(name, kind);
         }
         CNpcTable::m_instance = npcTable = std::make_shared<CNpcTable>();
-        creatures = std::make_shared<SpawnCreatures>();
-        HostSlot<WorldCreatureHost>::Set(creatures);
         Map(kMap, kScene, Kind::Explore)->m_nRandMonsterMaxLevel = kSceneRow;
         SceneRow(kSceneRow);
         role = Role(0.0f, 0.0f);
+        standingNpcs = GameNpcMgr::GetInstance().GetNpcCount();
     }
     void TearDown() override {
         GameMonsterMgr::GetInstance().CleanUp(false);
         GameDropItemMgr::GetInstance().CleanUp(false);
         GameMonsterMgr::ResetInstance();
         GameDropItemMgr::ResetInstance();
-        HostSlot<WorldCreatureHost>::Set(nullptr);
         HostSlot<NpcHost>::Set(nullptr);
         CMapPointTable::ResetStatics();
         CNpcTable::ResetStatics();
@@ -165,14 +138,24 @@ protected:
         if (!role->GetCharInfo().m_baseinfo->GetMat(nPoint, id, count)) return std::nullopt;
         return std::pair{id, count};
     }
+    // The NPC manager's NPC of the number.
+    static std::shared_ptr<CNpc> Npc(std::uint64_t uId) { return GameNpcMgr::GetInstance().Get(uId); }
+    // The NPCs made since the set-up.
+    std::int32_t NpcCount() const { return GameNpcMgr::GetInstance().GetNpcCount() - standingNpcs; }
+    // An NPC standing in the NPC manager that keeps whether its name was last shown.
+    static std::shared_ptr<NamedNpc> Standing(std::uint64_t uId) {
+        auto npc = std::make_shared<NamedNpc>(uId, false);
+        EXPECT_TRUE(GameNpcMgr::GetInstance().Register(npc));
+        return npc;
+    }
     bool Create(std::int32_t nID, std::optional<SceneItemPoint>& info, std::int32_t nIndex = 0, bool bCreate = true) {
         return TableCommonWorld::CreateBiology(nID, kMap, nIndex, info, true, bCreate);
     }
 
     std::shared_ptr<CMapPointTable> table;
     std::shared_ptr<CNpcTable> npcTable;
-    std::shared_ptr<SpawnCreatures> creatures;
     std::shared_ptr<CMainRole> role;
+    std::int32_t standingNpcs = 0;
 };
 
 // A point starts as no kind with count 1; both copies leave its unique id.
@@ -310,7 +293,7 @@ TEST_F(MapPointSpawnTest, EmptyMaterialAndRandomNpcListsPlaceNothing) {
         EXPECT_FALSE(record.IsDone(nPoint));
     }
     EXPECT_EQ(GameDropItemMgr::GetInstance().Count(), 0);
-    EXPECT_TRUE(creatures->npcs.empty());
+    EXPECT_EQ(NpcCount(), 0);
 }
 
 TEST_F(MapPointSpawnTest, ARandomNpcDrawsItsIndexThenTwoRollsAndAFailedRollMarksThePointDone) {
@@ -330,13 +313,13 @@ TEST_F(MapPointSpawnTest, ARandomNpcDrawsItsIndexThenTwoRollsAndAFailedRollMarks
     EXPECT_FALSE(TableCommonWorld::CreateBiology(43001, kMap, -1, info, true, true));
     EXPECT_TRUE(record.IsDone(43001));
     EXPECT_FALSE(info);
-    EXPECT_TRUE(creatures->npcs.empty());
+    EXPECT_EQ(NpcCount(), 0);
 
     // A given index past the list.
     scene.m_nNPCRate = 10000;
     Point(43002, "NPC");
     EXPECT_FALSE(Create(43002, info, 3));
-    EXPECT_TRUE(creatures->npcs.empty());
+    EXPECT_EQ(NpcCount(), 0);
 
     // The NPC's own show rate refuses 5000 and passes 4999.
     Point(43003, "ExpNpc");
@@ -352,13 +335,13 @@ TEST_F(MapPointSpawnTest, ARandomNpcDrawsItsIndexThenTwoRollsAndAFailedRollMarks
     EXPECT_EQ(info->m_iID, 503);
     EXPECT_EQ(info->m_nCnt, 0);
     EXPECT_EQ(info->m_uOnlyID, 43004u);
-    ASSERT_EQ(creatures->npcs.count(43004), 1u);
-    const auto& npc = creatures->npcs[43004];
+    const std::shared_ptr<CNpc> npc = Npc(43004);
+    ASSERT_TRUE(npc);
     EXPECT_EQ(npc->NpcID(), 503);
     EXPECT_FALSE(npc->IsTransport());
     EXPECT_TRUE(npc->IsOldMapPoint());
-    EXPECT_EQ(npc->shown, false) << "no record with the fog checks skipped";
-    EXPECT_EQ(creatures->registered, (std::vector<std::int32_t>{43004}));
+    EXPECT_FALSE(npc->m_bShowHUD) << "no record with the fog checks skipped";
+    EXPECT_EQ(GameNpcMgr::GetInstance().FindMapPointNpc(43004), npc);
     EXPECT_EQ(Mat(43004), (std::pair{503, 0}));
 
     // A fixed NPC is no random choice: no new point, false.
@@ -366,8 +349,8 @@ TEST_F(MapPointSpawnTest, ARandomNpcDrawsItsIndexThenTwoRollsAndAFailedRollMarks
     std::optional<SceneItemPoint> fixed;
     EXPECT_FALSE(TableCommonWorld::CreateBiology(43005, kMap, -1, fixed, true, true));
     EXPECT_FALSE(fixed);
-    ASSERT_EQ(creatures->npcs.count(43005), 1u);
-    EXPECT_EQ(creatures->npcs[43005]->shown, true) << "a record that has not revealed the point";
+    ASSERT_TRUE(Npc(43005));
+    EXPECT_TRUE(Npc(43005)->m_bShowHUD) << "a record that has not revealed the point";
 }
 
 TEST_F(MapPointSpawnTest, TransportsFishingAreasAndBoxShopsMakeTheirNpcs) {
@@ -379,35 +362,40 @@ TEST_F(MapPointSpawnTest, TransportsFishingAreasAndBoxShopsMakeTheirNpcs) {
     std::optional<SceneItemPoint> info;
     for (const std::int32_t n : {44001, 44002, 44003}) EXPECT_FALSE(Create(n, info));
     EXPECT_FALSE(info);
-    ASSERT_EQ(creatures->npcs.size(), 3u);
-    EXPECT_EQ(creatures->npcs[44001]->NpcID(), 1);
-    EXPECT_TRUE(creatures->npcs[44001]->IsTransport());
-    EXPECT_EQ(creatures->npcs[44002]->NpcID(), 1);
-    EXPECT_TRUE(creatures->npcs[44002]->IsTransport());
-    EXPECT_EQ(creatures->npcs[44002]->HideMapEnterID(), 3300);
-    EXPECT_EQ(creatures->npcs[44003]->NpcID(), 640);
-    EXPECT_TRUE(creatures->npcs[44003]->IsAreaNpc());
-    EXPECT_EQ(creatures->npcs[44003]->shown, false);
-    EXPECT_EQ(creatures->areas, (std::vector<bool>{false, false, true}));
+    ASSERT_EQ(NpcCount(), 3);
+    ASSERT_TRUE(Npc(44001) && Npc(44002) && Npc(44003));
+    EXPECT_EQ(Npc(44001)->NpcID(), 1);
+    EXPECT_TRUE(Npc(44001)->IsTransport());
+    EXPECT_EQ(Npc(44002)->NpcID(), 1);
+    EXPECT_TRUE(Npc(44002)->IsTransport());
+    EXPECT_EQ(Npc(44002)->HideMapEnterID(), 3300);
+    EXPECT_EQ(Npc(44003)->NpcID(), 640);
+    EXPECT_FALSE(Npc(44003)->m_bShowHUD);
+    EXPECT_FALSE(Npc(44001)->IsAreaNpc());
+    EXPECT_FALSE(Npc(44002)->IsAreaNpc());
+    EXPECT_TRUE(Npc(44003)->IsAreaNpc());
     CommonXML::Instance().m_nFishAreaNpcID = 0;
     Point(44004, "QuYu");
     Create(44004, info);
-    EXPECT_EQ(creatures->npcs.count(44004), 0u) << "no fishing NPC configured";
+    EXPECT_FALSE(Npc(44004)) << "no fishing NPC configured";
 }
 
-// The box shop records what the role may buy there whether or not the NPC
-// was made; only a made NPC records the point's content.
-TEST_F(MapPointSpawnTest, ABoxShopIsRecordedWhetherOrNotItsNpcWasMade) {
+// A box shop's NPC stands on its point, which records the shop's content;
+// a shop already standing is left alone.
+TEST_F(MapPointSpawnTest, ABoxShopMakesItsNpcAndRecordsItsContent) {
     Point(45001, "BoxShop")->m_nNpcID = 530;
-    Point(45002, "BoxShop")->m_nNpcID = 531;
     std::optional<SceneItemPoint> info;
     EXPECT_FALSE(Create(45001, info));
-    EXPECT_EQ(creatures->npcs[45001]->NpcID(), 530);
+    ASSERT_TRUE(Npc(45001));
+    EXPECT_EQ(Npc(45001)->NpcID(), 530);
+    EXPECT_FALSE(Npc(45001)->IsAreaNpc());
+    EXPECT_EQ(GameNpcMgr::GetInstance().FindMapPointNpc(45001), Npc(45001));
     EXPECT_EQ(Mat(45001), (std::pair{530, 0}));
-    creatures->makeNpcs = false;
+    Point(45002, "BoxShop")->m_nNpcID = 531;
+    Standing(45002);
     EXPECT_FALSE(Create(45002, info));
+    EXPECT_EQ(Npc(45002)->NpcID(), 0) << "the standing NPC is kept";
     EXPECT_FALSE(Mat(45002));
-    EXPECT_EQ(creatures->areas.size(), 2u) << "the creation was asked for both";
 }
 
 TEST_F(MapPointSpawnTest, TheChecksBeforeTheKindEndQuietly) {
@@ -444,28 +432,28 @@ TEST_F(MapPointSpawnTest, RevealingMasksThePointsWithinHalfTheViewAndShowsTheirN
     Point(47002, "NPC", 3.0f, 4.01f)->m_nNpcID = 521;  // just outside
     Point(47003, "Material", -5.0f, 0.0f);
     Point(47004, "ExpNpc", 0.0f, 0.0f, kScene + 1);  // another scene
-    creatures->npcs[47001] = std::make_shared<NamedNpc>(47001, false);
-    creatures->npcs[47002] = std::make_shared<NamedNpc>(47002, false);
+    const std::shared_ptr<NamedNpc> near = Standing(47001);
+    const std::shared_ptr<NamedNpc> far = Standing(47002);
     CMapInfo& record = Record();
     TableCommonWorld::CheckMapPointIsMask(&record, stage::Vector3{0.0f, 9.0f, 0.0f});
     EXPECT_TRUE(record.IsMask(47001));
     EXPECT_FALSE(record.IsMask(47002));
     EXPECT_TRUE(record.IsMask(47003));
     EXPECT_FALSE(record.IsMask(47004));
-    EXPECT_EQ(creatures->npcs[47001]->shown, true);
-    EXPECT_FALSE(creatures->npcs[47002]->shown);
+    EXPECT_EQ(near->shown, true);
+    EXPECT_FALSE(far->shown);
 
     // Through the map fights' hand-placed points, the same rule.
-    creatures->npcs[47001]->shown.reset();
+    near->shown.reset();
     MapFightHost().CheckHandPlacedMask(record, stage::Vector3{0.0f, 0.0f, 0.0f});
-    EXPECT_EQ(creatures->npcs[47001]->shown, true) << "an already masked point shows its name again";
+    EXPECT_EQ(near->shown, true) << "an already masked point shows its name again";
 
     // Once every row is masked, nothing more happens.
     record.AddMask(47002);
     record.AddMask(47004);
-    creatures->npcs[47001]->shown.reset();
+    near->shown.reset();
     TableCommonWorld::CheckMapPointIsMask(&record, stage::Vector3{0.0f, 0.0f, 0.0f});
-    EXPECT_FALSE(creatures->npcs[47001]->shown);
+    EXPECT_FALSE(near->shown);
     TableCommonWorld::CheckMapPointIsMask(nullptr, stage::Vector3{});
 }
 
@@ -559,14 +547,13 @@ TEST_F(MapPointSpawnTest, TheCallersPlaceTheirPointsThroughTheGamesHosts) {
     GameMainRoleHost host;
     SceneItemPoint saved;
     EXPECT_FALSE(host.CreateBiology(49002, kMap, 0, saved, false, true)) << "a fixed NPC gives no point to save";
-    EXPECT_EQ(creatures->npcs.count(49002), 1u);
+    EXPECT_TRUE(Npc(49002));
     EXPECT_TRUE(host.CreateBiology(49003, kMap, 1, saved, true, true));
     EXPECT_EQ(saved.m_iTileIndex, 49003);
     EXPECT_TRUE(GameMonsterMgr::GetInstance().Get(49003));
 
     std::optional<SceneItemPoint> none;
-    EXPECT_EQ(HostSlot<WorldCreatureHost>::Get().CreateMapPointBiology(49001, kMap, 0, none, true, true), 0)
-        << "the monster is already there";
+    EXPECT_FALSE(TableCommonWorld::CreateBiology(49001, kMap, 0, none, true, true)) << "the monster is already there";
 }
 
 }  // namespace

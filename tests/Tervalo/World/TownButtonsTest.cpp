@@ -33,7 +33,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -41,6 +40,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
 #include "Tervalo/PlayerData/CNpcVisitData.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/ButtonBuildCtrl.h"
@@ -113,31 +113,6 @@ struct Hud : GameMainLogicHost {
     std::map<std::int32_t, ShopHero> shop;
 };
 
-// The NPC manager: what it made and removed.
-struct Npcs : WorldCreatureHost {
-    std::shared_ptr<CNpc> CreateNpc(tEntity_Class, std::uint64_t uId, bool bArea) override {
-        auto npc = std::make_shared<CNpc>(uId, bArea);
-        if (model) npc->m_ent = model();
-        made[uId] = npc;
-        return npc;
-    }
-    std::shared_ptr<CBiology> FindNpc(std::uint64_t uId) override {
-        const auto it = made.find(uId);
-        return it == made.end() ? nullptr : it->second;
-    }
-    void RemoveNpc(std::uint64_t uId) override {
-        log.push_back("removed " + std::to_string(NpcID(uId)));
-        made.erase(uId);
-    }
-    std::int32_t NpcID(std::uint64_t uId) {
-        const auto it = made.find(uId);
-        return it == made.end() ? 0 : it->second->NpcID();
-    }
-    std::map<std::uint64_t, std::shared_ptr<CNpc>> made;
-    Calls log;
-    std::function<std::shared_ptr<DynamicEntity>()> model;
-};
-
 // The main role's answers with a main hero of a given level.
 struct RoleHost : GameMainRoleHost {
     std::shared_ptr<CHero> GetMainHero() override { return hero; }
@@ -153,7 +128,6 @@ protected:
         Logic::SetHost(logic);
         LogicInstanceCaches::ResetCaches();
         HostSlot<GameMainLogicHost>::Set(hud);
-        HostSlot<WorldCreatureHost>::Set(npcs);
         CMainRole::SetHost(roleHost);
         tips = std::make_unique<logiccommontest::TipsScreen>();
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
@@ -200,7 +174,6 @@ protected:
         // The visit features need a tool level of 0 here.
         CommonXML::Instance().m_nNpcVisitToolLv = 0;
         CommonXML::Instance().m_nVisitItemToolLv = 0;
-        npcs->model = [this] { return Shared(Make(kRoleModel)); };
         Main().SetGameState(GameMain::eGame);
         OnMap(1);
         hudLogic.SetVisible(true);
@@ -211,7 +184,6 @@ protected:
         CNetworkDLL::SetTransport(nullptr);
         stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
         HostSlot<GameMainLogicHost>::Set(nullptr);
-        HostSlot<WorldCreatureHost>::Set(nullptr);
         CMainRole::SetHost(nullptr);
         Logic::SetHost(nullptr);
         LogicInstanceCaches::ResetCaches();
@@ -253,10 +225,16 @@ protected:
     }
     ButtonBuildCtrl* Ctrl(const std::string& name) { return Button(name)->GetComponent<ButtonBuildCtrl>(); }
     MasterDataInfo& Master() { return *role->GetCharInfo().m_masterinfo; }
+    // The NPC manager's NPC of the number, and its NPC row (0 without one).
+    static std::shared_ptr<CNpc> Npc(std::uint64_t uId) { return GameNpcMgr::GetInstance().Get(uId); }
+    static std::int32_t NpcID(std::uint64_t uId) {
+        const std::shared_ptr<CNpc> npc = Npc(uId);
+        return npc ? npc->NpcID() : 0;
+    }
+    static bool Removed(std::uint64_t uId) { return Npc(uId) && Npc(uId)->Killed(); }
 
     std::shared_ptr<logictest::RecordingLogicHost> logic;
     std::shared_ptr<Hud> hud = std::make_shared<Hud>();
-    std::shared_ptr<Npcs> npcs = std::make_shared<Npcs>();
     std::shared_ptr<RoleHost> roleHost = std::make_shared<RoleHost>();
     std::unique_ptr<logiccommontest::TipsScreen> tips;
     std::shared_ptr<stage::LoopbackTransport> transport;
@@ -639,23 +617,28 @@ TEST_F(TownButtonsTest, TheVisitorChangesWithTheVisitAndAllGoOutsideTheTown) {
     Building(41, 10.0f, 3.0f);
     const std::uint64_t dan = hudLogic.CurNpcVisitOnlyID();
     ASSERT_NE(dan, 0u);
-    EXPECT_EQ(npcs->NpcID(dan), 201);
+    EXPECT_EQ(NpcID(dan), 201);
     const std::uint64_t pet = hudLogic.CurNpcPetMapOnlyID();
     ASSERT_NE(pet, 0u);
+    ASSERT_TRUE(Npc(pet));
+    Npc(pet)->m_ent = Shared(Make(kRoleModel));
     hudLogic.RefreshPetNpcModel();  // a kept NPC is moved to its place
     EXPECT_EQ(hudLogic.CurNpcPetMapOnlyID(), pet);
-    EXPECT_EQ(npcs->made[pet]->GetPos().x, 8.0f) << "two units left of its volume";
-    EXPECT_EQ(npcs->made[pet]->GetPos().z, 3.0f);
+    EXPECT_EQ(Npc(pet)->GetPos().x, 8.0f) << "two units left of its volume";
+    EXPECT_EQ(Npc(pet)->GetPos().z, 3.0f);
 
     Master().m_pNpcVisitData.m_nVisitType = 1;
     hudLogic.CheckVisitModel();
-    EXPECT_EQ(npcs->log, (Calls{"removed 201"}));
-    EXPECT_EQ(npcs->NpcID(hudLogic.CurNpcVisitOnlyID()), 202);
+    EXPECT_TRUE(Removed(dan));
+    const std::uint64_t other = hudLogic.CurNpcVisitOnlyID();
+    EXPECT_EQ(NpcID(other), 202);
+    EXPECT_FALSE(Removed(other));
+    EXPECT_FALSE(Removed(pet));
 
-    npcs->log.clear();
     OnMap(2);
     hudLogic.CheckVisitModel();
-    EXPECT_EQ(npcs->log, (Calls{"removed 202", "removed 210"}));
+    EXPECT_TRUE(Removed(other));
+    EXPECT_TRUE(Removed(pet));
     EXPECT_EQ(hudLogic.CurNpcVisitOnlyID(), 0u);
     EXPECT_EQ(hudLogic.CurNpcPetMapOnlyID(), 0u);
     EXPECT_FALSE(Button("build40")->ActiveSelf());
@@ -678,7 +661,7 @@ TEST_F(TownButtonsTest, APushedVisitRefreshesTheVisitorWhileTheHudShows) {
     EXPECT_EQ(hudLogic.CurNpcVisitOnlyID(), 0u) << "not while the HUD is hidden";
     hudLogic.SetRootVisible(true);
     game.RefreshNpcVisit();
-    EXPECT_EQ(npcs->NpcID(hudLogic.CurNpcVisitOnlyID()), 201);
+    EXPECT_EQ(NpcID(hudLogic.CurNpcVisitOnlyID()), 201);
 }
 
 // ---- the guide arrow

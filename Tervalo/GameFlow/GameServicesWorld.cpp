@@ -19,7 +19,6 @@
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "Tervalo/GameFlow/GameNpcMgrHost.h"
 
 void GameServices::InstallWorldHosts() {
     CNpc::SetHost(std::make_shared<GameNpcHost>());
@@ -27,7 +26,6 @@ void GameServices::InstallWorldHosts() {
     HostSlot<WorldCreatureHost>::Set(std::make_shared<GameWorldCreatureHost>());
     LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
     LiveSkillNet::InstallReplies();
-    NpcMgrHostSlot::Set(std::make_shared<GameNpcMgrHost>());
 
     CreatureWorld& slots = CreatureWorld::Slots();
     // The side's time line of the running fight goes on, and its queue and

@@ -25,6 +25,7 @@
 #include "Tervalo/Creatures/BiologyHUDLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameState/GameState.h"
@@ -80,9 +81,8 @@ public:
         CMainRole::SetHost(std::make_shared<MapHost>());
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-        role_ = std::make_shared<CMainRole>(1001);
+        role_ = GamePlayerMgr::GetInstance().CreateMaster(1001);
         role_->m_ent = benchstates::NotifiedModel(100000, 50.0f, 50.0f);
-        CreatureWorld::Slots().findMainRole = [role = role_] { return role; };
         GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(kProbe));
     }
     MonsterWorld(const MonsterWorld&) = delete;
@@ -93,6 +93,7 @@ public:
         GameMonsterMgr::ResetInstance();
         role_->Destroy();
         CreatureWorld::ResetToDefaults();
+        GamePlayerMgr::ResetInstance();
         GameState::ResetInstance();
         CMainRole::SetHost(nullptr);
         plateTemplate_->UnInitLogic();

@@ -42,6 +42,8 @@
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Creatures/States/CreatureStates.h"
@@ -210,7 +212,8 @@ void BM_AttackHitPoint(benchmark::State& state) {
     }
     CreatureWorld& world = CreatureWorld::Slots();
     GameState::GetInstance().SetRunningFight(&fight);
-    world.findMainRole = [&attacker]() -> std::shared_ptr<CBiology> { return attacker; };
+    // The secrets of a hit are rolled while the game has a main role.
+    GamePlayerMgr::GetInstance().CreateMaster(1001);
     world.findBiology = [&all](std::uint64_t id) -> std::shared_ptr<CBiology> {
         const auto it = all.find(id);
         return it != all.end() ? it->second : nullptr;
@@ -256,6 +259,7 @@ void BM_AttackHitPoint(benchmark::State& state) {
     for (auto& [id, f] : all) f->Destroy();
     all.clear();
     CreatureWorld::ResetToDefaults();
+    GamePlayerMgr::ResetInstance();
     GameState::ResetInstance();
     ObjectState::ResetToDefaults();
     CSkillTable::ResetStatics();

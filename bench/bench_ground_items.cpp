@@ -9,12 +9,13 @@
 #include <memory>
 
 #include "AllocationCount.h"
-#include "BenchCreature.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Entity/EntityBaseInfo.h"
 #include "Stage/core/FrameClock.h"
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
@@ -42,9 +43,8 @@ void BM_GroundItemsUpdate(benchmark::State& state) {
         s->m_aimStateID = StateID_Stand;
         return s;
     });
-    auto role = std::make_shared<BenchCreature>(1001);
+    auto role = GamePlayerMgr::GetInstance().CreateMaster(1001);
     role->m_ent = StubModel(1, 500.0f, 500.0f);
-    CreatureWorld::Slots().findMainRole = [role] { return role; };
     GameItemMgr& items = GameItemMgr::GetInstance();
     for (int i = 0; i < kItems; ++i) {
         auto item = GameDropItemMgr::GetInstance().AddDropItem(static_cast<std::uint64_t>(i + 10), 40, 1, 0.0f, 0.0f,
@@ -74,6 +74,7 @@ void BM_GroundItemsUpdate(benchmark::State& state) {
     GameDropItemMgr::GetInstance().CleanUp(true);
     role->m_ent.reset();
     role->Destroy();
+    GamePlayerMgr::ResetInstance();
     CreatureWorld::ResetToDefaults();
     ObjectState::ResetToDefaults();
 }

@@ -7,10 +7,10 @@
 #include "Stage/ui/TableLayout.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/UiCollider.h"
-#include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/PersonalXML.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UICommon.h"
@@ -84,8 +84,7 @@ void AgreementLogic::Button_GuardAgreeLook2OnButtonClick(stage::SceneNode*) { Sh
 
 void AgreementLogic::Button_GuardAgreeOnButtonClick(stage::SceneNode*) {
     SetVisible(false);
-    AccountServices& services = AccountServices::Host();
-    if (services.HasPurchase()) services.DoAllInitCallBack();
+    if (Purchase* purchase = Purchase::GetPurchaseObject()) purchase->DoAllInitCallBack();
     SetShowMainUI(false);
     if (LoginLogic* login = LoginLogic::GetInstance()) login->CheckReqServerData();
 }

@@ -9,12 +9,14 @@
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Account/AccountRoleHost.h"
-#include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/Account/BaiJiaXingXML.h"
 #include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/LoginLogic.h"
+#include "Tervalo/Creatures/CPhotoModels.h"
+#include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Platform/TouTiaoAds.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/WidgetNodes.h"
@@ -137,22 +139,29 @@ void CreateLogic::ShowShopHeroModel() {
     const CreateUI* v = m_CreateUI.Get();
     stage::SceneNode* parent = v != nullptr ? WidgetNodes::NodeOf(v->GetSprite_HeroPicBgObject()) : nullptr;
     if (parent == nullptr) return;
-    AccountServices& photos = AccountServices::Host();
     if (m_nHeroID < 0) {
-        if (photos.HasHeroPhoto()) photos.RemoveHeroPhoto();
+        RemoveHeroPhoto();
         return;
     }
-    if (photos.HasHeroPhoto()) {
+    if (m_photo != nullptr) {
         const auto& heroes = CHeroTable::Instance();
         const auto row = heroes ? heroes->GetHeroPair(m_nHeroID) : nullptr;
-        if (!row || row->m_nResID == photos.HeroPhotoResID()) {
-            photos.SetHeroPhotoID(m_nHeroID);
+        if (!row || row->m_nResID == m_photo->HeroResID()) {
+            m_photo->HeroID(m_nHeroID);
             return;
         }
-        photos.RemoveHeroPhoto();
+        RemoveHeroPhoto();
     }
-    photos.CreateHeroPhoto(m_nHeroID, parent);
-    photos.SetHeroPhotoID(m_nHeroID);
+    // Seated pose off, layer change on, no effect object; a model that could
+    // not be made leaves none shown.
+    m_photo = GameHeroPhotoMgr::GetInstance().CreatePhoto(m_nHeroID, parent, nullptr, 0, false, true);
+    if (m_photo != nullptr) m_photo->HeroID(m_nHeroID);
+}
+
+void CreateLogic::RemoveHeroPhoto() {
+    if (m_photo == nullptr) return;
+    GameHeroPhotoMgr::GetInstance().RemovePhoto(m_photo);
+    m_photo.reset();
 }
 
 void CreateLogic::Button_RandNameOnButtonClick(stage::SceneNode*) {
@@ -242,8 +251,7 @@ void CreateLogic::PlayFemaleAnim(bool bPlay) {
 void CreateLogic::AckCreate(const std::string& strName, std::int32_t nSex, std::int32_t nGeniusID) {
     AccountRoleHost& role = AccountRoleHost::Host();
     if (!role.HasMainRole()) return;
-    AccountServices& services = AccountServices::Host();
-    if (services.HasTouTiaoAds()) services.TTADS_CreateGameRole(std::to_string(role.OnlyID()));
+    if (TouTiaoAds* ads = TouTiaoAds::Instance()) ads->TTADS_CreateGameRole(std::to_string(role.OnlyID()));
     GameHeroMgr& heroes = GameHeroMgr::Instance();
     heroes.InitHeroMgr();
     role.SetName(strName);

@@ -3,6 +3,7 @@
 // name, the rolled genius and the previews of the main hero of that sex.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Stage/scene/ComponentRef.h"
@@ -11,6 +12,7 @@
 #include "TervaloUtil/Screens/CreateUI.h"
 
 class CHeroPair;
+class CPhotoPlayer;
 
 class CreateLogic : public Logic, public LogicInstance<CreateLogic, eUI_Create> {
 public:
@@ -47,6 +49,9 @@ public:
     void Genius(std::int32_t n) { m_nGenius = n; }
     std::int32_t Sex() const { return m_nSex; }
     CreateUI* GetCreateUI() const { return m_CreateUI.Get(); }
+    // The one hero model the screen shows (the hero photo manager's); null
+    // for none.
+    const std::shared_ptr<CPhotoPlayer>& HeroPhoto() const { return m_photo; }
 
 private:
     void InitData();
@@ -55,9 +60,11 @@ private:
     // The growth previews, or the aptitude previews, of the shown hero.
     void RefreshPreviews(bool bGrowUp);
     static std::string PreviewText(const CHeroPair& row, bool bGrowUp, std::int32_t nIndex);
+    void RemoveHeroPhoto();
 
     stage::ComponentRef<CreateUI> m_CreateUI;
     std::int32_t m_nHeroID = 0;
     std::int32_t m_nSex = 0;
     std::int32_t m_nGenius = 0;
+    std::shared_ptr<CPhotoPlayer> m_photo;
 };

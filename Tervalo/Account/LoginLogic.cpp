@@ -11,7 +11,6 @@
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Account/AccountRoleHost.h"
-#include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/Account/AgreementLogic.h"
 #include "Tervalo/Account/FCMData.h"
 #include "Tervalo/Account/LoginNet.h"
@@ -21,6 +20,8 @@
 #include "Tervalo/Account/RandomString.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Account/ServerListXML.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/PlayerData/Config.h"
@@ -201,7 +202,7 @@ void LoginLogic::FCMTipCallBack(bool /*bPress*/) {
         ShowLoginUI();
         return;
     }
-    if (MsgMgrInstance::PlatForm < 1 || AccountServices::Host().IsNetServerListLoaded()) {
+    if (MsgMgrInstance::PlatForm < 1 || JasonMsgRouter::Instance().IsNetServerListLoaded()) {
         FCMTipCallBack_1();
         return;
     }
@@ -256,8 +257,9 @@ bool LoginLogic::IsAgree() const {
 
 void LoginLogic::CheckAgree() {
     m_bAgree = IsAgree();
-    AccountServices& services = AccountServices::Host();
-    if (m_bAgree && services.HasPurchase()) services.DoAllInitCallBack();
+    if (m_bAgree) {
+        if (Purchase* purchase = Purchase::GetPurchaseObject()) purchase->DoAllInitCallBack();
+    }
     SetAgree(m_bAgree);
 }
 

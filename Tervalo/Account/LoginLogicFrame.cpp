@@ -7,13 +7,14 @@
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Account/AccountRoleHost.h"
-#include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/PlayerData/Config.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
@@ -24,6 +25,11 @@
 
 namespace {
 constexpr std::int32_t kMaxDots = 4;
+// The settings screen while it shows: the long operations' progress is its.
+SystemSettingLogic* ShownSettings() {
+    SystemSettingLogic* screen = SystemSettingLogic::GetInstance();
+    return screen != nullptr && screen->IsShow() ? screen : nullptr;
+}
 // The development identity of the desktop editor's platform button.
 constexpr const char* kTestAccountKey = "TapTestAccount";
 constexpr const char* kTestPasswordKey = "TapTestPassword";
@@ -34,8 +40,7 @@ void LoginLogic::UpdateUI(float /*fTime*/, float fDTime) {
     if (!UpdateTimers(fDTime)) return;
     LoginNet& net = LoginNet::GetInstance();
     if (net.m_eCurState != eCS_Normal) {
-        AccountServices& services = AccountServices::Host();
-        if (services.IsSystemSettingShown()) services.ShowBg(true);
+        if (SystemSettingLogic* settings = ShownSettings()) settings->ShowBg(true);
         m_curTime += fDTime;
         if (m_curTime < 1.0f) return;
         m_curTime = 0.0f;
@@ -45,7 +50,7 @@ void LoginLogic::UpdateUI(float /*fTime*/, float fDTime) {
         m_bNeedCheckCloseNet = false;
         net.SendLoginVefiryCode(false);
     }
-    if (m_bMiniGameWaitLogin && AccountServices::Host().IsNetServerListLoaded()) {
+    if (m_bMiniGameWaitLogin && JasonMsgRouter::Instance().IsNetServerListLoaded()) {
         m_bMiniGameWaitLogin = false;
         m_fMiniGameWaitLoginTime = -1.0f;
         FCMTipCallBack_1();
@@ -97,14 +102,12 @@ void LoginLogic::ShowLoadText() {
     }
     const std::string text = LogicCommon::TableString(nText) + std::string(static_cast<std::size_t>(m_nPoint) + 1, '.');
     if (++m_nPoint > kMaxDots) m_nPoint = 0;
-    AccountServices& services = AccountServices::Host();
-    if (services.IsSystemSettingShown()) services.ShowLoadText(text);
+    if (SystemSettingLogic* settings = ShownSettings()) settings->ShowLoadText(text);
 }
 
 void LoginLogic::ClearState() {
     LoginNet::GetInstance().m_eCurState = eCS_Normal;
-    AccountServices& services = AccountServices::Host();
-    if (services.IsSystemSettingShown()) services.ShowBg(false);
+    if (SystemSettingLogic* settings = ShownSettings()) settings->ShowBg(false);
     m_curTime = 0.0f;
     m_nPoint = 0;
 }

@@ -7,13 +7,15 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextField.h"
 #include "Tervalo/Account/AccountRoleHost.h"
-#include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Account/RegisterLogic.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Platform/AnalyticsApp.h"
+#include "Tervalo/Platform/TouTiaoAds.h"
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
@@ -147,19 +149,18 @@ void LoginLogic::AckLogin() {
     AccountRoleHost& role = AccountRoleHost::Host();
     if (!role.HasMainRole()) return;
     m_bEnterWorld = true;
-    AccountServices& services = AccountServices::Host();
-    services.AnalyticsRegister();
+    if (AnalyticsApp* analytics = AnalyticsApp::Instance()) analytics->Event(AnalyticsApp::eRegister, "");
     if (CommonDefine::m_bComCore) {
         m_bNeedIDCardCheck = false;
     } else if (m_bNeedIDCardCheck && !GlobleConfig::IsDebugMoney()) {
-        services.ShowRegister(true);
+        if (RegisterLogic* realName = RegisterLogic::GetInstance()) realName->SetVisible(true);
         return;
     }
     if (!role.Name().empty()) {
         ReqEnter(false, false);
         return;
     }
-    if (services.HasTouTiaoAds()) services.TTADS_Register();
+    if (TouTiaoAds* ads = TouTiaoAds::Instance()) ads->TTADS_Register();
     GameMain::GetInstance().SwitchGameState(GameState::eCreate);
 }
 

@@ -11,7 +11,8 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/BiologyHUDLogic.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -121,10 +122,8 @@ void CBiology::AutoExecuteAI(StateID, float, float) {
 }
 
 void CBiology::CheckDialogItemShow() {
-    // The main role is the creature of the login uid in the world lookup.
     m_bCheckMessage = false;
-    const std::shared_ptr<CBiology> role = CreatureWorld::Slots().findMainRole ? CreatureWorld::Slots().findMainRole()
-                                                                               : nullptr;
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     const stage::Vector3 p = role->GetPos();
     m_bCheckMessage = IsInValidRadius(p.x, p.z, static_cast<float>(CommonXML::Instance().m_nDialogRadius));

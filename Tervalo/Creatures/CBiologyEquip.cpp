@@ -7,7 +7,8 @@
 #include "HaldenEngine/Resource/ResInfosResource.h"
 #include "HaldenEngine/Resource/Resource.h"
 #include "Tervalo/Creatures/CBiology.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/enumPartId.h"
@@ -28,7 +29,7 @@ void CBiology::ChangeEquip(std::int32_t nPart, std::int32_t nResId, std::int32_t
 
 void CBiology::UnEquip(std::int32_t nPart) {
     if (!IsComponentModel(m_ent.get()) || nPart != eWeaponItemPart) return;
-    const auto role = CreatureWorld::Slots().findMainRole ? CreatureWorld::Slots().findMainRole() : nullptr;
+    const auto role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && role->m_ent) role->m_ent->RemoveComponent(eComponent_Attatch_Hand_r);
 }
 

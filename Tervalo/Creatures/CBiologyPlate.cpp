@@ -12,7 +12,8 @@
 #include "Tervalo/Creatures/BiologyHUDLogic.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CNpc.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
 
@@ -110,7 +111,7 @@ void CBiology::UpdatePlayerUIInfo() {
     if (ui && !ui->Orthographic() && main) {
         const stage::Vector3 camPos = main->Node()->GetPlacement().WorldPosition();
         if (m_Fomat == 0.0f) {
-            if (const auto role = CreatureWorld::Slots().findMainRole ? CreatureWorld::Slots().findMainRole() : nullptr) {
+            if (const auto role = GamePlayerMgr::GetInstance().GetMaster()) {
                 m_Fomat = stage::vec::Distance(role->GetPos(), camPos);
             }
         }
@@ -147,7 +148,7 @@ void CBiology::UpdatePlayerUIInfo() {
 
     if (fDepth < 0.0f || !m_bActive || IsDied() || m_bNeedHide) {
         plate->SetNameVisible(false);
-    } else if (IsPlayer() && CreatureWorld::Slots().findMainRole && CreatureWorld::Slots().findMainRole()) {
+    } else if (IsPlayer() && GamePlayerMgr::GetInstance().GetMaster()) {
         // a player keeps what its own code shows
     } else if (IsDropItem() || IsNpc()) {
         const auto* npc = dynamic_cast<const CNpc*>(this);

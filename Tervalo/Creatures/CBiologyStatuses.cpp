@@ -24,6 +24,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
@@ -61,9 +62,7 @@ Fight* RunningFight() { return GameState::GetInstance().RunningFight(); }
 bool NeedFightVersify() { return CMonster::Host().NeedFightVersify(); }
 
 bool IsOpenSpeWeapon() {
-    const auto& find = CreatureWorld::Slots().findMainRole;
-    const std::shared_ptr<CBiology> main = find ? find() : nullptr;
-    const auto* role = dynamic_cast<const CMainRole*>(main.get());
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role != nullptr && role->IsOpenSpeWeapon();
 }
 

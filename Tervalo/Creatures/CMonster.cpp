@@ -24,7 +24,7 @@
 #include "Tervalo/Creatures/CSkillInfoRow.h"
 #include "Tervalo/Creatures/CreatureModel.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/ObjectState.h"
@@ -60,14 +60,9 @@ constexpr float kDiagonal = 1.414f;
 constexpr stage::Vector3 kNameOffset{0.0f, 10.0f, 0.0f};
 constexpr stage::Vector3 kStateOffset{0.0f, -5.0f, 0.0f};
 
-CMainRole* MainRole() {
-    const auto& find = CreatureWorld::Slots().findMainRole;
-    const std::shared_ptr<CBiology> main = find ? find() : nullptr;
-    // The main role is a CMainRole itself: the type check spares the cast's
-    // walk of the class tree, which every monster pays every frame.
-    if (main && typeid(*main) == typeid(CMainRole)) return static_cast<CMainRole*>(main.get());
-    return dynamic_cast<CMainRole*>(main.get());
-}
+// The player manager types its master without the cast's walk of the class
+// tree, which every monster pays every frame.
+CMainRole* MainRole() { return GamePlayerMgr::GetInstance().GetMaster().get(); }
 
 // Scene map types on which monsters never hide.
 bool KeepsMonstersShown(std::uint32_t uType) { return uType == 1 || uType == 3 || uType == 4; }

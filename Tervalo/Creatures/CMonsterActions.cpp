@@ -15,6 +15,7 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -304,9 +305,7 @@ void CMonster::OnDead() {
     }
     TotalCount(0);
     if (Fight* fight = host.RunningFight(); fight && fight->DelMember(GetUid()) && bOrdinary) {
-        const auto& findMain = CreatureWorld::Slots().findMainRole;
-        const std::shared_ptr<CBiology> main = findMain ? findMain() : nullptr;
-        auto* role = dynamic_cast<CMainRole*>(main.get());
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         // Only a decided fight ends: a side left with fighters fights on.
         if (!(role && role->CanUseServerFight()) && fight->End() != eWinOrLos_None) host.CallBackByCountDown();
     }

@@ -20,7 +20,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CPlayer.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -251,8 +251,7 @@ bool CMonster::CheckMonsterInfo() {
         return false;
     }
     if (!m_formulardata || !m_formulardata->m_charother) return false;
-    CMainRole* role = dynamic_cast<CMainRole*>(
-        CreatureWorld::Slots().findMainRole ? CreatureWorld::Slots().findMainRole().get() : nullptr);
+    CMainRole* role = GamePlayerMgr::GetInstance().GetMaster().get();
 
     // Model: the alternate content mode's first fighter away from the
     // exploration maps draws a random monster for every hero of that row.

@@ -23,7 +23,7 @@
 #include "Tervalo/Creatures/CreatureHide.h"
 #include "Tervalo/Creatures/CreatureModels.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -60,9 +60,7 @@ bool TransportState(std::int32_t state) {
     return state == GameState::eProbe || state == GameState::eTreasureHouse || state == GameState::ePetProbe;
 }
 
-std::shared_ptr<CBiology> MainRole() {
-    return CreatureWorld::Slots().findMainRole ? CreatureWorld::Slots().findMainRole() : nullptr;
-}
+std::shared_ptr<CBiology> MainRole() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 std::shared_ptr<const CWorldMapCfgPair> MapRow(std::int32_t nMapId) {
     const auto& maps = CWorldMapCfgTable::Instance();

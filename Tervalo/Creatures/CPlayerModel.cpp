@@ -56,8 +56,7 @@ PlayerHost& CPlayer::Host(const char* at) { return HostSlot<PlayerHost>::Get(at)
 std::int32_t CPlayer::ChooseModelResID() {
     const CommonXML& xml = CommonXML::Instance();
     std::int32_t resId = xml.m_nResID_Role;
-    const std::shared_ptr<CBiology> main = CreatureWorld::Slots().findMainRole ? CreatureWorld::Slots().findMainRole() : nullptr;
-    const auto* role = dynamic_cast<const CMainRole*>(main.get());
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && role->Sex() == 1) {
         resId = xml.m_nResID_Role_Female;
     } else if (GetUid() == kRedFlagUid) {

@@ -1,9 +1,9 @@
 #pragma once
 // What the creature base still asks of the game above it, as slots that the
 // game flow fills at start-up: the creature lookup (GameMain.FindBiology,
-// over the kind managers in their order), the main role and the hub's
-// release of a side's turn. Empty slots answer "nothing": no creature, no
-// main role. The game state, the running fight and the current map are read
+// over the kind managers in their order) and the hub's release of a side's
+// turn. Empty slots answer "nothing": no creature. The main role is the
+// player manager's master. The game state, the running fight and the current map are read
 // from GameState; the block grid is the scene manager's and the camera's
 // freeze the main camera's, asked directly.
 
@@ -17,8 +17,6 @@ class DynamicEntity;
 
 struct CreatureWorld {
     std::function<std::shared_ptr<CBiology>(std::uint64_t uId)> findBiology;
-    // GameMain.m_GameMainPlayer.
-    std::function<std::shared_ptr<CBiology>()> findMainRole;
     // GameLogicManager.ResetTimeManger.
     std::function<void(bool)> resetTimeManger;
     // Adds the go-through guard (a scene component of a higher layer) to the
@@ -38,7 +36,6 @@ struct CreatureWorld {
     static std::shared_ptr<CBiology> FindBiology(std::uint64_t uId) {
         return Slots().findBiology ? Slots().findBiology(uId) : nullptr;
     }
-    static std::shared_ptr<CBiology> MainRole() { return Slots().findMainRole ? Slots().findMainRole() : nullptr; }
 };
 
 // Tests set these values directly, so their reset stands from the start.

@@ -3,7 +3,7 @@
 #include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Scene/MathEx.h"
 #include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -20,11 +20,7 @@ namespace {
 
 MasterDataInfo* MasterBlock(CMainRole* main) { return main ? main->GetCharInfo().m_masterinfo : nullptr; }
 
-CMainRole* MainRole() {
-    const auto& find = CreatureWorld::Slots().findMainRole;
-    const std::shared_ptr<CBiology> main = find ? find() : nullptr;
-    return dynamic_cast<CMainRole*>(main.get());
-}
+CMainRole* MainRole() { return GamePlayerMgr::GetInstance().GetMaster().get(); }
 
 }  // namespace
 
@@ -132,8 +128,7 @@ std::vector<GameMonsterMgr::MonsterPtr>& GameMonsterMgr::Snapshot() {
 
 void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
     if (!m_dicMonster.Empty()) {
-        if (const std::shared_ptr<CBiology> main =
-                CreatureWorld::Slots().findMainRole ? CreatureWorld::Slots().findMainRole() : nullptr) {
+        if (const std::shared_ptr<CMainRole> main = GamePlayerMgr::GetInstance().GetMaster()) {
             UpdateHUDVisible(main->GetPos(), fRadiaus);
         }
         // Updates may create or kill monsters: the pass walks a snapshot.

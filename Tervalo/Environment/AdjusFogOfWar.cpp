@@ -58,11 +58,9 @@ void AdjusFogOfWar::FitOne(stage::SceneNode& model, stage::SceneNode& camera, st
     const stage::Bounds b = RendererBounds(model);
     const float width = b.Max().x - b.Min().x;
     const float depth = b.Max().z - b.Min().z;
-    IFogOfWarHost* host = FogOfWar3D::Host();
-    if (CAdjustSceneInfo* info = host ? host->CurAdjustSceneInfo() : nullptr) {
-        info->m_vecSceneSize = stage::Vector3(width, 0.0f, depth);
-        info->m_vecSceneMin = b.Min();
-    }
+    CAdjustSceneInfo& info = CAdjustSceneInfo::Current();
+    info.m_vecSceneSize = stage::Vector3(width, 0.0f, depth);
+    info.m_vecSceneMin = b.Min();
     if (auto* view = camera.GetComponent<stage::CameraView>()) view->SetOrthographicSize(depth * 0.5f);
     stage::Placement& cam = camera.GetPlacement();
     cam.SetLocalPosition(stage::Vector3(p.x, cam.LocalPosition().y, p.z));

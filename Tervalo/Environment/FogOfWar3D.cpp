@@ -20,8 +20,11 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
-#include "Utilites/Core/HostSlot.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -72,11 +75,29 @@ float Interpolated(float x, float y) {
     return Lerp(bottom, top, ty);
 }
 
+// The world-map row of the shared state's current map, as far as the fog
+// reads it; none without the table or the row.
+struct MapRecord {
+    std::int32_t id = 0;
+    bool resetMapPoint = false;  // m_bResetMapPoint
+    bool fightMap = false;
+};
+
+std::optional<MapRecord> CurrentMap() {
+    const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
+    const auto row = table ? table->GetWorldMapCfgPair(GameState::GetInstance().CurMapID()) : nullptr;
+    if (!row) return std::nullopt;
+    return MapRecord{row->m_nMapId, row->IsResetMapPoint(), row->IsFightMap()};
+}
+
 }  // namespace
 
-void FogOfWar3D::SetHost(std::shared_ptr<IFogOfWarHost> host) { HostSlot<IFogOfWarHost>::Set(std::move(host)); }
-
-IFogOfWarHost* FogOfWar3D::Host(const char* at) { return HostSlot<IFogOfWarHost>::Find(at); }
+FogOfWarSources& FogOfWar3D::Sources() {
+    static FogOfWarSources rows;
+    // Tests fill the rows directly, so their reset stands from the start.
+    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = FogOfWarSources{}; });
+    return rows;
+}
 
 void FogOfWar3D::ReadSettings(const stage::SettingsReader& s) {
     m_viewer = s.GetNodeRef("m_viewer");
@@ -141,9 +162,9 @@ void FogOfWar3D::Change(bool bShow, bool bFightToExplore) {
     CreateTexture();
     if (bShow) {
         FindCameraAndPlane();
-        IFogOfWarHost* host = Host();
-        if (host != nullptr) host->ChangeMask(m_warFogRTT);
-        const std::optional<IFogOfWarHost::MapRecord> map = host ? host->CurrentMap() : std::nullopt;
+        const FogOfWarSources& rows = Sources();
+        if (rows.changeMask) rows.changeMask(m_warFogRTT);
+        const std::optional<MapRecord> map = CurrentMap();
         const std::int32_t mapId = map ? map->id : 1;
         bool restore = true;
         if (map) {
@@ -155,8 +176,8 @@ void FogOfWar3D::Change(bool bShow, bool bFightToExplore) {
             }
             if (restore) m_bFristEnterWorldIsExporeMap = false;
         }
-        if (restore && host != nullptr) {
-            if (const WarOfFogDataInfo* fog = host->FogData()) {
+        if (restore && rows.fogData) {
+            if (const WarOfFogDataInfo* fog = rows.fogData()) {
                 if (const CMapInfo* record = fog->GetMapInfoPair(mapId); record != nullptr && record->m_byte) {
                     CreateMask(m_fogOfWarTexSize, m_fogOfWarTexSize, *record->m_byte);
                 }
@@ -200,8 +221,7 @@ void FogOfWar3D::Save(std::optional<std::vector<std::uint8_t>>& bytes, bool bMan
         return;
     }
     bytes = image.EncodeToJpeg();
-    IFogOfWarHost* host = Host();
-    const std::string name = "save/" + std::to_string(host ? host->CurrentSceneID() : 0u) + ".jpg";
+    const std::string name = "save/" + std::to_string(SceneManager::GetInstance().GetCurSceneID()) + ".jpg";
     const stage::SafePathResult path =
         stage::SafePath::JoinUnder(stage::AppFolders::PersistentDataPath().string(), name);
     if (!path) {
@@ -214,12 +234,12 @@ void FogOfWar3D::Save(std::optional<std::vector<std::uint8_t>>& bytes, bool bMan
 
 void FogOfWar3D::ManualSaveInfo() {
     if (!m_bManualSave) return;
-    IFogOfWarHost* host = Host();
-    WarOfFogDataInfo* fog = host ? host->FogData() : nullptr;
-    const std::optional<IFogOfWarHost::MapRecord> map = host ? host->CurrentMap() : std::nullopt;
+    const FogOfWarSources& rows = Sources();
+    WarOfFogDataInfo* fog = rows.fogData ? rows.fogData() : nullptr;
+    const std::optional<MapRecord> map = CurrentMap();
     if (fog != nullptr && map) {
-        // Fight and adventure maps show no fog: the save waits for the next map.
-        if (map->fightMap || map->adventureMap) return;
+        // Fight maps show no fog: the save waits for the next map.
+        if (map->fightMap) return;
         if (CMapInfo* record = fog->GetMapInfoPair(map->id)) Save(record->m_byte, true);
     }
     m_bManualSave = false;

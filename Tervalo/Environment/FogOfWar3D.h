@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,14 +32,28 @@
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/scene/NodeRef.h"
-#include "Tervalo/Environment/IFogOfWarHost.h"
+
+class WarOfFogDataInfo;
 
 namespace stage {
 class CameraView;
 class Material;
 class PixelImage;
 class RenderTarget;
+class Texture;
 }  // namespace stage
+
+// What the fog reads of the main role and where its mask goes, each row
+// filled by its owner at start-up: the role's fog-of-war block and its view
+// attribute in tiles (eCharAttr_View), and the big minimap's mask. An empty
+// row reads as no block and no view, and the mask goes nowhere. The current
+// map is the shared state's, the scene the scene manager's and the scene
+// bounds the one scene-fitting record.
+struct FogOfWarSources {
+    std::function<WarOfFogDataInfo*()> fogData;
+    std::function<std::optional<float>()> roleView;
+    std::function<void(const std::shared_ptr<stage::Texture>& mask)> changeMask;
+};
 
 class FogOfWar3D : public stage::CopyableComponent<FogOfWar3D> {
 public:
@@ -50,8 +65,7 @@ public:
 
     // The live component (the last one created), or null.
     static inline FogOfWar3D* Instance = nullptr;
-    static void SetHost(std::shared_ptr<IFogOfWarHost> host);
-    static IFogOfWarHost* Host(const char* at = __builtin_FUNCTION());
+    static FogOfWarSources& Sources();
 
     stage::NodeRef m_viewer;
     stage::Vector3 m_viewerCenter{0.0f, 0.0f, 0.0f};

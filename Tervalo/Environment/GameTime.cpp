@@ -7,13 +7,14 @@
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "HaldenEngine/Scene/PrefabLightMapData.h"
 #include "MapGenerator/WeatherInstance.h"
-#include "Tervalo/Environment/IGameTimeHost.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/OutsideValue.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 
 namespace {
@@ -22,8 +23,19 @@ constexpr int kBlendAll = PrefabLightMapData::eTransType_TransAll;
 constexpr int kGradualLight = PrefabLightMapData::eTransType_TransLight;
 constexpr float kWeatherSeconds = 15.0f;
 
-IGameTimeHost* Host(const char* at = __builtin_FUNCTION()) {
-    return HostSlot<IGameTimeHost>::Find(at);
+// A row's answer, or the empty answer without the row.
+template <class Row, class... Args>
+auto Ask(const Row& row, Args... args) -> decltype(row(args...)) {
+    if (!row) return decltype(row(args...))();
+    return row(args...);
+}
+
+const GameTimeSources& Rows() { return GameTime::Sources(); }
+
+bool HasMainRole() { return Ask(Rows().hasMainRole); }
+
+void TranslateLightMap(int iFrom, int iTo, int transType, int iSeconds) {
+    SceneManager::GetInstance().TranslateLightMap(iFrom, iTo, transType, iSeconds);
 }
 
 std::string TableString(int nID) {
@@ -33,17 +45,21 @@ std::string TableString(int nID) {
 
 }  // namespace
 
-void GameTime::SetHost(std::shared_ptr<IGameTimeHost> host) { HostSlot<IGameTimeHost>::Set(std::move(host)); }
+GameTimeSources& GameTime::Sources() {
+    static GameTimeSources rows;
+    // Tests fill the rows directly, so their reset stands from the start.
+    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = GameTimeSources{}; });
+    return rows;
+}
 
 int GameTime::ToHour(std::int64_t lGameTime) {
     return lGameTime >= kHourUnits ? static_cast<int>(lGameTime / kHourUnits - 1) : 24;
 }
 
 void GameTime::InitGameTime() {
-    IGameTimeHost* host = Host();
-    m_bHasMaster = host != nullptr && host->HasMainRole();
+    m_bHasMaster = HasMainRole();
     if (!m_bHasMaster) return;
-    m_lGameTime = host->GetRoleTime(kRefTimeSlot);
+    m_lGameTime = Ask(Rows().roleTime, kRefTimeSlot);
     if (m_lGameTime == 0) {
         m_lGameTime = kNewPlayerTime;
         SaveTime();
@@ -52,19 +68,18 @@ void GameTime::InitGameTime() {
 }
 
 void GameTime::AddTime(float fDTime, bool bInitTime) {
-    IGameTimeHost* host = Host();
-    if (host == nullptr || !host->IsDataLoaded() || !m_bHasMaster) return;
+    if (!Ask(Rows().isDataLoaded) || !m_bHasMaster) return;
     m_lGameTime += static_cast<std::int64_t>(fDTime);
     SaveTime();
     TimeTrigger();
-    if (host->IsMainScreenShown()) host->MainScreenUpDateTime(bInitTime);
+    if (Ask(Rows().isMainScreenShown)) Ask(Rows().mainScreenUpDateTime, bInitTime);
 }
 
 void GameTime::SetTime(float fDTime) {
     m_lGameTime = static_cast<std::int64_t>(fDTime);
     SaveTime();
     TimeTrigger();
-    if (IGameTimeHost* host = Host()) host->NeedUpdateUI();
+    UIUpdate::Instance().NeedUpdateUI(true);
 }
 
 void GameTime::ClearAll() {
@@ -73,33 +88,30 @@ void GameTime::ClearAll() {
 }
 
 std::int64_t GameTime::GetGameTime() const {
-    IGameTimeHost* host = Host();
-    return host != nullptr && host->HasMainRole() ? host->GetRoleTime(kRefTimeSlot) : 0;
+    return HasMainRole() ? Ask(Rows().roleTime, kRefTimeSlot) : 0;
 }
 
 void GameTime::SaveTime() {
-    IGameTimeHost* host = Host();
-    if (host == nullptr || !host->HasMainRole()) return;
+    if (!HasMainRole()) return;
     if (m_lGameTime > kDayUnits) m_lGameTime = 1;
-    host->SetRoleTimeNoSend(kRefTimeSlot, m_lGameTime);
+    Ask(Rows().setRoleTime, kRefTimeSlot, m_lGameTime);
 }
 
 void GameTime::TimeTrigger() {
-    IGameTimeHost* host = Host();
     const int h = ToHour();
     if (!InitedFirstLight && UpdateHeroLight(false, true)) InitedFirstLight = true;
-    if (host != nullptr && m_lGameTime % kHourUnits == 0) {
+    if (m_lGameTime % kHourUnits == 0) {
         if (h == StartToDayTime) {
-            host->TranslateLightMap(1, 0, kBlendAll, 2 * OneHourTime);
+            TranslateLightMap(1, 0, kBlendAll, 2 * OneHourTime);
         } else if (h == StartToNightTime) {
-            host->TranslateLightMap(0, 1, kBlendAll, 2 * OneHourTime);
+            TranslateLightMap(0, 1, kBlendAll, 2 * OneHourTime);
         } else if (h == 12) {
-            host->TranslateLightMap(1, 0, kBlendAll, -1);
+            TranslateLightMap(1, 0, kBlendAll, -1);
         }
         UpdateHeroLight(true, true);
-        host->NeedMapCollider();
-    } else if (host != nullptr && m_lGameTime == 1) {
-        host->TranslateLightMap(0, 1, kBlendAll, -1);
+        UIUpdate::Instance().NeedMapCollider(true);
+    } else if (m_lGameTime == 1) {
+        TranslateLightMap(0, 1, kBlendAll, -1);
         UpdateHeroLight(true, true);
     }
     RandomWeather(h);
@@ -113,14 +125,13 @@ int GameTime::StartChangeSeconds(int startHour) const {
 }
 
 void GameTime::TransLightMapOnTimeInited(int nHourTime) {
-    IGameTimeHost* host = Host();
-    if (nHourTime >= 0 && host != nullptr) {
+    if (nHourTime >= 0) {
         if (!IsNight(nHourTime)) {
             const int seconds = nHourTime < StartToDayTime + 2 ? StartChangeSeconds(StartToDayTime) : -1;
-            host->TranslateLightMap(1, 0, kGradualLight, seconds);
+            TranslateLightMap(1, 0, kGradualLight, seconds);
         } else {
             const bool dusk = nHourTime >= StartToNightTime && nHourTime <= StartToNightTime + 1;
-            host->TranslateLightMap(0, 1, kGradualLight, dusk ? StartChangeSeconds(StartToNightTime) : -1);
+            TranslateLightMap(0, 1, kGradualLight, dusk ? StartChangeSeconds(StartToNightTime) : -1);
         }
     }
     UpdateHeroLight(false, false);
@@ -135,34 +146,34 @@ GameTime::ViewValues GameTime::ReadViewValues() {
 }
 
 bool GameTime::UpdateHeroLight(bool bWriteData, bool bLerpLight) {
-    IGameTimeHost* host = Host();
-    if (host == nullptr || !host->HasMainRole()) return false;
+    if (!HasMainRole()) return false;
+    const GameTimeSources& rows = Rows();
     const ViewValues v = ReadViewValues();
-    const int range = std::min(v.maxView, host->GetGeniusViewRange() + v.baseView +
-                                              static_cast<int>(host->GetBufferView()));
-    if (bWriteData) host->SetCharAttr(eCharAttr_View, static_cast<float>(v.baseView));
-    if (host->IsExploreMap()) {
-        return host->SetHeroExploreLight(static_cast<float>(range), v.intensity, v.time, bLerpLight);
+    const int range = std::min(v.maxView, Ask(rows.geniusViewRange) + v.baseView +
+                                              static_cast<int>(Ask(rows.bufferView)));
+    if (bWriteData) Ask(rows.setCharAttr, static_cast<int>(eCharAttr_View), static_cast<float>(v.baseView));
+    if (Ask(rows.isExploreMap)) {
+        return Ask(rows.heroExploreLight, static_cast<float>(range), v.intensity, v.time, bLerpLight);
     }
-    if (IsNight(ToHour()) || host->GetEnterBuildID() >= 1) {
-        return host->SetHeroLight(static_cast<float>(range), v.intensity, v.time, bLerpLight);
+    if (IsNight(ToHour()) || Ask(rows.enterBuildID) >= 1) {
+        return Ask(rows.heroLight, static_cast<float>(range), v.intensity, v.time, bLerpLight);
     }
-    return host->SetHeroLight(static_cast<float>(v.baseView), 0.0f, v.time, bLerpLight);
+    return Ask(rows.heroLight, static_cast<float>(v.baseView), 0.0f, v.time, bLerpLight);
 }
 
 void GameTime::UpdateView() {
-    IGameTimeHost* host = Host();
-    if (host == nullptr || !host->HasMainRole()) return;
+    if (!HasMainRole()) return;
+    const GameTimeSources& rows = Rows();
     const ViewValues v = ReadViewValues();
-    const bool insideMap = host->IsExploreMap() || host->IsBuildingMap();
-    const bool lit = IsNight(ToHour()) || insideMap || host->GetEnterBuildID() >= 1;
+    const bool insideMap = Ask(rows.isExploreMap) || Ask(rows.isBuildingMap);
+    const bool lit = IsNight(ToHour()) || insideMap || Ask(rows.enterBuildID) >= 1;
     const float intensity = lit ? v.intensity : 0.0f;
     const float range = std::min(static_cast<float>(v.maxView), static_cast<float>(v.baseView) +
-                                                                     static_cast<float>(host->GetGeniusViewRange()) +
-                                                                     host->GetBufferView());
-    host->SetCharAttr(eCharAttr_View, range);
-    host->SetHeroLight(range, intensity, v.time, true);
-    if (insideMap) host->SetHeroExploreLight(range, intensity, v.time, true);
+                                                                     static_cast<float>(Ask(rows.geniusViewRange)) +
+                                                                     Ask(rows.bufferView));
+    Ask(rows.setCharAttr, static_cast<int>(eCharAttr_View), range);
+    Ask(rows.heroLight, range, intensity, v.time, true);
+    if (insideMap) Ask(rows.heroExploreLight, range, intensity, v.time, true);
 }
 
 std::string GameTime::GetTimeString(std::int64_t lGameTime) {
@@ -195,10 +206,9 @@ std::string GameTime::GetNumberString(const std::string& strNumber) {
 void GameTime::RandomWeather(int iTime) {
     if (iTime == iLastCheckTime) return;
     iLastCheckTime = iTime;
-    IGameTimeHost* host = Host();
     const auto& table = CStationTable::Instance();
-    if (host == nullptr || !host->HasMainRole() || !table) return;
-    const auto station = table->GetStationPair(host->GetCurStationID());
+    if (!HasMainRole() || !table) return;
+    const auto station = table->GetStationPair(Ask(Rows().curStationID));
     if (!station) return;
     const auto& hours = station->ListTimeSwitch;
     if (!hours.empty() && std::find(hours.begin(), hours.end(), iTime) == hours.end()) return;

@@ -5,12 +5,34 @@
 // the weather of the role's station and sets the hero's light and view.
 
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <string>
 
 #include "Utilites/Core/InstanceHolder.h"
 
-class IGameTimeHost;
+// What the clock reads of the parts above the environment, each row filled
+// by its owner at start-up: the main role's times, view and lights, the
+// login's loaded mark, the roster's main hero, the map kinds and the town
+// HUD's clock. An empty row reads as no main role, nothing loaded, 0 and
+// false; a light row answers false when the role has no such light.
+struct GameTimeSources {
+    std::function<bool()> hasMainRole;
+    std::function<bool()> isDataLoaded;                                // LoginNet.m_bDataLoaded
+    std::function<std::int64_t(int eTimeType)> roleTime;               // CMainRole.GetTime
+    std::function<void(int eTimeType, std::int64_t v)> setRoleTime;    // CMainRole.SetTime, not sent
+    std::function<int()> enterBuildID;
+    std::function<float()> bufferView;
+    std::function<void(int eAttr, float value)> setCharAttr;
+    std::function<bool(float range, float intensity, float time, bool bLerp)> heroLight;
+    std::function<bool(float range, float intensity, float time, bool bLerp)> heroExploreLight;
+    std::function<int()> curStationID;
+    std::function<int()> geniusViewRange;  // of the main hero
+    // The current map (GameLogicManager.CurMapID and its world-map record).
+    std::function<bool()> isExploreMap;
+    std::function<bool()> isBuildingMap;
+    std::function<bool()> isMainScreenShown;              // GameMainLogic.IsShow
+    std::function<void(bool bInit)> mainScreenUpDateTime;  // GameMainLogic.UpDateTime
+};
 
 class GameTime : public InstanceHolder<GameTime> {
 public:
@@ -20,7 +42,7 @@ public:
     static constexpr std::int64_t kNewPlayerTime = 2400;
 
     static GameTime& Instance() { return GetInstance(); }
-    static void SetHost(std::shared_ptr<IGameTimeHost> host);
+    static GameTimeSources& Sources();
 
     void InitGameTime();
     void AddTime(float fDTime, bool bInitTime);

@@ -111,8 +111,10 @@ void GameData::ChangeFogOfWar(bool bShow, bool bFightToExplore) {
     if (fog == nullptr) return;
     fog->SetEnabled(bShow);
     fog->Change(bShow, bFightToExplore);
-    IFogOfWarHost* host = FogOfWar3D::Host();
-    if (const std::optional<float> view = host ? host->RoleView() : std::nullopt) fog->ChangeBrushSizeByView(*view);
+    const FogOfWarSources& rows = FogOfWar3D::Sources();
+    if (const std::optional<float> view = rows.roleView ? rows.roleView() : std::nullopt) {
+        fog->ChangeBrushSizeByView(*view);
+    }
 }
 
 bool GameData::IsMask(float x, float y) const {

@@ -13,7 +13,6 @@
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameStateHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -404,8 +403,6 @@ void GameMainLogicGameHost::ClearGuideBuildHeroID() {
     Guide().GuideBuildHeroID(0);
     Guide().ShowGuideStep(false, false);
 }
-
-void GameStateHost::ContineMove() { Guide().ContineMove(); }
 
 bool GameMainRoleHost::IsGuideOverOrRunning() { return Guide().IsGuideOver() || Guide().IsGuiding(); }
 

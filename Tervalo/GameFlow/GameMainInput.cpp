@@ -104,7 +104,7 @@ void GameMain::RegisterAllInput() {
 }
 
 bool GameMain::ProcessMouseInput(MouseState& ms, const stage::Vector3&, float, float fTime, float fDTime) {
-    if (!CreatureWorld::MainRole()) return false;
+    if (!MainPlayer()) return false;
     if (ms.m_uData == m_uLeftHold) return LeftMouseHold(fTime, fDTime);
     if (ms.m_uData == m_uLeftUp) return LeftMouseUp(fTime, fDTime);
     if (ms.m_uData == m_uRightDown) return RightMouseDown(fTime, fDTime);
@@ -154,7 +154,7 @@ std::int32_t GameMain::MoveBitOfKey(stage::KeyCode key) {
 }
 
 bool GameMain::ProcessKeyboardDown(HotKey& hk, float, float) {
-    const std::shared_ptr<CBiology> role = CreatureWorld::MainRole();
+    const std::shared_ptr<CBiology> role = MainPlayer();
     if (!role || TextInputHasFocus()) return false;
     if (const std::int32_t bit = MoveBitOfKey(hk.m_Key1)) {
         SetMoveBits(*role, role->move_state | bit);
@@ -178,7 +178,7 @@ bool GameMain::ProcessKeyboardDown(HotKey& hk, float, float) {
 }
 
 bool GameMain::ProcessKeyboardHold(HotKey& hk, float, float) {
-    const std::shared_ptr<CBiology> role = CreatureWorld::MainRole();
+    const std::shared_ptr<CBiology> role = MainPlayer();
     if (!role || TextInputHasFocus()) return false;
     SetMoveBits(*role, role->move_state | MoveBitOfKey(hk.m_Key1));
     ProcessKeyBoardInputLogic(hk, KeyHold);
@@ -186,14 +186,14 @@ bool GameMain::ProcessKeyboardHold(HotKey& hk, float, float) {
 }
 
 bool GameMain::ProcessKeyboardUp(HotKey& hk, float, float) {
-    const std::shared_ptr<CBiology> role = CreatureWorld::MainRole();
+    const std::shared_ptr<CBiology> role = MainPlayer();
     if (!role) return false;
     SetMoveBits(*role, role->move_state & ~MoveBitOfKey(hk.m_Key1));
     return true;
 }
 
 void GameMain::ProcessKeyBoardInputLogic(HotKey&, eKeyHoldState eState) {
-    const std::shared_ptr<CBiology> role = CreatureWorld::MainRole();
+    const std::shared_ptr<CBiology> role = MainPlayer();
     if (!role || role->InUnContorl() || role->move_state == eMST_None) return;
     const stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera();
     if (camera == nullptr || camera->Node() == nullptr) return;

@@ -19,6 +19,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -91,7 +92,7 @@ bool GameMain::ProcessRayCheck() {
     query.layerMask = kCreatureRayMask;
     query.triggers = stage::TriggerOption::Hit;
     const std::vector<stage::RayHit> creatureHits = physics.RaycastAll(query);
-    const std::shared_ptr<CBiology> mainRole = CreatureWorld::MainRole();
+    const std::shared_ptr<CBiology> mainRole = MainPlayer();
     for (const stage::RayHit& hit : creatureHits) {
         std::shared_ptr<CBiology> creature = PickableCreature(hit, mainRole.get());
         if (!creature) continue;

@@ -1,6 +1,6 @@
-// The recharge flow's answers to the purchase bridge and to the main role:
-// the receipt check goes out as request 6, a confirmed payment reaches the
-// analytics, and the main role reads the bought fight speed and VIP count.
+// The recharge flow's answers to the main role: a payment the server
+// control channel confirms reaches the analytics, and the main role reads
+// the bought fight speed and VIP count.
 // The main town HUD reads the level gift, the fund's button and red dot and
 // opens the month cards here.
 
@@ -11,21 +11,11 @@
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/Shops/CardLogic.h"
 #include "Tervalo/Shops/FundLogic.h"
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/Shops/LevelRewardLogic.h"
 #include "Tervalo/Shops/VPRcLogic.h"
-#include "Tervalo/Shops/VPRcNet.h"
-
-void GamePurchaseHost::ReqRc(const std::string& receipt, int serverID, const std::string& transID, bool restore) {
-    VPRcNet::Instance().ReqRc(receipt, serverID, transID, restore);
-}
-
-void GamePurchaseHost::BSucceed(int itemID, bool restore, std::int64_t orderID) {
-    VPRcLogic::BSucceed(itemID, restore, orderID);
-}
 
 // The server control channel passes no order number: the empty text is 0.
 void GameMainRoleHost::BSucceed(std::int32_t nItemID, bool bRestore, const std::string& strOrderID) {

@@ -5,7 +5,6 @@
 
 #include "HaldenEngine/Download/BackDownLoadHost.h"
 #include "Tervalo/Account/AccountRoleHost.h"
-#include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/Account/ILoginLogic.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
@@ -14,9 +13,6 @@
 #include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
-#include "Tervalo/Creatures/States/StateSupport.h"
-#include "Tervalo/Environment/IFogOfWarHost.h"
-#include "Tervalo/Environment/IGameTimeHost.h"
 #include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
@@ -30,16 +26,13 @@
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
-#include "Tervalo/Network/DoneBattleHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/PlayerData/GameMainNetHost.h"
 #include "Tervalo/Quests/GuideHost.h"
-#include "Tervalo/Purchase/PurchaseHost.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
-#include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
@@ -86,21 +79,17 @@ void Network(SeamRegistry& r) {
           [] { return JasonMsgRouter::Instance().HasServices(); });
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
-    AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
 }
 
 void Account(SeamRegistry& r) {
     AddHostSeam<LoginNetHost>(r, "LoginNetHost", "the main role's login answers");
     AddHostSeam<AccountRoleHost>(r, "AccountRoleHost", "the main role's account answers");
-    AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
-    AddHostSeam<PurchaseHost>(r, "PurchaseHost", "the purchase bridge's game host");
     // The screen controllers install themselves when the screen registry
     // makes them.
     AddSelfInstalledHostSeam<ILoginLogic>(r, "ILoginLogic", "installed by the login screen's controller");
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
-    AddHostSeam<SystemSettingAdsHost>(r, "SystemSettingAdsHost", "the main role and the server clock for the adverts");
     AddHostSeam<ChatCommandHost>(r, "ChatCommandHost", "the developer console's main role and services");
     AddHostSeam<ChatCommandLaterHost>(r, "ChatCommandLaterHost",
                                       "the hero roster and screens, NPC dialogue, plots and story, quests, the "
@@ -115,13 +104,11 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<LandChangeHost>(r, "LandChangeHost", "the land change's hub answers");
     AddHostSeam<WorldCreatureHost>(r, "WorldCreatureHost", "the NPC, growing-plot and pet managers");
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
-    AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
                                 "the hero-screen state, the hero requests and the hero detail screen's other pages");
-    AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
 }
 
 void Creatures(SeamRegistry& r) {
@@ -135,13 +122,11 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
     AddHostSeam<BattleHost>(r, "BattleHost", "the fight managers, the verified fight and the tournament");
     AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the hub's fight, the roster and the fight requests");
-    AddHostSeam<StateHost>(r, "StateHost", "the custom skills and the guide's resumed move");
     AddHostSeam<WorldInputHost>(r, "WorldInputHost", "the pointer's game answers");
     r.Add("EffectWorld", "the creatures for the world effects", [] { return GameEffectMgr::HasWorld(); });
 
     auto world = &CreatureWorld::Slots;
     FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);
-    FunctionSlot(r, "CreatureWorld.findMainRole", "the creature lookup", &CreatureWorld::findMainRole, world);
     FunctionSlot(r, "CreatureWorld.resetTimeManger", "the hub's fight", &CreatureWorld::resetTimeManger, world);
     FunctionSlot(r, "CreatureWorld.addGoThroughCheck", "the scene scripts' go-through guard",
                  &CreatureWorld::addGoThroughCheck, world);

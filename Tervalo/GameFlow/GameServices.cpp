@@ -21,9 +21,8 @@
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
-#include "Tervalo/GameFlow/FogOfWarHost.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/GameFlow/GameMapKey.h"
-#include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
@@ -68,7 +67,6 @@
 #include "Tervalo/Quests/NpcVisitItemNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
-#include "Tervalo/GameFlow/GameTimeHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/GameFlow/GameWorldInputHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -80,7 +78,8 @@
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Network/DoneBattleNet.h"
-#include "Tervalo/GameFlow/GameDoneBattleHost.h"
+#include "Tervalo/GameFlow/FightStartNet.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldMapNet.h"
@@ -149,7 +148,6 @@ void GameServices::Install() {
     GameMainNet::SetHost(std::make_shared<GameMainNetGameHost>());
     LoginNet::Install();
     SystemSettingAdsData::Install();
-    HostSlot<PurchaseHost>::Set(std::make_shared<GamePurchaseHost>());
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
     CreateNet::Install();
     LoginNetHost::SetHost(std::make_shared<MainRoleLoginNetHost>());
@@ -189,7 +187,8 @@ void GameServices::Install() {
     WineHouseNet::InstallReplies();
     DoneBattleNet::InstallReplies();
     CartNet::InstallReplies();
-    GameDoneBattleHost::Install();
+    FightStartNet::InstallReplies();
+    DoneBattleLogic::InstallReplies();
     // Quests: their requests and replies, the server's states and counters
     // through the shared world replies, and the guide marker's counter of a
     // new save, which the server keeps.
@@ -204,8 +203,12 @@ void GameServices::Install() {
     GameMain::SetHost(std::make_shared<GameMainHubHost>());
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();
-    GameTime::SetHost(std::make_shared<GameTimeHost>());
-    FogOfWar3D::SetHost(std::make_shared<FogOfWarHost>());
+    InstallDayClockSources();
+    // The main role's fog block and view are not read yet: the fog starts
+    // without them. Its mask goes to the big minimap.
+    FogOfWar3D::Sources().changeMask = [](const std::shared_ptr<stage::Texture>& mask) {
+        if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->ChangeMask(mask);
+    };
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
     InstallTableAndSoundHosts();
     InstallCreatureWorld();
@@ -232,7 +235,6 @@ void GameServices::Install() {
 
 void GameServices::InstallCreatureWorld() {
     CreatureWorld& slots = CreatureWorld::Slots();
-    slots.findMainRole = []() -> std::shared_ptr<CBiology> { return GameMain::MainPlayer(); };
     slots.findBiology = [](std::uint64_t uId) { return GameMain::GetInstance().FindBiology(uId); };
     // The pick state picks ground items up through the drop index.
     GameDropItemMgr::InstallPickSlot();

@@ -38,6 +38,10 @@ public:
     // and money, the minors' check, the hero clocks and the life-skill swipe
     // (Install fills them too).
     static void InstallUpdaterSources();
+    // The day clock's rows: the main role's times, view and lights, the
+    // loaded mark, the main hero and the town HUD's clock (GameDayClockSources.cpp;
+    // Install fills them too).
+    static void InstallDayClockSources();
     // The battle screen's reply.
     static void InstallBattleScreen();
 };

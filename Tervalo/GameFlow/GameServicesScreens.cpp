@@ -4,13 +4,10 @@
 #include <memory>
 #include <utility>
 
-#include "Tervalo/Account/AccountServices.h"
-#include "Tervalo/GameFlow/GameAccountServices.h"
 #include "Tervalo/GameFlow/GameChatCommandHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -19,7 +16,6 @@
 #include "Tervalo/MainRole/MainRoleCharge.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
-#include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/UI/Skin.h"
@@ -30,7 +26,6 @@
 #include "Utilites/Core/HostSlot.h"
 
 void GameServices::InstallScreenHosts() {
-    AccountServices::SetHost(std::make_shared<GameAccountServices>());
     // The skin switch's followers: the HUDs', and the land change's
     // after-load call on the hub.
     worldskin::InstallFollowers();
@@ -38,7 +33,6 @@ void GameServices::InstallScreenHosts() {
         GameMain::GetInstance().SetCalBackAfterLandChangeLand(std::move(afterLandChange));
     };
     InstallItemCellSources();
-    HostSlot<SystemSettingAdsHost>::Set(std::make_shared<GameSystemSettingAdsHost>());
     HostSlot<ChatCommandHost>::Set(std::make_shared<GameChatCommandHost>());
     HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());

@@ -12,7 +12,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameNpcHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/GameStateHost.h"
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/GameFlow/GameWorldCreatureHost.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
@@ -22,7 +21,6 @@
 
 void GameServices::InstallWorldHosts() {
     CNpc::SetHost(std::make_shared<GameNpcHost>());
-    StateHost::Set(std::make_shared<GameStateHost>());
     HostSlot<WorldCreatureHost>::Set(std::make_shared<GameWorldCreatureHost>());
     LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
     LiveSkillNet::InstallReplies();

@@ -1,6 +1,9 @@
 #include "Tervalo/Purchase/Purchase.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "Stage/core/MainThreadQueue.h"
 #include "Stage/prefs/AppFolders.h"
@@ -16,9 +19,20 @@
 #include "Tervalo/Messages/Msg_C_S_ComCoreOrder.h"
 #include "Tervalo/Messages/Msg_C_P_HWOrderEnd.h"
 #include "Tervalo/Messages/Msg_P_C_OrderEnd.h"
+#include "Stage/input/AppInfo.h"
+#include "Tervalo/Account/LoginLogic.h"
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Platform/DataAnalyst.h"
-#include "Tervalo/Purchase/PurchaseHost.h"
-#include "Utilites/Core/HostSlot.h"
+#include "Tervalo/Platform/FennicSdk.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/Shops/VPRcLogic.h"
+#include "Tervalo/Shops/VPRcNet.h"
+#include "Tervalo/UI/WaitingVPLogic.h"
+#include "TervaloUtil/Common/TableCommon.h"
+#include "TervaloUtil/Tables/CDiamondTable.h"
 #include "Utilites/Crypto/AESHelper.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -29,7 +43,23 @@
 
 namespace {
 
-PurchaseHost& Host(const char* at = __builtin_FUNCTION()) { return HostSlot<PurchaseHost>::Get(at); }
+// The RMB price of the product row of the item; none when unknown.
+std::optional<std::string> DiamondPrice(int itemID) {
+    const std::shared_ptr<CDiamondTable>& table = CDiamondTable::Instance();
+    const auto row = table ? table->GetDiamondPair(itemID) : nullptr;
+    if (!row) return std::nullopt;
+    return row->m_strRMB;
+}
+
+// The main role's restore counter; null unless the role, its character info
+// and its base data all exist.
+int* RestoreCheckCount() {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
+    return base ? &base->m_nRestoreCheckCount : nullptr;
+}
+
+int RecoverVipCount() { return TableCommon::Instance().GetRecoverVipCount(); }
 
 template <class M, class Fill>
 void Queue(Fill fill) {
@@ -181,7 +211,7 @@ void Purchase::StartPay(const std::string& platform, const std::string& appID, c
 void Purchase::RecvOrder(const std::string& orderInfo, int payType, const std::string& orderID) {
     if (!ParseOrderID(orderID)) return;
     if (payType == 3) {
-        Host().OpenURL(orderInfo);
+        if (const auto& open = LogicCommon::Instance().GetCallbackOpenURL()) open(orderInfo);
     } else if (payType == 0) {
         BuyProductByAliPay(orderInfo, CommonDefine::GetBundleID() + ".alischeme");
     } else {
@@ -189,15 +219,16 @@ void Purchase::RecvOrder(const std::string& orderInfo, int payType, const std::s
     }
 }
 
-void Purchase::BuyProductByWeChat(const std::string& orderInfo) { Host().StartWXPay(orderInfo); }
+void Purchase::BuyProductByWeChat(const std::string& orderInfo) { FennicSdk::StartWXPay(orderInfo); }
 
 void Purchase::BuyProductByAliPay(const std::string& orderInfo, const std::string& /*appScheme*/) {
-    Host().StartAliPay(orderInfo);
+    FennicSdk::StartAliPay(orderInfo);
 }
 
 void Purchase::OnFail(const std::string& text) {
     if (!text.empty()) DebugCustom::Log(text);
-    Host().HideWaitInfo();
+    // Hiding the waiting box also closes the payment page.
+    if (WaitingVPLogic* waiting = WaitingVPLogic::GetInstance()) waiting->ShowWaitInfo(false, "");
 }
 
 void Purchase::OnAliPayResultSync(const std::string& text) {
@@ -255,9 +286,8 @@ bool Purchase::AddReceiptInfo(const std::string& receipt, const std::string& tra
 
 void Purchase::SendReceiptVerifyMsg(const std::string& receipt, int serverID, const std::string& transID,
                                     bool restore) {
-    PurchaseHost& host = Host();
-    if (!host.HasLoginLogic() || !host.HasMainRole()) return;
-    host.ReqRc(receipt, serverID, transID, restore);
+    if (LoginLogic::GetInstance() == nullptr || GamePlayerMgr::GetInstance().GetMaster() == nullptr) return;
+    VPRcNet::Instance().ReqRc(receipt, serverID, transID, restore);
 }
 
 void Purchase::SetUpdateStatus(bool restore) {
@@ -272,12 +302,11 @@ void Purchase::ForgetReceipt(const std::string& transID) {
 void Purchase::UpdateReceiptInfo(std::int64_t orderID, std::int64_t srcOrderID, int itemID, bool succeeded,
                                  bool restore) {
     Queue<Msg_P_C_OrderEnd>([&](Msg_P_C_OrderEnd& msg) { msg.m_n64OrderID = orderID; });
-    PurchaseHost& host = Host();
     if (succeeded) {
-        host.BSucceed(itemID, restore, orderID);
+        VPRcLogic::BSucceed(itemID, restore, orderID);
         if (!restore) {
             if (m_ABSucceedCallBack) m_ABSucceedCallBack(stage::IntegerToString(srcOrderID));
-            if (const std::optional<std::string> price = host.DiamondPrice(itemID)) {
+            if (const std::optional<std::string> price = DiamondPrice(itemID)) {
                 DebugCustom::Log("ReYunTrack UpdateReceiptInfo  " + stage::IntegerToString(orderID) + "  ApplePay " +
                                  *price);
             }
@@ -291,7 +320,7 @@ void Purchase::UpdateReceiptInfoHW(const std::string& orderID, int itemID, bool 
     Queue<Msg_C_P_HWOrderEnd>([&](Msg_C_P_HWOrderEnd& msg) { msg.m_szHWOrderID = orderID; });
     if (succeeded && !restore) {
         if (m_ABSucceedCallBack) m_ABSucceedCallBack(orderID);
-        if (const std::optional<std::string> price = Host().DiamondPrice(itemID)) {
+        if (const std::optional<std::string> price = DiamondPrice(itemID)) {
             DebugCustom::Log("ReYunTrack UpdateReceiptInfo  " + orderID + "   " + *price);
         }
     }
@@ -379,9 +408,10 @@ void Purchase::UpdateBuyRequestRecord() {
 // ---------------------------------------------------------------- restore check
 
 std::string Purchase::RestoreText(const std::string& info) {
-    PurchaseHost& host = Host();
-    std::string text = stage::IntegerToString(host.RecoverVipCount()) + kSeparator + info;
-    if (const std::optional<std::int64_t> id = host.RoleOnlyID()) text = stage::IntegerToString(*id) + kSeparator + text;
+    std::string text = stage::IntegerToString(RecoverVipCount()) + kSeparator + info;
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
+        text = stage::IntegerToString(role->OnlyID()) + kSeparator + text;
+    }
     return text;
 }
 
@@ -392,7 +422,7 @@ void Purchase::ReqCheckRestoreProduct() {
     DebugCustom::Log("day" + stage::IntegerToString(day));
     const int today = stage::DateTime::Now().DayOfYear();
     if (day == today) return;
-    if (int* counter = Host().RestoreCheckCount()) {
+    if (int* counter = RestoreCheckCount()) {
         if (*counter > 2) {
             WithoutResponseCheckRestoreProduct();
             *counter = 0;
@@ -408,18 +438,18 @@ void Purchase::ReqCheckRestoreProduct() {
 }
 
 void Purchase::WithoutResponseCheckRestoreProduct() {
-    if (Host().RecoverVipCount() < 1) {
+    if (RecoverVipCount() < 1) {
         DebugCustom::Log("RestoreCheck:no need to check ");
         return;
     }
     const std::string text = RestoreText("-1");
     DebugCustom::Log("RestoreCheck:no restore info response from apple ,but non consumable num :" +
-                     stage::IntegerToString(Host().RecoverVipCount()));
+                     stage::IntegerToString(RecoverVipCount()));
     SendCheckRestoreContentMsg(text);
 }
 
 void Purchase::CheckRestoreContent(const std::string& info) {
-    if (int* counter = Host().RestoreCheckCount()) {
+    if (int* counter = RestoreCheckCount()) {
         *counter = 0;
         DebugCustom::Log("RestoreCheck:m_nRestoreCheckCount restore to 0 ");
     } else {
@@ -447,7 +477,7 @@ void Purchase::SendCheckRestoreContentMsg(const std::string& text) {
 // ---------------------------------------------------------------- device identifier
 
 void Purchase::GetOAID(const std::string& objName, const std::string& methodName) {
-    Host().GetOAID(objName, methodName, CertString);
+    FennicSdk::GetOAID(objName, methodName, CertString);
 }
 
 void Purchase::OnGetOAID(const std::string& text) {
@@ -462,8 +492,9 @@ void Purchase::OnGetOAID(const std::string& text) {
             return;
         }
         ++m_nCertRequests;
-        PurchaseHost& host = Host();
-        host.ReqTapCert(host.OperatingSystem() + "&&" + text);
+        // The device layer gives no operating-system description: its part
+        // of the request stays empty.
+        LoginNet::GetInstance().ReqTapCert("&&" + text);
         return;
     }
     OAID = text.empty() ? std::string(kEmptyOAID) : text;
@@ -510,7 +541,7 @@ void Purchase::DoAllInitCallBack() {
     if (bInited) return;
     bInited = true;
     if (m_InitByteDanceAdsCallBack) m_InitByteDanceAdsCallBack();
-    CommonDefine::m_strIDFA = Host().DeviceUniqueIdentifier();
+    CommonDefine::m_strIDFA = stage::AppInfo::GetInstance().Device().uniqueId;
     GetOAID(kObjectName, "OnGetOAID");
     DebugCustom::Log("IDFA " + logmask::Masked(CommonDefine::m_strIDFA));
 }

@@ -6,8 +6,8 @@
 // and replays the buy-request records to their callback.
 //
 // The platform reaches it by method name with one text (RegisterMethods);
-// the game reaches it through GetPurchaseObject. What it needs of the game
-// above goes through PurchaseHost.
+// the game reaches it through GetPurchaseObject. It sends receipts only
+// once the login screen and the main role exist; before, they are kept.
 //
 // "Check.ini" is written whole through a temporary file and renamed, with
 // owner-only permissions; a failed save is logged and the receipts stay in

@@ -13,22 +13,26 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicTableRows.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_Adv_ErrLog.h"
 #include "Tervalo/Messages/Msg_C_S_Adv_Log.h"
 #include "Tervalo/Messages/Msg_C_S_Ads_ReqPlay1.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAdsBox.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Defines/CommonDefine.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -36,11 +40,26 @@
 
 namespace {
 
-using AdsHost = SystemSettingAdsHost;
-
 constexpr std::size_t kErrorTextUnits = 254;
 
-AdsHost& Game(const char* at = __builtin_FUNCTION()) { return HostSlot<AdsHost>::Get(at); }
+std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
+
+std::int32_t Count(std::int32_t nCounter) { return GameTaskCountMgr::GetInstance().GetTaskCount(nCounter); }
+
+// A daily counter the client moves on its own (not sent).
+void SetCount(std::int32_t nCounter, std::int32_t nValue) {
+    GameTaskCountMgr::GetInstance().SetTaskCount(nCounter, nValue, false);
+}
+
+std::int64_t RoleTime(std::int32_t nKind) {
+    const std::shared_ptr<CMainRole> role = Role();
+    return role != nullptr ? role->GetTime(nKind) : 0;
+}
+
+std::string AccountName() {
+    const std::shared_ptr<CMainRole> role = Role();
+    return role != nullptr ? role->AccountName() : std::string();
+}
 
 void Tip(const std::string& text) {
     if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(text);
@@ -51,7 +70,7 @@ void Queue(std::unique_ptr<M> msg) {
     if (msg) MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
 }
 
-bool CanAct() { return CServerTime::Instance().IsInitedTime() && Game().HasMainRole(); }
+bool CanAct() { return CServerTime::Instance().IsInitedTime() && Role() != nullptr; }
 
 void SetButtonEnabled(stage::PushButton* button, bool bEnable) {
     if (button != nullptr) button->SetEnabledState(bEnable);
@@ -95,15 +114,16 @@ std::string SystemSettingLogic::CutErrorText(const std::string& strError) {
 
 void SystemSettingLogic::Button_AdvertiseOnButtonClick(stage::SceneNode* /*obj*/) {
     if (!CanAct()) return;
-    AdsHost& game = Game();
     if (m_eFuncAdsType == FAT_Normal && CommonXML::Instance().m_nAdsDaysQuestID > 0) {
-        if (game.GetFreeAdsDays() || game.IsQuestDone(CommonXML::Instance().m_nAdsDaysQuestID)) {
-            LogicCommonNet::ReqAdsDaysReward(game.GetTaskCount(AdsHost::eResetTaskID_FreeAds));
+        const std::shared_ptr<CMainRole> role = Role();
+        const bool bFree = role != nullptr && role->GetFreeAdsDays() > 0;
+        if (bFree || GameQuestMgr::GetInstance().IsDone(CommonXML::Instance().m_nAdsDaysQuestID)) {
+            LogicCommonNet::ReqAdsDaysReward(Count(eResetTaskID_FreeAds));
             return;
         }
     }
     if (!IsCanViewAds()) return;
-    ReqAdsPlay(game.GetTaskCount(AdsHost::eResetTaskID_View_All), CodeName(m_eFuncAdsType));
+    ReqAdsPlay(Count(eResetTaskID_View_All), CodeName(m_eFuncAdsType));
 }
 
 bool SystemSettingLogic::IsCanViewAds() {
@@ -112,7 +132,7 @@ bool SystemSettingLogic::IsCanViewAds() {
     if (minutes <= 0) return true;
     const CServerTime& clock = CServerTime::Instance();
     const std::int64_t now = clock.GetNowTime(false);
-    const std::int64_t last = std::min(Game().GetTime(AdsHost::eRT_LastAdsTime), now);
+    const std::int64_t last = std::min(RoleTime(eRT_LastAdsTime), now);
     const std::int64_t remain = last + static_cast<std::int64_t>(minutes) * 60 - now;
     if (remain <= 0) return true;
     char text[32];
@@ -127,7 +147,7 @@ void SystemSettingLogic::ReqAdsPlay(std::int32_t nPlayCount, const std::string& 
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_Ads_ReqPlay1>(Msg_C_S_Ads_ReqPlay1::kMsgType);
     if (!msg) return;
     msg->szGame = CommonDefine::GetBundleID();
-    msg->szAccountName = Game().AccountName();
+    msg->szAccountName = AccountName();
     msg->nPlayCount = nPlayCount;
     msg->szType = codeName;
     Queue(std::move(msg));
@@ -136,33 +156,32 @@ void SystemSettingLogic::ReqAdsPlay(std::int32_t nPlayCount, const std::string& 
 // ---- after an advert ----
 
 void SystemSettingLogic::CallBackView(bool bSucceed, ADSType type) {
-    if (!CServerTime::Instance().IsInitedTime() || !bSucceed || !Game().HasMainRole()) return;
-    AdsHost& game = Game();
+    if (!CServerTime::Instance().IsInitedTime() || !bSucceed || Role() == nullptr) return;
     ReqSendAdvLog(type);
-    game.SetTaskCount(AdsHost::eResetTaskID_View_All, game.GetTaskCount(AdsHost::eResetTaskID_View_All) + 1);
-    if (type == ADSType_ByteDance) {
-        game.SetTaskCount(AdsHost::eResetTaskID_View_TouTiao, game.GetTaskCount(AdsHost::eResetTaskID_View_TouTiao) + 1);
-    }
+    SetCount(eResetTaskID_View_All, Count(eResetTaskID_View_All) + 1);
+    if (type == ADSType_ByteDance) SetCount(eResetTaskID_View_TouTiao, Count(eResetTaskID_View_TouTiao) + 1);
     if (m_eFuncAdsType != FAT_Normal) {
         CheckFuncAds();
         return;
     }
-    if (game.GetTaskCount(AdsHost::eResetTaskID_View) < AdsInfoData->TotalRewardCount) {
+    if (Count(eResetTaskID_View) < AdsInfoData->TotalRewardCount) {
         LogicCommonNet::ReqAdvertiseMoney(LogicCommonNet::eAT_Adv);
     }
 }
 
 void SystemSettingLogic::CheckFuncAds() {
-    AdsHost& game = Game();
+    // The exploration screen sends the buff and the returns to town.
+    MainProbeLogic* probe = MainProbeLogic::GetInstance();
+    const std::shared_ptr<CMainRole> role = Role();
     switch (m_eFuncAdsType) {
         case FAT_AdsBuff:
-            if (game.HasMainRole() && game.IsOpenAdsBuff()) game.ReqAddAdsBuff();
+            if (probe != nullptr && role != nullptr && role->IsOpenAdsBuff()) probe->ReqAddAdsBuff();
             break;
         case FAT_AdsReturnCity:
-            game.ReqReturnMainCity(false, false, false, true);
+            if (probe != nullptr) probe->ReqReturnMainCity(false, false, false, true);
             break;
         case FAT_AdsReLiveAndReCity:
-            game.ReqReturnMainCity(true, true, false, true);
+            if (probe != nullptr) probe->ReqReturnMainCity(true, true, false, true);
             break;
         default:
             break;
@@ -183,7 +202,7 @@ void SystemSettingLogic::SendAdsError(ADSType type, std::int32_t nCode, const st
 void SystemSettingLogic::ReqSendAdvLog(ADSType type) {
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_Adv_Log>(Msg_C_S_Adv_Log::kMsgType);
     if (!msg) return;
-    msg->szAccountName = Game().AccountName();
+    msg->szAccountName = AccountName();
     msg->nAdvType = type;
     msg->bNetAdv = m_bNetAdv;
     msg->szGame = CommonDefine::GetBundleID();
@@ -193,7 +212,7 @@ void SystemSettingLogic::ReqSendAdvLog(ADSType type) {
 void SystemSettingLogic::ReqSendAdvErrLog(ADSType type, std::int32_t nCode, const std::string& strError) {
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_Adv_ErrLog>(Msg_C_S_Adv_ErrLog::kMsgType);
     if (!msg) return;
-    msg->szAccountName = Game().AccountName();
+    msg->szAccountName = AccountName();
     msg->nAdvType = type;
     msg->bNetAdv = m_bNetAdv;
     msg->szGame = CommonDefine::GetBundleID();
@@ -245,7 +264,7 @@ void SystemSettingLogic::UpdateAdvertise(eAdsState state) {
         }
     } else if (state == eAdsState_CD) {
         SetButtonEnabled(view->GetButton_AdvertiseObject(), data.Enable);
-        Game().UpdateAdvBtnEnable(data.Enable);
+        if (GameMainLogic* town = GameMainLogic::GetInstance()) town->UpdateAdvBtnEnable(data.Enable);
     }
 }
 
@@ -312,9 +331,8 @@ void SystemSettingLogic::UpdateMainAdsServerRedPoint() {
 }
 
 void SystemSettingLogic::UpdateExploreMapAdsRedPoint() {
-    AdsHost& game = Game();
-    if (!game.HasMainProbe()) return;
-    const bool due = game.IsEndAdsBuff();
+    if (MainProbeLogic::GetInstance() == nullptr) return;
+    const bool due = MainProbeLogic::IsEndAdsBuff();
     if (due == CurAdsStrategyData->ShowProbRedPoint) return;
     CurAdsStrategyData->ShowProbRedPoint = due;
     DoAdsUpdate(eAdsState_ExploreMapRedPoint);
@@ -332,15 +350,15 @@ void SystemSettingLogic::UpdateAdsExtraMoney() {
 void SystemSettingLogic::Button_AdvBoxOnButtonClick(stage::SceneNode* /*obj*/) { StartOpenAdvBox(); }
 
 void SystemSettingLogic::StartOpenAdvBox() {
-    AdsHost& game = Game();
     const CommonXML& common = CommonXML::Instance();
-    if (game.GetTaskCount(AdsHost::eResetTaskID_AdsBox) >= common.m_nAdsBoxMaxCount) {
+    if (Count(eResetTaskID_AdsBox) >= common.m_nAdsBoxMaxCount) {
         Tip(LogicCommon::TableString(eEnumType_AdsBoxMaxCount));
         return;
     }
     const std::int32_t item = common.m_nAdsBoxNeedItemID;
     if (item < 1) return;
-    if (game.GetItemCount(item) >= 1) {
+    const std::shared_ptr<CMainRole> role = Role();
+    if (role != nullptr && role->GetItemCount(item) >= 1) {
         ReqAdsBox(item);
         SetAdsBoxEnable(false);
         return;
@@ -371,7 +389,7 @@ void SystemSettingLogic::UpdateCDTime() {
     const std::int32_t cd = CommonXML::Instance().m_nAdsBoxCDTime;
     if (cd < 1) return;
     const std::int64_t elapsed = outside::Sub(CServerTime::Instance().GetNowTime(false),
-                                              Game().GetTime(AdsHost::eRT_ReqAdsBoxTime), "ads box time passed");
+                                              RoleTime(eRT_ReqAdsBoxTime), "ads box time passed");
     const std::int64_t remaining = stage::SaturatingSub(cd, elapsed);
     const std::int64_t left = std::clamp<std::int64_t>(remaining, 0, cd);
     const float fraction = std::max(0.0f, static_cast<float>(remaining) / static_cast<float>(cd));

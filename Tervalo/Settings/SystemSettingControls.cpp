@@ -13,10 +13,11 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/RWCharData.h"
-#include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/InputMessageBoxLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -220,7 +221,8 @@ void SystemSettingLogic::OnDownLoadFileEnd(bool bSucceed) {
 }
 
 bool SystemSettingLogic::CheckCanWorkData() {
-    const std::int64_t stamp = HostSlot<SystemSettingAdsHost>::Get().GetTime(SystemSettingAdsHost::eRT_LastUpLoadDataTime);
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    const std::int64_t stamp = role != nullptr ? role->GetTime(eRT_LastUpLoadDataTime) : 0;
     if (stamp == 0) return true;
     if (stage::SaturatingSub(CServerTime::Instance().GetNowTime(false), stamp) >= 60) return true;
     SettingTip(eEnumType_WorkTooMuch);

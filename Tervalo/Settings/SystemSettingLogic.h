@@ -64,6 +64,11 @@ struct SystemSettingAdsData {
 
 class SystemSettingLogic : public Logic, public LogicInstance<SystemSettingLogic, eUI_SystemSetting> {
 public:
+    // The main role's time stamps (server seconds) the screen reads and
+    // writes: the save's last upload, the last advert, the last advert box.
+    static constexpr std::int32_t eRT_LastUpLoadDataTime = 29;
+    static constexpr std::int32_t eRT_LastAdsTime = 36;
+    static constexpr std::int32_t eRT_ReqAdsBoxTime = 45;
     // Which display an update concerns.
     enum eAdsState {
         eAdsState_CD = 0,

@@ -14,9 +14,10 @@
 #include "Tervalo/Account/AgreementLogic.h"
 #include "Tervalo/Account/BindAccountLogic.h"
 #include "Tervalo/Account/SelectServerLogic.h"
-#include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
-#include "Utilites/Core/HostSlot.h"
+#include "Tervalo/Shops/ExchangeLogic.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/WebAddress.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int kPlatformIOS = 1;  // PLT_IOS, the iOS store build
 
-SystemSettingAdsHost& Role(const char* at = __builtin_FUNCTION()) { return HostSlot<SystemSettingAdsHost>::Get(at); }
+std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 bool Checked(stage::SceneNode* obj) {
     const stage::CheckToggle* toggle = obj ? obj->GetComponent<stage::CheckToggle>() : nullptr;
@@ -38,20 +39,20 @@ bool Checked(stage::SceneNode* obj) {
 void SystemSettingLogic::Button_MusicOnCheckBoxChecked(stage::SceneNode* obj) {
     const bool bOff = Checked(obj);
     SoundManager::GetInstance().IsCloseBgMusic(bOff);
-    Role().SetCharAttr(SystemSettingAdsHost::eCharAttr_CloseBGSound, bOff ? 1 : 0);
+    if (const std::shared_ptr<CMainRole> role = Role()) role->SetCharAttr(eCharAttr_CloseBGSound, bOff ? 1 : 0);
 }
 
 void SystemSettingLogic::Button_SoundOnCheckBoxChecked(stage::SceneNode* obj) {
     const bool bOff = Checked(obj);
     SoundManager::GetInstance().IsCloseSoundEffect(bOff);
-    Role().SetCharAttr(SystemSettingAdsHost::eCharAttr_CloseSoundEffect, bOff ? 1 : 0);
+    if (const std::shared_ptr<CMainRole> role = Role()) role->SetCharAttr(eCharAttr_CloseSoundEffect, bOff ? 1 : 0);
 }
 
 void SystemSettingLogic::Button_BindAccountOnButtonClick(stage::SceneNode* /*obj*/) {
-    SystemSettingAdsHost& role = Role();
-    if (!role.IsOpenBindAcc()) return;
+    const std::shared_ptr<CMainRole> role = Role();
+    if (role == nullptr || !role->IsOpenBindAcc()) return;
     if (BindAccountLogic* bind = BindAccountLogic::GetInstance()) {
-        bind->Show(role.IsBindAccount() ? eOpeBT_ChangePassword : eOpeBT_BindAcc);
+        bind->Show(role->IsBindAccount() ? eOpeBT_ChangePassword : eOpeBT_BindAcc);
     }
 }
 
@@ -73,13 +74,14 @@ void SystemSettingLogic::Button_RecordNumberOnButtonClick(stage::SceneNode* /*ob
 }
 
 bool SystemSettingLogic::CanShowCDKey() {
-    SystemSettingAdsHost& role = Role();
-    return role.HasMainRole() && role.IsOpenCDKeyReward() && MsgMgrInstance::PlatForm != kPlatformIOS &&
+    const std::shared_ptr<CMainRole> role = Role();
+    return role != nullptr && role->IsOpenCDKeyReward() && MsgMgrInstance::PlatForm != kPlatformIOS &&
            stage::AppInfo::GetInstance().Device().model.find("iPhone") == std::string::npos;
 }
 
 void SystemSettingLogic::Button_CDKeyOnButtonClick(stage::SceneNode* /*obj*/) {
-    if (CanShowCDKey()) Role().ShowCDKey();
+    if (!CanShowCDKey()) return;
+    if (ExchangeLogic* exchange = ExchangeLogic::GetInstance()) exchange->ShowCDKey();
 }
 
 void SystemSettingLogic::Button_GuardAgreeLook1OnButtonClick(stage::SceneNode* obj) {

@@ -12,20 +12,19 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Account/LoginLogic.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicTableRows.h"
-#include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Defines/CommonDefine.h"
 
 namespace {
-
-using AdsHost = SystemSettingAdsHost;
 
 constexpr float kAdvBoxBesideX = 140.0f;
 
@@ -75,7 +74,8 @@ void SystemSettingLogic::Refeash() {
     const SystemSettingUI* view = View();
     if (view == nullptr) return;
     using W = WidgetNodes;
-    AdsHost& role = HostSlot<AdsHost>::Get();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    GameTaskCountMgr& counters = GameTaskCountMgr::GetInstance();
     const CommonXML& xml = CommonXML::Instance();
     InitShow();
     UpdateCDTime();
@@ -88,17 +88,17 @@ void SystemSettingLogic::Refeash() {
         SetLabel(view->GetLabelObject(), TableText::Format(eEnumType_JoinQQGroup,
                                                            LogicCommon::TableString(eEnumType_JoinQQGroup), group));
     }
-    SetToggle(view->GetButton_MusicObject(), role.GetCharAttr(AdsHost::eCharAttr_CloseBGSound) != 0);
-    SetToggle(view->GetButton_SoundObject(), role.GetCharAttr(AdsHost::eCharAttr_CloseSoundEffect) != 0);
+    SetToggle(view->GetButton_MusicObject(), role != nullptr && role->GetCharAttr(eCharAttr_CloseBGSound) != 0);
+    SetToggle(view->GetButton_SoundObject(), role != nullptr && role->GetCharAttr(eCharAttr_CloseSoundEffect) != 0);
 
-    const bool bFree = role.GetFreeAdsDays();
-    const std::int32_t nUsed = role.GetTaskCount(AdsHost::eResetTaskID_FreeAds);
-    const bool bOpen = role.IsOpenAds();
+    const bool bFree = role != nullptr && role->GetFreeAdsDays() > 0;
+    const std::int32_t nUsed = counters.GetTaskCount(eResetTaskID_FreeAds);
+    const bool bOpen = role != nullptr && role->IsOpenAds();
     if ((nUsed < 1 && bFree) || bOpen) {
         SetLabel(view->GetLabel_BtnTitleObject(),
                  TableText::Format(eEnumType_ViewAds, LogicCommon::TableString(eEnumType_ViewAds),
                                    AdsInfoData->TotalRewardSilver));
-        const std::int32_t left = AdsInfoData->TotalRewardCount - role.GetTaskCount(AdsHost::eResetTaskID_View);
+        const std::int32_t left = AdsInfoData->TotalRewardCount - counters.GetTaskCount(eResetTaskID_View);
         SetLabel(view->GetLabel_CntObject(), std::to_string(std::max(left, 0)));
     }
     std::string boxTitle;
@@ -109,17 +109,16 @@ void SystemSettingLogic::Refeash() {
         }
     }
     SetLabel(view->GetLabel_BoxBtnTitleObject(), boxTitle);
-    const std::int32_t boxesLeft = xml.m_nAdsBoxMaxCount - role.GetTaskCount(AdsHost::eResetTaskID_AdsBox);
+    const std::int32_t boxesLeft = xml.m_nAdsBoxMaxCount - counters.GetTaskCount(eResetTaskID_AdsBox);
     SetLabel(view->GetLabel_BoxCntObject(), std::to_string(std::max(boxesLeft, 0)));
 
-    if (role.HasMainRole()) {
+    if (role != nullptr) {
         stage::SceneNode* id = W::NodeOf(view->GetLabel_DeviceIDObject());
-        if (id != nullptr && id->ActiveSelf()) SetLabel(view->GetLabel_DeviceIDObject(), role.AccountName());
-        const bool bBinding = role.IsOpenBindAcc();
+        if (id != nullptr && id->ActiveSelf()) SetLabel(view->GetLabel_DeviceIDObject(), role->AccountName());
+        const bool bBinding = role->IsOpenBindAcc();
         if (bBinding) {
-            Show(W::NodeOf(view->GetButton_BindAccountObject()), !role.IsBindAccount());
-            Show(W::NodeOf(view->GetButton_ChangePassObject()),
-                 role.GetTaskCount(AdsHost::eResetTaskID_ResetPassword) > 0);
+            Show(W::NodeOf(view->GetButton_BindAccountObject()), !role->IsBindAccount());
+            Show(W::NodeOf(view->GetButton_ChangePassObject()), counters.GetTaskCount(eResetTaskID_ResetPassword) > 0);
         }
         Show(W::NodeOf(view->GetButton_DownloadfileObject()), !bBinding);
         const LoginLogic* login = LoginLogic::GetInstance();

@@ -20,7 +20,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
-#include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -267,7 +267,7 @@ void GameMainLogic::RefreshBtn() {
     SetActive(NodeOf(ui->GetButton_ReturnCityObject()), room);
     SetActive(NodeOf(ui->GetButton_ExperienceMeuObject()), !room);
     if (stage::SceneNode* adv = NodeOf(ui->GetButton_SysAdvertiseObject())) {
-        adv->SetActive(RoleHost().GetTaskCount(SystemSettingAdsHost::eResetTaskID_FreeAds) < 1 &&
+        adv->SetActive(RoleHost().GetTaskCount(eResetTaskID_FreeAds) < 1 &&
                        (role->IsOpenAds() || role->GetFreeAdsDays() > 0));
         if (role->IsOpenAds()) {
             PlaceAdvertButton();
@@ -311,7 +311,7 @@ void GameMainLogic::RefreshSysAdvInfo() {
     }
     if (stage::TextLabel* cnt = ui->GetLabel_AdvCntObject()) {
         std::int32_t n = 0;
-        if (info) n = std::max(0, info->TotalRewardCount - RoleHost().GetTaskCount(SystemSettingAdsHost::eResetTaskID_View));
+        if (info) n = std::max(0, info->TotalRewardCount - RoleHost().GetTaskCount(eResetTaskID_View));
         cnt->Node()->SetActive(n > 0);
         if (n > 0) cnt->SetText(std::to_string(n));
     }

@@ -132,9 +132,13 @@ public:
     void CloseAllMainProbe(bool bCloseMinimap);
 
     // ---- advert buff
+    // The main role's time stamp (server seconds) where the buff ends.
+    static constexpr std::int32_t eRT_AdsBuffEndTime = 35;
     void ReqAddAdsBuff();
     bool OnMsgAckAdsBuff(const Msg_S_C_Ack_AdsBuff& reply);
-    bool IsEndAdsBuff();
+    // True without a main role, with the buff switch off, or once the server
+    // clock has reached the buff's end time.
+    static bool IsEndAdsBuff();
     bool IsShowAdsBuffTips() const { return false; }
     void ShowAdsBuffTips() {}
     void UpdateAdsBuffTime() {}

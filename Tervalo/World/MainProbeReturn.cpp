@@ -24,7 +24,6 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
-#include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -39,6 +38,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Time/CServerTime.h"
 
 namespace w = worldmapscreens;
 
@@ -258,7 +258,11 @@ bool MainProbeLogic::OnMsgAckAdsBuff(const Msg_S_C_Ack_AdsBuff& reply) {
     return true;
 }
 
-bool MainProbeLogic::IsEndAdsBuff() { return HostSlot<SystemSettingAdsHost>::Get().IsEndAdsBuff(); }
+bool MainProbeLogic::IsEndAdsBuff() {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (role == nullptr || !role->IsOpenAdsBuff()) return true;
+    return CServerTime::Instance().GetNowTime(false) >= role->GetTime(eRT_AdsBuffEndTime);
+}
 
 void MainProbeLogic::Button_AdvertiseOnButtonClick(stage::SceneNode*) {
     StartAdvert(FAT_AdsReturnCity);
@@ -268,8 +272,8 @@ void MainProbeLogic::Button_AdvertiseOnButtonClick(stage::SceneNode*) {
 void MainProbeLogic::Button_ViewOKOnButtonClick(stage::SceneNode*) { StartAdvert(FAT_AdsBuff); }
 
 void MainProbeLogic::Btn_adsbuffOnButtonClick(stage::SceneNode*) {
-    SystemSettingAdsHost& ads = HostSlot<SystemSettingAdsHost>::Get();
-    if (!ads.IsOpenAdsBuff() || ads.IsEndAdsBuff()) return;
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (role == nullptr || !role->IsOpenAdsBuff() || IsEndAdsBuff()) return;
     const SAdsBuffData& data = LogicCommon::Instance().AdsBuffData();
     MessageBoxLogic::ShowConfirm(data.strAdsBuff_Name, data.strAdsBuff_Desc, false);
 }

@@ -14,6 +14,8 @@
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Utilites/Config/GlobleConfig.h"
 
@@ -370,9 +372,7 @@ UIHUDEffect* GameHUDMgr::CreateHUDEffect(std::uint64_t uId, const stage::Vector3
         stage::CameraView* camera = MainCamera();
         const stage::Vector3 cameraPos = camera ? CameraPos(*camera) : stage::Vector3(0.0f);
         if (m_Fomat == 0.0f) {
-            if (const std::shared_ptr<CBiology> role = CreatureWorld::Slots().findMainRole
-                                                           ? CreatureWorld::Slots().findMainRole()
-                                                           : nullptr) {
+            if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
                 m_Fomat = glm::distance(role->GetPos(), cameraPos);
             }
         }

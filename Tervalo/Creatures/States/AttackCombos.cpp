@@ -27,6 +27,7 @@
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -70,10 +71,8 @@ std::int32_t PerMille() { return static_cast<std::int32_t>(GlobleConfig::RatePer
 std::shared_ptr<const CSkillPair> RuleRowOf(std::int64_t lSkillID) {
     const auto& skills = CSkillTable::Instance();
     if (!skills) return nullptr;
-    if (StateHost::Get().IsCustomSkill(lSkillID)) {
-        std::int32_t icon = 0;
-        if (!StateHost::Get().GetCustomSkillIcon(lSkillID, icon) || icon < 1) return nullptr;
-        return skills->GetSkillPair(icon);
+    if (const std::optional<std::int32_t> icon = GameCustomSkillMgr::GetInstance().GetCustomSkillIcon(lSkillID)) {
+        return *icon < 1 ? nullptr : skills->GetSkillPair(*icon);
     }
     return skills->GetSkillPair(static_cast<std::int32_t>(lSkillID));
 }

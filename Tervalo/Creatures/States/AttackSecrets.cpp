@@ -25,6 +25,8 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameState/GameState.h"
@@ -271,7 +273,7 @@ void GuardSecretsAtStart(CBiology& attacker, const CCharOtherData& other) {
 }  // namespace
 
 void AttackState::ProcessSecretState_AllTargets(const std::shared_ptr<CBiology>& attacker, bool bLogTargetHeroHP) {
-    if (!attacker || !CreatureWorld::MainRole()) return;
+    if (!attacker || !GamePlayerMgr::GetInstance().GetMaster()) return;
     CBiology& a = *attacker;
     CBiology* creature = m_obj.get();
     const std::shared_ptr<CFormularData> data = a.GetFormularData();
@@ -505,7 +507,7 @@ void AttackState::ProcessStatus(const std::shared_ptr<CBiology>& target, const s
             target->AddStatus(skill.m_nID, static_cast<std::uint32_t>(skill.m_nAddStatuID_Target), 1, target->GetUid());
         }
     }
-    if (!CreatureWorld::MainRole() || !attackerMonster) return;
+    if (!GamePlayerMgr::GetInstance().GetMaster() || !attackerMonster) return;
     if (attackerMonster->HeroMonsterID() >= 1) {
         if (const std::shared_ptr<CHero> hero = CMonster::Host().FindHero(attackerMonster->HeroMonsterID())) {
             for (const std::int32_t id : hero->GetGeniusStatus()) AddHitStatus(id, *attacker, target.get());

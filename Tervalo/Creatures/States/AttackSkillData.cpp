@@ -19,6 +19,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameState/GameState.h"
@@ -177,7 +178,7 @@ void AttackState::PrepareSkillData(CSkillData& skillData, const CCharOtherData& 
     skillData.m_bAddDamPer = false;
     skillData.m_nAddDam = 0;
     if (!bCustomSlot && bSpeWeaponFighter && bHero) {
-        auto* role = dynamic_cast<CMainRole*>(CreatureWorld::MainRole().get());
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         // The bonus is looked up with the dodge skill's id (kept for server
         // compatibility: the verified fight does the same).
         if (role != nullptr && role->IsOpenSpeWeapon()) {

@@ -27,6 +27,7 @@
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CSkillInfoPair.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
@@ -94,12 +95,10 @@ void AttackState::StartCommand(float fTime, StateID /*fromState*/) {
     const std::int64_t castId = c.m_SkillCastInfo.uSkillID;
     if (castId == GlobleConfig::s_nInvalidSkillID) return;
     std::int64_t tableId = castId;
-    if (StateHost::Get().IsCustomSkill(castId)) {
-        std::int32_t icon = 0;
-        if (!StateHost::Get().GetCustomSkillIcon(castId, icon)) return;
+    if (const std::optional<std::int32_t> icon = GameCustomSkillMgr::GetInstance().GetCustomSkillIcon(castId)) {
         m_bHasCustomSkill = true;
         m_bCustomLongRange = AttackHost::Get().CustomSkillIsLongRange(castId);
-        tableId = icon;
+        tableId = *icon;
     }
     const auto& skills = CSkillTable::Instance();
     m_skill = skills ? skills->GetSkillPair(static_cast<std::int32_t>(tableId)) : nullptr;

@@ -7,6 +7,7 @@
 #include "Tervalo/Creatures/States/ReactionStates.h"
 #include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -40,7 +41,9 @@ bool DodgeState::ScheduleHits(float fTime) {
     const std::shared_ptr<CSkillInfoTable>& infos = CSkillInfoTable::Instance();
     if (!skills || !infos) return false;
     std::int32_t infoId = static_cast<std::int32_t>(skillId & 0xFFFFFFFF);
-    if (StateHost::Get().IsCustomSkill(skillId) && !StateHost::Get().GetCustomSkillIcon(skillId, infoId)) return false;
+    if (const std::optional<std::int32_t> icon = GameCustomSkillMgr::GetInstance().GetCustomSkillIcon(skillId)) {
+        infoId = *icon;
+    }
     m_newskillinfo = infos->GetSkillInfoPair(infoId);
     if (!m_newskillinfo) {
         DebugCustom::LogError("Dodge: no skill information row " + std::to_string(infoId));

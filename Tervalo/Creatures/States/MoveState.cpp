@@ -14,6 +14,7 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -226,7 +227,7 @@ void MoveState::StopMove(float /*fTime*/) {
     if (const std::shared_ptr<CBiology> role = MainRole()) {
         role->SoundRun(true);
         CMainRole::Host().ReqSynCharPos(true);
-        StateHost::Get().ContineMove();
+        GuideData::GetInstance().ContineMove();
     }
     if (GlobleConfig::m_bLogAllState) DebugCustom::Log("士兵Step2");
     auto& funs = StopFindPathFuns();

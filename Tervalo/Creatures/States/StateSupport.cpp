@@ -3,8 +3,9 @@
 #include "HaldenEngine/Animation/AnimationAction.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Creatures/CBiology.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
 #include "Utilites/Core/HostSlot.h"
 
@@ -48,17 +49,15 @@ PathTiming TimePath(CBiology& creature, AnimationAction& first, AnimationAction&
 
 std::shared_ptr<const CSkillInfoPair> SkillInfoOf(std::int64_t lSkillID) {
     auto infoId = static_cast<std::int32_t>(lSkillID & 0xFFFFFFFF);
-    if (StateHost::Get().IsCustomSkill(lSkillID) && !StateHost::Get().GetCustomSkillIcon(lSkillID, infoId)) {
-        return nullptr;
+    // A custom skill is presented by the rows of its icon.
+    if (const std::optional<std::int32_t> icon = GameCustomSkillMgr::GetInstance().GetCustomSkillIcon(lSkillID)) {
+        infoId = *icon;
     }
     const std::shared_ptr<CSkillInfoTable>& infos = CSkillInfoTable::Instance();
     return infos ? infos->GetSkillInfoPair(infoId) : nullptr;
 }
 
-std::shared_ptr<CBiology> MainRole() {
-    const auto& find = CreatureWorld::Slots().findMainRole;
-    return find ? find() : nullptr;
-}
+std::shared_ptr<CBiology> MainRole() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 CMainRole* AsMainRole(CBiology& creature) {
     return creature.IsMainRole() ? dynamic_cast<CMainRole*>(&creature) : nullptr;
@@ -69,6 +68,3 @@ CMainRole* AsMainRole(CBiology& creature) {
 namespace {
 }  // namespace
 
-void StateHost::Set(std::shared_ptr<StateHost> host) { HostSlot<StateHost>::Set(std::move(host)); }
-
-StateHost& StateHost::Get(const char* at) { return HostSlot<StateHost>::Get(at); }

@@ -1,7 +1,7 @@
 #pragma once
 // What the movement and reaction states share: the grid cell tests, the step
-// times of a grid path, the main role, and the services of other parts
-// of the game (StateHost). Their actions come from StateAction.h.
+// times of a grid path and the main role. Their actions come from
+// StateAction.h.
 
 #include <cstdint>
 #include <memory>
@@ -52,20 +52,3 @@ std::shared_ptr<CBiology> MainRole();
 CMainRole* AsMainRole(CBiology& creature);
 
 }  // namespace creature_states
-
-// What the states ask of other parts of the game: the tutorial
-// guide, the custom skills. The base answers as a game without a guide and
-// without custom skills; the game installs its own (StateHost::Set).
-class StateHost {
-public:
-    virtual ~StateHost() = default;
-    // GuideData.ContineMove: the guide resumes a guided move.
-    virtual void ContineMove() {}
-    // GameCustomSkillMgr.IsCustomSkill.
-    virtual bool IsCustomSkill(std::int64_t /*skillId*/) { return false; }
-    // GameCustomSkillMgr.GetCustomSkill(...).nSkillIcon; false without the record.
-    virtual bool GetCustomSkillIcon(std::int64_t /*skillId*/, std::int32_t& /*icon*/) { return false; }
-
-    static void Set(std::shared_ptr<StateHost> host);
-    static StateHost& Get(const char* at = __builtin_FUNCTION());
-};

@@ -60,10 +60,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Services : AccountServices {
-    bool IsNetServerListLoaded() override { return true; }
-};
-
 stage::AccountUser User(const std::string& objectId) {
     return stage::AccountUser{objectId, "sess-" + objectId, {{"nickname", std::string("TapNick")}}};
 }
@@ -87,7 +83,6 @@ protected:
         stage::KeyValueStore::ResetInstance();
         ResetNet();
         LoginNetHost::SetHost(nullptr);
-        AccountServices::SetHost(std::make_shared<Services>());
         ServerList("1");
         Load(select, "SelectServer");
         Load(agreement, "Agreement");
@@ -107,7 +102,6 @@ protected:
         LoginLogic::TapInfo = {};
         TapTapData::Instance.Reset();
         HostSlot<TapTapLoginScreen>::Set(nullptr);
-        AccountServices::SetHost(nullptr);
         LoginNetHost::SetHost(nullptr);
         ResetNet();
         LoginNet::m_bReLogin = false;

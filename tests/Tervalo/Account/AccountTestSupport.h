@@ -12,9 +12,10 @@
 
 #include "Stage/runtime/DateTime.h"
 #include "Tervalo/Account/AccountRoleHost.h"
-#include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/Account/FCMData.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_ServerList.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Time/CServerTime.h"
@@ -126,6 +127,16 @@ protected:
         std::vector<MsgBase*> out;
         for (const auto& m : MsgMgrInstance::GetInstance().m_lstMsg) out.push_back(m.get());
         return out;
+    }
+    // The server's list arrives whole, in one piece (reply 2678).
+    static void ServerListArrives() {
+        const std::string list = "<L/>";
+        Msg_S_C_Ack_ServerList piece;
+        piece.nIndex = 0;
+        piece.nDataLength = piece.nMAXDataLength = static_cast<std::uint32_t>(list.size());
+        piece.szDataInfo.assign(list.begin(), list.end());
+        JasonMsgRouter::Instance().OnMsgNetServerList(piece);
+        ASSERT_TRUE(JasonMsgRouter::Instance().IsNetServerListLoaded());
     }
     // The last tip queued, or "".
     std::string LastTip() const { return tips.Queue().empty() ? "" : tips.Queue().back(); }

@@ -4,24 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "Stage/device/Clipboard.h"
+#include "Stage/scene/World.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TableLayout.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/UiCollider.h"
-#include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/Account/AgreementLogic.h"
 #include "Tervalo/Account/PersonalXML.h"
+#include "Tervalo/Purchase/Purchase.h"
 #include "tests/Tervalo/Account/AccountTestSupport.h"
 
 namespace {
-
-struct PurchaseOnly : AccountServices {
-    bool HasPurchase() override { return purchase; }
-    void DoAllInitCallBack() override { ++inits; }
-    bool purchase = true;
-    int inits = 0;
-};
 
 class AgreementLogicTest : public accounttest::AccountFixture {
 protected:
@@ -31,12 +25,13 @@ protected:
         PersonalXML::ResetInstance();
         Load(screen, "Agreement");
         screen.SetVisible(false);
-        AccountServices::SetHost(services);
+        purchaseNode = fx.GetWorld().CreateNode(Purchase::kObjectName);
+        purchase = purchaseNode->AddComponent<Purchase>();
         stage::Clipboard::ResetInstance();
         LogicCommon::Instance().SetCallbackClipBoard([](const std::string& t) { stage::Clipboard::GetInstance().SetText(t); });
     }
     void TearDown() override {
-        AccountServices::SetHost(nullptr);
+        Purchase::ResetStatics();
         PersonalXML::ResetInstance();
         LogicCommon::ResetInstance();
         AccountFixture::TearDown();
@@ -63,7 +58,9 @@ protected:
     }
 
     AgreementLogic screen;
-    std::shared_ptr<PurchaseOnly> services = std::make_shared<PurchaseOnly>();
+    // The start scene's payment bridge.
+    stage::SceneNode* purchaseNode = nullptr;
+    Purchase* purchase = nullptr;
 };
 
 using PageList = std::vector<std::pair<std::string, bool>>;
@@ -130,12 +127,12 @@ TEST_F(AgreementLogicTest, AgreeHidesRunsThePurchaseStepsAndLeavesConsentMode) {
     Click("Agreement/Panel_Gurard/Button_GuardAgree");
     EXPECT_FALSE(screen.IsShow());
     EXPECT_FALSE(screen.IsShowMainUI());
-    EXPECT_EQ(services->inits, 1);
-    services->purchase = false;
+    EXPECT_TRUE(purchase->bInited) << "the payment bridge's deferred set-up";
+    // Without the bridge the consent still closes.
+    stage::World::GetInstance().DestroyImmediate(purchaseNode);
     screen.SetShowMainUI(true);
     screen.SetVisible(true);
     Click("Agreement/Panel_Gurard/Button_GuardAgree");
-    EXPECT_EQ(services->inits, 1);
     EXPECT_FALSE(screen.IsShow());
 }
 

@@ -10,6 +10,7 @@
 
 #include "HaldenEngine/Config/UndueWordXML.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/device/RecordingBridge.h"
 #include "Stage/ui/ScaleTween.h"
 #include "Stage/ui/TextField.h"
 #include "Tervalo/Account/BaiJiaXingXML.h"
@@ -21,6 +22,7 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_Create.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/NetworkHelper.h"
+#include "Tervalo/Platform/TouTiaoAds.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CGeniusProTableFixture.h"
 #include "TervaloUtil/Tables/CGeniusTableFixture.h"
@@ -34,12 +36,6 @@
 namespace {
 
 using tablefixture::Install;
-
-struct Ads : AccountServices {
-    bool HasTouTiaoAds() override { return true; }
-    void TTADS_CreateGameRole(const std::string& id) override { roles.push_back(id); }
-    std::vector<std::string> roles;
-};
 
 class CreateLogicTest : public accounttest::AccountFixture {
 protected:
@@ -63,14 +59,14 @@ protected:
         main.vGenius.emplace();
         for (int slot = 0; slot < 2; ++slot) main.vGenius->emplace_back().emplace();
         hero = GameHeroMgr::Instance().AddHero(&main, eHS_Fight);
-        AccountServices::SetHost(ads);
+        fx.GetWorld().CreateNode("Tervalo")->AddComponent<TouTiaoAds>();
         Load(screen, "Create");
         Load(login, "Login");
         screen.SetVisible(false);
     }
     void TearDown() override {
         GameHeroMgr::ResetInstance();
-        AccountServices::SetHost(nullptr);
+        TouTiaoAds::ResetStatics();
         BaiJiaXingXML::ResetInstance();
         UndueWordXML::ResetInstance();
         UIUpdate::ResetInstance();
@@ -104,7 +100,6 @@ protected:
     CreateLogic screen;
     LoginLogic login;
     std::shared_ptr<CHero> hero;
-    std::shared_ptr<Ads> ads = std::make_shared<Ads>();
 };
 
 TEST_F(CreateLogicTest, TheNameTestInItsOrder) {
@@ -184,7 +179,12 @@ TEST_F(CreateLogicTest, TheRepliesTipsAndTheLockIsReleasedEveryTime) {
 TEST_F(CreateLogicTest, AckCreateNamesTheRoleSetsTheMainHeroAndEnters) {
     role->onlyID = 1001;
     Reply(0);
-    EXPECT_EQ(ads->roles, std::vector<std::string>{"1001"});
+    // The advert network's role report, with the role's only id.
+    std::vector<std::string> reported;
+    for (const auto& call : fx.Bridge().CallsTo("TTADS_CreateGameRolee")) {
+        reported.push_back(stage::BridgeAs<std::string>(call.args.back()));
+    }
+    EXPECT_EQ(reported, std::vector<std::string>{"1001"});
     EXPECT_EQ(hero->ID(), 1) << "the sex is the main hero's table id";
     EXPECT_EQ(hero->GetHeroInfo().GetGeniusID(0), 3002);
     EXPECT_EQ(role->calls, (std::vector<std::string>{"SetName 张三", "SetSex 1", "EnterScene_Before", "EnterMainCity 11"}));

@@ -10,6 +10,7 @@
 #include "Stage/input/AppInfo.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/KeyValueStore.h"
+#include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextField.h"
 #include "Tervalo/Account/AgreementLogic.h"
@@ -17,6 +18,7 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/LoginScreenNetHost.h"
+#include "Tervalo/Account/RegisterLogic.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Account/ServerListXML.h"
 #include "Tervalo/Messages/Msg_C_S_Login.h"
@@ -24,9 +26,12 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/NetworkHelper.h"
+#include "Tervalo/Platform/TouTiaoAds.h"
 #include "Tervalo/PlayerData/Config.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/PlayerData/GameCredentials.h"
 #include "Tervalo/UI/WaitingLogic.h"
+#include "Tervalo/UI/WidgetNodes.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Defines/CommonDefine.h"
@@ -36,18 +41,6 @@
 #include "tests/Tervalo/Account/AccountTestSupport.h"
 
 namespace {
-
-struct RecordingServices : AccountServices {
-    void AnalyticsRegister() override { calls.push_back("AnalyticsRegister"); }
-    void ShowRegister(bool b) override { calls.push_back(std::string("ShowRegister ") + (b ? "1" : "0")); }
-    bool HasTouTiaoAds() override { return ads; }
-    void TTADS_Register() override { calls.push_back("TTADS_Register"); }
-    bool IsSystemSettingShown() override { return settings; }
-    void ShowLoadText(const std::string& t) override { texts.push_back(t); }
-    bool IsNetServerListLoaded() override { return serverList; }
-    bool ads = false, settings = false, serverList = false;
-    std::vector<std::string> calls, texts;
-};
 
 class LoginLogicTest : public accounttest::AccountFixture {
 protected:
@@ -68,16 +61,19 @@ protected:
         ServerListXML::Instance().LoadXML(stage::NullableString(
             "<L><server area=\"1\" id=\"1\" name=\"S1\" ip=\"h\" port=\"1\" Backip=\"h\" Backport=\"1\" ip1=\"\" "
             "port1=\"0\" ver=\"0\" new=\"1\" defsel=\"0\"/></L>"));
-        AccountServices::SetHost(services);
         Load(select, "SelectServer");
         Load(agreement, "Agreement");
         Load(waiting, "Waiting");
         Load(login, "Login");
-        for (Logic* l : std::initializer_list<Logic*>{&select, &agreement, &waiting, &login}) l->SetVisible(false);
+        Load(settings, "SystemSetting");
+        Load(realName, "Register");
+        for (Logic* l : std::initializer_list<Logic*>{&select, &agreement, &waiting, &login, &settings, &realName}) {
+            l->SetVisible(false);
+        }
         LocalNow(2026, 3, 16, 12, 0);
     }
     void TearDown() override {
-        AccountServices::SetHost(nullptr);
+        TouTiaoAds::ResetStatics();
         LoginNetHost::SetHost(nullptr);
         LoginNet::ResetInstance();
         LoginNet::m_bReLogin = false;
@@ -124,7 +120,8 @@ protected:
     AgreementLogic agreement;
     WaitingLogic waiting;
     LoginLogic login;
-    std::shared_ptr<RecordingServices> services = std::make_shared<RecordingServices>();
+    SystemSettingLogic settings;
+    RegisterLogic realName;
 };
 
 TEST_F(LoginLogicTest, AFirstStartFillsRandomDefaultsAndSelectsServer0) {
@@ -275,7 +272,7 @@ TEST_F(LoginLogicTest, TheServersListArrivingContinuesTheWaitingLogin) {
     login.FCMTipCallBack(true);
     Frames(3);
     EXPECT_LT(LoginTimer(), 0.0f);
-    services->serverList = true;
+    ServerListArrives();
     Frames(1);
     EXPECT_GE(LoginTimer(), 0.0f);
 }
@@ -337,14 +334,27 @@ TEST_F(LoginLogicTest, TwentySecondsWithoutAResultEndTheRunsLogin) {
 }
 
 TEST_F(LoginLogicTest, TheProgressTextGainsADotEachSecondWhileTheSettingsShow) {
+    // The settings screen's progress line, each text it takes in turn.
+    std::vector<std::string> texts;
+    const auto watch = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            const std::string now = settings.View()->GetLabel_infoObject()->Text();
+            if (texts.empty() ? !now.empty() : now != texts.back()) texts.push_back(now);
+        }
+    };
     LoginNet::GetInstance().m_eCurState = eCS_DownLoading;
-    services->settings = true;
-    Frames(61);
-    EXPECT_EQ(services->texts, (std::vector<std::string>{"T128.", "T128..", "T128...", "T128....", "T128.....", "T128."}));
-    services->settings = false;
+    settings.SetVisible(true);
+    watch(61);
+    EXPECT_EQ(texts, (std::vector<std::string>{"T128.", "T128..", "T128...", "T128....", "T128.....", "T128."}));
+    stage::SceneNode* background = WidgetNodes::NodeOf(settings.View()->GetSprite_ServerDataBgObject());
+    EXPECT_TRUE(background->ActiveSelf()) << "its background shows while the data moves";
+    login.ClearState();
+    EXPECT_FALSE(background->ActiveSelf()) << "and goes when the operation is over";
+    settings.SetVisible(false);
     LoginNet::GetInstance().m_eCurState = eCS_UpLoading;
-    Frames(10);
-    EXPECT_EQ(services->texts.size(), 6u);
+    watch(10);
+    EXPECT_EQ(texts.size(), 6u);
 }
 
 TEST_F(LoginLogicTest, TheFirstLoginKeepsOrSwapsTheSave) {
@@ -394,17 +404,19 @@ TEST_F(LoginLogicTest, EntryEntersANamedRoleAndCreatesANamelessOne) {
     login.AckLogin();
     EXPECT_TRUE(role->calls.empty());
     EXPECT_EQ(GameMain::GetInstance().GetGameState(), GameMain::eCreate);
-    EXPECT_EQ(services->calls, (std::vector<std::string>{"AnalyticsRegister", "AnalyticsRegister"}));
-    services->ads = true;
+    // A new role's registration reaches the advert network once its
+    // component is on the root object.
+    fx.GetWorld().CreateNode("Tervalo")->AddComponent<TouTiaoAds>();
+    fx.Bridge().ClearCalls();
     login.AckLogin();
-    EXPECT_EQ(services->calls.back(), "TTADS_Register");
+    EXPECT_EQ(fx.Bridge().CallsTo("TTADS_Register").size(), 1u);
 }
 
 TEST_F(LoginLogicTest, TheRealNameCheckStopsEntryUnlessTheAlternateSkinDropsIt) {
     role->name = "张三";
     login.m_bNeedIDCardCheck = true;
     login.AckLogin();
-    EXPECT_EQ(services->calls.back(), "ShowRegister 1");
+    EXPECT_TRUE(realName.IsShow()) << "the real-name screen";
     EXPECT_TRUE(role->calls.empty());
     CommonDefine::m_bComCore = true;
     login.AckLogin();

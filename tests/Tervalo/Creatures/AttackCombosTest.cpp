@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AttackFightTestSupport.h"
+#include "CustomSkillTestSupport.h"
 #include "Fight/CCharSkillOther.h"
 #include "Fight/enumFightingLV2.h"
 #include "HaldenEngine/Animation/AnimatorHasID.h"
@@ -18,15 +19,6 @@ namespace {
 
 constexpr std::int64_t kActs = 101, kNext = 102, kNoActs = 201, kOwnSide = 202, kCustom = 900;
 
-// A custom skill presented by the row without acts.
-struct CustomSkillHost : StateHost {
-    bool IsCustomSkill(std::int64_t id) override { return id == kCustom; }
-    bool GetCustomSkillIcon(std::int64_t, std::int32_t& icon) override {
-        icon = static_cast<std::int32_t>(kNoActs);
-        return true;
-    }
-};
-
 class AttackCombosTest : public AttackFightTest {
 protected:
     void SetUp() override {
@@ -37,7 +29,7 @@ protected:
         blue = Fighter(2, false, 0);
     }
     void TearDown() override {
-        StateHost::Set(nullptr);
+        GameCustomSkillMgr::ResetInstance();
         AttackFightTest::TearDown();
     }
     // An outer-school fist skill of the acts, continuing with act `next`.
@@ -103,7 +95,7 @@ TEST_F(AttackCombosTest, AGrantedActionOrACounterAttackerDrawsNoCardAndTheGrantI
 
 TEST_F(AttackCombosTest, AnOwnSideOrLongRangeCustomSkillNeverDoubleHits) {
     Rate(*red, eFightingLV2_DoubleHit, 1000);
-    StateHost::Set(std::make_shared<CustomSkillHost>());
+    customskilltest::Add(kCustom, static_cast<std::int32_t>(kNoActs));  // presented by the row without acts
     modes->customLongRange = true;
     for (std::int64_t skill : {kOwnSide, kCustom}) {
         auto s = Cast(red, blue, skill);

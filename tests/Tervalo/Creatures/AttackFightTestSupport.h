@@ -34,6 +34,7 @@
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "tests/Fight/FightMembers.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
 
@@ -226,10 +227,9 @@ protected:
 
     // A replayed server fight: the main role with the server switch on.
     void ReplayedServerFight() {
-        role = std::make_shared<CMainRole>(1001);
+        role = mainroletest::Master();
         role->IsOpenServerFight(true);
         CMainRole::SetHost(std::make_shared<ServerFightRoleHost>());
-        CreatureWorld::Slots().findMainRole = [this] { return role; };
     }
 
     // The cards the next draws take, in order; Drawn() then says whether

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AttackSecretsTestSupport.h"
+#include "CustomSkillTestSupport.h"
 #include "Fight/CPhalanx.h"
 #include "Fight/Fight.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
@@ -18,6 +19,7 @@
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
 namespace {
@@ -341,7 +343,7 @@ TEST_F(AttackHitSecretsTest, GeniusAndResultStatusesGoBuffToTheAttackerDebuffToT
 
     // Without a main role neither kind is added.
     Store(*attacker).Clear();
-    CreatureWorld::Slots().findMainRole = nullptr;
+    mainroletest::Forget();
     Status();
     EXPECT_EQ(Store(*attacker).GetEanbleStatusNum(), 0);
 }
@@ -349,17 +351,10 @@ TEST_F(AttackHitSecretsTest, GeniusAndResultStatusesGoBuffToTheAttackerDebuffToT
 TEST_F(AttackHitSecretsTest, WithoutARuleRowOrWithACustomSkillNoStatusIsRolled) {
     Cards({});
     state->ProcessStatus(target, attacker);  // never started: no rule row
-    struct CustomHost : StateHost {
-        bool IsCustomSkill(std::int64_t) override { return true; }
-        bool GetCustomSkillIcon(std::int64_t, std::int32_t& icon) override {
-            icon = 501;
-            return true;
-        }
-    };
-    StateHost::Set(std::make_shared<CustomHost>());
+    customskilltest::Add(attacker->m_SkillCastInfo.uSkillID, 501);
     Skill("101*100", "105*100");  // presented through the row of its icon
     state->ProcessStatus(target, attacker);
-    StateHost::Set(nullptr);
+    GameCustomSkillMgr::ResetInstance();
     Skill("101*100", "105*100");
     state->ProcessStatus(target, nullptr);
     ExpectAllCardsDrawn();

@@ -25,6 +25,7 @@
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
 namespace {
@@ -87,10 +88,9 @@ protected:
         host = std::make_shared<ResultsHost>();
         AttackHost::Set(host);
         GameState::GetInstance().SetRunningFight(&fight);
-        role = std::make_shared<CMainRole>(1001);
+        role = mainroletest::Master();
         role->IsOpenServerFight(true);
         CMainRole::SetHost(std::make_shared<ServerFightRoleHost>());
-        CreatureWorld::Slots().findMainRole = [this] { return role; };
     }
     void TearDown() override {
         if (attacker) attacker->Destroy();
@@ -271,7 +271,7 @@ TEST_F(AttackHitShowTest, AProjectileIsComputedWhenItsBulletArrivesNotAtTheHitPo
     };
     auto verify = std::make_shared<VerifyingHost>();
     AttackHost::Set(verify);
-    CreatureWorld::Slots().findMainRole = nullptr;  // a local fight
+    mainroletest::Forget();  // a local fight
     Fight fight;
     GameState::GetInstance().SetRunningFight(&fight);
     auto s = Cast(kBullet);
@@ -293,7 +293,7 @@ TEST_F(AttackHitShowTest, TheLocalPathComputesWithTheFightFormulasAndAMalformedT
     };
     auto verify = std::make_shared<VerifyingHost>();
     AttackHost::Set(verify);
-    CreatureWorld::Slots().findMainRole = nullptr;  // a local fight
+    mainroletest::Forget();  // a local fight
     Fight fight;
     GameState::GetInstance().SetRunningFight(&fight);
     stage::LogCapture logs;

@@ -23,6 +23,7 @@
 #include "TervaloUtil/Tables/CStatusTable.h"
 #include "TervaloUtil/Tables/CStatusTableFixture.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
 
@@ -123,7 +124,7 @@ protected:
         attacker->SetTarget(target);
         attacker->Targets({target});
         attacker->m_SkillCastInfo.uSkillID = 501;
-        CreatureWorld::Slots().findMainRole = [this]() -> std::shared_ptr<CBiology> { return attacker; };
+        mainroletest::Master();
         state = std::make_shared<AttackState>(attacker);
     }
     void TearDown() override {

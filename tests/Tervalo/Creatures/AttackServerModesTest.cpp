@@ -12,6 +12,7 @@
 #include "ImitatorLib/HitPointFeedbackParam.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Records/SVersifyFightResult.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
 namespace {
@@ -33,7 +34,7 @@ protected:
         red = Fighter(1, true, 0);
         blue = Fighter(2, false, 0);
         // The secrets of a hit need a main role in the game.
-        CreatureWorld::Slots().findMainRole = [this]() -> std::shared_ptr<CBiology> { return red; };
+        mainroletest::Master();
         // The red fighter's slot secret adds status 101 as a computed hit starts.
         CCharSkillOther& slot = Slot(*red);
         slot.m_nSkillID = kActs;

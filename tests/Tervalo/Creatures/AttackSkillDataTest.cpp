@@ -26,6 +26,7 @@
 #include "TervaloUtil/Tables/CSpecialPassivePair.h"
 #include "TervaloUtil/Tables/CSpecialPassiveTableFixture.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
 namespace {
@@ -367,9 +368,8 @@ void ExpectSameSkillData(const CSkillData& a, const CSkillData& b) {
 TEST_F(AttackSkillDataTest, TheVerifiedFightPreparesTheSameSkillDataAsTheAttackState) {
     auto verified = std::make_shared<VerifiedSkillValuesHost>();
     AttackHost::Set(verified);
-    auto role = std::make_shared<CMainRole>(9001);
+    auto role = mainroletest::Master(9001);
     role->IsOpenSpeWeapon(true);
-    CreatureWorld::Slots().findMainRole = [role] { return role; };
     struct Case {
         std::int64_t skill;
         std::int64_t hero;
@@ -401,7 +401,7 @@ TEST_F(AttackSkillDataTest, TheVerifiedFightPreparesTheSameSkillDataAsTheAttackS
     // Looked up with the dodge skill's id, once from each fight.
     ASSERT_EQ(verified->bonusAsked.size(), 4u);
     EXPECT_EQ(verified->bonusAsked.back(), std::make_pair(std::int64_t{6}, kDogSkill));
-    CreatureWorld::Slots().findMainRole = nullptr;
+    mainroletest::Forget();
 }
 
 TEST_F(AttackSkillDataTest, TheVerifiedFighterGetsOneSkillDataPerSlotItsRecordNames) {

@@ -5,6 +5,7 @@
 
 #include "AttackSecretsTestSupport.h"
 #include "Stage/core/LogSink.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
 namespace {
@@ -229,7 +230,7 @@ TEST_F(AttackStartSecretsTest, MissingRowsSlotsAndRolesAddNothing) {
         const std::string k = what;
         SlotSecret(1);
         Slot(*attacker).m_bIsFirstAttack = true;
-        if (k == "no main role") CreatureWorld::Slots().findMainRole = nullptr;
+        if (k == "no main role") mainroletest::Forget();
         if (k == "no cast record") attacker->m_SkillCastInfo.uSkillID = 0;
         if (k == "secret level 0") SlotSecret(1, 0);
         if (k == "secret id 0") SlotSecret(0);
@@ -240,7 +241,7 @@ TEST_F(AttackStartSecretsTest, MissingRowsSlotsAndRolesAddNothing) {
         Start();
         EXPECT_EQ(Store(*attacker).GetEanbleStatusNum(), 0);
         tablefixture::Install<CSkillSecretTable, CSkillSecretTableFixture>(kSecretRows);
-        CreatureWorld::Slots().findMainRole = [this]() -> std::shared_ptr<CBiology> { return attacker; };
+        mainroletest::Master();
         attacker->m_SkillCastInfo.uSkillID = 501;
     }
     state->ProcessSecretState_AllTargets(nullptr);

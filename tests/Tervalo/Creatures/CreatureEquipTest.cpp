@@ -12,6 +12,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "tests/HaldenEngine/Entity/BoneEntityTestSupport.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
 namespace {
@@ -38,6 +39,7 @@ protected:
     void TearDown() override {
         for (const auto& c : made) c->Destroy();
         CreatureWorld::ResetToDefaults();
+        mainroletest::Forget();
         GameEffectMgr::ResetInstance();
         BoneEntityTest::TearDown();
     }
@@ -63,7 +65,8 @@ protected:
 
 TEST_F(EquipTest, OnlyTheWeaponPartOfAComponentModelChanges) {
     Part(62);
-    auto role = Made(1001);
+    auto role = mainroletest::Master();
+    made.push_back(role);
     role->m_ent = Character();
     ASSERT_NE(role->m_ent, nullptr);
     ASSERT_EQ(role->m_ent->GetEntityType(), eComponentEntity);
@@ -88,7 +91,6 @@ TEST_F(EquipTest, OnlyTheWeaponPartOfAComponentModelChanges) {
     EXPECT_EQ(Weapon(role->m_ent), 62u);
 
     // Taking it off serves the main role's own model.
-    CreatureWorld::Slots().findMainRole = [role] { return role; };
     role->UnEquip(1);
     EXPECT_EQ(Weapon(role->m_ent), 62u);
     role->UnEquip(2);

@@ -26,6 +26,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
 namespace {
@@ -334,8 +335,7 @@ TEST_F(StatusTest, ASkillStatusTakesItsDamageFromTheBattleHeroAndHealsNegative) 
     skill->m_eSkillType = eSkill_Type::eType_WaiGong;
     CSkillTable::m_instance->m_dic.Set(std::int32_t{kSkill}, std::shared_ptr<CSkillPair>(skill));
     Row({.id = 40});
-    auto role = std::make_shared<CMainRole>(1001);
-    CreatureWorld::Slots().findMainRole = [role] { return role; };
+    auto role = mainroletest::Master();
     auto c = Fighter(1);
     Fighter(2);
     struct Case {

@@ -22,6 +22,7 @@
 #include "Tervalo/Creatures/BiologyHUDLogic.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -153,6 +154,7 @@ protected:
         DynamicEntityTest::SetUp();
         ObjectState::ResetToDefaults();
         CreatureWorld::ResetToDefaults();
+        GamePlayerMgr::ResetInstance();
         GameState::ResetInstance();
         GlobleConfig::ResetToDefaults();
         CommonXML::ResetInstance();
@@ -171,6 +173,7 @@ protected:
         manager.creatures.clear();
         ObjectState::ResetToDefaults();
         CreatureWorld::ResetToDefaults();
+        GamePlayerMgr::ResetInstance();
         GameState::ResetInstance();
         GlobleConfig::ResetToDefaults();
         DynamicEntityTest::TearDown();

@@ -24,6 +24,7 @@
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 #include "tests/TestPaths.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ protected:
         for (auto& [id, c] : creatures) c->Destroy();
         creatures.clear();
         CreatureWorld::ResetToDefaults();
+        mainroletest::Forget();
         GlobleConfig::ResetToDefaults();
         GameData::ResetInstance();
     }
@@ -451,14 +453,13 @@ TEST_F(GameHUDTest, UnderAPerspectiveUICameraADisplayIsScaledByTheCreaturesDista
     Hit(12, FNT_NormalAttack, 5);
     EXPECT_EQ(mgr->FindHUD(12)->Node()->GetPlacement().LocalScale(), stage::Vector3(1.0f));
 
-    auto role = std::make_shared<PlacedCreature>(1001);
-    role->pos = {0.0f, 0.0f, 10.0f};
-    CreatureWorld::Slots().findMainRole = [role] { return role; };
+    // A main role without a model stands at the origin, 10 from the camera.
+    mainroletest::Master();
+    Place(11, {0.0f, 0.0f, 10.0f});
     Hit(11, FNT_NormalAttack, 5);
-    // The role is 20 from the camera, the creature 10: 0.05 / (20 / 10).
-    EXPECT_NEAR(mgr->m_Fomat, 20.0f, 1e-4f);
-    EXPECT_NEAR(mgr->FindHUD(11)->Node()->GetPlacement().LocalScale().x, 0.025f, 1e-6f);
-    role->Destroy();
+    // The role is 10 from the camera, the creature 20: 0.05 / (10 / 20).
+    EXPECT_NEAR(mgr->m_Fomat, 10.0f, 1e-4f);
+    EXPECT_NEAR(mgr->FindHUD(11)->Node()->GetPlacement().LocalScale().x, 0.1f, 1e-6f);
 }
 
 TEST(GameHUDBadInput, AManagerWithoutConfigurationsOrTemplateShowsNothing) {

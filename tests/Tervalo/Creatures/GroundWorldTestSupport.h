@@ -75,7 +75,6 @@ protected:
         CreatureWorld& w = CreatureWorld::Slots();
         // The main town: a player never dies there.
         GameState::GetInstance().SetGameState(GameState::eGame);
-        w.findMainRole = []() -> std::shared_ptr<CBiology> { return GamePlayerMgr::GetInstance().GetMaster(); };
         w.findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> {
             if (auto item = GameItemMgr::GetInstance().Get(id)) return item;
             return manager.Find(id);

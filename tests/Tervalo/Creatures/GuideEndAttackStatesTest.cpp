@@ -3,6 +3,8 @@
 
 #include "StatesTestSupport.h"
 
+#include "CustomSkillTestSupport.h"
+
 #include "HaldenEngine/Resource/EffectData.h"
 #include "HaldenEngine/Effect/EffectEntityFactory.h"
 #include "HaldenEngine/Effect/EffectObject.h"
@@ -50,7 +52,7 @@ protected:
         });
     }
     void TearDown() override {
-        StateHost::Set(nullptr);
+        GameCustomSkillMgr::ResetInstance();
         CSkillInfoTable::ResetStatics();
         GameEffectMgr::ResetSeams();
         GameEffectMgr::ResetInstance();
@@ -111,10 +113,7 @@ TEST_F(GuideEndAttackTest, AGuidePlaysItsClipOnTimeAndPushesTheAttackAtItsEnd) {
 }
 
 TEST_F(GuideEndAttackTest, AGuideWithoutASkillGoesToTheAttackInTheSamePass) {
-    struct NoRecordHost : StateHost {
-        bool IsCustomSkill(std::int64_t id) override { return id == kCustom; }
-    };
-    StateHost::Set(std::make_shared<NoRecordHost>());
+    customskilltest::Add(kCustom, 0);  // its icon names no row
     for (const std::int64_t skill : {std::int64_t{0}, kCustom, std::int64_t{6060}}) {
         SCOPED_TRACE(skill);
         auto c = Caster(skill, 20 + static_cast<std::uint64_t>(skill % 7));

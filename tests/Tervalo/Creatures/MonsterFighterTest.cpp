@@ -22,6 +22,7 @@
 #include "tests/Fight/Float32Model.h"
 
 #include <sstream>
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
 namespace {
@@ -342,8 +343,7 @@ TEST_F(FighterTest, AHeroFightersArtsCultivationLifeSkillsAndEquipment) {
     heroes->secrets[eSel_XinFa] = {71, 1};
     heroes->secrets[eSel_ShenFa] = {72, 2};
     // The main role's buffs: the change x 1000, truncated, in the auras share.
-    auto role = std::make_shared<CMainRole>(1001);
-    CreatureWorld::Slots().findMainRole = [role] { return role; };
+    auto role = mainroletest::Master();
     role->GetMainRoleStatus().m_fBuff_AllAtt = 0.1234f;
     role->GetMainRoleStatus().m_fBuff_AllMiss = -0.05f;
     auto m = Fighter(42, MonsterRow(1, {}), 12);

@@ -268,7 +268,6 @@ protected:
         auto role = GamePlayerMgr::GetInstance().CreateMaster(1001);
         role->m_ent = Shared(Make(kPlainModel, {x, 0.0f, z}));
         roles.push_back(role);
-        CreatureWorld::Slots().findMainRole = [role] { return role; };
         return role;
     }
 

@@ -114,7 +114,6 @@ protected:
         DynModel(kFighter, nlohmann::json::array({animator}).dump());
         const nlohmann::json agent = {{"type", "nav.follower"}, {"settings", {{"speed", 2.0}}}};
         DynModel(kWalker, nlohmann::json::array({animator, agent}).dump());
-        CreatureWorld::Slots().findMainRole = [this] { return mainRole; };
         roleHost = std::make_shared<RecordingRole>();
         CMainRole::SetHost(roleHost);
     }
@@ -122,7 +121,6 @@ protected:
         if (mainRole) mainRole->Destroy();
         mainRole.reset();
         CMainRole::SetHost(nullptr);
-        StateHost::Set(nullptr);
         stage::NavigationService::ResetInstance();
         scenestand::Leave();
         CreatureTest::TearDown();

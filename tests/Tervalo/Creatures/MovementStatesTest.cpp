@@ -6,6 +6,7 @@
 #include "HaldenEngine/Animation/AnimationAction.h"
 #include "Stage/nav/PathFollower.h"
 #include "Tervalo/Creatures/States/MovementStates.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
 namespace {
@@ -219,7 +220,7 @@ TEST_F(MoveStateTest, AnAgentWalkEndsWhenTheAgentArrivesOrNeverGetsAPath) {
 class MainRoleMoveStateTest : public MoveStateTest {
 protected:
     std::shared_ptr<CMainRole> Role(std::uint32_t model) {
-        auto role = std::make_shared<CMainRole>(1001);
+        auto role = mainroletest::Master();
         role->m_ent = Shared(Make(model, {5.0f, 0.0f, 5.0f}));
         mainRole = role;
         return role;
@@ -274,7 +275,7 @@ TEST_F(MainRoleMoveStateTest, StopMoveOfTheRoleSyncsItsPositionAndRunsTheStopCal
 }
 
 TEST_F(MoveStateTest, ACreatureThatIsNotNativeStopsWithoutTheRoleSyncOrItsCallback) {
-    mainRole = Fighter({3.0f, 0.0f, 3.0f}, 1001);
+    mainRole = mainroletest::Master();
     auto c = Fighter({1.25f, 0.0f, 1.25f}, 30, tEntity_Class_Player, false);
     int calls = 0;
     MoveState::SetStopFindPathFun(30, [&calls](CBiology*, bool) { ++calls; });

@@ -34,6 +34,7 @@
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace npctest {
 
@@ -202,10 +203,8 @@ protected:
     // current map (when asked) holds the degree in percent.
     std::shared_ptr<CMainRole> Role(const stage::Vector3& at, std::int32_t explored = -1) {
         if (!role) {
-            role = std::make_shared<CMainRole>(1001);
+            role = mainroletest::Master();
             role->m_ent = Shared(Make(kRoleModel, at));
-            auto me = role;
-            CreatureWorld::Slots().findMainRole = [me] { return me; };
         }
         role->CBiology::SetPos(at);
         if (explored >= 0) {

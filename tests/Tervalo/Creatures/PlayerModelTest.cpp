@@ -100,7 +100,6 @@ protected:
         auto role = GamePlayerMgr::GetInstance().CreateMaster(1001);
         role->Sex(sex);
         players.push_back(role);
-        CreatureWorld::Slots().findMainRole = [role] { return role; };
         return role;
     }
     static std::uint32_t ModelOf(const CPlayer& p) {

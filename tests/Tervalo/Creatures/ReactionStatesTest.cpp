@@ -2,6 +2,8 @@
 
 #include "MotionStatesTestSupport.h"
 
+#include "CustomSkillTestSupport.h"
+
 #include "Fight/CCharaFightStatus.h"
 #include "HaldenEngine/Animation/AnimationAction.h"
 #include "Stage/nav/PathFollower.h"
@@ -219,11 +221,8 @@ TEST_F(ReactionTest, ADodgeWithoutWhatItNeedsDoesNothingAndStays) {
         [](RecordingCreature&) { CSkillTable::m_instance = nullptr; },
         [](RecordingCreature&) { CSkillInfoTable::m_instance = nullptr; },
         [](RecordingCreature& c) { c.m_SkillCastInfo.uSkillID = 701; },
-        [](RecordingCreature&) {
-            struct Custom : StateHost {
-                bool IsCustomSkill(std::int64_t) override { return true; }
-            };
-            StateHost::Set(std::make_shared<Custom>());
+        [](RecordingCreature& c) {  // a custom skill whose icon names no row
+            customskilltest::Add(c.m_SkillCastInfo.uSkillID, 0);
         },
     };
     std::uint64_t id = 30;
@@ -236,21 +235,14 @@ TEST_F(ReactionTest, ADodgeWithoutWhatItNeedsDoesNothingAndStays) {
         EXPECT_EQ(Current(c), StateID_Dodge) << id;
         EXPECT_EQ(c->CurState()->m_aimStateID, StateID_Dodge) << id;
         EXPECT_EQ(c->GetPos(), at) << id;
-        StateHost::Set(nullptr);
+        GameCustomSkillMgr::ResetInstance();
         CSkillTable::m_instance = std::static_pointer_cast<CSkillTable>(CSkillTable::CreateTable());
         CSkillInfoTable::m_instance = std::static_pointer_cast<CSkillInfoTable>(CSkillInfoTable::CreateTable());
         CSkillInfoTable::m_instance->m_dic.Set(std::int32_t{static_cast<std::int32_t>(kDodgeSkill)},
                                                std::shared_ptr<CSkillInfoPair>(row));
     }
     // A custom skill dodges with the row of its icon.
-    struct Custom : StateHost {
-        bool IsCustomSkill(std::int64_t) override { return true; }
-        bool GetCustomSkillIcon(std::int64_t, std::int32_t& icon) override {
-            icon = static_cast<std::int32_t>(kDodgeSkill);
-            return true;
-        }
-    };
-    StateHost::Set(std::make_shared<Custom>());
+    customskilltest::Add(5001, static_cast<std::int32_t>(kDodgeSkill));
     auto c = Dodger({{2, 2}, {3, 2}, {4, 2}}, 90);
     c->m_SkillCastInfo.uSkillID = 5001;
     Command(c, StateID_Dodge);

@@ -17,6 +17,7 @@
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "tests/Tervalo/ServerFight/ServerFightSupport.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
 namespace {
@@ -57,7 +58,7 @@ protected:
         AttackHost::Set(std::make_shared<GameAttackHost>());
         red = Fighter(1, true, 1);
         blue = Fighter(2, false, 2);
-        CreatureWorld::Slots().findMainRole = [this]() -> std::shared_ptr<CBiology> { return red; };
+        mainroletest::Master();
         for (auto* f : {red.get(), blue.get()}) {
             CCharSkillOther& slot = *Other(*f).GetCurAttackSkill();
             slot.m_nSkillID = kVerifiedSkill;

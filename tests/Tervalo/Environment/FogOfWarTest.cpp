@@ -32,8 +32,11 @@
 #include "Tervalo/Environment/AutoClearRT.h"
 #include "Tervalo/Environment/FogOfWarPlayer.h"
 #include "Tervalo/Environment/FogRevealShape.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "tests/Tervalo/Creatures/SceneStandSupport.h"
 #include "tests/Stage/TempDir.h"
 #include "tests/Stage/render/RenderTestSupport.h"
 #include "tests/TestPaths.h"
@@ -42,22 +45,42 @@ namespace {
 
 constexpr int kSide = 256;
 
-class FogHost : public IFogOfWarHost {
+// The current map 7 with its world-map row, the main role's fog block and
+// view as the fog's rows read them, and the masks handed on, counted.
+class FogWorld {
 public:
-    std::optional<MapRecord> map = MapRecord{7, false, false, false};
     bool hasFogData = true;
     WarOfFogDataInfo fog{nullptr};
     int masks = 0;
-    std::uint32_t scene = 404;
-    CAdjustSceneInfo adjust;
-    bool hasAdjust = true;
+    std::shared_ptr<CWorldMapCfgPair> row = std::make_shared<CWorldMapCfgPair>();
 
-    std::optional<MapRecord> CurrentMap() override { return map; }
-    WarOfFogDataInfo* FogData() override { return hasFogData ? &fog : nullptr; }
-    std::optional<float> RoleView() override { return 12.0f; }
-    void ChangeMask(const std::shared_ptr<stage::Texture>&) override { ++masks; }
-    std::uint32_t CurrentSceneID() override { return scene; }
-    CAdjustSceneInfo* CurAdjustSceneInfo() override { return hasAdjust ? &adjust : nullptr; }
+    FogWorld() {
+        row->m_nMapId = 7;
+        auto maps = std::make_shared<CWorldMapCfgTable>();
+        maps->m_dic.Add(7, row);
+        CWorldMapCfgTable::m_instance = maps;
+        GameState::GetInstance().SetCurMapID(7);
+        FogOfWarSources& rows = FogOfWar3D::Sources();
+        rows.fogData = [this] { return hasFogData ? &fog : nullptr; };
+        rows.roleView = [] { return std::optional<float>(12.0f); };
+        rows.changeMask = [this](const std::shared_ptr<stage::Texture>&) { ++masks; };
+    }
+    ~FogWorld() {
+        FogOfWar3D::Sources() = FogOfWarSources{};
+        CWorldMapCfgTable::ResetStatics();
+        GameState::ResetInstance();
+        CAdjustSceneInfo::Current() = CAdjustSceneInfo{};
+    }
+    FogWorld(const FogWorld&) = delete;
+    FogWorld& operator=(const FogWorld&) = delete;
+
+    // The row's fight-map sizes: a fight map has all three.
+    void Fight(bool bFight) {
+        const float size = bFight ? 1.0f : 0.0f;
+        row->m_fTitleCol = row->m_fTitleRow = row->m_fFightTitleSize = size;
+    }
+    // A current map without a world-map row.
+    static void NoRow() { GameState::GetInstance().SetCurMapID(0); }
 
     CMapInfo& Record(std::int32_t id) {
         fog.UnLock(id);
@@ -95,8 +118,7 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
 class FogOfWarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host = std::make_shared<FogHost>();
-        FogOfWar3D::SetHost(host);
+        host = std::make_shared<FogWorld>();
         stage::World& w = fx.GetWorld();
         stage::SceneNode* mainCam = w.CreateNode("GameMainCamera");
         mainCam->SetTag(stage::CameraView::kMainCameraTag);
@@ -123,7 +145,8 @@ protected:
         w.CreateNode(FogRevealShape::kNodeName, viewer)->AddComponent<FogRevealShape>();
     }
     void TearDown() override {
-        FogOfWar3D::SetHost(nullptr);
+        host.reset();
+        scenestand::Leave();
         stage::RenderTarget::ResetShared();
     }
 
@@ -136,7 +159,7 @@ protected:
     }
 
     stage::WorldFixture fx;
-    std::shared_ptr<FogHost> host;
+    std::shared_ptr<FogWorld> host;
     FogOfWar3D* fog = nullptr;
     stage::SceneNode* camNode = nullptr;
     stage::CameraView* fogCam = nullptr;
@@ -219,7 +242,7 @@ TEST_F(FogOfWarTest, ReturningFromAFightKeepsTheLiveTextureThenLoadsTheSavedOne)
 TEST_F(FogOfWarTest, AMapThatResetsItsPointsIsFullyFoggedExceptAsTheFirstMapAfterLogin) {
     stage::PixelGrid saved(kSide, kSide, stage::Colour32{0, 0, 0, 0});
     host->Record(7).m_byte = stage::ImageCodec::EncodePng(saved);
-    host->map->resetMapPoint = true;
+    host->row->m_bResetMapPoint = true;
     fog->FristEnterWorldIsExporeMap(true);
     fog->Change(true, false);
     EXPECT_EQ(Revealed(*fog->Texture()), kSide * kSide);
@@ -228,7 +251,7 @@ TEST_F(FogOfWarTest, AMapThatResetsItsPointsIsFullyFoggedExceptAsTheFirstMapAfte
     EXPECT_TRUE(AllOpaqueBlack(*fog->Texture()));
 
     // Without a world-map record the map is number 1 and nothing is cleared first.
-    host->map.reset();
+    FogWorld::NoRow();
     host->Record(1).m_byte = stage::ImageCodec::EncodePng(saved);
     fog->Change(true, false);
     EXPECT_EQ(Revealed(*fog->Texture()), kSide * kSide);
@@ -279,13 +302,14 @@ TEST_F(FogOfWarTest, TheManualSaveWritesTheScenesJpegOnceTheMapAllowsIt) {
     stagetest::TempDir dir;
     stage::AppFolders::SetPersistentDataPath(dir.Path());
     CMapInfo& record = host->Record(7);
-    host->map->fightMap = true;
+    scenestand::Stand(404);
+    host->Fight(true);
     fog->ManualSave(true);
     fx.Step();  // the main camera renders: a fight map waits
     EXPECT_TRUE(fog->ManualSave());
     EXPECT_FALSE(record.m_byte);
 
-    host->map->fightMap = false;
+    host->Fight(false);
     fx.Step();
     EXPECT_FALSE(fog->ManualSave());
     ASSERT_TRUE(record.m_byte);
@@ -412,8 +436,7 @@ for c, r in [(0, 0), (5, 0), (0, 9), (100, 200), (255, 255)]:
 
 TEST(FogComponents, AdjustingToOneModelSizesTheCameraAndFillsTheSceneRecord) {
     stage::WorldFixture fx;
-    auto host = std::make_shared<FogHost>();
-    FogOfWar3D::SetHost(host);
+    FogWorld world;
     stage::World& w = fx.GetWorld();
     stage::SurfaceRenderer* model = stage::RenderBuilders::Box(w, "Ground", {10.0f, 0.0f, 20.0f}, {40.0f, 1.0f, 60.0f});
     stage::SceneNode* cam = w.CreateNode("FogCam");
@@ -432,9 +455,8 @@ TEST(FogComponents, AdjustingToOneModelSizesTheCameraAndFillsTheSceneRecord) {
     EXPECT_EQ(cam->GetPlacement().LocalPosition(), stage::Vector3(10.0f, 30.0f, 20.0f));
     EXPECT_EQ(plane->Node()->GetPlacement().LocalPosition(), stage::Vector3(9.0f, 2.0f, 18.0f));
     EXPECT_EQ(plane->Node()->GetPlacement().LocalScale(), stage::Vector3(4.0f, 1.0f, 6.0f));
-    EXPECT_EQ(host->adjust.m_vecSceneSize, stage::Vector3(40.0f, 0.0f, 60.0f));
-    EXPECT_EQ(host->adjust.m_vecSceneMin, stage::Vector3(-10.0f, -0.5f, -10.0f));
-    FogOfWar3D::SetHost(nullptr);
+    EXPECT_EQ(CAdjustSceneInfo::Current().m_vecSceneSize, stage::Vector3(40.0f, 0.0f, 60.0f));
+    EXPECT_EQ(CAdjustSceneInfo::Current().m_vecSceneMin, stage::Vector3(-10.0f, -0.5f, -10.0f));
 }
 
 TEST(FogComponents, ThePlayerMarkerFeedsTheRayHitOnTheSceneryToThePlane) {

@@ -11,10 +11,11 @@
 #include "MapGenerator/WeatherInstance.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/runtime/NullableString.h"
-#include "Tervalo/Environment/IGameTimeHost.h"
+#include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/AllTableDefines.h"
 #include "TervaloUtil/Tables/CStationTableFixture.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
+#include "tests/Tervalo/Creatures/SceneStandSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 
 namespace {
@@ -23,8 +24,9 @@ using Log = std::vector<std::string>;
 
 std::string F(float v) { return std::to_string(v); }
 
-class RecordingTimeHost : public IGameTimeHost {
-public:
+// The main role, the map and the HUD as the clock's rows read them, their
+// changes logged.
+struct RecordingClockRows {
     bool hasRole = true;
     bool dataLoaded = true;
     bool explore = false;
@@ -37,26 +39,22 @@ public:
     std::map<int, std::int64_t> times;
     Log log;
 
-    bool HasMainRole() override { return hasRole; }
-    bool IsDataLoaded() override { return dataLoaded; }
-    std::int64_t GetRoleTime(int slot) override { return times[slot]; }
-    void SetRoleTimeNoSend(int slot, std::int64_t v) override { times[slot] = v; }
-    int GetEnterBuildID() override { return buildID; }
-    float GetBufferView() override { return buffView; }
-    void SetCharAttr(int attr, float v) override { log.push_back("attr " + std::to_string(attr) + " " + F(v)); }
-    bool SetHeroLight(float r, float i, float t, bool lerp) override { return Light("hero", r, i, t, lerp); }
-    bool SetHeroExploreLight(float r, float i, float t, bool lerp) override { return Light("explore", r, i, t, lerp); }
-    int GetCurStationID() override { return station; }
-    int GetGeniusViewRange() override { return genius; }
-    bool IsExploreMap() override { return explore; }
-    bool IsBuildingMap() override { return building; }
-    bool IsMainScreenShown() override { return mainShown; }
-    void MainScreenUpDateTime(bool init) override { log.push_back(init ? "clock init" : "clock"); }
-    void NeedUpdateUI() override { log.push_back("ui"); }
-    void NeedMapCollider() override { log.push_back("colliders"); }
-    void TranslateLightMap(int from, int to, int kind, int secs) override {
-        log.push_back("lightmap " + std::to_string(from) + ">" + std::to_string(to) + " kind " +
-                      std::to_string(kind) + " " + std::to_string(secs) + "s");
+    void Fill(GameTimeSources& rows) {
+        rows.hasMainRole = [this] { return hasRole; };
+        rows.isDataLoaded = [this] { return dataLoaded; };
+        rows.roleTime = [this](int slot) { return times[slot]; };
+        rows.setRoleTime = [this](int slot, std::int64_t v) { times[slot] = v; };
+        rows.enterBuildID = [this] { return buildID; };
+        rows.bufferView = [this] { return buffView; };
+        rows.setCharAttr = [this](int attr, float v) { log.push_back("attr " + std::to_string(attr) + " " + F(v)); };
+        rows.heroLight = [this](float r, float i, float t, bool lerp) { return Light("hero", r, i, t, lerp); };
+        rows.heroExploreLight = [this](float r, float i, float t, bool lerp) { return Light("explore", r, i, t, lerp); };
+        rows.curStationID = [this] { return station; };
+        rows.geniusViewRange = [this] { return genius; };
+        rows.isExploreMap = [this] { return explore; };
+        rows.isBuildingMap = [this] { return building; };
+        rows.isMainScreenShown = [this] { return mainShown; };
+        rows.mainScreenUpDateTime = [this](bool init) { log.push_back(init ? "clock init" : "clock"); };
     }
 
 private:
@@ -70,7 +68,9 @@ class GameTimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Forget();
-        GameTime::SetHost(host);
+        host->Fill(GameTime::Sources());
+        scenestand::Stand(9001);
+        Unlit();
         CommonXML::Instance().LoadXML(stage::NullableString(
             R"(<Common><BaseAttr firstmap="1"><Element Type="8" Value1="3" Value2="8"/></BaseAttr>)"
             R"(<HeroLight Intensity="2" Time="0.5"/></Common>)"));
@@ -81,7 +81,9 @@ protected:
     void TearDown() override { Forget(); }
     static void Forget() {
         GameTime::ResetInstance();
-        GameTime::SetHost(nullptr);
+        GameTime::Sources() = GameTimeSources{};
+        scenestand::Leave();
+        UIUpdate::ResetInstance();
         WeatherInstance::ResetInstance();
         CommonXML::ResetInstance();
         AllTableDefines::ResetStatics();
@@ -94,13 +96,27 @@ protected:
         Clock().InitGameTime();
         Clock().InitedFirstLight = true;
         host->log.clear();
+        Unlit();
     }
+    // The scene's light-map change since the last look, as "lightmap
+    // from>to kind k seconds"; "none" without one.
+    static std::string LightMap() {
+        Scene& scene = *SceneManager::GetInstance().GetCurScene();
+        if (scene.CurTimeLightMapIdx < 0) return "none";
+        const std::string change = "lightmap " + std::to_string(scene.FromTimeLightMapIdx) + ">" +
+                                   std::to_string(scene.CurTimeLightMapIdx) + " kind " +
+                                   std::to_string(scene.CurTransType) + " " +
+                                   std::to_string(SceneManager::GetInstance().LightTransTime) + "s";
+        Unlit();
+        return change;
+    }
+    static void Unlit() { SceneManager::GetInstance().GetCurScene()->CurTimeLightMapIdx = -1; }
     static void Stations(const std::string& weatherCell, const std::string& switchCell) {
         tablefixture::Install<CStationTable, CStationTableFixture>(
             {{{"m_nID", "7"}, {"m_strWeather", weatherCell}, {"m_strWeatherSwitch", switchCell}}});
     }
 
-    std::shared_ptr<RecordingTimeHost> host = std::make_shared<RecordingTimeHost>();
+    std::shared_ptr<RecordingClockRows> host = std::make_shared<RecordingClockRows>();
     Log weather;
 };
 
@@ -117,21 +133,21 @@ TEST_F(GameTimeTest, HoursWrapAndCountAsNightBelow300) {
 TEST_F(GameTimeTest, ANewPlayerStartsAtHourSevenAndAStartAfterDawnShortensTheChange) {
     Clock().InitGameTime();
     EXPECT_EQ(host->times[GameTime::kRefTimeSlot], 2400);
-    EXPECT_EQ(host->log[0], "lightmap 1>0 kind 1 -1s");
-    EXPECT_EQ(host->log[1], "hero 3.000000 0.000000 0.500000");  // day outdoors: the base view, dark
+    EXPECT_EQ(LightMap(), "lightmap 1>0 kind 1 -1s");
+    EXPECT_EQ(host->log[0], "hero 3.000000 0.000000 0.500000");  // day outdoors: the base view, dark
 
     host->log.clear();
     host->times[GameTime::kRefTimeSlot] = 1900;  // 16 - (400 / 300) * 8 = 5.33
     Clock().InitGameTime();
-    EXPECT_EQ(host->log[0], "lightmap 1>0 kind 1 5s");
+    EXPECT_EQ(LightMap(), "lightmap 1>0 kind 1 5s");
     host->log.clear();
     host->times[GameTime::kRefTimeSlot] = 6000;  // 16 - (300 / 300) * 8
     Clock().InitGameTime();
-    EXPECT_EQ(host->log[0], "lightmap 0>1 kind 1 8s");
+    EXPECT_EQ(LightMap(), "lightmap 0>1 kind 1 8s");
     host->log.clear();
     host->times[GameTime::kRefTimeSlot] = 100;  // late night
     Clock().InitGameTime();
-    EXPECT_EQ(host->log[0], "lightmap 0>1 kind 1 -1s");
+    EXPECT_EQ(LightMap(), "lightmap 0>1 kind 1 -1s");
 }
 
 TEST_F(GameTimeTest, TicksAdvanceByWholeSecondsOnlyOnceTheDataIsLoaded) {
@@ -165,9 +181,12 @@ TEST_F(GameTimeTest, FixedHoursChangeTheLightMapsAndTheDayWrapsToOne) {
     for (const Case& c : cases) {
         StartAt(c.before);
         Clock().AddTime(1.0f, false);
+        EXPECT_EQ(LightMap(), c.change) << c.before;
         ASSERT_FALSE(host->log.empty()) << c.before;
-        EXPECT_EQ(host->log[0], c.change) << c.before;
-        EXPECT_EQ(host->log[1], "attr 8 3.000000") << c.before;  // the base view, not the range
+        EXPECT_EQ(host->log[0], "attr 8 3.000000") << c.before;  // the base view, not the range
+        // A full hour asks for the map's colliders again; the wrap to 1 does not.
+        EXPECT_EQ(UIUpdate::Instance().NeedMapCollider(), c.before != 7200) << c.before;
+        UIUpdate::Instance().NeedMapCollider(false);
     }
     EXPECT_EQ(Clock().m_lGameTime, 1);
     EXPECT_EQ(Clock().iLastCheckTime, 24);
@@ -176,7 +195,7 @@ TEST_F(GameTimeTest, FixedHoursChangeTheLightMapsAndTheDayWrapsToOne) {
     StartAt(9000);  // a stored value beyond the day is saved as 1
     Clock().SetTime(9000.0f);
     EXPECT_EQ(host->times[GameTime::kRefTimeSlot], 1);
-    EXPECT_EQ(host->log.back(), "ui");
+    EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
 }
 
 TEST_F(GameTimeTest, TheHeroLightFollowsMapNightAndBuilding) {

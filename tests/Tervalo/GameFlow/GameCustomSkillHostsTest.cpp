@@ -16,7 +16,6 @@
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GamePlayerHost.h"
-#include "Tervalo/GameFlow/GameStateHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -52,7 +51,6 @@ protected:
         GameCustomSkillMgr::ResetInstance();
         GameHeroMgr::ResetInstance();
         CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
-        StateHost::Set(std::make_shared<GameStateHost>());
         tablefixture::Install<CItemTable, CItemTableFixture>({{{"m_nID", "6001"}, {"m_strType", "ZCWuXue"}}});
         tablefixture::Install<CSkillInfoTable, CSkillInfoTableFixture>({{{"m_nID", std::to_string(kIcon)}}});
         role = GamePlayerMgr::GetInstance().CreateMaster(1001);
@@ -82,7 +80,6 @@ protected:
         role.reset();
         GamePlayerMgr::ResetInstance();
         GameCustomSkillMgr::ResetInstance();
-        StateHost::Set(nullptr);
         CMainRole::SetHost(nullptr);
         GameHeroMgr::ResetInstance();
         CItemTable::ResetStatics();

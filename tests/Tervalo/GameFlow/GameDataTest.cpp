@@ -107,24 +107,14 @@ TEST_F(GameFlowTest, AStartSceneWithoutTheObjectsLeavesThemEmpty) {
     EXPECT_EQ(ResourceManagerFactory::GCCount(), 1) << "the collection runs anyway";
 }
 
-// A role with a view of 12 tiles and no map record.
-class ViewOnlyFogHost : public IFogOfWarHost {
-public:
-    std::optional<MapRecord> CurrentMap() override { return std::nullopt; }
-    WarOfFogDataInfo* FogData() override { return nullptr; }
-    std::optional<float> RoleView() override { return 12.0f; }
-    void ChangeMask(const std::shared_ptr<stage::Texture>&) override {}
-    std::uint32_t CurrentSceneID() override { return 0; }
-    CAdjustSceneInfo* CurAdjustSceneInfo() override { return nullptr; }
-};
-
 TEST_F(GameFlowTest, TheFogOfWarIsTheMainCamerasAndAMapChangeReachesIt) {
     GameData& data = GameData::GetInstance();
     EXPECT_EQ(data.GetFogOfWar(), nullptr);
     data.ChangeFogOfWar(true, false);
     EXPECT_FALSE(data.IsMask(0.0f, 0.0f));
 
-    FogOfWar3D::SetHost(std::make_shared<ViewOnlyFogHost>());
+    // A role with a view of 12 tiles and no map record.
+    FogOfWar3D::Sources().roleView = [] { return std::optional<float>(12.0f); };
     auto* fog = Put<FogOfWar3D>("GameMainCamera");
     data.FindGamePersistObject();
     ASSERT_EQ(data.GetFogOfWar(), fog);
@@ -139,7 +129,7 @@ TEST_F(GameFlowTest, TheFogOfWarIsTheMainCamerasAndAMapChangeReachesIt) {
     EXPECT_TRUE(fog->FristEnterWorldIsExporeMap());
     data.ChangeFogOfWar(false, false);
     EXPECT_FALSE(fog->Enabled());
-    FogOfWar3D::SetHost(nullptr);
+    FogOfWar3D::Sources() = FogOfWarSources{};
 }
 
 TEST_F(GameFlowTest, ModulesRegisterInTheOrderTheFramePassesAndTheLaunchChainRelyOn) {

@@ -41,13 +41,13 @@
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Platform/FennicSDKBridge.h"
 #include "Tervalo/Platform/FennicCallBackListener.h"
-#include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/Verify/VerifySoundBoxLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TervaloUtil/Tables/CSoundTable.h"
@@ -219,31 +219,12 @@ TEST_F(GameScreenHostsTest, TheMoneyBarAndTheAutoSaveReadTheMainRole) {
     EXPECT_FALSE(UIUpdate::CheckYoung()) << "the minors' check is off";
 }
 
-TEST_F(GameScreenHostsTest, TheAdvertSettingsSeeTheMainRoleAndTheServerClock) {
-    SystemSettingAdsHost& ads = HostSlot<SystemSettingAdsHost>::Get();
-    EXPECT_FALSE(ads.HasMainRole());
-    EXPECT_TRUE(ads.IsEndAdsBuff()) << "no main role, no buff";
-    EXPECT_EQ(ads.AccountName(), "");
-    EXPECT_EQ(ads.GetTime(SystemSettingAdsHost::eRT_LastAdsTime), 0);
-
+// The exploration screen's advert buff has ended without a main role, with
+// its switch off, or once the server clock reaches its end time.
+TEST_F(GameScreenHostsTest, TheAdvertBuffEndsWithoutARoleWithItsSwitchOffOrAtItsEndTime) {
+    EXPECT_TRUE(MainProbeLogic::IsEndAdsBuff()) << "no main role, no buff";
     const std::shared_ptr<CMainRole> role = MakeRole();
     ASSERT_NE(role, nullptr);
-    role->AccountName("player7");
-    tablefixture::Install<CItemTable, CItemTableFixture>({{{"m_nID", "501"}, {"m_strType", "Prop"}}});
-    auto key = std::make_shared<CCharItem>();
-    key->m_nItemID = 501;
-    key->m_nItemCount = 2;
-    key->nOnlyInt = 78;
-    role->GetBag()->AddItem(key);
-    ads.SetTime(SystemSettingAdsHost::eRT_LastAdsTime, 1234);
-    EXPECT_TRUE(ads.HasMainRole());
-    EXPECT_EQ(ads.AccountName(), "player7");
-    EXPECT_EQ(ads.OnlyID(), role->OnlyID());
-    EXPECT_EQ(role->GetTime(SystemSettingAdsHost::eRT_LastAdsTime), 1234);
-    EXPECT_EQ(ads.GetTime(SystemSettingAdsHost::eRT_LastAdsTime), 1234);
-    EXPECT_EQ(ads.GetItemCount(501), 2);
-    EXPECT_FALSE(ads.GetFreeAdsDays());
-
     ASSERT_TRUE(CServerTime::Instance().SetServerTime("Tue Jan 01 10:00:00 2030"));
     const std::int64_t now = CServerTime::Instance().GetNowTime(false);
     struct Case {
@@ -259,9 +240,8 @@ TEST_F(GameScreenHostsTest, TheAdvertSettingsSeeTheMainRoleAndTheServerClock) {
     };
     for (const Case& c : cases) {
         role->IsOpenAdsBuff(c.buffSwitch);
-        role->SetTime(SystemSettingAdsHost::eRT_AdsBuffEndTime, c.endTime, false);
-        EXPECT_EQ(ads.IsOpenAdsBuff(), c.buffSwitch);
-        EXPECT_EQ(ads.IsEndAdsBuff(), c.ended) << c.buffSwitch << " " << c.endTime - now;
+        role->SetTime(MainProbeLogic::eRT_AdsBuffEndTime, c.endTime, false);
+        EXPECT_EQ(MainProbeLogic::IsEndAdsBuff(), c.ended) << c.buffSwitch << " " << c.endTime - now;
     }
 }
 

@@ -36,7 +36,7 @@
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/PlayerData/CMapPointElement.h"
-#include "Tervalo/GameFlow/GameTimeHost.h"
+#include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -174,10 +174,10 @@ TEST_F(GameWorldHostsTest, APointsRememberedContentIsTheSavesWhileTheMapHoldsThe
 // by the hub's one scene-bounds record elsewhere, the record the fog fitting
 // and the big minimap's capture fill.
 TEST_F(GameWorldHostsTest, TheMapScreensPointsFollowTheRolesStationAndTheHubsSceneBounds) {
-    GameTimeHost time;
+    const GameTimeSources& time = GameTime::Sources();
     CMapPointElement point(40001, 3, "stone", false, 0, 0);
-    EXPECT_EQ(time.GetCurStationID(), 0) << "no main role, no station";
-    point.UpdateCityPos(100.0f, 100.0f, time.GetCurStationID());
+    EXPECT_EQ(time.curStationID(), 0) << "no main role, no station";
+    point.UpdateCityPos(100.0f, 100.0f, time.curStationID());
     EXPECT_EQ(point.m_fX, 0.0f);
 
     auto station = std::make_shared<CStationPair>();
@@ -190,13 +190,12 @@ TEST_F(GameWorldHostsTest, TheMapScreensPointsFollowTheRolesStationAndTheHubsSce
     StandInScene(1);
     SceneManager::GetInstance().GetCurScene()->CurSceneBlockName = "temple";
     Role();
-    EXPECT_EQ(time.GetCurStationID(), 17);
-    point.UpdateCityPos(128.0f, 32.0f, time.GetCurStationID());
+    EXPECT_EQ(time.curStationID(), 17);
+    point.UpdateCityPos(128.0f, 32.0f, time.curStationID());
     EXPECT_FLOAT_EQ(point.m_fX, -256.0f);
     EXPECT_FLOAT_EQ(point.m_fY, -384.0f);
 
     CAdjustSceneInfo& bounds = Hub().CurAdjustSceneInfo();
-    EXPECT_EQ(FogOfWar3D::Host()->CurAdjustSceneInfo(), &bounds);
     EXPECT_EQ(&CAdjustSceneInfo::Current(), &bounds);
     point.UpdatePos(10.0f, 10.0f);
     EXPECT_FLOAT_EQ(point.m_fX, -256.0f) << "bounds of size 0 place nothing";

@@ -9,7 +9,8 @@
 #include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/GameFlow/GameTimeHost.h"
+#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "TervaloUtil/Tables/CGeniusProTable.h"
 #include "TervaloUtil/Tables/CGeniusProTableFixture.h"
@@ -108,12 +109,14 @@ TEST_F(HeroGameHostsTest, TheBagAndTheHeroLightReadTheMainHerosGeniuses) {
     give(*other, 2);
     give(*main, 1);
     give(*main, 2);
-    GameTimeHost clock;
+    GameServices::InstallDayClockSources();
+    const GameTimeSources& clock = GameTime::Sources();
     EXPECT_EQ(GameHeroMgr::Instance().GetGeniusBagCount(), 0) << "no main hero";
-    EXPECT_EQ(clock.GetGeniusViewRange(), 0);
+    EXPECT_EQ(clock.geniusViewRange(), 0);
     main->IsMainHero(true);
     EXPECT_EQ(GameHeroMgr::Instance().GetGeniusBagCount(), 6);
-    EXPECT_EQ(clock.GetGeniusViewRange(), 5);
+    EXPECT_EQ(clock.geniusViewRange(), 5);
+    GameTime::Sources() = GameTimeSources{};
     CGeniusProTable::ResetStatics();
     GameFighterHost fighters;
     EXPECT_TRUE(fighters.GetLiveSkillAddPro(*main).empty()) << "no life skills";

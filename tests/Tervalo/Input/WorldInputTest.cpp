@@ -6,6 +6,7 @@
 // the pointer, and the clean-up.
 
 #include "WorldInputTestSupport.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
 namespace {
@@ -390,7 +391,7 @@ TEST_F(WorldInputTest, TheScriptEntryWalksWithoutTheTapChecks) {
     EXPECT_EQ(WalkPoint().y, 4.25f);
     EXPECT_EQ(role->Target(), npc) << "the script's walk keeps the target";
     EXPECT_NE(CFingerMgr::Instance().MoveTargetShowID(), CFingerMgr::kNoMarker);
-    CreatureWorld::Slots().findMainRole = nullptr;
+    mainroletest::Forget();
     role->m_bNeedMove = false;
     CFingerMgr::Instance().OnSingleTap_Lua(1.0f, 1.0f);
     CFingerMgr::Instance().OnDoubleTap_Lua(1.0f, 1.0f);
@@ -415,7 +416,7 @@ TEST_F(WorldInputTest, WithoutAPickTheAssetsOrARoleNothingHappens) {
     EXPECT_TRUE(Walking());
 
     role->m_bNeedMove = false;
-    CreatureWorld::Slots().findMainRole = nullptr;
+    mainroletest::Forget();
     EXPECT_NO_THROW(Tap());
     EXPECT_FALSE(Walking());
     EXPECT_EQ(input->rayChecks, 3) << "no pick without a main role";

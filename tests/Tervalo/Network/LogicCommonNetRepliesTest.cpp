@@ -396,7 +396,6 @@ TEST_F(LogicCommonNetRepliesTest, MonsterRefreshesFollowTheListOnlyForResultZero
     auto monsters = std::make_shared<RefreshMonsters>();
     CMonster::SetHost(monsters);
     CMainRole::SetHost(std::make_shared<OnMap>());
-    CreatureWorld::Slots().findMainRole = [r = role] { return std::static_pointer_cast<CBiology>(r); };
     Msg_S_C_AckUpdateMonster msg;
     msg.nResult = 2;
     msg.lstMonsterID = {12, 4};

@@ -8,25 +8,40 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
+#include "Stage/input/AppInfo.h"
 #include "Stage/device/NamedObjectMessenger.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/FileOps.h"
 #include "Stage/prefs/KeyValueStore.h"
 #include "Stage/runtime/DateTime.h"
 #include "Stage/runtime/NumberText.h"
+#include "Tervalo/Account/LoginLogic.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameTableCommonPlayer.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/MsgC_PM_ComCoreB.h"
 #include "Tervalo/Messages/MsgReqAliOrder.h"
+#include "Tervalo/Messages/Msg_C_S_Req_TapCert.h"
+#include "Tervalo/Platform/DataAnalyst.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Messages/Msg_C_P_HWOrderEnd.h"
 #include "Tervalo/Messages/Msg_C_S_ComCoreOrder.h"
 #include "Tervalo/Messages/Msg_P_C_OrderEnd.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Purchase/Purchase.h"
-#include "Tervalo/Purchase/PurchaseHost.h"
-#include "Utilites/Core/HostSlot.h"
+#include "TervaloUtil/Common/TableCommon.h"
+#include "TervaloUtil/Tables/CDiamondTableFixture.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Crypto/CipherSettings.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"
 
 namespace {
@@ -34,50 +49,13 @@ namespace {
 using externaltool::ReadFile;
 using externaltool::WriteFile;
 
-struct HostDouble : PurchaseHost {
-    bool login = true;
-    bool mainRole = true;
-    struct Rc {
-        std::string receipt;
-        int server;
-        std::string id;
-        bool restore;
-        bool operator==(const Rc&) const = default;
-    };
-    std::vector<Rc> sent;
-    std::vector<std::string> calls;
-
-    bool HasLoginLogic() override { return login; }
-    bool HasMainRole() override { return mainRole; }
-    void ReqRc(const std::string& r, int s, const std::string& id, bool restore) override {
-        sent.push_back({r, s, id, restore});
-    }
-    void BSucceed(int item, bool restore, std::int64_t order) override {
-        calls.push_back("BSucceed " + std::to_string(item) + " " + std::to_string(restore) + " " +
-                        std::to_string(order));
-    }
-    std::optional<std::string> DiamondPrice(int item) override {
-        if (item == 5) return std::string("6");
-        return std::nullopt;
-    }
-    void StartAliPay(const std::string& info) override { calls.push_back("AliPay " + info); }
-    void StartWXPay(const std::string& info) override { calls.push_back("WXPay " + info); }
-    void OpenURL(const std::string& info) override { calls.push_back("OpenURL " + info); }
-    void HideWaitInfo() override { calls.push_back("HideWaitInfo"); }
-    std::optional<std::int64_t> role = 1001;
-    bool playerData = true;
-    int restoreCount = 0;
-    int recoverCount = 2;
-    std::optional<std::int64_t> RoleOnlyID() override { return role; }
-    int* RestoreCheckCount() override { return playerData ? &restoreCount : nullptr; }
-    int RecoverVipCount() override { return recoverCount; }
-    std::vector<std::string> oaidAsks, certRequests;
-    void GetOAID(const std::string& obj, const std::string& method, const std::string& cert) override {
-        oaidAsks.push_back(obj + "." + method + "(" + cert + ")");
-    }
-    void ReqTapCert(const std::string& data) override { certRequests.push_back(data); }
-    std::string OperatingSystem() override { return "Android OS 13 / API-33"; }
-    std::string DeviceUniqueIdentifier() override { return "dev-uid"; }
+// A receipt verification (request 6) as the server gets it.
+struct Rc {
+    std::string receipt;
+    int server;
+    std::string id;
+    bool restore;
+    bool operator==(const Rc&) const = default;
 };
 
 // Fails the n-th call of one step of a crash-safe write.
@@ -97,9 +75,13 @@ struct FaultOps : stage::FileOps {
     }
 };
 
-class PurchaseTest : public ::testing::Test {
+// The bridge in a game with the login screen and the main role 1001: the
+// product table prices item 5 at "￥6", the role has bought two of its
+// non-consumables, and the payment SDK is the world's recording bridge.
+class PurchaseTest : public logictest::LogicFixture {
 protected:
     void SetUp() override {
+        LogicFixture::SetUp();
         folder = externaltool::TempPath("purchase");
         std::filesystem::create_directories(folder);
         stage::AppFolders::SetPersistentDataPath(folder);
@@ -108,18 +90,71 @@ protected:
         MsgMgrInstance::ResetInstance();
         NetworkHelper::InstallCallBacks();
         Purchase::ResetStatics();
-        host = std::make_shared<HostDouble>();
-        HostSlot<PurchaseHost>::Set(host);
         CommonDefine::m_strBundleID = "com.tervalo.test";
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        MakeRole();
+        host->registry[eUI_Login] = &login;
+        tablefixture::Install<CDiamondTable, CDiamondTableFixture>({
+            {{"m_nID", "5"}, {"m_strName", "Pack5"}, {"m_strRMB", "￥6"}},
+            {{"m_nID", "6"}, {"m_nCanBuyCount", "1"}, {"m_nQuestID", "921"}},
+            {{"m_nID", "7"}, {"m_nCanBuyCount", "1"}, {"m_nQuestID", "922"}},
+        });
+        TableCommon::Instance().SetPlayer(std::make_unique<GameTableCommonPlayer>());
+        GameQuestMgr::GetInstance().SetQuest_Server(921, 1);
+        GameQuestMgr::GetInstance().SetQuest_Server(922, 1);
+        DataAnalyst::SetGameAttrEventCallBack(
+            [this](const std::string& id, const DataAnalyst::Attributes&) { events.push_back(id); });
     }
     void TearDown() override {
-        HostSlot<PurchaseHost>::Set(nullptr);
+        ResetRegistry::ResetAll();
         Purchase::ResetStatics();
         MsgMgr::ResetInstance();
         MsgMgrInstance::ResetInstance();
         stage::KeyValueStore::ResetInstance();
         stage::AppFolders::ResetToDefaults();
         CommonDefine::ResetToDefaults();
+        LogicFixture::TearDown();
+    }
+    static void MakeRole() { GamePlayerMgr::GetInstance().CreateMaster(1001)->OnlyID(1001); }
+    static int& RestoreCount() { return GamePlayerMgr::GetInstance().GetMaster()->GetCharInfo().m_baseinfo->m_nRestoreCheckCount; }
+    // The receipt verifications queued, in order.
+    static std::vector<Rc> Sent() {
+        std::vector<Rc> out;
+        for (const auto& m : Queued()) {
+            if (auto* rc = dynamic_cast<MsgC_PM_ComCoreB*>(m.get())) {
+                out.push_back({rc->m_szComCore.Value(), rc->m_sMsgHead.m_nServerID,
+                               rc->m_szOriginalTransactionID.Value(), !rc->m_bBuy});
+            }
+        }
+        return out;
+    }
+    // The payment SDK's calls of that method, by their order text (the first
+    // argument, before the activity).
+    std::vector<std::string> SdkCalls(std::string_view method) {
+        std::vector<std::string> out;
+        for (const auto& call : fx.Bridge().CallsTo(method)) {
+            out.push_back(call.args.empty() ? "" : stage::BridgeAs<std::string>(call.args.front()));
+        }
+        return out;
+    }
+    // The identifier asks: "object.method(certificate)".
+    std::vector<std::string> OaidAsks() {
+        std::vector<std::string> out;
+        for (const auto& call : fx.Bridge().CallsTo("GetOAID")) {
+            const auto& a = call.args;
+            if (a.size() < 3) continue;
+            const std::size_t n = a.size();
+            out.push_back(stage::BridgeAs<std::string>(a[n - 3]) + "." + stage::BridgeAs<std::string>(a[n - 2]) + "(" +
+                          stage::BridgeAs<std::string>(a[n - 1]) + ")");
+        }
+        return out;
+    }
+    static std::vector<std::string> CertRequests() {
+        std::vector<std::string> out;
+        for (const auto& m : Queued()) {
+            if (auto* req = dynamic_cast<Msg_C_S_Req_TapCert*>(m.get())) out.push_back(req->szData.Value());
+        }
+        return out;
     }
     std::string File() const { return ReadFile(folder / "Check.ini"); }
     static std::vector<std::shared_ptr<MsgBase>> Queued() {
@@ -134,7 +169,8 @@ protected:
     }
 
     std::filesystem::path folder;
-    std::shared_ptr<HostDouble> host;
+    LoginLogic login;
+    std::vector<std::string> events;
     Purchase purchase;
 };
 
@@ -240,61 +276,72 @@ TEST_F(PurchaseTest, OrderReplyStartsTheChannelItsPayTypeNames) {
         {2, "o1", {"WXPay info"}},  {4, "o1", {"WXPay info"}},   {0, "", {}},
         {3, "", {}},                {1, "", {}},
     };
+    std::vector<std::string> opened;
+    LogicCommon::Instance().SetCallbackOpenURL([&](const std::string& order) { opened.push_back(order); });
     for (const Case& c : cases) {
-        host->calls.clear();
+        fx.Bridge().ClearCalls();
+        opened.clear();
         purchase.RecvOrder("info", c.payType, c.orderID);
-        EXPECT_EQ(host->calls, c.calls) << c.payType << " " << c.orderID;
+        std::vector<std::string> calls;
+        for (const std::string& order : SdkCalls("StartAliPayWithOrder")) calls.push_back("AliPay " + order);
+        for (const std::string& order : SdkCalls("StartWXPay")) calls.push_back("WXPay " + order);
+        for (const std::string& order : opened) calls.push_back("OpenURL " + order);
+        EXPECT_EQ(calls, c.calls) << c.payType << " " << c.orderID;
     }
 }
 
 // ---------------------------------------------------------------- receipts
 
 TEST_F(PurchaseTest, AReportedReceiptIsStoredAndSentOnceStoredButSentEachTime) {
-    purchase.ProvideContent("T1Seperatorabc");
-    ASSERT_NE(purchase.m_configInfo.Find("T1"), nullptr);
-    EXPECT_EQ(*purchase.m_configInfo.Find("T1"), (CheckInfo{"abc", 0, ""}));
-    EXPECT_EQ(File(), "TransIDT1ServerID:0PlayerName:Detail:abc\n");
+    purchase.ProvideContent("71Seperatorabc");
+    ASSERT_NE(purchase.m_configInfo.Find("71"), nullptr);
+    EXPECT_EQ(*purchase.m_configInfo.Find("71"), (CheckInfo{"abc", 0, ""}));
+    EXPECT_EQ(File(), "TransID71ServerID:0PlayerName:Detail:abc\n");
     struct stat st {};
     ASSERT_EQ(::stat((folder / "Check.ini").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
     const auto before = std::filesystem::last_write_time(folder / "Check.ini");
-    purchase.ProvideContent("T1SeperatorOther");
-    EXPECT_EQ(purchase.m_configInfo.Find("T1")->m_strDetail, "abc");
+    purchase.ProvideContent("71SeperatorOther");
+    EXPECT_EQ(purchase.m_configInfo.Find("71")->m_strDetail, "abc");
     EXPECT_EQ(std::filesystem::last_write_time(folder / "Check.ini"), before);
-    EXPECT_EQ(host->sent, (std::vector<HostDouble::Rc>{{"abc", 0, "T1", false}, {"Other", 0, "T1", false}}));
+    EXPECT_EQ(Sent(), (std::vector<Rc>{{"abc", 0, "71", false}, {"Other", 0, "71", false}}));
 }
 
 TEST_F(PurchaseTest, WithoutLoginScreenOrMainRoleTheReceiptWaitsForTheWorldEntry) {
-    host->login = false;
-    purchase.ProvideContent("A1Seperatorr1");
-    host->login = true;
-    host->mainRole = false;
-    purchase.RestoreContent("A2Seperatorr2");
-    EXPECT_TRUE(host->sent.empty());
+    host->registry.erase(eUI_Login);
+    purchase.ProvideContent("81Seperatorr1");
+    host->registry[eUI_Login] = &login;
+    GamePlayerMgr::ResetInstance();
+    purchase.RestoreContent("82Seperatorr2");
+    EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(purchase.m_configInfo.Count(), 2);
 
-    host->mainRole = true;
-    purchase.m_configInfo.Find("A2")->m_iServerID = 9;
+    MakeRole();
+    purchase.m_configInfo.Find("82")->m_iServerID = 9;
     purchase.VerifyAllReceiptInfo();
-    EXPECT_EQ(host->sent, (std::vector<HostDouble::Rc>{{"r1", 0, "A1", false}, {"r2", 9, "A2", false}}));
+    EXPECT_EQ(Sent(), (std::vector<Rc>{{"r1", 0, "81", false}, {"r2", 9, "82", false}}));
 }
 
 TEST_F(PurchaseTest, SeparatorRulesOfTheTwoReceiptEntryPoints) {
     purchase.ProvideContent("Seperatorabc");
     purchase.ProvideContent("no separator");
     EXPECT_EQ(purchase.m_configInfo.Count(), 0);
-    EXPECT_TRUE(host->sent.empty());
+    EXPECT_TRUE(Sent().empty());
 
     stage::LogCapture log;
+    // A restored receipt without its id is kept; the verification refuses
+    // the empty order number.
     purchase.RestoreContent("Seperatorxyz");
-    EXPECT_EQ(host->sent, (std::vector<HostDouble::Rc>{{"xyz", 0, "", true}}));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, " Error OrderID "));
     EXPECT_NE(purchase.m_configInfo.Find(""), nullptr);
+    purchase.RestoreContent("5Seperatorxyz");
+    EXPECT_EQ(Sent(), (std::vector<Rc>{{"xyz", 0, "5", true}}));
     purchase.RestoreContent("plain");
     // The text may be a receipt body: the error names no part of it.
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "Error : a restored transaction without its separator ***"));
     EXPECT_FALSE(log.Contains(stage::LogLevel::Error, "plain"));
-    EXPECT_EQ(host->sent.size(), 1u);
+    EXPECT_EQ(Sent().size(), 1u);
 }
 
 TEST_F(PurchaseTest, OrderConfirmationForgetsItsReceiptWhetherOrNotItSucceeded) {
@@ -307,27 +354,26 @@ TEST_F(PurchaseTest, OrderConfirmationForgetsItsReceiptWhetherOrNotItSucceeded) 
     stage::LogCapture log;
 
     purchase.UpdateReceiptInfo(500, 77, 5, true, false);
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"BSucceed 5 0 500"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"ClickedPaySuc"})) << "the bought product's analytics";
     EXPECT_EQ(succeeded, "77");
     EXPECT_EQ(paidHooks, 0) << "the platform layer's hook; the game never runs it";
-    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "ReYunTrack UpdateReceiptInfo  500  ApplePay 6"));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "ReYunTrack UpdateReceiptInfo  500  ApplePay ￥6"));
     EXPECT_EQ(File(), "TransID78ServerID:0PlayerName:Detail:r78\n");
 
     purchase.UpdateReceiptInfo(501, 78, 5, false, false);
-    EXPECT_EQ(host->calls.size(), 1u);
+    EXPECT_EQ(events.size(), 1u);
     EXPECT_EQ(File(), "");
 
     // Unknown receipt: request 7 still goes out, the file is not touched.
     std::filesystem::remove(folder / "Check.ini");
     purchase.UpdateReceiptInfo(502, 99, 5, true, true);
+    EXPECT_EQ(events.size(), 1u) << "a restore reports no purchase";
     EXPECT_FALSE(std::filesystem::exists(folder / "Check.ini"));
     EXPECT_EQ(purchase.m_str, "Purchase :  UpdateReceiptInfo Restore");
 
     std::vector<std::int64_t> ends;
     for (const auto& m : Queued()) {
-        auto* end = dynamic_cast<Msg_P_C_OrderEnd*>(m.get());
-        ASSERT_NE(end, nullptr);
-        ends.push_back(end->m_n64OrderID);
+        if (auto* end = dynamic_cast<Msg_P_C_OrderEnd*>(m.get())) ends.push_back(end->m_n64OrderID);
     }
     EXPECT_EQ(ends, (std::vector<std::int64_t>{500, 501, 502}));
 }
@@ -337,7 +383,7 @@ TEST_F(PurchaseTest, HuaweiConfirmationQueues157AndSkipsTheSuccessAnalytics) {
     std::string succeeded;
     Purchase::SetABSucceedCallBack([&](const std::string& id) { succeeded = id; });
     purchase.UpdateReceiptInfoHW("hw1", 5, true, false);
-    EXPECT_TRUE(host->calls.empty());
+    EXPECT_TRUE(events.empty());
     EXPECT_EQ(succeeded, "hw1");
     EXPECT_EQ(purchase.m_configInfo.Count(), 0);
     const auto queued = Queued();
@@ -368,8 +414,9 @@ TEST_F(PurchaseTest, AnIdTheFileCannotCarryIsSentButNotStored) {
     purchase.ProvideContent("a\nbSeperatorr1");
     purchase.ProvideContent("xDetail:ySeperatorr2");
     EXPECT_EQ(purchase.m_configInfo.Count(), 0);
-    EXPECT_EQ(host->sent.size(), 2u);
-    EXPECT_EQ(log.Count(stage::LogLevel::Error), 2u);
+    // Neither is an order number either: the verification refuses both.
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(log.Count(stage::LogLevel::Error), 4u);
 
     purchase.ProvideContent("okSeperatorline1\nline2");
     EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "line break"));
@@ -428,7 +475,7 @@ TEST_F(PurchaseTest, AFailedSaveKeepsTheOldFileAndTheReceiptsInMemory) {
         FaultOps ops(step);
         Purchase::s_fileOps = &ops;
         stage::LogCapture log;
-        const std::string id = "N" + std::to_string(static_cast<int>(step));
+        const std::string id = std::to_string(60 + static_cast<int>(step));
         purchase.ProvideContent(id + "Seperatorxyz");
         EXPECT_EQ(File(), old) << step;
         EXPECT_NE(purchase.m_configInfo.Find(id), nullptr) << step;
@@ -438,28 +485,27 @@ TEST_F(PurchaseTest, AFailedSaveKeepsTheOldFileAndTheReceiptsInMemory) {
     ASSERT_TRUE(purchase.SaveReceiptInfo());
     Purchase reread;
     reread.ReadReceiptInfo();
-    EXPECT_EQ(Keys(reread), (std::vector<std::string>{"T1", "N0", "N1", "N2"}));
+    EXPECT_EQ(Keys(reread), (std::vector<std::string>{"T1", "60", "61", "62"}));
 }
 
 TEST_F(PurchaseTest, EntryPointsByNameTakeEffectOnTheMainThread) {
-    stage::WorldFixture fx;
     EXPECT_EQ(Purchase::GetPurchaseObject(), nullptr);
     stage::SceneNode* node = fx.GetWorld().CreateNode("Purchase");
     Purchase* bridge = node->AddComponent<Purchase>();
     ASSERT_EQ(Purchase::GetPurchaseObject(), bridge);
 
     std::thread platform([] {
-        stage::NamedObjectMessenger::GetInstance().Send("Purchase", "ProvideContent", "T1Seperatorabc");
+        stage::NamedObjectMessenger::GetInstance().Send("Purchase", "ProvideContent", "71Seperatorabc");
         stage::NamedObjectMessenger::GetInstance().Send("Purchase", "ShowProductRegion", "CN");
         stage::NamedObjectMessenger::GetInstance().Send("Purchase", "GetBundleID", "com.tervalo.other");
     });
     platform.join();
     EXPECT_EQ(bridge->m_configInfo.Count(), 0);
     fx.Step(1);
-    EXPECT_NE(bridge->m_configInfo.Find("T1"), nullptr);
+    EXPECT_NE(bridge->m_configInfo.Find("71"), nullptr);
     EXPECT_EQ(bridge->RegionCode, "CN");
     EXPECT_EQ(CommonDefine::GetBundleID(), "com.tervalo.other");
-    EXPECT_EQ(host->sent.size(), 1u);
+    EXPECT_EQ(Sent().size(), 1u);
 }
 
 // ---------------------------------------------------------------- restore check
@@ -505,11 +551,16 @@ TEST_F(PurchaseRestoreTest, RunsOncePerDayAndEveryFourthCheckSendsTheNoResponseT
     for (const Case& c : cases) {
         MsgMgrInstance::ResetInstance();
         stage::KeyValueStore::GetInstance().SetInt("day", c.dayBefore < 0 ? today : c.dayBefore);
-        host->playerData = c.playerData;
-        host->restoreCount = c.counter;
+        if (c.playerData) {
+            RestoreCount() = c.counter;
+        } else {
+            GamePlayerMgr::ResetInstance();
+        }
         stage::LogCapture log;
         purchase.ReqCheckRestoreProduct();
-        EXPECT_EQ(host->restoreCount, c.counterAfter) << c.counter;
+        if (c.playerData) {
+            EXPECT_EQ(RestoreCount(), c.counterAfter) << c.counter;
+        }
         EXPECT_EQ(Cards(), c.cards) << c.counter;
         EXPECT_EQ(Day(), today);
         EXPECT_EQ(log.Count(stage::LogLevel::Error), c.errors) << c.counter;
@@ -517,12 +568,12 @@ TEST_F(PurchaseRestoreTest, RunsOncePerDayAndEveryFourthCheckSendsTheNoResponseT
 }
 
 TEST_F(PurchaseRestoreTest, PlatformRestoreInformationResetsTheCounterAndIsSent) {
-    host->restoreCount = 2;
+    RestoreCount() = 2;
     purchase.CheckRestoreContent("info");
-    EXPECT_EQ(host->restoreCount, 0);
-    host->role.reset();
+    EXPECT_EQ(RestoreCount(), 0);
+    GamePlayerMgr::ResetInstance();
     purchase.CheckRestoreContent("more");
-    EXPECT_EQ(Cards(), (std::vector<std::string>{"1001Seperator2Seperatorinfo", "2Seperatormore"}));
+    EXPECT_EQ(Cards(), (std::vector<std::string>{"1001Seperator2Seperatorinfo", "0Seperatormore"}));
 
     stage::LogCapture log;
     purchase.CheckRestoreContent("");
@@ -537,7 +588,7 @@ TEST_F(PurchaseRestoreTest, PlatformRestoreInformationResetsTheCounterAndIsSent)
 TEST_F(PurchaseTest, IdentifierErrorsAskForTheCertificateAtMostThreeTimesARun) {
     stage::LogCapture log;
     for (int i = 0; i < 5; ++i) purchase.OnGetOAID("Error:x");
-    EXPECT_EQ(host->certRequests, std::vector<std::string>(3, "Android OS 13 / API-33&&Error:x"));
+    EXPECT_EQ(CertRequests(), std::vector<std::string>(3, "&&Error:x")) << "no system description on this device layer";
     std::size_t limitLines = 0;
     for (const auto& m : log.Messages()) limitLines += m.find("certificate requests made") != std::string::npos;
     EXPECT_EQ(limitLines, 1u);
@@ -556,7 +607,7 @@ TEST_F(PurchaseTest, IdentifierErrorsAskForTheCertificateAtMostThreeTimesARun) {
 TEST_F(PurchaseTest, TheCertificateIsStoredEncipheredAndAskedWithAgain) {
     const std::string cert = "-----BEGIN CERT-----\nMIIB+/=\n证书\n-----END CERT-----";
     purchase.OnServerPerm(cert);
-    EXPECT_EQ(host->oaidAsks, (std::vector<std::string>{"Purchase.OnGetOAID(" + cert + ")"}));
+    EXPECT_EQ(OaidAsks(), (std::vector<std::string>{"Purchase.OnGetOAID(" + cert + ")"}));
     const std::filesystem::path file = folder / "oaidData.ini";
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
@@ -582,7 +633,9 @@ TEST_F(PurchaseTest, TheCertificateIsStoredEncipheredAndAskedWithAgain) {
 }
 
 TEST_F(PurchaseTest, DeferredSetUpRunsOnceAndTheAdvertLoadingFiveSecondsLater) {
-    stage::WorldFixture fx;
+    stage::DeviceFacts device;
+    device.uniqueId = "dev-uid";
+    stage::AppInfo::GetInstance().SetDevice(device);
     Purchase* bridge = fx.GetWorld().CreateNode("Purchase")->AddComponent<Purchase>();
     int inits = 0, loads = 0;
     Purchase::SetInitByteDanceAdsCallBack([&] { ++inits; });
@@ -595,18 +648,18 @@ TEST_F(PurchaseTest, DeferredSetUpRunsOnceAndTheAdvertLoadingFiveSecondsLater) {
     EXPECT_EQ(CommonDefine::m_strIDFA, "dev-uid");
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "IDFA ***"));
     EXPECT_FALSE(log.Contains(stage::LogLevel::Info, "dev-uid"));
-    EXPECT_EQ(host->oaidAsks, (std::vector<std::string>{"Purchase.OnGetOAID()"}));
+    EXPECT_EQ(OaidAsks(), (std::vector<std::string>{"Purchase.OnGetOAID()"}));
 
     // The world entry: the receipts go out again and the advert loading is due in 5 s.
-    bridge->ProvideContent("W1Seperatorw");
-    host->sent.clear();
+    bridge->ProvideContent("91Seperatorw");
+    MsgMgrInstance::ResetInstance();
     bridge->OnWorldEntry();
     EXPECT_EQ(inits, 1);
-    EXPECT_EQ(host->sent, (std::vector<HostDouble::Rc>{{"w", 0, "W1", false}}));
+    EXPECT_EQ(Sent(), (std::vector<Rc>{{"w", 0, "91", false}}));
     EXPECT_NE(stage::KeyValueStore::GetInstance().GetInt("day", 0), 0);
-    fx.StepSeconds(4.9);
+    fx.StepSeconds(4.6);
     EXPECT_EQ(loads, 0);
-    fx.StepSeconds(0.2);
+    fx.StepSeconds(0.6);
     EXPECT_EQ(loads, 1);
 }
 

@@ -14,7 +14,6 @@
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
-#include "Tervalo/GameFlow/GameStateHost.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/Messages/Msg_C_S_SetQuest.h"
 #include "Tervalo/Quests/GuideData.h"
@@ -617,8 +616,7 @@ TEST_F(GuideTest, TheResumedMoveShowsAGuideMoveStepAgainOnlyWhileTheArrowIsVisib
     Run(1, 0);
     SceneNode* zone = stage::World::GetInstance().CreateNode("zone");
     G().StartGuideCollider(zone, 1);
-    // Through the game's answer to the creature states.
-    GameStateHost().ContineMove();
+    G().ContineMove();
     EXPECT_EQ(guide->log, (Log{"distance", "show arrow"}));
     guide->log.clear();
     arrow->SetActive(false);

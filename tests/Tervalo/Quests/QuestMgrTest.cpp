@@ -15,7 +15,6 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameNpcHost.h"
-#include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeQuest.h"
@@ -128,7 +127,6 @@ TEST_F(QuestMgrTest, ALocalWriteIsAtOnceAndASentOneAsksTheServer) {
     // The server's value (1080) through the shared world replies.
     GameWorldNetHost().SetQuestServer(7, -1);
     EXPECT_TRUE(Mgr().IsDone(7));
-    EXPECT_TRUE(GameSystemSettingAdsHost().IsQuestDone(7));
 }
 
 TEST_F(QuestMgrTest, TheServerResettingTheGuideQuestStartsTheGuideUnlessItGuidesAlready) {
@@ -472,13 +470,9 @@ TEST_F(QuestProgressionTest, FinishingKeepsAQuestWhoseRewardsDoNotFitAndCyclesAS
     EXPECT_EQ(role->GetItemCount(1001), 2);
 }
 
-TEST_F(QuestMgrTest, TheGameAnswersOfTheLandChangeAndTheAdvertsReadTheManagers) {
+TEST_F(QuestMgrTest, TheLandChangesAnswerReadsTheReliveQuest) {
     State(CommonXML::Instance().m_nReliveQuestID) = 3;
     EXPECT_EQ(HubLandChangeHost().ReliveQuestCount(), 3);
-    GameSystemSettingAdsHost ads;
-    ads.SetTaskCount(eResetTaskID_View_TouTiao, 6);
-    EXPECT_EQ(ads.GetTaskCount(eResetTaskID_View_TouTiao), 6);
-    EXPECT_EQ(Other().m_Data_TaskCnt[eResetTaskID_View_TouTiao], 6);
 }
 
 }  // namespace

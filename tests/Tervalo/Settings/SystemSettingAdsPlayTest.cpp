@@ -19,6 +19,7 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_OnServerShowRedPoint.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/UI/WidgetNodes.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "tests/Tervalo/Settings/SystemSettingAdsTestSupport.h"
 
@@ -68,10 +69,10 @@ TEST_F(AdsPlayTest, AskingNeedsTheServerClockAndTheMainRole) {
     PressAdvertise();
     EXPECT_TRUE(TakeNumbers().empty());
     StartServerClock();
-    game->hasRole = false;
+    GamePlayerMgr::ResetInstance();
     PressAdvertise();
     EXPECT_TRUE(TakeNumbers().empty());
-    game->hasRole = true;
+    MakeRole();
     PressAdvertise();
     EXPECT_EQ(TakeNumbers(), (std::vector<int>{148}));
 }
@@ -109,9 +110,13 @@ TEST_F(AdsPlayTest, FreeAdvertDaysClaimTheDailyRewardInsteadOfAVideo) {
         {true, 0, 0, FAT_AdsBuff, {148}, {}},
     };
     for (const Case& c : cases) {
-        game->freeDays = c.freeDays;
-        game->doneQuest = c.doneQuest;
-        game->counters[SystemSettingAdsHost::eResetTaskID_FreeAds] = c.taken;
+        // A fresh role each time: its quests and counters are its data.
+        GamePlayerMgr::ResetInstance();
+        MakeRole();
+        // Free days: the role's free-advert period ends a day from now.
+        Role().SetAdsDaysEndTime(c.freeDays ? Now() + 86400 : 0);
+        if (c.doneQuest != 0) GameQuestMgr::GetInstance().DoneQuest(c.doneQuest);
+        SetCounter(eResetTaskID_FreeAds, c.taken);
         logic->m_eFuncAdsType = c.purpose;
         tips.ClearlstTipsInfo();
         PressAdvertise();
@@ -128,8 +133,8 @@ TEST_F(AdsPlayTest, FreeAdvertDaysClaimTheDailyRewardInsteadOfAVideo) {
 TEST_F(AdsPlayTest, TheMainAdvertWaitsForItsCoolDownOtherPurposesDoNot) {
     CommonDefine::m_strBundleID = "com.example.game";
     logic->m_pAdsInfoDataEx->nAdsCDTime = 30;
-    game->times[SystemSettingAdsHost::eRT_LastAdsTime] = Now() - 600;
-    game->counters[SystemSettingAdsHost::eResetTaskID_View_All] = 7;
+    Role().SetTime(SystemSettingLogic::eRT_LastAdsTime, Now() - 600, false);
+    SetCounter(eResetTaskID_View_All, 7);
     PressAdvertise();
     EXPECT_TRUE(TakeNumbers().empty());
     EXPECT_EQ(Tips(), (std::vector<std::string>{"wait 00:20:00"}));
@@ -144,7 +149,7 @@ TEST_F(AdsPlayTest, TheMainAdvertWaitsForItsCoolDownOtherPurposesDoNot) {
 
     // A last advert stamped in the future counts from now.
     logic->m_eFuncAdsType = FAT_Normal;
-    game->times[SystemSettingAdsHost::eRT_LastAdsTime] = Now() + 5000;
+    Role().SetTime(SystemSettingLogic::eRT_LastAdsTime, Now() + 5000, false);
     tips.ClearlstTipsInfo();
     PressAdvertise();
     EXPECT_EQ(Tips(), (std::vector<std::string>{"wait 00:30:00"}));
@@ -168,35 +173,41 @@ TEST_F(AdsPlayTest, AWatchedAdvertReportsCountsAndRewardsByPurpose) {
         ADSType network;
         int viewed;
         std::vector<int> sent;
-        std::vector<std::string> calls;
+        // The return to town (53) the exploration screen sends, with its
+        // died, silver, stuck and advert flags.
+        const char* returned;
     };
     const Case cases[] = {
-        {FAT_AdsReLiveAndReCity, ADSType_RewardedVideo, 0, {145}, {"return 1101"}},
-        {FAT_AdsReturnCity, ADSType_ByteDance, 0, {145}, {"return 0001"}},
-        {FAT_AdsBuff, ADSType_TX, 0, {145}, {"buff"}},
-        {FAT_Normal, ADSType_ByteDance, 50, {145}, {}},
-        {FAT_Normal, ADSType_ByteDance, 49, {145, 67}, {}},
+        {FAT_AdsReLiveAndReCity, ADSType_RewardedVideo, 0, {145, 53}, "53|1DE=1|2UR=1|3SK=0|4AS=1"},
+        {FAT_AdsReturnCity, ADSType_ByteDance, 0, {145, 53}, "53|1DE=0|2UR=0|3SK=0|4AS=1"},
+        {FAT_AdsBuff, ADSType_TX, 0, {145, 87}, nullptr},
+        {FAT_Normal, ADSType_ByteDance, 50, {145}, nullptr},
+        {FAT_Normal, ADSType_ByteDance, 49, {145, 67}, nullptr},
     };
+    MainProbeLogic probe;
+    host->registry[eUI_MainProbe] = &probe;
     for (const Case& c : cases) {
-        game->calls.clear();
-        game->counters.clear();
-        game->counters[SystemSettingAdsHost::eResetTaskID_View] = c.viewed;
+        GamePlayerMgr::ResetInstance();
+        MakeRole();
+        SetCounter(eResetTaskID_View, c.viewed);
         logic->m_eFuncAdsType = c.purpose;
         logic->CallBackView(true, c.network);
         const auto sent = TakeQueued();
         const std::vector<int> numbers = Numbers(sent);
         EXPECT_EQ(numbers, c.sent) << c.purpose;
-        EXPECT_EQ(game->calls, c.calls) << c.purpose;
+        if (c.returned != nullptr && numbers.size() == 2) {
+            EXPECT_EQ(Slots(*sent[1], "1DE 2UR 3SK 4AS"), c.returned) << c.purpose;
+        }
         EXPECT_EQ(logic->m_eFuncAdsType, FAT_Normal) << c.purpose;
-        EXPECT_EQ(game->counters[SystemSettingAdsHost::eResetTaskID_View_All], 1) << c.purpose;
-        EXPECT_EQ(game->counters[SystemSettingAdsHost::eResetTaskID_View_TouTiao],
-                  c.network == ADSType_ByteDance ? 1 : 0)
-            << c.purpose;
-        EXPECT_EQ(game->counters[SystemSettingAdsHost::eResetTaskID_View], c.viewed) << "the server counts rewards";
-        if (numbers.size() == 2) {
+        EXPECT_EQ(Counter(eResetTaskID_View_All), 1) << c.purpose;
+        EXPECT_EQ(Counter(eResetTaskID_View_TouTiao), c.network == ADSType_ByteDance ? 1 : 0) << c.purpose;
+        EXPECT_EQ(Counter(eResetTaskID_View), c.viewed) << "the server counts rewards";
+        if (numbers.size() == 2 && numbers[1] == 67) {
             EXPECT_EQ(Slots(*sent[1], "1AE"), "67|1AE=0");
         }
     }
+    host->registry.erase(eUI_MainProbe);
+    LogicInstanceCaches::ResetCaches();
     logic->m_bNetAdv = 3;
     logic->CallBackView(true, ADSType_TX);
     auto sent = TakeQueued();
@@ -204,12 +215,12 @@ TEST_F(AdsPlayTest, AWatchedAdvertReportsCountsAndRewardsByPurpose) {
     EXPECT_EQ(Slots(*sent[0], "1AE 2AE 3NV 5EA"), "145|1AE=acc|2AE=2|3NV=3|5EA=0");
 
     // A failed advert, or one without a main role, changes nothing.
-    game->counters.clear();
+    SetCounter(eResetTaskID_View_All, 0);
     logic->CallBackView(false, ADSType_TX);
-    game->hasRole = false;
+    EXPECT_EQ(Counter(eResetTaskID_View_All), 0);
+    GamePlayerMgr::ResetInstance();
     logic->CallBackView(true, ADSType_TX);
     EXPECT_TRUE(TakeNumbers().empty());
-    EXPECT_TRUE(game->counters.empty());
 }
 
 TEST_F(AdsPlayTest, PlayEndStartsACoolDownAndCountsByteDance) {
@@ -237,12 +248,15 @@ TEST_F(AdsPlayTest, PlayEndStartsACoolDownAndCountsByteDance) {
 // ---- the main advert button
 
 TEST_F(AdsPlayTest, CoolDownDisablesBothButtonsUntilItHasPassed) {
+    GameMainLogic town;
+    Load(town, "GameMain");
+    const auto townButton = [&town] { return town.GetUI()->GetButton_SysAdvertiseObject()->IsEnabledState(); };
     auto& data = *logic->CurAdsStrategyData;
     logic->UpdateAdsStateByStrategy();
     EXPECT_FALSE(data.Enable) << "no cool-down has started yet";
     EXPECT_EQ(data.Infos.Value(), "加载中...");
     EXPECT_FALSE(AdvertiseEnabled());
-    EXPECT_EQ(game->townButton, 0);
+    EXPECT_FALSE(townButton()) << "the main town's advert button";
 
     stage::ChanceSource::GetInstance().QueueDraws({12});
     logic->Reset(false);
@@ -257,7 +271,7 @@ TEST_F(AdsPlayTest, CoolDownDisablesBothButtonsUntilItHasPassed) {
     EXPECT_EQ(data.Infos.Value(), "");
     EXPECT_FALSE(data.Infos.IsNull());
     EXPECT_TRUE(AdvertiseEnabled());
-    EXPECT_EQ(game->townButton, 1);
+    EXPECT_TRUE(townButton());
 
     // The draws stay in [min, max); an empty range gives its minimum.
     for (int i = 0; i < 50; ++i) {
@@ -319,15 +333,23 @@ TEST_F(AdsPlayTest, RedPointRulesWithTheDefaults) {
 }
 
 TEST_F(AdsPlayTest, ExplorationRedPointFollowsTheBuffsEnd) {
-    game->probe = true;
-    game->endAdsBuff = true;
+    MainProbeLogic probe;
+    host->registry[eUI_MainProbe] = &probe;
+    Role().SetTime(MainProbeLogic::eRT_AdsBuffEndTime, Now(), false);
     logic->UpdateAdsStateByStrategy();
-    EXPECT_TRUE(logic->CurAdsStrategyData->ShowProbRedPoint);
-    game->endAdsBuff = false;
+    EXPECT_TRUE(logic->CurAdsStrategyData->ShowProbRedPoint) << "the buff ended now";
+    Role().SetTime(MainProbeLogic::eRT_AdsBuffEndTime, Now() + 60, false);
     logic->UpdateAdsStateByStrategy();
     EXPECT_FALSE(logic->CurAdsStrategyData->ShowProbRedPoint);
-    game->probe = false;
-    game->endAdsBuff = true;
+    Role().IsOpenAdsBuff(false);
+    logic->UpdateAdsStateByStrategy();
+    EXPECT_TRUE(logic->CurAdsStrategyData->ShowProbRedPoint) << "the buff switched off";
+    Role().IsOpenAdsBuff(true);
+    logic->UpdateAdsStateByStrategy();
+    EXPECT_FALSE(logic->CurAdsStrategyData->ShowProbRedPoint);
+    host->registry.erase(eUI_MainProbe);
+    LogicInstanceCaches::ResetCaches();
+    Role().SetTime(MainProbeLogic::eRT_AdsBuffEndTime, Now(), false);
     logic->UpdateAdsStateByStrategy();
     EXPECT_FALSE(logic->CurAdsStrategyData->ShowProbRedPoint) << "without the exploration screen";
 }
@@ -390,9 +412,11 @@ TEST_F(AdsPlayTest, AdvertBoxSpendsItsItem) {
     for (const Case& c : cases) {
         logic->SetAdsBoxEnable(true);
         tips.ClearlstTipsInfo();
-        game->counters[SystemSettingAdsHost::eResetTaskID_AdsBox] = c.opened;
+        GamePlayerMgr::ResetInstance();
+        MakeRole();
+        SetCounter(eResetTaskID_AdsBox, c.opened);
         common.m_nAdsBoxNeedItemID = c.itemID;
-        game->items[c.itemID] = c.held;
+        Hold(c.itemID, c.held);
         Press(View().GetButton_AdvBoxObject());
         const auto sent = TakeQueued();
         const std::vector<int> numbers = Numbers(sent);
@@ -459,7 +483,7 @@ TEST_F(AdsPlayTest, AdvertBoxCoolDownDisplay) {
         {-20, true, 1.5f, "40", false},
     };
     for (const Case& c : cases) {
-        game->times[SystemSettingAdsHost::eRT_ReqAdsBoxTime] = Now() - c.ago;
+        Role().SetTime(SystemSettingLogic::eRT_ReqAdsBoxTime, Now() - c.ago, false);
         logic->UpDateTime();
         EXPECT_EQ(sliderNode->ActiveSelf(), c.sliderShown) << c.ago;
         if (c.sliderShown) {

@@ -2,7 +2,8 @@
 // The settings controller with the state its advert half reads made fresh
 // for each test: the router, the shared helper, Common.xml, the refresh
 // flag, the server clock (fixed), the message queue, the string and item
-// tables and the static callbacks; and a recording game host.
+// tables and the static callbacks; and the main role "acc" (only id 1001)
+// with its advert buff switched on, its daily counters and quests.
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,23 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
+#include "Tervalo/Items/ePackType.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
-#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -36,52 +43,6 @@
 
 namespace adstest {
 
-class RecordingAdsHost : public SystemSettingAdsHost {
-public:
-    bool HasMainRole() override { return hasRole; }
-    std::string AccountName() override { return "acc"; }
-    std::int64_t OnlyID() override { return 1001; }
-    std::int64_t GetTime(std::int32_t nKind) override { return times[nKind]; }
-    void SetTime(std::int32_t nKind, std::int64_t value) override { times[nKind] = value; }
-    bool GetFreeAdsDays() override { return freeDays; }
-    std::int32_t GetItemCount(std::int32_t nItemID) override { return items[nItemID]; }
-    bool IsOpenAdsBuff() override { return adsBuff; }
-    std::int32_t GetTaskCount(std::int32_t nCounter) override { return counters[nCounter]; }
-    void SetTaskCount(std::int32_t nCounter, std::int32_t nValue) override { counters[nCounter] = nValue; }
-    bool IsQuestDone(std::int32_t nQuestID) override { return nQuestID == doneQuest; }
-    bool HasMainProbe() override { return probe; }
-    bool IsEndAdsBuff() override { return endAdsBuff; }
-    void ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds) override {
-        calls.push_back(std::string("return ") + (bDie ? "1" : "0") + (bUseSilver ? "1" : "0") + (bStuck ? "1" : "0") +
-                        (bAds ? "1" : "0"));
-    }
-    void ReqAddAdsBuff() override { calls.push_back("buff"); }
-    void UpdateAdvBtnEnable(bool bEnable) override { townButton = bEnable ? 1 : 0; }
-    std::int32_t GetCharAttr(std::int32_t nAttr) override { return attrs[nAttr]; }
-    void SetCharAttr(std::int32_t nAttr, std::int32_t nValue) override { attrs[nAttr] = nValue; }
-    bool IsOpenBindAcc() override { return bindOpen; }
-    bool IsBindAccount() override { return bound; }
-    bool IsOpenCDKeyReward() override { return cdKeyOpen; }
-    bool IsOpenAds() override { return adsOpen; }
-
-    bool hasRole = true;
-    bool freeDays = false;
-    bool adsBuff = true;
-    bool probe = false;
-    bool endAdsBuff = true;
-    int doneQuest = 0;
-    int townButton = -1;
-    bool bindOpen = false;
-    bool bound = false;
-    bool cdKeyOpen = false;
-    bool adsOpen = false;
-    std::map<std::int32_t, std::int32_t> attrs;
-    std::map<std::int32_t, std::int64_t> times;
-    std::map<std::int32_t, std::int32_t> items;
-    std::map<std::int32_t, std::int32_t> counters;
-    std::vector<std::string> calls;
-};
-
 class AdsFixture : public boxtest::PopupFixture {
 protected:
     void SetUp() override {
@@ -89,7 +50,8 @@ protected:
         PopupFixture::SetUp();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         MsgMgr::GetInstance().SetServices(std::make_shared<msgtest::FakeMsgMgrServices>());
-        HostSlot<SystemSettingAdsHost>::Set(game);
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        MakeRole();
     }
     void TearDown() override {
         PopupFixture::TearDown();
@@ -97,7 +59,10 @@ protected:
     }
     static void Reset() {
         SystemSettingLogic::ResetCallBacks();
-        HostSlot<SystemSettingAdsHost>::Set(nullptr);
+        GamePlayerMgr::ResetInstance();
+        GameTaskCountMgr::ResetInstance();
+        GameQuestMgr::ResetInstance();
+        DataBlockFactoryManager::ResetInstance();
         JasonMsgRouter::ResetInstance();
         LogicCommon::ResetInstance();
         LogicCommonNet::ResetInstance();
@@ -110,6 +75,28 @@ protected:
         stage::ChanceSource::GetInstance().ClearQueuedDraws();
         CStringTable::m_instance = nullptr;
         CItemTable::m_instance = nullptr;
+    }
+    static void MakeRole() {
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(1001);
+        ASSERT_NE(role, nullptr);
+        role->OnlyID(1001);
+        role->AccountName("acc");
+        role->IsOpenAdsBuff(true);
+    }
+    static CMainRole& Role() { return *GamePlayerMgr::GetInstance().GetMaster(); }
+    static std::int32_t Counter(std::int32_t nCounter) { return GameTaskCountMgr::GetInstance().GetTaskCount(nCounter); }
+    static void SetCounter(std::int32_t nCounter, std::int32_t nValue) {
+        GameTaskCountMgr::GetInstance().SetTaskCount(nCounter, nValue, false);
+    }
+    // The bag holds `count` of the item (none for 0).
+    static void Hold(std::int32_t itemID, std::int32_t count) {
+        if (count < 1) return;
+        auto item = std::make_shared<CCharItem>();
+        item->m_nItemID = itemID;
+        item->nOnlyInt = 9000 + itemID;
+        item->m_nItemCount = count;
+        item->m_nQuality = 1;
+        Role().GetBagByType(eType_Pack)->AddItem(item);
     }
     // The server clock as reply 1003 sets it.
     static void StartServerClock() { ASSERT_TRUE(CServerTime::Instance().SetServerTime("Tue Jan 01 10:00:00 2030")); }
@@ -129,8 +116,6 @@ protected:
         EXPECT_TRUE(MsgCodec::Encode(msg, frame));
         return msgtest::Python("units " + msgtest::Hex(frame) + " " + key);
     }
-
-    std::shared_ptr<RecordingAdsHost> game = std::make_shared<RecordingAdsHost>();
 };
 
 }  // namespace adstest

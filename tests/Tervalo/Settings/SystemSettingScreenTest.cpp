@@ -21,9 +21,7 @@
 #include "Stage/ui/TextField.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/ShareTextXML.h"
-#include "Tervalo/GameFlow/GameAccountServices.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
 #include "Tervalo/Shops/ExchangeLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_Delete_Role.h"
@@ -192,13 +190,13 @@ TEST_F(SystemSettingScreenTest, ASuccessfulDeletionKeepsUpALockedBoxThatQuits) {
 }
 
 TEST_F(SystemSettingScreenTest, TheRefreshFollowsBindingCountersAndAdverts) {
-    game->bindOpen = true;
-    game->counters[SystemSettingAdsHost::eResetTaskID_ResetPassword] = 0;
-    game->counters[SystemSettingAdsHost::eResetTaskID_View] = 80;  // above the reward count 50
+    Role().IsOpenBindAcc(true);
+    SetCounter(eResetTaskID_ResetPassword, 0);
+    SetCounter(eResetTaskID_View, 80);  // above the reward count 50
     CommonXML::Instance().m_nAdsBoxMaxCount = 2;
-    game->counters[SystemSettingAdsHost::eResetTaskID_AdsBox] = 5;
-    game->adsOpen = true;
-    game->attrs[SystemSettingAdsHost::eCharAttr_CloseBGSound] = 1;
+    SetCounter(eResetTaskID_AdsBox, 5);
+    Role().IsOpenAds(true);
+    Role().SetCharAttr(eCharAttr_CloseBGSound, 1);
     logic.SetVisible(true);
     EXPECT_TRUE(ShownSelf(View().GetButton_BindAccountObject()));
     EXPECT_FALSE(ShownSelf(View().GetButton_ChangePassObject()));
@@ -210,14 +208,14 @@ TEST_F(SystemSettingScreenTest, TheRefreshFollowsBindingCountersAndAdverts) {
     EXPECT_TRUE(View().GetButton_MusicObject()->Value());
     EXPECT_FALSE(View().GetButton_SoundObject()->Value());
 
-    game->counters[SystemSettingAdsHost::eResetTaskID_ResetPassword] = 1;
-    game->bound = true;
+    SetCounter(eResetTaskID_ResetPassword, 1);
+    Role().SetBindAccount();
     logic.Refeash();
     EXPECT_FALSE(ShownSelf(View().GetButton_BindAccountObject()));
     EXPECT_TRUE(ShownSelf(View().GetButton_ChangePassObject()));
 
-    game->bindOpen = false;
-    game->adsOpen = false;
+    Role().IsOpenBindAcc(false);
+    Role().IsOpenAds(false);
     View().GetLabel_BtnTitleObject()->SetText("kept");
     logic.Refeash();
     EXPECT_FALSE(ShownSelf(View().GetButton_BindAccountObject()));
@@ -229,7 +227,7 @@ TEST_F(SystemSettingScreenTest, TheRefreshFollowsBindingCountersAndAdverts) {
     // Checking the sound toggle stores attribute 12.
     View().GetButton_SoundObject()->Set(true, false);
     Press(View().GetButton_SoundObject());
-    EXPECT_EQ(game->attrs[SystemSettingAdsHost::eCharAttr_CloseSoundEffect], 1);
+    EXPECT_EQ(Role().GetCharAttr(eCharAttr_CloseSoundEffect), 1);
 }
 
 TEST_F(SystemSettingScreenTest, CloseReleasesTheLockAndStaysOpenDuringALogOut) {
@@ -246,10 +244,10 @@ TEST_F(SystemSettingScreenTest, CloseReleasesTheLockAndStaysOpenDuringALogOut) {
 
 TEST_F(SystemSettingScreenTest, TheUploadStampAllowsWorkAfterSixtySeconds) {
     EXPECT_TRUE(logic.CheckCanWorkData());
-    game->times[SystemSettingAdsHost::eRT_LastUpLoadDataTime] = Now() - 59;
+    Role().SetTime(SystemSettingLogic::eRT_LastUpLoadDataTime, Now() - 59, false);
     EXPECT_FALSE(logic.CheckCanWorkData());
     EXPECT_EQ(Tips(), std::vector<std::string>{"T136"});
-    game->times[SystemSettingAdsHost::eRT_LastUpLoadDataTime] = Now() - 60;
+    Role().SetTime(SystemSettingLogic::eRT_LastUpLoadDataTime, Now() - 60, false);
     EXPECT_TRUE(logic.CheckCanWorkData());
     logic.OnDownLoadFileEnd(false);
     EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "T132");
@@ -298,7 +296,7 @@ TEST_F(SystemSettingScreenTest, TheRecordPageOpensOnlyAnHttpAddressWhereABrowser
 // Gift codes show only with a main role, the switch on, a build other than
 // the iOS one and a device that is not an iPhone.
 TEST_F(SystemSettingScreenTest, TheGiftCodeButtonNeedsARoleTheSwitchAndNoIPhone) {
-    game->cdKeyOpen = true;
+    Role().IsOpenCDKeyReward(true);
     logic.InitShow();
     EXPECT_TRUE(ShownSelf(View().GetButton_CDKeyObject()));
     stage::DeviceFacts phone;
@@ -311,7 +309,7 @@ TEST_F(SystemSettingScreenTest, TheGiftCodeButtonNeedsARoleTheSwitchAndNoIPhone)
     logic.InitShow();
     EXPECT_FALSE(ShownSelf(View().GetButton_CDKeyObject()));
     MsgMgrInstance::PlatForm = 0;
-    game->hasRole = false;
+    GamePlayerMgr::ResetInstance();
     logic.InitShow();
     EXPECT_FALSE(ShownSelf(View().GetButton_CDKeyObject()));
 }
@@ -346,22 +344,12 @@ TEST_F(SystemSettingScreenTest, ClearingTheCacheEmptiesTheDownloadsAndKeepsTheSa
     stage::HttpClient::ResetInstance();
 }
 
-TEST_F(SystemSettingScreenTest, TheLoginsBackgroundAndLoadingTextReachTheScreenThroughTheGame) {
-    GameAccountServices services;
-    services.ShowBg(true);
-    EXPECT_TRUE(ShownSelf(View().GetSprite_ServerDataBgObject()));
-    services.ShowLoadText("读取中");
-    EXPECT_EQ(View().GetLabel_infoObject()->Text(), "读取中");
-    services.ShowBg(false);
-    EXPECT_FALSE(ShownSelf(View().GetSprite_ServerDataBgObject()));
-}
-
-TEST_F(SystemSettingScreenTest, TheGameOpensTheRedeemScreenInCodeMode) {
-    GameSystemSettingAdsHost host;
-    EXPECT_FALSE(host.ShowCDKey()) << "no redeem screen yet";
+TEST_F(SystemSettingScreenTest, TheGiftCodeButtonOpensTheRedeemScreenInCodeMode) {
+    Role().IsOpenCDKeyReward(true);
+    logic.Button_CDKeyOnButtonClick(nullptr);  // no redeem screen yet: nothing
     ExchangeLogic exchange;
     Load(exchange, "Exchange");
     exchange.SetVisible(false);
-    EXPECT_TRUE(host.ShowCDKey());
+    logic.Button_CDKeyOnButtonClick(nullptr);
     EXPECT_TRUE(exchange.IsShow());
 }

@@ -16,7 +16,6 @@
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
-#include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"

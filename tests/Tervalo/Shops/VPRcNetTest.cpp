@@ -9,8 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "Stage/core/LogSink.h"
+#include "Stage/prefs/AppFolders.h"
+#include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/MsgC_PM_ComCoreB.h"
@@ -308,20 +309,23 @@ TEST_F(VPRcNetTest, TheGamesAnswersHandTheBridgesAndTheRolesCallsOn) {
     Log events;
     DataAnalyst::SetGameAttrEventCallBack(
         [&](const std::string& id, const DataAnalyst::Attributes&) { events.push_back(id); });
-    GamePurchaseHost purchaseHost;
-    purchaseHost.ReqRc("receipt", 0, "77", false);
+    // A reported receipt goes out as the verification (6) once the login
+    // screen and the main role exist.
+    const std::filesystem::path folder = externaltool::TempPath("rc_receipts");
+    std::filesystem::create_directories(folder);
+    stage::AppFolders::SetPersistentDataPath(folder);
+    LoginLogic login;
+    host->registry[eUI_Login] = &login;
+    purchase->ProvideContent("77Seperatorreceipt");
     auto queued = TakeQueued();
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(msgtest::Slots(*queued[0], "4OD 6OR"), "6|4OD=77|6OR=77");
-    purchaseHost.BSucceed(1, false, 9);
-    EXPECT_EQ(events, Log{"ClickedPaySuc"});
-    // The bridge's order end (1010) reports its success through the answer.
-    HostSlot<PurchaseHost>::Set(std::make_shared<GamePurchaseHost>());
-    purchase->UpdateReceiptInfo(9, 1001, 1, true, false);
-    EXPECT_EQ(events, (Log{"ClickedPaySuc", "ClickedPaySuc"}));
+    // The bridge's order end (1010) reports the bought product's analytics.
+    purchase->UpdateReceiptInfo(9, 77, 1, true, false);
+    EXPECT_EQ(events, (Log{"ClickedPaySuc"}));
     EXPECT_EQ(Numbers(), std::vector<int>{7});
-    HostSlot<PurchaseHost>::Set(nullptr);
-    events = {"ClickedPaySuc"};
+    host->registry.erase(eUI_Login);
+    stage::AppFolders::ResetToDefaults();
 
     // The server control channel's pass (1009) of a restore reaches the
     // game's answer, which reports no analytics for it.

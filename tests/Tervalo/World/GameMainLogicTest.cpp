@@ -34,7 +34,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameTimeHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
@@ -54,7 +53,6 @@
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "Tervalo/Quests/CQuestInfo.h"
 #include "Tervalo/Quests/CTaskInfo.h"
-#include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/LogicHost.h"
@@ -157,13 +155,6 @@ public:
     std::set<std::string> dots;
 };
 
-// The day clock's game time, given by the test.
-struct ClockHost : GameTimeHost {
-    bool HasMainRole() override { return true; }
-    std::int64_t GetRoleTime(int) override { return time; }
-    std::int64_t time = 0;
-};
-
 class GameMainLogicTest : public ::testing::Test {
 protected:
     GameMainLogicTest() : fx(Options()) {}
@@ -208,7 +199,6 @@ protected:
         logic->registry[eUI_GameMain] = &hudLogic;
         GameMain::GetInstance().SetGameState(GameMain::eGame);
         GameLogicManager::GetInstance().SetCurMapID(1);
-        GameTime::SetHost(clock);
     }
     void TearDown() override {
         HostSlot<GameMainLogicHost>::Set(nullptr);
@@ -221,7 +211,7 @@ protected:
         CDiamondTable::m_instance = nullptr;
         CMainRole::SetHost(nullptr);
         UIUpdate::ResetInstance();
-        GameTime::SetHost(nullptr);
+        GameTime::Sources() = GameTimeSources{};
         GameTime::ResetInstance();
         Logic::SetHost(nullptr);
         LogicInstanceCaches::ResetCaches();
@@ -247,7 +237,8 @@ protected:
     stage::WorldFixture fx;
     std::shared_ptr<logictest::RecordingLogicHost> logic;
     std::shared_ptr<RecordingHudHost> hud = std::make_shared<RecordingHudHost>();
-    std::shared_ptr<ClockHost> clock = std::make_shared<ClockHost>();
+    // The day clock's game time, kept by the main role.
+    void Clock(std::int64_t t) { role->SetTime(GameTime::kRefTimeSlot, t, false); }
     std::unique_ptr<MessageTipsLogic> tips;
     stage::SceneNode* root = nullptr;
     std::shared_ptr<CMainRole> role;
@@ -642,13 +633,6 @@ TEST_F(GameMainLogicTest, TheBattleAnimationRisesAboveThePointAndReplaysItsTween
     EXPECT_FALSE(Active("Sprite_BattleAnim"));
 }
 
-TEST_F(GameMainLogicTest, TheAdvertCoolDownEnablesTheHudsAdvertButton) {
-    HostSlot<SystemSettingAdsHost>::Get().UpdateAdvBtnEnable(false);
-    EXPECT_FALSE(UI().GetButton_SysAdvertiseObject()->IsEnabledState());
-    HostSlot<SystemSettingAdsHost>::Get().UpdateAdvBtnEnable(true);
-    EXPECT_TRUE(UI().GetButton_SysAdvertiseObject()->IsEnabledState());
-}
-
 TEST_F(GameMainLogicTest, TheWaterGaugeDrawsAtMostItsEffectiveMaximum) {
     struct Case {
         std::int32_t max, water;
@@ -708,7 +692,7 @@ TEST_F(GameMainLogicTest, TheDayClockLightsTheCurrentTwoHourLabel) {
         int lit;
     };
     for (const Case& c : {Case{0, 0}, Case{600, 1}, Case{7199, 11}, Case{7200, -1}}) {
-        clock->time = c.time;
+        Clock(c.time);
         ASSERT_EQ(GameTime::Instance().GetGameTime(), c.time);
         hudLogic.UpdateClockNew();
         for (int i = 0; i < 12; ++i) {
@@ -721,23 +705,23 @@ TEST_F(GameMainLogicTest, TheDayClockLightsTheCurrentTwoHourLabel) {
             EXPECT_EQ(label->EffectColour(), lit ? stage::Colour::Black() : dimOutline);
         }
     }
-    clock->time = 600;
+    Clock(600);
     hudLogic.UpdateClockNew();
     EXPECT_EQ(Named("Panel_Clock")->GetPlacement().LocalPosition().x, -30.0f);
     EXPECT_EQ(UI().GetPanel_ClockObject()->Panel()->ClipOffset().x, 30.0f);
 }
 
 TEST_F(GameMainLogicTest, TheGameClockStepUpdatesTheClockOnlyWhileTheHudShows) {
-    GameTimeHost time;
-    clock->time = 600;
+    GameTimeSources& time = GameTime::Sources();
+    Clock(600);
     hudLogic.SetRootVisible(false);
-    EXPECT_FALSE(time.IsMainScreenShown());
+    EXPECT_FALSE(time.isMainScreenShown());
     hudLogic.UpDateTime(false);
     EXPECT_EQ(hudLogic.GetClockLabel(1)->GetColour(), (stage::Colour{1, 1, 1, 1})) << "untouched while hidden";
     hudLogic.SetRootVisible(true);
-    EXPECT_TRUE(time.IsMainScreenShown());
+    EXPECT_TRUE(time.isMainScreenShown());
     hudLogic.GetClockLabel(0)->SetColour(stage::Colour::Red());
-    time.MainScreenUpDateTime(false);
+    time.mainScreenUpDateTime(false);
     EXPECT_EQ(hudLogic.GetClockLabel(1)->GetColour(), stage::Colour::White());
     EXPECT_NE(hudLogic.GetClockLabel(0)->GetColour(), stage::Colour::Red());
 }

@@ -33,7 +33,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TextureImage.h"
 #include "Stage/render/PixelImage.h"
-#include "Tervalo/Environment/IFogOfWarHost.h"
+#include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -60,7 +60,6 @@
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
-#include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
@@ -342,10 +341,8 @@ TEST_F(ExplorationTest, RequestFiftyThreeCarriesItsFourFlagsAndTakesNoLock) {
     EXPECT_FALSE(LogicCommonNet::IsLock());
     MsgMgrInstance::GetInstance().m_lstMsg.Clear();
     HostSlot<LandChangeHost>::Get().ReqReturnMainCity(false, false, true, false);
-    HostSlot<SystemSettingAdsHost>::Get().ReqReturnMainCity(true, true, false, true);
     hud->ReqReturnMainCity(false, false, false, false);  // the main town HUD's return
-    EXPECT_EQ(SentFlags(), (std::vector<std::string>{"0010", "1101", "0000"}));
-    EXPECT_TRUE(HostSlot<SystemSettingAdsHost>::Get().HasMainProbe());
+    EXPECT_EQ(SentFlags(), (std::vector<std::string>{"0010", "0000"}));
 }
 
 TEST_F(ExplorationTest, TheOkButtonSendsAtOnceWithoutAReturnItemAndTipsTheMissingSilver) {
@@ -665,19 +662,19 @@ TEST_F(MinimapTest, AMissingSceneIsLoggedAndTheSceneAtlasIsMade) {
     EXPECT_EQ(minimap->CurAtlas()->Name(), atlas);
 }
 
-// The fog of war's mask reaches the minimap through its game host; it is
+// The fog of war's mask reaches the minimap through the row the game fills; it is
 // shown with the texture, but not on the pet map (nor the treasure house).
 TEST_F(MinimapTest, TheFogMaskTakesTheTextureAndHidesOnThePetMap) {
     auto* image = M("Texture_Mask")->AddComponent<stage::TextureImage>();
     auto mask = std::make_shared<stage::PixelImage>(4, 4, stage::PixelFormat::RGBA32, false, "FogMask");
     M("Texture_Mask")->SetActive(false);
-    HostSlot<IFogOfWarHost>::Find()->ChangeMask(mask);
+    FogOfWar3D::Sources().changeMask(mask);
     EXPECT_TRUE(M("Texture_Mask")->ActiveSelf());
     EXPECT_EQ(image->Texture(), "FogMask");
     CommonXML& xml = CommonXML::Instance();
     const std::int32_t pet = xml.m_sPetCfg.nPetMapID;
     xml.m_sPetCfg.nPetMapID = kMap;
-    HostSlot<IFogOfWarHost>::Find()->ChangeMask(mask);
+    FogOfWar3D::Sources().changeMask(mask);
     EXPECT_FALSE(M("Texture_Mask")->ActiveSelf());
     xml.m_sPetCfg.nPetMapID = pet;
 }

@@ -13,6 +13,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/TableCore/TableText.h"
@@ -152,6 +153,15 @@ void GameLogicManager::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBos
     }
     const bool bCanLoad = CanLoadFight(m_nCurMapPointID, row->m_nHardLevel, nBossID, 0, 0);
     host.UpdateFightInfo(row.get(), nBossID, bCanLoad, false, false);
+}
+
+void GameLogicManager::InstallPlotFights() {
+    MapPlotMgr::BossFight() = [](std::int32_t nPointIndex, std::int32_t nSceneID, std::int32_t nMonsterID,
+                                 std::int32_t nTaskID) {
+        GameLogicManager& hub = GetInstance();
+        hub.SetMapPointID(nPointIndex, 0, 0, -10000.0f, -10000.0f);
+        hub.SetRandMonsterID(nSceneID, nMonsterID, true, false, nTaskID, 1, false, 0);
+    };
 }
 
 void GameLogicManager::SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,

@@ -29,7 +29,6 @@
 #include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/PlayerData/GameMainNetHost.h"
-#include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/Quests/GuideHost.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
@@ -108,9 +107,6 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<PlayerHost>(r, "PlayerHost", "the players' game host");
     AddHostSeam<MonsterHost>(r, "MonsterHost", "the fight managers, the roster, the story and the world requests");
     AddHostSeam<NpcHost>(r, "NpcHost", "the NPC manager, the quests and the world requests");
-    AddHostSeam<NpcMgrHost>(r, "NpcMgrHost",
-                            "the roster, the hero search, the world requests and the town HUD for the NPC manager "
-                            "and the map plots");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");

@@ -229,6 +229,7 @@ void GameServices::Install() {
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
     GameLogicManager::InstallBossBoxReplies();
     GameLogicManager::InstallBossDropPoints();
+    GameLogicManager::InstallPlotFights();
     GameMain::SetLandChangeHost(std::make_shared<HubLandChangeHost>());
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
     InstallScreenHosts();

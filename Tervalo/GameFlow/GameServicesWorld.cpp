@@ -19,13 +19,11 @@
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "Tervalo/GameFlow/GameNpcMgrHost.h"
 
 void GameServices::InstallWorldHosts() {
     CNpc::SetHost(std::make_shared<GameNpcHost>());
     LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
     LiveSkillNet::InstallReplies();
-    NpcMgrHostSlot::Set(std::make_shared<GameNpcMgrHost>());
 
     // A deleted map element's NPC leaves the NPC manager.
     LogicCommonNet::NpcRemoval() = [](std::uint64_t uId) { GameNpcMgr::GetInstance().RemoveNpc(uId); };

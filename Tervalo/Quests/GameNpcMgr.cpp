@@ -7,12 +7,27 @@
 #include "Stage/math/Rotation.h"
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Creatures/CNpc.h"
+#include "Fight/FightSkillTypes.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroBattleNet.h"
+#include "Tervalo/Heroes/HeroSearchData.h"
+#include "Tervalo/Heroes/HeroSearchNet.h"
+#include "Tervalo/Heroes/SelMaterialLogic.h"
+#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/Items/EquipLogic.h"
+#include "Tervalo/Items/StoreLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Network/WorldMapNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
@@ -20,8 +35,17 @@
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
-#include "Tervalo/Quests/NpcMgrHost.h"
+#include "Tervalo/Quests/NpcAskNet.h"
+#include "Tervalo/Quests/TaskPoolNet.h"
+#include "Tervalo/Shops/ShopLogic.h"
+#include "Tervalo/Skills/SkillSecretLogic.h"
+#include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/Story/MapPlotMgr.h"
+#include "Tervalo/UI/AllUIDefines.h"
+#include "Tervalo/World/CartData.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/TableCommonWorld.h"
+#include "Tervalo/World/WorldMapLogic.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "TervaloUtil/TableCore/TableText.h"
@@ -57,7 +81,64 @@ constexpr std::int32_t eTenConShowType_Secret = 2;
 // The requirement kind of a talk.
 constexpr std::int32_t kGameStates[] = {5, 7, 10, 11};
 
-NpcMgrHost& Host() { return NpcMgrHostSlot::Get(); }
+// The parts of the main hero the operations read.
+struct MainHero {
+    std::int32_t nLevel = 0;
+    std::int32_t nSects = 0;
+    // The first external-art slot (eSel_WaiGong); 0 for none.
+    std::int64_t lWaiGong = 0;
+    // The weapon slot's item id (slot 2); 0 for none.
+    std::int32_t nWeaponItemID = 0;
+};
+
+std::optional<MainHero> GetMainHero() {
+    const auto hero = GameHeroMgr::GetInstance().GetMainHero();
+    if (!hero) return std::nullopt;
+    MainHero out;
+    out.nLevel = hero->GetLevel();
+    out.nSects = hero->GetSects();
+    out.lWaiGong = hero->GetSelSkill(eSel_WaiGong);
+    if (const CCharItem* weapon = hero->GetEquip(2)) out.nWeaponItemID = weapon->m_nItemID;
+    return out;
+}
+
+bool HasHero(std::int32_t nHeroID) { return GameHeroMgr::GetInstance().GetHeroByHeroID(nHeroID) != nullptr; }
+
+// The screens the operations open; each does nothing while its screen is not made.
+void ShowAskInfo(std::int32_t nNpcID, const std::shared_ptr<CNpc>& npc) {
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->ShowInfo(nNpcID, npc);
+}
+
+void HideAsk() {
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->SetVisible(false);
+}
+
+void ShowQuestTalk(std::int32_t nTalkID, const std::shared_ptr<const CQuestPair>& quest,
+                   NpcChatDialogLogic::CALLBackQuest onQuest, NpcChatDialogLogic::CALLBackOver onOver) {
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance())
+        dialog->ShowQuestTalk(nTalkID, quest, std::move(onQuest), std::move(onOver));
+}
+
+// The town HUD's task pool button; false without the HUD.
+bool OpenTaskPool() {
+    GameMainLogic* hud = GameMainLogic::GetInstance();
+    if (!hud) return false;
+    hud->Button_TaskOnButtonClick(nullptr);
+    return true;
+}
+
+bool ChangeTo(eAllUIs eFrom, eAllUIs eTo) {
+    AllUIDefines* screens = AllUIDefines::Current();
+    return screens && screens->ChangeTo(eFrom, eTo);
+}
+
+void SetShopType(std::int32_t eShelf) {
+    if (ShopLogic* shop = ShopLogic::GetInstance()) shop->CurShopType(eShelf);
+}
+
+void ShowEquip(std::int32_t eTab) {
+    if (EquipLogic* forge = EquipLogic::GetInstance()) forge->ShowEquip(eTab);
+}
 
 template <class T>
 T* Table() {
@@ -81,7 +162,7 @@ std::shared_ptr<const CQuestPair> QuestRowByQuest(std::int32_t id) {
 
 std::string Text(int id) { return LogicCommon::TableString(id); }
 
-void Tip(const std::string& text) { Host().ShowTips(text); }
+void Tip(const std::string& text) { LogicCommon::ShowTips(text); }
 
 // The text followed by "X" and the missing amount.
 void Shortfall(int nTextID, std::int32_t nMissing) {
@@ -99,8 +180,6 @@ float GroundDistanceSq(const stage::Vector3& a, const stage::Vector3& b) {
 }  // namespace npcmgr_detail
 
 namespace npd = npcmgr_detail;
-
-void NpcMgrHost::ShowTips(const std::string& strText) { LogicCommon::ShowTips(strText); }
 
 // ---- registry and frame
 
@@ -174,7 +253,7 @@ void GameNpcMgr::SetHide(bool bHide) {
 void GameNpcMgr::CleanUp(bool /*bNative*/) {
     for (const auto& [uid, npc] : m_dicNpc) npc->Destroy();
     m_dicNpc.Clear();
-    npd::Host().CheckVisitModel();
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
 }
 
 stage::Vector3 GameNpcMgr::GetNpcPos(std::int32_t nId) const {
@@ -227,13 +306,13 @@ void GameNpcMgr::CheckNpcDialog(const std::shared_ptr<CNpc>& pNpc) {
     switch (CNpcTable::GetNPCType(row->m_strNPCType)) {
         case npd::NType::eNPCType_JiTan:
             if (role && role->IsOpenAltar()) {
-                npd::Host().ShowAskInfo(row->m_nID, pNpc);
+                npd::ShowAskInfo(row->m_nID, pNpc);
             } else {
                 plots.DoneQiYu(point, pNpc);
             }
             break;
         case npd::NType::eNPCType_Ask:
-        case npd::NType::eNPCType_Box: npd::Host().ShowAskInfo(row->m_nID, pNpc); break;
+        case npd::NType::eNPCType_Box: npd::ShowAskInfo(row->m_nID, pNpc); break;
         case npd::NType::eNPCType_QiYu:
         case npd::NType::eNPCType_ZhaoShi: {
             if (!role || !role->IsOpenAdventure()) {
@@ -267,7 +346,7 @@ void GameNpcMgr::CheckNpcDialog(const std::shared_ptr<CNpc>& pNpc) {
             if (row->m_lstBindTaskID.empty() || row->m_lstBindTaskID[0] < 0) break;
             plots.ShowDuBoMapPlot(point, row->m_lstBindTaskID[0], pNpc);
             break;
-        case npd::NType::eNPCType_BuKuai: npd::Host().OpenTaskPool(); break;
+        case npd::NType::eNPCType_BuKuai: npd::OpenTaskPool(); break;
         default: break;
     }
 }
@@ -277,8 +356,8 @@ void GameNpcMgr::CheckNpcDialogByID(std::int32_t nNpcID) {
     if (!row) return;
     switch (CNpcTable::GetNPCType(row->m_strNPCType)) {
         case npd::NType::eNPCType_Ask:
-        case npd::NType::eNPCType_Box: npd::Host().ShowAskInfo(nNpcID, nullptr); break;
-        case npd::NType::eNPCType_BuKuai: npd::Host().OpenTaskPool(); break;
+        case npd::NType::eNPCType_Box: npd::ShowAskInfo(nNpcID, nullptr); break;
+        case npd::NType::eNPCType_BuKuai: npd::OpenTaskPool(); break;
         default: break;
     }
 }
@@ -292,7 +371,7 @@ void GameNpcMgr::CheckNpcAsk(const CNpcEventInfo& pInfo, std::int32_t nNpcID, co
         case eEventType_RandEventHero: ReqGetRandEventHero(pInfo.m_nID, pNpc ? pNpc->GetUid() : 0); break;
         case eEventType_Quest: DoQuest(pInfo); break;
         case eEventType_Operate: {
-            if (!npd::Host().GetMainHero()) return;
+            if (!npd::GetMainHero()) return;
             const std::shared_ptr<const CNpcOperatePair> row = npd::OpeRow(pInfo.m_nID);
             if (!row) return;
             DoOperation(*row, nNpcID, pNpc);
@@ -310,13 +389,14 @@ void GameNpcMgr::DoEvent(const CNpcEventInfo& pInfo, const std::shared_ptr<CNpc>
         const std::shared_ptr<const CHeroPair> hero = heroes ? heroes->GetHeroPair(row->m_nHeroID) : nullptr;
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         if (hero && role && role->GetFriend(row->m_nHeroID) >= hero->m_nFriendMax &&
-            !npd::Host().HasHero(row->m_nHeroID)) {
+            !npd::HasHero(row->m_nHeroID)) {
             npd::Tip(npd::Text(eEnumType_NeedGetHeroByFriend));
             return;
         }
     }
     if (!pNpc) DebugCustom::Log("GameNpcMgr.CheckNpcAsk: an event offer without an NPC sends uid 0");
-    npd::Host().StartShowEvent(pInfo.m_nID, pNpc ? pNpc->GetUid() : 0);
+    if (SelMaterialLogic* picker = SelMaterialLogic::GetInstance())
+        picker->StartShowEvent(pInfo.m_nID, static_cast<std::int64_t>(pNpc ? pNpc->GetUid() : 0));
 }
 
 void GameNpcMgr::DoQuest(const CNpcEventInfo& pInfo) {
@@ -404,11 +484,11 @@ bool GameNpcMgr::CostCheck(const CNpcOperatePair& row) {
 }
 
 void GameNpcMgr::DefineTalk(const CNpcOperatePair& row) {
-    npd::Host().ShowQuestTalk(row.m_nDefineTaskID, nullptr, nullptr, nullptr);
+    npd::ShowQuestTalk(row.m_nDefineTaskID, nullptr, nullptr, nullptr);
 }
 
 bool GameNpcMgr::InSects(const CNpcOperatePair& row) {
-    const std::optional<NpcMgrHost::MainHero> hero = npd::Host().GetMainHero();
+    const std::optional<npd::MainHero> hero = npd::GetMainHero();
     return hero && hero->nSects == row.m_nSectsID;
 }
 
@@ -425,21 +505,21 @@ void GameNpcMgr::OpAsk(const CNpcOperatePair& row, std::int32_t nNpcID, const st
             return;
         }
     }
-    npd::Host().ShowAskOperation(row, nNpcID, row.m_nDefineTaskID, price, silver,
-                                 CommonXML::Instance().IsSectPoint(row.m_nID));
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance())
+        ask->ShowInfo(row, nNpcID, row.m_nDefineTaskID, price, silver, CommonXML::Instance().IsSectPoint(row.m_nID));
 }
 
 void GameNpcMgr::OpTaskPool(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) {
-    npd::Host().OpenTaskPool();
+    npd::OpenTaskPool();
 }
 
 void GameNpcMgr::OpAddSects(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
-    npd::Host().JoinSects(row.m_nSectsID);
+    GameHeroMgr::GetInstance().JoinSects(row.m_nSectsID);
 }
 
 void GameNpcMgr::OpLeaveSects(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
     if (InSects(row)) {
-        npd::Host().LeaveSects();
+        GameHeroMgr::GetInstance().LeaveSects();
     } else {
         DefineTalk(row);
     }
@@ -460,25 +540,25 @@ void GameNpcMgr::OpTaskSects(const CNpcOperatePair& row, std::int32_t nNpcID, co
     }
     const std::shared_ptr<const CQuestPair> quest = TableCommon::Instance().RandSectsQuest(nNpcID);
     if (!quest) return;
-    npd::Host().ShowQuestTalk(
+    npd::ShowQuestTalk(
         quest->m_nTalk, quest, [](const auto& q) { GameNpcMgr::GetInstance().CallQuestProcess(q); },
                          nullptr);
 }
 
 void GameNpcMgr::OpOfferSects(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
     if (InSects(row)) {
-        npd::Host().CheckSectsOffer();
+        GameHeroMgr::GetInstance().CheckSectsOffer();
     } else {
         DefineTalk(row);
     }
 }
 
 void GameNpcMgr::OpGive(const CNpcOperatePair&, std::int32_t nNpcID, const std::shared_ptr<CNpc>&) {
-    npd::Host().ShowGive(nNpcID);
+    if (StoreLogic* bag = StoreLogic::GetInstance()) bag->ShowGive(nNpcID);
 }
 
 void GameNpcMgr::OpTalk(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
-    npd::Host().ShowQuestTalk(row.m_nDefineTaskID, npd::QuestRowByQuest(row.m_nQuestID),
+    npd::ShowQuestTalk(row.m_nDefineTaskID, npd::QuestRowByQuest(row.m_nQuestID),
                          [](const auto& q) { GameNpcMgr::GetInstance().CallCheckRequire(q); }, nullptr);
     GameQuestMgr& quests = GameQuestMgr::GetInstance();
     quests.CheckQuest(eRequirement_Type::eType_Talk, row.m_nID, 1, true, false, 0);
@@ -486,11 +566,11 @@ void GameNpcMgr::OpTalk(const CNpcOperatePair& row, std::int32_t, const std::sha
 }
 
 void GameNpcMgr::OpSleep(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
-    if (CostCheck(row)) npd::Host().ReqSleep(row.m_nID);
+    if (CostCheck(row)) NpcAskNet::ReqSleep(row.m_nID);
 }
 
 void GameNpcMgr::OpHideAsk(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) {
-    npd::Host().HideAsk();
+    npd::HideAsk();
 }
 
 void GameNpcMgr::OpMonster(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
@@ -510,19 +590,19 @@ void GameNpcMgr::OpFight(const CNpcOperatePair& row, std::int32_t nNpcID, const 
 
 void GameNpcMgr::OpStation(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
     if (row.m_nTaskID > 0) CheckActiveStation(row.m_nStationID);
-    npd::Host().ShowWorldMap(true, row.m_nStationID);
+    if (WorldMapLogic* map = WorldMapLogic::GetInstance()) map->ShowType(true, row.m_nStationID);
 }
 
 void GameNpcMgr::OpSlider(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
-    npd::Host().TrySlider(row);
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->TrySlider(row);
 }
 
 void GameNpcMgr::OpIntensify(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) {
-    npd::Host().ShowEquip(npd::eType_QiangHua);
+    npd::ShowEquip(npd::eType_QiangHua);
 }
 
 void GameNpcMgr::OpMake(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) {
-    npd::Host().ShowEquip(npd::eType_Make);
+    npd::ShowEquip(npd::eType_Make);
 }
 
 void GameNpcMgr::OpLiveSkill(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
@@ -535,15 +615,15 @@ void GameNpcMgr::OpLiveSkill(const CNpcOperatePair& row, std::int32_t, const std
         case npd::Op::eOperateType_NiangJiu: type = 5; break;
         default: return;
     }
-    npd::Host().SetCurLiveSkillType(type);
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->SetCurLiveSkillType(type);
 }
 
 void GameNpcMgr::OpRelive(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
-    if (CommonXML::Instance().m_nReliveQuestID >= 1) npd::Host().ReqBindRelive(row.m_nStationID, row.m_nID);
+    if (CommonXML::Instance().m_nReliveQuestID >= 1) WorldMapNet::ReqBindRelive(row.m_nStationID, row.m_nID);
 }
 
 void GameNpcMgr::OpFlyMap(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
-    if (CostCheck(row)) npd::Host().ReqFlyMap(row.m_nID);
+    if (CostCheck(row)) NpcAskNet::ReqFlyMap(row.m_nID);
 }
 
 void GameNpcMgr::OpAltar(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>& pNpc) {
@@ -562,14 +642,14 @@ void GameNpcMgr::OpDuBo(const CNpcOperatePair& row, std::int32_t nNpcID, const s
         return;
     }
     const bool big = CNpcOperateTable::GetOperateType(row.m_strOperateType) == npd::Op::eOperateType_DuBoBig;
-    npd::Host().StartDuBoAnim(row.m_nID, big);
-    npd::Host().ReqDelElement(pNpc->GetUid(), pNpc->PointIndex(), false, true);
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->StartDuBoAnim(row.m_nID, big);
+    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
 }
 
 void GameNpcMgr::OpCloseDuBo(const CNpcOperatePair&, std::int32_t nNpcID, const std::shared_ptr<CNpc>& pNpc) {
-    npd::Host().HideAsk();
+    npd::HideAsk();
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-    npd::Host().ReqDuBoSpeEvent(role ? role->GetSpeEventIDByNpcID(nNpcID) : 0, nNpcID, true);
+    HeroSearchNet::ReqDuBoSpeEvent(role ? role->GetSpeEventIDByNpcID(nNpcID) : 0, nNpcID, true);
     RemoveElement(pNpc, "GameNpcMgr.CheckNpcAsk");
 }
 
@@ -578,7 +658,7 @@ void GameNpcMgr::RemoveElement(const std::shared_ptr<CNpc>& pNpc, const char* at
         DebugCustom::Log(std::string(at) + ": no NPC object, so no element is removed");
         return;
     }
-    npd::Host().ReqDelElement(pNpc->GetUid(), pNpc->PointIndex(), false, true);
+    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
 }
 
 void GameNpcMgr::OpEventItem(const CNpcOperatePair& row, std::int32_t nNpcID, const std::shared_ptr<CNpc>& pNpc) {
@@ -586,22 +666,22 @@ void GameNpcMgr::OpEventItem(const CNpcOperatePair& row, std::int32_t nNpcID, co
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t event = role ? role->GetEventID() : 0;
     if (event < 1) return;
-    npd::Host().SetCurNpcOnlyID(pNpc ? pNpc->GetUid() : 0);
-    npd::Host().ReqNpcGiveMoney(event, nNpcID, row.m_nID);
+    HeroSearchData::GetInstance().CurNpcOnlyID(pNpc ? pNpc->GetUid() : 0);
+    HeroSearchNet::ReqNpcGiveMoney(event, nNpcID, row.m_nID);
 }
 
 void GameNpcMgr::OpAddItem(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
-    npd::Host().HideAsk();
-    if (row.m_nTaskID > 0 && npd::QuestState(row.m_nTaskID) == 0) npd::Host().ReqNpcOperation(row.m_nID);
+    npd::HideAsk();
+    if (row.m_nTaskID > 0 && npd::QuestState(row.m_nTaskID) == 0) NpcAskNet::ReqNpcOperation(row.m_nID);
 }
 
 void GameNpcMgr::OpCart(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) {
-    if (npd::Host().CanOpenCart()) npd::Host().ChangeTo(eUI_GameMain, eUI_Cart);
+    if (CartData::GetInstance().CanOpenCart(true, false)) npd::ChangeTo(eUI_GameMain, eUI_Cart);
 }
 
 void GameNpcMgr::OpCartShop(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) {
-    npd::Host().SetShopType(npd::eShelfType_Cart);
-    npd::Host().ChangeTo(eUI_GameMain, eUI_Shop);
+    npd::SetShopType(npd::eShelfType_Cart);
+    npd::ChangeTo(eUI_GameMain, eUI_Shop);
 }
 
 void GameNpcMgr::OpSecretGet(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) {
@@ -610,12 +690,12 @@ void GameNpcMgr::OpSecretGet(const CNpcOperatePair&, std::int32_t, const std::sh
         npd::Tip(npd::Text(eEnumType_NoOpenFunction));
         return;
     }
-    const std::optional<NpcMgrHost::MainHero> hero = npd::Host().GetMainHero();
+    const std::optional<npd::MainHero> hero = npd::GetMainHero();
     if (!hero) return;
     const std::int32_t need = CommonXML::Instance().m_nOpenSecretTenConLv;
     if (hero->nLevel >= need) {
-        npd::Host().SetTenConShowType(npd::eTenConShowType_Secret);
-        npd::Host().ChangeTo(eUI_GameMain, eUI_TenConSkill);
+        if (TenConSkillLogic* screen = TenConSkillLogic::GetInstance()) screen->CurShowType(npd::eTenConShowType_Secret);
+        npd::ChangeTo(eUI_GameMain, eUI_TenConSkill);
         return;
     }
     const std::string text = npd::Text(eEnumType_NoManWangLevel);
@@ -629,8 +709,8 @@ void GameNpcMgr::OpSecretPage(const CNpcOperatePair& row, std::int32_t, const st
         return;
     }
     const bool lvUp = CNpcOperateTable::GetOperateType(row.m_strOperateType) == npd::Op::eOperateType_SecretLvUp;
-    npd::Host().SetSkillSecretShowType(lvUp ? 1 : 2);
-    npd::Host().ChangeTo(eUI_GameMain, eUI_SkillSecret);
+    if (SkillSecretLogic* screen = SkillSecretLogic::GetInstance()) screen->CurShowType(lvUp ? 1 : 2);
+    npd::ChangeTo(eUI_GameMain, eUI_SkillSecret);
 }
 
 void GameNpcMgr::OpSecretShop(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) {
@@ -639,8 +719,8 @@ void GameNpcMgr::OpSecretShop(const CNpcOperatePair&, std::int32_t, const std::s
         npd::Tip(npd::Text(eEnumType_NoOpenFunction));
         return;
     }
-    npd::Host().SetShopType(npd::eShelfType_Secret);
-    npd::Host().ChangeTo(eUI_TenConSkill, eUI_Shop);
+    npd::SetShopType(npd::eShelfType_Secret);
+    npd::ChangeTo(eUI_TenConSkill, eUI_Shop);
 }
 
 void GameNpcMgr::MonsterFight(const CNpcOperatePair& row, std::int32_t nMapPoint) {
@@ -649,7 +729,7 @@ void GameNpcMgr::MonsterFight(const CNpcOperatePair& row, std::int32_t nMapPoint
         npd::Tip(npd::Text(eEnumType_MainHeroMustFight));
         return;
     }
-    const std::optional<NpcMgrHost::MainHero> hero = npd::Host().GetMainHero();
+    const std::optional<npd::MainHero> hero = npd::GetMainHero();
     if (!hero || hero->lWaiGong <= 0) {
         npd::Tip(npd::Text(eEnumType_NoneKongFu));
         return;
@@ -662,12 +742,12 @@ void GameNpcMgr::MonsterFight(const CNpcOperatePair& row, std::int32_t nMapPoint
     const std::shared_ptr<const CSceneMapPointPair> scene = t ? t->GetSceneMapPointPair(row.m_nDiffLevel) : nullptr;
     if (!scene) return;
     const bool boss = !scene->m_lstBossID.empty();
-    npd::Host().SetRandMonsterID(row.m_nDiffLevel, boss ? scene->m_lstBossID[0] : 0, boss, false, row.m_nID, 2, false,
-                            nMapPoint);
+    GameLogicManager::GetInstance().SetRandMonsterID(row.m_nDiffLevel, boss ? scene->m_lstBossID[0] : 0, boss, false,
+                                                     row.m_nID, 2, false, nMapPoint);
 }
 
 void GameNpcMgr::StartMapFight(std::int32_t nNpcOpeID, std::int32_t nMapID) {
-    const std::optional<NpcMgrHost::MainHero> hero = npd::Host().GetMainHero();
+    const std::optional<npd::MainHero> hero = npd::GetMainHero();
     const std::shared_ptr<const CNpcOperatePair> row = npd::OpeRow(nNpcOpeID);
     if (!hero || !row) return;
     if (row->m_nNeedLevel > 0 && hero->nLevel < row->m_nNeedLevel) {
@@ -693,7 +773,7 @@ void GameNpcMgr::StartMapFight(std::int32_t nNpcOpeID, std::int32_t nMapID) {
     }
     const std::int32_t map = nMapID >= 1 ? nMapID : row->m_nMapID;
     if (map < 1) return;
-    npd::Host().ReqEnterEctypeMap(nNpcOpeID, map);
+    HeroBattleNet::ReqEnterEctypeMap(nNpcOpeID, map);
 }
 
 bool GameNpcMgr::IsNpcOpeShowCondition(const CNpcOperatePair* pPair) {
@@ -731,7 +811,7 @@ void GameNpcMgr::TryOpeAltar(const CNpcOperatePair& pPair, const std::shared_ptr
 }
 
 void GameNpcMgr::ClickAltar(const std::shared_ptr<CNpc>& pNpc) {
-    if (pNpc) npd::Host().ReqDelElement(pNpc->GetUid(), pNpc->PointIndex(), false, true);
+    if (pNpc) LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
 }
 
 std::int32_t GameNpcMgr::AdventurePrice(float fMultiplier, std::int32_t nBase) {
@@ -749,7 +829,7 @@ bool GameNpcMgr::GetMapLevelNeedMoney(std::int32_t& nNeed) const {
     float multiplier = 1.0f;
     if (vip.Count() > 0) {
         multiplier = 0.0f;
-        vip.TryGetValue(npd::Host().BuyVIPCount(), multiplier);
+        vip.TryGetValue(CMainRole::Host().BuyVIPCount(), multiplier);
     }
     const bool silver = row->m_nAdventureSliver > 0;
     nNeed = AdventurePrice(multiplier, silver ? row->m_nAdventureSliver : row->m_nAdventureMoney);
@@ -764,7 +844,7 @@ void GameNpcMgr::ReqGetRandEventHero(std::int32_t nEventID, std::uint64_t lNpcOn
         row->m_nHeroID <= 0) {
         return;
     }
-    if (npd::Host().HasHero(row->m_nHeroID)) {
+    if (npd::HasHero(row->m_nHeroID)) {
         npd::Tip(npd::Text(eEnumType_RandEventHero));
         return;
     }
@@ -773,9 +853,9 @@ void GameNpcMgr::ReqGetRandEventHero(std::int32_t nEventID, std::uint64_t lNpcOn
     if (!hero) return;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (role && role->GetFriend(row->m_nHeroID) >= hero->m_nFriendMax) {
-        npd::Host().ReqRandEventHero(nEventID);
-        npd::Host().SetCurNpcOnlyID(lNpcOnlyID);
-        npd::Host().HideAsk();
+        HeroSearchNet::ReqRandEventHero(nEventID);
+        HeroSearchData::GetInstance().CurNpcOnlyID(lNpcOnlyID);
+        npd::HideAsk();
     } else {
         npd::Tip(npd::Text(eEnumType_NoFriend));
     }
@@ -784,7 +864,7 @@ void GameNpcMgr::ReqGetRandEventHero(std::int32_t nEventID, std::uint64_t lNpcOn
 // ---- quest talks
 
 void GameNpcMgr::ShowTalk(std::int32_t nTaskID, const std::shared_ptr<const CQuestPair>& pQuest) {
-    npd::Host().ShowQuestTalk(
+    npd::ShowQuestTalk(
         nTaskID, pQuest, [](const auto& q) { GameNpcMgr::GetInstance().CallQuestProcess(q); },
         [](const auto& task, const auto& quest) { MapPlotMgr::GetInstance().CallTaskOverEx(task, quest); });
 }
@@ -809,7 +889,7 @@ void GameNpcMgr::CallQuestProcess(const std::shared_ptr<const CQuestPair>& pPair
     if (notTaken && GameQuestMgr::GetInstance().IsMaxQuest(pPair.get(), true)) {
         return;
     }
-    npd::Host().ReqQuestProcess(pPair->m_nID);
+    TaskPoolNet::ReqQuestProcess(pPair->m_nID);
 }
 
 void GameNpcMgr::CallCheckRequire(const std::shared_ptr<const CQuestPair>& pPair) {
@@ -819,7 +899,7 @@ void GameNpcMgr::CallCheckRequire(const std::shared_ptr<const CQuestPair>& pPair
         return;
     }
     ShowTalk(pPair->m_nTalk, pPair);
-    npd::Host().SetDialogueClear(false);
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->SetClear(false);
 }
 
 // ---- map points, transport and finishing
@@ -835,7 +915,7 @@ void GameNpcMgr::DoneNpc(std::int32_t nPointIndex, bool bFight) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     WarOfFogDataInfo* fog = role ? role->GetCharInfo().m_waroffoginfo : nullptr;
     if (CMapInfo* record = fog ? fog->GetMapInfoPair(map) : nullptr) {
-        npd::Host().RemoveScenePoint(nPointIndex);
+        GameLogicManager::GetInstance().RemoveScenePoint(nPointIndex);
         record->Done(nPointIndex, true);
     }
     if (bFight) return;
@@ -853,27 +933,27 @@ void GameNpcMgr::TransportCallBack(bool bPressOK) {
     const std::shared_ptr<const CWorldMapCfgPair> row =
         maps ? maps->GetWorldMapCfgPair(GameState::GetInstance().CurMapID()) : nullptr;
     if (row && row->m_nNextMap > 0 && maps->GetWorldMapCfgPair(row->m_nNextMap)) {
-        npd::Host().ReqFlyToMap(row->m_nNextMap, true);
+        LogicCommonNet::ReqFlyToMap(row->m_nNextMap, true);
         return;
     }
-    npd::Host().CheckClearAutoGenMapByte();
-    npd::Host().ReturnMainCity();
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->CheckClearAutoGenMapByte();
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->ReturnMainCtiy();
 }
 
 void GameNpcMgr::TransportQiYuCallBack(bool bPressOK) {
     if (!bPressOK) return;
-    npd::Host().ChangeMapBack();
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->ChangeMap(false);
     GameLogicManager::GetInstance().CurRandAdventureID(0);
 }
 
 void GameNpcMgr::TransportHideCallBack(bool bPressOK) {
     if (!bPressOK) return;
     if (m_pHideMapEnter) {
-        npd::Host().ReqDelElement(m_pHideMapEnter->GetUid(), m_pHideMapEnter->PointIndex(), false, true);
+        LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(m_pHideMapEnter->GetUid()), m_pHideMapEnter->PointIndex(), false, true);
     }
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t map = role ? role->GetEventMapID() : 0;
-    if (map > 0) npd::Host().ReqFlyToMap(map, false);
+    if (map > 0) LogicCommonNet::ReqFlyToMap(map, false);
 }
 
 bool GameNpcMgr::AddMapPointNpc(const std::shared_ptr<CNpc>& npc, std::int32_t nMapPointID) {
@@ -888,7 +968,7 @@ std::shared_ptr<CNpc> GameNpcMgr::FindMapPointNpc(std::int32_t nMapPointID) cons
 }
 
 void GameNpcMgr::UpdateMapPointNpcShow(const stage::OrderedMap<std::int32_t, bool>& dicNpc) {
-    const std::int32_t state = npd::Host().GameState();
+    const std::int32_t state = GameState::GetInstance().GetGameState();
     bool shownState = false;
     for (std::int32_t s : npd::kGameStates) shownState = shownState || s == state;
     if (!shownState || dicNpc.Empty()) return;
@@ -907,6 +987,7 @@ void GameNpcMgr::UpdateMapPointNpcShow(const stage::OrderedMap<std::int32_t, boo
             const std::shared_ptr<const CMapPointPair> row = points ? points->GetMapPointPair(id) : nullptr;
             if (!row || row->m_nFlyMapID != build) continue;
         }
-        npd::Host().CreateMapPointBiology(id, map);
+        std::optional<SceneItemPoint> point;
+        TableCommonWorld::CreateBiology(id, map, 0, point, false, true);
     }
 }

@@ -7,8 +7,9 @@
 // CheckNpcAsk carries out an offer picked on the ask screen or in a
 // dialogue; the operation kinds are dispatched through one table. The
 // manager also keeps the map-point NPCs, answers the transport questions and
-// finishes an NPC whose map point is used up. What lies outside is asked of
-// NpcMgrHost. Main thread only.
+// finishes an NPC whose map point is used up. It calls the screens, the
+// roster and the requests it needs itself; each screen call does nothing
+// while that screen is not made. Main thread only.
 
 #include <cstdint>
 #include <memory>

@@ -15,6 +15,7 @@
 // never runs an old quest callback twice. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,6 @@
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
-#include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/NpcChatDialogUI.h"
@@ -37,8 +37,11 @@ class TypewriterText;
 
 class NpcChatDialogLogic : public Logic, public LogicInstance<NpcChatDialogLogic, eUI_NpcChatDialog> {
 public:
-    using CALLBackQuest = NpcMgrHost::QuestCallBack;
-    using CALLBackOver = NpcMgrHost::OverCallBack;
+    // The talk's quest callback, and its end callback (the row the talk
+    // ended on, the quest row or none).
+    using CALLBackQuest = std::function<void(const std::shared_ptr<const CQuestPair>&)>;
+    using CALLBackOver =
+        std::function<void(const std::shared_ptr<const CTaskPair>&, const std::shared_ptr<const CQuestPair>&)>;
 
     // The name of the player's own lines.
     static constexpr const char* kNameFormat = "[D0CC11]{0}[-]";

@@ -5,19 +5,30 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
-#include "Tervalo/Quests/NpcMgrHost.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CQuestTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CTaskTable.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace mapplot_detail {
 
-NpcMgrHost& Host() { return NpcMgrHostSlot::Get(); }
+// The plot's talk; nothing while the dialogue is not made.
+void ShowMapPlot(std::int32_t nTalkID, NpcChatDialogLogic::CALLBackOver onOver, bool bDuBo, bool bTrick) {
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance())
+        dialog->ShowMapPlot(nTalkID, std::move(onOver), bDuBo, bTrick);
+}
+
+// The map element leaves the world and the server is asked to remove it.
+void ReqDelElement(std::uint64_t uid, std::int32_t nPointIndex, bool bCancel) {
+    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(uid), nPointIndex, bCancel, true);
+}
 
 // The bag item type a gamble's need type counts, and its shortfall text;
 // nothing for a need type outside the four.
@@ -51,13 +62,22 @@ bool MapPlotMgr::TakeMaster() {
     return m_pMaster != nullptr;
 }
 
+MapPlotMgr::PlotFight& MapPlotMgr::BossFight() {
+    static PlotFight fight;
+    return fight;
+}
+
+// The hub fills the registration; tests fill it too, so its reset stands.
+[[maybe_unused]] static const bool kBossFightStandingReset =
+    ResetRegistry::Standing([] { MapPlotMgr::BossFight() = nullptr; });
+
 void MapPlotMgr::ShowMapPlot(std::int32_t nPointIndex, std::int32_t nID) {
     if (!TakeMaster()) return;
     m_bIn = true;
     m_bStory = true;
     m_nPointIndex = nPointIndex;
     m_nID = nID;
-    mpd::Host().ShowMapPlot(
+    mpd::ShowMapPlot(
         nID, [](const auto& task, const auto& quest) { MapPlotMgr::GetInstance().CallTaskOverEx(task, quest); },
         false, false);
 }
@@ -69,7 +89,7 @@ void MapPlotMgr::ShowDuBoMapPlot(std::int32_t nPointIndex, std::int32_t nID, con
     m_pNpc = pNpc;
     m_bIn = true;
     m_bDuBo = true;
-    mpd::Host().ShowMapPlot(nID, nullptr, true, false);
+    mpd::ShowMapPlot(nID, nullptr, true, false);
 }
 
 void MapPlotMgr::ShowQiYuMapPlot(std::int32_t nPointIndex, std::int32_t nID, bool bIsQiYu,
@@ -80,11 +100,11 @@ void MapPlotMgr::ShowQiYuMapPlot(std::int32_t nPointIndex, std::int32_t nID, boo
     m_pNpc = pNpc;
     m_bIn = true;
     if (bIsQiYu) {
-        mpd::Host().ShowMapPlot(
+        mpd::ShowMapPlot(
             nID, [](const auto& task, const auto& quest) { MapPlotMgr::GetInstance().CallQiYuTaskOverEx(task, quest); },
             false, false);
     } else {
-        mpd::Host().ShowMapPlot(
+        mpd::ShowMapPlot(
             nID,
             [](const auto& task, const auto& quest) { MapPlotMgr::GetInstance().CallZhaoShiTaskOverEx(task, quest); },
             false, true);
@@ -109,11 +129,10 @@ void MapPlotMgr::CallTaskOverEx(const std::shared_ptr<const CTaskPair>& pPair,
         }
     }
     m_bMapPlot = true;
-    mpd::Host().SetMapPointID(m_nPointIndex, 0, 0, -10000.0f, -10000.0f);
     const std::shared_ptr<CSceneMapPointTable>& t = CSceneMapPointTable::Instance();
     const std::shared_ptr<const CSceneMapPointPair> scene = t ? t->GetSceneMapPointPair(pPair->m_nBOSS) : nullptr;
     const std::int32_t monster = scene && !scene->m_lstBossID.empty() ? scene->m_lstBossID[0] : 0;
-    mpd::Host().SetRandMonsterID(pPair->m_nBOSS, monster, true, false, pPair->m_nID, 1, false, 0);
+    if (const PlotFight& fight = BossFight()) fight(m_nPointIndex, pPair->m_nBOSS, monster, pPair->m_nID);
 }
 
 void MapPlotMgr::CallQiYuTaskOverEx(const std::shared_ptr<const CTaskPair>& pPair,
@@ -122,7 +141,7 @@ void MapPlotMgr::CallQiYuTaskOverEx(const std::shared_ptr<const CTaskPair>& pPai
     m_pTaskPair = pPair;
     LogicCommon::GetInstance().IsMainCityAdventure(false);
     if (m_pNpc) {
-        mpd::Host().ReqDelElement(m_pNpc->GetUid(), m_nPointIndex, false, true);
+        mpd::ReqDelElement(m_pNpc->GetUid(), m_nPointIndex, false);
     } else {
         Clear();
     }
@@ -138,7 +157,7 @@ void MapPlotMgr::CallDuBoFailTaskOverEx(const std::shared_ptr<const CTaskPair>& 
                                         const std::shared_ptr<const CQuestPair>& /*pQuest*/) {
     if (!TakeMaster() || !pPair) return;
     m_pTaskPair = pPair;
-    if (m_pNpc) mpd::Host().ReqDelElement(m_pNpc->GetUid(), m_nPointIndex, true, true);
+    if (m_pNpc) mpd::ReqDelElement(m_pNpc->GetUid(), m_nPointIndex, true);
     Clear();
 }
 
@@ -156,10 +175,10 @@ void MapPlotMgr::ShowDuBoFinishMapPlotCallBack() {
     if (held < need) {
         if (stake.known) {
             const std::string text = LogicCommon::TableString(stake.shortfall);
-            mpd::Host().ShowTips(TableText::Format(stake.shortfall, text, need - held));
+            LogicCommon::ShowTips(TableText::Format(stake.shortfall, text, need - held));
         }
         if (row->m_lstBindTaskID.size() >= 2) {
-            mpd::Host().ShowMapPlot(
+            mpd::ShowMapPlot(
                 row->m_lstBindTaskID[1],
                 [](const auto& task, const auto& quest) {
                     MapPlotMgr::GetInstance().CallDuBoFailTaskOverEx(task, quest);
@@ -171,7 +190,7 @@ void MapPlotMgr::ShowDuBoFinishMapPlotCallBack() {
         return;
     }
     if (held > 0) {
-        mpd::Host().ReqDelElement(m_pNpc->GetUid(), m_nPointIndex, false, true);
+        mpd::ReqDelElement(m_pNpc->GetUid(), m_nPointIndex, false);
     } else {
         Clear();
     }
@@ -180,7 +199,7 @@ void MapPlotMgr::ShowDuBoFinishMapPlotCallBack() {
 void MapPlotMgr::ShowDuBoMapPlotCallBack() {
     const std::shared_ptr<const CNpcPair> row = mpd::RowOf(m_pNpc);
     if (!row) return;
-    mpd::Host().ShowMapPlot(
+    mpd::ShowMapPlot(
         row->m_nDefineTaskID,
         [](const auto& task, const auto& quest) { MapPlotMgr::GetInstance().CallDuBoFailTaskOverEx(task, quest); },
         false, false);
@@ -203,7 +222,7 @@ void MapPlotMgr::AskDuBo(const std::function<void(const std::string&)>& ask) {
 void MapPlotMgr::AddReward(bool /*bWait*/) {
     if (!m_pTaskPair) return;
     const std::shared_ptr<CNpc> npc = GameNpcMgr::GetInstance().FindMapPointNpc(m_nPointIndex);
-    mpd::Host().ReqDelElement(npc ? npc->GetUid() : 0, m_nPointIndex, false, true);
+    mpd::ReqDelElement(npc ? npc->GetUid() : 0, m_nPointIndex, false);
 }
 
 void MapPlotMgr::FightWin(bool bWin) {
@@ -214,13 +233,13 @@ void MapPlotMgr::FightWin(bool bWin) {
 }
 
 void MapPlotMgr::ShowOutPlot() {
-    for (const std::string& text : m_lstWinString) mpd::Host().ShowTips(text);
+    for (const std::string& text : m_lstWinString) LogicCommon::ShowTips(text);
     Clear();
 }
 
 void MapPlotMgr::DoneQiYu(std::int32_t nPointIndex, const std::shared_ptr<CNpc>& pNpc) {
     if (!pNpc) return;
-    mpd::Host().ReqDelElement(pNpc->GetUid(), nPointIndex, true, true);
+    mpd::ReqDelElement(pNpc->GetUid(), nPointIndex, true);
 }
 
 void MapPlotMgr::RemoveDuBoNPC() {

@@ -19,7 +19,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
-#include "Tervalo/Quests/NpcMgrHost.h"
+#include "Tervalo/Shops/ShopLogic.h"
 #include "Tervalo/Records/SCartDataServer.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/WidgetNodes.h"
@@ -92,7 +92,7 @@ void CartLogic::RegisterAll() {
         {NodeOf(v->GetButton_CloseDetailObject()), [this](stage::SceneNode*) { SetCartShowVisable(false); }},
         {NodeOf(v->GetButton_CartShopObject()),
          [](stage::SceneNode*) {
-             NpcMgrHostSlot::Get().SetShopType(eShelfType_Cart);
+             if (ShopLogic* shop = ShopLogic::GetInstance()) shop->CurShopType(eShelfType_Cart);
              worldmapscreens::ChangeTo(eUI_GameMain, eUI_Shop);
          }},
     });

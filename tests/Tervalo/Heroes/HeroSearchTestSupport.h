@@ -47,6 +47,7 @@
 #include "TervaloUtil/Tables/CWorldMapExporeCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapExporeCfgTableFixture.h"
 #include "tests/Tervalo/Heroes/HeroBattleTestSupport.h"
+#include "Utilites/Core/HostSlot.h"
 
 namespace searchtest {
 

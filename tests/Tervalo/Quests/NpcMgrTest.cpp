@@ -9,6 +9,8 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
@@ -24,6 +26,8 @@
 #include "TervaloUtil/Tables/CRefreshConsumeTableFixture.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CStationTableFixture.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "Stage/core/LogSink.h"
 #include "tests/Utilites/ExternalTool.h"
 #include "tests/Tervalo/Quests/NpcMgrTestSupport.h"
@@ -51,6 +55,7 @@ protected:
             {{"m_nID", "24"}, {"m_strNPCType", "BuKuai"}},
             {{"m_nID", "25"}, {"m_strNPCType", "Juggler"}},
         });
+        TalkLines({3, 4, 6, 7, 8, 9, 12, 13});
         Strings({{"10", "NoMoney"}, {"11", "NoSilver"}, {"151", "HeroOut"}, {"595", "NoSkill"},
                  {"596", "NoWeapon"}, {"612", "Station {0} on"}, {"856", "NoFriend"}, {"857", "Owned"},
                  {"593", "Level {0}"}, {"568", "too many quests"}});
@@ -64,6 +69,24 @@ protected:
         NpcMgrFixture::TearDown();
     }
     static void Operations(const std::vector<Cells>& rows) { Install<CNpcOperateTable, CNpcOperateTableFixture>(rows); }
+    // What the player and the server have seen since the last call: the
+    // requests queued, the talk the dialogue holds, the NPC the ask screen
+    // shows ("ask <row>", "+npc" with the touched NPC) and the NPC the hero
+    // search names ("npc uid <uid>").
+    Calls Seen() {
+        Calls out = TakeRequests();
+        if (const std::string talk = TakeTalk(); !talk.empty()) out.push_back(talk);
+        if (ask.CurNpc()) {
+            out.push_back("ask " + N(ask.CurNpc()->m_nID));
+            ask.CurNpc(nullptr);
+        }
+        HeroSearchData& search = HeroSearchData::GetInstance();
+        if (search.CurNpcOnlyID() != 0) {
+            out.push_back("npc uid " + N(static_cast<std::int64_t>(search.CurNpcOnlyID())));
+            search.CurNpcOnlyID(0);
+        }
+        return out;
+    }
     void Ope(std::int32_t id, std::int32_t npc = 20, const std::shared_ptr<CNpc>& obj = nullptr) {
         Mgr().CheckNpcAsk({id, eEventType_Operate}, npc, obj);
     }
@@ -153,7 +176,6 @@ TEST_F(NpcMgrTest, TheHubMakesFindsAndCleansUpItsNpcsThroughTheManager) {
     EXPECT_EQ(main.FindBiology(900), nullptr);
     GameLogicManager::GetInstance().ClearOtherModel(false);
     EXPECT_EQ(Mgr().GetNpcCount(), 0);
-    EXPECT_EQ(host->Take().back(), "visit models");
 }
 
 // ---- touch
@@ -162,10 +184,10 @@ TEST_F(NpcMgrTest, ATouchTalksWithinTheDialogRadiusInclusiveAndWalksUpToTheNpcBe
     CommonXML::Instance().m_nDialogRadius = 2;
     auto at = Registered(20, {2.0f, 0.0f, 0.0f}, 701);
     Mgr().TryTalkWithNpc(at);
-    EXPECT_EQ(host->Take(), Calls{"ask 20 npc"});
+    EXPECT_EQ(Seen(), Calls{"ask 20"});
     auto beyond = Registered(20, {0.0f, 0.0f, 2.01f}, 702);
     Mgr().TryTalkWithNpc(beyond);
-    EXPECT_TRUE(host->Take().empty());
+    EXPECT_TRUE(Seen().empty());
 
     const stage::Vector3 to =
         GameNpcMgr::TalkWalkTarget({1.0f, 0.0f, 1.0f}, stage::Rotation::Euler(0.0f, 90.0f, 0.0f), 1.0f);
@@ -182,12 +204,12 @@ TEST_F(NpcMgrTest, ATouchTalksWithinTheDialogRadiusInclusiveAndWalksUpToTheNpcBe
     Mgr().TryTalkWithNpc(cave);
     CommonXML::Instance().m_nVistNpcJiuID = 20;
     Mgr().TryTalkWithNpc(at);
-    EXPECT_TRUE(host->Take().empty());
+    EXPECT_TRUE(Seen().empty());
     CommonXML::Instance().m_nVistNpcJiuID = 0;
 
     // The NPCs' own touch reaches the manager through the game's host.
     GameNpcHost().TryTalkWithNpc(at);
-    EXPECT_EQ(host->Take(), Calls{"ask 20 npc"});
+    EXPECT_EQ(Seen(), Calls{"ask 20"});
 }
 
 // ---- NPC types
@@ -198,11 +220,11 @@ TEST_F(NpcMgrTest, AStoryNpcPicksItsTalkByQuestState) {
         std::string plot;
         std::int32_t tmp;
     };
-    for (const Case& c : {Case{-1, "plot 7 +over", 50}, Case{0, "plot 7 +over", 50}, Case{1, "plot 8 +over", 50},
-                          Case{2, "plot 9 +over", 0}, Case{3, "plot 9 +over", 0}, Case{9, "plot 9 +over", 0}}) {
+    for (const Case& c : {Case{-1, "talk 7 +over", 50}, Case{0, "talk 7 +over", 50}, Case{1, "talk 8 +over", 50},
+                          Case{2, "talk 9 +over", 0}, Case{3, "talk 9 +over", 0}, Case{9, "talk 9 +over", 0}}) {
         SetQuest(50, c.state);
         Mgr().CheckNpcDialog(Registered(21, {}, 701, 5));
-        EXPECT_EQ(host->Take(), Calls{c.plot}) << c.state;
+        EXPECT_EQ(Seen(), Calls{c.plot}) << c.state;
         EXPECT_EQ(Mgr().TmpTaskID(), c.tmp) << c.state;
         EXPECT_EQ(Plots().PointIndex(), 5);
         Plots().Clear();
@@ -211,26 +233,24 @@ TEST_F(NpcMgrTest, AStoryNpcPicksItsTalkByQuestState) {
 
 TEST_F(NpcMgrTest, GamblesNeedAFirstTalkAndTheByIdCheckOpensOnlyAskBoxAndConstable) {
     Mgr().CheckNpcDialog(Registered(22, {}, 701));
-    EXPECT_TRUE(host->Take().empty());
+    EXPECT_TRUE(Seen().empty());
     Mgr().CheckNpcDialog(Registered(23, {}, 702));
-    EXPECT_EQ(host->Take(), Calls{"plot 4 dubo"});
+    EXPECT_EQ(Seen(), Calls{"talk 4"});
     EXPECT_TRUE(Plots().IsDuBo());
     Plots().Clear();
-    Mgr().CheckNpcDialog(Registered(24, {}, 703));
-    EXPECT_EQ(host->Take(), Calls{"task pool"});
+    // The constable's task pool is the town HUD's (NpcOperationsTest).
 
     for (std::int32_t id : {21, 22, 23, 25, 999}) Mgr().CheckNpcDialogByID(id);
-    EXPECT_TRUE(host->Take().empty());
+    EXPECT_TRUE(Seen().empty());
     Mgr().CheckNpcDialogByID(20);
-    Mgr().CheckNpcDialogByID(24);
-    EXPECT_EQ(host->Take(), (Calls{"ask 20 none", "task pool"}));
+    EXPECT_EQ(Seen(), Calls{"ask 20"});
     // An NPC of an unknown type, or without a row, starts nothing.
     Mgr().CheckNpcDialog(Registered(25, {}, 704));
     auto ghost = Registered(20, {}, 705);
     ghost->NpcID(999);
     Mgr().CheckNpcDialog(ghost);
     Mgr().CheckNpcDialog(nullptr);
-    EXPECT_TRUE(host->Take().empty());
+    EXPECT_TRUE(Seen().empty());
 }
 
 // ---- offers and operations
@@ -245,7 +265,9 @@ TEST_F(NpcMgrTest, EveryOperationKindIsDispatchedOrListedAsDoingNothing) {
     EXPECT_FALSE(GameNpcMgr::IsOperationDispatched(static_cast<eNpcOperate_OperateType>(-1)));
 }
 
-TEST_F(NpcMgrTest, EachOperationKindReachesItsScreenOrRequest) {
+// The kinds that open a screen are NpcOperationsTest's, on the shipped
+// screens; these end in a request, a talk, a tip or nothing.
+TEST_F(NpcMgrTest, EachOperationKindReachesItsRequestTalkOrTip) {
     struct Case {
         const char* type;
         Cells more;
@@ -254,45 +276,26 @@ TEST_F(NpcMgrTest, EachOperationKindReachesItsScreenOrRequest) {
     // The main hero is of sect 3; quest 90 is not taken; the main role's dice
     // event 77 belongs to NPC 40, its search event is 66.
     const std::vector<Case> cases = {
-        {"BuKuai", {}, {"task pool"}},
-        {"AddSects", {{"m_nSectsID", "4"}}, {"join 4"}},
-        {"LeaveSects", {{"m_nSectsID", "3"}}, {"leave"}},
+        {"AddSects", {{"m_nSectsID", "4"}}, {}},
+        // Leaving and offering within the sect are the roster's rules (its tests).
+        {"LeaveSects", {{"m_nSectsID", "3"}}, {}},
         {"LeaveSects", {{"m_nSectsID", "4"}, {"m_nDefineTaskID", "12"}}, {"talk 12"}},
         {"SkillSects", {{"m_nSectsID", "3"}}, {}},
         {"SkillSects", {{"m_nSectsID", "4"}, {"m_nDefineTaskID", "13"}}, {"talk 13"}},
-        {"OfferSects", {{"m_nSectsID", "3"}}, {"offer"}},
-        {"Give", {}, {"give 40"}},
-        {"Close", {}, {"hide ask"}},
-        {"Search", {}, {"hide ask"}},
-        {"Slider", {}, {"slider 1"}},
-        {"SliderPoint", {}, {"slider 1"}},
-        // The forge screen's own tab numbers (eEquipOpeType): making 0, intensify 1.
-        {"Intensify", {}, {"forge 1"}},
-        {"Make", {}, {"forge 0"}},
-        {"LianDan", {}, {"making 2"}},
-        {"DiaoZhuo", {}, {"making 1"}},
-        {"PengRen", {}, {"making 3"}},
-        {"ZhongZhi", {}, {"making 4"}},
-        {"NiangJiu", {}, {"making 5"}},
-        {"Relive", {{"m_nStationID", "6"}}, {"relive 6 1"}},
-        {"FlyMap", {}, {"fly ope 1"}},
-        {"DuBoBig", {}, {"dice 1 big", "del 701 12 send"}},
-        {"DuBoSmall", {}, {"dice 1 small", "del 701 12 send"}},
-        {"CloseDuBo", {}, {"hide ask", "dice event 77 40 close", "del 701 12 send"}},
-        {"EventItem", {}, {"npc uid 701", "give money 66 40 1"}},
-        {"AddItem", {{"m_nTaskID", "90"}}, {"hide ask", "operation 1"}},
-        {"Cart", {}, {"screen 6>70"}},
-        {"CartShop", {}, {"shelf 2", "screen 6>3"}},
-        {"SecretGet", {}, {"draw page 2", "screen 6>56"}},
-        {"SecretLvUp", {}, {"secret page 1", "screen 6>75"}},
-        {"SecretBag", {}, {"secret page 2", "screen 6>75"}},
-        {"SecretShop", {}, {"shelf 3", "screen 56>3"}},
+        {"OfferSects", {{"m_nSectsID", "3"}}, {}},
+        {"Slider", {{"m_strRemoveItem", "1002*1"}, {"m_strNeedWarning", "Bring wood"}}, {"tip Bring wood"}},
+        {"Relive", {{"m_nStationID", "6"}}, {R"(ReqBindRelive {"1SD":"6","2ID":"1"})"}},
+        {"FlyMap", {}, {R"(ReqFlyMap {"1OD":"1"})"}},
+        {"DuBoBig", {}, {R"(ReqStartDuBo {"1SD":"77","2ND":"1","3BG":"1"})", R"(ReqDelMapElement {"1OD":"701","2MD":"12","3CL":"0"})"}},
+        {"DuBoSmall", {}, {R"(ReqStartDuBo {"1SD":"77","2ND":"1","3BG":"0"})", R"(ReqDelMapElement {"1OD":"701","2MD":"12","3CL":"0"})"}},
+        {"CloseDuBo", {}, {R"(ReqDuBoSpeEvent {"1SD":"77","2ND":"40","3CE":"1"})", R"(ReqDelMapElement {"1OD":"701","2MD":"12","3CL":"0"})"}},
+        {"EventItem", {}, {R"(ReqNpcGiveMoney {"1ED":"66","2ND":"40","3ND":"1"})", "npc uid 701"}},
+        {"AddItem", {{"m_nTaskID", "90"}}, {R"(ReqNpcOperation {"1OD":"1"})"}},
         {"Shop", {}, {}},
         {"Rank", {}, {}},
     };
-    host->hero = NpcMgrHost::MainHero{20, 3, 5, 1001};
+    MainHero(20, 3, 5, 1001);
     CommonXML::Instance().m_nReliveQuestID = 1;
-    master->IsOpenSkillSecret(true);
     Install<CEventSpeTable, CEventSpeTableFixture>(
         {{{"m_nID", "77"}, {"m_strSpeEventType", "DuBo"}, {"m_nNpcID", "40"}}});
     master->GetCharInfo().m_masterinfo->SetSpeEventID(0, 77);
@@ -303,8 +306,12 @@ TEST_F(NpcMgrTest, EachOperationKindReachesItsScreenOrRequest) {
         row.push_back({"m_nID", "1"});
         row.push_back({"m_strOperateType", c.type});
         Operations({row});
+        LogicCommonNet::IsLock(false);
         Ope(1, 40, npc);
-        EXPECT_EQ(host->Take(), c.calls) << c.type;
+        Calls seen = Seen();
+        for (const std::string& tip : Tips().Texts()) seen.push_back("tip " + tip);
+        Tips().clear();
+        EXPECT_EQ(seen, c.calls) << c.type;
     }
 }
 
@@ -320,19 +327,21 @@ TEST_F(NpcMgrTest, CostsShowTheShortfallAndStopBeforeTheRequest) {
     Ope(2);
     Ope(3);
     Ope(4);
-    EXPECT_EQ(host->tips, (std::vector<std::string>{"NoSilverX60", "NoMoneyX10", "NoMoney30", "Level 30"}));
-    EXPECT_TRUE(host->Take().empty());
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"NoSilverX60", "NoMoneyX10", "NoMoney30", "Level 30"}));
+    EXPECT_TRUE(Seen().empty());
     master->SetSliver(100, SKW_SET, false);
     master->SetMoney(50, SKW_SET, false);
     Ope(1);
+    LogicCommonNet::IsLock(false);
     Ope(3);
-    EXPECT_EQ(host->Take(), (Calls{"sleep 1", "enter 3 77"}));
+    EXPECT_EQ(Seen(), (Calls{R"(ReqSleep {"1ED":"1"})", R"(ReqEnterEctypeMap {"1ID":"3","2MD":"77"})"}));
     // Without a main hero or a row an operation does nothing.
-    host->hero.reset();
+    GameHeroMgr::ResetInstance();
+    LogicCommonNet::IsLock(false);
     Ope(1);
-    host->hero = NpcMgrHost::MainHero{};
+    MainHero(0, 0, 0, 0);
     Ope(99);
-    EXPECT_TRUE(host->Take().empty());
+    EXPECT_TRUE(Seen().empty());
 }
 
 TEST_F(NpcMgrTest, MonsterFightsRefuseInOrderAndFightOperationsHonourTheirConditions) {
@@ -341,25 +350,33 @@ TEST_F(NpcMgrTest, MonsterFightsRefuseInOrderAndFightOperationsHonourTheirCondit
                  {"m_strOpeCondition", "1*60*2"}}});
     Install<CSceneMapPointTable, CSceneMapPointTableFixture>({{{"m_nID", "8"}, {"m_strBossIDs", "88|89"}}});
     Install<CMapPointTable, CMapPointTableFixture>({{{"m_nID", "44"}, {"m_nNpcID", "20"}, {"m_strMatchType", "NPC"}}});
+    GameLogicManager& hub = GameLogicManager::GetInstance();
     roleHost->fighting = false;
     Ope(5);
     roleHost->fighting = true;
-    host->hero = NpcMgrHost::MainHero{20, 0, 0, 1001};
+    MainHero(20, 0, 0, 1001);
     Ope(5);
-    host->hero = NpcMgrHost::MainHero{20, 0, 5, 0xFFFF};
+    MainHero(20, 0, 5, 0xFFFF);
     Ope(5);
-    EXPECT_EQ(host->tips, (std::vector<std::string>{"HeroOut", "NoSkill", "NoWeapon"}));
-    host->hero = NpcMgrHost::MainHero{20, 0, 5, 1001};
+    MainHero(20, 0, 5, 0);
     Ope(5);
-    EXPECT_EQ(host->Take(), Calls{"monster 8 88 boss npc 5 type 2 point 0"});
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"HeroOut", "NoSkill", "NoWeapon", "NoWeapon"}));
+    EXPECT_EQ(hub.CurRandMonsterID(), -1) << "no fight was asked of the hub";
+    MainHero(20, 0, 5, 1001);
+    Ope(5);
+    // The hub takes the scene row's fight on no map point.
+    EXPECT_EQ(hub.CurRandMonsterID(), 8);
+    EXPECT_EQ(hub.CurMapPointID(), 0);
 
-    host->tips.clear();
+    Tips().clear();
+    hub.SetRandMonsterID(0, 0, false, false, 0, 0, false, -1);
     Ope(6);
-    EXPECT_TRUE(host->Take().empty());
-    EXPECT_TRUE(host->tips.empty()) << "failed show conditions give no tip";
+    EXPECT_EQ(hub.CurMapPointID(), -1);
+    EXPECT_TRUE(Tips().empty()) << "failed show conditions give no tip";
     SetQuest(60, 2);
     Ope(6);
-    EXPECT_EQ(host->Take(), Calls{"monster 8 88 boss npc 6 type 2 point 44"});
+    EXPECT_EQ(hub.CurRandMonsterID(), 8);
+    EXPECT_EQ(hub.CurMapPointID(), 44) << "the condition's map point";
 }
 
 TEST_F(NpcMgrTest, AltarsStopAtTheFirstShortItemAndStationsActivateTheirQuest) {
@@ -369,8 +386,8 @@ TEST_F(NpcMgrTest, AltarsStopAtTheFirstShortItemAndStationsActivateTheirQuest) {
     Install<CStationTable, CStationTableFixture>({{{"m_nID", "3"}, {"m_strName", "Ferry"}}});
     auto npc = Registered(20, {}, 701, 12);
     Ope(7, 20, npc);
-    EXPECT_EQ(host->tips, std::vector<std::string>{"Bring offerings"});
-    EXPECT_TRUE(host->Take().empty());
+    EXPECT_EQ(Tips(), std::vector<std::string>{"Bring offerings"});
+    EXPECT_TRUE(Seen().empty());
     // Item ids count as 16 bits: 65637 is item 101.
     for (std::int32_t id : {101, 1002}) {
         auto item = std::make_shared<CCharItem>();
@@ -380,15 +397,15 @@ TEST_F(NpcMgrTest, AltarsStopAtTheFirstShortItemAndStationsActivateTheirQuest) {
         master->GetBag()->AddItem(item);
     }
     Ope(7, 20, npc);
-    EXPECT_EQ(host->Take(), Calls{"del 701 12 send"});
-    host->tips.clear();
+    EXPECT_EQ(Seen(), Calls{R"(ReqDelMapElement {"1OD":"701","2MD":"12","3CL":"0"})"});
+    Tips().clear();
 
+    // The station's world map is NpcOperationsTest's.
     Ope(8);
     EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(70), 1);
-    EXPECT_EQ(host->tips.back(), "Station Ferry on");
-    EXPECT_EQ(host->Take(), Calls{"world map 1 3"});
+    EXPECT_EQ(Tips().back(), "Station Ferry on");
     Mgr().CheckActiveStation(3);
-    EXPECT_EQ(host->tips.size(), 1u) << "an active quest is left alone";
+    EXPECT_EQ(Tips().size(), 1u) << "an active quest is left alone";
 }
 
 TEST_F(NpcMgrTest, RecruitingAnEventHeroNeedsFriendshipAndAHeroNotOwned) {
@@ -397,15 +414,20 @@ TEST_F(NpcMgrTest, RecruitingAnEventHeroNeedsFriendshipAndAHeroNotOwned) {
                                               {{"m_nID", "33"}, {"m_strEventType", "Hero"}, {"m_nHeroID", "6"}}});
     Install<CHeroTable, CHeroTableFixture>(
         {{{"m_nID", "5"}, {"m_nFriendMax", "0"}}, {{"m_nID", "6"}, {"m_nFriendMax", "10"}}});
-    host->ownedHero = 5;
-    Mgr().ReqGetRandEventHero(31, 77);
-    host->ownedHero = 0;
     Mgr().ReqGetRandEventHero(31, 77);
     Mgr().ReqGetRandEventHero(32, 77);
     Mgr().ReqGetRandEventHero(0, 77);
     Mgr().ReqGetRandEventHero(33, 77);
-    EXPECT_EQ(host->tips, (std::vector<std::string>{"Owned", "NoFriend"}));
-    EXPECT_EQ(host->Take(), (Calls{"recruit 31", "npc uid 77", "hide ask"}));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"NoFriend"}));
+    EXPECT_EQ(Seen(), (Calls{R"(ReqRandEventHero {"1ED":"31"})", "npc uid 77"}));
+    // A hero the roster holds is not recruited again.
+    S_Hero owned = rostertest::Record(2, 5);
+    ASSERT_TRUE(GameHeroMgr::GetInstance().AddHero(&owned, eHS_Normal));
+    Tips().clear();
+    LogicCommonNet::IsLock(false);
+    Mgr().ReqGetRandEventHero(31, 77);
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"Owned"}));
+    EXPECT_TRUE(Seen().empty());
 }
 
 // ---- adventure price
@@ -417,10 +439,10 @@ TEST_F(NpcMgrTest, TheAdventurePriceFollowsCounterRowAndVipMultiplier) {
     EXPECT_TRUE(Mgr().GetMapLevelNeedMoney(need));
     EXPECT_EQ(need, 40) << "without the multiplier map the multiplier is 1";
     CommonXML::Instance().m_dicVipCount.Set(3, 1.5f);
-    host->vipCount = 2;
+    roleHost->vipCount = 2;
     EXPECT_TRUE(Mgr().GetMapLevelNeedMoney(need));
     EXPECT_EQ(need, 0) << "a count missing from a present map multiplies by 0";
-    host->vipCount = 3;
+    roleHost->vipCount = 3;
     EXPECT_TRUE(Mgr().GetMapLevelNeedMoney(need));
     EXPECT_EQ(need, 60);
     // A counter value the table does not list takes its last row.
@@ -435,12 +457,13 @@ TEST_F(NpcMgrTest, AnAskOperationReopensTheAskScreenWithItsPrice) {
     Install<CRefreshConsumeTable, CRefreshConsumeTableFixture>({{{"m_nid", "0"}, {"m_nAdventureSliver", "40"}}});
     master->SetSliver(10, SKW_SET, false);
     Ope(10);
+    EXPECT_EQ(Seen(), Calls{"ask 20"});
     Ope(11);
-    EXPECT_EQ(host->Take(), Calls{"ask ope 10 20 5 40 silver"});
-    EXPECT_EQ(host->tips, std::vector<std::string>{"NoSilverX20"});
+    EXPECT_TRUE(Seen().empty());
+    EXPECT_EQ(Tips(), std::vector<std::string>{"NoSilverX20"});
     master->SetSliver(30, SKW_SET, false);
     Ope(11);
-    EXPECT_EQ(host->Take(), Calls{"ask ope 11 20 6 0 money"});
+    EXPECT_EQ(Seen(), Calls{"ask 20"});
 }
 
 TEST_F(NpcMgrTest, TheAdventurePriceIsTheFloat32ModelsForEveryCase) {
@@ -464,29 +487,44 @@ TEST_F(NpcMgrTest, QuestTalksCarryTheirCallbacksAndTheProcessRequestRespectsTheQ
                                                {"m_bSpecialRequire", "True"}}});
     const auto row = CQuestTable::Instance()->GetQuestPair(119);
     Mgr().ShowTalk(6, row);
-    EXPECT_EQ(host->Take(), Calls{"talk 6 quest 119 +q +over"});
+    EXPECT_EQ(Seen(), Calls{"talk 6 quest 119 +q +over"});
     OtherDataInfo& other = *master->GetCharInfo().m_otherinfo;
     for (std::int32_t q = 100; q < 110; ++q) {
         other.m_Data_Quest[static_cast<std::size_t>(q)] = 1;
         other.AddQuest(q, {}, 0, false);
     }
     Mgr().CallQuestProcess(row);
-    EXPECT_TRUE(host->Take().empty()) << "a new quest past ten active sends nothing";
+    EXPECT_TRUE(Seen().empty()) << "a new quest past ten active sends nothing";
     SetQuest(40, 1);
     Mgr().CallQuestProcess(row);
-    EXPECT_EQ(host->Take(), Calls{"process 119"});
+    EXPECT_EQ(Seen(), Calls{R"(ReqQuestProcess {"1ID":"119"})"});
 
     Mgr().CallCheckRequire(CQuestTable::Instance()->GetQuestPair(120));
-    EXPECT_EQ(host->Take(), (Calls{"talk 3 quest 120 +q +over", "clear off"}));
+    EXPECT_FALSE(dialog->IsClear()) << "the dialogue keeps the quest row";
+    EXPECT_EQ(Seen(), (Calls{"talk 3 quest 120 +q +over"}));
     Mgr().CallCheckRequire(row);
     Mgr().CallCheckRequire(nullptr);
-    EXPECT_TRUE(host->Take().empty());
+    EXPECT_TRUE(Seen().empty());
 }
 
 // ---- map points
 
 TEST_F(NpcMgrTest, MapPointNpcsShowOnlyInWorldStatesAndDoneNpcFinishesThePoint) {
-    Install<CMapPointTable, CMapPointTableFixture>({{{"m_nID", "61"}, {"m_nFlyMapID", "4"}}});
+    const std::int32_t map = GameLogicManager::GetInstance().CurMapID();
+    Install<CWorldMapCfgTable, CWorldMapCfgTableFixture>(
+        {{{"m_nMapId", N(map).c_str()}, {"m_nRandMonsterMaxLevel", "8"}}});
+    Install<CSceneMapPointTable, CSceneMapPointTableFixture>({{{"m_nID", "8"}}});
+    Install<CMapPointTable, CMapPointTableFixture>(
+        {{{"m_nID", "61"}, {"m_nFlyMapID", "4"}, {"m_strMatchType", "NPC"}, {"m_nNpcID", "20"}},
+         {{"m_nID", "62"}, {"m_strMatchType", "NPC"}, {"m_nNpcID", "20"}},
+         {{"m_nID", "64"}, {"m_strMatchType", "NPC"}, {"m_nNpcID", "24"}}});
+    // The map points whose NPC the world has made.
+    const auto Spawned = [] {
+        Calls out;
+        for (std::int32_t id : {61, 62, 64})
+            if (Mgr().FindMapPointNpc(id)) out.push_back("npc at " + N(id));
+        return out;
+    };
     auto shown = Registered(20, {}, 60);
     stage::OrderedMap<std::int32_t, bool> points;
     points.Set(0, true);
@@ -494,26 +532,28 @@ TEST_F(NpcMgrTest, MapPointNpcsShowOnlyInWorldStatesAndDoneNpcFinishesThePoint) 
     points.Set(61, true);
     points.Set(62, true);
     for (std::int32_t s : {0, 6, 8, 9}) {
-        host->state = s;
+        GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(s));
         Mgr().UpdateMapPointNpcShow(points);
     }
-    EXPECT_TRUE(host->Take().empty());
+    EXPECT_EQ(Mgr().GetNpcCount(), 1);
     EXPECT_FALSE(shown->Killed());
-    host->state = 5;
+    GameState::GetInstance().SetGameState(GameState::eGame);
     Mgr().UpdateMapPointNpcShow(points);
     EXPECT_TRUE(shown->Killed());
-    EXPECT_EQ(host->Take(), (Calls{"spawn 61 100", "spawn 62 100"}));
-    // Inside building 4 only the points that fly into it are shown.
+    EXPECT_EQ(Spawned(), (Calls{"npc at 61", "npc at 62"}));
+    // Inside building 4 a point that does not fly into it is left alone.
     master->GetCharInfo().m_masterinfo->SetEnterBuildID(4);
-    Mgr().UpdateMapPointNpcShow(points);
-    EXPECT_EQ(host->Take(), Calls{"spawn 61 100"});
+    stage::OrderedMap<std::int32_t, bool> inside;
+    inside.Set(64, true);
+    Mgr().UpdateMapPointNpcShow(inside);
+    EXPECT_EQ(Spawned(), (Calls{"npc at 61", "npc at 62"}));
     master->GetCharInfo().m_masterinfo->SetEnterBuildID(0);
 
     // DoneNpc: the temporary quest rises by one and the point's NPC goes.
     auto story = Registered(21, {}, 702, 9);
     SetQuest(50, 1);
     Mgr().CheckNpcDialog(story);
-    host->Take();
+    Seen();
     Mgr().DoneNpc(9, true);
     EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(50), 2);
     EXPECT_EQ(Mgr().TmpTaskID(), 0);
@@ -521,11 +561,14 @@ TEST_F(NpcMgrTest, MapPointNpcsShowOnlyInWorldStatesAndDoneNpcFinishesThePoint) 
     auto record = std::make_shared<CMapInfo>();
     record->m_nMaxCount = 100;
     master->UpdateMapInfo(GameLogicManager::GetInstance().CurMapID(), record, true);
-    host->Take();
+    auto scenePoints = std::make_shared<SceneItemPointMap>();
+    scenePoints->Add(9, SceneItemPoint{});
+    GameLogicManager::GetInstance().SceneItemPoints(scenePoints);
+    Seen();
     Mgr().DoneNpc(9, false);
     EXPECT_TRUE(story->Killed());
     EXPECT_TRUE(record->IsDone(9)) << "the point is done in the current map's record";
-    EXPECT_EQ(host->Take(), Calls{"scene point 9"});
+    EXPECT_EQ(GameLogicManager::GetInstance().GetScenePoint(9), nullptr) << "the hub forgets the scene point";
     EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(50), 2);
 }
 
@@ -540,7 +583,9 @@ TEST_F(NpcMgrTest, TransportAnswersFlyOnGoHomeOrLeaveTheHiddenMap) {
     auto exit = Registered(20, {}, 703, 14);
     GameNpcHost().HideMapEnter(exit);
     Mgr().TransportHideCallBack(true);
-    EXPECT_EQ(host->Take(), (Calls{"fly 101 new", "clear gen map", "home", "back", "del 703 14 send"}));
+    // Going home and back are the battle-end screen's (NpcOperationsTest).
+    EXPECT_EQ(Seen(), (Calls{R"(ReqFlyToMap {"1MD":"101","2NP":"1"})",
+                             R"(ReqDelMapElement {"1OD":"703","2MD":"14","3CL":"0"})"}));
 }
 
 TEST_F(NpcMgrTest, BadIdsChangeNothingAndABrokenFormatShowsRawWithOneError) {
@@ -551,12 +596,13 @@ TEST_F(NpcMgrTest, BadIdsChangeNothingAndABrokenFormatShowsRawWithOneError) {
     Mgr().CheckNpcAsk({404, eEventType_RandEvent}, 20, nullptr);
     stage::OrderedMap<std::int32_t, bool> none;
     none.Set(0, true);
-    host->state = 5;
+    GameState::GetInstance().SetGameState(GameState::eGame);
     Mgr().UpdateMapPointNpcShow(none);
-    EXPECT_TRUE(host->Take().empty());
+    EXPECT_TRUE(Seen().empty());
+    EXPECT_EQ(Mgr().GetNpcCount(), 0);
     LogCapture log;
     Ope(9);
-    EXPECT_EQ(host->tips, std::vector<std::string>{"Level {5}"});
+    EXPECT_EQ(Tips(), std::vector<std::string>{"Level {5}"});
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 

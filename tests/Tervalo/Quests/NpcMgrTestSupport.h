@@ -1,21 +1,33 @@
 #pragma once
-// The NPC manager and map plot tests share: a recording double of what the
-// two ask of the rest of the game (each call one line), a main role made by
-// the player manager (with its quest states) on a model, NPCs registered in
-// the manager on their models, and small NPC, operation, quest, talk and
-// string tables.
+// The NPC manager and map plot tests share: the requests queued for the
+// server, the tips screen, the NPC dialogue and ask screens (without their
+// documents: the dialogue's talk and callbacks and the ask screen's NPC are
+// read off them), a main role made by the player manager (with its quest
+// states) on a model and its main hero in the roster, NPCs registered in the
+// manager on their models, and small NPC, operation, quest, talk and string
+// tables.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Stage/runtime/NumberText.h"
+#include "Fight/FightSkillTypes.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroSearchData.h"
+#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
-#include "Tervalo/Quests/NpcMgrHost.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "TervaloUtil/Tables/CNpcOperateTable.h"
 #include "TervaloUtil/Tables/CNpcOperateTableFixture.h"
@@ -23,7 +35,15 @@
 #include "TervaloUtil/Tables/CQuestTableFixture.h"
 #include "TervaloUtil/Tables/CTaskTable.h"
 #include "TervaloUtil/Tables/CTaskTableFixture.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Creatures/NpcTestSupport.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+#include "tests/Tervalo/Messages/BodyFixtures.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace npcmgrtest {
 
@@ -32,110 +52,24 @@ using tablefixture::Install;
 
 inline std::string N(std::int64_t v) { return stage::IntegerToString(v); }
 
-struct RecordingMgrHost : NpcMgrHost {
-    void ShowAskInfo(std::int32_t id, const std::shared_ptr<CNpc>& npc) override {
-        Note("ask " + N(id) + (npc ? " npc" : " none"));
+// The name and JSON body of each request queued since the last call,
+// "ReqSleep {...}", oldest first; the queue is emptied.
+inline std::vector<std::string> TakeRequests() {
+    std::vector<std::string> out;
+    for (const std::shared_ptr<MsgBase>& msg : msgtest::TakeQueued()) {
+        std::string name = msg->GetClassName();
+        for (const char* prefix : {"Msg_C_S_", "MSG_C_S_"})
+            if (name.rfind(prefix, 0) == 0) name = name.substr(std::string(prefix).size());
+        out.push_back(name + " " + bodies::Body(*msg));
     }
-    void ShowAskOperation(const CNpcOperatePair& row, std::int32_t npc, std::int32_t talk, std::int32_t price,
-                          bool silver, bool) override {
-        Note("ask ope " + N(row.m_nID) + " " + N(npc) + " " + N(talk) + " " + N(price) +
-             (silver ? " silver" : " money"));
-    }
-    void HideAsk() override { Note("hide ask"); }
-    void TrySlider(const CNpcOperatePair& row) override { Note("slider " + N(row.m_nID)); }
-    void StartDuBoAnim(std::int32_t id, bool big) override { Note("dice " + N(id) + (big ? " big" : " small")); }
-    void ReqFlyMap(std::int32_t id) override { Note("fly ope " + N(id)); }
-    void ReqNpcOperation(std::int32_t id) override { Note("operation " + N(id)); }
-    void JoinSects(std::int32_t id) override { Note("join " + N(id)); }
-    void LeaveSects() override { Note("leave"); }
-    void CheckSectsOffer() override { Note("offer"); }
-    void ReqDuBoSpeEvent(std::int32_t spe, std::int32_t npc, bool close) override {
-        Note("dice event " + N(spe) + " " + N(npc) + (close ? " close" : ""));
-    }
-    void ReqNpcGiveMoney(std::int32_t event, std::int32_t npc, std::int32_t id) override {
-        Note("give money " + N(event) + " " + N(npc) + " " + N(id));
-    }
-    void StartShowEvent(std::int32_t event, std::uint64_t uid) override {
-        Note("materials " + N(event) + " " + N(static_cast<std::int64_t>(uid)));
-    }
-    void ReqBindRelive(std::int32_t station, std::int32_t id) override { Note("relive " + N(station) + " " + N(id)); }
-    bool CanOpenCart() override { return cart; }
-    void ShowGive(std::int32_t npc) override { Note("give " + N(npc)); }
-    bool ChangeTo(std::int32_t from, std::int32_t to) override {
-        Note("screen " + N(from) + ">" + N(to));
-        return true;
-    }
-    void ShowEquip(std::int32_t tab) override { Note("forge " + N(tab)); }
-    void SetCurLiveSkillType(std::int32_t type) override { Note("making " + N(type)); }
-    void SetShopType(std::int32_t shelf) override { Note("shelf " + N(shelf)); }
-    void SetTenConShowType(std::int32_t type) override { Note("draw page " + N(type)); }
-    void SetSkillSecretShowType(std::int32_t type) override { Note("secret page " + N(type)); }
-    void ReqSleep(std::int32_t id) override { Note("sleep " + N(id)); }
-    void ShowQuestTalk(std::int32_t talk, const std::shared_ptr<const CQuestPair>& quest, QuestCallBack onQuest,
-                       OverCallBack onOver) override {
-        Note("talk " + N(talk) + (quest ? " quest " + N(quest->m_nID) : "") + (onQuest ? " +q" : "") +
-             (onOver ? " +over" : ""));
-        lastQuest = std::move(onQuest);
-        lastOver = std::move(onOver);
-    }
-    void ShowMapPlot(std::int32_t talk, OverCallBack onOver, bool dubo, bool trick) override {
-        Note("plot " + N(talk) + (dubo ? " dubo" : "") + (trick ? " trick" : "") + (onOver ? " +over" : ""));
-        lastOver = std::move(onOver);
-    }
-    void SetDialogueClear(bool b) override { Note(std::string("clear ") + (b ? "on" : "off")); }
-    std::optional<MainHero> GetMainHero() override { return hero; }
-    bool HasHero(std::int32_t id) override { return id == ownedHero; }
-    void ReqRandEventHero(std::int32_t id) override { Note("recruit " + N(id)); }
-    void SetCurNpcOnlyID(std::uint64_t uid) override { Note("npc uid " + N(static_cast<std::int64_t>(uid))); }
-    void ReqQuestProcess(std::int32_t id) override { Note("process " + N(id)); }
-    void ReqDelElement(std::uint64_t uid, std::int32_t point, bool cancel, bool send) override {
-        Note("del " + N(static_cast<std::int64_t>(uid)) + " " + N(point) + (cancel ? " cancel" : "") +
-             (send ? " send" : ""));
-    }
-    void ReqFlyToMap(std::int32_t map, bool fresh) override { Note("fly " + N(map) + (fresh ? " new" : "")); }
-    void ReqEnterEctypeMap(std::int32_t id, std::int32_t map) override { Note("enter " + N(id) + " " + N(map)); }
-    void ShowWorldMap(bool station, std::int32_t id) override { Note("world map " + N(station) + " " + N(id)); }
-    void CreateMapPointBiology(std::int32_t id, std::int32_t map) override { Note("spawn " + N(id) + " " + N(map)); }
-    void CheckClearAutoGenMapByte() override { Note("clear gen map"); }
-    void ReturnMainCity() override { Note("home"); }
-    void ChangeMapBack() override { Note("back"); }
-    std::int32_t GameState() override { return state; }
-    void SetRandMonsterID(std::int32_t row, std::int32_t monster, bool boss, bool, std::int32_t npc,
-                          std::int32_t type, bool, std::int32_t point) override {
-        Note("monster " + N(row) + " " + N(monster) + (boss ? " boss" : "") + " npc " + N(npc) + " type " + N(type) +
-             " point " + N(point));
-    }
-    void SetMapPointID(std::int32_t point, std::int32_t boss, std::int32_t limit, float x, float y) override {
-        Note("map point " + N(point) + " " + N(boss) + " " + N(limit) + " " + N(static_cast<std::int64_t>(x)) + " " +
-             N(static_cast<std::int64_t>(y)));
-    }
-    void RemoveScenePoint(std::int32_t point) override { Note("scene point " + N(point)); }
-    bool OpenTaskPool() override {
-        Note("task pool");
-        return true;
-    }
-    void CheckVisitModel() override { Note("visit models"); }
-    std::int32_t BuyVIPCount() override { return vipCount; }
-    void ShowTips(const std::string& text) override { tips.push_back(text); }
-
-    void Note(const std::string& s) { calls.push_back(s); }
-    // The calls since the last Take, then forgets them.
-    std::vector<std::string> Take() { return std::exchange(calls, {}); }
-
-    std::vector<std::string> calls;
-    std::vector<std::string> tips;
-    std::optional<MainHero> hero = MainHero{20, 0, 5, 1001};
-    std::int32_t ownedHero = 0;
-    std::int32_t state = 7;
-    std::int32_t vipCount = 0;
-    bool cart = true;
-    QuestCallBack lastQuest;
-    OverCallBack lastOver;
-};
+    return out;
+}
 
 struct FightingRole : MainRoleHost {
     bool IsMainHeroFighting() override { return fighting; }
+    std::int32_t BuyVIPCount() override { return vipCount; }
     bool fighting = true;
+    std::int32_t vipCount = 0;
 };
 
 class NpcMgrFixture : public npctest::NpcTest {
@@ -143,8 +77,14 @@ protected:
     void SetUp() override {
         NpcTest::SetUp();
         ResetManagers();
-        host = std::make_shared<RecordingMgrHost>();
-        NpcMgrHostSlot::Set(host);
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+        logicHost = std::make_shared<logictest::RecordingLogicHost>();
+        Logic::SetHost(logicHost);
+        tipsScreen = std::make_unique<logiccommontest::TipsScreen>();
+        dialog = std::make_unique<NpcChatDialogLogic>();
+        logicHost->registry[eUI_NpcChatDialog] = dialog.get();
+        logicHost->registry[eUI_NpcAsk] = &ask;
+        LogicInstanceCaches::ResetCaches();
         roleHost = std::make_shared<FightingRole>();
         CMainRole::SetHost(roleHost);
         CNpcOperateTable::LoadEnumType();
@@ -152,14 +92,24 @@ protected:
         master = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
         master->m_ent = Shared(Make(npctest::kRoleModel, {0.0f, 0.0f, 0.0f}));
         master->CBiology::SetPos({0.0f, 0.0f, 0.0f});
+        MainHero(20, 0, 5, 1001);
     }
     void TearDown() override {
         GameNpcMgr::GetInstance().CleanUp(false);
         if (master) master->Destroy();
         master.reset();
         ResetManagers();
-        NpcMgrHostSlot::Set(nullptr);
         CMainRole::SetHost(nullptr);
+        GameHeroMgr::ResetInstance();
+        HeroSearchData::ResetInstance();
+        TakeRequests();
+        GameState::ResetInstance();
+        MsgMgr::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        NetworkUtility::ResetToDefaults();
+        LogicCommonNet::IsLock(false);
+        Logic::SetHost(nullptr);
+        LogicInstanceCaches::ResetCaches();
         CNpcOperateTable::ResetStatics();
         CQuestTable::ResetStatics();
         CTaskTable::m_instance = nullptr;
@@ -208,11 +158,68 @@ protected:
         }
         return npc;
     }
+    // The main hero of the roster: its level, sect, first external art (0
+    // for none) and the item id in its weapon slot (0 for an empty slot).
+    void MainHero(std::int32_t level, std::int32_t sects, std::int64_t waiGong, std::int32_t weapon) {
+        GameHeroMgr::ResetInstance();
+        S_Hero record = rostertest::Record(1, 2, eHS_Fight);
+        record.bMainRole = true;
+        hero = GameHeroMgr::GetInstance().AddHero(&record, eHS_Fight);
+        ASSERT_TRUE(hero);
+        hero->IsMainHero(true);
+        hero->SetLevel(level);
+        hero->SetSects(sects);
+        hero->GetHeroInfo().m_vSelSkill[eSel_WaiGong] = waiGong;
+        if (weapon != 0) {
+            auto item = std::make_shared<CCharItem>();
+            item->m_nItemID = weapon;
+            item->m_nItemCount = 1;
+            item->nOnlyInt = 9001;
+            hero->GetHeroInfo().m_vecEquip[2] = item;
+        }
+    }
+    // One line for each talk (its row id the talk's, index 1), so that the
+    // dialogue plays it; a talk of `boss` names scene row 8 as its boss.
+    static void TalkLines(std::initializer_list<std::int32_t> talks, std::int32_t boss = 0) {
+        static std::deque<std::string> texts;
+        const auto keep = [](std::int64_t v) { return texts.emplace_back(N(v)).c_str(); };
+        std::vector<Cells> rows;
+        for (std::int32_t talk : talks) {
+            Cells row = {{"m_nID", keep(talk)}, {"m_nPlotID", keep(talk)}, {"m_nIndex", "1"}, {"m_strQuest", "..."}};
+            if (talk == boss) row.push_back({"m_nBOSS", "8"});
+            rows.push_back(row);
+        }
+        Install<CTaskTable, CTaskTableFixture>(rows);
+    }
+    // The talk the dialogue holds: "talk <id>", then " quest <row>" for a
+    // quest row, " +q" with a quest callback and " +over" with an end
+    // callback; "" when it has shown none.
+    std::string Talk() const {
+        if (dialog->CurTaskID() == 0) return "";
+        return "talk " + N(dialog->CurTaskID()) + (dialog->Quest() ? " quest " + N(dialog->Quest()->m_nID) : "") +
+               (dialog->HasQuestCallBack() ? " +q" : "") + (dialog->HasOverCallBack() ? " +over" : "");
+    }
+    // The talk, then a fresh dialogue for the next one.
+    std::string TakeTalk() {
+        const std::string talk = Talk();
+        dialog = std::make_unique<NpcChatDialogLogic>();
+        logicHost->registry[eUI_NpcChatDialog] = dialog.get();
+        LogicInstanceCaches::ResetCaches();
+        return talk;
+    }
+    // The talk the dialogue plays runs out: its end callback gets the line
+    // it ended on.
+    void EndTalk() { dialog->CallTaskLua(dialog->CurTaskID()); }
+    logiccommontest::ShownTips& Tips() { return tipsScreen->tips; }
     void SetQuest(std::int32_t id, std::int32_t state) { GameQuestMgr::GetInstance().SetQuestCount(id, state, false); }
     static GameNpcMgr& Mgr() { return GameNpcMgr::GetInstance(); }
     static MapPlotMgr& Plots() { return MapPlotMgr::GetInstance(); }
 
-    std::shared_ptr<RecordingMgrHost> host;
+    std::shared_ptr<logictest::RecordingLogicHost> logicHost;
+    std::unique_ptr<logiccommontest::TipsScreen> tipsScreen;
+    std::unique_ptr<NpcChatDialogLogic> dialog;
+    NpcAskLogic ask;
+    std::shared_ptr<CHero> hero;
     std::shared_ptr<FightingRole> roleHost;
     std::shared_ptr<CMainRole> master;
 };

@@ -23,10 +23,8 @@
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/GameFlow/GameNpcMgrHost.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAddQuest.h"
@@ -376,7 +374,6 @@ TEST_F(NpcScreensTest, AGambleTalkWithoutAQuestionClosesWithoutCallbacks) {
 // The plot through the game's answers: a gamble NPC whose row stakes nothing
 // has no question, so the talk's end is the plot's end and the role may walk.
 TEST_F(NpcScreensTest, AGambleNpcWithoutAQuestionEndsItsPlotWithTheTalk) {
-    NpcMgrHostSlot::Set(std::make_shared<GameNpcMgrHost>());
     CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
     auto npc = std::make_shared<CNpc>(901, false);
     npc->NpcID(30);
@@ -394,7 +391,6 @@ TEST_F(NpcScreensTest, AGambleNpcWithoutAQuestionEndsItsPlotWithTheTalk) {
     EXPECT_FALSE(CMainRole::Host().IsMapPlotShown()) << "nothing holds the role any more";
     MapPlotMgr::ResetInstance();
     CMainRole::SetHost(nullptr);
-    NpcMgrHostSlot::Set(nullptr);
 }
 
 TEST_F(NpcScreensTest, MissingLinesAndRowsEndOrDoNothing) {

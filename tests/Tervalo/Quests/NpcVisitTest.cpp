@@ -38,6 +38,8 @@
 
 namespace {
 
+using tablefixture::Install;
+
 using stage::LogCapture;
 using stage::LogLevel;
 

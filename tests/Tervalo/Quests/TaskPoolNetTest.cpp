@@ -27,9 +27,20 @@
 #include "Tervalo/Messages/Msg_C_S_ReqQuestProcess.h"
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CMapPointTableFixture.h"
+#include "TervaloUtil/Tables/CSceneMapPointTable.h"
+#include "TervaloUtil/Tables/CSceneMapPointTableFixture.h"
+#include "TervaloUtil/Tables/CTaskTable.h"
+#include "TervaloUtil/Tables/CTaskTableFixture.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
-#include "tests/Tervalo/Quests/NpcMgrTestSupport.h"
 #include "tests/Tervalo/Quests/QuestTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"
 
@@ -50,9 +61,10 @@ class TaskPoolNetTest : public QuestFixture {
 protected:
     void SetUp() override {
         QuestFixture::SetUp();
-        npcs = std::make_shared<npcmgrtest::RecordingMgrHost>();
-        NpcMgrHostSlot::Set(npcs);
+        FreshDialog();
         TaskPoolNet::Install();
+        Install<CTaskTable, CTaskTableFixture>({{{"m_nID", "5"}, {"m_nPlotID", "5"}, {"m_nIndex", "1"}},
+                                               {{"m_nID", "6"}, {"m_nPlotID", "6"}, {"m_nIndex", "1"}}});
         Quests({{{"m_nID", "70"}, {"m_nQuestID", "7"}, {"m_strQuestType", "Main"}, {"m_nStateID", "1"},
                  {"m_nTalk", "5"}},
                 {{"m_nID", "71"}, {"m_nQuestID", "7"}, {"m_strQuestType", "Main"}, {"m_nStateID", "2"},
@@ -68,8 +80,32 @@ protected:
     }
     static std::string Expected(const std::string& name) { return Script("request " + name); }
     void TearDown() override {
-        NpcMgrHostSlot::Set(nullptr);
+        GameState::ResetInstance();
+        CTaskTable::m_instance = nullptr;
+        CMapPointTable::m_instance = nullptr;
+        CWorldMapCfgTable::m_instance = nullptr;
+        CSceneMapPointTable::m_instance = nullptr;
         QuestFixture::TearDown();
+    }
+    // The NPC dialogue, without its document: its talk and callbacks are
+    // read off it. One dialogue for each talk.
+    void FreshDialog() {
+        dialog = std::make_unique<NpcChatDialogLogic>();
+        host->screens->registry[eUI_NpcChatDialog] = dialog.get();
+        LogicInstanceCaches::ResetCaches();
+    }
+    // The talk the dialogue holds: "talk <id> quest <row>", " +q" and
+    // " +over" for its callbacks; "" for none. The next talk gets a fresh
+    // dialogue.
+    std::string TakeTalk() {
+        std::string talk;
+        if (dialog->CurTaskID() != 0) {
+            talk = "talk " + std::to_string(dialog->CurTaskID()) +
+                   (dialog->Quest() ? " quest " + std::to_string(dialog->Quest()->m_nID) : "") +
+                   (dialog->HasQuestCallBack() ? " +q" : "") + (dialog->HasOverCallBack() ? " +over" : "");
+        }
+        FreshDialog();
+        return talk;
     }
     // The NPC manager's markers are due again; they are taken.
     static bool MarkersDue() {
@@ -78,7 +114,7 @@ protected:
         return due;
     }
 
-    std::shared_ptr<npcmgrtest::RecordingMgrHost> npcs;
+    std::unique_ptr<NpcChatDialogLogic> dialog;
 };
 
 TEST_F(TaskPoolNetTest, EveryRequestBodyEqualsPythonsExpectation) {
@@ -207,12 +243,20 @@ TEST_F(TaskPoolNetTest, ACompressedBodyThatDoesNotReadChangesNothingAndFreesTheL
         EXPECT_EQ(old.GetProcess(701), 9) << frame;
         EXPECT_EQ(Other().m_dicQuest.Count(), 1) << frame;
         EXPECT_FALSE(MarkersDue()) << frame;
-        EXPECT_TRUE(npcs->Take().empty()) << frame;
+        EXPECT_EQ(TakeTalk(), "") << frame;
+        EXPECT_EQ(GameNpcMgr::GetInstance().GetNpcCount(), 0) << frame;
         EXPECT_TRUE(role->GetCharInfo().m_masterinfo->IsShowTaskNpc(501)) << frame;
     }
 }
 
 TEST_F(TaskPoolNetTest, MapPointNpcsShownOrHiddenTakeTheMasterDataAndTheEnteredRecords) {
+    // Map 100 is current; its point 501 stands for NPC 30.
+    GameLogicManager::GetInstance().SetCurMapID(100);
+    GameState::GetInstance().SetGameState(GameState::eGame);
+    Install<CWorldMapCfgTable, CWorldMapCfgTableFixture>({{{"m_nMapId", "100"}, {"m_nRandMonsterMaxLevel", "8"}}});
+    Install<CSceneMapPointTable, CSceneMapPointTableFixture>({{{"m_nID", "8"}}});
+    Install<CMapPointTable, CMapPointTableFixture>(
+        {{{"m_nID", "501"}, {"m_strMatchType", "NPC"}, {"m_nNpcID", "30"}}});
     role->AddEnterBuildInfo(501);
     role->AddEnterBuildInfo(502);
     // The NPC manager takes the points too: a hidden point's NPC goes, a
@@ -222,13 +266,15 @@ TEST_F(TaskPoolNetTest, MapPointNpcsShownOrHiddenTakeTheMasterDataAndTheEnteredR
     EXPECT_TRUE(Receive("npc_hidden"));
     EXPECT_TRUE(first->Killed());
     EXPECT_TRUE(second->Killed());
-    EXPECT_TRUE(npcs->Take().empty());
+    EXPECT_EQ(GameNpcMgr::GetInstance().FindMapPointNpc(501), nullptr);
     EXPECT_FALSE(role->GetCharInfo().m_masterinfo->IsShowTaskNpc(501));
     GameNpcMgr::ResetInstance();
     second = GameNpcMgr::GetInstance().Create(0, 502, false);
     EXPECT_TRUE(Receive("npc_mixed"));
     // Point 0 is neither in the role's records nor made in the world.
-    EXPECT_EQ(npcs->Take(), std::vector<std::string>{"spawn 501 -1"});
+    const std::shared_ptr<CNpc> made = GameNpcMgr::GetInstance().FindMapPointNpc(501);
+    ASSERT_NE(made, nullptr) << "the shown point's NPC is made on the current map";
+    EXPECT_EQ(made->NpcID(), 30);
     EXPECT_TRUE(second->Killed());
     EXPECT_TRUE(role->GetCharInfo().m_masterinfo->IsShowTaskNpc(501));
 }
@@ -237,8 +283,9 @@ TEST_F(TaskPoolNetTest, TalkTipsDeletionAndTheSmallRepliesDoWhatTheyName) {
     Mgr().IsSendMsg(true);
     EXPECT_TRUE(Receive("show_talk"));
     EXPECT_FALSE(Mgr().IsSendMsg());
+    EXPECT_EQ(TakeTalk(), "talk 5 quest 70 +q +over");
     EXPECT_TRUE(Receive("show_tips"));  // automatic: a special row talks and shows its tip
-    EXPECT_EQ(npcs->Take(), (std::vector<std::string>{"talk 5 quest 70 +q +over", "talk 6 quest 71 +q +over"}));
+    EXPECT_EQ(TakeTalk(), "talk 6 quest 71 +q +over");
     EXPECT_EQ(host->tips, std::vector<std::string>{"go north"});
     MarkersDue();
 

@@ -7,7 +7,9 @@
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
@@ -26,7 +28,8 @@ class MapPlotTest : public NpcMgrFixture {
 protected:
     void SetUp() override {
         NpcMgrFixture::SetUp();
-        Install<CTaskTable, CTaskTableFixture>({{{"m_nID", "70"}}, {{"m_nID", "71"}, {"m_nBOSS", "8"}}});
+        TalkLines({2, 3, 4, 5, 6, 70, 71}, 71);
+        GameLogicManager::InstallPlotFights();
         Install<CSceneMapPointTable, CSceneMapPointTableFixture>({{{"m_nID", "8"}, {"m_strBossIDs", "88|89"}}});
         NpcRows({
             {{"m_nID", "30"}, {"m_strNPCType", "DuBo"}, {"m_strBindTaskID", "4|5"}, {"m_strNeedType", "Material"},
@@ -43,15 +46,18 @@ protected:
         CItemTable::m_dicType.Set(std::string("CaiLiao"), eItem_Type::eType_CaiLiao);
     }
     void TearDown() override {
+        MapPlotMgr::BossFight() = nullptr;
         CItemTable::ResetStatics();
         NpcMgrFixture::TearDown();
     }
-    static std::shared_ptr<const CTaskPair> Talk(std::int32_t id) { return CTaskTable::Instance()->GetTaskPair(id); }
-    // Ends the talk the dialogue was last asked to play on the row.
-    void EndTalk(std::int32_t row, const std::shared_ptr<const CQuestPair>& quest = nullptr) {
-        ASSERT_TRUE(host->lastOver);
-        auto over = std::exchange(host->lastOver, nullptr);
-        over(Talk(row), quest);
+    // The talk, its end, and what the player and the server saw (the
+    // requests queued).
+    Calls Played() {
+        Calls out{Talk()};
+        EndTalk();
+        for (std::string& request : TakeRequests()) out.push_back(std::move(request));
+        TakeTalk();
+        return out;
     }
     std::int32_t nextItem = 0;
     void Materials(std::int32_t entries) {
@@ -72,17 +78,18 @@ TEST_F(MapPlotTest, AStoryPlotWithoutBossRemovesItsPointsNpcOnceAndEndsAtOnce) {
     EXPECT_TRUE(Plots().IsShow());
     EXPECT_TRUE(GameMainRoleHost().IsMapPlotShown());
     EXPECT_EQ(Plots().GetNpcOnlyID(), 70) << "the talk number, not an NPC uid";
-    EndTalk(70);
-    EXPECT_EQ(host->Take(), (Calls{"plot 70 +over", "del 701 12 send"}));
+    EXPECT_EQ(Played(), (Calls{"talk 70 +over", R"(ReqDelMapElement {"1OD":"701","2MD":"12","3CL":"0"})"}));
     EXPECT_FALSE(Plots().IsShow());
     EXPECT_FALSE(GameMainRoleHost().IsMapPlotShown());
 }
 
 TEST_F(MapPlotTest, AStoryPlotWithABossFightsItAndAWonFightClosesAtTheNextScreenSwitch) {
+    GameLogicManager& hub = GameLogicManager::GetInstance();
     Plots().ShowMapPlot(12, 71);
-    host->Take();
-    EndTalk(71);
-    EXPECT_EQ(host->Take(), (Calls{"map point 12 0 0 -10000 -10000", "monster 8 88 boss npc 71 type 1 point 0"}));
+    EXPECT_EQ(Played(), Calls{"talk 71 +over"});
+    // The hub fights scene row 8 on the plot's map point.
+    EXPECT_EQ(hub.CurRandMonsterID(), 8);
+    EXPECT_EQ(hub.CurMapPointID(), 0);
     EXPECT_TRUE(GameBattleHost().IsMapPlot());
     EXPECT_EQ(GameMapFightHost().MapPlotNpcOnlyID(), std::optional<std::uint64_t>(71));
 
@@ -92,18 +99,16 @@ TEST_F(MapPlotTest, AStoryPlotWithABossFightsItAndAWonFightClosesAtTheNextScreen
     EXPECT_EQ(GameMapFightHost().MapPlotNpcOnlyID(), std::nullopt);
     // A quest talk after the lost fight names no element of the old plot.
     Mgr().ShowTalk(6, nullptr);
-    EXPECT_EQ(host->Take(), Calls{"talk 6 +q +over"});
-    EndTalk(70);
-    EXPECT_TRUE(host->Take().empty());
+    EXPECT_EQ(Played(), Calls{"talk 6 +q +over"});
 
     Plots().ShowMapPlot(12, 71);
-    EndTalk(71);
+    Played();
     GameBattleHost().MapPlotFightWin(true);
     EXPECT_TRUE(Plots().IsNeedShowMapPlot());
     EXPECT_EQ(GameMapFightHost().MapPlotNpcOnlyID(), std::optional<std::uint64_t>(71));
     Plots().WinStrings() = {"Boss down"};
     Plots().ShowOutPlot();
-    EXPECT_EQ(host->tips, std::vector<std::string>{"Boss down"});
+    EXPECT_EQ(Tips(), std::vector<std::string>{"Boss down"});
     EXPECT_FALSE(Plots().IsNeedShowMapPlot());
     EXPECT_EQ(Plots().GetNpcOnlyID(), 0);
 }
@@ -115,10 +120,13 @@ TEST_F(MapPlotTest, ABossOfAQuestNotActiveAtTheQuestLimitIsNotFoughtAndThePlotEn
         other.m_Data_Quest[static_cast<std::size_t>(q)] = 1;
         other.AddQuest(q, {}, 0, false);
     }
+    GameLogicManager& hub = GameLogicManager::GetInstance();
     Plots().ShowMapPlot(12, 71);
-    host->Take();
-    EndTalk(71, CQuestTable::Instance()->GetQuestPair(119));
-    EXPECT_TRUE(host->Take().empty());
+    EXPECT_EQ(TakeTalk(), "talk 71 +over");
+    // The plot's talk goes on as the quest's.
+    Mgr().ShowTalk(71, CQuestTable::Instance()->GetQuestPair(119));
+    EXPECT_EQ(Played(), Calls{"talk 71 quest 119 +q +over"});
+    EXPECT_EQ(hub.CurRandMonsterID(), -1) << "no fight";
     EXPECT_FALSE(Plots().IsShow()) << "the plot no longer stays shown";
     EXPECT_FALSE(Plots().IsMapPlot());
 }
@@ -127,9 +135,7 @@ TEST_F(MapPlotTest, AQuestTalkWithoutBossOutsideAnyPlotOnlyClears) {
     Registered(20, {}, 700, 0);
     ASSERT_TRUE(Mgr().AddMapPointNpc(Mgr().Get(700), 0));
     Mgr().ShowTalk(6, nullptr);
-    host->Take();
-    EndTalk(70);
-    EXPECT_TRUE(host->Take().empty()) << "no element removal for point 0";
+    EXPECT_EQ(Played(), Calls{"talk 6 +q +over"}) << "no element removal for point 0";
     EXPECT_FALSE(Plots().IsShow());
 }
 
@@ -137,13 +143,11 @@ TEST_F(MapPlotTest, AGambleShortOfMaterialsShowsTheShortfallAndPlaysItsSecondTal
     Materials(1);
     auto npc = Registered(30, {}, 702, 15);
     Mgr().CheckNpcDialog(npc);
-    EXPECT_EQ(host->Take(), Calls{"plot 4 dubo"});
+    EXPECT_EQ(TakeTalk(), "talk 4");
     EXPECT_TRUE(GameMainRoleHost().IsDuBo());
     Plots().ShowDuBoFinishMapPlotCallBack();
-    EXPECT_EQ(host->tips, std::vector<std::string>{"Short of 2 materials"});
-    EXPECT_EQ(host->Take(), Calls{"plot 5 +over"});
-    EndTalk(70);
-    EXPECT_EQ(host->Take(), Calls{"del 702 15 cancel send"});
+    EXPECT_EQ(Tips(), std::vector<std::string>{"Short of 2 materials"});
+    EXPECT_EQ(Played(), (Calls{"talk 5 +over", R"(ReqDelMapElement {"1OD":"702","2MD":"15","3CL":"1"})"}));
     EXPECT_FALSE(Plots().IsShow());
 }
 
@@ -151,10 +155,13 @@ TEST_F(MapPlotTest, GamblesThatCannotGoOnEndThePlot) {
     // A shortfall with one bound talk.
     Materials(1);
     Mgr().CheckNpcDialog(Registered(31, {}, 703, 16));
+    EXPECT_EQ(TakeTalk(), "talk 4");
     Plots().ShowDuBoFinishMapPlotCallBack();
+    EXPECT_EQ(TakeTalk(), "") << "no second talk";
     EXPECT_FALSE(Plots().IsShow());
     // A stake of nothing with nothing counted.
     Mgr().CheckNpcDialog(Registered(32, {}, 704, 17));
+    TakeTalk();
     Plots().ShowDuBoFinishMapPlotCallBack();
     EXPECT_FALSE(Plots().IsShow());
     // A gamble without question text asks nothing.
@@ -163,41 +170,38 @@ TEST_F(MapPlotTest, GamblesThatCannotGoOnEndThePlot) {
     Plots().AskDuBo([&asked](const std::string&) { asked = true; });
     EXPECT_FALSE(asked);
     EXPECT_FALSE(Plots().IsShow());
-    host->Take();
+    EXPECT_TRUE(TakeRequests().empty());
+    TakeTalk();
 
     // Enough stake: the element goes and the server's reply ends the plot.
     Materials(2);
     Mgr().CheckNpcDialog(Registered(30, {}, 706, 19));
-    host->Take();
+    TakeTalk();
     Plots().ShowDuBoFinishMapPlotCallBack();
-    EXPECT_EQ(host->Take(), Calls{"del 706 19 send"});
+    EXPECT_EQ(TakeRequests(), Calls{R"(ReqDelMapElement {"1OD":"706","2MD":"19","3CL":"0"})"});
     EXPECT_TRUE(Plots().IsShow());
     GameWorldNetHost().ClearMapPlot();
     EXPECT_FALSE(Plots().IsShow());
     // "No" plays the default talk, whose end cancels the element.
     Mgr().CheckNpcDialog(Registered(30, {}, 707, 20));
-    host->Take();
+    TakeTalk();
+    LogicCommonNet::IsLock(false);
     Plots().ShowDuBoMapPlotCallBack();
-    EXPECT_EQ(host->Take(), Calls{"plot 6 +over"});
-    EndTalk(70);
-    EXPECT_EQ(host->Take(), Calls{"del 707 20 cancel send"});
+    EXPECT_EQ(Played(), (Calls{"talk 6 +over", R"(ReqDelMapElement {"1OD":"707","2MD":"20","3CL":"1"})"}));
 }
 
 TEST_F(MapPlotTest, EncountersLeaveTheMapTricksOnlyTalkAndClosedFeaturesRemoveTheTouchedNpc) {
     master->IsOpenAdventure(true);
     LogicCommon::GetInstance().IsMainCityAdventure(true);
     Mgr().CheckNpcDialog(Registered(33, {}, 710, 21));
-    EXPECT_EQ(host->Take(), Calls{"plot 3 +over"});
-    EndTalk(70);
+    EXPECT_EQ(Played(), (Calls{"talk 3 +over", R"(ReqDelMapElement {"1OD":"710","2MD":"21","3CL":"0"})"}));
     EXPECT_FALSE(LogicCommon::GetInstance().IsMainCityAdventure());
-    EXPECT_EQ(host->Take(), Calls{"del 710 21 send"});
     HubLandChangeHost().ClearMapPlot();
     EXPECT_FALSE(Plots().IsShow());
 
+    LogicCommonNet::IsLock(false);
     Mgr().CheckNpcDialog(Registered(34, {}, 711, 22));
-    EXPECT_EQ(host->Take(), Calls{"plot 2 trick +over"});
-    EndTalk(70);
-    EXPECT_TRUE(host->Take().empty());
+    EXPECT_EQ(Played(), Calls{"talk 2 +over"});
     Plots().DoneLearnTrick();
     EXPECT_FALSE(Plots().IsShow());
 
@@ -205,10 +209,13 @@ TEST_F(MapPlotTest, EncountersLeaveTheMapTricksOnlyTalkAndClosedFeaturesRemoveTh
     // recorded plot's.
     master->IsOpenAdventure(false);
     Plots().ShowQiYuMapPlot(40, 3, true, Registered(33, {}, 712, 40));
-    host->Take();
+    TakeTalk();
+    LogicCommonNet::IsLock(false);
     Mgr().CheckNpcDialog(Registered(33, {}, 713, 23));
+    LogicCommonNet::IsLock(false);
     Mgr().CheckNpcDialog(Registered(35, {}, 714, 24));
-    EXPECT_EQ(host->Take(), (Calls{"del 713 23 cancel send", "del 714 24 cancel send"}));
+    EXPECT_EQ(TakeRequests(), (Calls{R"(ReqDelMapElement {"1OD":"713","2MD":"23","3CL":"1"})",
+                                      R"(ReqDelMapElement {"1OD":"714","2MD":"24","3CL":"1"})"}));
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/GameFlow/GameNpcMgrHost.h"
 #include "Tervalo/Records/SCartHistoryInfo.h"
 #include "Tervalo/Records/STournHistoryInfo.h"
 #include "Tervalo/World/CartHistoryInfoCtrl.h"
@@ -255,7 +254,7 @@ TEST_F(CartDataTest, TheOpeningCheckShowsWhyNot) {
     EXPECT_FALSE(Data().CanOpenCart(true, false));
     EXPECT_FALSE(Data().CanOpenCart(false, false));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"rob at 25", "opens at 25"}));
-    EXPECT_FALSE(GameNpcMgrHost().CanOpenCart()) << "the NPC operation checks with tips";
+    EXPECT_FALSE(CartData::GetInstance().CanOpenCart(true, false)) << "the NPC operation checks with tips";
     EXPECT_EQ(Tips(), std::vector<std::string>{"opens at 25"});
     heroes->hero = nullptr;
     EXPECT_FALSE(Data().CanOpenCart(true, false));

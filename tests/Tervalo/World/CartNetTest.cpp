@@ -39,6 +39,7 @@
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/UI/TypedNamesSupport.h"
 #include "tests/Tervalo/World/CartSupport.h"
+#include "Utilites/Core/HostSlot.h"
 
 namespace {
 

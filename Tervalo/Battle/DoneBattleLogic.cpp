@@ -31,7 +31,11 @@
 #include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
+#include "Tervalo/Messages/Msg_S_C_AckFightResult.h"
+#include "Tervalo/Messages/Routes/DoneBattleLogicRoutes.h"
 #include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
@@ -42,6 +46,7 @@
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/World/CartData.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
@@ -179,7 +184,7 @@ void DoneBattleLogic::UpdateDoneBattleVisable() {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     DoneBattleNet& net = DoneBattleNet::Instance();
     if (role && role->CanUseServerFight()) {
-        net.ReqServerFightResult(bWin);
+        if (net.ReqServerFightResult(bWin)) WaitServerResult(true);
     } else if (bWin) {
         ClearDropEquip();
         ClearDropItem();
@@ -213,8 +218,65 @@ void DoneBattleLogic::ReqResult(bool bServer) {
         m_bBoomFight = false;
         GameLogicManager::GetInstance().StartBoom(false);
     }
+    WaitServerResult(true);
     DoneBattleNet::Instance().ReqBatleResult(m_nElementPointID, m_bBoomFight);
     if (bServer) m_bBoomFight = false;
+}
+
+void DoneBattleLogic::WaitServerResult(bool bWait) {
+    m_bWaitServerResult = bWait;
+    m_fWaitResultTime = bWait ? 0.0f : -1.0f;
+}
+
+// ---- the result replies
+
+namespace {
+
+// The routing table holds its owner by reference; the screen may be made
+// after the routes, or never, so the table holds this forwarder.
+struct ResultReplies {
+    bool AckBattleResult(MSG_S_C_AckBattleResult& msg) { return DoneBattleLogic::AckBattleResult(msg); }
+    bool AckServerFightResult(Msg_S_C_AckFightResult& msg) { return DoneBattleLogic::AckServerFightResult(msg); }
+};
+
+// The answer closes a fight the player already left, and ends the wait.
+void ResultArrived() {
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) {
+        if (screen->m_bNeedDone) {
+            DebugCustom::Log("ServerResult->DoneFight");
+            screen->DoneFight();
+        }
+    }
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) {
+        screen->m_lElementOnlyID = 0;
+        screen->m_nElementPointID = 0;
+    }
+    LogicCommonNet::IsLock(false);
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->WaitServerResult(false);
+}
+
+}  // namespace
+
+void DoneBattleLogic::InstallReplies() {
+    static ResultReplies replies;
+    DoneBattleLogicRoutes::Register(JasonMsgRouter::Instance().Handlers(), replies);
+}
+
+bool DoneBattleLogic::AckBattleResult(MSG_S_C_AckBattleResult& msg) {
+    if (DoneBattleLogic* screen = GetInstance()) screen->AddBattleResult(&msg);
+    ResultArrived();
+    if (GameMainLogic* town = GameMainLogic::GetInstance()) town->ShowBattleAnim(false, 0.0f, 0.0f, 0.0f);
+    return true;
+}
+
+bool DoneBattleLogic::AckServerFightResult(Msg_S_C_AckFightResult& msg) {
+    if (DoneBattleLogic* screen = GetInstance()) {
+        const std::vector<std::int64_t> drops(msg.nDropItemID.begin(), msg.nDropItemID.end());
+        screen->AddServerFightResult(msg.sBattleHeroExp ? &*msg.sBattleHeroExp : nullptr,
+                                     msg.nMaterial ? &*msg.nMaterial : nullptr, drops);
+    }
+    ResultArrived();
+    return true;
 }
 
 // ---- the hero cells

@@ -26,6 +26,7 @@
 class CHero;
 class HeroAnim;
 class MSG_S_C_AckBattleResult;
+class Msg_S_C_AckFightResult;
 
 namespace stage {
 class ImageSprite;
@@ -62,6 +63,11 @@ public:
     // ---- the flow
     std::int32_t DoneBattleType() const { return m_eDoneBattleType; }
     void DoneBattleType(std::int32_t value);
+    // Registers the result replies (1050, 1237); they arrive whether or not
+    // the screen was made, and free the request lock either way.
+    static void InstallReplies();
+    static bool AckBattleResult(MSG_S_C_AckBattleResult& msg);
+    static bool AckServerFightResult(Msg_S_C_AckFightResult& msg);
     void OnDoneBattle();
     void UpdateDoneBattleVisable();
     void ReqResult(bool bServer);
@@ -94,6 +100,8 @@ public:
     // The result wait: the fighters and the pushed updates read it.
     bool m_bWaitServerResult = false;
     bool m_bNeedDone = false;
+    // Starts the wait with its timer at 0, or stops it (-1).
+    void WaitServerResult(bool bWait);
     bool m_bWaitFailAnim = false;
     bool m_bBoomFight = false;
     float m_fDelayedShowEndFight = -1.0f;

@@ -10,7 +10,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -68,17 +68,17 @@ bool GameMapFightHost::NeedFightVersify() { return FightVerifyMgr::Instance().Ne
 
 void GameMapFightHost::ReqServerFightData(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID,
                                           std::int32_t nNpcID, std::int32_t nNpcType) {
-    DoneBattleNet::Instance().ReqServerFightData(nPointID, nRowID, nMonsterID, nNpcID, nNpcType);
+    FightStartNet::Instance().ReqServerFightData(nPointID, nRowID, nMonsterID, nNpcID, nNpcType);
 }
 
 void GameMapFightHost::ReqStartFight(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID,
                                      std::int32_t nNpcID, std::int32_t nNpcType, bool bNeedMonster) {
-    DoneBattleNet::Instance().ReqStartFight(nPointID, nRowID, nMonsterID, nNpcID, nNpcType, bNeedMonster);
+    FightStartNet::Instance().ReqStartFight(nPointID, nRowID, nMonsterID, nNpcID, nNpcType, bNeedMonster);
 }
 
 void GameMapFightHost::UpdateFightInfo(const CSceneMapPointPair* row, std::int32_t nBossID, bool bCanLoad, bool bBoss,
                                        bool bPaTaBoss) {
-    DoneBattleNet::Instance().UpdateFightInfo(row, nBossID, bCanLoad, bBoss, bPaTaBoss);
+    FightStartNet::Instance().UpdateFightInfo(row, nBossID, bCanLoad, bBoss, bPaTaBoss);
 }
 
 void GameMapFightHost::FightCallBack(bool bWin) { LogicCommon::GetInstance().FightCallBack(bWin); }

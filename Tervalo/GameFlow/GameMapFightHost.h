@@ -4,7 +4,7 @@
 // running fight's (the hub's battle core, as the monsters see it); the
 // verification and the server's monster teams the fight log's
 // (FightVerifyMgr); the server-data and start requests and the stored
-// start the fight messages' (DoneBattleNet); the element of a won plot
+// start the hub's fight start (FightStartNet); the element of a won plot
 // fight is the map plots'.
 //
 // Everything else keeps the base's answers: the main role, the scene and

@@ -25,7 +25,6 @@
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
-#include "Tervalo/Network/DoneBattleHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
@@ -80,7 +79,6 @@ void Network(SeamRegistry& r) {
           [] { return JasonMsgRouter::Instance().HasServices(); });
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
-    AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
 }
 
 void Account(SeamRegistry& r) {

@@ -77,7 +77,8 @@
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Network/DoneBattleNet.h"
-#include "Tervalo/GameFlow/GameDoneBattleHost.h"
+#include "Tervalo/GameFlow/FightStartNet.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldMapNet.h"
@@ -185,7 +186,8 @@ void GameServices::Install() {
     WineHouseNet::InstallReplies();
     DoneBattleNet::InstallReplies();
     CartNet::InstallReplies();
-    GameDoneBattleHost::Install();
+    FightStartNet::InstallReplies();
+    DoneBattleLogic::InstallReplies();
     // Quests: their requests and replies, the server's states and counters
     // through the shared world replies, and the guide marker's counter of a
     // new save, which the server keeps.

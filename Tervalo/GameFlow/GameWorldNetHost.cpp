@@ -4,7 +4,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/Pets/MainPetMapLogic.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
@@ -29,7 +29,7 @@ void GameWorldNetHost::SetQuestServer(std::int32_t nQuestID, std::int32_t nValue
 }
 
 void GameWorldNetHost::ClearMapPlot() { MapPlotMgr::GetInstance().Clear(); }
-void GameWorldNetHost::ClearStartFightResult(bool bFlag) { DoneBattleNet::Instance().ClearStartFightResult(bFlag); }
+void GameWorldNetHost::ClearStartFightResult(bool bFlag) { FightStartNet::Instance().ClearStartFightResult(bFlag); }
 void GameWorldNetHost::ClearPetMap() {
     if (MainPetMapLogic* map = MainPetMapLogic::GetInstance()) map->Clear();
 }

@@ -2,7 +2,7 @@
 // The game's answers to the shared world replies: the server's quest states
 // and task counters (1080) and the daily reset of the counters go to the
 // quest managers, and the removal reply ends the map plot; an undone fight
-// start is the fight messages' (DoneBattleNet); the pet map forgets its
+// start is the hub's fight start (FightStartNet); the pet map forgets its
 // search spot on a flight elsewhere; the level gift's opening and withdrawal
 // go to the level-gift data, the battle result's drop tips and wait to the
 // result screen, the deletion replies to the settings screen, the guide's

@@ -147,7 +147,7 @@ public:
                                     std::int32_t /*nNpcID*/, std::int32_t /*nNpcType*/) {}
     virtual void ReqStartFight(std::int32_t /*nPointID*/, std::int32_t /*nRowID*/, std::int32_t /*nMonsterID*/,
                                std::int32_t /*nNpcID*/, std::int32_t /*nNpcType*/, bool /*bNeedMonster*/) {}
-    // DoneBattleNet.UpdateFightInfo: remembered for the server's start.
+    // FightStartNet.UpdateFightInfo: remembered for the server's start.
     virtual void UpdateFightInfo(const CSceneMapPointPair* /*row*/, std::int32_t /*nBossID*/, bool /*bCanLoad*/,
                                  bool /*bBoss*/, bool /*bPaTaBoss*/) {}
     // GameMain.EnterFightMap.

@@ -43,7 +43,7 @@ public:
     virtual void ClearMapPlot() {}
 
     // ---- the battle result
-    // DoneBattleNet.ClearStartFightResult.
+    // FightStartNet.ClearStartFightResult.
     virtual void ClearStartFightResult(bool /*bFlag*/) {}
     // DoneBattleLogic.ShowDropTips.
     virtual void ShowDropTips() {}

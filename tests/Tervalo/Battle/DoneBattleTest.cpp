@@ -5,6 +5,7 @@
 // the fought map point).
 #include <gtest/gtest.h>
 
+#include "Stage/core/LogSink.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/ImageSprite.h"
@@ -15,10 +16,10 @@
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/GameFlow/GameDoneBattleHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
+#include "Tervalo/Messages/Msg_S_C_AckFightResult.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightResult.h"
@@ -26,7 +27,6 @@
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersifyEx1.h"
 #include "Tervalo/Messages/Msg_C_S_ReturnMainCity.h"
 #include "Tervalo/Messages/Msg_S_C_AckReturnMainCity.h"
-#include "Tervalo/Network/DoneBattleHost.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
@@ -99,13 +99,11 @@ protected:
         done.SetVisible(false);
         logic->registry[eUI_DoneBattle] = &done;
         logic->registry[eUI_MainProbe] = &probe;
-        DoneBattleHostSlot::Set(std::make_shared<GameDoneBattleHost>());
         GameLogicManager::GetInstance().LastFlyMapID(kVale);
         GameLogicManager::GetInstance().LastFlyPos(stage::Vector3{3.0f, 0.0f, 4.0f});
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
     }
     void TearDown() override {
-        DoneBattleHostSlot::Set(nullptr);
         CMonster::SetHost(nullptr);
         DoneBattleNet::ResetInstance();
         ArenaFightMgr::ResetInstance();
@@ -258,11 +256,31 @@ TEST_F(DoneBattleTest, TheReplyClosesAFightThatThePlayerAlreadyClosed) {
     Win(3);
     done.Button_DoneBattleOnButtonClick(nullptr);
     MSG_S_C_AckBattleResult reply;
-    DoneBattleNet::Instance().ProcessMsg(reply);
+    DoneBattleLogic::AckBattleResult(reply);
     EXPECT_FALSE(done.m_bWaitServerResult);
     EXPECT_EQ(GameLogicManager::GetInstance().CurMapID(), kVale);
     EXPECT_EQ(done.m_nElementPointID, 0);
     EXPECT_EQ(done.m_fWaitResultTime, -1.0f);
+}
+
+TEST_F(DoneBattleTest, TheServerRunFightsReplyAlsoClosesAFightThePlayerAlreadyClosed) {
+    done.m_nElementPointID = 601;
+    done.m_lElementOnlyID = 77;
+    Win(3);
+    ASSERT_TRUE(done.m_bWaitServerResult);
+    EXPECT_EQ(done.m_fWaitResultTime, 0.0f);
+    done.Button_DoneBattleOnButtonClick(nullptr);
+    EXPECT_EQ(GameLogicManager::GetInstance().CurMapID(), -1) << "not closed yet";
+    stage::LogCapture log;
+    Msg_S_C_AckFightResult reply;
+    EXPECT_TRUE(DoneBattleLogic::AckServerFightResult(reply));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "ServerResult->DoneFight"));
+    EXPECT_EQ(GameLogicManager::GetInstance().CurMapID(), kVale);
+    EXPECT_FALSE(done.m_bWaitServerResult);
+    EXPECT_EQ(done.m_fWaitResultTime, -1.0f);
+    EXPECT_EQ(done.m_nElementPointID, 0);
+    EXPECT_EQ(done.m_lElementOnlyID, 0u);
+    EXPECT_FALSE(LogicCommonNet::IsLock());
 }
 
 // ---- the map change
@@ -518,7 +536,6 @@ TEST_F(DoneBattleTest, BackOnAnExplorationMapTheFoughtPointsLeaveTalkShowsOnce) 
     dialog.SetVisible(false);
     tablefixture::Install<CTaskTable, CTaskTableFixture>(
         {{{"m_nID", "1"}, {"m_nPlotID", "31"}, {"m_nIndex", "1"}, {"m_strPlayerName", "npc"}, {"m_strQuest", "Farewell"}}});
-    GameDoneBattleHost::Install();
     // The exploration state's switch reads the record.
     GameLogicManager& hub = GameLogicManager::GetInstance();
     struct Case {
@@ -584,7 +601,7 @@ TEST_F(DoneBattleTest, TheMapFightsAndTheMainRoleReachTheBooty) {
     EXPECT_TRUE(done.m_bBoomFight);
     base.SetBeatenElement(77, 601);
     EXPECT_EQ(done.m_nElementPointID, 601);
-    EXPECT_EQ(DoneBattleHostSlot::Get().ElementOnlyID(), 77u);
+    EXPECT_EQ(done.m_lElementOnlyID, 77u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The fight messages: the requests of a server-run fight, the result and the
 // verified start, read back with python3's json, and the replies that feed
-// the replay and verification managers and the result screen.
+// the replay and verification managers, the hub's fight start and the result
+// screen.
 
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "Stage/core/LogSink.h"
@@ -26,7 +27,8 @@
 #include "Tervalo/Messages/Msg_S_C_SendFightHeroHP.h"
 #include "Tervalo/Messages/Msg_S_C_Send_ServerFightResult.h"
 #include "Tervalo/Messages/NetworkMsg.h"
-#include "Tervalo/Network/DoneBattleHost.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -57,26 +59,12 @@
 
 namespace {
 
-struct RecordingResult : DoneBattleHost {
-    void DoneFight() override { log.push_back("done fight"); }
-    void DelMonsterMapPoint(std::int32_t n) override { log.push_back("del point " + std::to_string(n)); }
-    void WaitServerResult(bool b) override { log.push_back(b ? "wait" : "stop wait"); }
-    void AddBattleResult(const MSG_S_C_AckBattleResult&) override { log.push_back("battle result"); }
-    void AddServerFightResult(const Msg_S_C_AckFightResult&) override { log.push_back("server result"); }
-    void ClearElement() override { log.push_back("clear element"); }
-    bool NeedDone() override { return needDone; }
-    std::vector<std::string> log;
-    bool needDone = false;
-};
-
 class DoneBattleNetTest : public logiccommontest::LogicCommonFixture {
 protected:
     void SetUp() override {
         LogicCommonFixture::SetUp();
         ResetWorld();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        result = std::make_shared<RecordingResult>();
-        DoneBattleHostSlot::Set(result);
         GameMain::GetInstance().SetGameState(GameMain::eProbe);
         tipsHost->registry[eUI_MessageTips] = &tips;
         Logic::SetHost(tipsHost);
@@ -89,7 +77,6 @@ protected:
         }
     }
     void TearDown() override {
-        DoneBattleHostSlot::Set(nullptr);
         Logic::SetHost(nullptr);
         CStringTable::ResetStatics();
         ServerFightMgrEx& fight = ServerFightMgrEx::Instance();
@@ -110,6 +97,7 @@ protected:
         LogicCommonNet::ResetInstance();
         JasonMsgRouter::ResetInstance();
         DoneBattleNet::ResetInstance();
+        FightStartNet::ResetInstance();
         ServerFightMgr::ResetInstance();
         FightVerifyMgr::Instance().ClearData(true);
         CWorldMapCfgTable::ResetStatics();
@@ -138,6 +126,10 @@ protected:
         return row;
     }
     static DoneBattleNet& net() { return DoneBattleNet::Instance(); }
+    static FightStartNet& start() { return FightStartNet::Instance(); }
+    // The result screen, made without its widgets: what the fight messages
+    // change on it needs none.
+    void ResultScreen() { tipsHost->registry[eUI_DoneBattle] = &done; }
     std::vector<std::string> TakeTips() {
         std::vector<std::string> out(tips.Queue().begin(), tips.Queue().end());
         tips.ClearlstTipsInfo();
@@ -146,36 +138,35 @@ protected:
     static void FightSettings(const char* text) {
         ServerFightMgrEx::Instance().InitServerDataEx(stage::NullableString(std::string(text)));
     }
-    std::shared_ptr<RecordingResult> result;
+    DoneBattleLogic done;
     std::shared_ptr<logictest::RecordingLogicHost> tipsHost = std::make_shared<logictest::RecordingLogicHost>();
     MessageTipsLogic tips;
 };
 
 TEST_F(DoneBattleNetTest, TheServerFightRequestCarriesItsFiveArgumentsOutsideFights) {
-    net().ReqServerFightData(31, 402, 9, 4, 2);
+    start().ReqServerFightData(31, 402, 9, 4, 2);
     EXPECT_EQ(GameLogicManager::GetInstance().CurSceneMapPointID(), 402);
     GameMain::GetInstance().SetGameState(GameMain::eFight);
-    net().ReqServerFightData(32, 403, 9, 4, 2);
+    start().ReqServerFightData(32, 403, 9, 4, 2);
     const auto sent = msgtest::TakeQueued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(msgtest::Slots(*sent[0], "1ED 2HV 3MD 4ND 5NE"), "140|1ED=31|2HV=402|3MD=9|4ND=4|5NE=2");
 }
 
 TEST_F(DoneBattleNetTest, TheServerFightResultNeedsAKeyAndWaitsOnlyForAWonSuccess) {
-    net().ReqServerFightResult(true);
+    EXPECT_FALSE(net().ReqServerFightResult(true));
     EXPECT_TRUE(msgtest::TakeQueued().empty());
     auto record = std::make_shared<SServerFightData>();
     record->lKey = 55;
     record->bWin = true;
     ServerFightMgr::Instance().SetServerFightData(record, std::make_shared<FightReplay::Details>());
-    net().ReqServerFightResult(false);
+    EXPECT_FALSE(net().ReqServerFightResult(false));
     EXPECT_FALSE(LogicCommonNet::IsLock());
     auto sent = msgtest::TakeQueued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(msgtest::Slots(*sent[0], "1KY 2ED 3WN"), "133|1KY=55|2ED=0|3WN=0");
-    net().ReqServerFightResult(true);
+    EXPECT_TRUE(net().ReqServerFightResult(true));
     EXPECT_TRUE(LogicCommonNet::IsLock());
-    EXPECT_EQ(result->log, std::vector<std::string>{"wait"});
     sent = msgtest::TakeQueued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(msgtest::Slots(*sent[0], "1KY 3WN"), "133|1KY=55|3WN=1");
@@ -191,7 +182,6 @@ TEST_F(DoneBattleNetTest, TheBattleResultRepeatsEachRivalByItsCountAndTakesTheLo
     net().ReqBatleResult(12, true);
     EXPECT_FALSE(net().IsReqBattle());
     EXPECT_TRUE(LogicCommonNet::IsLock());
-    EXPECT_EQ(result->log, std::vector<std::string>{"wait"});
     const auto sent = msgtest::TakeQueued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(msgtest::Slots(*sent[0], "1SM 3MS 4ED 8KY 9HP"), "45|1SM=1|3MS=[7, 7, 9]|4ED=12|8KY=77|9HP=None");
@@ -199,40 +189,49 @@ TEST_F(DoneBattleNetTest, TheBattleResultRepeatsEachRivalByItsCountAndTakesTheLo
 
 TEST_F(DoneBattleNetTest, TheStartReplyStoresTheKeyOrUndoesTheStartByItsCode) {
     GameLogicManager& hub = GameLogicManager::GetInstance();
+    ResultScreen();
     struct Case {
         std::int32_t code;
-        std::vector<std::string> log;
+        std::int32_t removedPoint;  // the fought point the result screen marks removed
     };
-    const Case cases[] = {{2, {}}, {3, {"del point 0"}}, {5, {}}};
+    const Case cases[] = {{2, 0}, {3, 601}, {5, 0}};
     for (const Case& c : cases) {
-        result->log.clear();
+        done.m_nElementPointID = 601;
+        done.m_nDelMapPointID = 0;
         Msg_S_C_Ack_StartFight reply;
         reply.nResult = c.code;
-        EXPECT_TRUE(net().ProcessMsg(reply));
-        EXPECT_EQ(result->log, c.log) << c.code;
+        EXPECT_TRUE(start().ProcessMsg(reply));
+        EXPECT_EQ(done.m_nDelMapPointID, c.removedPoint) << c.code;
         EXPECT_EQ(hub.CurMapPointID(), -1) << c.code;
     }
     Msg_S_C_Ack_StartFight keep;
     keep.nResult = 4;
     keep.lFightKey = 90;
-    net().ProcessMsg(keep);
+    start().ProcessMsg(keep);
     EXPECT_NE(FightVerifyMgr::Instance().GetKey(), 90);
 }
 
 TEST_F(DoneBattleNetTest, AFailedServerFightRecordClosesTheFight) {
+    // The close goes back to the map the fight started from; map 7 has no
+    // row, so the close only makes it the current map.
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    ResultScreen();
+    hub.LastFlyMapID(7);
+    done.m_nElementPointID = 601;
     Msg_S_C_AckFightData error;
     error.nResult = -1;
-    EXPECT_TRUE(net().ProcessMsg(error));
-    EXPECT_EQ(result->log, std::vector<std::string>{"done fight"});
-    result->log.clear();
+    EXPECT_TRUE(start().ProcessMsg(error));
+    EXPECT_EQ(hub.CurMapID(), 7) << "closed";
+    hub.SetCurMapID(1);
     Msg_S_C_AckFightData gone;
     gone.nResult = 3;
-    net().ProcessMsg(gone);  // no current map point: the monster stays
-    EXPECT_EQ(result->log, std::vector<std::string>{"done fight"});
+    start().ProcessMsg(gone);  // no current map point: the monster stays
+    EXPECT_EQ(hub.CurMapID(), 7) << "closed";
+    EXPECT_EQ(done.m_nDelMapPointID, 0);
+    hub.SetCurMapID(1);
     GameMain::GetInstance().SetGameState(GameMain::eFight);
-    result->log.clear();
-    net().ProcessMsg(error);
-    EXPECT_TRUE(result->log.empty());
+    start().ProcessMsg(error);
+    EXPECT_EQ(hub.CurMapID(), 1) << "a running fight is left alone";
 }
 
 TEST_F(DoneBattleNetTest, TheServerTeamsReachTheFightLogAndOnlySuccessDropsThem) {
@@ -272,11 +271,11 @@ TEST_F(DoneBattleNetTest, TheFightLogGoesOutWithTheVerificationKey) {
 
 TEST_F(DoneBattleNetTest, TheStartRequestCarriesItsArgumentsAndIsHeldWhileFighting) {
     GameMain::GetInstance().SetGameState(GameMain::eFight);
-    net().ReqStartFight(31, 402, 9, 4, 2, true);
+    start().ReqStartFight(31, 402, 9, 4, 2, true);
     EXPECT_TRUE(msgtest::TakeQueued().empty());
     EXPECT_FALSE(net().IsReqBattle());
     GameMain::GetInstance().SetGameState(GameMain::eProbe);
-    net().ReqStartFight(31, 402, 9, 4, 2, true);
+    start().ReqStartFight(31, 402, 9, 4, 2, true);
     EXPECT_TRUE(net().IsReqBattle());
     const auto sent = msgtest::TakeQueued();
     ASSERT_EQ(sent.size(), 1u);
@@ -319,7 +318,7 @@ TEST_F(DoneBattleNetTest, AnAcceptedStartWritesItsKeyIntoTheCachedRequests) {
     Msg_S_C_Ack_StartFight reply;
     reply.nResult = 0;
     reply.lFightKey = 4242;
-    EXPECT_TRUE(net().ProcessMsg(reply));
+    EXPECT_TRUE(start().ProcessMsg(reply));
     EXPECT_EQ(FightVerifyMgr::Instance().GetKey(), 4242);
     EXPECT_EQ(verify->lKey, 4242);
     EXPECT_EQ(result45->lKey, 4242);
@@ -338,21 +337,15 @@ TEST_F(DoneBattleNetTest, AComputedFightShorterThanItsRecordIsRefusedBeforeItsHa
     EXPECT_EQ(ServerFightMgr::Instance().GetKey(), 0);
 }
 
-TEST_F(DoneBattleNetTest, AResultReplyGoesToTheResultScreenAndFreesTheLock) {
+TEST_F(DoneBattleNetTest, AResultReplyFreesTheLockAlsoBeforeTheResultScreenIsMade) {
     LogicCommonNet::IsLock(true);
     MSG_S_C_AckBattleResult battle;
-    EXPECT_TRUE(net().ProcessMsg(battle));
+    EXPECT_TRUE(DoneBattleLogic::AckBattleResult(battle));
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    EXPECT_EQ(result->log, (std::vector<std::string>{"battle result", "clear element", "stop wait"}));
-    result->log.clear();
-    result->needDone = true;
     LogicCommonNet::IsLock(true);
     Msg_S_C_AckFightResult server;
-    stage::LogCapture log;
-    net().ProcessMsg(server);
-    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "ServerResult->DoneFight"));
+    EXPECT_TRUE(DoneBattleLogic::AckServerFightResult(server));
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    EXPECT_EQ(result->log, (std::vector<std::string>{"server result", "done fight", "clear element", "stop wait"}));
 }
 
 TEST_F(DoneBattleNetTest, AnAcceptedServerRecordLoadsTheCutScenesEntersTheFightMapAndLoadsTheTeam) {
@@ -387,12 +380,12 @@ TEST_F(DoneBattleNetTest, AnAcceptedServerRecordLoadsTheCutScenesEntersTheFightM
             reply.sFightData.emplace();
             static_cast<SServerFightData&>(*reply.sFightData) = record(61);
             reply.sFightData->sFightDetail = std::vector<std::optional<SArenaFightDetail>>{};
-            EXPECT_TRUE(net().ProcessMsg(reply));
+            EXPECT_TRUE(start().ProcessMsg(reply));
         } else {
             Msg_S_C_AckFightDataEx reply;
             reply.nResult = code;
             static_cast<SServerFightData&>(reply.sFightData) = record(62);
-            EXPECT_TRUE(net().ProcessMsg(reply));
+            EXPECT_TRUE(start().ProcessMsg(reply));
         }
         EXPECT_EQ(ServerFightMgr::Instance().GetKey(), 61 + code) << code;
         EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "cut_before")) << code;
@@ -400,7 +393,6 @@ TEST_F(DoneBattleNetTest, AnAcceptedServerRecordLoadsTheCutScenesEntersTheFightM
         EXPECT_EQ(hub.CurMapID(), 2) << code;
         EXPECT_FALSE(ServerFightMgr::Instance().NeedLoadTeam()) << code;
         EXPECT_EQ(GameHeroMgr::Instance().FindHero(801, false)->PosIndex(), 3) << "the record's position";
-        EXPECT_TRUE(result->log.empty()) << code;
     }
 }
 
@@ -465,7 +457,7 @@ TEST_F(DoneBattleNetTest, TheServersRandomListComesBeforeItsRecord) {
 
 TEST_F(DoneBattleNetTest, TheHeroCheckRecomputesTheFormationAndSendsTheStartAgain) {
     Formation({801});
-    net().ReqStartFight(31, 402, 9, 4, 2, false);
+    start().ReqStartFight(31, 402, 9, 4, 2, false);
     auto sent = msgtest::TakeQueued();
     ASSERT_EQ(sent.size(), 1u);
     const std::string keys = "1ED 2HV 3MD 4ND 5NE 6NR";
@@ -474,7 +466,7 @@ TEST_F(DoneBattleNetTest, TheHeroCheckRecomputesTheFormationAndSendsTheStartAgai
     EXPECT_EQ(dynamic_cast<Msg_C_S_ReqStartFight&>(*sent[0]).lstHeroProData.size(), 1u);
     stage::LogCapture log;
     Msg_S_C_Ack_VersifyHeroAttr check;
-    EXPECT_TRUE(net().ProcessMsg(check));
+    EXPECT_TRUE(start().ProcessMsg(check));
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "-------------------AckVersifyHeroAttr---------------"));
     sent = msgtest::TakeQueued();
     ASSERT_EQ(sent.size(), 1u);

@@ -42,7 +42,7 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/GameFlow/BattleHost.h"
-#include "Tervalo/GameFlow/GameDoneBattleHost.h"
+#include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -52,7 +52,6 @@
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Network/DoneBattleHost.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
@@ -116,7 +115,8 @@ protected:
             {{{"m_nID", "101"}, {"m_strAction", "1"}, {"m_strSkilObjectType", "DiFangDanTi"}}});
         DoneBattleNet::InstallReplies();
         CartNet::InstallReplies();
-        GameDoneBattleHost::Install();
+        FightStartNet::InstallReplies();
+        DoneBattleLogic::InstallReplies();
         ASSERT_NE(screendoc::LoadScreen("DoneBattle"), nullptr);
         done.InitLogic("DoneBattle");
         done.SetVisible(false);
@@ -148,7 +148,6 @@ protected:
             ServerFightMgrEx::SetHost(nullptr);
             FightVerifyMgr::EnterFightMap() = nullptr;
             DecidedFightEnd::CountDown() = nullptr;
-            DoneBattleHostSlot::Set(nullptr);
             CMonsterTable::ResetStatics();
             CSkillTable::ResetStatics();
             CWorldMapCfgTable::ResetStatics();

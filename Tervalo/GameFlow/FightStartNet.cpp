@@ -1,0 +1,256 @@
+#include "Tervalo/GameFlow/FightStartNet.h"
+
+#include "HaldenEngine/CutScene/CutSceneMgr.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFightDataEx.h"
+#include "Tervalo/Messages/Msg_C_S_ReqStartFight.h"
+#include "Tervalo/Messages/Msg_S_C_AckFightData.h"
+#include "Tervalo/Messages/Msg_S_C_AckFightDataEx.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_StartFight.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_VersifyHeroAttr.h"
+#include "Tervalo/Messages/Routes/FightStartNetRoutes.h"
+#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNetTips.h"
+#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgr.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
+#include "TervaloUtil/Tables/CSceneMapPointPair.h"
+#include "TervaloUtil/Tables/CSceneMapPointTable.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
+#include "Utilites/Core/ResetRegistry.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+namespace {
+
+// The fight map of a fight the server runs.
+constexpr std::int32_t kServerFightMap = 2;
+
+std::unique_ptr<FightStartNet>& FightStartSlot() {
+    static std::unique_ptr<FightStartNet> instance;
+    return instance;
+}
+
+// The routing table holds its owner by reference; tests make the singleton
+// anew, so the table holds this forwarder instead.
+struct FightStartReplies {
+    template <class Reply>
+    bool ProcessMsg(Reply& msg) {
+        return FightStartNet::Instance().ProcessMsg(msg);
+    }
+};
+
+bool WaitsToReturnToTown() {
+    const MainProbeLogic* probe = MainProbeLogic::GetInstance();
+    return probe != nullptr && probe->IsWaitReturnCity();
+}
+
+GameHeroMgr::HeroList FormationHeroes() {
+    GameHeroMgr::HeroList* list = GameHeroMgr::Instance().GetHeroListByState(MapFightHost::eHS_Fight);
+    return list != nullptr ? *list : GameHeroMgr::HeroList{};
+}
+
+void RefreshScreens() { UIUpdate::Instance().NeedUpdateUI(true); }
+
+}  // namespace
+
+FightStartNet& FightStartNet::Instance() {
+    auto& slot = FightStartSlot();
+    if (!slot) {
+        slot = std::make_unique<FightStartNet>();
+        ResetRegistry::Register(&FightStartNet::ResetInstance);
+    }
+    return *slot;
+}
+
+void FightStartNet::ResetInstance() { FightStartSlot().reset(); }
+
+void FightStartNet::InstallReplies() {
+    static FightStartReplies replies;
+    FightStartNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), replies);
+}
+
+// ---- the start of a verified fight --------------------------------------------------------------
+
+void FightStartNet::ReqStartFight(std::int32_t nElementPointID, std::int32_t nHardLv, std::int32_t nMonsterID,
+                                  std::int32_t nNpcID, std::int32_t nNpcType, bool bNeedMonster) {
+    if (worldnet::StateIsOneOf({GameState::eLoading, GameState::eFight})) return;
+    if (WaitsToReturnToTown()) {
+        ClearStartFightResult(false);
+        return;
+    }
+    m_nElementPointID = nElementPointID;
+    m_nHardLv = nHardLv;
+    m_nMonsterID = nMonsterID;
+    m_nNpcID = nNpcID;
+    m_nNpcType = nNpcType;
+    m_bNeedMonster = bNeedMonster;
+    FightVerifyMgr::Instance().ClearData(true);
+    auto msg = worldnet::NewRequest<Msg_C_S_ReqStartFight>();
+    if (!msg) return;
+    msg->nElementPointID = nElementPointID;
+    msg->nHardLv = nHardLv;
+    msg->nMonsterID = nMonsterID;
+    msg->nNpcID = nNpcID;
+    msg->nNpcType = nNpcType;
+    msg->bNeedMonster = bNeedMonster;
+    for (const auto& hero : FormationHeroes()) {
+        if (hero == nullptr || hero->OnlyID() <= 0) continue;
+        hero->Update();
+        S_HeroProData data;
+        data.InitLocalData(hero.get());
+        msg->lstHeroProData.push_back(std::move(data));
+    }
+    worldnet::Send(std::move(msg));
+    FightVerifyMgr::Instance().SetStartFightTime(false);
+    DoneBattleNet::Instance().IsReqBattle(true);
+}
+
+void FightStartNet::UpdateFightInfo(const CSceneMapPointPair* pair, std::int32_t nBossID, bool bCanLoad, bool bBoss,
+                                    bool bPaTaBoss) {
+    m_bHasSelPair = pair != nullptr;
+    m_nSelPairID = pair != nullptr ? pair->m_nID : 0;
+    m_nBossID = nBossID;
+    m_bIsCanLoad = bCanLoad;
+    m_bBoss = bBoss;
+    m_bPaTaBoss = bPaTaBoss;
+}
+
+void FightStartNet::StartChangMap() {
+    std::shared_ptr<const CSceneMapPointPair> row;
+    if (m_bHasSelPair) {
+        if (const auto& table = CSceneMapPointTable::Instance()) row = table->GetSceneMapPointPair(m_nSelPairID);
+    }
+    GameLogicManager::GetInstance().StartChangMap(row.get(), m_nBossID, m_bIsCanLoad, m_bBoss, m_bPaTaBoss);
+}
+
+void FightStartNet::ClearStartFightResult(bool bDelMonster) {
+    if (bDelMonster) {
+        if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) {
+            screen->DelMonsterMapPoint(0);
+            if (const std::uint64_t id = screen->m_lElementOnlyID; id != 0) GameMonsterMgr::GetInstance().RemoveMonster(id);
+        }
+    }
+    if (GameMainLogic* town = GameMainLogic::GetInstance()) town->ShowBattleAnim(false, 0.0f, 0.0f, 0.0f);
+    GameLogicManager::GetInstance().SetMapPointID(-1, 0, 0, -10000.0f, -10000.0f);
+}
+
+void FightStartNet::AfterClear() {
+    LogicCommon& common = LogicCommon::GetInstance();
+    if (common.IsSpeedFight()) common.ClearSpeedFight();
+    RefreshScreens();
+}
+
+bool FightStartNet::ProcessMsg(Msg_S_C_Ack_StartFight& msg) {
+    if (WaitsToReturnToTown()) return true;
+    switch (msg.nResult) {
+    case 0:
+        StartChangMap();
+        FightVerifyMgr::Instance().SetKey(msg.lFightKey);
+        DoneBattleNet::Instance().CheckFightKey();
+        RefreshScreens();
+        return true;
+    case 2:
+        worldnet::ShowTip(LogicCommon::TableString(eEnumType_TPNone));
+        ClearStartFightResult(false);
+        break;
+    case 3:
+        ClearStartFightResult(true);
+        break;
+    case 4:
+        return true;
+    default:
+        ClearStartFightResult(false);
+        break;
+    }
+    AfterClear();
+    return true;
+}
+
+bool FightStartNet::ProcessMsg(Msg_S_C_Ack_VersifyHeroAttr& /*msg*/) {
+    DebugCustom::Log("-------------------AckVersifyHeroAttr---------------");
+    GameHeroMgr::Instance().UpdateFightHero();
+    ReqStartFight(m_nElementPointID, m_nHardLv, m_nMonsterID, m_nNpcID, m_nNpcType, m_bNeedMonster);
+    return true;
+}
+
+// ---- a fight run by the server ----------------------------------------------------------------
+
+void FightStartNet::ReqServerFightData(std::int32_t nElementPointID, std::int32_t nHardLv, std::int32_t nMonsterID,
+                                       std::int32_t nNpcID, std::int32_t nNpcType) {
+    if (worldnet::StateIsOneOf({GameState::eFight})) return;
+    GameLogicManager::GetInstance().CurSceneMapPointID(nHardLv);
+    ServerFightMgr& replay = ServerFightMgr::Instance();
+    replay.ClearData();
+    replay.NeedLoadTeam(false);
+    auto msg = worldnet::NewRequest<Msg_C_S_ReqFightDataEx>();
+    if (!msg) return;
+    msg->nElementPointID = nElementPointID;
+    msg->nHardLv = nHardLv;
+    msg->nMonsterID = nMonsterID;
+    msg->nNpcID = nNpcID;
+    msg->nNpcType = nNpcType;
+    worldnet::Send(std::move(msg));
+}
+
+bool FightStartNet::ProcessMsg(Msg_S_C_AckFightData& msg) {
+    if (!msg.sFightData.has_value()) {
+        AckServerFightData(msg.nResult, nullptr, nullptr);
+        return true;
+    }
+    std::shared_ptr<std::vector<std::optional<SArenaFightDetail>>> details;
+    if (msg.sFightData->sFightDetail.has_value()) {
+        details = std::make_shared<std::vector<std::optional<SArenaFightDetail>>>(*msg.sFightData->sFightDetail);
+    }
+    AckServerFightData(msg.nResult, std::make_shared<SServerFightData>(*msg.sFightData), details);
+    return true;
+}
+
+bool FightStartNet::ProcessMsg(Msg_S_C_AckFightDataEx& msg) {
+    auto details = std::make_shared<std::vector<std::optional<SArenaFightDetail>>>(msg.sFightData.sFightDetail.begin(),
+                                                                                  msg.sFightData.sFightDetail.end());
+    AckServerFightData(msg.nResult, std::make_shared<SServerFightData>(msg.sFightData), details);
+    return true;
+}
+
+void FightStartNet::AckServerFightData(std::int32_t nResult, const std::shared_ptr<SServerFightData>& record,
+                                       const std::shared_ptr<std::vector<std::optional<SArenaFightDetail>>>& details) {
+    GameMain& game = GameMain::GetInstance();
+    if (game.GetGameState() == GameState::eFight) return;
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    if (nResult != 0 && nResult != 1) {
+        if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->DoneFight();
+        worldnet::Tip(eEnumType_DataError_ReLogin);
+        if (nResult == 3 && hub.CurMapPointID() > 0) {
+            if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->DelMonsterMapPoint(0);
+        }
+        return;
+    }
+    ServerFightMgr& replay = ServerFightMgr::Instance();
+    if (!replay.SetServerFightData(record, details)) return;
+    if (hub.CurSceneMapPointID() > 0) {
+        if (const auto& table = CSceneMapPointTable::Instance()) {
+            if (const auto row = table->GetSceneMapPointPair(hub.CurSceneMapPointID())) {
+                CutSceneMgr::GetInstance().LoadCut(row->m_strCutBeforeFight, false);
+                CutSceneMgr::GetInstance().LoadCut(row->m_strCutAfterFight, false);
+            }
+        }
+    }
+    game.EnterFightMap(kServerFightMap);
+    if (replay.NeedLoadTeam()) {
+        game.LoadTeamMember();
+        replay.NeedLoadTeam(false);
+    }
+    RefreshScreens();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The start of a fight on the map, which is the hub's: the start request of a
+// fight the client simulates and the server verifies (201) with its answers
+// (1266, and 2348 that asks for it again), and the data request of a fight
+// the server runs (140) with the record that enters the fight map (1236,
+// 1247). A start the server refuses undoes the fought map point, and a
+// refused record closes the result screen.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CSceneMapPointPair;
+class Msg_S_C_AckFightData;
+class Msg_S_C_AckFightDataEx;
+class Msg_S_C_Ack_StartFight;
+class Msg_S_C_Ack_VersifyHeroAttr;
+class SArenaFightDetail;
+class SServerFightData;
+
+class FightStartNet {
+public:
+    static FightStartNet& Instance();
+    static void ResetInstance();
+    // Registers the typed handlers of the replies routed here.
+    static void InstallReplies();
+
+    void ReqStartFight(std::int32_t nElementPointID, std::int32_t nHardLv, std::int32_t nMonsterID,
+                       std::int32_t nNpcID, std::int32_t nNpcType, bool bNeedMonster);
+    void ReqServerFightData(std::int32_t nElementPointID, std::int32_t nHardLv, std::int32_t nMonsterID,
+                            std::int32_t nNpcID, std::int32_t nNpcType);
+    void UpdateFightInfo(const CSceneMapPointPair* pair, std::int32_t nBossID, bool bCanLoad, bool bBoss,
+                         bool bPaTaBoss);
+    void StartChangMap();
+    void ClearStartFightResult(bool bDelMonster);
+
+    bool ProcessMsg(Msg_S_C_AckFightData& msg);
+    bool ProcessMsg(Msg_S_C_AckFightDataEx& msg);
+    bool ProcessMsg(Msg_S_C_Ack_StartFight& msg);
+    bool ProcessMsg(Msg_S_C_Ack_VersifyHeroAttr& msg);
+
+    std::int32_t m_nElementPointID = 0;
+    std::int32_t m_nHardLv = 0;
+    std::int32_t m_nMonsterID = 0;
+    std::int32_t m_nNpcID = 0;
+    std::int32_t m_nNpcType = 0;
+    bool m_bNeedMonster = false;
+    // The scene map point row's id; looked up again when the map changes.
+    std::int32_t m_nSelPairID = 0;
+    bool m_bHasSelPair = false;
+    std::int32_t m_nBossID = 0;
+    bool m_bIsCanLoad = false;
+    bool m_bBoss = false;
+    bool m_bPaTaBoss = false;
+
+private:
+    // A server-run fight's record arrived (1236 or 1247).
+    void AckServerFightData(std::int32_t nResult, const std::shared_ptr<SServerFightData>& record,
+                            const std::shared_ptr<std::vector<std::optional<SArenaFightDetail>>>& details);
+    void AfterClear();
+};

@@ -28,7 +28,6 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/ObjectState.h"
-#include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -352,7 +351,7 @@ void CMonster::DestoryPhotoObject(std::int32_t /*nStage*/) { DeleteModel(m_copyE
 void CMonster::SetHide(bool bNeedHide, bool /*bNative*/) {
     if (m_bNeedHide == bNeedHide) return;
     if (!bNeedHide && GetHp() < 1) return;
-    if (KeepsMonstersShown(CPlayer::Host().CurrentMapType())) return;
+    if (KeepsMonstersShown(CPlayer::CurrentMapType())) return;
     m_bNeedHide = bNeedHide;
     // A hide leaves m_bActive false, so the show that follows it activates.
     const bool bVisible = bNeedHide ? false : !m_bActive;

@@ -5,9 +5,11 @@
 // dies: in the safe game states its hit points stay at 1 or more.
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "Stage/nav/NavPath.h"
@@ -15,7 +17,24 @@
 
 class CFightingLV2;
 class CFormularData;
-class PlayerHost;
+
+// What the players take from the hub: the pointer's pick (GameMain's ray
+// check) and the main role's weapon and equipment models
+// (GameMain.CheckMainRoleEquipModel). The hub fills the rows at start-up;
+// an empty row picks nothing and changes no model.
+struct PlayerSources {
+    // Where the pointer's ray met the world.
+    struct Pick {
+        stage::Vector3 point{0.0f, 0.0f, 0.0f};
+        bool hitTerrain = false;
+        // bPickCreature, and the creature picked (an NPC or a collection point).
+        bool pickCreature = false;
+        std::shared_ptr<CBiology> creature;
+    };
+    // None while the pick is not valid.
+    std::function<std::optional<Pick>()> pick;
+    std::function<void()> checkMainRoleEquipModel;
+};
 
 class CPlayer : public CBiology {
 public:
@@ -56,8 +75,11 @@ public:
 
     // ---- model set-up, moves and skills
 
-    static void SetHost(std::shared_ptr<PlayerHost> host);
-    static PlayerHost& Host(const char* at = __builtin_FUNCTION());
+    static PlayerSources& Sources();
+    // The pointer's last valid pick; none without one or without the row.
+    static std::optional<PlayerSources::Pick> CurrentPick();
+    // The map type (uType) of the current scene's map data; 0 without one.
+    static std::uint32_t CurrentMapType();
 
     // The role model (the female one for every player while the main role
     // is female; otherwise the flags and the avatar by uid, or the first

@@ -9,6 +9,8 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
+#include "HaldenEngine/Scene/SceneData.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/render/LightSource.h"
 #include "Stage/render/SkinnedRenderer.h"
 #include "Stage/runtime/NumberText.h"
@@ -21,14 +23,14 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
-#include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/Creatures/PlayerPathMove.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
-#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -47,9 +49,23 @@ bool RandomModelMode() { return !LogicCommon::NotExploreMap && CommonDefine::Com
 
 }  // namespace
 
-void CPlayer::SetHost(std::shared_ptr<PlayerHost> host) { HostSlot<PlayerHost>::Set(std::move(host)); }
+PlayerSources& CPlayer::Sources() {
+    static PlayerSources rows;
+    // Tests fill the rows directly, so their reset stands from the start.
+    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = PlayerSources{}; });
+    return rows;
+}
 
-PlayerHost& CPlayer::Host(const char* at) { return HostSlot<PlayerHost>::Get(at); }
+std::optional<PlayerSources::Pick> CPlayer::CurrentPick() {
+    const PlayerSources& rows = Sources();
+    return rows.pick ? rows.pick() : std::nullopt;
+}
+
+std::uint32_t CPlayer::CurrentMapType() {
+    const SceneManager& scenes = SceneManager::GetInstance();
+    const std::shared_ptr<SceneData> row = scenes.GetMapData(scenes.GetCurSceneID());
+    return row ? row->uType : 0;
+}
 
 // ---- model set-up
 
@@ -133,10 +149,12 @@ void CPlayer::OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userOb
         light->GetPlacement().Translate(stage::vec::Up * kComCoreLightLift, stage::Space::Self);
     }
     // The avatar stands for the player in a fight but is not seen on its map.
-    if (obj && GetUid() == kAvatarUid && Host().IsFightMap()) {
+    if (obj && GetUid() == kAvatarUid && GameState::GetInstance().MapShowType() == eMapType_Fight) {
         if (auto* skinned = obj->GetComponent<stage::SkinnedRenderer>()) skinned->SetEnabled(false);
     }
-    if (IsMainRole()) Host().CheckMainRoleEquipModel();
+    if (IsMainRole()) {
+        if (const auto& check = Sources().checkMainRoleEquipModel) check();
+    }
 }
 
 void CPlayer::ApplyHeroLV2(const std::shared_ptr<CFightingLV2>& lv2) {
@@ -163,7 +181,7 @@ void CPlayer::ShowHeadTopInfo(bool bShow) {
 
 void CPlayer::SetHide(bool bNeedHide, bool bNative) {
     if (bNeedHide == m_bNeedHide) return;
-    if (KeepsPlayersShown(Host().CurrentMapType())) return;
+    if (KeepsPlayersShown(CurrentMapType())) return;
     if (IsNative() && !bNative) return;
     m_bNeedHide = bNeedHide;
     // Hiding always leaves m_bActive false, so showing after a hide activates.
@@ -199,9 +217,9 @@ void CPlayer::PushSkill(std::int64_t skillId, std::uint32_t uLevel) {
 void CPlayer::UseSkill(std::int64_t skillId, std::uint32_t uLevel, std::uint32_t /*uTrick*/, bool /*bStrike*/) {
     PushSkill(skillId, uLevel);
     std::int64_t rowId = skillId;
-    PlayerHost& host = Host();
-    if (host.IsCustomSkill(skillId)) {
-        const std::optional<std::int32_t> icon = host.CustomSkillIcon(skillId);
+    GameCustomSkillMgr& custom = GameCustomSkillMgr::GetInstance();
+    if (custom.IsCustomSkill(skillId)) {
+        const std::optional<std::int32_t> icon = custom.GetCustomSkillIcon(skillId);
         if (!icon) return;
         rowId = *icon;
     }

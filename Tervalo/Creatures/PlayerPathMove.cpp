@@ -10,7 +10,6 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/ObjectState.h"
-#include "Tervalo/Creatures/PlayerHost.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ void PlayerPathMove::Run(CBiology& creature, stage::NavPath& path, float x, floa
         }
         case eCM_mouse: {
             bool navigated = false;
-            const std::optional<PlayerHost::RayCheck> pick = CPlayer::Host().GetRayCheckResult();
+            const std::optional<PlayerSources::Pick> pick = CPlayer::CurrentPick();
             if (pick && onMesh) {
                 const stage::NavigationService& nav = stage::NavigationService::GetInstance();
                 const stage::Vector3 from = model->GetPos();

@@ -27,6 +27,7 @@ std::shared_ptr<const CWorldMapCfgPair> GameLogicManager::WorldMapRow(std::int32
 GameLogicManager::GameLogicManager() : Singleton(true), m_DicSceneItemPoint(AutoSceneDataInfo::SceneItemPoints()) {
     CAdjustSceneInfo::Current() = CAdjustSceneInfo{};
     m_nCurMapID = -1;
+    m_eMapShowType = eMapType_MainCity;
     m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
 }
 
@@ -36,6 +37,7 @@ GameLogicManager::~GameLogicManager() {
     if (m_pAllUIDefines && AllUIDefines::Current() == m_pAllUIDefines.get()) AllUIDefines::SetCurrent(nullptr);
     // The map is this hub's, as the running fight: a hub gone leaves none.
     m_nCurMapID = -1;
+    m_eMapShowType = eMapType_MainCity;
 }
 
 void GameLogicManager::SetHost(std::shared_ptr<GameLogicHost> host) { HostSlot<GameLogicHost>::Set(std::move(host)); }

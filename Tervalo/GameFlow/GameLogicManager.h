@@ -409,7 +409,7 @@ private:
     bool m_bInited = false;
     std::unique_ptr<AllUIDefines> m_pAllUIDefines;
     std::unique_ptr<FightCore> m_Fight;
-    eMapShowType m_eMapShowType = eMapType_MainCity;
+    eMapShowType& m_eMapShowType = GameState::GetInstance().m_eMapShowType;
     // The shared current map, which the features read.
     std::int32_t& m_nCurMapID = GameState::GetInstance().m_nCurMapID;
     std::int32_t m_nCurDiffLevel = 0;

@@ -56,7 +56,6 @@
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
-#include "Tervalo/GameFlow/GamePlayerHost.h"
 #include "Tervalo/GameFlow/GameSeams.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
@@ -222,7 +221,14 @@ void GameServices::Install() {
     InstallFightHosts();
     InstallWorldHosts();
     CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
-    CPlayer::SetHost(std::make_shared<GamePlayerHost>());
+    // The players' pick is the hub's ray check; their equipment models its check.
+    PlayerSources& players = CPlayer::Sources();
+    players.pick = []() -> std::optional<PlayerSources::Pick> {
+        const GameMain::PickResult* pick = GameMain::GetInstance().GetRayCheckResult();
+        if (pick == nullptr) return std::nullopt;
+        return PlayerSources::Pick{pick->CurPickPos, pick->bPickTerrain, pick->bPickCreature, pick->CurPickCreature};
+    };
+    players.checkMainRoleEquipModel = [] { GameMain::GetInstance().CheckMainRoleEquipModel(); };
     WorldInputHostSlot::Set(std::make_shared<GameWorldInputHost>());
     InstallUpdaterSources();
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });

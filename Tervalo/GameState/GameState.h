@@ -18,6 +18,8 @@
 
 #include "Fight/CTurnBased.h"
 
+#include "TervaloUtil/Tables/eMapShowType.h"
+
 class CPhalanx;
 class Fight;
 
@@ -87,6 +89,9 @@ public:
     static bool IsAutoGenMap(std::int32_t nMapID);
     // The treasure house's map (id 1 and above).
     static bool IsTHouseMap(std::int32_t nMapID);
+    // How the current map is shown (the logic hub sets it; the main town
+    // before any).
+    eMapShowType MapShowType() const { return m_eMapShowType; }
 
     // ---- the world's input and the guide check
     // The world takes touches and clicks (the camera zoom holds them while
@@ -99,10 +104,11 @@ public:
     void IsCheckGuide(bool v) { m_bIsCheckGuide = v; }
 
     // The fields themselves, for the hub that writes them under its own
-    // names (GameMain.m_eGameState, GameLogicManager.m_nCurMapID,
-    // GameMain.CanProcessInput, GameMain.m_bIsCheckGuide).
+    // names (GameMain.m_eGameState, GameLogicManager.m_nCurMapID and
+    // m_eMapShowType, GameMain.CanProcessInput, GameMain.m_bIsCheckGuide).
     eGameState m_eGameState = eLoadGameFirstData;
     std::int32_t m_nCurMapID = -1;
+    eMapShowType m_eMapShowType = eMapType_MainCity;
     bool m_bCanProcessInput = true;
     bool m_bIsCheckGuide = true;
 

@@ -2,7 +2,7 @@
 // What the pointer on the world asks of the game flow and of other parts:
 // the pick under the pointer (GameMain.ProcessRayCheck and its result), the
 // input focus, the fight questions about a creature and the large map. The
-// base picks nothing but what the players' pick (PlayerHost) reports, has
+// base picks nothing but the players' pick (CPlayer::CurrentPick), has
 // no UI focus and no fight; the game installs its own
 // (WorldInputHostSlot::Set), tests a double. The NPC manager's talk goes
 // through the NPCs' own host (NpcHost).

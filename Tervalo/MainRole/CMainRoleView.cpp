@@ -10,9 +10,9 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/tween/EaseCurve.h"
 #include "Stage/tween/ValueTweener.h"
-#include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
@@ -70,7 +70,9 @@ void CMainRole::OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& user
     RefeashView();
 }
 
-bool CMainRole::InUnContorl() { return CPlayer::Host().IsFightMap() || CPlayer::InUnContorl(); }
+bool CMainRole::InUnContorl() {
+    return GameState::GetInstance().MapShowType() == eMapType_Fight || CPlayer::InUnContorl();
+}
 
 void CMainRole::FindObjectHelper() {
     if (!m_ent || m_pHelper.Get()) return;
@@ -211,8 +213,8 @@ bool CMainRole::IsInDistance(float x, float z) {
 }
 
 bool CMainRole::IsClickMoveInvalid() const {
-    const std::optional<PlayerHost::RayCheck> pick = CPlayer::Host().GetRayCheckResult();
-    return pick && pick->hitTerrain && !pick->pickedCreature;
+    const std::optional<PlayerSources::Pick> pick = CPlayer::CurrentPick();
+    return pick && pick->hitTerrain && !pick->pickCreature;
 }
 
 // ---- developer commands

@@ -42,7 +42,6 @@ protected:
         GameMain::ResetInstance();
         CreatureWorld::ResetToDefaults();
         CMainRole::SetHost(nullptr);
-        CPlayer::SetHost(nullptr);
         DataBlockFactoryManager::ResetInstance();
         CutSceneTest::TearDown();
     }

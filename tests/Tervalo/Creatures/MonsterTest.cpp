@@ -269,7 +269,7 @@ TEST_F(MonsterTest, HidingKeepsTheFirstStateAndShowingCommandsItAgain) {
     m->SetHide(false, false);
     EXPECT_TRUE(m->IsHide());
     for (std::uint32_t type : {1u, 3u, 4u}) {
-        playerHost->mapType = type;
+        scenestand::CurrentMapType(type);
         auto shown = Standing(62 + type, 0.0f, 0.0f);
         shown->SetHide(true, false);
         EXPECT_FALSE(shown->IsHide()) << type;

@@ -18,7 +18,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
-#include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/World/SceneItemPoint.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -35,6 +34,7 @@
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Streams/UnManagedHelper.h"
+#include "tests/Tervalo/Creatures/SceneStandSupport.h"
 
 namespace crttest {
 
@@ -118,11 +118,6 @@ struct MonsterMainRoleHost : MainRoleHost {
     bool allDead = false;
 };
 
-struct MonsterPlayerHost : PlayerHost {
-    std::uint32_t CurrentMapType() override { return mapType; }
-    std::uint32_t mapType = 0;
-};
-
 // Finds the plate template registered under its screen number.
 struct PlateLogicHost : LogicHost {
     Logic* FindLogicModule(eAllUIs uiType) override { return uiType == eUI_BiologyHUD ? plate : nullptr; }
@@ -146,8 +141,6 @@ protected:
         CMonster::SetHost(host);
         roleHost = std::make_shared<MonsterMainRoleHost>();
         CMainRole::SetHost(roleHost);
-        playerHost = std::make_shared<MonsterPlayerHost>();
-        CPlayer::SetHost(playerHost);
         CColor_Configure::ResetInstance();
         CColor_Configure::Instance().LoadXML(
             R"(<c><configure id="16" color="0,255,0,0"/><configure id="19" color="0,0,255,0"/>)"
@@ -176,7 +169,7 @@ protected:
         LogicInstanceCaches::ResetCaches();
         CMonster::SetHost(nullptr);
         CMainRole::SetHost(nullptr);
-        CPlayer::SetHost(nullptr);
+        SceneManager::ResetInstance();
         CMonster::bChangedResIDForCOMCORE = false;
         CColor_Configure::ResetInstance();
         CMonsterTable::ResetStatics();
@@ -275,7 +268,6 @@ protected:
     stage::LogCapture quiet;
     std::shared_ptr<RecordingMonsterHost> host;
     std::shared_ptr<MonsterMainRoleHost> roleHost;
-    std::shared_ptr<MonsterPlayerHost> playerHost;
     std::shared_ptr<CMonsterTable> monsters;
     std::shared_ptr<CMapPointTable> points;
     std::shared_ptr<CWorldMapCfgTable> maps;

@@ -20,7 +20,6 @@
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/PlayerCamera.h"
-#include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -82,7 +81,7 @@ protected:
         GamePlayerMgr::ResetInstance();
         CMainRole::SetHost(nullptr);
         GameLogicManager::ResetInstance();
-        CPlayer::SetHost(nullptr);
+        CPlayer::Sources() = PlayerSources{};
         PlayerCamera::ResetStatics();
         GameData::ResetInstance();
         scenestand::Leave();
@@ -262,10 +261,7 @@ TEST_F(PetTest, TheMainRolesPetWalksToTheRoleOnceBeyondTheRadiusEveryHalfSecond)
 TEST_F(PetTest, OnANavigationMeshThePetStillFollowsTheRoleNotThePointer) {
     // The pet's agent is off outside a battle, so the grid decides the walk,
     // whatever the pointer last picked on the mesh.
-    struct Pointer : PlayerHost {
-        std::optional<RayCheck> GetRayCheckResult() override { return RayCheck{{1.0f, 0.0f, 9.0f}, true, false}; }
-    };
-    CPlayer::SetHost(std::make_shared<Pointer>());
+    CPlayer::Sources().pick = [] { return PlayerSources::Pick{{1.0f, 0.0f, 9.0f}, true, false, nullptr}; };
     const std::vector<stage::Vector3> quad = {{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20}};
     stage::NavigationService::GetInstance().Add(stage::NavData::Bake(quad, {0, 1, 2, 0, 2, 3}));
     Role({0.0f, 0.0f, 0.0f});

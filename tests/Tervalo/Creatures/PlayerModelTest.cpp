@@ -4,6 +4,8 @@
 // mesh, hiding, skills and the fight questions.
 
 #include "CreatureTestSupport.h"
+#include "CustomSkillTestSupport.h"
+#include "SceneStandSupport.h"
 
 #include "Fight/CPhalanx.h"
 #include "Fight/Fight.h"
@@ -18,7 +20,6 @@
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -32,22 +33,6 @@ namespace {
 
 constexpr std::int32_t kGame = 5;
 constexpr std::int32_t kRole = 201, kFemale = 202, kRedFlag = 203, kBlueFlag = 204, kAvatar = 205, kMonster = 206;
-
-struct RecordingPlayerWorld : PlayerHost {
-    std::optional<RayCheck> GetRayCheckResult() override { return pick; }
-    bool IsFightMap() override { return fightMap; }
-    bool IsCustomSkill(std::int64_t id) override { return id >= 9000; }
-    std::optional<std::int32_t> CustomSkillIcon(std::int64_t id) override {
-        if (id == 9001) return 51;
-        return std::nullopt;
-    }
-    void CheckMainRoleEquipModel() override { ++equipChecks; }
-    std::uint32_t CurrentMapType() override { return mapType; }
-    std::optional<RayCheck> pick;
-    std::uint32_t mapType = 0;
-    bool fightMap = false;
-    int equipChecks = 0;
-};
 
 class PlayerModelTest : public CreatureTest {
 protected:
@@ -63,8 +48,8 @@ protected:
         xml.m_nResID_Avater = kAvatar;
         for (std::uint32_t id : {kRole, kFemale, kRedFlag, kBlueFlag, kAvatar, kMonster})
             DynModel(id, R"([{"type": "render.skinned"}])");
-        world = std::make_shared<RecordingPlayerWorld>();
-        CPlayer::SetHost(world);
+        CPlayer::Sources().pick = [this] { return pick; };
+        CPlayer::Sources().checkMainRoleEquipModel = [this] { ++equipChecks; };
         CPlayer::bChangedResIDForComCore = false;
         CPlayer::iRoleResIDForComCore = 0;
         LogicCommon::NotExploreMap = true;
@@ -77,7 +62,9 @@ protected:
         }
         players.clear();
         GamePlayerMgr::ResetInstance();
-        CPlayer::SetHost(nullptr);
+        CPlayer::Sources() = PlayerSources{};
+        scenestand::Leave();
+        GameCustomSkillMgr::ResetInstance();
         CPlayer::bChangedResIDForComCore = false;
         CommonDefine::m_bComCore = false;
         CommonDefine::m_bComCore1 = false;
@@ -106,7 +93,8 @@ protected:
         return p.GetEntity() ? p.GetEntity()->GetEntityBaseInfo()->m_nResID : 0;
     }
 
-    std::shared_ptr<RecordingPlayerWorld> world;
+    std::optional<PlayerSources::Pick> pick;
+    int equipChecks = 0;
     std::vector<std::shared_ptr<CPlayer>> players;
 };
 
@@ -153,7 +141,7 @@ TEST_F(PlayerModelTest, TheSetUpLeavesTheUidOnTheModelFightValuesAHiddenPlateAnd
 
     // The model arrives: the main role's equipment is checked once loaded.
     Deliver();
-    EXPECT_EQ(world->equipChecks, 1);
+    EXPECT_EQ(equipChecks, 1);
     // A second set-up keeps the model and shows it again.
     const auto model = role->GetEntity();
     model->SetActive(false);
@@ -248,7 +236,7 @@ protected:
 };
 
 TEST_F(PlayerMeshMoveTest, ThePointerWalksTheMeshToThePickOrToTheMeshPointNearestIt) {
-    world->pick = PlayerHost::RayCheck{{8.0f, 0.0f, 8.0f}, true, false};
+    pick = PlayerSources::Pick{{8.0f, 0.0f, 8.0f}, true, false, nullptr};
     walker->MoveToPos(8.0f, 8.0f, eCM_mouse, 3, nullptr, false);
     stage::PathFollower* agent = walker->GetNav();
     ASSERT_TRUE(agent->HasPath());
@@ -259,7 +247,7 @@ TEST_F(PlayerMeshMoveTest, ThePointerWalksTheMeshToThePickOrToTheMeshPointNeares
     EXPECT_EQ(walker->CurState()->m_StateID(), StateID_Move);
 
     // Off the mesh: walked to the mesh point nearest the pick.
-    world->pick = PlayerHost::RayCheck{{40.0f, 0.0f, 5.0f}, true, false};
+    pick = PlayerSources::Pick{{40.0f, 0.0f, 5.0f}, true, false, nullptr};
     walker->MoveToPos(40.0f, 5.0f, eCM_mouse, 0, nullptr, false);
     ASSERT_TRUE(agent->HasPath());
     const auto onto = stage::NavigationService::GetInstance().NearestPoint({40.0f, 0.0f, 5.0f}, 100.0f);
@@ -271,7 +259,7 @@ TEST_F(PlayerMeshMoveTest, ThePointerWalksTheMeshToThePickOrToTheMeshPointNeares
     // Without a pick the mesh gives no path, and a mesh walker does not move.
     agent->ResetPath();
     walker->CurStateSlot().reset();
-    world->pick.reset();
+    pick.reset();
     walker->MoveToPos(8.0f, 8.0f, eCM_mouse, 0, nullptr, false);
     EXPECT_FALSE(agent->HasPath());
     EXPECT_FALSE(walker->CurState());
@@ -330,11 +318,11 @@ TEST_F(PlayerModelTest, HidingKeepsTheStateAndShowingPushesItAgain) {
 
     // Maps of types 1, 3 and 4 keep every player shown.
     for (std::uint32_t type : {1u, 3u, 4u}) {
-        world->mapType = type;
+        scenestand::CurrentMapType(type);
         p->SetHide(true, true);
         EXPECT_FALSE(p->IsHide());
     }
-    world->mapType = 2;
+    scenestand::CurrentMapType(2);
     p->SetHide(true, true);
     EXPECT_TRUE(p->IsHide());
 }
@@ -355,9 +343,11 @@ TEST_F(PlayerModelTest, ASkillWithAGuideTimeGuidesAndAnyOtherAttacks) {
         std::int64_t skill;
         StateID state;
     };
-    // 9001 is a custom skill drawn with icon 51; 9002 cannot be found.
+    // 9001 is a custom skill drawn with icon 51; 9002 one whose icon names no row.
+    customskilltest::Add(9001, 51);
+    customskilltest::Add(9002, 0);
     for (const Case& c : {Case{51, StateID_Guide}, Case{52, StateID_Attack}, Case{53, StateID_Attack},
-                          Case{9001, StateID_Guide}, Case{9002, StateID_Null}}) {
+                          Case{9001, StateID_Guide}, Case{9002, StateID_Attack}}) {
         SCOPED_TRACE(c.skill);
         p->CurStateSlot().reset();
         p->UseSkill(c.skill, 3, 0, false);

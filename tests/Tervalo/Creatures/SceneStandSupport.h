@@ -52,6 +52,18 @@ inline void AllBlocked(int w, int h) {
     BlockGrid(w, h, cells);
 }
 
+// The current scene's map data of the type (uType), made when missing.
+inline void CurrentMapType(std::uint32_t type) {
+    SceneManager& mgr = SceneManager::GetInstance();
+    std::shared_ptr<SceneData> row = mgr.GetMapData(mgr.GetCurSceneID());
+    if (!row) {
+        row = std::make_shared<SceneData>();
+        row->nMapID = mgr.GetCurSceneID();
+        mgr.FillSceneData(row);
+    }
+    row->uType = type;
+}
+
 inline void Leave() {
     SceneManager::ResetInstance();
     AStar::ResetStatics();

@@ -43,7 +43,6 @@ inline void ResetCreaturesAndFightHosts() {
     ResetFightHosts();
     CreatureWorld::ResetToDefaults();
     CMainRole::SetHost(nullptr);
-    CPlayer::SetHost(nullptr);
     DataBlockFactoryManager::ResetInstance();
 }
 

@@ -15,7 +15,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/GameFlow/GamePlayerHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -113,10 +112,10 @@ TEST_F(GameCustomSkillHostsTest, TheHostsAnswerFromTheManager) {
     EXPECT_EQ(info->m_nID, kIcon);
     EXPECT_EQ(creature_states::SkillInfoOf(kOnlyID + 1), nullptr);
 
-    GamePlayerHost players;
-    EXPECT_TRUE(players.IsCustomSkill(kOnlyID));
-    EXPECT_EQ(players.CustomSkillIcon(kOnlyID), kIcon);
-    EXPECT_EQ(players.CustomSkillIcon(5), std::nullopt);
+    GameCustomSkillMgr& skills = GameCustomSkillMgr::GetInstance();
+    EXPECT_TRUE(skills.IsCustomSkill(kOnlyID));
+    EXPECT_EQ(skills.GetCustomSkillIcon(kOnlyID), kIcon);
+    EXPECT_EQ(skills.GetCustomSkillIcon(5), std::nullopt);
     GameMonsterHost monsters;
     EXPECT_TRUE(monsters.IsCustomSkill(kOnlyID));
     EXPECT_EQ(monsters.CustomSkillIcon(kOnlyID), kIcon);

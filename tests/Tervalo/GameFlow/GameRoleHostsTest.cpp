@@ -16,7 +16,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GamePlayerHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSynLastPos.h"
@@ -43,7 +42,6 @@ protected:
         HubTest::TearDown();
     }
     GameMainRoleHost roleHost;
-    GamePlayerHost playerHost;
 };
 
 TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
@@ -92,17 +90,20 @@ TEST_F(GameRoleHostsTest, TheLastPositionGoesOutThroughTheGameMainNet) {
 }
 
 TEST_F(GameRoleHostsTest, ThePlayersMapQuestionsAreTheHubsAndTheScenes) {
-    EXPECT_FALSE(playerHost.IsFightMap()) << "the hub starts in town";
+    const GameState& shared = GameState::GetInstance();
+    EXPECT_EQ(shared.MapShowType(), eMapType_MainCity) << "the hub starts in town";
     GameLogicManager::GetInstance().SetMapShowType(eMapType_Fight);
-    EXPECT_TRUE(playerHost.IsFightMap());
+    EXPECT_EQ(shared.MapShowType(), eMapType_Fight);
+    GameLogicManager::ResetInstance();
+    EXPECT_EQ(shared.MapShowType(), eMapType_MainCity) << "a new hub starts in town again";
 
     SceneManager::ResetInstance();
-    EXPECT_EQ(playerHost.CurrentMapType(), 0u) << "no row of the current scene";
+    EXPECT_EQ(CPlayer::CurrentMapType(), 0u) << "no row of the current scene";
     auto map = std::make_shared<SceneData>();
     map->nMapID = SceneManager::GetInstance().GetCurSceneID();
     map->uType = 3;
     SceneManager::GetInstance().FillSceneData(map);
-    EXPECT_EQ(playerHost.CurrentMapType(), 3u);
+    EXPECT_EQ(CPlayer::CurrentMapType(), 3u);
 }
 
 TEST_F(GameRoleHostsTest, ThePlayerStatePushesReachTheMasterRole) {

@@ -25,7 +25,6 @@
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
-#include "Tervalo/GameFlow/GamePlayerHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Messages/Msg_S_C_Control_CDCodeEx.h"
@@ -189,7 +188,8 @@ TEST_F(GameServicesTest, TheCreatureBaseReadsTheGamesStateAndTheFightsPause) {
 
 TEST_F(GameServicesTest, TheMainRoleAndThePlayersAskTheGame) {
     EXPECT_NE(dynamic_cast<GameMainRoleHost*>(&CMainRole::Host()), nullptr);
-    EXPECT_NE(dynamic_cast<GamePlayerHost*>(&CPlayer::Host()), nullptr);
+    EXPECT_TRUE(CPlayer::Sources().pick && CPlayer::Sources().checkMainRoleEquipModel);
+    EXPECT_EQ(CPlayer::CurrentPick(), std::nullopt) << "the hub has not picked";
     GameLogicManager::GetInstance().SetCurMapID(7);
     EXPECT_EQ(CMainRole::Host().CurMapID(), 7);
 }

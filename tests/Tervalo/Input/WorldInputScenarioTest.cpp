@@ -58,7 +58,7 @@ protected:
         WorldInputTest::SetUp();
         scene = std::make_shared<ScenePick>();
         WorldInputHostSlot::Set(scene);
-        CPlayer::SetHost(std::make_shared<PickForPlayers>(*scene));
+        PickForPlayers(*scene);
         Floor(0.0f);
         DynModel(kNpcModel, R"([{"type": "phys.box", "size": [1, 2, 1], "center": [0, 1, 0]}])",
                  R"([{"name": "Root_node"}])");

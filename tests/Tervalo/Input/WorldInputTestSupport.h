@@ -18,7 +18,6 @@
 #include "Stage/ui/Widget.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/NpcHost.h"
-#include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -36,9 +35,9 @@ constexpr std::uint32_t kMarkerEffectModel = 309;
 // The game flow's pick and the fight questions, recorded.
 struct RecordingInput : WorldInputHost {
     std::optional<WorldInputHost::Pick> GetRayCheckResult() override { return pick; }
-    std::optional<PlayerHost::RayCheck> PlayerPick() const {
+    std::optional<PlayerSources::Pick> PlayerPick() const {
         if (!pick) return std::nullopt;
-        return PlayerHost::RayCheck{pick->point, pick->hitTerrain, pick->pickCreature};
+        return PlayerSources::Pick{pick->point, pick->hitTerrain, pick->pickCreature, nullptr};
     }
     void ProcessRayCheck() override { ++rayChecks; }
     bool IsFocusInUI() override { return focusInUI; }
@@ -60,11 +59,9 @@ struct RecordingNpcs : NpcHost {
 };
 
 // The players' half of the same pick.
-struct PickForPlayers : PlayerHost {
-    explicit PickForPlayers(RecordingInput& in) : input(in) {}
-    std::optional<RayCheck> GetRayCheckResult() override { return input.PlayerPick(); }
-    RecordingInput& input;
-};
+inline void PickForPlayers(RecordingInput& input) {
+    CPlayer::Sources().pick = [&input] { return input.PlayerPick(); };
+}
 
 struct BoomHost : MainRoleHost {
     bool IsBoomTipsShown() override { return boom; }
@@ -90,7 +87,7 @@ protected:
         GlobleConfig::m_bInitResOk = true;
         input = std::make_shared<RecordingInput>();
         WorldInputHostSlot::Set(input);
-        CPlayer::SetHost(std::make_shared<PickForPlayers>(*input));
+        PickForPlayers(*input);
         npcs = std::make_shared<RecordingNpcs>();
         CNpc::SetHost(npcs);
         boom = std::make_shared<BoomHost>();
@@ -121,7 +118,7 @@ protected:
         GameData::ResetInstance();
         stage::PointerRouter::ResetInstance();
         WorldInputHostSlot::Set(nullptr);
-        CPlayer::SetHost(nullptr);
+        CPlayer::Sources() = PlayerSources{};
         CMainRole::SetHost(nullptr);
         CNpc::SetHost(nullptr);
         for (const auto& n : npcList) n->Destroy();

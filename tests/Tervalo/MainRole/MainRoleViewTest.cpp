@@ -14,7 +14,6 @@
 #include "Stage/tween/EaseCurve.h"
 #include "Stage/tween/ValueTweener.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -53,13 +52,6 @@ struct RecordingRoleWorld : MainRoleHost {
     std::vector<std::string> commands;
 };
 
-struct RecordingPick : PlayerHost {
-    std::optional<RayCheck> GetRayCheckResult() override { return pick; }
-    bool IsFightMap() override { return fightMap; }
-    std::optional<RayCheck> pick;
-    bool fightMap = false;
-};
-
 // Records the steps a light tween reports, as the light's animation does.
 class LightSteps : public stage::CopyableComponent<LightSteps> {
 public:
@@ -77,9 +69,8 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         world = std::make_shared<RecordingRoleWorld>();
-        picks = std::make_shared<RecordingPick>();
         CMainRole::SetHost(world);
-        CPlayer::SetHost(picks);
+        CPlayer::Sources().pick = [this] { return pick; };
         EntityManager::AddFactory(std::make_shared<CombineEntityFactory>());
         CommonXML::Instance().m_nResID_Role = kRoleModel;
         DynModel(kRoleModel, R"([{"type": "nav.follower"}])",
@@ -101,7 +92,8 @@ protected:
         role.reset();
         GamePlayerMgr::ResetInstance();
         CMainRole::SetHost(nullptr);
-        CPlayer::SetHost(nullptr);
+        CPlayer::Sources() = PlayerSources{};
+        GameState::GetInstance().m_eMapShowType = eMapType_MainCity;
         DeveloperTools::ResetToDefaults();
         CWorldMapCfgTable::ResetStatics();
         DataBlockFactoryManager::ResetInstance();
@@ -123,7 +115,7 @@ protected:
     }
 
     std::shared_ptr<RecordingRoleWorld> world;
-    std::shared_ptr<RecordingPick> picks;
+    std::optional<PlayerSources::Pick> pick;
     std::shared_ptr<CMainRole> role;
     stage::SceneNode* fog = nullptr;
 };
@@ -281,13 +273,13 @@ TEST_F(MainRoleViewTest, PositionsGoToTheBaseBlockAndTheLastOnesAreSent) {
 
 TEST_F(MainRoleViewTest, PicksFightMapsAndTheDeveloperCommand) {
     EXPECT_FALSE(role->IsClickMoveInvalid());
-    picks->pick = PlayerHost::RayCheck{{1.0f, 0.0f, 1.0f}, true, false};
+    pick = PlayerSources::Pick{{1.0f, 0.0f, 1.0f}, true, false, nullptr};
     EXPECT_TRUE(role->IsClickMoveInvalid());
-    picks->pick->pickedCreature = true;
+    pick->pickCreature = true;
     EXPECT_FALSE(role->IsClickMoveInvalid());
 
     EXPECT_FALSE(role->InUnContorl());
-    picks->fightMap = true;
+    GameState::GetInstance().m_eMapShowType = eMapType_Fight;
     EXPECT_TRUE(role->InUnContorl());
 
     GlobleConfig::DefaultCommond("addmoney 100");

@@ -177,7 +177,12 @@ void NpcChatDialogLogic::SetVisible(bool bShow) {
     if (StoreLogic* bag = StoreLogic::GetInstance(); bag && bag->IsShow()) bag->Button_CloseOnButtonClick(nullptr);
     GuideLogic::HideForDialog();
     if (MainScreenHidden()) m_bNeedRef = true;
-    if (m_bIsRefShow) ShowTask(m_nCurTaskID, m_nCurIndex, m_bIsDuBoTask, m_bIsTrickTask);
+    // Cleared before the replay: a dialogue whose document did not load stays
+    // unshown, and its replay would come back here for ever.
+    if (m_bIsRefShow) {
+        m_bIsRefShow = false;
+        ShowTask(m_nCurTaskID, m_nCurIndex, m_bIsDuBoTask, m_bIsTrickTask);
+    }
 }
 
 void NpcChatDialogLogic::HideScreen() {

@@ -405,6 +405,15 @@ TEST_F(NpcScreensTest, MissingLinesAndRowsEndOrDoNothing) {
     EXPECT_TRUE(Sent<Msg_C_S_ReqAddQuest>().empty()) << "an option naming no row sends nothing";
 }
 
+// A dialogue whose screen document did not load keeps the line it was
+// given for the replay, and a second talk on it does not replay for ever.
+TEST_F(NpcScreensTest, ADialogueWithoutItsDocumentTakesASecondTalk) {
+    NpcChatDialogLogic bare;
+    bare.ShowTask(5, 1, false, false);
+    bare.ShowTask(6, 1, false, false);
+    EXPECT_EQ(bare.CurTaskID(), 6);
+}
+
 // ---- the ask screen
 
 TEST_F(NpcScreensTest, TheGreetingLaysOutByPortraitAndNameAndAppendsThePrice) {

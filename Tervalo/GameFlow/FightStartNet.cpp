@@ -63,6 +63,17 @@ GameHeroMgr::HeroList FormationHeroes() {
 
 void RefreshScreens() { UIUpdate::Instance().NeedUpdateUI(true); }
 
+// The map point and its fight that both start requests name.
+template <class Request>
+void NameFight(Request& msg, std::int32_t nElementPointID, std::int32_t nHardLv, std::int32_t nMonsterID,
+               std::int32_t nNpcID, std::int32_t nNpcType) {
+    msg.nElementPointID = nElementPointID;
+    msg.nHardLv = nHardLv;
+    msg.nMonsterID = nMonsterID;
+    msg.nNpcID = nNpcID;
+    msg.nNpcType = nNpcType;
+}
+
 }  // namespace
 
 FightStartNet& FightStartNet::Instance() {
@@ -99,11 +110,7 @@ void FightStartNet::ReqStartFight(std::int32_t nElementPointID, std::int32_t nHa
     FightVerifyMgr::Instance().ClearData(true);
     auto msg = worldnet::NewRequest<Msg_C_S_ReqStartFight>();
     if (!msg) return;
-    msg->nElementPointID = nElementPointID;
-    msg->nHardLv = nHardLv;
-    msg->nMonsterID = nMonsterID;
-    msg->nNpcID = nNpcID;
-    msg->nNpcType = nNpcType;
+    NameFight(*msg, nElementPointID, nHardLv, nMonsterID, nNpcID, nNpcType);
     msg->bNeedMonster = bNeedMonster;
     for (const auto& hero : FormationHeroes()) {
         if (hero == nullptr || hero->OnlyID() <= 0) continue;
@@ -196,11 +203,7 @@ void FightStartNet::ReqServerFightData(std::int32_t nElementPointID, std::int32_
     replay.NeedLoadTeam(false);
     auto msg = worldnet::NewRequest<Msg_C_S_ReqFightDataEx>();
     if (!msg) return;
-    msg->nElementPointID = nElementPointID;
-    msg->nHardLv = nHardLv;
-    msg->nMonsterID = nMonsterID;
-    msg->nNpcID = nNpcID;
-    msg->nNpcType = nNpcType;
+    NameFight(*msg, nElementPointID, nHardLv, nMonsterID, nNpcID, nNpcType);
     worldnet::Send(std::move(msg));
 }
 

@@ -44,14 +44,6 @@ inline void BlockGrid(int w, int h, const std::vector<std::pair<int, int>>& bloc
     AStar::Init(blocks);
 }
 
-// Every cell of a w x h grid blocked.
-inline void AllBlocked(int w, int h) {
-    std::vector<std::pair<int, int>> cells;
-    for (int x = 0; x < w; ++x)
-        for (int z = 0; z < h; ++z) cells.emplace_back(x, z);
-    BlockGrid(w, h, cells);
-}
-
 // The current scene's map data of the type (uType), made when missing.
 inline void CurrentMapType(std::uint32_t type) {
     SceneManager& mgr = SceneManager::GetInstance();

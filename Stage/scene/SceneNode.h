@@ -161,13 +161,15 @@ private:
     }
     bool CallOnComponents(std::string_view method, const std::string& argument);
 
+    // First, so that it lies beside the counts of the shared block the node
+    // is made in: a NodeRef's check reads both.
+    bool destroyed_ = false;
     World* world_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
     bool persistent_ = false;
-    bool destroyed_ = false;
     bool destroyPending_ = false;
     std::uint64_t creationIndex_ = 0;
     SceneNode* parent_ = nullptr;

@@ -61,7 +61,7 @@ constexpr stage::Vector3 kStateOffset{0.0f, -5.0f, 0.0f};
 
 // The player manager types its master without the cast's walk of the class
 // tree, which every monster pays every frame.
-CMainRole* MainRole() { return GamePlayerMgr::GetInstance().GetMaster().get(); }
+CMainRole* MainRole() { return GamePlayerMgr::GetInstance().Master(); }
 
 // Scene map types on which monsters never hide.
 bool KeepsMonstersShown(std::uint32_t uType) { return uType == 1 || uType == 3 || uType == 4; }

@@ -251,7 +251,7 @@ bool CMonster::CheckMonsterInfo() {
         return false;
     }
     if (!m_formulardata || !m_formulardata->m_charother) return false;
-    CMainRole* role = GamePlayerMgr::GetInstance().GetMaster().get();
+    CMainRole* role = GamePlayerMgr::GetInstance().Master();
 
     // Model: the alternate content mode's first fighter away from the
     // exploration maps draws a random monster for every hero of that row.

@@ -20,7 +20,7 @@ namespace {
 
 MasterDataInfo* MasterBlock(CMainRole* main) { return main ? main->GetCharInfo().m_masterinfo : nullptr; }
 
-CMainRole* MainRole() { return GamePlayerMgr::GetInstance().GetMaster().get(); }
+CMainRole* MainRole() { return GamePlayerMgr::GetInstance().Master(); }
 
 }  // namespace
 

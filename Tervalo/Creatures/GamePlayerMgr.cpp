@@ -17,6 +17,13 @@ std::vector<GamePlayerMgr::PlayerPtr> Snapshot(const stage::OrderedMap<std::uint
     return players;
 }
 
+// The master is a CMainRole itself: the type check spares the cast's walk of
+// the class tree on this look-up of every frame.
+CMainRole* AsMainRole(CPlayer* player) {
+    if (player && typeid(*player) == typeid(CMainRole)) return static_cast<CMainRole*>(player);
+    return dynamic_cast<CMainRole*>(player);
+}
+
 }  // namespace
 
 GamePlayerMgr::PlayerPtr GamePlayerMgr::Create(tEntity_Class classId, std::uint64_t uId, std::uint32_t dbId) {
@@ -34,11 +41,14 @@ std::shared_ptr<CMainRole> GamePlayerMgr::CreateMaster(std::uint64_t uId) {
 }
 
 std::shared_ptr<CMainRole> GamePlayerMgr::GetMaster() const {
-    PlayerPtr master = Get(m_masterId);
-    // The master is a CMainRole itself: the type check spares the cast's
-    // walk of the class tree on this look-up of every frame.
-    if (master && typeid(*master) == typeid(CMainRole)) return std::static_pointer_cast<CMainRole>(std::move(master));
-    return std::dynamic_pointer_cast<CMainRole>(std::move(master));
+    const PlayerPtr* player = m_dicPlayer.Find(m_masterId);
+    CMainRole* master = player ? AsMainRole(player->get()) : nullptr;
+    return master ? std::shared_ptr<CMainRole>(*player, master) : nullptr;
+}
+
+CMainRole* GamePlayerMgr::Master() const {
+    const PlayerPtr* player = m_dicPlayer.Find(m_masterId);
+    return player ? AsMainRole(player->get()) : nullptr;
 }
 
 GamePlayerMgr::PlayerPtr GamePlayerMgr::Get(std::uint64_t uId) const {

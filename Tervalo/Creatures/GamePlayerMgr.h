@@ -31,6 +31,9 @@ public:
     // Records the uid as the master's even when another kind holds it.
     std::shared_ptr<CMainRole> CreateMaster(std::uint64_t uId);
     std::shared_ptr<CMainRole> GetMaster() const;
+    // The master without a count of its own, for the looks of every frame
+    // (each monster's distance check): valid while the manager holds it.
+    CMainRole* Master() const;
     std::uint64_t GetMasterID() const { return m_masterId; }
 
     PlayerPtr Get(std::uint64_t uId) const;

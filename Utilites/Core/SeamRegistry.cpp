@@ -17,8 +17,11 @@ struct AskedLog {
     std::map<std::type_index, std::string> typeNames;
     std::set<std::pair<std::string, std::string>> asked;
     // The asking call sites already seen, so a stand-in asked every frame
-    // costs one lookup.
-    std::set<std::pair<std::type_index, const void*>> seenSites;
+    // costs one lookup. Keyed by the addresses of the type's name and of
+    // the operation's text, compared without reading either: a type whose
+    // name two copies of its type information hold is only looked up once
+    // more, and `asked` still logs each operation once.
+    std::set<std::pair<const void*, const void*>> seenSites;
 };
 
 AskedLog& Asked() {
@@ -145,7 +148,7 @@ void SeamRegistry::StandInAsked(std::type_index seam, std::string_view operation
     AskedLog& log = Asked();
     // insert, not emplace: a site seen before (every frame's ask) makes no
     // node.
-    if (!log.seenSites.insert({seam, static_cast<const void*>(operation.data())}).second) return;
+    if (!log.seenSites.insert({seam.name(), operation.data()}).second) return;
     auto it = log.typeNames.find(seam);
     if (it == log.typeNames.end()) {
         // A seam the table does not name: its type's own name.

@@ -41,21 +41,6 @@
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/script/ActionCatalog.h"
 #include "Stage/timeline/TrackCatalog.h"
-#include "Tervalo/Environment/AdjusFogOfWar.h"
-#include "Tervalo/Environment/AutoClearRT.h"
-#include "Tervalo/Environment/FogOfWar3D.h"
-#include "Tervalo/Camera/CameraZoom.h"
-#include "Tervalo/Camera/GameMainCamera.h"
-#include "Tervalo/Creatures/PlayerCamera.h"
-#include "Tervalo/Environment/FogOfWarPlayer.h"
-#include "Tervalo/Environment/FogRevealShape.h"
-#include "Tervalo/LifeSkills/PlotZones.h"
-#include "Tervalo/Platform/AnalyticsApp.h"
-#include "Tervalo/Platform/GameAds.h"
-#include "Tervalo/Platform/TXAds.h"
-#include "Tervalo/Platform/TouTiaoAds.h"
-#include "Tervalo/Purchase/Purchase.h"
-#include "Tervalo/Story/SceneAnimationKinds.h"
 #include "TervaloEx/CutScene/CutSceneKinds.h"
 
 void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSettings& settings,
@@ -77,14 +62,6 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<Displace>("Displace");
     factory.Register<GerstnerDisplace>("GerstnerDisplace");
     factory.Register<Weather>("Weather");
-    factory.Register<FogOfWar3D>("FogOfWar3D");
-    factory.Register<PlayerCamera>("PlayerCamera");
-    factory.Register<GameMainCamera>("GameMainCamera");
-    factory.Register<CameraZoom>("CameraZoom");
-    factory.Register<AutoClearRT>("AutoClearRT");
-    factory.Register<AdjusFogOfWar>("AdjusFogOfWar");
-    factory.Register<FogOfWarPlayer>("FogOfWarPlayer");
-    factory.Register<FogRevealShape>("FogRevealShape");
     factory.Register<AtmosphereSettings>("AtmosphereSettings");
     factory.Register<AtmosphereFollow>("AtmosphereFollow");
     factory.Register<DirectionalSun>("DirectionalSun");
@@ -93,23 +70,16 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<ColorGrading>("ColorGrading");
     factory.Register<LoadingSkin>("LoadingSkin");
     factory.Register<FadeOut>("FadeOut");
-    factory.Register<AnalyticsApp>("AnalyticsApp");
     factory.Register<DedizeZivuException>("DedizeZivuException");
     factory.Register<TapTapData>("TapTapData");
     factory.Register<GameWebView>("GameWebView");
-    factory.Register<Purchase>(Purchase::kObjectName);
     factory.Register<ByteDanceAds>("ByteDanceAds");
-    factory.Register<TouTiaoAds>("TouTiaoAds");
-    factory.Register<GameAds>("GameAds");
-    factory.Register<TXAds>("TXAds");
     factory.Register<BiologyObjectHelper>("BiologyObjectHelper");
     factory.Register<GoThroughCheck>("GoThroughCheck");
-    factory.Register<FishColliderCtrl>("FishColliderCtrl");
     // The cave generator the map-generation scene places beside its button.
     factory.RegisterIfAbsent<MapGenerator>("MapGenerator");
     DeveloperKinds::Register(factory);
     CutSceneKinds::Register(factory, stage::TrackCatalog::GetInstance());
-    SceneAnimationKinds::Register(factory);
 
     // The creature templates' own actions.
     stage::ActionCatalog& actions = stage::ActionCatalog::GetInstance();

@@ -3,6 +3,7 @@
 #include "Stage/scene/ComponentFactory.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/HUD/UIHUDConfig.h"
+#include "Tervalo/Creatures/PlayerCamera.h"
 #include "Tervalo/Creatures/UISceneCreatureChatCtrl.h"
 #include "Tervalo/Creatures/UISceneCreatureNameCtrl.h"
 #include "Tervalo/Creatures/UISceneCreatureStateCtrl.h"
@@ -12,5 +13,6 @@ void CreaturesUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<UISceneCreatureStateCtrl>("UISceneCreatureStateCtrl");
     factory.RegisterIfAbsent<UISceneCreatureChatCtrl>("UISceneCreatureChatCtrl");
     factory.RegisterIfAbsent<GameHUDMgr>("GameHUDMgr");
+    factory.RegisterIfAbsent<PlayerCamera>("PlayerCamera");
     factory.RegisterIfAbsent<UIHUDConfig>("UIHUDConfig");
 }

@@ -8,6 +8,7 @@
 #include "Tervalo/LifeSkills/GrowListCtrl.h"
 #include "Tervalo/LifeSkills/LiveSkillOpeBtnCtrl.h"
 #include "Tervalo/LifeSkills/MaterialItemInfoCtrl.h"
+#include "Tervalo/LifeSkills/PlotZones.h"
 
 void LifeSkillsUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<DanFangItemCtrl>("DanFangItemCtrl");
@@ -17,4 +18,5 @@ void LifeSkillsUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<LiveSkillOpeBtnCtrl>("LiveSkillOpeBtnCtrl");
     factory.RegisterIfAbsent<GrowItemCtrl>("GrowItemCtrl");
     factory.RegisterIfAbsent<CollectInfoCtrl>("CollectInfoCtrl");
+    factory.RegisterIfAbsent<FishColliderCtrl>("FishColliderCtrl");
 }

@@ -1,0 +1,13 @@
+#pragma once
+// The fog's scene components (the fog of war over the world, the players and
+// shapes that reveal it, the render-target clearer), registered with the
+// component factory under their class names so node-tree documents carry
+// them.
+
+namespace stage {
+class ComponentFactory;
+}
+
+namespace EnvironmentKinds {
+void Register(stage::ComponentFactory& factory);
+}

@@ -1,0 +1,8 @@
+#include "Tervalo/Purchase/PurchaseKinds.h"
+
+#include "Stage/scene/ComponentFactory.h"
+#include "Tervalo/Purchase/Purchase.h"
+
+void PurchaseKinds::Register(stage::ComponentFactory& factory) {
+    factory.Register<Purchase>(Purchase::kObjectName);
+}

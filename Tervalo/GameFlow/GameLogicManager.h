@@ -344,7 +344,6 @@ public:
     // The nearest pet within the radius, else the nearest player, else the
     // nearest monster; none without a source.
     static std::shared_ptr<CBiology> GetNearestBiology(const std::shared_ptr<CBiology>& source, float fRadius);
-    static bool IsNormalAttack(std::int64_t /*skillId*/) { return false; }
     static bool InSingleRoleFB() { return false; }
 
     // ---- world models, unique ids and world helpers

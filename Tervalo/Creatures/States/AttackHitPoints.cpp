@@ -22,7 +22,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/FighterHost.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/SkillBullets.h"
@@ -117,7 +117,7 @@ AttackState::HitWork AttackState::MakeHitWork(bool bWithFight) const {
     work.attackerSkill = std::make_shared<CSkillData>();
     work.targetSkill = std::make_shared<CSkillData>();
     const std::int64_t skillId = m_skill ? m_skill->m_nID : 0;
-    work.bNormal = FighterHost::Get().IsNormalAttack(skillId);
+    work.bNormal = CMainRole::IsNormalAttack(skillId);
     if (!bWithFight) return work;
     if (const auto& table = CCharModulusTable::Instance()) {
         if (const auto row = table->GetCharModulusPair(work.bNormal ? 1 : 2)) work.mods = row->GetMods();

@@ -11,7 +11,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
-#include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
@@ -119,10 +118,9 @@ TEST_F(GameCustomSkillHostsTest, TheHostsAnswerFromTheManager) {
     GameMonsterHost monsters;
     EXPECT_TRUE(monsters.IsCustomSkill(kOnlyID));
     EXPECT_EQ(monsters.CustomSkillIcon(kOnlyID), kIcon);
-    GameFighterHost fighters;
-    ASSERT_TRUE(fighters.GetCustomSkill(kOnlyID).has_value());
-    EXPECT_EQ(fighters.GetCustomSkill(kOnlyID)->nQuality, 4);
-    EXPECT_EQ(fighters.GetCustomSkill(5), std::nullopt);
+    ASSERT_NE(skills.GetCustomSkill(kOnlyID), nullptr);
+    EXPECT_EQ(skills.GetCustomSkill(kOnlyID)->nQuality, 4);
+    EXPECT_EQ(skills.GetCustomSkill(5), nullptr);
     GameAttackHost attacks;
     EXPECT_TRUE(attacks.IsCustomSkill(kOnlyID));
     EXPECT_TRUE(attacks.CustomSkillIsLongRange(kOnlyID));

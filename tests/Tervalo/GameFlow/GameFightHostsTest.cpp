@@ -19,9 +19,9 @@
 #include "Fight/CFormularData.h"
 #include "GameFlowTestSupport.h"
 #include "HubTestSupport.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/GameFlow/BattleCore.h"
@@ -186,7 +186,6 @@ TEST_F(GameFightHostsTest, TheAttackStateAsksTheMonstersHostItsFightModes) {
 }
 
 TEST_F(GameFightHostsTest, ATablesSpecialAttributeAndUniqueActTypesKeepOnlyTheirKinds) {
-    FighterHost& fighters = FighterHost::Get();
     for (const auto& [type, spe, act] : {std::tuple{-1, eSpeAttr_None, eJueJiAct_None},
                                          {0, eSpeAttr_None, eJueJiAct_None},
                                          {1, eSpeAttr_DamAddHP, eJueJiAct_BeAttacked},
@@ -194,8 +193,8 @@ TEST_F(GameFightHostsTest, ATablesSpecialAttributeAndUniqueActTypesKeepOnlyTheir
                                          {7, eSpeAttr_DamBuff, eJueJiAct_None},
                                          {8, eSpeAttr_AttrLv1, eJueJiAct_None},
                                          {9, eSpeAttr_None, eJueJiAct_None}}) {
-        EXPECT_EQ(fighters.GetSpeAttrType(type), spe) << type;
-        EXPECT_EQ(fighters.GetJueJiActType(type), act) << type;
+        EXPECT_EQ(LogicCommon::GetSpeAttrType(type), spe) << type;
+        EXPECT_EQ(LogicCommon::GetJueJiActType(type), act) << type;
     }
 }
 
@@ -210,20 +209,21 @@ struct RosterRole : GameMainRoleHost {
 
 TEST_F(GameFightHostsTest, AFightersActiveSecretIsTheMainRoles) {
     const std::unique_ptr<CHero> hero = CHero::Make();
-    FighterHost& fighters = FighterHost::Get();
-    EXPECT_EQ(fighters.GetSelSecretActiveInfo(*hero, 2).nID, 0) << "no main role";
     const auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
     ASSERT_NE(role, nullptr);
     CMainRole::SetHost(std::make_shared<RosterRole>());
+    const auto secretOf = [&](std::int32_t nSelType) {
+        std::pair<std::int32_t, std::int32_t> out;
+        role->GetSelSecretActiveInfo(hero.get(), nSelType, out.first, out.second);
+        return out;
+    };
     S_SecretActiveInfo secret;
     secret.nSecretID = 12;
     secret.bActive = true;
     secret.nLevel = 4;
     role->SetSecretActiveInfo(&secret);
-    const FighterHost::SecretInfo fitted = fighters.GetSelSecretActiveInfo(*hero, 2);
-    EXPECT_EQ(fitted.nID, 12);
-    EXPECT_EQ(fitted.nLevel, 4);
-    EXPECT_EQ(fighters.GetSelSecretActiveInfo(*hero, 1).nID, 0) << "nothing fitted in that slot";
+    EXPECT_EQ(secretOf(2), std::pair(12, 4));
+    EXPECT_EQ(secretOf(1), std::pair(0, 0)) << "nothing fitted in that slot";
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // the player data replies, the screens' refresh, the map fight and the fight
 // creatures: each reads the hero roster and its heroes.
 
-#include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
@@ -166,19 +165,6 @@ std::string GameMonsterHost::HeroSkillTypeAction(CHero& hero, const std::string&
 void GameMonsterHost::InitArenaHero(CHero& hero, const SArenaHeroInfo& record, std::uint64_t uId) {
     const ArenaHeroFields fields = ArenaHeroFields::Of(record);
     hero.InitArena(&fields, uId);
-}
-
-// ---- the attack state
-
-std::int32_t GameAttackHost::HeroSkillType(CHero& hero) { return hero.GetSkillType(); }
-
-std::int32_t GameAttackHost::GetHeroSkillValue(std::int64_t skillId, std::uint32_t level) {
-    return GameHeroMgr::GetHeroSkillValue(skillId, static_cast<std::int32_t>(level), nullptr, 1);
-}
-
-void GameAttackHost::UpdateSpeWeaponAddDam(std::int64_t heroId, std::int64_t skillId, bool& bAddDamPer,
-                                           std::int32_t& nAddDam) {
-    Roster().UpdateSpeWeaponAddDam(heroId, skillId, bAddDamPer, nAddDam);
 }
 
 // ---- the shared table rules

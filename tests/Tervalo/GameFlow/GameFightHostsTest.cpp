@@ -23,7 +23,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
+#include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
@@ -166,23 +166,15 @@ struct ServerFightMonsters : GameMonsterHost {
 };
 
 TEST_F(GameFightHostsTest, TheAttackStateAsksTheMonstersHostItsFightModes) {
-    AttackHost& attack = AttackHost::Get();
-    EXPECT_FALSE(attack.IsCanServerFight());
+    EXPECT_FALSE(AttackState::IsArenaFight());
     auto monsters = std::make_shared<ServerFightMonsters>();
     CMonster::SetHost(monsters);
     for (const auto& [cart, tourn, server] : {std::tuple{true, false, false}, {false, true, false}, {false, false, true}}) {
         monsters->cart = cart;
         monsters->tourn = tourn;
         monsters->server = server;
-        EXPECT_EQ(attack.IsCartFight(), cart);
-        EXPECT_EQ(attack.IsTournFight(), tourn);
-        EXPECT_EQ(attack.IsCanServerFight(), server);
+        EXPECT_EQ(AttackState::IsArenaFight(), cart || tourn) << cart << tourn << server;
     }
-    EXPECT_TRUE(attack.ServerFightExCheckNextAttack(2, 5));
-    EXPECT_FALSE(attack.ServerFightExCheckNextAttack(1, 4));
-    EXPECT_TRUE(attack.ArenaCheckNextAttack(1, 4));
-    EXPECT_FALSE(attack.ArenaCheckNextAttack(2, 5));
-    EXPECT_FLOAT_EQ(attack.MutDamDec(), 0.3f) << "the global configuration's damage cut";
 }
 
 TEST_F(GameFightHostsTest, ATablesSpecialAttributeAndUniqueActTypesKeepOnlyTheirKinds) {

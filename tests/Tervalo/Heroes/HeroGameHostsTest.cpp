@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/Environment/GameTime.h"
@@ -51,13 +50,11 @@ TEST_F(HeroGameHostsTest, TheFightersAskTheRoster) {
     Role()->IsOpenSpeWeapon(true);
     bool per = true;
     std::int32_t dam = 0;
-    GameAttackHost attack;
-    attack.UpdateSpeWeaponAddDam(hero->OnlyID(), 300, per, dam);
+    GameHeroMgr::Instance().UpdateSpeWeaponAddDam(hero->OnlyID(), 300, per, dam);
     EXPECT_FALSE(per);
     EXPECT_EQ(dam, 30);
-    EXPECT_EQ(attack.GetHeroSkillValue(300, 5), GameHeroMgr::GetHeroSkillValue(300, 5, nullptr, 1));
-    EXPECT_GT(attack.GetHeroSkillValue(300, 5), 0);
-    EXPECT_EQ(attack.HeroSkillType(*hero), 7) << "outside a fight";
+    EXPECT_GT(GameHeroMgr::GetHeroSkillValue(300, 5, nullptr, 1), 0);
+    EXPECT_EQ(hero->GetSkillType(), 7) << "outside a fight";
 
     EXPECT_EQ(GameHeroMgr::Instance().BattleHero(), nullptr) << "the battle screen shows nobody";
     GameTableCommonServices services;

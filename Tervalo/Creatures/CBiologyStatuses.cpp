@@ -25,17 +25,18 @@
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CStatusTable.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -76,10 +77,6 @@ const DataWeight::SingleUnion* HPPerOf(const CStatusPair& row) {
 }
 
 }  // namespace
-
-void FighterHost::Set(std::shared_ptr<FighterHost> host) { HostSlot<FighterHost>::Set(std::move(host)); }
-
-FighterHost& FighterHost::Get(const char* at) { return HostSlot<FighterHost>::Get(at); }
 
 // ---- the buffs shown
 
@@ -234,7 +231,6 @@ void CBiology::AddStatus(std::int64_t skillId, std::uint32_t uStatusId, std::uin
     const std::optional<Admission> a = Admit(*this, static_cast<std::int32_t>(uStatusId), uMasterUid);
     if (!a || !IsAdmitted(*this, *a, false) || !a->data->m_status) return;
     const CStatusPair& row = *a->row;
-    FighterHost& host = FighterHost::Get();
 
     StatusArgs args;
     args.nId = static_cast<std::int32_t>(uStatusId & 0xFFFFu);
@@ -244,14 +240,18 @@ void CBiology::AddStatus(std::int64_t skillId, std::uint32_t uStatusId, std::uin
 
     // The outer-force flag and the damage over time.
     std::string strBufferType;
-    if (!host.IsNormalAttack(skillId)) {
-        const std::optional<FighterHost::HeroSkill> hero = host.BattleHeroSkill(skillId);
-        float fValue = hero ? (hero->fJiaCheng + 1.0f) * static_cast<float>(hero->nSkillValue) : 0.0f;
-        const std::optional<FighterHost::CustomSkill> custom = host.GetCustomSkill(skillId);
+    if (!CMainRole::IsNormalAttack(skillId)) {
+        // The battle screen's hero strengthens a skill it has learnt.
+        GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().BattleHero();
+        if (hero && !hero->HaveThisSkill(skillId)) hero = nullptr;
+        float fValue = hero ? (hero->GetSkillJiaCheng() + 1.0f) *
+                                  static_cast<float>(GameHeroMgr::LearntSkillValue(*hero, skillId))
+                            : 0.0f;
+        const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(skillId);
         std::int32_t nBufferType = 0;
         bool bKnown = false;
         std::int32_t nSkillType = 0;
-        if (custom) {
+        if (custom != nullptr) {
             bKnown = true;
             nBufferType = custom->nBufferType;
             nSkillType = custom->nSkillType;
@@ -267,10 +267,12 @@ void CBiology::AddStatus(std::int64_t skillId, std::uint32_t uStatusId, std::uin
         args.bIsWaiGong = bKnown && (nSkillType == static_cast<std::int32_t>(eSkill_Type::eType_WaiGong) ||
                                      nSkillType == static_cast<std::int32_t>(eSkill_Type::eType_JueJi));
         if (nBufferType == static_cast<std::int32_t>(eSkill_BufferType::eBufferType_ShengMing)) {
-            if (hero && !custom && IsOpenSpeWeapon()) {
-                const FighterHost::SpeWeaponBonus bonus = host.UpdateSpeWeaponAddDam(skillId);
-                fValue = bonus.bPercent ? (bonus.fValue / GlobleConfig::RatePer_100() + 1.0f) * fValue
-                                        : fValue + bonus.fValue;
+            if (hero && custom == nullptr && IsOpenSpeWeapon()) {
+                bool bPercent = false;
+                std::int32_t nAddDam = 0;
+                GameHeroMgr::Instance().UpdateSpeWeaponAddDam(hero->OnlyID(), skillId, bPercent, nAddDam);
+                const float fBonus = static_cast<float>(nAddDam);
+                fValue = bPercent ? (fBonus / GlobleConfig::RatePer_100() + 1.0f) * fValue : fValue + fBonus;
             }
             fValue = -fValue;
         }
@@ -346,7 +348,7 @@ void CBiology::AddStatus(std::int32_t nStatusId, std::uint64_t uMasterUid) {
         const std::int64_t nLeft = static_cast<std::int64_t>(master.GetHp()) - nChange;
         master.SetHp(static_cast<std::int32_t>(std::clamp<std::int64_t>(nLeft, 0, INT32_MAX)));
         if (NeedFightVersify() && IsBaseMonster()) {
-            FighterHost::Get().AddItemDamage(*this, nChange, master.GetHp());
+            FightVerifyMgr::Instance().AddItemDamage(*this, nChange, master.GetHp());
         }
         args.nContinuesDamage = nChange;
     }
@@ -558,7 +560,7 @@ bool CBiology::ApplyStatusResult(const Ptr& target, const Ptr& attacker, SResult
             std::clamp<std::int64_t>(std::min<std::int64_t>(nLeft, target->GetMaxHp()), INT32_MIN, INT32_MAX));
         r.nTagMp = target->GetMp();
         if (NeedFightVersify() && target->IsBaseMonster()) {
-            FighterHost::Get().AddStatusDamage(*target, r);
+            FightVerifyMgr::Instance().AddStatusDamage(*target, r);
         }
     }
     if (attacker) {

@@ -21,12 +21,14 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CSkillLvUpTable.h"
@@ -99,9 +101,41 @@ void ApplyUniqueSkillRule(const CSkillPair& row, std::int32_t nChildType, CCharS
         other.m_nJueJiRate = 0;
         return;
     }
-    other.m_eJueJiType = FighterHost::Get().GetJueJiActType(
+    other.m_eJueJiType = LogicCommon::GetJueJiActType(
         static_cast<std::int32_t>(CSkillTable::GetJueJiActType(row.m_strJueJiActType)));
     other.m_nJueJiRate = row.m_nJueJiRate;
+}
+
+// A hero's selected skill of one selection type, and what it holds of it.
+struct SelSkill {
+    std::int64_t nSkillID = 0;
+    std::int32_t nLevel = 0;
+    bool bHaveWeapon = false;
+    bool bHeld = false;
+    std::int32_t nStar = 0;
+    std::int32_t nBigLv = 0;
+};
+
+SelSkill SelectedSkill(CHero& hero, std::int32_t nSelType) {
+    SelSkill out;
+    out.nSkillID = hero.GetSelSkill(nSelType);
+    out.nLevel = hero.GetSelectSkillLevel(nSelType);
+    out.bHaveWeapon = hero.HaveSkillWeapon(out.nSkillID);
+    if (const CCharSkill* skill = hero.GetSkillByID(out.nSkillID)) {
+        out.bHeld = true;
+        out.nStar = skill->GetSkillStar();
+        out.nBigLv = skill->GetSkillBigLv();
+    }
+    return out;
+}
+
+// The main role's active secret of a hero's selection type; none without a
+// main role.
+std::pair<std::int32_t, std::int32_t> ActiveSecret(CMainRole* role, CHero& hero, std::int32_t nSelType) {
+    std::int32_t nID = 0;
+    std::int32_t nLevel = 0;
+    if (role != nullptr) role->GetSelSecretActiveInfo(&hero, nSelType, nID, nLevel);
+    return {nID, nLevel};
 }
 
 float PerMille(std::int32_t v) { return static_cast<float>(v) / GlobleConfig::RatePer_1000(); }
@@ -239,8 +273,7 @@ bool CMonster::CheckMonsterInfo() {
         DebugCustom::LogError("CheckMonsterInfonot find hero ,id = " + stage::IntegerToString(m_lHeroMonsterID));
         return false;
     }
-    FighterHost& fighters = FighterHost::Get();
-    const std::int32_t nHeroId = fighters.HeroID(*hero);
+    const std::int32_t nHeroId = hero->ID();
     const std::shared_ptr<const CHeroPair> heroRow = HeroRow(nHeroId);
     if (!heroRow) {
         DebugCustom::LogError("CheckMonsterInfo not find heroPair ,id = " + stage::IntegerToString(nHeroId));
@@ -274,12 +307,12 @@ bool CMonster::CheckMonsterInfo() {
 
     // Name.
     std::string name = heroRow->GetHeroName();
-    if (fighters.IsMainHero(*hero) && role != nullptr && !role->Name().empty()) name = role->Name();
+    if (hero->IsMainHero() && role != nullptr && !role->Name().empty()) name = role->Name();
     m_MonsterInfo->m_strName = name;
     m_MonsterInfo->m_strNameES = name;
 
     // Level-2 values: the hero's, with the main role's buffs in the auras share.
-    m_formulardata->m_lv2 = CFightingLV2::MakeCopy(fighters.HeroFightLV2(*hero).get());
+    m_formulardata->m_lv2 = CFightingLV2::MakeCopy(hero->GetHeroInfo().m_cFightLV2.get());
     CFightingLV2& lv2 = *m_formulardata->m_lv2;
     if (role != nullptr) {
         const std::pair<int, float> buffs[] = {
@@ -297,19 +330,19 @@ bool CMonster::CheckMonsterInfo() {
     CCharOtherData& other = *m_formulardata->m_charother;
     for (std::size_t n = 0; n < other.m_lstSkill.size(); ++n) {
         const auto nSel = static_cast<std::int32_t>(n);
-        const FighterHost::HeroSelSkill sel = fighters.GetSelSkill(*hero, nSel);
+        const SelSkill sel = SelectedSkill(*hero, nSel);
         CCharSkillOther& slot = SlotAt(other, n);
-        const std::optional<FighterHost::CustomSkill> custom =
-            sel.nSkillID > 0 ? fighters.GetCustomSkill(sel.nSkillID) : std::nullopt;
+        const CCustomSkill* custom =
+            sel.nSkillID > 0 ? GameCustomSkillMgr::GetInstance().GetCustomSkill(sel.nSkillID) : nullptr;
         slot.m_nSkillID = sel.nSkillID;
-        slot.m_bCustomSkill = custom.has_value();
+        slot.m_bCustomSkill = custom != nullptr;
         slot.m_nSkillLv = sel.nLevel;
         slot.m_bHaveSkillWeapon = sel.bHaveWeapon;
         if (slot.LV2()) slot.LV2()->Clear();
 
         std::int32_t nQuality = 1;
         std::shared_ptr<const CSkillPair> skill;
-        if (custom) {
+        if (custom != nullptr) {
             slot.m_nGongFaType = custom->nChildType;
             nQuality = custom->nQuality;
             skill = SkillRow(custom->nSkillIcon);
@@ -346,25 +379,25 @@ bool CMonster::CheckMonsterInfo() {
                                                spe->m_nAttrIndex) != std::end(kSpeAttrIndexes);
                 if (spe->m_eSpeAttrType == eSkillSpeAttr_Type::eType_AttrLv1 && bRaises && slot.LV2()) {
                     const std::int32_t nValue = MathEx::RoundToInt(
-                        static_cast<float>(DataWeight::WrapMul(pro->m_nProValue, fighters.GetAttrLv1(*hero, pro->m_nProRate))) /
+                        static_cast<float>(DataWeight::WrapMul(pro->m_nProValue, hero->GetAttrLv1(pro->m_nProRate).Sum())) /
                         GlobleConfig::RatePer_1000());
                     AddTo(*slot.LV2(), spe->m_nAttrIndex, nValue, Flag::DataFlag_skill);
                     DebugCustom::Log(stage::Format("pSpePair.m_nAttrIndex = {0}, value = {1}", spe->m_nAttrIndex, nValue));
                 }
-                slot.m_eCurSpeAttrType = fighters.GetSpeAttrType(static_cast<std::int32_t>(spe->m_eSpeAttrType));
+                slot.m_eCurSpeAttrType = LogicCommon::GetSpeAttrType(static_cast<std::int32_t>(spe->m_eSpeAttrType));
                 slot.m_nSpeAttrRate = pro->m_nProRate;
                 slot.m_nSpeAttrValue = pro->m_nProValue;
             }
         }
 
-        const FighterHost::SecretInfo secret = fighters.GetSelSecretActiveInfo(*hero, nSel);
-        slot.m_nSecretID = secret.nID;
-        slot.m_nSecretlevel = secret.nLevel;
-        if (secret.nID >= 1 && secret.nLevel >= 1) {
-            if (const auto row = SecretRow(secret.nID)) ApplySlotSecret(*row, secret.nLevel, slot, other);
+        const auto [nSecretID, nSecretLv] = ActiveSecret(role, *hero, nSel);
+        slot.m_nSecretID = nSecretID;
+        slot.m_nSecretlevel = nSecretLv;
+        if (nSecretID >= 1 && nSecretLv >= 1) {
+            if (const auto row = SecretRow(nSecretID)) ApplySlotSecret(*row, nSecretLv, slot, other);
         }
         if (slot.LV2()) slot.LV2()->Updatefinal();
-        slot.m_nSkillXiuWei = fighters.GetXiuWei(*hero, slot.m_nGongFaType);
+        slot.m_nSkillXiuWei = hero->GetHeroInfo().GetXiuWei(slot.m_nGongFaType);
     }
 
     // The inner and movement arts.
@@ -383,23 +416,23 @@ bool CMonster::CheckMonsterInfo() {
          other.m_nDogSkillSecretLv},
     };
     for (const Art& art : arts) {
-        const FighterHost::HeroSelSkill sel = fighters.GetSelSkill(*hero, art.nSel);
+        const SelSkill sel = SelectedSkill(*hero, art.nSel);
         art.skillId = sel.nSkillID;
         art.skillLv = sel.nLevel;
-        const FighterHost::SecretInfo secret = fighters.GetSelSecretActiveInfo(*hero, art.nSel);
-        if (secret.nID < 1 || secret.nLevel < 1) continue;
-        art.secretId = secret.nID;
-        art.secretLv = secret.nLevel;
-        if (const auto row = SecretRow(secret.nID)) ApplyArtSecret(*row, secret.nLevel, art.name, other, lv2);
+        const auto [nSecretID, nSecretLv] = ActiveSecret(role, *hero, art.nSel);
+        if (nSecretID < 1 || nSecretLv < 1) continue;
+        art.secretId = nSecretID;
+        art.secretLv = nSecretLv;
+        if (const auto row = SecretRow(nSecretID)) ApplyArtSecret(*row, nSecretLv, art.name, other, lv2);
     }
 
-    other.m_dicSkillYaZhi = fighters.GetSkillYaZhi(*hero);
-    other.m_nNeiGongXiuWei = fighters.GetXiuWei(*hero, static_cast<std::int32_t>(eSkill_ChildType::eChildType_XinFa));
-    other.m_nShenFaXiuWei = fighters.GetXiuWei(*hero, static_cast<std::int32_t>(eSkill_ChildType::eChildType_ShenFa));
-    for (const auto& [attr, value] : fighters.GetLiveSkillAddPro(*hero)) AddTo(lv2, attr, value, Flag::DataFlag_auras);
+    other.m_dicSkillYaZhi = hero->GetSkillYaZhi();
+    other.m_nNeiGongXiuWei = hero->GetHeroInfo().GetXiuWei(static_cast<std::int32_t>(eSkill_ChildType::eChildType_XinFa));
+    other.m_nShenFaXiuWei = hero->GetHeroInfo().GetXiuWei(static_cast<std::int32_t>(eSkill_ChildType::eChildType_ShenFa));
+    for (const auto& [attr, value] : hero->GetLiveSkillAddPro()) AddTo(lv2, attr, value, Flag::DataFlag_auras);
     other.m_nStrikeID = heroRow->m_nStrikeID;
     m_dicEquip.Clear();
-    for (const auto& [part, resId] : fighters.GetHeroEquipResInfo(*hero)) {
+    for (const auto& [part, resId] : hero->GetHeroEquipResInfo()) {
         m_dicEquip.Set(static_cast<enumPartId>(part), std::int32_t{resId});
     }
     return true;
@@ -420,7 +453,7 @@ void CMonster::SetArenaHeroData() {
         }
         std::string name = heroRow->GetHeroName();
         if (m_nMonsterID == 0 || m_nMonsterID == 1) {
-            const std::string rival = FighterHost::Get().GetRivalName(IsRed());
+            const std::string rival = ArenaFightMgr::Instance().GetRivalName(IsRed());
             if (!rival.empty()) name = rival;
         }
         m_MonsterInfo->m_strName = name;
@@ -527,7 +560,8 @@ void CMonster::CheckArenaFightStartSecretStatus() {
 }
 
 bool CMonster::CheckServerFightStartSecretStatus() {
-    const std::vector<std::int32_t> ids = FighterHost::Get().GetStartFightStateID(GetUid());
+    const std::vector<std::int32_t> ids =
+        ServerFightMgrEx::Instance().GetStartFightStateID(GetUid()).value_or(std::vector<std::int32_t>{});
     if (ids.empty()) return false;
     for (const std::int32_t id : ids) {
         if (id > 0) UpdateStatusIcon({}, id);

@@ -312,12 +312,6 @@ public:
     // The rival side's skill cool-downs from their monster rows; nothing in
     // cart and tournament fights.
     void ApplyPhalanx(const CFightingLV2* pAttacker, const CFightingLV2* pTarget);
-    // The current target's side mates as extra targets: one list under key
-    // 0, or (bNext) one list per position.
-    void FillTargetsByPassiveEffect(std::int32_t nNeed, bool bNext, const std::shared_ptr<CFormularData>& target,
-                                    TargetMap* pTargets);
-    // A percentage condition against the first draw of a fresh CRandom(100).
-    static bool CanConditionPassive(const CSpecialPassivePair* row);
     // Who may be attacked (the show flag has no effect).
     static bool IsTargetCanPK(CBiology* creature, bool bShow, bool bNeedTarget);
     static bool IsTargetCanCalcDamge(CBiology* attacker, const std::shared_ptr<CBiology>& target,
@@ -344,7 +338,6 @@ public:
     // The nearest pet within the radius, else the nearest player, else the
     // nearest monster; none without a source.
     static std::shared_ptr<CBiology> GetNearestBiology(const std::shared_ptr<CBiology>& source, float fRadius);
-    static bool IsNormalAttack(std::int64_t /*skillId*/) { return false; }
     static bool InSingleRoleFB() { return false; }
 
     // ---- world models, unique ids and world helpers
@@ -362,10 +355,6 @@ public:
     CRandom& RandValue100() { return m_RandValue100; }
     CRandom& RandValue1000() { return m_RandValue1000; }
     CRandom& RandValue10000() { return m_RandValue10000; }
-    // A shake of the main camera for fTime seconds from the ground point
-    // (x, z), weaker with distance: GameMainCamera.shakeDis = 1 / (d^0.5 + 1),
-    // d the ground distance to the main role. Nothing without a main role.
-    static void ShakeCamera(float x, float z, float fTime);
     // The server's move speed as the client's: speed x 120, truncated.
     static std::uint16_t GetChangeClientMove(float fSpeed);
     // The unit direction of an angle in degrees on the ground plane.

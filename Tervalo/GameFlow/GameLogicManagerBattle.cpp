@@ -208,35 +208,6 @@ void GameLogicManager::ApplyPhalanx(const CFightingLV2* pAttacker, const CFighti
     }
 }
 
-void GameLogicManager::FillTargetsByPassiveEffect(std::int32_t nNeed, bool bNext,
-                                                  const std::shared_ptr<CFormularData>& target, TargetMap* pTargets) {
-    ::Fight* fight = RunningFight();
-    if (nNeed < 1 || fight == nullptr || !target) return;
-    const auto uCurrent = static_cast<std::uint64_t>(target->GetCharAttr(eCharAttr_OnlyID));
-    const CPhalanx& phalanx = fight->Phalanx();
-    if (!phalanx.GetMember(uCurrent)) return;
-    const CPhalanx::Members& side = phalanx.GetMembers(uCurrent);
-    if (side.empty() || pTargets == nullptr) return;
-    const std::size_t count = std::min(side.size(), static_cast<std::size_t>(nNeed));
-    std::vector<std::uint64_t> all;
-    for (std::size_t i = 0; i < count; ++i) {
-        const CPhalanx::Member& m = side[i];
-        if (!m || m->m_nOnlyID == 0 || m->m_nOnlyID == uCurrent) continue;
-        if (!bNext) {
-            all.push_back(m->m_nOnlyID);
-        } else {
-            pTargets->TryAdd(static_cast<std::int32_t>(i), std::vector<std::uint64_t>{m->m_nOnlyID});
-        }
-    }
-    if (!bNext) pTargets->TryAdd(0, std::move(all));
-}
-
-bool GameLogicManager::CanConditionPassive(const CSpecialPassivePair* row) {
-    if (row == nullptr) return false;
-    CRandom deck(100);
-    return AttackState::PassiveConditionHolds(*row, deck.GetRandom());
-}
-
 bool GameLogicManager::IsTargetCanPK(CBiology* creature, bool /*bShow*/, bool bNeedTarget) {
     if (!bNeedTarget) return true;
     if (creature == nullptr || creature->Die()) return false;

@@ -181,16 +181,6 @@ void GameLogicManager::LoadGrowModel(std::int32_t nStationID) {
 
 // ---- helpers
 
-void GameLogicManager::ShakeCamera(float x, float z, float fTime) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    if (!role) return;
-    const stage::Vector3 pos = role->GetPos();
-    const float dx = x - pos.x;
-    const float dz = z - pos.z;
-    GameMainCamera::shake = fTime;
-    GameMainCamera::shakeDis = 1.0f / (std::pow(dx * dx + dz * dz, 0.25f) + 1.0f);
-}
-
 std::uint16_t GameLogicManager::GetChangeClientMove(float fSpeed) {
     const float fClient = fSpeed * 200.0f * 300.0f / 500.0f;
     if (!(fClient > 0.0f)) return 0;

@@ -2,9 +2,7 @@
 // the player data replies, the screens' refresh, the map fight and the fight
 // creatures: each reads the hero roster and its heroes.
 
-#include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
@@ -25,15 +23,7 @@ constexpr std::int32_t kWeaponSlot = 2;
 
 GameHeroMgr& Roster() { return GameHeroMgr::Instance(); }
 
-// The hero the battle screen shows; null without one.
-GameHeroMgr::HeroPtr BattleHero() { return Roster().FindHero(HeroRosterHost::Host().BattleHeroOnlyID(), false); }
-
-// The roster's value of a learnt skill at the hero's level, with the
-// bonuses of its learnt tricks.
-std::int32_t HeroSkillValue(const CHero& hero, std::int64_t skillId) {
-    const std::unique_ptr<CHero::AttrMap> tricks = hero.GetAddTrickProInfo(skillId, false, false);
-    return GameHeroMgr::GetHeroSkillValue(skillId, hero.GetSkillLevel(skillId), tricks.get(), 1);
-}
+GameHeroMgr::HeroPtr BattleHero() { return Roster().BattleHero(); }
 
 }  // namespace
 
@@ -155,65 +145,6 @@ std::optional<std::int32_t> GameMonsterHost::MainHeroLevel() {
 
 void GameMonsterHost::SetHeroDie(CHero& hero) { hero.SetDie(); }
 
-std::int32_t GameFighterHost::HeroID(CHero& hero) { return hero.ID(); }
-
-std::string GameFighterHost::HeroName(CHero& hero) {
-    const CHeroPair* row = hero_rows::HeroRow(hero.ID());
-    return row ? hero_rows::HeroName(*row) : std::string();
-}
-
-bool GameFighterHost::IsMainHero(CHero& hero) { return hero.IsMainHero(); }
-
-std::shared_ptr<CFightingLV2> GameFighterHost::HeroFightLV2(CHero& hero) {
-    // The hero owns its block: the pointer shares the hero's life when the
-    // roster holds it.
-    return std::shared_ptr<CFightingLV2>(hero.weak_from_this().lock(), hero.GetHeroInfo().m_cFightLV2.get());
-}
-
-FighterHost::HeroSelSkill GameFighterHost::GetSelSkill(CHero& hero, std::int32_t nSelType) {
-    HeroSelSkill out;
-    out.nSkillID = hero.GetSelSkill(nSelType);
-    out.nLevel = hero.GetSelectSkillLevel(nSelType);
-    out.bHaveWeapon = hero.HaveSkillWeapon(out.nSkillID);
-    if (const CCharSkill* skill = hero.GetSkillByID(out.nSkillID)) {
-        out.bHeld = true;
-        out.nStar = skill->GetSkillStar();
-        out.nBigLv = skill->GetSkillBigLv();
-    }
-    return out;
-}
-
-std::int32_t GameFighterHost::GetAttrLv1(CHero& hero, std::int32_t nAttr) { return hero.GetAttrLv1(nAttr).Sum(); }
-
-std::int32_t GameFighterHost::GetXiuWei(CHero& hero, std::int32_t nChildType) {
-    return hero.GetHeroInfo().GetXiuWei(nChildType);
-}
-
-std::optional<FighterHost::HeroSkill> GameFighterHost::BattleHeroSkill(std::int64_t skillId) {
-    const GameHeroMgr::HeroPtr hero = BattleHero();
-    if (!hero || !hero->HaveThisSkill(skillId)) return std::nullopt;
-    HeroSkill out;
-    out.fJiaCheng = hero->GetSkillJiaCheng();
-    out.nSkillValue = HeroSkillValue(*hero, skillId);
-    return out;
-}
-
-FighterHost::SpeWeaponBonus GameFighterHost::UpdateSpeWeaponAddDam(std::int64_t skillId) {
-    SpeWeaponBonus out;
-    const GameHeroMgr::HeroPtr hero = BattleHero();
-    if (!hero) return out;
-    std::int32_t amount = 0;
-    Roster().UpdateSpeWeaponAddDam(hero->OnlyID(), skillId, out.bPercent, amount);
-    out.fValue = static_cast<float>(amount);
-    return out;
-}
-
-std::optional<stage::OrderedMap<int, float>> GameFighterHost::GetSkillYaZhi(CHero& hero) { return hero.GetSkillYaZhi(); }
-
-std::vector<std::pair<std::int32_t, std::int32_t>> GameFighterHost::GetHeroEquipResInfo(CHero& hero) {
-    return hero.GetHeroEquipResInfo();
-}
-
 std::int32_t GameMonsterHost::HeroWeaponItemID(CHero& hero) {
     const CCharItem* weapon = hero.GetEquip(kWeaponSlot);
     return weapon != nullptr && !weapon->IsNull() ? weapon->m_nItemID : 0;
@@ -236,25 +167,12 @@ void GameMonsterHost::InitArenaHero(CHero& hero, const SArenaHeroInfo& record, s
     hero.InitArena(&fields, uId);
 }
 
-// ---- the attack state
-
-std::int32_t GameAttackHost::HeroSkillType(CHero& hero) { return hero.GetSkillType(); }
-
-std::int32_t GameAttackHost::GetHeroSkillValue(std::int64_t skillId, std::uint32_t level) {
-    return GameHeroMgr::GetHeroSkillValue(skillId, static_cast<std::int32_t>(level), nullptr, 1);
-}
-
-void GameAttackHost::UpdateSpeWeaponAddDam(std::int64_t heroId, std::int64_t skillId, bool& bAddDamPer,
-                                           std::int32_t& nAddDam) {
-    Roster().UpdateSpeWeaponAddDam(heroId, skillId, bAddDamPer, nAddDam);
-}
-
 // ---- the shared table rules
 
 std::optional<std::int32_t> GameTableCommonServices::BattleHeroSkillValue(std::int64_t nSkillID) const {
     const GameHeroMgr::HeroPtr hero = BattleHero();
     if (!hero || !hero->HaveThisSkill(nSkillID)) return std::nullopt;
-    return HeroSkillValue(*hero, nSkillID);
+    return GameHeroMgr::LearntSkillValue(*hero, nSkillID);
 }
 
 // ---- the player data replies: a worn piece

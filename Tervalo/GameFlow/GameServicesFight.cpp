@@ -1,13 +1,11 @@
 #include <memory>
 
 #include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameEffectWorld.h"
-#include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
@@ -25,7 +23,6 @@ void GameServices::InstallFightHosts() {
     CMonster::SetHost(std::make_shared<GameMonsterHost>());
     GameLogicManager::SetMapFightHost(std::make_shared<GameMapFightHost>());
     AttackHost::Set(std::make_shared<GameAttackHost>());
-    FighterHost::Set(std::make_shared<GameFighterHost>());
     ServerFightMgrEx::SetHost(std::make_shared<GameServerFightHost>());
     FightVerifyMgr::EnterFightMap() = [](std::int32_t nFightMapID) {
         GameMain::GetInstance().EnterFightMap(nFightMapID);

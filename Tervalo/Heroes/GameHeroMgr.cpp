@@ -358,6 +358,15 @@ void GameHeroMgr::ForEachEquip(F&& f) const {
     }
 }
 
+GameHeroMgr::HeroPtr GameHeroMgr::BattleHero() const {
+    return FindHero(HeroRosterHost::Host().BattleHeroOnlyID(), false);
+}
+
+std::int32_t GameHeroMgr::LearntSkillValue(const CHero& hero, std::int64_t nSkillID) {
+    const std::unique_ptr<CHero::AttrMap> tricks = hero.GetAddTrickProInfo(nSkillID, false, false);
+    return GetHeroSkillValue(nSkillID, hero.GetSkillLevel(nSkillID), tricks.get(), 1);
+}
+
 GameHeroMgr::HeroPtr GameHeroMgr::FindHeroByItemOnlyID(std::int64_t lOnlyID) const {
     HeroPtr found;
     ForEachEquip([&](const HeroPtr& hero, const CCharItem& item) {

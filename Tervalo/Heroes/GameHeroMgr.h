@@ -236,6 +236,11 @@ public:
     // The bonus of the special weapon the skill names, when the hero wears
     // it; both outputs stay as given otherwise.
     void UpdateSpeWeaponAddDam(std::int64_t lOnlyID, std::int64_t nSkillID, bool& bAddDamPer, std::int32_t& nAddDam) const;
+    // The hero the battle screen shows; null without one.
+    HeroPtr BattleHero() const;
+    // A learnt skill's value at the hero's level, with the bonuses of its
+    // learnt tricks.
+    static std::int32_t LearntSkillValue(const CHero& hero, std::int64_t nSkillID);
     // Skill id to the fraction by which skill lID strengthens it; none for
     // an unknown skill or a table skill that strengthens nothing.
     static std::optional<StrengthenList> GetStrengthenSkillList(std::int64_t lID);

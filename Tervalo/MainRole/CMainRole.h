@@ -294,7 +294,9 @@ public:
 
     // ---- constant answers
     bool IsLockedAttack() const { return false; }
-    bool IsNormalAttack(std::int64_t /*skillId*/) const { return false; }
+    // No skill counts as a normal attack: the fighters and the hit points
+    // read it without a role too.
+    static bool IsNormalAttack(std::int64_t /*skillId*/) { return false; }
     bool UpdateSkillAvailable() const { return true; }
     void Clean() {}
     void ActiveEggs(std::int32_t /*type*/) {}

@@ -22,6 +22,8 @@
 #include "Stage/core/FrameClock.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
@@ -168,7 +170,7 @@ void AttackState::DecideDoubleHit(bool bGranted) {
     const bool bInCounter = data && data->m_bStrike;
     if (IsArenaFight()) {
         if (bInFight && host.ArenaNeedDoubleHit(*monster)) grant();
-    } else if (host.IsCanServerFight()) {
+    } else if (CMonster::Host().IsCanServerFight()) {
         // The simulation's double hit plays as one; it grants no further action.
         if (bInFight && host.ServerFightExNeedDoubleHit(*monster)) IsDoubleHit = true;
     } else if (!bGranted && !bInCounter && CanDoubleHit(m_obj, m_attacktarget)) {
@@ -199,7 +201,7 @@ bool AttackState::PlayComboAction(const stage::AnimStateInfo& current) {
                     SetAnimOnceTrigger(m_obj, true);
                     const std::shared_ptr<const CSkillPair> to = RuleRowOf(next);
                     const std::shared_ptr<CHero> hero = monster->GetHero();
-                    const std::int32_t nSkillType = hero ? AttackHost::Get().HeroSkillType(*hero) : 7;
+                    const std::int32_t nSkillType = hero ? hero->GetSkillType() : 7;
                     DynamicEntity* e = m_obj->GetEntity().get();
                     if (stage::StateAnimator* animator = e ? e->GetAnimator() : nullptr) {
                         animator->SetInteger(AnimatorHasID::g_iStateHashID,
@@ -239,7 +241,7 @@ void AttackState::FollowUp(float fTime, float fDelay) {
             if (m_attacktarget) CounterWithTarget(false);
             return;
         }
-    } else if (host.IsCanServerFight()) {
+    } else if (CMonster::Host().IsCanServerFight()) {
         if (host.ServerFightExIsNeedStrike()) {
             host.ServerFightExClearNeedStrike();
             if (m_attacktarget) CounterWithTarget(true);
@@ -316,14 +318,13 @@ void AttackState::FollowUpTail(float fTime, float fDelay, bool bInCounter, bool 
     if (monster && monster->IsBaseMonster()) ResetForNextTurn(*monster);
     if (target && bTargetLives && target->IsBaseMonster()) ResetForNextTurn(*target);
     if (!monster) return;
-    AttackHost& host = AttackHost::Get();
     const std::int32_t nTargetPos = target ? target->Position() : 0;
     bool bStays = false;
     if (IsArenaFight()) {
-        bStays = bTargetLives && host.ArenaCheckNextAttack(monster->Position(), nTargetPos);
+        bStays = bTargetLives && CMonster::Host().ArenaCheckNextAttack(monster->Position(), nTargetPos);
     } else {
-        bStays = host.IsCanServerFight() && bTargetLives &&
-                 host.ServerFightExCheckNextAttack(monster->Position(), nTargetPos);
+        bStays = CMonster::Host().IsCanServerFight() && bTargetLives &&
+                 CMonster::Host().ServerFightCheckNextAttack(monster->Position(), nTargetPos);
     }
     if (bStays) {
         monster->MoveToBornPosCallBack(monster, false);

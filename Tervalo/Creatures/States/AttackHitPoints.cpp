@@ -2,6 +2,7 @@
 // targets' and the attacker's reactions, the team secrets of the red side,
 // the skill effects by attack type and the bullets of projectile skills.
 
+#include <cmath>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -22,13 +23,17 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/FighterHost.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/SkillBullets.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/Camera/GameMainCamera.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Records/HitPointFeedback.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
@@ -117,7 +122,7 @@ AttackState::HitWork AttackState::MakeHitWork(bool bWithFight) const {
     work.attackerSkill = std::make_shared<CSkillData>();
     work.targetSkill = std::make_shared<CSkillData>();
     const std::int64_t skillId = m_skill ? m_skill->m_nID : 0;
-    work.bNormal = FighterHost::Get().IsNormalAttack(skillId);
+    work.bNormal = CMainRole::IsNormalAttack(skillId);
     if (!bWithFight) return work;
     if (const auto& table = CCharModulusTable::Instance()) {
         if (const auto row = table->GetCharModulusPair(work.bNormal ? 1 : 2)) work.mods = row->GetMods();
@@ -250,12 +255,22 @@ void AttackState::ProcessHitPoint_SingleTarget(HitPointFeedbackParam& hit, const
     DirectHitPoint(hit.m_iFeedbackHitEffectID, hit, target, attacker);
 }
 
+void AttackState::ShakeCamera(float x, float z, float fTime) {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role) return;
+    const stage::Vector3 pos = role->GetPos();
+    const float dx = x - pos.x;
+    const float dz = z - pos.z;
+    GameMainCamera::shake = fTime;
+    GameMainCamera::shakeDis = 1.0f / (std::pow(dx * dx + dz * dz, 0.25f) + 1.0f);
+}
+
 void AttackState::DirectHitPoint(std::int32_t effectId, HitPointFeedbackParam& hit,
                                  const std::shared_ptr<CBiology>& target, const std::shared_ptr<CBiology>& attacker) {
     if (m_obj && m_skillinfo &&
         m_skillinfo->m_eCameraEffectType == eSkillInfo_cameraEffectType::ecameraEffectType_ZhengPin) {
         const stage::Vector3 pos = m_obj->GetPos();
-        AttackHost::Get().ShakeCamera(pos.x, pos.z, m_skillinfo->m_fbeattackActionDuration);
+        ShakeCamera(pos.x, pos.z, m_skillinfo->m_fbeattackActionDuration);
     }
     HitPointEffectPorcess_SingleTarget(effectId, hit, target, attacker);
 }
@@ -274,13 +289,14 @@ void AttackState::HitPointEffectPorcess_SingleTarget(const std::shared_ptr<CBiol
     if (!target || !attacker) return;
     ApplyPassive(target, attacker, 0.0f);
     ApplyPassive_AddHP(target, attacker);
-    AttackHost& host = AttackHost::Get();
     const float fNow = stage::FrameClock::GetInstance().Time();
     target->OnSeeDamage(fNow, false, true);
-    if (host.IsCartFight() || host.IsTournFight()) {
+    if (IsArenaFight()) {
         if (auto* monster = dynamic_cast<CMonster*>(target.get())) monster->UpdateAttackHP();
     }
-    if (!target->IsPlayer() && !target->IsMainRole()) host.AddHitOutline(fNow, *target);
+    if (!target->IsPlayer() && !target->IsMainRole()) {
+        GamePointMgr::GetInstance().AddElement_HTHL(fNow, target->shared_from_this());
+    }
     if (effectId != 0) {
         GameEffectMgr::GetInstance().CreateBindEffect(static_cast<std::uint32_t>(effectId), target->GetUid(), 0.0f,
                                                       1.0f, 1.0f);
@@ -393,7 +409,8 @@ void AttackState::OnHitPoint(const HitPointFeedback& hitPoint, CBiology& caster,
     HitWork work = MakeHitWork(bProjectile && fight);
     if (bProjectile && fight) {
         // The bullet path applies the skill's value to the attacker's attributes.
-        const std::int32_t nValue = AttackHost::Get().GetHeroSkillValue(uSkillID, uSkillLevel);
+        const std::int32_t nValue =
+            GameHeroMgr::GetHeroSkillValue(uSkillID, static_cast<std::int32_t>(uSkillLevel), nullptr, 1);
         const std::shared_ptr<CFormularData> data = c.GetFormularData();
         if (data && m_skill) {
             CSkillTable::ApplyToLV2(m_skill->m_strBufferType, nValue, data->m_lv2.get(), !fight->IsRed(c.GetUid()),

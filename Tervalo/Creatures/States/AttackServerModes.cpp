@@ -10,6 +10,7 @@
 #include "ImitatorLib/HitPointFeedbackParam.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
@@ -40,8 +41,8 @@ bool AttackState::IsReplayedServerFight() {
 }
 
 bool AttackState::IsArenaFight() {
-    AttackHost& host = AttackHost::Get();
-    return host.IsCartFight() || host.IsTournFight();
+    MonsterHost& monsters = CMonster::Host();
+    return monsters.IsCartFight() || monsters.IsTournFight();
 }
 
 bool AttackState::ObtainHitResults(HitWork& work, bool bMuchAtt) {
@@ -60,7 +61,7 @@ bool AttackState::ObtainHitResults(HitWork& work, bool bMuchAtt) {
         }
         return false;
     }
-    if (host.IsCanServerFight() && HasCast(c) && monster &&
+    if (CMonster::Host().IsCanServerFight() && HasCast(c) && monster &&
         host.GetServerFightData(*monster, c.m_SkillCastInfo.m_listResult)) {
         ShowServerFightSecretStateEffect();
         return true;
@@ -75,7 +76,7 @@ void AttackState::CheckFightOverAfterHit(const HitWork& work) {
         if (work.bOverCheck) host.ServerFightCheckOver();
     } else if (IsArenaFight()) {
         host.ArenaCheckOver();
-    } else if (host.IsCanServerFight()) {
+    } else if (CMonster::Host().IsCanServerFight()) {
         host.ServerFightExCheckOver();
     }
 }

@@ -14,6 +14,7 @@
 #include "Fight/CSkillData.h"
 #include "Fight/Fight.h"
 #include "Fight/enumFightingLV2.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Scene/CRandom.h"
 #include "Stage/core/FrameClock.h"
 #include "Tervalo/Creatures/CBiology.h"
@@ -23,7 +24,10 @@
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CMonsterPair.h"
 #include "TervaloUtil/Tables/CSkillInfoPair.h"
@@ -56,8 +60,23 @@ eSpecialPassive_PassiveEffectType EffectType(const CSpecialPassivePair& row) {
 
 // The values one skill contributes, from its custom skill or its rule row
 // (a table skill's strengthen map stays in its row).
+struct SkillValues {
+    std::int32_t nExtraAtt = 0;
+    std::int32_t nExtraDamage = 0;
+    std::int32_t nExtraHit = 0;
+    std::int32_t nExtraDamDeepen = 0;
+    std::int32_t nExtraCrit = 0;
+    std::int32_t nExtraWard = 0;
+    std::int32_t nExtraMiss = 0;
+    float fWeiLiMod = 0.0f;
+    float fSkillPowerStartMod = 0.0f;
+    float fSkillPowerUpMod = 0.0f;
+    std::int32_t nSkillIcon = 0;
+    std::int32_t nChildType = 0;
+};
+
 struct SkillSource {
-    AttackHost::CustomSkillValues v;
+    SkillValues v;
     const stage::OrderedMap<std::int32_t, float>* dicStrengthenMe = nullptr;
     std::shared_ptr<const CSkillPair> row;  // the rule row that presents the skill
 };
@@ -66,12 +85,23 @@ struct SkillSource {
 // table skill without its row). A custom skill without its presenting row
 // still gives its values; `row` stays empty.
 bool FindSkillSource(std::int64_t lSkillID, SkillSource& src) {
-    AttackHost& host = AttackHost::Get();
-    if (host.IsCustomSkill(lSkillID)) {
-        std::optional<AttackHost::CustomSkillValues> custom = host.GetCustomSkillValues(lSkillID);
-        if (!custom) return false;
-        src.v = std::move(*custom);
-        src.dicStrengthenMe = &src.v.mapStrengthenMe;
+    GameCustomSkillMgr& customs = GameCustomSkillMgr::GetInstance();
+    if (customs.IsCustomSkill(lSkillID)) {
+        const CCustomSkill* custom = customs.GetCustomSkill(lSkillID);
+        if (custom == nullptr) return false;
+        src.v.nExtraAtt = custom->nExtraAtt;
+        src.v.nExtraDamage = custom->nExtraDamage;
+        src.v.nExtraHit = custom->nExtraHit;
+        src.v.nExtraDamDeepen = custom->nExtraDamDeepen;
+        src.v.nExtraCrit = custom->nExtraCrit;
+        src.v.nExtraWard = custom->nExtraWard;
+        src.v.nExtraMiss = custom->nExtraMiss;
+        src.v.fWeiLiMod = custom->fWeiLiMod;
+        src.v.fSkillPowerStartMod = custom->fSkillPowerStartMod;
+        src.v.fSkillPowerUpMod = custom->fSkillPowerUpMod;
+        src.v.nSkillIcon = custom->nSkillIcon;
+        src.v.nChildType = custom->nChildType;
+        src.dicStrengthenMe = &custom->mapStrengthenMe;
         src.row = SkillRow(src.v.nSkillIcon);
         return true;
     }
@@ -94,9 +124,8 @@ bool FindSkillSource(std::int64_t lSkillID, SkillSource& src) {
 }
 
 void AddWardAndDodge(CSkillData& skillData, const SkillSource& src, std::int32_t nLevel) {
-    AttackHost& host = AttackHost::Get();
-    skillData.m_nExtraWard += host.GetExtraDam(nLevel, src.v.nExtraWard, src.v.fWeiLiMod, 0);
-    skillData.m_nExtraDodge += host.GetExtraDam(nLevel, src.v.nExtraMiss, src.v.fWeiLiMod, 0);
+    skillData.m_nExtraWard += LogicCommon::GetExtraDam(nLevel, src.v.nExtraWard, src.v.fWeiLiMod, 0);
+    skillData.m_nExtraDodge += LogicCommon::GetExtraDam(nLevel, src.v.nExtraMiss, src.v.fWeiLiMod, 0);
 }
 
 // The act count of an outer art or an ultimate.
@@ -113,9 +142,32 @@ std::shared_ptr<CCharOtherData> OtherData(CBiology& creature) {
 
 }  // namespace
 
-bool AttackHost::CanConditionPassive(const CSpecialPassivePair& row) {
+bool AttackState::CanConditionPassive(const CSpecialPassivePair& row) {
     CRandom deck(100);
     return AttackState::PassiveConditionHolds(row, deck.GetRandom());
+}
+
+void AttackState::FillTargetsByPassiveEffect(std::int32_t nNeed, bool bNext,
+                                             const std::shared_ptr<CFormularData>& target, ChainTargets& chain) {
+    ::Fight* fight = GameState::GetInstance().RunningFight();
+    if (nNeed < 1 || fight == nullptr || !target) return;
+    const auto uCurrent = static_cast<std::uint64_t>(target->GetCharAttr(eCharAttr_OnlyID));
+    const CPhalanx& phalanx = fight->Phalanx();
+    if (!phalanx.GetMember(uCurrent)) return;
+    const CPhalanx::Members& side = phalanx.GetMembers(uCurrent);
+    if (side.empty()) return;
+    const std::size_t count = std::min(side.size(), static_cast<std::size_t>(nNeed));
+    std::vector<std::uint64_t> all;
+    for (std::size_t i = 0; i < count; ++i) {
+        const CPhalanx::Member& m = side[i];
+        if (!m || m->m_nOnlyID == 0 || m->m_nOnlyID == uCurrent) continue;
+        if (!bNext) {
+            all.push_back(m->m_nOnlyID);
+        } else {
+            chain.TryAdd(static_cast<std::int32_t>(i), std::vector<std::uint64_t>{m->m_nOnlyID});
+        }
+    }
+    if (!bNext) chain.TryAdd(0, std::move(all));
 }
 
 bool AttackState::PassiveConditionHolds(const CSpecialPassivePair& row, std::int32_t nCard) {
@@ -128,16 +180,15 @@ void AttackState::CheckSkillDataByID(CSkillData& skillData, std::int64_t lSkillI
                                      std::int32_t nSecretID, std::int32_t nSecretLevel) {
     SkillSource src;
     if (!FindSkillSource(lSkillID, src)) return;
-    AttackHost& host = AttackHost::Get();
-    const AttackHost::CustomSkillValues& v = src.v;
-    skillData.m_nExtraAtt += host.GetExtraAtt(nLevel, v.nExtraAtt, v.fWeiLiMod, 0, *src.dicStrengthenMe);
-    skillData.m_nExtraDam += host.GetExtraDam_New(nLevel, v.nExtraDamage, v.fWeiLiMod);
-    skillData.m_nExtraHit += host.GetExtraValue(nLevel, v.nExtraHit, 0);
-    skillData.m_nExtraDamDeepen += host.GetExtraValue(nLevel, v.nExtraDamDeepen, 0);
-    skillData.m_nExtraCrit += host.GetExtraValue(nLevel, v.nExtraCrit, 0);
+    const SkillValues& v = src.v;
+    skillData.m_nExtraAtt += LogicCommon::GetExtraAtt(nLevel, v.nExtraAtt, v.fWeiLiMod, 0, src.dicStrengthenMe);
+    skillData.m_nExtraDam += LogicCommon::GetExtraDam_New(nLevel, v.nExtraDamage, v.fWeiLiMod);
+    skillData.m_nExtraHit += LogicCommon::GetExtraValue(nLevel, v.nExtraHit, 0);
+    skillData.m_nExtraDamDeepen += LogicCommon::GetExtraValue(nLevel, v.nExtraDamDeepen, 0);
+    skillData.m_nExtraCrit += LogicCommon::GetExtraValue(nLevel, v.nExtraCrit, 0);
     AddWardAndDodge(skillData, src, nLevel);
     skillData.m_fSkillDamPer +=
-        host.GetSkillDamPer(nLevel, v.fSkillPowerStartMod, v.fSkillPowerUpMod, nSecretID, nSecretLevel);
+        LogicCommon::GetSkillDamPer(nLevel, v.fSkillPowerStartMod, v.fSkillPowerUpMod, nSecretID, nSecretLevel);
     if (!src.row) return;
     skillData.m_nAddSkillTypeDamPer += src.row->GetSkillTypeDamPer(v.nChildType);
     SetActCount(skillData, *src.row);
@@ -171,9 +222,8 @@ void AttackState::PrepareSkillData(CSkillData& skillData, const CCharOtherData& 
                        other.m_nDogSkillSecretLv);
     if (skillData.m_fSkillDamPer < 1.0f) skillData.m_fSkillDamPer = 1.0f;
 
-    AttackHost& host = AttackHost::Get();
     const bool bHero = lHeroID >= 1;
-    if (host.IsSpeedFight() && bHero) skillData.m_fMutDamDec = host.MutDamDec();
+    if (LogicCommon::GetInstance().IsSpeedFight() && bHero) skillData.m_fMutDamDec = CommonXML::Instance().m_fMutDamDec;
 
     skillData.m_bAddDamPer = false;
     skillData.m_nAddDam = 0;
@@ -182,7 +232,8 @@ void AttackState::PrepareSkillData(CSkillData& skillData, const CCharOtherData& 
         // The bonus is looked up with the dodge skill's id (kept for server
         // compatibility: the verified fight does the same).
         if (role != nullptr && role->IsOpenSpeWeapon()) {
-            host.UpdateSpeWeaponAddDam(lHeroID, other.m_nDogSkillID, skillData.m_bAddDamPer, skillData.m_nAddDam);
+            GameHeroMgr::Instance().UpdateSpeWeaponAddDam(lHeroID, other.m_nDogSkillID, skillData.m_bAddDamPer,
+                                                          skillData.m_nAddDam);
         }
     }
     if (slot != nullptr) skillData.m_lv2 = slot->m_lv2;
@@ -222,8 +273,7 @@ void AttackState::ApplyPassive(bool& bApplied, const std::shared_ptr<CSkillData>
     if (!targetData) return;
     const std::shared_ptr<const CSpecialPassivePair> row = PassiveRow(m_skill->m_nSpecialPassiveID);
     if (!row) return;
-    AttackHost& host = AttackHost::Get();
-    if (!host.CanConditionPassive(*row)) return;
+    if (!CanConditionPassive(*row)) return;
     switch (EffectType(*row)) {
         case eSpecialPassive_PassiveEffectType::ePassiveEffectType_SiWangNingShi:
             bApplied = true;
@@ -243,9 +293,8 @@ void AttackState::ApplyPassive(bool& bApplied, const std::shared_ptr<CSkillData>
     std::uint64_t uLineFrom = 0;
     if (m_obj->Targets().size() == 1) {
         const std::shared_ptr<CFormularData> first = targetData->empty() ? nullptr : targetData->front();
-        host.FillTargetsByPassiveEffect(outside::ToInt32(row->m_fPassiveEffectValue, "skill passive effect value"),
-                                        row->m_bIsMutAttack,
-                                        first, chain);
+        FillTargetsByPassiveEffect(outside::ToInt32(row->m_fPassiveEffectValue, "skill passive effect value"),
+                                   row->m_bIsMutAttack, first, chain);
         if (m_obj->Targets().front()) uLineFrom = m_obj->Targets().front()->GetUid();
     }
     if (chain.Empty()) return;
@@ -317,7 +366,7 @@ void AttackState::ApplyPassive(const std::shared_ptr<CBiology>& target, const st
     if (monster == nullptr || !monster->MonsterInfo()) return;
     const std::shared_ptr<const CSpecialPassivePair> row =
         PassiveRow(monster->MonsterInfo()->m_nBeAttackedSpecialPassiveID);
-    if (!row || !AttackHost::Get().CanConditionPassive(*row)) return;
+    if (!row || !CanConditionPassive(*row)) return;
     if (EffectType(*row) != eSpecialPassive_PassiveEffectType::ePassiveEffectType_FanShang) return;
 
     float fAmount = 0.0f;
@@ -339,7 +388,7 @@ void AttackState::ApplyPassive_AddHP(const std::shared_ptr<CBiology>& target, co
     (void)attacker;
     if (!target || !target->IsBaseMonster() || !m_obj || !m_skill) return;
     const std::shared_ptr<const CSpecialPassivePair> row = PassiveRow(m_skill->m_nSpecialPassiveID);
-    if (!row || !AttackHost::Get().CanConditionPassive(*row)) return;
+    if (!row || !CanConditionPassive(*row)) return;
     if (EffectType(*row) != eSpecialPassive_PassiveEffectType::ePassiveEffectType_AddHP) return;
     std::int32_t nDealt = 0;
     if (m_attacktarget) {

@@ -96,7 +96,8 @@ void AttackState::StartCommand(float fTime, StateID /*fromState*/) {
     std::int64_t tableId = castId;
     if (const std::optional<std::int32_t> icon = GameCustomSkillMgr::GetInstance().GetCustomSkillIcon(castId)) {
         m_bHasCustomSkill = true;
-        m_bCustomLongRange = AttackHost::Get().CustomSkillIsLongRange(castId);
+        const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(castId);
+        m_bCustomLongRange = custom != nullptr && custom->bIsLongRange;
         tableId = *icon;
     }
     const auto& skills = CSkillTable::Instance();

@@ -282,6 +282,17 @@ public:
     void ProcessSkillSpeAttr();
     // A percentage condition holds when its value is at least the card (0 to 99).
     static bool PassiveConditionHolds(const CSpecialPassivePair& row, std::int32_t nCard);
+    // The condition against the first card of a fresh 100-card deck.
+    static bool CanConditionPassive(const CSpecialPassivePair& row);
+    // The chained fighters of a single target: its side of the running
+    // fight's phalanx, up to nNeed places, the target itself left out; all
+    // under key 0, or (bNext) one per place keyed by the place.
+    using ChainTargets = stage::OrderedMap<std::int32_t, std::vector<std::uint64_t>>;
+    static void FillTargetsByPassiveEffect(std::int32_t nNeed, bool bNext, const std::shared_ptr<CFormularData>& target,
+                                           ChainTargets& chain);
+    // Shakes the main camera, the less the farther from the main role the
+    // hit at x, z is; nothing without a main role.
+    static void ShakeCamera(float x, float z, float fTime);
     // The attacking skill's passive: instant kill (sets bApplied), faster
     // attack, or a chain over further fighters.
     void ApplyPassive(bool& bApplied, const std::shared_ptr<CSkillData>& skillData, bool bNormalAttack,

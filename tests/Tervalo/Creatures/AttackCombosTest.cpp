@@ -13,11 +13,14 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Skills/CCharSkill.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 
 namespace crttest {
 namespace {
 
 constexpr std::int64_t kActs = 101, kNext = 102, kNoActs = 201, kOwnSide = 202, kCustom = 900;
+constexpr std::int32_t kSpearChildType = 9;
 
 class AttackCombosTest : public AttackFightTest {
 protected:
@@ -96,7 +99,9 @@ TEST_F(AttackCombosTest, AGrantedActionOrACounterAttackerDrawsNoCardAndTheGrantI
 TEST_F(AttackCombosTest, AnOwnSideOrLongRangeCustomSkillNeverDoubleHits) {
     Rate(*red, eFightingLV2_DoubleHit, 1000);
     customskilltest::Add(kCustom, static_cast<std::int32_t>(kNoActs));  // presented by the row without acts
-    modes->customLongRange = true;
+    CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(kCustom);
+    ASSERT_NE(custom, nullptr);
+    custom->bIsLongRange = true;
     for (std::int64_t skill : {kOwnSide, kCustom}) {
         auto s = Cast(red, blue, skill);
         ASSERT_NE(s, nullptr);
@@ -106,7 +111,7 @@ TEST_F(AttackCombosTest, AnOwnSideOrLongRangeCustomSkillNeverDoubleHits) {
         EXPECT_FALSE(s->IsDoubleHit) << skill;
     }
     // A custom skill that is not long-range does.
-    modes->customLongRange = false;
+    custom->bIsLongRange = false;
     auto s = Cast(red, blue, kCustom);
     Cards({999});
     PassOf(red, 0.2f);
@@ -294,8 +299,17 @@ TEST_F(AttackCombosTest, WithEveryTargetDeadTheComboCheckHoldsTheAttackUntilPast
 }
 
 TEST_F(AttackCombosTest, TheLastActOfAChainHandsOverPastItsShareAndEndsTheAttack) {
-    monsterHost->hero = std::shared_ptr<CHero>(CHero::Make());
-    modes->heroSkillType = 3;
+    // The red fighter's hero has a spear art of its own selected: skill type 3.
+    customskilltest::Add(kCustom, static_cast<std::int32_t>(kNoActs));
+    GameCustomSkillMgr::GetInstance().GetCustomSkill(kCustom)->nChildType = kSpearChildType;
+    auto hero = std::shared_ptr<CHero>(CHero::Make());
+    hero->GetHeroInfo().m_dwOnlyID = 1;
+    auto learnt = std::make_shared<CCharSkill>();
+    learnt->SetServerData(rostertest::CustomSkill(kCustom, 1));
+    hero->GetHeroInfo().m_lstSkillID.push_back(learnt);
+    hero->SetSelSkill(eSel_WaiGong, kCustom);
+    ASSERT_EQ(hero->GetSkillType(), 3);
+    monsterHost->hero = hero;
     struct Case {
         bool bNext;
         float t;

@@ -57,15 +57,11 @@ public:
 // The fight managers of the server-supplied modes, as a test sets them,
 // recording what the attack state asks of them.
 struct ModesHost : AttackHost {
-    bool IsCartFight() override { return cart; }
-    bool IsTournFight() override { return false; }
     void AddFightData(CBiology&, bool, bool, std::int32_t) override { calls.push_back("verify"); }
     void SetConnectSkill(CMonster& m, std::int64_t id, std::int32_t card) override {
         calls.push_back("connect " + std::to_string(m.GetUid()) + " " + std::to_string(id) + " " +
                         std::to_string(card));
     }
-    std::int32_t HeroSkillType(CHero&) override { return heroSkillType; }
-    bool CustomSkillIsLongRange(std::int64_t) override { return customLongRange; }
     // Each data call files the results given and answers whether any were.
     bool File(const char* who, Results& out) {
         calls.push_back(who);
@@ -82,33 +78,32 @@ struct ModesHost : AttackHost {
     bool ArenaNeedDoubleHit(CMonster&) override { return doubleHit; }
     bool ArenaNeedStrike() override { return needStrike; }
     void ArenaClearNeedStrike() override { needStrike = false; }
-    bool ArenaCheckNextAttack(std::int32_t, std::int32_t) override { return nextAttack; }
-    bool IsCanServerFight() override { return seeded; }
     bool GetServerFightData(CMonster&, Results& out) override { return File("seeded data", out); }
     void ServerFightExCheckOver() override { calls.push_back("seeded over"); }
     bool ServerFightExNeedDoubleHit(CMonster&) override { return doubleHit; }
     bool ServerFightExIsNeedStrike() override { return needStrike; }
     void ServerFightExClearNeedStrike() override { needStrike = false; }
-    bool ServerFightExCheckNextAttack(std::int32_t, std::int32_t) override { return nextAttack; }
     std::shared_ptr<SVersifyFightDetail> GetFightDetail() override { return detail; }
 
-    bool cart = false, seeded = false;
-    bool doubleHit = false, needStrike = false, nextAttack = false;
-    std::int32_t heroSkillType = 7;
-    bool customLongRange = false;
+    bool doubleHit = false, needStrike = false;
     std::vector<CAttTargetResult> results;
     std::shared_ptr<SVersifyFightDetail> detail;
     std::vector<std::string> calls;
 };
 
-// The monsters' running fight.
+// The monsters' running fight, and the fight mode a test sets: a cart
+// fight, the server-seeded simulation, and whether an attacker stays for its
+// next recorded attack.
 struct FightMonsterHost : MonsterHost {
     Fight* RunningFight() override { return fight; }
     bool IsCartFight() override { return cart; }
+    bool IsCanServerFight() override { return seeded; }
+    bool ArenaCheckNextAttack(std::int32_t, std::int32_t) override { return nextAttack; }
+    bool ServerFightCheckNextAttack(std::int32_t, std::int32_t) override { return nextAttack; }
     std::shared_ptr<CHero> FindHero(std::int64_t) override { return hero; }
     bool NeedFightVersify() override { return false; }
     Fight* fight = nullptr;
-    bool cart = false;
+    bool cart = false, seeded = false, nextAttack = false;
     std::shared_ptr<CHero> hero;
 };
 

@@ -11,19 +11,11 @@
 namespace crttest {
 namespace {
 
-// The fight managers: a server-seeded or arena fight whose fighter attacks
-// the same target next, or whose next action is a counter-attack.
+// The arena replay's manager, whose next action is a counter-attack.
 class StayingHost : public AttackHost {
 public:
-    bool IsCartFight() override { return arena; }
-    bool IsCanServerFight() override { return seeded; }
-    bool ArenaCheckNextAttack(std::int32_t, std::int32_t) override { return stays; }
-    bool ServerFightExCheckNextAttack(std::int32_t, std::int32_t) override { return stays; }
     bool ArenaNeedStrike() override { return chained; }
     void ArenaClearNeedStrike() override { chained = false; }
-    bool arena = false;
-    bool seeded = false;
-    bool stays = false;
     bool chained = false;
 };
 
@@ -59,9 +51,11 @@ TEST_F(AttackFollowUpTest, TheExitWalksTheFighterBackUnlessItStaysOrTheChainGoes
                           {false, true, true, false, false}, {true, false, true, false, false},
                           {true, false, false, true, false}, {true, false, false, false, true}};
     for (const Case& k : cases) {
-        attackHost->arena = k.arena;
-        attackHost->seeded = k.seeded;
-        attackHost->stays = k.stays;
+        // The monsters' host says whether a seeded or arena fight is on and
+        // whether the fighter attacks the same target next.
+        host->cart = k.arena;
+        host->seeded = k.seeded;
+        host->staysNext = k.stays;
         attackHost->chained = k.chained;
         auto m = Away(uid++);
         auto target = Standing(uid++, 8.0f, 8.0f);

@@ -22,7 +22,6 @@
 #include "HaldenEngine/Animation/GameObjectHelper.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Creatures/States/CreatureStates.h"
 #include "Tervalo/GameState/GameState.h"
@@ -31,28 +30,19 @@
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "TervaloUtil/Tables/CSpecialPassiveTableFixture.h"
 #include "tests/Fight/FightHarness.h"
+#include "tests/Fight/FightMembers.h"
 #include "tests/Fight/FormulaFixture.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 
 namespace crttest {
 namespace {
 
-// Every passive roll passes; the chain's fighters are the test's. The damage
-// factor of a skill is its power start, so a row decides it.
-class PassiveRollsHost : public AttackHost {
-public:
-    bool CanConditionPassive(const CSpecialPassivePair&) override { return true; }
-    void FillTargetsByPassiveEffect(std::int32_t, bool, const std::shared_ptr<CFormularData>&,
-                                    stage::OrderedMap<std::int32_t, std::vector<std::uint64_t>>& chain) override {
-        for (std::size_t i = 0; i < links.size(); ++i) chain.Add(static_cast<std::int32_t>(i), links[i]);
-    }
-    float GetSkillDamPer(std::int32_t, float fStart, float, std::int32_t, std::int32_t) override { return fStart; }
-    std::vector<std::vector<std::uint64_t>> links;
-};
-
+// Every passive row's chance is 100, so each roll passes; a chain takes the
+// target's side mates of the running fight's formation. At level 1 the
+// damage factor of a skill is its power start, so a row decides it.
 constexpr std::int64_t kChainSkill = 401, kHealSkill = 402, kPlainSkill = 403, kStrongSkill = 404,
-                       kComboSkill = 405;
-constexpr std::int32_t kChainPassive = 1, kHealPassive = 2, kReflectPassive = 3;
+                       kComboSkill = 405, kEachChainSkill = 406;
+constexpr std::int32_t kChainPassive = 1, kHealPassive = 2, kReflectPassive = 3, kEachChainPassive = 4;
 constexpr std::uint64_t kAttacker = 1, kTarget = 2, kSecond = 3, kThird = 4;
 
 class AttackHitPassivesTest : public MonsterTest {
@@ -82,9 +72,9 @@ protected:
         combo[2].second = "1|2|3";
         Install<CSkillTable, CSkillTableFixture>({skill(kChainSkill, "1", "0"), skill(kHealSkill, "2", "0"),
                                                   skill(kPlainSkill, "0", "0.6"), skill(kStrongSkill, "0", "1.5"),
-                                                  combo});
+                                                  combo, skill(kEachChainSkill, "4", "0")});
         std::vector<tablefixture::Cells> infos;
-        for (std::int64_t id : {kChainSkill, kHealSkill, kPlainSkill, kStrongSkill}) {
+        for (std::int64_t id : {kChainSkill, kHealSkill, kPlainSkill, kStrongSkill, kEachChainSkill}) {
             infos.push_back(Keep({{"m_nID", std::to_string(id)},
                                   {"m_strcastAction", "attack"},
                                   {"m_fcastActionBeginTime", "0.2"},
@@ -104,17 +94,18 @@ protected:
                               {"m_strHitPointFeedback1", "attack:0:HitPoint2::2.5:0.3"},
                               {"m_strHitPointFeedback2", "attack:0:FXStart::4:0"}}));
         Install<CSkillInfoTable, CSkillInfoTableFixture>(infos);
-        auto passive = [](std::int32_t id, const char* effect, const char* value2) {
+        auto passive = [](std::int32_t id, const char* effect, const char* value2, const char* each = "False") {
             return Keep({{"m_nID", std::to_string(id)},
                          {"m_strPassiveConditionType", "BaiFenBiJiLv"},
                          {"m_fPassiveConditionValue", "100"},
                          {"m_strPassiveEffectType", effect},
                          {"m_fPassiveEffectValue", "3"},
-                         {"m_fPassiveEffectValue2", value2}});
+                         {"m_fPassiveEffectValue2", value2},
+                         {"m_bIsMutAttack", each}});
         };
         Install<CSpecialPassiveTable, CSpecialPassiveTableFixture>(
             {passive(kChainPassive, "ShangDianLian", "0.7"), passive(kHealPassive, "AddHP", "0.5"),
-             passive(kReflectPassive, "FanShang", "0.2")});
+             passive(kReflectPassive, "FanShang", "0.2"), passive(kEachChainPassive, "ShangDianLian", "0.7", "True")});
         // The skill row: defence, attack, then the damage and hit coefficients.
         Install<CCharModulusTable, CCharModulusTableFixture>({Keep({{"m_nID", "2"},
                                                                     {"m_strType", "JiNengGongJi"},
@@ -126,8 +117,6 @@ protected:
                                                                     {"m_fHitMod2", "500"},
                                                                     {"m_fXiuWeiMod2", "1000"},
                                                                     {"m_fWeaponMod", "1"}})});
-        rolls = std::make_shared<PassiveRollsHost>();
-        AttackHost::Set(rolls);
         GameState::GetInstance().SetRunningFight(&fight);
         CreatureWorld::Slots().findBiology = [](std::uint64_t id) -> std::shared_ptr<CBiology> {
             return GameMonsterMgr::GetInstance().Get(id);
@@ -137,7 +126,6 @@ protected:
     }
     void TearDown() override {
         stage::World::GetInstance().DestroyImmediate(hudNode);
-        AttackHost::Set(nullptr);
         CSkillTable::ResetStatics();
         CSkillInfoTable::ResetStatics();
         CSpecialPassiveTable::ResetStatics();
@@ -196,7 +184,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<PassiveRollsHost> rolls;
     Fight fight{std::make_shared<fightharness::CyclingCards>(std::vector<std::int32_t>{10, 37, 95, 5, 3, 10, 100})};
     stage::SceneNode* hudNode = nullptr;
     RecordingHUD* hud = nullptr;
@@ -206,43 +193,53 @@ protected:
 // the shown hit fall on the chain's last fighters, and no fighter is shown a
 // result twice.
 TEST_F(AttackHitPassivesTest, AChainMovesTheHitOntoTheChainedFightersAndShowsEachResultOnce) {
+    // The target's two side mates stand in the first two places, the target
+    // in the third.
+    fight.Phalanx().SetTitle({3.0f, 3.0f});
+    for (const auto& [uid, key] : {std::pair{kSecond, 0}, {kThird, 1}, {kTarget, 2}}) {
+        fight.Phalanx().AddMember(fightmembers::Side(uid, eCamp_Bule, key));
+    }
+    fight.Phalanx().AddMember(fightmembers::Side(kAttacker, eCamp_Red, 0));
     struct Case {
+        std::int64_t skill;
         std::vector<std::vector<std::uint64_t>> links;
         std::map<std::uint64_t, std::size_t> shown;  // numbers per fighter
         std::vector<std::uint64_t> hit;              // the targets of the calculation
+        bool bTargetHit;
     };
     const Case cases[] = {
-        {{{kSecond, kThird}}, {{kSecond, 2}, {kThird, 2}}, {kSecond, kThird}},
+        {kChainSkill, {{kSecond, kThird}}, {{kSecond, 2}, {kThird, 2}}, {kSecond, kThird}, false},
         // The chain rolls again after the shown hit (it set no applied
-        // flag), from the one fighter left: both links once more.
-        {{{kSecond}, {kThird}}, {{kSecond, 2}, {kThird, 3}}, {kThird}},
+        // flag), from the one fighter left, the third: its side mates are
+        // the second and, now, the first target, which the last link hits.
+        {kEachChainSkill, {{kSecond}, {kThird}}, {{kTarget, 1}, {kSecond, 2}, {kThird, 2}}, {kTarget}, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.links.size());
         GameMonsterMgr::GetInstance().CleanUp(false);
         hud->shown.clear();
-        auto attacker = Fighter(kAttacker, kChainSkill);
+        auto attacker = Fighter(kAttacker, k.skill);
         auto target = Fighter(kTarget);
         auto second = Fighter(kSecond);
         auto third = Fighter(kThird);
-        rolls->links = k.links;
-        Cast(attacker, kChainSkill, target);
+        Cast(attacker, k.skill, target);
         Raise(attacker, "HitPoint1");
         const float fHit = stage::FrameClock::GetInstance().RealtimeSinceStartup();
         if (k.links.size() == 2) {
-            // Links 0.1 s apart: the first fighter's (of both rolls; the
-            // shown hit is not on it) and the second roll's last wait for
-            // their times.
+            // Links 0.1 s apart: the first place's fighter (of both rolls;
+            // the shown hit is not on it) and the second roll's last link
+            // wait for their times.
             ASSERT_EQ(second->m_lstSeeDam.size(), 2u);
-            ASSERT_EQ(third->m_lstSeeDam.size(), 1u);
+            ASSERT_EQ(target->m_lstSeeDam.size(), 1u);
+            EXPECT_TRUE(third->m_lstSeeDam.empty());
             for (const auto& queued : second->m_lstSeeDam) EXPECT_FLOAT_EQ(queued.sValue->fTime, fHit + 0.1f);
-            EXPECT_FLOAT_EQ(third->m_lstSeeDam.front().sValue->fTime, fHit + 0.2f);
+            EXPECT_FLOAT_EQ(target->m_lstSeeDam.front().sValue->fTime, fHit + 0.2f);
         }
         // What is still queued shows now, whatever its time.
         for (const auto& m : {target, second, third}) m->OnSeeDamage(1.0e6f, true, false);
         std::map<std::uint64_t, std::size_t> counts;
         for (const auto& [uid, numbers] : Shown()) counts[uid] = numbers.size();
-        EXPECT_EQ(counts, k.shown) << "the first target is left out";
+        EXPECT_EQ(counts, k.shown) << "the first roll leaves the first target out";
         std::vector<std::uint64_t> hit;
         for (const auto& t : attacker->Targets()) hit.push_back(t->GetUid());
         EXPECT_EQ(hit, k.hit);
@@ -252,7 +249,12 @@ TEST_F(AttackHitPassivesTest, AChainMovesTheHitOntoTheChainedFightersAndShowsEac
         for (const auto& m : {second, third}) {
             EXPECT_EQ(m->GetHp(), static_cast<std::int32_t>(m->m_formulardata->GetCharAttr(eCharAttr_HP)));
         }
-        EXPECT_EQ(target->GetHp(), 3000);
+        if (k.bTargetHit) {
+            EXPECT_LT(target->GetHp(), 3000);
+            EXPECT_EQ(target->GetHp(), static_cast<std::int32_t>(target->m_formulardata->GetCharAttr(eCharAttr_HP)));
+        } else {
+            EXPECT_EQ(target->GetHp(), 3000);
+        }
     }
 }
 

@@ -126,7 +126,7 @@ TEST_F(AttackServerModesTest, AReplaysDoubleHitAndCounterComeFromItsManagerWitho
 // ---- the arena replay
 
 TEST_F(AttackServerModesTest, AnArenaHitTakesItsDataFiresTheStartSecretsAndPresetsTheHitMonstersHp) {
-    modes->cart = monsterHost->cart = true;
+    monsterHost->cart = true;
     blue->SetAttackHP(55);
     Cast(red, blue, kActs);
     PassOf(red, 0.2f);
@@ -139,9 +139,9 @@ TEST_F(AttackServerModesTest, AnArenaHitTakesItsDataFiresTheStartSecretsAndPrese
 }
 
 TEST_F(AttackServerModesTest, TheArenaReplaysNextAttackKeepsTheFighterInPlace) {
-    modes->cart = true;
+    monsterHost->cart = true;
     for (bool bNext : {true, false}) {
-        modes->nextAttack = bNext;
+        monsterHost->nextAttack = bNext;
         red->SetPos(3.0f, 3.0f, 0.0f);
         red->m_bStartEndAttack = false;
         auto s = Cast(red, blue, kNoActs);
@@ -155,7 +155,7 @@ TEST_F(AttackServerModesTest, TheArenaReplaysNextAttackKeepsTheFighterInPlace) {
 // ---- the server-seeded simulation
 
 TEST_F(AttackServerModesTest, SeededDataShowsItsEffectsAroundTheHitAndRunsNoSecrets) {
-    modes->seeded = true;
+    monsterHost->seeded = true;
     modes->detail = Detail();
     Cast(red, blue, kActs);
     PassOf(red, 0.2f);
@@ -171,7 +171,7 @@ TEST_F(AttackServerModesTest, SeededDataShowsItsEffectsAroundTheHitAndRunsNoSecr
 }
 
 TEST_F(AttackServerModesTest, ACastWithoutSeededDataIsComputedHereAndStillChecked) {
-    modes->seeded = true;
+    monsterHost->seeded = true;
     modes->detail = Detail();
     modes->results.clear();
     Cast(red, blue, kActs);
@@ -186,7 +186,7 @@ TEST_F(AttackServerModesTest, ACastWithoutSeededDataIsComputedHereAndStillChecke
 }
 
 TEST_F(AttackServerModesTest, TheSimulationsDoubleHitPlaysAsOneAndGrantsNothing) {
-    modes->seeded = modes->doubleHit = true;
+    monsterHost->seeded = modes->doubleHit = true;
     auto s = Cast(red, blue, kNoActs);
     Cards({});
     PassOf(red, 0.2f);

@@ -15,7 +15,12 @@
 #include "MonsterTestSupport.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Stage/core/ChanceSource.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "tests/Fight/FightMembers.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -31,37 +36,12 @@
 namespace crttest {
 namespace {
 
-// Contributions that show which skill and level gave them.
-class SkillValuesHost : public AttackHost {
-public:
-    std::int32_t GetExtraAtt(std::int32_t nLv, std::int32_t nExtra, float, std::int32_t,
-                             const stage::OrderedMap<std::int32_t, float>&) override {
-        return nLv * nExtra;
-    }
-    std::int32_t GetExtraDam(std::int32_t nLv, std::int32_t nExtra, float, std::int32_t) override {
-        return nLv * nExtra;
-    }
-    float GetSkillDamPer(std::int32_t, float fStart, float, std::int32_t, std::int32_t) override { return fStart; }
-    bool CanConditionPassive(const CSpecialPassivePair&) override {
-        ++rolls;
-        return passes;
-    }
-    void FillTargetsByPassiveEffect(std::int32_t nLength, bool, const std::shared_ptr<CFormularData>& target,
-                                    stage::OrderedMap<std::int32_t, std::vector<std::uint64_t>>& chain) override {
-        chainLength = nLength;
-        chainFrom = target;
-        if (!chained.empty()) chain.Add(0, std::vector<std::uint64_t>(chained));
-    }
-    bool passes = true;
-    int rolls = 0;
-    std::int32_t chainLength = 0;
-    std::shared_ptr<CFormularData> chainFrom;
-    std::vector<std::uint64_t> chained;
-};
-
 constexpr std::int64_t kSlotSkill = 201, kDefSkill = 202, kDogSkill = 203, kHealSkill = 204, kPlainSkill = 205,
-                       kKillSkill = 206, kFastSkill = 207, kChainSkill = 208;
-constexpr std::int32_t kHeal = 1, kReflect = 2, kPercent30 = 3, kKill = 4, kFast = 5, kChain = 6;
+                       kKillSkill = 206, kFastSkill = 207, kChainSkill = 208, kRareHealSkill = 209,
+                       kRareFastSkill = 210, kSharedSlotSkill = 211, kSharedDefSkill = 212, kSharedDogSkill = 213;
+constexpr std::int32_t kHeal = 1, kReflect = 2, kPercent30 = 3, kKill = 4, kFast = 5, kChain = 6, kRareHeal = 7,
+                       kRareFast = 8;
+constexpr std::int32_t kWeapon = 5001;
 
 class AttackSkillDataTest : public MonsterTest {
 protected:
@@ -70,18 +50,26 @@ protected:
         State(kFight);
         using tablefixture::Install;
         auto skill = [](std::int64_t id, const char* type, const char* power, const char* att, const char* ward,
-                        const char* actions, const char* passive = "0") {
+                        const char* actions, const char* passive = "0", const char* hit = "0") {
             return std::map<std::string, std::string>{{"m_nID", std::to_string(id)},   {"m_strType", type},
                                                       {"m_fSkillPowerStartNum", power}, {"m_nExtraAtt", att},
                                                       {"m_nExtraWard", ward},          {"m_strAction", actions},
-                                                      {"m_nSpecialPassiveID", passive}};
+                                                      {"m_nSpecialPassiveID", passive}, {"m_nExtraHit", hit}};
         };
+        // The dodge skill names the special weapon whose bonus a hero gets.
+        auto dodge = skill(kDogSkill, "XinFa", "0.25", "0", "5", "");
+        dodge["m_strSpeWeaponAddDam"] = std::to_string(kWeapon) + "*1*77";
         Install<CSkillTable, CSkillTableFixture>(
             Rows({skill(kSlotSkill, "WaiGong", "0.25", "3", "1", "1|2|3"), skill(kDefSkill, "ShenFa", "0.25", "4", "2", "1|2"),
-                  skill(kDogSkill, "XinFa", "0.25", "0", "5", ""), skill(kHealSkill, "WaiGong", "0", "0", "0", "1", "1"),
+                  dodge, skill(kHealSkill, "WaiGong", "0", "0", "0", "1", "1"),
                   skill(kPlainSkill, "WaiGong", "0", "0", "0", "1"), skill(kKillSkill, "WaiGong", "0", "0", "0", "1", "4"),
                   skill(kFastSkill, "WaiGong", "0", "0", "0", "1", "5"),
-                  skill(kChainSkill, "WaiGong", "0", "0", "0", "1", "6")}));
+                  skill(kChainSkill, "WaiGong", "0", "0", "0", "1", "6"),
+                  skill(kRareHealSkill, "WaiGong", "0", "0", "0", "1", "7"),
+                  skill(kRareFastSkill, "WaiGong", "0", "0", "0", "1", "8"),
+                  skill(kSharedSlotSkill, "WaiGong", "0.6", "0", "0", "1|2|3", "0", "15"),
+                  skill(kSharedDefSkill, "ShenFa", "0.4", "0", "0", "1|2", "0", "15"),
+                  skill(kSharedDogSkill, "XinFa", "0.4", "0", "0", "")}));
         auto passive = [](std::int32_t id, const char* effect, const char* value2, const char* chance = "100") {
             return std::map<std::string, std::string>{{"m_nID", std::to_string(id)},
                                                       {"m_strPassiveConditionType", "BaiFenBiJiLv"},
@@ -93,14 +81,15 @@ protected:
         Install<CSpecialPassiveTable, CSpecialPassiveTableFixture>(
             Rows({passive(kHeal, "AddHP", "0.5"), passive(kReflect, "FanShang", "0.2"),
                   passive(kPercent30, "FanShang", "0.2", "30"), passive(kKill, "SiWangNingShi", "0"),
-                  passive(kFast, "LianJi", "1.5"), passive(kChain, "ShangDianLian", "0.7")}));
-        values = std::make_shared<SkillValuesHost>();
-        AttackHost::Set(values);
+                  passive(kFast, "LianJi", "1.5"), passive(kChain, "ShangDianLian", "0.7"),
+                  passive(kRareHeal, "AddHP", "0.5", "30"), passive(kRareFast, "LianJi", "1.5", "30")}));
         GameState::GetInstance().SetRunningFight(&fight);
     }
     void TearDown() override {
         GameState::GetInstance().SetRunningFight(nullptr);
-        AttackHost::Set(nullptr);
+        stage::ChanceSource::GetInstance().ClearQueuedDraws();
+        LogicCommon::GetInstance().ClearSpeedFight();
+        GameHeroMgr::ResetInstance();
         CSkillTable::ResetStatics();
         CSpecialPassiveTable::ResetStatics();
         MonsterTest::TearDown();
@@ -154,7 +143,23 @@ protected:
         m.SetHp(1000);
     }
 
-    std::shared_ptr<SkillValuesHost> values;
+    // A skill's attack and ward lines at a level, by the shared formulas.
+    static std::int32_t Att(std::int64_t id, std::int32_t lv) {
+        const auto row = CSkillTable::Instance()->GetSkillPair(static_cast<std::int32_t>(id));
+        return LogicCommon::GetExtraAtt(lv, row->m_nExtraAtt, row->m_fWeiLiMod, 0, &row->m_dicStrengthenMe);
+    }
+    static std::int32_t Ward(std::int64_t id, std::int32_t lv) {
+        const auto row = CSkillTable::Instance()->GetSkillPair(static_cast<std::int32_t>(id));
+        return LogicCommon::GetExtraDam(lv, row->m_nExtraWard, row->m_fWeiLiMod, 0);
+    }
+    // The next passive roll's deck deals `card` first (a fresh deck of 100
+    // shuffles with one draw per card).
+    static void NextRollDeals(std::int32_t card) {
+        stage::ChanceSource& chance = stage::ChanceSource::GetInstance();
+        chance.QueueDraws({card});
+        for (int i = 1; i < 100; ++i) chance.QueueDraws({i});
+    }
+    static std::size_t Undrawn() { return stage::ChanceSource::GetInstance().QueuedDraws(); }
     Fight fight;
     std::deque<Cells> cells;
 };
@@ -166,9 +171,14 @@ TEST_F(AttackSkillDataTest, TheAttackerSumsItsSkillsAndKeepsAFactorOfAtLeastOne)
     data.m_nID = kSlotSkill;
     stage::LogCapture logs;
     state->CheckSkillData(data);
-    // Attack: 2 x 3 + 1 x 4; ward: 2 x 1 + 1 x 2 + 1 x 5; the factors sum to 0.75.
-    EXPECT_EQ(data.m_nExtraAtt, 10);
-    EXPECT_EQ(data.m_nExtraWard, 9);
+    // Attack and ward of the slot at level 2 and the defence and dodge skills
+    // at level 1; the factors sum to 0.75.
+    const std::int32_t att = Att(kSlotSkill, 2) + Att(kDefSkill, 1) + Att(kDogSkill, 1);
+    const std::int32_t ward = Ward(kSlotSkill, 2) + Ward(kDefSkill, 1) + Ward(kDogSkill, 1);
+    ASSERT_GT(Att(kSlotSkill, 2), 0);
+    ASSERT_GT(Att(kDefSkill, 1), 0);
+    EXPECT_EQ(data.m_nExtraAtt, att);
+    EXPECT_EQ(data.m_nExtraWard, ward);
     EXPECT_EQ(data.m_fSkillDamPer, 1.0f);
     // The last outer art or ultimate gives the act count; the dodge skill is neither.
     EXPECT_EQ(data.m_nCount, 3);
@@ -178,14 +188,14 @@ TEST_F(AttackSkillDataTest, TheAttackerSumsItsSkillsAndKeepsAFactorOfAtLeastOne)
 
     // Checked again, every line adds to what the record holds.
     state->CheckSkillData(data);
-    EXPECT_EQ(data.m_nExtraAtt, 20);
+    EXPECT_EQ(data.m_nExtraAtt, 2 * att);
     EXPECT_EQ(data.m_fSkillDamPer, 1.0f);
 
     CSkillData other;
     other.m_nID = 999;
     state->CheckSkillData(other);
     EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "attack skill error,cur skillid=999,new skillid=201"));
-    EXPECT_EQ(other.m_nExtraAtt, 10);
+    EXPECT_EQ(other.m_nExtraAtt, att);
 }
 
 TEST_F(AttackSkillDataTest, TheTargetSideAddsOnlyWardAndDodge) {
@@ -194,7 +204,7 @@ TEST_F(AttackSkillDataTest, TheTargetSideAddsOnlyWardAndDodge) {
     CSkillData data;
     state->CheckSkillData_Target(data);
     EXPECT_EQ(data.m_nExtraAtt, 0);
-    EXPECT_EQ(data.m_nExtraWard, 9);
+    EXPECT_EQ(data.m_nExtraWard, Ward(kSlotSkill, 2) + Ward(kDefSkill, 1) + Ward(kDogSkill, 1));
     EXPECT_EQ(data.m_fSkillDamPer, 1.0f);  // untouched
     EXPECT_EQ(data.m_lv2, target->GetFormularData()->m_charother->GetCurAttackSkill()->m_lv2);
 
@@ -218,26 +228,29 @@ TEST_F(AttackSkillDataTest, APercentConditionPassesTheCardsUpToItsValue) {
 }
 
 TEST_F(AttackSkillDataTest, AHealPassiveHealsTheAttackerByItsShareOfTheMainTargetsHit) {
-    auto m = Fighter(70, kHealSkill);
+    auto m = Fighter(70, kRareHealSkill);
     auto target = Fighter(71, kPlainSkill);
     auto other = Fighter(72, kPlainSkill);
-    auto state = Cast(m, kHealSkill, target);
+    auto state = Cast(m, kRareHealSkill, target);
     Healthy(*m);
     Dealt(*target, 300);
+    NextRollDeals(30);
     state->ApplyPassive_AddHP(target, m);
     EXPECT_EQ(m->GetHp(), 1150);
     // Rolled for every hit target; one whose roll fails heals nothing.
+    NextRollDeals(0);
     state->ApplyPassive_AddHP(other, m);
     EXPECT_EQ(m->GetHp(), 1300);
-    values->passes = false;
+    NextRollDeals(31);
     state->ApplyPassive_AddHP(other, m);
     EXPECT_EQ(m->GetHp(), 1300);
-    EXPECT_EQ(values->rolls, 3);
+    EXPECT_EQ(Undrawn(), 0u) << "three rolls";
 
     // A skill without a heal passive rolls nothing.
+    NextRollDeals(0);
     auto plain = Cast(Fighter(73, kPlainSkill), kPlainSkill, target);
     plain->ApplyPassive_AddHP(target, m);
-    EXPECT_EQ(values->rolls, 3);
+    EXPECT_EQ(Undrawn(), 100u);
 }
 
 TEST_F(AttackSkillDataTest, AReflectPassiveReturnsAShareOfTheHitOrOfTheAttack) {
@@ -294,22 +307,26 @@ TEST_F(AttackSkillDataTest, TheAttackingPassiveKillsSpeedsUpOrOnlySetsTheChainRa
     auto [chainer, chain, bChain] = cast(94, kChainSkill);
     EXPECT_FALSE(bChain);
     EXPECT_EQ(chain->m_fRate, 0.7f);
-    EXPECT_EQ(values->chainLength, 3);
-    EXPECT_EQ(values->chainFrom, target->GetFormularData());
     ASSERT_EQ(chainer->Targets().size(), 1u);
     EXPECT_EQ(chainer->Targets().front(), target);
 
     // A failed roll applies nothing.
-    values->passes = false;
-    auto [slow, slowData, bSlow] = cast(95, kFastSkill);
+    NextRollDeals(31);
+    auto [slow, slowData, bSlow] = cast(95, kRareFastSkill);
     EXPECT_EQ(slow->FastPlaySpeed(), 0.0f);
+    EXPECT_EQ(Undrawn(), 0u);
 }
 
 TEST_F(AttackSkillDataTest, AChainReplacesTheTargetsWithTheChainedFighters) {
     auto target = Fighter(101, kPlainSkill);
     auto second = Fighter(102, kPlainSkill);
     auto third = Fighter(103, kPlainSkill);
-    values->chained = {102, 999, 103};  // 999 is not in the world
+    // The target's side: the first three places chain (the passive's 3.7
+    // places, whole); 999 is not in the world.
+    fight.Phalanx().SetTitle({3.0f, 3.0f});
+    for (const auto& [uid, key] : {std::pair{102ull, 0}, {999ull, 1}, {103ull, 2}, {101ull, 3}}) {
+        fight.Phalanx().AddMember(fightmembers::Side(uid, eCamp_Bule, key));
+    }
     CreatureWorld::Slots().findBiology = [](std::uint64_t id) { return GameMonsterMgr::GetInstance().Get(id); };
     auto m = Fighter(100, kChainSkill);
     m->Targets({target});
@@ -326,26 +343,6 @@ TEST_F(AttackSkillDataTest, AChainReplacesTheTargetsWithTheChainedFighters) {
     EXPECT_EQ(m->Targets_FormularData()->at(1), third->GetFormularData());
     EXPECT_EQ(data->m_fSkillDamPer, 1.0f);  // the attacker's record was checked
 }
-
-// The verified fight's per-slot values: hit and damage share from the level
-// and secret, the quick-resolve decrease and the special-weapon bonus.
-class VerifiedSkillValuesHost : public SkillValuesHost {
-public:
-    std::int32_t GetExtraValue(std::int32_t nLv, std::int32_t, std::int32_t) override { return nLv * 15; }
-    float GetSkillDamPer(std::int32_t, float, float, std::int32_t nSecretID, std::int32_t) override {
-        return static_cast<float>(nSecretID) / 10.0f;
-    }
-    bool IsSpeedFight() override { return speedFight; }
-    float MutDamDec() override { return 0.35f; }
-    void UpdateSpeWeaponAddDam(std::int64_t heroId, std::int64_t skillId, bool& bAddDamPer,
-                               std::int32_t& nAddDam) override {
-        bonusAsked.emplace_back(heroId, skillId);
-        bAddDamPer = true;
-        nAddDam = 77;
-    }
-    bool speedFight = false;
-    std::vector<std::pair<std::int64_t, std::int64_t>> bonusAsked;
-};
 
 void ExpectSameSkillData(const CSkillData& a, const CSkillData& b) {
     EXPECT_EQ(a.m_nExtraAtt, b.m_nExtraAtt);
@@ -366,10 +363,18 @@ void ExpectSameSkillData(const CSkillData& a, const CSkillData& b) {
 }
 
 TEST_F(AttackSkillDataTest, TheVerifiedFightPreparesTheSameSkillDataAsTheAttackState) {
-    auto verified = std::make_shared<VerifiedSkillValuesHost>();
-    AttackHost::Set(verified);
     auto role = mainroletest::Master(9001);
     role->IsOpenSpeWeapon(true);
+    CommonXML::Instance().m_fMutDamDec = 0.35f;
+    // Heroes 5 and 6 wear the dodge skill's special weapon; hero 7 has no roster entry.
+    for (const std::int64_t id : {5, 6}) {
+        S_Hero record = rostertest::Record(id, 2, eHS_Fight);
+        const auto hero = GameHeroMgr::Instance().AddHero(&record, eHS_Fight);
+        ASSERT_NE(hero, nullptr);
+        CCharItem weapon;
+        weapon.m_nItemID = kWeapon;
+        ASSERT_TRUE(hero->AddEquip(eWeaponItemPart, &weapon));
+    }
     struct Case {
         std::int64_t skill;
         std::int64_t hero;
@@ -381,7 +386,12 @@ TEST_F(AttackSkillDataTest, TheVerifiedFightPreparesTheSameSkillDataAsTheAttackS
     std::uint64_t uid = 80;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skill * 100 + c.hero);
-        verified->speedFight = c.speedFight;
+        if (c.speedFight) {
+            LogicCommon::GetInstance().SpeedyFight(1, 1, 1, [](std::int32_t, bool) {}, false);
+        } else {
+            LogicCommon::GetInstance().ClearSpeedFight();
+        }
+        ASSERT_EQ(LogicCommon::GetInstance().IsSpeedFight(), c.speedFight);
         auto m = Fighter(uid++, c.skill);
         m->HeroMonsterID(c.hero);
         CCharOtherData& other = *m->GetFormularData()->m_charother;
@@ -396,34 +406,33 @@ TEST_F(AttackSkillDataTest, TheVerifiedFightPreparesTheSameSkillDataAsTheAttackS
         ServerFightMgrEx::CheckRectifyCharSkillDataByType(server, m->GetFormularData(), 0, c.hero);
         ExpectSameSkillData(local, server);
         EXPECT_EQ(server.m_fMutDamDec, c.speedFight && c.hero > 0 ? 0.35f : 0.0f);
-        EXPECT_EQ(server.m_nAddDam, c.hero > 0 && !c.custom ? 77 : 0);
+        // The bonus is looked up with the dodge skill's id, which names the weapon.
+        const bool bBonus = (c.hero == 5 || c.hero == 6) && !c.custom;
+        EXPECT_EQ(server.m_nAddDam, bBonus ? 77 : 0);
+        EXPECT_EQ(server.m_bAddDamPer, bBonus);
     }
-    // Looked up with the dodge skill's id, once from each fight.
-    ASSERT_EQ(verified->bonusAsked.size(), 4u);
-    EXPECT_EQ(verified->bonusAsked.back(), std::make_pair(std::int64_t{6}, kDogSkill));
+    CommonXML::ResetInstance();
     mainroletest::Forget();
 }
 
 TEST_F(AttackSkillDataTest, TheVerifiedFighterGetsOneSkillDataPerSlotItsRecordNames) {
-    auto verified = std::make_shared<VerifiedSkillValuesHost>();
-    AttackHost::Set(verified);
-    auto m = Fighter(90, kSlotSkill);
+    // Damage shares 0.6, 0.4 and 0.4; extra hit 15 a level for the slot and
+    // the defence skill.
+    auto m = Fighter(90, kSharedSlotSkill);
     CCharOtherData& other = *m->GetFormularData()->m_charother;
     auto named = std::make_shared<CCharSkillOther>(*other.m_lstSkill[0]);
     other.m_lstSkill[2] = named;  // the formula data names a skill in slot 2 ...
-    other.m_lstSkill[0]->m_nSecretID = 6;
-    other.m_nDefSkillSecretID = 4;
-    other.m_nDogSkillSecretID = 4;
+    other.m_nDefSkillID = kSharedDefSkill;
     other.m_nDogSkillID = 0;  // no dodge skill: it adds nothing
 
     SVersifyFightCharData info;
     info.formulardata = m->GetFormularData();
-    info.lstSkillID = {kSlotSkill, 0, 0, 0};  // ... but the record leaves slot 2 empty
+    info.lstSkillID = {kSharedSlotSkill, 0, 0, 0};  // ... but the record leaves slot 2 empty
     stage::LogCapture logs;
     ServerFightMgrEx::CheckRectifyCharSkillData(info);
     for (const auto& data : info.lstSkillData) ASSERT_TRUE(data);
     const CSkillData& first = *info.lstSkillData[0];
-    EXPECT_EQ(first.m_nID, kSlotSkill);
+    EXPECT_EQ(first.m_nID, kSharedSlotSkill);
     // Extra hit: 2 x 15 from the slot, 1 x 15 from the defence skill.
     EXPECT_EQ(first.m_nExtraHit, 45);
     // The shares 0.6 and 0.4 add up to the floor.
@@ -434,16 +443,15 @@ TEST_F(AttackSkillDataTest, TheVerifiedFighterGetsOneSkillDataPerSlotItsRecordNa
     EXPECT_FALSE(logs.Contains(stage::LogLevel::Error, "attack skill error"));
 
     // 0.6 + 0.4 + 0.4 = 1.4 stays 1.4; shares below 1 are raised to 1.
-    other.m_nDogSkillID = kDogSkill;
+    other.m_nDogSkillID = kSharedDogSkill;
     CSkillData all;
-    all.m_nID = kSlotSkill;
+    all.m_nID = kSharedSlotSkill;
     ServerFightMgrEx::CheckRectifyCharSkillDataByType(all, info.formulardata, 0, 0);
     EXPECT_EQ(all.m_fSkillDamPer, (0.6f + 0.4f) + 0.4f);
-    other.m_lstSkill[0]->m_nSecretID = 1;
-    other.m_nDefSkillSecretID = 1;
-    other.m_nDogSkillSecretID = 1;
+    other.m_nDefSkillID = 0;
+    other.m_nDogSkillID = 0;
     CSkillData low;
-    low.m_nID = kSlotSkill;
+    low.m_nID = kSharedSlotSkill;
     ServerFightMgrEx::CheckRectifyCharSkillDataByType(low, info.formulardata, 0, 0);
     EXPECT_EQ(low.m_fSkillDamPer, 1.0f);
 
@@ -451,7 +459,7 @@ TEST_F(AttackSkillDataTest, TheVerifiedFighterGetsOneSkillDataPerSlotItsRecordNa
     CSkillData wrong;
     wrong.m_nID = 999;
     ServerFightMgrEx::CheckRectifyCharSkillDataByType(wrong, info.formulardata, 0, 0);
-    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "attack skill error,cur skillid=999,new skillid=201"));
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "attack skill error,cur skillid=999,new skillid=211"));
     // No formula data: nothing changes.
     CSkillData untouched;
     ServerFightMgrEx::CheckRectifyCharSkillDataByType(untouched, nullptr, 0, 0);

@@ -10,9 +10,17 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Tervalo/Creatures/CCreatureBuffInfo.h"
 #include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/Records/S_CustomSkill.h"
+#include "Tervalo/Records/SVersifyFightData.h"
+#include "Tervalo/Records/SVersifyFightDetail.h"
+#include "Tervalo/Records/SVersifyFightResult.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/World/LookupEffectWorld.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -54,20 +62,10 @@ public:
     int sweeps = 0;
 };
 
-struct HostDouble : FighterHost {
-    void AddItemDamage(CBiology& c, std::int32_t n, std::int32_t hp) override { items.push_back({static_cast<std::int64_t>(c.GetUid()), n, hp}); }
-    void AddStatusDamage(CBiology& t, const CAttTargetResult& r) override { statusDamages.push_back({t.GetUid(), r.stTagNum}); }
-    bool IsNormalAttack(std::int64_t) override { return normal; }
-    std::optional<HeroSkill> BattleHeroSkill(std::int64_t) override { return hero; }
-    SpeWeaponBonus UpdateSpeWeaponAddDam(std::int64_t) override { return bonus; }
-    std::optional<CustomSkill> GetCustomSkill(std::int64_t) override { return custom; }
-
-    bool normal = false;
-    std::optional<HeroSkill> hero;
-    SpeWeaponBonus bonus;
-    std::optional<CustomSkill> custom;
-    std::vector<std::array<std::int64_t, 3>> items;
-    std::vector<std::pair<std::uint64_t, std::int32_t>> statusDamages;
+// The battle screen's hero, as the hero screens report it.
+struct BattleScreen : HeroRosterHost {
+    std::int64_t BattleHeroOnlyID() override { return battleHero; }
+    std::int64_t battleHero = 0;
 };
 
 struct HudProbe : GameHUDMgr {
@@ -104,13 +102,17 @@ protected:
         CStatusTable::LoadEnumType();
         CSkillTable::m_instance = std::static_pointer_cast<CSkillTable>(CSkillTable::CreateTable());
         CSkillTable::LoadEnumType();
-        FighterHost::Set(host);
+        HeroRosterHost::SetHost(screen);
+        FightVerifyMgr::Instance().ClearData(false);
         GameState::GetInstance().SetRunningFight(&fight);
     }
     void TearDown() override {
         for (const auto& m : monsters) m->Destroy();
         monsters.clear();
-        FighterHost::Set(nullptr);
+        HeroRosterHost::SetHost(nullptr);
+        GameHeroMgr::ResetInstance();
+        GameCustomSkillMgr::ResetInstance();
+        FightVerifyMgr::Instance().ClearData(false);
         CStatusTable::ResetStatics();
         CSkillTable::ResetStatics();
         GameEffectMgr::SetWorld(nullptr);
@@ -174,7 +176,15 @@ protected:
         return c.fight->m_lv2->GetData(attr, DataWeight::DataFlag_status);
     }
 
-    std::shared_ptr<HostDouble> host = std::make_shared<HostDouble>();
+    std::shared_ptr<BattleScreen> screen = std::make_shared<BattleScreen>();
+    // The fight log's entries: the target's position, the change and the new HP of each.
+    static std::vector<std::array<std::int64_t, 3>> Logged() {
+        std::vector<std::array<std::int64_t, 3>> out;
+        for (const auto& entry : FightVerifyMgr::Instance().FightLog()->lstFightDetail) {
+            for (const auto& r : entry->lstResult) out.push_back({r->nTargetPos, r->nTargetValue, r->nTagHP});
+        }
+        return out;
+    }
     Fight fight;
     std::vector<std::shared_ptr<CMonster>> monsters;
 };
@@ -329,55 +339,118 @@ TEST_F(StatusTest, AStackAtTheRowsMaximumIsRefusedByEveryForm) {
 
 TEST_F(StatusTest, ASkillStatusTakesItsDamageFromTheBattleHeroAndHealsNegative) {
     constexpr std::int64_t kSkill = 900;
+    constexpr std::int64_t kCustom = 0x7000000001ll;
+    constexpr std::int32_t kWeapon = 5001;
+    constexpr std::int32_t kInnerArt = 950;
     auto skill = std::make_shared<CSkillPair>();
     skill->m_nID = kSkill;
     skill->m_strBufferType = "HP";
     skill->m_eSkillType = eSkill_Type::eType_WaiGong;
+    skill->m_nExtraAtt = 20;
+    skill->m_fWeiLiMod = 1.0f;
+    skill->m_nEquipID = kWeapon;
     CSkillTable::m_instance->m_dic.Set(std::int32_t{kSkill}, std::shared_ptr<CSkillPair>(skill));
     Row({.id = 40});
     auto role = mainroletest::Master();
+    // The battle screen's hero has learnt both skills and wears the skill's weapon.
+    S_Hero record = rostertest::Record(7, 2, eHS_Fight);
+    S_CharSkill learnt;
+    learnt.nSkillID = static_cast<std::int32_t>(kSkill);
+    learnt.nSkillLv = 5;
+    record.lstSkillID.push_back(learnt);
+    record.lstSkillID.push_back(rostertest::CustomSkill(kCustom, 5));
+    learnt.nSkillID = kInnerArt;
+    learnt.nSkillLv = 1;
+    record.lstSkillID.push_back(learnt);
+    const auto hero = GameHeroMgr::Instance().AddHero(&record, eHS_Fight);
+    ASSERT_NE(hero, nullptr);
+    CCharItem weapon;
+    weapon.m_nItemID = kWeapon;
+    hero->AddEquip(eWeaponItemPart, &weapon);
+    screen->battleHero = 7;
+    const std::int32_t value = GameHeroMgr::LearntSkillValue(*hero, kSkill);
+    ASSERT_GT(value, 0);
     auto c = Fighter(1);
     Fighter(2);
+    const auto statusOf = [&](std::int64_t skillId) {
+        c->fight->m_status->Clear();
+        c->AddStatus(skillId, 40u, 1u, 2);
+        return Body(*c, 40);
+    };
     struct Case {
         const char* what;
         std::function<void()> setUp;
         std::int32_t damage;
-        bool waiGong;
     };
     const std::vector<Case> cases = {
-        {"a heal, the weapon closed", [] {}, -100, true},
+        {"a heal, the weapon closed", [] {}, -value},
         {"a heal with a 20 % weapon bonus",
          [&] {
              role->IsOpenSpeWeapon(true);
-             host->bonus = {20.0f, true};
+             skill->m_bAddDamPer = true;
+             skill->m_nAddDam = 20;
          },
-         -120, true},
-        {"a heal with a weapon amount", [&] { host->bonus = {15.0f, false}; }, -115, true},
-        {"a custom heal skips the weapon", [&] { host->custom = FighterHost::CustomSkill{2, 2}; }, -100, false},
-        {"a custom damage skill of the ultimate type", [&] { host->custom = FighterHost::CustomSkill{1, 4}; }, 100, true},
-        {"no battle hero",
-         [&] {
-             host->custom.reset();
-             host->hero.reset();
-         },
-         0, true},
-        {"a normal attack", [&] { host->normal = true; }, 0, false},
+         -DataWeight::SaturateToInt32(static_cast<float>(value) * 1.2f)},
+        {"a heal with a weapon amount", [&] {
+             skill->m_bAddDamPer = false;
+             skill->m_nAddDam = 15;
+         }, -(value + 15)},
+        {"no battle hero", [&] { screen->battleHero = 0; }, 0},
     };
-    host->hero = FighterHost::HeroSkill{0.0f, 100};
     for (const Case& k : cases) {
         k.setUp();
-        c->fight->m_status->Clear();
-        c->AddStatus(kSkill, 40u, 1u, 2);
-        ASSERT_NE(Body(*c, 40), nullptr) << k.what;
-        EXPECT_EQ(Body(*c, 40)->nContinuesDamage, k.damage) << k.what;
-        EXPECT_EQ(Body(*c, 40)->bIsWaiGong, k.waiGong) << k.what;
+        const auto body = statusOf(kSkill);
+        ASSERT_NE(body, nullptr) << k.what;
+        EXPECT_EQ(body->nContinuesDamage, k.damage) << k.what;
+        EXPECT_TRUE(body->bIsWaiGong) << k.what;
     }
-    host->normal = false;
-    host->hero = FighterHost::HeroSkill{0.5f, 100};
+
+    // A player-made skill reads its own kinds and is never the weapon's.
+    screen->battleHero = 7;
+    S_CustomSkill own;
+    own.lOnlyID = kCustom;
+    GameCustomSkillMgr::GetInstance().AddCustomSkill(&own);
+    CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(kCustom);
+    ASSERT_NE(custom, nullptr);
+    custom->nExtraAtt = 30;
+    custom->fWeiLiMod = 1.0f;
+    const std::int32_t customValue = GameHeroMgr::LearntSkillValue(*hero, kCustom);
+    ASSERT_GT(customValue, 0);
+    struct CustomCase {
+        const char* what;
+        std::int32_t bufferType;
+        std::int32_t skillType;
+        std::int32_t damage;
+        bool waiGong;
+    };
+    for (const CustomCase& k : {CustomCase{"a custom heal skips the weapon", 2, 2, -customValue, false},
+                                CustomCase{"a custom damage skill of the ultimate type", 1, 4, customValue, true}}) {
+        custom->nBufferType = k.bufferType;
+        custom->nSkillType = k.skillType;
+        const auto body = statusOf(kCustom);
+        ASSERT_NE(body, nullptr) << k.what;
+        EXPECT_EQ(body->nContinuesDamage, k.damage) << k.what;
+        EXPECT_EQ(body->bIsWaiGong, k.waiGong) << k.what;
+    }
+    const auto unknown = statusOf(901);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->nContinuesDamage, 0) << "a skill the hero has not learnt";
+    EXPECT_FALSE(unknown->bIsWaiGong) << "nor any table knows";
+
+    // The selected inner art strengthens the selected outer skill by half.
+    auto inner = std::make_shared<CSkillPair>();
+    inner->m_nID = kInnerArt;
+    stage::OrderedMap<std::int32_t, float> byLevel;
+    byLevel.Set(1, 0.5f);
+    inner->m_dicStrengthenSkill.Set(std::int32_t{kSkill}, std::move(byLevel));
+    CSkillTable::m_instance->m_dic.Set(std::int32_t{kInnerArt}, std::shared_ptr<CSkillPair>(inner));
+    hero->SetSelSkill(eSel_WaiGong, kSkill);
+    hero->SetSelSkill(eSel_XinFa, kInnerArt);
     skill->m_strBufferType = "Damage";
-    c->fight->m_status->Clear();
-    c->AddStatus(kSkill, 40u, 1u, 2);
-    EXPECT_EQ(Body(*c, 40)->nContinuesDamage, 150) << "(0.5 + 1) x 100";
+    const auto strengthened = statusOf(kSkill);
+    ASSERT_NE(strengthened, nullptr);
+    EXPECT_EQ(strengthened->nContinuesDamage, DataWeight::SaturateToInt32(1.5f * static_cast<float>(value)))
+        << "(0.5 + 1) x the value, a damage skill counting positive";
 }
 
 TEST_F(StatusTest, AllAttributesScaleTheFightSetIntoTheStatusShare) {
@@ -409,6 +482,7 @@ TEST_F(StatusTest, AFightItemChangesTheMastersHpAtOnceAndShowsIt) {
     HudProbe hud;
     hud.OnCreated();
     auto c = Fighter(1, tEntity_Class_Monster, 900, 1000);
+    FightVerifyMgr::Instance().AddUseFightItem(77);
 
     c->AddStatus(51, std::uint64_t{1});
     c->AddStatus(50, std::uint64_t{1});
@@ -423,7 +497,8 @@ TEST_F(StatusTest, AFightItemChangesTheMastersHpAtOnceAndShowsIt) {
     EXPECT_EQ(c->GetHp(), 1000) << "900 - 123 + 250, capped";
     EXPECT_EQ(Body(*c, 51)->nContinuesDamage, 123);
     EXPECT_EQ(Body(*c, 50)->nContinuesDamage, -250);
-    EXPECT_EQ(host->items, (std::vector<std::array<std::int64_t, 3>>{{1, 123, 777}, {1, -250, 1000}}));
+    EXPECT_EQ(Logged(), (std::vector<std::array<std::int64_t, 3>>{{0, 123, 777}, {0, -250, 1000}}))
+        << "added to the fight log's entry of the used item";
 
     // Past the bottom.
     Row({.id = 52, .lv2 = {{eFightingLV2_HPPer, -5000}}});
@@ -434,7 +509,7 @@ TEST_F(StatusTest, AFightItemChangesTheMastersHpAtOnceAndShowsIt) {
     // Only a base monster's item damage is recorded.
     auto player = Fighter(3, tEntity_Class_Player);
     player->AddStatus(50, std::uint64_t{3});
-    EXPECT_EQ(host->items.size(), 3u);
+    EXPECT_EQ(Logged().size(), 3u);
 }
 
 // ---- special effects and the sweep
@@ -584,7 +659,7 @@ TEST_F(StatusTest, ATickFallsDueOncePerPassAndIsShownAtOnce) {
     EXPECT_EQ(r.nTagHp, 500);
     EXPECT_EQ(r.nTagMp, 7);
     EXPECT_EQ(r.nSrcHp, 900);
-    EXPECT_EQ(host->statusDamages, (std::vector<std::pair<std::uint64_t, std::int32_t>>{{1, 400}}));
+    EXPECT_EQ(Logged(), (std::vector<std::array<std::int64_t, 3>>{{0, 400, 500}}));
 
     // A heal tick is capped at the maximum.
     body->nContinuesDamage = -500;
@@ -637,7 +712,7 @@ TEST_F(StatusTest, AStatusResultNamesBothSides) {
     EXPECT_EQ(result->result.cBalanceType, 3);
     EXPECT_EQ(result->result.stTagNum, 42);
     EXPECT_EQ(result->result.nTagHp, -42);
-    EXPECT_TRUE(host->statusDamages.empty()) << "only a base monster's is recorded";
+    EXPECT_TRUE(Logged().empty()) << "only a base monster's is recorded";
     EXPECT_TRUE(log.Contains(LogLevel::Error, "HP === 0"));
 }
 

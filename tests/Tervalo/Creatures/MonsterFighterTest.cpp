@@ -5,8 +5,22 @@
 
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/Records/S_SecretActiveInfo.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/Skills/CCharSkill.h"
+#include "TervaloUtil/Tables/CEquipTable.h"
+#include "TervaloUtil/Tables/CEquipTableFixture.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
+#include "TervaloUtil/Tables/CLiveSkillTable.h"
+#include "TervaloUtil/Tables/CLiveSkillTableFixture.h"
+#include "tests/Tervalo/ServerFight/ServerFightSupport.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -39,24 +53,9 @@ struct Monsters : MonsterHost {
     std::shared_ptr<CHero> hero;
 };
 
-struct Heroes : FighterHost {
-    std::int32_t HeroID(CHero&) override { return rowId; }
-    std::shared_ptr<CFightingLV2> HeroFightLV2(CHero&) override { return lv2; }
-    HeroSelSkill GetSelSkill(CHero&, std::int32_t n) override { return n < 6 ? skills[static_cast<std::size_t>(n)] : HeroSelSkill{}; }
-    SecretInfo GetSelSecretActiveInfo(CHero&, std::int32_t n) override {
-        return n < 6 ? secrets[static_cast<std::size_t>(n)] : SecretInfo{};
-    }
-    std::int32_t GetAttrLv1(CHero&, std::int32_t attr) override { return attr == 2 ? 333 : 0; }
-    std::int32_t GetXiuWei(CHero&, std::int32_t childType) override { return 100 + childType; }
-    std::vector<std::pair<std::int32_t, std::int32_t>> GetLiveSkillAddPro(CHero&) override { return {{eFightingLV2_Crit, 8}}; }
-    std::vector<std::pair<std::int32_t, std::int32_t>> GetHeroEquipResInfo(CHero&) override { return {{eWeaponItemPart, 7001}}; }
-    std::vector<std::int32_t> GetStartFightStateID(std::uint64_t) override { return serverStates; }
-    eJueJiActType GetJueJiActType(std::int32_t) override { return eJueJiAct_Crit; }
-    std::int32_t rowId = 0;
-    std::shared_ptr<CFightingLV2> lv2 = CFightingLV2::MakeEmpty();
-    std::array<HeroSelSkill, 6> skills{};
-    std::array<SecretInfo, 6> secrets{};
-    std::vector<std::int32_t> serverStates;
+// The hero screens' life-skill levels: 5 in every one.
+struct LifeSkillLevels : HeroRosterHost {
+    std::int32_t GetLiveSkillLevel(std::int32_t) override { return 5; }
 };
 
 class FighterTest : public CreatureTest {
@@ -73,15 +72,24 @@ protected:
         CStatusTable::LoadEnumType();
         CSkillSecretTable::LoadEnumType();
         CMonster::SetHost(monsters);
-        FighterHost::Set(heroes);
         monsters->hero = std::shared_ptr<CHero>(CHero::Make());
+        CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
+        // The main role's secrets live in its save's blocks.
+        DataBlockFactoryManager::ResetInstance();
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     }
     void TearDown() override {
         for (const auto& m : made) m->Destroy();
         made.clear();
         CMonster::SetHost(nullptr);
-        FighterHost::Set(nullptr);
+        CMainRole::SetHost(nullptr);
+        DataBlockFactoryManager::ResetInstance();
+        HeroRosterHost::SetHost(nullptr);
+        ServerFightMgrEx::Instance().ClearStartFightState();
         CMonsterTable::ResetStatics();
+        CItemTable::ResetStatics();
+        CEquipTable::ResetStatics();
+        CLiveSkillTable::ResetStatics();
         CSkillTable::ResetStatics();
         CHeroTable::ResetStatics();
         CSkillSecretTable::ResetStatics();
@@ -131,11 +139,32 @@ protected:
         made.push_back(m);
         return m;
     }
+    CHero& Hero() { return *monsters->hero; }
+    CFightingLV2& HeroLV2() { return *Hero().GetHeroInfo().m_cFightLV2; }
+    // The hero row the fighter's hero stands for.
+    void HeroRowId(std::int32_t id) { Hero().GetHeroInfo().m_nID = id; }
+    // A skill in a selection slot; learnt (held) with its fitted secret, or only selected.
+    void Select(std::int32_t nSel, std::int64_t id, std::int32_t level, bool held, std::int32_t secret = 0) {
+        Hero().GetHeroInfo().m_vSelSkill[static_cast<std::size_t>(nSel)] = id;
+        if (!held) return;
+        auto skill = std::make_shared<CCharSkill>();
+        skill->SetSkillID(id);
+        skill->SetSkillLv(level);
+        skill->SetSecretID(secret);
+        Hero().GetHeroInfo().m_lstSkillID.push_back(skill);
+    }
+    // The main role's secret, active at that level.
+    static void ActiveSecret(CMainRole& role, std::int32_t id, std::int32_t level) {
+        S_SecretActiveInfo info;
+        info.nSecretID = id;
+        info.bActive = true;
+        info.nLevel = level;
+        role.SetSecretActiveInfo(&info);
+    }
     static CCharOtherData& Other(CMonster& m) { return *m.GetFormularData()->m_charother; }
     static CFightingLV2& LV2(CMonster& m) { return *m.GetFormularData()->m_lv2; }
 
     std::shared_ptr<Monsters> monsters = std::make_shared<Monsters>();
-    std::shared_ptr<Heroes> heroes = std::make_shared<Heroes>();
     std::shared_ptr<CMonsterTable> monsterTable;
     std::shared_ptr<CSkillTable> skillTable;
     std::shared_ptr<CHeroTable> heroTable;
@@ -218,7 +247,9 @@ TEST_F(FighterTest, AnEmptySkillKeepsItsSlotAndAnInnerArtUltimateIsDropped) {
     EXPECT_EQ(Other(*m).m_nJueJiRate, 0);
 
     // Another ultimate sets when it fires.
-    Skill(205, "JianFa", eSkill_Type::eType_JueJi)->m_nJueJiRate = 40;
+    auto crit = Skill(205, "JianFa", eSkill_Type::eType_JueJi);
+    crit->m_nJueJiRate = 40;
+    crit->m_strJueJiActType = "Crit";
     auto other = Fighter(32, MonsterRow(9, {201, 0, 0, 205}));
     other->SetUpFightValues();
     EXPECT_EQ(Other(*other).m_lstSkill[3]->m_nSkillID, 205);
@@ -244,7 +275,7 @@ TEST_F(FighterTest, AMissingHeroPartLogsAndTheMonsterRowServes) {
         {"no hero row", 12, 12, false, true, "CheckMonsterInfo not find heroPair ,id = 3"},
         {"no row copy", 12, 12, true, false, "CheckMonsterInfo m_MonsterInfo is null"},
     };
-    heroes->rowId = 3;
+    HeroRowId(3);
     for (const Case& k : cases) {
         heroTable->m_dic.Clear();
         if (k.heroRow) Add<CHeroPair>(*heroTable, 3);
@@ -269,10 +300,13 @@ TEST_F(FighterTest, AHeroFighterTakesItsSkillsSecretsAndSpecialAttributes) {
     heroRow->m_fBodyScaleRate = 1.25f;
     heroRow->m_strName = "Lan";
     heroRow->m_nStrikeID = 301;
-    heroes->rowId = 3;
+    HeroRowId(3);
     monsters->heroId = 12;
-    heroes->lv2->UpdateSingleData(eFightingLV2_HPMax, DataWeight::SingleUnion::FromInt(1200), DataWeight::DataFlag_Base, true);
-    heroes->lv2->UpdateSingleData(eFightingLV2_HP, DataWeight::SingleUnion::FromInt(700), DataWeight::DataFlag_Base, true);
+    HeroLV2().UpdateSingleData(eFightingLV2_HPMax, DataWeight::SingleUnion::FromInt(1200), DataWeight::DataFlag_Base, true);
+    HeroLV2().UpdateSingleData(eFightingLV2_HP, DataWeight::SingleUnion::FromInt(700), DataWeight::DataFlag_Base, true);
+    // The constitution the first slot's special attribute reads.
+    Hero().GetHeroInfo().m_cFightLV1->UpdateSingleData(eFightingLV1_GenGu, DataWeight::SingleUnion::FromInt(333),
+                                                        DataWeight::DataFlag_Base, true);
     auto raise = Skill(301, "DaoFa");
     raise->m_nSpeAttrID = 60;
     auto defOnly = Skill(302, "JianFa");
@@ -280,38 +314,38 @@ TEST_F(FighterTest, AHeroFighterTakesItsSkillsSecretsAndSpecialAttributes) {
     auto spe = Add<CSkillSpeAttrPair>(*speTable, 60);
     spe->m_eSpeAttrType = eSkillSpeAttr_Type::eType_AttrLv1;
     spe->m_nAttrIndex = eFightingLV2_Attack;
-    spe->m_lstSpePro = {CSkillSpePro{1, 10}, CSkillSpePro{2, 15}};
+    spe->m_lstSpePro = {CSkillSpePro{1, 10}, CSkillSpePro{eFightingLV1_GenGu, 15}};
     auto spe4 = Add<CSkillSpeAttrPair>(*speTable, 61);
     spe4->m_eSpeAttrType = eSkillSpeAttr_Type::eType_AttrLv1;
     spe4->m_nAttrIndex = eFightingLV2_Def;
-    spe4->m_lstSpePro = {CSkillSpePro{2, 15}};
+    spe4->m_lstSpePro = {CSkillSpePro{eFightingLV1_GenGu, 15}};
     auto secret = Add<CSkillSecretPair>(*secretTable, 70);
     secret->m_nAddFightProIndex = -1;
     secret->m_lstAddFightPro = {150};
-    heroes->skills[0] = {301, 4, true, true, 0, 2};
-    heroes->skills[1] = {302, 2, false, true, 0, 1};
-    heroes->secrets[0] = {70, 1};
+    Select(0, 301, 14, true, 70);  // the second big level
+    Select(1, 302, 2, true);
+    ActiveSecret(*mainroletest::Master(), 70, 1);
     auto m = Fighter(41, MonsterRow(1, {}), 12);
     LogCapture log;
     m->SetUpFightValues();
 
     const CCharSkillOther& s0 = *Other(*m).m_lstSkill[0];
     EXPECT_EQ(s0.m_nSkillID, 301);
-    EXPECT_EQ(s0.m_nSkillLv, 4);
+    EXPECT_EQ(s0.m_nSkillLv, 14);
     EXPECT_EQ(s0.m_nGongFaType, 2);
     EXPECT_FLOAT_EQ(s0.m_fSecretDamPer, 0.15f);
     EXPECT_EQ(s0.m_nSecretID, 70);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "SecretPair SkillDam nAddFightProIndex = -1, value = 150"));
     EXPECT_EQ(s0.LV2()->GetData(eFightingLV2_Attack, DataWeight::DataFlag_skill), 5) << "15 x 333 / 1000 = 4.995, rounded";
     EXPECT_TRUE(log.Contains(LogLevel::Info, "pSpePair.m_nAttrIndex = 3, value = 5"));
-    EXPECT_EQ(s0.m_nSpeAttrRate, 2);
+    EXPECT_EQ(s0.m_nSpeAttrRate, eFightingLV1_GenGu);
     EXPECT_EQ(s0.m_nSpeAttrValue, 15);
 
     const CCharSkillOther& s1 = *Other(*m).m_lstSkill[1];
     for (int attr = 1; attr < eFightingLV2_Max; ++attr) {
         EXPECT_EQ(s1.LV2()->GetData(attr, DataWeight::DataFlag_Max), 0) << "index 4 raises nothing; " << attr;
     }
-    EXPECT_EQ(s1.m_nSpeAttrRate, 2);
+    EXPECT_EQ(s1.m_nSpeAttrRate, eFightingLV1_GenGu);
     EXPECT_EQ(s1.m_nSpeAttrValue, 15);
 
     EXPECT_EQ(m->MonsterInfo()->m_nResID, 4444);
@@ -325,7 +359,7 @@ TEST_F(FighterTest, AHeroFighterTakesItsSkillsSecretsAndSpecialAttributes) {
 
 TEST_F(FighterTest, AHeroFightersArtsCultivationLifeSkillsAndEquipment) {
     Add<CHeroPair>(*heroTable, 3);
-    heroes->rowId = 3;
+    HeroRowId(3);
     monsters->heroId = 12;
     Skill(301, "DaoFa");
     Skill(302, "JianFa");
@@ -336,14 +370,27 @@ TEST_F(FighterTest, AHeroFightersArtsCultivationLifeSkillsAndEquipment) {
     move->m_nAddFightProIndex = eFightingLV2_Hit;
     move->m_nAddProGongFa = 2;
     move->m_lstAddFightPro = {0, 30};
-    heroes->skills[0] = {301, 1, false, false, 0, 0};
-    heroes->skills[1] = {302, 1, false, false, 0, 0};
-    heroes->skills[eSel_XinFa] = {501, 6, false, false, 0, 0};
-    heroes->skills[eSel_ShenFa] = {502, 3, false, false, 0, 0};
-    heroes->secrets[eSel_XinFa] = {71, 1};
-    heroes->secrets[eSel_ShenFa] = {72, 2};
+    Select(0, 301, 1, false);
+    Select(1, 302, 1, false);
+    Select(eSel_XinFa, 501, 6, true, 71);
+    Select(eSel_ShenFa, 502, 3, true, 72);
+    for (const std::int32_t child : {2, 5, 6}) Hero().GetHeroInfo().SetXiuWei(child, 100 + child);
+    // A life skill at level 5 adds 8 critical in the formation; the worn
+    // spear shows its model.
+    Hero().GetHeroInfo().m_bState = eHS_Fight;
+    HeroRosterHost::SetHost(std::make_shared<LifeSkillLevels>());
+    tablefixture::Install<CLiveSkillTable, CLiveSkillTableFixture>(
+        {{{"m_nID", "1"}, {"m_strType", "CaiYao"}, {"m_strActivePro", "1*7*8"}}});
+    tablefixture::Install<CItemTable, CItemTableFixture>(
+        {{{"m_nID", "5001"}, {"m_strType", "Equip"}, {"m_strEquipType", "Weapon"}, {"m_nWeaponKind", "3"}}});
+    tablefixture::Install<CEquipTable, CEquipTableFixture>({{{"m_nID", "5001"}, {"m_nResID", "7001"}}});
+    CCharItem spear;
+    spear.m_nItemID = 5001;
+    ASSERT_TRUE(Hero().AddEquip(eWeaponItemPart, &spear));
     // The main role's buffs: the change x 1000, truncated, in the auras share.
     auto role = mainroletest::Master();
+    ActiveSecret(*role, 71, 1);
+    ActiveSecret(*role, 72, 2);
     role->GetMainRoleStatus().m_fBuff_AllAtt = 0.1234f;
     role->GetMainRoleStatus().m_fBuff_AllMiss = -0.05f;
     auto m = Fighter(42, MonsterRow(1, {}), 12);
@@ -375,7 +422,7 @@ TEST_F(FighterTest, TheAlternateModeDrawsOneRandomModelForTheHeroRow) {
     LogicCommon::NotExploreMap = true;
     auto heroRow = Add<CHeroPair>(*heroTable, 3);
     heroRow->m_nResID = 4444;
-    heroes->rowId = 3;
+    HeroRowId(3);
     monsters->heroId = 12;
     auto row = MonsterRow(1, {});  // the only row: the draw gives its model
     auto first = Fighter(50, row, 12);
@@ -466,10 +513,10 @@ TEST_F(FighterTest, AStartFightSecretGrantsItsStatusAndItsHeroBonus) {
     status->m_nKeepTimeOfStatus = 60000;
     status->m_nSpecialValue = 5;
     Add<CHeroPair>(*heroTable, 3);
-    heroes->rowId = 3;
+    HeroRowId(3);
     monsters->heroId = 12;
     for (const int attr : {eFightingLV2_HPMax, eFightingLV2_HP}) {
-        heroes->lv2->UpdateSingleData(attr, DataWeight::SingleUnion::FromInt(500), DataWeight::DataFlag_Base, true);
+        HeroLV2().UpdateSingleData(attr, DataWeight::SingleUnion::FromInt(500), DataWeight::DataFlag_Base, true);
     }
 
     auto m = Fighter(80, MonsterRow(1, {}), 12);
@@ -511,7 +558,7 @@ TEST_F(FighterTest, ServerAndArenaFightsApplyTheirOwnStartStatuses) {
     status->m_bIfStatusAdvantageous = true;
     status->m_nMaxCount = 3;
     Add<CHeroPair>(*heroTable, 3);
-    heroes->rowId = 3;
+    HeroRowId(3);
     monsters->heroId = 12;
     const auto prepare = [&](std::uint64_t uid, std::int64_t heroId) {
         auto m = Fighter(uid, MonsterRow(static_cast<std::int32_t>(uid), {}), heroId);
@@ -520,12 +567,17 @@ TEST_F(FighterTest, ServerAndArenaFightsApplyTheirOwnStartStatuses) {
         Other(*m).m_nDefSkillSecretLv = 1;
         return m;
     };
-    // The server fight shows its statuses and applies none here.
-    heroes->serverStates = {0, 90};
+    // The server fight shows the statuses its simulation started the fighter
+    // with and applies none here.
+    auto seeded = serverfighttest::Fighter(90, 800, 1000, {});  // the simulation names a fighter by its place
+    seeded->formulardata->m_charother->m_nDefSkillSecretID = 80;
+    seeded->formulardata->m_charother->m_nDefSkillSecretLv = 1;
+    ServerFightMgrEx::Instance().ProcessSecretState_StartFight(seeded.get());
+    ASSERT_EQ(ServerFightMgrEx::Instance().GetStartFightStateID(90), std::optional(std::vector<std::int32_t>{90}));
     auto served = prepare(90, 12);
     served->CheckFightStartSecretStatus();
     EXPECT_EQ(served->GetFormularData()->m_status->GetEanbleStatusNum(), 0);
-    heroes->serverStates.clear();
+    ServerFightMgrEx::Instance().ClearStartFightState();
     // A blue fighter outside cart and tournament fights gets nothing.
     auto blue = prepare(91, 0);
     blue->CheckFightStartSecretStatus();

@@ -43,6 +43,10 @@ struct RecordingMonsterHost : MonsterHost {
     bool IsBeFight() override { return beFight; }
     bool IsTournFight() override { return tourn; }
     bool IsCartFight() override { return cart; }
+    bool IsCanServerFight() override { return seeded; }
+    // Whether an attacker of a seeded or arena fight attacks the same target next.
+    bool ArenaCheckNextAttack(std::int32_t, std::int32_t) override { return staysNext; }
+    bool ServerFightCheckNextAttack(std::int32_t, std::int32_t) override { return staysNext; }
     bool IsWaitServerResult() override { return waitResult; }
     void AddVerifyMonster(CMonster& m, bool bRed) override {
         verified.push_back(std::to_string(m.GetUid()) + (bRed ? " red" : " blue"));
@@ -78,6 +82,7 @@ struct RecordingMonsterHost : MonsterHost {
     }
 
     bool beFight = false, tourn = false, cart = false, waitResult = false;
+    bool seeded = false, staysNext = false;
     std::optional<std::int32_t> heroLevel;
     std::shared_ptr<CHero> hero;
     std::int32_t weaponItem = 0;

@@ -44,7 +44,7 @@
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
+#include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
@@ -699,16 +699,16 @@ TEST_F(BattleSetUpTest, ChainedTargetsAreTheCurrentTargetsSideMates) {
     auto target = std::make_shared<CFormularData>();
     target->m_charattr = std::make_shared<CCharAttr>();
     target->m_charattr->SetCharAttr(eCharAttr_OnlyID, 22);
-    GameLogicManager::TargetMap one;
-    Hub().FillTargetsByPassiveEffect(3, false, target, &one);
+    AttackState::ChainTargets one;
+    AttackState::FillTargetsByPassiveEffect(3, false, target, one);
     ASSERT_EQ(one.Count(), 1);
     EXPECT_EQ(*one.Find(0), (std::vector<std::uint64_t>{21, 23}));
-    GameLogicManager::TargetMap each;
-    Hub().FillTargetsByPassiveEffect(2, true, target, &each);
+    AttackState::ChainTargets each;
+    AttackState::FillTargetsByPassiveEffect(2, true, target, each);
     ASSERT_EQ(each.Count(), 1) << "only the first two positions, the target's own skipped";
     EXPECT_EQ(*each.Find(0), (std::vector<std::uint64_t>{21}));
-    GameLogicManager::TargetMap none;
-    Hub().FillTargetsByPassiveEffect(0, false, target, &none);
+    AttackState::ChainTargets none;
+    AttackState::FillTargetsByPassiveEffect(0, false, target, none);
     EXPECT_TRUE(none.Empty());
 }
 
@@ -719,7 +719,6 @@ TEST_F(BattleSetUpTest, ASpeedyFightKeepsItsCallbackUntilTheFightEnds) {
     common.SpeedyFight(4, 18, 502, nullptr, false);
     EXPECT_TRUE(common.IsSpeedFight()) << "no callback keeps the earlier one";
     EXPECT_TRUE(GameLogicManager::FightHost().IsSpeedFight()) << "the map fights ask the helper";
-    EXPECT_TRUE(AttackHost::Get().IsSpeedFight()) << "the attack state asks the helper";
     battle->bPaTa = true;
     GameLogicManager::FightHost().FightCallBack(true);
     EXPECT_EQ(fired, (std::vector<std::pair<std::int32_t, bool>>{{18, true}}));

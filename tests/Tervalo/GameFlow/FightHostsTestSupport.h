@@ -2,12 +2,11 @@
 // What the composed game's creature and fight tests share: the save's data
 // blocks the main role is made with, and putting back the stand-ins of what
 // GameServices::InstallFightHosts installs (the effect world, the monsters',
-// map fights', attack state's and fighters' hosts) with the creatures made.
+// map fights' and attack state's hosts) with the creatures made.
 
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
@@ -24,7 +23,6 @@ inline void ResetFightHosts() {
     CMonster::SetHost(nullptr);
     GameLogicManager::SetMapFightHost(nullptr);
     AttackHost::Set(nullptr);
-    FighterHost::Set(nullptr);
 }
 
 // The blocks of the save, as the game's data registration makes them.

@@ -10,8 +10,9 @@
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
-#include "Tervalo/GameFlow/GameAttackHost.h"
-#include "Tervalo/GameFlow/GameFighterHost.h"
+#include "Fight/CSkillData.h"
+#include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
@@ -119,19 +120,18 @@ TEST_F(GameCustomSkillHostsTest, TheHostsAnswerFromTheManager) {
     GameMonsterHost monsters;
     EXPECT_TRUE(monsters.IsCustomSkill(kOnlyID));
     EXPECT_EQ(monsters.CustomSkillIcon(kOnlyID), kIcon);
-    GameFighterHost fighters;
-    ASSERT_TRUE(fighters.GetCustomSkill(kOnlyID).has_value());
-    EXPECT_EQ(fighters.GetCustomSkill(kOnlyID)->nQuality, 4);
-    EXPECT_EQ(fighters.GetCustomSkill(5), std::nullopt);
-    GameAttackHost attacks;
-    EXPECT_TRUE(attacks.IsCustomSkill(kOnlyID));
-    EXPECT_TRUE(attacks.CustomSkillIsLongRange(kOnlyID));
-    EXPECT_FALSE(attacks.CustomSkillIsLongRange(5));
-    const auto values = attacks.GetCustomSkillValues(kOnlyID);
-    ASSERT_TRUE(values.has_value());
-    EXPECT_EQ(values->nExtraCrit, 12);
-    EXPECT_EQ(values->mapStrengthenMe.Get(9), 0.5f);
-    EXPECT_EQ(values->nSkillIcon, kIcon);
+    ASSERT_NE(skills.GetCustomSkill(kOnlyID), nullptr);
+    EXPECT_EQ(skills.GetCustomSkill(kOnlyID)->nQuality, 4);
+    EXPECT_EQ(skills.GetCustomSkill(5), nullptr);
+    EXPECT_TRUE(skills.GetCustomSkill(kOnlyID)->bIsLongRange);
+    // The attack state takes the record's values for the skill.
+    CSkillData data;
+    AttackState::CheckSkillDataByID(data, kOnlyID, 3, 0, 0);
+    EXPECT_EQ(data.m_nExtraCrit, LogicCommon::GetExtraValue(3, 12, 0));
+    EXPECT_NE(data.m_nExtraCrit, 0);
+    CSkillData none;
+    AttackState::CheckSkillDataByID(none, 5, 3, 0, 0);
+    EXPECT_EQ(none.m_nExtraCrit, 0) << "neither a custom skill nor a row";
     GameServices::InstallItemCellSources();
     ASSERT_NE(UICommon::CustomSkill(kOnlyID), nullptr);
     EXPECT_EQ(UICommon::CustomSkill(kOnlyID)->strSkillName, "Crane Wing");

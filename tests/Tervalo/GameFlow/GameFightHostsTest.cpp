@@ -19,11 +19,11 @@
 #include "Fight/CFormularData.h"
 #include "GameFlowTestSupport.h"
 #include "HubTestSupport.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
+#include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
@@ -166,27 +166,18 @@ struct ServerFightMonsters : GameMonsterHost {
 };
 
 TEST_F(GameFightHostsTest, TheAttackStateAsksTheMonstersHostItsFightModes) {
-    AttackHost& attack = AttackHost::Get();
-    EXPECT_FALSE(attack.IsCanServerFight());
+    EXPECT_FALSE(AttackState::IsArenaFight());
     auto monsters = std::make_shared<ServerFightMonsters>();
     CMonster::SetHost(monsters);
     for (const auto& [cart, tourn, server] : {std::tuple{true, false, false}, {false, true, false}, {false, false, true}}) {
         monsters->cart = cart;
         monsters->tourn = tourn;
         monsters->server = server;
-        EXPECT_EQ(attack.IsCartFight(), cart);
-        EXPECT_EQ(attack.IsTournFight(), tourn);
-        EXPECT_EQ(attack.IsCanServerFight(), server);
+        EXPECT_EQ(AttackState::IsArenaFight(), cart || tourn) << cart << tourn << server;
     }
-    EXPECT_TRUE(attack.ServerFightExCheckNextAttack(2, 5));
-    EXPECT_FALSE(attack.ServerFightExCheckNextAttack(1, 4));
-    EXPECT_TRUE(attack.ArenaCheckNextAttack(1, 4));
-    EXPECT_FALSE(attack.ArenaCheckNextAttack(2, 5));
-    EXPECT_FLOAT_EQ(attack.MutDamDec(), 0.3f) << "the global configuration's damage cut";
 }
 
 TEST_F(GameFightHostsTest, ATablesSpecialAttributeAndUniqueActTypesKeepOnlyTheirKinds) {
-    FighterHost& fighters = FighterHost::Get();
     for (const auto& [type, spe, act] : {std::tuple{-1, eSpeAttr_None, eJueJiAct_None},
                                          {0, eSpeAttr_None, eJueJiAct_None},
                                          {1, eSpeAttr_DamAddHP, eJueJiAct_BeAttacked},
@@ -194,8 +185,8 @@ TEST_F(GameFightHostsTest, ATablesSpecialAttributeAndUniqueActTypesKeepOnlyTheir
                                          {7, eSpeAttr_DamBuff, eJueJiAct_None},
                                          {8, eSpeAttr_AttrLv1, eJueJiAct_None},
                                          {9, eSpeAttr_None, eJueJiAct_None}}) {
-        EXPECT_EQ(fighters.GetSpeAttrType(type), spe) << type;
-        EXPECT_EQ(fighters.GetJueJiActType(type), act) << type;
+        EXPECT_EQ(LogicCommon::GetSpeAttrType(type), spe) << type;
+        EXPECT_EQ(LogicCommon::GetJueJiActType(type), act) << type;
     }
 }
 
@@ -210,20 +201,21 @@ struct RosterRole : GameMainRoleHost {
 
 TEST_F(GameFightHostsTest, AFightersActiveSecretIsTheMainRoles) {
     const std::unique_ptr<CHero> hero = CHero::Make();
-    FighterHost& fighters = FighterHost::Get();
-    EXPECT_EQ(fighters.GetSelSecretActiveInfo(*hero, 2).nID, 0) << "no main role";
     const auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
     ASSERT_NE(role, nullptr);
     CMainRole::SetHost(std::make_shared<RosterRole>());
+    const auto secretOf = [&](std::int32_t nSelType) {
+        std::pair<std::int32_t, std::int32_t> out;
+        role->GetSelSecretActiveInfo(hero.get(), nSelType, out.first, out.second);
+        return out;
+    };
     S_SecretActiveInfo secret;
     secret.nSecretID = 12;
     secret.bActive = true;
     secret.nLevel = 4;
     role->SetSecretActiveInfo(&secret);
-    const FighterHost::SecretInfo fitted = fighters.GetSelSecretActiveInfo(*hero, 2);
-    EXPECT_EQ(fitted.nID, 12);
-    EXPECT_EQ(fitted.nLevel, 4);
-    EXPECT_EQ(fighters.GetSelSecretActiveInfo(*hero, 1).nID, 0) << "nothing fitted in that slot";
+    EXPECT_EQ(secretOf(2), std::pair(12, 4));
+    EXPECT_EQ(secretOf(1), std::pair(0, 0)) << "nothing fitted in that slot";
 }
 
 }  // namespace

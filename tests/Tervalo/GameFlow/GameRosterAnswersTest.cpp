@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
@@ -103,11 +102,8 @@ TEST_F(GameRosterAnswersTest, FightCreaturesFindTheirHeroesAndMarkThemDead) {
     monsters.SetHeroDie(*hero);
     EXPECT_TRUE(hero->Die());
     EXPECT_EQ(GameHeroMgr::Instance().GetHeroListCount(eHS_Dead), 1);
-    GameFighterHost fighters;
-    const std::shared_ptr<CFightingLV2> lv2 = fighters.HeroFightLV2(*hero);
-    EXPECT_EQ(lv2.get(), hero->GetHeroInfo().m_cFightLV2.get()) << "the hero's own block";
-    EXPECT_EQ(lv2->GetData(eFightingLV2_Attack, DataWeight::DataFlag_Max), 40);
-    EXPECT_EQ(fighters.HeroID(*hero), 2);
+    EXPECT_EQ(hero->GetHeroInfo().m_cFightLV2->GetData(eFightingLV2_Attack, DataWeight::DataFlag_Max), 40);
+    EXPECT_EQ(hero->ID(), 2);
 }
 
 TEST_F(GameRosterAnswersTest, SortedHeroesPutTheMainHeroFirst) {

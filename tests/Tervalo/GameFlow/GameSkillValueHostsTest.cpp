@@ -7,11 +7,9 @@
 #include <memory>
 
 #include "Fight/CSkillData.h"
-#include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
-#include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Skills/CCharSkill.h"
 #include "TervaloUtil/Tables/CCharModulusTableFixture.h"
@@ -70,11 +68,10 @@ TEST_F(GameSkillValueHostsTest, TheAttackStatesSkillDataIsTheSharedHelpersValues
 }
 
 TEST(GameSkillValueHosts, FightersMapTheTablesKindsAsTheSharedHelperDoes) {
-    GameFighterHost fighter;
-    EXPECT_EQ(fighter.GetJueJiActType(3), eJueJiAct_Miss);
-    EXPECT_EQ(fighter.GetJueJiActType(7), eJueJiAct_None);
-    EXPECT_EQ(fighter.GetSpeAttrType(8), eSpeAttr_AttrLv1);
-    EXPECT_EQ(fighter.GetSpeAttrType(9), eSpeAttr_None);
+    EXPECT_EQ(LogicCommon::GetJueJiActType(3), eJueJiAct_Miss);
+    EXPECT_EQ(LogicCommon::GetJueJiActType(7), eJueJiAct_None);
+    EXPECT_EQ(LogicCommon::GetSpeAttrType(8), eSpeAttr_AttrLv1);
+    EXPECT_EQ(LogicCommon::GetSpeAttrType(9), eSpeAttr_None);
 }
 
 TEST(GameSkillValueHosts, ASkillLevelsTierIsTheHeroSkillsRule) {

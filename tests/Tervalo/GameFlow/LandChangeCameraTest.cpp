@@ -10,7 +10,7 @@
 #include "Stage/tween/ValueTweener.h"
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/GameFlow/GameAttackHost.h"
+#include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
@@ -121,8 +121,7 @@ TEST_F(LandChangeCameraTest, ShakePointsOfTheMainRoleFreezeTheCameraThroughTheSl
 }
 
 TEST_F(LandChangeCameraTest, AHitShakesTheCameraWeakerFurtherFromTheRole) {
-    GameAttackHost attack;
-    attack.ShakeCamera(3.0f, 4.0f, 0.7f);
+    AttackState::ShakeCamera(3.0f, 4.0f, 0.7f);
     EXPECT_EQ(GameMainCamera::shake, 0.0f) << "no main role: no shake";
     const auto role = Role(0.0f, 0.0f);
     struct Case {
@@ -134,7 +133,7 @@ TEST_F(LandChangeCameraTest, AHitShakesTheCameraWeakerFurtherFromTheRole) {
         {-9.0f, 0.0f, 0.25f},
     };
     for (const Case& c : cases) {
-        attack.ShakeCamera(c.x, c.z, 0.7f);
+        AttackState::ShakeCamera(c.x, c.z, 0.7f);
         EXPECT_EQ(GameMainCamera::shake, 0.7f);
         EXPECT_FLOAT_EQ(GameMainCamera::shakeDis, c.dis) << c.x << ", " << c.z;
     }

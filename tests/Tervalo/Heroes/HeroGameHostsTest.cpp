@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Tervalo/GameFlow/GameAttackHost.h"
-#include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/Environment/GameTime.h"
@@ -52,27 +50,22 @@ TEST_F(HeroGameHostsTest, TheFightersAskTheRoster) {
     Role()->IsOpenSpeWeapon(true);
     bool per = true;
     std::int32_t dam = 0;
-    GameAttackHost attack;
-    attack.UpdateSpeWeaponAddDam(hero->OnlyID(), 300, per, dam);
+    GameHeroMgr::Instance().UpdateSpeWeaponAddDam(hero->OnlyID(), 300, per, dam);
     EXPECT_FALSE(per);
     EXPECT_EQ(dam, 30);
-    EXPECT_EQ(attack.GetHeroSkillValue(300, 5), GameHeroMgr::GetHeroSkillValue(300, 5, nullptr, 1));
-    EXPECT_GT(attack.GetHeroSkillValue(300, 5), 0);
-    EXPECT_EQ(attack.HeroSkillType(*hero), 7) << "outside a fight";
+    EXPECT_GT(GameHeroMgr::GetHeroSkillValue(300, 5, nullptr, 1), 0);
+    EXPECT_EQ(hero->GetSkillType(), 7) << "outside a fight";
 
-    GameFighterHost fighters;
-    EXPECT_FALSE(fighters.BattleHeroSkill(300).has_value()) << "the battle screen shows nobody";
-    screens->battleHero = hero->OnlyID();
-    const auto battle = fighters.BattleHeroSkill(300);
-    ASSERT_TRUE(battle.has_value());
-    EXPECT_EQ(battle->nSkillValue, GameHeroMgr::GetHeroSkillValue(300, 5, nullptr, 1));
-    const FighterHost::SpeWeaponBonus bonus = fighters.UpdateSpeWeaponAddDam(300);
-    EXPECT_FALSE(bonus.bPercent);
-    EXPECT_FLOAT_EQ(bonus.fValue, 30.0f);
-    EXPECT_TRUE(fighters.GetSelSkill(*hero, eSel_WaiGong).bHaveWeapon) << "the spear is the skill's weapon";
-    EXPECT_EQ(fighters.GetHeroEquipResInfo(*hero), (CHero::ResInfo{{eWeaponItemPart, 71}}));
+    EXPECT_EQ(GameHeroMgr::Instance().BattleHero(), nullptr) << "the battle screen shows nobody";
     GameTableCommonServices services;
-    EXPECT_EQ(services.BattleHeroSkillValue(300), battle->nSkillValue);
+    EXPECT_FALSE(services.BattleHeroSkillValue(300).has_value());
+    screens->battleHero = hero->OnlyID();
+    EXPECT_EQ(GameHeroMgr::Instance().BattleHero(), hero);
+    EXPECT_EQ(GameHeroMgr::LearntSkillValue(*hero, 300), GameHeroMgr::GetHeroSkillValue(300, 5, nullptr, 1))
+        << "no learnt tricks";
+    EXPECT_TRUE(hero->HaveSkillWeapon(300)) << "the spear is the skill's weapon";
+    EXPECT_EQ(hero->GetHeroEquipResInfo(), (CHero::ResInfo{{eWeaponItemPart, 71}}));
+    EXPECT_EQ(services.BattleHeroSkillValue(300), GameHeroMgr::LearntSkillValue(*hero, 300));
     EXPECT_FALSE(services.BattleHeroSkillValue(301).has_value()) << "not learnt";
 }
 
@@ -118,8 +111,7 @@ TEST_F(HeroGameHostsTest, TheBagAndTheHeroLightReadTheMainHerosGeniuses) {
     EXPECT_EQ(clock.geniusViewRange(), 5);
     GameTime::Sources() = GameTimeSources{};
     CGeniusProTable::ResetStatics();
-    GameFighterHost fighters;
-    EXPECT_TRUE(fighters.GetLiveSkillAddPro(*main).empty()) << "no life skills";
+    EXPECT_TRUE(main->GetLiveSkillAddPro().Empty()) << "no life skills";
 }
 
 // A tournament fighter's hero is its arena copy, which the game's answer

@@ -8,7 +8,6 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameBattleHost.h"
-#include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -490,7 +489,7 @@ TEST_F(FightReplayTest, TheGamesAnswersAskTheReplayManagers) {
     arena().SetServerFightDataTourn(r, true);
     for (const auto& [pos, m] : creature) battle.ArenaAddTeamMember(pos, m->GetUid());
     EXPECT_TRUE(GameMonsterHost().IsBeFight());
-    EXPECT_EQ(GameFighterHost().GetRivalName(false), "Opponent");
+    EXPECT_EQ(arena().GetRivalName(false), "Opponent");
     EXPECT_TRUE(attack.GetArenaFightData(*creature[1], results));
     EXPECT_EQ(results.size(), 1u);
     EXPECT_TRUE(GameMonsterHost().ArenaCheckNextAttack(2, 11));

@@ -9,7 +9,6 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/routine/RoutineHost.h"
-#include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
@@ -369,8 +368,7 @@ TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
     EXPECT_FALSE(mgr.CanSendWin());
     role.UpdateServerFight(0.0f, 1.0f);
     EXPECT_FLOAT_EQ(mgr.GetOverWaitTime(), 4.0f);
-    GameFighterHost fighters;
-    EXPECT_TRUE(fighters.GetStartFightStateID(3).empty());
+    EXPECT_TRUE(mgr.GetStartFightStateID(3).value_or(std::vector<std::int32_t>{}).empty());
     // No roster hero: nothing to record, nothing to revive.
     monsters.AddDieHero(77);
     HubLandChangeHost land;

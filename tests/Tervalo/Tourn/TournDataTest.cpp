@@ -11,7 +11,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
-#include "Tervalo/GameFlow/GameAttackHost.h"
+#include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
@@ -211,10 +211,9 @@ TEST_F(TournDataTest, FightQueriesAndTheFourGameHostsFollowTheSwitchAndTheOppone
     GameMainRoleHost mainRole;
     auto monsters = std::make_shared<GameMonsterHost>();
     CMonster::SetHost(monsters);
-    GameAttackHost attack;
     auto answers = [&] {
         return std::vector<bool>{data.IsTournFight(), land.IsTournFight(), mainRole.IsTournFight(),
-                                 monsters->IsTournFight(), attack.IsTournFight()};
+                                 monsters->IsTournFight(), AttackState::IsArenaFight()};
     };
     const std::vector<bool> all(5, true);
     const std::vector<bool> none(5, false);

@@ -16,7 +16,7 @@
 
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/GameFlow/GameAttackHost.h"
+#include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/Records/SCartHistoryInfo.h"
@@ -232,11 +232,11 @@ TEST_F(CartDataTest, TheRobberyFlagNeedsTheSwitchAndReachesTheGamesHosts) {
     EXPECT_TRUE(monsters.IsCartFight());
     EXPECT_TRUE(mainRole.IsCartFight());
     CMonster::SetHost(std::make_shared<GameMonsterHost>());
-    EXPECT_TRUE(GameAttackHost().IsCartFight()) << "the attack state asks the creatures' host";
+    EXPECT_TRUE(AttackState::IsArenaFight()) << "the attack state asks the creatures' host";
     role->IsOpenCart(false);
     EXPECT_FALSE(Data().IsCartFight()) << "the switch is off, the target stays";
     EXPECT_FALSE(monsters.IsCartFight());
-    EXPECT_FALSE(GameAttackHost().IsCartFight());
+    EXPECT_FALSE(AttackState::IsArenaFight());
     CMonster::SetHost(nullptr);
     role->IsOpenCart(true);
 

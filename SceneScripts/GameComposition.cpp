@@ -7,9 +7,7 @@
 #include "SceneScripts/Motion/GoThroughCheck.h"
 #include "SceneScripts/Platform/GameTapTapLoginScreen.h"
 #include "SceneScripts/Platform/TapTapData.h"
-#include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "TervaloEx/CutScene/CutSceneHost.h"
 #include "TervaloEx/TervaloExServices.h"
 #include "Utilites/Core/HostSlot.h"
@@ -26,9 +24,6 @@ void RegisterUpperSeams(SeamRegistry& r) {
 }  // namespace
 
 void GameComposition::Install() {
-    // The client installs the main role's account answers before its frame
-    // loop starts; a composition run alone (the seam report, tests) does it here.
-    if (!HostSlot<AccountRoleHost>::Installed()) MainRoleAccountHost::Install();
     GameServices::Install();
     GoThroughCheck::InstallWorldSlot();
     TervaloExServices::Install();

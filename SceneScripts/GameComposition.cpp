@@ -5,8 +5,6 @@
 #include <typeindex>
 
 #include "SceneScripts/Motion/GoThroughCheck.h"
-#include "SceneScripts/Platform/GameTapTapLoginScreen.h"
-#include "SceneScripts/Platform/TapTapData.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "TervaloEx/CutScene/CutSceneHost.h"
 #include "TervaloEx/TervaloExServices.h"
@@ -18,7 +16,6 @@ namespace {
 
 void RegisterUpperSeams(SeamRegistry& r) {
     AddHostSeam<CutSceneHost>(r, "CutSceneHost", "the main role, the quests and the fight for the cut scenes");
-    AddHostSeam<TapTapLoginScreen>(r, "TapTapLoginScreen", "the login screen's game-platform answers");
 }
 
 }  // namespace
@@ -27,7 +24,6 @@ void GameComposition::Install() {
     GameServices::Install();
     GoThroughCheck::InstallWorldSlot();
     TervaloExServices::Install();
-    HostSlot<TapTapLoginScreen>::Set(std::make_shared<GameTapTapLoginScreen>());
     RegisterUpperSeams(SeamRegistry::Instance());
 }
 

@@ -16,7 +16,6 @@
 #include <string>
 #include <thread>
 
-#include "SceneScripts/Platform/GameTapTapLoginScreen.h"
 #include "SceneScripts/Platform/TapTapData.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/device/AccountSdk.h"
@@ -26,7 +25,6 @@
 #include "Stage/prefs/KeyValueStore.h"
 #include "Tervalo/Account/AgreementLogic.h"
 #include "Tervalo/Account/LoginLogic.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Account/SelectServerLogic.h"
@@ -90,7 +88,6 @@ protected:
         LocalNow(2026, 3, 16, 12, 0);
         LoginLogic::TapInfo = {};
         fx.GetWorld().CreateNode("TapTap")->AddComponent<TapTapData>();
-        HostSlot<TapTapLoginScreen>::Set(std::make_shared<GameTapTapLoginScreen>());
         fx.Step();
     }
     void TearDown() override {
@@ -99,7 +96,6 @@ protected:
         LoginLogic::SetTapTapUpdateCallBack(nullptr);
         LoginLogic::TapInfo = {};
         TapTapData::Instance.Reset();
-        HostSlot<TapTapLoginScreen>::Set(nullptr);
         ResetNet();
         LoginNet::m_bReLogin = false;
         Config::ResetInstance();

@@ -5,11 +5,7 @@
 #include <typeindex>
 
 #include "SceneScripts/Motion/GoThroughCheck.h"
-#include "SceneScripts/Platform/GameTapTapLoginScreen.h"
-#include "SceneScripts/Platform/TapTapData.h"
-#include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "TervaloEx/CutScene/CutSceneHost.h"
 #include "TervaloEx/TervaloExServices.h"
 #include "Utilites/Core/HostSlot.h"
@@ -20,19 +16,14 @@ namespace {
 
 void RegisterUpperSeams(SeamRegistry& r) {
     AddHostSeam<CutSceneHost>(r, "CutSceneHost", "the main role, the quests and the fight for the cut scenes");
-    AddHostSeam<TapTapLoginScreen>(r, "TapTapLoginScreen", "the login screen's game-platform answers");
 }
 
 }  // namespace
 
 void GameComposition::Install() {
-    // The client installs the main role's account answers before its frame
-    // loop starts; a composition run alone (the seam report, tests) does it here.
-    if (!HostSlot<AccountRoleHost>::Installed()) MainRoleAccountHost::Install();
     GameServices::Install();
     GoThroughCheck::InstallWorldSlot();
     TervaloExServices::Install();
-    HostSlot<TapTapLoginScreen>::Set(std::make_shared<GameTapTapLoginScreen>());
     RegisterUpperSeams(SeamRegistry::Instance());
 }
 

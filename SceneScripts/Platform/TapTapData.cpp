@@ -8,7 +8,6 @@
 #include "Stage/scene/SettingsReader.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Platform/PlatformSdkSettings.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Logging/LogMask.h"
 
@@ -130,7 +129,11 @@ stage::Routine TapTapData::LoginRoutine() {
             LoginLogic::TapInfo.pswd = objectId;
         }
         LoginLogic::TapInfo.NickName = nickName;
-        HostSlot<TapTapLoginScreen>::Get().OnTapTapLogined();
+        if (LoginLogic* login = LoginLogic::GetInstance()) {
+            login->OnTapTapLogined();
+        } else {
+            DebugCustom::LogError(Tap("Login Error:no login screen"));
+        }
     } catch (const SdkError& e) {
         if (e.Failure().code == kLoginCancelled) {
             DebugCustom::LogError(Tap("Login Error:登录取消"));
@@ -163,7 +166,7 @@ void TapTapData::DoUpdate(const std::string& /*strUpdateText*/, bool bForce, con
             stage::AppInfo::GetInstance().Quit();
         } else {
             DebugCustom::LogError("Update EnterWorld");
-            HostSlot<TapTapLoginScreen>::Get().OnUpdateEnterWorld();
+            if (LoginLogic* login = LoginLogic::GetInstance()) login->OnUpdateEnterWorld();
         }
     });
     if (!bCancel) DebugCustom::LogError("Update 开始跳转...");

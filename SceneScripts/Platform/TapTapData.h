@@ -3,7 +3,10 @@
 // the platform login, the log-out and the update dialog with the login
 // screen when it starts, initialises the account SDK once the deferred
 // platform set-up asks, and hands the platform identity to the login screen
-// (the profile's open id as account, the user's object id as password).
+// (the profile's open id as account, the user's object id as password): the
+// screen registry's LoginLogic logs in with it (OnTapTapLogined) or enters
+// without updating (OnUpdateEnterWorld); without a login screen nothing
+// happens.
 // Each SDK operation is a routine that continues on the main thread when
 // its SDK task completes.
 //
@@ -21,18 +24,6 @@
 #include "Stage/routine/Routine.h"
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeComponent.h"
-
-// What the component reaches of the login screen (HostSlot<TapTapLoginScreen>):
-// the game's answer (GameTapTapLoginScreen) hands on to LoginLogic; tests
-// install a recording double. This base stands in without a login screen.
-class TapTapLoginScreen {
-public:
-    virtual ~TapTapLoginScreen() = default;
-    // LoginLogic.OnTapTapLogined: logs in with LoginLogic::TapInfo.
-    virtual void OnTapTapLogined() {}
-    // LoginLogic.OnUpdateEnterWorld: enters without updating.
-    virtual void OnUpdateEnterWorld() {}
-};
 
 class TapTapData : public stage::CopyableComponent<TapTapData> {
 public:

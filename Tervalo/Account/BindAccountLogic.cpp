@@ -6,7 +6,8 @@
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Account/AccountNotice.h"
-#include "Tervalo/Account/AccountRoleHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/PasswordLook.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -66,13 +67,13 @@ void BindAccountLogic::SetVisible(bool bShow) {
 
 void BindAccountLogic::Refeash() {
     const BindAccountUI* v = m_BindAccountUI.Get();
-    if (v == nullptr || !AccountRoleHost::Host().HasMainRole() || !IsOpenBindAcc()) return;
+    if (v == nullptr || !GamePlayerMgr::GetInstance().GetMaster() || !IsOpenBindAcc()) return;
     WidgetNodes::SetActive(v->Getobj_BindObject(), m_eOpeBindType == eOpeBT_BindAcc);
     WidgetNodes::SetActive(v->Getobj_ChangeObject(), m_eOpeBindType == eOpeBT_ChangePassword);
 }
 
 void BindAccountLogic::Show(eOpeBindType eOpeType) {
-    if (!AccountRoleHost::Host().HasMainRole()) return;
+    if (!GamePlayerMgr::GetInstance().GetMaster()) return;
     if (eOpeType == eOpeBT_BindAcc) {
         ClearInputs({&BindAccountUI::GetLabel_InputAccountObject, &BindAccountUI::GetLabel_InputPasswordObject,
                      &BindAccountUI::GetLabel_InputPasswordAgainObject});
@@ -138,8 +139,8 @@ int BindAccountLogic::ChangeError(const std::string& strOld, const std::string& 
 }
 
 void BindAccountLogic::TryBindAccount() {
-    AccountRoleHost& role = AccountRoleHost::Host();
-    if (!IsOpenBindAcc() || !role.HasMainRole() || role.IsBindAccount()) return;
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!IsOpenBindAcc() || !role || role->IsBindAccount()) return;
     const std::string strAcc = InputText(&BindAccountUI::GetLabel_InputAccountObject);
     const std::string strPass = InputText(&BindAccountUI::GetLabel_InputPasswordObject);
     const int nError = BindError(strAcc, strPass, InputText(&BindAccountUI::GetLabel_InputPasswordAgainObject));
@@ -153,8 +154,8 @@ void BindAccountLogic::TryBindAccount() {
 }
 
 void BindAccountLogic::TryChangePassword() {
-    AccountRoleHost& role = AccountRoleHost::Host();
-    if (!IsOpenBindAcc() || !role.HasMainRole() || !role.IsBindAccount()) return;
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!IsOpenBindAcc() || !role || !role->IsBindAccount()) return;
     const std::string strOld = InputText(&BindAccountUI::GetLabel_InputOldPasswordObject);
     const std::string strNew = InputText(&BindAccountUI::GetLabel_InputNewPasswordObject);
     const int nError = ChangeError(strOld, strNew, InputText(&BindAccountUI::GetLabel_InputNewPasswordAgainObject));

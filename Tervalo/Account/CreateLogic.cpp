@@ -8,7 +8,8 @@
 #include "Stage/ui/ScaleTween.h"
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/Account/AccountRoleHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Account/BaiJiaXingXML.h"
 #include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/LoginLogic.h"
@@ -249,13 +250,13 @@ void CreateLogic::PlayFemaleAnim(bool bPlay) {
 }
 
 void CreateLogic::AckCreate(const std::string& strName, std::int32_t nSex, std::int32_t nGeniusID) {
-    AccountRoleHost& role = AccountRoleHost::Host();
-    if (!role.HasMainRole()) return;
-    if (TouTiaoAds* ads = TouTiaoAds::Instance()) ads->TTADS_CreateGameRole(std::to_string(role.OnlyID()));
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role) return;
+    if (TouTiaoAds* ads = TouTiaoAds::Instance()) ads->TTADS_CreateGameRole(std::to_string(role->OnlyID()));
     GameHeroMgr& heroes = GameHeroMgr::Instance();
     heroes.InitHeroMgr();
-    role.SetName(strName);
-    role.SetSex(nSex);
+    role->Name(strName);
+    role->Sex(nSex);
     if (const std::shared_ptr<CHero> hero = heroes.GetMainHero()) {
         hero->ID(nSex);
         hero->GetHeroInfo().SetGeniusID(0, nGeniusID);

@@ -10,17 +10,18 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Account/AgreementLogic.h"
 #include "Tervalo/Account/FCMData.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/PasswordLook.h"
 #include "Tervalo/Account/PersonalXML.h"
 #include "Tervalo/Account/RandomString.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Account/ServerListXML.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -29,7 +30,7 @@
 #include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 
@@ -46,13 +47,8 @@ void LoginLogic::SetUIVisable(eAllUIs uiType, bool bVisible) {
     if (Logic* logic = Host().FindLogicModule(uiType)) logic->SetVisible(bVisible);
 }
 
-LoginLogic::~LoginLogic() {
-    if (&LoginNet::LoginScreen() == this) HostSlot<ILoginLogic>::Set(nullptr);
-}
-
 void LoginLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);
-    HostSlot<ILoginLogic>::SetBorrowed(this);
     InitData();
 }
 
@@ -101,14 +97,20 @@ void LoginLogic::SetVisible(bool bVisable) {
     Logic::SetVisible(bVisable);
 }
 
+LoginLogic::GameSteps& LoginLogic::Game() {
+    static GameSteps steps;
+    // The hub fills them again at its next start.
+    ResetRegistry::Register([] { steps = GameSteps{}; });
+    return steps;
+}
+
 void LoginLogic::CreateData() {
-    AccountRoleHost& role = AccountRoleHost::Host();
-    role.CreateLocalPlayer_NotEnter();
-    if (role.HasMainRole()) role.Init();
+    if (Game().createLocalPlayer) Game().createLocalPlayer();
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->Init();
 }
 
 void LoginLogic::OnLogin() {
-    if (!AccountRoleHost::Host().HasMainRole()) return;
+    if (!GamePlayerMgr::GetInstance().GetMaster()) return;
     if (!m_bInitConfig) CheckConfig();
     if (!FCMData::Instance().OpenFCM() || FCMData::CheckOldPlayer()) {
         CheckReqServerData();
@@ -159,11 +161,11 @@ void LoginLogic::CheckConfig() {
 // copy or the save's account takes its place; without either the player is
 // told, before a new account is offered in its place.
 void LoginLogic::RecoverAccount() {
-    AccountRoleHost& role = AccountRoleHost::Host();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     std::string account = Config::VaultAccount().value_or(std::string());
     const char* from = "the credential vault";
-    if (account.empty() && role.HasMainRole()) {
-        account = role.AccountName();
+    if (account.empty() && role) {
+        account = role->AccountName();
         from = "the save";
     }
     if (account.empty()) {
@@ -174,7 +176,7 @@ void LoginLogic::RecoverAccount() {
     SetAccountInfoID(account);
     if (GetDictConfigValue(Config::kPasswordKey).empty()) {
         std::string password = Config::VaultPassword(account).value_or(std::string());
-        if (password.empty() && role.HasMainRole() && role.AccountName() == account) password = role.Password();
+        if (password.empty() && role && role->AccountName() == account) password = role->Password();
         if (!password.empty()) SetAccountInfoPwd(password);
     }
     SaveConfigInfo();
@@ -218,8 +220,8 @@ void LoginLogic::FCMTipCallBack_1() {
 }
 
 void LoginLogic::ReqServerData() {
-    AccountRoleHost::Host().CheckData();
-    if (LoginNetHost::Host().Platform() == 1) return;
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->CheckData();
+    if (FennicSdk::g_platform == 1) return;
     m_bForceUpdate = false;
     m_bCanEnter = true;
     m_bEnterWorld = false;
@@ -230,9 +232,9 @@ void LoginLogic::ReqServerData() {
 bool LoginLogic::IsOldAccount() const {
     if (LoginNet::GetInstance().m_bUseGMLogin) return true;
     if (!GetDictConfigValue("AccountName").empty() && !GetDictConfigValue(Config::kPasswordKey).empty()) return false;
-    AccountRoleHost& role = AccountRoleHost::Host();
-    if (!role.HasMainRole() || role.IsBindAccount()) return false;
-    const std::string account = role.AccountName();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role || role->IsBindAccount()) return false;
+    const std::string account = role->AccountName();
     return account.size() == kDeviceAccountLength && LogicCommon::IsNumeric(account);
 }
 

@@ -2,27 +2,29 @@
 // The login screen and the client's side of the login flow: the typed
 // account or the remembered device account, the agreement tick and the
 // minors' notice, the answers to the login results, world entry or role
-// creation, the pending update and the log-out. The fields the login
-// conversation writes (its timer, entry and update flags) are ILoginLogic's;
-// the screen installs itself as the conversation's login screen when its
-// document is bound, and takes itself out again when it goes.
+// creation, the pending update and the log-out. The login conversation
+// (LoginNet) finds it through the screen registry and writes its timer,
+// entry and update flags; while no screen is registered those replies
+// touch no screen.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Stage/scene/ComponentRef.h"
-#include "Tervalo/Account/ILoginLogic.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/LoginUI.h"
+
+class CMainRole;
 
 struct SAccountInfo {
     std::string szID;
     std::string szPwd;
 };
 
-class LoginLogic : public Logic, public LogicInstance<LoginLogic, eUI_Login>, public ILoginLogic {
+class LoginLogic : public Logic, public LogicInstance<LoginLogic, eUI_Login> {
 public:
     // The game-platform identity handed to the login (never saved).
     struct TapUseInfo {
@@ -35,6 +37,7 @@ public:
     using OnTapTapUpdateCallBack =
         std::function<void(const std::string& strUpdateText, bool bForceUpdate, const std::string& strMustUpdateURL)>;
 
+    static constexpr float kTimerStopped = -1.0f;
     static constexpr float kLoginTimeOut = 20.0f;
     static constexpr float kServerListTimeOut = 10.0f;
     static constexpr float kLogOutDelay = 2.0f;
@@ -42,7 +45,22 @@ public:
     static constexpr const char* kFcmTipKey = "fcmtishi";
 
     LoginLogic() : Logic(eUI_Login) {}
-    ~LoginLogic() override;
+
+    // What the login asks of the game's state machine and logic hub, filled
+    // by the hub at its start-up. An empty step does nothing.
+    struct GameSteps {
+        // The main role made (GameMain.CreateLocalPlayer_NotEnter).
+        std::function<void()> createLocalPlayer;
+        // The role placed before the world, then the current map entered
+        // (GameMain.EnterScene_Before, GameMain.EnterMainCity).
+        std::function<void(const std::shared_ptr<CMainRole>&)> enterSceneBefore;
+        std::function<void(bool bFirst, bool bDirect)> enterMainCity;
+        // The role and the world cleaned (GameMain.Clean).
+        std::function<void(bool bNative)> clean;
+        // The exit's save is an automatic one (GameLogicManager.ExitGameAutoSave).
+        std::function<void()> markExitAutoSave;
+    };
+    static GameSteps& Game();
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
@@ -50,7 +68,7 @@ public:
 
     // --- the flow
     void OnLogin();
-    void CheckConfig() override;
+    void CheckConfig();
     void CheckReqServerData();
     void FCMTipCallBack(bool bPress);
     void FCMTipCallBack_1();
@@ -61,25 +79,35 @@ public:
     void ReqEnter(bool bPressYes, bool bCreate);
 
     // --- from the login conversation
-    void AckLoginSucc() override;
-    void AckLogin() override;
-    void AckPasswordErr() override;
-    void AckDeleteAccount() override;
-    void AckOtherOnline() override;
-    void AckServerIDErr() override;
-    void LoginError() override;
+    void AckLoginSucc();
+    void AckLogin();
+    void AckPasswordErr();
+    void AckDeleteAccount();
+    void AckOtherOnline();
+    void AckServerIDErr();
+    void LoginError();
     void PleaseQuit();
-    void MustUpdate() override;
+    // An accepted account change (or the settings' save download): with yes
+    // a fresh save for the pending account, then the restart prompt; with
+    // no the change is dropped and the download button enabled again.
+    void CoverSaveDataCallBack(bool bPress);
+    void MustUpdate();
     void JumpDownCallBack(bool bPress);
     void OnUpdateEnterWorld();
-    void SetEnterOKBtnEnable(bool bEnable) override;
-    void ClearState() override;
-    void SetBindAccountSucc(const std::string& strAccount, const std::string& strPassword) override;
-    void SetChangePassSucc(const std::string& strPassword) override;
+    void SetEnterOKBtnEnable(bool bEnable);
+    void ClearState();
+    void SetBindAccountSucc(const std::string& strAccount, const std::string& strPassword);
+    void SetChangePassSucc(const std::string& strPassword);
 
     // --- log-out
     void LogOut();
     void LogOut2();
+    // The managers that keep the main role forget it: the task counters,
+    // quests, achievements and map plots, and the level gift is cleared.
+    static void ClearGameManagers();
+    // The main role's current map and position stored, then the exit save
+    // (at the log-out, and when the client closes).
+    static void SendExitMsg();
 
     // --- widgets
     void Button_EnterOnButtonClick(stage::SceneNode* obj);
@@ -87,7 +115,7 @@ public:
     void checkbox_passwordOnCheckBoxChecked(stage::SceneNode* obj);
     void Button_LastServerInfoOnButtonClick(stage::SceneNode* obj);
     void ShowAgeTips(bool bShow);
-    void RefreshLastServerInfo() override;
+    void RefreshLastServerInfo();
     void SetCheckPassWordIsCheck(bool bIsCheck);
 
     // --- the game-platform account
@@ -104,14 +132,14 @@ public:
     void SetAccountInfo(const std::string& strName, const std::string& strPwd);
     void SetAccountInfoID(const std::string& szID);
     void SetAccountInfoPwd(const std::string& szPwd);
-    void SetAccountInfoServerID(std::int32_t nServerID) override;
+    void SetAccountInfoServerID(std::int32_t nServerID);
     void ClearAccountInfo();
     static void SetDictConfigValue(const std::string& key, const std::string& value);
     static std::string GetDictConfigValue(const std::string& key);
-    void SaveConfigInfo() override;
+    void SaveConfigInfo();
     const std::string& GetAccountID() const { return m_stAccount.szID; }
     const std::string& GetAccountPwd() const { return m_stAccount.szPwd; }
-    std::int32_t GetServerID() override { return m_nEnterServerID; }
+    std::int32_t GetServerID() { return m_nEnterServerID; }
     bool IsUseNewAccount() const;
     // Part of the interface without callers: a typed name other than the
     // last one un-ticks the agreement (outside the development money mode).
@@ -123,6 +151,31 @@ public:
 
     LoginUI* GetLoginUI() const { return m_LoginUI.Get(); }
     std::int32_t Point() const { return m_nPoint; }
+
+    // The update the server asks for (reply 1300): where to get it and its notice.
+    void SetMustUpdate(const std::string& strURL, const std::string& strText) {
+        m_strMustUpdateURL = strURL;
+        m_strUpdateText = strText;
+    }
+    // Request 3 follows once connection 0 has closed (the typed login).
+    void SetNeedCheckCloseNet(bool bNeed) { m_bNeedCheckCloseNet = bNeed; }
+
+    // The login timer: kTimerStopped, or the seconds since the login step started.
+    float m_fStartLoginTime = kTimerStopped;
+    bool m_bEnterWorld = false;
+    // The typed-account panel is in use.
+    bool m_bShowNewAccount = false;
+    // False while an update must come first.
+    bool m_bCanEnter = true;
+    bool m_bForceUpdate = false;
+    std::string m_strMustUpdateURL;
+    std::string m_strUpdateText;
+    // The real-name screen appears at entry.
+    bool m_bNeedIDCardCheck = false;
+    // The typed login waits for connection 0 to read closed before request 3.
+    bool m_bNeedCheckCloseNet = false;
+    // The stored login settings were read.
+    bool m_bInitConfig = false;
 
 private:
     void InitData();

@@ -6,15 +6,21 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/PlayerData/Config.h"
+#include "Tervalo/Quests/GameAchieveMgr.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
+#include "Tervalo/Shops/LevelRewardData.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
@@ -114,7 +120,7 @@ void LoginLogic::ClearState() {
 
 void LoginLogic::LogOut() {
     DebugCustom::Log("LogOut");
-    AccountRoleHost::Host().SendExitMsg();
+    SendExitMsg();
     LoginNet::GetInstance().CloseNetwork();
     m_fLogOutTime = kLogOutDelay;
     LoginNet::GetInstance().m_eCurState = eCS_LogOut;
@@ -129,13 +135,34 @@ void LoginLogic::LogOut2() {
     MsgMgr::GetInstance().LogOutLogin(true);
 }
 
+void LoginLogic::SendExitMsg() {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role) return;
+    // Before any map was entered there is no map to resume from.
+    const std::int32_t nMap = GameState::GetInstance().CurMapID();
+    if (nMap > 0) {
+        const stage::Vector3 pos = role->GetPos();
+        role->ChangeMapIDAndPos(nMap, pos.x, pos.y, pos.z);
+    }
+    if (Game().markExitAutoSave) Game().markExitAutoSave();
+    role->SaveDataFile();
+}
+
 void LoginLogic::ClearAllData() {
-    AccountRoleHost& role = AccountRoleHost::Host();
-    role.ClearCharData(false);
-    role.Clean(false);
-    role.DropMainRole();
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->ClearCharData(false);
+    if (Game().clean) Game().clean(false);
+    // The main role goes with the log-out; the next login makes it anew.
+    GamePlayerMgr::GetInstance().CleanUp(false);
     CServerTime::Instance().ClearAll();
-    role.ClearAllManagers();
+    ClearGameManagers();
+}
+
+void LoginLogic::ClearGameManagers() {
+    GameTaskCountMgr::GetInstance().ClearAll();
+    GameQuestMgr::GetInstance().ClearAll();
+    GameAchieveMgr::GetInstance().ClearAll();
+    MapPlotMgr::GetInstance().ClearAll();
+    LevelRewardData::GetInstance().ClearGiftData(true);
 }
 
 void LoginLogic::SelectLoginType(bool bTapTap) {

@@ -6,17 +6,21 @@
 #include "Stage/runtime/DateTime.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextField.h"
-#include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/RegisterLogic.h"
 #include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Platform/AnalyticsApp.h"
 #include "Tervalo/Platform/TouTiaoAds.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/Config.h"
+#include "Tervalo/PlayerData/RWCharData.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
@@ -122,11 +126,11 @@ void LoginLogic::SetEnterOKBtnEnable(bool bEnable) {
 }
 
 void LoginLogic::AckLoginSucc() {
-    AccountRoleHost& role = AccountRoleHost::Host();
-    if (role.OnlyID() < 1) return;
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role || role->OnlyID() < 1) return;
     const std::int32_t nSelected = SelectedServer();
     const std::int32_t nLast = LastServer();
-    const std::string saved = role.AccountName();
+    const std::string saved = role->AccountName();
     // A save that names no account (a server record without one wrote it)
     // is no other account's: it stays, and when the server changes it is
     // parked under this account, where this account's next login finds it.
@@ -134,20 +138,21 @@ void LoginLogic::AckLoginSucc() {
     const bool otherServer = nSelected != nLast && nSelected > 0 && nLast > 0;
     if (!otherAccount && !otherServer) return;
     const std::string parkAs = saved.empty() ? m_stAccount.szID : saved;
-    if (!role.ChangOldDataName(parkAs, stage::DateTime::UtcNow().ToUnixTimeMilliseconds(), nLast)) {
+    RWCharData& saves = CMainRole::SaveFile();
+    if (!saves.ChangOldDataName(parkAs, stage::DateTime::UtcNow().ToUnixTimeMilliseconds(), nLast)) {
         // Without its copy the other account's save would be written over.
         DebugCustom::LogError("LoginLogic: the save of " + parkAs + " could not be parked; it is not written over");
-        role.StopSaving();
+        saves.StopSaving();
         return;
     }
-    role.ClearCharInfo();
-    if (role.FindNewDataName(m_stAccount.szID, nSelected)) role.Init();
-    role.CheckFileCount(kMaxParkedSaves);
+    role->GetCharInfo().Clear();
+    if (saves.FindNewDataName(m_stAccount.szID, nSelected)) role->Init();
+    saves.CheckFileCount(kMaxParkedSaves);
 }
 
 void LoginLogic::AckLogin() {
-    AccountRoleHost& role = AccountRoleHost::Host();
-    if (!role.HasMainRole()) return;
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role) return;
     m_bEnterWorld = true;
     if (AnalyticsApp* analytics = AnalyticsApp::Instance()) analytics->Event(AnalyticsApp::eRegister, "");
     if (CommonDefine::m_bComCore) {
@@ -156,7 +161,7 @@ void LoginLogic::AckLogin() {
         if (RegisterLogic* realName = RegisterLogic::GetInstance()) realName->SetVisible(true);
         return;
     }
-    if (!role.Name().empty()) {
+    if (!role->Name().empty()) {
         ReqEnter(false, false);
         return;
     }
@@ -165,10 +170,13 @@ void LoginLogic::AckLogin() {
 }
 
 void LoginLogic::ReqEnter(bool /*bPressYes*/, bool /*bCreate*/) {
-    AccountRoleHost& role = AccountRoleHost::Host();
-    role.EnterScene_Before();
-    if (role.IsFirstGame()) LogicCommon::Instance().Info("EnterMainCity");
-    role.EnterMainCity(true, true);
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role) return;
+    if (Game().enterSceneBefore) Game().enterSceneBefore(role);
+    const BaseDataInfo* base = role->GetCharInfo().m_baseinfo;
+    if (base != nullptr && base->m_bFirstGame) LogicCommon::Instance().Info("EnterMainCity");
+    DebugCustom::Log("MainRole: EnterMainCity");
+    if (Game().enterMainCity) Game().enterMainCity(true, true);
 }
 
 void LoginLogic::ShowResultBox(int nText, bool bStays) {
@@ -205,9 +213,26 @@ void LoginLogic::LoginError() {
 
 void LoginLogic::PleaseQuit() { ShowResultBox(eEnumType_ChangeAccountSucceed, true); }
 
+void LoginLogic::CoverSaveDataCallBack(bool bPress) {
+    LoginNet& net = LoginNet::GetInstance();
+    if (!bPress) {
+        net.m_pChangeAccountInfo.reset();
+        if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance()) settings->SetDownLoadButtonEnabled(true);
+        return;
+    }
+    // The fresh save is read at the next start, so the player is asked to restart.
+    if (const CAccountData* change = net.m_pChangeAccountInfo.get()) {
+        CMainRole::CheckWriteSaveFileResult(
+            CMainRole::SaveFile().ChangeAccount(change->lOnlyID, change->strAccount, change->strPassWord));
+    }
+    PleaseQuit();
+}
+
 void LoginLogic::MustUpdate() {
     std::string account = LoginNet::GetInstance().m_strTmpAccount;
-    if (account.empty()) account = AccountRoleHost::Host().AccountName();
+    if (account.empty()) {
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) account = role->AccountName();
+    }
     std::string text = Text(eEnumType_MustUpdate) + "\n" + account;
     if (!m_strUpdateText.empty()) text += "\n" + m_strUpdateText;
     MessageBoxLogic* box = MessageBoxLogic::GetInstance();
@@ -241,9 +266,10 @@ void LoginLogic::OnUpdateEnterWorld() {
 
 void LoginLogic::SetBindAccountSucc(const std::string& strAccount, const std::string& strPassword) {
     if (strAccount.empty() || strPassword.empty()) return;
-    AccountRoleHost& role = AccountRoleHost::Host();
-    role.SetAccountName(strAccount);
-    role.SetPassword(strPassword);
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
+        role->AccountName(strAccount);
+        role->Password(strPassword);
+    }
     SetAccountInfoID(strAccount);
     SetAccountInfoPwd(strPassword);
     SaveConfigInfo();
@@ -251,7 +277,7 @@ void LoginLogic::SetBindAccountSucc(const std::string& strAccount, const std::st
 
 void LoginLogic::SetChangePassSucc(const std::string& strPassword) {
     if (strPassword.empty()) return;
-    AccountRoleHost::Host().SetPassword(strPassword);
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->Password(strPassword);
     SetAccountInfoPwd(strPassword);
     SaveConfigInfo();
 }

@@ -6,10 +6,10 @@
 #include "Stage/input/ScreenInfo.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
-#include "Tervalo/Account/ILoginLogic.h"
+#include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/RegisterLogic.h"
-#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -94,9 +94,15 @@ void SendLocked(Fill fill) {
 
 // The login screen's timer runs from now and the world is not yet entered.
 void StartLoginTimer() {
-    ILoginLogic& screen = LoginNet::LoginScreen();
-    screen.m_fStartLoginTime = 0.0f;
-    screen.m_bEnterWorld = false;
+    LoginLogic* screen = LoginLogic::GetInstance();
+    if (screen == nullptr) return;
+    screen->m_fStartLoginTime = 0.0f;
+    screen->m_bEnterWorld = false;
+}
+
+// Stops the login screen's timer, where the screen is made.
+void StopLoginTimer() {
+    if (LoginLogic* screen = LoginLogic::GetInstance()) screen->m_fStartLoginTime = LoginLogic::kTimerStopped;
 }
 
 std::int32_t SelectedServerID() {
@@ -360,11 +366,10 @@ void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
         m_pServerCharData, msg, MainCharInfo(), [this](const SBaseDataInfo* base) { BeforeApply(base); });
     if (!Finish(result)) return;
     if (result == RoleDataTransfer::Result::Applied) {
-        LoginNetHost::Host().InitGameTime();
         ApplySavedPosition();
         OnDataLoaded();
-        ILoginLogic& login = LoginScreen();
-        if (login.m_bShowNewAccount) login.SetEnterOKBtnEnable(true);
+        LoginLogic* login = LoginLogic::GetInstance();
+        if (login != nullptr && login->m_bShowNewAccount) login->SetEnterOKBtnEnable(true);
         const stage::ScreenInfo& screen = stage::ScreenInfo::GetInstance();
         ServerControlHost::Host().SendActiveLog(1, screen.Width(), screen.Height(), 0, 0, 0, 0);
     }
@@ -372,19 +377,19 @@ void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
 }
 
 void LoginNet::OnMsgAckPlayerData_Qovu(const Msg_S_C_Ack_CharInfo_Qovu& msg) {
-    LoginNetHost& host = LoginNetHost::Host();
-    host.SetUseSplitCharData(true);
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (role) role->m_bUseSplitCharData = true;
     LogicCommonNet::IsLock(false);
     DebugCustom::Log("OnMsgAckPlayerData 2 ");
     const RoleDataTransfer::Result result = RoleDataTransfer::Receive(
         m_pServerCharData, msg, MainCharInfo(), [this](const SBaseDataInfo* base) { BeforeApply(base); });
     if (!Finish(result)) return;
     if (result == RoleDataTransfer::Result::Applied && msg.nDataType == 0) {
-        host.InitGameTime();
         ApplySavedPosition();
         OnDataLoaded();
     } else if (result == RoleDataTransfer::Result::Applied) {
-        host.CheckEnterWorld(true);
+        if (const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().GetMaster())
+            master->CheckEnterWorld(true);
     }
     m_bReLogin = true;
 }
@@ -398,7 +403,8 @@ void LoginNet::BeforeApply(const SBaseDataInfo* base) {
         m_fRecordPos[1] = base->fPosY;
         m_fRecordPos[2] = base->fPosZ;
     }
-    if (m_bUseServerData) LoginNetHost::Host().ClearCharData(true);
+    if (!m_bUseServerData) return;
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->ClearCharData(true);
 }
 
 void LoginNet::ApplySavedPosition() const {
@@ -410,15 +416,15 @@ void LoginNet::ApplySavedPosition() const {
 }
 
 void LoginNet::OnDataLoaded() {
-    ILoginLogic& screen = LoginScreen();
-    if ((m_bNeedEnter || GlobleConfig::IsDebugMoney()) && screen.m_bCanEnter) screen.AckLogin();
+    LoginLogic* screen = LoginLogic::GetInstance();
+    if ((m_bNeedEnter || GlobleConfig::IsDebugMoney()) && screen != nullptr && screen->m_bCanEnter) screen->AckLogin();
     SetDataLoaded();
 }
 
 void LoginNet::SetDataLoaded() {
     m_bDataLoaded = true;
     MsgMgr::GetInstance().SetCanSendMsg(true);
-    LoginScreen().m_fStartLoginTime = ILoginLogic::kTimerStopped;
+    StopLoginTimer();
 }
 
 namespace {
@@ -426,46 +432,54 @@ namespace {
 // Result 2: another device holds the account. In the typed-account panel the
 // player is told; otherwise the local save is set aside and the remembered
 // identity logs in again at once.
-void OnAccountMoved(LoginNet& net, ILoginLogic& host) {
-    if (host.m_bShowNewAccount) {
+void OnAccountMoved(LoginNet& net, LoginLogic* screen) {
+    if (screen != nullptr && screen->m_bShowNewAccount) {
         LoginNet::ShowInfoBox(eEnumType_ChangeAccountError);
         return;
     }
-    host.m_fStartLoginTime = ILoginLogic::kTimerStopped;
-    LoginNetHost::Host().ReLoadGameData();
+    if (screen != nullptr) screen->m_fStartLoginTime = LoginLogic::kTimerStopped;
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->ReLoadGameData();
     net.ReqLogin(true, true);
 }
 
 struct LoginResultRow {
     std::int32_t nRet;
-    void (*action)(LoginNet& net, ILoginLogic& host, const std::string& strErrMsg, std::int64_t nClearTime);
+    // The screen is null while no login screen is made.
+    void (*action)(LoginNet& net, LoginLogic* screen, const std::string& strErrMsg, std::int64_t nClearTime);
     // Connection 0 closes after it when the typed-account panel is in use.
     bool bClose;
 };
 
+// A row's operation that is the login screen's alone: nothing while no
+// screen is made.
+template <void (LoginLogic::*Ack)()>
+void OnScreen(LoginNet&, LoginLogic* screen, const std::string&, std::int64_t) {
+    if (screen != nullptr) (screen->*Ack)();
+}
+
 // The rows of the login results; any other result is the login error.
 constexpr LoginResultRow kLoginResults[] = {
-    {0, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) {
-         if (!LoginNet::m_bReLogin) host.AckLoginSucc();
+    {0, [](LoginNet&, LoginLogic* screen, const std::string&, std::int64_t) {
+         if (screen != nullptr && !LoginNet::m_bReLogin) screen->AckLoginSucc();
      }, false},
-    {1, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) { host.AckPasswordErr(); }, true},
-    {2, [](LoginNet& net, ILoginLogic& host, const std::string&, std::int64_t) { OnAccountMoved(net, host); }, true},
-    {3, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) { host.MustUpdate(); }, false},
-    {4, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) {
-         host.m_bCanEnter = false;
-         host.m_bForceUpdate = true;
-         host.MustUpdate();
+    {1, &OnScreen<&LoginLogic::AckPasswordErr>, true},
+    {2, [](LoginNet& net, LoginLogic* screen, const std::string&, std::int64_t) { OnAccountMoved(net, screen); }, true},
+    {3, &OnScreen<&LoginLogic::MustUpdate>, false},
+    {4, [](LoginNet&, LoginLogic* screen, const std::string&, std::int64_t) {
+         if (screen == nullptr) return;
+         screen->m_bCanEnter = false;
+         screen->m_bForceUpdate = true;
+         screen->MustUpdate();
      }, true},
-    {5, [](LoginNet&, ILoginLogic&, const std::string& strErrMsg, std::int64_t nClearTime) {
+    {5, [](LoginNet&, LoginLogic*, const std::string& strErrMsg, std::int64_t nClearTime) {
          LogicCommonNet::NotLoginTips(strErrMsg, nClearTime);
      }, true},
-    {6, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) { host.MustUpdate(); }, false},
-    {7, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) { host.AckDeleteAccount(); }, true},
-    {10, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) { host.AckOtherOnline(); }, true},
-    {12, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) { host.AckServerIDErr(); }, true},
+    {6, &OnScreen<&LoginLogic::MustUpdate>, false},
+    {7, &OnScreen<&LoginLogic::AckDeleteAccount>, true},
+    {10, &OnScreen<&LoginLogic::AckOtherOnline>, true},
+    {12, &OnScreen<&LoginLogic::AckServerIDErr>, true},
 };
-constexpr LoginResultRow kLoginError = {
-    -1, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) { host.LoginError(); }, true};
+constexpr LoginResultRow kLoginError = {-1, &OnScreen<&LoginLogic::LoginError>, true};
 
 const LoginResultRow& FindLoginResult(std::int32_t nRet) {
     for (const LoginResultRow& row : kLoginResults) {
@@ -479,11 +493,11 @@ const LoginResultRow& FindLoginResult(std::int32_t nRet) {
 void LoginNet::AckLogin(std::int32_t nRet, const std::string& strErrMsg, std::int64_t nClearTime) {
     LogicCommonNet::IsLock(false);
     if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, false);
-    ILoginLogic& host = LoginScreen();
+    LoginLogic* screen = LoginLogic::GetInstance();
     const LoginResultRow& row = FindLoginResult(nRet);
-    row.action(*this, host, strErrMsg, nClearTime);
-    if (row.bClose && host.m_bShowNewAccount) CloseNetwork();
-    host.m_fStartLoginTime = ILoginLogic::kTimerStopped;
+    row.action(*this, screen, strErrMsg, nClearTime);
+    if (row.bClose && screen != nullptr && screen->m_bShowNewAccount) CloseNetwork();
+    StopLoginTimer();
     m_bCurReLogin = false;
     MsgMgr::GetInstance().LogOutLogin(false);
 }
@@ -509,9 +523,9 @@ void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
     if (AllUIDefines* registry = AllUIDefines::Current(); registry && !bReconnection)
         registry->SetUIVisable(eUI_Waiting, true);
     m_bDataLoaded = false;
-    LoginNetHost& host = LoginNetHost::Host();
-    const std::int64_t lOnlyID = host.GetOnlyID();
-    const std::int32_t platform = host.Platform();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    const std::int64_t lOnlyID = role ? role->OnlyID() : 0;
+    const std::int32_t platform = FennicSdk::g_platform;
     if (platform == 1 || platform == 2) {
         if (lOnlyID == 0) {
             MsgMgr::GetInstance().SetCanSendMsg(true);
@@ -526,7 +540,8 @@ void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
         m_bNeedConnect = false;
         SendLoginVefiryCode(bReconnection);
     } else if (m_bPlatLogined) {
-        ReqLoginEx(lOnlyID, host.GetAccountName(), host.GetPassword(), bReconnection);
+        ReqLoginEx(lOnlyID, role ? role->AccountName() : std::string(), role ? role->Password() : std::string(),
+                   bReconnection);
     }
     StartLoginTimer();
 }
@@ -539,16 +554,16 @@ enum eIDCardStatus : std::int32_t { eIDCard_Success = 0, eIDCard_Ing = 1, eIDCar
 
 void LoginNet::OnMsgAck_Tell_IDCard_Status(const Msg_S_C_Tell_IDCard_Status& msg) {
     RegisterLogic* reg = RegisterLogic::GetInstance();
-    ILoginLogic& host = LoginScreen();
+    LoginLogic* screen = LoginLogic::GetInstance();
     if (reg != nullptr) reg->HideCheckIDWaiting();
     const std::int32_t status = msg.nIDCardStatus;
     if (msg.bLogin) {
-        host.m_bNeedIDCardCheck = status != eIDCard_Success;
+        if (screen != nullptr) screen->m_bNeedIDCardCheck = status != eIDCard_Success;
         m_bNeedEnter = true;
         return;
     }
     // Compared unsigned: an unknown negative status counts as still needed.
-    host.m_bNeedIDCardCheck = static_cast<std::uint32_t>(status) > eIDCard_Ing;
+    if (screen != nullptr) screen->m_bNeedIDCardCheck = static_cast<std::uint32_t>(status) > eIDCard_Ing;
     if (status == eIDCard_Nonage) return LoginNet::ShowInfoBox(eEnumType_YoungCantGame);
     if (status == eIDCard_Fail) return LoginNet::ShowInfoBox(eEnumType_IDCheckStatus_Fail);
     if (status == eIDCard_Ing) LoginNet::ShowInfoBox(eEnumType_IDCheckStatus_Ing);

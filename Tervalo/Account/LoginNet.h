@@ -13,7 +13,6 @@
 #include "Tervalo/Records/CClientData.h"
 
 class CharInfo;
-class ILoginLogic;
 class MSG_D_L_AckAccount;
 class MSG_S_C_AckLogin;
 class Msg_S_C_AckBindAccount;
@@ -41,8 +40,6 @@ class LoginNet {
 public:
     static LoginNet& GetInstance();
     static void ResetInstance();
-    // The login screen's answers and state (its base until the screen installs itself).
-    static ILoginLogic& LoginScreen(const char* at = __builtin_FUNCTION());
     // A box titled text 57 with one confirm button.
     static void ShowInfoBox(int nText);
     // The main role's character record; null before the main role is made.

@@ -4,21 +4,19 @@
 
 #include "Tervalo/Account/LoginNet.h"
 
-#include "Tervalo/Account/ILoginLogic.h"
-#include "Tervalo/Account/LoginNetHost.h"
+#include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/LifeSkills/CollectLogic.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
-
-ILoginLogic& LoginNet::LoginScreen(const char* at) { return HostSlot<ILoginLogic>::Get(at); }
 
 void LoginNet::ShowInfoBox(int nText) {
     MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm), LogicCommon::TableString(nText), false);
@@ -51,7 +49,7 @@ void LoginNet::CheckNeedCloseNetwork(bool bSelect) {
         MsgMgr::GetInstance().ConnectServer();
     } else if (bOpen) {
         // Request 3 waits for the close, so that the queue connects anew.
-        LoginScreen().SetNeedCheckCloseNet(true);
+        if (LoginLogic* screen = LoginLogic::GetInstance()) screen->SetNeedCheckCloseNet(true);
     } else {
         SendLoginVefiryCode(false);
     }
@@ -74,7 +72,8 @@ void LoginNet::CoverChangeAccountCallBack(bool bPress) {
             settings->SetDownLoadButtonEnabled(true);
         return;
     }
-    ReqChangeAccount(LoginNetHost::Host().GetOnlyID());
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    ReqChangeAccount(role ? role->OnlyID() : 0);
 }
 
 void LoginNet::ReqLogin_Plat(const std::string& strCode, const std::string& strCodeEx) {

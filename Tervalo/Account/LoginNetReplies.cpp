@@ -5,8 +5,7 @@
 #include "Tervalo/Account/LoginNet.h"
 
 #include "Tervalo/Account/BindAccountLogic.h"
-#include "Tervalo/Account/ILoginLogic.h"
-#include "Tervalo/Account/LoginNetHost.h"
+#include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_S_C_AckBindAccount.h"
 #include "Tervalo/Messages/Msg_S_C_AckChangePassword.h"
@@ -71,9 +70,9 @@ BaseDataInfo* BaseRecord() {
 bool LoginNet::OnMsgAckVefiryCode(const Msg_S_C_AckVefiryCode& msg) {
     LogicCommonNet::IsLock(false);
     if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, false);
-    ILoginLogic& screen = LoginScreen();
+    LoginLogic* screen = LoginLogic::GetInstance();
     if (msg.m_nRet == eVerify_Ok) {
-        screen.m_bEnterWorld = true;
+        if (screen != nullptr) screen->m_bEnterWorld = true;
         if (msg.m_bClientData) SetDataLoaded();
         m_bReLogin = true;
         return true;
@@ -85,8 +84,8 @@ bool LoginNet::OnMsgAckVefiryCode(const Msg_S_C_AckVefiryCode& msg) {
         MsgMgr::GetInstance().SetNeedReConnect();
         return false;
     }
-    screen.m_fStartLoginTime = ILoginLogic::kTimerStopped;
-    if (!screen.m_bShowNewAccount || m_bReLogin) {
+    if (screen != nullptr) screen->m_fStartLoginTime = LoginLogic::kTimerStopped;
+    if (screen == nullptr || !screen->m_bShowNewAccount || m_bReLogin) {
         ReqLogin(true, true);
     } else {
         ReqLoginNewEx();
@@ -103,35 +102,35 @@ void LoginNet::OnMsgVefiryCode(const Msg_S_C_VerifyCode& msg) {
 }
 
 void LoginNet::OnMsgAckMustUpdate(const Msg_S_C_MustUpdate& msg) {
-    ILoginLogic& screen = LoginScreen();
-    screen.m_bCanEnter = false;
-    screen.SetMustUpdate(msg.szURL.Value(), msg.szText.Value());
-    screen.m_bForceUpdate = msg.bForceUpdate;
+    LoginLogic* screen = LoginLogic::GetInstance();
+    if (screen == nullptr) return;
+    screen->m_bCanEnter = false;
+    screen->SetMustUpdate(msg.szURL.Value(), msg.szText.Value());
+    screen->m_bForceUpdate = msg.bForceUpdate;
 }
 
 void LoginNet::OnMsgAckChangeAccount(const Msg_S_C_ChangeAccount& msg) {
-    ILoginLogic& screen = LoginScreen();
+    LoginLogic* screen = LoginLogic::GetInstance();
     if (msg.bSucceed) {
         m_pChangeAccountInfo = std::make_unique<CAccountData>();
         m_pChangeAccountInfo->lOnlyID = msg.lOnlyID;
         m_pChangeAccountInfo->strAccount = msg.strAccount.Value();
         m_pChangeAccountInfo->strPassWord = msg.strPassWord.Value();
-        screen.CoverSaveDataCallBack(true);
+        if (screen != nullptr) screen->CoverSaveDataCallBack(true);
     } else {
         ShowInfoBox(eEnumType_ChangeAccountError);
     }
     m_eCurState = eCS_Normal;
-    screen.ClearState();
+    if (screen != nullptr) screen->ClearState();
 }
 
 void LoginNet::OnMsgAckBindAccount(const Msg_S_C_AckBindAccount& msg) {
     LogicCommonNet::IsLock(false);
     if (msg.nResult != 0) return ShowAccountError(kBindResults, msg.nResult);
-    LoginNetHost::Host().SetBindAccount(true);
     ShowInfoBox(eEnumType_BindAcc_BindSucc);
     UIUpdate::Instance().NeedUpdateUI(true);
     HideBindScreen();
-    LoginScreen().SetBindAccountSucc(msg.szAccount.Value(), msg.szPassword.Value());
+    if (LoginLogic* screen = LoginLogic::GetInstance()) screen->SetBindAccountSucc(msg.szAccount.Value(), msg.szPassword.Value());
 }
 
 void LoginNet::OnMsgAckChangePassWord(const Msg_S_C_AckChangePassword& msg) {
@@ -139,7 +138,7 @@ void LoginNet::OnMsgAckChangePassWord(const Msg_S_C_AckChangePassword& msg) {
     if (msg.nResult != 0) return ShowAccountError(kPasswordResults, msg.nResult);
     ShowInfoBox(eEnumType_BindAcc_ChangeSucc);
     HideBindScreen();
-    LoginScreen().SetChangePassSucc(msg.szPassword.Value());
+    if (LoginLogic* screen = LoginLogic::GetInstance()) screen->SetChangePassSucc(msg.szPassword.Value());
 }
 
 void LoginNet::OnMsgAckTapCert(const Msg_S_C_Ack_TapCert& msg) {

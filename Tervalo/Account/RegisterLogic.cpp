@@ -11,12 +11,11 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Account/AccountNotice.h"
 #include "Tervalo/Account/IDCardCheck.h"
-#include "Tervalo/Account/ILoginLogic.h"
+#include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
 
 RegisterLogic::~RegisterLogic() = default;
 
@@ -156,5 +155,6 @@ void RegisterLogic::HideCheckIDWaiting() {
 
 void RegisterLogic::IDCardCheckResult_Success() {
     SetVisible(false);
-    if (LoginNet::GetInstance().m_bDataLoaded) HostSlot<ILoginLogic>::Get().AckLogin();
+    LoginLogic* login = LoginLogic::GetInstance();
+    if (LoginNet::GetInstance().m_bDataLoaded && login != nullptr) login->AckLogin();
 }

@@ -10,18 +10,29 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/input/AppInfo.h"
-#include "Tervalo/Account/ILoginLogic.h"
+#include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/ServerItemCtrl.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
+
+namespace {
+
+// The server the player entered with, as the login screen keeps it; 0
+// while no login screen is made.
+std::int32_t LoginScreenServerID() {
+    LoginLogic* login = LoginLogic::GetInstance();
+    return login != nullptr ? login->GetServerID() : 0;
+}
+
+}  // namespace
 
 void SelectServerLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);
@@ -54,7 +65,7 @@ void SelectServerLogic::SetVisible(bool bShow) {
 
 void SelectServerLogic::ShowServerList(bool bShow, bool bSys) {
     // Leaving the list from the settings screen keeps the current server.
-    if (!bShow && m_bSystemIn) m_nSelectServerID = LoginNet::LoginScreen().GetServerID();
+    if (!bShow && m_bSystemIn) m_nSelectServerID = LoginScreenServerID();
     m_bSystemIn = false;
     if (IsShow() == bShow) return;
     m_bSystemIn = bSys;
@@ -148,13 +159,13 @@ void SelectServerLogic::Button_OKSelServerOnButtonClick(stage::SceneNode* /*obj*
     if (!m_bSystemIn) {
         if (m_nTmpSelectServerID > 0) {
             m_nSelectServerID = m_nTmpSelectServerID;
-            LoginNet::LoginScreen().RefreshLastServerInfo();
+            if (LoginLogic* login = LoginLogic::GetInstance()) login->RefreshLastServerInfo();
             LoginNet::GetInstance().CheckNeedCloseNetwork(true);
         }
         ShowServerList(false, false);
         return;
     }
-    if (m_nTmpSelectServerID == LoginNet::LoginScreen().GetServerID()) return;
+    if (m_nTmpSelectServerID == LoginScreenServerID()) return;
     MessageBoxLogic* box = MessageBoxLogic::GetInstance();
     if (box == nullptr) return;
     box->Show(LogicCommon::TableString(eEnumType_WarmAlarm), LogicCommon::TableString(eEnumType_SelServer),
@@ -164,9 +175,10 @@ void SelectServerLogic::Button_OKSelServerOnButtonClick(stage::SceneNode* /*obj*
 void SelectServerLogic::callBackSelServer(bool bPress) {
     if (!bPress) return;
     m_nSelectServerID = m_nTmpSelectServerID;
-    ILoginLogic& screen = LoginNet::LoginScreen();
-    screen.SetAccountInfoServerID(m_nSelectServerID);
-    screen.SaveConfigInfo();
+    if (LoginLogic* login = LoginLogic::GetInstance()) {
+        login->SetAccountInfoServerID(m_nSelectServerID);
+        login->SaveConfigInfo();
+    }
     // Closed as in login mode: the confirmed server must stay selected.
     m_bSystemIn = false;
     ShowServerList(false, false);
@@ -185,8 +197,8 @@ std::int32_t SelectServerLogic::GetSelectServerID() {
 }
 
 ServerListXML::ServerPtr SelectServerLogic::GetSelectServerInfo() {
-    ILoginLogic& screen = LoginNet::LoginScreen();
-    if (!screen.m_bInitConfig) screen.CheckConfig();
+    LoginLogic* login = LoginLogic::GetInstance();
+    if (login != nullptr && !login->m_bInitConfig) login->CheckConfig();
     if (m_nSelectServerID <= 0) InitDefaultServer();
     return ServerListXML::Instance().GetServerInfo(m_nSelectServerID);
 }
@@ -218,7 +230,8 @@ bool SelectServerLogic::InitOldServerID() {
 }
 
 bool SelectServerLogic::IsMiniGameNewAccount() const {
-    return m_bNoDefServerID && LoginNetHost::Host().GetOnlyID() < 1;
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    return m_bNoDefServerID && (role ? role->OnlyID() : 0) < 1;
 }
 
 void SelectServerLogic::ReadProfileConfig() {

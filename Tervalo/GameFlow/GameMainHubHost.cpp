@@ -1,7 +1,6 @@
 #include "Tervalo/GameFlow/GameMainHubHost.h"
 
 #include "HaldenEngine/Scene/SceneManager.h"
-#include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
@@ -33,7 +32,7 @@ void GameMainHubHost::SetLoadingInfo(const std::string& strInfo, float fPercent)
     if (LoadingMapLogic* loading = LoadingMapLogic::GetInstance()) loading->SetLoadingInfo(strInfo, fPercent);
 }
 
-bool GameMainHubHost::HasMainRole() { return AccountRoleHost::Host().HasMainRole(); }
+bool GameMainHubHost::HasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
 
 bool GameMainHubHost::IsMainRoleDied() {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

@@ -4,9 +4,6 @@
 #include <typeindex>
 
 #include "HaldenEngine/Download/BackDownLoadHost.h"
-#include "Tervalo/Account/AccountRoleHost.h"
-#include "Tervalo/Account/ILoginLogic.h"
-#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/NpcHost.h"
@@ -75,13 +72,10 @@ void Network(SeamRegistry& r) {
 }
 
 void Account(SeamRegistry& r) {
-    AddHostSeam<LoginNetHost>(r, "LoginNetHost", "the main role's login answers");
-    AddHostSeam<AccountRoleHost>(r, "AccountRoleHost", "the main role's account answers");
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
     // The screen controllers install themselves when the screen registry
     // makes them.
-    AddSelfInstalledHostSeam<ILoginLogic>(r, "ILoginLogic", "installed by the login screen's controller");
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
 }
 

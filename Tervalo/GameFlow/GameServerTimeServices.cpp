@@ -6,7 +6,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/UI/UIUpdate.h"
 
@@ -33,7 +32,7 @@ void GameServerTimeServices::AddOnlineToday(float fDTime) { GameHeroMgr::Instanc
 void GameServerTimeServices::CheckHungry() { GameHeroMgr::Instance().CheckHungry(); }
 
 void GameServerTimeServices::InitStatusTime() {
-    if (const auto role = MainRoleAccountHost::Role()) role->InitStatusTime();
+    if (const auto role = GamePlayerMgr::GetInstance().GetMaster()) role->InitStatusTime();
 }
 
 void GameServerTimeServices::GameTimeAddTime(float fDTime, bool bInitTime) { GameTime::Instance().AddTime(fDTime, bInitTime); }

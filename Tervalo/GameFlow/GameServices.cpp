@@ -7,8 +7,8 @@
 #include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/FCMData.h"
+#include "Tervalo/Account/LoginLogic.h"
 #include "Stage/net/HttpClient.h"
-#include "Tervalo/Account/ILoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CPlayer.h"
@@ -74,7 +74,6 @@
 #include "Tervalo/World/CartNet.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Logic/ServerControlHost.h"
-#include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
@@ -137,7 +136,18 @@ void GameServices::InstallStopAnswers() {
     LogicCommonNet::StopAnswers& stop = LogicCommonNet::Stop();
     stop.hasMainRole = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; };
     stop.tmpAccount = [] { return LoginNet::GetInstance().m_strTmpAccount; };
-    stop.cancelLoginTimer = [] { LoginNet::LoginScreen().m_fStartLoginTime = ILoginLogic::kTimerStopped; };
+    stop.cancelLoginTimer = [] {
+        if (LoginLogic* login = LoginLogic::GetInstance()) login->m_fStartLoginTime = LoginLogic::kTimerStopped;
+    };
+}
+
+void GameServices::InstallLoginSteps() {
+    LoginLogic::GameSteps& steps = LoginLogic::Game();
+    steps.createLocalPlayer = [] { GameMain::GetInstance().CreateLocalPlayer_NotEnter(); };
+    steps.enterSceneBefore = [](const std::shared_ptr<CMainRole>& role) { GameMain::GetInstance().EnterScene_Before(role); };
+    steps.enterMainCity = [](bool bFirst, bool bDirect) { GameMain::GetInstance().EnterMainCity(bFirst, bDirect); };
+    steps.clean = [](bool bNative) { GameMain::GetInstance().Clean(bNative); };
+    steps.markExitAutoSave = [] { GameLogicManager::GetInstance().ExitGameAutoSave(true); };
 }
 
 void GameServices::Install() {
@@ -149,6 +159,7 @@ void GameServices::Install() {
     InstallClearCache();
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
     InstallStopAnswers();
+    InstallLoginSteps();
     JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
     GameMainNet::Install();
     GameMainNet::SetHost(std::make_shared<GameMainNetGameHost>());
@@ -156,7 +167,6 @@ void GameServices::Install() {
     SystemSettingAdsData::Install();
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
     CreateNet::Install();
-    LoginNetHost::SetHost(std::make_shared<MainRoleLoginNetHost>());
     // The server's switches are kept here until the main role is made and
     // takes them over as their holder.
     ServerControlHost::SetHost(std::make_shared<ServerControlHost>());

@@ -18,6 +18,9 @@ public:
     // The request lock's error boxes: the player manager's main role, the
     // account being logged in and the login screen's timer.
     static void InstallStopAnswers();
+    // The login screen's steps of the state machine: the main role made,
+    // the world entered, the role and world cleaned, the exit save's flag.
+    static void InstallLoginSteps();
     // The creature base's questions of the game: the game state, whether
     // the running fight's monsters are paused and the fight's phalanx (the creature managers fill
     // the lookups when they exist).

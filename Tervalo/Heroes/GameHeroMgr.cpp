@@ -4,7 +4,6 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/runtime/DateTime.h"
 #include "Stage/runtime/TextFormat.h"
-#include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Account/FCMData.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
@@ -39,18 +38,18 @@ constexpr std::int32_t kQualityColour = 18;
 GameHeroMgr::GameHeroMgr() : m_pNullDefendHero(std::make_shared<CHero>()) {}
 
 void GameHeroMgr::AddOnlineToday(float fDTime) {
-    AccountRoleHost& role = AccountRoleHost::Host();
-    if (!role.HasMainRole() || !role.HasTaskCountMgr()) return;
-    const std::int64_t lOnline = role.GetTime(CServerTime::eRT_OnlineToday);
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role) return;
+    const std::int64_t lOnline = role->GetTime(CServerTime::eRT_OnlineToday);
     // The dropped fraction is not carried over: the count runs a little behind.
     const std::int64_t lNext = lOnline + static_cast<std::int64_t>(fDTime);
-    if (role.Young() != 1 || !FCMData::Instance().OpenFCM()) {
-        role.SetTime(CServerTime::eRT_OnlineToday, lNext, false);
+    if (role->Young() != 1 || !FCMData::Instance().OpenFCM()) {
+        role->SetTime(CServerTime::eRT_OnlineToday, lNext, false);
         return;
     }
     const int nHour = stage::DateTime::Now().Hour();
     if (lOnline <= kMaxOnlineSeconds && nHour >= kFirstPlayHour && nHour <= kLastPlayHour) {
-        role.SetTime(CServerTime::eRT_OnlineToday, lNext, false);
+        role->SetTime(CServerTime::eRT_OnlineToday, lNext, false);
         return;
     }
     CServerTime::Instance().m_bIsProtect = true;

@@ -8,15 +8,29 @@
 #include "SceneScripts/Play/PlayRunner.h"
 #include "SceneScripts/Play/PlayScript.h"
 #include "Stage/input/InputState.h"
-#include "Tervalo/MainRole/MainRoleAccountHost.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "app/tervalo/GameStateNames.h"
 
 PlayRun::PlayRun() = default;
 PlayRun::~PlayRun() = default;
 
-bool PlayRun::Read(const std::vector<std::string>& files, std::optional<double> timeout,
-                   std::shared_ptr<const MainRoleAccountHost> role) {
+std::optional<std::uint32_t> PlayRun::MainRoleScene() {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role || !role->m_bEnterWorld) return std::nullopt;
+    const GameState::eGameState state = GameState::GetInstance().GetGameState();
+    if (state != GameState::eGame && state != GameState::eProbe && state != GameState::eFight &&
+        state != GameState::eTreasureHouse && state != GameState::ePetProbe)
+        return std::nullopt;
+    const SceneManager& scenes = SceneManager::GetInstance();
+    if (!scenes.IsLoaded()) return std::nullopt;
+    return scenes.GetCurSceneID();
+}
+
+bool PlayRun::Read(const std::vector<std::string>& files, std::optional<double> timeout) {
     if (files.empty()) return true;
     if (timeout && !(*timeout > 0.0 && *timeout <= PlayScriptReader::kMaxSeconds)) {
         DebugCustom::LogError(fmt::format("tervalo: the play time-out must be above 0 and at most {} seconds, not {}",
@@ -46,7 +60,7 @@ bool PlayRun::Read(const std::vector<std::string>& files, std::optional<double> 
         return static_cast<std::int32_t>(*state);
     };
     states.name = [](std::int32_t state) { return GameStateNames::Name(state); };
-    states.inWorld = [role = std::move(role)] { return role && role->StandsInScene().has_value(); };
+    states.inWorld = [] { return MainRoleScene().has_value(); };
     host_ = std::make_unique<GamePlayHost>(std::move(states));
     runner_ = std::make_unique<PlayRunner>(std::move(scripts), *host_, timeout.value_or(PlayRunner::kDefaultTimeout));
     return true;

@@ -5,13 +5,13 @@
 // answers (GamePlayHost). The run ends when the last step is done or a
 // `quit` comes (exit code 0), or at a failed step (exit code 3).
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class GamePlayHost;
-class MainRoleAccountHost;
 class PlayRunner;
 
 namespace stage {
@@ -30,9 +30,10 @@ public:
     // Reads every script; false (each error logged with its file and line)
     // when one cannot be read or the time-out is out of range. No file: no
     // run, and true.
-    // `role` answers whether the main role stands in the world.
-    bool Read(const std::vector<std::string>& files, std::optional<double> timeout,
-              std::shared_ptr<const MainRoleAccountHost> role);
+    bool Read(const std::vector<std::string>& files, std::optional<double> timeout);
+    // The main role has entered the world, the current map's scene has
+    // loaded and the game left the loading state: the scene's number, else none.
+    static std::optional<std::uint32_t> MainRoleScene();
     bool Active() const { return runner_ != nullptr; }
 
     void Attach(stage::FrameLoop& loop);

@@ -17,11 +17,11 @@
 #include "Stage/runtime/DateTime.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
+#include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Utilites/Core/SeamRegistry.h"
@@ -221,7 +221,6 @@ int main(int argc, char** argv) {
     stage::AppInfo::GetInstance().SetEditor(true);
     ClientApp app(options);
     ClientStartup startup(options);
-    const std::shared_ptr<MainRoleAccountHost> role = MainRoleAccountHost::Install();
     AutoLogin autoLogin;
     PlayRun play;
     if (!options.launcher && (!options.untilState.empty() || !options.play.empty() || options.autoLogin)) {
@@ -243,7 +242,7 @@ int main(int argc, char** argv) {
         stage::LogSink::Flush();
         return 2;
     }
-    if (!play.Read(options.play, options.playTimeout, role) || !app.PrepareFolders() || !startup.Prepare()) {
+    if (!play.Read(options.play, options.playTimeout) || !app.PrepareFolders() || !startup.Prepare()) {
         stage::LogSink::Flush();
         return 2;
     }
@@ -261,9 +260,9 @@ int main(int argc, char** argv) {
         if (options.autoLogin) autoLogin.Attach(loop);
         play.Attach(loop);
     });
-    app.SetDetach([&startup, &autoLogin, &play, &role, &developer] {
+    app.SetDetach([&startup, &autoLogin, &play, &developer] {
         developer.Detach();
-        role->SendExitMsg();
+        LoginLogic::SendExitMsg();
         play.Detach();
         autoLogin.Detach();
         startup.Detach();
@@ -273,8 +272,8 @@ int main(int argc, char** argv) {
         app.SetGoal([&play] { return play.Done(); });
         app.SetGiveUp([&play, &startup] { return play.Failed() || startup.Failed(); });
     } else if (untilWorld) {
-        app.SetGoal([&role, untilTown, logged = false]() mutable {
-            const std::optional<std::uint32_t> scene = role->StandsInScene();
+        app.SetGoal([untilTown, logged = false]() mutable {
+            const std::optional<std::uint32_t> scene = PlayRun::MainRoleScene();
             if (!scene) return false;
             if (!logged) {
                 DebugCustom::Log("tervalo: the main role stands in scene " + std::to_string(*scene));

@@ -44,7 +44,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/JasonMsgRoutes.h"
 #include "Tervalo/Messages/JsonMemberNames.h"
 #include "Tervalo/Messages/MsgCatalogue.h"
@@ -105,7 +104,6 @@ void ComposeGame() {
         CNetworkDLL::SetTransport(std::make_shared<stage::LoopbackTransport>());
         if (!GameData::GetInstance().InitDataAndModule()) std::abort();
         GameServices::Install();
-        MainRoleAccountHost::Install();
         LoadBundledTables();
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
         if (!role) std::abort();

@@ -16,7 +16,6 @@
 #include <string>
 #include <thread>
 
-#include "SceneScripts/Platform/GameTapTapLoginScreen.h"
 #include "SceneScripts/Platform/TapTapData.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/device/AccountSdk.h"
@@ -26,10 +25,8 @@
 #include "Stage/prefs/KeyValueStore.h"
 #include "Tervalo/Account/AgreementLogic.h"
 #include "Tervalo/Account/LoginLogic.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Account/ServerListXML.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
@@ -54,7 +51,7 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Stage/TempDir.h"
 #include "tests/Tervalo/Account/AccountTestSupport.h"
-#include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Tervalo/Account/LoginTestSupport.h"
 
 namespace {
 
@@ -82,7 +79,6 @@ protected:
         Config::ResetInstance();
         stage::KeyValueStore::ResetInstance();
         ResetNet();
-        LoginNetHost::SetHost(nullptr);
         ServerList("1");
         Load(select, "SelectServer");
         Load(agreement, "Agreement");
@@ -92,7 +88,6 @@ protected:
         LocalNow(2026, 3, 16, 12, 0);
         LoginLogic::TapInfo = {};
         fx.GetWorld().CreateNode("TapTap")->AddComponent<TapTapData>();
-        HostSlot<TapTapLoginScreen>::Set(std::make_shared<GameTapTapLoginScreen>());
         fx.Step();
     }
     void TearDown() override {
@@ -101,8 +96,6 @@ protected:
         LoginLogic::SetTapTapUpdateCallBack(nullptr);
         LoginLogic::TapInfo = {};
         TapTapData::Instance.Reset();
-        HostSlot<TapTapLoginScreen>::Set(nullptr);
-        LoginNetHost::SetHost(nullptr);
         ResetNet();
         LoginNet::m_bReLogin = false;
         Config::ResetInstance();
@@ -122,7 +115,7 @@ protected:
     }
     // An old player on the login screen presses the platform button.
     void PressPlatformLogin() {
-        role->onlyID = 1001;
+        role->OnlyID(1001);
         stage::KeyValueStore::GetInstance().SetInt(LoginLogic::kFcmTipKey, 16);
         login.SetVisible(true);
         Click("Login/Button_Agree");
@@ -175,9 +168,6 @@ protected:
         LoginNet::Install();
         stage::AppInfo::GetInstance().SetVersion("1.2.3");
         CommonDefine::m_strBundleID = "com.tervalo.test";
-        DataBlockFactoryManager::ResetInstance();
-        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-        data = std::make_shared<logintest::MainRole>();
         ServerListXML::ResetInstance();
         ServerList(port);
         select.SetVisible(false);
@@ -185,8 +175,6 @@ protected:
     void TearDown() override {
         if (std::getenv("TERVALO_GAMEPEER_PORT") == nullptr) return;
         NetworkUtility::Close(0);
-        GamePlayerMgr::ResetInstance();
-        DataBlockFactoryManager::ResetInstance();
         PlatformLoginTest::TearDown();
     }
     // Frames of the world and of the game's network until the condition holds.
@@ -204,7 +192,6 @@ protected:
     }
 
     std::int64_t now = 1'000'000;
-    std::shared_ptr<logintest::MainRole> data;
 };
 
 TEST_F(PlatformLoginOverSocketsTest, APlatformIdentityLogsInAndIsNeverSaved) {
@@ -215,7 +202,7 @@ TEST_F(PlatformLoginOverSocketsTest, APlatformIdentityLogsInAndIsNeverSaved) {
     PressPlatformLogin();
     ASSERT_TRUE(RunUntil([] { return LoginNet::GetInstance().m_bDataLoaded; }));
     EXPECT_EQ(LoginNet::GetInstance().m_strTmpAccount, "tapuser01");
-    EXPECT_TRUE(data->info.m_baseinfo) << "the server's player data";
+    EXPECT_TRUE(role->GetCharInfo().m_baseinfo) << "the server's player data";
     EXPECT_EQ(Saved("LastLoginType"), "taptap");
     EXPECT_EQ(Saved("TapNickName"), "TapNick");
     EXPECT_NE(Saved("AccountName"), "tapuser01");

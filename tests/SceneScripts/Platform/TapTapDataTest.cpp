@@ -18,7 +18,11 @@
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Platform/PlatformSdkSettings.h"
-#include "Utilites/Core/HostSlot.h"
+#include "Stage/prefs/AppFolders.h"
+#include "Tervalo/PlayerData/Config.h"
+#include "Tervalo/PlayerData/GameCredentials.h"
+#include "tests/Stage/TempDir.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace {
 
@@ -27,15 +31,6 @@ using stage::AccountUser;
 using stage::SdkFailure;
 
 constexpr const char* kClientToken = "secret-client-token";
-
-struct Screen : TapTapLoginScreen {
-    void OnTapTapLogined() override {
-        const auto& t = LoginLogic::TapInfo;
-        calls.push_back("Logined " + t.Account + " " + t.pswd + " " + t.NickName);
-    }
-    void OnUpdateEnterWorld() override { calls.push_back("EnterWorld"); }
-    std::vector<std::string> calls;
-};
 
 AccountUser User(const std::string& objectId, const std::string& nick) {
     return AccountUser{objectId, "sess-" + objectId, {{"nickname", nick}, {"avatar", std::string("a.png")}}};
@@ -59,7 +54,13 @@ protected:
         v.AppID = "app-1";
         PlatformSdkSettings::SetValues(v);
         LoginLogic::TapInfo = {};
-        HostSlot<TapTapLoginScreen>::Set(screen);
+        // The login screen's controller (no document) in the registry; the
+        // settings it keeps go to a folder of the test.
+        stage::AppFolders::SetPersistentDataPath(folder.Path());
+        GameCredentials::Install(stage::CredentialVault::InMemory());
+        Config::ResetInstance();
+        logic->registry[eUI_Login] = &login;
+        Logic::SetHost(logic);
         tap = fx.GetWorld().CreateNode("TapTap")->AddComponent<TapTapData>();
         fx.Step();
     }
@@ -69,7 +70,11 @@ protected:
                 EXPECT_EQ(line.find(secret), std::string::npos) << line;
             }
         }
-        HostSlot<TapTapLoginScreen>::Set(nullptr);
+        Logic::SetHost(nullptr);
+        LogicInstanceCaches::ResetCaches();
+        Config::ResetInstance();
+        GameCredentials::Install(nullptr);
+        stage::AppFolders::ResetToDefaults();
         LoginLogic::SetTapTapLoginCallBack(nullptr);
         LoginLogic::SetTapTapLoginOutCallBack(nullptr);
         LoginLogic::SetTapTapUpdateCallBack(nullptr);
@@ -85,10 +90,22 @@ protected:
         return false;
     }
     void Run() { fx.Step(8); }
+    // The platform logins the login screen took since the last call, as
+    // "Logined <account> <password> <nickname>": it keeps the nickname and
+    // marks the login type in its settings, and logs in with TapInfo.
+    std::vector<std::string> Logins() {
+        Config& config = Config::GetInstance();
+        if (config.GetValue("LastLoginType").value_or("") != "taptap") return {};
+        config.SetValue("LastLoginType", "");
+        const auto& t = LoginLogic::TapInfo;
+        return {"Logined " + t.Account + " " + t.pswd + " " + config.GetValue("TapNickName").value_or("")};
+    }
 
     stage::LogCapture log;
     stage::WorldFixture fx;
-    std::shared_ptr<Screen> screen = std::make_shared<Screen>();
+    stagetest::TempDir folder;
+    std::shared_ptr<logictest::RecordingLogicHost> logic = std::make_shared<logictest::RecordingLogicHost>();
+    LoginLogic login;
     TapTapData* tap = nullptr;
 };
 
@@ -99,7 +116,7 @@ TEST_F(TapTapDataTest, AFirstLoginOnADeviceHandsTheOpenIdAndTheObjectIdToTheLogi
     tap->Login();
     Run();
     EXPECT_EQ(Sdk().Calls(), (std::vector<std::string>{"CurrentUser", "Login", "FetchProfile"}));
-    EXPECT_EQ(screen->calls, (std::vector<std::string>{"Logined open-1 obj-0a1b Nick"}));
+    EXPECT_EQ(Logins(), (std::vector<std::string>{"Logined open-1 obj-0a1b Nick"}));
     EXPECT_TRUE(Logged(stage::LogLevel::Info, "TAPLog:login Success:***"));
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "TAPLog:profile: {\"name\":\"***\""));
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "\"unionid\":\"***\",\"email\":\"***\""));
@@ -116,10 +133,9 @@ TEST_F(TapTapDataTest, ARememberedUserIsCheckedByItsProfileAndLoggedInAgainWhenI
     Run();
     EXPECT_EQ(Sdk().Calls(), (std::vector<std::string>{"CurrentUser", "FetchProfile", "FetchProfile"}));
     EXPECT_TRUE(Logged(stage::LogLevel::Info, "TAPLog:静默 login Success:***"));
-    EXPECT_EQ(screen->calls, (std::vector<std::string>{"Logined open-k obj-keep Kept"}));
+    EXPECT_EQ(Logins(), (std::vector<std::string>{"Logined open-k obj-keep Kept"}));
 
     stage::AccountSdk::ResetInstance();
-    screen->calls.clear();
     Sdk().ScriptCurrentUser(User("obj-old", "Old"));
     Sdk().ScriptProfile(SdkFailure{1, "expired"});
     Sdk().ScriptLogin(User("obj-new", "New"));
@@ -128,7 +144,7 @@ TEST_F(TapTapDataTest, ARememberedUserIsCheckedByItsProfileAndLoggedInAgainWhenI
     Run();
     EXPECT_EQ(Sdk().Calls(), (std::vector<std::string>{"CurrentUser", "FetchProfile", "Login", "FetchProfile"}));
     EXPECT_TRUE(Logged(stage::LogLevel::Info, "TAPLog:获取异常，重新调起tap登录:1 message:expired"));
-    EXPECT_EQ(screen->calls, (std::vector<std::string>{"Logined open-n obj-new New"}));
+    EXPECT_EQ(Logins(), (std::vector<std::string>{"Logined open-n obj-new New"}));
 }
 
 TEST_F(TapTapDataTest, AFailedOrCancelledLoginLogsItsErrorAndChangesNothing) {
@@ -148,11 +164,22 @@ TEST_F(TapTapDataTest, AFailedOrCancelledLoginLogsItsErrorAndChangesNothing) {
         tap->Login();
         Run();
         EXPECT_TRUE(Logged(stage::LogLevel::Error, c.line));
-        EXPECT_TRUE(screen->calls.empty());
+        EXPECT_TRUE(Logins().empty());
         EXPECT_EQ(LoginLogic::TapInfo.Account, "acc-earlier");
         EXPECT_EQ(LoginLogic::TapInfo.pswd, "pw-earlier");
         EXPECT_EQ(LoginLogic::TapInfo.NickName, "Earlier");
     }
+}
+
+TEST_F(TapTapDataTest, WithoutALoginScreenThePlatformLoginEndsInALoggedError) {
+    logic->registry.clear();
+    LogicInstanceCaches::ResetCaches();
+    Sdk().ScriptLogin(User("obj-none", "None"));
+    Sdk().ScriptProfile(Profile("open-none"));
+    tap->Login();
+    Run();
+    EXPECT_TRUE(Logged(stage::LogLevel::Error, "TAPLog:Login Error:no login screen"));
+    EXPECT_TRUE(Logins().empty());
 }
 
 TEST_F(TapTapDataTest, WithoutAProfileTheEarlierIdentityStaysAndTheLoginScreenStillProceeds) {
@@ -160,17 +187,16 @@ TEST_F(TapTapDataTest, WithoutAProfileTheEarlierIdentityStaysAndTheLoginScreenSt
     Sdk().ScriptLogin(User("obj-np", "NoProfile"));
     tap->Login();
     Run();
-    EXPECT_EQ(screen->calls, (std::vector<std::string>{"Logined acc-earlier pw-earlier NoProfile"}));
+    EXPECT_EQ(Logins(), (std::vector<std::string>{"Logined acc-earlier pw-earlier NoProfile"}));
     // A nickname that is no text is none.
     stage::AccountSdk::ResetInstance();
-    screen->calls.clear();
     AccountUser odd = User("obj-odd", "");
     odd.fields["nickname"] = 17;
     Sdk().ScriptLogin(odd);
     Sdk().ScriptProfile(Profile("open-o"));
     tap->Login();
     Run();
-    EXPECT_EQ(screen->calls, (std::vector<std::string>{"Logined open-o obj-odd "}));
+    EXPECT_EQ(Logins(), (std::vector<std::string>{"Logined open-o obj-odd "}));
 }
 
 TEST_F(TapTapDataTest, TheUpdateDialogQuitsEntersOrHandsOverToTheStore) {
@@ -189,12 +215,12 @@ TEST_F(TapTapDataTest, TheUpdateDialogQuitsEntersOrHandsOverToTheStore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         stage::AppInfo::ResetInstance();
-        screen->calls.clear();
+            login.m_bCanEnter = false;
         Sdk().SetUpdateDialogCancels(c.cancels);
         tap->DoUpdate("", c.force, "https://example.com/update");
         EXPECT_TRUE(Logged(stage::LogLevel::Error, c.line));
         EXPECT_EQ(stage::AppInfo::GetInstance().QuitRequested(), c.quits);
-        EXPECT_EQ(!screen->calls.empty(), c.enters);
+        EXPECT_EQ(login.m_bCanEnter, c.enters) << "the screen enters without the update";
         EXPECT_EQ(tap->bCancel, c.cancels);
     }
 }

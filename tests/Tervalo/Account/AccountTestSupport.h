@@ -1,7 +1,8 @@
 #pragma once
-// The account screens' tests share: a recording main role and world, the
-// string table whose text n is "T<n>", the pop-ups on their documents, and a
-// local wall clock set by hand.
+// The account screens' tests share: the main role (the player manager's
+// master, with its data blocks), the state machine's steps the login asks
+// for noted in order, the string table whose text n is "T<n>", the pop-ups
+// on their documents, and a local wall clock set by hand.
 
 #include <gtest/gtest.h>
 
@@ -11,75 +12,23 @@
 #include <vector>
 
 #include "Stage/runtime/DateTime.h"
-#include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Account/FCMData.h"
+#include "Tervalo/Account/LoginLogic.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_ServerList.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
 
 namespace accounttest {
-
-class RecordingRole : public AccountRoleHost {
-public:
-    bool HasMainRole() override { return game->hasRole; }
-    std::int32_t Young() override { return young; }
-    std::int64_t OnlyID() override { return onlyID; }
-    std::string AccountName() override { return account; }
-    std::string Name() override { return name; }
-    void SetName(const std::string& n) override { name = n; calls.push_back("SetName " + n); }
-    void SetSex(std::int32_t n) override { calls.push_back("SetSex " + std::to_string(n)); }
-    bool IsBindAccount() override { return bound; }
-    bool IsFirstGame() override { return firstGame; }
-    std::int64_t GetTime(std::int32_t kind) override { return times[kind]; }
-    void SetTime(std::int32_t kind, std::int64_t v, bool send) override {
-        times[kind] = v;
-        if (send) calls.push_back("SetTime sent");
-    }
-    void Init() override { calls.push_back("Init"); }
-    void CheckData() override { calls.push_back("CheckData"); }
-    void ClearCharData(bool del) override { calls.push_back(std::string("ClearCharData ") + (del ? "1" : "0")); }
-    void ClearCharInfo() override { calls.push_back("ClearCharInfo"); }
-    void CreateLocalPlayer_NotEnter() override {
-        calls.push_back("CreateLocalPlayer_NotEnter");
-        game->hasRole = true;
-    }
-    void EnterScene_Before() override { calls.push_back("EnterScene_Before"); }
-    void EnterMainCity(bool a, bool b) override {
-        calls.push_back(std::string("EnterMainCity ") + (a ? "1" : "0") + (b ? "1" : "0"));
-    }
-    void Clean(bool native) override { calls.push_back(std::string("Clean ") + (native ? "1" : "0")); }
-    void DropMainRole() override {
-        calls.push_back("DropMainRole");
-        game->hasRole = false;
-    }
-    void SendExitMsg() override { calls.push_back("SendExitMsg"); }
-    bool HasTaskCountMgr() override { return taskCounts; }
-    bool ChangOldDataName(const std::string& a, std::int64_t, std::int32_t n) override {
-        calls.push_back("Park " + a + " " + std::to_string(n));
-        return parks;
-    }
-    void StopSaving() override { calls.push_back("StopSaving"); }
-    bool FindNewDataName(const std::string& a, std::int32_t n) override {
-        calls.push_back("Find " + a + " " + std::to_string(n));
-        return parked;
-    }
-    void CheckFileCount(std::int32_t n) override { calls.push_back("Count " + std::to_string(n)); }
-    void ClearAllManagers() override { calls.push_back("ClearAllManagers"); }
-
-    // The state machine's main role, which LoginNet asks too.
-    std::shared_ptr<boxtest::MortalMainHost> game;
-    bool bound = false, firstGame = false, taskCounts = true, parked = true, parks = true;
-    std::int32_t young = 0;
-    std::int64_t onlyID = 0;
-    std::string account, name;
-    std::map<std::int32_t, std::int64_t> times;
-    std::vector<std::string> calls;
-};
 
 class AccountFixture : public boxtest::PopupFixture {
 protected:
@@ -88,19 +37,44 @@ protected:
         Load(box, "MessageBox");
         box.SetVisible(false);
         Load(tips, "MessageTips");
-        role = std::make_shared<RecordingRole>();
-        role->game = game;
-        game->hasRole = true;
-        AccountRoleHost::SetHost(role);
+        DataBlockFactoryManager::ResetInstance();
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        MakeMainRole();
+        // The hub's steps: making the main role makes it; the others are noted.
+        LoginLogic::GameSteps& steps = LoginLogic::Game();
+        steps.createLocalPlayer = [this] {
+            world.push_back("CreateLocalPlayer_NotEnter");
+            MakeMainRole();
+        };
+        steps.enterSceneBefore = [this](const std::shared_ptr<CMainRole>&) { world.push_back("EnterScene_Before"); };
+        steps.enterMainCity = [this](bool a, bool b) {
+            world.push_back(std::string("EnterMainCity ") + (a ? "1" : "0") + (b ? "1" : "0"));
+        };
+        steps.clean = [this](bool native) { world.push_back(std::string("Clean ") + (native ? "1" : "0")); };
+        steps.markExitAutoSave = [this] { world.push_back("ExitGameAutoSave"); };
     }
     void TearDown() override {
-        AccountRoleHost::SetHost(nullptr);
+        LoginLogic::Game() = {};
+        role.reset();
+        GamePlayerMgr::ResetInstance();
+        DataBlockFactoryManager::ResetInstance();
         FCMData::ResetInstance();
         CServerTime::ResetInstance();
         CStringTable::m_instance = nullptr;
         stage::DateTime::ResetUtcClock();
         PopupFixture::TearDown();
     }
+    void MakeMainRole() {
+        role = GamePlayerMgr::GetInstance().CreateMaster(1001);
+        game->hasRole = true;
+    }
+    // The main role gone, for the player manager and the state machine.
+    void NoMainRole() {
+        GamePlayerMgr::GetInstance().CleanUp(false);
+        role.reset();
+        game->hasRole = false;
+    }
+    BaseDataInfo& Base() const { return *role->GetCharInfo().m_baseinfo; }
     // Texts "T<id>" for the ids given.
     static void Strings(const std::vector<int>& ids) {
         std::vector<std::string> keep;
@@ -143,7 +117,9 @@ protected:
 
     MessageBoxLogic box;
     MessageTipsLogic tips;
-    std::shared_ptr<RecordingRole> role;
+    std::shared_ptr<CMainRole> role;
+    // The state machine's steps asked for, in order.
+    std::vector<std::string> world;
 };
 
 }  // namespace accounttest

@@ -98,7 +98,7 @@ TEST_F(BindAccountLogicTest, BindRulesInOrder) {
 }
 
 TEST_F(BindAccountLogicTest, ChangeRulesInOrder) {
-    role->bound = true;
+    Base().m_nBindAccount = 1;
     LoginNet::GetInstance().m_strTmpPass = "oldpw1";
     screen.Show(eOpeBT_ChangePassword);
     struct Case {
@@ -145,7 +145,7 @@ TEST_F(BindAccountLogicTest, OpeningEmptiesTheFormAndShowsOnlyIt) {
     screen.Show(eOpeBT_max);
     EXPECT_FALSE(screen.IsShow());
     // Without a main role nothing opens.
-    game->hasRole = false;
+    NoMainRole();
     screen.Show(eOpeBT_BindAcc);
     EXPECT_FALSE(screen.IsShow());
 }
@@ -158,7 +158,7 @@ TEST_F(BindAccountLogicTest, WithBindingOffTheFormsKeepTheirStateAndTheButtonsDo
     EXPECT_EQ(screen.GetOpeBindType(), eOpeBT_ChangePassword);
     EXPECT_TRUE(Shown("BindAccount/obj_Bind"));
     EXPECT_FALSE(Shown("BindAccount/obj_Change"));
-    role->bound = true;
+    Base().m_nBindAccount = 1;
     LoginNet::GetInstance().m_strTmpPass = "oldpw1";
     Type({{"Label_InputOldPassword", "oldpw1"}, {"Label_InputNewPassword", "newpw1"}, {"Label_InputNewPasswordAgain", "newpw1"}});
     EXPECT_EQ(Press("Button_Change"), (Result{"", 0}));
@@ -205,7 +205,7 @@ TEST_F(BindAccountLogicTest, TheRepliesCloseOnSuccessAndWriteTheErrorOtherwise) 
     EXPECT_EQ(BoxText(), "T779");
     CloseBox();
 
-    role->bound = true;
+    Base().m_nBindAccount = 1;
     screen.Show(eOpeBT_ChangePassword);
     auto change = NetworkUtility::CreateMsg<Msg_S_C_AckChangePassword>(Msg_S_C_AckChangePassword::kMsgType);
     change->nResult = 5;

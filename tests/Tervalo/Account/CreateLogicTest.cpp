@@ -30,6 +30,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "tests/Stage/TempDir.h"
+#include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "tests/Tervalo/Account/AccountTestSupport.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 
@@ -53,7 +54,9 @@ protected:
         UndueWordXML::ResetInstance();
         UndueWordXML::Instance().LoadXML(stage::NullableString("<r><word str=\"坏\"/></r>"));
         GameHeroMgr::ResetInstance();
-        // The roster of the created role: its main hero with two genius slots.
+        // The roster of the created role, in its record: its main hero with
+        // two genius slots.
+        GameHeroMgr::Instance().InitHeroMgr();
         S_Hero main = rostertest::Record(501, 0, eHS_Fight);
         main.bMainRole = true;
         main.vGenius.emplace();
@@ -169,7 +172,8 @@ TEST_F(CreateLogicTest, TheRepliesTipsAndTheLockIsReleasedEveryTime) {
         EXPECT_FALSE(LogicCommonNet::IsLock());
         EXPECT_TRUE(screen.IsShow());
     }
-    EXPECT_TRUE(role->calls.empty());
+    EXPECT_EQ(role->Name(), "");
+    EXPECT_TRUE(world.empty());
     LogicCommonNet::IsLock(true);
     Reply(0);
     EXPECT_FALSE(LogicCommonNet::IsLock());
@@ -177,7 +181,7 @@ TEST_F(CreateLogicTest, TheRepliesTipsAndTheLockIsReleasedEveryTime) {
 }
 
 TEST_F(CreateLogicTest, AckCreateNamesTheRoleSetsTheMainHeroAndEnters) {
-    role->onlyID = 1001;
+    role->OnlyID(1001);
     Reply(0);
     // The advert network's role report, with the role's only id.
     std::vector<std::string> reported;
@@ -187,17 +191,21 @@ TEST_F(CreateLogicTest, AckCreateNamesTheRoleSetsTheMainHeroAndEnters) {
     EXPECT_EQ(reported, std::vector<std::string>{"1001"});
     EXPECT_EQ(hero->ID(), 1) << "the sex is the main hero's table id";
     EXPECT_EQ(hero->GetHeroInfo().GetGeniusID(0), 3002);
-    EXPECT_EQ(role->calls, (std::vector<std::string>{"SetName 张三", "SetSex 1", "EnterScene_Before", "EnterMainCity 11"}));
+    EXPECT_EQ(role->Name(), "张三");
+    EXPECT_EQ(role->Sex(), 1);
+    EXPECT_EQ(world, (std::vector<std::string>{"EnterScene_Before", "EnterMainCity 11"}));
+    // A record without a main hero.
+    role->GetCharInfo().m_heroinfo->m_lstHero.clear();
     GameHeroMgr::ResetInstance();
-    role->calls.clear();
+    world.clear();
     stage::LogCapture log;
     Reply(0);
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "mainhero is null"));
-    EXPECT_EQ(role->calls.back(), "EnterMainCity 11");
-    game->hasRole = false;
-    role->calls.clear();
+    EXPECT_EQ(world.back(), "EnterMainCity 11");
+    NoMainRole();
+    world.clear();
     Reply(0);
-    EXPECT_TRUE(role->calls.empty());
+    EXPECT_TRUE(world.empty());
 }
 
 TEST_F(CreateLogicTest, ChoosingTheFemaleSpriteDrawsANewNameEachTime) {

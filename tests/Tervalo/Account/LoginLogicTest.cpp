@@ -16,8 +16,6 @@
 #include "Tervalo/Account/AgreementLogic.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Account/LoginNetHost.h"
-#include "Tervalo/Account/LoginScreenNetHost.h"
 #include "Tervalo/Account/RegisterLogic.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Account/ServerListXML.h"
@@ -28,12 +26,13 @@
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Platform/TouTiaoAds.h"
 #include "Tervalo/PlayerData/Config.h"
+#include "Tervalo/PlayerData/RWCharData.h"
+#include "Stage/core/ChanceSource.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/PlayerData/GameCredentials.h"
 #include "Tervalo/UI/WaitingLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
@@ -42,17 +41,24 @@
 
 namespace {
 
+// The device's file calls, with renames refused on demand.
+struct RefusingOps : stage::FileOps {
+    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, int* error) override {
+        return !refuse && stage::FileOps::Rename(from, to, error);
+    }
+    bool refuse = false;
+};
+
 class LoginLogicTest : public accounttest::AccountFixture {
 protected:
     void SetUp() override {
         AccountFixture::SetUp();
-        Strings({57, 127, 128, 281, 287, 304, 774, 937, 974, 1035, 1036, 1066, 1075, 1151, 90010});
+        Strings({57, 127, 128, 281, 286, 287, 304, 774, 937, 974, 1035, 1036, 1066, 1075, 1151, 90010});
         stage::AppFolders::SetPersistentDataPath(folder.Path());
         GameCredentials::Install(stage::CredentialVault::InMemory());
         Config::ResetInstance();
         stage::KeyValueStore::ResetInstance();
         LoginNet::ResetInstance();
-        LoginNetHost::SetHost(nullptr);
         MsgMgr::ResetInstance();
         MsgMgrInstance::ResetInstance();
         NetworkHelper::InstallCallBacks();
@@ -71,10 +77,12 @@ protected:
             l->SetVisible(false);
         }
         LocalNow(2026, 3, 16, 12, 0);
+        saves = std::make_unique<RWCharData>(folder.Path().string(), ops, stage::ChanceSource::GetInstance());
+        CMainRole::SetSaveFile(saves.get());
     }
     void TearDown() override {
         TouTiaoAds::ResetStatics();
-        LoginNetHost::SetHost(nullptr);
+        CMainRole::SetSaveFile(nullptr);
         LoginNet::ResetInstance();
         LoginNet::m_bReLogin = false;
         MsgMgr::ResetInstance();
@@ -113,7 +121,25 @@ protected:
         }
     }
     // An old player: no consent step, straight to the notice.
-    void OldPlayer() { role->onlyID = 1001; }
+    void OldPlayer() { role->OnlyID(1001); }
+    // The main role's record as the device's save.
+    void WriteSave() { ASSERT_EQ(saves->WriteCharData(role->GetCharInfo(), true), 0); }
+    // A parked save of the account on the server, at the given time.
+    void Park(const std::string& account, int server, std::int64_t time) {
+        CharInfo parked;
+        parked.m_baseinfo->m_strAccountName = account;
+        const auto image = RWCharData::BuildImage(parked, 200);
+        ASSERT_TRUE(image);
+        folder.Write("save/charinfo_old_" + account + "_" + std::to_string(server) + "_" + std::to_string(time) + ".bytes",
+                     std::string(image->begin(), image->end()));
+    }
+    // The parked saves on the device, by name.
+    std::vector<std::string> Parked() const {
+        std::vector<std::string> out;
+        for (const std::string& name : stage::FileOps::Real().List(folder.Path() / "save"))
+            if (name.rfind("charinfo_old_", 0) == 0) out.push_back(name.substr(13, name.rfind('_') - 13));
+        return out;
+    }
 
     stagetest::TempDir folder;
     SelectServerLogic select;
@@ -122,6 +148,8 @@ protected:
     LoginLogic login;
     SystemSettingLogic settings;
     RegisterLogic realName;
+    RefusingOps ops;
+    std::unique_ptr<RWCharData> saves;
 };
 
 TEST_F(LoginLogicTest, AFirstStartFillsRandomDefaultsAndSelectsServer0) {
@@ -164,7 +192,7 @@ TEST_F(LoginLogicTest, DamagedSettingsGetTheAccountBackFromTheVaultOrTheSaveOrSa
         GameCredentials::Store("", "AccountName", c.vault);
         GameCredentials::Store(GameCredentials::kPasswordKind, "wn2233", "pw1");
         GameCredentials::Store(GameCredentials::kPasswordKind, "wn4455", "pw2");
-        role->account = c.save;
+        role->AccountName(c.save);
         folder.Write(Config::kFileName, std::string("\0\0\0", 3));
         Config::ResetInstance();
         Config::GetInstance().Load();
@@ -204,8 +232,8 @@ TEST_F(LoginLogicTest, OnlyAnUnboundNineteenDigitAccountWithNothingSavedLogsInBy
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        role->account = c.account;
-        role->bound = c.bound;
+        role->AccountName(c.account);
+        Base().m_nBindAccount = c.bound ? 1 : 0;
         Save("AccountName", c.saved ? "abc123" : "");
         Save(Config::kPasswordKey, c.saved ? "pass12" : "");
         EXPECT_EQ(login.IsOldAccount(), c.old);
@@ -214,7 +242,7 @@ TEST_F(LoginLogicTest, OnlyAnUnboundNineteenDigitAccountWithNothingSavedLogsInBy
 
 TEST_F(LoginLogicTest, TheOldDeviceAccountLogsInWithoutThePanel) {
     OldPlayer();
-    role->account = "1234567890123456789";
+    role->AccountName("1234567890123456789");
     stage::KeyValueStore::GetInstance().SetInt(LoginLogic::kFcmTipKey, 16);
     login.SetVisible(true);
     EXPECT_FALSE(Shown("Login/obj_login"));
@@ -251,7 +279,7 @@ TEST_F(LoginLogicTest, ANewPlayerSeesTheConsentFirst) {
 
 TEST_F(LoginLogicTest, ADeviceBuildWaitsForTheServersListOrTimesOut) {
     OldPlayer();
-    role->account = "1234567890123456789";
+    role->AccountName("1234567890123456789");
     MsgMgrInstance::PlatForm = 1;
     stage::LogCapture log;
     login.FCMTipCallBack(true);
@@ -267,7 +295,7 @@ TEST_F(LoginLogicTest, ADeviceBuildWaitsForTheServersListOrTimesOut) {
 
 TEST_F(LoginLogicTest, TheServersListArrivingContinuesTheWaitingLogin) {
     OldPlayer();
-    role->account = "1234567890123456789";
+    role->AccountName("1234567890123456789");
     MsgMgrInstance::PlatForm = 1;
     login.FCMTipCallBack(true);
     Frames(3);
@@ -358,51 +386,61 @@ TEST_F(LoginLogicTest, TheProgressTextGainsADotEachSecondWhileTheSettingsShow) {
 }
 
 TEST_F(LoginLogicTest, TheFirstLoginKeepsOrSwapsTheSave) {
-    role->onlyID = 1001;
-    role->account = "abc123";
+    role->OnlyID(1001);
+    role->AccountName("abc123");
+    WriteSave();
+    Park("other1", 1, 5);
     select.SetLastServerID(1);
     select.SetSelectServerID(1);
     login.SetAccountInfoID("abc123");
     login.AckLoginSucc();
-    EXPECT_TRUE(role->calls.empty()) << "the same account and server keep the save";
+    EXPECT_EQ(Parked(), std::vector<std::string>{"other1_1"}) << "the same account and server keep the save";
+    EXPECT_EQ(role->AccountName(), "abc123");
     login.SetAccountInfoID("other1");
     login.AckLoginSucc();
-    EXPECT_EQ(role->calls, (std::vector<std::string>{"Park abc123 1", "ClearCharInfo", "Find other1 1", "Init", "Count 100"}));
+    EXPECT_EQ(Parked(), std::vector<std::string>{"abc123_1"}) << "this save parked, the other account's taken back";
+    EXPECT_EQ(role->AccountName(), "other1") << "and read into the role";
 }
 
 TEST_F(LoginLogicTest, ASaveWithoutAnAccountIsParkedOnlyOnAServerChangeAndUnderThisAccount) {
-    role->onlyID = 1001;
-    role->parked = false;
+    role->OnlyID(1001);
+    WriteSave();
     select.SetLastServerID(1);
     select.SetSelectServerID(1);
     login.SetAccountInfoID("abc123");
     login.AckLoginSucc();
-    EXPECT_TRUE(role->calls.empty()) << "a record without an account is no account switch";
+    EXPECT_TRUE(Parked().empty()) << "a record without an account is no account switch";
+    EXPECT_EQ(role->OnlyID(), 1001);
     select.SetSelectServerID(2);
     login.AckLoginSucc();
-    EXPECT_EQ(role->calls, (std::vector<std::string>{"Park abc123 1", "ClearCharInfo", "Find abc123 2", "Count 100"}));
+    EXPECT_EQ(Parked(), std::vector<std::string>{"abc123_1"});
+    EXPECT_EQ(role->OnlyID(), 0) << "server 2 has no parked save: the record stays empty";
 }
 
 TEST_F(LoginLogicTest, ASaveThatCannotBeParkedStaysAndIsNotWrittenOver) {
-    role->onlyID = 1001;
-    role->account = "abc123";
-    role->parks = false;
+    role->OnlyID(1001);
+    role->AccountName("abc123");
+    WriteSave();
     login.SetAccountInfoID("other1");
     stage::LogCapture log;
+    ops.refuse = true;
     login.AckLoginSucc();
-    EXPECT_EQ(role->calls, (std::vector<std::string>{"Park abc123 0", "StopSaving"}));
+    ops.refuse = false;
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "could not be parked"));
+    EXPECT_TRUE(Parked().empty());
+    EXPECT_EQ(role->AccountName(), "abc123") << "the record is kept";
+    EXPECT_FALSE(saves->CanSave()) << "and never written over this run";
 }
 
 TEST_F(LoginLogicTest, EntryEntersANamedRoleAndCreatesANamelessOne) {
-    role->name = "张三";
+    role->Name("张三");
     login.AckLogin();
-    EXPECT_EQ(role->calls, (std::vector<std::string>{"EnterScene_Before", "EnterMainCity 11"}));
+    EXPECT_EQ(world, (std::vector<std::string>{"EnterScene_Before", "EnterMainCity 11"}));
     EXPECT_TRUE(login.m_bEnterWorld);
-    role->calls.clear();
-    role->name.clear();
+    world.clear();
+    role->Name("");
     login.AckLogin();
-    EXPECT_TRUE(role->calls.empty());
+    EXPECT_TRUE(world.empty());
     EXPECT_EQ(GameMain::GetInstance().GetGameState(), GameMain::eCreate);
     // A new role's registration reaches the advert network once its
     // component is on the root object.
@@ -413,16 +451,16 @@ TEST_F(LoginLogicTest, EntryEntersANamedRoleAndCreatesANamelessOne) {
 }
 
 TEST_F(LoginLogicTest, TheRealNameCheckStopsEntryUnlessTheAlternateSkinDropsIt) {
-    role->name = "张三";
+    role->Name("张三");
     login.m_bNeedIDCardCheck = true;
     login.AckLogin();
     EXPECT_TRUE(realName.IsShow()) << "the real-name screen";
-    EXPECT_TRUE(role->calls.empty());
+    EXPECT_TRUE(world.empty());
     CommonDefine::m_bComCore = true;
     login.AckLogin();
     CommonDefine::m_bComCore = false;
     EXPECT_FALSE(login.m_bNeedIDCardCheck);
-    EXPECT_EQ(role->calls.back(), "EnterMainCity 11");
+    EXPECT_EQ(world.back(), "EnterMainCity 11");
 }
 
 TEST_F(LoginLogicTest, AForcedUpdateCannotBeLeftAndOpensOnlyAWebAddressOnce) {
@@ -430,7 +468,7 @@ TEST_F(LoginLogicTest, AForcedUpdateCannotBeLeftAndOpensOnlyAWebAddressOnce) {
     stage::AppInfo::GetInstance().SetEditor(true);
     std::vector<std::string> opened;
     stage::AppInfo::GetInstance().SetOpenURLSink([&opened](const std::string& u) { opened.push_back(u); });
-    role->account = "abc123";
+    role->AccountName("abc123");
     login.m_bForceUpdate = true;
     login.SetMustUpdate("https://example.test/get", "new things");
     login.MustUpdate();
@@ -449,7 +487,7 @@ TEST_F(LoginLogicTest, AForcedUpdateCannotBeLeftAndOpensOnlyAWebAddressOnce) {
 }
 
 TEST_F(LoginLogicTest, ADeclinedUpdateEntersAtOnceWhenTheDataIsLoaded) {
-    role->name = "张三";
+    role->Name("张三");
     login.m_bForceUpdate = false;
     login.m_bCanEnter = false;
     LoginNet::GetInstance().m_bDataLoaded = true;
@@ -458,7 +496,7 @@ TEST_F(LoginLogicTest, ADeclinedUpdateEntersAtOnceWhenTheDataIsLoaded) {
     Click("MessageBox/Buttons/Button_No");
     EXPECT_EQ(BoxText(), "");
     EXPECT_TRUE(login.m_bCanEnter);
-    EXPECT_EQ(role->calls.back(), "EnterMainCity 11");
+    EXPECT_EQ(world.back(), "EnterMainCity 11");
 }
 
 TEST_F(LoginLogicTest, TheResultBoxesThatStay) {
@@ -488,13 +526,18 @@ TEST_F(LoginLogicTest, TheResultBoxesThatStay) {
 
 TEST_F(LoginLogicTest, LogOutClearsTheRoleAfterTwoSecondsAndReturnsToTheLogin) {
     stage::LogCapture log;
+    role->OnlyID(1001);
+    LoginNet::GetInstance().m_bDataLoaded = true;
     LoginNet::m_bReLogin = true;
     LoginNet::GetInstance().m_bPlatLogined = true;
     GameMain::GetInstance().SwitchGameState(GameMain::eGame);
     login.LogOut();
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "LogOut"));
     EXPECT_EQ(LoginNet::GetInstance().m_eCurState, eCS_LogOut);
-    EXPECT_EQ(role->calls, std::vector<std::string>{"SendExitMsg"});
+    EXPECT_EQ(world, std::vector<std::string>{"ExitGameAutoSave"});
+    CharInfo saved;
+    ASSERT_TRUE(saves->ReadCharData(saved));
+    EXPECT_EQ(saved.m_baseinfo->GetOnlyID(), 1001) << "the exit save was written";
     Frames(19);
     EXPECT_EQ(GameMain::GetInstance().GetGameState(), GameMain::eGame);
     Frames(2);
@@ -503,34 +546,68 @@ TEST_F(LoginLogicTest, LogOutClearsTheRoleAfterTwoSecondsAndReturnsToTheLogin) {
     EXPECT_FALSE(LoginNet::m_bReLogin);
     EXPECT_FALSE(LoginNet::GetInstance().m_bPlatLogined);
     EXPECT_TRUE(MsgMgr::GetInstance().LogOutLogin());
-    const std::vector<std::string> cleared{"SendExitMsg", "ClearCharData 0", "Clean 0", "DropMainRole", "ClearAllManagers"};
-    EXPECT_EQ(std::vector<std::string>(role->calls.begin(), role->calls.begin() + 5), cleared);
+    EXPECT_EQ(world, (std::vector<std::string>{"ExitGameAutoSave", "Clean 0"}));
+    EXPECT_EQ(GamePlayerMgr::GetInstance().GetMaster(), nullptr) << "the main role goes";
+    EXPECT_EQ(role->OnlyID(), 0) << "its data cleared first";
+    EXPECT_TRUE(std::filesystem::exists(saves->SavePath())) << "the save stays";
 }
 
 TEST_F(LoginLogicTest, TheLoginConversationsResultsReachTheScreen) {
-    LoginNetHost::SetHost(std::make_shared<LoginScreenNetHost>());
-    role->onlyID = 1001;
-    role->account = "abc123";
+    role->OnlyID(1001);
+    role->AccountName("abc123");
+    WriteSave();
     select.SetLastServerID(1);
     select.SetSelectServerID(1);
     login.SetAccountInfoID("other1");
     LoginNet::GetInstance().AckLogin(0, "", 0);
-    EXPECT_EQ(role->calls.front(), "Park abc123 1") << "the first login swaps the save";
-    LoginNet::GetInstance().AckLogin(1, "", 0);
-    EXPECT_EQ(BoxText(), "T1066");
-    CloseBox();
-    EXPECT_EQ(LoginNetHost::Host().GetOnlyID(), 1001);
-    EXPECT_EQ(LoginNetHost::Host().GetAccountName(), "abc123");
+    EXPECT_EQ(Parked(), std::vector<std::string>{"abc123_1"}) << "the first login swaps the save";
+    struct Case {
+        std::int32_t nRet;
+        const char* box;
+    };
+    const Case cases[] = {{1, "T1066"}, {3, "T304\nother1"}, {7, "T937"}, {10, "T1075"},
+                          {12, "T1151"}, {-1, "T281"},        {9, "T281"}};
+    stage::LogCapture quiet;
+    for (const Case& c : cases) {
+        LoginNet::GetInstance().m_strTmpAccount = "other1";
+        LoginNet::GetInstance().AckLogin(c.nRet, "", 0);
+        EXPECT_EQ(BoxText(), c.box) << c.nRet;
+        box.ClearEnable();
+        box.SetVisible(false);
+    }
+    // Another device holds the account: outside the panel no box, the role's data is set aside.
+    LoginNet::GetInstance().AckLogin(2, "", 0);
+    EXPECT_EQ(BoxText(), "");
+    EXPECT_EQ(role->AccountName(), "");
 }
 
-TEST_F(LoginLogicTest, TheScreenIsTheConversationsLoginScreenUntilItGoes) {
-    EXPECT_EQ(&LoginNet::LoginScreen(), static_cast<ILoginLogic*>(&login));
-    auto gone = std::make_unique<LoginLogic>();
-    HostSlot<ILoginLogic>::SetBorrowed(gone.get());
-    gone.reset();
-    // A reply after the screen went reaches the base, not freed memory.
-    LoginNet::LoginScreen().m_bEnterWorld = true;
-    EXPECT_FALSE(login.m_bEnterWorld);
+TEST_F(LoginLogicTest, AnAcceptedAccountChangeWritesItsSaveAndAsksForARestart) {
+    LoginNet& net = LoginNet::GetInstance();
+    const auto pending = [&net] {
+        net.m_pChangeAccountInfo = std::make_unique<CAccountData>();
+        net.m_pChangeAccountInfo->lOnlyID = 2002;
+        net.m_pChangeAccountInfo->strAccount = "moved";
+        net.m_pChangeAccountInfo->strPassWord = "key";
+    };
+    stage::PushButton* download = settings.View()->GetButton_DownloadfileObject();
+    ASSERT_NE(download, nullptr);
+    download->SetEnabled(false);
+    pending();
+    login.CoverSaveDataCallBack(false);
+    EXPECT_EQ(net.m_pChangeAccountInfo, nullptr) << "a refused change is dropped";
+    EXPECT_TRUE(download->Enabled()) << "the save download may be tried again";
+    EXPECT_FALSE(std::filesystem::exists(saves->SavePath()));
+    EXPECT_EQ(BoxText(), "");
+
+    pending();
+    login.CoverSaveDataCallBack(true);
+    CharInfo written;
+    ASSERT_TRUE(saves->ReadCharData(written));
+    EXPECT_EQ(written.m_baseinfo->GetOnlyID(), 2002) << "a fresh save for the new account";
+    EXPECT_EQ(written.m_baseinfo->m_strAccountName, "moved");
+    EXPECT_EQ(BoxText(), "T286");
+    CloseBox();
+    EXPECT_EQ(BoxText(), "T286") << "the restart prompt stays";
 }
 
 TEST_F(LoginLogicTest, ThePlatformIdentityIsNeverSaved) {

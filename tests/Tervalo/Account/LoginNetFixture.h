@@ -1,15 +1,15 @@
 #pragma once
 // The login conversation in a test: the message manager on the loopback
-// transport (MsgMgrFixture), a fresh LoginNet, a main role present, and the
-// request lock free again afterwards. Each test installs its own doubles of
-// the seams (logintest::InstallLoginSeams).
+// transport (MsgMgrFixture), a fresh LoginNet, a main role present, the
+// login screen's controller in the screen registry (further screens go on
+// login.host), and the request lock free again afterwards.
 
 #include <memory>
 
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Tervalo/Account/LoginTestSupport.h"
 #include "tests/Tervalo/Network/MsgMgrFixture.h"
 
 namespace logintest {
@@ -22,13 +22,13 @@ protected:
         GameMain::SetHost(std::make_shared<WithMainRole>());
     }
     void TearDown() override {
-        ClearLoginSeams();
         GameMain::SetHost(nullptr);
         LogicCommonNet::IsLock(false);
         LoginNet::ResetInstance();
         MsgMgrFixture::TearDown();
     }
     static LoginNet& Net() { return LoginNet::GetInstance(); }
+    LoginLogic& Screen() { return login.screen; }
     void Connect() {
         Mgr().OnConnectServer();
         ASSERT_TRUE(NetworkUtility::IsConnected(0));
@@ -38,6 +38,8 @@ protected:
     static std::unique_ptr<M> Reply() {
         return NetworkUtility::CreateMsg<M>(M::kMsgType);
     }
+
+    LoginScreen login;
 };
 
 }  // namespace logintest

@@ -18,31 +18,19 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
+#include "Stage/core/ChanceSource.h"
+#include "Stage/prefs/FileOps.h"
+#include "Tervalo/PlayerData/RWCharData.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
-#include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Stage/TempDir.h"
+#include "tests/Tervalo/Account/LoginTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/PlayerData/CharInfoTestSupport.h"
 
 namespace {
 
 using logintest::MainRole;
-
-// Records the main role's and the login screen's operations in order.
-struct Host : LoginNetHost, ILoginLogic {
-    explicit Host(MainRole& role) : role(role) {}
-    void ClearCharData(bool b) override {
-        steps.push_back(std::string("clear ") + (b ? "aside" : "keep") + " id " +
-                        std::to_string(role.info.m_baseinfo->GetOnlyID()));
-    }
-    void CheckEnterWorld(bool b) override { steps.push_back(std::string("enter world ") + (b ? "1" : "0")); }
-    void SetUseSplitCharData(bool b) override { steps.push_back(std::string("split ") + (b ? "1" : "0")); }
-    void InitGameTime() override { steps.push_back("game time"); }
-    void AckLogin() override { steps.push_back("AckLogin"); }
-    void SetEnterOKBtnEnable(bool b) override { steps.push_back(std::string("enter button ") + (b ? "1" : "0")); }
-    MainRole& role;
-    std::vector<std::string> steps;
-};
 
 struct Reports : ServerControlHost {
     void SendActiveLog(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e, std::int32_t f,
@@ -60,9 +48,14 @@ protected:
         MsgMgr::ResetInstance();
         MsgMgrInstance::ResetInstance();
         role = std::make_shared<MainRole>();
-        host = std::make_shared<Host>(*role);
-        host->m_fStartLoginTime = 0.0f;
-        logintest::InstallLoginSeams(host);
+        login = std::make_unique<logintest::LoginScreen>();
+        Screen().m_fStartLoginTime = 0.0f;
+        // A local save the server's data may set aside.
+        saves = std::make_unique<RWCharData>(folder.Path().string(), stage::FileOps::Real(),
+                                             stage::ChanceSource::GetInstance());
+        CMainRole::SetSaveFile(saves.get());
+        CharInfo local;
+        ASSERT_EQ(saves->WriteCharData(local, true), 0);
         reports = std::make_shared<Reports>();
         ServerControlHost::SetHost(reports);
         stage::ScreenInfo::GetInstance().SetSize(1334, 750);
@@ -71,7 +64,10 @@ protected:
     }
     void TearDown() override {
         GamePlayerMgr::ResetInstance();
-        logintest::ClearLoginSeams();
+        CMainRole::SetSaveFile(nullptr);
+        if (saves) std::filesystem::remove_all(folder.Path() / "save");
+        saves.reset();
+        login.reset();
         ServerControlHost::SetHost(nullptr);
         stage::ScreenInfo::ResetInstance();
         LogicCommonNet::IsLock(false);
@@ -113,24 +109,29 @@ protected:
         return out;
     }
     BaseDataInfo& Base() { return *role->info.m_baseinfo; }
+    LoginLogic& Screen() { return login->screen; }
+    // The login screen's entry ran (AckLogin: the world is entered).
+    bool Entered() { return Screen().m_bEnterWorld; }
 
     std::shared_ptr<MainRole> role;
-    std::shared_ptr<Host> host;
+    std::unique_ptr<logintest::LoginScreen> login;
+    stagetest::TempDir folder;
+    std::unique_ptr<RWCharData> saves;
     std::shared_ptr<Reports> reports;
 };
 
 TEST_F(LoginNetPlayerDataTest, ACompleteTransferLoadsTheCharacterAndConfirmsTheLogin) {
-    host->m_bShowNewAccount = true;
+    Screen().m_bShowNewAccount = true;
     Net().m_bNeedEnter = true;
     stage::LogCapture log;
     Send<Msg_S_C_Ack_CharInfo>("login");
     EXPECT_EQ(Progress(log), (std::vector<std::string>{"2 ", "2 ", "2 ", "3 ", "5 "}));
     EXPECT_EQ(Base().GetOnlyID(), 1001);
-    EXPECT_EQ(host->steps, (std::vector<std::string>{"game time", "AckLogin", "enter button 1"}));
+    EXPECT_TRUE(Entered());
     EXPECT_TRUE(Net().m_bDataLoaded);
     EXPECT_TRUE(CanSend());
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    EXPECT_EQ(host->m_fStartLoginTime, ILoginLogic::kTimerStopped);
+    EXPECT_EQ(Screen().m_fStartLoginTime, LoginLogic::kTimerStopped);
     EXPECT_EQ(reports->logs, (std::vector<std::vector<std::int32_t>>{{1, 1334, 750, 0, 0, 0, 0}}));
     EXPECT_TRUE(LoginNet::m_bReLogin);
     EXPECT_EQ(Net().m_pServerCharData.m_nIndex, -1);
@@ -142,7 +143,7 @@ TEST_F(LoginNetPlayerDataTest, ALostChunkAppliesNothingAndARestartedTransferComp
     EXPECT_EQ(Base().GetOnlyID(), 0);
     EXPECT_FALSE(Net().m_bDataLoaded);
     EXPECT_FALSE(CanSend());
-    EXPECT_EQ(host->m_fStartLoginTime, 0.0f);
+    EXPECT_EQ(Screen().m_fStartLoginTime, 0.0f);
     EXPECT_TRUE(reports->logs.empty());
     // As ever, a message of the transfer confirms the login.
     EXPECT_TRUE(LoginNet::m_bReLogin);
@@ -168,9 +169,10 @@ TEST_F(LoginNetPlayerDataTest, TheServersDataClearsTheLocalFirstAndTheSavedPosit
         Net().m_bUseGMLogin = c.bGMLogin;
         stage::LogCapture quiet;
         Send<Msg_S_C_Ack_CharInfo>("login");
-        std::vector<std::string> expected{"game time"};
-        if (c.cleared) expected.insert(expected.begin(), "clear aside id 0");
-        EXPECT_EQ(host->steps, expected) << c.bUseServerData << c.bGMLogin;
+        // The local data is cleared before the server's is read into it:
+        // the record read from the server is whole either way.
+        EXPECT_EQ(Base().GetOnlyID(), 1001) << c.bUseServerData << c.bGMLogin;
+        EXPECT_EQ(std::filesystem::exists(saves->SavePath()), !c.cleared) << "the local save set aside";
         EXPECT_EQ(Base().m_vecPos.x, 1.5f);
         EXPECT_EQ(Base().m_vecPos.y, c.y) << c.bUseServerData << c.bGMLogin;
         EXPECT_EQ(Base().m_vecPos.z, -3.0f);
@@ -187,11 +189,10 @@ TEST_F(LoginNetPlayerDataTest, TheEnterRuleWaitsForTheRealNameReplyAndAPendingUp
         TearDown();
         SetUp();
         Net().m_bNeedEnter = c.bNeedEnter;
-        host->m_bCanEnter = c.bCanEnter;
+        Screen().m_bCanEnter = c.bCanEnter;
         stage::LogCapture quiet;
         Send<Msg_S_C_Ack_CharInfo>("login");
-        const bool entered = std::find(host->steps.begin(), host->steps.end(), "AckLogin") != host->steps.end();
-        EXPECT_EQ(entered, c.entered) << c.bNeedEnter << c.bCanEnter;
+        EXPECT_EQ(Entered(), c.entered) << c.bNeedEnter << c.bCanEnter;
         EXPECT_TRUE(Net().m_bDataLoaded);
     }
 }
@@ -205,7 +206,7 @@ TEST_F(LoginNetPlayerDataTest, AnUnreadableTransferConfirmsNothingAndLeavesTheBu
     EXPECT_TRUE(Net().m_pServerCharData.byServerData.empty());
     EXPECT_FALSE(LoginNet::m_bReLogin);
     EXPECT_FALSE(Net().m_bDataLoaded);
-    EXPECT_EQ(host->m_fStartLoginTime, 0.0f);
+    EXPECT_EQ(Screen().m_fStartLoginTime, 0.0f);
     // The next transfer is taken.
     Send<Msg_S_C_Ack_CharInfo>("login");
     EXPECT_EQ(Base().GetOnlyID(), 1001);
@@ -217,10 +218,11 @@ TEST_F(LoginNetPlayerDataTest, TheSplitTransferEntersTheWorldWithItsSecondHalf) 
     EXPECT_EQ(Base().GetOnlyID(), 1001);
     EXPECT_TRUE(Net().m_bDataLoaded);
     EXPECT_TRUE(CanSend());
-    EXPECT_EQ(host->steps, (std::vector<std::string>{"split 1", "game time"}));
+    EXPECT_TRUE(role->role->m_bUseSplitCharData);
+    EXPECT_FALSE(role->role->m_bEnterWorld) << "the first half does not enter";
     Send<Msg_S_C_Ack_CharInfo_Qovu>("login_second");
     EXPECT_EQ(role->info.m_iteminfo->m_lstTakeRestoreItem[1], 4);
-    EXPECT_EQ(host->steps, (std::vector<std::string>{"split 1", "game time", "split 1", "enter world 1"}));
+    EXPECT_TRUE(role->role->m_bEnterWorld) << "the second half enters the world";
     EXPECT_TRUE(reports->logs.empty());
     EXPECT_TRUE(LoginNet::m_bReLogin);
 }

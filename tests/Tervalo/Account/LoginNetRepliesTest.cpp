@@ -28,6 +28,10 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Purchase/Purchase.h"
+#include "Tervalo/PlayerData/RWCharData.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Stage/core/ChanceSource.h"
+#include "Stage/prefs/FileOps.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/Account/LoginNetFixture.h"
@@ -38,8 +42,6 @@
 
 namespace {
 
-using logintest::Screens;
-
 using logintest::MainRole;
 
 class LoginNetRepliesTest : public logintest::LoginNetFixture {
@@ -49,11 +51,10 @@ protected:
         UIUpdate::ResetInstance();
         stage::AppInfo::GetInstance().SetVersion("1.2.3");
         CommonDefine::m_strBundleID = "com.tervalo.test";
-        screens = std::make_shared<Screens>();
-        logintest::InstallLoginSeams(screens);
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = std::make_shared<MainRole>();
+        role->Remember();
     }
     void TearDown() override {
         GamePlayerMgr::ResetInstance();
@@ -75,22 +76,21 @@ protected:
         }
         return out;
     }
-    std::shared_ptr<Screens> screens;
     std::shared_ptr<MainRole> role;
 };
 
 TEST_F(LoginNetRepliesTest, VerifyOkEntersAndLoadsOnlyWithTheServersClientData) {
     for (const bool bClientData : {false, true}) {
         LoginNet::ResetInstance();
-        screens->m_fStartLoginTime = 0.0f;
-        screens->m_bEnterWorld = false;
+        Screen().m_fStartLoginTime = 0.0f;
+        Screen().m_bEnterWorld = false;
         Mgr().SetCanSendMsg(false);
         LogicCommonNet::IsLock(true);
         EXPECT_TRUE(Net().ProcessMsg(Verify(0, bClientData).get()));
-        EXPECT_TRUE(screens->m_bEnterWorld);
+        EXPECT_TRUE(Screen().m_bEnterWorld);
         EXPECT_EQ(Net().m_bDataLoaded, bClientData);
         EXPECT_EQ(Queues().CanSendMsg, bClientData);
-        EXPECT_EQ(screens->m_fStartLoginTime, bClientData ? ILoginLogic::kTimerStopped : 0.0f);
+        EXPECT_EQ(Screen().m_fStartLoginTime, bClientData ? LoginLogic::kTimerStopped : 0.0f);
         EXPECT_TRUE(LoginNet::m_bReLogin);
         EXPECT_FALSE(LogicCommonNet::IsLock());
     }
@@ -115,15 +115,14 @@ TEST_F(LoginNetRepliesTest, VerifyTwoReconnectsFourSecondsLaterAndStartsWithTheV
 }
 
 TEST_F(LoginNetRepliesTest, VerifyOtherSendsTheTypedOrTheRememberedLoginAtOnce) {
-    auto logicHost = std::make_shared<logictest::RecordingLogicHost>();
-    Logic::SetHost(logicHost);
+    const auto& logicHost = login.host;
     SelectServerLogic select;
     logicHost->registry[eUI_SelectServer] = &select;
     LogicInstanceCaches::ResetCaches();
     select.SetSelectServerID(7);
     Connect();
     MsgMgr::GetInstance().InsertMsg(NetworkUtility::CreateMsg(94));
-    screens->m_bShowNewAccount = true;
+    Screen().m_bShowNewAccount = true;
     Net().m_strTmpAccount = "wn23456789";
     Net().m_strTmpPass = "a2b3c4";
     Net().m_bCurReLogin = true;
@@ -146,7 +145,7 @@ TEST_F(LoginNetRepliesTest, VerifyOtherSendsTheTypedOrTheRememberedLoginAtOnce) 
     EXPECT_EQ(remembered[0]->n64AccountID, 1001);
     EXPECT_EQ(remembered[0]->nReLogin, 1);
     EXPECT_TRUE(Queued().empty());
-    Logic::SetHost(nullptr);
+    logicHost->registry.erase(eUI_SelectServer);
     LogicInstanceCaches::ResetCaches();
 }
 
@@ -163,10 +162,10 @@ TEST_F(LoginNetRepliesTest, DigestUpdateDemandCertificateAndTheIgnoredReplies) {
     update->szText = "new version";
     update->bForceUpdate = true;
     EXPECT_TRUE(Net().ProcessMsg(update.get()));
-    EXPECT_FALSE(screens->m_bCanEnter);
-    EXPECT_EQ(screens->m_strMustUpdateURL, "https://example.invalid/update");
-    EXPECT_EQ(screens->m_strUpdateText, "new version");
-    EXPECT_TRUE(screens->m_bForceUpdate);
+    EXPECT_FALSE(Screen().m_bCanEnter);
+    EXPECT_EQ(Screen().m_strMustUpdateURL, "https://example.invalid/update");
+    EXPECT_EQ(Screen().m_strUpdateText, "new version");
+    EXPECT_TRUE(Screen().m_bForceUpdate);
 
     // The certificate goes to the purchase bridge, which keeps it (in a
     // file of the app's folder) and asks again.
@@ -205,11 +204,15 @@ TEST_F(LoginNetRepliesTest, DigestUpdateDemandCertificateAndTheIgnoredReplies) {
     std::filesystem::remove_all(folder);
 }
 
-TEST_F(LoginNetRepliesTest, AccountChangeKeepsTheAccountOrRefusesAndEndsTheState) {
+TEST_F(LoginNetRepliesTest, AccountChangeWritesTheNewAccountsSaveOrRefusesAndEndsTheState) {
+    const std::filesystem::path folder = externaltool::TempPath("accountchange");
+    std::filesystem::create_directories(folder);
+    RWCharData saves(folder.string(), stage::FileOps::Real(), stage::ChanceSource::GetInstance());
+    CMainRole::SetSaveFile(&saves);
     stage::LogCapture quiet;
     for (const bool bSucceed : {true, false}) {
         LoginNet::ResetInstance();
-        screens->steps.clear();
+        std::filesystem::remove_all(folder / "save");
         Net().m_eCurState = eCS_ChangeAccount;
         auto ack = Reply<Msg_S_C_ChangeAccount>();
         ack->bSucceed = bSucceed;
@@ -218,14 +221,14 @@ TEST_F(LoginNetRepliesTest, AccountChangeKeepsTheAccountOrRefusesAndEndsTheState
         ack->strPassWord = "key";
         EXPECT_TRUE(Net().ProcessMsg(ack.get()));
         EXPECT_EQ(Net().m_eCurState, eCS_Normal);
-        const std::vector<std::string> expected =
-            bSucceed ? std::vector<std::string>{"cover 1", "ClearState"} : std::vector<std::string>{"ClearState"};
-        EXPECT_EQ(screens->steps, expected) << bSucceed;
         ASSERT_EQ(Net().m_pChangeAccountInfo != nullptr, bSucceed);
-        if (bSucceed) {
-            EXPECT_EQ(Net().m_pChangeAccountInfo->lOnlyID, 2002);
-        }
+        CharInfo written;
+        ASSERT_TRUE(saves.ReadCharData(written));
+        EXPECT_EQ(written.m_baseinfo->GetOnlyID(), bSucceed ? 2002 : 0) << "a fresh save for the new account";
+        EXPECT_EQ(written.m_baseinfo->m_strAccountName, bSucceed ? "moved" : "") << bSucceed;
     }
+    CMainRole::SetSaveFile(nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
@@ -251,7 +254,7 @@ TEST_F(LoginNetRepliesTest, TheServerSwitchBeforeALogin) {
     for (const Case& c : cases) {
         LoginNet::ResetInstance();
         MsgMgrInstance::ResetInstance();
-        screens->m_bNeedCheckCloseNet = false;
+        Screen().m_bNeedCheckCloseNet = false;
         // The last connection went to server 7; the selection (no list) reads 0.
         services->server->nServerID = c.differs ? 7 : 0;
         Connect();
@@ -262,7 +265,7 @@ TEST_F(LoginNetRepliesTest, TheServerSwitchBeforeALogin) {
         EXPECT_EQ(transport->ConnectCalls(0).size() - before, c.connects) << row;
         EXPECT_EQ(NetworkUtility::IsConnected(0), c.connectedAfter) << row;
         EXPECT_EQ(Queued(), c.queued) << row;
-        EXPECT_EQ(screens->m_bNeedCheckCloseNet, c.needCheckClose) << row;
+        EXPECT_EQ(Screen().m_bNeedCheckCloseNet, c.needCheckClose) << row;
         NetworkUtility::Close(0);
     }
 }
@@ -278,7 +281,7 @@ TEST_F(LoginNetRepliesTest, TypedLoginNeedsBothTextsAndKeepsThemInMemory) {
     EXPECT_EQ(Queued(), std::vector<int>{3});
     EXPECT_EQ(Net().m_strTmpAccount, "wn23456789");
     EXPECT_TRUE(Net().CheckPassword("a2b3c4"));
-    EXPECT_EQ(screens->m_fStartLoginTime, 0.0f);
+    EXPECT_EQ(Screen().m_fStartLoginTime, 0.0f);
     for (const std::string& line : log.Messages()) EXPECT_EQ(line.find("a2b3c4"), std::string::npos) << line;
 }
 

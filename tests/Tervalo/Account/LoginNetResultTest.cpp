@@ -1,5 +1,6 @@
 // The login results of 1052 and 1287 and the login step, against the loopback
-// transport as the game server.
+// transport as the game server. Which box each result shows is pinned with
+// the screen's documents (LoginLogicTest).
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include "Tervalo/Messages/MSG_D_L_AckAccount.h"
 #include "Tervalo/Messages/MSG_S_C_AckLogin.h"
 #include "Tervalo/Messages/Msg_S_C_Tell_IDCard_Status.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -23,91 +26,97 @@
 
 namespace {
 
-// Records the login screen's and the main role's operations.
-struct Host : LoginNetHost, ILoginLogic {
-    void ReLoadGameData() override { steps.push_back("ReLoadGameData"); }
-    std::int64_t GetOnlyID() override { return onlyId; }
-    std::string GetAccountName() override { return "wn23456789"; }
-    std::string GetPassword() override { return "a2b3c4"; }
-    std::int32_t Platform() override { return platform; }
-    void AckLoginSucc() override { steps.push_back("AckLoginSucc"); }
-    void AckPasswordErr() override { steps.push_back("AckPasswordErr"); }
-    void MustUpdate() override { steps.push_back("MustUpdate"); }
-    void AckDeleteAccount() override { steps.push_back("AckDeleteAccount"); }
-    void AckOtherOnline() override { steps.push_back("AckOtherOnline"); }
-    void AckServerIDErr() override { steps.push_back("AckServerIDErr"); }
-    void LoginError() override { steps.push_back("LoginError"); }
-    std::int64_t onlyId = 1001;
-    std::int32_t platform = 3;
-    std::vector<std::string> steps;
-};
-
 using logintest::MainRole;
 using logintest::WithMainRole;
 
 class LoginNetResultTest : public logintest::LoginNetFixture {
 protected:
-    void SetUp() override {
-        LoginNetFixture::SetUp();
-        host = std::make_shared<Host>();
-        logintest::InstallLoginSeams(host);
+    void TearDown() override {
+        GamePlayerMgr::ResetInstance();
+        DataBlockFactoryManager::ResetInstance();
+        LogicCommon::ResetStatics();
+        LoginNet::m_bReLogin = false;
+        LoginNetFixture::TearDown();
     }
-    std::shared_ptr<Host> host;
+    // The main role with its base record and the remembered identity.
+    static std::shared_ptr<MainRole> RememberedRole() {
+        DataBlockFactoryManager::ResetInstance();
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        auto role = std::make_shared<MainRole>();
+        role->Remember();
+        return role;
+    }
 };
 
-TEST_F(LoginNetResultTest, EachResultReachesItsOperationAndClosesTheConnectionInThePanel) {
+TEST_F(LoginNetResultTest, EachResultClosesTheConnectionInThePanelAndStopsTheTimer) {
     struct Case {
         std::int32_t nRet;
-        const char* step;  // null: none
         bool closes;
     };
     const Case cases[] = {
-        {0, "AckLoginSucc", false},  {1, "AckPasswordErr", true},   {2, nullptr, true},
-        {3, "MustUpdate", false},     {4, "MustUpdate", true},        {5, nullptr, true},
-        {6, "MustUpdate", false},     {7, "AckDeleteAccount", true},  {10, "AckOtherOnline", true},
-        {12, "AckServerIDErr", true}, {8, "LoginError", true},        {9, "LoginError", true},
-        {11, "LoginError", true},     {13, "LoginError", true},       {-1, "LoginError", true},
+        {0, false}, {1, true}, {2, true},  {3, false}, {4, true},  {5, true},  {6, false}, {7, true},
+        {10, true}, {12, true}, {8, true}, {9, true},  {11, true}, {13, true}, {-1, true},
     };
     stage::LogCapture quiet;
     for (const Case& c : cases) {
         LoginNet::ResetInstance();
-        host->steps.clear();
-        host->m_bShowNewAccount = true;
-        host->m_fStartLoginTime = 0.0f;
+        Screen().m_bShowNewAccount = true;
+        Screen().m_fStartLoginTime = 0.0f;
         Net().m_bCurReLogin = true;
         Mgr().LogOutLogin(true);
         LogicCommonNet::IsLock(true);
         Connect();
         Net().AckLogin(c.nRet, "", 0);
-        const std::vector<std::string> expected = c.step ? std::vector<std::string>{c.step} : std::vector<std::string>{};
-        EXPECT_EQ(host->steps, expected) << c.nRet;
         EXPECT_EQ(NetworkUtility::IsConnected(0), !c.closes) << c.nRet;
-        EXPECT_EQ(host->m_fStartLoginTime, ILoginLogic::kTimerStopped) << c.nRet;
+        EXPECT_EQ(Screen().m_fStartLoginTime, LoginLogic::kTimerStopped) << c.nRet;
         EXPECT_FALSE(Net().m_bCurReLogin) << c.nRet;
         EXPECT_FALSE(Mgr().LogOutLogin()) << c.nRet;
         EXPECT_FALSE(LogicCommonNet::IsLock()) << c.nRet;
     }
-    EXPECT_FALSE(host->m_bCanEnter);
-    EXPECT_TRUE(host->m_bForceUpdate);
+    EXPECT_FALSE(Screen().m_bCanEnter) << "result 4";
+    EXPECT_TRUE(Screen().m_bForceUpdate) << "result 4";
+}
+
+TEST_F(LoginNetResultTest, WithoutALoginScreenTheResultsStillFreeTheLockAndTheMovedAccountLogsInAgain) {
+    login.host->registry.clear();
+    LogicInstanceCaches::ResetCaches();
+    const auto role = RememberedRole();
+    stage::LogCapture quiet;
+    for (const std::int32_t nRet : {0, 1, 3, 4, 7, 12, -1}) {
+        LogicCommonNet::IsLock(true);
+        Connect();
+        Net().AckLogin(nRet, "", 0);
+        EXPECT_FALSE(LogicCommonNet::IsLock()) << nRet;
+        EXPECT_TRUE(Sent().empty()) << nRet;
+    }
+    EXPECT_TRUE(Screen().m_bCanEnter) << "a screen outside the registry is not touched";
+    Net().AckLogin(2, "", 0);
+    EXPECT_EQ(Sent(), std::vector<int>{2});
+    EXPECT_EQ(role->role->AccountName(), "") << "the save was set aside";
 }
 
 TEST_F(LoginNetResultTest, OutsideThePanelTheConnectionStaysAndARepeatedLoginKeepsTheSaves) {
     Connect();
     Net().AckLogin(1, "", 0);
     EXPECT_TRUE(NetworkUtility::IsConnected(0));
+    const auto role = RememberedRole();
+    Screen().SetAccountInfoID("other1");
     LoginNet::m_bReLogin = true;
-    host->steps.clear();
+    stage::LogCapture log;
     Net().AckLogin(0, "", 0);
-    EXPECT_TRUE(host->steps.empty());
+    EXPECT_FALSE(log.Contains(stage::LogLevel::Error, "could not be parked")) << "no swap of the save was tried";
+    EXPECT_EQ(role->role->AccountName(), "wn23456789");
 }
 
 TEST_F(LoginNetResultTest, AccountMovedOutsideThePanelSetsTheSaveAsideAndLogsInAgainAtOnce) {
+    const auto role = RememberedRole();
     Connect();
     Net().AckLogin(2, "", 0);
-    EXPECT_EQ(host->steps, std::vector<std::string>{"ReLoadGameData"});
+    EXPECT_EQ(role->role->OnlyID(), 0) << "the role's data was cleared";
+    EXPECT_EQ(role->role->AccountName(), "");
     EXPECT_EQ(Sent(), std::vector<int>{2});
     EXPECT_TRUE(Queued().empty());
-    EXPECT_EQ(host->m_fStartLoginTime, ILoginLogic::kTimerStopped);
+    EXPECT_EQ(Screen().m_fStartLoginTime, LoginLogic::kTimerStopped);
 }
 
 TEST_F(LoginNetResultTest, TheRepliesCarryTheResultAndTheAddress) {
@@ -124,7 +133,6 @@ TEST_F(LoginNetResultTest, TheRepliesCarryTheResultAndTheAddress) {
     ex->m_szIP = "10.1.2.3";
     ex->m_szOpenID = "open";
     EXPECT_TRUE(Net().ProcessMsg(ex.get()));
-    EXPECT_EQ(host->steps, (std::vector<std::string>{"AckDeleteAccount", "AckServerIDErr"}));
     EXPECT_EQ(Net().m_strIP, "10.1.2.3");
     EXPECT_EQ(Net().m_strOpenID, "open");
 }
@@ -148,7 +156,7 @@ TEST_F(LoginNetResultTest, TheRealNameStatusAtLoginAndAsAnAnswer) {
         msg->bLogin = c.bLogin;
         msg->nIDCardStatus = c.status;
         EXPECT_TRUE(Net().ProcessMsg(msg.get()));
-        EXPECT_EQ(host->m_bNeedIDCardCheck, c.needed) << c.bLogin << " " << c.status;
+        EXPECT_EQ(Screen().m_bNeedIDCardCheck, c.needed) << c.bLogin << " " << c.status;
         EXPECT_EQ(Net().m_bNeedEnter, c.needEnter) << c.bLogin << " " << c.status;
     }
 }
@@ -172,15 +180,13 @@ TEST_F(LoginNetResultTest, TheLoginStepSendsVerifyOrLoginAsTheIdentityAllows) {
         {"publisher platform without an id", false, 0, 1, false, true, {}, true},
         {"publisher platform with an id", false, 1001, 2, false, true, {}, false},
     };
-    DataBlockFactoryManager::ResetInstance();
-    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-    auto role = std::make_shared<MainRole>();
+    const auto role = RememberedRole();
     for (const Case& c : cases) {
         LoginNet::ResetInstance();
         role->info.m_baseinfo->m_strVerifyMd5 = c.bVerified ? "9f86d081884c7d65" : "";
-        host->onlyId = c.onlyId;
-        host->platform = c.platform;
-        host->m_fStartLoginTime = ILoginLogic::kTimerStopped;
+        role->role->OnlyID(c.onlyId);
+        FennicSdk::g_platform = static_cast<PLATFORM>(c.platform);
+        Screen().m_fStartLoginTime = LoginLogic::kTimerStopped;
         Net().m_bNeedConnect = c.bNeedConnect;
         Net().m_bDataLoaded = true;
         Connect();
@@ -193,10 +199,11 @@ TEST_F(LoginNetResultTest, TheLoginStepSendsVerifyOrLoginAsTheIdentityAllows) {
         EXPECT_FALSE(Net().m_bDataLoaded) << c.name;
         EXPECT_FALSE(Net().m_bNeedConnect) << c.name;
         EXPECT_EQ(Queues().CanSendMsg, c.canSend) << c.name;
+        // The publisher platform without an id stops before the login step.
+        EXPECT_EQ(Screen().m_fStartLoginTime, c.onlyId == 0 ? LoginLogic::kTimerStopped : 0.0f) << c.name;
         LogicCommonNet::IsLock(false);
     }
-    GamePlayerMgr::ResetInstance();
-    DataBlockFactoryManager::ResetInstance();
+    FennicSdk::ResetInstance();
 }
 
 TEST_F(LoginNetResultTest, WithoutAMainRoleOrASelectedServerNothingHappens) {

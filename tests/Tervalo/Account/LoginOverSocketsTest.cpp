@@ -1,7 +1,7 @@
 // The login conversation end to end over real sockets against the scripted
 // game server (app/gamepeer): the first typed login, the player data in
 // chunks, a drop, and the re-login that holds the queue until the server
-// accepts it. No screens: the login screen's double presses nothing.
+// accepts it. The login screen's controller has no document: it presses nothing.
 //
 // It runs beside the server that tests/fixtures/login_over_sockets.py
 // starts (ctest: login_over_sockets), which names the port in
@@ -39,7 +39,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
-#include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Tervalo/Account/LoginTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace {
@@ -73,9 +73,8 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = std::make_shared<MainRole>();
         GameMain::SetHost(role);
-        screens = std::make_shared<logintest::Screens>();
-        screens->m_bShowNewAccount = true;
-        logintest::InstallLoginSeams(screens);
+        login.m_bShowNewAccount = true;
+        host->registry[eUI_Login] = &login;
         host->registry[eUI_SelectServer] = &select;
         // The deployment's file names the server; the server's own list
         // (2678, on accept) then replaces it.
@@ -87,7 +86,6 @@ protected:
     void TearDown() override {
         if (std::getenv("TERVALO_GAMEPEER_PORT") == nullptr) return;
         NetworkUtility::Close(0);
-        logintest::ClearLoginSeams();
         GamePlayerMgr::ResetInstance();
         GameMain::SetHost(nullptr);
         DataBlockFactoryManager::ResetInstance();
@@ -124,7 +122,7 @@ protected:
 
     std::int64_t now = 1'000'000;
     std::shared_ptr<MainRole> role;
-    std::shared_ptr<logintest::Screens> screens;
+    LoginLogic login;
     SelectServerLogic select;
 };
 

@@ -18,17 +18,18 @@ protected:
         AccountFixture::SetUp();
         Strings({57, 605, 929, 930});
     }
-    std::int64_t Online() { return role->times[CServerTime::eRT_OnlineToday]; }
+    std::int64_t Online() { return role->GetTime(CServerTime::eRT_OnlineToday); }
+    void SetOnline(std::int64_t v) { role->SetTime(CServerTime::eRT_OnlineToday, v, false); }
 };
 
 TEST_F(MinorsRulesTest, CheckYoungShowsBox930ForAMinorWhileTheSwitchIsOn) {
-    role->young = 1;
+    role->Young(1);
     EXPECT_TRUE(FCMData::Instance().CheckYoung());
     EXPECT_EQ(BoxText(), "T930");
     CloseBox();
     FCMData::Instance().OpenFCM(false);
     EXPECT_FALSE(FCMData::Instance().CheckYoung());
-    role->young = 0;
+    role->Young(0);
     FCMData::Instance().OpenFCM(true);
     EXPECT_FALSE(FCMData::Instance().CheckYoung());
     EXPECT_EQ(BoxText(), "");
@@ -36,9 +37,9 @@ TEST_F(MinorsRulesTest, CheckYoungShowsBox930ForAMinorWhileTheSwitchIsOn) {
 
 TEST_F(MinorsRulesTest, CheckOldPlayerByPlayerIdOrTheDebugMoneySwitch) {
     EXPECT_FALSE(FCMData::CheckOldPlayer());
-    role->onlyID = 1001;
+    role->OnlyID(1001);
     EXPECT_TRUE(FCMData::CheckOldPlayer());
-    game->hasRole = false;
+    NoMainRole();
     EXPECT_FALSE(FCMData::CheckOldPlayer());
     GlobleConfig::SetLoadRawResource(true);
     GlobleConfig::SetDebugMoney(true);
@@ -72,26 +73,24 @@ TEST_F(MinorsRulesTest, TheDailyCountFollowsTheHoursAndTheLimit) {
         SCOPED_TRACE(c.what);
         CServerTime::ResetInstance();
         box.ClearEnable();
-        role->young = c.young;
+        role->Young(c.young);
         FCMData::Instance().OpenFCM(c.openFCM);
-        role->times[CServerTime::eRT_OnlineToday] = c.before;
+        SetOnline(c.before);
         LocalNow(2026, 3, 10, c.hour, c.minute);
         GameHeroMgr::Instance().AddOnlineToday(c.tick);
         EXPECT_EQ(Online(), c.after);
         EXPECT_EQ(BoxText(), c.box);
         EXPECT_EQ(CServerTime::Instance().m_bIsProtect, std::string(c.box) != "");
     }
-    EXPECT_TRUE(role->calls.empty()) << "the count is never sent";
+    EXPECT_TRUE(QueuedMsgs().empty()) << "the count is never sent";
 }
 
-TEST_F(MinorsRulesTest, NothingIsCountedWithoutAMainRoleOrTaskCounts) {
-    role->times[CServerTime::eRT_OnlineToday] = 5;
-    role->taskCounts = false;
+TEST_F(MinorsRulesTest, NothingIsCountedWithoutAMainRole) {
+    SetOnline(5);
+    const std::shared_ptr<CMainRole> gone = role;
+    NoMainRole();
     GameHeroMgr::Instance().AddOnlineToday(3.0f);
-    role->taskCounts = true;
-    game->hasRole = false;
-    GameHeroMgr::Instance().AddOnlineToday(3.0f);
-    EXPECT_EQ(Online(), 5);
+    EXPECT_EQ(gone->GetTime(CServerTime::eRT_OnlineToday), 5);
 }
 
 // Counts what the one-second tick reaches.
@@ -114,8 +113,8 @@ TEST_F(MinorsRulesTest, TheProtectFlagStopsTheTickAndASecondBoxIsIgnored) {
     TickCounter& services = *counter;
     CServerTime::Instance().SetServices(counter);
     CServerTime::Instance().m_bInit = true;
-    role->young = 1;
-    role->times[CServerTime::eRT_OnlineToday] = 6000;
+    role->Young(1);
+    SetOnline(6000);
     LocalNow(2026, 3, 10, 12, 0);
     CServerTime::Instance().RefreshTime_1sec(1.0f);
     EXPECT_TRUE(CServerTime::Instance().m_bIsProtect);

@@ -14,19 +14,13 @@
 #include "Tervalo/Messages/Msg_S_C_Tell_IDCard_Status.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/NetworkHelper.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Stage/TempDir.h"
 #include "tests/Tervalo/Account/AccountTestSupport.h"
-#include "Tervalo/Account/ILoginLogic.h"
+#include "Tervalo/Account/LoginLogic.h"
 
 namespace {
-
-struct EnteringLogin : ILoginLogic {
-    void AckLogin() override { ++entered; }
-    int entered = 0;
-};
 
 class RegisterLogicTest : public accounttest::AccountFixture {
 protected:
@@ -36,13 +30,14 @@ protected:
         LoginNet::ResetInstance();
         MsgMgrInstance::ResetInstance();
         NetworkHelper::InstallCallBacks();
-        HostSlot<ILoginLogic>::SetBorrowed(&login);
+        // The login screen, in the registry; its named role enters the world.
+        host->registry[eUI_Login] = &login;
+        role->Name("张三");
         Load(screen, "Register");
         screen.SetVisible(true);
         LocalNow(2024, 6, 15, 12, 0);
     }
     void TearDown() override {
-        HostSlot<ILoginLogic>::Set(nullptr);
         LoginNet::ResetInstance();
         MsgMgrInstance::ResetInstance();
         LogicCommonNet::IsLock(false);
@@ -65,7 +60,7 @@ protected:
     void Agree() { Click("Register/Button_Select"); }
 
     RegisterLogic screen;
-    EnteringLogin login;
+    LoginLogic login;
 };
 
 TEST_F(RegisterLogicTest, WithoutTheAgreementOnlyTheTipAndTheBox) {
@@ -170,7 +165,8 @@ TEST_F(RegisterLogicTest, TheStatusReplyHidesTheIndicatorAndEntersWhenTheDataIsT
         EXPECT_EQ(screen.IsShow(), !c.closes) << c.status;
         if (Shown("MessageBox")) CloseBox();
     }
-    EXPECT_EQ(login.entered, 1);
+    const std::vector<std::string> entered{"EnterScene_Before", "EnterMainCity 11"};
+    EXPECT_EQ(world, entered) << "entered once";
 
     // At login the status only hides the indicator: the entry decides later.
     screen.SetVisible(true);
@@ -181,7 +177,7 @@ TEST_F(RegisterLogicTest, TheStatusReplyHidesTheIndicatorAndEntersWhenTheDataIsT
     LoginNet::GetInstance().ProcessMsg(atLogin.get());
     EXPECT_FALSE(Shown("Register/Waiting"));
     EXPECT_TRUE(screen.IsShow());
-    EXPECT_EQ(login.entered, 1);
+    EXPECT_EQ(world, entered);
 }
 
 }  // namespace

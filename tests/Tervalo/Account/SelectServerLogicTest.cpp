@@ -10,7 +10,6 @@
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/KeyValueStore.h"
 #include "Tervalo/Account/SelectServerLogic.h"
-#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/ServerAddress.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHost.h"
@@ -160,9 +159,8 @@ TEST_F(SelectServerLogicTest, TheManagerIsHandedOnlyUsableAddresses) {
 }
 
 // The main role (the player manager's master) with its saved data.
-struct SavedRole : GameMainHost, LoginNetHost {
+struct SavedRole : GameMainHost {
     bool HasMainRole() override { return mainRole; }
-    std::int64_t GetOnlyID() override { return info.m_baseinfo->GetOnlyID(); }
     std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(1001);
     CharInfo& info = role->GetCharInfo();
     bool mainRole = true;
@@ -173,7 +171,6 @@ TEST_F(SelectServerLogicTest, TheSaveDataServerAndTheNewAccountOfTheDefault) {
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     auto role = std::make_shared<SavedRole>();
     GameMain::SetHost(role);
-    LoginNetHost::SetHost(role);
     role->info.m_baseinfo->m_nServerID = 5;
     Load(Server(3, Addr("a", 1, "b", 2)) + Server(9, Addr("a", 1, "b", 2)));
 
@@ -195,7 +192,6 @@ TEST_F(SelectServerLogicTest, TheSaveDataServerAndTheNewAccountOfTheDefault) {
     EXPECT_TRUE(fresh.InitOldServerID());
     EXPECT_EQ(fresh.GetSelectServerID(), 5);
 
-    LoginNetHost::SetHost(nullptr);
     GameMain::SetHost(nullptr);
     GamePlayerMgr::ResetInstance();
     DataBlockFactoryManager::ResetInstance();

@@ -12,11 +12,11 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Account/ServerItemCtrl.h"
-#include "Tervalo/Account/ILoginLogic.h"
+#include "Tervalo/Account/LoginLogic.h"
+#include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
-#include "Utilites/Core/HostSlot.h"
 #include "tests/Stage/TempDir.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
 
@@ -27,15 +27,6 @@ std::string Server(int id, int isNew) {
            "\" ip=\"h\" port=\"1\" Backip=\"h\" Backport=\"1\" ip1=\"\" port1=\"0\" ver=\"0\" new=\"" +
            std::to_string(isNew) + "\" defsel=\"0\"/>";
 }
-
-// The login screen as the list's settings mode sees it: the player entered on 7.
-struct LoginScreen : ILoginLogic {
-    std::int32_t GetServerID() override { return 7; }
-    void SetAccountInfoServerID(std::int32_t n) override { stored = n; }
-    void SaveConfigInfo() override { saved = true; }
-    std::int32_t stored = 0;
-    bool saved = false;
-};
 
 class SelectServerScreenTest : public boxtest::PopupFixture {
 protected:
@@ -50,7 +41,6 @@ protected:
     }
     void TearDown() override {
         ServerListXML::ResetInstance();
-        HostSlot<ILoginLogic>::Set(nullptr);
         PopupFixture::TearDown();
     }
     static void List(const std::string& body) {
@@ -142,10 +132,11 @@ TEST_F(SelectServerScreenTest, SettingsModeKeepsTheCurrentServerUntilAConfirmedC
     stage::AppFolders::SetPersistentDataPath(folder.Path());
     stage::KeyValueStore::ResetInstance();
     stage::AppInfo::ResetInstance();
-    // Installed as the screen's controller installs itself: owned elsewhere.
-    LoginScreen screenOwned;
-    LoginScreen* login = &screenOwned;
-    HostSlot<ILoginLogic>::SetBorrowed(login);
+    Config::ResetInstance();
+    // The login screen, in the registry: the player entered on 7.
+    LoginLogic login;
+    host->registry[eUI_Login] = &login;
+    login.SetAccountInfoServerID(7);
     MessageBoxLogic box;
     Load(box, "MessageBox");
     box.SetVisible(false);
@@ -172,8 +163,8 @@ TEST_F(SelectServerScreenTest, SettingsModeKeepsTheCurrentServerUntilAConfirmedC
     Click("SelectServer/Button_OKSelServer");
     Click("MessageBox/Buttons/Button_Yes");
     EXPECT_EQ(screen.GetSelectServerID(), 2);
-    EXPECT_EQ(login->stored, 2);
-    EXPECT_TRUE(login->saved);
+    EXPECT_EQ(login.GetServerID(), 2);
+    EXPECT_EQ(Config::GetInstance().GetValue("ServerID").value_or(""), "2") << "stored with the settings";
     EXPECT_FALSE(screen.IsShow());
     EXPECT_TRUE(stage::AppInfo::GetInstance().QuitRequested());
     stage::KeyValueStore::ResetInstance();
@@ -184,8 +175,9 @@ TEST_F(SelectServerScreenTest, SettingsModeKeepsTheCurrentServerUntilAConfirmedC
     stage::KeyValueStore::ResetInstance();
     stage::AppFolders::ResetToDefaults();
     stage::AppInfo::ResetInstance();
-    HostSlot<ILoginLogic>::SetBorrowed(nullptr);
-    EXPECT_NE(&LoginNet::LoginScreen(), login) << "the base stands in again";
+    host->registry.erase(eUI_Login);
+    LogicInstanceCaches::ResetCaches();
+    Config::ResetInstance();
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #pragma once
 // The game as tervalo composes it: the module registration of the start-up
-// (GameData::InitDataAndModule, over a loopback socket layer), the game's
-// answers (GameServices::Install) and the program's main role account host
-// (MainRoleAccountHost::Install); the bundled tables of content/source/csv
+// (GameData::InitDataAndModule, over a loopback socket layer) and the game's
+// answers (GameServices::Install); the bundled tables of content/source/csv
 // and fixture tables loaded into the registry; and everything the
 // composition sets back to how the program starts.
 
@@ -21,14 +20,12 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/net/LoopbackTransport.h"
-#include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -95,7 +92,6 @@ protected:
         stage::LogCapture quiet;
         ASSERT_TRUE(GameData::GetInstance().InitDataAndModule());
         GameServices::Install();
-        MainRoleAccountHost::Install();
     }
     void TearDown() override { UndoInstall(); }
 

@@ -15,7 +15,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/Msg_S_C_AddBuffer.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
@@ -42,7 +41,6 @@ protected:
         SoundWorldTest::SetUp();
         fighthosttest::RegisterDataBlocks();
         GameServices::Install();
-        MainRoleAccountHost::Install();
         GameEffectMgr::ResetInstance();
         SingletonManager::GetInstance().AddSingleton("EffectMgr", &GameEffectMgr::GetInstance());
         Bundle(kEffectModel, eRT_Effect, R"("components": [{"type": "render.particles"}])");

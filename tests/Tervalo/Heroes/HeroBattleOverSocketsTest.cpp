@@ -22,7 +22,7 @@
 #include "Tervalo/World/GameMainLogic.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
-#include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Tervalo/Account/LoginTestSupport.h"
 #include "tests/Tervalo/Heroes/HeroBattleTestSupport.h"
 #include "tests/Tervalo/Heroes/HeroOverSocketsSupport.h"
 

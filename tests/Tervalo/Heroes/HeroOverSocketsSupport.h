@@ -15,7 +15,7 @@
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
-#include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Tervalo/Account/LoginTestSupport.h"
 #include "tests/Tervalo/Network/OverSocketsSupport.h"
 
 namespace heropeertest {

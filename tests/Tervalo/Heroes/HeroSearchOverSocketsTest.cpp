@@ -18,7 +18,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
-#include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Tervalo/Account/LoginTestSupport.h"
 #include "tests/Tervalo/Heroes/HeroSearchTestSupport.h"
 #include "tests/Tervalo/Heroes/HeroOverSocketsSupport.h"
 

@@ -27,9 +27,8 @@
 #include "Stage/prefs/KeyValueStore.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/Account/AccountRoleHost.h"
+#include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/GameState/GameData.h"
@@ -38,7 +37,7 @@
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleAccountHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
@@ -134,8 +133,7 @@ protected:
     void Reset() {
         CMainRole::SetHost(nullptr);
         CMainRole::SetSaveFile(nullptr);
-        AccountRoleHost::SetHost(nullptr);
-        LoginNetHost::SetHost(nullptr);
+        LoginLogic::Game() = {};
         GameHeroMgr::ResetInstance();
         GameCredentials::Install(nullptr);
         stage::AppInfo::ResetInstance();
@@ -512,35 +510,34 @@ TEST_F(MainRoleSaveTest, TheLoginFlowLoadsTheSaveEntersOnceAndSavesTheSameBlocks
         saved.m_waroffoginfo->UnLock(kCityMap);
         ASSERT_EQ(file->WriteCharData(saved, true), 0);
     }
-    MainRoleAccountHost::Install();
-    LoginNetHost::SetHost(std::make_shared<MainRoleLoginNetHost>());
-    AccountRoleHost& account = AccountRoleHost::Host();
-    ASSERT_FALSE(account.HasMainRole());
-    account.CreateLocalPlayer_NotEnter();
-    account.CreateLocalPlayer_NotEnter();
-    ASSERT_TRUE(account.HasMainRole());
+    // The login screen's steps as the hub fills them.
+    GameServices::InstallLoginSteps();
+    const LoginLogic::GameSteps& steps = LoginLogic::Game();
+    ASSERT_EQ(GamePlayerMgr::GetInstance().GetMaster(), nullptr);
+    steps.createLocalPlayer();
+    steps.createLocalPlayer();
     std::shared_ptr<CMainRole> main = GamePlayerMgr::GetInstance().GetMaster();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->m_uId, 1001u);
     EXPECT_EQ(GamePlayerMgr::GetInstance().Count(), 1u);
 
-    account.Init();
-    EXPECT_EQ(account.OnlyID(), 77001);
-    EXPECT_EQ(account.AccountName(), "wn1234");
-    EXPECT_EQ(account.Password(), "hunter2") << "from the vault";
+    main->Init();
+    EXPECT_EQ(main->OnlyID(), 77001);
+    EXPECT_EQ(main->AccountName(), "wn1234");
+    EXPECT_EQ(main->Password(), "hunter2") << "from the vault";
     EXPECT_EQ(main->GetMoney(), 1200);
     EXPECT_EQ(LoginNet::MainCharInfo(), &main->GetCharInfo()) << "the server's data land in it";
 
     LogCapture log;
-    account.EnterMainCity(true, true);
-    LoginNetHost::Host().CheckEnterWorld(true);
+    steps.enterMainCity(true, true);
+    main->CheckEnterWorld(true);
     main->CheckEnterWorld(false);
     EXPECT_TRUE(main->m_bEnterWorld);
     EXPECT_EQ(host->Count("InitQuestByType"), 1) << "entered once";
     EXPECT_FALSE(log.Contains(LogLevel::Info, "hunter2"));
 
     LoginNet::GetInstance().m_bDataLoaded = true;
-    account.SendExitMsg();
+    LoginLogic::SendExitMsg();
     EXPECT_FALSE(GameLogicManager::GetInstance().ExitGameAutoSave()) << "the pending exit save was run";
     CharInfo back;
     ASSERT_TRUE(file->ReadCharData(back));

@@ -8,7 +8,7 @@
 
 #include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
 #include "Stage/core/LogSink.h"
-#include "Tervalo/Account/ILoginLogic.h"
+#include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -134,15 +134,18 @@ protected:
         bull.GroupNumber("G-12");
         GameServices::InstallStopAnswers();
         LoginNet::GetInstance().m_strTmpAccount = "hero01";
-        LoginNet::LoginScreen().m_fStartLoginTime = 5.0f;
+        // The login screen, in the registry, with its login timer running.
+        host->registry[eUI_Login] = &login;
+        login.m_fStartLoginTime = 5.0f;
     }
     void TearDown() override {
         LoginNet::ResetInstance();
         LogicCommonNetServerTextTest::TearDown();
     }
-    static float Timer() { return LoginNet::LoginScreen().m_fStartLoginTime; }
+    float Timer() const { return login.m_fStartLoginTime; }
 
     BullLogic bull;
+    LoginLogic login;
 };
 
 TEST_F(StopBoxTest, GameErrorShowsTheDataBoxThatItsButtonLeavesShown) {
@@ -162,7 +165,7 @@ TEST_F(StopBoxTest, GameErrorShowsTheDataBoxThatItsButtonLeavesShown) {
     LogicInstanceCaches::ResetCaches();
     box.ClearEnable();
     LogicCommonNet::GameError(true);
-    EXPECT_EQ(Timer(), ILoginLogic::kTimerStopped);
+    EXPECT_EQ(Timer(), LoginLogic::kTimerStopped);
     EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "数据错误 ");
 }
 
@@ -172,7 +175,7 @@ TEST_F(StopBoxTest, WithoutTheMainRoleTheGameStopsWithoutABox) {
     LogicCommonNet::GameError(true);
     LogicCommonNet::NotLoginTips("banned", 0);
     EXPECT_TRUE(LogicCommon::m_bNotGame);
-    EXPECT_EQ(Timer(), ILoginLogic::kTimerStopped) << "the refused login stops the timer all the same";
+    EXPECT_EQ(Timer(), LoginLogic::kTimerStopped) << "the refused login stops the timer all the same";
     EXPECT_FALSE(Shown("MessageBox"));
 }
 
@@ -180,15 +183,15 @@ TEST_F(StopBoxTest, NotLoginTipsShowsWhyTheLoginWasRefused) {
     // 1700000000 is 2023-11-14 22:13:20 UTC, the device zone of the tests.
     LogicCommonNet::NotLoginTips("违规", 1700000000);
     EXPECT_TRUE(LogicCommon::m_bNotGame);
-    EXPECT_EQ(Timer(), ILoginLogic::kTimerStopped);
+    EXPECT_EQ(Timer(), LoginLogic::kTimerStopped);
     ASSERT_TRUE(Shown("MessageBox"));
     EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "账号hero01封禁至2023-11-14 22:13:20：违规");
 
     // An empty reason is a game-data error.
-    LoginNet::LoginScreen().m_fStartLoginTime = 5.0f;
+    login.m_fStartLoginTime = 5.0f;
     box.ClearEnable();
     LogicCommonNet::NotLoginTips("", 1700000000);
-    EXPECT_EQ(Timer(), ILoginLogic::kTimerStopped);
+    EXPECT_EQ(Timer(), LoginLogic::kTimerStopped);
     EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "数据错误 G-12\nID:hero01");
 }
 

@@ -43,12 +43,11 @@ protected:
         LoginNet::Install();
         stage::AppInfo::GetInstance().SetVersion("1.2.3");
         CommonDefine::m_strBundleID = "com.tervalo.test";
-        screens = std::make_shared<logintest::Screens>();
-        logintest::InstallLoginSeams(screens);
         GameMain::SetHost(std::make_shared<logintest::WithMainRole>());
         PetNet::InstallReplies();
         // The selected server is the one the deployment's file names.
         logic->registry[eUI_SelectServer] = &select;
+        logic->registry[eUI_Login] = &login;
         SPetCfg& cfg = CommonXML::Instance().m_sPetCfg;
         cfg.nOpenPetLv = 10;
         cfg.nOpenPetMapLv = 10;
@@ -63,7 +62,6 @@ protected:
     void TearDown() override {
         if (port == nullptr) return;
         NetworkUtility::Close(0);
-        logintest::ClearLoginSeams();
         GameMain::SetHost(nullptr);
         logintest::ResetLoginNetwork();
         CWorldMapCfgTable::m_instance = nullptr;
@@ -78,7 +76,7 @@ protected:
 
     const char* port = nullptr;
     GameMain::eGameState state = GameMain::eLogin;
-    std::shared_ptr<logintest::Screens> screens;
+    LoginLogic login;
     SelectServerLogic select;
     PetLogic pet;
     PetMapAskLogic ask;

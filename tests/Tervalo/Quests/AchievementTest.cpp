@@ -15,7 +15,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/MainRole/MainRoleAccountHost.h"
+#include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Messages/MSG_S_C_AckDoneAchieve.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDoneAchieve.h"
 #include "Tervalo/Quests/AchievementData.h"
@@ -228,7 +228,7 @@ TEST_F(AchievementTest, ClearAllForgetsTheMainRoleAlsoFromTheLogin) {
     GameAchieveMgr::GetInstance().ClearAll();
     EXPECT_FALSE(GameAchieveMgr::GetInstance().HasMaster());
     EXPECT_EQ(GameAchieveMgr::GetInstance().GetAchieveQuest(1300), 3);
-    MainRoleAccountHost().ClearAllManagers();
+    LoginLogic::ClearGameManagers();
     EXPECT_FALSE(GameAchieveMgr::GetInstance().HasMaster());
 }
 

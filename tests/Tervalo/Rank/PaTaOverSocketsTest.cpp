@@ -18,7 +18,7 @@
 #include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Tervalo/Account/LoginTestSupport.h"
 #include "tests/Tervalo/Network/OverSocketsSupport.h"
 #include "tests/Tervalo/Rank/PaTaTestSupport.h"
 

@@ -23,7 +23,7 @@
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Utilites/Net/CNetworkDLL.h"
 #include "Utilites/Net/MsgMgr.h"
-#include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Tervalo/Account/LoginTestSupport.h"
 #include "tests/Tervalo/Network/OverSocketsSupport.h"
 #include "tests/Tervalo/Rank/RankTestSupport.h"
 

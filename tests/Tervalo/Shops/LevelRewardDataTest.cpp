@@ -14,7 +14,7 @@
 
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
-#include "Tervalo/MainRole/MainRoleAccountHost.h"
+#include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Messages/Msg_S_C_AckDeleteLevelGift.h"
 #include "Tervalo/Messages/Msg_S_C_AckLevelGift.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -228,7 +228,7 @@ TEST_F(LevelRewardDataTest, TheGamesRepliesAndTheLogOutReachTheGiftData) {
     EXPECT_EQ(role->GetActiveGiftID(), 5);
 
     LogicCommonNet::Instance().ProcessMsg(*open);
-    MainRoleAccountHost().ClearAllManagers();
+    LoginLogic::ClearGameManagers();
     EXPECT_EQ(Data().GetLevelGiftInfo()->m_nID, 0);
     EXPECT_EQ(role->GetActiveGiftID(), 0);
     EXPECT_EQ(role->GetLevelGiftTime(), 0);

@@ -1,11 +1,12 @@
 #pragma once
-// A recording double of the main role and of the login screen as the login
-// conversation reaches them (each operation adds one line to `steps`), and
-// the main role's live data for the character transfer.
+// The login conversation's partners in a test: the real login screen where
+// the conversation finds it (the screen registry), the main role with the
+// remembered identity the login sends, and the network back to its start.
 
 #include <string>
 #include <vector>
 
+#include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/ServerListXML.h"
 #include "Tervalo/GameFlow/GameMainHost.h"
@@ -22,21 +23,26 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
-#include "tests/Tervalo/Account/LoginSeams.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace logintest {
 
-// Records what the replies ask of the main role and the screens, in order.
-struct Screens : LoginNetHost, ILoginLogic {
-    std::int64_t GetOnlyID() override { return 1001; }
-    std::string GetAccountName() override { return "wn23456789"; }
-    std::string GetPassword() override { return "a2b3c4"; }
-    void SetBindAccount(bool b) override { steps.push_back(std::string("bound ") + (b ? "1" : "0")); }
-    void CoverSaveDataCallBack(bool b) override { steps.push_back(std::string("cover ") + (b ? "1" : "0")); }
-    void ClearState() override { steps.push_back("ClearState"); }
-    void SetBindAccountSucc(const std::string& a, const std::string&) override { steps.push_back("bind " + a); }
-    void SetChangePassSucc(const std::string&) override { steps.push_back("pass changed"); }
-    std::vector<std::string> steps;
+// The login screen's controller, without its document, registered where the
+// login conversation finds it (on a host of its own, or on the test's).
+struct LoginScreen {
+    explicit LoginScreen(std::shared_ptr<logictest::RecordingLogicHost> on = nullptr)
+        : host(on ? std::move(on) : std::make_shared<logictest::RecordingLogicHost>()) {
+        host->registry[eUI_Login] = &screen;
+        Logic::SetHost(host);
+    }
+    ~LoginScreen() {
+        Logic::SetHost(nullptr);
+        LogicInstanceCaches::ResetCaches();
+    }
+    LoginScreen(const LoginScreen&) = delete;
+    LoginScreen& operator=(const LoginScreen&) = delete;
+    std::shared_ptr<logictest::RecordingLogicHost> host;
+    LoginLogic screen;
 };
 
 // The main role whose data the character transfer fills, the player
@@ -44,6 +50,13 @@ struct Screens : LoginNetHost, ILoginLogic {
 // (GameMain::SetHost).
 struct MainRole : GameMainHost {
     MainRole() : role(GamePlayerMgr::GetInstance().CreateMaster(1001)), info(role->GetCharInfo()) {}
+    // The identity a remembered login sends, in the base record (the data
+    // blocks registered first).
+    void Remember(std::int64_t onlyID = 1001) {
+        role->OnlyID(onlyID);
+        role->AccountName("wn23456789");
+        role->Password("a2b3c4");
+    }
     bool HasMainRole() override { return true; }
     std::shared_ptr<CMainRole> role;
     CharInfo& info;

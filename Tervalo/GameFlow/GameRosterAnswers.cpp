@@ -2,6 +2,7 @@
 // the player data replies, the screens' refresh, the map fight and the fight
 // creatures: each reads the hero roster and its heroes.
 
+#include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameFighterHost.h"
@@ -15,7 +16,6 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
 
 namespace {
 
@@ -26,7 +26,10 @@ constexpr std::int32_t kWeaponSlot = 2;
 GameHeroMgr& Roster() { return GameHeroMgr::Instance(); }
 
 // The hero the battle screen shows; null without one.
-GameHeroMgr::HeroPtr BattleHero() { return Roster().FindHero(HeroRosterHost::Host().BattleHeroOnlyID(), false); }
+GameHeroMgr::HeroPtr BattleHero() {
+    const MainBattleLogic* screen = MainBattleLogic::GetInstance();
+    return screen != nullptr ? Roster().FindHero(static_cast<std::int64_t>(screen->OnlyID()), false) : nullptr;
+}
 
 // The roster's value of a learnt skill at the hero's level, with the
 // bonuses of its learnt tricks.

@@ -19,7 +19,6 @@
 #include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Input/WorldInputHost.h"
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
@@ -78,7 +77,6 @@ void Network(SeamRegistry& r) {
 void Account(SeamRegistry& r) {
     AddHostSeam<LoginNetHost>(r, "LoginNetHost", "the main role's login answers");
     AddHostSeam<AccountRoleHost>(r, "AccountRoleHost", "the main role's account answers");
-    AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
     // The screen controllers install themselves when the screen registry
     // makes them.

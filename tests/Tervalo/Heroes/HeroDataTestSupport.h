@@ -37,6 +37,7 @@ protected:
     void SetUp() override {
         World::SetUp();
         ResetNet();
+        SkillPage(1);
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         Role();
         HeroNet::Install();

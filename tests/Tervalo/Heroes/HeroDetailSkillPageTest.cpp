@@ -374,13 +374,20 @@ TEST_F(HeroDetailSkillPageTest, ClickingACellSelectsTheSkillAndItsFirstTrick) {
 }
 
 TEST_F(HeroDetailSkillPageTest, TheLevelUpEffectSitsOnTheSelectedSkillsCellInFront) {
-    Shown({{kA, 10}, {kB, 10}}, 1, kB);
+    // Art 106 levels up with the role's training experience: 384 from level 12.
+    constexpr std::int64_t kLevels = 106;
+    Skills({{{"m_nID", "106"}, {"m_strName", "F"}, {"m_strType", "WaiGong"}, {"m_strChildType", "DaoFa"},
+             {"m_nQuality", "3"}, {"m_nNeedExp", "100"}, {"m_fNanDuMod", "1"}}});
+    tablefixture::Install<CExp_HeroTable, CExp_HeroTableFixture>({{{"m_nLevel", "1"}, {"m_nMaxSkillLv", "50"}}});
+    Role()->AddLiLianExp(384);
+    Shown({{kA, 10}, {kLevels, 12}}, 1, kLevels);
     Draw();
     Page().PlaySkillLvUpEffect(kA);  // not the selected skill
     stage::SceneNode* eff = W("Sprite_SkillLvEff");
     const stage::Vector3 before = eff->GetPlacement().WorldPosition();
-    Page().PlaySkillLvUpEffect(kB);
-    const stage::Vector3 bg = ChildOf(Cell(kB), "Item_Bg")->GetPlacement().WorldPosition();
+    hero->SkillLevelUp(kLevels);  // the hero's level-up plays it on the shown screen
+    ASSERT_EQ(hero->GetSkillLevel(kLevels), 13);
+    const stage::Vector3 bg = ChildOf(Cell(kLevels), "Item_Bg")->GetPlacement().WorldPosition();
     EXPECT_FLOAT_EQ(eff->GetPlacement().WorldPosition().x, bg.x);
     EXPECT_FLOAT_EQ(eff->GetPlacement().LocalPosition().z, HeroDetailSkillPage::kEffectDepth);
     (void)before;

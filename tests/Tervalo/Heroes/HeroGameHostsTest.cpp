@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
@@ -35,6 +36,11 @@ protected:
             {{{"m_nID", "5001"}, {"m_strType", "Equip"}, {"m_strEquipType", "Weapon"}, {"m_nWeaponKind", "3"}}});
         tablefixture::Install<CEquipTable, CEquipTableFixture>({{{"m_nID", "5001"}, {"m_nResID", "71"}}});
     }
+    void TearDown() override {
+        tipsHost->registry.erase(eUI_MainBattle);
+        World::TearDown();
+    }
+    MainBattleLogic battle;
 };
 
 TEST_F(HeroGameHostsTest, TheFightersAskTheRoster) {
@@ -62,7 +68,8 @@ TEST_F(HeroGameHostsTest, TheFightersAskTheRoster) {
 
     GameFighterHost fighters;
     EXPECT_FALSE(fighters.BattleHeroSkill(300).has_value()) << "the battle screen shows nobody";
-    screens->battleHero = hero->OnlyID();
+    tipsHost->registry[eUI_MainBattle] = &battle;
+    battle.HeroUseSkill(static_cast<std::uint64_t>(hero->OnlyID()), 0, "");  // the battle screen's acting hero
     const auto battle = fighters.BattleHeroSkill(300);
     ASSERT_TRUE(battle.has_value());
     EXPECT_EQ(battle->nSkillValue, GameHeroMgr::GetHeroSkillValue(300, 5, nullptr, 1));

@@ -31,7 +31,6 @@
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
-#include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
@@ -94,8 +93,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
-    AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
-                                "the hero-screen state, the hero requests and the hero detail screen's other pages");
 }
 
 void Creatures(SeamRegistry& r) {

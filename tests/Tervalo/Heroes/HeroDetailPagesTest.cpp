@@ -30,7 +30,6 @@
 #include "Stage/ui/ScaleTween.h"
 #include "Stage/ui/TextLabel.h"
 #include "HaldenEngine/DataWeight.h"
-#include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/Messages/Msg_S_C_AckCover.h"
 #include "Tervalo/Messages/Msg_S_C_AckCoverEnd.h"
 #include "Tervalo/Messages/Msg_S_C_AckLearnJingMai.h"
@@ -38,7 +37,6 @@
 #include "Fight/CFightingLV2.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/AddjingMainInfoLogic.h"
-#include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
 #include "Tervalo/Heroes/HeroDetailUpgradePage.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
@@ -75,7 +73,6 @@ protected:
         ASSERT_TRUE(CServerTime::Instance().SetServerTime("Sun Feb 29 23:58:30 2032"));
         Tables();
         CommonXML::Instance().m_nJingMaiOpenLevel = 10;
-        HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
         for (const char* name : {"HeroDetail", "LearnJingMai", "AddjingMainInfo"})
             ASSERT_NE(screendoc::LoadScreen(name), nullptr);
         detail.InitLogic("HeroDetail");
@@ -95,7 +92,6 @@ protected:
     }
     void TearDown() override {
         for (eAllUIs ui : {eUI_HeroDetail, eUI_LearnJingMai, eUI_AddjingMainInfo}) tipsHost->registry.erase(ui);
-        HeroDetailHostSlot::Set(nullptr);
         CHero_XueWeiTable::ResetStatics();
         CServerTime::ResetInstance();
         CColor_Configure::ResetInstance();

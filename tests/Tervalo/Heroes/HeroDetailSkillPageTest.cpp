@@ -19,8 +19,6 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
-#include "Tervalo/GameFlow/GameHeroDetailHost.h"
-#include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroDetailSkillInfoCtrl.h"
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
@@ -77,7 +75,6 @@ protected:
             {{"m_nID", "985"}, {"m_strInfo", "outer"}},         {{"m_nID", "988"}, {"m_strInfo", "ultimate"}},
         });
         Skills({});
-        HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
         ASSERT_NE(screendoc::LoadScreen("HeroDetail"), nullptr);
         detail.InitLogic("HeroDetail");
         tipsHost->registry[eUI_HeroDetail] = &detail;
@@ -92,7 +89,6 @@ protected:
     }
     void TearDown() override {
         for (auto ui : {eUI_HeroDetail, eUI_LevelUpSkillStar, eUI_SkillSecret}) tipsHost->registry.erase(ui);
-        HeroDetailHostSlot::Set(nullptr);
         CGeniusProTable::ResetStatics();
         CColor_Configure::ResetInstance();
         UiFixture::TearDown();

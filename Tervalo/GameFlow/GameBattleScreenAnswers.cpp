@@ -3,7 +3,6 @@
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Battle/MainBattleNet.h"
 #include "Tervalo/GameFlow/GameBattleHost.h"
-#include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -24,11 +23,6 @@ void GameBattleHost::ShowBattleAnim(std::uint64_t uAttackerID) {
 
 void GameBattleHost::ShowLastHitEffect() {
     if (MainBattleLogic* screen = MainBattleLogic::GetInstance()) screen->ShowLastHitEffect(true);
-}
-
-std::int64_t GameHeroRosterHost::BattleHeroOnlyID() {
-    const MainBattleLogic* screen = MainBattleLogic::GetInstance();
-    return screen != nullptr ? static_cast<std::int64_t>(screen->OnlyID()) : 0;
 }
 
 void GameServices::InstallBattleScreen() { MainBattleNet::Install(); }

@@ -13,7 +13,6 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Input/WorldInputHost.h"
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
@@ -28,7 +27,6 @@
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
-#include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
@@ -72,7 +70,6 @@ void Network(SeamRegistry& r) {
 }
 
 void Account(SeamRegistry& r) {
-    AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
     // The screen controllers install themselves when the screen registry
     // makes them.
@@ -89,8 +86,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
-    AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
-                                "the hero-screen state, the hero requests and the hero detail screen's other pages");
 }
 
 void Creatures(SeamRegistry& r) {

@@ -38,7 +38,6 @@
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameFrame.h"
-#include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/Skills/CustomSkillNet.h"
 #include "Tervalo/Skills/DeleteSkillNet.h"
 #include "Tervalo/Skills/LearnSkillNet.h"
@@ -182,7 +181,6 @@ void GameServices::Install() {
     LogicCommonNet::InstallReplies();
     WorldMapNet::InstallReplies();
     PetNet::InstallReplies();
-    HeroRosterHost::SetHost(std::make_shared<GameHeroRosterHost>());
     RankNet::Install();
     PaTaNet::Install();
     TournNet::InstallReplies();

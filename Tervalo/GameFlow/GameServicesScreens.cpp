@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -37,7 +36,6 @@ void GameServices::InstallScreenHosts() {
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
     mainrolecharge::Install();
     // The hero detail screen: the shared hero state and requests.
-    HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
     // The forging replies.
     HeroEquipNet::Install();
     EquipNet::Install();

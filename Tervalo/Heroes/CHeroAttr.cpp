@@ -9,7 +9,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHeroRows.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Skills/CCustomSkill.h"
@@ -399,13 +398,12 @@ void CHero::ApplyLiveSkillMoveSpeedPer() {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::shared_ptr<CLiveSkillTable>& table = CLiveSkillTable::Instance();
     if (!role || !table) return;
-    HeroRosterHost& host = HeroRosterHost::Host();
     float sum = 0.0f;
     bool counts = false;
     for (eLiveSkill_Type type : {eLiveSkill_Type::eType_CaiYao, eLiveSkill_Type::eType_WaKuang}) {
         const std::shared_ptr<const CLiveSkillPair> row = table->GetLiveSkillPairByType(static_cast<std::int32_t>(type));
         if (!row) continue;
-        const std::int32_t level = host.GetLiveSkillLevel(static_cast<std::int32_t>(type));
+        const std::int32_t level = role->GetLiveSkillLevel(type);
         if (level > 0 && level >= row->m_nActLevel && row->m_nAddSpeedPer > 0) {
             sum += static_cast<float>(row->m_nAddSpeedPer) / 100.0f;
             counts = true;
@@ -418,10 +416,10 @@ void CHero::ApplyLiveSkillPro() {
     if (State() != eHS_Fight) return;
     const std::shared_ptr<CLiveSkillTable>& table = CLiveSkillTable::Instance();
     if (!table) return;
-    HeroRosterHost& host = HeroRosterHost::Host();
     for (const std::shared_ptr<const CLiveSkillPair>& row : table->GetActiveLiveSkill(true)) {
         if (!row || !row->m_bActShow || row->m_lstActProInfo.empty()) continue;
-        const std::int32_t level = host.GetLiveSkillLevel(static_cast<std::int32_t>(CLiveSkillTable::GetType(row->m_strType)));
+        const std::int32_t level =
+            hero_rows::MainRoleLiveSkillLevel(static_cast<std::int32_t>(CLiveSkillTable::GetType(row->m_strType)));
         if (level <= 0) continue;
         const CliveSkillActPro pro = row->GetLiveSkillActPro(level);
         if (IsFightAttr(pro.m_nActPro) && pro.m_nActValue > 0) AddLv2(pro.m_nActPro, pro.m_nActValue, DW::DataFlag_auras, false);
@@ -512,7 +510,8 @@ bool CHero::ApplyDanYaoProLv2() {
 
 bool CHero::ApplyHungryBuffProLv2() {
     if (GetHungry() <= 0 || State() != eHS_Fight) return false;
-    const auto* pro = AltarBuffPro(HeroRosterHost::Host().GetHungryBuff());
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    const auto* pro = AltarBuffPro(role ? role->GetHungryBuff() : 0);
     return AccumulateBuff(pro, DW::DataFlag_auras);
 }
 

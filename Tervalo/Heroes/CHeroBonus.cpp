@@ -7,7 +7,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/CHeroRows.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Pets/CPetPack.h"
@@ -40,7 +39,7 @@ Counts* ElixirMap(HeroInfo& h, const CItemPair& item) {
 }
 
 std::int32_t LiveSkillLevel(const CLiveSkillPair& row) {
-    return HeroRosterHost::Host().GetLiveSkillLevel(static_cast<std::int32_t>(CLiveSkillTable::GetType(row.m_strType)));
+    return hero_rows::MainRoleLiveSkillLevel(static_cast<std::int32_t>(CLiveSkillTable::GetType(row.m_strType)));
 }
 
 // value / 100 of every listed life skill the player has at its acting level.
@@ -64,6 +63,11 @@ float SuitValue(const CHero& hero, std::int32_t nSuitType, std::int32_t nKey) {
 }
 
 }  // namespace
+
+std::int32_t hero_rows::MainRoleLiveSkillLevel(std::int32_t eType) {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    return role ? role->GetLiveSkillLevel(static_cast<eLiveSkill_Type>(eType)) : 0;
+}
 
 // ---- elixirs
 

@@ -10,7 +10,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHeroRows.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -156,7 +156,7 @@ bool CHero::AddEquip(std::int32_t nPart, const CCharItem* pItem) {
             role->CurItemNoPush(nullptr);
             if (bag->GetNullBagCount() > 0) role->AddItem(held, 1, eType_Pack, false, false, false, -1);
         }
-        if (role->IsOpenSpeWeapon()) HeroRosterHost::Host().UpdateHeroEffect();
+        if (role->IsOpenSpeWeapon()) HeroData::GetInstance().UpdateHeroEffect();
         if (IsMainHero()) {
             if (const std::optional<std::int32_t> res = ResourceOf(*put)) {
                 role->ChangeEquip(nPart, *res, -1, role->GetEntity().get());

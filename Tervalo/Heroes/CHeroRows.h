@@ -52,4 +52,7 @@ std::string TipText(int nText, const Args&... args) {
 void ShowTip(const std::string& strText);
 // The skill table's randomly learnable skill ids.
 std::vector<std::int32_t> CanRandSkills();
+// The main role's level in a life skill (eLiveSkill_Type); 0 without a main
+// role. (Beside the bonuses, which read the main role.)
+std::int32_t MainRoleLiveSkillLevel(std::int32_t eType);
 }  // namespace hero_rows

@@ -14,7 +14,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/Heroes/HeroDetailSkillPage.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -407,7 +407,7 @@ void CHero::SkillLevelUp(std::int64_t id) {
     skill->SetSkillLv(level + 1);
     ActiveJingMai_Skill(id, level + 1);
     Update();
-    HeroRosterHost::Host().PlaySkillLvUpEffect(id);
+    if (auto page = HeroDetailSkillPage::OfScreen()) page->PlaySkillLvUpEffect(id);
 }
 
 void CHero::ActiveJingMai_Skill(std::int64_t id, std::int32_t level) {

@@ -14,7 +14,8 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
+#include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -196,7 +197,7 @@ void CHero::ShowJingMaiCoverSucc(std::int32_t nJingMaiID) const {
     const std::shared_ptr<const CHero_JingMaiPair> row = MeridianRow(nJingMaiID);
     if (!row) return;
     ShowTip(TipText(eEnumType_CoverSucc, TipName(), row->m_strName));
-    HeroRosterHost::Host().PlayJingMaiEff(1);
+    if (HeroDetailJingMaiPage* page = HeroDetailJingMaiPage::Current()) page->PlayJingMaiEff(true);
 }
 
 bool CHero::IsCoverJingMai(std::int32_t nJingMaiID) {
@@ -232,7 +233,7 @@ bool CHero::IsCoverOver(bool bLevelUp) {
     // Marked only when the request went out: one dropped under the request
     // lock is asked again on the next check.
     if (bLevelUp && !m_bWaitServerMsg &&
-        HeroRosterHost::Host().ReqCoverEnd(OnlyID(), m_HeroInfo->m_nCurLevelUpXueWeiID, true)) {
+        HeroNet::Instance().ReqCoverEnd(OnlyID(), m_HeroInfo->m_nCurLevelUpXueWeiID, true)) {
         m_bWaitServerMsg = true;
     }
     return true;
@@ -253,7 +254,7 @@ bool CHero::TryAddXueWei(bool bShowMessage) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t silver = role ? role->GetSliver() : 0;
     if (silver >= need) {
-        HeroRosterHost::Host().ReqCoverEnd(OnlyID(), m_HeroInfo->m_nCurLevelUpXueWeiID, false);
+        HeroNet::Instance().ReqCoverEnd(OnlyID(), m_HeroInfo->m_nCurLevelUpXueWeiID, false);
         return true;
     }
     if (bShowMessage) ShowTip(LogicCommon::TableString(eEnumType_notsliver) + "X" + std::to_string(need - silver));

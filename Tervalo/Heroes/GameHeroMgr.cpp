@@ -5,6 +5,8 @@
 #include "Stage/runtime/DateTime.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Account/FCMData.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -12,11 +14,11 @@
 #include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Heroes/CHeroRows.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "TervaloUtil/Records/SAttrProInfo.h"
@@ -358,7 +360,8 @@ void GameHeroMgr::ForEachEquip(F&& f) const {
 }
 
 GameHeroMgr::HeroPtr GameHeroMgr::BattleHero() const {
-    return FindHero(HeroRosterHost::Host().BattleHeroOnlyID(), false);
+    const MainBattleLogic* screen = MainBattleLogic::GetInstance();
+    return screen != nullptr ? FindHero(static_cast<std::int64_t>(screen->OnlyID()), false) : nullptr;
 }
 
 std::int32_t GameHeroMgr::LearntSkillValue(const CHero& hero, std::int64_t nSkillID) {
@@ -499,7 +502,7 @@ GameHeroMgr::CustomSkillLevels GameHeroMgr::GetAllCustomSkillLevel() const {
 // ---- post-fight HP
 
 void GameHeroMgr::SynHeroHP() {
-    if (HeroRosterHost::Host().GetFightServerVer() > 1) return;
+    if (ServerFightMgrEx::Instance().GetFightServerVer() > 1) return;
     m_dicWaitSynHeroHP.Clear();
     const HeroList* fight = m_mapHeroList.Find(eHS_Fight);
     if (fight == nullptr) return;
@@ -515,7 +518,7 @@ void GameHeroMgr::SynHeroHP() {
 }
 
 void GameHeroMgr::SynHeroHPEx() {
-    if (HeroRosterHost::Host().GetFightServerVer() > 1 || m_dicWaitSynHeroHP.Empty()) return;
+    if (ServerFightMgrEx::Instance().GetFightServerVer() > 1 || m_dicWaitSynHeroHP.Empty()) return;
     for (const auto& [id, hp] : m_dicWaitSynHeroHP) {
         if (const HeroPtr hero = FindHero(id, true)) hero->SetHP(hp);
     }
@@ -540,7 +543,10 @@ void GameHeroMgr::SetFullHP() {
     m_bAllDeath = false;
 }
 
+// A roster that holds no hero at all (its list has not come, as on a fresh
+// character) lost no fight: only dead heroes send the player back to town.
 void GameHeroMgr::CheckAllDeath() {
     CheckFightHeroList();
-    if (IsAllDeath()) HeroRosterHost::Host("CheckAllDeath").AllDeathAction();
+    if (!IsAllDeath() || GetHeroCount() < 1) return;
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->Button_DoneBattleFailureOnButtonClick(nullptr);
 }

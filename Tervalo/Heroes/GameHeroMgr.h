@@ -288,6 +288,9 @@ public:
     void UpdateLevelUpHeroData(const HeroPtr& pHero);
     // The queued level-up tips, each once, with the level-up effect.
     void ShowHeroLevelUpTips();
+    // Whether the exploration HUD or the main town HUD is shown (the level-up
+    // tips wait for one).
+    static bool IsWorldHudShown();
     const std::vector<std::string>& LevelUpWaitTips() const { return m_lstLvUpWaitTips; }
     // Quest experience for every formation hero, each gain shown.
     void AddExp_Quest(std::int32_t nValue);

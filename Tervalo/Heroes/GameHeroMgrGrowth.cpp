@@ -14,11 +14,16 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/CHeroRows.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Heroes/HeroDetailSkillPage.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/UI/CenterEffectUI.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "TervaloUtil/Tables/CExp_HeroStarTable.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CGeniusProTable.h"
@@ -136,19 +141,24 @@ bool GameHeroMgr::AddExp(std::int64_t lOnlyID, std::int32_t nAddValue, bool bSho
 
 void GameHeroMgr::UpdateLevelUpHeroData(const HeroPtr& pHero) {
     if (!pHero) return;
-    HeroRosterHost& host = HeroRosterHost::Host();
     pHero->ApplyBaseData(true);
     UpdateSinght(pHero->OnlyID());
-    if (host.GetFightServerVer() <= 2) CheckDelHeroLvUpHP(pHero->OnlyID());
+    if (ServerFightMgrEx::Instance().GetFightServerVer() <= 2) CheckDelHeroLvUpHP(pHero->OnlyID());
     if (hero_rows::HeroRow(pHero->ID()) != nullptr) {
         m_lstLvUpWaitTips.push_back(TipText(eEnumType_HeroLevelUp, QualityColour(pHero->GetQuality()), pHero->TipName()));
     }
-    if (host.IsWorldHudShown()) ShowHeroLevelUpTips();
+    if (IsWorldHudShown()) ShowHeroLevelUpTips();
     pHero->CheckHP(true);
     if (pHero->IsMainHero()) {
-        host.CheckLevelQuest(pHero->GetLevel());
+        GameQuestMgr::GetInstance().CheckQuest(eRequirement_Type::eType_Level, 0, pHero->GetLevel(), true, false, 0);
         GameMonsterMgr::GetInstance().m_bUpdateMonsterName = true;
     }
+}
+
+bool GameHeroMgr::IsWorldHudShown() {
+    MainProbeLogic* probe = MainProbeLogic::GetInstance();
+    GameMainLogic* town = GameMainLogic::GetInstance();
+    return (probe != nullptr && probe->IsShow()) || (town != nullptr && town->IsShow());
 }
 
 void GameHeroMgr::ShowHeroLevelUpTips() {
@@ -339,8 +349,7 @@ bool GameHeroMgr::ResetGenius(const HeroPtr& pHero) {
     HeroInfo& info = pHero->GetHeroInfo();
     const std::vector<std::int32_t> slots = info.GetGeniusIDList();
     if (slots.empty()) return false;
-    HeroRosterHost& host = HeroRosterHost::Host();
-    const std::vector<std::int32_t> locks = host.LockedGeniuses();
+    const std::vector<std::int32_t> locks = HeroData::GetInstance().m_lstLock;
     const std::int32_t level = pHero->GetGeniusLv();
     const auto count = level - static_cast<std::int32_t>(locks.size()) - 1;
     const std::optional<std::vector<std::int32_t>> drawn = RandGenius(slots, count, level);
@@ -361,7 +370,8 @@ bool GameHeroMgr::ResetGenius(const HeroPtr& pHero) {
     }
     pHero->Update();
     pHero->ApplyBaseData(false);
-    if (!changed.Empty()) host.PlayGeniusSkillEffect(*pHero, changed);
+    if (changed.Empty()) return true;
+    if (auto page = HeroDetailSkillPage::OfScreen()) page->PlayGeniusSkillEffect(*pHero, changed);
     return true;
 }
 

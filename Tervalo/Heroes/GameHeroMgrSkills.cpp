@@ -10,7 +10,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHeroRows.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -172,7 +172,7 @@ std::vector<CCanLearnSkill> GameHeroMgr::GetCanLearnSkill(const std::shared_ptr<
     const CPack* bag = role ? role->GetBag() : nullptr;
     const std::shared_ptr<CItemTable>& items = CItemTable::Instance();
     if (!pHero || bag == nullptr || !items) return out;
-    const std::int32_t page = HeroRosterHost::Host().CurSelSkillType().value_or(1);
+    const std::int32_t page = HeroData::GetInstance().m_eCurSelSkillType;
     const CPack::ItemList held = bag->GetPackItems();
     const auto rowOf = [&](const CCharItem& item) { return items->GetItemPair(item.m_nItemID); };
     for (const std::shared_ptr<CCharItem>& item : held) {

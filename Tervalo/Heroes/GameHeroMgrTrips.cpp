@@ -9,7 +9,6 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Heroes/CHeroRows.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -17,6 +16,7 @@
 #include "Tervalo/PlayerData/CHeroFrontExpEvent.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Records/S_HeroFrontExpEvent.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
@@ -119,7 +119,7 @@ void GameHeroMgr::JoinSects(std::int32_t /*nID*/) {
         ShowTip(left.empty() ? TipText(eEnumType_LeaveSectsCD) : TipText(eEnumType_LeaveSectsCDTime, left));
         return;
     }
-    HeroRosterHost::Host().CheckJoinSectQuest();
+    GameQuestMgr::GetInstance().CheckNextState(eRequirement_Type::eType_AddSect);
 }
 
 void GameHeroMgr::LeaveSects() {

@@ -22,7 +22,19 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Heroes/HeroDetailHost.h"
+#include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Heroes/HeroDetailCustomPage.h"
+#include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
+#include "Tervalo/Heroes/HeroDetailSkillInfoCtrl.h"
+#include "Tervalo/Heroes/HeroDetailSkillPage.h"
+#include "Tervalo/Heroes/HeroDetailUpgradePage.h"
+#include "Tervalo/Heroes/HeroEquipLogic.h"
+#include "Tervalo/Heroes/HeroHeadCtrl.h"
+#include "Tervalo/Heroes/HeroNet.h"
+#include "Tervalo/Heroes/HeroStarCtrl.h"
+#include "Tervalo/Pets/PetHeadInfoCtrl.h"
+#include "Tervalo/Pets/PetLogic.h"
+#include "Tervalo/Skills/CustomSkillLogic.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -170,9 +182,88 @@ constexpr std::array<std::string_view, 14> kOpeButtons{{
     "Button_SkillStarLvUp",
 }};
 
-}  // namespace
+// The cells the screen shares with other screens, and the pages drawn by
+// their own parts, on the shown screen.
+namespace herodetail {
 
-HeroDetailHost& HeroDetailLogic::Host() { return HeroDetailHostSlot::Get(); }
+template <class T>
+T& CellOf(stage::SceneNode& node) {
+    T* cell = node.GetComponent<T>();
+    return cell != nullptr ? *cell : *node.AddComponent<T>();
+}
+
+void UpdateGeniusCell(stage::SceneNode& cell, std::int32_t nID, std::int32_t nSlot) {
+    CellOf<HeroDetailSkillInfoCtrl>(cell).UpdateGeniusData(nID, nSlot);
+}
+stage::SceneNode* GeniusLockButton(stage::SceneNode& cell) {
+    return CellOf<HeroDetailSkillInfoCtrl>(cell).GetButton_LockObj();
+}
+void LockGeniusOnClick(stage::SceneNode& cell) { CellOf<HeroDetailSkillInfoCtrl>(cell).LockGeniusOnClick(&cell); }
+
+// The drag-to-turn sprite turns the hero's photo model.
+void GiveTouchMovePhoto(stage::SceneNode* sprite) {
+    if (TouchMove* drag = sprite != nullptr ? sprite->GetComponent<TouchMove>() : nullptr)
+        drag->SetCurShowHeroPhoto(HeroData::GetInstance().HeroPhoto());
+}
+
+void UpDateStar(stage::SceneNode* strip, const CHero& hero) {
+    if (strip != nullptr) CellOf<HeroStarCtrl>(*strip).UpDateStar(hero);
+}
+
+bool IsHeadSelected(stage::SceneNode& cell) { return CellOf<HeroHeadInfoCtrl>(cell).IsSel(); }
+void SetHeadSelPic(stage::SceneNode& cell, bool bShow) { CellOf<HeroHeadInfoCtrl>(cell).SetSelPicVisable(bShow); }
+void HeadClicked(stage::SceneNode& cell) {
+    HeroHeadInfoCtrl& head = CellOf<HeroHeadInfoCtrl>(cell);
+    head.Button_HeroOnClick(head.GetHeroHeadInfoBtnObj());
+}
+
+void FillPetHead(stage::SceneNode& button, const CPetInfo* pet) {
+    // The cell keeps its own copy: the hero's pet record is a value of the hero.
+    CellOf<PetHeadInfoCtrl>(button).InitPetData(pet != nullptr ? std::make_shared<CPetInfo>(*pet) : nullptr);
+}
+void SetFromHeroShow(std::int64_t lHeroOnlyID) {
+    if (PetLogic* pet = PetLogic::GetInstance()) pet->SetFromHeroShow(lHeroOnlyID);
+}
+void RefeashEquipShow(CHero& hero, std::int32_t ePart) {
+    if (HeroEquipLogic* screen = HeroEquipLogic::GetInstance())
+        screen->RefeashEquipShow(GameHeroMgr::Instance().FindHero(hero.OnlyID(), false), ePart, true, true);
+}
+
+void ShowJingMaiPage() {
+    if (HeroDetailJingMaiPage* page = HeroDetailJingMaiPage::Current()) page->SetCurShowPage(0, false);
+}
+// The refresh of the skills, meridian, upgrade and custom-skill pages.
+void RefreshPage(std::int32_t ePage, CHero& hero, bool bReset) {
+    if (ePage == HeroDetailLogic::eShowType_Skill) {
+        if (auto page = HeroDetailSkillPage::OfScreen()) page->RefreshSkill(hero, bReset);
+    } else if (ePage == HeroDetailLogic::eShowType_JingMai) {
+        if (HeroDetailJingMaiPage* meridians = HeroDetailJingMaiPage::Current()) meridians->RefreshJingMai(hero, bReset);
+    } else if (ePage == HeroDetailLogic::eShowType_HeroUpgrade) {
+        if (HeroDetailUpgradePage* upgrade = HeroDetailUpgradePage::Current()) upgrade->RefreshHeroUpgrade(hero, bReset);
+    } else if (ePage == HeroDetailLogic::eShowType_Custom) {
+        if (HeroDetailCustomPage* custom = HeroDetailCustomPage::Current()) custom->RefreshCustomSkill(&hero, bReset);
+    }
+}
+// A widget event of those pages, by the handler's name; b is the press's
+// down flag or the hold's begin flag.
+void OnPageWidget(const std::string& strHandler, stage::SceneNode* obj, bool b) {
+    HeroDetailJingMaiPage* meridians = HeroDetailJingMaiPage::Current();
+    if (meridians != nullptr && meridians->OnWidget(strHandler, obj)) return;
+    HeroDetailUpgradePage* upgrade = HeroDetailUpgradePage::Current();
+    if (upgrade != nullptr && upgrade->OnWidget(strHandler, obj)) return;
+    HeroDetailCustomPage* custom = HeroDetailCustomPage::Current();
+    if (custom != nullptr && custom->OnWidget(strHandler, obj)) return;
+    // The skills page ignores the names it does not own.
+    if (auto page = HeroDetailSkillPage::OfScreen()) page->OnWidget(strHandler, obj, b);
+}
+// The upgrade page's answer to a tapped material: taken or not.
+void OnUpgradeStar(bool bYes) {
+    if (HeroDetailUpgradePage* upgrade = HeroDetailUpgradePage::Current()) upgrade->OnUpgradeStar(bYes);
+}
+
+}  // namespace herodetail
+
+}  // namespace
 
 // ---- the binding
 
@@ -300,7 +391,7 @@ void HeroDetailLogic::Dispatch(const BindingRow& row, Event ev, stage::SceneNode
         if (widget == "Button_Lock") return TryLockHero();
         if (widget == "Button_BaseInfo" || widget == "Button_BaseProperty") return SetCurShowType(eShowType_BaseProperty);
         if (widget == "Button_Genius") {
-            if (Host().HasState()) Host().CurSelGeniusID(0);
+            HeroData::GetInstance().m_nCurSelGeniusID = 0;
             return SetCurShowType(eShowType_Genius);
         }
         if (widget == "Button_HeroDanYao") return SetCurShowType(eShowType_DanYao);
@@ -317,7 +408,7 @@ void HeroDetailLogic::Dispatch(const BindingRow& row, Event ev, stage::SceneNode
         if (widget == "HeroEquip_Pet") return ClickHeroEquipPet();
         if (widget == "Button_ResetAll") return ResetAllPoint();
         if (widget == "Button_ResetGenius") {
-            if (Host().HasState()) Host().ResetGenius();
+            HeroData::GetInstance().ResetGenius();
             return;
         }
         // Handlers whose body is empty: the widget only sounds when pressed.
@@ -344,7 +435,7 @@ void HeroDetailLogic::Dispatch(const BindingRow& row, Event ev, stage::SceneNode
         }
     }
     // The widgets of the pages drawn elsewhere.
-    Host().OnPageWidget(m_strLastHandler, obj, b);
+    herodetail::OnPageWidget(m_strLastHandler, obj, b);
 }
 
 // ---- showing and the frame
@@ -353,7 +444,7 @@ void HeroDetailLogic::SetVisible(bool bVisable) {
     GameData::GetInstance().SetMainLight(bVisable);
     Logic::SetVisible(bVisable);
     if (!bVisable) return;
-    if (Host().HasState()) Host().UpdateSelSkillID();
+    HeroData::GetInstance().UpdateSelSkillID();
     ShowTips(false, eTips_Max, nullptr);
     Refresh(true);
     if (CommonMoneyLogic* money = CommonMoneyLogic::GetInstance(); money != nullptr && money->IsShow())
@@ -369,15 +460,15 @@ void HeroDetailLogic::CheckPos() {
 
 void HeroDetailLogic::UpdateUI(float /*fTime*/, float fDTime) {
     if (!IsShow()) return;
-    HeroDetailHost& host = Host();
-    if (host.HasState() && host.IsAddPoint()) {
+    HeroData& state = HeroData::GetInstance();
+    if (state.m_bIsAddPoint) {
         m_fHoldTime += fDTime;
         if (m_fHoldTime >= m_fHoldTotalTime) {
             m_fHoldTime = 0.0f;
             AddPointByType(m_eCurAttrType);
         }
     }
-    if (host.HasState() && host.IsDecPoint()) {
+    if (state.m_bIsDecPoint) {
         m_fHoldTime += fDTime;
         if (m_fHoldTime >= m_fHoldTotalTime) {
             m_fHoldTime = 0.0f;
@@ -394,7 +485,10 @@ void HeroDetailLogic::UpdateUI(float /*fTime*/, float fDTime) {
     m_fCustomEffTime += fDTime;
     if (m_fCustomEffTime >= m_fCustomEffTotalTime) {
         ShowDetailNode(Widget("Sprite_CustomEffBox"), false);
-        host.CustomEffectEnded();
+        if (NeedShowCustom()) {
+            if (CustomSkillLogic* screen = CustomSkillLogic::GetInstance()) screen->ShowCustom();
+            else NeedShowCustom(false);
+        }
     }
 }
 
@@ -407,36 +501,35 @@ void HeroDetailLogic::StartCustomEff(float fLifeTime) {
 // ---- the spine
 
 void HeroDetailLogic::ShowHeroInfo(std::int64_t lOnlyID, bool bNew, bool bReset, bool /*bFirstReward*/) {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    host.IsShowComDetail(false);
-    host.IsWineHouseHero(bNew);
+    HeroData& state = HeroData::GetInstance();
+    state.m_bIsShowComDetail = false;
+    state.m_bWineHouseHero = bNew;
     const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(lOnlyID, true);
     if (!hero) return;
-    if (lOnlyID != host.SelOnlyID()) host.ClearLock();
-    host.SelOnlyID(lOnlyID);
-    host.UpdateSelSkillID();
+    if (lOnlyID != state.SelOnlyID()) state.ClearLock();
+    state.SelOnlyID(lOnlyID);
+    state.UpdateSelSkillID();
     if (!IsShow()) SetVisible(true);
     if (bNew) {
-        host.CurShowHeroDetalState(eShowType_BaseProperty);
-        host.CurShowHeroDetalType(eType_HeroDetail);
+        state.m_eCurShowHeroDetalState = eShowType_BaseProperty;
+        state.m_eCurShowHeroDetalType = eType_HeroDetail;
     } else {
         const CommonXML& xml = CommonXML::Instance();
         const std::int32_t nLevel = hero->GetLevel();
-        switch (host.CurShowHeroDetalState()) {
+        switch (state.m_eCurShowHeroDetalState) {
             case eShowType_JingMai:
                 if (nLevel < xml.m_nJingMaiOpenLevel) SetCurShowType(eShowType_BaseProperty);
                 break;
             case eShowType_HeroUpgrade:
                 if (nLevel < xml.m_nHeroUpgradeopenlv) SetCurShowType(eShowType_BaseProperty);
                 break;
-            case eShowType_Skill: host.ShowSkillType(eType_WaiGong); break;
+            case eShowType_Skill: state.ShowSkillType(eType_WaiGong); break;
             case eShowType_Genius: SetCurShowType(eShowType_Genius); break;
             case eShowType_AddPoint:
                 if (nLevel < xml.m_nAddPointOpenLevel) SetCurShowType(eShowType_BaseProperty);
                 break;
             case eShowType_Custom:
-                if (host.GetCustomMatCount() > 0) {
+                if (state.GetCustomMatCount() > 0) {
                     DetailTip(DetailText(eEnumType_NoCanChangeWin));
                     return;
                 }
@@ -447,49 +540,47 @@ void HeroDetailLogic::ShowHeroInfo(std::int64_t lOnlyID, bool bNew, bool bReset,
         }
     }
     Refresh(bReset);
-    host.ShowHeroPhotoModel(Widget("Sprite_HeroPicBg"), Widget("Sprite_HeroEff"));
-    host.ResetPhotoModelAngle();
-    if (stage::SceneNode* touch = Widget("Sprite_TouchMove")) host.GiveTouchMovePhoto(touch);
+    state.ShowHeroPhotoModel(Widget("Sprite_HeroPicBg"), Widget("Sprite_HeroEff"));
+    state.ResetPhotoModelAngle();
+    if (stage::SceneNode* touch = Widget("Sprite_TouchMove")) herodetail::GiveTouchMovePhoto(touch);
 }
 
 void HeroDetailLogic::SetCurShowType(std::int32_t eType) {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    host.ResetCustomSkill();
+    HeroData& state = HeroData::GetInstance();
+    state.ResetCustomSkill();
     switch (eType) {
         case eShowType_Skill:
-            host.CurSelSkillType(eType_WaiGong);
-            host.UpdateSelSkillID();
-            if (host.CurSelSkillID() == 0) {
+            state.m_eCurSelSkillType = eType_WaiGong;
+            state.UpdateSelSkillID();
+            if (state.m_nCurSelSkillID == 0) {
                 for (std::int32_t type : {2, 3, 4}) {
-                    if (host.CheckSelSkillID(type) < 1) continue;
-                    host.CurSelSkillType(type);
-                    host.UpdateSelSkillID();
+                    if (static_cast<std::int32_t>(state.CheckSelSkillID(type)) < 1) continue;
+                    state.m_eCurSelSkillType = type;
+                    state.UpdateSelSkillID();
                     break;
                 }
             }
             break;
         case eShowType_JingMai:
-            host.UpdateCurJingMaiInfo();
-            host.ShowJingMaiPage();
+            state.UpdateCurJingMaiInfo();
+            herodetail::ShowJingMaiPage();
             break;
-        case eShowType_AddPoint: host.ResetAddPoint(); break;
+        case eShowType_AddPoint: state.ResetAddPoint(); break;
         case eShowType_Genius:
-            if (const std::shared_ptr<CHero> hero = host.SelHero()) {
+            if (const std::shared_ptr<CHero> hero = state.m_pHero) {
                 const std::vector<std::int32_t> ids = hero->GetHeroInfo().GetGeniusIDList();
-                if (!ids.empty()) host.CurSelGeniusID(ids.front());
+                if (!ids.empty()) state.m_nCurSelGeniusID = ids.front();
             }
             break;
         default: break;
     }
-    host.CurShowHeroDetalState(eType);
+    state.m_eCurShowHeroDetalState = eType;
     Refresh(eType == eShowType_Skill || eType == eShowType_HeroUpgrade);
 }
 
 void HeroDetailLogic::OnTab(std::int32_t ePage) {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    const std::shared_ptr<CHero> hero = host.SelHero();
+    HeroData& state = HeroData::GetInstance();
+    const std::shared_ptr<CHero> hero = state.m_pHero;
     const CommonXML& xml = CommonXML::Instance();
     const std::int32_t nLevel = hero ? hero->GetLevel() : 0;
     std::string tip;
@@ -515,19 +606,19 @@ void HeroDetailLogic::OnTab(std::int32_t ePage) {
         default: return;
     }
     DetailTip(tip);
-    SetCurShowType(host.CurShowHeroDetalState());
+    SetCurShowType(state.m_eCurShowHeroDetalState);
 }
 
 void HeroDetailLogic::Refresh(bool bReset) {
-    HeroDetailHost& host = Host();
-    if (!host.HasState() || host.IsShowComDetail()) return;
-    const std::shared_ptr<CHero> hero = host.SelHero();
+    HeroData& state = HeroData::GetInstance();
+    if (state.m_bIsShowComDetail) return;
+    const std::shared_ptr<CHero> hero = state.m_pHero;
     if (!hero) return;
     RefreshBtnShow();
-    switch (const std::int32_t page = host.CurShowHeroDetalState()) {
+    switch (const std::int32_t page = state.m_eCurShowHeroDetalState) {
         case eShowType_BaseProperty:
             RefreshBaseProperty(*hero);
-            if (bReset) host.ResetPhotoModelAngle();
+            if (bReset) state.ResetPhotoModelAngle();
             break;
         case eShowType_AddPoint: RefreshAddPoint(*hero); break;
         case eShowType_Genius: RefreshGenius(*hero); break;
@@ -535,18 +626,17 @@ void HeroDetailLogic::Refresh(bool bReset) {
         case eShowType_Skill:
         case eShowType_JingMai:
         case eShowType_HeroUpgrade:
-        case eShowType_Custom: host.RefreshPage(page, *hero, bReset); break;
+        case eShowType_Custom: herodetail::RefreshPage(page, *hero, bReset); break;
         default: break;
     }
 }
 
 void HeroDetailLogic::RefreshBtnShow() {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    const std::shared_ptr<CHero> hero = host.SelHero();
+    HeroData& state = HeroData::GetInstance();
+    const std::shared_ptr<CHero> hero = state.m_pHero;
     if (!hero || GetUI() == nullptr) return;
-    const bool T = host.IsWineHouseHero();
-    const std::int32_t S = host.CurShowHeroDetalState();
+    const bool T = state.m_bWineHouseHero;
+    const std::int32_t S = state.m_eCurShowHeroDetalState;
     // A tab: shown (unless kept), its value, its colour and its red dot; the
     // answer is its value, false without the tab.
     auto tab = [this](const char* name, std::optional<bool> shown, bool value, eButtonColorType colour,
@@ -578,7 +668,7 @@ void HeroDetailLogic::RefreshBtnShow() {
     panel("HeroDetailInfo", tab("Button_BaseInfo", std::nullopt, T || S == 0, c2, hero->m_bHaveBaseProperty));
     panel("btn_BaseInfo", S == 0 || S == 3 || S == 5);
     panel("HeroUpgrade", tab("Button_HeroUpgrade", !T, !T && S == 4, c0, std::nullopt));
-    panel("DanYaoLv1", tab("Button_HeroDanYao", !T, !T && S == 7, c0, host.IsHaveDanYaoItem()));
+    panel("DanYaoLv1", tab("Button_HeroDanYao", !T, !T && S == 7, c0, state.IsHaveDanYaoItem()));
     panel("objFightLvBg", S == 3);
     if (stage::SceneNode* fighting = Widget("objFightingLV1")) {
         fighting->SetActive(S == 3 || S == 7);
@@ -599,7 +689,7 @@ void HeroDetailLogic::RefreshBtnShow() {
     UICommon::ShowAlert(Widget("CurStudySkill1"), hero->m_bShenFaLvlUpSkill);
     UICommon::ShowAlert(Widget("CurStudySkill2"), hero->m_bXinFaLvlUpSkill);
     CMainRole* role = DetailRole();
-    ShowDetailNode(Widget("Button_Delete"), !T && !(role != nullptr && role->IsMainHero(host.SelOnlyID())));
+    ShowDetailNode(Widget("Button_Delete"), !T && !(role != nullptr && role->IsMainHero(state.SelOnlyID())));
     ShowDetailNode(Widget("HeroEquip_Pet"), role != nullptr && role->IsOpenPet() && (S == 0 || S == 5));
 }
 
@@ -627,16 +717,15 @@ void HeroDetailLogic::HideTuPoSpeed() { ShowDetailNode(Widget("Button_TuPoSpeed"
 // ---- lock, delete, close
 
 void HeroDetailLogic::TryLockHero() {
-    HeroDetailHost& host = Host();
-    if (!host.HasState() || host.IsShowComDetail()) return;
-    const std::shared_ptr<CHero> hero = host.SelHero();
-    if (hero && !hero->IsMainHero()) host.ReqHeroLock(hero->OnlyID());
+    HeroData& state = HeroData::GetInstance();
+    if (state.m_bIsShowComDetail) return;
+    const std::shared_ptr<CHero> hero = state.m_pHero;
+    if (hero && !hero->IsMainHero()) HeroNet::Instance().ReqHeroLock(hero->OnlyID());
 }
 
 void HeroDetailLogic::TryDeleteHero() {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    const std::shared_ptr<CHero> hero = host.SelHero();
+    HeroData& state = HeroData::GetInstance();
+    const std::shared_ptr<CHero> hero = state.m_pHero;
     if (!hero || hero->IsMainHero()) return;
     MessageBoxLogic* box = MessageBoxLogic::GetInstance();
     if (hero->State() != eHS_Normal) {
@@ -660,10 +749,9 @@ void HeroDetailLogic::TryDeleteHero() {
 
 void HeroDetailLogic::DeleteHeroCallBack(bool bPress) {
     if (!bPress) return;
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    const std::shared_ptr<CHero> hero = host.SelHero();
-    if (hero && !hero->IsMainHero()) host.ReqDeleteHero(hero->OnlyID());
+    HeroData& state = HeroData::GetInstance();
+    const std::shared_ptr<CHero> hero = state.m_pHero;
+    if (hero && !hero->IsMainHero()) HeroNet::Instance().ReqDeleteHero(hero->OnlyID());
 }
 
 void HeroDetailLogic::DeleteHero(const std::shared_ptr<CHero>& pHero, bool bIsLocal) {
@@ -683,104 +771,97 @@ void HeroDetailLogic::DeleteHero(const std::shared_ptr<CHero>& pHero, bool bIsLo
         Button_CloseOnButtonClick(nullptr);
         return;
     }
-    if (Host().HasState()) Host().SelOnlyID(0);
+    HeroData::GetInstance().SelOnlyID(0);
     UIUpdate::Instance().NeedUpdateUI(true);
 }
 
 void HeroDetailLogic::Button_CloseAllOnButtonClick(stage::SceneNode* /*obj*/) {
     SetVisible(false);
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    if (host.IsFirstRewardHero())
+    HeroData& state = HeroData::GetInstance();
+    if (state.m_bFirstRewardHero)
         if (Logic* first = Logic::Host().FindLogicModule(eUI_FirstCh)) first->SetVisible(true);
-    host.ClearWineHouse();
+    state.ClearWineHouse();
 }
 
 void HeroDetailLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    if (host.IsWineHouseHero()) SetVisible(false);
-    else host.CurShowHeroDetalType(eType_HeroDetail);
-    host.ClearGrowAndSkill();
-    host.ResetCustomSkill();
+    HeroData& state = HeroData::GetInstance();
+    if (state.m_bWineHouseHero) SetVisible(false);
+    else state.m_eCurShowHeroDetalType = eType_HeroDetail;
+    state.m_bIsGrow = false;
+    state.m_bIsSkill = false;
+    state.ResetCustomSkill();
 }
 
 // ---- attribute points: planning by click and hold
 
 bool HeroDetailLogic::IsMaxF1(enumFightingLV1 eType, bool bShowMessage) {
-    HeroDetailHost& host = Host();
-    const std::shared_ptr<CHero> hero = host.HasState() ? host.SelHero() : nullptr;
+    HeroData& state = HeroData::GetInstance();
+    const std::shared_ptr<CHero> hero = state.m_pHero;
     const auto& qualities = CQualityTable::Instance();
     const auto quality = hero && qualities ? qualities->GetQualityPair(hero->GetQuality()) : nullptr;
     bool bMax = true;
     if (hero && quality) {
-        const std::int32_t nPlan = host.GetCurAddPoint(eType);
+        const std::int32_t nPlan = state.GetCurPoint(eType);
         bMax = hero->GetBaseAttribute(eType) + nPlan >= hero->GetAddPointMax(eType);
         if (!bMax && quality->m_nSingleProMaxPoint > 0)
             bMax = nPlan + hero->GetFightLv1(eType) >= quality->m_nSingleProMaxPoint;
     }
     if (bMax && bShowMessage)
         DetailTip(LogicCommon::TableFormat(eEnumType_MaxFightLV1Info, DetailText(eEnumType_FightLV1Name + eType)));
-    if (bMax && eType == m_eCurAttrType && host.HasState()) {
-        host.IsAddPoint(false);
-        host.IsDecPoint(false);
+    if (bMax && eType == m_eCurAttrType) {
+        state.m_bIsAddPoint = false;
+        state.m_bIsDecPoint = false;
     }
     return bMax;
 }
 
 void HeroDetailLogic::AddPointByType(enumFightingLV1 eType) {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    host.IsDecPoint(false);
+    HeroData& state = HeroData::GetInstance();
+    state.m_bIsDecPoint = false;
     if (IsMaxF1(eType, true)) {
-        host.IsAddPoint(false);
-        if (const std::shared_ptr<CHero> hero = host.SelHero()) RefreshAddPoint(*hero);
+        state.m_bIsAddPoint = false;
+        if (const std::shared_ptr<CHero> hero = state.m_pHero) RefreshAddPoint(*hero);
         return;
     }
-    host.AddCurPoint(eType, 1);
-    const std::shared_ptr<CHero> hero = host.SelHero();
-    if (hero && hero->GetBaseAttribute(eType) + host.GetCurAddPoint(eType) >= hero->GetAddPointMax(eType))
+    state.AddCurPoint(eType, 1);
+    const std::shared_ptr<CHero> hero = state.m_pHero;
+    if (hero && hero->GetBaseAttribute(eType) + state.GetCurPoint(eType) >= hero->GetAddPointMax(eType))
         DetailTip(LogicCommon::TableFormat(eEnumType_MaxFightLV1Info, DetailText(eEnumType_FightLV1Name + eType)));
     if (hero) RefreshAddPoint(*hero);
 }
 
 void HeroDetailLogic::SubPointByType(enumFightingLV1 eType) {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    host.IsAddPoint(false);
-    if (host.AddCurPoint(eType, -1)) host.IsDecPoint(false);
-    if (const std::shared_ptr<CHero> hero = host.SelHero()) RefreshAddPoint(*hero);
+    HeroData& state = HeroData::GetInstance();
+    state.m_bIsAddPoint = false;
+    if (state.AddCurPoint(eType, -1)) state.m_bIsDecPoint = false;
+    if (const std::shared_ptr<CHero> hero = state.m_pHero) RefreshAddPoint(*hero);
 }
 
 void HeroDetailLogic::ClickAddPoint(enumFightingLV1 eType) {
-    if (!Host().HasState()) return;
-    Host().IsAddPoint(false);
+    HeroData::GetInstance().m_bIsAddPoint = false;
     m_fHoldTime = 0.0f;
     AddPointByType(eType);
 }
 
 void HeroDetailLogic::ClickSubPoint(enumFightingLV1 eType) {
-    if (!Host().HasState()) return;
-    Host().IsDecPoint(false);
+    HeroData::GetInstance().m_bIsDecPoint = false;
     m_fHoldTime = 0.0f;
     SubPointByType(eType);
 }
 
 void HeroDetailLogic::HoldAddPoint(enumFightingLV1 eType, bool bHold) {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
+    HeroData& state = HeroData::GetInstance();
     m_fHoldTime = 0.0f;
-    host.IsAddPoint(bHold);
+    state.m_bIsAddPoint = bHold;
     if (!bHold) return;
     m_eCurAttrType = eType;
     AddPointByType(eType);
 }
 
 void HeroDetailLogic::HoldSubPoint(enumFightingLV1 eType, bool bHold) {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
+    HeroData& state = HeroData::GetInstance();
     m_fHoldTime = 0.0f;
-    host.IsDecPoint(bHold);
+    state.m_bIsDecPoint = bHold;
     if (!bHold) return;
     m_eCurAttrType = eType;
     SubPointByType(eType);
@@ -839,7 +920,7 @@ void HeroDetailLogic::RefreshHeroInfo(CHero& hero) {
     if (ui == nullptr || !row) return;
     SetDetailText(ui->GetLabel_NameObject(), HeroLogicCommon::GetHeroColorName(hero.ID(), hero.GetQuality()));
     SetDetailText(ui->GetLabel_LvObject(), LogicCommon::TableFormat(eEnumType_SpeWeaponNameInfo, hero.GetLevel(), ""));
-    Host().UpDateStar(ui->GetHeroBaseStarObject(), hero);
+    herodetail::UpDateStar(ui->GetHeroBaseStarObject(), hero);
     SetDetailText(ui->GetLabel_WuXinObject(), stage::FloatToString(hero.GetWuXing()));
     herocell::ShowLevelProgress(ui->GetSlider_HeroLevelUpObject(), ui->GetLabel_ValueObject(), hero);
     if (stage::SceneNode* lock = Widget("Button_Lock")) {
@@ -938,21 +1019,21 @@ std::int32_t HeroDetailLogic::TipTypeOf(std::string_view widget) {
 // ---- the attribute points page
 
 bool HeroDetailLogic::CanAdd(enumFightingLV1 eType) {
-    HeroDetailHost& host = Host();
-    if (!host.HasState() || !host.SelHero() || host.GetCurCanAddPoint() < 1) return false;
+    HeroData& state = HeroData::GetInstance();
+    if (!state.m_pHero || state.GetCurCanAddPoint() < 1) return false;
     return !IsMaxF1(eType, false);
 }
 
 bool HeroDetailLogic::IsHaveAddPoint() {
-    HeroDetailHost& host = Host();
-    const std::shared_ptr<CHero> hero = host.HasState() ? host.SelHero() : nullptr;
+    HeroData& state = HeroData::GetInstance();
+    const std::shared_ptr<CHero> hero = state.m_pHero;
     return hero && hero->GetAddPoint() < hero->GetAddPointSum();
 }
 
 void HeroDetailLogic::StopHoldOf(enumFightingLV1 eType) {
-    if (eType != m_eCurAttrType || !Host().HasState()) return;
-    Host().IsAddPoint(false);
-    Host().IsDecPoint(false);
+    if (eType != m_eCurAttrType) return;
+    HeroData::GetInstance().m_bIsAddPoint = false;
+    HeroData::GetInstance().m_bIsDecPoint = false;
 }
 
 void HeroDetailLogic::RefreshAddPoint(CHero& hero) {
@@ -962,8 +1043,8 @@ void HeroDetailLogic::RefreshAddPoint(CHero& hero) {
 }
 
 void HeroDetailLogic::RefreshAddPointBtnShow() {
-    HeroDetailHost& host = Host();
-    if (!host.HasState() || GetUI() == nullptr) return;
+    HeroData& state = HeroData::GetInstance();
+    if (GetUI() == nullptr) return;
     std::int32_t nSum = 0;
     for (const PointButton& p : kPointButtons) {
         const bool bMax = IsMaxF1(p.type, false);
@@ -974,13 +1055,13 @@ void HeroDetailLogic::RefreshAddPointBtnShow() {
             UICommon::ShowAlert(add, bCan);
         }
         if (bMax || !bCan) StopHoldOf(p.type);
-        const std::int32_t nPlan = host.GetCurAddPoint(p.type);
+        const std::int32_t nPlan = state.GetCurPoint(p.type);
         nSum += nPlan;
         SetDetailEnabled(Widget("Button_Sub_" + std::string(p.suffix)), nPlan > 0);
         if (nPlan < 1) StopHoldOf(p.type);
     }
     SetDetailEnabled(Widget("Button_Add"), nSum > 0);
-    const std::shared_ptr<CHero> hero = host.SelHero();
+    const std::shared_ptr<CHero> hero = state.m_pHero;
     if (HeroDetailUI* ui = GetUI(); ui != nullptr && ui->GetLabel_ResetPointObject() != nullptr) {
         stage::TextLabel* reset = ui->GetLabel_ResetPointObject();
         const bool bFree = hero && hero->GetLevel() <= kFreeResetLevel;
@@ -990,12 +1071,12 @@ void HeroDetailLogic::RefreshAddPointBtnShow() {
 }
 
 void HeroDetailLogic::RefreshAddPointF1(CHero& hero) {
-    HeroDetailHost& host = Host();
+    HeroData& state = HeroData::GetInstance();
     HeroDetailUI* ui = GetUI();
-    if (!host.HasState() || ui == nullptr) return;
-    const bool bShowPlan = host.IsShowCurAdd();
+    if (ui == nullptr) return;
+    const bool bShowPlan = state.IsShowCurAdd();
     for (const PointButton& p : kPointButtons) {
-        const std::int32_t nPlan = host.GetCurAddPoint(p.type);
+        const std::int32_t nPlan = state.GetCurPoint(p.type);
         std::string text = stage::IntegerToString(hero.GetFightLv1(p.type));
         if (bShowPlan && nPlan >= 1)
             text = stage::Format("{0} {1}+{2}[-]", text, CColor_Configure::Instance().getColorString(kPlanColour), nPlan);
@@ -1008,13 +1089,13 @@ void HeroDetailLogic::RefreshAddPointF1(CHero& hero) {
         SetDetailEnabled(Widget("Button_Sub_" + std::string(p.suffix)), nPlan > 0);
         if (nPlan < 1) StopHoldOf(p.type);
     }
-    SetDetailText(ui->GetLabel_CurPointObject(), stage::IntegerToString(host.GetCurCanAddPoint()));
+    SetDetailText(ui->GetLabel_CurPointObject(), stage::IntegerToString(state.GetCurCanAddPoint()));
 }
 
 void HeroDetailLogic::RefreshAddPointF2(CHero& hero) {
-    HeroDetailHost& host = Host();
+    HeroData& state = HeroData::GetInstance();
     HeroDetailUI* ui = GetUI();
-    if (!host.HasState() || ui == nullptr) return;
+    if (ui == nullptr) return;
     struct F2Preview {
         std::int32_t attr;
         stage::TextLabel* (HeroDetailUI::*value)() const;
@@ -1032,11 +1113,11 @@ void HeroDetailLogic::RefreshAddPointF2(CHero& hero) {
         {7, &U::GetLabel_AddPoint_CritObject, &U::GetLabel_AddCritObject},
         {8, &U::GetLabel_AddPoint_CritDefObject, &U::GetLabel_AddCritDefObject},
     }};
-    const bool bShowPlan = host.IsShowCurAdd();
+    const bool bShowPlan = state.IsShowCurAdd();
     for (const F2Preview& row : kRows) {
         SetDetailText((ui->*row.value)(), LogicCommon::GetAbbrNumber(hero.GetAttribute(row.attr)));
         const AttrAdd* add = HeroXML::Instance().GetAttrAddByFightLV2(row.attr);
-        const std::int32_t nPlan = add != nullptr ? host.GetCurAddPoint(add->nFightingLV1Index) : 0;
+        const std::int32_t nPlan = add != nullptr ? state.GetCurPoint(add->nFightingLV1Index) : 0;
         std::string preview;
         if (bShowPlan && nPlan > 0) {
             // The whole part of the float product, as the runtime truncates it.
@@ -1048,17 +1129,16 @@ void HeroDetailLogic::RefreshAddPointF2(CHero& hero) {
 }
 
 void HeroDetailLogic::AddPoint() {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
+    HeroData& state = HeroData::GetInstance();
     std::array<std::int32_t, 9> vBaseAttr{};
     std::int32_t nSum = 0;
     for (std::int32_t t = eFightingLV1_ZiZhi; t <= eFightingLV1_DanShi; ++t) {
-        vBaseAttr[static_cast<std::size_t>(t)] = host.GetCurAddPoint(t);
+        vBaseAttr[static_cast<std::size_t>(t)] = state.GetCurPoint(t);
         nSum += vBaseAttr[static_cast<std::size_t>(t)];
     }
     if (nSum <= 0) return;
     m_lstAddPointEff.clear();
-    host.ReqAddHeroPoint(host.SelOnlyID(), vBaseAttr);
+    HeroNet::Instance().ReqAddHeroPoint(state.SelOnlyID(), vBaseAttr);
     UIUpdate::Instance().NowUpdateAlert(true);
 }
 
@@ -1082,10 +1162,9 @@ void HeroDetailLogic::AckAddHeroPoint(std::int64_t lHeroOnlyID, const std::vecto
 }
 
 void HeroDetailLogic::AddPropertyByFightLV1(enumFightingLV1 eType, std::int32_t nAddPoint) {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    const std::shared_ptr<CHero> hero = host.SelHero();
-    host.ErasePlan(eType);
+    HeroData& state = HeroData::GetInstance();
+    const std::shared_ptr<CHero> hero = state.m_pHero;
+    state.RemoveCurPoint(eType);
     if (!hero || IsMaxF1(eType, false)) return;
     if (hero->GetAddPoint() < 1) {
         UIUpdate::Instance().NowUpdateAlert(true);
@@ -1098,23 +1177,21 @@ void HeroDetailLogic::AddPropertyByFightLV1(enumFightingLV1 eType, std::int32_t 
 }
 
 void HeroDetailLogic::ResetAddPoint() {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    host.ResetAddPoint();
-    if (const std::shared_ptr<CHero> hero = host.SelHero()) RefreshAddPoint(*hero);
+    HeroData& state = HeroData::GetInstance();
+    state.ResetAddPoint();
+    if (const std::shared_ptr<CHero> hero = state.m_pHero) RefreshAddPoint(*hero);
 }
 
 void HeroDetailLogic::ResetAllPoint() {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    const std::shared_ptr<CHero> hero = host.SelHero();
+    HeroData& state = HeroData::GetInstance();
+    const std::shared_ptr<CHero> hero = state.m_pHero;
     if (!hero) return;
     if (!IsHaveAddPoint()) {
         DetailTip(DetailText(eEnumType_NoNeedResetAllPoint));
         return;
     }
     if (hero->GetLevel() <= kFreeResetLevel) {
-        host.ReqResetHeroPoint(hero->OnlyID());
+        HeroNet::Instance().ReqResetHeroPoint(hero->OnlyID());
         return;
     }
     if (MessageBoxLogic* box = MessageBoxLogic::GetInstance())
@@ -1124,9 +1201,9 @@ void HeroDetailLogic::ResetAllPoint() {
 }
 
 void HeroDetailLogic::ReturnResetAllPointCallBack(bool bPressYes) {
-    HeroDetailHost& host = Host();
-    if (!bPressYes || !host.HasState()) return;
-    const std::shared_ptr<CHero> hero = host.SelHero();
+    HeroData& state = HeroData::GetInstance();
+    if (!bPressYes) return;
+    const std::shared_ptr<CHero> hero = state.m_pHero;
     if (!hero) return;
     const std::int32_t nCost = CommonXML::Instance().m_nResetPointNeedSliver;
     const CMainRole* role = DetailRole();
@@ -1135,7 +1212,7 @@ void HeroDetailLogic::ReturnResetAllPointCallBack(bool bPressYes) {
         DetailTip(DetailText(eEnumType_notsliver) + stage::IntegerToString(nCost - nSliver));
         return;
     }
-    host.ReqResetHeroPoint(hero->OnlyID());
+    HeroNet::Instance().ReqResetHeroPoint(hero->OnlyID());
 }
 // ---- the genius page
 
@@ -1147,9 +1224,8 @@ void HeroDetailLogic::RefreshGenius(CHero& hero) {
 }
 
 void HeroDetailLogic::RefreshGeniusLv(CHero& hero) {
-    HeroDetailHost& host = Host();
     HeroDetailUI* ui = GetUI();
-    if (!host.HasState() || ui == nullptr) return;
+    if (ui == nullptr) return;
     stage::GridLayout* grid = ui->GetGrid_GeniusObject();
     stage::PushButton* tmpl = ui->GetGeniusSkillInfoObject();
     if (grid == nullptr || tmpl == nullptr) return;
@@ -1164,13 +1240,13 @@ void HeroDetailLogic::RefreshGeniusLv(CHero& hero) {
         if (cell == nullptr) {
             cell = stage::World::GetInstance().Instantiate(*tmpl->Node(), grid->Node());
             if (cell == nullptr) continue;
-            RegisterGeniusBtnOnClick(*cell, host.GeniusLockButton(*cell));
+            RegisterGeniusBtnOnClick(*cell, herodetail::GeniusLockButton(*cell));
             if (i < m_lstGeniusObj.size()) m_lstGeniusObj[i] = stage::NodeRef(cell);
             else m_lstGeniusObj.emplace_back(cell);
         }
         cell->SetName(std::to_string(i));
         cell->SetActive(true);
-        host.UpdateGeniusCell(*cell, i < ids.size() ? ids[i] : 0, static_cast<std::int32_t>(i) + 1);
+        herodetail::UpdateGeniusCell(*cell, i < ids.size() ? ids[i] : 0, static_cast<std::int32_t>(i) + 1);
     }
     grid->Reposition();
 }
@@ -1181,7 +1257,7 @@ void HeroDetailLogic::RegisterGeniusBtnOnClick(stage::SceneNode& cell, stage::Sc
     UIMessageManager& router = UIMessageManager::GetInstance();
     stage::NodeRef ref(&cell);
     router.AddClickNotify(obj, [ref](stage::SceneNode*) {
-        if (stage::SceneNode* c = ref.Get()) Host().LockGeniusOnClick(*c);
+        if (stage::SceneNode* c = ref.Get()) herodetail::LockGeniusOnClick(*c);
     });
     router.AddPressNotify(obj, [this](stage::SceneNode* o, bool bDown) { OnBtnPress(o, bDown); });
 }
@@ -1198,9 +1274,9 @@ std::int32_t HeroDetailLogic::GeniusNeed(const CHero& hero, std::int32_t nLocks)
 }
 
 void HeroDetailLogic::RefreshGeniusOther(CHero& hero) {
-    HeroDetailHost& host = Host();
+    HeroData& state = HeroData::GetInstance();
     HeroDetailUI* ui = GetUI();
-    if (!host.HasState() || ui == nullptr) return;
+    if (ui == nullptr) return;
     const bool bShow = !hero.GetHeroInfo().GetGeniusIDList().empty() && hero.IsMainHero();
     if (stage::TextLabel* label = ui->GetLabel_ReGeniusNeedObject()) {
         label->Node()->SetActive(bShow);
@@ -1208,7 +1284,7 @@ void HeroDetailLogic::RefreshGeniusOther(CHero& hero) {
         std::int32_t nColour = CC_NotMeet_Color;
         const auto& genius = CGeniusTable::Instance();
         if (const auto row = genius ? genius->GetGeniusPair(hero.GetGeniusLv()) : nullptr) {
-            const std::int32_t nNeed = GeniusNeed(hero, host.LockedGeniusCount());
+            const std::int32_t nNeed = GeniusNeed(hero, static_cast<std::int32_t>(state.m_lstLock.size()));
             const auto& items = CItemTable::Instance();
             if (const auto item = items ? items->GetItemPair(row->m_nItemID) : nullptr)
                 text = stage::Format("{0}x{1}", item->GetItemName(), nNeed);
@@ -1230,7 +1306,7 @@ void HeroDetailLogic::RegisterHeroHeadBtnOnClick(stage::SceneNode* cell, stage::
     UIMessageManager& router = UIMessageManager::GetInstance();
     stage::NodeRef ref(cell);
     router.AddClickNotify(obj, [ref](stage::SceneNode*) {
-        if (stage::SceneNode* c = ref.Get()) Host().HeadClicked(*c);
+        if (stage::SceneNode* c = ref.Get()) herodetail::HeadClicked(*c);
     });
     router.AddPressNotify(obj, [this](stage::SceneNode* o, bool bDown) { OnBtnPress_SelectHero(o, bDown); });
 }
@@ -1256,50 +1332,47 @@ stage::SceneNode* HeroDetailLogic::ActiveHeroCell(std::int64_t lOnlyID) const {
 }
 
 void HeroDetailLogic::RefreshSelectHero(bool bReset) {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    if (bReset) host.WaitAddValue(0);
+    HeroData& state = HeroData::GetInstance();
+    if (bReset) state.m_nWaitAddValue = 0;
     const auto& stars = CExp_HeroStarTable::Instance();
-    for (const std::int64_t lOnlyID : host.SelectList()) {
+    for (const std::int64_t lOnlyID : state.m_lstSelectList) {
         stage::SceneNode* cell = ActiveHeroCell(lOnlyID);
         if (cell == nullptr) continue;
-        host.SetHeadSelPic(*cell, true);
+        herodetail::SetHeadSelPic(*cell, true);
         if (!bReset) continue;
         const GameHeroMgr::HeroPtr mat = GameHeroMgr::Instance().FindHero(lOnlyID, false);
         const auto row = mat && stars ? stars->GetExp_HeroStarPair(mat->GetQuality(), mat->GetStarLevel()) : nullptr;
-        if (row && row->m_nGetExp > 0) host.WaitAddValue(host.WaitAddValue() + row->m_nGetExp);
+        if (row && row->m_nGetExp > 0) state.m_nWaitAddValue += row->m_nGetExp;
     }
 }
 
 void HeroDetailLogic::ClickHeroState(std::int64_t lHeroOnlyID) {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
+    HeroData& state = HeroData::GetInstance();
     stage::SceneNode* cell = ActiveHeroCell(lHeroOnlyID);
     if (cell == nullptr) return;
     const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(lHeroOnlyID, false);
     if (!hero || hero->State() == eHS_Fight) return;
     CMainRole* role = DetailRole();
     if (role == nullptr || !role->HaveNullBagCount(hero->GetEquipPartCount())) return;
-    if (host.SelectList().size() >= kMaxUpgradeMaterials) {
+    if (state.m_lstSelectList.size() >= kMaxUpgradeMaterials) {
         DetailTip(DetailText(eEnumType_StarSelMax));
         return;
     }
-    host.SelMatHeroOnlyID(lHeroOnlyID);
-    if ((hero->GetQuality() <= kPlainMaterialQuality && hero->GetStarLevel() < 1) || host.IsHeadSelected(*cell)) {
-        host.OnUpgradeStar(true);
+    state.m_lSelMatHeroOnlyID = lHeroOnlyID;
+    if ((hero->GetQuality() <= kPlainMaterialQuality && hero->GetStarLevel() < 1) || herodetail::IsHeadSelected(*cell)) {
+        herodetail::OnUpgradeStar(true);
         return;
     }
     if (MessageBoxLogic* box = MessageBoxLogic::GetInstance())
         box->Show(DetailText(eEnumType_WarmAlarm), DetailText(eEnumType_HeroUpgradeStarTips),
-                  [](bool bYes) { Host().OnUpgradeStar(bYes); }, eTypeYesNo);
+                  [](bool bYes) { herodetail::OnUpgradeStar(bYes); }, eTypeYesNo);
 }
 
 // ---- the equipment slots
 
 void HeroDetailLogic::RefreshEquip(CHero& hero) {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    const bool t = host.IsWineHouseHero();
+    HeroData& state = HeroData::GetInstance();
+    const bool t = state.m_bWineHouseHero;
     for (const EquipSlot& e : kEquipSlots) {
         stage::SceneNode* button = Widget(std::string(e.button));
         if (button == nullptr) continue;
@@ -1320,7 +1393,7 @@ void HeroDetailLogic::RefreshEquip(CHero& hero) {
     bool has = false;
     bool can = false;
     if (!t && role != nullptr && role->IsOpenPet()) {
-        host.FillPetHead(*pet, hero.HasPet() ? hero.GetPetItem() : nullptr);
+        herodetail::FillPetHead(*pet, hero.HasPet() ? hero.GetPetItem() : nullptr);
         has = hero.HasPet();
         can = !has && bPetsInBag;
     } else if (!t) {
@@ -1370,8 +1443,8 @@ void HeroDetailLogic::SetCanEquip(stage::SceneNode& button, bool bCanEquip, bool
 }
 
 bool HeroDetailLogic::IsCanEquip(std::int32_t eEquipType, std::int32_t /*nLevel*/) {
-    HeroDetailHost& host = Host();
-    const std::shared_ptr<CHero> hero = host.HasState() ? host.SelHero() : nullptr;
+    HeroData& state = HeroData::GetInstance();
+    const std::shared_ptr<CHero> hero = state.m_pHero;
     CMainRole* role = DetailRole();
     const CPack* bag = role != nullptr ? role->GetBag() : nullptr;
     if (!hero || bag == nullptr) return false;
@@ -1380,12 +1453,12 @@ bool HeroDetailLogic::IsCanEquip(std::int32_t eEquipType, std::int32_t /*nLevel*
 }
 
 void HeroDetailLogic::ClickHeroEquipShow(std::int32_t eEquipType) {
-    HeroDetailHost& host = Host();
-    const std::shared_ptr<CHero> hero = host.HasState() ? host.SelHero() : nullptr;
+    HeroData& state = HeroData::GetInstance();
+    const std::shared_ptr<CHero> hero = state.m_pHero;
     if (!hero || eEquipType < 0 || eEquipType >= static_cast<std::int32_t>(m_lstCanEquip.size())) return;
     const CCharItem* worn = hero->GetEquip(eEquipType);
     if ((worn != nullptr && !worn->IsNull()) || m_lstCanEquip[static_cast<std::size_t>(eEquipType)]) {
-        host.RefeashEquipShow(*hero, eEquipType);
+        herodetail::RefeashEquipShow(*hero, eEquipType);
         return;
     }
     const auto& items = CItemTable::Instance();
@@ -1394,8 +1467,8 @@ void HeroDetailLogic::ClickHeroEquipShow(std::int32_t eEquipType) {
 }
 
 void HeroDetailLogic::ClickHeroEquipPet() {
-    HeroDetailHost& host = Host();
-    const std::shared_ptr<CHero> hero = host.HasState() ? host.SelHero() : nullptr;
+    HeroData& state = HeroData::GetInstance();
+    const std::shared_ptr<CHero> hero = state.m_pHero;
     if (!hero) return;
     CMainRole* role = DetailRole();
     if (role == nullptr || !role->IsOpenPet()) {
@@ -1408,7 +1481,7 @@ void HeroDetailLogic::ClickHeroEquipPet() {
         return;
     }
     const CPetPack* pets = role->GetPetBag();
-    if (hero->HasPet() || (pets != nullptr && pets->GetPetCount() > 0)) host.SetFromHeroShow(hero->OnlyID());
+    if (hero->HasPet() || (pets != nullptr && pets->GetPetCount() > 0)) herodetail::SetFromHeroShow(hero->OnlyID());
 }
 
 void HeroDetailLogic::RefreshXiuWei(CHero& hero) {
@@ -1426,7 +1499,7 @@ void HeroDetailLogic::RefreshXiuWei(CHero& hero) {
 // ---- the pills page
 
 void HeroDetailLogic::RefreshDanYao(CHero& hero) {
-    if (Host().HasState()) Host().UpdateDanYaoProList();
+    HeroData::GetInstance().UpdateDanYaoProList();
     RefreshDanYaoBtnShow();
     RefreshDanYaoF1(hero);
     RefreshAddPointF2(hero);
@@ -1438,15 +1511,14 @@ std::int32_t HeroDetailLogic::DanYaoLimit(const CHero* hero) {
 }
 
 void HeroDetailLogic::RefreshDanYaoBtnShow() {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    const std::shared_ptr<CHero> hero = host.SelHero();
+    HeroData& state = HeroData::GetInstance();
+    const std::shared_ptr<CHero> hero = state.m_pHero;
     const std::int32_t nMax = DanYaoLimit(hero.get());
     const auto& items = CItemTable::Instance();
     for (const PillRow& p : kPillRows) {
         stage::SceneNode* button = Widget(std::string(p.button));
         if (button == nullptr) continue;
-        const std::shared_ptr<CCharItem> pill = host.GetDanYaoProItem(p.type);
+        const std::shared_ptr<CCharItem> pill = state.GetDanYaoProItem(p.type);
         const auto row = pill && pill->m_nItemID >= 1 && items ? items->GetItemPair(pill->m_nItemID) : nullptr;
         const bool bShow = row && hero && hero->GetDanYaoUseCount(*row) < nMax;
         button->SetActive(bShow);
@@ -1455,7 +1527,6 @@ void HeroDetailLogic::RefreshDanYaoBtnShow() {
 }
 
 void HeroDetailLogic::RefreshDanYaoF1(CHero& hero) {
-    if (!Host().HasState()) return;
     const std::int32_t nMax = DanYaoLimit(&hero);
     for (const PillRow& p : kPillRows) {
         if (stage::SceneNode* value = Widget(std::string(p.value)))
@@ -1471,10 +1542,9 @@ void HeroDetailLogic::RefreshDanYaoF1(CHero& hero) {
 }
 
 void HeroDetailLogic::TryUseDanYao(std::int32_t lvPro1) {
-    HeroDetailHost& host = Host();
-    if (!host.HasState()) return;
-    const std::shared_ptr<CHero> hero = host.SelHero();
-    const std::shared_ptr<CCharItem> pill = host.GetDanYaoProItem(lvPro1);
+    HeroData& state = HeroData::GetInstance();
+    const std::shared_ptr<CHero> hero = state.m_pHero;
+    const std::shared_ptr<CCharItem> pill = state.GetDanYaoProItem(lvPro1);
     const auto& items = CItemTable::Instance();
     const auto row = pill && pill->m_nItemID > 0 && items ? items->GetItemPair(pill->m_nItemID) : nullptr;
     if (ItemInfoTipsLogic* tips = ItemInfoTipsLogic::GetInstance()) tips->TryUseDanYaoPro(hero, pill, row.get());

@@ -6,8 +6,8 @@
 // runs the per-frame timers (hold-to-repeat of the attribute buttons, the
 // queued add-point effects, the custom-skill effect box), and owns the
 // hero-level actions: lock, delete and close. The state it shares with the
-// other hero screens, the requests and the pages drawn elsewhere are
-// reached through HeroDetailHost.
+// other hero screens is HeroData's, the requests HeroNet's; the pages drawn
+// by their own parts are reached on the shown screen.
 //
 // Main thread only.
 
@@ -29,7 +29,6 @@
 #include "TervaloUtil/Tables/eString_EnumType.h"
 
 class CHero;
-class HeroDetailHost;
 
 class HeroDetailLogic : public Logic, public LogicInstance<HeroDetailLogic, eUI_HeroDetail> {
 public:
@@ -214,10 +213,9 @@ public:
     const std::deque<enumFightingLV1>& PendingAddPointEff() const { return m_lstAddPointEff; }
 
 private:
-    static HeroDetailHost& Host();
     void Bind(const BindingRow& row, stage::SceneNode* obj);
     // The handler of a row's event; the widgets of the pages drawn
-    // elsewhere go to the host by the handler's name.
+    // elsewhere go to those pages by the handler's name.
     enum class Event { Click, Press, Hold };
     void Dispatch(const BindingRow& row, Event ev, stage::SceneNode* obj, bool b);
     void OnTab(std::int32_t ePage);

@@ -22,7 +22,7 @@
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
-#include "Tervalo/Heroes/HeroDetailHost.h"
+#include "Tervalo/Heroes/HeroDetailCustomPage.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -50,8 +50,6 @@ namespace {
 
 // The row of the screen updater that redraws this screen.
 constexpr std::size_t kLearnRedrawRow = 16;
-// The custom-skill page of the hero detail screen.
-constexpr std::int32_t kCustomPage = 6;
 constexpr std::int32_t kQualityColourBase = 18;
 
 std::string LearnText(std::int32_t nID) { return LogicCommon::TableString(nID); }
@@ -525,7 +523,7 @@ void LearnSkillLogic::TrySetSelCustomMatID() {
     }
     state.SetCustomSkillByIndex(slot, put);
     SetVisible(false);
-    HeroDetailHostSlot::Get().RefreshPage(kCustomPage, hero, false);
+    if (HeroDetailCustomPage* custom = HeroDetailCustomPage::Current()) custom->RefreshCustomSkill(&hero, false);
 }
 
 stage::SceneNode* LearnSkillLogic::GetLearnSkillByID(std::int32_t nSkillID) {

@@ -15,10 +15,12 @@
 #include "Stage/anim/AnimStateInfo.h"
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
+#include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Creatures/BulletHitReceiver.h"
 #include "Tervalo/Creatures/ObjectState.h"
 
 class AnimationAction;
+class CFormularData;
 class CSkillInfoPair;
 struct HitPointFeedback;
 struct HitPointFeedbackParam;

@@ -16,7 +16,6 @@
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
 #include "Tervalo/Messages/Msg_S_C_AckFightResult.h"
@@ -391,7 +390,6 @@ TEST_F(DoneBattleTest, ACartOrTournamentDefeatForgetsItsTargetAndReturnsToTown) 
 }
 
 TEST_F(DoneBattleTest, AStateSwitchWithEveryHeroDeadRunsTheDefeatAction) {
-    HeroRosterHost::SetHost(std::make_shared<GameHeroRosterHost>());
     GameLogicManager& hub = GameLogicManager::GetInstance();
     hub.SwitchGameStateUI(GameMain::eGame);
     EXPECT_TRUE(Sent<Msg_C_S_ReturnMainCity>().empty()) << "a roster without heroes lost no fight";
@@ -408,7 +406,6 @@ TEST_F(DoneBattleTest, AStateSwitchWithEveryHeroDeadRunsTheDefeatAction) {
     hub.SwitchGameStateUI(GameMain::eGame);
     EXPECT_EQ(Sent<Msg_C_S_ReturnMainCity>().size(), 1u) << "the town checks whatever the adventure";
     hub.CurRandAdventureID(-1);
-    HeroRosterHost::SetHost(nullptr);
 }
 
 // ---- the hero cells

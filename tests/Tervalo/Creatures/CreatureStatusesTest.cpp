@@ -13,7 +13,7 @@
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Records/S_CustomSkill.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
@@ -21,6 +21,7 @@
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/World/LookupEffectWorld.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -62,10 +63,13 @@ public:
     int sweeps = 0;
 };
 
-// The battle screen's hero, as the hero screens report it.
-struct BattleScreen : HeroRosterHost {
-    std::int64_t BattleHeroOnlyID() override { return battleHero; }
-    std::int64_t battleHero = 0;
+// The battle screen, registered without its document: the hero it shows
+// acting is the battle hero.
+struct BattleScreen {
+    BattleScreen() { host->registry[eUI_MainBattle] = &logic; }
+    void Show(std::uint64_t onlyId) { logic.HeroUseSkill(onlyId, 0, ""); }
+    std::shared_ptr<logictest::RecordingLogicHost> host = std::make_shared<logictest::RecordingLogicHost>();
+    MainBattleLogic logic;
 };
 
 struct HudProbe : GameHUDMgr {
@@ -102,14 +106,15 @@ protected:
         CStatusTable::LoadEnumType();
         CSkillTable::m_instance = std::static_pointer_cast<CSkillTable>(CSkillTable::CreateTable());
         CSkillTable::LoadEnumType();
-        HeroRosterHost::SetHost(screen);
+        Logic::SetHost(screen->host);
         FightVerifyMgr::Instance().ClearData(false);
         GameState::GetInstance().SetRunningFight(&fight);
     }
     void TearDown() override {
         for (const auto& m : monsters) m->Destroy();
         monsters.clear();
-        HeroRosterHost::SetHost(nullptr);
+        Logic::SetHost(nullptr);
+        LogicInstanceCaches::ResetCaches();
         GameHeroMgr::ResetInstance();
         GameCustomSkillMgr::ResetInstance();
         FightVerifyMgr::Instance().ClearData(false);
@@ -367,7 +372,7 @@ TEST_F(StatusTest, ASkillStatusTakesItsDamageFromTheBattleHeroAndHealsNegative) 
     CCharItem weapon;
     weapon.m_nItemID = kWeapon;
     hero->AddEquip(eWeaponItemPart, &weapon);
-    screen->battleHero = 7;
+    screen->Show(7);
     const std::int32_t value = GameHeroMgr::LearntSkillValue(*hero, kSkill);
     ASSERT_GT(value, 0);
     auto c = Fighter(1);
@@ -395,7 +400,7 @@ TEST_F(StatusTest, ASkillStatusTakesItsDamageFromTheBattleHeroAndHealsNegative) 
              skill->m_bAddDamPer = false;
              skill->m_nAddDam = 15;
          }, -(value + 15)},
-        {"no battle hero", [&] { screen->battleHero = 0; }, 0},
+        {"no battle hero", [&] { screen->Show(0); }, 0},
     };
     for (const Case& k : cases) {
         k.setUp();
@@ -406,7 +411,7 @@ TEST_F(StatusTest, ASkillStatusTakesItsDamageFromTheBattleHeroAndHealsNegative) 
     }
 
     // A player-made skill reads its own kinds and is never the weapon's.
-    screen->battleHero = 7;
+    screen->Show(7);
     S_CustomSkill own;
     own.lOnlyID = kCustom;
     GameCustomSkillMgr::GetInstance().AddCustomSkill(&own);

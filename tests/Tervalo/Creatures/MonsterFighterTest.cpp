@@ -7,7 +7,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Records/S_SecretActiveInfo.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -53,11 +53,6 @@ struct Monsters : MonsterHost {
     std::shared_ptr<CHero> hero;
 };
 
-// The hero screens' life-skill levels: 5 in every one.
-struct LifeSkillLevels : HeroRosterHost {
-    std::int32_t GetLiveSkillLevel(std::int32_t) override { return 5; }
-};
-
 class FighterTest : public CreatureTest {
 protected:
     void SetUp() override {
@@ -84,7 +79,6 @@ protected:
         CMonster::SetHost(nullptr);
         CMainRole::SetHost(nullptr);
         DataBlockFactoryManager::ResetInstance();
-        HeroRosterHost::SetHost(nullptr);
         ServerFightMgrEx::Instance().ClearStartFightState();
         CMonsterTable::ResetStatics();
         CItemTable::ResetStatics();
@@ -378,7 +372,6 @@ TEST_F(FighterTest, AHeroFightersArtsCultivationLifeSkillsAndEquipment) {
     // A life skill at level 5 adds 8 critical in the formation; the worn
     // spear shows its model.
     Hero().GetHeroInfo().m_bState = eHS_Fight;
-    HeroRosterHost::SetHost(std::make_shared<LifeSkillLevels>());
     tablefixture::Install<CLiveSkillTable, CLiveSkillTableFixture>(
         {{{"m_nID", "1"}, {"m_strType", "CaiYao"}, {"m_strActivePro", "1*7*8"}}});
     tablefixture::Install<CItemTable, CItemTableFixture>(
@@ -389,6 +382,7 @@ TEST_F(FighterTest, AHeroFightersArtsCultivationLifeSkillsAndEquipment) {
     ASSERT_TRUE(Hero().AddEquip(eWeaponItemPart, &spear));
     // The main role's buffs: the change x 1000, truncated, in the auras share.
     auto role = mainroletest::Master();
+    role->GetCharInfo().m_masterinfo->m_pCollectData.SetLevel(5);  // the herb gathering of the row
     ActiveSecret(*role, 71, 1);
     ActiveSecret(*role, 72, 2);
     role->GetMainRoleStatus().m_fBuff_AllAtt = 0.1234f;

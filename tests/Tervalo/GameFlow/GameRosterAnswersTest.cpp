@@ -11,8 +11,14 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "TervaloUtil/Tables/CAltarBuffTable.h"
+#include "TervaloUtil/Tables/CAltarBuffTableFixture.h"
+#include "TervaloUtil/Tables/CExp_CollectTable.h"
+#include "TervaloUtil/Tables/CExp_CollectTableFixture.h"
+#include "tests/Tervalo/Heroes/HeroGrowthSupport.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 
 namespace {
@@ -47,29 +53,25 @@ TEST_F(GameRosterAnswersTest, AllDeadIsTheRostersCheckOfTheFormation) {
 }
 
 TEST_F(GameRosterAnswersTest, TheHungerCheckRecomputesTheFormationHeroesWithHungerLeft) {
-    // The recompute asks for the hunger buff of a fed hero in the formation.
-    struct Counting : HeroRosterHost {
-        std::int32_t GetHungryBuff() override {
-            ++asked;
-            return 0;
-        }
-        int asked = 0;
-    };
-    const auto counting = std::make_shared<Counting>();
-    HeroRosterHost::SetHost(counting);
+    // The main role cooks at level 1, whose hunger buff 2001 adds 7 to
+    // attribute 3 of a fed fighting hero; the tables come after the heroes,
+    // so only the check's recompute can show it.
+    const std::shared_ptr<CMainRole> role = herogrowthtest::FreshRole();
+    role->GetCharInfo().m_masterinfo->m_pCookData.SetLevel(1);
     const auto fed = Add(Record(1, 2, eHS_Fight));
     const auto starving = Add(Record(2, 2, eHS_Fight));
-    const auto idle = Add(Record(3, 2, eHS_Normal));
     fed->SetHungry(50, false);
     starving->SetHungry(0, false);
-    idle->SetHungry(50, false);
-    counting->asked = 0;
+    const std::int32_t base = starving->GetAttribute(3);
+    ASSERT_EQ(fed->GetAttribute(3), base);
+    tablefixture::Install<CExp_CollectTable, CExp_CollectTableFixture>({{{"m_nLevel", "1"}, {"m_nHungryBuffID", "2001"}}});
+    tablefixture::Install<CAltarBuffTable, CAltarBuffTableFixture>({{{"m_nID", "2001"}, {"m_strAddProLV2", "3*7"}}});
     GameMainRoleHost().CheckHungryBuff();
-    EXPECT_EQ(counting->asked, 1);
-    GameHeroMgr::ResetInstance();
-    GameMainRoleHost().CheckHungryBuff();
-    EXPECT_EQ(counting->asked, 1) << "no formation";
-    HeroRosterHost::SetHost(nullptr);
+    EXPECT_EQ(fed->GetAttribute(3), base + 7);
+    EXPECT_EQ(starving->GetAttribute(3), base) << "no hunger left: not recomputed";
+    CExp_CollectTable::ResetStatics();
+    CAltarBuffTable::ResetStatics();
+    herogrowthtest::ForgetRole();
 }
 
 TEST_F(GameRosterAnswersTest, TheMapFightSeesTheFormationInOrder) {

@@ -13,7 +13,7 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Pets/CPetPack.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CLiveSkillTable.h"
 #include "TervaloUtil/Tables/CLiveSkillTableFixture.h"
@@ -32,10 +32,6 @@
 
 namespace {
 
-struct LifeSkillLevels : HeroRosterHost {
-    std::int32_t GetLiveSkillLevel(std::int32_t) override { return 5; }
-};
-
 class HeroBonusTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,7 +42,6 @@ protected:
     }
     void TearDown() override {
         GameLogicManager::SetHost(nullptr);
-        HeroRosterHost::SetHost(nullptr);
         GameLogicManager::ResetInstance();
         herogrowthtest::ForgetRole();
         CQualityTable::ResetStatics();
@@ -133,7 +128,12 @@ TEST_F(HeroBonusTest, SuitBonusesCountOnlyThePiecesThatQualify) {
 }
 
 TEST_F(HeroBonusTest, LifeSkillsAndStarRaisedArtsAddTheirBonuses) {
-    HeroRosterHost::SetHost(std::make_shared<LifeSkillLevels>());  // level 5 in every life skill
+    // The main role stands at level 5 in the four life skills of the rows.
+    MasterDataInfo& master = *role->GetCharInfo().m_masterinfo;
+    master.m_pCollectData.SetLevel(5);
+    master.m_pCollectKuangData.SetLevel(5);
+    master.m_pFishData.SetLevel(5);
+    master.m_pGrowData.SetLevel(5);
     tablefixture::Install<CLiveSkillTable, CLiveSkillTableFixture>({
         {{"m_nID", "1"}, {"m_strType", "CaiYao"}, {"m_strActivePro", "1*5*10|3*5*30|9*5*90"}, {"m_nActLevel", "3"},
          {"m_nAddDamPer", "15"}},

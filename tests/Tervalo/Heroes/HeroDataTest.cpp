@@ -6,7 +6,7 @@
 
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
-#include "Tervalo/GameFlow/GameHeroRosterHost.h"
+#include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/ServerControlHost.h"
@@ -383,14 +383,9 @@ TEST_F(HeroDataTest, GeniusRepliesWriteTheirSlotsOnly) {
     EXPECT_EQ(hero->GetHeroInfo().GetGeniusID(11), 0);
 }
 
-TEST_F(HeroDataScreenTest, TheRostersQuestionsAreAnsweredByTheHeroScreenState) {
-    GameHeroRosterHost answers;
-    Data().m_eCurSelSkillType = eType_XinFa;
-    Data().m_lstLock = {11, 12};
-    EXPECT_EQ(answers.CurSelSkillType(), std::optional<std::int32_t>{eType_XinFa});
-    EXPECT_EQ(answers.LockedGeniuses(), (std::vector<std::int32_t>{11, 12}));
-    EXPECT_TRUE(answers.ReqCoverEnd(1, 7, false));
-    EXPECT_FALSE(answers.ReqCoverEnd(1, 7, false)) << "the lock is held: nothing queued";
+TEST_F(HeroDataScreenTest, ThePaidCoverEndHoldsTheLockAndTheDetailScreensFinishButton) {
+    EXPECT_TRUE(HeroNet::Instance().ReqCoverEnd(1, 7, false));
+    EXPECT_FALSE(HeroNet::Instance().ReqCoverEnd(1, 7, false)) << "the lock is held: nothing queued";
     EXPECT_EQ(Sent<Msg_C_S_ReqCoverEnd>().size(), 1u);
     EXPECT_FALSE(Enabled("Button_Finish")) << "the detail screen's button of the cover's end";
 }

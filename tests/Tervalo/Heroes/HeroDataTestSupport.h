@@ -11,7 +11,6 @@
 
 #include "Stage/testkit/WorldFixture.h"
 #include "Stage/ui/PushButton.h"
-#include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroNet.h"
@@ -37,6 +36,7 @@ protected:
     void SetUp() override {
         World::SetUp();
         ResetNet();
+        SkillPage(1);
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         Role();
         HeroNet::Install();
@@ -95,7 +95,6 @@ class DetailFixture : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
         ASSERT_NE(screendoc::LoadScreen("HeroDetail"), nullptr);
         detail.InitLogic("HeroDetail");
         tipsHost->registry[eUI_HeroDetail] = &detail;
@@ -105,7 +104,6 @@ protected:
         HeroData::GetInstance().SelOnlyID(0);  // the photo model the screen made goes
         tipsHost->registry.erase(eUI_HeroDetail);
         LogicInstanceCaches::ResetCaches();
-        HeroDetailHostSlot::Set(nullptr);
         UiFixture::TearDown();
     }
     stage::SceneNode* Widget(const char* name) { return detail.Widget(name); }

@@ -16,9 +16,7 @@
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailCustomPage.h"
-#include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
 #include "Tervalo/Heroes/SelCustomSkillInfoCtrl.h"
@@ -88,7 +86,6 @@ protected:
         xml.m_dicCustomNeedItem.Clear();
         xml.m_dicCustomNeedItem.Add(801, 2);
         xml.m_dicCustomNeedItem.Add(802, 1);
-        HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
         CustomSkillNet::ResetInstance();
         CustomSkillNet::Install();
         for (const char* name : {"HeroDetail", "CustomSkill"}) ASSERT_NE(screendoc::LoadScreen(name), nullptr);
@@ -109,7 +106,6 @@ protected:
     void TearDown() override {
         tipsHost->registry.erase(eUI_HeroDetail);
         tipsHost->registry.erase(eUI_CustomSkill);
-        HeroDetailHostSlot::Set(nullptr);
         CustomSkillNet::ResetInstance();
         UiFixture::TearDown();
     }

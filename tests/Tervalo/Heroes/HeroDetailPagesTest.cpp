@@ -30,8 +30,6 @@
 #include "Stage/ui/ScaleTween.h"
 #include "Stage/ui/TextLabel.h"
 #include "HaldenEngine/DataWeight.h"
-#include "Tervalo/GameFlow/GameHeroDetailHost.h"
-#include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/Messages/Msg_S_C_AckCover.h"
 #include "Tervalo/Messages/Msg_S_C_AckCoverEnd.h"
 #include "Tervalo/Messages/Msg_S_C_AckLearnJingMai.h"
@@ -39,7 +37,6 @@
 #include "Fight/CFightingLV2.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/AddjingMainInfoLogic.h"
-#include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
 #include "Tervalo/Heroes/HeroDetailUpgradePage.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
@@ -65,14 +62,6 @@ namespace {
 
 constexpr std::int64_t kHero = 1;
 
-// The roster's cover requests go to the real request class.
-struct CoverHost : heroskilltest::ScreensHost {
-    bool ReqCoverEnd(std::int64_t lHero, std::int32_t nJingMai, bool bTimeOut) override {
-        return HeroNet::Instance().ReqCoverEnd(lHero, nJingMai, bTimeOut);
-    }
-    void PlayJingMaiEff(std::int32_t nType) override { GameHeroRosterHost().PlayJingMaiEff(nType); }
-};
-
 stage::SceneNode* Make(const char* name, stage::SceneNode* parent) {
     return stage::World::GetInstance().CreateNode(name, parent);
 }
@@ -81,11 +70,9 @@ class JingMaiPageTest : public herodatatest::Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
-        HeroRosterHost::SetHost(cover);
         ASSERT_TRUE(CServerTime::Instance().SetServerTime("Sun Feb 29 23:58:30 2032"));
         Tables();
         CommonXML::Instance().m_nJingMaiOpenLevel = 10;
-        HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
         for (const char* name : {"HeroDetail", "LearnJingMai", "AddjingMainInfo"})
             ASSERT_NE(screendoc::LoadScreen(name), nullptr);
         detail.InitLogic("HeroDetail");
@@ -105,7 +92,6 @@ protected:
     }
     void TearDown() override {
         for (eAllUIs ui : {eUI_HeroDetail, eUI_LearnJingMai, eUI_AddjingMainInfo}) tipsHost->registry.erase(ui);
-        HeroDetailHostSlot::Set(nullptr);
         CHero_XueWeiTable::ResetStatics();
         CServerTime::ResetInstance();
         CColor_Configure::ResetInstance();
@@ -190,7 +176,6 @@ protected:
         hero->GetHeroInfo().SetLevelUpXueWei(id, Now() - ago);
     }
 
-    std::shared_ptr<CoverHost> cover = std::make_shared<CoverHost>();
     HeroDetailLogic detail;
     LearnJingMaiLogic learn;
     AddjingMainInfoLogic summary;

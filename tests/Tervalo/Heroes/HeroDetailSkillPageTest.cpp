@@ -19,8 +19,6 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
-#include "Tervalo/GameFlow/GameHeroDetailHost.h"
-#include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroDetailSkillInfoCtrl.h"
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
@@ -77,7 +75,6 @@ protected:
             {{"m_nID", "985"}, {"m_strInfo", "outer"}},         {{"m_nID", "988"}, {"m_strInfo", "ultimate"}},
         });
         Skills({});
-        HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
         ASSERT_NE(screendoc::LoadScreen("HeroDetail"), nullptr);
         detail.InitLogic("HeroDetail");
         tipsHost->registry[eUI_HeroDetail] = &detail;
@@ -92,7 +89,6 @@ protected:
     }
     void TearDown() override {
         for (auto ui : {eUI_HeroDetail, eUI_LevelUpSkillStar, eUI_SkillSecret}) tipsHost->registry.erase(ui);
-        HeroDetailHostSlot::Set(nullptr);
         CGeniusProTable::ResetStatics();
         CColor_Configure::ResetInstance();
         UiFixture::TearDown();
@@ -374,13 +370,20 @@ TEST_F(HeroDetailSkillPageTest, ClickingACellSelectsTheSkillAndItsFirstTrick) {
 }
 
 TEST_F(HeroDetailSkillPageTest, TheLevelUpEffectSitsOnTheSelectedSkillsCellInFront) {
-    Shown({{kA, 10}, {kB, 10}}, 1, kB);
+    // Art 106 levels up with the role's training experience: 384 from level 12.
+    constexpr std::int64_t kLevels = 106;
+    Skills({{{"m_nID", "106"}, {"m_strName", "F"}, {"m_strType", "WaiGong"}, {"m_strChildType", "DaoFa"},
+             {"m_nQuality", "3"}, {"m_nNeedExp", "100"}, {"m_fNanDuMod", "1"}}});
+    tablefixture::Install<CExp_HeroTable, CExp_HeroTableFixture>({{{"m_nLevel", "1"}, {"m_nMaxSkillLv", "50"}}});
+    Role()->AddLiLianExp(384);
+    Shown({{kA, 10}, {kLevels, 12}}, 1, kLevels);
     Draw();
     Page().PlaySkillLvUpEffect(kA);  // not the selected skill
     stage::SceneNode* eff = W("Sprite_SkillLvEff");
     const stage::Vector3 before = eff->GetPlacement().WorldPosition();
-    Page().PlaySkillLvUpEffect(kB);
-    const stage::Vector3 bg = ChildOf(Cell(kB), "Item_Bg")->GetPlacement().WorldPosition();
+    hero->SkillLevelUp(kLevels);  // the hero's level-up plays it on the shown screen
+    ASSERT_EQ(hero->GetSkillLevel(kLevels), 13);
+    const stage::Vector3 bg = ChildOf(Cell(kLevels), "Item_Bg")->GetPlacement().WorldPosition();
     EXPECT_FLOAT_EQ(eff->GetPlacement().WorldPosition().x, bg.x);
     EXPECT_FLOAT_EQ(eff->GetPlacement().LocalPosition().z, HeroDetailSkillPage::kEffectDepth);
     (void)before;

@@ -20,7 +20,15 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Heroes/HeroDetailHost.h"
+#include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Heroes/HeroDetailSkillInfoCtrl.h"
+#include "Tervalo/Heroes/HeroEquipLogic.h"
+#include "Tervalo/Heroes/HeroHeadCtrl.h"
+#include "Tervalo/Heroes/HeroNet.h"
+#include "Tervalo/Messages/Msg_C_S_ReqAddHeroPoint.h"
+#include "Tervalo/Messages/Msg_C_S_ReqDeleteHero.h"
+#include "Tervalo/Messages/Msg_C_S_ReqHeroLock.h"
+#include "Tervalo/Messages/Msg_C_S_ReqResetHeroPoint.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Tourn/TournData.h"
@@ -43,114 +51,16 @@
 #include "TervaloUtil/Tables/CGeniusTableFixture.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
 #include "TervaloUtil/Tables/CQualityTableFixture.h"
+#include "TervaloUtil/Tables/CExp_HeroStarTable.h"
+#include "TervaloUtil/Tables/CExp_HeroStarTableFixture.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "tests/Tervalo/Heroes/HeroBattleTestSupport.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
 
 namespace {
 
 using DetailLog = std::vector<std::string>;
-
-// The hero-screen state as the detail screen sees it, and what it asks of
-// the requests and the other pages.
-struct DetailStateDouble : HeroDetailHost {
-    bool HasState() override { return true; }
-    std::int64_t SelOnlyID() override { return sel; }
-    void SelOnlyID(std::int64_t id) override {
-        sel = id;
-        hero = id != 0 ? GameHeroMgr::Instance().FindHero(id, false) : nullptr;
-    }
-    std::shared_ptr<CHero> SelHero() override { return hero; }
-    std::int32_t CurShowHeroDetalState() override { return page; }
-    void CurShowHeroDetalState(std::int32_t p) override { page = p; }
-    void CurShowHeroDetalType(std::int32_t t) override { showType = t; }
-    bool IsWineHouseHero() override { return tavern; }
-    void IsWineHouseHero(bool b) override { tavern = b; }
-    bool IsFirstRewardHero() override { return firstReward; }
-    bool IsShowComDetail() override { return comDetail; }
-    void IsShowComDetail(bool b) override { comDetail = b; }
-    void ClearWineHouse() override { tavern = firstReward = false; }
-    void ClearGrowAndSkill() override { log.push_back("grow and skill cleared"); }
-    void UpdateSelSkillID() override {
-        const auto it = skills.find(skillType);
-        skillID = it != skills.end() ? it->second : 0;
-    }
-    void CurSelSkillType(std::int32_t t) override { skillType = t; }
-    std::int64_t CurSelSkillID() override { return skillID; }
-    std::int32_t CheckSelSkillID(std::int32_t t) override { return skills.count(t) ? 1 : 0; }
-    void CurSelGeniusID(std::int32_t n) override { log.push_back("genius " + std::to_string(n)); }
-    void ClearLock() override { log.push_back("locks cleared"); }
-    void ResetGenius() override { log.push_back("re-roll"); }
-    void UpdateCurJingMaiInfo() override { log.push_back("meridian info"); }
-    void ResetAddPoint() override {
-        plan.clear();
-        log.push_back("plan dropped");
-    }
-    std::int32_t GetCurAddPoint(std::int32_t t) override { return plan.count(t) ? plan[t] : 0; }
-    bool AddCurPoint(std::int32_t t, std::int32_t n) override {
-        if (n < 0 && GetCurAddPoint(t) < 1) return true;
-        plan[t] += n;
-        return hero && hero->GetBaseAttribute(t) + plan[t] >= hero->GetAddPointMax(t);
-    }
-    bool IsShowCurAdd() override { return !plan.empty(); }
-    std::int32_t GetCurCanAddPoint() override {
-        std::int32_t sum = 0;
-        for (const auto& [t, n] : plan) sum += n;
-        return hero ? std::max(0, hero->GetAddPoint() - sum) : 0;
-    }
-    void ErasePlan(std::int32_t t) override { plan.erase(t); }
-    void ReqAddHeroPoint(std::int64_t id, const std::array<std::int32_t, 9>& v) override {
-        std::string text = "add " + std::to_string(id);
-        for (std::int32_t n : v) text += " " + std::to_string(n);
-        log.push_back(text);
-    }
-    void ReqResetHeroPoint(std::int64_t id) override { log.push_back("reset " + std::to_string(id)); }
-    void UpdateDanYaoProList() override { ++pillLists; }
-    std::shared_ptr<CCharItem> GetDanYaoProItem(std::int32_t t) override {
-        const auto it = pills.find(t);
-        return it != pills.end() ? it->second : nullptr;
-    }
-    std::int32_t LockedGeniusCount() override { return locks; }
-    void UpdateGeniusCell(stage::SceneNode& cell, std::int32_t id, std::int32_t slot) override {
-        cells.push_back(cell.Name() + ":" + std::to_string(id) + "@" + std::to_string(slot));
-    }
-    bool IsAddPoint() override { return adding; }
-    void IsAddPoint(bool b) override { adding = b; }
-    bool IsDecPoint() override { return removing; }
-    void IsDecPoint(bool b) override { removing = b; }
-    void ResetCustomSkill() override { ++customResets; }
-    std::int32_t GetCustomMatCount() override { return customMats; }
-    void ShowHeroPhotoModel(stage::SceneNode*, stage::SceneNode*) override { log.push_back("photo"); }
-    void ReqHeroLock(std::int64_t id) override { log.push_back("lock " + std::to_string(id)); }
-    void ReqDeleteHero(std::int64_t id) override { log.push_back("delete " + std::to_string(id)); }
-    void ShowSkillType(std::int32_t t) override { log.push_back("skill type " + std::to_string(t)); }
-    void RefreshPage(std::int32_t p, CHero&, bool bReset) override {
-        log.push_back("page " + std::to_string(p) + (bReset ? " reset" : ""));
-    }
-    void FillPetHead(stage::SceneNode&, const CPetInfo* pet) override { log.push_back(pet ? "pet head" : "no pet head"); }
-    void SetFromHeroShow(std::int64_t id) override { log.push_back("pet screen " + std::to_string(id)); }
-    void RefeashEquipShow(CHero& hero, std::int32_t part) override {
-        log.push_back("equipment " + std::to_string(hero.OnlyID()) + " " + std::to_string(part));
-    }
-    std::vector<std::int64_t> SelectList() override { return selected; }
-    void SelMatHeroOnlyID(std::int64_t id) override { log.push_back("material " + std::to_string(id)); }
-    void OnUpgradeStar(bool b) override { log.push_back(b ? "taken" : "not taken"); }
-    bool IsHeadSelected(stage::SceneNode& cell) override { return cell.Name() == selectedCell; }
-    void OnPageWidget(const std::string& handler, stage::SceneNode*, bool) override { widgets.push_back(handler); }
-    void CustomEffectEnded() override { ++customEnded; }
-
-    std::int64_t sel = 0;
-    std::shared_ptr<CHero> hero;
-    std::int32_t page = 0, showType = 0, skillType = 0, customMats = 0, customResets = 0, customEnded = 0;
-    std::int64_t skillID = 0;
-    std::map<std::int32_t, std::int64_t> skills;
-    std::map<std::int32_t, std::int32_t> plan;
-    std::map<std::int32_t, std::shared_ptr<CCharItem>> pills;
-    std::int32_t pillLists = 0, locks = 0;
-    DetailLog cells;
-    std::vector<std::int64_t> selected;
-    std::string selectedCell;
-    bool tavern = false, firstReward = false, comDetail = false, adding = false, removing = false;
-    DetailLog log, widgets;
-};
 
 struct MainHeroHost : MainRoleHost {
     bool IsMainHeroOnlyID(std::int64_t id) override { return id == mainID; }
@@ -191,8 +101,6 @@ protected:
         xml.m_nHeroUpgradeopenlv = 15;
         xml.m_nOpenCustomSkillLv = 20;
         xml.m_fOpenCustomWuXing = 2.5f;
-        state = std::make_shared<DetailStateDouble>();
-        HeroDetailHostSlot::Set(state);
         mainHost = std::make_shared<MainHeroHost>();
         mainHost->mainID = kDetailMain;
         CMainRole::SetHost(mainHost);
@@ -210,7 +118,9 @@ protected:
     void TearDown() override {
         logic->registry.erase(eUI_HeroDetail);
         logic->registry.erase(eUI_MessageBox);
-        HeroDetailHostSlot::Set(nullptr);
+        msgtest::TakeQueued();
+        HeroNet::ResetInstance();
+        LogicCommonNet::IsLock(false);
         CMainRole::SetHost(nullptr);
         CQualityTable::m_instance = nullptr;
         CGeniusTable::m_instance = nullptr;
@@ -238,6 +148,40 @@ protected:
     void SetLevel(std::int64_t id, std::int32_t level) {
         GameHeroMgr::Instance().FindHero(id, false)->GetHeroInfo().SetLevel(level);
     }
+    static HeroData& Data() { return HeroData::GetInstance(); }
+    // The genius ids the genius cells show, in slot order.
+    DetailLog GeniusCells() const {
+        DetailLog out;
+        for (const stage::NodeRef& ref : detail.GeniusCells()) {
+            const auto* cell = ref.Get() != nullptr ? ref.Get()->GetComponent<HeroDetailSkillInfoCtrl>() : nullptr;
+            out.push_back(cell != nullptr ? std::to_string(cell->GetSkillID()) : "none");
+        }
+        return out;
+    }
+    static std::int32_t Page() { return Data().m_eCurShowHeroDetalState; }
+    static std::int32_t Plan(std::int32_t eType) { return Data().GetCurPoint(eType); }
+    static bool NoPlan() { return Data().CurAddPoint().Empty(); }
+    // The hero requests queued for the server, as text ("lock 200", "delete
+    // 200", "add 200 <points>", "reset 200"); the queue is emptied and the
+    // request lock let go.
+    static DetailLog TakeRequests() {
+        DetailLog out;
+        for (const auto& m : msgtest::TakeQueued()) {
+            if (const auto* lock = dynamic_cast<const Msg_C_S_ReqHeroLock*>(m.get())) {
+                out.push_back("lock " + std::to_string(lock->lHeroOnlyID));
+            } else if (const auto* del = dynamic_cast<const Msg_C_S_ReqDeleteHero*>(m.get())) {
+                out.push_back("delete " + std::to_string(del->m_lHeroOnlyID));
+            } else if (const auto* add = dynamic_cast<const Msg_C_S_ReqAddHeroPoint*>(m.get())) {
+                std::string text = "add " + std::to_string(add->m_lHeroOnlyID);
+                for (std::int32_t n : add->m_vBaseAttr) text += " " + std::to_string(n);
+                out.push_back(text);
+            } else if (const auto* reset = dynamic_cast<const Msg_C_S_ReqResetHeroPoint*>(m.get())) {
+                out.push_back("reset " + std::to_string(reset->m_lHeroOnlyID));
+            }
+        }
+        LogicCommonNet::IsLock(false);
+        return out;
+    }
     // One frame of the scripted clock: the widgets' own frame, then the screen's.
     void Frame(float dt) {
         fx.SetFrameDelta(dt);
@@ -245,7 +189,6 @@ protected:
         detail.UpdateUI(0.0f, dt);
     }
 
-    std::shared_ptr<DetailStateDouble> state;
     std::shared_ptr<MainHeroHost> mainHost;
     MessageBoxLogic box;
     HeroDetailLogic detail;
@@ -311,7 +254,7 @@ TEST_F(HeroDetailTest, EveryRowOfTheBindingReachesItsHandlerAndSoundsOnceOnPress
     ASSERT_EQ(HeroDetailLogic::BindingTable().size(), 116u);
     std::map<std::string, std::string> table;
     for (const auto& r : HeroDetailLogic::BindingTable()) table[r.widget] = r.handler;
-    state->SelOnlyID(kDetailLin);
+    Data().SelOnlyID(kDetailLin);
     for (const ExpectedRow& row : rows) {
         SCOPED_TRACE(row.widget);
         EXPECT_EQ(table[row.widget], HandlerOf(row));
@@ -336,11 +279,6 @@ TEST_F(HeroDetailTest, EveryRowOfTheBindingReachesItsHandlerAndSoundsOnceOnPress
         detail.SetVisible(false);
         box.SetVisible(false);
     }
-    // The pages drawn elsewhere get their widgets' events by name.
-    state->widgets.clear();
-    ClickW("Button_LevelUp");
-    Press("btn_SkillSpeed", true);
-    EXPECT_EQ(state->widgets, (DetailLog{"Button_LevelUpOnButtonClick", "btn_SkillSpeedOnButtonPress"}));
     EXPECT_FALSE(Active("Button_NewJingMai"));
 }
 
@@ -366,30 +304,31 @@ TEST_F(HeroDetailTest, PagesBehindTheirLevelsFallBackToTheBasePageOnOpening) {
     for (const Case& c : std::vector<Case>{{2, 9, 0}, {2, 10, 2}, {3, 11, 0}, {3, 12, 3}, {4, 14, 0}, {4, 15, 4}}) {
         SCOPED_TRACE(std::to_string(c.page) + " at " + std::to_string(c.level));
         SetLevel(kDetailLin, c.level);
-        state->page = c.page;
+        Data().m_eCurShowHeroDetalState = c.page;
         detail.ShowHeroInfo(kDetailLin, false, true, false);
-        EXPECT_EQ(state->page, c.shown);
+        EXPECT_EQ(Page(), c.shown);
         EXPECT_TRUE(detail.IsShow());
     }
     // Page 6 with custom materials placed refuses the switch.
-    state->page = 6;
-    state->customMats = 1;
-    state->log.clear();
+    Data().m_eCurShowHeroDetalState = 6;
+    Data().SetCustomSkillByIndex(0, 9001);
+    Data().m_lstLock = {5};
     detail.ShowHeroInfo(kDetailBai, false, true, false);
     EXPECT_EQ(host->tips.back(), "materials placed");
-    EXPECT_EQ(state->log, (DetailLog{"locks cleared"}));
-    EXPECT_EQ(state->page, 6);
+    EXPECT_TRUE(Data().m_lstLock.empty()) << "another hero's locks go";
+    EXPECT_EQ(Data().SelOnlyID(), kDetailBai);
+    EXPECT_EQ(Page(), 6);
 }
 
 TEST_F(HeroDetailTest, ANewHeroShowsTheBasePageInTavernMode) {
-    state->page = 3;
+    Data().m_eCurShowHeroDetalState = 3;
     // As the tavern opens it on a hired hero.
     detail.ShowHeroInfo(kDetailLin, true, true, false);
     EXPECT_TRUE(detail.IsShow());
-    EXPECT_EQ(state->sel, kDetailLin);
-    EXPECT_EQ(state->page, 0);
-    EXPECT_EQ(state->showType, HeroDetailLogic::eType_HeroDetail);
-    EXPECT_TRUE(state->tavern);
+    EXPECT_EQ(Data().SelOnlyID(), kDetailLin);
+    EXPECT_EQ(Page(), 0);
+    EXPECT_EQ(Data().m_eCurShowHeroDetalType, HeroDetailLogic::eType_HeroDetail);
+    EXPECT_TRUE(Data().m_bWineHouseHero);
     for (const char* hidden : {"Button_Skill", "Button_JingMai", "Button_AddPoint", "Button_Genius",
                                "Button_HeroUpgrade", "Button_HeroDanYao", "Button_CustomSkill", "Button_Delete",
                                "Button_PeiYang", "HeroEquip_Pet"})
@@ -401,51 +340,58 @@ TEST_F(HeroDetailTest, ANewHeroShowsTheBasePageInTavernMode) {
     // Closing it shows the first-charge screen again for a first-reward hero.
     battletest::RecordingScreen first(eUI_FirstCh);
     logic->registry[eUI_FirstCh] = &first;
-    state->firstReward = true;
+    Data().m_bFirstRewardHero = true;
     ClickW("Button_CloseAll");
     EXPECT_FALSE(detail.IsShow());
     EXPECT_EQ(first.log, (DetailLog{"show"}));
-    EXPECT_FALSE(state->tavern);
+    EXPECT_FALSE(Data().m_bWineHouseHero);
     logic->registry.erase(eUI_FirstCh);
 }
 
 TEST_F(HeroDetailTest, TheSameHeroKeepsItsLocksAndTheSkillPageFindsAType) {
     detail.ShowHeroInfo(kDetailLin, false, true, false);
-    state->log.clear();
+    Data().m_lstLock = {5};
     detail.ShowHeroInfo(kDetailLin, false, true, false);
-    EXPECT_EQ(std::count(state->log.begin(), state->log.end(), "locks cleared"), 0);
+    EXPECT_EQ(Data().m_lstLock, std::vector<std::int32_t>{5});
     detail.ShowHeroInfo(kDetailBai, false, true, false);
-    EXPECT_EQ(std::count(state->log.begin(), state->log.end(), "locks cleared"), 1);
+    EXPECT_TRUE(Data().m_lstLock.empty());
 
-    state->skills = {{3, 77}, {4, 88}};
+    // Bai knows an inner art (type 3) and an ultimate (type 4), no outer art.
+    tablefixture::Install<CSkillTable, CSkillTableFixture>(
+        {{{"m_nID", "77"}, {"m_strType", "XinFa"}}, {{"m_nID", "88"}, {"m_strType", "JueJi"}}});
+    const std::shared_ptr<CHero> bai = GameHeroMgr::Instance().FindHero(kDetailBai, false);
+    bai->AddSkill(77, 1, 10);
+    bai->AddSkill(88, 1, 10);
     ClickW("Button_Skill");
-    EXPECT_EQ(state->skillType, 3);
-    EXPECT_EQ(state->skillID, 77);
-    EXPECT_EQ(state->log.back(), "page 1 reset");
-    state->skills.clear();
+    EXPECT_EQ(Data().m_eCurSelSkillType, 3);
+    EXPECT_EQ(Data().m_nCurSelSkillID, 77);
+    EXPECT_EQ(Page(), HeroDetailLogic::eShowType_Skill);
+    // Lin knows none: the outer arts, nothing selected.
+    detail.ShowHeroInfo(kDetailLin, false, true, false);
     ClickW("Button_Skill");
-    EXPECT_EQ(state->skillID, 0);
-    EXPECT_EQ(state->skillType, 1);
+    EXPECT_EQ(Data().m_nCurSelSkillID, 0);
+    EXPECT_EQ(Data().m_eCurSelSkillType, 1);
+    CSkillTable::ResetStatics();
 }
 
 TEST_F(HeroDetailTest, AFailedGateShowsItsTextAndAppliesTheCurrentPageAgain) {
     SetLevel(kDetailLin, 12);
     detail.ShowHeroInfo(kDetailLin, false, true, false);
     ClickW("Button_AddPoint");
-    ASSERT_EQ(state->page, 3);
-    state->plan[4] = 2;
+    ASSERT_EQ(Page(), 3);
+    Data().AddCurPoint(4, 2);
     struct Case {
         const char* tab;
         const char* tip;
     };
     for (const Case& c : std::vector<Case>{{"Button_HeroUpgrade", "upgrade at 15"},
                                            {"Button_CustomSkill", "custom at 20"}}) {
-        const std::int32_t resets = state->customResets;
+        Data().SetCustomSkillByIndex(0, 9001);
         ClickW(c.tab);
         EXPECT_EQ(host->tips.back(), c.tip);
-        EXPECT_EQ(state->page, 3);
-        EXPECT_TRUE(state->plan.empty());
-        EXPECT_GT(state->customResets, resets);
+        EXPECT_EQ(Page(), 3);
+        EXPECT_TRUE(NoPlan());
+        EXPECT_EQ(Data().GetCustomMatCount(), 0) << "the custom materials go";
         EXPECT_TRUE(On("Button_AddPoint"));
     }
     SetLevel(kDetailLin, 20);
@@ -482,49 +428,49 @@ TEST_F(HeroDetailTest, HoldingAnAddButtonRepeatsEveryTenthOfASecondUntilTheMaxim
     ClickW("Button_AddPoint");
     auto* notify = W("Button_Add_BiLi")->GetComponent<EventNotify>();
     ASSERT_NE(notify, nullptr);
-    const std::shared_ptr<CHero> hero = state->hero;
+    const std::shared_ptr<CHero> hero = Data().m_pHero;
     hero->SetAddPoint(10);
     // Two points below the level's maximum.
     hero->SetBaseAttribute(eFightingLV1_BiLi, hero->GetAddPointMax(eFightingLV1_BiLi) - 2);
     notify->OnPress(true);
     for (int i = 0; i < 15; ++i) Frame(0.05f);  // 0.75 s: no hold yet
-    EXPECT_FALSE(state->adding);
-    EXPECT_EQ(state->GetCurAddPoint(eFightingLV1_BiLi), 0);
+    EXPECT_FALSE(Data().m_bIsAddPoint);
+    EXPECT_EQ(Plan(eFightingLV1_BiLi), 0);
     Frame(0.06f);  // past 0.8 s: the hold begins and adds at once
-    EXPECT_TRUE(state->adding);
+    EXPECT_TRUE(Data().m_bIsAddPoint);
     EXPECT_EQ(detail.CurAttrType(), eFightingLV1_BiLi);
-    EXPECT_EQ(state->GetCurAddPoint(eFightingLV1_BiLi), 1);
+    EXPECT_EQ(Plan(eFightingLV1_BiLi), 1);
     Frame(0.03f);
-    EXPECT_EQ(state->GetCurAddPoint(eFightingLV1_BiLi), 1);
+    EXPECT_EQ(Plan(eFightingLV1_BiLi), 1);
     Frame(0.03f);  // 0.12 s of frame time later the second point
-    EXPECT_EQ(state->GetCurAddPoint(eFightingLV1_BiLi), 2);
+    EXPECT_EQ(Plan(eFightingLV1_BiLi), 2);
     for (int i = 0; i < 6; ++i) Frame(0.05f);  // the maximum stopped the repeat with one tip
-    EXPECT_EQ(state->GetCurAddPoint(eFightingLV1_BiLi), 2);
-    EXPECT_FALSE(state->adding);
+    EXPECT_EQ(Plan(eFightingLV1_BiLi), 2);
+    EXPECT_FALSE(Data().m_bIsAddPoint);
     const std::vector<std::string> shown = host->tips.Texts();
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "bili is full"), 1);
     EXPECT_FALSE(Active("Button_Add_BiLi"));
     notify->OnPress(false);
     Frame(0.05f);
-    EXPECT_FALSE(state->adding);
+    EXPECT_FALSE(Data().m_bIsAddPoint);
     // Subtracting with no plan changes nothing and stops the held button.
-    state->plan.clear();
+    Data().ResetAddPoint();
     Hold("Button_Sub_BiLi", true);
-    EXPECT_FALSE(state->removing);
-    EXPECT_TRUE(state->plan.empty());
+    EXPECT_FALSE(Data().m_bIsDecPoint);
+    EXPECT_TRUE(NoPlan());
 }
 
 TEST_F(HeroDetailTest, TheQualityCapLimitsThePlanBelowTheLevelMaximum) {
     SetLevel(kDetailLin, 12);
     detail.ShowHeroInfo(kDetailLin, false, true, false);
     ClickW("Button_AddPoint");
-    const std::shared_ptr<CHero> hero = state->hero;
+    const std::shared_ptr<CHero> hero = Data().m_pHero;
     hero->SetAddPoint(10);
     tablefixture::Install<CQualityTable, CQualityTableFixture>(
         {{{"m_nQuality", "1"}, {"m_nSingleProMaxPoint", std::to_string(hero->GetFightLv1(eFightingLV1_BiLi) + 2)}}});
     ASSERT_GT(hero->GetAddPointMax(eFightingLV1_BiLi), hero->GetBaseAttribute(eFightingLV1_BiLi) + 2);
     for (int i = 0; i < 4; ++i) ClickW("Button_Add_BiLi");
-    EXPECT_EQ(state->GetCurAddPoint(eFightingLV1_BiLi), 2);
+    EXPECT_EQ(Plan(eFightingLV1_BiLi), 2);
     EXPECT_FALSE(Active("Button_Add_BiLi"));
 }
 
@@ -543,13 +489,15 @@ TEST_F(HeroDetailTest, QueuedAddPointEffectsPlayAThirdOfASecondApartInAttributeO
 TEST_F(HeroDetailTest, TheCustomEffectBoxHidesOnEveryFrameAfterItsTime) {
     detail.ShowHeroInfo(kDetailLin, false, true, false);
     detail.StartCustomEff(0.5f);
+    detail.NeedShowCustom(true);
     Frame(0.3f);
     EXPECT_TRUE(Active("Sprite_CustomEffBox"));
-    EXPECT_EQ(state->customEnded, 0);
+    EXPECT_TRUE(detail.NeedShowCustom());
     Frame(0.3f);
     EXPECT_FALSE(Active("Sprite_CustomEffBox"));
+    EXPECT_FALSE(detail.NeedShowCustom()) << "no custom-skill screen to show: the wait goes";
     Frame(0.3f);
-    EXPECT_EQ(state->customEnded, 2);
+    EXPECT_FALSE(Active("Sprite_CustomEffBox")) << "hidden again on every frame after its time";
 }
 
 TEST_F(HeroDetailTest, DeleteAndLockNeverReachTheMainHero) {
@@ -558,14 +506,12 @@ TEST_F(HeroDetailTest, DeleteAndLockNeverReachTheMainHero) {
     ClickW("Button_Lock");
     detail.DeleteHeroCallBack(true);
     detail.TryDeleteHero();
-    EXPECT_EQ(std::count_if(state->log.begin(), state->log.end(),
-                            [](const std::string& s) { return s.starts_with("lock ") || s.starts_with("delete "); }),
-              0);
+    EXPECT_TRUE(TakeRequests().empty());
 
     detail.ShowHeroInfo(kDetailLin, false, true, false);
     EXPECT_TRUE(Active("Button_Delete"));
     ClickW("Button_Lock");
-    EXPECT_EQ(state->log.back(), "lock 200");
+    EXPECT_EQ(TakeRequests(), DetailLog{"lock 200"});
     // Not idle: the confirm box; in the tournament: the tip; else the question.
     GameHeroMgr::Instance().FindHero(kDetailLin, false)->State(eHS_Fight);
     ClickW("Button_Delete");
@@ -580,7 +526,7 @@ TEST_F(HeroDetailTest, DeleteAndLockNeverReachTheMainHero) {
     ClickW("Button_Delete");
     EXPECT_TRUE(box.IsShow());
     detail.DeleteHeroCallBack(true);
-    EXPECT_EQ(state->log.back(), "delete 200");
+    EXPECT_EQ(TakeRequests(), DetailLog{"delete 200"});
 }
 
 TEST_F(HeroDetailTest, DeletingAHeroDropsItAndPaysOnlyForALocalDelete) {
@@ -588,7 +534,7 @@ TEST_F(HeroDetailTest, DeletingAHeroDropsItAndPaysOnlyForALocalDelete) {
     const std::int32_t money = role->GetMoney();
     detail.DeleteHero(GameHeroMgr::Instance().FindHero(kDetailLin, false), false);
     EXPECT_EQ(GameHeroMgr::Instance().FindHero(kDetailLin, false), nullptr);
-    EXPECT_EQ(state->sel, 0);
+    EXPECT_EQ(Data().SelOnlyID(), 0);
     EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
     EXPECT_EQ(role->GetMoney(), money);
     detail.DeleteHero(GameHeroMgr::Instance().FindHero(kDetailBai, false), true);
@@ -632,15 +578,15 @@ TEST_F(HeroDetailTest, TheBasePageShowsLevelExperienceAndSpeed) {
     // With the next level's row: experience over need, the bar in single precision.
     tablefixture::Install<CExp_HeroTable, CExp_HeroTableFixture>({{{"m_nLevel", "8"}, {"m_nNeedExp", "3"}}});
     tablefixture::Install<CQualityTable, CQualityTableFixture>({{{"m_nQuality", "1"}, {"m_nHeroMaxLv", "50"}}});
-    state->hero->GetHeroInfo().SetExp(1);
+    Data().m_pHero->GetHeroInfo().SetExp(1);
     detail.Refresh(false);
     EXPECT_EQ(ui->GetLabel_ValueObject()->Text(), "1/3");
     EXPECT_EQ(W("Slider_HeroLevelUp")->GetComponent<stage::ValueSlider>()->Value(), 1.0f / 3.0f);
     // Exploring, the HP label shows the current over the maximum.
-    state->hero->HP(5);
+    Data().m_pHero->HP(5);
     GameMain::GetInstance().SetGameState(GameMain::eProbe);
     detail.Refresh(false);
-    EXPECT_EQ(ui->GetLabel_HPObject()->Text(), "5/" + LogicCommon::GetAbbrNumber(state->hero->GetAttribute(1)));
+    EXPECT_EQ(ui->GetLabel_HPObject()->Text(), "5/" + LogicCommon::GetAbbrNumber(Data().m_pHero->GetAttribute(1)));
     GameMain::GetInstance().SetGameState(GameMain::eGame);
     detail.ShowHeroInfo(kDetailMain, false, true, false);
     EXPECT_FALSE(Active("Button_Lock"));
@@ -693,13 +639,13 @@ TEST_F(HeroDetailTest, APlanIsConfirmedInOneRequestAndTheReplyRaisesTheAttribute
     SetLevel(kDetailLin, 12);
     detail.ShowHeroInfo(kDetailLin, false, true, false);
     ClickW("Button_AddPoint");
-    const std::shared_ptr<CHero> hero = state->hero;
+    const std::shared_ptr<CHero> hero = Data().m_pHero;
     hero->SetAddPoint(10);
     hero->SetAddPointSum(10);
     // Raised and lowered back to 0: shown, but nothing to confirm.
     ClickW("Button_Add_BiLi");
     ClickW("Button_Sub_BiLi");
-    EXPECT_TRUE(state->IsShowCurAdd());
+    EXPECT_TRUE(Data().IsShowCurAdd());
     detail.Refresh(false);
     EXPECT_FALSE(Enabled("Button_Add"));
     EXPECT_EQ(detail.GetUI()->GetLabel_F1_BiLiObject()->Text(), std::to_string(hero->GetFightLv1(eFightingLV1_BiLi)));
@@ -708,13 +654,13 @@ TEST_F(HeroDetailTest, APlanIsConfirmedInOneRequestAndTheReplyRaisesTheAttribute
     EXPECT_TRUE(Enabled("Button_Add"));
     EXPECT_EQ(detail.GetUI()->GetLabel_CurPointObject()->Text(), "5");
     ClickW("Button_Add");
-    EXPECT_EQ(state->log.back(), "add 200 0 0 0 0 3 0 0 2 0");
+    EXPECT_EQ(TakeRequests(), DetailLog{"add 200 0 0 0 0 3 0 0 2 0"});
     // The reply: the spent points rise, the effects queue in attribute order, the plan goes.
     const std::int32_t biLi = hero->GetBaseAttribute(eFightingLV1_BiLi);
     detail.AckAddHeroPoint(kDetailLin, {0, 0, 0, 0, 3, 0, 0, 2, 0}, 5);
     EXPECT_EQ(hero->GetBaseAttribute(eFightingLV1_BiLi), biLi + 3);
     EXPECT_EQ(hero->GetAddPoint(), 5);
-    EXPECT_TRUE(state->plan.empty());
+    EXPECT_TRUE(NoPlan());
     EXPECT_TRUE(Active("Sprite_AddBiLiEff"));
     EXPECT_EQ(detail.PendingAddPointEff(), (std::deque<enumFightingLV1>{eFightingLV1_JiMing}));
     // With no free point left every add button is shown and disabled.
@@ -731,14 +677,14 @@ TEST_F(HeroDetailTest, ResettingIsFreeUpToLevelFortyAndCostsSilverAbove) {
     SetLevel(kDetailLin, 40);
     detail.ShowHeroInfo(kDetailLin, false, true, false);
     ClickW("Button_AddPoint");
-    const std::shared_ptr<CHero> hero = state->hero;
+    const std::shared_ptr<CHero> hero = Data().m_pHero;
     hero->SetAddPointSum(10);
     hero->SetAddPoint(10);
     ClickW("Button_ResetAll");
     EXPECT_EQ(host->tips.back(), "nothing spent");
     hero->SetAddPoint(6);
     ClickW("Button_ResetAll");
-    EXPECT_EQ(state->log.back(), "reset 200");
+    EXPECT_EQ(TakeRequests(), DetailLog{"reset 200"});
     EXPECT_FALSE(box.IsShow());
     detail.Refresh(false);
     EXPECT_EQ(detail.GetUI()->GetLabel_ResetPointObject()->Text(), "free up to 40");
@@ -746,16 +692,15 @@ TEST_F(HeroDetailTest, ResettingIsFreeUpToLevelFortyAndCostsSilverAbove) {
     SetLevel(kDetailLin, 41);
     CommonXML::Instance().m_nResetPointNeedSliver = 500;
     role->SetSliver(120, 0, false);
-    state->log.clear();
     ClickW("Button_ResetAll");
     EXPECT_TRUE(box.IsShow());
-    EXPECT_TRUE(state->log.empty());
+    EXPECT_TRUE(TakeRequests().empty());
     detail.ReturnResetAllPointCallBack(true);
     EXPECT_EQ(host->tips.back(), "short of silver 380");
-    EXPECT_TRUE(state->log.empty());
+    EXPECT_TRUE(TakeRequests().empty());
     role->SetSliver(500, 0, false);
     detail.ReturnResetAllPointCallBack(true);
-    EXPECT_EQ(state->log.back(), "reset 200");
+    EXPECT_EQ(TakeRequests(), DetailLog{"reset 200"});
 }
 
 TEST_F(HeroDetailTest, TheGeniusPageShowsThreeCellsAndTheMainHerosReRollCost) {
@@ -769,24 +714,21 @@ TEST_F(HeroDetailTest, TheGeniusPageShowsThreeCellsAndTheMainHerosReRollCost) {
     CColor_Configure::Instance().m_color_configure.Set(16, stage::Colour{1.0f, 0.0f, 0.0f, 1.0f});
     // Another hero: its row's fetters, no cost, no re-roll.
     detail.ShowHeroInfo(kDetailLin, false, true, false);
-    state->cells.clear();
     ClickW("Button_Genius");
-    EXPECT_EQ(state->cells, (DetailLog{"0:41@1", "1:42@2", "2:0@3"}));
+    EXPECT_EQ(GeniusCells(), (DetailLog{"41", "42", "0"}));
     EXPECT_FALSE(Active("Label_ReGeniusNeed"));
     EXPECT_FALSE(Active("Button_ResetGenius"));
     // The main hero without genius slots: three empty cells, no cost.
     detail.ShowHeroInfo(kDetailMain, false, true, false);
-    state->cells.clear();
     ClickW("Button_Genius");
-    EXPECT_EQ(state->cells, (DetailLog{"0:0@1", "1:0@2", "2:0@3"}));
+    EXPECT_EQ(GeniusCells(), (DetailLog{"0", "0", "0"}));
     EXPECT_FALSE(Active("Button_ResetGenius"));
     // More than three geniuses: the first three.
-    HeroInfo& info = state->hero->GetHeroInfo();
+    HeroInfo& info = Data().m_pHero->GetHeroInfo();
     for (std::int32_t i = 0; i < 4; ++i) info.m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>());
     for (std::int32_t i = 0; i < 4; ++i) info.SetGeniusID(i, 51 + i);
-    state->cells.clear();
     detail.Refresh(false);
-    EXPECT_EQ(state->cells, (DetailLog{"0:51@1", "1:52@2", "2:53@3"}));
+    EXPECT_EQ(GeniusCells(), (DetailLog{"51", "52", "53"}));
     EXPECT_TRUE(Active("Button_ResetGenius"));
     // The cost: the row's count plus the lock entry, met exactly at the bag's count.
     stage::TextLabel* cost = detail.GetUI()->GetLabel_ReGeniusNeedObject();
@@ -798,33 +740,32 @@ TEST_F(HeroDetailTest, TheGeniusPageShowsThreeCellsAndTheMainHerosReRollCost) {
     for (const Case& c : std::vector<Case>{{0, 3, "Seedx3", true}, {1, 4, "Seedx5", false}, {1, 5, "Seedx5", true},
                                            {2, 8, "Seedx8", true}, {3, 3, "Seedx3", true}}) {
         SCOPED_TRACE(c.locks);
-        state->locks = c.locks;
+        Data().m_lstLock.assign(static_cast<std::size_t>(c.locks), 0);
         role->GetBag()->Clear();
         AddBagItem(901, 9001, c.bag);
         detail.Refresh(false);
         EXPECT_EQ(cost->Text(), c.text);
         EXPECT_EQ(cost->GetColour().g == 1.0f, c.met);
     }
-    EXPECT_EQ(HeroDetailLogic::GeniusNeed(*state->hero, 9), 3);  // beyond the configured entries
+    EXPECT_EQ(HeroDetailLogic::GeniusNeed(*Data().m_pHero, 9), 3);  // beyond the configured entries
 }
 
 TEST_F(HeroDetailTest, ThePillsPageCountsIntakeAgainstTheQualityLimit) {
     tablefixture::Install<CItemTable, CItemTableFixture>(
-        {{{"m_nID", "701"}, {"m_strName", "Bone pill"}}, {{"m_nID", "702"}, {"m_strName", "Arm pill"}}});
+        {{{"m_nID", "701"}, {"m_strName", "Bone pill"}},
+         {{"m_nID", "702"}, {"m_strName", "Arm pill"}, {"m_strType", "DanYao"}, {"m_strChildType", "AddPro"},
+          {"m_strAddPro", "1*4*5"}}});
     tablefixture::Install<CQualityTable, CQualityTableFixture>({{{"m_nQuality", "1"}, {"m_nMaxCount", "4"}}});
-    auto pill = std::make_shared<CCharItem>();
-    pill->m_nItemID = 702;
-    pill->nOnlyInt = 7020;
-    state->pills[eFightingLV1_BiLi] = pill;
+    AddBagItem(702, 7020);  // an arm-strength pill in the bag
     detail.ShowHeroInfo(kDetailLin, false, true, false);
     ClickW("Button_HeroDanYao");
-    EXPECT_GT(state->pillLists, 0);
+    ASSERT_NE(Data().GetDanYaoProItem(eFightingLV1_BiLi), nullptr) << "the page listed the bag's pills";
     EXPECT_TRUE(Active("Button_BiLi"));
     for (const char* none : {"Button_Gengu", "Button_DingLi", "Button_YunQi", "Button_JiMin"})
         EXPECT_FALSE(Active(none)) << none;
     EXPECT_EQ(detail.GetUI()->GetLabel_BiliCountObject()->Text(), "(0/4)");
     // A hero of a quality without a row: limit 0, empty bars, no button.
-    state->hero->SetQuality(9);
+    Data().m_pHero->SetQuality(9);
     detail.Refresh(false);
     EXPECT_FALSE(Active("Button_BiLi"));
     EXPECT_EQ(detail.GetUI()->GetLabel_BiliCountObject()->Text(), "(0/0)");
@@ -863,8 +804,14 @@ TEST_F(HeroDetailTest, EquipmentSlotsShowAnAddMarkForAFittingPieceAndOpenTheEqui
     EXPECT_TRUE(detail.CanEquip(2));
     EXPECT_TRUE(shown("HeroEquip_Ring", "Item_Part"));
     EXPECT_FALSE(detail.CanEquip(4));
+    HeroEquipLogic equipment;  // the equipment screen, without its document
+    logic->registry[eUI_HeroEquip] = &equipment;
     ClickW("HeroEquip_Weapon");
-    EXPECT_EQ(state->log.back(), "equipment 200 2");
+    ASSERT_NE(equipment.CurHero(), nullptr);
+    EXPECT_EQ(equipment.CurHero()->OnlyID(), kDetailLin);
+    EXPECT_EQ(equipment.CurEquipType(), 2);
+    logic->registry.erase(eUI_HeroEquip);
+    LogicInstanceCaches::ResetCaches();
     ClickW("HeroEquip_Ring");
     EXPECT_EQ(host->tips.back(), "no ring in the bag");
     // The pet slot: closed feature with pets in the bag, then the opening level.
@@ -888,26 +835,39 @@ TEST_F(HeroDetailTest, UpgradeMaterialCellsAskBeforeTakingAValuableHero) {
     std::int32_t i = 0;
     for (std::int64_t id : {kDetailLin, kFine, kFighter}) {
         stage::SceneNode* cell = stage::World::GetInstance().CreateNode(std::to_string(id));
+        stage::World::GetInstance().CreateNode("obj_Sel", cell)->SetActive(false);  // the head's selection mark
         detail.ShowHeroCells()[i++] = stage::NodeRef(cell);
     }
+    // What each material gives: its quality's row at star 0.
+    tablefixture::Install<CExp_HeroStarTable, CExp_HeroStarTableFixture>(
+        {{{"m_nIndex", "1"}, {"m_nQuality", "1"}, {"m_nStar", "0"}, {"m_nGetExp", "10"}},
+         {{"m_nIndex", "2"}, {"m_nQuality", "6"}, {"m_nStar", "0"}, {"m_nGetExp", "60"}}});
+    using Chosen = std::vector<std::int64_t>;
     detail.ClickHeroState(kDetailLin);
-    EXPECT_EQ(state->log.back(), "taken");
+    EXPECT_EQ(Data().m_lstSelectList, Chosen{kDetailLin}) << "a plain hero is taken at once";
+    EXPECT_EQ(Data().m_nWaitAddValue, 10);
     EXPECT_FALSE(box.IsShow());
-    state->log.clear();
     detail.ClickHeroState(kFighter);
-    EXPECT_TRUE(state->log.empty());
+    EXPECT_EQ(Data().m_lSelMatHeroOnlyID, 0) << "a fighting hero is never a material";
+    EXPECT_EQ(Data().m_lstSelectList, Chosen{kDetailLin});
     detail.ClickHeroState(kFine);
     EXPECT_TRUE(box.IsShow());
-    EXPECT_EQ(state->log, (DetailLog{"material 400"}));
+    EXPECT_EQ(Data().m_lSelMatHeroOnlyID, kFine);
+    EXPECT_EQ(Data().m_lstSelectList, Chosen{kDetailLin}) << "the fine hero waits for the answer";
     box.SetVisible(false);
-    state->selectedCell = "400";
+    // A cell already marked is answered without asking.
+    stage::SceneNode* fineCell = detail.ShowHeroCells()[1].Get();
+    HeroHeadInfoCtrl* head = fineCell->GetComponent<HeroHeadInfoCtrl>();
+    if (head == nullptr) head = fineCell->AddComponent<HeroHeadInfoCtrl>();
+    head->SetSelPicVisable(true);
     detail.ClickHeroState(kFine);
-    EXPECT_EQ(state->log.back(), "taken");
-    state->log.clear();
-    state->selected.assign(300, 1);
+    EXPECT_EQ(Data().m_lstSelectList, (Chosen{kDetailLin, kFine}));
+    EXPECT_EQ(Data().m_nWaitAddValue, 70);
+    Data().m_lstSelectList.assign(300, 1);
     detail.ClickHeroState(kDetailLin);
     EXPECT_EQ(host->tips.back(), "300 at most");
-    EXPECT_TRUE(state->log.empty());
+    EXPECT_EQ(Data().m_lSelMatHeroOnlyID, 0) << "nothing is chosen past the cap";
+    EXPECT_EQ(Data().m_lstSelectList.size(), 300u);
     detail.ClearAllHero();
     EXPECT_FALSE(detail.ShowHeroCells()[0].Get()->ActiveSelf());
 }
@@ -921,13 +881,16 @@ TEST_F(HeroDetailTest, ThePreviewOfAPlanTakesTheWholePartOfTheSinglePrecisionPro
     SetLevel(kDetailLin, 12);
     detail.ShowHeroInfo(kDetailLin, false, true, false);
     ClickW("Button_AddPoint");
-    state->plan = {{eFightingLV1_BiLi, 10}, {eFightingLV1_GenGu, 3}};
+    Data().ResetAddPoint();
+    Data().AddCurPoint(eFightingLV1_BiLi, 10);
+    Data().AddCurPoint(eFightingLV1_GenGu, 3);
     detail.Refresh(false);
     EXPECT_EQ(detail.GetUI()->GetLabel_AddAttackObject()->Text(), "+7");
     EXPECT_EQ(detail.GetUI()->GetLabel_AddHpObject()->Text(), "+3");
     EXPECT_EQ(detail.GetUI()->GetLabel_AddDefObject()->Text(), "");
     // An entry raised and lowered back to 0 still shows the plan but no "+".
-    state->plan = {{eFightingLV1_BiLi, 0}};
+    Data().AddCurPoint(eFightingLV1_GenGu, -3);
+    Data().AddCurPoint(eFightingLV1_BiLi, -10);
     detail.Refresh(false);
     EXPECT_EQ(detail.GetUI()->GetLabel_AddAttackObject()->Text(), "");
     HeroXML::ResetInstance();
@@ -935,27 +898,24 @@ TEST_F(HeroDetailTest, ThePreviewOfAPlanTakesTheWholePartOfTheSinglePrecisionPro
 
 TEST_F(HeroDetailTest, TheGeniusTabSelectsNothingThenTheFirstSlot) {
     detail.ShowHeroInfo(kDetailMain, false, true, false);
-    HeroInfo& info = state->hero->GetHeroInfo();
+    Data().m_nCurSelGeniusID = 99;
+    ClickW("Button_Genius");
+    EXPECT_EQ(Data().m_nCurSelGeniusID, 0) << "no genius slot: nothing selected";
+    HeroInfo& info = Data().m_pHero->GetHeroInfo();
     info.m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>());
     info.SetGeniusID(0, 61);
-    state->log.clear();
     ClickW("Button_Genius");
-    const DetailLog picks = [&] {
-        DetailLog out;
-        for (const std::string& l : state->log)
-            if (l.starts_with("genius ")) out.push_back(l);
-        return out;
-    }();
-    EXPECT_EQ(picks, (DetailLog{"genius 0", "genius 61"}));
+    EXPECT_EQ(Data().m_nCurSelGeniusID, 61);
 }
 
 TEST_F(HeroDetailTest, DeletingTheLastHeroClosesTheScreen) {
     detail.ShowHeroInfo(kDetailLin, false, true, false);
-    state->tavern = true;
+    Data().m_bWineHouseHero = true;
+    Data().m_bIsGrow = Data().m_bIsSkill = true;
     detail.DeleteHero(GameHeroMgr::Instance().FindHero(kDetailMain, false), false);
     EXPECT_FALSE(detail.IsShow());
-    EXPECT_EQ(state->sel, kDetailLin);
-    EXPECT_EQ(std::count(state->log.begin(), state->log.end(), "grow and skill cleared"), 1);
+    EXPECT_EQ(Data().SelOnlyID(), kDetailLin);
+    EXPECT_FALSE(Data().m_bIsGrow || Data().m_bIsSkill);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/Environment/GameTime.h"
@@ -33,6 +34,11 @@ protected:
             {{{"m_nID", "5001"}, {"m_strType", "Equip"}, {"m_strEquipType", "Weapon"}, {"m_nWeaponKind", "3"}}});
         tablefixture::Install<CEquipTable, CEquipTableFixture>({{{"m_nID", "5001"}, {"m_nResID", "71"}}});
     }
+    void TearDown() override {
+        tipsHost->registry.erase(eUI_MainBattle);
+        World::TearDown();
+    }
+    MainBattleLogic battle;
 };
 
 TEST_F(HeroGameHostsTest, TheFightersAskTheRoster) {
@@ -59,7 +65,8 @@ TEST_F(HeroGameHostsTest, TheFightersAskTheRoster) {
     EXPECT_EQ(GameHeroMgr::Instance().BattleHero(), nullptr) << "the battle screen shows nobody";
     GameTableCommonServices services;
     EXPECT_FALSE(services.BattleHeroSkillValue(300).has_value());
-    screens->battleHero = hero->OnlyID();
+    tipsHost->registry[eUI_MainBattle] = &battle;
+    battle.HeroUseSkill(static_cast<std::uint64_t>(hero->OnlyID()), 0, "");  // the battle screen's acting hero
     EXPECT_EQ(GameHeroMgr::Instance().BattleHero(), hero);
     EXPECT_EQ(GameHeroMgr::LearntSkillValue(*hero, 300), GameHeroMgr::GetHeroSkillValue(300, 5, nullptr, 1))
         << "no learnt tricks";

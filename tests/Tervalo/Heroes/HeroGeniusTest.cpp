@@ -8,7 +8,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "TervaloUtil/Tables/CGeniusProTable.h"
@@ -30,15 +30,6 @@ namespace {
 using DW = DataWeight;
 using Cells = tablefixture::Cells;
 
-struct GeniusScreens : HeroRosterHost {
-    std::vector<std::int32_t> LockedGeniuses() override { return locks; }
-    void PlayGeniusSkillEffect(const CHero&, const stage::OrderedMap<std::int32_t, std::int32_t>& slots) override {
-        for (const auto& [slot, id] : slots) played.emplace_back(slot, id);
-    }
-    std::vector<std::int32_t> locks;
-    std::vector<std::pair<std::int32_t, std::int32_t>> played;
-};
-
 class HeroGeniusTest : public boxtest::PopupFixture {
 protected:
     void SetUp() override {
@@ -47,11 +38,10 @@ protected:
         role = herogrowthtest::FreshRole();
         tablefixture::Install<CStringTable, CStringTableFixture>({{{"m_nID", "370"}, {"m_strInfo", "awakened {0}"}}});
         tablefixture::Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "2"}, {"m_strName", "Lin"}}});
-        HeroRosterHost::SetHost(screens);
         stage::ChanceSource::GetInstance().ClearQueuedDraws();
     }
     void TearDown() override {
-        HeroRosterHost::SetHost(nullptr);
+        HeroData::ResetInstance();
         stage::ChanceSource::GetInstance().ClearQueuedDraws();
         herogrowthtest::ForgetRole();
         CGeniusProTable::ResetStatics();
@@ -86,7 +76,6 @@ protected:
     std::vector<std::string> Tips() const { return {tips.Queue().begin(), tips.Queue().end()}; }
     MessageTipsLogic tips;
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<GeniusScreens> screens = std::make_shared<GeniusScreens>();
 };
 
 TEST_F(HeroGeniusTest, FettersNeedEveryCompanionInTheFormationEachCountedOnce) {
@@ -253,13 +242,12 @@ TEST_F(HeroGeniusTest, ResetRerollsTheUnlockedSlotsAfterTheFirst) {
     const GameHeroMgr::HeroPtr hero = Add(1, 2, eHS_Fight);
     hero->SetGeniusLv(5);
     Slots(*hero, {21, 22, 23, 24, 25});
-    screens->locks = {23};
+    HeroData::GetInstance().m_lstLock = {23};  // locked on the hero screen
     stage::ChanceSource::GetInstance().QueueDraws({0, 0, 0});  // pool 31..34: 31, 32, 33
     const std::size_t before = tips.Queue().size();
     ASSERT_TRUE(GameHeroMgr::Instance().ResetGenius(hero));
     EXPECT_EQ(hero->GetHeroInfo().GetGeniusIDList(), (std::vector<std::int32_t>{21, 31, 23, 32, 33}));
     EXPECT_EQ(tips.Queue().size() - before, 3u);
-    EXPECT_EQ(screens->played, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 31}, {3, 32}, {4, 33}}));
 
     // Asked for more than the pool holds, the whole pool is drawn.
     const auto all = GameHeroMgr::RandGenius({21, 22, 23, 24, 25}, 9, 5);

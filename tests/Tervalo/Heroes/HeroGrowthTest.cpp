@@ -10,7 +10,11 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCheckQuest.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "TervaloUtil/Tables/eRequirement_Type.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
@@ -32,17 +36,20 @@
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/Heroes/HeroGrowthSupport.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
 
 namespace {
 
-struct GrowthWorld : HeroRosterHost {
-    void CheckLevelQuest(std::int32_t nLevel) override { quests.push_back(nLevel); }
-    bool IsWorldHudShown() override { return hud; }
-    std::vector<std::int32_t> quests;
-    bool hud = false;
-};
+// The quest checks queued for the server, by requirement type; the queue is
+// emptied.
+std::vector<std::int32_t> TakeQuestChecks() {
+    std::vector<std::int32_t> out;
+    for (const auto& m : msgtest::TakeQueued())
+        if (const auto* r = dynamic_cast<const Msg_C_S_ReqCheckQuest*>(m.get())) out.push_back(r->m_nReqType);
+    return out;
+}
 
 class HeroGrowthTest : public boxtest::PopupFixture {
 protected:
@@ -50,6 +57,8 @@ protected:
         PopupFixture::SetUp();
         Load(tips, "MessageTips");
         role = herogrowthtest::FreshRole();
+        // The requests the heroes send are made and queued as in the game.
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         role->GetCharInfo().m_baseinfo->m_strCharName = "Wen";
         tablefixture::Install<CStringTable, CStringTableFixture>({{{"m_nID", "76"}, {"m_strInfo", "{0}{1} rises"}},
                                                                   {{"m_nID", "161"}, {"m_strInfo", "cap {0}{1}"}},
@@ -67,11 +76,11 @@ protected:
             curve.push_back({{"m_nLevel", levels[static_cast<std::size_t>(lv - 1)]}, {"m_nNeedExp", need}});
         }
         tablefixture::Install<CExp_HeroTable, CExp_HeroTableFixture>(curve);
-        HeroRosterHost::SetHost(world);
         GameLogicManager::SetHost(sounds);
     }
     void TearDown() override {
-        HeroRosterHost::SetHost(nullptr);
+        msgtest::TakeQueued();
+        NetworkUtility::ResetToDefaults();
         GameLogicManager::SetHost(nullptr);
         GameLogicManager::ResetInstance();
         herogrowthtest::ForgetRole();
@@ -99,7 +108,7 @@ protected:
     }
     MessageTipsLogic tips;
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<GrowthWorld> world = std::make_shared<GrowthWorld>();
+    MainProbeLogic probe;
     std::shared_ptr<herogrowthtest::SoundLog> sounds = std::make_shared<herogrowthtest::SoundLog>();
 };
 
@@ -110,7 +119,8 @@ TEST_F(HeroGrowthTest, LevelsFollowTheCurveUnderTheMainHerosLevelAndTheQualityCa
     EXPECT_TRUE(Roster().AddExp(1, 250, false));
     EXPECT_EQ(main->GetLevel(), 11);
     EXPECT_EQ(main->GetExp(), 70);
-    EXPECT_EQ(world->quests, (std::vector<std::int32_t>{11}));
+    EXPECT_EQ(TakeQuestChecks(), (std::vector<std::int32_t>{static_cast<std::int32_t>(eRequirement_Type::eType_Level)}))
+        << "the main hero's level asks the quests once";
     EXPECT_TRUE(GameMonsterMgr::GetInstance().m_bUpdateMonsterName);
 
     // Another hero at the main hero's level fills its bar and stays.
@@ -169,7 +179,8 @@ TEST_F(HeroGrowthTest, LevelUpTipsWaitForTheWorldHudAndShowOnce) {
     EXPECT_EQ(sounds->played.size(), 1u);
 
     // With a world HUD shown the tip shows at once.
-    world->hud = true;
+    Load(probe, "MainProbe");
+    ASSERT_TRUE(probe.IsShow());
     Roster().AddExp(2, 10, false);
     EXPECT_EQ(TipsSince(before).size(), 3u);
     EXPECT_TRUE(Roster().LevelUpWaitTips().empty());

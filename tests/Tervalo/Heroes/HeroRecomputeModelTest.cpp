@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -163,8 +162,7 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(1001);
-        // The game's answers: the main role's life-skill levels and hunger buff.
-        HeroRosterHost::SetHost(std::make_shared<GameHeroRosterHost>());
+        // The main role's life-skill levels and hunger buff.
         MasterDataInfo& master = *role->GetCharInfo().m_masterinfo;
         master.m_pZuiJiuData.SetBuffID(2001);
         master.m_pCookData.SetLevel(3);
@@ -235,7 +233,6 @@ protected:
     }
     void TearDown() override { Reset(); }
     static void Reset() {
-        HeroRosterHost::SetHost(nullptr);
         CExp_HeroStarTable::ResetStatics();
         CGeniusProTable::ResetStatics();
         CHero_JingMaiTable::ResetStatics();

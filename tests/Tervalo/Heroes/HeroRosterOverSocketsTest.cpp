@@ -21,7 +21,6 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Heroes/HeroLogic.h"
-#include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroWuXingLogic.h"
 #include "Tervalo/Heroes/HeroWuXingNet.h"
@@ -61,7 +60,6 @@ protected:
     void SetUp() override {
         BesidePeer::SetUp();
         if (port == nullptr) return;
-        HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
         HeroWuXingNet::ResetInstance();
         HeroWuXingNet::Install();
         Strings({{"9", "steps"}});
@@ -94,7 +92,6 @@ protected:
         if (port != nullptr) {
             HeroWuXingNet::ResetInstance();
             HeroData::GetInstance().SelOnlyID(0);  // the photo model the detail screen made goes
-            HeroDetailHostSlot::Set(nullptr);
         }
         BesidePeer::TearDown();
     }

@@ -20,7 +20,6 @@
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Heroes/HeroLogic.h"
-#include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
@@ -67,7 +66,6 @@ class HeroRosterScreenTest : public heroscreentest::ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
         Strings({{"9", "steps"}, {"744", "materials chosen"}});
         tablefixture::Install<CHeroTable, CHeroTableFixture>(
             {{{"m_nID", "1"}, {"m_strName", "Main"}, {"m_nCamp", "1"}},
@@ -85,7 +83,6 @@ protected:
     }
     void TearDown() override {
         HeroData::GetInstance().SelOnlyID(0);  // the photo model the detail screen made goes
-        HeroDetailHostSlot::Set(nullptr);
         ScreenFixture::TearDown();
     }
     std::shared_ptr<CHero> AddHero(std::int64_t id, std::int32_t state, std::int32_t heroID = 2,

@@ -14,7 +14,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -61,19 +61,6 @@
 
 namespace heroskilltest {
 
-// The hero screens' state and effects as a double.
-class ScreensHost : public HeroRosterHost {
-public:
-    std::optional<std::int32_t> CurSelSkillType() override { return page; }
-    void UpdateHeroEffect() override { ++effects; }
-    void PlaySkillLvUpEffect(std::int64_t id) override { levelUps.push_back(id); }
-    std::int64_t BattleHeroOnlyID() override { return battleHero; }
-    std::optional<std::int32_t> page;
-    int effects = 0;
-    std::vector<std::int64_t> levelUps;
-    std::int64_t battleHero = 0;
-};
-
 class World : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -83,7 +70,9 @@ protected:
         tipsHost->registry[eUI_MessageTips] = &tips;
         Logic::SetHost(tipsHost);
         LogicInstanceCaches::ResetCaches();
-        HeroRosterHost::SetHost(screens);
+        // The hero screens stand on the external arts, the detail page's
+        // first page.
+        SkillPage(1);
     }
     void TearDown() override {
         Logic::SetHost(nullptr);
@@ -93,7 +82,7 @@ protected:
         DataBlockFactoryManager::ResetInstance();
     }
     static void Reset() {
-        HeroRosterHost::SetHost(nullptr);
+        HeroData::ResetInstance();
         GameCustomSkillMgr::ResetInstance();
         GameHeroMgr::ResetInstance();
         GamePlayerMgr::ResetInstance();
@@ -161,12 +150,13 @@ protected:
         }
         return GameHeroMgr::Instance().AddHero(&r, eHS_Fight);
     }
+    // The hero screens' skill page (eSkill_Type).
+    static void SkillPage(std::int32_t eType) { HeroData::GetInstance().m_eCurSelSkillType = eType; }
     std::vector<std::string> Tips() const { return {tips.Queue().begin(), tips.Queue().end()}; }
     std::string LastTip() const { return tips.Queue().empty() ? "" : tips.Queue().back(); }
 
     std::shared_ptr<logictest::RecordingLogicHost> tipsHost = std::make_shared<logictest::RecordingLogicHost>();
     MessageTipsLogic tips;
-    std::shared_ptr<ScreensHost> screens = std::make_shared<ScreensHost>();
     std::shared_ptr<CMainRole> role;
 };
 

@@ -218,7 +218,6 @@ TEST_F(HeroSkillsTest, LevellingUpAgainstTheCapsAndTheExperience) {
     hero->SkillLevelUp(300);
     EXPECT_EQ(hero->GetSkillLevel(300), 13);
     EXPECT_EQ(Role()->GetLiLianExp(), 0);
-    EXPECT_EQ(screens->levelUps, std::vector<std::int64_t>{300});
     EXPECT_NE(hero->GetHeroInfo().GetJingMaiByID(7), nullptr) << "the meridian of level 13 opens";
 }
 

@@ -12,8 +12,12 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCoverEnd.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CGeniusProTable.h"
@@ -37,6 +41,7 @@
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/Heroes/HeroGrowthSupport.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"
@@ -45,21 +50,20 @@
 
 namespace {
 
-struct CoverRequests : HeroRosterHost {
-    bool ReqCoverEnd(std::int64_t lHero, std::int32_t nJingMai, bool bTimeOut) override {
-        asked.push_back({lHero, nJingMai, bTimeOut});
-        return queued;
-    }
-    std::int32_t GetLiveSkillLevel(std::int32_t) override { return liveLevel; }
-    struct Ask {
-        std::int64_t hero;
-        std::int32_t meridian;
-        bool timeOut;
-    };
-    std::vector<Ask> asked;
-    bool queued = true;
-    std::int32_t liveLevel = 5;
+struct CoverAsk {
+    std::int64_t hero;
+    std::int32_t meridian;
+    bool timeOut;
 };
+
+// The cover-end requests queued for the server; the queue is emptied.
+std::vector<CoverAsk> TakeCoverAsks() {
+    std::vector<CoverAsk> out;
+    for (const auto& m : msgtest::TakeQueued())
+        if (const auto* r = dynamic_cast<const Msg_C_S_ReqCoverEnd*>(m.get()))
+            out.push_back({r->lHeroOnlyID, r->nJingMaiID, r->bTimeOut});
+    return out;
+}
 
 class HeroTimingTest : public boxtest::PopupFixture {
 protected:
@@ -67,14 +71,19 @@ protected:
         PopupFixture::SetUp();
         Load(tips, "MessageTips");
         role = herogrowthtest::FreshRole();
+        // The requests the heroes send are made and queued as in the game.
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         ASSERT_TRUE(CServerTime::Instance().SetServerTime("Sun Feb 29 23:58:30 2032"));
         tablefixture::Install<CStringTable, CStringTableFixture>({{{"m_nID", "11"}, {"m_strInfo", "poor"}},
                                                                   {{"m_nID", "371"}, {"m_strInfo", "{0} covers {1}"}}});
-        HeroRosterHost::SetHost(host);
+        // The role gathers herbs at level 5.
+        role->GetCharInfo().m_masterinfo->m_pCollectData.SetLevel(5);
         hero = Add(1, eHS_Fight);
     }
     void TearDown() override {
-        HeroRosterHost::SetHost(nullptr);
+        msgtest::TakeQueued();
+        NetworkUtility::ResetToDefaults();
+        LogicCommonNet::IsLock(false);
         GameLogicManager::ResetInstance();
         herogrowthtest::ForgetRole();
         CServerTime::ResetInstance();
@@ -125,7 +134,6 @@ protected:
     }
     MessageTipsLogic tips;
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<CoverRequests> host = std::make_shared<CoverRequests>();
     GameHeroMgr::HeroPtr hero;
 };
 
@@ -205,20 +213,22 @@ TEST_F(HeroTimingTest, AFinishedCoverIsAskedForUntilTheRequestGoesOut) {
     std::string text;
     EXPECT_FALSE(hero->CheckTimeOfLevelUpXueWei(text, true));
     EXPECT_EQ(text, "00:10:00");
-    EXPECT_TRUE(host->asked.empty());
+    EXPECT_TRUE(TakeCoverAsks().empty());
 
     Advance(600);
-    host->queued = false;  // dropped under the request lock
+    LogicCommonNet::IsLock(true);  // another request holds the lock: this one is dropped
     EXPECT_TRUE(hero->CheckTimeOfLevelUpXueWei(text, true));
     EXPECT_FALSE(hero->m_bWaitServerMsg);
-    host->queued = true;
+    EXPECT_TRUE(TakeCoverAsks().empty());
+    LogicCommonNet::IsLock(false);
     EXPECT_TRUE(hero->CheckTimeOfLevelUpXueWei(text, true));
     EXPECT_TRUE(hero->m_bWaitServerMsg);
     EXPECT_TRUE(hero->CheckTimeOfLevelUpXueWei(text, true));
-    ASSERT_EQ(host->asked.size(), 2u) << "asked again after the dropped request, then once";
-    EXPECT_EQ(host->asked[1].hero, 1);
-    EXPECT_EQ(host->asked[1].meridian, 1);
-    EXPECT_TRUE(host->asked[1].timeOut);
+    const std::vector<CoverAsk> asked = TakeCoverAsks();
+    ASSERT_EQ(asked.size(), 1u) << "asked again after the dropped request, then once";
+    EXPECT_EQ(asked[0].hero, 1);
+    EXPECT_EQ(asked[0].meridian, 1);
+    EXPECT_TRUE(asked[0].timeOut);
 
     // The cover confirmed: covered, the running cover cleared, tip 371.
     const std::size_t before = tips.Queue().size();
@@ -242,8 +252,9 @@ TEST_F(HeroTimingTest, PayingForACoverNeedsTheSilver) {
     EXPECT_EQ(tips.Queue().size(), before + 1);
     role->SetSliver(2, SKW_SET, false);
     EXPECT_TRUE(hero->TryAddXueWei(true));
-    ASSERT_EQ(host->asked.size(), 1u);
-    EXPECT_FALSE(host->asked[0].timeOut) << "the paid form";
+    const std::vector<CoverAsk> asked = TakeCoverAsks();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(asked[0].timeOut) << "the paid form";
 }
 
 TEST_F(HeroTimingTest, RedDotsNeedTheFormationTheLevelAndNoRunningCover) {
@@ -294,7 +305,7 @@ TEST_F(HeroTimingTest, InjuryPeriodsPassAndTheNextStartsNow) {
     EXPECT_FALSE(hero->CheckTime_Injury(text, count));
     EXPECT_EQ(count, 0);
     EXPECT_EQ(text, "00:00:01");
-    host->liveLevel = 0;
+    role->GetCharInfo().m_masterinfo->m_pCollectData.SetLevel(0);
     EXPECT_FLOAT_EQ(hero->GetLiveSkillInjuryPer(), 0.0f) << "a life skill not learnt";
 }
 

@@ -203,9 +203,8 @@ TEST_F(SkillNumbersTest, LearnableManualsOfTheBagForThePage) {
     Put(7000, 800'000'000'001);
     Put(7000, 800'000'000'002);
     const auto hero = Hero();
-    screens->page.reset();
     std::vector<CCanLearnSkill> got = GameHeroMgr::Instance().GetCanLearnSkill(hero);
-    ASSERT_EQ(got.size(), 2u) << "external arts without screen state; 300 only for the main hero";
+    ASSERT_EQ(got.size(), 2u) << "the external-arts page; 300 only for the main hero";
     EXPECT_EQ(got[0].nSkillID, 301);
     EXPECT_EQ(got[0].m_nQuality, 4);
     EXPECT_EQ(got[0].m_nSkillChildType, 4);
@@ -213,7 +212,7 @@ TEST_F(SkillNumbersTest, LearnableManualsOfTheBagForThePage) {
     EXPECT_EQ(got[1].m_nQuality, 5);
     hero->IsMainHero(true);
     EXPECT_EQ(GameHeroMgr::Instance().GetCanLearnSkill(hero).size(), 3u);
-    screens->page = 3;
+    SkillPage(3);
     got = GameHeroMgr::Instance().GetCanLearnSkill(hero);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].nSkillID, 302);

@@ -9,7 +9,6 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/routine/RoutineHost.h"
-#include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
@@ -360,8 +359,6 @@ TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
     role.ServerFightInitServerDataEx("2|1|1|15");
     EXPECT_EQ(mgr.GetFightServerVer(), 2);
     EXPECT_EQ(mgr.GetSameActSkillConnectRate(), 15);
-    // The roster's hero-HP sync asks the manager's version (2: the server's).
-    EXPECT_EQ(GameHeroRosterHost().GetFightServerVer(), 2);
     GameMonsterHost monsters;
     EXPECT_FALSE(monsters.IsCanServerFight());
     // Over type 1 and the actions not ready: the frame counts the wait down.

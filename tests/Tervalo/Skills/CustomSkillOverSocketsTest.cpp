@@ -17,7 +17,6 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailCustomPage.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
@@ -85,7 +84,6 @@ protected:
         logic->registry[eUI_HeroDetail] = &detail;
         logic->registry[eUI_CustomSkill] = &made;
         made.SetVisible(false);
-        HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
         stage::SceneNode* eff = detail.Widget("Sprite_CustomEff");
         auto* ctrl = eff->GetComponent<UIEffectCtrl>();
         if (ctrl == nullptr) ctrl = eff->AddComponent<UIEffectCtrl>();
@@ -93,7 +91,6 @@ protected:
     }
     void TearDown() override {
         if (port != nullptr) {
-            HeroDetailHostSlot::Set(nullptr);
             logic->registry.erase(eUI_CustomSkill);
             logic->registry.erase(eUI_HeroDetail);
             CustomSkillNet::ResetInstance();

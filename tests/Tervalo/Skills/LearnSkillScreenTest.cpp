@@ -214,7 +214,7 @@ TEST_F(LearnSkillScreenTest, AnOuterArtOfAnotherWeaponAsksFirstAndTheCapRefuses)
 
     // An inner art never asks.
     box.SetVisible(false);
-    screens->page = 3;
+    SkillPage(3);
     screen.SetVisible(true);
     ASSERT_EQ(LearnSkillData::GetInstance().GetSelSkillID(), 409);
     EXPECT_FALSE(screen.GetUI()->GetLabel_SkillTypeWarmObject()->Node()->ActiveSelf());

@@ -15,7 +15,6 @@
 #include <memory>
 
 #include "Stage/ui/PushButton.h"
-#include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
@@ -66,11 +65,9 @@ protected:
         logic->registry[eUI_HeroDetail] = &detail;
         logic->registry[eUI_TuPo] = &tupo;
         tupo.SetVisible(false);
-        HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
     }
     void TearDown() override {
         if (port != nullptr) {
-            HeroDetailHostSlot::Set(nullptr);
             logic->registry.erase(eUI_TuPo);
             logic->registry.erase(eUI_HeroDetail);
             HeroNet::ResetInstance();

@@ -1,13 +1,11 @@
-// The game's answer to the hero detail screen: its questions reach the
-// shared hero state and the hero requests, and the hero state and requests
-// stay quiet towards a detail screen that is not made. The developer
-// console's answers reach the same roster, hero state and requests.
+// The shared hero state without a detail screen: it keeps to itself and
+// sends nothing; the star strip's widget; the developer console's answers
+// reach the roster, the hero state and the requests.
 
 #include <gtest/gtest.h>
 
 #include "Stage/testkit/WorldFixture.h"
 #include "Stage/ui/ImageSprite.h"
-#include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Messages/Msg_C_S_ChatCommon.h"
 #include "Tervalo/Settings/ChatCommand.h"
@@ -16,51 +14,9 @@
 namespace herodatatest {
 namespace {
 
-class GameHeroDetailHostTest : public Fixture {};
+class HeroDataStateTest : public Fixture {};
 
-TEST_F(GameHeroDetailHostTest, TheScreensQuestionsReachTheHeroState) {
-    const auto hero = Hero({}, 7);
-    GameHeroDetailHost host;
-    ASSERT_TRUE(host.HasState());
-    host.SelOnlyID(7);
-    EXPECT_EQ(Data().SelOnlyID(), 7);
-    EXPECT_EQ(host.SelHero(), hero);
-    host.CurShowHeroDetalState(HeroData::eShowType_Genius);
-    EXPECT_EQ(Data().m_eCurShowHeroDetalState, HeroData::eShowType_Genius);
-    EXPECT_EQ(host.CurShowHeroDetalState(), HeroData::eShowType_Genius);
-    host.IsWineHouseHero(true);
-    host.IsShowComDetail(true);
-    EXPECT_TRUE(Data().m_bWineHouseHero);
-    host.ClearWineHouse();
-    EXPECT_FALSE(host.IsWineHouseHero());
-    Data().m_bIsGrow = Data().m_bIsSkill = true;
-    host.ClearGrowAndSkill();
-    EXPECT_FALSE(Data().m_bIsGrow || Data().m_bIsSkill);
-    Data().m_lstLock = {3, 4};
-    EXPECT_EQ(host.LockedGeniusCount(), 2);
-    host.ClearLock();
-    EXPECT_EQ(host.LockedGeniusCount(), 0);
-    host.IsAddPoint(true);
-    EXPECT_TRUE(Data().m_bIsAddPoint);
-    host.WaitAddValue(5);
-    EXPECT_EQ(Data().m_nWaitAddValue, 5);
-
-    // Another skill type selects that type's skill; the same type keeps the selection.
-    host.IsShowComDetail(false);
-    Data().m_eCurSelSkillType = 2;
-    Data().m_nCurSelSkillID = 99;
-    host.ShowSkillType(2);
-    EXPECT_EQ(Data().m_nCurSelSkillID, 99);
-    host.ShowSkillType(1);
-    EXPECT_EQ(Data().m_eCurSelSkillType, 1);
-    EXPECT_EQ(Data().m_nCurSelSkillID, 0) << "the hero has no skill of that type";
-
-    host.ReqResetHeroPoint(7);
-    EXPECT_EQ(TakeNumbers().size(), 1u) << "the request goes out through HeroNet";
-    EXPECT_TRUE(LogicCommonNet::IsLock());
-}
-
-TEST_F(GameHeroDetailHostTest, WithoutADetailScreenTheHeroStateKeepsToItself) {
+TEST_F(HeroDataStateTest, WithoutADetailScreenTheHeroStateKeepsToItself) {
     Hero({}, 7);
     Data().SelOnlyID(7);
     Net().SetOpeTypeLock(true);
@@ -70,13 +26,20 @@ TEST_F(GameHeroDetailHostTest, WithoutADetailScreenTheHeroStateKeepsToItself) {
     EXPECT_EQ(Data().m_nShowJingMainID, 5) << "no screen turned the page";
     Data().ShowSkillType(2);
     EXPECT_EQ(Data().m_eCurSelSkillType, 2);
+    // The same type keeps the selection; another selects that type's skill.
+    Data().m_nCurSelSkillID = 99;
+    Data().ShowSkillType(2);
+    EXPECT_EQ(Data().m_nCurSelSkillID, 99);
+    Data().ShowSkillType(1);
+    EXPECT_EQ(Data().m_eCurSelSkillType, 1);
+    EXPECT_EQ(Data().m_nCurSelSkillID, 0) << "the hero has no skill of that type";
     Data().AckHeroUpgrade(7, {}, 1, 0);
     EXPECT_EQ(GameHeroMgr::Instance().FindHero(7, false)->GetStarLevel(), 1);
     EXPECT_TRUE(TakeNumbers().empty());
 }
 
-// The star strip gets its widget the first time and shows the hero's stars.
-TEST_F(GameHeroDetailHostTest, TheStarStripShowsTheHerosStars) {
+// The star strip shows the hero's stars, and again after a change.
+TEST_F(HeroDataStateTest, TheStarStripShowsTheHerosStars) {
     stage::WorldFixture fx;
     stage::SceneNode* strip = fx.MakeNode("HeroBaseStar");
     std::vector<stage::SceneNode*> stars;
@@ -86,21 +49,18 @@ TEST_F(GameHeroDetailHostTest, TheStarStripShowsTheHerosStars) {
     }
     const auto hero = Hero({}, 7);
     hero->SetStarLevel(3);
-    GameHeroDetailHost host;
-    host.UpDateStar(strip, *hero);
-    ASSERT_NE(strip->GetComponent<HeroStarCtrl>(), nullptr);
+    HeroStarCtrl* widget = strip->AddComponent<HeroStarCtrl>();
+    widget->UpDateStar(*hero);
     for (int n = 1; n <= HeroStarCtrl::kStars; ++n) EXPECT_EQ(stars[n - 1]->ActiveSelf(), n <= 3) << n;
     hero->SetStarLevel(1);
-    host.UpDateStar(strip, *hero);
+    widget->UpDateStar(*hero);
     EXPECT_FALSE(stars[1]->ActiveSelf()) << "the same widget, drawn again";
-    host.UpDateStar(nullptr, *hero);
-    host.GiveTouchMovePhoto(strip);  // no drag area on it: nothing happens
 }
 
 // The console's roster, travel and renaming commands: the selected
 // hero rides on a server command, the roster commands change the roster
 // and the hero state, travel and renaming are requests.
-TEST_F(GameHeroDetailHostTest, TheDeveloperConsoleReachesTheRosterAndTheRequests) {
+TEST_F(HeroDataStateTest, TheDeveloperConsoleReachesTheRosterAndTheRequests) {
     const auto fallen = Hero({}, 7, 2);
     Hero({}, 8, 3);
     fallen->SetDie();

@@ -5,6 +5,6 @@
 #include "Tervalo/Camera/GameMainCamera.h"
 
 void CameraKinds::Register(stage::ComponentFactory& factory) {
-    factory.Register<GameMainCamera>("GameMainCamera");
-    factory.Register<CameraZoom>("CameraZoom");
+    factory.RegisterIfAbsent<GameMainCamera>("GameMainCamera");
+    factory.RegisterIfAbsent<CameraZoom>("CameraZoom");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The publisher platform's scene objects (analytics and the advert networks),
 // registered with the component factory under their class names so node-tree
-// documents carry them.
+// documents carry them; registering again changes nothing.
 
 namespace stage {
 class ComponentFactory;

@@ -4,5 +4,5 @@
 #include "Tervalo/Purchase/Purchase.h"
 
 void PurchaseKinds::Register(stage::ComponentFactory& factory) {
-    factory.Register<Purchase>(Purchase::kObjectName);
+    factory.RegisterIfAbsent<Purchase>(Purchase::kObjectName);
 }

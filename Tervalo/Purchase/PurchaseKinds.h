@@ -1,6 +1,7 @@
 #pragma once
 // The payment bridge's scene object, registered with the component factory
-// under the name the platform calls it by, so node-tree documents carry it.
+// under the name the platform calls it by, so node-tree documents carry it;
+// registering again changes nothing.
 
 namespace stage {
 class ComponentFactory;

@@ -27,6 +27,7 @@
 #include "Stage/timeline/TrackCatalog.h"
 #include "Stage/ui/UiKinds.h"
 #include "Tervalo/Creatures/PlayerCamera.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/Platform/AnalyticsApp.h"
 #include "Tervalo/Platform/TouTiaoAds.h"
 #include "Tervalo/World/WorldKinds.h"
@@ -85,9 +86,10 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     stage::TimelineKinds::Register(factory, stage::TrackCatalog::GetInstance());
     GameSettings settings;
     settings.m_UICamera = "GameMainUICamera";
-    // The client start registers the world's kinds before the scripts': no
-    // kind is registered twice.
+    // The client start registers the game's and the world's kinds before the
+    // scripts': no kind is registered twice.
     stage::LogCapture registering;
+    GameKinds::Register(factory);
     WorldKinds::Register(factory);
     SceneScriptKinds::Register(factory, settings, rootHost);
     EXPECT_FALSE(registering.Contains(stage::LogLevel::Warning, "registered again"));

@@ -18,6 +18,10 @@ public:
     // The request lock's error boxes: the player manager's main role, the
     // account being logged in and the login screen's timer.
     static void InstallStopAnswers();
+    // The screens' and the ads' questions of the main role: the player
+    // manager's master, whether it is dead, and its quests waiting for a
+    // screen to open.
+    static void InstallMainRoleAnswers();
     // The creature base's questions of the game: the game state, whether
     // the running fight's monsters are paused and the fight's phalanx (the creature managers fill
     // the lookups when they exist).

@@ -26,7 +26,7 @@ namespace accounttest {
 
 class RecordingRole : public AccountRoleHost {
 public:
-    bool HasMainRole() override { return game->hasRole; }
+    bool HasMainRole() override { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
     std::int32_t Young() override { return young; }
     std::int64_t OnlyID() override { return onlyID; }
     std::string AccountName() override { return account; }
@@ -46,7 +46,7 @@ public:
     void ClearCharInfo() override { calls.push_back("ClearCharInfo"); }
     void CreateLocalPlayer_NotEnter() override {
         calls.push_back("CreateLocalPlayer_NotEnter");
-        game->hasRole = true;
+        game->Has(true);
     }
     void EnterScene_Before() override { calls.push_back("EnterScene_Before"); }
     void EnterMainCity(bool a, bool b) override {
@@ -55,7 +55,7 @@ public:
     void Clean(bool native) override { calls.push_back(std::string("Clean ") + (native ? "1" : "0")); }
     void DropMainRole() override {
         calls.push_back("DropMainRole");
-        game->hasRole = false;
+        game->Has(false);
     }
     void SendExitMsg() override { calls.push_back("SendExitMsg"); }
     bool HasTaskCountMgr() override { return taskCounts; }
@@ -71,8 +71,8 @@ public:
     void CheckFileCount(std::int32_t n) override { calls.push_back("Count " + std::to_string(n)); }
     void ClearAllManagers() override { calls.push_back("ClearAllManagers"); }
 
-    // The state machine's main role, which LoginNet asks too.
-    std::shared_ptr<boxtest::MortalMainHost> game;
+    // The player manager's master, which LoginNet asks too.
+    std::shared_ptr<boxtest::MainRoleSwitch> game;
     bool bound = false, firstGame = false, taskCounts = true, parked = true, parks = true;
     std::int32_t young = 0;
     std::int64_t onlyID = 0;
@@ -90,7 +90,7 @@ protected:
         Load(tips, "MessageTips");
         role = std::make_shared<RecordingRole>();
         role->game = game;
-        game->hasRole = true;
+        game->Has(true);
         AccountRoleHost::SetHost(role);
     }
     void TearDown() override {

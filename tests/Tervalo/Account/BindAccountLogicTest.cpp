@@ -145,7 +145,7 @@ TEST_F(BindAccountLogicTest, OpeningEmptiesTheFormAndShowsOnlyIt) {
     screen.Show(eOpeBT_max);
     EXPECT_FALSE(screen.IsShow());
     // Without a main role nothing opens.
-    game->hasRole = false;
+    game->Has(false);
     screen.Show(eOpeBT_BindAcc);
     EXPECT_FALSE(screen.IsShow());
 }

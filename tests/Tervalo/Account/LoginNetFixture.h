@@ -19,11 +19,11 @@ protected:
     void SetUp() override {
         MsgMgrFixture::SetUp();
         LoginNet::ResetInstance();
-        GameMain::SetHost(std::make_shared<WithMainRole>());
+        WithMainRole();
     }
     void TearDown() override {
         ClearLoginSeams();
-        GameMain::SetHost(nullptr);
+        WithoutMainRole();
         LogicCommonNet::IsLock(false);
         LoginNet::ResetInstance();
         MsgMgrFixture::TearDown();

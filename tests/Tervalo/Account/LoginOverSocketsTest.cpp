@@ -22,7 +22,6 @@
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -72,7 +71,6 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = std::make_shared<MainRole>();
-        GameMain::SetHost(role);
         screens = std::make_shared<logintest::Screens>();
         screens->m_bShowNewAccount = true;
         logintest::InstallLoginSeams(screens);
@@ -89,7 +87,6 @@ protected:
         NetworkUtility::Close(0);
         logintest::ClearLoginSeams();
         GamePlayerMgr::ResetInstance();
-        GameMain::SetHost(nullptr);
         DataBlockFactoryManager::ResetInstance();
         ResetNet();
         LogicFixture::TearDown();

@@ -38,7 +38,7 @@ TEST_F(MinorsRulesTest, CheckOldPlayerByPlayerIdOrTheDebugMoneySwitch) {
     EXPECT_FALSE(FCMData::CheckOldPlayer());
     role->onlyID = 1001;
     EXPECT_TRUE(FCMData::CheckOldPlayer());
-    game->hasRole = false;
+    game->Has(false);
     EXPECT_FALSE(FCMData::CheckOldPlayer());
     GlobleConfig::SetLoadRawResource(true);
     GlobleConfig::SetDebugMoney(true);
@@ -89,7 +89,7 @@ TEST_F(MinorsRulesTest, NothingIsCountedWithoutAMainRoleOrTaskCounts) {
     role->taskCounts = false;
     GameHeroMgr::Instance().AddOnlineToday(3.0f);
     role->taskCounts = true;
-    game->hasRole = false;
+    game->Has(false);
     GameHeroMgr::Instance().AddOnlineToday(3.0f);
     EXPECT_EQ(Online(), 5);
 }

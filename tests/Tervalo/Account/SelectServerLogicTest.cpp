@@ -13,7 +13,6 @@
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/ServerAddress.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -160,19 +159,16 @@ TEST_F(SelectServerLogicTest, TheManagerIsHandedOnlyUsableAddresses) {
 }
 
 // The main role (the player manager's master) with its saved data.
-struct SavedRole : GameMainHost, LoginNetHost {
-    bool HasMainRole() override { return mainRole; }
+struct SavedRole : LoginNetHost {
     std::int64_t GetOnlyID() override { return info.m_baseinfo->GetOnlyID(); }
     std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(1001);
     CharInfo& info = role->GetCharInfo();
-    bool mainRole = true;
 };
 
 TEST_F(SelectServerLogicTest, TheSaveDataServerAndTheNewAccountOfTheDefault) {
     DataBlockFactoryManager::ResetInstance();
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     auto role = std::make_shared<SavedRole>();
-    GameMain::SetHost(role);
     LoginNetHost::SetHost(role);
     role->info.m_baseinfo->m_nServerID = 5;
     Load(Server(3, Addr("a", 1, "b", 2)) + Server(9, Addr("a", 1, "b", 2)));
@@ -185,19 +181,18 @@ TEST_F(SelectServerLogicTest, TheSaveDataServerAndTheNewAccountOfTheDefault) {
 
     role->info.m_baseinfo->SetOnlyID(1001);
     EXPECT_FALSE(logic.IsMiniGameNewAccount());
-    role->mainRole = false;
-    EXPECT_FALSE(logic.InitOldServerID());
-    role->mainRole = true;
     EXPECT_TRUE(logic.InitOldServerID());
     EXPECT_EQ(logic.GetSrcLastServerID(), 5);
     EXPECT_EQ(logic.GetSelectServerID(), 9);  // a selection stays
     SelectServerLogic fresh;
     EXPECT_TRUE(fresh.InitOldServerID());
     EXPECT_EQ(fresh.GetSelectServerID(), 5);
+    // The save's only id stays, but without the player manager's master
+    // there is no old server.
+    GamePlayerMgr::ResetInstance();
+    EXPECT_FALSE(SelectServerLogic().InitOldServerID());
 
     LoginNetHost::SetHost(nullptr);
-    GameMain::SetHost(nullptr);
-    GamePlayerMgr::ResetInstance();
     DataBlockFactoryManager::ResetInstance();
 }
 

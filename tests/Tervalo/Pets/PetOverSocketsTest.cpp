@@ -45,7 +45,6 @@ protected:
         CommonDefine::m_strBundleID = "com.tervalo.test";
         screens = std::make_shared<logintest::Screens>();
         logintest::InstallLoginSeams(screens);
-        GameMain::SetHost(std::make_shared<logintest::WithMainRole>());
         PetNet::InstallReplies();
         // The selected server is the one the deployment's file names.
         logic->registry[eUI_SelectServer] = &select;
@@ -64,7 +63,6 @@ protected:
         if (port == nullptr) return;
         NetworkUtility::Close(0);
         logintest::ClearLoginSeams();
-        GameMain::SetHost(nullptr);
         logintest::ResetLoginNetwork();
         CWorldMapCfgTable::m_instance = nullptr;
         CRefreshConsumeTable::m_instance = nullptr;

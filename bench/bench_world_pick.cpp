@@ -13,18 +13,14 @@
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Utilites/Config/GlobleConfig.h"
 
 namespace {
 
 constexpr int kColliders = 1000;
-
-struct RoleHost : GameMainHost {
-    bool HasMainRole() override { return true; }
-};
 
 void BM_ExplorationPickFrame(benchmark::State& state) {
     stage::World& world = stage::World::GetInstance();
@@ -41,9 +37,10 @@ void BM_ExplorationPickFrame(benchmark::State& state) {
     eye->GetPlacement().SetWorldPosition({0.0f, 2.0f, 0.0f});
     eye->GetPlacement().SetWorldRotation(stage::Rotation::Euler(60.0f, 0.0f, 0.0f));
     GameData::GetInstance().SetGameMainCamera(camera);
-    GameMain::SetHost(std::make_shared<RoleHost>());
     GlobleConfig::s_bTransparentEnabled = true;
+    // The state machine registers the save blocks the main role is made of.
     GameMain& game = GameMain::GetInstance();
+    GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
     game.SetGameState(GameMain::eProbe);
     for (int f = 0; f < 3; ++f) game.SingletonBeforeUpdate(0.0f, 1.0f / 30.0f);
 
@@ -53,7 +50,7 @@ void BM_ExplorationPickFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["ground_hits"] = benchmark::Counter(static_cast<double>(game.RayHitResults().size()));
-    GameMain::SetHost(nullptr);
+    GamePlayerMgr::ResetInstance();
     GameMain::ResetInstance();
     GameData::ResetInstance();
 }

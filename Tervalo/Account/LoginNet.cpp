@@ -514,7 +514,7 @@ void LoginNet::OnMsgAckLoginEx(const MSG_S_C_AckLogin& msg) {
 }
 
 void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
-    if (!GameMain::Host().HasMainRole()) return;
+    if (!GamePlayerMgr::GetInstance().GetMaster()) return;
     if (!bReconnection) {
         SelectServerLogic* select = SelectServerLogic::GetInstance();
         if (select == nullptr || !select->GetSelectServerInfo()) return;

@@ -14,8 +14,6 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/ServerItemCtrl.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
@@ -220,7 +218,7 @@ void SelectServerLogic::InitDefaultServer() {
 }
 
 bool SelectServerLogic::InitOldServerID() {
-    if (!GameMain::Host().HasMainRole()) return false;
+    if (!GamePlayerMgr::GetInstance().GetMaster()) return false;
     CharInfo* info = LoginNet::MainCharInfo();
     const BaseDataInfo* base = info != nullptr ? info->m_baseinfo : nullptr;
     if (base == nullptr || base->GetOnlyID() <= 0) return false;

@@ -7,7 +7,7 @@
 
 bool GameBackDownLoadHost::IsGameLogicInited() { return GameLogicManager::GetInstance().IsInited(); }
 
-bool GameBackDownLoadHost::HasMainRole() { return GameMain::Host().HasMainRole(); }
+bool GameBackDownLoadHost::HasMainRole() { return GameMain::MainPlayer() != nullptr; }
 
 bool GameBackDownLoadHost::InWifi() { return LogicCommon::InWifi(); }
 

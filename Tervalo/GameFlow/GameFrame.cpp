@@ -138,7 +138,6 @@ void GameFrame::SendExitMsg() {
 
 void GameFrame::ReleaseResource() {
     GameMain::GetInstance().Clean(false);
-    GameMain::Host().ClearMainRole();
     MouseStateManager::GetInstance().Destroy();
     HotKeyManager::GetInstance().Destroy();
     SingletonManager& registry = SingletonManager::GetInstance();

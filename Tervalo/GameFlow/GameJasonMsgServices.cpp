@@ -9,7 +9,7 @@
 
 int GameJasonMsgServices::GetGameState() { return GameMain::GetInstance().GetGameState(); }
 
-bool GameJasonMsgServices::HasMainRole() { return GameMain::Host().HasMainRole(); }
+bool GameJasonMsgServices::HasMainRole() { return GameMain::MainPlayer() != nullptr; }
 
 void GameJasonMsgServices::ShowMessageBox(const std::string& strTitle, const std::string& strText) {
     MessageBoxLogic::ShowConfirm(strTitle, strText, false);

@@ -216,7 +216,7 @@ void GameLogicManager::OpenTreasureHouse(bool bTreasureHouse) {
 void GameLogicManager::ReqTHouseData() { MainTreasureNet::Instance().ReqTHouseOpe(eTHOT_ReqData, 0); }
 
 void GameLogicManager::PlaceMainRole(bool bGame) {
-    if (!GameMain::Host().HasMainRole()) return;
+    if (!GameMain::MainPlayer()) return;
     GameLogicHost& host = Host();
     const std::shared_ptr<const CWorldMapCfgPair> row = WorldMapRow(m_nCurMapID);
     std::int32_t mapId = 0;

@@ -5,19 +5,31 @@
 #include <memory>
 
 #include "HaldenEngine/Config/GameXMLMgr.h"
+#include "HaldenEngine/CutScene/CutSceneMgr.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/render/SceneLook.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/GameSceneItemMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/LifeSkills/GameGrowMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Pets/GamePetMgr.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/UI/LoadingMapLogic.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -55,21 +67,12 @@ const StateRow* RowOf(GameMain::eGameState state) {
 constexpr std::array<stage::Vector2, 9> kNineGrid{
     {{3, 3}, {3, 2}, {2, 2}, {2, 3}, {2, 4}, {3, 4}, {4, 4}, {4, 3}, {4, 2}}};
 
-using WorldManager = GameMainHost::WorldManager;
-constexpr std::array kManagerOrder{WorldManager::Monster, WorldManager::OtherPlayer, WorldManager::Pet,
-                                   WorldManager::GroundItem, WorldManager::Hero, WorldManager::Npc,
-                                   WorldManager::SceneItem, WorldManager::GrowPlot};
-
 std::int64_t MonotonicMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(stage::FrameClock::GetInstance().MonotonicNow())
         .count();
 }
 
 }  // namespace
-
-void GameMain::SetHost(std::shared_ptr<GameMainHost> host) { HostSlot<GameMainHost>::Set(std::move(host)); }
-
-GameMainHost& GameMain::Host(const char* at) { return HostSlot<GameMainHost>::Get(at); }
 
 GameMain::GameMain() : Singleton(true) {
     InitData();
@@ -99,7 +102,7 @@ void GameMain::InitData() {
 void GameMain::SwitchGameState(eGameState state) {
     if (state == m_eGameState) return;
     m_eGameState = state;
-    Host().SwitchGameStateUI(state, true);
+    GameLogicManager::GetInstance().SwitchGameStateUI(state, true);
 }
 
 bool GameMain::RunsGameMainUpdate(eGameState state) {
@@ -124,39 +127,35 @@ void GameMain::OpenGameLogicUI() {
 
 bool GameMain::IsWorldLoadComplete() {
     if (!NeedsSceneLoaded(m_eGameState)) return true;
-    GameMainHost& host = Host();
-    return host.IsSceneLoaded() && m_sceneProcessInfo->m_bDone && host.IsAllCutGameResBinded();
+    return SceneManager::GetInstance().IsLoaded() && m_sceneProcessInfo->m_bDone &&
+           CutSceneMgr::GetInstance().IsAllCutGameResBinded();
 }
 
 void GameMain::CloseLogo() {
     if (stage::SceneNode* logo = stage::World::GetInstance().Find(kLogoName)) logo->SetActive(false);
 }
 
+// The main role stays as it is: the login's clean-up (LoginLogic) drops it.
 void GameMain::ExitGameCallBack(bool) {
-    GameMainHost& host = Host();
-    if (host.HasMainRole()) host.MainRoleLeaveScene();
-    host.CleanMainRole(false);
-    host.CleanBiologyManager(true);
-    host.UnloadScene();
-    host.ClearMainRole();
+    CleanBiologyManager(true);
+    SceneManager& scenes = SceneManager::GetInstance();
+    scenes.UnloadScene();
+    scenes.ClearSceneInfo();
     stage::SceneLook& look = stage::SceneLook::GetInstance();
     if (look.fog) look.fog = false;
     if (stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera()) camera->SetFarClip(kLoginFarClip);
     SwitchGameState(eLogin);
 }
 
-void GameMain::Clean(bool bNative) {
-    GameMainHost& host = Host();
-    host.CleanMainRole(false);
-    host.CleanBiologyManager(bNative);
-}
+void GameMain::Clean(bool bNative) { CleanBiologyManager(bNative); }
 
 // ---- the frame passes
 
 void GameMain::SingletonBeforeUpdate(float, float) {
     ProcessTransparentObjs();
-    GameMainHost& host = Host();
-    if (host.HasMainRole()) host.UpdateCurSceneBlockName(host.MainRolePosition());
+    if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
+        SceneManager::GetInstance().UpdateCurSceneBlockName(role->GetPos());
+    }
     if (m_eGameState == eProbe || m_eGameState == eTreasureHouse || m_eGameState == ePetProbe) ProcessRayCheck();
 }
 
@@ -171,12 +170,18 @@ void GameMain::SingletonUpdate(float fTime, float fDTime) {
 void GameMain::SingletonAfterUpdate(float, float) { NetworkUtility::RecvMessage(0); }
 
 void GameMain::Update(float fTime, float fDTime) {
-    GameMainHost& host = Host();
-    if (host.HasMainRole()) {
-        for (WorldManager manager : kManagerOrder) host.UpdateWorldManager(manager, fTime, fDTime);
+    if (MainPlayer()) {
+        GameMonsterMgr::GetInstance().Update(fTime, fDTime);
+        GamePlayerMgr::GetInstance().Update(fTime, fDTime);
+        GamePetMgr::GetInstance().Update(fTime, fDTime);
+        GameItemMgr::GetInstance().Update(fTime, fDTime);
+        GameHeroMgr::Instance().Update(fTime, fDTime);
+        GameNpcMgr::GetInstance().Update(fTime, fDTime);
+        GameSceneItemMgr::Update(fTime, fDTime);
+        GameGrowMgr::GetInstance().Update(fTime, fDTime);
         JasonMsgRouter::Instance().Update(fTime, fDTime);
     }
-    host.LogicCommonUpdate(fTime, fDTime);
+    LogicCommon::Instance().Update(fTime, fDTime);
     UpdateGyroInfo(fTime, fDTime);
     UpdateGyroInfo();
 }
@@ -186,21 +191,19 @@ void GameMain::UpdateGyroInfo(float, float fDTime) { m_Gyro.UpdateGyroInfo(m_eGa
 void GameMain::UpdateGyroInfo() { m_Gyro.UpdateGyroInfo(); }
 
 void GameMain::LoadingStep() {
-    GameMainHost& host = Host();
     if (IsWorldLoadComplete()) {
         CloseLogo();
         SwitchGameState(StateOfMapShowType());
         if (GlobleConfig::LocalVersion()) return;
-    } else {
-        host.SetLoadingInfo(m_sceneProcessInfo->strCurInfo, m_sceneProcessInfo->fPercent);
+    } else if (LoadingMapLogic* loading = LoadingMapLogic::GetInstance()) {
+        loading->SetLoadingInfo(m_sceneProcessInfo->strCurInfo, m_sceneProcessInfo->fPercent);
     }
-    host.CheckShowDownloadFailed();
+    LogicCommon::Instance().CheckShowDownloadFailed();
 }
 
 GameMain::eGameState GameMain::StateOfMapShowType() {
-    GameMainHost& host = Host();
     GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (host.HasAllUIDefines()) {
+    if (hub.UILogic() != nullptr) {
         const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
         const auto pair = table ? table->GetWorldMapCfgPair(hub.CurMapID()) : nullptr;
         if (!pair) {
@@ -212,10 +215,13 @@ GameMain::eGameState GameMain::StateOfMapShowType() {
     switch (hub.MapShowType()) {
         case eMapType_Fight: return eFight;
         case eMapType_Explore:
-        case eMapType_ExploreEx:
-            if (host.IsInTHouseMap()) return eTreasureHouse;
-            if (host.IsPetMap(false)) return ePetProbe;
+        case eMapType_ExploreEx: {
+            // The role's "current map" (map 0).
+            const std::shared_ptr<CMainRole> role = MainPlayer();
+            if (role && role->IsInTHouseMap()) return eTreasureHouse;
+            if (role && role->IsPetMap(0)) return ePetProbe;
             return eProbe;
+        }
         default: return eGame;
     }
 }

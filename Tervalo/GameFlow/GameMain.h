@@ -5,7 +5,8 @@
 // the update; the world managers, the hold queue and the shared logic, or
 // the loading step, during it; the received frames after it), registers the
 // save file's block types, and opens the login state once the start-up data
-// has loaded. What it needs of other parts goes through GameMainHost.
+// has loaded. It calls the owners it needs (the hub, the scene manager, the
+// creature managers, the main role) directly.
 // Land change, creatures, world input and the pick come with the world.
 
 #include <cstdint>
@@ -23,7 +24,6 @@
 #include "Stage/math/Ray.h"
 #include "Stage/math/Vectors.h"
 #include "Stage/physics/RayHit.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/GameFlow/GyroTelemetry.h"
 #include "Tervalo/GameFlow/stChangeLandInfo.h"
 #include "Tervalo/GameState/GameState.h"
@@ -63,10 +63,6 @@ public:
     // The far clip plane of the main camera back at the login.
     static constexpr float kLoginFarClip = 300.0f;
     static constexpr const char* kLogoName = "GameLogo";
-
-    // The other parts of the game it calls; null installs the base.
-    static void SetHost(std::shared_ptr<GameMainHost> host);
-    static GameMainHost& Host(const char* at = __builtin_FUNCTION());
 
     // Auto-update on; InitData; then OpenGameLogicUI becomes the launch
     // chain's data-loaded callback.

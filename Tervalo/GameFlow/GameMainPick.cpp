@@ -117,7 +117,7 @@ const GameMain::PickResult* GameMain::GetRayCheckResult() const {
 }
 
 bool GameMain::ProcessTransparentObjs() {
-    if (!GlobleConfig::s_bTransparentEnabled || !Host().HasMainRole()) return false;
+    if (!GlobleConfig::s_bTransparentEnabled || !MainPlayer()) return false;
     stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera();
     if (camera == nullptr || camera->Node() == nullptr) return false;
 

@@ -11,7 +11,7 @@
 
 bool GameMsgMgrServices::IsNotGame() { return LogicCommon::m_bNotGame; }
 
-bool GameMsgMgrServices::HasMainRole() { return GameMain::Host().HasMainRole(); }
+bool GameMsgMgrServices::HasMainRole() { return GameMain::MainPlayer() != nullptr; }
 
 bool GameMsgMgrServices::IsDataLoaded() { return LoginNet::GetInstance().m_bDataLoaded; }
 

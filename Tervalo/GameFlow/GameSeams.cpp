@@ -12,7 +12,6 @@
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Input/WorldInputHost.h"
@@ -78,7 +77,6 @@ void Account(SeamRegistry& r) {
 
 void Flow(SeamRegistry& r) {
     AddHostSeam<GameLaunchHost>(r, "GameLaunchHost", "the load chain's host");
-    AddHostSeam<GameMainHost>(r, "GameMainHost", "the state machine's hub host");
     AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables, sounds and main role");
     AddHostSeam<MapFightHost>(r, "MapFightHost", "the hub's own fight");
     AddHostSeam<LandChangeHost>(r, "LandChangeHost", "the land change's hub answers");

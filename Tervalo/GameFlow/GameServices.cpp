@@ -29,6 +29,8 @@
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Platform/TouTiaoAds.h"
+#include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
 #include "Tervalo/Rank/PaTaNet.h"
@@ -51,7 +53,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHubHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
@@ -149,6 +150,24 @@ void GameServices::InstallLoginSteps() {
     steps.markExitAutoSave = [] { GameLogicManager::GetInstance().ExitGameAutoSave(true); };
 }
 
+void GameServices::InstallMainRoleAnswers() {
+    GameUIManager::SetMainRole({
+        .exists = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; },
+        .dead =
+            [] {
+                const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+                return role && role->IsDied();
+            },
+        .screenOpened =
+            [](int uiType) {
+                if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
+                    role->CheckOpenUIRequire(uiType);
+                }
+            },
+    });
+    TouTiaoAds::SetMainRoleQuery([] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; });
+}
+
 void GameServices::Install() {
     GameSeams::Register(SeamRegistry::Instance());
     // The load chain's host answers from parts that come before it; its own
@@ -214,7 +233,7 @@ void GameServices::Install() {
     WorldNetHostSlot::Set(std::make_shared<GameWorldNetHost>());
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
-    GameMain::SetHost(std::make_shared<GameMainHubHost>());
+    InstallMainRoleAnswers();
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();
     InstallDayClockSources();

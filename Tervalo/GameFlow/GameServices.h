@@ -21,6 +21,10 @@ public:
     // The login screen's steps of the state machine: the main role made,
     // the world entered, the role and world cleaned, the exit save's flag.
     static void InstallLoginSteps();
+    // The screens' and the ads' questions of the main role: the player
+    // manager's master, whether it is dead, and its quests waiting for a
+    // screen to open.
+    static void InstallMainRoleAnswers();
     // The creature base's questions of the game: the game state, whether
     // the running fight's monsters are paused and the fight's phalanx (the creature managers fill
     // the lookups when they exist).

@@ -3,8 +3,6 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/Platform/AnalyticsApp.h"
 #include "Tervalo/Platform/FennicSDKBridge.h"
 #include "Tervalo/Platform/FennicSdk.h"
@@ -32,6 +30,18 @@ TouTiaoAds::UserLevelSink& TouTiaoAds::UserLevel() {
         if (AnalyticsApp* app = AnalyticsApp::Instance()) app->SetUserLevel(nLevel);
     };
     return sink;
+}
+
+TouTiaoAds::MainRoleQuery& TouTiaoAds::MainRole() {
+    static MainRoleQuery query;
+    return query;
+}
+
+void TouTiaoAds::ForgetMainRole() { MainRole() = nullptr; }
+
+void TouTiaoAds::SetMainRoleQuery(MainRoleQuery query) {
+    MainRole() = std::move(query);
+    ResetRegistry::Register(&TouTiaoAds::ForgetMainRole);
 }
 
 bool TouTiaoAds::GateOpen() { return FennicSdk::AdvtisePlatform == eTouTiao; }
@@ -81,7 +91,7 @@ void TouTiaoAds::TTADS_Purchase(const std::string& type, const std::string& name
                                 std::int32_t nCount, const std::string& payWay, std::int32_t nMoney,
                                 std::int32_t /*nCoin*/) {
     DebugCustom::Log("pre OrderID  ");
-    if (!GameMain::Host().HasMainRole()) DebugCustom::Log("m_GameMainPlayer == null ");
+    if (const MainRoleQuery& role = MainRole(); !role || !role()) DebugCustom::Log("m_GameMainPlayer == null ");
     DebugCustom::Log("FinishPurchase  ");
     if (!GateOpen()) return;
     FennicSDKBridge::TTADS_Purchase(type, name, id, std::to_string(nCount), payWay, std::to_string(nMoney));

@@ -4,10 +4,10 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/LogicView.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
@@ -40,7 +40,7 @@ void BullLogic::SetBull(const std::string& strText) {
 }
 
 void BullLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
-    if (GameMain::Host().HasMainRole() && InPlayingState(GameState::GetInstance().GetGameState())) ShowBull();
+    if (GameUIManager::HasMainRole() && InPlayingState(GameState::GetInstance().GetGameState())) ShowBull();
 }
 
 void BullLogic::ShowBull() {

@@ -1,15 +1,45 @@
 #include "Tervalo/UI/GameUIManager.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/UI/Logic.h"
+#include "Utilites/Core/ResetRegistry.h"
+
+namespace {
+
+GameUIManager::MainRoleAnswers& Answers() {
+    static GameUIManager::MainRoleAnswers answers;
+    return answers;
+}
+
+void ForgetAnswers() { Answers() = {}; }
+
+}  // namespace
+
+void GameUIManager::SetMainRole(MainRoleAnswers answers) {
+    Answers() = std::move(answers);
+    ResetRegistry::Register(&ForgetAnswers);
+}
+
+const GameUIManager::MainRoleAnswers& GameUIManager::MainRole() { return Answers(); }
+
+bool GameUIManager::HasMainRole() {
+    const MainRoleAnswers& role = Answers();
+    return role.exists && role.exists();
+}
+
+bool GameUIManager::IsMainRoleDead() {
+    const MainRoleAnswers& role = Answers();
+    return role.dead && role.dead();
+}
 
 bool GameUIManager::AddActiveUI(Logic* logic) {
     if (logic == nullptr || std::ranges::find(m_curActiveUI, logic) != m_curActiveUI.end()) return false;
     m_curActiveUI.push_back(logic);
-    GameMainHost& host = GameMain::Host();
-    if (host.HasMainRole()) host.CheckOpenUIRequire(logic->GetLogicType());
+    if (const MainRoleAnswers& role = Answers(); role.screenOpened && HasMainRole()) {
+        role.screenOpened(logic->GetLogicType());
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 // whether another screen lies above a given one. The list refers to the
 // controllers, which the screen registry owns. Main thread only.
 
+#include <functional>
 #include <vector>
 
 #include "Utilites/Core/InstanceHolder.h"
@@ -13,6 +14,21 @@ class Logic;
 
 class GameUIManager : public Singleton, public InstanceHolder<GameUIManager> {
 public:
+    // What the screens ask of the main role, whose owner sits above this
+    // folder: the game fills it at start-up. An empty answer means no main
+    // role (nothing exists, nothing is dead, no quest waits).
+    struct MainRoleAnswers {
+        std::function<bool()> exists;
+        // The main role exists and is dead.
+        std::function<bool()> dead;
+        // The main role checks the quests that wait for that screen to open.
+        std::function<void(int uiType)> screenOpened;
+    };
+    static void SetMainRole(MainRoleAnswers answers);
+    static const MainRoleAnswers& MainRole();
+    static bool HasMainRole();
+    static bool IsMainRoleDead();
+
     // Takes part in no frame pass.
     GameUIManager() : Singleton(false) { InitData(); }
 

@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
+#include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/MessageBoxButtons.h"
 #include "TervaloUtil/Screens/MessageBoxUI.h"
 
@@ -68,8 +67,7 @@ void MessageBoxLogic::ClearEnable() {
 }
 
 void MessageBoxLogic::SetVisible(bool bVisable) {
-    GameMainHost& game = GameMain::Host();
-    if (!m_bIsCanCloseUI && game.HasMainRole() && game.IsMainRoleDied() && IsShow()) return;
+    if (!m_bIsCanCloseUI && GameUIManager::IsMainRoleDead() && IsShow()) return;
     if (bVisable || !m_bNoClick) {
         Logic::SetVisible(bVisable);
         if (!bVisable) m_nShownTicket = 0;

@@ -4,7 +4,7 @@
 // a recording double, and until then a plain H stands in. Set(nullptr)
 // puts the stand-in back (a fresh one on the next Get). A stand-in that is
 // asked logs that once for each asking operation (SeamRegistry).
-//   GameMainHost& host = HostSlot<GameMainHost>::Get();
+//   BackDownLoadHost& host = HostSlot<BackDownLoadHost>::Get();
 
 #include <memory>
 #include <string>

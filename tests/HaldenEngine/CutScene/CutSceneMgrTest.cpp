@@ -8,9 +8,8 @@
 
 #include <algorithm>
 
-#include "../Resource/ResourceTestSupport.h"
+#include "CutScenePackSupport.h"
 #include "HaldenEngine/CutScene/CutSceneHolder.h"
-#include "HaldenEngine/Resource/CutSceneResource.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/testkit/WorldFixture.h"
@@ -37,21 +36,9 @@ struct CutSceneMgrTest : ::testing::Test {
     }
     ~CutSceneMgrTest() override { CutSceneMgr::ResetInstance(); }
 
-    // The pack as the download delivers it.
-    static std::shared_ptr<Resource> Pack(std::string doc) {
-        auto info = std::make_shared<ResInfo>();
-        info->nResID = 9;
-        info->strName = "cut_package";
-        info->iType = eRT_CutScene;
-        info->strUrl = "res/cut_package.bundle";
-        auto res = std::make_shared<CutSceneResource>(info);
-        res->ReadSetResource(stage::BundleFile::FromBytes(restest::MakeZip({{"cut_package", doc}}), "cut_package"));
-        EXPECT_TRUE(res->LoadResourceWhenDownloaded());
-        return res;
-    }
     void Register(bool withManager = true) {
         if (withManager) manager = fx.MakeNode("TLManager");
-        mgr().OnResourceLoaded(Pack(kPack));
+        mgr().OnResourceLoaded(cutscenetest::Pack(kPack));
         fx.Step();
     }
     static CutSceneMgr& mgr() { return CutSceneMgr::Instance(); }

@@ -66,13 +66,11 @@ protected:
     }
     void MakeMainRole() {
         role = GamePlayerMgr::GetInstance().CreateMaster(1001);
-        game->hasRole = true;
     }
     // The main role gone, for the player manager and the state machine.
     void NoMainRole() {
         GamePlayerMgr::GetInstance().CleanUp(false);
         role.reset();
-        game->hasRole = false;
     }
     BaseDataInfo& Base() const { return *role->GetCharInfo().m_baseinfo; }
     // Texts "T<id>" for the ids given.

@@ -17,7 +17,10 @@
 #include "Tervalo/Account/CreateLogic.h"
 #include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/LoginLogic.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCreate.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_Create.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -62,6 +65,11 @@ protected:
         main.vGenius.emplace();
         for (int slot = 0; slot < 2; ++slot) main.vGenius->emplace_back().emplace();
         hero = GameHeroMgr::Instance().AddHero(&main, eHS_Fight);
+        // The main role's save holds it: the reply's roster set-up reads it there.
+        const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().GetMaster();
+        ASSERT_NE(master, nullptr);
+        ASSERT_NE(master->GetCharInfo().m_heroinfo, nullptr);
+        master->GetCharInfo().m_heroinfo->m_lstHero.push_back(hero);
         fx.GetWorld().CreateNode("Tervalo")->AddComponent<TouTiaoAds>();
         Load(screen, "Create");
         Load(login, "Login");

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "tests/Tervalo/Account/LoginTestSupport.h"
 #include "tests/Tervalo/Network/MsgMgrFixture.h"
@@ -19,10 +18,10 @@ protected:
     void SetUp() override {
         MsgMgrFixture::SetUp();
         LoginNet::ResetInstance();
-        GameMain::SetHost(std::make_shared<WithMainRole>());
+        WithMainRole();
     }
     void TearDown() override {
-        GameMain::SetHost(nullptr);
+        WithoutMainRole();
         LogicCommonNet::IsLock(false);
         LoginNet::ResetInstance();
         MsgMgrFixture::TearDown();

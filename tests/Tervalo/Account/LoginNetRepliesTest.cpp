@@ -15,7 +15,6 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/Messages/Msg_C_S_Login.h"
 #include "Tervalo/Messages/Msg_S_C_AckVefiryCode.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_TapCert.h"

@@ -10,7 +10,6 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/Messages/MSG_D_L_AckAccount.h"
 #include "Tervalo/Messages/MSG_S_C_AckLogin.h"
 #include "Tervalo/Messages/Msg_S_C_Tell_IDCard_Status.h"
@@ -28,6 +27,7 @@ namespace {
 
 using logintest::MainRole;
 using logintest::WithMainRole;
+using logintest::WithoutMainRole;
 
 class LoginNetResultTest : public logintest::LoginNetFixture {
 protected:
@@ -207,10 +207,10 @@ TEST_F(LoginNetResultTest, TheLoginStepSendsVerifyOrLoginAsTheIdentityAllows) {
 }
 
 TEST_F(LoginNetResultTest, WithoutAMainRoleOrASelectedServerNothingHappens) {
-    GameMain::SetHost(nullptr);
+    WithoutMainRole();
     Net().ReqLogin(false, true);
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    GameMain::SetHost(std::make_shared<WithMainRole>());
+    WithMainRole();
     Net().ReqLogin(false, false);
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_TRUE(Queued().empty());

@@ -22,7 +22,6 @@
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -72,7 +71,6 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = std::make_shared<MainRole>();
-        GameMain::SetHost(role);
         login.m_bShowNewAccount = true;
         host->registry[eUI_Login] = &login;
         host->registry[eUI_SelectServer] = &select;
@@ -87,7 +85,6 @@ protected:
         if (std::getenv("TERVALO_GAMEPEER_PORT") == nullptr) return;
         NetworkUtility::Close(0);
         GamePlayerMgr::ResetInstance();
-        GameMain::SetHost(nullptr);
         DataBlockFactoryManager::ResetInstance();
         ResetNet();
         LogicFixture::TearDown();

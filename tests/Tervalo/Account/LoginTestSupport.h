@@ -9,13 +9,13 @@
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/ServerListXML.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Net/CNetworkDLL.h"
 #include "Utilites/Net/CacheMsg.h"
@@ -23,6 +23,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace logintest {
@@ -46,9 +47,8 @@ struct LoginScreen {
 };
 
 // The main role whose data the character transfer fills, the player
-// manager's master (GamePlayerMgr::ResetInstance drops it), and its presence
-// (GameMain::SetHost).
-struct MainRole : GameMainHost {
+// manager's master (GamePlayerMgr::ResetInstance drops it).
+struct MainRole {
     MainRole() : role(GamePlayerMgr::GetInstance().CreateMaster(1001)), info(role->GetCharInfo()) {}
     // The identity a remembered login sends, in the base record (the data
     // blocks registered first).
@@ -57,14 +57,21 @@ struct MainRole : GameMainHost {
         role->AccountName("wn23456789");
         role->Password("a2b3c4");
     }
-    bool HasMainRole() override { return true; }
     std::shared_ptr<CMainRole> role;
     CharInfo& info;
 };
 
-struct WithMainRole : GameMainHost {
-    bool HasMainRole() override { return true; }
-};
+// A main role, the player manager's master, with the save's data blocks.
+inline std::shared_ptr<CMainRole> WithMainRole() {
+    DataBlockFactoryManager::ResetInstance();
+    return mainroletest::MasterWithData();
+}
+
+// No main role, and the data blocks back to none.
+inline void WithoutMainRole() {
+    mainroletest::Forget();
+    DataBlockFactoryManager::ResetInstance();
+}
 
 // The login conversation and the network under it back to their start.
 inline void ResetLoginNetwork() {

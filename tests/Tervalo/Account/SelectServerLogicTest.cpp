@@ -11,8 +11,6 @@
 #include "Stage/prefs/KeyValueStore.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Account/ServerAddress.h"
-#include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -159,18 +157,15 @@ TEST_F(SelectServerLogicTest, TheManagerIsHandedOnlyUsableAddresses) {
 }
 
 // The main role (the player manager's master) with its saved data.
-struct SavedRole : GameMainHost {
-    bool HasMainRole() override { return mainRole; }
+struct SavedRole {
     std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(1001);
     CharInfo& info = role->GetCharInfo();
-    bool mainRole = true;
 };
 
 TEST_F(SelectServerLogicTest, TheSaveDataServerAndTheNewAccountOfTheDefault) {
     DataBlockFactoryManager::ResetInstance();
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     auto role = std::make_shared<SavedRole>();
-    GameMain::SetHost(role);
     role->info.m_baseinfo->m_nServerID = 5;
     Load(Server(3, Addr("a", 1, "b", 2)) + Server(9, Addr("a", 1, "b", 2)));
 
@@ -182,17 +177,17 @@ TEST_F(SelectServerLogicTest, TheSaveDataServerAndTheNewAccountOfTheDefault) {
 
     role->info.m_baseinfo->SetOnlyID(1001);
     EXPECT_FALSE(logic.IsMiniGameNewAccount());
-    role->mainRole = false;
-    EXPECT_FALSE(logic.InitOldServerID());
-    role->mainRole = true;
     EXPECT_TRUE(logic.InitOldServerID());
     EXPECT_EQ(logic.GetSrcLastServerID(), 5);
     EXPECT_EQ(logic.GetSelectServerID(), 9);  // a selection stays
     SelectServerLogic fresh;
     EXPECT_TRUE(fresh.InitOldServerID());
     EXPECT_EQ(fresh.GetSelectServerID(), 5);
+    // The save's only id stays, but without the player manager's master
+    // there is no old server.
+    GamePlayerMgr::ResetInstance();
+    EXPECT_FALSE(SelectServerLogic().InitOldServerID());
 
-    GameMain::SetHost(nullptr);
     GamePlayerMgr::ResetInstance();
     DataBlockFactoryManager::ResetInstance();
 }

@@ -37,7 +37,6 @@
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/GameFlow/StartupConnection.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Input/GamePointMgr.h"
@@ -84,58 +83,6 @@ inline std::string Times(float fTime, float fDTime) {
     return "(" + std::to_string(fTime) + ", " + std::to_string(fDTime) + ")";
 }
 
-// Records what the state machine asks of the other parts; the questions
-// (main role, scene state) answer from the public fields and leave no line.
-class RecordingMainHost : public GameMainHost {
-public:
-    explicit RecordingMainHost(std::shared_ptr<Log> log) : log_(std::move(log)) {}
-
-    bool HasMainRole() override { return mainRole; }
-    stage::Vector3 MainRolePosition() override { return position; }
-    void CheckOpenUIRequire(int uiType) override { Add("CheckOpenUIRequire " + std::to_string(uiType)); }
-    bool IsInTHouseMap() override { return inTreasureHouse; }
-    bool IsPetMap(bool) override { return inPetMap; }
-    void MainRoleLeaveScene() override { Add("LeaveScene"); }
-    void CleanMainRole(bool b) override { Add("CleanMainRole " + std::to_string(b)); }
-    void CleanBiologyManager(bool b) override { Add("CleanBiologyManager " + std::to_string(b)); }
-    void ClearMainRole() override {
-        Add("ClearMainRole");
-        mainRole = false;
-    }
-    void UpdateWorldManager(WorldManager which, float t, float dt) override {
-        static constexpr const char* kNames[] = {"Monster", "OtherPlayer", "Pet", "GroundItem",
-                                                 "Hero",    "Npc",         "SceneItem", "GrowPlot"};
-        Add(std::string(kNames[static_cast<int>(which)]) + Times(t, dt));
-    }
-    void SwitchGameStateUI(int state, bool b) override {
-        Add("SwitchGameStateUI " + std::to_string(state) + " " + std::to_string(b));
-    }
-    bool HasAllUIDefines() override { return allUIDefines; }
-    void LogicCommonUpdate(float t, float dt) override { Add("LogicCommon.Update" + Times(t, dt)); }
-    void CheckShowDownloadFailed() override { Add("CheckShowDownloadFailed"); }
-    void SetLoadingInfo(const std::string& text, float percent) override {
-        Add("SetLoadingInfo " + text + " " + std::to_string(percent));
-    }
-    bool IsSceneLoaded() override { return sceneLoaded; }
-    bool IsAllCutGameResBinded() override { return cutScenesBound; }
-    void UpdateCurSceneBlockName(const stage::Vector3& pos) override {
-        Add("UpdateCurSceneBlockName " + std::to_string(pos.x));
-    }
-    void UnloadScene() override { Add("UnloadScene"); }
-
-    bool mainRole = false;
-    stage::Vector3 position{0.0f};
-    bool inTreasureHouse = false;
-    bool inPetMap = false;
-    bool allUIDefines = true;
-    bool sceneLoaded = false;
-    bool cutScenesBound = true;
-
-private:
-    void Add(std::string what) { log_->push_back(std::move(what)); }
-    std::shared_ptr<Log> log_;
-};
-
 // A registry entry that records the arguments of the passes it takes part in.
 class PassProbe : public Singleton {
 public:
@@ -179,14 +126,11 @@ class GameFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetGameFlow();
-        GameMain::SetHost(mainHost);
     }
     void TearDown() override { ResetGameFlow(); }
 
     stage::WorldFixture fx;
     std::shared_ptr<Log> log = std::make_shared<Log>();
-    std::shared_ptr<Log> mainLog = std::make_shared<Log>();
-    std::shared_ptr<RecordingMainHost> mainHost = std::make_shared<RecordingMainHost>(mainLog);
 };
 
 }  // namespace flowtest

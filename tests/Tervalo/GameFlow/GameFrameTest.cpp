@@ -217,7 +217,6 @@ TEST_F(GameFlowTest, QuitStoresThePositionSavesClosesAndReleases) {
     role->GetCharInfo().m_baseinfo->m_vecPos = stage::Vector3(9.0f, 0.0f, 9.0f);
     GameLogicManager::GetInstance().SetCurMapID(101);
     UIUpdate::Instance().NowSaveData(true);
-    mainLog->clear();
 
     LogCapture capture;
     GameFrame::GetInstance().OnApplicationQuit();
@@ -226,8 +225,6 @@ TEST_F(GameFlowTest, QuitStoresThePositionSavesClosesAndReleases) {
     EXPECT_EQ(role->GetCharInfo().m_baseinfo->m_vecPos, role->GetPos()) << "where the role stands";
     EXPECT_TRUE(GameLogicManager::GetInstance().ExitGameAutoSave()) << "the exit save asks for the map's save";
     EXPECT_FALSE(UIUpdate::Instance().NowSaveData()) << "and saves";
-    ASSERT_FALSE(mainLog->empty());
-    EXPECT_EQ(mainLog->back(), "ClearMainRole") << "the state machine's role goes last";
     EXPECT_TRUE(NetworkUtility::IsClosed(0));
     const std::vector<std::string> names = SingletonManager::GetInstance().Names();
     for (const char* gone : {SingletonName::s_MouseMgr, SingletonName::s_KeyMgr, SingletonName::s_PhotoManager}) {

@@ -238,7 +238,7 @@ TEST_F(GameLogicManagerTest, TheRoleIsPlacedByTheCurrentMapsRow) {
     rows.Row({{"m_nMapId", "11"}, {"m_nFightBack", "-1"}, {"m_fBronPointX", "5"}, {"m_fBronPointY", "6"}});
     LoadTable<CWorldMapCfgTable>(rows);
     BuildScreens();
-    mainHost->mainRole = true;
+    MainRole(true);
     // Back in the main city no arena fight runs, and a tower battle brings
     // the tower screen back.
     struct Case {
@@ -273,7 +273,7 @@ TEST_F(GameLogicManagerTest, TheRoleIsPlacedByTheCurrentMapsRow) {
         EXPECT_EQ(Shown(eUI_PaTa), c.arenaCleared) << c.state << " map " << c.map;
         EXPECT_EQ(tower->IsPaTaBattle(), !c.arenaCleared) << c.state << " map " << c.map;
     }
-    mainHost->mainRole = false;
+    MainRole(false);
     log->clear();
     Hub().SetCurMapID(10);
     Hub().SwitchGameStateUI(GameMain::eGame);

@@ -1,24 +1,36 @@
 // The game-state machine: the state table and the switch, construction with
 // its grid and save blocks, the opening of the login state, the loading
 // step, the three frame passes, the enter-world time-out and the way back
-// to the login.
+// to the login. It calls the real owners: the logic hub's switch, the
+// scene manager, the cut scenes, the shared logic and the player manager.
 
 #include "GameFlowTestSupport.h"
 
 #include <chrono>
 
+#include "HaldenEngine/CutScene/CutSceneHolder.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/net/LoopbackTransport.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/render/SceneLook.h"
+#include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Messages/Msg_S_C_AckReturnMainCity.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "Utilites/Data/strDBType.h"
+#include "tests/HaldenEngine/CutScene/CutScenePackSupport.h"
+#include "tests/HaldenEngine/Scene/SceneLoadSupport.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/Network/QuietJasonServices.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
+#include "tests/Tervalo/UI/ScreenDocumentSupport.h"
+#include "Tervalo/UI/LogicInstance.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
 
 namespace {
 
@@ -29,6 +41,29 @@ using stage::LogLevel;
 using GS = GameMain::eGameState;
 
 GameMain& Main() { return GameMain::GetInstance(); }
+
+// The hub's screen switch names its start in the game log.
+std::size_t Switches(const LogCapture& log) {
+    std::size_t n = 0;
+    for (const std::string& line : log.Messages()) n += line == "SwitchGameStateUI 1";
+    return n;
+}
+
+// A second player beside the main role, which the clean-ups and the frame's
+// player step remove.
+constexpr std::uint64_t kOtherPlayer = 2002;
+void OtherPlayer() { GamePlayerMgr::GetInstance().Create(tEntity_Class_Player, kOtherPlayer, 0); }
+bool HasOtherPlayer() { return GamePlayerMgr::GetInstance().Get(kOtherPlayer) != nullptr; }
+
+// The shared logic's frame step shows on the request lock: a step longer
+// than its two seconds releases it.
+bool StepsTheSharedLogic(const std::function<void()>& frame) {
+    LogicCommonNet::IsLock(true);
+    frame();
+    const bool stepped = !LogicCommonNet::IsLock();
+    LogicCommonNet::IsLock(false);
+    return stepped;
+}
 
 TEST_F(GameFlowTest, EachStateRunsItsUpdateAndCountsTheWorldLoadedAsTheTableSays) {
     struct Row {
@@ -48,37 +83,22 @@ TEST_F(GameFlowTest, EachStateRunsItsUpdateAndCountsTheWorldLoadedAsTheTableSays
     for (const Row& row : rows) {
         SCOPED_TRACE(row.state);
         Main().SetGameState(row.state);
-        mainLog->clear();
-        Main().SingletonUpdate(2.0f, 0.5f);
-        const bool updated = !mainLog->empty() && mainLog->front() == "LogicCommon.Update(2.000000, 0.500000)";
-        EXPECT_EQ(updated, row.update);
-        if (!row.update && row.state != GameMain::eLoading) {
-            EXPECT_TRUE(mainLog->empty());
-        }
+        EXPECT_EQ(StepsTheSharedLogic([] { Main().SingletonUpdate(2.0f, 2.5f); }), row.update);
+        EXPECT_EQ(Main().GetGameState(), row.state) << "no scene: the loading step waits";
         EXPECT_EQ(GameMain::RunsGameMainUpdate(row.state), row.update);
-        mainHost->sceneLoaded = false;
         EXPECT_EQ(Main().IsWorldLoadComplete(), row.loadedWithoutScene);
     }
     EXPECT_EQ(static_cast<int>(GameMain::eGameStateMax), 12);
 }
 
-TEST_F(GameFlowTest, TheSceneCountsAsLoadedOnlyWithTheRecordDoneAndTheCutScenesBound) {
-    Main().SetGameState(GameMain::eGame);
-    for (int mask = 0; mask < 8; ++mask) {
-        mainHost->sceneLoaded = (mask & 1) != 0;
-        Main().SceneProcessInfo().m_bDone = (mask & 2) != 0;
-        mainHost->cutScenesBound = (mask & 4) != 0;
-        EXPECT_EQ(Main().IsWorldLoadComplete(), mask == 7) << mask;
-    }
-}
-
 TEST_F(GameFlowTest, ASwitchTellsTheHubOnceAndTheCurrentStateDoesNothing) {
+    LogCapture log;
     Main().SwitchGameState(GameMain::eLoadGameFirstData);
-    EXPECT_TRUE(mainLog->empty());
+    EXPECT_EQ(Switches(log), 0u);
     Main().SwitchGameState(GameMain::eSelect);
     Main().SwitchGameState(GameMain::eSelect);
     EXPECT_EQ(Main().GetGameState(), GameMain::eSelect);
-    EXPECT_EQ(*mainLog, (Log{"SwitchGameStateUI 2 1"}));
+    EXPECT_EQ(Switches(log), 1u);
 }
 
 TEST_F(GameFlowTest, TheMessageLayerFollowsTheState) {
@@ -122,15 +142,7 @@ TEST_F(GameFlowTest, ConstructionFillsTheGridRegistersTheSaveBlocksAndTakesTheDa
     EXPECT_EQ(main.GetGameState(), GameMain::eLogin) << "the callback is OpenGameLogicUI";
 }
 
-// Names its steps in the same log as the game log lines.
-class LoggingSwitchHost : public flowtest::RecordingMainHost {
-public:
-    using RecordingMainHost::RecordingMainHost;
-    void SwitchGameStateUI(int state, bool) override { DebugCustom::Log("switch " + std::to_string(state)); }
-};
-
 TEST_F(GameFlowTest, OpenGameLogicUILoadsTheXmlSwitchesToLoginAndCompletesTheStart) {
-    GameMain::SetHost(std::make_shared<LoggingSwitchHost>(mainLog));
     GameData::GetInstance().RegisterAllTables();
     GameXMLMgr::Instance().AddFile("common.xml", R"(<Common><Bag MaxCount="7" MaxBag="8"/></Common>)");
     GameXMLMgr::Instance().SetStartupReader("UndueWordXML", [](const stage::NullableString&) {
@@ -143,20 +155,120 @@ TEST_F(GameFlowTest, OpenGameLogicUILoadsTheXmlSwitchesToLoginAndCompletesTheSta
     EXPECT_EQ(ResourceManagerFactory::GCCount(), 1) << "GameData.InitCompleted ran";
     std::vector<std::string> steps;
     for (const std::string& line : log.Messages()) {
-        if (line.starts_with("GameLog ") || line == "reader" || line.starts_with("switch ")) steps.push_back(line);
+        if (line.starts_with("GameLog ") || line == "reader" || line == "SwitchGameStateUI 1") steps.push_back(line);
     }
     ASSERT_EQ(steps.size(), 5u);
     EXPECT_TRUE(steps[0].starts_with("GameLog InitAllXml Time=")) << steps[0];
     EXPECT_EQ(std::vector<std::string>(steps.begin() + 1, steps.end()),
-              (std::vector<std::string>{"reader", "GameLog SwitchGameState Login ", "switch 1", "GameLog InitCompleted"}));
+              (std::vector<std::string>{"reader", "GameLog SwitchGameState Login ", "SwitchGameStateUI 1",
+                                        "GameLog InitCompleted"}));
+}
+
+// ---- with a loaded scene
+
+// A cut-scene pack of one template, "Intro".
+constexpr const char* kCutPack = R"({"format": "stage.nodes/1", "root": {"name": "cut_package",
+    "components": [{"type": "CutSceneHolder", "settings": {"CutScenes": ["Intro"]}}],
+    "children": [{"name": "Intro", "active": false}]}})";
+
+// The scene manager's scene 5, loaded, with one block around the origin (where
+// a main role without a model stands), and the game flow's holders fresh.
+class LoadedSceneTest : public scenetest::SceneLoadTest {
+protected:
+    void SetUp() override {
+        flowtest::ResetGameFlow();
+        SceneLoadTest::SetUp();
+        // The state machine registers the save's blocks, the scene manager
+        // the configuration's.
+        Main();
+        scenetest::RegisterSceneBlocks();
+        Row(5, 105)->iLightMapResID = -1;
+        Cfg(105, {scenetest::Scenery(1, "mdl_Scene_A", {10, 0, 10}, {40, 8, 40})});
+        Mgr().GoScene(5, progress, 0);
+        ASSERT_TRUE(TickUntil([this] { return Mgr().IsLoaded() && Block() != nullptr; }));
+    }
+    void TearDown() override {
+        SceneLoadTest::TearDown();
+        flowtest::ResetGameFlow();
+    }
+    // The block's entity, once made.
+    Entity* Block() {
+        for (const EntityMonoInfo& r : Mgr().GetQuadtree().GetmScenEntitiesObjs())
+            if (r.GetEntity() != nullptr && r.GetEntity()->IsInited()) return r.GetEntity();
+        return nullptr;
+    }
+    // The cut scene "Intro" loaded and not yet bound to the game's objects.
+    static void LoadUnboundCut() {
+        stage::ComponentFactory::GetInstance().Register<CutSceneHolder>("CutSceneHolder");
+        CutSceneMgr& cuts = CutSceneMgr::GetInstance();
+        cuts.OnResourceLoaded(cutscenetest::Pack(kCutPack));
+        cuts.ClearCut();
+        ASSERT_TRUE(cuts.LoadCut("Intro"));
+    }
+};
+
+TEST_F(LoadedSceneTest, TheSceneCountsAsLoadedOnlyWithTheRecordDoneAndTheCutScenesBound) {
+    Main().SetGameState(GameMain::eGame);
+    for (int mask = 7; mask >= 0; --mask) {
+        SCOPED_TRACE(mask);
+        if ((mask & 1) == 0) Mgr().ClearSceneInfo();
+        Main().SceneProcessInfo().m_bDone = (mask & 2) != 0;
+        if ((mask & 4) == 0) {
+            LoadUnboundCut();
+        } else {
+            CutSceneMgr::GetInstance().SetGameResBinded("Intro", true);
+        }
+        EXPECT_EQ(Main().IsWorldLoadComplete(), mask == 7);
+    }
+}
+
+TEST_F(LoadedSceneTest, TheBeforePassTracksTheSceneBlockOnlyWithAMainRole) {
+    for (bool transparency : {false, true}) {
+        GlobleConfig::s_bTransparentEnabled = transparency;
+        EXPECT_FALSE(Main().ProcessTransparentObjs());
+        Main().SingletonBeforeUpdate(1.0f, 0.1f);
+        EXPECT_EQ(Cur()->GetCurBlockName(), "") << "no main role";
+        mainroletest::MasterWithData();
+        EXPECT_FALSE(Main().ProcessTransparentObjs());
+        Main().SingletonBeforeUpdate(1.0f, 0.1f);
+        EXPECT_EQ(Cur()->GetCurBlockName(), "mdl_Scene_A") << "the block under the main role";
+        mainroletest::Forget();
+        Mgr().ClearSceneInfo();
+        Mgr().GoScene(5, progress, 0);
+        ASSERT_TRUE(TickUntil([this] { return Mgr().IsLoaded() && Block() != nullptr; }));
+    }
+}
+
+TEST_F(LoadedSceneTest, ExitGameCallBackCleansTheWorldAndReturnsToTheLogin) {
+    stage::SceneNode* node = stage::World::GetInstance().CreateNode("GameMainCamera");
+    auto* view = node->AddComponent<stage::CameraView>();
+    view->SetClipPlanes(0.3f, 1000.0f);
+    GameData::GetInstance().SetGameMainCamera(view);
+    stage::SceneLook::GetInstance().fog = true;
+    Main().SetGameState(GameMain::eGame);
+    const std::shared_ptr<CMainRole> role = mainroletest::MasterWithData();
+    OtherPlayer();
+    LogCapture log;
+    Main().ExitGameCallBack(true);
+    EXPECT_FALSE(HasOtherPlayer()) << "the players are cleaned up";
+    EXPECT_EQ(Cur(), nullptr) << "the scene is unloaded and forgotten";
+    EXPECT_EQ(Mgr().GetCurSceneID(), SceneManager::kNoScene);
+    EXPECT_EQ(Main().GetGameState(), GameMain::eLogin);
+    EXPECT_EQ(Switches(log), 1u);
+    EXPECT_FLOAT_EQ(view->FarClip(), 300.0f);
+    EXPECT_FALSE(stage::SceneLook::GetInstance().fog);
+
+    // Already in the login state: no second switch.
+    Main().ExitGameCallBack(false);
+    EXPECT_EQ(Switches(log), 1u);
 }
 
 // ---- the loading step
 
-class LoadingStepTest : public GameFlowTest {
+class LoadingStepTest : public LoadedSceneTest {
 protected:
     void SetUp() override {
-        GameFlowTest::SetUp();
+        LoadedSceneTest::SetUp();
         CWorldMapCfgTableFixture rows;
         rows.Row({{"m_nMapId", "1"}, {"m_fFightTitleSize", "5"}, {"m_fTitleRow", "8"}, {"m_fTitleCol", "1.5"}});
         rows.Row({{"m_nMapId", "10"}, {"m_nFightBack", "0"}});
@@ -171,7 +283,20 @@ protected:
         logo = stage::World::GetInstance().CreateNode(GameMain::kLogoName);
         Main().SetGameState(GameMain::eLoading);
         Main().SceneProcessInfo().m_bDone = true;
-        mainHost->sceneLoaded = true;
+        // The hub's screen registry, without screens to find.
+        {
+            LogCapture quiet;
+            GameLogicManager::GetInstance().InitAllLogicsData();
+        }
+        // The download-failure check shows the message box; the loader failed.
+        ASSERT_NE(screendoc::LoadScreen("MessageBox"), nullptr);
+        box.InitLogic("MessageBox");
+        box.SetVisible(false);
+        boxHost->registry[eUI_MessageBox] = &box;
+        Logic::SetHost(boxHost);
+        LogicInstanceCaches::ResetCaches();
+        GlobleConfig_IP::m_bUseDownloadScene = true;
+        GlobleConfig::m_bDownLoadFailed = true;
     }
     // One update pass on the map; the state it ends in.
     GS Enter(int mapId) {
@@ -180,46 +305,58 @@ protected:
         Main().SingletonUpdate(1.0f, 0.1f);
         return Main().GetGameState();
     }
+    // The download-failure check of the step showed its box; the box goes
+    // and the check is armed again for the next frame.
+    bool CheckedTheDownload() {
+        const bool shown = box.IsShow();
+        box.ClearEnable();
+        LogicCommon::Instance().ReqEnter(true);
+        return shown;
+    }
 
     stage::SceneNode* logo = nullptr;
+    MessageBoxLogic box;
+    std::shared_ptr<logictest::RecordingLogicHost> boxHost = std::make_shared<logictest::RecordingLogicHost>();
 };
 
 TEST_F(LoadingStepTest, TheMapsShowTypeChoosesTheState) {
     struct Case {
         int map;
-        bool treasureHouse;
-        bool petMap;
+        bool role;
+        int treasureHouseMap;
+        int petMap;
         GS state;
         eMapShowType show;
     };
     const Case cases[] = {
-        {1, false, false, GameMain::eFight, eMapType_Fight},
-        {13, false, false, GameMain::eProbe, eMapType_Explore},
-        {13, true, true, GameMain::eTreasureHouse, eMapType_Explore},
-        {13, false, true, GameMain::ePetProbe, eMapType_Explore},
-        {12, false, false, GameMain::eProbe, eMapType_ExploreEx},
-        {12, true, false, GameMain::eTreasureHouse, eMapType_ExploreEx},
-        {11, false, false, GameMain::eGame, eMapType_Build},
-        {10, true, true, GameMain::eGame, eMapType_MainCity},
-        {99, false, false, GameMain::eGame, eMapType_MainCity},
+        {1, true, 0, 0, GameMain::eFight, eMapType_Fight},
+        {13, true, 0, 0, GameMain::eProbe, eMapType_Explore},
+        {13, true, 13, 13, GameMain::eTreasureHouse, eMapType_Explore},
+        {13, true, 0, 13, GameMain::ePetProbe, eMapType_Explore},
+        {13, false, 13, 13, GameMain::eProbe, eMapType_Explore},
+        {12, true, 0, 0, GameMain::eProbe, eMapType_ExploreEx},
+        {12, true, 12, 0, GameMain::eTreasureHouse, eMapType_ExploreEx},
+        {11, true, 0, 0, GameMain::eGame, eMapType_Build},
+        {10, true, 10, 10, GameMain::eGame, eMapType_MainCity},
+        {99, true, 0, 0, GameMain::eGame, eMapType_MainCity},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);
-        mainHost->inTreasureHouse = c.treasureHouse;
-        mainHost->inPetMap = c.petMap;
+        if (c.role) {
+            mainroletest::MasterWithData();
+        } else {
+            mainroletest::Forget();
+        }
+        CommonXML::Instance().m_sTHouseCfg.nMapID = c.treasureHouseMap;
+        CommonXML::Instance().m_sPetCfg.nPetMapID = c.petMap;
         logo->SetActive(true);
-        mainLog->clear();
         LogCapture log;
         EXPECT_EQ(Enter(c.map), c.state);
         EXPECT_EQ(GameLogicManager::GetInstance().MapShowType(), c.show);
         EXPECT_FALSE(logo->ActiveSelf());
-        EXPECT_EQ(*mainLog, (Log{"SwitchGameStateUI " + std::to_string(c.state) + " 1", "CheckShowDownloadFailed"}));
-        // The unknown map has no row; the fight map's battle set-up finds no
-        // formation of heroes.
-        EXPECT_EQ(log.Count(LogLevel::Error), c.map == 99 || c.map == 1 ? 1u : 0u);
-        if (c.map == 1) {
-            EXPECT_TRUE(log.Contains(LogLevel::Error, "info.m_dicTeamInfo.Count <= 0"));
-        }
+        EXPECT_EQ(Switches(log), 1u);
+        EXPECT_TRUE(CheckedTheDownload());
+        EXPECT_EQ(log.Contains(LogLevel::Error, "no world-map row for map 99"), c.map == 99);
     }
 }
 
@@ -232,44 +369,44 @@ TEST_F(LoadingStepTest, WithoutTheTableTheMapIsEnteredAsTheMainCity) {
 }
 
 TEST_F(LoadingStepTest, WithoutTheScreenRegistryTheStoredShowTypeDecides) {
-    mainHost->allUIDefines = false;
+    GameLogicManager::ResetInstance();
+    ASSERT_EQ(GameLogicManager::GetInstance().UILogic(), nullptr);
+    LogCapture quiet;
     GameLogicManager::GetInstance().SetMapShowType(eMapType_Fight);
     EXPECT_EQ(Enter(10), GameMain::eFight);
 }
 
 TEST_F(LoadingStepTest, TheLocalVersionEndsTheStepWithTheSwitch) {
     GlobleConfig::LocalVersion(true);
+    LogCapture log;
     EXPECT_EQ(Enter(1), GameMain::eFight);
-    EXPECT_EQ(*mainLog, (Log{"SwitchGameStateUI 8 1"}));
+    EXPECT_EQ(Switches(log), 1u);
+    EXPECT_FALSE(CheckedTheDownload()) << "the step ends before the download check";
 }
 
-TEST_F(LoadingStepTest, WhileTheSceneLoadsTheLoadingScreenGetsTheRecordEveryFrame) {
-    mainHost->sceneLoaded = false;
+TEST_F(LoadingStepTest, WhileTheSceneLoadsTheStepWaitsAndChecksTheDownloadEveryFrame) {
+    Mgr().ClearSceneInfo();
     GlobleConfig::LocalVersion(true);  // the failure check runs in any version here
-    LoadProcessInfo& record = Main().SceneProcessInfo();
-    record.strCurInfo = "terrain";
-    record.fPercent = 0.25f;
+    LogCapture log;
     EXPECT_EQ(Enter(1), GameMain::eLoading);
-    record.fPercent = 0.5f;
+    EXPECT_TRUE(CheckedTheDownload());
     Main().SingletonUpdate(1.1f, 0.1f);
-    EXPECT_EQ(*mainLog, (Log{"SetLoadingInfo terrain 0.250000", "CheckShowDownloadFailed",
-                             "SetLoadingInfo terrain 0.500000", "CheckShowDownloadFailed"}));
+    EXPECT_TRUE(CheckedTheDownload());
+    EXPECT_EQ(Main().GetGameState(), GameMain::eLoading);
+    EXPECT_EQ(Switches(log), 0u);
     EXPECT_TRUE(logo->ActiveSelf());
 }
 
 // ---- the frame passes
 
-TEST_F(GameFlowTest, UpdateWithoutAMainRoleStillRunsTheSharedLogic) {
-    Main().Update(3.0f, 0.25f);
-    EXPECT_EQ(*mainLog, (Log{"LogicCommon.Update(3.000000, 0.250000)"}));
-}
-
-TEST_F(GameFlowTest, UpdateWithAMainRoleStepsTheManagersInOrderFirst) {
-    mainHost->mainRole = true;
-    Main().Update(3.0f, 0.25f);
-    const std::string t = "(3.000000, 0.250000)";
-    EXPECT_EQ(*mainLog, (Log{"Monster" + t, "OtherPlayer" + t, "Pet" + t, "GroundItem" + t, "Hero" + t, "Npc" + t,
-                             "SceneItem" + t, "GrowPlot" + t, "LogicCommon.Update" + t}));
+TEST_F(GameFlowTest, UpdateStepsTheManagersOnlyWithAMainRoleAndTheSharedLogicAlways) {
+    OtherPlayer();
+    GamePlayerMgr::GetInstance().RemovePlayer(kOtherPlayer);
+    EXPECT_TRUE(StepsTheSharedLogic([] { Main().Update(3.0f, 2.5f); }));
+    EXPECT_TRUE(HasOtherPlayer()) << "without a main role the player manager is not stepped";
+    mainroletest::MasterWithData();
+    EXPECT_TRUE(StepsTheSharedLogic([] { Main().Update(3.0f, 2.5f); }));
+    EXPECT_FALSE(HasOtherPlayer()) << "the player manager's step removed the killed player";
 }
 
 TEST_F(GameFlowTest, TheHoldQueueMovesOnlyWhileTheMainRoleExists) {
@@ -283,26 +420,10 @@ TEST_F(GameFlowTest, TheHoldQueueMovesOnlyWhileTheMainRoleExists) {
     Main().SetGameState(GameMain::eGame);
     Main().SingletonUpdate(1.0f, 0.1f);
     EXPECT_EQ(router.WaitingCount(), 1u);
-    mainHost->mainRole = true;
+    mainroletest::MasterWithData();
     LogCapture quiet;
     Main().SingletonUpdate(1.1f, 0.1f);
     EXPECT_EQ(router.WaitingCount(), 0u);
-}
-
-TEST_F(GameFlowTest, TheBeforePassTracksTheSceneBlockOnlyWithAMainRole) {
-    for (bool transparency : {false, true}) {
-        GlobleConfig::s_bTransparentEnabled = transparency;
-        mainHost->mainRole = false;
-        EXPECT_FALSE(Main().ProcessTransparentObjs());
-        Main().SingletonBeforeUpdate(1.0f, 0.1f);
-        EXPECT_TRUE(mainLog->empty());
-        mainHost->mainRole = true;
-        mainHost->position = stage::Vector3(7.0f, 0.0f, 2.0f);
-        EXPECT_FALSE(Main().ProcessTransparentObjs());
-        Main().SingletonBeforeUpdate(1.0f, 0.1f);
-        EXPECT_EQ(*mainLog, (Log{"UpdateCurSceneBlockName 7.000000"}));
-        mainLog->clear();
-    }
 }
 
 TEST_F(GameFlowTest, TheAfterPassReceivesTheWaitingFrames) {
@@ -347,32 +468,11 @@ TEST_F(GameFlowTest, TheEnterWorldTimeOutFiresOnceAfterMoreThanFiveSeconds) {
     EXPECT_EQ(fired, 1);
 }
 
-TEST_F(GameFlowTest, ExitGameCallBackCleansTheWorldAndReturnsToTheLogin) {
-    stage::SceneNode* node = stage::World::GetInstance().CreateNode("GameMainCamera");
-    auto* camera = node->AddComponent<stage::CameraView>();
-    camera->SetClipPlanes(0.3f, 1000.0f);
-    GameData::GetInstance().SetGameMainCamera(camera);
-    stage::SceneLook::GetInstance().fog = true;
-    Main().SetGameState(GameMain::eGame);
-    mainHost->mainRole = true;
-    Main().ExitGameCallBack(true);
-    EXPECT_EQ(*mainLog, (Log{"LeaveScene", "CleanMainRole 0", "CleanBiologyManager 1", "UnloadScene", "ClearMainRole",
-                             "SwitchGameStateUI 1 1"}));
-    EXPECT_EQ(Main().GetGameState(), GameMain::eLogin);
-    EXPECT_FLOAT_EQ(camera->FarClip(), 300.0f);
-    EXPECT_FALSE(stage::SceneLook::GetInstance().fog);
-    stage::SceneLook::ResetInstance();
-
-    // Without a role nothing leaves the scene; the rest runs as before.
-    mainLog->clear();
-    Main().ExitGameCallBack(false);
-    EXPECT_EQ(mainLog->front(), "CleanMainRole 0");
-    EXPECT_EQ(mainLog->size(), 4u) << "already in the login state: no second switch";
-}
-
 TEST_F(GameFlowTest, CleanAndTheSmallOperations) {
-    Main().Clean(true);
-    EXPECT_EQ(*mainLog, (Log{"CleanMainRole 0", "CleanBiologyManager 1"}));
+    mainroletest::MasterWithData();
+    OtherPlayer();
+    Main().Clean(false);
+    EXPECT_FALSE(HasOtherPlayer()) << "the players are cleaned up";
     EXPECT_TRUE(Main().NetWork_Ping(1.0f, 2.0f));
     Main().UseChannelSDK = true;
     Main().UseChannelSDK_SetMainOBJ(nullptr);

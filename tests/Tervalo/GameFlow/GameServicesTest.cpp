@@ -68,9 +68,7 @@ protected:
     void SetUp() override {
         HubTest::SetUp();
         GameServices::Install();
-        // The state machine's host with a main role switch, as the world
-        // will install it, and the hub's recording host.
-        GameMain::SetHost(mainHost);
+        // The hub's recording host.
         GameLogicManager::SetHost(host);
     }
     void TearDown() override {
@@ -261,14 +259,14 @@ TEST_F(GameServicesTest, TheBackgroundDownloaderWaitsForTheHubAndTheRoleAndALoca
     mgr.LoadXML(stage::NullableString(R"(<list><scene name="town"><file path="res/mdl_a.bundle"/></scene></list>)"));
     stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
     mgr.CheckBackDownLoad(1.0f);
-    mainHost->mainRole = true;
+    MainRole(true);
     mgr.CheckBackDownLoad(1.0f);
     EXPECT_EQ(BackDownLoadMgr::m_fCheckBackDownLoadTime, 0.0f) << "idle before the hub's set-up";
     Hub().InitAllLogicsData();
-    mainHost->mainRole = false;
+    MainRole(false);
     mgr.CheckBackDownLoad(1.0f);
     EXPECT_EQ(BackDownLoadMgr::m_fCheckBackDownLoadTime, 0.0f) << "idle without a main role";
-    mainHost->mainRole = true;
+    MainRole(true);
     mgr.CheckBackDownLoad(1.0f);
     EXPECT_EQ(BackDownLoadMgr::m_fCheckBackDownLoadTime, 1.0f) << "counting on the local network";
     stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaCarrierDataNetwork);

@@ -19,7 +19,6 @@
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/GameFlow/FightCore.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
@@ -30,6 +29,7 @@
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace hubtest {
 
@@ -101,12 +101,6 @@ private:
     std::shared_ptr<Log> log_;
 };
 
-class MainRoleHost : public GameMainHost {
-public:
-    bool HasMainRole() override { return mainRole; }
-    bool mainRole = false;
-};
-
 class HubTest : public ::testing::Test {
 protected:
     HubTest() : fx(Options()) {}
@@ -119,7 +113,6 @@ protected:
         Reset();
         GameKinds::Register();
         GameLogicManager::SetHost(host);
-        GameMain::SetHost(mainHost);
         Logic::SetHost(std::make_shared<GameUILogicHost>());
     }
     void TearDown() override { Reset(); }
@@ -139,6 +132,14 @@ protected:
         log->clear();
     }
     static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
+    // The player manager's master with its save's data blocks, or none.
+    static void MainRole(bool bHas) {
+        if (bHas) {
+            mainroletest::MasterWithData();
+        } else {
+            mainroletest::Forget();
+        }
+    }
     static bool Shown(eAllUIs n) {
         Logic* logic = Hub().FindLogicModule(n);
         return logic != nullptr && logic->IsShow();
@@ -154,7 +155,6 @@ protected:
     stage::WorldFixture fx;
     std::shared_ptr<Log> log = std::make_shared<Log>();
     std::shared_ptr<RecordingHubHost> host = std::make_shared<RecordingHubHost>(log);
-    std::shared_ptr<MainRoleHost> mainHost = std::make_shared<MainRoleHost>();
 };
 
 }  // namespace hubtest

@@ -9,7 +9,6 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHubHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
@@ -400,8 +399,8 @@ TEST_F(GameHeroMgrTest, TheFramesHeroSlotIsTheRostersStep) {
     Roster().InitHeroMgr();
     Roster().FindHero(1, false)->GetHeroInfo().m_lStartExperienceTime = 1;
     ASSERT_TRUE(CServerTime::Instance().OnAckServerTime("Sun Feb 29 23:58:30 2032", 1700000000000));
-    GameMainHubHost hub;
-    hub.UpdateWorldManager(GameMainHost::WorldManager::Hero, 0.1f, 0.1f);
+    ASSERT_NE(GamePlayerMgr::GetInstance().GetMaster(), nullptr) << "the frame steps the managers with a main role";
+    GameMain::GetInstance().Update(0.1f, 0.1f);
     EXPECT_EQ(Roster().FindHero(1, false)->m_fDelayTime, 1.1f);
 }
 

@@ -17,16 +17,12 @@
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Input/HotKeyManager.h"
 #include "Tervalo/Input/MouseStateManager.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
 namespace {
 
 constexpr std::uint32_t kBoxModel2 = 320;
-
-// The main role exists for the state machine.
-struct RoleHost : GameMainHost {
-    bool HasMainRole() override { return true; }
-};
 
 class GameMainInputTest : public WorldInputTest {
 protected:
@@ -51,7 +47,7 @@ protected:
         input_ = &stage::InputState::GetInstance();
     }
     void TearDown() override {
-        GameMain::SetHost(nullptr);
+        mainroletest::Forget();
         GameMain::ResetInstance();
         GameMain::ResetInputStatics();
         MouseStateManager::ResetInstance();
@@ -339,7 +335,9 @@ TEST_F(GameMainInputTest, ThePickTakesTheFirstNpcOrCollectionPastMonstersTheDead
 
 TEST_F(GameMainInputTest, AnEntityNearTheCameraTurnsTransparentOnceAndBackOnceWhenItLeaves) {
     GlobleConfig::s_bTransparentEnabled = true;
-    GameMain::SetHost(std::make_shared<RoleHost>());
+    // The main role the state machine asks for; it registers the save blocks.
+    GameMain::GetInstance();
+    mainroletest::Master(GameMain::kLocalPlayerUid);
     auto wall = Standing(20, tEntity_Class_Npc, -8.0f);
     wall->m_ent->GetObject()->SetLayer(8);
     auto tree = Standing(22, tEntity_Class_Npc, -12.0f);

@@ -46,7 +46,6 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
-        game->hasRole = true;
         host->registry[eUI_SelectServer] = &select;
         return true;
     }

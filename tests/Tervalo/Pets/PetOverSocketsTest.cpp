@@ -43,7 +43,7 @@ protected:
         LoginNet::Install();
         stage::AppInfo::GetInstance().SetVersion("1.2.3");
         CommonDefine::m_strBundleID = "com.tervalo.test";
-        GameMain::SetHost(std::make_shared<logintest::WithMainRole>());
+        logintest::WithMainRole();
         PetNet::InstallReplies();
         // The selected server is the one the deployment's file names.
         logic->registry[eUI_SelectServer] = &select;
@@ -62,7 +62,7 @@ protected:
     void TearDown() override {
         if (port == nullptr) return;
         NetworkUtility::Close(0);
-        GameMain::SetHost(nullptr);
+        logintest::WithoutMainRole();
         logintest::ResetLoginNetwork();
         CWorldMapCfgTable::m_instance = nullptr;
         CRefreshConsumeTable::m_instance = nullptr;

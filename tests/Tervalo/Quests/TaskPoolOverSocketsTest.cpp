@@ -67,7 +67,6 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
-        game->hasRole = true;
         OtherDataInfo& other = *role->GetCharInfo().m_otherinfo;
         other.m_lstTaskInfo[2] = CTaskInfo{3, 201};
         other.m_lstTaskInfo[5] = CTaskInfo{4, 202};

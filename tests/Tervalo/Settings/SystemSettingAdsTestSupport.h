@@ -79,6 +79,7 @@ protected:
     static void MakeRole() {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(1001);
         ASSERT_NE(role, nullptr);
+        mainroletest::Alive(*role);
         role->OnlyID(1001);
         role->AccountName("acc");
         role->IsOpenAdsBuff(true);

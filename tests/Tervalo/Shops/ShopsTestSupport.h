@@ -74,13 +74,12 @@ protected:
     }
     std::shared_ptr<CMainRole> MakeRole() {
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
-        game->hasRole = true;
         return role;
     }
     void DropRole() {
         if (role) role->Destroy();
         role.reset();
-        game->hasRole = false;
+        game->Has(false);
     }
     static void State(GameMain::eGameState state) { GameMain::GetInstance().SetGameState(state); }
     static std::vector<std::shared_ptr<MsgBase>> TakeQueued() { return msgtest::TakeQueued(); }

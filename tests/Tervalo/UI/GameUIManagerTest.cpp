@@ -6,10 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/Logic.h"
+#include "Utilites/Core/ResetRegistry.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 
 namespace {
 
@@ -18,26 +23,30 @@ public:
     explicit ScreenLogic(eAllUIs type) : Logic(type) {}
 };
 
-class QuestCheckHost : public GameMainHost {
-public:
-    bool HasMainRole() override { return mainRole; }
-    void CheckOpenUIRequire(int uiType) override { checked.push_back(uiType); }
-    bool mainRole = true;
+// The quests the main role checks, by the screen each opening names.
+struct QuestChecks : MainRoleHost {
+    bool CheckQuest(std::int32_t, std::int32_t nTarget, std::int32_t, bool, bool, std::int32_t) override {
+        checked.push_back(nTarget);
+        return false;
+    }
     std::vector<int> checked;
 };
 
+// The game's answers over the player manager's master.
 class GameUIManagerTest : public ::testing::Test {
 protected:
-    GameUIManagerTest() { GameMain::SetHost(host); }
-    ~GameUIManagerTest() override {
-        GameUIManager::ResetInstance();
-        GameMain::SetHost(nullptr);
+    GameUIManagerTest() {
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        GamePlayerMgr::GetInstance().CreateMaster(1001);
+        CMainRole::SetHost(host);
+        GameServices::InstallMainRoleAnswers();
     }
+    ~GameUIManagerTest() override { ResetRegistry::ResetAll(); }
     void Open(std::initializer_list<Logic*> logics) {
         for (Logic* logic : logics) list.OpenUI(logic);
     }
 
-    std::shared_ptr<QuestCheckHost> host = std::make_shared<QuestCheckHost>();
+    std::shared_ptr<QuestChecks> host = std::make_shared<QuestChecks>();
     // A fresh list for each test; the last one was dropped with its test.
     GameUIManager& list = (GameUIManager::ResetInstance(), GameUIManager::GetInstance());
     ScreenLogic a{eUI_Shop};
@@ -51,7 +60,7 @@ TEST_F(GameUIManagerTest, AScreenIsListedOnceAndChecksItsQuestsOnceWhenItFirstOp
     list.OpenUI(&a);
     EXPECT_EQ(list.ActiveUIs(), (std::vector<Logic*>{&a}));
     EXPECT_EQ(host->checked, (std::vector<int>{eUI_Shop}));
-    host->mainRole = false;
+    GamePlayerMgr::ResetInstance();
     EXPECT_TRUE(list.AddActiveUI(&b));
     EXPECT_EQ(host->checked.size(), 1u) << "no main role, no quest check";
     EXPECT_FALSE(list.AddActiveUI(nullptr));

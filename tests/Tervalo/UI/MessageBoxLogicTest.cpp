@@ -142,8 +142,7 @@ TEST_F(MessageBoxLogicTest, ANoClickBoxThatNeedsItsCallbackCallsItOnTheFirstClic
 }
 
 TEST_F(MessageBoxLogicTest, WhileTheRoleIsDeadTheBoxStaysUntilAButtonOrClearEnable) {
-    game->hasRole = true;
-    game->died = true;
+    game->Die();
     box.Show("Dead", "revive?", Record(), eTypeYesNo);
     EXPECT_TRUE(box.IsShow()) << "a hidden box may show";
     box.SetVisible(false);
@@ -159,8 +158,7 @@ TEST_F(MessageBoxLogicTest, WhileTheRoleIsDeadTheBoxStaysUntilAButtonOrClearEnab
 }
 
 TEST_F(MessageBoxLogicTest, ClearEnableLiftsTheGuardOfTheDeadRole) {
-    game->hasRole = true;
-    game->died = true;
+    game->Die();
     box.Show("Dead", "", nullptr, eTypeConfirm);
     box.SetVisible(false);
     ASSERT_TRUE(box.IsShow());

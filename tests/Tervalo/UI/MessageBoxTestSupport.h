@@ -1,6 +1,7 @@
 #pragma once
 // The three pop-up controllers on their shipped documents, found through
-// the recording controller host, with a game host whose main role can die.
+// the recording controller host, with the screens' main role answers of the
+// game over the player manager's master, which a test makes, kills or drops.
 
 #include <map>
 #include <memory>
@@ -10,31 +11,43 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/InputMessageBoxLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
 namespace boxtest {
 
-class MortalMainHost : public GameMainHost {
+// The player manager's master as a test wants it.
+class MainRoleSwitch {
 public:
-    bool HasMainRole() override { return hasRole; }
-    bool IsMainRoleDied() override { return died; }
-    bool hasRole = false;
-    bool died = false;
+    // Made alive (with the save's data blocks when none are registered) or
+    // dropped with the whole player manager.
+    void Has(bool bHas) {
+        if (!bHas) {
+            mainroletest::Forget();
+        } else if (!GamePlayerMgr::GetInstance().GetMaster()) {
+            mainroletest::Alive(*mainroletest::MasterWithData(GameMain::kLocalPlayerUid));
+        }
+    }
+    // No hit points left; outside the playing states that counts as dead.
+    void Die() {
+        Has(true);
+        GamePlayerMgr::GetInstance().GetMaster()->SetHp(0);
+    }
 };
 
 class PopupFixture : public logictest::LogicFixture {
 protected:
     void SetUp() override {
         LogicFixture::SetUp();
-        GameMain::SetHost(game);
+        GameServices::InstallMainRoleAnswers();
     }
     void TearDown() override {
-        GameMain::SetHost(nullptr);
+        mainroletest::Forget();
         GameMain::ResetInstance();
         LogicFixture::TearDown();
     }
@@ -68,7 +81,7 @@ protected:
     }
 
     std::map<std::string, stage::NodeRef> roots;
-    std::shared_ptr<MortalMainHost> game = std::make_shared<MortalMainHost>();
+    std::shared_ptr<MainRoleSwitch> game = std::make_shared<MainRoleSwitch>();
 };
 
 }  // namespace boxtest

@@ -118,7 +118,7 @@ protected:
         Load(box, "MessageBox");
         bull.SetVisible(false);
         box.SetVisible(false);
-        game->hasRole = true;
+        game->Has(true);
         ServerControlHost::SetHost(std::make_shared<CounterControl>());
     }
     void TearDown() override {
@@ -145,10 +145,10 @@ TEST_F(BullLogicTest, ABulletinWaitsForTheFirstPlayingFrameAndShowsItsLineBreaks
     Frame(GameMain::eGame);
     EXPECT_EQ(BullText(), "<hidden>") << "tried once per text";
     bull.SetBull("again");
-    game->hasRole = false;
+    game->Has(false);
     Frame(GameMain::eProbe);
     EXPECT_EQ(BullText(), "<hidden>") << "no main role";
-    game->hasRole = true;
+    game->Has(true);
     Frame(GameMain::ePetProbe);
     EXPECT_EQ(BullText(), "again");
 }

@@ -69,6 +69,7 @@
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 #include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
@@ -145,6 +146,7 @@ protected:
         });
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
         ASSERT_NE(role, nullptr);
+        mainroletest::Alive(*role);
         role->IsOpenExportMap(true);
         role->IsOpenPeachMap(true);
         role->IsOpenSeasonMap(true);

@@ -10,7 +10,6 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/MonsterHost.h"
-#include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
@@ -104,7 +103,6 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<MainRoleHost>(r, "MainRoleHost", "the main role's game host");
     AddHostSeam<LiveSkillHost>(r, "LiveSkillHost", "the life-skill requests and the crops in the world");
     AddHostSeam<MonsterHost>(r, "MonsterHost", "the fight managers, the roster, the story and the world requests");
-    AddHostSeam<NpcHost>(r, "NpcHost", "the NPC manager, the quests and the world requests");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");

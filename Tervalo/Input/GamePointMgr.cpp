@@ -14,7 +14,6 @@
 #include "Stage/ui/PointerRouter.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CNpc.h"
-#include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
@@ -22,6 +21,7 @@
 #include "Tervalo/Input/CFingerMgr.h"
 #include "Tervalo/Input/WorldInputHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -119,7 +119,7 @@ void GamePointMgr::OnProcess_PickTarget(const std::shared_ptr<CMainRole>& mainRo
             break;
         }
         case eDialog:
-            if (auto npc = std::dynamic_pointer_cast<CNpc>(g_SelectedBiology)) CNpc::Host().TryTalkWithNpc(npc);
+            GameNpcMgr::GetInstance().TryTalkWithNpc(g_SelectedBiology);
             break;
         default: break;
     }

@@ -4,8 +4,8 @@
 // input focus, the fight questions about a creature and the large map. The
 // base picks nothing but the players' pick (CPlayer::CurrentPick), has
 // no UI focus and no fight; the game installs its own
-// (WorldInputHostSlot::Set), tests a double. The NPC manager's talk goes
-// through the NPCs' own host (NpcHost).
+// (WorldInputHostSlot::Set), tests a double. The NPC manager's talk is
+// asked directly.
 
 #include <memory>
 #include <optional>

@@ -129,7 +129,7 @@ TEST_F(WorldInputScenarioTest, TapsWalkTheRoleAndOpenAnNpcsDialogue) {
     EXPECT_EQ(walks[15], walks[5]) << "the NPC taps walk nowhere";
     EXPECT_EQ(role->Target(), npc);
     EXPECT_TRUE(SelEffOn(*npc));
-    EXPECT_EQ(npcs->talks, (std::vector<std::uint64_t>{500}));
+    EXPECT_EQ(TakeTalk(), kAskNpc);
     EXPECT_EQ(scene->rayChecks, 4);
     EXPECT_NE(GameItemMgr::GetInstance().Get(70), nullptr);
     EXPECT_NE(herb->GetEntity(), nullptr);

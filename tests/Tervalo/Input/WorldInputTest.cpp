@@ -53,7 +53,7 @@ TEST_F(WorldInputTest, TheFirstTapSelectsAnNpcAndTheSecondTalks) {
     EXPECT_FALSE(Walking());
     EXPECT_EQ(role->Target(), npc);
     EXPECT_EQ(GamePointMgr::GetInstance().s_TargetBiology(), npc);
-    EXPECT_TRUE(npcs->talks.empty()) << "the first tap acts by the kind selected before";
+    EXPECT_EQ(TakeTalk(), 0) << "the first tap acts by the kind selected before";
     EXPECT_TRUE(SelEffOn(*npc));
     EXPECT_EQ(GamePointMgr::GetInstance().GetMouseStatue(), eDialog);
 
@@ -69,7 +69,7 @@ TEST_F(WorldInputTest, TheFirstTapSelectsAnNpcAndTheSecondTalks) {
     EXPECT_TRUE(ring->IsActive());
 
     Tap();
-    EXPECT_EQ(npcs->talks, (std::vector<std::uint64_t>{500}));
+    EXPECT_EQ(TakeTalk(), kAskNpc);
     EXPECT_TRUE(SelEffOn(*npc));
     EXPECT_FALSE(Walking());
     // Tapping away takes the selection effect off.
@@ -165,7 +165,7 @@ TEST_F(WorldInputTest, AHeldFingerWalksOnExplorationMapsOnly) {
     PointerFrame();
     CreaturePick(npc);
     pointer.InjectSceneMouseEvent(0, 0, eLeft, eMS_Hold, now, 0.5f);
-    EXPECT_TRUE(npcs->talks.empty());
+    EXPECT_EQ(TakeTalk(), 0);
     EXPECT_EQ(pointer.GetMouseStatue(), eDialog);
 
     // In the main town the hold does nothing; the release is a tap.
@@ -222,10 +222,10 @@ TEST_F(WorldInputTest, InAFightAReleaseStillActsOnTheSelectedCreatureInNormalMod
     CreaturePick(npc);
     Tap();
     Tap();
-    EXPECT_EQ(npcs->talks, (std::vector<std::uint64_t>{500}));
+    EXPECT_EQ(TakeTalk(), kAskNpc);
     GlobleConfig::VexaOperationMode(eVexaOperation_Touch);
     Tap();
-    EXPECT_EQ(npcs->talks.size(), 1u);
+    EXPECT_EQ(TakeTalk(), 0) << "no second talk";
     EXPECT_FALSE(Walking());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The ground world with the pointer on it: the game flow's pick as a
 // recording stand-in (set by the test, or by a ray through the scene in the
-// scenario), the fight questions, the covering screens, the NPC manager and
-// the selection effect recorded; the move marker's effect template.
+// scenario), the fight questions, the covering screens and the selection
+// effect recorded; an ask NPC row whose talk the ask screen (without its
+// document) shows; the move marker's effect template.
 
 #include "tests/Tervalo/Creatures/GroundWorldTestSupport.h"
 #include "tests/Tervalo/Creatures/SceneStandSupport.h"
@@ -17,7 +18,6 @@
 #include "Stage/ui/UiKinds.h"
 #include "Stage/ui/Widget.h"
 #include "Tervalo/Creatures/CNpc.h"
-#include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -26,6 +26,12 @@
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Input/WorldInputHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "TervaloUtil/Tables/CNpcTable.h"
+#include "TervaloUtil/Tables/CNpcTableFixture.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "Tervalo/World/GameEffectMgr.h"
 
 namespace crttest {
@@ -52,11 +58,8 @@ struct RecordingInput : WorldInputHost {
     std::set<std::uint64_t> hostile;
 };
 
-// The NPC manager: the NPCs talked to, in order.
-struct RecordingNpcs : NpcHost {
-    void TryTalkWithNpc(const std::shared_ptr<CNpc>& npc) override { talks.push_back(npc->GetUid()); }
-    std::vector<std::uint64_t> talks;
-};
+// The NPCs' row: an ask NPC.
+constexpr std::int32_t kAskNpc = 20;
 
 // The players' half of the same pick.
 inline void PickForPlayers(RecordingInput& input) {
@@ -88,8 +91,13 @@ protected:
         input = std::make_shared<RecordingInput>();
         WorldInputHostSlot::Set(input);
         PickForPlayers(*input);
-        npcs = std::make_shared<RecordingNpcs>();
-        CNpc::SetHost(npcs);
+        tablefixture::Install<CNpcTable, CNpcTableFixture>({{{"m_nID", "20"}, {"m_strNPCType", "Ask"}}});
+        screens = std::make_shared<logictest::RecordingLogicHost>();
+        screens->registry[eUI_NpcAsk] = &ask;
+        Logic::SetHost(screens);
+        LogicInstanceCaches::ResetCaches();
+        // The NPCs stand within talking distance of the role.
+        CommonXML::Instance().m_nDialogRadius = 20;
         boom = std::make_shared<BoomHost>();
         CMainRole::SetHost(boom);
         state = GameState::eGame;
@@ -120,7 +128,10 @@ protected:
         WorldInputHostSlot::Set(nullptr);
         CPlayer::Sources() = PlayerSources{};
         CMainRole::SetHost(nullptr);
-        CNpc::SetHost(nullptr);
+        Logic::SetHost(nullptr);
+        LogicInstanceCaches::ResetCaches();
+        GameNpcMgr::ResetInstance();
+        CNpcTable::ResetStatics();
         for (const auto& n : npcList) n->Destroy();
         npcList.clear();
         scenestand::Leave();
@@ -161,6 +172,7 @@ protected:
     // An NPC on a model at (x, z), as the NPC manager would place it.
     std::shared_ptr<CNpc> Npc(std::uint64_t uid, float x, float z, std::uint32_t model = kRoleModel) {
         auto npc = std::make_shared<CNpc>(uid, false);
+        npc->NpcID(kAskNpc);
         npc->m_ent = Shared(Make(model));
         npc->SetPos(x, z, 0.0f);
         npcList.push_back(npc);
@@ -172,12 +184,19 @@ protected:
         const UIEffectCtrl* effect = obj ? obj->GetComponent<UIEffectCtrl>() : nullptr;
         return effect && effect->Enabled();
     }
+    // The NPC row whose talk the ask screen shows, then none; 0 when it showed none.
+    std::int32_t TakeTalk() {
+        const std::int32_t id = ask.CurNpc() ? ask.CurNpc()->m_nID : 0;
+        ask.CurNpc(nullptr);
+        return id;
+    }
     bool Walking() const { return role->m_bNeedMove; }
     stage::Vector2 WalkPoint() const { return {role->m_fMovePointX, role->m_fMovePointZ}; }
 
     std::shared_ptr<RecordingInput> input;
     std::shared_ptr<BoomHost> boom;
-    std::shared_ptr<RecordingNpcs> npcs;
+    std::shared_ptr<logictest::RecordingLogicHost> screens;
+    NpcAskLogic ask;
     std::vector<std::shared_ptr<CNpc>> npcList;
     // The shared game state the world input reads.
     GameState::eGameState& state = GameState::GetInstance().m_eGameState;

@@ -19,7 +19,6 @@
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
-#include "Tervalo/Input/WorldInputHost.h"
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -108,7 +107,6 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
     AddHostSeam<BattleHost>(r, "BattleHost", "the fight managers, the verified fight and the tournament");
     AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the hub's fight, the roster and the fight requests");
-    AddHostSeam<WorldInputHost>(r, "WorldInputHost", "the pointer's game answers");
     r.Add("EffectWorld", "the creatures for the world effects", [] { return GameEffectMgr::HasWorld(); });
 
     auto world = &CreatureWorld::Slots;

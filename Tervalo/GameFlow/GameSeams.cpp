@@ -31,7 +31,6 @@
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
-#include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/SeamRegistry.h"
@@ -107,7 +106,6 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
     AddHostSeam<BattleHost>(r, "BattleHost", "the fight managers, the verified fight and the tournament");
     AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the hub's fight, the roster and the fight requests");
-    r.Add("EffectWorld", "the creatures for the world effects", [] { return GameEffectMgr::HasWorld(); });
 
     auto world = &CreatureWorld::Slots;
     FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);

@@ -113,7 +113,6 @@ protected:
         FighterHost::Set(nullptr);
         CStatusTable::ResetStatics();
         CSkillTable::ResetStatics();
-        GameEffectMgr::SetWorld(nullptr);
         GameEffectMgr::ResetInstance();
         CColor_Configure::ResetInstance();
         CreatureTest::TearDown();
@@ -702,7 +701,6 @@ TEST_F(StatusTest, WeaponEnergyCountsTheStacksUpToTheirMaximum) {
 
 TEST_F(StatusTest, AurasAndShownBuffs) {
     auto world = std::make_shared<effecttest::LookupWorld>();
-    GameEffectMgr::SetWorld(world);
     auto c = Fighter(1);
     EXPECT_FALSE(c->AddAurasEffect(5, 0));
     EXPECT_TRUE(world->asked.empty());

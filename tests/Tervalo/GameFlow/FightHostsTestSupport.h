@@ -20,7 +20,6 @@
 namespace fighthosttest {
 
 inline void ResetFightHosts() {
-    GameEffectMgr::SetWorld(nullptr);
     CMonster::SetHost(nullptr);
     GameLogicManager::SetMapFightHost(nullptr);
     AttackHost::Set(nullptr);

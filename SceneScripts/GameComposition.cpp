@@ -10,8 +10,6 @@
 #include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
-#include "TervaloEx/CutScene/CutSceneHost.h"
-#include "TervaloEx/TervaloExServices.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/SeamRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -19,7 +17,6 @@
 namespace {
 
 void RegisterUpperSeams(SeamRegistry& r) {
-    AddHostSeam<CutSceneHost>(r, "CutSceneHost", "the main role, the quests and the fight for the cut scenes");
     AddHostSeam<TapTapLoginScreen>(r, "TapTapLoginScreen", "the login screen's game-platform answers");
 }
 
@@ -31,7 +28,6 @@ void GameComposition::Install() {
     if (!HostSlot<AccountRoleHost>::Installed()) MainRoleAccountHost::Install();
     GameServices::Install();
     GoThroughCheck::InstallWorldSlot();
-    TervaloExServices::Install();
     HostSlot<TapTapLoginScreen>::Set(std::make_shared<GameTapTapLoginScreen>());
     RegisterUpperSeams(SeamRegistry::Instance());
 }

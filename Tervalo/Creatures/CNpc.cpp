@@ -24,14 +24,17 @@
 #include "Tervalo/Creatures/CreatureModels.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/ShowId.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
@@ -42,7 +45,6 @@
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 static_assert(CC_NAME_NORMAL_PET == 40);
@@ -61,6 +63,12 @@ bool TransportState(std::int32_t state) {
 }
 
 std::shared_ptr<CBiology> MainRole() { return GamePlayerMgr::GetInstance().GetMaster(); }
+
+// The game-wide box; nothing without it.
+void ShowBox(const std::string& strTitle, const std::string& strText, MessageBoxLogic::MessageBoxBtnClickCallBack callback,
+             std::int32_t eType) {
+    if (MessageBoxLogic* box = MessageBoxLogic::GetInstance()) box->Show(strTitle, strText, std::move(callback), eType);
+}
 
 std::shared_ptr<const CWorldMapCfgPair> MapRow(std::int32_t nMapId) {
     const auto& maps = CWorldMapCfgTable::Instance();
@@ -90,23 +98,14 @@ void ShowExploreTooSmall(std::int32_t nNeed) {
         DebugCustom::LogError("CNpc: string " + stage::IntegerToString(static_cast<std::int32_t>(eEnumType_ExploreSmall)) + " is no degree text");
         shown = text;
     }
-    CNpc::Host().ShowMessageBox(Title(), shown, nullptr, eTypeConfirm);
+    ShowBox(Title(), shown, nullptr, eTypeConfirm);
 }
 
 }  // namespace
 
-void NpcHost::ShowMessageBox(const std::string& strTitle, const std::string& strText, BoxCallBack callback,
-                             std::int32_t eType) {
-    if (MessageBoxLogic* box = MessageBoxLogic::GetInstance()) box->Show(strTitle, strText, std::move(callback), eType);
-}
-
 CNpc::CNpc(std::uint64_t uId, bool bNpcQuYu) : CBiology(uId), m_bNpcQuYu(bNpcQuYu) {
     m_classId = tEntity_Class_Npc;
 }
-
-void CNpc::SetHost(std::shared_ptr<NpcHost> host) { HostSlot<NpcHost>::Set(std::move(host)); }
-
-NpcHost& CNpc::Host(const char* at) { return HostSlot<NpcHost>::Get(at); }
 
 // ---- model set-up
 
@@ -157,7 +156,7 @@ void CNpc::OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userObjec
 // ---- quest mark
 
 void CNpc::UpdateTaskState() {
-    const std::int32_t kind = Host().GetQuestOpeType(m_nNpcID);
+    const std::int32_t kind = GameQuestMgr::GetInstance().GetQuestOpeType(m_nNpcID);
     if (kind == m_taskstate) return;
     DeleteModel(m_taskEnt);
     m_taskstate = static_cast<eNPCTipsType>(kind);
@@ -348,7 +347,7 @@ void CNpc::CheckDialogItemShow() {
     }
     if (m_bCheckMessage) return;
     m_bCheckMessage = true;
-    Host().TryTalkWithNpc(std::static_pointer_cast<CNpc>(shared_from_this()));
+    GameNpcMgr::GetInstance().TryTalkWithNpc(shared_from_this());
 }
 
 // ---- transport points
@@ -388,19 +387,19 @@ void CNpc::CheckTransport() {
 }
 
 void CNpc::ShowTransportPrompt() {
-    NpcHost& host = Host();
     const std::shared_ptr<CBiology> role = MainRole();
     const auto* main = dynamic_cast<const CMainRole*>(role.get());
     GameLogicManager& logic = GameLogicManager::GetInstance();
     if (main && main->IsOpenAdventure() && logic.CurRandAdventureID() >= 1) {
-        const std::int32_t text = host.IsMainCityAdventure() ? eEnumType_GotoMainCityMap : eEnumType_GotoLastMap;
-        host.ShowMessageBox(Title(), LogicCommon::TableString(text),
-                            [](bool bPress) { Host().TransportQiYuCallBack(bPress); }, eTypeYesNo);
+        const std::int32_t text =
+            LogicCommon::GetInstance().IsMainCityAdventure() ? eEnumType_GotoMainCityMap : eEnumType_GotoLastMap;
+        ShowBox(Title(), LogicCommon::TableString(text),
+                [](bool bPress) { GameNpcMgr::GetInstance().TransportQiYuCallBack(bPress); }, eTypeYesNo);
         return;
     }
     const std::int32_t nCurMap = logic.CurMapID();
     if (!MapRow(nCurMap)) {
-        host.EnterMainCity(false, true);
+        CMainRole::Host().EnterMainCity(false, true);
         return;
     }
     if (m_nHideMapEnterID > 0) {
@@ -411,9 +410,11 @@ void CNpc::ShowTransportPrompt() {
 }
 
 void CNpc::PromptHiddenMapEntry(std::int32_t nCurMap) {
-    NpcHost& host = Host();
-    const std::int32_t eventId = host.GetSpeEventIDByType(kSpeEventHideMap);
-    if (eventId < 1 || !host.IsSpeEventHideMapID(nCurMap)) return;
+    const std::shared_ptr<CBiology> role = MainRole();
+    const auto* main = dynamic_cast<const CMainRole*>(role.get());
+    const std::int32_t eventId =
+        main ? main->GetSpeEventIDByType(static_cast<eEventSpe_SpeEventType>(kSpeEventHideMap)) : 0;
+    if (eventId < 1 || !main->IsSpeEventHideMapID(nCurMap)) return;
     const auto& events = CEventSpeTable::Instance();
     const auto event = events ? events->GetEventSpePair(eventId) : nullptr;
     if (!event) return;
@@ -423,26 +424,27 @@ void CNpc::PromptHiddenMapEntry(std::int32_t nCurMap) {
     }
     const auto target = MapRow(m_nHideMapEnterID);
     if (target && target->m_bIsHideMap) {
-        host.ReqDelElement(GetUid(), m_nPointIndex, 0, true);
-        host.ReqFlyToMap(m_nHideMapEnterID, true);
+        LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(GetUid()), m_nPointIndex, false, true);
+        LogicCommonNet::ReqFlyToMap(m_nHideMapEnterID, true);
         return;
     }
-    host.ShowMessageBox(Title(), LogicCommon::TableString(eEnumType_NotHideMap), nullptr, eTypeConfirm);
+    ShowBox(Title(), LogicCommon::TableString(eEnumType_NotHideMap), nullptr, eTypeConfirm);
 }
 
 bool CNpc::PromptHiddenMapExit(std::int32_t nCurMap) {
-    NpcHost& host = Host();
-    if (!host.IsInHideMap()) return false;
-    const std::int32_t eventMap = host.GetEventMapID();
+    const std::shared_ptr<CBiology> role = MainRole();
+    const auto* main = dynamic_cast<const CMainRole*>(role.get());
+    if (!main || !main->IsInHideMap()) return false;
+    const std::int32_t eventMap = main->GetEventMapID();
     if (eventMap < 1) return false;
     const auto row = MapRow(eventMap);
     if (!row) return false;
     const auto& points = CSceneMapPointTable::Instance();
     const auto point = points ? points->GetSceneMapPointPair(row->m_nRandMonsterMaxLevel) : nullptr;
     if (!point || !point->IsHaveHideMapID(nCurMap)) return false;
-    host.HideMapEnter(std::static_pointer_cast<CNpc>(shared_from_this()));
-    host.ShowMessageBox(Title(), LogicCommon::TableString(eEnumType_GotoLastMap),
-                        [](bool bPress) { Host().TransportHideCallBack(bPress); }, eTypeYesNo);
+    GameNpcMgr::GetInstance().HideMapEnter(std::static_pointer_cast<CNpc>(shared_from_this()));
+    ShowBox(Title(), LogicCommon::TableString(eEnumType_GotoLastMap),
+            [](bool bPress) { GameNpcMgr::GetInstance().TransportHideCallBack(bPress); }, eTypeYesNo);
     return true;
 }
 
@@ -454,6 +456,6 @@ void CNpc::PromptOnward(std::int32_t nCurMap) {
         return;
     }
     const std::int32_t text = row->m_nNextMap >= 1 ? eEnumType_GotoNextMap : eEnumType_ComeBackCity;
-    Host().ShowMessageBox(Title(), LogicCommon::TableString(text),
-                          [](bool bPress) { Host().TransportCallBack(bPress); }, eTypeYesNo);
+    ShowBox(Title(), LogicCommon::TableString(text),
+            [](bool bPress) { GameNpcMgr::GetInstance().TransportCallBack(bPress); }, eTypeYesNo);
 }

@@ -5,8 +5,8 @@
 // hit points and never fights. Each frame it keeps its quest mark over its
 // head, opens its dialog once per approach of the main role, or, as a
 // transport point, shows its prompt once per stay of the main role within
-// 2 units. What it asks of the NPC manager, the quests and the world goes
-// through NpcHost.
+// 2 units. It asks the NPC manager, the quest manager and the shared world
+// requests directly.
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +15,6 @@
 #include "Tervalo/Creatures/CBiology.h"
 
 class CNpcPair;
-class NpcHost;
 
 // The quest mark kinds of GameQuestMgr.GetQuestOpeType.
 enum eNPCTipsType : std::int32_t {
@@ -45,9 +44,6 @@ public:
 
     // bNpcQuYu: an area NPC, whose model goes on layer 9.
     CNpc(std::uint64_t uId, bool bNpcQuYu);
-
-    static void SetHost(std::shared_ptr<NpcHost> host);
-    static NpcHost& Host(const char* at = __builtin_FUNCTION());
 
     // ---- plain accessors
     std::int32_t NpcID() const { return m_nNpcID; }

@@ -117,7 +117,7 @@ public:
 
     CPlayer2PlayerLine(std::uint32_t uEffectID, std::unique_ptr<EffectData> data, std::uint64_t uCasterID,
                        std::uint64_t uTargetID, float fDurationTime);
-    // The shape the effect world makes line effects in.
+    // The shape the world effect manager makes line effects in.
     static std::shared_ptr<EffectObject> Make(std::uint32_t uEffectID, std::unique_ptr<EffectData> data,
                                               std::uint64_t uCasterID, std::uint64_t uTargetID,
                                               float fDurationTime);

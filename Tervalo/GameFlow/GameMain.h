@@ -425,9 +425,6 @@ public:
     static bool JoystickModel_Hold(stage::KeyCode key, float fTime, float fDTime);
     static bool JoystickModel_Up(stage::KeyCode key, float fTime, float fDTime);
     void CheckHitchMovingState() {}
-    // The UI focus type (never a widget for the game-flow layer), also told
-    // to the hot-key manager as the last hit.
-    bool IsFocusInUI();
     // The mouse lies outside the screen.
     static bool IsOutOfScreen();
     // A key's bit in CBiology.move_state; 0 for the other keys.

@@ -18,7 +18,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Input/HotKeyManager.h"
-#include "Tervalo/Input/InputMgr.h"
 #include "Tervalo/Input/MouseStateManager.h"
 #include "Tervalo/MainRole/CMainRole.h"
 
@@ -241,12 +240,6 @@ bool GameMain::JoystickModel_Hold(stage::KeyCode key, float fTime, float fDTime)
 bool GameMain::JoystickModel_Up(stage::KeyCode key, float fTime, float fDTime) {
     hot.m_Key1 = key;
     return ProcessKeyboardUp(hot, fTime, fDTime);
-}
-
-bool GameMain::IsFocusInUI() {
-    const bool bInUI = InputMgr::GetUIFocusType() != 0;
-    HotKeyManager::GetInstance().SetLastHitUI(bInUI);
-    return bInUI;
 }
 
 bool GameMain::IsOutOfScreen() {

@@ -19,6 +19,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Input/InputMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -65,7 +66,7 @@ bool GameMain::ProcessRayCheck() {
     m_curPickResult.Clear();
     m_RayHitResults.clear();
     stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera();
-    if (IsOutOfScreen() || camera == nullptr || IsFocusInUI() || !CanProcessInput) return false;
+    if (IsOutOfScreen() || camera == nullptr || InputMgr::IsFocusInUI() || !CanProcessInput) return false;
 
     const stage::InputState& in = stage::InputState::GetInstance();
     const stage::Vector3 screen = in.TouchCount() == 1

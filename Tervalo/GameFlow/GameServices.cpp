@@ -51,6 +51,7 @@
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Fight/Fight.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
@@ -67,7 +68,6 @@
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
-#include "Tervalo/GameFlow/GameWorldInputHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Shops/CreateGiftNet.h"
 #include "Tervalo/Shops/FundNet.h"
@@ -256,7 +256,10 @@ void GameServices::Install() {
         return PlayerSources::Pick{pick->CurPickPos, pick->bPickTerrain, pick->bPickCreature, pick->CurPickCreature};
     };
     players.checkMainRoleEquipModel = [] { GameMain::GetInstance().CheckMainRoleEquipModel(); };
-    WorldInputHostSlot::Set(std::make_shared<GameWorldInputHost>());
+    // The pointer's fresh pick is the hub's ray check; its enemies are the hub's PK rule.
+    PointerSources& pointer = GamePointMgr::Sources();
+    pointer.repick = [] { GameMain::GetInstance().ProcessRayCheck(); };
+    pointer.canPK = [](CBiology& target) { return GameLogicManager::IsTargetCanPK(&target, false, true); };
     InstallUpdaterSources();
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
     GameQuestMgr::InstallTimer(UIUpdate::Instance());

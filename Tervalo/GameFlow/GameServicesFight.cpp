@@ -5,7 +5,6 @@
 #include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameBattleHost.h"
-#include "Tervalo/GameFlow/GameEffectWorld.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
@@ -15,11 +14,9 @@
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
-#include "Tervalo/World/GameEffectMgr.h"
 #include "Utilites/Core/HostSlot.h"
 
 void GameServices::InstallFightHosts() {
-    GameEffectMgr::SetWorld(std::make_shared<GameEffectWorld>());
     CMonster::SetHost(std::make_shared<GameMonsterHost>());
     GameLogicManager::SetMapFightHost(std::make_shared<GameMapFightHost>());
     AttackHost::Set(std::make_shared<GameAttackHost>());

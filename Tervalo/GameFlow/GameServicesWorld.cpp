@@ -6,11 +6,9 @@
 
 #include "Fight/Fight.h"
 #include "HaldenEngine/Scene/SceneManager.h"
-#include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameNpcHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
@@ -21,7 +19,6 @@
 #include "Utilites/Logging/DebugCustom.h"
 
 void GameServices::InstallWorldHosts() {
-    CNpc::SetHost(std::make_shared<GameNpcHost>());
     LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
     LiveSkillNet::InstallReplies();
 

@@ -11,9 +11,10 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/GamePointMgr.h"
-#include "Tervalo/Input/WorldInputHost.h"
+#include "Tervalo/Input/InputMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Utilites/Config/GlobleConfig.h"
 
@@ -34,13 +35,15 @@ bool IsExplorationState(std::int32_t state) {
 }  // namespace
 
 bool CFingerMgr::CanTouchUI(bool) const {
-    return CMainRole::Host().IsBoomTipsShown() || WorldInputHostSlot::Get().IsShowBigMap();
+    if (CMainRole::Host().IsBoomTipsShown()) return true;
+    BigMinimapLogic* minimap = BigMinimapLogic::GetInstance();
+    return minimap != nullptr && minimap->IsShow() && minimap->IsShowBigMap();
 }
 
 bool CFingerMgr::Check(const stage::Vector2& screenPos, bool bHold) {
     const std::int32_t state = GameState::GetInstance().GetGameState();
     const bool bStateOk = IsExplorationState(state) || (!bHold && state == GameState::eGame);
-    if (WorldInputHostSlot::Get().IsFocusInUI() || !bStateOk) return false;
+    if (InputMgr::IsFocusInUI() || !bStateOk) return false;
     m_MainMaster = GameMainPlayer();
     if (!m_MainMaster || CanTouchUI()) return false;
     if (!bHold) m_bIsDouble = false;
@@ -71,7 +74,7 @@ void CFingerMgr::OnSingleTap(const stage::Vector2&, bool bHold) {
     GamePointMgr& pointer = GamePointMgr::GetInstance();
     if (role->IsClickMoveInvalid()) {
         role->m_bColliderStopMove = false;
-        const std::optional<WorldInputHost::Pick> pick = WorldInputHostSlot::Get().GetRayCheckResult();
+        const std::optional<PlayerSources::Pick> pick = CPlayer::CurrentPick();
         if (!pick) return;
         std::int32_t bx = 0;
         std::int32_t by = 0;
@@ -117,7 +120,7 @@ void CFingerMgr::ShowMoveEffect(bool bInvalid) {
         // ground): no marker and no turn.
         if (IsZero(pos)) return;
         ChangeRot(pos);
-    } else if (const std::optional<WorldInputHost::Pick> pick = WorldInputHostSlot::Get().GetRayCheckResult()) {
+    } else if (const std::optional<PlayerSources::Pick> pick = CPlayer::CurrentPick()) {
         pos = pick->point;
     }
     m_moveTargetShowID = GameEffectMgr::GetInstance().CreateEffect(

@@ -14,16 +14,17 @@
 #include "Stage/ui/PointerRouter.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CNpc.h"
-#include "Tervalo/Creatures/NpcHost.h"
+#include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameFlow/ShowId.h"
 #include "Tervalo/Input/CFingerMgr.h"
-#include "Tervalo/Input/WorldInputHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -54,11 +55,18 @@ MouseImage KindOf(CBiology& creature, const std::shared_ptr<CMainRole>& role) {
     if (creature.IsTrap()) return eTransmit;
     if (creature.IsNpc()) return eDialog;
     if (creature.IsSlavePerson()) return eServant;
-    if (WorldInputHostSlot::Get().IsTargetCanBeAttacked(creature)) return eAttack;
+    // The game answers no creature as one to attack: the attack pointer never shows.
     return eCommon;
 }
 
 }  // namespace
+
+PointerSources& GamePointMgr::Sources() {
+    static PointerSources rows;
+    // Tests fill the rows directly, so their reset stands from the start.
+    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = PointerSources{}; });
+    return rows;
+}
 
 void GamePointMgr::InjectSceneMouseEvent(float, float, MouseButton button, eInputMouseState state, float, float) {
     if (button != eLeft) return;
@@ -86,7 +94,7 @@ void GamePointMgr::OnLeftButtonUp() {
     }
     const std::shared_ptr<CMainRole> role = GameMainPlayer();
     if (!role) return;
-    WorldInputHostSlot::Get().ProcessRayCheck();
+    if (const PointerSources& rows = Sources(); rows.repick) rows.repick();
     if (g_SelectedBiology) UpdateNpcSelEff();
     g_SelectedBiology = GetMouseSelectObject();
     if (g_SelectedBiology) CreateNpcSelEff();
@@ -119,7 +127,7 @@ void GamePointMgr::OnProcess_PickTarget(const std::shared_ptr<CMainRole>& mainRo
             break;
         }
         case eDialog:
-            if (auto npc = std::dynamic_pointer_cast<CNpc>(g_SelectedBiology)) CNpc::Host().TryTalkWithNpc(npc);
+            GameNpcMgr::GetInstance().TryTalkWithNpc(g_SelectedBiology);
             break;
         default: break;
     }
@@ -131,7 +139,7 @@ void GamePointMgr::s_TargetBiology(const BiologyPtr& creature) {
 }
 
 GamePointMgr::BiologyPtr GamePointMgr::GetMouseSelectObject() const {
-    const std::optional<WorldInputHost::Pick> pick = WorldInputHostSlot::Get().GetRayCheckResult();
+    const std::optional<PlayerSources::Pick> pick = CPlayer::CurrentPick();
     return pick && pick->pickCreature ? pick->creature : nullptr;
 }
 
@@ -204,7 +212,8 @@ void GamePointMgr::UpdateShowTargetEffect() {
         return;
     }
     if (m_TargetBiology->IsDropItem()) return;
-    const bool bEnemy = WorldInputHostSlot::Get().IsTargetCanPK(*m_TargetBiology);
+    const PointerSources& rows = Sources();
+    const bool bEnemy = rows.canPK && rows.canPK(*m_TargetBiology);
     if (DynamicEntity* ring = Ring(bEnemy, m_TargetBiology)) {
         const std::shared_ptr<DynamicEntity>& model = m_TargetBiology->m_ent;
         stage::SceneNode* bone = model ? model->GetBind(kRingBone) : nullptr;
@@ -214,7 +223,8 @@ void GamePointMgr::UpdateShowTargetEffect() {
     if (m_showTargetEnt_EffectEnemy && !m_showTargetEnt_EffectEnemy->IsActive()) {
         m_showTargetEnt_EffectEnemy->SetActive(true);
     }
-    if (m_showTargetEnt_Effect) m_showTargetEnt_Effect->SetActive(!WorldInputHostSlot::Get().InSingleRoleFB());
+    // No map of the game is a lone role's dungeon, which would hide the friendly ring.
+    if (m_showTargetEnt_Effect) m_showTargetEnt_Effect->SetActive(true);
 }
 
 // ---- outlines

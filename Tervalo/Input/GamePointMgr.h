@@ -8,6 +8,7 @@
 // are its own.
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -25,6 +26,15 @@ class DynamicEntity;
 enum MouseButton : std::int32_t { eLeft = 0, eRight = 1 };
 enum eInputMouseState : std::int32_t { eMS_None = 0, eMS_Hold = 1, eMS_Down = 2, eMS_Up = 3 };
 
+// What the pointer asks of the hub, filled at its start-up: a fresh pick
+// under the pointer before a release acts on it (the pick itself is the
+// players' row, CPlayer::CurrentPick), and whether the target may be fought
+// (its ring is the enemy one). Empty rows pick nothing afresh and fight no one.
+struct PointerSources {
+    std::function<void()> repick;
+    std::function<bool(CBiology& target)> canPK;
+};
+
 class GamePointMgr : public Singleton, public InstanceHolder<GamePointMgr> {
 public:
     using BiologyPtr = std::shared_ptr<CBiology>;
@@ -35,6 +45,8 @@ public:
     static constexpr std::int32_t kUntargetableCamp = 9;
 
     GamePointMgr() : Singleton(true) {}
+
+    static PointerSources& Sources();
 
     void SingletonUpdate(float fTime, float fDeltaTime) override { Update(fTime, fDeltaTime); }
 

@@ -16,6 +16,12 @@ bool InputMgr::Init() {
     return true;
 }
 
+bool InputMgr::IsFocusInUI() {
+    const bool bInUI = GetUIFocusType() != 0;
+    HotKeyManager::GetInstance().SetLastHitUI(bInUI);
+    return bInUI;
+}
+
 bool InputMgr::Update(float fTime, float fElsp) {
     if (!GlobleConfig::m_bInitCsvOk || !GlobleConfig::m_bInitResOk || CVexaGlobalCfg::bHeadoffInput) return true;
     MouseStateManager::GetInstance().SingletonBeforeUpdate(fTime, fElsp);

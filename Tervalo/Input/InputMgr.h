@@ -17,4 +17,6 @@ public:
     static bool IsMobile() { return true; }
     // No widget ever holds the focus for the game-flow layer's test.
     static std::int32_t GetUIFocusType() { return 0; }
+    // A widget holds the focus; the key manager learns whether the last hit was on the UI.
+    static bool IsFocusInUI();
 };

@@ -1,8 +1,8 @@
 #pragma once
 // A creature as the world effect manager sees it: it takes bound effects,
 // registers their destroy listeners and binds them to the bone the template
-// names, now or once its model has loaded. The creature classes implement
-// it; until they land, tests and the start-up use doubles.
+// names, now or once its model has loaded. The creatures answer through
+// their view (BiologyEffectView), found by the creatures' lookup.
 
 #include <cstdint>
 #include <memory>

@@ -5,10 +5,27 @@
 #include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Entity/EntityManager.h"
 #include "HaldenEngine/Resource/EffectData.h"
+#include "Tervalo/Creatures/BiologyEffectView.h"
+#include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/SkillBullets.h"
 #include "Tervalo/World/EffectBiology.h"
-#include "Tervalo/World/EffectWorld.h"
 #include "TervaloUtil/Tables/CEffectTable.h"
 #include "Utilites/Config/GlobleConfig.h"
+
+namespace {
+
+// The creature of the id as the effects see it: the view of the creature
+// found last, which binds at once while the creature's manager keeps it.
+EffectBiology* FindBiology(std::uint64_t uID) {
+    static BiologyEffectView view;
+    const std::shared_ptr<CBiology> creature = CreatureWorld::FindBiology(uID);
+    if (!creature) return nullptr;
+    view.Show(*creature);
+    return &view;
+}
+
+}  // namespace
 
 std::unique_ptr<EffectData> GameEffectMgr::Template(std::uint32_t uEffectID) {
     if (s_templates) return s_templates(uEffectID);
@@ -46,7 +63,7 @@ std::uint32_t GameEffectMgr::CreateEffect(std::uint32_t uEffectID, float fDurati
 
 std::uint32_t GameEffectMgr::CreateBindEffect(std::uint32_t uEffectID, std::uint64_t uBiologyID, float fDurationTime,
                                               float fScaleX, float fScaleY) {
-    EffectBiology* biology = s_world ? s_world->FindBiology(uBiologyID) : nullptr;
+    EffectBiology* biology = FindBiology(uBiologyID);
     if (biology == nullptr) return 0;
     return CreateBindEffect(uEffectID, *biology, fDurationTime, fScaleX, fScaleY);
 }
@@ -91,9 +108,8 @@ std::uint32_t GameEffectMgr::CreateGrowBindEffect(std::uint32_t uEffectID, Effec
 std::uint32_t GameEffectMgr::CreateLineShapEffect(std::uint32_t uEffectID, std::uint64_t uCasterID,
                                                   std::uint64_t uTargetID, float fDurationTime, float fScaleX,
                                                   float fScaleY) {
-    if (!s_world || s_world->FindBiology(uCasterID) == nullptr || s_world->FindBiology(uTargetID) == nullptr)
-        return 0;
-    EffectPtr effect = s_world->MakeLineEffect(uEffectID, Template(uEffectID), uCasterID, uTargetID, fDurationTime);
+    if (FindBiology(uCasterID) == nullptr || FindBiology(uTargetID) == nullptr) return 0;
+    EffectPtr effect = CPlayer2PlayerLine::Make(uEffectID, Template(uEffectID), uCasterID, uTargetID, fDurationTime);
     if (!effect) return 0;
     effect->SetScale(stage::Vector3{fScaleX, 1.0f, fScaleY});
     return Adopt(effect);

@@ -22,7 +22,6 @@ class BindEffectObject;
 class EffectBiology;
 class EffectData;
 class EffectObject;
-class EffectWorld;
 
 class GameEffectMgr : public Singleton, public InstanceHolder<GameEffectMgr> {
 public:
@@ -60,16 +59,11 @@ public:
     void SingletonUpdate(float fTime, float fDTime) override;
     void SingletonAfterUpdate(float fTime, float fDTime) override;
 
-    static void SetWorld(std::shared_ptr<EffectWorld> world) { s_world = std::move(world); }
-    static bool HasWorld() { return s_world != nullptr; }
     static void SetTemplateSource(TemplateSource source) { s_templates = std::move(source); }
     // A new template for the id from the installed source.
     static std::unique_ptr<EffectData> Template(std::uint32_t uEffectID);
-    // Tests only: no world, the effect table's templates.
-    static void ResetSeams() {
-        s_world.reset();
-        s_templates = nullptr;
-    }
+    // Tests only: the effect table's templates.
+    static void ResetSeams() { s_templates = nullptr; }
 
     DictionaryView<std::uint32_t, EffectPtr> m_mapEffect;
     std::vector<std::uint32_t> m_listDelay;
@@ -84,6 +78,5 @@ private:
     void Notify(std::uint32_t uHandle) const;
 
     std::vector<EffectPtr> allEffect;
-    static inline std::shared_ptr<EffectWorld> s_world;
     static inline TemplateSource s_templates;
 };

@@ -11,7 +11,6 @@
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -362,7 +361,7 @@ void ProcessCollider(stage::SceneNode* /*obj*/, const std::string& strName) {
     if (strName.empty() || strName.find("DropItem") != std::string::npos) return;
     if (strName.find("NavPoint") != std::string::npos) {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-        if (role && role->m_bIsFristMoveing) CNpc::Host().TransportCallBack(true);
+        if (role && role->m_bIsFristMoveing) GameNpcMgr::GetInstance().TransportCallBack(true);
         return;
     }
     if (strName.find("Monster") != std::string::npos) return;

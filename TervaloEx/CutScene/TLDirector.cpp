@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
+#include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Entity/Entity.h"
 #include "HaldenEngine/Entity/EntityBaseInfo.h"
 #include "HaldenEngine/Entity/EntityManager.h"
@@ -19,7 +20,10 @@
 #include "Stage/timeline/ControlTrack.h"
 #include "Stage/timeline/SequenceBinding.h"
 #include "Tervalo/GameState/GameData.h"
-#include "TervaloEx/CutScene/CutSceneHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "TervaloEx/CutScene/Tracks/NavMeshAgentControlTrack.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -269,8 +273,8 @@ stage::SequenceTrack* TLDirector::GetPlayableBindObject(const std::string& track
 }
 
 void TLDirector::SetGameConsistBind() {
-    CutSceneHost& host = CutSceneHost::Get();
-    if (!host.HasMainRole()) return;
+    const std::shared_ptr<CMainRole> main = GamePlayerMgr::GetInstance().GetMaster();
+    if (!main) return;
     stage::SequencePlayer* player = Director.Get();
     for (const GameResBind& bind : ResBinds) {
         stage::SequenceTrack* track = GetPlayableBindObject(bind.TrackName, bind.TrackType);
@@ -284,7 +288,7 @@ void TLDirector::SetGameConsistBind() {
             continue;
         }
         if (kind == eAudio || !IsRole(bind.TrackName)) continue;
-        Entity* role = host.MainRoleEntity();
+        Entity* role = main->GetEntity().get();
         if (role == nullptr || role->GetObject() == nullptr) continue;
         if (kind == eNavMeshAgent)
             player->SetGenericBinding(track->name, stage::SequenceBinding(role->GetNavAgent()));
@@ -323,8 +327,11 @@ void TLDirector::OnStoped(stage::SequencePlayer*) {
     stage::SceneNode* node = Node();
     if (node == nullptr) return;
     const std::string name = node->Name();
-    if (std::vector<std::string>* played = CutSceneHost::Get().PlayedCutScenes()) {
-        if (std::find(played->begin(), played->end(), name) == played->end()) played->push_back(name);
+    // The played list is kept in the main role's save.
+    const std::shared_ptr<CMainRole> main = GamePlayerMgr::GetInstance().GetMaster();
+    if (OtherDataInfo* other = main ? main->GetCharInfo().m_otherinfo : nullptr) {
+        std::vector<std::string>& played = other->m_TLPlayedAnims;
+        if (std::find(played.begin(), played.end(), name) == played.end()) played.push_back(name);
     }
     DebugCustom::Log("TLDirector: cut scene " + name + " ended");
     DestroyAllEntity();

@@ -1,16 +1,12 @@
 // The root script's game answers: at quit the current scene's navigation
-// mesh leaves the navigation service, once; and its creation installs the
-// cut scenes' game answers beside the lower layers'.
+// mesh leaves the navigation service, once.
 
 #include "SceneScripts/GameRootGameHost.h"
 
 #include <gtest/gtest.h>
 
-#include "GameTestSupport.h"
 #include "HaldenEngine/Scene/Scene.h"
 #include "Stage/nav/NavigationService.h"
-#include "TervaloEx/CutScene/CutSceneHost.h"
-#include "TervaloEx/CutScene/GameCutSceneHost.h"
 #include "tests/Stage/nav/NavTestSupport.h"
 
 namespace {
@@ -32,15 +28,6 @@ TEST(GameRootGameHostTest, QuittingRemovesTheScenesNavigationMeshOnce) {
     host.RemoveNavInstance();
     EXPECT_EQ(nav.InstanceCount(), 1u);
     stage::NavigationService::ResetInstance();
-}
-
-using RootCompositionTest = gametest::GameTest;
-
-TEST_F(RootCompositionTest, CreatingTheRootScriptInstallsTheCutScenesGameAnswers) {
-    CutSceneHost::Set(nullptr);
-    MakeGame();
-    EXPECT_NE(dynamic_cast<GameCutSceneHost*>(&CutSceneHost::Get()), nullptr);
-    CutSceneHost::Set(nullptr);
 }
 
 }  // namespace

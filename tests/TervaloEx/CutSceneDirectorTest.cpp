@@ -84,20 +84,20 @@ TEST_F(DirectorTest, ACopyWithNothingToLoadIsBoundInItsPreparationAndPlaysOnBind
     Step(40);
     EXPECT_FALSE(mgr().CutLoaded("CutScene_Demo")) << "a stopped copy is destroyed";
     EXPECT_EQ(fx->GetWorld().Find("TLManager/CutScene_Demo"), nullptr);
-    EXPECT_EQ(host->played, std::vector<std::string>{"CutScene_Demo"});
+    EXPECT_EQ(Played(), std::vector<std::string>{"CutScene_Demo"});
     ASSERT_TRUE(mgr().LoadCut("CutScene_Demo", true));
     Step(45);
-    EXPECT_EQ(host->played, std::vector<std::string>{"CutScene_Demo"}) << "recorded once";
+    EXPECT_EQ(Played(), std::vector<std::string>{"CutScene_Demo"}) << "recorded once";
 }
 
 TEST_F(DirectorTest, WithoutAMainRoleOrACameraRigTheCopyStaysAsItIs) {
     fx->MakeNode("MainCamera")->AddComponent<stage::CameraView>();
     GameData::GetInstance().SetGameMainCamera(fx->GetWorld().Find("MainCamera")->GetComponent<stage::CameraView>());
-    host->role = false;
+    NoMainRole();
     ASSERT_TRUE(mgr().LoadCut("CutScene_Demo", true));
     Step(5);
     EXPECT_FALSE(Bound("CutScene_Demo")) << "never bound without a main role";
-    host->role = true;
+    MainRole();
     Director(Copy("CutScene_Demo"))->SetGameConsistBind();
     EXPECT_TRUE(Bound("CutScene_Demo"));
     EXPECT_TRUE(Player(Copy("CutScene_Demo"))->GetGenericBinding("Camera").Empty() ||
@@ -171,7 +171,7 @@ TEST_F(CutSceneTest, TheBundledCutScenePlaysToItsEndAndIsRecorded) {
     EXPECT_EQ(copy->FindChild("Dialog/Text")->GetComponent<stage::TextLabel>()->Text(), "The gate is open.");
     Step(70);
     EXPECT_FALSE(CutSceneMgr::GetInstance().CutLoaded("CutScene_Intro"));
-    EXPECT_EQ(host->played, std::vector<std::string>{"CutScene_Intro"});
+    EXPECT_EQ(Played(), std::vector<std::string>{"CutScene_Intro"});
     WeatherInstance::ResetInstance();
 }
 

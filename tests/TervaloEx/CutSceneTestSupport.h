@@ -1,8 +1,9 @@
 #pragma once
 // A world for cut-scene tests: the entity layer with catalogued models that
 // arrive a few frames after they are asked for, the stage's frame loop, the
-// cut-scene kinds, a "TLManager" object, a main camera and a recording
-// stand-in for the main role and the rest of the game.
+// cut-scene kinds, a "TLManager" object, a main camera and the player
+// manager's main role (its save's data blocks) on a model with an animator
+// and a path agent.
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,14 @@
 #include "Stage/timeline/TimelineKinds.h"
 #include "Stage/timeline/TrackCatalog.h"
 #include "Stage/ui/UiKinds.h"
+#include "HaldenEngine/Entity/DynamicEntity.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
-#include "TervaloEx/CutScene/CutSceneHost.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "TervaloEx/CutScene/CutSceneKinds.h"
 #include "TervaloEx/CutScene/TLDirector.h"
 #include "TervaloEx/CutScene/TLManager.h"
@@ -34,11 +41,11 @@
 
 namespace cuttest {
 
-// The main role's entity: an object with an animator and a path agent.
-class RoleEntity : public Entity {
+// The main role's model: an object with an animator and a path agent.
+class RoleEntity : public DynamicEntity {
 public:
     explicit RoleEntity(stage::SceneNode* obj)
-        : Entity(77, nullptr, eBoneEntity, std::make_shared<EntityBaseInfo>()) {
+        : DynamicEntity(77, nullptr, eDynamicEntity, std::make_shared<EntityBaseInfo>()) {
         m_Object = obj->Ref();
         m_pAnimator = stage::ComponentRef<stage::StateAnimator>(obj->AddComponent<stage::StateAnimator>());
         NavAgent = stage::ComponentRef<stage::PathFollower>(obj->AddComponent<stage::PathFollower>());
@@ -47,35 +54,6 @@ public:
     void SetDirection(const stage::Vector3&, float, float) override {}
     void SetRot(const stage::Rotation& r) override { GetObject()->GetPlacement().SetWorldRotation(r); }
     void SetScale(const stage::Vector3&) override {}
-};
-
-// Records what the cut scenes ask of the game.
-class RecordingHost : public CutSceneHost {
-public:
-    bool role = true;
-    Entity* entity = nullptr;
-    std::vector<std::string> played;
-    std::vector<std::string> calls;
-
-    bool HasMainRole() override { return role; }
-    Entity* MainRoleEntity() override { return role ? entity : nullptr; }
-    std::vector<std::string>* PlayedCutScenes() override { return role ? &played : nullptr; }
-    void SetMainRoleCanMove(bool b) override { calls.push_back(std::string("canMove ") + (b ? "1" : "0")); }
-    void SetMainRoleRefViewModel(bool) override { calls.push_back("refView"); }
-    void MainRoleMoveToPos(float x, float z) override {
-        calls.push_back("moveTo " + std::to_string(int(x)) + "," + std::to_string(int(z)));
-    }
-    void SetMainRoleRot(const stage::Rotation& r) override {
-        ++turns;
-        if (entity) entity->SetRot(r);
-    }
-    void CheckRequire(int type, int target, int count) override {
-        calls.push_back("require " + std::to_string(type) + "," + std::to_string(target) + "," + std::to_string(count));
-    }
-    void FightStartPause(bool hero) override { calls.push_back(hero ? "pause hero" : "pause both"); }
-    void FightResetTimeManger(bool hero) override { calls.push_back(hero ? "reset hero" : "reset other"); }
-    void OnDoneBattle() override { calls.push_back("doneBattle"); }
-    int turns = 0;
 };
 
 class CutSceneTest : public enttest::EntityTest {
@@ -92,16 +70,19 @@ protected:
         stage::UiKinds::Register(factory);
         stage::TimelineKinds::Register();
         CutSceneKinds::Register(factory, stage::TrackCatalog::GetInstance());
-        host = std::make_shared<RecordingHost>();
-        CutSceneHost::Set(host);
         manager = fx->MakeNode("TLManager");
         manager->AddComponent<TLManager>();
         stage::SceneNode* roleObj = fx->MakeNode("MainRole");
-        role = std::make_unique<RoleEntity>(roleObj);
-        host->entity = role.get();
+        role = std::make_shared<RoleEntity>(roleObj);
+        DataBlockFactoryManager::ResetInstance();
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        MainRole();
     }
     void TearDown() override {
-        CutSceneHost::Set(nullptr);
+        master.reset();
+        GamePlayerMgr::ResetInstance();
+        GameState::ResetInstance();
+        DataBlockFactoryManager::ResetInstance();
         CutSceneMgr::ResetInstance();
         GameData::ResetInstance();
         role.reset();
@@ -139,10 +120,23 @@ protected:
     }
     static TLDirector* Director(stage::SceneNode* copy) { return copy ? copy->GetComponent<TLDirector>() : nullptr; }
 
+    // The player manager's main role, on the role model.
+    void MainRole() {
+        master = GamePlayerMgr::GetInstance().CreateMaster(1001);
+        master->m_ent = role;
+    }
+    // The game without a main role.
+    void NoMainRole() {
+        master.reset();
+        GamePlayerMgr::ResetInstance();
+    }
+    // The cut scenes played, as the main role's save keeps them.
+    std::vector<std::string> Played() const { return master->GetCharInfo().m_otherinfo->m_TLPlayedAnims; }
+
     std::unique_ptr<stage::WorldFixture> fx;
-    std::shared_ptr<RecordingHost> host;
     stage::SceneNode* manager = nullptr;
-    std::unique_ptr<RoleEntity> role;
+    std::shared_ptr<RoleEntity> role;
+    std::shared_ptr<CMainRole> master;
 };
 
 }  // namespace cuttest

@@ -9,13 +9,28 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Fight/Fight.h"
 #include "MapGenerator/WeatherInstance.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/nav/NavigationService.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/UiKinds.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCheckRequire.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "TervaloEx/CutScene/SurroundMainRole.h"
+#include "TervaloUtil/Tables/CQuestTable.h"
+#include "TervaloUtil/Tables/CQuestTableFixture.h"
+#include "TervaloUtil/Tables/CRequirementTable.h"
+#include "TervaloUtil/Tables/CRequirementTableFixture.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "tests/Stage/nav/NavTestSupport.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace {
 
@@ -63,9 +78,41 @@ TEST_F(TracksTest, GameSwitchesActInTheirOrderAndOnlyWhenEnabled) {
     stage::SceneNode* shadow = fx->MakeNode("MainRole/Root_node");
     const json on = {{"Enable", true}, {"TRUE", true}};
     const json off = {{"Enable", true}, {"TRUE", false}};
+    // What the switches reach: the running fight, the fight-end screen (its
+    // delayed show) and an area quest waiting for the role, whose check goes
+    // to the server.
+    Fight fight;
+    GameState::GetInstance().SetRunningFight(&fight);
+    auto screens = std::make_shared<logictest::RecordingLogicHost>();
+    Logic::SetHost(screens);
+    DoneBattleLogic done;
+    screens->registry[eUI_DoneBattle] = &done;
+    LogicInstanceCaches::ResetCaches();
+    NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+    CQuestTable::LoadEnumType();
+    CRequirementTable::LoadEnumType();
+    tablefixture::Install<CRequirementTable, CRequirementTableFixture>(
+        {{{"m_nID", "901"}, {"m_strType", "Area"}, {"m_nTargetID", "0"}, {"m_nTaskID", "1"}}});
+    tablefixture::Install<CQuestTable, CQuestTableFixture>(
+        {{{"m_nID", "50"}, {"m_nQuestID", "5"}, {"m_strQuestType", "Main"}, {"m_nStateID", "0"},
+          {"m_strRequirement", "901"}}});
+    GameQuestMgr::GetInstance().InitQuestByType();
+    master->CanMove = false;
+    // What changed since the last look, in the switches' order.
+    const auto changes = [&] {
+        std::vector<std::string> out;
+        if (master && master->CanMove) out.push_back("role may move");
+        for (const auto& msg : msgtest::TakeQueued())
+            if (dynamic_cast<Msg_C_S_ReqCheckRequire*>(msg.get())) out.push_back("area check sent");
+        if (fight.Pause(true)) out.push_back("hero clock held");
+        if (fight.Pause(false)) out.push_back("other clock held");
+        if (done.m_fDelayedShowEndFight == 0.0f) out.push_back("fight end shown");
+        if (master) master->CanMove = false;
+        done.m_fDelayedShowEndFight = -1.0f;
+        return out;
+    };
 
     auto play = [&](const json& settings) {
-        host->calls.clear();
         stage::SequencePlayer* p = Play(json::array({{{"name", "Game"}, {"kind", "GameConfigTrack"},
                                                       {"clips", {Clip(0, 1, settings)}}}}));
         p->Play();
@@ -74,25 +121,35 @@ TEST_F(TracksTest, GameSwitchesActInTheirOrderAndOnlyWhenEnabled) {
     play({{"CloseGameMainUI", on}});
     EXPECT_FALSE(ui->ActiveSelf());
     EXPECT_TRUE(shadow->ActiveSelf());
-    EXPECT_TRUE(host->calls.empty()) << "nothing else changes";
+    EXPECT_TRUE(changes().empty()) << "nothing else changes";
     play({{"CloseGameMainUI", off}, {"RoleCanMove", {{"Enable", false}, {"TRUE", true}}}});
     EXPECT_TRUE(ui->ActiveSelf());
-    EXPECT_TRUE(host->calls.empty());
+    EXPECT_TRUE(changes().empty());
 
     play({{"OpenDoneBattle", on}, {"PauseFight", on}, {"ReqTask", on}, {"CloseGameMainUI", on},
           {"CloseRoleShadow", on}, {"RoleCanMove", on}});
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"canMove 1", "require 1,0,1", "pause hero", "pause both",
-                                                     "doneBattle"}));
+    EXPECT_EQ(changes(), (std::vector<std::string>{"role may move", "area check sent", "hero clock held",
+                                                   "other clock held", "fight end shown"}));
     EXPECT_FALSE(shadow->ActiveSelf());
     play({{"PauseFight", off}, {"ReqTask", off}, {"OpenDoneBattle", off}, {"CloseRoleShadow", off}});
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"reset hero", "reset other"}));
+    EXPECT_TRUE(changes().empty()) << "both clocks released";
     EXPECT_TRUE(shadow->ActiveSelf());
 
-    host->role = false;
+    NoMainRole();
     ui->SetActive(true);
-    play({{"RoleCanMove", on}, {"CloseGameMainUI", on}});
-    EXPECT_TRUE(host->calls.empty());
+    play({{"RoleCanMove", on}, {"CloseGameMainUI", on}, {"PauseFight", on}});
+    EXPECT_TRUE(changes().empty());
     EXPECT_TRUE(ui->ActiveSelf()) << "without a main role nothing acts";
+
+    GameState::GetInstance().SetRunningFight(nullptr);
+    Logic::SetHost(nullptr);
+    LogicInstanceCaches::ResetCaches();
+    GameQuestMgr::ResetInstance();
+    CQuestTable::ResetStatics();
+    CRequirementTable::ResetStatics();
+    MsgMgr::ResetInstance();
+    MsgMgrInstance::ResetInstance();
+    NetworkUtility::ResetToDefaults();
 }
 
 TEST_F(TracksTest, AWeatherClipChangesOnlyWhatItSets) {
@@ -142,10 +199,16 @@ TEST_F(TracksTest, RoutingSendsTheAgentOnceAndKeepsTheRoleRefreshing) {
     Step();
     ASSERT_TRUE(agent->HasPath());
     EXPECT_NEAR(agent->Path().corners.back().x, 5.0f, 0.2f);
+    EXPECT_TRUE(master->m_bIsRefViewModel);
     agent->ResetPath();
-    Step(3);
+    int refreshed = 1;
+    for (int i = 0; i < 3; ++i) {
+        master->m_bIsRefViewModel = false;
+        Step();
+        refreshed += master->m_bIsRefViewModel ? 1 : 0;
+    }
     EXPECT_FALSE(agent->HasPath()) << "routed once";
-    EXPECT_EQ(std::count(host->calls.begin(), host->calls.end(), "refView"), 4) << "each frame above half weight";
+    EXPECT_EQ(refreshed, 4) << "the role's surroundings refresh each frame above half weight";
 }
 
 TEST_F(TracksTest, TurningSnapsWithinTwoDegreesAndWithoutSpeedMovesOnlyBySnapping) {
@@ -183,7 +246,7 @@ TEST_F(TracksTest, WalkAndDialogueClips) {
                          {{"references", {{"BackgroundUI", "Panel"}, {"Label", "Panel/Line"}}}})}}}}));
     p->Play();
     Step();
-    EXPECT_EQ(host->calls, std::vector<std::string>{"moveTo 7,-3"});
+    EXPECT_EQ(master->aimPoint, (stage::Vector2{7.0f, -3.0f})) << "the role walks to the spot";
     EXPECT_TRUE(bg->ActiveSelf());
     EXPECT_EQ(label->Text(), "Halt!");
     Step(20);

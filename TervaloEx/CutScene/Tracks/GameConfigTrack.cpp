@@ -2,15 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Entity/Entity.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Tervalo/GameState/GameData.h"
-#include "TervaloEx/CutScene/CutSceneHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Fight/Fight.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 
 namespace {
-
-// The quest requirement of an entered area.
-constexpr int eType_Area = 1;
 
 GameConfigTrackBehaviour::ControlPair ReadPair(const stage::SettingsReader& s, const char* key) {
     GameConfigTrackBehaviour::ControlPair pair;
@@ -34,11 +37,11 @@ void GameConfigTrackBehaviour::ReadSettings(const stage::SettingsReader& s) {
 
 void GameConfigTrackBehaviour::OnBehaviourPlay(const stage::SequenceFrame&) {
     if (m_pPlayer != nullptr && m_pPlayer->IsEditorPreview()) return;
-    CutSceneHost& host = CutSceneHost::Get();
-    if (!host.HasMainRole()) return;
-    if (RoleCanMove.Enable) host.SetMainRoleCanMove(RoleCanMove.TRUE);
+    const std::shared_ptr<CMainRole> main = GamePlayerMgr::GetInstance().GetMaster();
+    if (!main) return;
+    if (RoleCanMove.Enable) main->CanMove = RoleCanMove.TRUE;
     if (CloseRoleShadow.Enable) {
-        Entity* role = host.MainRoleEntity();
+        Entity* role = main->GetEntity().get();
         stage::SceneNode* obj = role ? role->GetObject() : nullptr;
         if (stage::SceneNode* shadow = obj ? obj->FindChild("Root_node") : nullptr)
             shadow->SetActive(!CloseRoleShadow.TRUE);
@@ -46,15 +49,22 @@ void GameConfigTrackBehaviour::OnBehaviourPlay(const stage::SequenceFrame&) {
     if (CloseGameMainUI.Enable) {
         if (stage::SceneNode* ui = GameData::GetInstance().GetGameMainUI()) ui->SetActive(!CloseGameMainUI.TRUE);
     }
-    if (ReqTask.Enable && ReqTask.TRUE) host.CheckRequire(eType_Area, 0, 1);
+    if (ReqTask.Enable && ReqTask.TRUE) {
+        GameQuestMgr::GetInstance().CheckRequire(eRequirement_Type::eType_Area, 0, 1);
+    }
     if (PauseFight.Enable) {
-        if (PauseFight.TRUE) {
-            host.FightStartPause(true);
-            host.FightStartPause(false);
-        } else {
-            host.FightResetTimeManger(true);
-            host.FightResetTimeManger(false);
+        if (Fight* fight = GameState::GetInstance().RunningFight()) {
+            // The hero clock alone, then both.
+            if (PauseFight.TRUE) {
+                fight->StartPause(true);
+                fight->StartPause(false);
+            } else {
+                fight->ResetTimeManger(true);
+                fight->ResetTimeManger(false);
+            }
         }
     }
-    if (OpenDoneBattle.Enable && OpenDoneBattle.TRUE) host.OnDoneBattle();
+    if (OpenDoneBattle.Enable && OpenDoneBattle.TRUE) {
+        if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->OnDoneBattle();
+    }
 }

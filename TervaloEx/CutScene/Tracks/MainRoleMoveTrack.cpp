@@ -1,6 +1,8 @@
 #include "TervaloEx/CutScene/Tracks/MainRoleMoveTrack.h"
 
-#include "TervaloEx/CutScene/CutSceneHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Creatures/CreatureEnums.h"
 
 void MainRoleMoveBehaviour::Resolve(stage::SequencePlayer& player, const stage::SequenceClip& clip) {
     stage::SceneNode* node = ResolveReference(player, clip, "MoveTo");
@@ -8,9 +10,10 @@ void MainRoleMoveBehaviour::Resolve(stage::SequencePlayer& player, const stage::
 }
 
 void MainRoleMoveBehaviour::OnBehaviourPlay(const stage::SequenceFrame&) {
-    CutSceneHost& host = CutSceneHost::Get();
+    const std::shared_ptr<CMainRole> main = GamePlayerMgr::GetInstance().GetMaster();
     stage::SceneNode* target = MoveTo.Get();
-    if (!host.HasMainRole() || target == nullptr) return;
+    if (!main || target == nullptr) return;
     const stage::Vector3 at = target->GetPlacement().WorldPosition();
-    host.MainRoleMoveToPos(at.x, at.z);
+    // Path-found, without a callback or a radius check.
+    main->MoveToPos(at.x, at.z, eCM_auto, -1, nullptr, false);
 }

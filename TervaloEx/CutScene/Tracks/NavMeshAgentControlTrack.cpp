@@ -2,7 +2,8 @@
 
 #include "Stage/nav/NavigationService.h"
 #include "Stage/nav/PathFollower.h"
-#include "TervaloEx/CutScene/CutSceneHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 
 void NavMeshAgentControlBehaviour::Resolve(stage::SequencePlayer& player, const stage::SequenceClip& clip) {
     stage::SceneNode* node = ResolveReference(player, clip, "destination");
@@ -13,9 +14,10 @@ void NavMeshAgentControlMixerBehaviour::ProcessFrame(const stage::SequenceFrame&
                                                      const stage::SequenceBinding& playerData) {
     auto* agent = playerData.As<stage::PathFollower>();
     if (agent == nullptr) return;
-    CutSceneHost& host = CutSceneHost::Get();
+    const std::shared_ptr<CMainRole> main = GamePlayerMgr::GetInstance().GetMaster();
     ForEachWeightyInput<NavMeshAgentControlBehaviour>(*this, [&](NavMeshAgentControlBehaviour& b) {
-        if (host.HasMainRole()) host.SetMainRoleRefViewModel(true);
+        // The models around the role are refreshed as it moves.
+        if (main) main->m_bIsRefViewModel = true;
         stage::SceneNode* target = b.destination.Get();
         if (b.destinationSet || target == nullptr || !agent->IsOnNavMesh()) return;
         stage::NavPath path = stage::NavigationService::GetInstance().FindPath(

@@ -1,9 +1,11 @@
 #include "TervaloEx/CutScene/Tracks/RotateControlTrack.h"
 
+#include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Entity/Entity.h"
 #include "HaldenEngine/Scene/MathEx.h"
 #include "Stage/scene/SettingsReader.h"
-#include "TervaloEx/CutScene/CutSceneHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloEx/CutScene/Tracks/TurnStep.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -27,8 +29,8 @@ void RotateControlBehaviour::Resolve(stage::SequencePlayer& player, const stage:
 }
 
 void RotateControlBehaviour::OnBehaviourPlay(const stage::SequenceFrame&) {
-    CutSceneHost& host = CutSceneHost::Get();
-    Entity* role = host.HasMainRole() ? host.MainRoleEntity() : nullptr;
+    const std::shared_ptr<CMainRole> main = GamePlayerMgr::GetInstance().GetMaster();
+    Entity* role = main ? main->GetEntity().get() : nullptr;
     if (!IsMainRole || role == nullptr) return;
     if (!(RotateSpeed > 0.0f)) DebugCustom::LogError("RotateSpeed 没设置");
     if (stage::SceneNode* target = FaceToTarget.Get())
@@ -38,12 +40,12 @@ void RotateControlBehaviour::OnBehaviourPlay(const stage::SequenceFrame&) {
 }
 
 void RotateControlBehaviour::ProcessFrame(const stage::SequenceFrame& frame, const stage::SequenceBinding& playerData) {
-    CutSceneHost& host = CutSceneHost::Get();
-    Entity* role = host.HasMainRole() ? host.MainRoleEntity() : nullptr;
+    const std::shared_ptr<CMainRole> main = GamePlayerMgr::GetInstance().GetMaster();
+    Entity* role = main ? main->GetEntity().get() : nullptr;
     bool snapped = false;
     if (IsMainRole) {
         if (role == nullptr) return;
-        host.SetMainRoleRot(
+        main->SetRot(
             TurnStep::Next(role->GetRotate(), rotateTo, m_fRotAngleSpeed, frame.deltaTime, RotateSpeed, snapped));
         return;
     }

@@ -1,8 +1,10 @@
 #include "TervaloEx/CutScene/Tracks/SurroundMainRoleTrack.h"
 
+#include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Entity/Entity.h"
 #include "Stage/scene/SettingsReader.h"
-#include "TervaloEx/CutScene/CutSceneHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloEx/CutScene/SurroundMainRole.h"
 
 void SurroundMainRoleBehaviour::ReadSettings(const stage::SettingsReader& s) {
@@ -20,9 +22,9 @@ void SurroundMainRoleMixerBehaviour::ProcessFrame(const stage::SequenceFrame&,
         surround->bMoved = false;
         newStart = false;
     }
-    CutSceneHost& host = CutSceneHost::Get();
+    const std::shared_ptr<CMainRole> main = GamePlayerMgr::GetInstance().GetMaster();
     ForEachWeightyInput<SurroundMainRoleBehaviour>(*this, [&](SurroundMainRoleBehaviour& b) {
-        Entity* role = host.HasMainRole() ? host.MainRoleEntity() : nullptr;
+        Entity* role = main ? main->GetEntity().get() : nullptr;
         if (role == nullptr || surround->bMoved) return;
         surround->Surround(role->GetObject(), b.DistanceToRole, b.Angel, b.RotateSpeed, b.Circle);
     });

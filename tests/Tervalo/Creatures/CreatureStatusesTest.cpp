@@ -120,7 +120,6 @@ protected:
         FightVerifyMgr::Instance().ClearData(false);
         CStatusTable::ResetStatics();
         CSkillTable::ResetStatics();
-        GameEffectMgr::SetWorld(nullptr);
         GameEffectMgr::ResetInstance();
         CColor_Configure::ResetInstance();
         CreatureTest::TearDown();
@@ -782,7 +781,6 @@ TEST_F(StatusTest, WeaponEnergyCountsTheStacksUpToTheirMaximum) {
 
 TEST_F(StatusTest, AurasAndShownBuffs) {
     auto world = std::make_shared<effecttest::LookupWorld>();
-    GameEffectMgr::SetWorld(world);
     auto c = Fighter(1);
     EXPECT_FALSE(c->AddAurasEffect(5, 0));
     EXPECT_TRUE(world->asked.empty());

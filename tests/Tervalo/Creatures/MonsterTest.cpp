@@ -229,7 +229,6 @@ TEST_F(MonsterTest, OnlyAHerosSpecialWeaponWithAnEffectIsBound) {
     }
     CEquipTable::m_instance = equips;
     auto world = std::make_shared<effecttest::LookupWorld>();
-    GameEffectMgr::SetWorld(world);
     host->hero = std::shared_ptr<CHero>(CHero::Make());
     auto m = Monster(58);
     for (std::int32_t item : {901, 902, 903, 0}) {

@@ -93,7 +93,9 @@ TEST_F(NpcTest, TheLoadedModelTakesTheBodyScaleALayerByKindAndItsAgentSwitch) {
 
 TEST_F(NpcTest, QuestMarksFollowTheKindAndStandOverTheHeadOnLayer31) {
     // The arena NPC's body scale 2 reaches the mark's depth offset.
-    host->marks[kSolo] = eNpcTips_HaveQuest;
+    MarkQuests(kSolo);
+    Role({40.0f, 0.0f, 40.0f});
+    RunQuest(7);
     auto npc = Npc(kSolo, {2.0f, 0.0f, 5.0f});
     ASSERT_NE(npc->m_taskEnt, nullptr);
     EXPECT_EQ(npc->GetTaskState(), eNpcTips_HaveQuest);
@@ -118,19 +120,21 @@ TEST_F(NpcTest, QuestMarksFollowTheKindAndStandOverTheHeadOnLayer31) {
 
     // 2 and 3 show the same effect, yet a change between them makes a new mark.
     const std::uint32_t before = npc->m_taskEnt->GetEntityHandle();
-    host->marks[kSolo] = eNpcTips_QuestDone;
+    RunQuest(7, true);
     npc->UpdateTaskState();
+    ASSERT_EQ(npc->GetTaskState(), eNpcTips_QuestDone);
     ASSERT_NE(npc->m_taskEnt, nullptr);
     EXPECT_NE(npc->m_taskEnt->GetEntityHandle(), before);
     EXPECT_EQ(npc->m_taskEnt->GetEntityBaseInfo()->m_nResID, kMarkEffect);
     EXPECT_EQ(EntityManager::GetEntity(before, false), nullptr) << "the old mark is deleted";
 
     const struct {
+        std::int32_t quest;  // 0: none
         std::int32_t kind;
         std::uint32_t effect;
-    } kinds[] = {{eNpcTips_SectsHaveQuest, kSectsMark}, {eNpcTips_SlideQuestDone, kSlideMark}, {10, 0}, {0, 0}};
+    } kinds[] = {{8, eNpcTips_SectsHaveQuest, kSectsMark}, {9, eNpcTips_SlideQuestDone, kSlideMark}, {0, 0, 0}};
     for (const auto& k : kinds) {
-        host->marks[kSolo] = k.kind;
+        RunQuest(k.quest);
         npc->UpdateTaskState();
         EXPECT_EQ(npc->GetTaskState(), k.kind);
         EXPECT_EQ(npc->m_taskEnt ? npc->m_taskEnt->GetEntityBaseInfo()->m_nResID : 0u, k.effect) << k.kind;
@@ -138,27 +142,31 @@ TEST_F(NpcTest, QuestMarksFollowTheKindAndStandOverTheHeadOnLayer31) {
 }
 
 TEST_F(NpcTest, ATransportPointPromptsOncePerStayWithinTwoUnits) {
+    LoadBox();
+    CommonXML::Instance().m_nDialogRadius = 3;
     auto gate = Npc(kTransport, {0.0f, 0.0f, 0.0f}, true);
     Role({2.0f, 0.0f, 0.0f}, 70);
     Frame(gate);
-    ASSERT_EQ(host->BoxTexts(), (std::vector<std::string>{"Notice|Next map?|2"})) << "2.0 units is in range";
+    ASSERT_EQ(ShownBox(), "Notice|Next map?|Yes No") << "2.0 units is in range";
     EXPECT_TRUE(role->m_bColliderStopMove);
-    host->boxes.front().answer(true);
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"next yes"}));
-    EXPECT_TRUE(host->talks.empty()) << "a transport point opens no dialog";
+    Answer("Yes");
+    EXPECT_EQ(TakeRequests(), (std::vector<std::string>{R"(ReqFlyToMap {"1MD":"101","2NP":"1"})"}));
+    EXPECT_EQ(TakeAsked(), 0) << "a transport point opens no dialog";
 
     // Dismissed, it does not come back while the role stays near.
     Role({1.0f, 0.0f, 0.5f});
     Frame(gate);
     Frame(gate);
-    EXPECT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(ShownBox(), "");
     // Out and back in: shown again.
     Role({2.01f, 0.0f, 0.0f});
     Frame(gate);
     EXPECT_FALSE(gate->HasShownMessage());
     Role({1.5f, 0.0f, 0.0f});
     Frame(gate);
-    EXPECT_EQ(host->boxes.size(), 2u);
+    EXPECT_EQ(ShownBox(), "Notice|Next map?|Yes No");
+    Answer("No");
+    EXPECT_TRUE(TakeRequests().empty()) << "no is no flight";
 
     // Arriving on the map within the radius: the role must leave it once.
     auto arrival = Npc(kTransport, {10.0f, 0.0f, 0.0f}, true);
@@ -166,12 +174,13 @@ TEST_F(NpcTest, ATransportPointPromptsOncePerStayWithinTwoUnits) {
     arrival->UpdateFirstEnter();
     EXPECT_TRUE(arrival->IsFirstEnter());
     Frame(arrival);
-    EXPECT_EQ(host->boxes.size(), 2u);
+    EXPECT_EQ(ShownBox(), "");
     Role({13.0f, 0.0f, 0.0f});
     Frame(arrival);
     Role({11.0f, 0.0f, 0.0f});
     Frame(arrival);
-    EXPECT_EQ(host->boxes.size(), 3u);
+    EXPECT_EQ(ShownBox(), "Notice|Next map?|Yes No");
+    Answer("No");
 
     // Only in the exploration states.
     auto town = Npc(kTransport, {20.0f, 0.0f, 0.0f}, true);
@@ -179,81 +188,114 @@ TEST_F(NpcTest, ATransportPointPromptsOncePerStayWithinTwoUnits) {
     Role({20.0f, 0.0f, 0.0f});
     Frame(town);
     town->UpdateFirstEnter();
-    EXPECT_EQ(host->boxes.size(), 3u);
+    EXPECT_EQ(ShownBox(), "");
     EXPECT_FALSE(town->IsFirstEnter());
 }
 
+// The hub's return to town, as the main role's host asks for it.
+struct TownTrips : MainRoleHost {
+    void EnterMainCity(bool bForce, bool bLoad) override {
+        trips.push_back(std::string(bForce ? "1" : "0") + (bLoad ? "1" : "0"));
+    }
+    std::vector<std::string> trips;
+};
+
 TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
+    LoadBox();
+    // A hidden map 300 the map point of map 50 leads to.
+    tablefixture::Install<CWorldMapCfgTable, CWorldMapCfgTableFixture>({
+        {{"m_nMapId", "100"}, {"m_nNextMap", "101"}, {"m_nEntenNextMapExploreNeed", "60"}},
+        {{"m_nMapId", "101"}, {"m_nEntenNextMapExploreNeed", "30"}},
+        {{"m_nMapId", "900"}, {"m_strMapName", "Hidden Valley"}, {"m_bIsHideMap", "True"}},
+        {{"m_nMapId", "901"}, {"m_strMapName", "Open Field"}},
+        {{"m_nMapId", "50"}, {"m_nRandMonsterMaxLevel", "8"}},
+        {{"m_nMapId", "300"}, {"m_bIsHideMap", "True"}},
+    });
+    const stage::Vector3 at{0.0f, 0.0f, 1.0f};
+    const std::string fly101 = R"(ReqFlyToMap {"1MD":"101","2NP":"1"})";
     struct Case {
         std::string name;
-        std::function<void()> arrange;
+        std::function<void()> arrange;  // the map first; a role it makes stands at `at`
         std::int32_t hideMap;
         std::int32_t explored;  // -1: no fog record of the map
-        std::vector<std::string> boxes;
-        std::vector<std::string> calls;  // the world requests, then the answer "yes" given to the box
+        std::string box;
+        std::vector<std::string> requests;  // the world requests, then those of the answer "Yes"
+        std::vector<std::string> trips = {};
+        bool endsAdventure = false;  // the answer ends the adventure
     };
     const std::vector<Case> cases = {
         {"adventure", [] { GameLogicManager::GetInstance().CurRandAdventureID(3); }, 0, 70,
-         {"Notice|Back to the last map?|2"}, {"adventure yes"}},
+         "Notice|Back to the last map?|Yes No", {}, {}, true},
         {"main-city adventure",
-         [this] {
+         [] {
              GameLogicManager::GetInstance().CurRandAdventureID(3);
-             host->mainCityAdventure = true;
+             LogicCommon::GetInstance().IsMainCityAdventure(true);
          },
-         0, 70, {"Notice|Back to the main town?|2"}, {"adventure yes"}},
-        {"no map row", [] { GameLogicManager::GetInstance().SetCurMapID(555); }, 0, 70, {}, {"main city 01"}},
-        {"entrance, too little explored", [this] { HoldHiddenMapEvent(); }, kHiddenMap, 39,
-         {"Notice|Explore 40% first|0"}, {}},
-        {"entrance, no record", [this] { HoldHiddenMapEvent(); }, kHiddenMap, -1, {"Notice|Explore 40% first|0"}, {}},
-        {"entrance reached", [this] { HoldHiddenMapEvent(); }, kHiddenMap, 40, {}, {"del 600 12 0 send", "fly 900 send"}},
-        {"entrance to a map not hidden", [this] { HoldHiddenMapEvent(); }, kNotHidden, 40,
-         {"Notice|Not a hidden map|0"}, {}},
-        {"entrance without the event", [] {}, kHiddenMap, 40, {}, {}},
+         0, 70, "Notice|Back to the main town?|Yes No", {}, {}, true},
+        {"no map row", [] { GameLogicManager::GetInstance().SetCurMapID(555); }, 0, 70, "", {}, {"01"}},
+        {"entrance, too little explored", [&] { Role(at); HoldHiddenMapEvent(); }, kHiddenMap, 39,
+         "Notice|Explore 40% first|Confirm", {}},
+        {"entrance, no record", [&] { Role(at); HoldHiddenMapEvent(); }, kHiddenMap, -1,
+         "Notice|Explore 40% first|Confirm", {}},
+        {"entrance reached", [&] { Role(at); HoldHiddenMapEvent(); }, kHiddenMap, 40, "",
+         {R"(ReqDelMapElement {"1OD":"600","2MD":"12","3CL":"0"})", R"(ReqFlyToMap {"1MD":"900","2NP":"1"})"}},
+        {"entrance to a map not hidden", [&] { Role(at); HoldHiddenMapEvent(); }, kNotHidden, 40,
+         "Notice|Not a hidden map|Confirm", {}},
+        {"entrance without the event", [] {}, kHiddenMap, 40, "", {}},
         {"out of the hidden map",
-         [this] {
-             host->inHideMap = true;
-             host->eventMap = kEventMap;
+         [&] {
+             GameLogicManager::GetInstance().SetCurMapID(300);
+             Role(at)->SetEventMapID(kEventMap);
          },
-         0, 0, {"Notice|Back to the last map?|2"}, {"hide back yes"}},
-        {"onward, too little explored", [] {}, 0, 59, {"Notice|Explore 60% first|0"}, {}},
-        {"onward, no record", [] {}, 0, -1, {"Notice|Explore 60% first|0"}, {}},
-        {"onward", [] {}, 0, 60, {"Notice|Next map?|2"}, {"next yes"}},
+         0, 0, "Notice|Back to the last map?|Yes No",
+         {R"(ReqDelMapElement {"1OD":"600","2MD":"12","3CL":"0"})", R"(ReqFlyToMap {"1MD":"50","2NP":"0"})"}},
+        {"onward, too little explored", [] {}, 0, 59, "Notice|Explore 60% first|Confirm", {}},
+        {"onward, no record", [] {}, 0, -1, "Notice|Explore 60% first|Confirm", {}},
+        {"onward", [] {}, 0, 60, "Notice|Next map?|Yes No", {fly101}},
         {"home from the last map", [] { GameLogicManager::GetInstance().SetCurMapID(101); }, 0, 60,
-         {"Notice|Back to town?|2"}, {"next yes"}},
+         "Notice|Back to town?|Yes No", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        host = std::make_shared<RecordingNpcHost>();
-        CNpc::SetHost(host);
+        auto town = std::make_shared<TownTrips>();
+        CMainRole::SetHost(town);
         GameLogicManager::ResetInstance();
+        GameNpcMgr::ResetInstance();
+        LogicCommon::ResetInstance();
         GameLogicManager::GetInstance().SetCurMapID(kCurMap);
         if (role) role->Destroy();
         role.reset();
+        GamePlayerMgr::ResetInstance();
+        LogicCommonNet::IsLock(false);
+        State(GameMain::eProbe);  // a flight of the case before left it
         c.arrange();
-        Role({0.0f, 0.0f, 1.0f}, c.explored);
+        Role(at, c.explored);
         role->IsOpenAdventure(true);
         auto gate = Npc(kTransport, {0.0f, 0.0f, 0.0f}, true, c.hideMap, 600);
         Frame(gate);
-        EXPECT_EQ(host->BoxTexts(), c.boxes);
-        for (const auto& box : host->boxes) {
-            if (box.answer) box.answer(true);
-        }
-        EXPECT_EQ(host->calls, c.calls);
-        EXPECT_EQ(host->exitNpc, c.name == "out of the hidden map" ? gate : nullptr);
+        EXPECT_EQ(ShownBox(), c.box);
+        if (box.IsShow()) Answer(c.box.ends_with("Confirm") ? "Confirm" : "Yes");
+        EXPECT_EQ(TakeRequests(), c.requests);
+        EXPECT_EQ(town->trips, c.trips);
+        EXPECT_EQ(GameLogicManager::GetInstance().CurRandAdventureID() == 0, c.endsAdventure);
+        EXPECT_EQ(GameNpcMgr::GetInstance().HideMapEnter(), c.name == "out of the hidden map" ? gate : nullptr);
         EXPECT_TRUE(gate->HasShownMessage());
         gate->Destroy();
         manager.creatures.erase(600);
+        CMainRole::SetHost(nullptr);
     }
+    LogicCommon::ResetInstance();
 }
 
 TEST_F(NpcTest, ADegreeTextAskingForMoreThanTheDegreeIsLoggedAndShownAsItStands) {
     tablefixture::Install<CStringTable, CStringTableFixture>(
         {{{"m_nID", "57"}, {"m_strInfo", "Notice"}}, {{"m_nID", "206"}, {"m_strInfo", "Explore {0}% of {1}"}}});
+    LoadBox();
     stage::LogCapture log;
     Role({0.0f, 0.0f, 1.0f}, 10);
     auto gate = Npc(kTransport, {0.0f, 0.0f, 0.0f}, true);
     Frame(gate);
-    EXPECT_EQ(host->BoxTexts(), (std::vector<std::string>{"Notice|Explore {0}% of {1}|0"}));
+    EXPECT_EQ(ShownBox(), "Notice|Explore {0}% of {1}|Confirm");
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "string 206"));
 }
 
@@ -265,25 +307,27 @@ TEST_F(NpcTest, TheDialogOpensOncePerApproachWithinItsRadius) {
     const auto frame = [&] {
         for (const auto& n : {elder, smith, arena}) Frame(n);
     };
+    // Elder and smith are ask NPCs: a talk shows the ask screen.
     Role({3.0f, 0.0f, 0.0f});
     frame();
+    EXPECT_EQ(TakeAsked(), kPlain) << "the building's NPC never talks by itself";
     frame();
-    ASSERT_EQ(host->talks.size(), 1u);
-    EXPECT_EQ(host->talks[0], elder) << "the building's NPC never talks by itself";
+    EXPECT_EQ(TakeAsked(), 0) << "once per approach";
     Role({3.1f, 0.0f, 0.0f});
     frame();
     Role({2.0f, 0.0f, 0.0f});
     frame();
-    EXPECT_EQ(host->talks.size(), 2u);
+    EXPECT_EQ(TakeAsked(), kPlain);
 
-    // A solo arena's radius grows with its body scale: 3 × 2.
-    Role({46.0f, 0.0f, 0.0f});
-    frame();
-    ASSERT_EQ(host->talks.size(), 3u);
-    EXPECT_EQ(host->talks[2], arena);
+    // A solo arena's radius grows with its body scale: 3 × 2 (its talk shows
+    // no screen: the arena keeps its approach).
     Role({46.1f, 0.0f, 0.0f});
     frame();
-    EXPECT_EQ(host->talks.size(), 3u);
+    EXPECT_FALSE(arena->m_bCheckMessage);
+    Role({46.0f, 0.0f, 0.0f});
+    frame();
+    EXPECT_TRUE(arena->m_bCheckMessage);
+    EXPECT_EQ(TakeAsked(), 0);
 }
 
 TEST_F(NpcTest, TowerAndArenaNpcsStandNoLowerThanTheFloor) {
@@ -301,7 +345,9 @@ TEST_F(NpcTest, TowerAndArenaNpcsStandNoLowerThanTheFloor) {
 }
 
 TEST_F(NpcTest, HidingHidesTheModelAndMarkAndShowingResumesTheState) {
-    host->marks[kPlain] = eNpcTips_HaveQuest;
+    MarkQuests(kPlain);
+    Role({40.0f, 0.0f, 40.0f});
+    RunQuest(7);
     auto npc = Npc(kPlain);
     Deliver();
     ASSERT_NE(npc->CurState(), nullptr);
@@ -356,7 +402,9 @@ TEST_F(NpcTest, HidingHidesTheModelAndMarkAndShowingResumesTheState) {
 }
 
 TEST_F(NpcTest, AnNpcHiddenBeforeItsModelLoadedIsHiddenOnceItHas) {
-    host->marks[kPlain] = eNpcTips_HaveQuest;
+    MarkQuests(kPlain);
+    Role({40.0f, 0.0f, 40.0f});
+    RunQuest(7);
     auto npc = std::make_shared<CNpc>(900, false);
     npcs.push_back(npc);
     npc->NpcID(kPlain);

@@ -1,8 +1,9 @@
 #pragma once
-// NPCs for tests: a recording NPC host (the talks, transport answers, world
-// requests and message boxes it was asked for; the quest marks and the
-// main role's events it answers), and a fixture with NPC rows, model
-// documents, the quest-mark effects and a main role on a model.
+// NPCs for tests: a fixture with NPC rows, model documents, the quest-mark
+// effects, a main role on a model (its special events, quests and fog
+// records real), the game-wide message box on its document, the ask screen
+// (without its document: its NPC is read off it) and the requests queued for
+// the server.
 
 #include <map>
 #include <memory>
@@ -13,8 +14,8 @@
 #include "HaldenEngine/Effect/EffectEntityFactory.h"
 #include "HaldenEngine/Entity/BoneEntityFactory.h"
 #include "Stage/runtime/NumberText.h"
+#include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/CNpc.h"
-#include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/ShowId.h"
@@ -22,6 +23,21 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Quests/CQuestInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "TervaloUtil/Tables/CQuestTable.h"
+#include "TervaloUtil/Tables/CQuestTableFixture.h"
+#include "TervaloUtil/Tables/CRequirementTable.h"
+#include "TervaloUtil/Tables/CRequirementTableFixture.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "TervaloUtil/Tables/CEventSpeTable.h"
 #include "TervaloUtil/Tables/CEventSpeTableFixture.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
@@ -35,69 +51,29 @@
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
+#include "tests/Tervalo/Messages/BodyFixtures.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
+#include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
 namespace npctest {
 
-class RecordingNpcHost : public NpcHost {
-public:
-    struct Box {
-        std::string title;
-        std::string text;
-        std::int32_t type = -1;
-        BoxCallBack answer;
-    };
+// The name and JSON body of each request queued since the last call,
+// "ReqFlyToMap {...}", oldest first; the queue is emptied.
+inline std::vector<std::string> TakeRequests() {
+    std::vector<std::string> out;
+    for (const std::shared_ptr<MsgBase>& msg : msgtest::TakeQueued()) {
+        std::string name = msg->GetClassName();
+        for (const char* prefix : {"Msg_C_S_", "MSG_C_S_"})
+            if (name.rfind(prefix, 0) == 0) name = name.substr(std::string(prefix).size());
+        out.push_back(name + " " + bodies::Body(*msg));
+    }
+    return out;
+}
 
-    void TryTalkWithNpc(const std::shared_ptr<CNpc>& npc) override { talks.push_back(npc); }
-    void HideMapEnter(const std::shared_ptr<CNpc>& npc) override { exitNpc = npc; }
-    void TransportCallBack(bool b) override { Note(std::string("next ") + (b ? "yes" : "no")); }
-    void TransportHideCallBack(bool b) override { Note(std::string("hide back ") + (b ? "yes" : "no")); }
-    void TransportQiYuCallBack(bool b) override { Note(std::string("adventure ") + (b ? "yes" : "no")); }
-    std::int32_t GetQuestOpeType(std::int32_t id) override {
-        const auto it = marks.find(id);
-        return it == marks.end() ? 0 : it->second;
-    }
-    void ReqDelElement(std::uint64_t uid, std::int32_t index, std::int32_t type, bool send) override {
-        Note("del " + stage::IntegerToString(uid) + " " + stage::IntegerToString(index) + " " +
-             stage::IntegerToString(type) + (send ? " send" : ""));
-    }
-    void ReqFlyToMap(std::int32_t map, bool send) override {
-        Note("fly " + stage::IntegerToString(map) + (send ? " send" : ""));
-    }
-    void EnterMainCity(bool force, bool load) override {
-        Note(std::string("main city ") + (force ? "1" : "0") + (load ? "1" : "0"));
-    }
-    bool IsMainCityAdventure() override { return mainCityAdventure; }
-    std::int32_t GetSpeEventIDByType(std::int32_t type) override { return type == CNpc::kSpeEventHideMap ? hideEvent : 0; }
-    bool IsSpeEventHideMapID(std::int32_t map) override { return map == hideEventMap; }
-    bool IsInHideMap() override { return inHideMap; }
-    std::int32_t GetEventMapID() override { return eventMap; }
-    void ShowMessageBox(const std::string& title, const std::string& text, BoxCallBack cb, std::int32_t type) override {
-        boxes.push_back({title, text, type, std::move(cb)});
-    }
-
-    void Note(const std::string& s) { calls.push_back(s); }
-    // "title|text|type" of every box, in order.
-    std::vector<std::string> BoxTexts() const {
-        std::vector<std::string> out;
-        for (const Box& b : boxes) out.push_back(b.title + "|" + b.text + "|" + stage::IntegerToString(b.type));
-        return out;
-    }
-
-    std::vector<std::shared_ptr<CNpc>> talks;
-    std::shared_ptr<CNpc> exitNpc;
-    std::vector<std::string> calls;
-    std::vector<Box> boxes;
-    std::map<std::int32_t, std::int32_t> marks;
-    bool mainCityAdventure = false;
-    std::int32_t hideEvent = 0;
-    std::int32_t hideEventMap = 0;
-    bool inHideMap = false;
-    std::int32_t eventMap = 0;
-};
-
-// NPC rows: 1 a plain NPC showing its name, 2 a transport point, 3 the
+// NPC rows: 1 a plain (ask) NPC showing its name, 2 a transport point, 3 the
 // entrance of hidden map 900, 4 a tower NPC, 5 a solo-arena NPC of body
-// scale 2, 6 an NPC bound to building 9, 7 a row without a model.
+// scale 2, 6 an (ask) NPC bound to building 9, 7 a row without a model.
 constexpr std::int32_t kPlain = 1, kTransport = 2, kEntrance = 3, kTower = 4, kSolo = 5, kBuilding = 6, kNoModel = 7;
 constexpr std::uint32_t kNpcModel = 301, kCapsuleModel = 302, kBoxModel = 303, kBareModel = 304;
 constexpr std::uint32_t kMarkEffect = 401, kSectsMark = 402, kSlideMark = 403;
@@ -130,12 +106,12 @@ protected:
         ShowId::SlideTaskAccept_Effect = kSlideMark;
         using tablefixture::Install;
         Install<CNpcTable, CNpcTableFixture>({
-            {{"m_nID", "1"}, {"m_strName", "Elder"}, {"m_nResID", "301"}, {"m_fBodyScaleRate", "1"}, {"m_bShowName", "True"}},
-            {{"m_nID", "2"}, {"m_strName", "Gate"}, {"m_nResID", "301"}, {"m_fBodyScaleRate", "1"}},
+            {{"m_nID", "1"}, {"m_strName", "Elder"}, {"m_strNPCType", "Ask"}, {"m_nResID", "301"}, {"m_fBodyScaleRate", "1"}, {"m_bShowName", "True"}},
+            {{"m_nID", "2"}, {"m_strName", "Gate"}, {"m_strNPCType", "Ask"}, {"m_nResID", "301"}, {"m_fBodyScaleRate", "1"}},
             {{"m_nID", "3"}, {"m_strName", "Cave"}, {"m_nResID", "301"}, {"m_fBodyScaleRate", "1"}},
             {{"m_nID", "4"}, {"m_strName", "Tower"}, {"m_strNPCType", "PaTa"}, {"m_nResID", "301"}, {"m_fBodyScaleRate", "1"}},
             {{"m_nID", "5"}, {"m_strName", "Arena"}, {"m_strNPCType", "SoloArena"}, {"m_nResID", "301"}, {"m_fBodyScaleRate", "2"}},
-            {{"m_nID", "6"}, {"m_strName", "Smith"}, {"m_nResID", "301"}, {"m_fBodyScaleRate", "1"}, {"m_nBindBuildID", "9"}},
+            {{"m_nID", "6"}, {"m_strName", "Smith"}, {"m_strNPCType", "Ask"}, {"m_nResID", "301"}, {"m_fBodyScaleRate", "1"}, {"m_nBindBuildID", "9"}},
             {{"m_nID", "7"}, {"m_strName", "Ghost"}},
         });
         // The table's type texts name neither kind; the cases need both.
@@ -157,10 +133,14 @@ protected:
             {{"m_nMapId", "901"}, {"m_strMapName", "Open Field"}},
             {{"m_nMapId", "50"}, {"m_nRandMonsterMaxLevel", "8"}},
         });
-        Install<CEventSpeTable, CEventSpeTableFixture>({{{"m_nID", "77"}, {"m_nNpcID", "40"}}});
+        Install<CEventSpeTable, CEventSpeTableFixture>(
+            {{{"m_nID", "77"}, {"m_strSpeEventType", "HideMap"}, {"m_nNpcID", "40"}}});
         Install<CSceneMapPointTable, CSceneMapPointTableFixture>({{{"m_nID", "8"}, {"m_strHideMapIDs", "100|300"}}});
-        host = std::make_shared<RecordingNpcHost>();
-        CNpc::SetHost(host);
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+        screens = std::make_shared<logictest::RecordingLogicHost>();
+        Logic::SetHost(screens);
+        screens->registry[eUI_NpcAsk] = &ask;
+        LogicInstanceCaches::ResetCaches();
         State(GameMain::eProbe);
         GameLogicManager::GetInstance().SetCurMapID(kCurMap);
     }
@@ -169,7 +149,16 @@ protected:
         npcs.clear();
         if (role) role->Destroy();
         role.reset();
-        CNpc::SetHost(nullptr);
+        GameNpcMgr::ResetInstance();
+        GameQuestMgr::ResetInstance();
+        MsgMgr::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        NetworkUtility::ResetToDefaults();
+        LogicCommonNet::IsLock(false);
+        Logic::SetHost(nullptr);
+        LogicInstanceCaches::ResetCaches();
+        CQuestTable::ResetStatics();
+        CRequirementTable::ResetStatics();
         ShowId::ResetStatics();
         CNpcTable::ResetStatics();
         CStringTable::m_instance = nullptr;
@@ -217,15 +206,84 @@ protected:
     }
     // The main role holds the hidden-map event 77 (degree 40) of the current map.
     void HoldHiddenMapEvent() {
-        host->hideEvent = 77;
-        host->hideEventMap = kCurMap;
+        role->SetSpeEventID(0, 77);
+        role->SetEventMapID(GameLogicManager::GetInstance().CurMapID());
+    }
+    // The game-wide message box on its document, hidden.
+    void LoadBox() {
+        stage::SceneNode* root = screendoc::LoadScreen("MessageBox");
+        ASSERT_NE(root, nullptr);
+        boxRoot = root->Ref();
+        box.InitLogic("MessageBox");
+        screens->registry[eUI_MessageBox] = &box;
+        LogicInstanceCaches::ResetCaches();
+        box.SetVisible(false);
+    }
+    // The box shown, "title|text|buttons shown"; "" while none is.
+    std::string ShownBox() {
+        if (!box.IsShow()) return "";
+        std::string buttons;
+        for (const char* b : {"Confirm", "Cancle", "Yes", "No", "Accept", "Reject"}) {
+            if (BoxNode(std::string("Buttons/Button_") + b)->ActiveInHierarchy()) buttons += buttons.empty() ? b : std::string(" ") + b;
+        }
+        return BoxLabel("Label_Title") + "|" + BoxLabel("Label_MessageInfo") + "|" + buttons;
+    }
+    // The player clicks the button of the box shown.
+    void Answer(const std::string& button) const {
+        UIMessageManager::GetInstance().OnClick(BoxNode("Buttons/Button_" + button));
+    }
+    stage::SceneNode* BoxNode(const std::string& path) const {
+        stage::SceneNode* root = boxRoot.Get();
+        return root ? root->FindChild(path) : nullptr;
+    }
+    std::string BoxLabel(const std::string& path) const {
+        stage::SceneNode* n = BoxNode(path);
+        auto* label = n ? n->GetComponent<stage::TextLabel>() : nullptr;
+        return label ? label->Text() : "<none>";
+    }
+    // The NPC whose talk the ask screen shows, then none; 0 when it showed none.
+    std::int32_t TakeAsked() {
+        const std::int32_t id = ask.CurNpc() ? ask.CurNpc()->m_nID : 0;
+        ask.CurNpc(nullptr);
+        return id;
+    }
+    // Quest rows of one NPC, state 1 each: 7 a main quest and 8 a sect quest
+    // both waiting for requirement 701 (once), 9 a side quest without one.
+    static void MarkQuests(std::int32_t nNpcID) {
+        CQuestTable::LoadEnumType();
+        CRequirementTable::LoadEnumType();
+        const std::string npc = stage::IntegerToString(nNpcID);
+        using tablefixture::Install;
+        Install<CRequirementTable, CRequirementTableFixture>(
+            {{{"m_nID", "701"}, {"m_strType", "OpenUI"}, {"m_nTargetID", "12"}, {"m_nCount", "1"}}});
+        Install<CQuestTable, CQuestTableFixture>({
+            {{"m_nID", "70"}, {"m_nQuestID", "7"}, {"m_strQuestType", "Main"}, {"m_nStateID", "1"}, {"m_nNPC", npc},
+             {"m_strFinishRequire", "701"}},
+            {{"m_nID", "80"}, {"m_nQuestID", "8"}, {"m_strQuestType", "Sects"}, {"m_nStateID", "1"}, {"m_nNPC", npc},
+             {"m_strFinishRequire", "701"}},
+            {{"m_nID", "90"}, {"m_nQuestID", "9"}, {"m_strQuestType", "Side"}, {"m_nStateID", "1"}, {"m_nNPC", npc}},
+        });
+        GameQuestMgr::GetInstance().InitQuestByType();
+    }
+    // The main role runs the one quest (0: none) at state 1, its requirement
+    // 701 met as asked.
+    void RunQuest(std::int32_t nQuestID, bool bMet = false) {
+        OtherDataInfo& other = *role->GetCharInfo().m_otherinfo;
+        for (std::int32_t q : {7, 8, 9}) {
+            other.m_Data_Quest[static_cast<std::size_t>(q)] = q == nQuestID ? 1 : 0;
+            if (!other.m_dicQuest.ContainsKey(q)) other.AddQuest(q, {}, 0, false);
+            (*other.m_dicQuest.Find(q))->SetRequire(701, bMet ? 1 : 0, true);
+        }
     }
     void Frame(const std::shared_ptr<CNpc>& npc, float dt = 0.1f) {
         NextFrame(dt);
         npc->Update(stage::FrameClock::GetInstance().Time(), dt);
     }
 
-    std::shared_ptr<RecordingNpcHost> host;
+    std::shared_ptr<logictest::RecordingLogicHost> screens;
+    MessageBoxLogic box;
+    stage::NodeRef boxRoot;
+    NpcAskLogic ask;
     std::shared_ptr<CMainRole> role;
     std::vector<std::shared_ptr<CNpc>> npcs;
 };

@@ -36,7 +36,6 @@ protected:
             {{{"m_nid", "11"}, {"m_strName", "Ferryman"}, {"m_nResID", "320"}}});
         UnManagedHelper::SetLocalTicksSource([this] { return ms * 10000; });
         effects = std::make_shared<effecttest::LookupWorld>();
-        GameEffectMgr::SetWorld(effects);
     }
     void TearDown() override {
         GameSceneItemMgr::ResetStatics();

@@ -19,7 +19,6 @@
 namespace fighthosttest {
 
 inline void ResetFightHosts() {
-    GameEffectMgr::SetWorld(nullptr);
     CMonster::SetHost(nullptr);
     GameLogicManager::SetMapFightHost(nullptr);
     AttackHost::Set(nullptr);

@@ -1,9 +1,7 @@
 // The world's creature hosts and slots as the game installs them: the
 // running fight's side released after a creature's action, the remembered
 // content of a map point, the main role's station and the hub's scene
-// bounds on the map screens' points, and an NPC
-// entrance flying the role to its hidden map on the role's own special
-// event.
+// bounds on the map screens' points.
 
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameState/GameState.h"
@@ -41,13 +39,10 @@
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/TableCommonWorld.h"
-#include "TervaloUtil/Tables/CEventSpeTable.h"
-#include "TervaloUtil/Tables/CEventSpeTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/SeamRegistry.h"
 #include "Utilites/Time/CServerTime.h"
-#include "tests/Tervalo/Creatures/NpcTestSupport.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 
@@ -222,84 +217,6 @@ TEST_F(GameWorldHostsTest, TheMapScreensPointsFollowTheRolesStationAndTheHubsSce
     point.UpdatePos(0.0f, 150.0f);
     EXPECT_FLOAT_EQ(point.m_fX, 0.0f);
     EXPECT_FLOAT_EQ(point.m_fY, 512.0f);
-}
-
-// ---- the NPCs
-
-using npctest::kCurMap;
-using npctest::kHiddenMap;
-using npctest::kTransport;
-
-class GameNpcHostTest : public npctest::NpcTest {
-protected:
-    void SetUp() override {
-        NpcTest::SetUp();
-        GameServices::Install();
-        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        tablefixture::Install<CEventSpeTable, CEventSpeTableFixture>(
-            {{{"m_nID", "77"}, {"m_strSpeEventType", "HideMap"}, {"m_nNpcID", "40"}}});
-        State(GameMain::eProbe);
-    }
-    void TearDown() override {
-        if (role) role->Destroy();
-        role.reset();
-        GamePlayerMgr::GetInstance().CleanUp(false);
-        GamePlayerMgr::ResetInstance();
-        UninstallGame();
-        MsgMgr::ResetInstance();
-        MsgMgrInstance::ResetInstance();
-        NetworkUtility::ResetToDefaults();
-        NpcTest::TearDown();
-    }
-    // The player manager's main role at the place, its current map explored
-    // to the degree.
-    void MasterRole(const stage::Vector3& at, std::int32_t explored) {
-        role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
-        role->m_ent = Shared(Make(npctest::kRoleModel, at));
-        role->CBiology::SetPos(at);
-        auto record = std::make_shared<CMapInfo>();
-        record->m_nMaxCount = 100;
-        record->SetExplore(explored);
-        role->UpdateMapInfo(kCurMap, record, true);
-    }
-    static std::vector<std::int32_t> Flights() {
-        std::vector<std::int32_t> maps;
-        const auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
-        for (int i = 0; i < queue.Count(); ++i) {
-            if (const auto* m = dynamic_cast<const Msg_C_S_ReqFlyToMap*>(queue.Get(i).get())) {
-                EXPECT_TRUE(m->bNewExploreMap);
-                maps.push_back(m->nMapID);
-            }
-        }
-        return maps;
-    }
-};
-
-// The entrance of a hidden map flies the role there only while the role
-// itself holds the hidden-map event of the current map.
-TEST_F(GameNpcHostTest, AHiddenMapEntranceFliesTheRoleOnItsOwnSpecialEvent) {
-    NpcHost& host = CNpc::Host();
-    EXPECT_EQ(host.GetSpeEventIDByType(CNpc::kSpeEventHideMap), 0) << "no main role";
-    EXPECT_FALSE(host.IsInHideMap());
-    EXPECT_EQ(host.GetEventMapID(), 0);
-
-    MasterRole({0.0f, 0.0f, 1.0f}, 40);
-    auto gate = Npc(kTransport, {0.0f, 0.0f, 0.0f}, true, kHiddenMap, 600);
-    Frame(gate);
-    EXPECT_TRUE(Flights().empty()) << "no event held";
-    gate->Destroy();
-    manager.creatures.erase(600);
-
-    role->SetSpeEventID(0, 77);
-    role->SetEventMapID(kCurMap);
-    EXPECT_EQ(host.GetSpeEventIDByType(CNpc::kSpeEventHideMap), 77);
-    EXPECT_EQ(host.GetEventMapID(), kCurMap);
-    gate = Npc(kTransport, {0.0f, 0.0f, 0.0f}, true, kHiddenMap, 601);
-    Frame(gate);
-    EXPECT_EQ(Flights(), std::vector<std::int32_t>{kHiddenMap});
-
-    GameLogicManager::GetInstance().SetCurMapID(kHiddenMap);
-    EXPECT_TRUE(host.IsInHideMap());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr std::uint32_t kNpcModel = 310;
 
 // GameMain.ProcessRayCheck over the scene: only NPCs and collection points
 // are picked as creatures.
-struct ScenePick : RecordingInput {
+struct ScenePick : HubPick {
     void ProcessRayCheck() override {
         ++rayChecks;
         Cast();
@@ -38,7 +38,7 @@ struct ScenePick : RecordingInput {
         q.maxDistance = 100.0f;
         const auto hit = stage::CollisionWorld::Of(stage::World::GetInstance()).Raycast(q);
         if (!hit) return;
-        WorldInputHost::Pick p;
+        PlayerSources::Pick p;
         p.point = hit->point;
         p.hitTerrain = true;
         for (const auto& c : pickable) {
@@ -57,8 +57,7 @@ protected:
     void SetUp() override {
         WorldInputTest::SetUp();
         scene = std::make_shared<ScenePick>();
-        WorldInputHostSlot::Set(scene);
-        PickForPlayers(*scene);
+        scene->Install();
         Floor(0.0f);
         DynModel(kNpcModel, R"([{"type": "phys.box", "size": [1, 2, 1], "center": [0, 1, 0]}])",
                  R"([{"name": "Root_node"}])");
@@ -129,7 +128,7 @@ TEST_F(WorldInputScenarioTest, TapsWalkTheRoleAndOpenAnNpcsDialogue) {
     EXPECT_EQ(walks[15], walks[5]) << "the NPC taps walk nowhere";
     EXPECT_EQ(role->Target(), npc);
     EXPECT_TRUE(SelEffOn(*npc));
-    EXPECT_EQ(npcs->talks, (std::vector<std::uint64_t>{500}));
+    EXPECT_EQ(TakeTalk(), kAskNpc);
     EXPECT_EQ(scene->rayChecks, 4);
     EXPECT_NE(GameItemMgr::GetInstance().Get(70), nullptr);
     EXPECT_NE(herb->GetEntity(), nullptr);

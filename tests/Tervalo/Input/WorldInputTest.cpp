@@ -6,6 +6,9 @@
 // the pointer, and the clean-up.
 
 #include "WorldInputTestSupport.h"
+
+#include "Tervalo/World/BigMinimapLogic.h"
+#include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 #include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
@@ -53,7 +56,7 @@ TEST_F(WorldInputTest, TheFirstTapSelectsAnNpcAndTheSecondTalks) {
     EXPECT_FALSE(Walking());
     EXPECT_EQ(role->Target(), npc);
     EXPECT_EQ(GamePointMgr::GetInstance().s_TargetBiology(), npc);
-    EXPECT_TRUE(npcs->talks.empty()) << "the first tap acts by the kind selected before";
+    EXPECT_EQ(TakeTalk(), 0) << "the first tap acts by the kind selected before";
     EXPECT_TRUE(SelEffOn(*npc));
     EXPECT_EQ(GamePointMgr::GetInstance().GetMouseStatue(), eDialog);
 
@@ -69,7 +72,7 @@ TEST_F(WorldInputTest, TheFirstTapSelectsAnNpcAndTheSecondTalks) {
     EXPECT_TRUE(ring->IsActive());
 
     Tap();
-    EXPECT_EQ(npcs->talks, (std::vector<std::uint64_t>{500}));
+    EXPECT_EQ(TakeTalk(), kAskNpc);
     EXPECT_TRUE(SelEffOn(*npc));
     EXPECT_FALSE(Walking());
     // Tapping away takes the selection effect off.
@@ -98,7 +101,7 @@ TEST_F(WorldInputTest, ATapOnTheGroundDropsTheTargetAndBothRingsGoOff) {
     GamePointMgr& pointer = GamePointMgr::GetInstance();
     auto friendNpc = Thing(600, tEntity_Class_Npc, -3.0f, 0.0f);
     auto foe = Thing(700, tEntity_Class_Monster, 3.0f, 0.0f);
-    input->hostile.insert(700);
+    foe->m_childId = tEntity_Class_Monster;  // a monster: the PK rule's enemy
     pointer.s_TargetBiology(friendNpc);
     PointerFrame();
     pointer.s_TargetBiology(foe);
@@ -165,7 +168,7 @@ TEST_F(WorldInputTest, AHeldFingerWalksOnExplorationMapsOnly) {
     PointerFrame();
     CreaturePick(npc);
     pointer.InjectSceneMouseEvent(0, 0, eLeft, eMS_Hold, now, 0.5f);
-    EXPECT_TRUE(npcs->talks.empty());
+    EXPECT_EQ(TakeTalk(), 0);
     EXPECT_EQ(pointer.GetMouseStatue(), eDialog);
 
     // In the main town the hold does nothing; the release is a tap.
@@ -186,26 +189,33 @@ TEST_F(WorldInputTest, StatesAndScreensThatStopATap) {
     struct Case {
         const char* name;
         GameState::eGameState state;
-        bool focus, bigMap, boomTips, canMove, flyStop;
+        int minimap;  // 0 closed, 1 shown small, 2 shown large
+        bool boomTips, canMove, flyStop;
         bool walks;
     };
     const std::vector<Case> cases{
-        {"town", GameMain::eGame, false, false, false, true, false, true},
-        {"exploration", GameMain::eProbe, false, false, false, true, false, true},
-        {"treasure house", GameMain::eTreasureHouse, false, false, false, true, false, true},
-        {"pet map", GameMain::ePetProbe, false, false, false, true, false, true},
-        {"fight", GameMain::eFight, false, false, false, true, false, false},
-        {"arena", GameMain::eArena, false, false, false, true, false, false},
-        {"focus in the UI", GameMain::eGame, true, false, false, true, false, false},
-        {"large map", GameMain::eGame, false, true, false, true, false, false},
-        {"outbreak tip", GameMain::eProbe, false, false, true, true, false, false},
-        {"role may not move", GameMain::eGame, false, false, false, false, false, false},
-        {"role stopped by a fly", GameMain::eGame, false, false, false, true, true, false},
+        {"town", GameMain::eGame, 0, false, true, false, true},
+        {"exploration", GameMain::eProbe, 0, false, true, false, true},
+        {"treasure house", GameMain::eTreasureHouse, 0, false, true, false, true},
+        {"pet map", GameMain::ePetProbe, 0, false, true, false, true},
+        {"fight", GameMain::eFight, 0, false, true, false, false},
+        {"arena", GameMain::eArena, 0, false, true, false, false},
+        {"small map", GameMain::eGame, 1, false, true, false, true},
+        {"large map", GameMain::eGame, 2, false, true, false, false},
+        {"outbreak tip", GameMain::eProbe, 0, true, true, false, false},
+        {"role may not move", GameMain::eGame, 0, false, false, false, false},
+        {"role stopped by a fly", GameMain::eGame, 0, false, true, true, false},
     };
+    // The big minimap on its document.
+    ASSERT_NE(screendoc::LoadScreen("BigMinimap"), nullptr);
+    BigMinimapLogic minimap;
+    minimap.InitLogic("BigMinimap");
+    screens->registry[eUI_BigMinimap] = &minimap;
+    LogicInstanceCaches::ResetCaches();
     for (const Case& c : cases) {
         state = c.state;
-        input->focusInUI = c.focus;
-        input->bigMap = c.bigMap;
+        minimap.SetVisible(c.minimap > 0);
+        minimap.SetMinimapScale(c.minimap == 2);
         boom->boom = c.boomTips;
         role->CanMove = c.canMove;
         role->FlyStopMove(c.flyStop);
@@ -214,6 +224,8 @@ TEST_F(WorldInputTest, StatesAndScreensThatStopATap) {
         Tap();
         EXPECT_EQ(Walking(), c.walks) << c.name;
     }
+    screens->registry.erase(eUI_BigMinimap);
+    LogicInstanceCaches::ResetCaches();
 }
 
 TEST_F(WorldInputTest, InAFightAReleaseStillActsOnTheSelectedCreatureInNormalMode) {
@@ -222,10 +234,10 @@ TEST_F(WorldInputTest, InAFightAReleaseStillActsOnTheSelectedCreatureInNormalMod
     CreaturePick(npc);
     Tap();
     Tap();
-    EXPECT_EQ(npcs->talks, (std::vector<std::uint64_t>{500}));
+    EXPECT_EQ(TakeTalk(), kAskNpc);
     GlobleConfig::VexaOperationMode(eVexaOperation_Touch);
     Tap();
-    EXPECT_EQ(npcs->talks.size(), 1u);
+    EXPECT_EQ(TakeTalk(), 0) << "no second talk";
     EXPECT_FALSE(Walking());
 }
 
@@ -234,25 +246,25 @@ TEST_F(WorldInputTest, PointerKindsFollowTheSelectedCreature) {
     struct Case {
         tEntity_Class kind;
         tEntity_Class child;
-        bool attackable;
         MouseImage expected;
     };
+    // A monster, an enemy of the PK rule, is no attack pointer: the game
+    // answers no creature as one to attack.
     const std::vector<Case> cases{
-        {tEntity_Class_Mast, tEntity_Class_None, false, eTransmit},
-        {tEntity_Class_Item, tEntity_Class_None, false, ePickup},
-        {tEntity_Class_Monster, tEntity_Class_Box, false, ePickup},
-        {tEntity_Class_Collect, tEntity_Class_None, false, eCollect},
-        {tEntity_Class_Trap, tEntity_Class_None, false, eTransmit},
-        {tEntity_Class_Npc, tEntity_Class_None, true, eDialog},
-        {tEntity_Class_SlavePerson, tEntity_Class_None, false, eServant},
-        {tEntity_Class_Monster, tEntity_Class_Monster, true, eAttack},
-        {tEntity_Class_Pet, tEntity_Class_None, false, eCommon},
+        {tEntity_Class_Mast, tEntity_Class_None, eTransmit},
+        {tEntity_Class_Item, tEntity_Class_None, ePickup},
+        {tEntity_Class_Monster, tEntity_Class_Box, ePickup},
+        {tEntity_Class_Collect, tEntity_Class_None, eCollect},
+        {tEntity_Class_Trap, tEntity_Class_None, eTransmit},
+        {tEntity_Class_Npc, tEntity_Class_None, eDialog},
+        {tEntity_Class_SlavePerson, tEntity_Class_None, eServant},
+        {tEntity_Class_Monster, tEntity_Class_Monster, eCommon},
+        {tEntity_Class_Pet, tEntity_Class_None, eCommon},
     };
     std::uint64_t uid = 800;
     for (const Case& c : cases) {
         auto thing = Thing(++uid, c.kind, 2.0f, 2.0f);
         thing->m_childId = c.child;
-        if (c.attackable) input->hostile.insert(uid);
         pointer.m_SelectedBiology(thing);
         PointerFrame();
         EXPECT_EQ(pointer.GetMouseStatue(), c.expected) << c.kind;

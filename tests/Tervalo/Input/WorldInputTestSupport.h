@@ -1,8 +1,9 @@
 #pragma once
-// The ground world with the pointer on it: the game flow's pick as a
-// recording stand-in (set by the test, or by a ray through the scene in the
-// scenario), the fight questions, the covering screens, the NPC manager and
-// the selection effect recorded; the move marker's effect template.
+// The ground world with the pointer on it: the hub's rows of the pick as
+// the test fills them (the pick set by the test, or by a ray through the
+// scene in the scenario; the re-picks counted; the enemies by the hub's PK
+// rule), the outbreak tips and the selection effect recorded; an ask NPC row whose talk the ask screen (without its
+// document) shows; the move marker's effect template.
 
 #include "tests/Tervalo/Creatures/GroundWorldTestSupport.h"
 #include "tests/Tervalo/Creatures/SceneStandSupport.h"
@@ -17,51 +18,44 @@
 #include "Stage/ui/UiKinds.h"
 #include "Stage/ui/Widget.h"
 #include "Tervalo/Creatures/CNpc.h"
-#include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/CFingerMgr.h"
 #include "Tervalo/Input/GamePointMgr.h"
-#include "Tervalo/Input/WorldInputHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "TervaloUtil/Tables/CNpcTable.h"
+#include "TervaloUtil/Tables/CNpcTableFixture.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "Tervalo/World/GameEffectMgr.h"
 
 namespace crttest {
 
 constexpr std::uint32_t kMarkerEffectModel = 309;
 
-// The game flow's pick and the fight questions, recorded.
-struct RecordingInput : WorldInputHost {
-    std::optional<WorldInputHost::Pick> GetRayCheckResult() override { return pick; }
-    std::optional<PlayerSources::Pick> PlayerPick() const {
-        if (!pick) return std::nullopt;
-        return PlayerSources::Pick{pick->point, pick->hitTerrain, pick->pickCreature, nullptr};
+// The hub's pick rows as the test fills them: the pick the test sets, the
+// re-picks counted, the enemies by the hub's own PK rule.
+struct HubPick {
+    virtual ~HubPick() = default;
+    virtual void ProcessRayCheck() { ++rayChecks; }
+    void Install() {
+        CPlayer::Sources().pick = [this] { return pick; };
+        PointerSources& rows = GamePointMgr::Sources();
+        rows.repick = [this] { ProcessRayCheck(); };
+        rows.canPK = [](CBiology& target) { return GameLogicManager::IsTargetCanPK(&target, false, true); };
     }
-    void ProcessRayCheck() override { ++rayChecks; }
-    bool IsFocusInUI() override { return focusInUI; }
-    bool IsTargetCanBeAttacked(CBiology& c) override { return hostile.contains(c.GetUid()); }
-    bool IsTargetCanPK(CBiology& c) override { return hostile.contains(c.GetUid()); }
-    bool InSingleRoleFB() override { return singleRoleFB; }
-    bool IsShowBigMap() override { return bigMap; }
 
-    std::optional<WorldInputHost::Pick> pick;
+    std::optional<PlayerSources::Pick> pick;
     int rayChecks = 0;
-    bool focusInUI = false, singleRoleFB = false, bigMap = false;
-    std::set<std::uint64_t> hostile;
 };
 
-// The NPC manager: the NPCs talked to, in order.
-struct RecordingNpcs : NpcHost {
-    void TryTalkWithNpc(const std::shared_ptr<CNpc>& npc) override { talks.push_back(npc->GetUid()); }
-    std::vector<std::uint64_t> talks;
-};
-
-// The players' half of the same pick.
-inline void PickForPlayers(RecordingInput& input) {
-    CPlayer::Sources().pick = [&input] { return input.PlayerPick(); };
-}
+// The NPCs' row: an ask NPC.
+constexpr std::int32_t kAskNpc = 20;
 
 struct BoomHost : MainRoleHost {
     bool IsBoomTipsShown() override { return boom; }
@@ -85,11 +79,15 @@ protected:
         stage::PointerRouter::ResetInstance();
         GlobleConfig::m_bInitCsvOk = true;
         GlobleConfig::m_bInitResOk = true;
-        input = std::make_shared<RecordingInput>();
-        WorldInputHostSlot::Set(input);
-        PickForPlayers(*input);
-        npcs = std::make_shared<RecordingNpcs>();
-        CNpc::SetHost(npcs);
+        input = std::make_shared<HubPick>();
+        input->Install();
+        tablefixture::Install<CNpcTable, CNpcTableFixture>({{{"m_nID", "20"}, {"m_strNPCType", "Ask"}}});
+        screens = std::make_shared<logictest::RecordingLogicHost>();
+        screens->registry[eUI_NpcAsk] = &ask;
+        Logic::SetHost(screens);
+        LogicInstanceCaches::ResetCaches();
+        // The NPCs stand within talking distance of the role.
+        CommonXML::Instance().m_nDialogRadius = 20;
         boom = std::make_shared<BoomHost>();
         CMainRole::SetHost(boom);
         state = GameState::eGame;
@@ -117,10 +115,13 @@ protected:
         GameEffectMgr::ResetInstance();
         GameData::ResetInstance();
         stage::PointerRouter::ResetInstance();
-        WorldInputHostSlot::Set(nullptr);
         CPlayer::Sources() = PlayerSources{};
+        GamePointMgr::Sources() = PointerSources{};
         CMainRole::SetHost(nullptr);
-        CNpc::SetHost(nullptr);
+        Logic::SetHost(nullptr);
+        LogicInstanceCaches::ResetCaches();
+        GameNpcMgr::ResetInstance();
+        CNpcTable::ResetStatics();
         for (const auto& n : npcList) n->Destroy();
         npcList.clear();
         scenestand::Leave();
@@ -131,10 +132,10 @@ protected:
         stage::InputState::GetInstance().MoveMouse(p);
         stage::InputState::GetInstance().BeginFrame();
     }
-    void GroundPick(float x, float z) { input->pick = WorldInputHost::Pick{{x, 0.0f, z}, true, false, nullptr}; }
+    void GroundPick(float x, float z) { input->pick = PlayerSources::Pick{{x, 0.0f, z}, true, false, nullptr}; }
     void CreaturePick(const std::shared_ptr<CBiology>& c) {
         const stage::Vector3 p = c->GetPos();
-        input->pick = WorldInputHost::Pick{p, true, true, c};
+        input->pick = PlayerSources::Pick{p, true, true, c};
     }
     // A press and a release on the world, then a frame of the pointer.
     void Tap() {
@@ -161,6 +162,7 @@ protected:
     // An NPC on a model at (x, z), as the NPC manager would place it.
     std::shared_ptr<CNpc> Npc(std::uint64_t uid, float x, float z, std::uint32_t model = kRoleModel) {
         auto npc = std::make_shared<CNpc>(uid, false);
+        npc->NpcID(kAskNpc);
         npc->m_ent = Shared(Make(model));
         npc->SetPos(x, z, 0.0f);
         npcList.push_back(npc);
@@ -172,12 +174,19 @@ protected:
         const UIEffectCtrl* effect = obj ? obj->GetComponent<UIEffectCtrl>() : nullptr;
         return effect && effect->Enabled();
     }
+    // The NPC row whose talk the ask screen shows, then none; 0 when it showed none.
+    std::int32_t TakeTalk() {
+        const std::int32_t id = ask.CurNpc() ? ask.CurNpc()->m_nID : 0;
+        ask.CurNpc(nullptr);
+        return id;
+    }
     bool Walking() const { return role->m_bNeedMove; }
     stage::Vector2 WalkPoint() const { return {role->m_fMovePointX, role->m_fMovePointZ}; }
 
-    std::shared_ptr<RecordingInput> input;
+    std::shared_ptr<HubPick> input;
     std::shared_ptr<BoomHost> boom;
-    std::shared_ptr<RecordingNpcs> npcs;
+    std::shared_ptr<logictest::RecordingLogicHost> screens;
+    NpcAskLogic ask;
     std::vector<std::shared_ptr<CNpc>> npcList;
     // The shared game state the world input reads.
     GameState::eGameState& state = GameState::GetInstance().m_eGameState;

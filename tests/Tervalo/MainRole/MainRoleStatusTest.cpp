@@ -81,7 +81,7 @@ protected:
     void TearDown() override {
         role.reset();
         CMainRole::SetHost(nullptr);
-        GameEffectMgr::SetWorld(nullptr);
+        CreatureWorld::ResetToDefaults();
         GameEffectMgr::ResetInstance();
         CAltarBuffTable::m_instance = nullptr;
         CDiamondTable::m_instance = nullptr;
@@ -373,7 +373,6 @@ TEST_F(MainRoleStatusTest, AGainedBuffShowsItsTipAndBindsItsEffect) {
     Rows({{{"m_nID", "30"}, {"m_strName", "Glow"}, {"m_nClassIndex", "9"}, {"m_nKeepTimeOfStatus", "60"},
            {"m_nEffectID", "4401"}}});
     auto world = std::make_shared<LookupWorld>();
-    GameEffectMgr::SetWorld(world);
 
     role->AddBuffer(30);
     EXPECT_EQ(host->tips, std::vector<std::string>{"Gained: Glow"});

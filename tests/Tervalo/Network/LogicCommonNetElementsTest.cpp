@@ -9,7 +9,6 @@
 
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
-#include "Tervalo/GameFlow/GameNpcHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDelMapElement.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElementNpc.h"
@@ -304,11 +303,11 @@ TEST_F(LogicCommonNetElementsTest, AQuestNpcOfferIsAnNpcOrABossPointAndIsPlacedW
 
 // ---- deleting
 
-TEST_F(LogicCommonNetElementsTest, ADeleteRequestNeedsAPointIndexAndComesFromItemsAndNpcs) {
+TEST_F(LogicCommonNetElementsTest, ADeleteRequestNeedsAPointIndexAndNamesTheElementAndItsPoint) {
     LogicCommonNet::ReqDelElement(9, -1, false, true);
     EXPECT_TRUE(Sent<Msg_C_S_ReqDelMapElement>().empty());
     LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(0x100000007ull), 4, false, true);
-    GameNpcHost().ReqDelElement(21, 5, 0, true);
+    LogicCommonNet::ReqDelElement(21, 5, false, true);
     const auto sent = Sent<Msg_C_S_ReqDelMapElement>();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(BodyPairs(*sent[0]), "1OD=\"4294967303\" 2MD=\"4\" 3CL=\"0\"\n");

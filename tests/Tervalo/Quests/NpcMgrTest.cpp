@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
-#include "Tervalo/GameFlow/GameNpcHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -207,8 +206,8 @@ TEST_F(NpcMgrTest, ATouchTalksWithinTheDialogRadiusInclusiveAndWalksUpToTheNpcBe
     EXPECT_TRUE(Seen().empty());
     CommonXML::Instance().m_nVistNpcJiuID = 0;
 
-    // The NPCs' own touch reaches the manager through the game's host.
-    GameNpcHost().TryTalkWithNpc(at);
+    // The NPC's own frame, the role within its radius, reaches the manager.
+    Frame(at);
     EXPECT_EQ(Seen(), Calls{"ask 20"});
 }
 
@@ -581,7 +580,7 @@ TEST_F(NpcMgrTest, TransportAnswersFlyOnGoHomeOrLeaveTheHiddenMap) {
     Mgr().TransportQiYuCallBack(true);
     EXPECT_EQ(GameLogicManager::GetInstance().CurRandAdventureID(), 0);
     auto exit = Registered(20, {}, 703, 14);
-    GameNpcHost().HideMapEnter(exit);
+    Mgr().HideMapEnter(exit);
     Mgr().TransportHideCallBack(true);
     // Going home and back are the battle-end screen's (NpcOperationsTest).
     EXPECT_EQ(Seen(), (Calls{R"(ReqFlyToMap {"1MD":"101","2NP":"1"})",

@@ -1,8 +1,7 @@
 #pragma once
-// The NPC manager and map plot tests share: the requests queued for the
-// server, the tips screen, the NPC dialogue and ask screens (without their
-// documents: the dialogue's talk and callbacks and the ask screen's NPC are
-// read off them), a main role made by the player manager (with its quest
+// The NPC manager and map plot tests share, besides the NPC fixture's: the
+// tips screen, the NPC dialogue (without its document: its talk and
+// callbacks are read off it), a main role made by the player manager (with its quest
 // states) on a model and its main hero in the roster, NPCs registered in the
 // manager on their models, and small NPC, operation, quest, talk and string
 // tables.
@@ -52,18 +51,7 @@ using tablefixture::Install;
 
 inline std::string N(std::int64_t v) { return stage::IntegerToString(v); }
 
-// The name and JSON body of each request queued since the last call,
-// "ReqSleep {...}", oldest first; the queue is emptied.
-inline std::vector<std::string> TakeRequests() {
-    std::vector<std::string> out;
-    for (const std::shared_ptr<MsgBase>& msg : msgtest::TakeQueued()) {
-        std::string name = msg->GetClassName();
-        for (const char* prefix : {"Msg_C_S_", "MSG_C_S_"})
-            if (name.rfind(prefix, 0) == 0) name = name.substr(std::string(prefix).size());
-        out.push_back(name + " " + bodies::Body(*msg));
-    }
-    return out;
-}
+using npctest::TakeRequests;
 
 struct FightingRole : MainRoleHost {
     bool IsMainHeroFighting() override { return fighting; }
@@ -77,13 +65,9 @@ protected:
     void SetUp() override {
         NpcTest::SetUp();
         ResetManagers();
-        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        logicHost = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logicHost);
         tipsScreen = std::make_unique<logiccommontest::TipsScreen>();
         dialog = std::make_unique<NpcChatDialogLogic>();
-        logicHost->registry[eUI_NpcChatDialog] = dialog.get();
-        logicHost->registry[eUI_NpcAsk] = &ask;
+        screens->registry[eUI_NpcChatDialog] = dialog.get();
         LogicInstanceCaches::ResetCaches();
         roleHost = std::make_shared<FightingRole>();
         CMainRole::SetHost(roleHost);
@@ -104,12 +88,6 @@ protected:
         HeroSearchData::ResetInstance();
         TakeRequests();
         GameState::ResetInstance();
-        MsgMgr::ResetInstance();
-        MsgMgrInstance::ResetInstance();
-        NetworkUtility::ResetToDefaults();
-        LogicCommonNet::IsLock(false);
-        Logic::SetHost(nullptr);
-        LogicInstanceCaches::ResetCaches();
         CNpcOperateTable::ResetStatics();
         CQuestTable::ResetStatics();
         CTaskTable::m_instance = nullptr;
@@ -203,7 +181,7 @@ protected:
     std::string TakeTalk() {
         const std::string talk = Talk();
         dialog = std::make_unique<NpcChatDialogLogic>();
-        logicHost->registry[eUI_NpcChatDialog] = dialog.get();
+        screens->registry[eUI_NpcChatDialog] = dialog.get();
         LogicInstanceCaches::ResetCaches();
         return talk;
     }
@@ -215,10 +193,8 @@ protected:
     static GameNpcMgr& Mgr() { return GameNpcMgr::GetInstance(); }
     static MapPlotMgr& Plots() { return MapPlotMgr::GetInstance(); }
 
-    std::shared_ptr<logictest::RecordingLogicHost> logicHost;
     std::unique_ptr<logiccommontest::TipsScreen> tipsScreen;
     std::unique_ptr<NpcChatDialogLogic> dialog;
-    NpcAskLogic ask;
     std::shared_ptr<CHero> hero;
     std::shared_ptr<FightingRole> roleHost;
     std::shared_ptr<CMainRole> master;

@@ -14,7 +14,6 @@
 
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameNpcHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeQuest.h"
@@ -241,8 +240,7 @@ TEST_F(QuestMgrTest, MarkersFollowTheQuestTypeAndWhetherTheStateCanBeFinished) {
     quests7.push_back({{"m_nID", "110"}, {"m_nQuestID", "11"}, {"m_strQuestType", "Sects"}, {"m_nStateID", "1"},
                        {"m_nNPC", "46"}, {"m_strFinishRequire", "701"}});
     Quests(quests7);
-    GameNpcHost npcs;
-    EXPECT_EQ(npcs.GetQuestOpeType(42), eNpcTips_SlideQuestNotDone);  // side quest 9 offered
+    EXPECT_EQ(Mgr().GetQuestOpeType(42), eNpcTips_SlideQuestNotDone);  // side quest 9 offered
     EXPECT_TRUE(Mgr().IsQuestNpc(42));
     CQuestInfo& side = Active(8, 1, {{703, 0}});
     EXPECT_EQ(Mgr().GetQuestOpeType(44), eNpcTips_SlideHaveQuest);

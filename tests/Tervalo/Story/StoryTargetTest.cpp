@@ -22,7 +22,6 @@
 #include "TervaloUtil/Tables/CStoryTable.h"
 #include "TervaloUtil/Tables/CStoryTableFixture.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
-#include "tests/Tervalo/World/LookupEffectWorld.h"
 
 namespace crttest {
 namespace {
@@ -39,7 +38,6 @@ protected:
             {{{"m_nid", "11"}, {"m_strName", "Ferryman"}, {"m_nResID", "321"}}});
         EntityManager::AddFactory(std::make_shared<EffectEntityFactory>());
         DynModel(kStoryEffectModel, "[]");
-        GameEffectMgr::SetWorld(std::make_shared<effecttest::LookupWorld>());
         GameEffectMgr::ResetInstance();
         GameEffectMgr::SetTemplateSource([](std::uint32_t id) -> std::unique_ptr<EffectData> {
             auto t = std::make_unique<EffectData>();

@@ -5,37 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "HaldenEngine/Effect/BindEffectObject.h"
 #include "HaldenEngine/Effect/EffectEntity.h"
 #include "HaldenEngine/Resource/EffectData.h"
-#include "Tervalo/World/EffectBiology.h"
-#include "Tervalo/World/EffectWorld.h"
+#include "Tervalo/Creatures/BiologyEffectView.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/SkillBullets.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "tests/HaldenEngine/Sound/SoundTestSupport.h"
+#include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 
 namespace {
-
-struct BiologyDouble : EffectBiology {
-    explicit BiologyDouble(std::uint64_t id) : uid(id) {}
-    std::uint64_t GetUID() const override { return uid; }
-    void BindEffect(std::uint32_t h, const std::shared_ptr<BindEffectObject>&) override { bound.push_back(h); }
-    void PhotoBindEffect(std::uint32_t h, const std::shared_ptr<BindEffectObject>&) override { photo.push_back(h); }
-    std::uint64_t uid;
-    std::vector<std::uint32_t> bound, photo;
-};
-
-struct WorldDouble : EffectWorld {
-    EffectBiology* FindBiology(std::uint64_t id) override {
-        const auto it = creatures.find(id);
-        return it != creatures.end() ? &it->second : nullptr;
-    }
-    std::shared_ptr<EffectObject> MakeLineEffect(std::uint32_t id, std::unique_ptr<EffectData> data, std::uint64_t,
-                                                 std::uint64_t, float duration) override {
-        return std::make_shared<EffectObject>(id, std::move(data), duration);
-    }
-    std::map<std::uint64_t, BiologyDouble> creatures;
-};
 
 class GameEffectMgrTest : public soundtest::SoundWorldTest {
 protected:
@@ -57,10 +39,12 @@ protected:
             t->uSoundID = id == 7 ? 40u : 0u;
             return t;
         });
-        world = std::make_shared<WorldDouble>();
-        world->creatures.emplace(1, BiologyDouble{1});
+        creatures.emplace(1, std::make_shared<crttest::TestCreature>(1));
     }
     void TearDown() override {
+        CreatureWorld::ResetToDefaults();
+        for (const auto& [id, c] : creatures) c->Destroy();
+        creatures.clear();
         GameEffectMgr::ResetSeams();
         GameEffectMgr::ResetInstance();
         SoundWorldTest::TearDown();
@@ -72,7 +56,15 @@ protected:
         mgr().m_EffectDestoryEvent.Set(h, GameEffectMgr::OnEffectDestory([this](std::uint32_t x) { told.push_back(x); }));
     }
 
-    std::shared_ptr<WorldDouble> world;
+    // The creatures' lookup finds these by id, as their managers hold them.
+    void LookUpCreatures() {
+        CreatureWorld::Slots().findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> {
+            const auto it = creatures.find(id);
+            return it != creatures.end() ? it->second : nullptr;
+        };
+    }
+
+    std::map<std::uint64_t, std::shared_ptr<crttest::TestCreature>> creatures;
     std::vector<std::uint32_t> told;
 };
 
@@ -146,22 +138,25 @@ TEST_F(GameEffectMgrTest, DeleteAllNowOrAtTheEndOfTheFrame) {
 }
 
 TEST_F(GameEffectMgrTest, BoundAndLineEffectsNeedTheirCreatures) {
-    EXPECT_EQ(mgr().CreateBindEffect(7, 1, 0.0f, 2.0f, 3.0f), 0u) << "no world installed";
-    GameEffectMgr::SetWorld(world);
+    EXPECT_EQ(mgr().CreateBindEffect(7, 1, 0.0f, 2.0f, 3.0f), 0u) << "no creature lookup";
+    LookUpCreatures();
     EXPECT_EQ(mgr().CreateBindEffect(7, 5, 0.0f, 2.0f, 3.0f), 0u);
     EXPECT_EQ(mgr().CreateLineShapEffect(7, 1, 5, 0.0f, 1.0f, 1.0f), 0u) << "only the caster";
     EXPECT_EQ(EntityManager::GetEntitysNum(), 0u);
     const std::uint32_t h = mgr().CreateBindEffect(7, 1, 0.0f, 2.0f, 3.0f);
     ASSERT_NE(h, 0u);
-    EXPECT_EQ(world->creatures.at(1).bound, (std::vector<std::uint32_t>{h}));
+    EXPECT_EQ(creatures.at(1)->m_setBindEffect, (std::set<std::uint32_t>{h}));
     EXPECT_EQ(mgr().GetEffect(h)->GetScale(), (stage::Vector3{2.0f, 1.0f, 3.0f}));
-    const std::uint32_t p = mgr().CreatePhotoBindEffect(7, world->creatures.at(1), 1.0f, 2.0f, 3.0f, 0.0f, 0.5f);
-    EXPECT_EQ(world->creatures.at(1).photo, (std::vector<std::uint32_t>{p}));
+    BiologyEffectView view(*creatures.at(1));
+    const std::uint32_t p = mgr().CreatePhotoBindEffect(7, view, 1.0f, 2.0f, 3.0f, 0.0f, 0.5f);
+    EXPECT_EQ(creatures.at(1)->m_setCopyBindEffect, (std::set<std::uint32_t>{p}));
     EXPECT_EQ(EntityManager::GetEntity(p, false)->GetEntityBaseInfo()->m_vPos, (stage::Vector3{0.0f, 0.0f, 0.0f}))
         << "placed after Init: the record keeps the default";
     EXPECT_EQ(mgr().GetEffect(p)->GetPhotoScale(), 0.5f);
-    world->creatures.emplace(2, BiologyDouble{2});
-    EXPECT_NE(mgr().CreateLineShapEffect(7, 1, 2, 0.0f, 1.0f, 1.0f), 0u);
+    creatures.emplace(2, std::make_shared<crttest::TestCreature>(2));
+    const std::uint32_t line = mgr().CreateLineShapEffect(7, 1, 2, 0.0f, 1.0f, 1.0f);
+    ASSERT_NE(line, 0u);
+    EXPECT_NE(dynamic_cast<CPlayer2PlayerLine*>(mgr().GetEffect(line)), nullptr) << "the creatures' line";
 }
 
 TEST_F(GameEffectMgrTest, PrintEffectsCountsByNameInMapOrder) {

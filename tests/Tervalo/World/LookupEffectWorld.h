@@ -1,24 +1,23 @@
 #pragma once
-// An effect world for tests that records every creature the effect manager
-// asks for and finds none, so a bound effect's request shows without a
-// creature to bind it to.
+// The creatures' lookup for tests that records every creature asked for,
+// then answers as the lookup it replaced (none without one), so a bound
+// effect's request shows whether or not a creature takes it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
-#include "Tervalo/World/EffectWorld.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 
 namespace effecttest {
 
-struct LookupWorld : EffectWorld {
-    EffectBiology* FindBiology(std::uint64_t uID) override {
-        asked.push_back(uID);
-        return nullptr;
-    }
-    std::shared_ptr<EffectObject> MakeLineEffect(std::uint32_t, std::unique_ptr<EffectData>, std::uint64_t,
-                                                 std::uint64_t, float) override {
-        return nullptr;
+struct LookupWorld {
+    LookupWorld() {
+        CreatureWorld::Slots().findBiology = [this, before = CreatureWorld::Slots().findBiology](std::uint64_t uID) {
+            asked.push_back(uID);
+            return before ? before(uID) : nullptr;
+        };
     }
     std::vector<std::uint64_t> asked;
 };

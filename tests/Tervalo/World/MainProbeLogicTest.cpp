@@ -40,7 +40,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/GameWorldInputHost.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -577,9 +576,8 @@ TEST_F(MinimapTest, TheLargeAndSmallFormsSizeThePanelAndPlaceTheHolder) {
     EXPECT_EQ(minimap->vecPos, (stage::Vector3{640.0f, 360.0f, 0.0f}));
     EXPECT_EQ(M("Button_Close")->GetPlacement().LocalPosition().x, -308.0f);
     EXPECT_TRUE(minimap->IsShowBigMap());
-    EXPECT_TRUE(GameWorldInputHost().IsShowBigMap());
     minimap->SetMinimapScale(false);
-    EXPECT_FALSE(GameWorldInputHost().IsShowBigMap());
+    EXPECT_FALSE(minimap->IsShowBigMap());
     const stage::Vector4 small = Panel()->BaseClipRegion();
     EXPECT_EQ(minimap->vecPos, (stage::Vector3{small.z * 0.5f + 10.0f, small.w * 0.5f + 10.0f, 0.0f}));
 }

@@ -21,10 +21,10 @@
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
-#include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
@@ -58,12 +58,6 @@ public:
     std::optional<bool> shown;
 };
 
-class Transports : public NpcHost {
-public:
-    void TransportCallBack(bool bPress) override { calls.push_back(bPress); }
-    std::vector<bool> calls;
-};
-
 class MapPointSpawnTest : public landtest::LandFixture {
 protected:
     void SetUp() override {
@@ -92,7 +86,6 @@ protected:
         GameDropItemMgr::GetInstance().CleanUp(false);
         GameMonsterMgr::ResetInstance();
         GameDropItemMgr::ResetInstance();
-        HostSlot<NpcHost>::Set(nullptr);
         CMapPointTable::ResetStatics();
         CNpcTable::ResetStatics();
         stage::ChanceSource::ResetInstance();
@@ -509,23 +502,32 @@ TEST_F(MapPointSpawnTest, ForgettingAMapDropsTheRecordsOfItsScenesPoints) {
 }
 
 TEST_F(MapPointSpawnTest, ANavigationPointTransportsOnlyAfterTheRoleHasLeftItOnce) {
-    auto transports = std::make_shared<Transports>();
-    HostSlot<NpcHost>::Set(transports);
+    // The map leads on: a transport is the flight to the next map.
+    const auto here = Map(kMap, kScene, Kind::Explore);
+    here->m_nRandMonsterMaxLevel = kSceneRow;
+    here->m_nNextMap = kMap + 1;
+    Map(kMap + 1, kScene + 1, Kind::Explore);
+    GameLogicManager::GetInstance().SetCurMapID(kMap);
+    const auto flights = [] {
+        std::vector<std::int32_t> maps;
+        for (const auto* m : Sent<Msg_C_S_ReqFlyToMap>()) maps.push_back(m->nMapID);
+        return maps;
+    };
     ASSERT_FALSE(role->m_bIsFristMoveing);
     TableCommonWorld::ProcessCollider(nullptr, "NavPoint_01");
-    EXPECT_TRUE(transports->calls.empty());
+    EXPECT_TRUE(flights().empty());
     TableCommonWorld::ProcessColliderExit(nullptr, "NavPoint_01_DropItem");
     EXPECT_FALSE(role->m_bIsFristMoveing);
     TableCommonWorld::ProcessColliderExit(nullptr, "NavPoint_01");
     EXPECT_TRUE(role->m_bIsFristMoveing);
     TableCommonWorld::ProcessCollider(nullptr, "NavPoint_01");
-    EXPECT_EQ(transports->calls, (std::vector<bool>{true}));
+    EXPECT_EQ(flights(), std::vector<std::int32_t>{kMap + 1});
 
     stage::LogCapture log;
     for (const char* quiet : {"", "NavPoint_DropItem", "DropItem_3", "Monster_2"}) {
         TableCommonWorld::ProcessCollider(nullptr, quiet);
     }
-    EXPECT_EQ(transports->calls.size(), 1u);
+    EXPECT_EQ(flights().size(), 1u);
     EXPECT_FALSE(log.Contains(stage::LogLevel::Error, "错误的MapPoint类型"));
     TableCommonWorld::ProcessCollider(nullptr, "Stone_1");
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "错误的MapPoint类型"));

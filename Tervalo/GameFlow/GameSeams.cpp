@@ -20,7 +20,6 @@
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Input/WorldInputHost.h"
-#include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -97,7 +96,6 @@ void Flow(SeamRegistry& r) {
 
 void Creatures(SeamRegistry& r) {
     AddHostSeam<MainRoleHost>(r, "MainRoleHost", "the main role's game host");
-    AddHostSeam<LiveSkillHost>(r, "LiveSkillHost", "the life-skill requests and the crops in the world");
     AddHostSeam<MonsterHost>(r, "MonsterHost", "the fight managers, the roster, the story and the world requests");
     AddHostSeam<NpcHost>(r, "NpcHost", "the NPC manager, the quests and the world requests");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");

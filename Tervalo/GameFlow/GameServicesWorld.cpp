@@ -12,7 +12,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameNpcHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
@@ -22,7 +21,6 @@
 
 void GameServices::InstallWorldHosts() {
     CNpc::SetHost(std::make_shared<GameNpcHost>());
-    LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
     LiveSkillNet::InstallReplies();
 
     // A deleted map element's NPC leaves the NPC manager.

@@ -17,6 +17,8 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Settings/ChatCommand.h"
@@ -33,6 +35,8 @@
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
+#include "TervaloUtil/Tables/CItemPair.h"
+#include "TervaloUtil/Tables/CItemTable.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 
@@ -41,6 +45,18 @@ void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqS
 bool GameMainRoleHost::IsCartFight() { return CartData::GetInstance().IsCartFight(); }
 
 bool GameMainRoleHost::IsTournFight() { return TournData::Instance().IsTournFight(); }
+
+bool GameMainRoleHost::IsLiveSkillShown() {
+    LiveSkillLogic* page = LiveSkillLogic::GetInstance();
+    return page != nullptr && page->IsShow();
+}
+
+void GameMainRoleHost::AddDropFish(const CCharItem& item) {
+    LiveSkillLogic* page = LiveSkillLogic::GetInstance();
+    const auto& items = CItemTable::Instance();
+    const auto row = items ? items->GetItemPair(item.m_nItemID) : nullptr;
+    if (page != nullptr && row) page->AddDropFish(row.get());
+}
 
 void GameMainRoleHost::ReqSynCharLastPos() { GameMainNet::Instance().ReqSynCharLastPos(); }
 

@@ -28,7 +28,7 @@ public:
     bool NeedFightVersify() override;
     // The tournament state's answer.
     bool IsTournFight() override;
-    // The life-skill screen's (answered in GameLiveSkillHost.cpp).
+    // The life-skill screen's.
     bool IsLiveSkillShown() override;
     void AddDropFish(const CCharItem& item) override;
     // The escort carts' answer.

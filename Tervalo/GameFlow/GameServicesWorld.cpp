@@ -10,7 +10,6 @@
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
@@ -19,7 +18,6 @@
 #include "Utilites/Logging/DebugCustom.h"
 
 void GameServices::InstallWorldHosts() {
-    LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
     LiveSkillNet::InstallReplies();
 
     // A deleted map element's NPC leaves the NPC manager.

@@ -8,7 +8,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/LifeSkills/LiveSkillHost.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -80,6 +80,11 @@ std::int32_t MakingPlus(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b,
                                                               std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
+}
+
+// The making screen's start button, when the screen is made.
+void ShowStartButton() {
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->SetStartBtnVisable(true);
 }
 
 }  // namespace
@@ -311,7 +316,7 @@ void LiveSkillExData::UpdateLianDan(float fDTime) {
     const bool settled = StartReqLianDan();
     ClearLianDan();
     // No reply comes for a making that was not sent: the player may start again.
-    if (!settled) LiveSkillHost::Host().SetStartBtnVisable(true);
+    if (!settled) ShowStartButton();
 }
 
 bool LiveSkillExData::StartReqLianDan() {
@@ -340,7 +345,7 @@ bool LiveSkillExData::ReqLianDan(std::int32_t nLiveSkillExID, std::int32_t nCoun
             return false;
         }
     } else {
-        LiveSkillHost::Host().SetStartBtnVisable(true);
+        ShowStartButton();
     }
     ClearData(false);
     return true;

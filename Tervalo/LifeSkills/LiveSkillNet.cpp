@@ -15,7 +15,10 @@
 #include "Tervalo/LifeSkills/CFishDataInfo.h"
 #include "Tervalo/LifeSkills/CGrowMapInfo.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
-#include "Tervalo/LifeSkills/LiveSkillHost.h"
+#include "Tervalo/LifeSkills/CollectLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillExData.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -96,7 +99,10 @@ constexpr std::array<ResultRow, 3> kToolRows{{{4, eEnumType_NoMaterial}, {6, eEn
 constexpr std::array<ResultRow, 1> kTendRows{{{4, eEnumType_NoMaterial}}};
 constexpr std::array<ResultRow, 1> kAllMakeRows{{{4, eEnumType_NoMaterial}}};
 
-LiveSkillHost& Host() { return LiveSkillHost::Host(); }
+// The screens the replies reach; each may not be made yet.
+LiveSkillLogic* Page() { return LiveSkillLogic::GetInstance(); }
+LiveSkillExLogic* Making() { return LiveSkillExLogic::GetInstance(); }
+CollectLogic* Collect() { return CollectLogic::GetInstance(); }
 
 constexpr std::int32_t kPlotCount = 8;
 
@@ -268,7 +274,8 @@ void LiveSkillNet::ReqGrowOpe(std::int32_t nGrowMapID, std::int32_t nEventID) {
 }
 
 void LiveSkillNet::UpdateGrowInfo(const CGrowMapInfo* info) {
-    if (info == nullptr || Host().IsPlayGrowOpeAnim(info->GetGrowMapID())) return;
+    const LiveSkillLogic* page = Page();
+    if (info == nullptr || (page != nullptr && page->IsPlayGrowOpeAnim(info->GetGrowMapID()))) return;
     auto msg = worldnet::NewRequest<Msg_C_S_ReqUpdateGrowInfo>();
     if (!msg) return;
     msg->nGrowMapID = info->GetGrowMapID();
@@ -327,13 +334,15 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_AckLiveSkillGet& msg) {
     if (msg.nResult == 0) {
         if (msg.nIntervalTime > 0) {
             if (msg.nLiveType == eLiveSkill_Book) {
-                Host().AckLiveSkillStart(msg.nLiveType, msg.nLiveSkillID, msg.nIntervalTime);
+                LiveSkillLogic* page = Page();
+                if (page != nullptr) page->AckLiveSkillStart(msg.nLiveType, msg.nLiveSkillID, msg.nIntervalTime);
             } else if (msg.nLiveType == eLiveSkill_Collect || msg.nLiveType == eLiveSkill_Search ||
                        msg.nLiveType == eLiveSkill_NpcOperate) {
-                Host().AckCollectStart(msg.nLiveType, msg.nLiveSkillID, msg.nIntervalTime);
+                CollectLogic* screen = Collect();
+                if (screen != nullptr) screen->AckCollectStart(msg.nLiveType, msg.nLiveSkillID, msg.nIntervalTime);
             }
         } else if (msg.nLiveType == eLiveSkill_Book) {
-            Host().AckLiveSkillGet();
+            if (LiveSkillLogic* page = Page()) page->AckLiveSkillGet();
         }
         return true;
     }
@@ -362,7 +371,7 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_AckLiveSkillGet& msg) {
         return true;
     }
     ShowTip(GatherRefusalRow(msg.nResult));
-    Host().AckCollectRefused(msg.nLiveType);
+    if (CollectLogic* screen = Collect()) screen->AckCollectRefused(msg.nLiveType);
     return true;
 }
 
@@ -409,18 +418,20 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_AckMakeLiveItem& msg) {
         } else {
             ShowTip(MakeRefusalRow(msg.nResult, msg.nLiveType));
         }
-        Host().ClearAllMakeData();
+        LiveSkillExData::GetInstance().ClearAllMakeData();
     } else {
-        LiveSkillHost& host = Host();
+        LiveSkillExLogic* making = Making();
         if (msg.bSucceed) {
             ApplyMakeGain(msg.nLiveType, msg.nGetExp, msg.bLvUp, msg.nLiveExp, msg.nLiveLv);
-            host.ShowLianDanSuccEff();
-            host.ShowGetSuccItem(msg.nDropItemID);
+            if (making != nullptr) {
+                making->ShowLianDanSuccEff();
+                making->ShowGetSuccItem(msg.nDropItemID);
+            }
             LearnRecipe(msg.nRecipeID);
-        } else {
-            host.ShowLianDanFailEff();
+        } else if (making != nullptr) {
+            making->ShowLianDanFailEff();
         }
-        host.SetStartBtnVisable(true);
+        if (making != nullptr) making->SetStartBtnVisable(true);
     }
     Refresh();
     return true;
@@ -441,9 +452,10 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_AckAllMakeLiveItem& msg) {
         return true;
     }
     ApplyMakeGain(msg.nLiveType, msg.nGetExp, msg.bLvUp, msg.nLiveExp, msg.nLiveLv);
-    LiveSkillHost& host = Host();
-    host.ShowLianDanSuccEff();
-    host.SetStartBtnVisable(true);
+    if (LiveSkillExLogic* making = Making()) {
+        making->ShowLianDanSuccEff();
+        making->SetStartBtnVisable(true);
+    }
     Refresh();
     return true;
 }
@@ -458,7 +470,11 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_AckFishResult& msg) {
             fish->SetLevel(msg.nLevel);
             if (before != msg.nLevel) ShowTip(eEnumType_FishLevelUpSucc);
         }
-        if (msg.nResult == 0) Host().AckFishResult(msg.bFail ? kFishFail : kFishSucc);
+        LiveSkillLogic* page = Page();
+        if (msg.nResult == 0 && page != nullptr) {
+            page->SetCurFishState(msg.bFail ? kFishFail : kFishSucc);
+            page->AckFishResult();
+        }
     } else {
         ShowTip(FishRefusalRow(msg.nResult));
     }
@@ -470,8 +486,10 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_AckGrowStart& msg) {
     worldnet::LockRelease release;
     if (msg.nResult == 0) {
         if (!PlotInRange(msg.nGrowMapID, Msg_S_C_AckGrowStart::kMsgType)) return true;
-        Host().AckGrowStart(msg.nGrowID, msg.nGrowMapID, msg.nStationID, msg.fPosX, msg.fPosY, msg.lStartTime,
-                            msg.nEventID);
+        if (LiveSkillLogic* page = Page()) {
+            page->AckGrowStart(msg.nGrowID, msg.nGrowMapID, msg.nStationID, msg.fPosX, msg.fPosY, msg.lStartTime,
+                               msg.nEventID);
+        }
     } else {
         ShowTip(GrowStartRefusalRow(msg.nResult));
     }
@@ -483,10 +501,11 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_AckGrowHarvest& msg) {
     if ((msg.nResult == 0 || msg.nResult == 33) && !PlotInRange(msg.nGrowMapID, Msg_S_C_AckGrowHarvest::kMsgType)) {
         return true;
     }
+    LiveSkillLogic* page = Page();
     if (msg.nResult == 0 && msg.bRemove) {
-        Host().AckRemoveGrow(msg.nGrowMapID);
+        if (page != nullptr) page->AckRemoveGrow(msg.nGrowMapID);
     } else if (msg.nResult == 0 || msg.nResult == 33) {
-        Host().AckGrowHarvest(msg.nGrowMapID, msg.nExp, msg.nLevel, msg.bLevelUp);
+        if (page != nullptr) page->AckGrowHarvest(msg.nGrowMapID, msg.nExp, msg.nLevel, msg.bLevelUp);
     } else {
         ShowTip(HarvestRefusalRow(msg.nResult));
     }
@@ -509,7 +528,8 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_Ack_LiveSkillToolLevelUp& msg) {
         EquipLogic* equip = EquipLogic::GetInstance();
         if (equip != nullptr && equip->IsShow() && equip->IsDiaoZhuo()) equip->RefreshToolInfo();
     } else if (msg.nLiveType == kGrowLandKind) {
-        Host().RefreshTuDiLvUpInfo();
+        LiveSkillLogic* page = Page();
+        if (page != nullptr && page->IsShow() && page->IsGrow()) page->RefreshTuDiLvUpInfo();
     }
     Refresh();
     return true;
@@ -521,12 +541,13 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_Ack_GrowOpe& msg) {
         return true;
     }
     if (msg.nResult == 0) {
-        Host().AckGrowOpe(msg.nGrowMapID, msg.nEventID, msg.nState, msg.lTime, msg.nFeiCount);
+        LiveSkillLogic* page = Page();
+        if (page != nullptr) page->AckGrowOpe(msg.nGrowMapID, msg.nEventID, msg.nState, msg.lTime, msg.nFeiCount);
         return true;
     }
     ShowTip(TendRefusalRow(msg.nResult));
     // A refused tending frees the plot on the page again.
-    Host().AckGrowOpeRefused(msg.nGrowMapID);
+    if (LiveSkillLogic* page = Page()) page->AckGrowOpeRefused(msg.nGrowMapID);
     return true;
 }
 
@@ -567,6 +588,7 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_Ack_AckUpdateGrowInfo& msg) {
         if (msg.nState == 6) ShowFormatted(eEnumType_NeedShouHuo, x, y);
         else if (msg.nState == 7) ShowFormatted(eEnumType_NeedClear, x, y);
     }
-    Host().RefreshGrow();
+    LiveSkillLogic* page = Page();
+    if (page != nullptr && page->IsShow()) page->RefreshGrow();
     return true;
 }

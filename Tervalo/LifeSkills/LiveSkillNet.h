@@ -6,7 +6,7 @@
 // clearing (113), harvesting all (220), tending (221) and advancing a due
 // plot (139). The replies store what the server decided in the main role's
 // records, move the crops in the world and hand the rest to the screens
-// (LiveSkillHost). No state of its own.
+// that are made (life-skill, collect, making). No state of its own.
 //
 // The shared request lock: requests 99 (start), 105, 113 and 218 are
 // refused while it is taken and take it; the others neither test nor take

@@ -11,7 +11,9 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/tEntity_Class.h"
-#include "Tervalo/LifeSkills/LiveSkillHost.h"
+#include "Tervalo/LifeSkills/CGrow.h"
+#include "Tervalo/LifeSkills/GameGrowMgr.h"
+#include "Tervalo/LifeSkills/LiveSkillNet.h"
 #include "Tervalo/LifeSkills/MainRolePlots.h"
 #include "Tervalo/LifeSkills/eGrowEventType.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -114,7 +116,7 @@ bool MainRolePlots::StartGrow(std::int32_t pItem, std::int32_t nGrowMapID, stage
     if (items->GetItemPair(pItem) == nullptr) return false;
     const std::int32_t nGrowID = grows->GetGrowID(pItem);
     if (nGrowID <= 0 || grows->GetGrowPair(nGrowID) == nullptr) return false;
-    LiveSkillHost::Host().ReqGrowStart(pItem, nGrowID, nGrowMapID, nStationID, vecPos.x, vecPos.y, vecPos.z);
+    LiveSkillNet::ReqGrowStart(static_cast<std::int64_t>(pItem), nGrowID, nGrowMapID, nStationID, vecPos);
     return true;
 }
 
@@ -124,12 +126,12 @@ void MainRolePlots::RemoveGrow(std::int32_t nGrowMapID) {
     m->RemoveGrowMapInfo(nGrowMapID);
     const std::uint64_t uId = CTervaloCommon::CreateOnlyID(
         tEntity_Class_Grow, false, static_cast<std::uint64_t>(static_cast<std::uint32_t>(nGrowMapID)));
-    LiveSkillHost::Host().RemoveGrow(uId);
+    GameGrowMgr::GetInstance().RemoveGrow(uId);
 }
 
 void MainRolePlots::ShowEventEff(std::uint64_t uMapInfoID, std::int32_t nEventID) {
     const std::uint64_t uId = CTervaloCommon::CreateOnlyID(tEntity_Class_Grow, false, uMapInfoID);
-    LiveSkillHost::Host().ShowGrowEventEff(uId, nEventID);
+    if (const std::shared_ptr<CGrow> grow = GameGrowMgr::GetInstance().Get(uId)) grow->ShowEventEff(nEventID);
 }
 
 void MainRolePlots::SetUpdateGrowTime(bool& bRebased) {
@@ -153,7 +155,6 @@ void MainRolePlots::UpdateGrowInfo(bool& bRebased) {
     const CGrowTable* grows = Grows();
     if (m == nullptr || grows == nullptr) return;
     const std::int64_t now = clock.GetNowTime(false);
-    LiveSkillHost& host = LiveSkillHost::Host();
     // The due plots first, so that an answer that changes the plots at once
     // cannot disturb the walk.
     std::vector<CGrowMapInfo> due;
@@ -164,9 +165,8 @@ void MainRolePlots::UpdateGrowInfo(bool& bRebased) {
         if (row == nullptr || now < plot.GetTime() || row->GetNextState(plot.GetState()) >= eGrowState_KuWei) continue;
         due.push_back(plot);
     }
-    for (const CGrowMapInfo& plot : due) {
-        if (!host.IsPlayGrowOpeAnim(plot.GetGrowMapID())) host.UpdateGrowInfo(plot);
-    }
+    // A plot whose tending plays on the life-skill screen waits for its reply.
+    for (const CGrowMapInfo& plot : due) LiveSkillNet::UpdateGrowInfo(&plot);
 }
 
 // ---- gathering and fishing

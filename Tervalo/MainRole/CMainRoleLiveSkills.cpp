@@ -3,7 +3,7 @@
 // station, the reading fields and the screen updater's plot timer.
 
 #include "Tervalo/Items/CPack.h"
-#include "Tervalo/LifeSkills/LiveSkillHost.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -78,20 +78,22 @@ void MainRoleLiveSkillOps::SetBookStart(std::int32_t nBookID, std::int32_t nInte
     m_role.m_nBookID = nBookID;
     m_role.m_nBookTime = nIntervalTime;
     m_role.m_nLiveSkillProgressTime = nIntervalTime;
-    LiveSkillHost::Host().ResetBookTotalTime(static_cast<float>(nIntervalTime));
+    LiveSkillLogic* page = LiveSkillLogic::GetInstance();
+    if (page != nullptr) page->ResetBookTotalTime(static_cast<float>(nIntervalTime));
 }
 
 void MainRoleLiveSkillOps::ClearBook() {
     m_role.m_nBookTime = -1;
     m_role.m_nBookID = 0;
-    LiveSkillHost::Host().ClearBookTime();
+    if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) page->ClearBookTime();
 }
 
 void MainRoleLiveSkillOps::SetBookProgress(std::int32_t nBookID, std::int32_t nExp) {
     if (!m_plots.SetBookProgress(nBookID, nExp)) return;
-    LiveSkillHost& host = LiveSkillHost::Host();
     ClearBook();
-    host.StopBook();
-    host.CloseLiveSkill();
+    if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) {
+        page->StopBook();
+        page->CloseLiveSkill();
+    }
     MainRolePlots::ShowBookMaxInfo(nBookID);
 }

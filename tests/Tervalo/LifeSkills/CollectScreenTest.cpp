@@ -18,7 +18,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/LifeSkills/CollectInfoCtrl.h"
 #include "Tervalo/LifeSkills/CollectLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"

@@ -1,15 +1,13 @@
 #pragma once
 // What the life-skill screens' tests share: the item cell fixture's tables
 // and atlases, the main role made as the login makes it, the floating tips
-// recorded, the game's life-skill answers installed, and the requests the
-// real queue holds.
+// recorded, and the requests the real queue holds.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Stage/scene/SceneNode.h"
-#include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "tests/Tervalo/LifeSkills/MakingTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
@@ -23,10 +21,8 @@ protected:
         ItemCellFixture::SetUp();
         world.SetUp();
         tips = std::make_unique<logiccommontest::TipsScreen>();
-        LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
     }
     void TearDown() override {
-        LiveSkillHost::SetHost(nullptr);
         world.TearDown();
         ItemCellFixture::TearDown();
     }

@@ -2,8 +2,7 @@
 // What the life skills' end-to-end tests share: the client wired to the
 // scripted game server that the test's driver started (the port in
 // TERVALO_GAMEPEER_PORT; without it the test is skipped), the life-skill
-// and shared replies routed, the game's life-skill answers, and the main
-// role made as the login makes it.
+// and shared replies routed, and the main role made as the login makes it.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,6 @@
 
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -42,7 +40,6 @@ protected:
         MsgMgr::SetMillisecondClock([this] { return now; });
         LiveSkillNet::InstallReplies();
         LogicCommonNet::InstallReplies();
-        LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
@@ -52,7 +49,6 @@ protected:
     void TearDown() override {
         if (skipped) return;
         NetworkUtility::Close(0);
-        LiveSkillHost::SetHost(nullptr);
         if (role) role->Destroy();
         role.reset();
         GamePlayerMgr::ResetInstance();

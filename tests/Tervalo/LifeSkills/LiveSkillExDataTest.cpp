@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/LifeSkills/LiveSkillExData.h"
-#include "Tervalo/LifeSkills/LiveSkillHost.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
+#include "TervaloUtil/Screens/LiveSkillExUI.h"
+#include "Stage/testkit/WorldFixture.h"
+#include "Stage/ui/PushButton.h"
+#include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqMakeLiveItem.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -32,11 +35,6 @@ using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
 // Materials: A, B, C usable; D and E cannot be made with; F is needed by no recipe.
 constexpr std::int32_t A = 101, B = 102, C = 103, D = 104, E = 105, F = 106;
 
-struct StartButtonHost : LiveSkillHost {
-    void SetStartBtnVisable(bool b) override { shown.push_back(b); }
-    std::vector<bool> shown;
-};
-
 Pairs Entries(const LiveSkillExData::ItemCounts& map) {
     Pairs out;
     for (const auto& [k, v] : map) out.emplace_back(k, v);
@@ -49,8 +47,12 @@ protected:
         LogicCommonFixture::SetUp();
         world.SetUp();
         role = world.role;
-        button = std::make_shared<StartButtonHost>();
-        LiveSkillHost::SetHost(button);
+        // The making screen, its start button hidden as while a making runs.
+        ASSERT_NE(screendoc::LoadScreen("LiveSkillEx"), nullptr);
+        making.InitLogic("LiveSkillEx");
+        host->screens->registry[eUI_LiveSkillEx] = &making;
+        LogicInstanceCaches::ResetCaches();
+        HideStart();
         Strings({{"54", "short {0} {1}"}, {"123", "bag full"}, {"289", "no material"}, {"471", "no mat pill"},
                  {"472", "no mat brew"}, {"473", "no mat cook"}, {"805", "mat max"}, {"824", "cook lv {0}"},
                  {"825", "pill lv {0}"}, {"826", "carve lv {0}"}, {"827", "grow lv {0}"}, {"828", "brew lv {0}"},
@@ -95,7 +97,6 @@ protected:
         });
     }
     void TearDown() override {
-        LiveSkillHost::SetHost(nullptr);
         CLiveSkillExTable::m_instance = nullptr;
         CLiveSkillMatTable::m_instance = nullptr;
         role.reset();
@@ -124,7 +125,14 @@ protected:
 
     makingtest::MakingWorld world;
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<StartButtonHost> button;
+    bool StartShown() const {
+        const LiveSkillExUI* ui = making.GetLiveSkillExUI();
+        return ui != nullptr && ui->GetButton_StartObject()->Node()->ActiveSelf();
+    }
+    void HideStart() { making.SetStartBtnVisable(false); }
+
+    stage::WorldFixture fx;
+    LiveSkillExLogic making;
 };
 
 TEST_F(LiveSkillExDataTest, TheRowsOfEachMakingSkill) {
@@ -290,12 +298,12 @@ TEST_F(LiveSkillExDataTest, AMakingWithoutRecipeHoldsTheFailureProductOrNothing)
     EXPECT_EQ(d.LianDanCount(), 1);
     d.UpdateLianDan(0.6f);
     EXPECT_TRUE(d.IsStartLianDan());
-    EXPECT_TRUE(button->shown.empty());
+    EXPECT_FALSE(StartShown());
     d.UpdateLianDan(0.4f);
     EXPECT_FALSE(d.IsStartLianDan());
     EXPECT_EQ(d.LiveSkillExID(), 0);
     EXPECT_TRUE(Sent().empty());
-    EXPECT_EQ(button->shown, std::vector<bool>{true}) << "the player may start again";
+    EXPECT_TRUE(StartShown()) << "the player may start again";
     EXPECT_EQ(d.GetSelMaterialCount(), 3) << "the slots stay";
 }
 
@@ -306,7 +314,7 @@ TEST_F(LiveSkillExDataTest, TheRequestChecksLevelAndMaterialsAndEmptiesTheSlots)
     EXPECT_FALSE(d.ReqLianDan(2005, 1));
     EXPECT_EQ(host->tips, Tips{"pill lv 4"});
     EXPECT_EQ(d.GetSelMaterialCount(), 3) << "the slots stay";
-    EXPECT_TRUE(button->shown.empty());
+    EXPECT_FALSE(StartShown());
     EXPECT_FALSE(d.ReqLianDan(0, 1));
     EXPECT_FALSE(d.ReqLianDan(77, 1)) << "no row";
     EXPECT_EQ(d.GetSelMaterialCount(), 3);
@@ -319,9 +327,10 @@ TEST_F(LiveSkillExDataTest, TheRequestChecksLevelAndMaterialsAndEmptiesTheSlots)
     Fill({A, B, B});
     EXPECT_TRUE(d.ReqLianDan(2001, 1));
     EXPECT_EQ(host->tips, Tips{"short Root 1"});
-    EXPECT_EQ(button->shown, std::vector<bool>{true});
+    EXPECT_TRUE(StartShown());
     EXPECT_EQ(d.GetSelMaterialCount(), 0);
     EXPECT_TRUE(Sent().empty());
+    HideStart();
 
     // Bag item numbers are 16-bit: 65536 + A is A in the bag.
     Hold(B, 1);
@@ -341,7 +350,7 @@ TEST_F(LiveSkillExDataTest, TheRequestChecksLevelAndMaterialsAndEmptiesTheSlots)
     EXPECT_EQ((*sent[0]->vecMaterial)[0]->nProValue, 2);
     EXPECT_EQ((*sent[0]->vecMaterial)[1]->nProType, 65536 + A);
     EXPECT_EQ(d.GetSelMaterialCount(), 0);
-    EXPECT_EQ(button->shown.size(), 1u);
+    EXPECT_FALSE(StartShown()) << "the reply shows it";
 }
 
 TEST_F(LiveSkillExDataTest, TheTimerSendsTheMakingWhenItsTimeIsUp) {
@@ -359,7 +368,7 @@ TEST_F(LiveSkillExDataTest, TheTimerSendsTheMakingWhenItsTimeIsUp) {
     EXPECT_EQ(Sent()[0]->nRecipeID, 2001);
     EXPECT_FALSE(d.IsStartLianDan());
     EXPECT_EQ(d.LianDanTime(), 0.0f);
-    EXPECT_TRUE(button->shown.empty()) << "the reply shows it";
+    EXPECT_FALSE(StartShown()) << "the reply shows it";
     d.UpdateLianDan(5.0f);
     EXPECT_EQ(Sent().size(), 1u);
 }
@@ -376,7 +385,7 @@ TEST_F(LiveSkillExDataTest, AMakingTheLockDropsKeepsTheFurnaceAndBringsTheButton
     d.UpdateLianDan(1.0f);
     EXPECT_TRUE(Sent().empty());
     EXPECT_FALSE(d.IsStartLianDan());
-    EXPECT_EQ(button->shown, std::vector<bool>{true}) << "no reply comes to bring it back";
+    EXPECT_TRUE(StartShown()) << "no reply comes to bring it back";
     EXPECT_EQ(d.GetSelMaterialCount(), 3) << "the furnace keeps its materials";
     // The player starts it again once the lock is free.
     LogicCommonNet::IsLock(false);
@@ -479,10 +488,9 @@ TEST_F(LiveSkillExDataTest, ClearingKeepsWhatEachClearKeeps) {
     Hold(A, 1);
     Hold(B, 1);
     Fill({A, B, A});
-    // The refused one-making reply reaches the state through the game's host.
-    GameLiveSkillHost game;
+    // What a refused one-making reply clears.
     ASSERT_TRUE(d.StartLianDan());
-    game.ClearAllMakeData();
+    d.ClearAllMakeData();
     EXPECT_TRUE(d.GetAllMake().Empty());
     EXPECT_FALSE(d.IsAllMake());
     EXPECT_EQ(d.GetSelMaterialCount(), 0);

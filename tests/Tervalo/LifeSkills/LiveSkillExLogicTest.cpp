@@ -20,7 +20,6 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/LifeSkills/DanFangItemCtrl.h"
 #include "Tervalo/LifeSkills/DanLuInfoCtrl.h"
@@ -67,7 +66,6 @@ protected:
         ItemCellFixture::SetUp();
         world.SetUp();
         tips = std::make_unique<logiccommontest::TipsScreen>();
-        LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
         // The made item's animation ends through the relay by name and the
         // game's answer.
         Install<CItemTable, CItemTableFixture>({
@@ -170,7 +168,6 @@ protected:
     }
     void TearDown() override {
         page.SetVisible(false);
-        LiveSkillHost::SetHost(nullptr);
         CLiveSkillExTable::m_instance = nullptr;
         CLiveSkillMatTable::m_instance = nullptr;
         CLiveSkillTable::ResetStatics();

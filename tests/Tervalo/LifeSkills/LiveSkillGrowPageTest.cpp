@@ -16,7 +16,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/UiCamera.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/LifeSkills/CGrow.h"
@@ -72,7 +71,6 @@ protected:
         ItemCellFixture::SetUp();
         world.SetUp();
         tips = std::make_unique<logiccommontest::TipsScreen>();
-        LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
         CommonXML& xml = CommonXML::Instance();
         xml.m_nRemoveItem = kToolRemove;
         xml.m_nChuCaoItem = kToolWeed;
@@ -121,7 +119,6 @@ protected:
     }
     void TearDown() override {
         page.SetVisible(false);
-        LiveSkillHost::SetHost(nullptr);
         GameGrowMgr::GetInstance().CleanUp(true);
         GameGrowMgr::ResetInstance();
         CGrowTable::m_instance = nullptr;

@@ -1,25 +1,34 @@
 // The life-skill requests and replies: the request bodies as python3's json
 // reads them and the shared lock each one tests and takes, the reply tables
 // (1206's by making kind), what the replies store in the main role's records
-// and hand to the screens, the plot update that moves the crops in the
-// world, and replies naming values outside their ranges.
+// and what the life-skill, collect and making screens show after them, the
+// plot update that moves the crops in the world, and replies naming values
+// outside their ranges.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
-#include "Tervalo/LifeSkills/LiveSkillHost.h"
+#include "Tervalo/LifeSkills/CollectLogic.h"
+#include "Tervalo/LifeSkills/GrowListCtrl.h"
+#include "Tervalo/LifeSkills/LiveSkillExData.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
+#include "Tervalo/LifeSkills/PlotZones.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -50,13 +59,20 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CGrowTableFixture.h"
-#include "Utilites/Core/HostSlot.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
+#include "TervaloUtil/Tables/CStringTableFixture.h"
+#include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/PushButton.h"
+#include "Stage/ui/TextLabel.h"
+#include "TervaloUtil/Screens/LiveSkillExUI.h"
+#include "TervaloUtil/Screens/LiveSkillUI.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
+#include "tests/Tervalo/GameFlow/GameFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/LifeSkills/MakingTestSupport.h"
-#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Utilites/ExternalTool.h"
 
@@ -64,68 +80,26 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// Records what the replies hand to the screens and the crops.
-struct ScreenHost : LiveSkillHost {
-    void ShowGrowEventEff(std::uint64_t uId, std::int32_t nEventID) override {
-        const auto crop = GameGrowMgr::GetInstance().Get(uId);
-        Note("effect " + std::to_string(uId) + " " + std::to_string(nEventID) + " on state " +
-             std::to_string(crop ? static_cast<int>(crop->CurGrowState()) : -1));
-    }
-    bool IsPlayGrowOpeAnim(std::int32_t nGrowMapID) override { return busy.contains(nGrowMapID); }
-    void AckLiveSkillStart(std::int32_t t, std::int32_t id, std::int32_t i) override {
-        Note("read " + std::to_string(t) + " " + std::to_string(id) + " " + std::to_string(i));
-    }
-    void AckLiveSkillGet() override { Note("read got"); }
-    void AckCollectStart(std::int32_t t, std::int32_t id, std::int32_t i) override {
-        Note("collect " + std::to_string(t) + " " + std::to_string(id) + " " + std::to_string(i));
-    }
-    void AckFishResult(std::int32_t s) override { Note("fish " + std::to_string(s)); }
-    void AckGrowStart(std::int32_t g, std::int32_t p, std::int32_t st, float x, float y, std::int64_t t,
-                      std::int32_t e) override {
-        Note("sown " + std::to_string(g) + " " + std::to_string(p) + " " + std::to_string(st) + " " +
-             std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)) + " " +
-             std::to_string(t) + " " + std::to_string(e));
-    }
-    void AckRemoveGrow(std::int32_t p) override { Note("removed " + std::to_string(p)); }
-    void AckGrowHarvest(std::int32_t p, std::int32_t e, std::int32_t l, bool up) override {
-        Note("harvest " + std::to_string(p) + " " + std::to_string(e) + " " + std::to_string(l) + " " + std::to_string(up));
-    }
-    void AckGrowOpe(std::int32_t p, std::int32_t e, std::int32_t s, std::int64_t t, std::int32_t f) override {
-        Note("tended " + std::to_string(p) + " " + std::to_string(e) + " " + std::to_string(s) + " " + std::to_string(t) +
-             " " + std::to_string(f));
-    }
-    void AckGrowOpeRefused(std::int32_t p) override { Note("tend free " + std::to_string(p)); }
-    void RefreshTuDiLvUpInfo() override { Note("land panel"); }
-    void RefreshGrow() override { Note("refresh grow"); }
-    void ClearAllMakeData() override { Note("clear make-all"); }
-    void ShowLianDanSuccEff() override { Note("succ eff"); }
-    void ShowLianDanFailEff() override { Note("fail eff"); }
-    void ShowGetSuccItem(std::int32_t id) override { Note("item " + std::to_string(id)); }
-    void SetStartBtnVisable(bool b) override { Note(std::string("start ") + (b ? "shown" : "hidden")); }
+constexpr std::int32_t kMadeItem = 900;
 
-    void Note(const std::string& s) { calls.push_back(s); }
-    Log calls;
-    std::set<std::int32_t> busy;
-};
-
-struct HungerHost : MainRoleHost {
+// The role's hunger check is the roster's; here only its count matters.
+struct HungerHost : GameMainRoleHost {
     void CheckHungryBuff() override { ++hunger; }
     int hunger = 0;
 };
 
-class LiveSkillNetTest : public logiccommontest::LogicCommonFixture {
+std::string Int(float f) { return std::to_string(static_cast<int>(f)); }
+
+// The replies over the game as it runs: the life-skill screen on its growing
+// page over eight plots, the collect and making screens and the tips, all
+// under the logic hub.
+class LiveSkillNetTest : public gamekit::GameFixture {
 protected:
     void SetUp() override {
-        LogicCommonFixture::SetUp();
-        ResetWorld();
-        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-        role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
-        screens = std::make_shared<ScreenHost>();
-        LiveSkillHost::SetHost(screens);
-        hunger = std::make_shared<HungerHost>();
-        CMainRole::SetHost(hunger);
-        Strings({{"282", "relogin"}, {"289", "no material"}, {"292", "no item"}, {"301", "del fail"},
+        GameFixture::SetUp();
+        std::vector<tablefixture::Cells> strings;
+        for (const auto& [id, text] : std::vector<std::pair<const char*, const char*>>{
+                 {"282", "relogin"}, {"289", "no material"}, {"292", "no item"}, {"301", "del fail"},
                  {"400", "herb up"}, {"407", "fish up"}, {"418", "sown already"}, {"440", "max"},
                  {"567", "ore up"}, {"474", "pills +{0}"}, {"475", "carving +{0}"}, {"476", "cooking +{0}"},
                  {"478", "brewing +{0}"}, {"479", "growing +{0}"}, {"480", "carving up"}, {"481", "pills up"},
@@ -134,20 +108,29 @@ protected:
                  {"826", "carve lv {0}"}, {"827", "grow lv {0}"}, {"828", "brew lv {0}"}, {"898", "m3 cook"},
                  {"899", "m3 pill"}, {"900", "m3 brew"}, {"904", "m32 cook"}, {"905", "m32 pill"},
                  {"906", "m32 brew"}, {"948", "m8 pill"}, {"949", "m8 cook"}, {"950", "m8 brew"},
-                 {"1001", "m21 pill"}, {"1002", "m21 cook"}, {"1003", "m21 brew"}, {"1004", "m21 carve"}});
+                 {"1001", "m21 pill"}, {"1002", "m21 cook"}, {"1003", "m21 brew"}, {"1004", "m21 carve"}, {"685", "the plot is dry"}})
+            strings.push_back({{"m_nID", id}, {"m_strInfo", text}});
+        Table<CStringTable, CStringTableFixture>(strings);
+        Table<CItemTable, CItemTableFixture>({{{"m_nID", "900"}, {"m_strType", "Prop"}, {"m_strIconFile", "icon_900"}}});
+        role = MainRole().Role();
+        ASSERT_NE(role, nullptr);
+        hunger = std::make_shared<HungerHost>();
+        CMainRole::SetHost(hunger);
+        StartScreens({"GameMain", "LiveSkill", "Collect", "LiveSkillEx", "MessageTips"});
+        page = LiveSkillLogic::GetInstance();
+        collect = CollectLogic::GetInstance();
+        making = LiveSkillExLogic::GetInstance();
+        tips = MessageTipsLogic::GetInstance();
+        ASSERT_TRUE(page && collect && making && tips);
     }
     void TearDown() override {
-        LiveSkillHost::SetHost(nullptr);
         CMainRole::SetHost(nullptr);
         GameGrowMgr::GetInstance().CleanUp(true);
         GameGrowMgr::ResetInstance();
-        CGrowTable::m_instance = nullptr;
         if (role) role->Destroy();
         role.reset();
-        ResetWorld();
-        LogicCommonFixture::TearDown();
+        GameFixture::TearDown();
     }
-    static void ResetWorld() { makingtest::MakingWorld::Reset(); }
     template <class M>
     static std::vector<M*> Sent() {
         return makingtest::MakingWorld::Sent<M>();
@@ -155,26 +138,105 @@ protected:
     static int SentCount() { return MsgMgrInstance::GetInstance().m_lstMsg.Count(); }
     MasterDataInfo& Master() { return *role->GetCharInfo().m_masterinfo; }
 
-    // The reply handled with the lock taken: the tips and the screen calls,
-    // and whether the lock is still taken.
+    // The life-skill screen shown on its growing page, its eight plot cells
+    // made over the growing area.
+    void OpenGrowPage() {
+        ASSERT_NE(Show("LiveSkill"), nullptr);
+        stage::SceneNode* area = fx.GetWorld().CreateNode("GrowArea");
+        area->AddComponent<GrowColliderCtrl>();
+        for (int i = 0; i < 8; ++i) {
+            stage::SceneNode* p = fx.GetWorld().CreateNode("plot" + std::to_string(i), area);
+            p->GetPlacement().SetLocalPosition({static_cast<float>(i), 0.0f, 2.0f});
+        }
+        page->ShowGrowList(0, 0, area);
+        ASSERT_TRUE(page->IsShow() && page->IsGrow());
+    }
+    template <class W>
+    static stage::SceneNode* MakingNode(W* widget) {
+        return widget != nullptr ? widget->Node() : nullptr;
+    }
+    static bool Active(stage::SceneNode* node) { return node != nullptr && node->ActiveSelf(); }
+
+    // What the screens show: the reading's bar, the catch, the plot cells'
+    // crops and waits, the land panel, the gathering, and the making's
+    // effects, its made item and its start button.
+    Log Screens() const {
+        Log out;
+        if (page->IsStartBook()) out.push_back("reading " + Int(page->BookTotalTime()));
+        if (page->CurFishState() != 0) out.push_back("fish " + std::to_string(page->CurFishState()));
+        for (int n = 0; n < 8; ++n) {
+            const GrowListCtrl* cell = page->GetGrowListCtrl(n);
+            if (cell == nullptr) continue;
+            if (Active(page->GetGrowListByIndex(n)->FindChild("Sprite_GrowBg")))
+                out.push_back("cell " + std::to_string(n) + " " + cell->StageEffect());
+            if (page->IsPlayGrowOpeAnim(n)) out.push_back("cell " + std::to_string(n) + " waits");
+        }
+        if (LiveSkillUI* ui = page->GetLiveSkillUI(); ui && !ui->GetLabel_CurLvObject()->Text().empty())
+            out.push_back("land " + ui->GetLabel_CurLvObject()->Text());
+        if (collect->IsStartCollect()) out.push_back("collecting " + Int(collect->TotalCollectTime()));
+        if (collect->IsShow()) out.push_back("collect shown");
+        LiveSkillExUI* ex = making->GetLiveSkillExUI();
+        if (Active(MakingNode(ex->GetSprite_LianDanSuccEffObject()))) out.push_back("succ eff");
+        if (Active(MakingNode(ex->GetSprite_LianDanFailEffObject()))) out.push_back("fail eff");
+        if (stage::ImageSprite* icon = ex->GetSprite_CookIconObject(); Active(MakingNode(icon)))
+            out.push_back("item " + icon->SpriteName());
+        if (Active(MakingNode(ex->GetButton_StartObject()))) out.push_back("start shown");
+        if (LiveSkillExData::GetInstance().IsAllMake()) out.push_back("make-all held");
+        if (UIUpdate::Instance().NeedUpdateUI()) out.push_back("screens refresh");
+        return out;
+    }
+    // Back to a quiet state: no reading, no catch, the land panel blank,
+    // the collect screen shown and idle, the making's effects and button
+    // hidden and a make-all list held.
+    void Settle() {
+        page->SetCurFishState(0);
+        page->ClearBookTime();
+        if (LiveSkillUI* ui = page->GetLiveSkillUI()) ui->GetLabel_CurLvObject()->SetText("");
+        collect->CloseCollect();
+        collect->SetVisible(true);
+        making->SetStartBtnVisable(false);
+        LiveSkillExUI* ex = making->GetLiveSkillExUI();
+        for (stage::ImageSprite* w : {ex->GetSprite_LianDanSuccEffObject(), ex->GetSprite_LianDanFailEffObject(),
+                                      ex->GetSprite_CookIconObject()})
+            if (stage::SceneNode* node = MakingNode(w)) node->SetActive(false);
+        LiveSkillExData::GetInstance().IsAllMake(true);
+        tips->ClearlstTipsInfo();
+    }
+
+    // The reply handled with the lock taken: the tips, what the screens
+    // show after it, and whether the lock is still taken.
     struct Outcome {
         Log tips;
-        Log calls;
+        Log screens;
         bool locked = false;
     };
     template <class M>
     Outcome Handle(M& msg) {
-        host->tips.clear();
-        screens->calls.clear();
+        return Observe([&] { EXPECT_TRUE(LiveSkillNet::Instance().ProcessMsg(msg)); });
+    }
+    template <class F>
+    Outcome Observe(F&& handle) {
+        Settle();
         UIUpdate::Instance().NeedUpdateUI(false);
+        const Log before = Screens();
         LogicCommonNet::IsLock(true);
-        EXPECT_TRUE(LiveSkillNet::Instance().ProcessMsg(msg));
-        return {host->tips, screens->calls, LogicCommonNet::IsLock()};
+        handle();
+        const Log after = Screens();
+        // Only what the reply changed: what it showed, then what it took away.
+        Log changed;
+        for (const std::string& line : after)
+            if (std::find(before.begin(), before.end(), line) == before.end()) changed.push_back(line);
+        for (const std::string& line : before)
+            if (std::find(after.begin(), after.end(), line) == after.end()) changed.push_back("gone: " + line);
+        return {Log(tips->Queue().begin(), tips->Queue().end()), changed, LogicCommonNet::IsLock()};
     }
 
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<ScreenHost> screens;
     std::shared_ptr<HungerHost> hunger;
+    LiveSkillLogic* page = nullptr;
+    CollectLogic* collect = nullptr;
+    LiveSkillExLogic* making = nullptr;
+    MessageTipsLogic* tips = nullptr;
 };
 
 TEST_F(LiveSkillNetTest, EachRequestTestsAndTakesTheLockAsItsKindDoes) {
@@ -276,10 +338,14 @@ TEST_F(LiveSkillNetTest, EmptyMapsAMissingPlotOrABusyPlotSendNothing) {
     EXPECT_FALSE(LogicCommonNet::IsLock());
 
     CGrowMapInfo& plot = Master().m_pGrowData.AddGrowMapInfo(3, 5, 2, 0, 4, 80, {1, 2}, 7);
-    screens->busy.insert(3);
+    // A plot whose tending plays on the growing page waits for its reply.
+    OpenGrowPage();
+    MsgMgrInstance::GetInstance().m_lstMsg.Clear();
+    page->SetPlayGrowOpeAnim(3, true);
+    ASSERT_TRUE(page->IsPlayGrowOpeAnim(3));
     LiveSkillNet::UpdateGrowInfo(&plot);
     EXPECT_EQ(SentCount(), 0);
-    screens->busy.clear();
+    page->SetPlayGrowOpeAnim(3, false);
     LiveSkillNet::UpdateGrowInfo(&plot);
     const auto sent = Sent<Msg_C_S_ReqUpdateGrowInfo>();
     ASSERT_EQ(sent.size(), 1u);
@@ -291,16 +357,17 @@ TEST_F(LiveSkillNetTest, TheGatheringReplyByResultKindAndInterval) {
     Master().m_pCollectKuangData.SetData(4, 10);
     struct Case {
         int result, kind, interval, progress, level;
-        Log tips, calls;
+        Log tips, screens;
         const char* note;
     };
     const std::vector<Case> cases = {
-        {0, 2, 30, 0, 0, {}, {"read 2 3001 30"}, "a reading starts"},
-        {0, 3, 30, 0, 0, {}, {"collect 3 3001 30"}, "a gathering starts"},
-        {0, 4, 30, 0, 0, {}, {"collect 4 3001 30"}, "a search starts"},
-        {0, 6, 30, 0, 0, {}, {"collect 6 3001 30"}, "an NPC operation starts"},
+        {0, 2, 30, 0, 0, {}, {"reading 30"}, "a reading starts"},
+        {0, 3, 3000, 0, 0, {}, {"collecting 3"}, "a gathering starts, its interval in thousandths"},
+        {0, 3, 30, 0, 0, {}, {"gone: collect shown"}, "a gathering under a second closes the screen"},
+        {0, 4, 30, 0, 0, {}, {"gone: collect shown"}, "a search runs on the map: the screen closes"},
+        {0, 6, 30, 0, 0, {}, {"gone: collect shown"}, "an NPC operation with no operation row closes it"},
         {0, 0, 30, 0, 0, {}, {}, "fishing has no start here"},
-        {0, 2, 0, 0, 0, {}, {"read got"}, "a reading's result only marks the screens"},
+        {0, 2, 0, 0, 0, {}, {"screens refresh"}, "a reading's result only marks the screens"},
         {0, 6, 0, 0, 0, {}, {}, ""},
         {33, 3, 0, 1, 2, {}, {}, "herb level unchanged: no tip"},
         {33, 3, 0, 1, 3, {"herb up"}, {}, ""},
@@ -323,7 +390,7 @@ TEST_F(LiveSkillNetTest, TheGatheringReplyByResultKindAndInterval) {
         stage::LogCapture log;
         const Outcome o = Handle(msg);
         EXPECT_EQ(o.tips, c.tips) << c.result << "/" << c.kind << " " << c.note;
-        EXPECT_EQ(o.calls, c.calls) << c.result << "/" << c.kind << " " << c.note;
+        EXPECT_EQ(o.screens, c.screens) << c.result << "/" << c.kind << " " << c.note;
         EXPECT_FALSE(o.locked) << c.note;
         if (c.interval == 0) {
             EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "发送消息Msg_S_C_AckLiveSkillGet：" + std::to_string(c.result) +
@@ -355,7 +422,7 @@ TEST_F(LiveSkillNetTest, ARefusedMakingShowsItsRowByKindAndDropsTheMakeAllList) 
             const Outcome o = Handle(msg);
             const std::string& want = rows[static_cast<std::size_t>(kind - 1)];
             EXPECT_EQ(o.tips, want.empty() ? Log{} : Log{want}) << result << "/" << kind;
-            EXPECT_EQ(o.calls, Log{"clear make-all"}) << result << "/" << kind;
+            EXPECT_EQ(o.screens, (Log{"screens refresh", "gone: make-all held"})) << result << "/" << kind;
             EXPECT_FALSE(o.locked);
             EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
         }
@@ -366,7 +433,7 @@ TEST_F(LiveSkillNetTest, ARefusedMakingShowsItsRowByKindAndDropsTheMakeAllList) 
     msg.nLiveType = 9;
     const Outcome o = Handle(msg);
     EXPECT_EQ(o.tips, Log{"relogin"});
-    EXPECT_TRUE(o.calls.empty());
+    EXPECT_TRUE(o.screens.empty());
     EXPECT_FALSE(o.locked);
 }
 
@@ -374,17 +441,18 @@ TEST_F(LiveSkillNetTest, AnAcceptedMakingUpdatesTheRecordShowsTheGainAndTheItem)
     struct Case {
         int kind;
         bool succeed, levelUp;
-        Log tips, calls;
+        Log tips, screens;
         int hunger;
     };
+    const Log made = {"succ eff", "item icon_900", "start shown", "screens refresh"};
     const std::vector<Case> cases = {
-        {1, true, false, {"carving +15"}, {"succ eff", "item 900", "start shown"}, 0},
-        {2, true, true, {"pills +15", "pills up"}, {"succ eff", "item 900", "start shown"}, 0},
-        {3, true, true, {"cooking +15", "cooking up"}, {"succ eff", "item 900", "start shown"}, 1},
-        {5, true, false, {"brewing +15"}, {"succ eff", "item 900", "start shown"}, 0},
+        {1, true, false, {"carving +15"}, made, 0},
+        {2, true, true, {"pills +15", "pills up"}, made, 0},
+        {3, true, true, {"cooking +15", "cooking up"}, made, 1},
+        {5, true, false, {"brewing +15"}, made, 0},
         // Growing land has no making record: no gain tip.
-        {4, true, true, {}, {"succ eff", "item 900", "start shown"}, 0},
-        {3, false, false, {}, {"fail eff", "start shown"}, 0},
+        {4, true, true, {}, made, 0},
+        {3, false, false, {}, {"fail eff", "start shown", "screens refresh"}, 0},
     };
     for (const Case& c : cases) {
         hunger->hunger = 0;
@@ -398,7 +466,7 @@ TEST_F(LiveSkillNetTest, AnAcceptedMakingUpdatesTheRecordShowsTheGainAndTheItem)
         msg.nDropItemID = 900;
         const Outcome o = Handle(msg);
         EXPECT_EQ(o.tips, c.tips) << c.kind << c.succeed;
-        EXPECT_EQ(o.calls, c.calls) << c.kind << c.succeed;
+        EXPECT_EQ(o.screens, c.screens) << c.kind << c.succeed;
         EXPECT_EQ(hunger->hunger, c.hunger) << c.kind;
         EXPECT_FALSE(o.locked);
     }
@@ -410,13 +478,13 @@ TEST_F(LiveSkillNetTest, TheMakeAllReplyKeepsItsListWhenRefused) {
     Master().m_pLianDanData.SetData(4, 0);
     struct Case {
         int result;
-        Log tips, calls;
+        Log tips, screens;
     };
     const std::vector<Case> cases = {
         {13, {"pill lv 4"}, {}},
         {4, {"no material"}, {}},
         {9, {"relogin"}, {}},
-        {0, {"pills +15", "pills up"}, {"succ eff", "start shown"}},
+        {0, {"pills +15", "pills up"}, {"succ eff", "start shown", "screens refresh"}},
     };
     for (const Case& c : cases) {
         Msg_S_C_AckAllMakeLiveItem msg;
@@ -428,22 +496,26 @@ TEST_F(LiveSkillNetTest, TheMakeAllReplyKeepsItsListWhenRefused) {
         msg.nLiveLv = 5;
         const Outcome o = Handle(msg);
         EXPECT_EQ(o.tips, c.tips) << c.result;
-        EXPECT_EQ(o.calls, c.calls) << c.result;
+        EXPECT_EQ(o.screens, c.screens) << c.result;
         EXPECT_FALSE(o.locked);
     }
     EXPECT_EQ(Master().m_pLianDanData.GetLevel(), 5);
 }
 
 TEST_F(LiveSkillNetTest, FishingHarvestToolAndTendingReplies) {
+    // Crop 5 with an icon for each stage the plots here stand in.
+    Table<CGrowTable, CGrowTableFixture>({{{"m_nID", "5"}, {"m_nItemID", "501"}, {"m_strBoZhongIcon", "Sown"},
+                                           {"m_strKaiHuaIcon", "Flower"}, {"m_strChengShuIcon", "Ripe"}}});
     Master().m_pFishData.SetData(2, 0, 0);
+    OpenGrowPage();
     // Fishing: 0 and 33 update the record; only 0 reaches the page; the lock stays.
-    for (const auto& [result, fail, level, tips, calls] : std::vector<std::tuple<int, bool, int, Log, Log>>{
-             {0, true, 2, {}, {"fish 5"}},
-             {0, false, 3, {"fish up"}, {"fish 4"}},
-             {33, false, 3, {}, {}},
-             {4, false, 9, {"no material"}, {}},
-             {7, false, 9, {"del fail"}, {}},
-             {2, false, 9, {"relogin"}, {}}}) {
+    for (const auto& [result, fail, level, tips, screens] : std::vector<std::tuple<int, bool, int, Log, Log>>{
+             {0, true, 2, {}, {"fish 5", "screens refresh"}},
+             {0, false, 3, {"fish up"}, {"fish 4", "screens refresh"}},
+             {33, false, 3, {}, {"screens refresh"}},
+             {4, false, 9, {"no material"}, {"screens refresh"}},
+             {7, false, 9, {"del fail"}, {"screens refresh"}},
+             {2, false, 9, {"relogin"}, {"screens refresh"}}}) {
         Msg_S_C_AckFishResult msg;
         msg.nResult = result;
         msg.bFail = fail;
@@ -452,20 +524,19 @@ TEST_F(LiveSkillNetTest, FishingHarvestToolAndTendingReplies) {
         msg.nLevel = level;
         const Outcome o = Handle(msg);
         EXPECT_EQ(o.tips, tips) << result;
-        EXPECT_EQ(o.calls, calls) << result;
+        EXPECT_EQ(o.screens, screens) << result;
         EXPECT_TRUE(o.locked) << "fishing leaves the lock alone";
-        EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
     }
     EXPECT_EQ(Master().m_pFishData.GetCount(), 6);
     EXPECT_EQ(Master().m_pFishData.GetLevel(), 3);
 
-    // Sowing.
-    for (const auto& [result, plot, tips, calls] : std::vector<std::tuple<int, int, Log, Log>>{
-             {0, 2, {}, {"sown 5 2 7 4 9 1700000000 3"}},
+    // Sowing: the plot enters the role's records and its cell on the page.
+    for (const auto& [result, plot, tips, screens] : std::vector<std::tuple<int, int, Log, Log>>{
              {31, 2, {"sown already"}, {}},
              {4, 2, {"no material"}, {}},
              {1, 2, {"relogin"}, {}},
-             {0, 8, {}, {}}}) {
+             {0, 8, {}, {}},
+             {0, 2, {}, {"cell 2 Sown"}}}) {
         Msg_S_C_AckGrowStart msg;
         msg.nResult = result;
         msg.nGrowID = 5;
@@ -477,18 +548,29 @@ TEST_F(LiveSkillNetTest, FishingHarvestToolAndTendingReplies) {
         msg.nEventID = 3;
         const Outcome o = Handle(msg);
         EXPECT_EQ(o.tips, tips) << result << "/" << plot;
-        EXPECT_EQ(o.calls, calls) << result << "/" << plot;
+        EXPECT_EQ(o.screens, screens) << result << "/" << plot;
         EXPECT_FALSE(o.locked);
     }
+    const CGrowMapInfo* sown = Master().m_pGrowData.GetGrowMapInfo(2);
+    ASSERT_NE(sown, nullptr);
+    EXPECT_EQ(sown->GetGrowID(), 5);
+    EXPECT_EQ(sown->GetStationID(), 7);
+    EXPECT_EQ(sown->GetEventID(), 3);
+    EXPECT_EQ(sown->GetTime(), 1700000000);
+    EXPECT_FLOAT_EQ(sown->GetPos().x, 4.5f);
+    EXPECT_FLOAT_EQ(sown->GetPos().y, 9.5f);
+    EXPECT_EQ(Master().m_pGrowData.GetAllGrowMapInfo().Count(), 1) << "plot 8 is past the eight plots";
 
-    // Harvest and clearing.
-    for (const auto& [result, remove, plot, tips, calls] : std::vector<std::tuple<int, bool, int, Log, Log>>{
-             {0, true, 1, {}, {"removed 1"}},
-             {0, false, 1, {}, {"harvest 1 20 4 1"}},
-             {33, true, 1, {}, {"harvest 1 20 4 1"}},
+    // Harvest and clearing: the ripe plot 1 leaves the records and the page.
+    for (const auto& [result, remove, plot, tips, screens] : std::vector<std::tuple<int, bool, int, Log, Log>>{
+             {0, true, 1, {}, {"gone: cell 1 Ripe"}},
+             {0, false, 1, {"growing up"}, {"gone: cell 1 Ripe"}},
+             {33, true, 1, {"growing up"}, {"gone: cell 1 Ripe"}},
              {1, false, 1, {"no item"}, {}},
              {6, false, 1, {"relogin"}, {}},
              {0, false, -1, {}, {}}}) {
+        Master().m_pGrowData.AddGrowMapInfo(1, 5, 6, 0, 0, 100, {1, 2}, 7);
+        page->RefreshGrow();
         Msg_S_C_AckGrowHarvest msg;
         msg.nResult = result;
         msg.bRemove = remove;
@@ -498,17 +580,20 @@ TEST_F(LiveSkillNetTest, FishingHarvestToolAndTendingReplies) {
         msg.bLevelUp = true;
         const Outcome o = Handle(msg);
         EXPECT_EQ(o.tips, tips) << result << "/" << remove;
-        EXPECT_EQ(o.calls, calls) << result << "/" << remove;
+        EXPECT_EQ(o.screens, screens) << result << "/" << remove;
         EXPECT_FALSE(o.locked);
+        EXPECT_EQ(Master().m_pGrowData.GetGrowMapInfo(1) == nullptr, !o.screens.empty()) << result << "/" << remove;
     }
+    EXPECT_EQ(Master().m_pGrowData.GetExp(), 20);
+    EXPECT_EQ(Master().m_pGrowData.GetLevel(), 4);
 
     // Tool levels: the slot of the kind, the land panel for growing land.
-    for (const auto& [result, kind, slot, tips, calls] : std::vector<std::tuple<int, int, int, Log, Log>>{
-             {0, 1, 3, {}, {}},
-             {0, 2, 2, {}, {}},
-             {0, 3, 1, {}, {}},
-             {0, 4, 5, {}, {"land panel"}},
-             {0, 5, 4, {}, {}},
+    for (const auto& [result, kind, slot, tips, screens] : std::vector<std::tuple<int, int, int, Log, Log>>{
+             {0, 1, 3, {}, {"screens refresh"}},
+             {0, 2, 2, {}, {"screens refresh"}},
+             {0, 3, 1, {}, {"screens refresh"}},
+             {0, 4, 5, {}, {"land 6", "screens refresh"}},
+             {0, 5, 4, {}, {"screens refresh"}},
              {4, 1, 0, {"no material"}, {}},
              {6, 1, 0, {"no material"}, {}},
              {8, 1, 0, {"max"}, {}},
@@ -521,17 +606,22 @@ TEST_F(LiveSkillNetTest, FishingHarvestToolAndTendingReplies) {
         msg.nZaoTaiLv = 6;
         const Outcome o = Handle(msg);
         EXPECT_EQ(o.tips, tips) << result << "/" << kind;
-        EXPECT_EQ(o.calls, calls) << result << "/" << kind;
+        EXPECT_EQ(o.screens, screens) << result << "/" << kind;
         for (int s = 1; s <= 5; ++s) EXPECT_EQ(Master().GetLiveSkillToolLv(s), s == slot ? 6 : 0) << kind << " slot " << s;
         EXPECT_FALSE(o.locked);
     }
 
-    // Tending: a refusal frees the plot on the page again; the lock stays.
-    for (const auto& [result, plot, tips, calls] : std::vector<std::tuple<int, int, Log, Log>>{
-             {0, 3, {}, {"tended 3 2 4 1700000100 1"}},
-             {4, 3, {"no material"}, {"tend free 3"}},
-             {5, 3, {"relogin"}, {"tend free 3"}},
-             {4, 12, {"no material"}, {}}}) {
+    // Tending plot 3, whose cell waits for the reply: an accepted one
+    // stores the plot's new state, a refusal frees the plot on the page
+    // again; the lock stays.
+    for (const auto& [result, plot, tips, screens] : std::vector<std::tuple<int, int, Log, Log>>{
+             {4, 3, {"no material"}, {"gone: cell 3 waits"}},
+             {5, 3, {"relogin"}, {"gone: cell 3 waits"}},
+             {4, 12, {"no material"}, {}},
+             {0, 3, {}, {}}}) {
+        Master().m_pGrowData.AddGrowMapInfo(3, 5, 1, 0, 2, 100, {1, 2}, 7);
+        page->RefreshGrow();
+        page->SetPlayGrowOpeAnim(3, true);
         Msg_S_C_Ack_GrowOpe msg;
         msg.nResult = result;
         msg.nGrowMapID = plot;
@@ -541,18 +631,27 @@ TEST_F(LiveSkillNetTest, FishingHarvestToolAndTendingReplies) {
         msg.nFeiCount = 1;
         const Outcome o = Handle(msg);
         EXPECT_EQ(o.tips, tips) << result;
-        EXPECT_EQ(o.calls, calls) << result;
+        EXPECT_EQ(o.screens, screens) << result;
         EXPECT_TRUE(o.locked);
     }
+    const CGrowMapInfo* tended = Master().m_pGrowData.GetGrowMapInfo(3);
+    ASSERT_NE(tended, nullptr);
+    EXPECT_EQ(tended->GetEventID(), 0);
+    EXPECT_EQ(tended->GetState(), 4);
+    EXPECT_EQ(tended->GetTime(), 1700000100);
+    EXPECT_EQ(tended->GetHealth(), 1);
 }
 
 TEST_F(LiveSkillNetTest, APlotUpdateRebuildsTheCropOnlyWhenItsModelChanges) {
     // Crop 5: one model for fruiting and ripe, another withered.
-    logiccommontest::Install<CGrowTable, CGrowTableFixture>({
+    Table<CGrowTable, CGrowTableFixture>({
         {{"m_nID", "5"}, {"m_nBoZhongModelID", "601"}, {"m_nFaYaModelID", "602"}, {"m_nJieGuoModelID", "605"},
-         {"m_nChengShuModelID", "605"}, {"m_nKuWeiModelID", "607"}},
+         {"m_nChengShuModelID", "605"}, {"m_nKuWeiModelID", "607"}, {"m_strBoZhongIcon", "Sown"},
+         {"m_strFaYaIcon", "Sprout"}, {"m_strJieGuoIcon", "Fruit"}, {"m_strChengShuIcon", "Ripe"},
+         {"m_strKuWeiIcon", "Dead"}},
     });
     CGrowMapInfo& plot = Master().m_pGrowData.AddGrowMapInfo(2, 5, 5, 0, 0, 100, {31.7f, -8.9f}, 7);
+    OpenGrowPage();
     GameMain::GetInstance().CreateGrow(2, 5, 5, 31.7f, -8.9f, 0.0f);
     const std::uint64_t uid = GameGrowMgr::UidOfPlot(2);
     const std::shared_ptr<CGrow> first = GameGrowMgr::GetInstance().Get(uid);
@@ -564,7 +663,7 @@ TEST_F(LiveSkillNetTest, APlotUpdateRebuildsTheCropOnlyWhenItsModelChanges) {
     msg.lTime = 1700000500;
     Outcome o = Handle(msg);
     EXPECT_EQ(o.tips, Log{"ripe at 31;-8"});
-    EXPECT_EQ(o.calls, Log{"refresh grow"});
+    EXPECT_EQ(o.screens, (Log{"cell 2 Ripe", "gone: cell 2 Fruit"})) << "the page shows the new stage";
     EXPECT_TRUE(o.locked) << "the plot update leaves the lock alone";
     EXPECT_EQ(GameGrowMgr::GetInstance().Get(uid), first) << "same model: the crop stays";
     EXPECT_EQ(first->CurGrowState(), eGrowState_JieGuo);
@@ -574,6 +673,7 @@ TEST_F(LiveSkillNetTest, APlotUpdateRebuildsTheCropOnlyWhenItsModelChanges) {
     // Withered, with a new event: the crop is rebuilt in the new state and
     // the event's effect lands on the new crop.
     plot.SetState(5);
+    page->RefreshGrow();
     msg.nState = 7;
     msg.nEventID = 3;
     o = Handle(msg);
@@ -584,34 +684,41 @@ TEST_F(LiveSkillNetTest, APlotUpdateRebuildsTheCropOnlyWhenItsModelChanges) {
     EXPECT_EQ(second->CurGrowState(), eGrowState_KuWei);
     EXPECT_EQ(GameGrowMgr::GetInstance().GetGrowCount(), 1);
     // State 7 is above 5: no effect.
-    EXPECT_EQ(o.calls, Log{"refresh grow"});
+    EXPECT_EQ(o.screens, (Log{"cell 2 Dead", "gone: cell 2 Fruit"}));
+    EXPECT_EQ(second->EffectOnlyID(), 0u);
 
+    // A drought has an effect (its tip comes with it).
+    CommonXML::Instance().m_nGanHanEffID = 7;
     plot.SetState(1);
     plot.SetEventID(0);
+    page->RefreshGrow();
     msg.nState = 2;
     msg.nEventID = 4;
     o = Handle(msg);
     const std::shared_ptr<CGrow> third = GameGrowMgr::GetInstance().Get(uid);
     EXPECT_NE(third, second);
-    EXPECT_EQ(o.calls, (Log{"effect 100002 4 on state 2", "refresh grow"})) << "the effect follows the rebuild";
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->CurGrowState(), eGrowState_FaYa);
+    EXPECT_EQ(o.tips, Log{"the plot is dry"}) << "the new event's effect and its tip";
+    EXPECT_EQ(o.screens, (Log{"cell 2 Sprout", "gone: cell 2 Sown"}));
 
     // A plot or a crop row that is missing stops the update.
     msg.nGrowMapID = 6;
     stage::LogCapture log;
     o = Handle(msg);
-    EXPECT_TRUE(o.calls.empty());
+    EXPECT_TRUE(o.screens.empty());
     EXPECT_TRUE(o.tips.empty());
     Master().m_pGrowData.AddGrowMapInfo(4, 99, 1, 0, 0, 100, {1, 1}, 7);
     msg.nGrowMapID = 4;
     o = Handle(msg);
-    EXPECT_TRUE(o.calls.empty());
+    EXPECT_TRUE(o.screens.empty());
     EXPECT_EQ(Master().m_pGrowData.GetGrowMapInfo(4)->GetState(), 2) << "the record is stored before the row is looked up";
 }
 
 // The plot's place is the server's: a place past int32 or not a number
 // shows in the tip held at the limit (NaN as 0), logged.
 TEST_F(LiveSkillNetTest, APlotPlaceOutOfRangeShowsHeldInTheTip) {
-    logiccommontest::Install<CGrowTable, CGrowTableFixture>({{{"m_nID", "5"}}});
+    Table<CGrowTable, CGrowTableFixture>({{{"m_nID", "5"}}});
     Master().m_pGrowData.AddGrowMapInfo(2, 5, 5, 0, 0, 100, {std::nanf(""), -1e20f}, 7);
     Msg_S_C_Ack_AckUpdateGrowInfo msg;
     msg.nGrowMapID = 2;
@@ -626,6 +733,8 @@ TEST_F(LiveSkillNetTest, APlotPlaceOutOfRangeShowsHeldInTheTip) {
 
 TEST_F(LiveSkillNetTest, PythonBuiltReplyBodiesComeThroughTheRoutes) {
     Master().m_pNiangJiuData.SetData(7, 0);
+    Table<CGrowTable, CGrowTableFixture>({{{"m_nID", "5"}, {"m_strBoZhongIcon", "Sown"}, {"m_strChengShuIcon", "Ripe"}}});
+    OpenGrowPage();
     JasonMsgRouter::ResetInstance();
     LiveSkillNet::InstallReplies();
     std::istringstream lines(
@@ -633,18 +742,18 @@ TEST_F(LiveSkillNetTest, PythonBuiltReplyBodiesComeThroughTheRoutes) {
             .out);
     struct Want {
         int number;
-        Log tips, calls;
+        Log tips, screens;
     };
     const std::vector<Want> wants = {
-        {1197, {}, {"read 2 3001 30"}},
-        {1206, {"brewing +15", "brewing up"}, {"succ eff", "item 900", "start shown"}},
-        {1211, {"fish up"}, {"fish 5"}},
-        {1212, {}, {"sown 5 2 7 4 -9 9000000001 3"}},
-        {1213, {}, {"harvest 1 20 4 1"}},
+        {1197, {}, {"reading 30"}},
+        {1206, {"brewing +15", "brewing up"}, {"succ eff", "item icon_900", "start shown", "screens refresh"}},
+        {1211, {"fish up"}, {"fish 5", "screens refresh"}},
+        {1212, {}, {"cell 2 Sown"}},
+        {1213, {"growing up"}, {"gone: cell 1 Ripe"}},
         {1329, {"no material"}, {}},
-        {1330, {}, {"land panel"}},
+        {1330, {}, {"land 6", "screens refresh"}},
         {1331, {}, {}},
-        {1332, {"no material"}, {"tend free 3"}},
+        {1332, {"no material"}, {"gone: cell 3 waits"}},
     };
     std::size_t seen = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -666,11 +775,16 @@ TEST_F(LiveSkillNetTest, PythonBuiltReplyBodiesComeThroughTheRoutes) {
         ASSERT_LT(seen, wants.size());
         const Want& want = wants[seen++];
         EXPECT_EQ(number, want.number);
-        host->tips.clear();
-        screens->calls.clear();
-        EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::LiveSkillNet_ProcessMsg, *msg, nullptr));
-        EXPECT_EQ(host->tips, want.tips) << number;
-        EXPECT_EQ(screens->calls, want.calls) << number;
+        // Ripe plot 1 to harvest, plot 3 waiting for its tending.
+        Master().m_pGrowData.AddGrowMapInfo(1, 5, 6, 0, 0, 100, {1, 2}, 7);
+        Master().m_pGrowData.AddGrowMapInfo(3, 5, 1, 0, 2, 100, {1, 2}, 7);
+        page->RefreshGrow();
+        page->SetPlayGrowOpeAnim(3, true);
+        const Outcome o = Observe([&] {
+            EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::LiveSkillNet_ProcessMsg, *msg, nullptr));
+        });
+        EXPECT_EQ(o.tips, want.tips) << number;
+        EXPECT_EQ(o.screens, want.screens) << number;
     }
     EXPECT_EQ(seen, wants.size());
     EXPECT_EQ(Master().m_pNiangJiuData.GetLevel(), 8);

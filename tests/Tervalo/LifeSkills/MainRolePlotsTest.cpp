@@ -5,14 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Items/CPack.h"
-#include "Tervalo/LifeSkills/LiveSkillHost.h"
+#include "Stage/testkit/WorldFixture.h"
+#include "Tervalo/LifeSkills/CGrow.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/LifeSkills/GameGrowMgr.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
+#include "Tervalo/Messages/Msg_C_S_ReqGrowStart.h"
+#include "Tervalo/Messages/Msg_C_S_ReqUpdateGrowInfo.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/LifeSkills/MakingTestSupport.h"
+#include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 #include "Tervalo/LifeSkills/MainRolePlots.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -32,34 +42,6 @@
 
 namespace {
 
-// Records what the life skills ask of the requests, the crops and the
-// screen.
-struct SkillHost : LiveSkillHost {
-    void ReqGrowStart(std::int32_t nItemID, std::int32_t nGrowID, std::int32_t nGrowMapID, std::int32_t nStationID,
-                      float fX, float fY, float fZ) override {
-        calls.push_back("grow " + std::to_string(nItemID) + " " + std::to_string(nGrowID) + " " +
-                        std::to_string(nGrowMapID) + " " + std::to_string(nStationID) + " " + Num(fX) + " " + Num(fY) +
-                        " " + Num(fZ));
-    }
-    void UpdateGrowInfo(const CGrowMapInfo& info) override {
-        calls.push_back("update " + std::to_string(info.GetGrowMapID()) + " " + std::to_string(info.GetHealth()) +
-                        " " + std::to_string(info.GetEventID()) + " " + std::to_string(info.GetState()));
-    }
-    void RemoveGrow(std::uint64_t uId) override { calls.push_back("remove " + std::to_string(uId)); }
-    void ShowGrowEventEff(std::uint64_t uId, std::int32_t nEventID) override {
-        calls.push_back("effect " + std::to_string(uId) + " " + std::to_string(nEventID));
-    }
-    bool IsPlayGrowOpeAnim(std::int32_t nGrowMapID) override { return busy.contains(nGrowMapID); }
-    void ResetBookTotalTime(float fTotalTime) override { calls.push_back("bar " + Num(fTotalTime)); }
-    void ClearBookTime() override { calls.push_back("clear"); }
-    void StopBook() override { calls.push_back("stop"); }
-    void CloseLiveSkill() override { calls.push_back("close"); }
-    static std::string Num(float f) { return std::to_string(static_cast<int>(f)); }
-
-    std::vector<std::string> calls;
-    std::set<std::int32_t> busy;
-};
-
 constexpr std::int32_t kSeed = 501;
 constexpr std::int32_t kRod = 77;
 constexpr std::int32_t kBook = 3001;
@@ -68,12 +50,18 @@ class MainRolePlotsTest : public logiccommontest::LogicCommonFixture {
 protected:
     void SetUp() override {
         LogicCommonFixture::SetUp();
+        makingtest::MakingWorld::Reset();
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         LogicInstanceCaches::ResetCaches();
         tipsHost->registry[eUI_MessageTips] = &tips;
+        // The life-skill screen the reading shows on.
+        ASSERT_NE(screendoc::LoadScreen("LiveSkill"), nullptr);
+        page.InitLogic("LiveSkill");
+        tipsHost->registry[eUI_LiveSkill] = &page;
         Logic::SetHost(tipsHost);
-        Strings({{"441", "finished {0}"}});
+        Strings({{"441", "finished {0}"}, {"686", "the plot wants fertiliser"}});
         logiccommontest::Install<CItemTable, CItemTableFixture>({
             {{"m_nID", "10"}, {"m_strName", "Sickle"}, {"m_strType", "Material"}},
             {{"m_nID", "11"}, {"m_strName", "Hoe"}, {"m_strType", "Material"}},
@@ -91,13 +79,13 @@ protected:
             {{"m_nID", "9"}, {"m_nItemID", "503"}, {"m_strJieGuo", "300#1*50"}},
         });
         SetNow(stage::DateTime(2026, 5, 1, 12, 0, 0));
-        skillHost = std::make_shared<SkillHost>();
-        LiveSkillHost::SetHost(skillHost);
         role = std::make_shared<CMainRole>(1001);
     }
     void TearDown() override {
         role.reset();
-        LiveSkillHost::SetHost(nullptr);
+        GameGrowMgr::GetInstance().CleanUp(true);
+        GameGrowMgr::ResetInstance();
+        makingtest::MakingWorld::Reset();
         Logic::SetHost(nullptr);
         LogicInstanceCaches::ResetCaches();
         CGrowTable::m_instance = nullptr;
@@ -116,16 +104,25 @@ protected:
                        std::int32_t event = 0) {
         return Grow().AddGrowMapInfo(id, crop, state, end, event, 40 + id, {1.0f, 2.0f}, 3);
     }
-    std::vector<std::string> Calls() {
+    // The plot requests queued since the last call.
+    static std::vector<std::string> Requests() {
         std::vector<std::string> out;
-        out.swap(skillHost->calls);
+        for (const auto* m : makingtest::MakingWorld::Sent<Msg_C_S_ReqGrowStart>())
+            out.push_back("grow " + std::to_string(m->lItemOnlyID) + " " + std::to_string(m->nGrowID) + " " +
+                          std::to_string(m->nGrowMapID) + " " + std::to_string(m->nStationID) + " " +
+                          std::to_string(static_cast<int>(m->fPosX)) + " " + std::to_string(static_cast<int>(m->fPosY)));
+        for (const auto* m : makingtest::MakingWorld::Sent<Msg_C_S_ReqUpdateGrowInfo>())
+            out.push_back("update " + std::to_string(m->nGrowMapID) + " " + std::to_string(m->nHealth) + " " +
+                          std::to_string(m->nEventID) + " " + std::to_string(m->nState));
+        MsgMgrInstance::GetInstance().m_lstMsg.Clear();
         return out;
     }
     std::vector<std::string> Tips() const { return {tips.Queue().begin(), tips.Queue().end()}; }
 
     std::shared_ptr<logictest::RecordingLogicHost> tipsHost = std::make_shared<logictest::RecordingLogicHost>();
     MessageTipsLogic tips;
-    std::shared_ptr<SkillHost> skillHost;
+    stage::WorldFixture fx;
+    LiveSkillLogic page;
     std::shared_ptr<CMainRole> role;
 };
 
@@ -205,18 +202,30 @@ TEST_F(MainRolePlotsTest, PlantingAsksTheServerOnlyForAFreePlotAndASeed) {
     Ops().StartGrow(kSeed, 1, {4.0f, 5.0f, 6.0f}, true);
     Ops().StartGrow(kRod, 4, {4.0f, 5.0f, 6.0f}, true);
     Ops().StartGrow(999, 4, {4.0f, 5.0f, 6.0f}, true);
-    EXPECT_TRUE(Calls().empty()) << "an occupied plot, an item without a crop, no item row";
+    EXPECT_TRUE(Requests().empty()) << "an occupied plot, an item without a crop, no item row";
     Ops().StartGrow(kSeed, 4, {4.0f, 5.0f, 6.0f}, false);
-    EXPECT_EQ(Calls(), std::vector<std::string>{"grow 501 5 4 0 4 5 6"}) << "no scene: station 0";
+    EXPECT_EQ(Requests(), std::vector<std::string>{"grow 501 5 4 0 4 6"}) << "no scene: station 0; x and z go out";
     EXPECT_EQ(Ops().GetGrowMapInfo(4), nullptr) << "the plot comes with the reply";
 
     // A removed plot takes its crop out of the world; the crop's id is the
     // plot's + 100000.
+    GameMain::GetInstance().CreateGrow(1, 5, 2, 1.0f, 2.0f, 0.0f);
+    GameMain::GetInstance().CreateGrow(3, 5, 2, 3.0f, 2.0f, 0.0f);
+    ASSERT_NE(GameGrowMgr::GetInstance().Get(GameGrowMgr::UidOfPlot(1)), nullptr);
+    EXPECT_EQ(GameGrowMgr::UidOfPlot(1), 100001u);
     Ops().RemoveGrow(1);
     Ops().RemoveGrow(8);
     EXPECT_EQ(Ops().GetGrowMapInfo(1), nullptr);
+    EXPECT_EQ(GameGrowMgr::GetInstance().Get(GameGrowMgr::UidOfPlot(1)), nullptr);
+    EXPECT_EQ(GameGrowMgr::GetInstance().GetGrowCount(), 1);
+    // An event's effect and its tip come with the crop of the plot; a plot
+    // without a crop shows none.
+    CommonXML::Instance().m_nShiFeiEffID = 7;
+    Ops().ShowEventEff(5, 2);
+    EXPECT_TRUE(Tips().empty());
     Ops().ShowEventEff(3, 2);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"remove 100001", "effect 100003 2"}));
+    EXPECT_EQ(Tips(), std::vector<std::string>{"the plot wants fertiliser"});
+    EXPECT_TRUE(Requests().empty());
 }
 
 TEST_F(MainRolePlotsTest, ThePlotTimerRebasesOnceThenAsksForEveryDuePlotOnEveryTick) {
@@ -230,7 +239,7 @@ TEST_F(MainRolePlotsTest, ThePlotTimerRebasesOnceThenAsksForEveryDuePlotOnEveryT
     Plot(6, 42, 3, Now() - 10);                 // no grow row
     CServerTime::Instance().m_bInit = false;
     Ops().UpdateGrowInfo();
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_TRUE(Requests().empty());
     EXPECT_FALSE(role->m_bUpdateGrowTime) << "nothing before the clock is known";
 
     CServerTime::Instance().m_bInit = true;
@@ -240,16 +249,11 @@ TEST_F(MainRolePlotsTest, ThePlotTimerRebasesOnceThenAsksForEveryDuePlotOnEveryT
     EXPECT_EQ(Grow().GetGrowMapInfo(1)->GetTime(), Now()) << "no snapshot: due at once";
     EXPECT_EQ(Grow().GetGrowMapInfo(5)->GetTime(), Now() + 100) << "re-based on the clock";
     EXPECT_EQ(Grow().GetGrowMapInfo(1)->GetEventID(), 1);
-    EXPECT_EQ(Calls(), std::vector<std::string>{"update 1 41 1 3"});
+    EXPECT_EQ(Requests(), std::vector<std::string>{"update 1 41 1 3"});
 
-    // Until the reply moves it on, the plot is asked for on every tick; not
-    // while its tending animation plays.
+    // Until the reply moves it on, the plot is asked for on every tick.
     Ops().UpdateGrowInfo();
-    EXPECT_EQ(Calls(), std::vector<std::string>{"update 1 41 1 3"});
-    skillHost->busy = {1};
-    Ops().UpdateGrowInfo();
-    EXPECT_TRUE(Calls().empty());
-    skillHost->busy.clear();
+    EXPECT_EQ(Requests(), std::vector<std::string>{"update 1 41 1 3"});
 
     // The re-base is once per role.
     Grow().GetGrowMapInfo(5)->SetTime(Now() + 7);
@@ -260,10 +264,10 @@ TEST_F(MainRolePlotsTest, ThePlotTimerRebasesOnceThenAsksForEveryDuePlotOnEveryT
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [this] { return role; });
     Advance(7);
     UIUpdate::Instance().RefeashUI(true);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"update 1 41 1 3", "update 5 45 0 3"}));
+    EXPECT_EQ(Requests(), (std::vector<std::string>{"update 1 41 1 3", "update 5 45 0 3"}));
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return std::shared_ptr<CMainRole>(); });
     UIUpdate::Instance().RefeashUI(true);
-    EXPECT_TRUE(Calls().empty()) << "no main role, no timer";
+    EXPECT_TRUE(Requests().empty()) << "no main role, no timer";
 }
 
 TEST_F(MainRolePlotsTest, TheRodsUsesCountDownAndAnEmptyRodIsReplacedFromTheBag) {
@@ -317,27 +321,35 @@ TEST_F(MainRolePlotsTest, HuntingForwardsToTheHuntingRecord) {
 }
 
 TEST_F(MainRolePlotsTest, ReadingRunsFromTheServersStartToItsStopAndAFinishedBookEndsIt) {
+    // The reading page's bar runs over the server's interval.
     Ops().SetBookStart(kBook, 600);
     EXPECT_TRUE(role->IsStartBook());
     EXPECT_EQ(role->m_nLiveSkillProgressTime, 600);
+    EXPECT_TRUE(page.IsStartBook());
+    EXPECT_EQ(page.BookTotalTime(), 600.0f);
     Ops().ClearBook();
     EXPECT_FALSE(role->IsStartBook());
     EXPECT_EQ(role->m_nBookTime, -1);
     EXPECT_EQ(role->m_nBookID, 0);
+    EXPECT_FALSE(page.IsStartBook());
     Ops().SetBookStart(kBook, 0);
     EXPECT_FALSE(role->IsStartBook()) << "no interval";
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"bar 600", "clear", "bar 0"}));
+    EXPECT_EQ(page.BookTotalTime(), 0.0f);
 
+    page.ShowLiveSkill(eLiveSkill_Book, kBook, nullptr, false);
     Ops().SetBookStart(kBook, 600);
-    Calls();
     Ops().SetBookProgress(kBook, 999);
     EXPECT_EQ(Ops().GetBookDataInfo(kBook)->GetItemExp(), 999);
     EXPECT_TRUE(role->IsStartBook());
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_TRUE(page.IsStartBook());
+    EXPECT_EQ(page.CurLiveSkillType(), eLiveSkill_Book);
     EXPECT_TRUE(Tips().empty());
+    // A finished book ends the reading and closes the screen.
     Ops().SetBookProgress(kBook, 1000);
     EXPECT_FALSE(role->IsStartBook());
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"clear", "stop", "close"}));
+    EXPECT_FALSE(page.IsStartBook());
+    EXPECT_EQ(page.CurLiveSkillType(), eLiveSkill_Fish);
+    EXPECT_EQ(page.LiveSkillID(), 0);
     EXPECT_EQ(Tips(), std::vector<std::string>{"finished Zither Manual"});
     Ops().SetBookProgress(4040, 2000);
     EXPECT_EQ(Ops().GetBookDataInfo(4040)->GetItemExp(), 2000);

@@ -21,7 +21,6 @@
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
-#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/PlayerData/GameMainNetHost.h"
@@ -66,8 +65,6 @@ void Engine(SeamRegistry& r) {
 }
 
 void Network(SeamRegistry& r) {
-    r.Add("IJasonMsgServices", "the reply router's game services",
-          [] { return JasonMsgRouter::Instance().HasServices(); });
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
 }

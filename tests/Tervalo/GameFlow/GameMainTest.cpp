@@ -18,7 +18,6 @@
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "Utilites/Data/strDBType.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
-#include "tests/Tervalo/Network/QuietJasonServices.h"
 
 namespace {
 
@@ -274,8 +273,6 @@ TEST_F(GameFlowTest, UpdateWithAMainRoleStepsTheManagersInOrderFirst) {
 
 TEST_F(GameFlowTest, TheHoldQueueMovesOnlyWhileTheMainRoleExists) {
     JasonMsgRouter& router = JasonMsgRouter::Instance();
-    // The router asks the state machine for the state, as the game's services do.
-    router.SetServices(std::make_shared<QuietJasonServices>([] { return GameMain::GetInstance().GetGameState(); }));
     Main().SetGameState(GameMain::eLoading);
     Msg_S_C_AckReturnMainCity reply{JsonRaw{}};
     reply.Init(0);

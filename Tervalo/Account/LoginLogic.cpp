@@ -20,7 +20,6 @@
 #include "Tervalo/Account/ServerListXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/UI/LogicHost.h"
@@ -204,7 +203,7 @@ void LoginLogic::FCMTipCallBack(bool /*bPress*/) {
         ShowLoginUI();
         return;
     }
-    if (MsgMgrInstance::PlatForm < 1 || JasonMsgRouter::Instance().IsNetServerListLoaded()) {
+    if (MsgMgrInstance::PlatForm < 1 || ServerListXML::Instance().IsNetServerListLoaded()) {
         FCMTipCallBack_1();
         return;
     }

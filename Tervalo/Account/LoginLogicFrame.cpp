@@ -13,7 +13,7 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Account/ServerListXML.h"
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/Quests/GameAchieveMgr.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -56,7 +56,7 @@ void LoginLogic::UpdateUI(float /*fTime*/, float fDTime) {
         m_bNeedCheckCloseNet = false;
         net.SendLoginVefiryCode(false);
     }
-    if (m_bMiniGameWaitLogin && JasonMsgRouter::Instance().IsNetServerListLoaded()) {
+    if (m_bMiniGameWaitLogin && ServerListXML::Instance().IsNetServerListLoaded()) {
         m_bMiniGameWaitLogin = false;
         m_fMiniGameWaitLoginTime = -1.0f;
         FCMTipCallBack_1();

@@ -4,10 +4,13 @@
 
 #include "Stage/input/AppInfo.h"
 #include "Stage/runtime/NumberText.h"
+#include "Stage/runtime/Utf8.h"
+#include "Tervalo/Messages/Routes/ServerListXMLRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/TransferSettings.h"
 #include "Utilites/Text/XML.h"
 #include "Utilites/Core/ResetRegistry.h"
 
@@ -82,12 +85,56 @@ ServerListXML& ServerListXML::Instance() {
 
 void ServerListXML::ResetInstance() { Holder().reset(); }
 
+namespace {
+
+// The routing table holds its owner by reference; tests make the list anew,
+// so the table holds this forwarder instead.
+struct ServerListReplies {
+    bool OnMsgNetServerList(Msg_S_C_Ack_ServerList& piece) { return ServerListXML::Instance().OnMsgNetServerList(piece); }
+};
+
+}  // namespace
+
+void ServerListXML::InstallReplies() {
+    static ServerListReplies replies;
+    ServerListXMLRoutes::Register(JasonMsgRouter::Instance().Handlers(), replies);
+}
+
+bool ServerListXML::OnMsgNetServerList(Msg_S_C_Ack_ServerList& piece) {
+    if (m_bLoadNetServerList) return true;
+    if (piece.szDataInfo.size() != piece.nDataLength) {
+        DebugCustom::LogError("JasonMsgProcess: server-list piece " + std::to_string(piece.nIndex) + " claims " +
+                              std::to_string(piece.nDataLength) + " bytes but its frame holds " +
+                              std::to_string(piece.szDataInfo.size()) + "; piece dropped");
+        return true;
+    }
+    CClientData& data = m_pNetServerListData;
+    if (piece.nIndex == 0 && static_cast<std::int64_t>(piece.nMAXDataLength) > TransferSettings::MaxTotal()) {
+        DebugCustom::LogError("JasonMsgProcess: server list of " + std::to_string(piece.nMAXDataLength) +
+                              " bytes refused (more than " + std::to_string(TransferSettings::MaxTotal()) + ")");
+        return true;
+    }
+    // An empty piece after the first changes nothing.
+    if (piece.nIndex != 0 && piece.nDataLength == 0) return true;
+    if (data.AddChunk(piece.nIndex, piece.nDataLength, piece.nMAXDataLength, piece.szDataInfo) !=
+        CClientData::ChunkResult::Complete) {
+        return true;
+    }
+    const std::span<const std::uint8_t> bytes = data.Data();
+    const std::string text =
+        stage::ToValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    // The load skips every text once the flag is set, so it reads first.
+    LoadXML(stage::NullableString(text));
+    m_bLoadNetServerList = true;
+    return true;
+}
+
 std::int32_t ServerListXML::ClientVersion() {
     return MsgMgrInstance::ParseVersion(stage::AppInfo::GetInstance().Version());
 }
 
 void ServerListXML::LoadXML(const stage::NullableString& strContent) {
-    if (JasonMsgRouter::Instance().IsNetServerListLoaded()) return;
+    if (m_bLoadNetServerList) return;
     m_lstServerInfo.clear();
     if (strContent.IsNull()) {
         DebugCustom::LogError("serverlist.xml: no text to read; the server list is empty");

@@ -3,6 +3,12 @@
 // list the game server sends (after which no load replaces it). Several
 // entries may share a server number; per number the one with the highest
 // version not above the client's is used.
+//
+// The server's list comes in pieces (reply 2678). Its total length comes
+// from piece 0 and is capped (TransferSettings); every piece must be read
+// whole from its frame. A piece 0 that arrives again restarts the assembly
+// from nothing, so the list never completes with bytes left zeroed from the
+// earlier attempt. It is assembled once per run.
 
 #include <memory>
 #include <string_view>
@@ -11,6 +17,9 @@
 #include "Stage/runtime/NullableString.h"
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Account/ServerInfo.h"
+#include "Tervalo/Records/CClientData.h"
+
+class Msg_S_C_Ack_ServerList;
 
 class ServerListXML {
 public:
@@ -19,6 +28,8 @@ public:
 
     static ServerListXML& Instance();
     static void ResetInstance();
+    // Enters the server list's pieces into the reply router.
+    static void InstallReplies();
 
     // Nothing once the server's list is in; null text is logged and loads nothing.
     void LoadXML(const stage::NullableString& strContent);
@@ -36,8 +47,16 @@ public:
     const std::vector<ServerPtr>& Entries() const { return m_lstServerInfo; }
     const ServerPtr& TestServer() const { return m_sTestServer; }
 
+    // One piece of the server's list; the completed list is loaded in place
+    // of the file's.
+    bool OnMsgNetServerList(Msg_S_C_Ack_ServerList& piece);
+    const CClientData& ServerListData() const { return m_pNetServerListData; }
+    bool IsNetServerListLoaded() const { return m_bLoadNetServerList; }
+
 private:
     std::vector<ServerPtr> m_lstServerInfo;
     ServerPtr m_sServerInfo;
     ServerPtr m_sTestServer;
+    CClientData m_pNetServerListData;
+    bool m_bLoadNetServerList = false;
 };

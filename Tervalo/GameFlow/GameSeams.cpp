@@ -15,7 +15,6 @@
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
-#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/PlayerData/GameMainNetHost.h"
@@ -58,8 +57,6 @@ void Engine(SeamRegistry& r) {
 }
 
 void Network(SeamRegistry& r) {
-    r.Add("IJasonMsgServices", "the reply router's game services",
-          [] { return JasonMsgRouter::Instance().HasServices(); });
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
 }

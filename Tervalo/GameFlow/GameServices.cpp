@@ -10,6 +10,7 @@
 #include "Tervalo/Account/LoginLogic.h"
 #include "Stage/net/HttpClient.h"
 #include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Account/ServerListXML.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
@@ -38,7 +39,6 @@
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
-#include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameFrame.h"
 #include "Tervalo/Skills/CustomSkillNet.h"
 #include "Tervalo/Skills/DeleteSkillNet.h"
@@ -78,7 +78,6 @@
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
-#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldMapNet.h"
 #include "Tervalo/Pets/PetNet.h"
@@ -178,7 +177,8 @@ void GameServices::Install() {
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
     InstallStopAnswers();
     InstallLoginSteps();
-    JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
+    Purchase::InstallReplies();
+    ServerListXML::InstallReplies();
     GameMainNet::Install();
     GameMainNet::SetHost(std::make_shared<GameMainNetGameHost>());
     LoginNet::Install();

@@ -44,6 +44,7 @@ class CCharItem;
 class CItemPair;
 class CPack;
 class ItemDataInfo;
+class MsgAckAliQueryOrSet;
 class MsgBase;
 class Msg_S_C_Control_Model;
 class Msg_S_C_Control_ModelEX;
@@ -596,6 +597,9 @@ public:
     bool CanUseServerFight();
     // The order text of 1009: name=value parts joined by "&".
     void ServerPassBuyItem(const std::string& strText);
+    // Reply 1009: its order text to ServerPassBuyItem (routed only while the
+    // role is the main role).
+    bool OnMsgAliQueryOrSet(MsgAckAliQueryOrSet& reply);
     void AddAliOrderID(std::int64_t /*lOrderID*/, const std::string& /*strAliOrderID*/, bool /*bWait*/) {}
     void ReSetOrderWaitState() {}
     void CheckAliOrder(bool /*bInit*/) {}

@@ -34,6 +34,7 @@
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/CacheMsg.h"
+#include "Utilites/Net/JasonMsgProcess.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 
@@ -302,6 +303,11 @@ void CMainRole::IsOpenSpeWeapon(bool bValue) {
 bool CMainRole::CanUseServerFight() { return IsOpenServerFight() && !Host().NeedFightVersify(); }
 
 // ---- confirmed purchase (1009)
+
+bool CMainRole::OnMsgAliQueryOrSet(MsgAckAliQueryOrSet& reply) {
+    ServerPassBuyItem(JasonMsgProcess::SlotText(reply.strJ1));
+    return true;
+}
 
 void CMainRole::ServerPassBuyItem(const std::string& strText) {
     if (strText.empty()) return;

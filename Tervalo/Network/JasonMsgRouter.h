@@ -4,17 +4,17 @@
 // the game loads a world, sends every other reply by its number to the
 // handler that the generated routing table names, through the handler's
 // typed adapter in Handlers(), and is itself the handler of the server
-// clock, the game-error warning, the payment-order replies, the
-// save-transfer reply and the server list that reply 2678 brings in pieces.
+// clock, the game-error warning and the save-transfer reply. The payment
+// replies belong to the purchase bridge, the confirmed purchases to the main
+// role and the server list to its reader, which register them like every
+// other owner.
+//
+// The state it holds replies by is the shared game state (GameState); a
+// route that needs the main role goes only while the hub's main-role answer
+// (LogicCommonNet::HasMainRole) says one exists.
 //
 // A held reply outlives the frame it came in: the router keeps its own copy,
 // since the message layer owns and drops the one it processed.
-//
-// The server list is assembled once per run. Its total length comes from
-// piece 0 and is capped (TransferSettings); every piece must be read
-// whole from its frame. A piece 0 that arrives again restarts the assembly
-// from nothing, so the list never completes with bytes left zeroed from the
-// earlier attempt.
 //
 // One object, made by Instance() on first use. Main thread only.
 
@@ -24,16 +24,9 @@
 #include <memory>
 
 #include "Tervalo/Messages/JasonMsgHandlers.h"
-#include "Tervalo/Network/IJasonMsgServices.h"
-#include "Tervalo/Records/CClientData.h"
 
-class MsgAckAliOrder;
-class MsgAckAliQueryOrSet;
 class MsgBase;
-class Msg_P_C_HWOrder;
-class Msg_P_C_Order;
 class Msg_S_C_Ack_ChangeSave;
-class Msg_S_C_Ack_ServerList;
 class Msg_S_C_Ack_SideBarReward;
 class Msg_S_C_ServerTime;
 class Msg_S_C_Warning;
@@ -61,9 +54,6 @@ public:
     // handled.
     JasonMsgHandlers& Handlers() { return m_handlers; }
 
-    void SetServices(std::shared_ptr<IJasonMsgServices> services) { m_services = std::move(services); }
-    bool HasServices() const { return m_services != nullptr; }
-
     // Routes one received reply; false when it was held, has no route, is
     // ignored, or its route gives false.
     bool ProcessJasonMsg(MsgBase& msg);
@@ -78,26 +68,16 @@ public:
     bool OnAckServerTime(Msg_S_C_ServerTime& reply);
     bool GameError(Msg_S_C_Warning& reply, const char* argument);
     bool OnMsgAckSideBarReward(Msg_S_C_Ack_SideBarReward& reply);
-    bool OnMsgAliOrder(MsgAckAliOrder& reply);
-    bool OnMsgAliQueryOrSet(MsgAckAliQueryOrSet& reply);
-    bool OnMsgOrder(Msg_P_C_Order& reply);
-    bool OnMsgHWOrder(Msg_P_C_HWOrder& reply);
     bool OnMsgAckChangeSave(Msg_S_C_Ack_ChangeSave& reply);
-    bool OnMsgNetServerList(Msg_S_C_Ack_ServerList& piece);
 
     // A copy of a reply of a held number, or null for any other class.
     static std::unique_ptr<MsgBase> CopyHeldMsg(const MsgBase& msg);
 
     std::size_t WaitingCount() const { return m_lstWaitMsg.size(); }
-    const CClientData& ServerListData() const { return m_pNetServerListData; }
-    bool IsNetServerListLoaded() const { return m_bLoadNetServerList; }
 
 private:
     int GameState() const;
 
     JasonMsgHandlers m_handlers;
     std::deque<std::unique_ptr<MsgBase>> m_lstWaitMsg;
-    CClientData m_pNetServerListData;
-    bool m_bLoadNetServerList = false;
-    std::shared_ptr<IJasonMsgServices> m_services;
 };

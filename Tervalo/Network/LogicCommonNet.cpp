@@ -47,11 +47,6 @@ stage::NullableString GroupNumber() {
     return bull ? stage::NullableString(bull->GroupNumber()) : stage::NullableString(nullptr);
 }
 
-bool HasMainRole() {
-    const auto& has = StopSlot().hasMainRole;
-    return has && has();
-}
-
 std::string TmpAccount() {
     const auto& account = StopSlot().tmpAccount;
     return account ? account() : std::string();
@@ -90,6 +85,11 @@ void LogicCommonNet::ResetInstance() {
     m_fLockTime = 0.0f;
     m_nLastElementMapID = -1;
     NpcRemovalSlot() = nullptr;
+}
+
+bool LogicCommonNet::HasMainRole() {
+    const auto& has = StopSlot().hasMainRole;
+    return has && has();
 }
 
 LogicCommonNet::StopAnswers& LogicCommonNet::Stop() {

@@ -78,6 +78,9 @@ public:
         std::function<void()> cancelLoginTimer;
     };
     static StopAnswers& Stop();
+    // The main role exists, by the game's answer above (false while none is
+    // filled); the reply router asks it for the routes that need the role.
+    static bool HasMainRole();
     // Takes a deleted map element's NPC out of the NPC manager (a feature
     // above this folder), which fills it at start-up; empty, the NPC stays.
     static std::function<void(std::uint64_t uId)>& NpcRemoval();

@@ -9,9 +9,9 @@
 //   - a negative source index of a received frame acknowledges a cached
 //     request;
 //   - JasonMsgProcess routes every reply through JasonMsgRouter.
-// The game's services (MsgMgr::SetServices, JasonMsgRouter::SetServices,
-// CServerTime::SetServices) and the error boxes' answers
-// (LogicCommonNet::Stop) are installed by their owners.
+// The game's services (MsgMgr::SetServices, CServerTime::SetServices) and
+// the error boxes' answers (LogicCommonNet::Stop, which the router's
+// main-role routes ask too) are installed by their owners.
 
 class NetworkWiring {
 public:

@@ -15,6 +15,7 @@
 #include "Stage/runtime/Utf8.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Messages/Routes/PurchaseRoutes.h"
 #include "Tervalo/Messages/MsgReqAliOrder.h"
 #include "Tervalo/Messages/Msg_C_S_ComCoreOrder.h"
 #include "Tervalo/Messages/Msg_C_P_HWOrderEnd.h"
@@ -25,6 +26,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Platform/DataAnalyst.h"
 #include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
@@ -37,6 +39,7 @@
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Logging/LogMask.h"
+#include "Utilites/Net/JasonMsgProcess.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -94,6 +97,56 @@ Purchase::Purchase() = default;
 Purchase* Purchase::GetPurchaseObject() {
     stage::SceneNode* node = stage::World::GetInstance().Find(kObjectName);
     return node ? node->GetComponent<Purchase>() : nullptr;
+}
+
+namespace {
+
+// The routing table holds its owner by reference, and the component comes
+// and goes with its scene: the table holds this forwarder instead.
+struct PurchaseReplies {
+    // Without the purchase object there is no receipt to update: the reply
+    // is logged and changes nothing.
+    static Purchase* ReceiptTarget(int number) {
+        Purchase* p = Purchase::GetPurchaseObject();
+        if (p == nullptr) {
+            DebugCustom::LogWarning("JasonMsgProcess: order reply " + std::to_string(number) +
+                                    " without a purchase object");
+        }
+        return p;
+    }
+
+    bool OnMsgAliOrder(MsgAckAliOrder& reply) {
+        if (Purchase* p = Purchase::GetPurchaseObject()) {
+            p->RecvOrder(JasonMsgProcess::SlotText(reply.strJ3), JasonMsgProcess::ReadSlot<std::int32_t>(reply.strJ1),
+                         JasonMsgProcess::SlotText(reply.strJ2));
+        }
+        return true;
+    }
+
+    bool OnMsgOrder(Msg_P_C_Order& reply) {
+        Purchase* p = ReceiptTarget(1010);
+        if (p == nullptr) return true;
+        p->UpdateReceiptInfo(JasonMsgProcess::ReadSlot<std::int64_t>(reply.strJ1),
+                             JasonMsgProcess::ReadSlot<std::int64_t>(reply.strJ3),
+                             JasonMsgProcess::ReadSlot<std::int32_t>(reply.strJ4),
+                             JasonMsgProcess::ReadSlot<bool>(reply.strJ2), !JasonMsgProcess::ReadSlot<bool>(reply.strJ6));
+        return true;
+    }
+
+    bool OnMsgHWOrder(Msg_P_C_HWOrder& reply) {
+        Purchase* p = ReceiptTarget(1429);
+        if (p == nullptr) return true;
+        p->UpdateReceiptInfoHW(JasonMsgProcess::SlotText(reply.strJ1), JasonMsgProcess::ReadSlot<std::int32_t>(reply.strJ3),
+                               JasonMsgProcess::ReadSlot<bool>(reply.strJ2), !JasonMsgProcess::ReadSlot<bool>(reply.strJ4));
+        return true;
+    }
+};
+
+}  // namespace
+
+void Purchase::InstallReplies() {
+    static PurchaseReplies replies;
+    PurchaseRoutes::Register(JasonMsgRouter::Instance().Handlers(), replies);
 }
 
 void Purchase::ReadPurchaseInfo() {

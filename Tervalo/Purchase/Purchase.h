@@ -60,6 +60,10 @@ public:
     // The component on the active scene object "Purchase"; null when either is missing.
     static Purchase* GetPurchaseObject();
     static void ReadPurchaseInfo();
+    // Enters the payment replies (orders 1008, confirmed receipts 1010 and
+    // 1429) into the reply router; each goes to the component of the moment,
+    // and one that comes without it is logged and changes nothing.
+    static void InstallReplies();
 
     // --- callback slots of the platform layer
     static inline ABCallBack m_ABCallBack;

@@ -41,6 +41,17 @@ public:
     static void ReadJasonParse(const stage::NullableString& strSrc, float& value);
     static void ReadJasonParse(const stage::NullableString& strSrc, int64_t& value);
     static void ReadJasonParse(const stage::NullableString& strSrc, uint64_t& value);
+    // A slot's value read as above, for the handlers that read a reply's
+    // slots themselves; a null text reads as "".
+    template <class T>
+    static T ReadSlot(const stage::NullableString& strSrc) {
+        T value{};
+        ReadJasonParse(strSrc, value);
+        return value;
+    }
+    static std::string SlotText(const stage::NullableString& strSrc) {
+        return strSrc.IsNull() ? std::string() : strSrc.Value();
+    }
 
     // Field to text: "1" or "0" for a bool, a text unchanged (null stays
     // null), integers in decimal, a float in the runtime's general form with at

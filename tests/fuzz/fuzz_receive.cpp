@@ -14,33 +14,26 @@
 
 #include "FuzzSupport.h"
 #include "Stage/net/LoopbackTransport.h"
+#include "Tervalo/Account/ServerListXML.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Utilites/Net/CNetworkDLL.h"
 #include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Net/NetworkUtility.h"
-#include "Utilites/Text/XML.h"
 #include "tests/Tervalo/Messages/JasonMsgEveryRoute.h"
 
 namespace {
 
 int g_state = 0;
 
-// The game's hooks: every purchase is taken, the server list is parsed as its
-// reader would.
-class Features : public IJasonMsgServices {
-public:
-    int GetGameState() override { return g_state; }
-    bool HasMainRole() override { return g_state >= JasonMsgRouter::eGame; }
-    bool HasPurchaseObject() override { return true; }
-    void RecvOrder(const std::string&, int, const std::string&) override {}
-    void UpdateReceiptInfo(std::int64_t, std::int64_t, int, bool, bool) override {}
-    void UpdateReceiptInfoHW(const std::string&, int, bool, bool) override {}
-    void ServerPassBuyItem(const std::string&) override {}
-    void ShowMessageBox(const std::string&, const std::string&) override {}
-    void LoadServerListXML(const std::string& strContent) override { (void)XML::Read(strContent); }
-};
+// The shared game state the router reads, kept with the input's state.
+void SetState(int state) {
+    g_state = state;
+    GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(state));
+}
 
 // The game's policy, installed once as at network start-up.
 void StartNetwork() {
@@ -61,15 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::QuietLogs();
     StartNetwork();
     fuzz::Input in(data, size);
-    g_state = in.Byte() % 12;
+    SetState(in.Byte() % 12);
     const auto stream = in.Rest();
 
     // Each input from a fresh router and request cache, and on a fresh
     // connection: the test transport keeps a record of every connect, which
     // would grow for the whole run.
     JasonMsgRouter::ResetInstance();
-    JasonMsgRouter::Instance().SetServices(std::make_shared<Features>());
-    // The feature owners: every reply is taken (the router keeps its own).
+    LogicCommonNet::Stop().hasMainRole = [] { return g_state >= JasonMsgRouter::eGame; };
+    // The server list is assembled and read by its reader; every other
+    // reply is taken (the router keeps its own).
+    ServerListXML::ResetInstance();
+    ServerListXML::InstallReplies();
     static msgtest::EveryRouteOwner owner{[](const char*, int, MsgBase&) { return true; }};
     msgtest::RegisterEveryRoute(JasonMsgRouter::Instance().Handlers(), owner);
     CacheMsg::ResetInstance();
@@ -83,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         JasonMsgRouter::Instance().Update(0.02f, 0.02f);
     }
     // Replies held while loading are routed once the game plays.
-    g_state = JasonMsgRouter::eGame;
+    SetState(JasonMsgRouter::eGame);
     for (int frame = 0; frame < 4096 && JasonMsgRouter::Instance().WaitingCount() > 0; ++frame) {
         JasonMsgRouter::Instance().Update(0.02f, 0.02f);
     }

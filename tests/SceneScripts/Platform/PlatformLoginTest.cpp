@@ -29,7 +29,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Account/ServerListXML.h"
-#include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -52,6 +51,7 @@
 #include "tests/Stage/TempDir.h"
 #include "tests/Tervalo/Account/AccountTestSupport.h"
 #include "tests/Tervalo/Account/LoginTestSupport.h"
+#include "tests/Tervalo/Network/RouterOwners.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ protected:
         NetworkWiring::Install();
         MsgMgr::SetMillisecondClock([this] { return now; });
         MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
-        JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
+        routertest::InstallGameOwners();
         LoginNet::Install();
         stage::AppInfo::GetInstance().SetVersion("1.2.3");
         CommonDefine::m_strBundleID = "com.tervalo.test";

@@ -20,7 +20,7 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_ServerList.h"
-#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Account/ServerListXML.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgrInstance.h"
@@ -100,15 +100,19 @@ protected:
         for (const auto& m : MsgMgrInstance::GetInstance().m_lstMsg) out.push_back(m.get());
         return out;
     }
-    // The server's list arrives whole, in one piece (reply 2678).
+    // The server's list arrives whole, in one piece (reply 2678), and its
+    // reader takes it: the one server 1.
     static void ServerListArrives() {
-        const std::string list = "<L/>";
+        const std::string list =
+            "<L><server area=\"1\" id=\"1\" name=\"S1\" ip=\"h\" port=\"1\" Backip=\"h\" Backport=\"1\" ip1=\"\" "
+            "port1=\"0\" ver=\"0\" new=\"1\" defsel=\"0\"/></L>";
         Msg_S_C_Ack_ServerList piece;
         piece.nIndex = 0;
         piece.nDataLength = piece.nMAXDataLength = static_cast<std::uint32_t>(list.size());
         piece.szDataInfo.assign(list.begin(), list.end());
-        JasonMsgRouter::Instance().OnMsgNetServerList(piece);
-        ASSERT_TRUE(JasonMsgRouter::Instance().IsNetServerListLoaded());
+        ServerListXML::Instance().OnMsgNetServerList(piece);
+        ASSERT_TRUE(ServerListXML::Instance().IsNetServerListLoaded());
+        ASSERT_EQ(ServerListXML::Instance().GetServerCount(), 1);
     }
     // The last tip queued, or "".
     std::string LastTip() const { return tips.Queue().empty() ? "" : tips.Queue().back(); }

@@ -20,7 +20,6 @@
 #include "Stage/net/StreamTransport.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/SelectServerLogic.h"
-#include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -40,6 +39,7 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Account/LoginTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
+#include "tests/Tervalo/Network/RouterOwners.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ protected:
         NetworkWiring::Install();
         MsgMgr::SetMillisecondClock([this] { return now; });
         MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
-        JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
+        routertest::InstallGameOwners();
         LoginNet::Install();
         stage::AppInfo::GetInstance().SetVersion("1.2.3");
         CommonDefine::m_strBundleID = "com.tervalo.test";
@@ -132,7 +132,7 @@ TEST_F(LoginOverSocketsTest, TheFirstLoginLoadsTheDataAndTheReLoginHoldsTheQueue
     EXPECT_TRUE(LoginNet::m_bReLogin);
     EXPECT_EQ(role->info.m_baseinfo->GetOnlyID(), 1001);
     EXPECT_EQ(role->info.m_baseinfo->m_strVerifyMd5, "9f86d081884c7d659a2feaa0c55ad015");
-    ASSERT_TRUE(JasonMsgRouter::Instance().IsNetServerListLoaded());
+    ASSERT_TRUE(ServerListXML::Instance().IsNetServerListLoaded());
     ASSERT_NE(ServerListXML::Instance().GetServerInfo(5), nullptr);
     EXPECT_EQ(ServerListXML::Instance().GetServerInfo(5)->strServerName, "Loopback") << "the server's own list";
 

@@ -26,7 +26,6 @@
 #include "tests/HaldenEngine/Scene/SceneLoadSupport.h"
 #include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
-#include "tests/Tervalo/Network/QuietJasonServices.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 #include "Tervalo/UI/LogicInstance.h"
@@ -411,8 +410,6 @@ TEST_F(GameFlowTest, UpdateStepsTheManagersOnlyWithAMainRoleAndTheSharedLogicAlw
 
 TEST_F(GameFlowTest, TheHoldQueueMovesOnlyWhileTheMainRoleExists) {
     JasonMsgRouter& router = JasonMsgRouter::Instance();
-    // The router asks the state machine for the state, as the game's services do.
-    router.SetServices(std::make_shared<QuietJasonServices>([] { return GameMain::GetInstance().GetGameState(); }));
     Main().SetGameState(GameMain::eLoading);
     Msg_S_C_AckReturnMainCity reply{JsonRaw{}};
     reply.Init(0);

@@ -13,11 +13,14 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Messages/MsgAckAliQueryOrSet.h"
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/Msg_S_C_Control_Model.h"
 #include "Tervalo/Messages/Msg_S_C_Control_ModelEX.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/RWCharData.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/CacheMsg.h"
@@ -26,7 +29,6 @@
 #include "tests/Stage/TempDir.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
-#include "tests/Tervalo/Network/QuietJasonServices.h"
 
 namespace {
 
@@ -64,7 +66,10 @@ protected:
         Reset();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        JasonMsgRouter::Instance().SetServices(std::make_shared<QuietJasonServices>([] { return int{GameMain::eGame}; }));
+        GameState::GetInstance().SetGameState(GameState::eGame);
+        // The role is made alone, not as the player manager's master: it
+        // stands for the hub's main-role answer.
+        LogicCommonNet::Stop().hasMainRole = [this] { return role != nullptr; };
         CMainRole::SetHost(roleHost);
         role = std::make_unique<CMainRole>(1001);
     }
@@ -246,6 +251,22 @@ TEST_F(MainRoleControlTest, AConfirmedOrderReportsTheProduct) {
     LogCapture capture;
     role->ServerPassBuyItem("result=yes&Succ=True&itemid=12");  // a boolean that does not parse
     EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(roleHost->log.empty());
+}
+
+// The server's purchase pass (1009) reaches the role through the router while
+// it is the main role; without one it is not routed.
+TEST_F(MainRoleControlTest, TheRouterHandsThePurchasePassToTheMainRole) {
+    role->InstallControlChannel();
+    MsgAckAliQueryOrSet pass{JsonRaw{}};
+    ASSERT_TRUE(pass.ReadJsonText(R"({"1DD":"result=true&Succ=True&idfa=abc&itemid=12"})"));
+    pass.Init(0);
+    pass.InitJson();
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(pass));
+    EXPECT_EQ(roleHost->log, (std::vector<std::string>{"BSucceed 12 restore"}));
+    roleHost->log.clear();
+    LogicCommonNet::Stop().hasMainRole = [] { return false; };
+    EXPECT_FALSE(JasonMsgRouter::Instance().ProcessJasonMsg(pass));
     EXPECT_TRUE(roleHost->log.empty());
 }
 

@@ -15,7 +15,9 @@
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/Msg_S_C_AckBuffList.h"
 #include "Tervalo/Messages/Msg_S_C_AddBuffer.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "tests/Tervalo/World/LookupEffectWorld.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -24,7 +26,6 @@
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
-#include "tests/Tervalo/Network/QuietJasonServices.h"
 #include "tests/Tervalo/World/LookupEffectWorld.h"
 #include "tests/Utilites/ExternalTool.h"
 
@@ -341,7 +342,10 @@ TEST_F(MainRoleStatusTest, TheServerBuffListReplacesTheLiveStatuses) {
 TEST_F(MainRoleStatusTest, TheServersBuffRepliesReachTheRoleThroughTheRouter) {
     Strings({{"256", "Gained: "}});
     JasonMsgRouter::ResetInstance();
-    JasonMsgRouter::Instance().SetServices(std::make_shared<QuietJasonServices>([] { return 5; }));
+    GameState::GetInstance().SetGameState(GameState::eGame);
+    // The role is made alone, not as the player manager's master: it stands
+    // for the hub's main-role answer.
+    LogicCommonNet::Stop().hasMainRole = [this] { return role != nullptr; };
     role->InstallControlChannel();
 
     const std::string body =

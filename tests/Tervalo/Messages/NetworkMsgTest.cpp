@@ -155,7 +155,7 @@ TEST(JasonMsgRoutesTest, RoutesByNumber) {
     EXPECT_EQ(handler(1040), "ignore");
     EXPECT_EQ(handler(1003), "CServerTime.OnAckServerTime");
     EXPECT_EQ(handler(1084), "MainProbeLogic.OnMsgAckReturnMainCity");
-    EXPECT_EQ(handler(2678), "JasonMsgProcess.OnMsgNetServerList");
+    EXPECT_EQ(handler(2678), "ServerListXML.OnMsgNetServerList");
     EXPECT_TRUE(JasonMsgRoutes::Find(2678)->alwaysFalse);
     EXPECT_TRUE(JasonMsgRoutes::Find(1005)->alwaysFalse);
     EXPECT_FALSE(JasonMsgRoutes::Find(1002)->alwaysFalse);

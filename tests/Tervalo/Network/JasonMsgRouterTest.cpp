@@ -1,6 +1,7 @@
-// The reply router: the routing table and its typed handlers, the hold queue
-// while a world loads, the replies it handles itself and the server list in
-// pieces.
+// The reply router: the routing table and its typed handlers, the main-role
+// routes, the hold queue while a world loads and the replies it handles
+// itself (the save-transfer box is pinned with the real box in
+// MessageBoxLogicTest).
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -10,16 +11,12 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/JasonMsgRoutes.h"
 #include "Tervalo/Messages/MsgAckAliOrder.h"
-#include "Tervalo/Messages/MsgAckAliQueryOrSet.h"
-#include "Tervalo/Messages/Msg_P_C_HWOrder.h"
-#include "Tervalo/Messages/Msg_P_C_Order.h"
 #include "Tervalo/Messages/Msg_S_C_AckReturnMainCity.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_AdsBuff.h"
-#include "Tervalo/Messages/Msg_S_C_Ack_ChangeSave.h"
-#include "Tervalo/Messages/Msg_S_C_Ack_ServerList.h"
 #include "Tervalo/Messages/Msg_S_C_ServerTime.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Messages/Routes/CMainRoleRoutes.h"
@@ -39,34 +36,6 @@ namespace {
 
 using stage::LogCapture;
 using stage::LogLevel;
-
-struct FakeJasonServices final : IJasonMsgServices {
-    int state = JasonMsgRouter::eGame;
-    bool mainRole = true;
-    bool purchase = true;
-    std::vector<std::string> calls;
-    std::vector<std::string> serverLists;
-
-    int GetGameState() override { return state; }
-    bool HasMainRole() override { return mainRole; }
-    bool HasPurchaseObject() override { return purchase; }
-    void RecvOrder(const std::string& info, int payType, const std::string& id) override {
-        calls.push_back("RecvOrder " + info + " " + std::to_string(payType) + " " + id);
-    }
-    void UpdateReceiptInfo(std::int64_t id, std::int64_t src, int item, bool ok, bool restore) override {
-        calls.push_back("UpdateReceiptInfo " + std::to_string(id) + " " + std::to_string(src) + " " +
-                        std::to_string(item) + " " + std::to_string(ok) + " " + std::to_string(restore));
-    }
-    void UpdateReceiptInfoHW(const std::string& id, int item, bool ok, bool restore) override {
-        calls.push_back("UpdateReceiptInfoHW " + id + " " + std::to_string(item) + " " + std::to_string(ok) + " " +
-                        std::to_string(restore));
-    }
-    void ServerPassBuyItem(const std::string& data) override { calls.push_back("ServerPassBuyItem " + data); }
-    void ShowMessageBox(const std::string& title, const std::string& text) override {
-        calls.push_back("Box " + title + " " + text);
-    }
-    void LoadServerListXML(const std::string& content) override { serverLists.push_back(content); }
-};
 
 // A reply as the message layer hands it over: read from its body text into
 // its class, its header stamped with its number.
@@ -110,21 +79,13 @@ struct FeatureOwner {
     bool OnMsgAckBuffList(T&) { return Note("OnMsgAckBuffList"); }
     template <class T>
     bool OnMsgAddBuffer(T&) { return Note("OnMsgAddBuffer"); }
+    template <class T>
+    bool OnMsgAliQueryOrSet(T&) { return Note("OnMsgAliQueryOrSet"); }
     bool OnMsgAckAdsBuff(Msg_S_C_Ack_AdsBuff&) { return Note("OnMsgAckAdsBuff"); }
     bool OnMsgAckReturnMainCity(Msg_S_C_AckReturnMainCity& reply) {
         return Note("OnMsgAckReturnMainCity", reply.strJ1.Value());
     }
 };
-
-std::unique_ptr<Msg_S_C_Ack_ServerList> Piece(int index, const std::string& bytes, std::uint32_t total) {
-    auto m = std::make_unique<Msg_S_C_Ack_ServerList>();
-    m->Init(0);
-    m->nIndex = index;
-    m->nDataLength = static_cast<std::uint32_t>(bytes.size());
-    m->nMAXDataLength = total;
-    m->szDataInfo.assign(bytes.begin(), bytes.end());
-    return m;
-}
 
 class JasonMsgRouterTest : public ::testing::Test {
 protected:
@@ -133,8 +94,11 @@ protected:
         JasonMsgProcess::ResetInstance();
         LogicCommonNet::ResetInstance();
         CServerTime::ResetInstance();
-        services = std::make_shared<FakeJasonServices>();
-        Router().SetServices(services);
+        GameState::ResetInstance();
+        State(JasonMsgRouter::eGame);
+        // The hub's main-role answer, which the router asks for the routes
+        // that need the role.
+        LogicCommonNet::Stop().hasMainRole = [this] { return mainRole; };
         NetworkWiring::Install();
         Own<CMainRoleRoutes>("CMainRole");
         Own<ExchNetRoutes>("ExchNet");
@@ -151,7 +115,10 @@ protected:
         LogicCommonNet::ResetInstance();
         CServerTime::ResetInstance();
         LogicCommon::ResetStatics();
+        GameState::ResetInstance();
     }
+
+    static void State(int state) { GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(state)); }
 
     static JasonMsgRouter& Router() { return JasonMsgRouter::Instance(); }
 
@@ -169,7 +136,7 @@ protected:
         return names;
     }
 
-    std::shared_ptr<FakeJasonServices> services;
+    bool mainRole = true;
     std::vector<std::pair<std::string, std::string>> routed;  // "Owner.Handler", first slot text
     bool featureResult = true;
     std::deque<FeatureOwner> owners;
@@ -204,11 +171,11 @@ TEST_F(JasonMsgRouterTest, RoutesByTheTable) {
 }
 
 TEST_F(JasonMsgRouterTest, MainRoleRoutesNeedTheMainRole) {
-    services->mainRole = false;
+    mainRole = false;
     auto m = Numbered(1013);
     EXPECT_FALSE(Process(*m));
     EXPECT_TRUE(routed.empty());
-    services->mainRole = true;
+    mainRole = true;
     EXPECT_TRUE(Process(*m));
     EXPECT_EQ(RoutedHandlers(), std::vector<std::string>{"CMainRole.OnMsgAckControl_Model"});
 }
@@ -247,7 +214,7 @@ TEST_F(JasonMsgRouterTest, ATypedHandlerGetsTheReplyAsItsClass) {
 TEST_F(JasonMsgRouterTest, AReplyOfAnotherClassThanItsNumbersIsRefused) {
     LogCapture log;
     // A feature route and one of the router's own: a 1178 object under
-    // number 1084, an Ali order under the order number 1010.
+    // number 1084, an Ali order under the save-transfer number 1144.
     Msg_S_C_Ack_AdsBuff buff;
     buff.Init(0);
     buff.m_sMsgHead.m_stMsgType = 1084;
@@ -256,10 +223,9 @@ TEST_F(JasonMsgRouterTest, AReplyOfAnotherClassThanItsNumbersIsRefused) {
                              "reply 1084 is a Msg_S_C_Ack_AdsBuff, not its route's Msg_S_C_AckReturnMainCity; refused"));
     EXPECT_TRUE(routed.empty());
     auto ali = Reply<MsgAckAliOrder>(R"({"1PE":"2","2OD":"A-17","3OO":"x"})");
-    ali->m_sMsgHead.m_stMsgType = 1010;
+    ali->m_sMsgHead.m_stMsgType = 1144;
     EXPECT_FALSE(Process(*ali));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "reply 1010 is a MsgAckAliOrder, not its route's Msg_P_C_Order"));
-    EXPECT_TRUE(services->calls.empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "reply 1144 is a MsgAckAliOrder, not its route's Msg_S_C_Ack_ChangeSave"));
 }
 
 TEST_F(JasonMsgRouterTest, ServerTimeReplySetsTheClock) {
@@ -278,7 +244,7 @@ TEST_F(JasonMsgRouterTest, WarningReplyIsAGameError) {
 }
 
 TEST_F(JasonMsgRouterTest, ReplyHeldWhileLoadingIsReleasedInThePlayingState) {
-    services->state = JasonMsgRouter::eLoading;
+    State(JasonMsgRouter::eLoading);
     auto first = Reply<Msg_S_C_AckReturnMainCity>(R"({"1CN":"first"})");
     auto second = Reply<Msg_S_C_AckReturnMainCity>(R"({"1CN":"second"})");
     EXPECT_FALSE(Process(*first));
@@ -292,16 +258,16 @@ TEST_F(JasonMsgRouterTest, ReplyHeldWhileLoadingIsReleasedInThePlayingState) {
     routed.clear();
 
     for (int state : {JasonMsgRouter::eLoading, 6 /* eArena */, 8 /* eFight */, 1, 9}) {
-        services->state = state;
+        State(state);
         Router().Update(0.0f, 0.02f);
         EXPECT_TRUE(routed.empty()) << state;
     }
-    services->state = JasonMsgRouter::eGame;
+    State(JasonMsgRouter::eGame);
     Router().Update(0.0f, 0.02f);
     ASSERT_EQ(routed.size(), 1u);
     EXPECT_EQ(routed[0], std::make_pair(std::string("MainProbeLogic.OnMsgAckReturnMainCity"),
                                                   std::string("first")));
-    services->state = JasonMsgRouter::ePetProbe;
+    State(JasonMsgRouter::ePetProbe);
     Router().Update(0.0f, 0.02f);
     ASSERT_EQ(routed.size(), 2u);
     EXPECT_EQ(routed[1].second, "second");
@@ -327,120 +293,6 @@ TEST_F(JasonMsgRouterTest, EveryHeldNumberCanBeKept) {
     }
     EXPECT_EQ(held, 4);
     EXPECT_EQ(JasonMsgRouter::CopyHeldMsg(*Numbered(1545)), nullptr);
-}
-
-TEST_F(JasonMsgRouterTest, PaymentRepliesGoToThePurchaseHooks) {
-    auto ali = Reply<MsgAckAliOrder>(R"({"1PE":"2","2OD":"A-17","3OO":"info=1&x=2"})");
-    EXPECT_TRUE(Process(*ali));
-    auto order = Reply<Msg_P_C_Order>(R"({"1OD":"9000000001","2SE":"1","3RT":"77","4ID":"12","5IT":"3","6BY":"0"})");
-    EXPECT_TRUE(Process(*order));
-    auto hw = Reply<Msg_P_C_HWOrder>(R"({"1OD":"HW-5","2SE":"0","3ID":"31","4BY":"1","5TN":"tok"})");
-    EXPECT_TRUE(Process(*hw));
-    auto query = Reply<MsgAckAliQueryOrSet>(R"({"1DD":"paid"})");
-    EXPECT_TRUE(Process(*query));
-    EXPECT_EQ(services->calls, (std::vector<std::string>{
-                                   "RecvOrder info=1&x=2 2 A-17",
-                                   "UpdateReceiptInfo 9000000001 77 12 1 1",  // not bought: a restored purchase
-                                   "UpdateReceiptInfoHW HW-5 31 0 0",
-                                   "ServerPassBuyItem paid",
-                               }));
-
-    // Without the purchase object or the main role nothing is handed on.
-    services->calls.clear();
-    services->purchase = false;
-    services->mainRole = false;
-    for (MsgBase* m : std::initializer_list<MsgBase*>{ali.get(), order.get(), hw.get(), query.get()}) {
-        EXPECT_TRUE(Process(*m));
-    }
-    EXPECT_TRUE(services->calls.empty());
-}
-
-TEST_F(JasonMsgRouterTest, SaveTransferReplyShowsItsBox) {
-    LogCapture log;
-    for (const char* result : {"0", "1", "2", "x", ""}) {
-        auto m = Reply<Msg_S_C_Ack_ChangeSave>(std::string(R"({"1RT":")") + result + "\"}");
-        EXPECT_TRUE(Process(*m));
-    }
-    // A result that is not a number is no success.
-    EXPECT_EQ(services->calls,
-              (std::vector<std::string>{"Box 转档 转换成功,请重启游戏", "Box 转档 MD5错误"}));
-    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
-}
-
-TEST_F(JasonMsgRouterTest, ServerListAssemblesFromItsPieces) {
-    const std::string a(100, 'a'), b(100, 'b'), c(50, 'c');
-    EXPECT_FALSE(Process(*Piece(0, a, 250)));  // the route gives false
-    Process(*Piece(1, b, 250));
-    Process(*Piece(1, b, 250));  // repeated: ignored
-    EXPECT_TRUE(services->serverLists.empty());
-    EXPECT_EQ(Router().ServerListData().nCurLength, 200);
-    Process(*Piece(2, c, 250));
-    ASSERT_EQ(services->serverLists.size(), 1u);
-    EXPECT_EQ(services->serverLists[0], a + b + c);
-    EXPECT_TRUE(Router().IsNetServerListLoaded());
-    // A list already loaded ignores every further piece.
-    Process(*Piece(0, "x", 1));
-    EXPECT_EQ(services->serverLists.size(), 1u);
-}
-
-TEST_F(JasonMsgRouterTest, APieceZeroRestartsTheAssembly) {
-    Process(*Piece(0, std::string(100, 'a'), 250));
-    Process(*Piece(1, std::string(100, 'b'), 250));
-    // The server starts over: the list must not complete with zeroed bytes.
-    Process(*Piece(0, "<l>", 7));
-    Process(*Piece(2, std::string(50, 'c'), 250));
-    EXPECT_TRUE(services->serverLists.empty());
-    Process(*Piece(1, "ab</l", 7));
-    EXPECT_TRUE(services->serverLists.empty());
-    Process(*Piece(1, "</l>", 7));
-    ASSERT_EQ(services->serverLists.size(), 1u);
-    EXPECT_EQ(services->serverLists[0], "<l></l>");
-}
-
-TEST_F(JasonMsgRouterTest, ServerListPiecesAreCheckedAndCapped) {
-    LogCapture log;
-    // A total beyond the cap is refused before anything is allocated.
-    Process(*Piece(0, "abc", 0xFFFFFFFFu));
-    EXPECT_EQ(Router().ServerListData().byServerData.size(), 0u);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "refused"));
-    // A piece that starts elsewhere than 0, or overruns the total, is ignored.
-    Process(*Piece(1, "abc", 6));
-    Process(*Piece(0, "abcd", 6));
-    Process(*Piece(1, "efg", 6));
-    EXPECT_EQ(Router().ServerListData().nCurLength, 4);
-    // An empty piece changes nothing.
-    Process(*Piece(1, "", 6));
-    EXPECT_EQ(Router().ServerListData().m_nIndex, 0);
-
-    // A piece whose length claims more than its frame holds is read partly
-    // by the message layer and dropped here.
-    std::vector<std::uint8_t> frame(17 + 12 + 2, 0);
-    const std::int32_t length = static_cast<std::int32_t>(frame.size());
-    const std::int16_t number = 2678;
-    const std::int32_t index = 1;
-    const std::uint32_t claimed = 2, total = 6;
-    std::memcpy(frame.data(), &length, 4);
-    std::memcpy(frame.data() + 9, &number, 2);
-    std::memcpy(frame.data() + 17, &index, 4);
-    std::memcpy(frame.data() + 21, &claimed, 4);
-    std::memcpy(frame.data() + 25, &total, 4);
-    Msg_S_C_Ack_ServerList whole;
-    NativeCursor ok{std::span<const std::uint8_t>(frame)};
-    ASSERT_TRUE(whole.Init(ok));
-    const std::uint32_t tooMany = 5;
-    std::memcpy(frame.data() + 21, &tooMany, 4);
-    Msg_S_C_Ack_ServerList partly;
-    NativeCursor cut{std::span<const std::uint8_t>(frame)};
-    EXPECT_FALSE(partly.Init(cut));
-    Process(partly);
-    EXPECT_EQ(Router().ServerListData().nCurLength, 4);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "claims 5 bytes"));
-
-    // Ill-formed UTF-8 reaches the reader as U+FFFD.
-    whole.szDataInfo = {0xFF, 0x3E};
-    Process(whole);
-    ASSERT_EQ(services->serverLists.size(), 1u);
-    EXPECT_EQ(services->serverLists[0], std::string("abcd\xEF\xBF\xBD>"));
 }
 
 }  // namespace

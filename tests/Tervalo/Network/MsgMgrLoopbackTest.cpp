@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Stage/net/StreamTransport.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/NetworkHelper.h"
@@ -29,7 +30,6 @@
 #include "Utilites/Streams/UnManagedHelper.h"
 #include "tests/Stage/net/TestPeer.h"
 #include "tests/Tervalo/Network/MsgMgrFixture.h"
-#include "tests/Tervalo/Network/QuietJasonServices.h"
 
 namespace {
 
@@ -116,8 +116,7 @@ protected:
         login->server = {3, "127.0.0.1", peer.Port(), "127.0.0.1", peer.Port(), "", 0};
         MsgMgr::GetInstance().SetServices(login);
         CServerTime::Instance().SetServices(std::make_shared<ClockServices>());
-        JasonMsgRouter::Instance().SetServices(
-            std::make_shared<QuietJasonServices>([] { return JasonMsgRouter::eGame; }));
+        GameState::GetInstance().SetGameState(GameState::eGame);
     }
 
     void TearDown() override { ResetAll(); }

@@ -13,7 +13,6 @@
 #include "Stage/net/StreamTransport.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Account/ServerListXML.h"
-#include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/Messages/NetworkMsg.h"
@@ -24,6 +23,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Account/LoginTestSupport.h"
+#include "tests/Tervalo/Network/RouterOwners.h"
 
 namespace peertest {
 
@@ -41,7 +41,7 @@ inline void WireToGamePeer(const std::string& port, GameMain::eGameState state) 
     NetworkWiring::Install();
     NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
-    JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
+    routertest::InstallGameOwners();
     // The selected server is the one the deployment's file names.
     ServerListXML::Instance().LoadXML(stage::NullableString(
         "<ServerList><server area=\"1\" id=\"1\" name=\"file\" ip=\"127.0.0.1\" port=\"" + port +

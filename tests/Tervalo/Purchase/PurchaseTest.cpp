@@ -21,7 +21,10 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MsgC_PM_ComCoreB.h"
+#include "Tervalo/Messages/MsgAckAliOrder.h"
 #include "Tervalo/Messages/MsgReqAliOrder.h"
+#include "Tervalo/Messages/Msg_P_C_HWOrder.h"
+#include "Tervalo/Messages/Msg_P_C_Order.h"
 #include "Tervalo/Messages/Msg_C_S_Req_TapCert.h"
 #include "Tervalo/Platform/DataAnalyst.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
@@ -30,6 +33,7 @@
 #include "Tervalo/Messages/Msg_C_S_ComCoreOrder.h"
 #include "Tervalo/Messages/Msg_P_C_OrderEnd.h"
 #include "Stage/testkit/WorldFixture.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -506,6 +510,54 @@ TEST_F(PurchaseTest, EntryPointsByNameTakeEffectOnTheMainThread) {
     EXPECT_EQ(bridge->RegionCode, "CN");
     EXPECT_EQ(CommonDefine::GetBundleID(), "com.tervalo.other");
     EXPECT_EQ(Sent().size(), 1u);
+}
+
+// The server's payment replies, through the reply router, reach the bridge on
+// the scene object of the moment: the order starts its channel, and both
+// confirmations end their receipts (a product not bought is a restore). Without
+// the object each is logged and nothing is sent.
+TEST_F(PurchaseTest, TheServersPaymentRepliesReachTheBridgeOnItsSceneObject) {
+    Purchase::InstallReplies();
+    stage::SceneNode* node = fx.GetWorld().CreateNode("Purchase");
+    Purchase* bridge = node->AddComponent<Purchase>();
+    bridge->ProvideContent("hw5Seperatorr");
+    MsgMgrInstance::GetInstance().m_lstMsg.Clear();
+    fx.Bridge().ClearCalls();
+    auto reply = [](auto msg, const char* body) {
+        EXPECT_TRUE(msg->ReadJsonText(body)) << body;
+        msg->Init(0);
+        msg->InitJson();
+        return msg;
+    };
+    auto order = reply(std::make_unique<MsgAckAliOrder>(JsonRaw{}), R"({"1PE":"2","2OD":"A-17","3OO":"info=1&x=2"})");
+    auto receipt = reply(std::make_unique<Msg_P_C_Order>(JsonRaw{}),
+                         R"({"1OD":"9000000001","2SE":"1","3RT":"77","4ID":"5","5IT":"3","6BY":"0"})");
+    auto hw = reply(std::make_unique<Msg_P_C_HWOrder>(JsonRaw{}), R"({"1OD":"hw5","2SE":"1","3ID":"5","4BY":"1"})");
+    JasonMsgRouter& router = JasonMsgRouter::Instance();
+    EXPECT_TRUE(router.ProcessJasonMsg(*order));
+    EXPECT_EQ(SdkCalls("StartWXPay"), (std::vector<std::string>{"info=1&x=2"}));
+    EXPECT_TRUE(router.ProcessJasonMsg(*receipt));
+    EXPECT_EQ(bridge->m_str, "Purchase :  UpdateReceiptInfo Restore");
+    EXPECT_TRUE(router.ProcessJasonMsg(*hw));
+    EXPECT_EQ(bridge->m_configInfo.Count(), 0);
+    std::vector<std::string> ends;
+    for (const auto& m : Queued()) {
+        if (auto* end = dynamic_cast<Msg_P_C_OrderEnd*>(m.get())) ends.push_back(std::to_string(end->m_n64OrderID));
+        if (auto* end = dynamic_cast<Msg_C_P_HWOrderEnd*>(m.get())) ends.push_back(end->m_szHWOrderID.Value());
+    }
+    EXPECT_EQ(ends, (std::vector<std::string>{"9000000001", "hw5"}));
+
+    fx.GetWorld().DestroyImmediate(node);
+    MsgMgrInstance::GetInstance().m_lstMsg.Clear();
+    fx.Bridge().ClearCalls();
+    stage::LogCapture log;
+    for (MsgBase* m : std::initializer_list<MsgBase*>{order.get(), receipt.get(), hw.get()}) {
+        EXPECT_TRUE(router.ProcessJasonMsg(*m));
+    }
+    EXPECT_TRUE(SdkCalls("StartWXPay").empty());
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "order reply 1010 without a purchase object"));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "order reply 1429 without a purchase object"));
 }
 
 // ---------------------------------------------------------------- restore check

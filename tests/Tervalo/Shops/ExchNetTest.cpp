@@ -12,9 +12,9 @@
 #include "Tervalo/Messages/Msg_C_S_ReqUsePropsCard1.h"
 #include "Tervalo/Messages/Msg_S_C_AckUsePropsCard.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_ActiveRewardInfo.h"
-#include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "tests/Tervalo/Shops/ShopsTestSupport.h"
+#include "tests/Tervalo/Network/RouterOwners.h"
 
 namespace {
 
@@ -190,7 +190,7 @@ TEST_F(ExchNetTest, AQueueBoxReplacedByAnotherBoxOpensAgainAfterIt) {
 TEST_F(ExchNetTest, TheRouterHoldsAcceptedCodesWhileAWorldLoadsAndTheQueueShowsThemInPlay) {
     MakeRole();
     JasonMsgRouter& router = JasonMsgRouter::Instance();
-    router.SetServices(std::make_shared<GameJasonMsgServices>());
+    routertest::InstallGameOwners();
     State(GameMain::eLoading);
     for (int i = 0; i < 2; ++i) {
         auto accepted = NetworkUtility::CreateMsg<MsgAckCardItem>(MsgAckCardItem::kMsgType);

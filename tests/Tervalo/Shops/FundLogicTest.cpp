@@ -13,7 +13,6 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ClipPanel.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_ReqDoneFund.h"
 #include "Tervalo/Records/S_Hero.h"
@@ -23,6 +22,7 @@
 #include "TervaloUtil/Tables/CFundTable.h"
 #include "TervaloUtil/Tables/CFundTableFixture.h"
 #include "tests/Tervalo/Shops/VPRcTestSupport.h"
+#include "tests/Tervalo/Network/RouterOwners.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ protected:
         auto msg = NetworkUtility::CreateMsg<Msg_S_C_Ack_ReqDoneFund>(Msg_S_C_Ack_ReqDoneFund::kMsgType);
         msg->nResult = result;
         JasonMsgRouter& router = JasonMsgRouter::Instance();
-        router.SetServices(std::make_shared<GameJasonMsgServices>());
+        routertest::InstallGameOwners();
         return router.ProcessJasonMsg(*msg);
     }
 

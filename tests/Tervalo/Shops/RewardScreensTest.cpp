@@ -15,7 +15,6 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
@@ -29,6 +28,7 @@
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "Utilites/Core/HostSlot.h"
 #include "tests/Tervalo/Shops/VPRcTestSupport.h"
+#include "tests/Tervalo/Network/RouterOwners.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ protected:
     }
     static bool Route(MsgBase& msg) {
         JasonMsgRouter& router = JasonMsgRouter::Instance();
-        router.SetServices(std::make_shared<GameJasonMsgServices>());
+        routertest::InstallGameOwners();
         return router.ProcessJasonMsg(msg);
     }
     template <class M>

@@ -7,13 +7,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "Tervalo/GameFlow/GameJasonMsgServices.h"
+#include "Stage/core/LogSink.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_ChangeSave.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
 
 namespace {
+
+std::unique_ptr<Msg_S_C_Ack_ChangeSave> SaveTransferReply(const std::string& result) {
+    auto m = std::make_unique<Msg_S_C_Ack_ChangeSave>(JsonRaw{});
+    EXPECT_TRUE(m->ReadJsonText(R"({"1RT":")" + result + "\"}"));
+    m->Init(0);
+    m->InitJson();
+    return m;
+}
 
 const std::vector<std::string> kButtons = {"Confirm", "Cancle", "Yes", "No", "Accept", "Reject"};
 
@@ -176,8 +187,27 @@ TEST_F(MessageBoxLogicTest, ACallbackThatShowsTheNextBoxKeepsThatBoxsCallback) {
     EXPECT_FALSE(box.IsShow());
 }
 
+// The save-transfer reply (1144), through the reply router: a result that
+// is not a number is no success and shows nothing.
+TEST_F(MessageBoxLogicTest, TheSaveTransferReplyShowsItsResultsBox) {
+    const struct {
+        const char* result;
+        const char* shown;  // null: no box
+    } cases[] = {{"0", "转换成功,请重启游戏"}, {"1", "MD5错误"}, {"2", nullptr}, {"x", nullptr}, {"", nullptr}};
+    stage::LogCapture log;
+    for (const auto& c : cases) {
+        box.ClearEnable();
+        EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*SaveTransferReply(c.result))) << c.result;
+        ASSERT_EQ(box.IsShow(), c.shown != nullptr) << c.result;
+        if (c.shown == nullptr) continue;
+        EXPECT_EQ(Text("MessageBox/Label_Title"), "转档");
+        EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), c.shown);
+    }
+    EXPECT_EQ(log.Count(stage::LogLevel::Error), 2u);
+}
+
 TEST_F(MessageBoxLogicTest, TheNetworkLayersBoxesAreConfirmOnly) {
-    GameJasonMsgServices().ShowMessageBox("转档", "MD5错误");
+    JasonMsgRouter::Instance().ProcessJasonMsg(*SaveTransferReply("1"));
     EXPECT_EQ(Text("MessageBox/Label_Title"), "转档");
     EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "MD5错误");
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"Confirm"}));

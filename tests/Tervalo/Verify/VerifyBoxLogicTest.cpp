@@ -18,6 +18,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/UiCamera.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Messages/Msg_C_S_Req_VCode_LookTips.h"
 #include "Tervalo/Messages/Msg_C_S_Send_Action.h"
 #include "Tervalo/Messages/Msg_C_S_VCodeResult.h"
@@ -28,7 +29,6 @@
 #include "Tervalo/Verify/VerifyBoxItemCtrl.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Network/NetworkWiring.h"
-#include "tests/Tervalo/Network/QuietJasonServices.h"
 #include "tests/Tervalo/Verify/VerifyBoxFixture.h"
 #include "tests/TestPaths.h"
 #include "tests/Utilites/ExternalTool.h"
@@ -385,13 +385,13 @@ TEST_F(VerifyBoxLogicTest, TheRepliesPassOnlyInPlayStates) {
     NetworkHelper::RegisterProcessMsg();
     NetworkHelper::SetGameStateSource([&state] { return state; });
     NetworkWiring::Install();
-    JasonMsgRouter::Instance().SetServices(std::make_shared<QuietJasonServices>([&state] { return state; }));
     VerifyBoxNet::Install();
     const auto assist = msgtest::JsonFrame(1420, "{}");
     const auto demand = msgtest::JsonFrame(1412, R"({"1TE":"T","2TT":"D","6DA":{"1RS":"3","4RT":[0,1]},"8EE":"0"})");
     for (int s : {0, 1, 2, 3, 4, 5, 7, 11}) {
         SCOPED_TRACE(s);
         state = s;
+        GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(s));
         box.CloseVerfityBox();
         NetworkUtility::ProcessMsg(assist);
         NetworkUtility::ProcessMsg(demand);

@@ -94,8 +94,7 @@ void MapFightHost::ClearAvatarBiology() {
 
 bool MapFightHost::IsFirstGame() {
     const auto role = Role();
-    const BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
-    return base != nullptr && base->m_bFirstGame;
+    return role && role->IsInFirstGame();
 }
 
 CMapInfo* MapFightHost::GetMapInfoByID(std::int32_t nMapID) {

@@ -12,6 +12,9 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -57,13 +60,21 @@ std::shared_ptr<const CItemPair> ItemRow(std::int32_t nItemID) {
     return table ? table->GetItemPair(nItemID) : nullptr;
 }
 
-std::string HeroName(const MapFightHost::FightHero& hero, MapFightHost& host) {
-    if (hero.bMainHero) {
+// The equipment part that holds the weapon.
+constexpr std::int32_t kWeaponSlot = 2;
+
+bool HasWeapon(const CHero& hero) {
+    const CCharItem* weapon = hero.GetEquip(kWeaponSlot);
+    return weapon != nullptr && !weapon->IsNull();
+}
+
+std::string HeroName(const CHero& hero, MapFightHost& host) {
+    if (hero.IsMainHero()) {
         const std::string strName = host.RoleName();
         if (!strName.empty()) return stage::Markup::Escape(strName);
     }
     const auto& table = CHeroTable::Instance();
-    const auto row = table ? table->GetHeroPair(hero.nHeroID) : nullptr;
+    const auto row = table ? table->GetHeroPair(hero.ID()) : nullptr;
     return row ? row->m_strName : std::string();
 }
 
@@ -75,24 +86,29 @@ bool GameLogicManager::IsAdventureMap() { return FightHost().IsOpenAdventure() &
 
 bool GameLogicManager::IsCanFight(bool bShowTips) {
     MapFightHost& host = FightHost();
-    const std::optional<std::int32_t> state = host.MainHeroState();
-    if (!state || (*state != MapFightHost::eHS_Fight && *state != MapFightHost::eHS_Dead)) {
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    const GameHeroMgr::HeroPtr main = roster.GetMainHero();
+    if (!main || (main->State() != eHS_Fight && main->State() != eHS_Dead)) {
         if (bShowTips) host.ShowTips(LogicCommon::TableString(eEnumType_NoBattleByCount));
         return false;
     }
-    const std::vector<MapFightHost::FightHero> heroes = host.FormationHeroes();
-    if (heroes.empty()) return false;
+    const GameHeroMgr::HeroList* heroes = roster.GetHeroListByState(eHS_Fight);
+    if (heroes == nullptr) return false;
+    bool bAny = false;
     bool bAllReady = true;
-    for (const MapFightHost::FightHero& hero : heroes) {
-        if (hero.bHasWeapon && hero.nWaiGongSkills > 0) continue;
+    for (const GameHeroMgr::HeroPtr& hero : *heroes) {
+        if (!hero) continue;
+        bAny = true;
+        const bool bHasWeapon = HasWeapon(*hero);
+        if (bHasWeapon && hero->GetWaiGongSelSkillCount() > 0) continue;
         bAllReady = false;
         if (!bShowTips) continue;
-        const std::string strName = HeroName(hero, host);
+        const std::string strName = HeroName(*hero, host);
         if (strName.empty()) continue;
-        host.ShowTips(TableFormat(hero.bHasWeapon ? eEnumType_NoBattleBySkill : eEnumType_NoBattleByEquip, strName));
+        host.ShowTips(TableFormat(bHasWeapon ? eEnumType_NoBattleBySkill : eEnumType_NoBattleByEquip, strName));
         return false;
     }
-    return bAllReady;
+    return bAny && bAllReady;
 }
 
 bool GameLogicManager::CheckCanFight(std::int32_t nRowID) {
@@ -303,7 +319,8 @@ void GameLogicManager::SetInjury() {
             }
         }
         const auto lOnlyID = static_cast<std::int64_t>(member.uOnlyID);
-        if (const std::optional<std::int32_t> old = host.GetHeroInjury(lOnlyID)) host.SetHeroInjury(lOnlyID, *old + nInjury);
+        if (const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(lOnlyID, false))
+            hero->SetInjury(hero->GetInjury() + nInjury);
     }
 }
 

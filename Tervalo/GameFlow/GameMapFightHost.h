@@ -9,10 +9,9 @@
 //
 // Everything else keeps the base's answers: the main role, the scene and
 // its generated map, the world's creatures and items come from what is
-// built; the formation and injuries wait for the roster (GameHeroMgr), the battle result (drops, reward hero,
-// the result type and the beaten element) for the result screen
-// (DoneBattleLogic), the cut scene's load and the quest counts for the
-// quests.
+// built; the battle result (drops, reward hero, the result type and the
+// beaten element) waits for the result screen (DoneBattleLogic), the cut
+// scene's load and the quest counts for the quests.
 
 #include "Tervalo/GameFlow/MapFightHost.h"
 
@@ -34,11 +33,6 @@ public:
     void RefreshBigMinimap() override;
     // Request 52 with the boxes of the beaten boss.
     void ReqCreateBossDropBox(std::int32_t nTileIndex, std::int32_t nMapID) override;
-    // The roster's main hero, formation and injuries.
-    std::optional<std::int32_t> MainHeroState() override;
-    std::vector<FightHero> FormationHeroes() override;
-    std::optional<std::int32_t> GetHeroInjury(std::int64_t lOnlyID) override;
-    void SetHeroInjury(std::int64_t lOnlyID, std::int32_t nInjury) override;
     // The fight log: whether a map fight is verified (not a cart or
     // tournament fight) and waits for the server's team of the point (1303,
     // 1304), and the outcome.

@@ -152,16 +152,6 @@ std::int64_t MapFightHost::AddItemByID(std::int32_t nItemID, std::int32_t nCount
     return role->AddItemByID(nItemID, nCount, eType_Pack, bShowTips, kMaxDropQuality, false, nullptr, false);
 }
 
-// ---- the roster: not built, no main hero and no formation
-
-std::optional<std::int32_t> MapFightHost::MainHeroState() { return std::nullopt; }
-
-std::vector<MapFightHost::FightHero> MapFightHost::FormationHeroes() { return {}; }
-
-std::optional<std::int32_t> MapFightHost::GetHeroInjury(std::int64_t) { return std::nullopt; }
-
-void MapFightHost::SetHeroInjury(std::int64_t, std::int32_t) {}
-
 // ---- the scene
 
 bool MapFightHost::HasMapGenerator() {

@@ -217,7 +217,10 @@ TEST_F(MainBattleTest, GivingUpAsksDrawsAndEndsTheFightLostWithEveryHeroDead) {
     // Draw 30 succeeds.
     Click(UI().GetButton_GiveUpObject());
     box->Button_YesOnButtonClick(nullptr);
-    EXPECT_FALSE(GiveUpShown());
+    // The result screen's end closes a give-up still pending, which gives
+    // the button back.
+    EXPECT_TRUE(GiveUpShown());
+    EXPECT_FALSE(box->IsShow());
     EXPECT_EQ(result.DoneBattleType(), eDoneBattleType_Failure) << "the result screen shows a failure";
     EXPECT_EQ(land->endCut, 0) << "without the end cut scene";
     std::vector<std::int64_t> died = DiedRequests();

@@ -22,6 +22,9 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/NetworkMsg.h"
@@ -40,6 +43,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 
 namespace mapfighttest {
 
@@ -126,15 +130,6 @@ public:
         log.push_back("bag " + std::to_string(id) + " x" + std::to_string(count) + (tips ? " tips" : ""));
         return 9000 + id;
     }
-
-    // ---- the roster
-    std::optional<std::int32_t> MainHeroState() override { return mainHeroState; }
-    std::vector<FightHero> FormationHeroes() override { return formation; }
-    std::optional<std::int32_t> GetHeroInjury(std::int64_t id) override {
-        const auto it = injuries.find(id);
-        return it == injuries.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
-    }
-    void SetHeroInjury(std::int64_t id, std::int32_t n) override { injuries[id] = n; }
 
     // ---- creatures
     std::uint64_t CreateMonster(std::int32_t id, float x, float z, float a, bool name, std::int32_t tile) override {
@@ -251,9 +246,6 @@ public:
     bool serverFight = false;
     std::optional<std::int32_t> taskDiff;
     int freeCells = 100;
-    std::optional<std::int32_t> mainHeroState = MapFightHost::eHS_Fight;
-    std::vector<FightHero> formation;
-    std::map<std::int64_t, std::int32_t> injuries;
     std::uint64_t nextUid = 500;
     std::optional<MapMonster> mapMonster;
     std::map<std::int32_t, std::shared_ptr<CItem>> ground;
@@ -281,6 +273,17 @@ public:
         saves.push_back({points, nCount, bCheck});
     }
     std::vector<Save> saves;
+};
+
+// A roster hero whose row id is its unique id, in the formation unless told
+// otherwise; ready to fight with a weapon in its weapon part and an outer
+// skill chosen, unless told otherwise.
+struct HeroSpec {
+    std::int64_t lOnlyID = 0;
+    bool bMain = false;
+    bool bWeapon = true;
+    bool bSkill = true;
+    std::int32_t nState = eHS_Fight;
 };
 
 class MapFightTest : public ::testing::Test {
@@ -314,8 +317,18 @@ protected:
         CHeroTable::ResetStatics();
         CNpcTable::ResetStatics();
         CNpcOperateTable::ResetStatics();
+        GameHeroMgr::ResetInstance();
     }
     static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
+
+    static std::shared_ptr<CHero> AddHero(const HeroSpec& spec) {
+        S_Hero r = rostertest::Record(spec.lOnlyID, static_cast<std::int32_t>(spec.lOnlyID), spec.nState);
+        r.bMainRole = spec.bMain;
+        std::shared_ptr<CHero> hero = GameHeroMgr::Instance().AddHero(&r, spec.nState);
+        if (spec.bWeapon) hero->GetEquip(2)->m_nItemID = 3001;
+        if (spec.bSkill) hero->GetHeroInfo().m_vSelSkill[0] = 101;
+        return hero;
+    }
 
     // A world-map row (exploration unless nFightBack says otherwise) naming
     // its scene-map-point row.

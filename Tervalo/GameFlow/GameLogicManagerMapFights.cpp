@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <string>
 
+#include "Fight/Fight.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/ui/Markup.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -248,12 +250,18 @@ GameLogicManager::MonsterTeam GameLogicManager::GetCurMonsterTeam(const std::vec
 // ---- the end
 
 void GameLogicManager::SetCallBackFunByCountDown() {
-    if (m_Fight) FightHost().SetCountDownFun([] { GetInstance().CallBackByCountDown(); });
+    if (!m_Fight) return;
+    if (GameState::GetInstance().RunningFight() == nullptr) {
+        DebugCustom::LogWarning("SetCountDownFun: no running fight, the count-down call-back is dropped");
+        return;
+    }
+    ::Fight::SetCountDownFun([] { GetInstance().CallBackByCountDown(); });
 }
 
 void GameLogicManager::CallBackByCountDown() {
     MapFightHost& host = FightHost();
-    const std::int32_t flag = host.FightEndFlag();
+    const ::Fight* fight = GameState::GetInstance().RunningFight();
+    const std::int32_t flag = fight != nullptr ? static_cast<std::int32_t>(fight->EndFlag()) : eWinOrLos_None;
     if (flag == eWinOrLos_Win) {
         EndTurnBasedFight(eWinOrLos_Win);
         host.SetDoneBattleType(0);

@@ -14,21 +14,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Story/MapPlotMgr.h"
-
-std::int32_t GameMapFightHost::FightEndFlag() {
-    const Fight* fight = GameMonsterHost::Running();
-    return fight != nullptr ? fight->EndFlag() : eWinOrLos_None;
-}
-
-void GameMapFightHost::SetCountDownFun(std::function<void()> fun) {
-    if (GameMonsterHost::Running() == nullptr) {
-        DebugCustom::LogWarning("SetCountDownFun: no running fight, the count-down call-back is dropped");
-        return;
-    }
-    Fight::SetCountDownFun(std::move(fun));
-}
 
 std::vector<MapFightHost::RedMember> GameMapFightHost::RedMembers() {
     std::vector<RedMember> members;

@@ -1,8 +1,8 @@
 #pragma once
 // The game's answers to the hub's map fights that its base leaves neutral:
-// the end flag, the count-down call-back and the player's side are the
-// running fight's (the hub's battle core, as the monsters see it); the
-// verification and the server's monster teams the fight log's
+// the player's side is the running fight's (the hub's battle core, as the
+// monsters see it); the verification and the server's monster teams the
+// fight log's
 // (FightVerifyMgr); the server-data and start requests and the stored
 // start the hub's fight start (FightStartNet); the element of a won plot
 // fight is the map plots'.
@@ -19,9 +19,6 @@ class GameMapFightHost : public MapFightHost {
 public:
     // The talk number of the map plot whose fight runs or was just won.
     std::optional<std::uint64_t> MapPlotNpcOnlyID() override;
-    std::int32_t FightEndFlag() override;
-    // The fight's count-down call-back; dropped outside fights.
-    void SetCountDownFun(std::function<void()> fun) override;
     // The red side in its order, each with its creature's hit points.
     std::vector<RedMember> RedMembers() override;
     // The shared helper's speedy fight and fight end.

@@ -150,10 +150,6 @@ public:
     virtual void AddDropItem(std::int32_t nItemID, std::int32_t nCount);
     // LiveSkillLogic.AddDropFish: the fish's icon on the fishing page.
     virtual void AddDropFish(std::int32_t nItemID, std::int32_t nCount);
-    // Fight.EndFlag (an eWinOrLosFlag).
-    virtual std::int32_t FightEndFlag() { return 0; }
-    // Fight.SetCountDownFun.
-    virtual void SetCountDownFun(std::function<void()> /*fun*/) {}
     // Fight.Phalanx's red side.
     virtual std::vector<RedMember> RedMembers() { return {}; }
     // GameQuestMgr.GetQuestCount.

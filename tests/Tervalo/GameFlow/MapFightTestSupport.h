@@ -20,7 +20,9 @@
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Fight/Fight.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -217,7 +219,6 @@ public:
     void AddDropFish(std::int32_t id, std::int32_t n) override {
         log.push_back("fish " + std::to_string(id) + " x" + std::to_string(n));
     }
-    std::int32_t FightEndFlag() override { return endFlag; }
     std::vector<RedMember> RedMembers() override { return red; }
     std::int32_t GetQuestCount(std::int32_t id) override { return quests.count(id) ? quests[id] : 0; }
 
@@ -254,7 +255,6 @@ public:
     bool speedFight = false;
     std::optional<std::uint64_t> plotNpc;
     std::int32_t rewardHero = 0;
-    std::int32_t endFlag = 0;
     std::vector<RedMember> red;
     std::map<std::int32_t, std::int32_t> quests;
     Log log;

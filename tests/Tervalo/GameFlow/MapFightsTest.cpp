@@ -227,8 +227,10 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
     GameLogicManager::SetHost(sounds);
     AddPoint(Point(33, Type::eMatchType_BOSS, 9, 0, 0));
     Hub().GetScenePoint(33)->m_uOnlyID = 7001;
+    Fight fight;
+    GameState::GetInstance().SetRunningFight(&fight);
 
-    host->endFlag = GameLogicManager::eWinOrLos_Los;
+    fight.SetEndFlag(eWinOrLos_Los);
     Hub().SetRandMonsterID(0, 0, false, false, 0, 0, false, 33);
     Hub().CallBackByCountDown();
     EXPECT_EQ(host->log, (Log{"drops cleared", "avatar cleared", "fight call back lose", "result type 1"}));
@@ -238,7 +240,7 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
 
     host->log.clear();
     log->clear();
-    host->endFlag = GameLogicManager::eWinOrLos_Win;
+    fight.SetEndFlag(eWinOrLos_Win);
     host->verify = true;
     Hub().StartBoom(true);
     Hub().SetRandMonsterID(0, 0, false, false, 0, 0, false, 33);
@@ -250,9 +252,10 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
 
     // A tie does nothing.
     host->log.clear();
-    host->endFlag = GameLogicManager::eWinOrLos_Tied;
+    fight.SetEndFlag(eWinOrLos_Tied);
     Hub().CallBackByCountDown();
     EXPECT_TRUE(host->log.empty());
+    GameState::GetInstance().SetRunningFight(nullptr);
 }
 
 TEST_F(MapFightsTest, InjuriesFollowTheHpLeftAndAMemberWithoutMaximumHpTakesNone) {

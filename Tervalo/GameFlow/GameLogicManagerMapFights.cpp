@@ -285,12 +285,12 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
     }
     host.ClearAvatarBiology();
     if (!bWin) {
-        host.FightCallBack(false);
+        LogicCommon::GetInstance().FightCallBack(false);
         m_nCurMapPointID = -1;
         if (!host.IsFirstGame()) UIUpdate::Instance().NowSaveData(true);
         return;
     }
-    if (host.IsSpeedFight()) return;
+    if (LogicCommon::GetInstance().IsSpeedFight()) return;
     std::uint64_t uOnlyID = 0;
     if (const std::optional<std::uint64_t> plot = host.MapPlotNpcOnlyID()) {
         uOnlyID = *plot;

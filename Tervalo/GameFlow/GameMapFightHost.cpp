@@ -9,7 +9,6 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/BigMinimapLogic.h"
@@ -66,10 +65,6 @@ void GameMapFightHost::UpdateFightInfo(const CSceneMapPointPair* row, std::int32
                                        bool bPaTaBoss) {
     FightStartNet::Instance().UpdateFightInfo(row, nBossID, bCanLoad, bBoss, bPaTaBoss);
 }
-
-void GameMapFightHost::FightCallBack(bool bWin) { LogicCommon::GetInstance().FightCallBack(bWin); }
-
-bool GameMapFightHost::IsSpeedFight() { return LogicCommon::GetInstance().IsSpeedFight(); }
 
 std::optional<std::uint64_t> GameMapFightHost::MapPlotNpcOnlyID() {
     const MapPlotMgr& plots = MapPlotMgr::GetInstance();

@@ -21,9 +21,6 @@ public:
     std::optional<std::uint64_t> MapPlotNpcOnlyID() override;
     // The red side in its order, each with its creature's hit points.
     std::vector<RedMember> RedMembers() override;
-    // The shared helper's speedy fight and fight end.
-    void FightCallBack(bool bWin) override;
-    bool IsSpeedFight() override;
     // The main town HUD's battle-start animation goes.
     void HideBattleAnim() override;
     // The big minimap's points rebuilt at once.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Tervalo/Logic/LogicCommon.h"
 #include "TervaloUtil/Tables/CDropItemElement.h"
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/GameFlow/HubTestSupport.h"
@@ -230,10 +231,17 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
     Fight fight;
     GameState::GetInstance().SetRunningFight(&fight);
 
+    // A lost speedy fight hears its end and is over.
+    Log speedy;
+    LogicCommon::GetInstance().SpeedyFight(0, 5, 0, [&speedy](std::int32_t n, bool w) {
+        speedy.push_back(std::to_string(n) + (w ? " won" : " lost"));
+    }, true);
     fight.SetEndFlag(eWinOrLos_Los);
     Hub().SetRandMonsterID(0, 0, false, false, 0, 0, false, 33);
     Hub().CallBackByCountDown();
-    EXPECT_EQ(host->log, (Log{"drops cleared", "avatar cleared", "fight call back lose", "result type 1"}));
+    EXPECT_EQ(host->log, (Log{"drops cleared", "avatar cleared", "result type 1"}));
+    EXPECT_EQ(speedy, (Log{"5 lost"}));
+    EXPECT_FALSE(LogicCommon::GetInstance().IsSpeedFight());
     EXPECT_EQ(*log, (Log{"play 115 kind 0 once 1.000000"}));
     EXPECT_EQ(Hub().CurMapPointID(), -1);
     EXPECT_TRUE(UIUpdate::Instance().NowSaveData());

@@ -292,7 +292,7 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
     }
     if (LogicCommon::GetInstance().IsSpeedFight()) return;
     std::uint64_t uOnlyID = 0;
-    if (const std::optional<std::uint64_t> plot = host.MapPlotNpcOnlyID()) {
+    if (const std::optional<std::uint64_t> plot = MapPlotMgr::GetInstance().FightNpcOnlyID()) {
         uOnlyID = *plot;
     } else if (const SceneItemPoint* point = GetScenePoint(m_nCurMapPointID)) {
         uOnlyID = point->m_uOnlyID;

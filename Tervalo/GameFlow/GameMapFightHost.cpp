@@ -13,7 +13,6 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/Story/MapPlotMgr.h"
 
 std::vector<MapFightHost::RedMember> GameMapFightHost::RedMembers() {
     std::vector<RedMember> members;
@@ -66,8 +65,4 @@ void GameMapFightHost::UpdateFightInfo(const CSceneMapPointPair* row, std::int32
     FightStartNet::Instance().UpdateFightInfo(row, nBossID, bCanLoad, bBoss, bPaTaBoss);
 }
 
-std::optional<std::uint64_t> GameMapFightHost::MapPlotNpcOnlyID() {
-    const MapPlotMgr& plots = MapPlotMgr::GetInstance();
-    if (!plots.IsMapPlot() && !plots.IsNeedShowMapPlot()) return std::nullopt;
-    return static_cast<std::uint64_t>(plots.GetNpcOnlyID());
-}
+

@@ -2,10 +2,8 @@
 // The game's answers to the hub's map fights that its base leaves neutral:
 // the player's side is the running fight's (the hub's battle core, as the
 // monsters see it); the verification and the server's monster teams the
-// fight log's
-// (FightVerifyMgr); the server-data and start requests and the stored
-// start the hub's fight start (FightStartNet); the element of a won plot
-// fight is the map plots'.
+// fight log's (FightVerifyMgr); the server-data and start requests and the
+// stored start the hub's fight start (FightStartNet).
 //
 // Everything else keeps the base's answers: the main role, the scene and
 // its generated map, the world's creatures and items come from what is
@@ -17,8 +15,6 @@
 
 class GameMapFightHost : public MapFightHost {
 public:
-    // The talk number of the map plot whose fight runs or was just won.
-    std::optional<std::uint64_t> MapPlotNpcOnlyID() override;
     // The red side in its order, each with its creature's hit points.
     std::vector<RedMember> RedMembers() override;
     // The main town HUD's battle-start animation goes.

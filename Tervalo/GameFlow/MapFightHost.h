@@ -137,8 +137,6 @@ public:
     virtual void ClearBattleDrops();
     virtual void MarkBoomFight();
     virtual void SetDoneBattleType(std::int32_t nType);
-    // The plot NPC's unique id while a map plot runs.
-    virtual std::optional<std::uint64_t> MapPlotNpcOnlyID() { return std::nullopt; }
     virtual void SetBeatenElement(std::uint64_t uOnlyID, std::int32_t nPointID);
     virtual std::int32_t RewardHero();
     // The id becomes the reward hero and DoneBattleLogic.CerateRewardHero runs.

@@ -201,7 +201,6 @@ public:
     void ClearBattleDrops() override { log.push_back("drops cleared"); }
     void MarkBoomFight() override { log.push_back("boom fight"); }
     void SetDoneBattleType(std::int32_t n) override { log.push_back("result type " + std::to_string(n)); }
-    std::optional<std::uint64_t> MapPlotNpcOnlyID() override { return plotNpc; }
     void SetBeatenElement(std::uint64_t uid, std::int32_t p) override {
         log.push_back("beaten " + std::to_string(uid) + " point " + std::to_string(p));
     }
@@ -250,7 +249,6 @@ public:
     std::map<std::int32_t, std::shared_ptr<CItem>> ground;
     bool verify = false;
     bool canLoad = true;
-    std::optional<std::uint64_t> plotNpc;
     std::int32_t rewardHero = 0;
     std::vector<RedMember> red;
     std::map<std::int32_t, std::int32_t> quests;

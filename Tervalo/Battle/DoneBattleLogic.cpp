@@ -26,7 +26,6 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -174,7 +173,7 @@ void DoneBattleLogic::ShowPanels(bool bWin) {
 
 void DoneBattleLogic::UpdateDoneBattleVisable() {
     if (GetUI() == nullptr) return;
-    if (GameLogicManager::FightHost().IsFirstGame()) {
+    if (const auto role = GamePlayerMgr::GetInstance().GetMaster(); role && role->IsInFirstGame()) {
         ChangeMap(false);
         return;
     }

@@ -11,6 +11,7 @@
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Battle/MainBattleNet.h"
 #include "Tervalo/Creatures/CBiology.h"
@@ -18,7 +19,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -105,7 +105,7 @@ void MainBattleLogic::ReqEnter(bool bPressYes) {
     SetFightOver();
     GameLogicManager::GetInstance().EndTurnBasedFight(GameLogicManager::eWinOrLos_Los);
     GameMain::LandHost().SetPlayEndCut(false);
-    GameLogicManager::FightHost().SetDoneBattleType(eDoneBattleType_Failure);
+    if (DoneBattleLogic* result = DoneBattleLogic::GetInstance()) result->DoneBattleType(eDoneBattleType_Failure);
     // Marking a hero dead moves it out of the roster's live list: walk a copy.
     std::vector<GameHeroMgr::HeroPtr> fighting;
     if (const GameHeroMgr::HeroList* list = GameHeroMgr::Instance().GetHeroListByState(eHS_Fight)) fighting = *list;

@@ -5,7 +5,6 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -57,7 +56,7 @@ bool WaitsToReturnToTown() {
 }
 
 GameHeroMgr::HeroList FormationHeroes() {
-    GameHeroMgr::HeroList* list = GameHeroMgr::Instance().GetHeroListByState(MapFightHost::eHS_Fight);
+    GameHeroMgr::HeroList* list = GameHeroMgr::Instance().GetHeroListByState(eHS_Fight);
     return list != nullptr ? *list : GameHeroMgr::HeroList{};
 }
 

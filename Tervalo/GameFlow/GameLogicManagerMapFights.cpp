@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <string>
 
+#include "Fight/Fight.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/ui/Markup.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -57,13 +62,21 @@ std::shared_ptr<const CItemPair> ItemRow(std::int32_t nItemID) {
     return table ? table->GetItemPair(nItemID) : nullptr;
 }
 
-std::string HeroName(const MapFightHost::FightHero& hero, MapFightHost& host) {
-    if (hero.bMainHero) {
+// The equipment part that holds the weapon.
+constexpr std::int32_t kWeaponSlot = 2;
+
+bool HasWeapon(const CHero& hero) {
+    const CCharItem* weapon = hero.GetEquip(kWeaponSlot);
+    return weapon != nullptr && !weapon->IsNull();
+}
+
+std::string HeroName(const CHero& hero, MapFightHost& host) {
+    if (hero.IsMainHero()) {
         const std::string strName = host.RoleName();
         if (!strName.empty()) return stage::Markup::Escape(strName);
     }
     const auto& table = CHeroTable::Instance();
-    const auto row = table ? table->GetHeroPair(hero.nHeroID) : nullptr;
+    const auto row = table ? table->GetHeroPair(hero.ID()) : nullptr;
     return row ? row->m_strName : std::string();
 }
 
@@ -75,24 +88,29 @@ bool GameLogicManager::IsAdventureMap() { return FightHost().IsOpenAdventure() &
 
 bool GameLogicManager::IsCanFight(bool bShowTips) {
     MapFightHost& host = FightHost();
-    const std::optional<std::int32_t> state = host.MainHeroState();
-    if (!state || (*state != MapFightHost::eHS_Fight && *state != MapFightHost::eHS_Dead)) {
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    const GameHeroMgr::HeroPtr main = roster.GetMainHero();
+    if (!main || (main->State() != eHS_Fight && main->State() != eHS_Dead)) {
         if (bShowTips) host.ShowTips(LogicCommon::TableString(eEnumType_NoBattleByCount));
         return false;
     }
-    const std::vector<MapFightHost::FightHero> heroes = host.FormationHeroes();
-    if (heroes.empty()) return false;
+    const GameHeroMgr::HeroList* heroes = roster.GetHeroListByState(eHS_Fight);
+    if (heroes == nullptr) return false;
+    bool bAny = false;
     bool bAllReady = true;
-    for (const MapFightHost::FightHero& hero : heroes) {
-        if (hero.bHasWeapon && hero.nWaiGongSkills > 0) continue;
+    for (const GameHeroMgr::HeroPtr& hero : *heroes) {
+        if (!hero) continue;
+        bAny = true;
+        const bool bHasWeapon = HasWeapon(*hero);
+        if (bHasWeapon && hero->GetWaiGongSelSkillCount() > 0) continue;
         bAllReady = false;
         if (!bShowTips) continue;
-        const std::string strName = HeroName(hero, host);
+        const std::string strName = HeroName(*hero, host);
         if (strName.empty()) continue;
-        host.ShowTips(TableFormat(hero.bHasWeapon ? eEnumType_NoBattleBySkill : eEnumType_NoBattleByEquip, strName));
+        host.ShowTips(TableFormat(bHasWeapon ? eEnumType_NoBattleBySkill : eEnumType_NoBattleByEquip, strName));
         return false;
     }
-    return bAllReady;
+    return bAny && bAllReady;
 }
 
 bool GameLogicManager::CheckCanFight(std::int32_t nRowID) {
@@ -232,12 +250,18 @@ GameLogicManager::MonsterTeam GameLogicManager::GetCurMonsterTeam(const std::vec
 // ---- the end
 
 void GameLogicManager::SetCallBackFunByCountDown() {
-    if (m_Fight) FightHost().SetCountDownFun([] { GetInstance().CallBackByCountDown(); });
+    if (!m_Fight) return;
+    if (GameState::GetInstance().RunningFight() == nullptr) {
+        DebugCustom::LogWarning("SetCountDownFun: no running fight, the count-down call-back is dropped");
+        return;
+    }
+    ::Fight::SetCountDownFun([] { GetInstance().CallBackByCountDown(); });
 }
 
 void GameLogicManager::CallBackByCountDown() {
     MapFightHost& host = FightHost();
-    const std::int32_t flag = host.FightEndFlag();
+    const ::Fight* fight = GameState::GetInstance().RunningFight();
+    const std::int32_t flag = fight != nullptr ? static_cast<std::int32_t>(fight->EndFlag()) : eWinOrLos_None;
     if (flag == eWinOrLos_Win) {
         EndTurnBasedFight(eWinOrLos_Win);
         host.SetDoneBattleType(0);
@@ -261,14 +285,14 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
     }
     host.ClearAvatarBiology();
     if (!bWin) {
-        host.FightCallBack(false);
+        LogicCommon::GetInstance().FightCallBack(false);
         m_nCurMapPointID = -1;
         if (!host.IsFirstGame()) UIUpdate::Instance().NowSaveData(true);
         return;
     }
-    if (host.IsSpeedFight()) return;
+    if (LogicCommon::GetInstance().IsSpeedFight()) return;
     std::uint64_t uOnlyID = 0;
-    if (const std::optional<std::uint64_t> plot = host.MapPlotNpcOnlyID()) {
+    if (const std::optional<std::uint64_t> plot = MapPlotMgr::GetInstance().FightNpcOnlyID()) {
         uOnlyID = *plot;
     } else if (const SceneItemPoint* point = GetScenePoint(m_nCurMapPointID)) {
         uOnlyID = point->m_uOnlyID;
@@ -303,7 +327,8 @@ void GameLogicManager::SetInjury() {
             }
         }
         const auto lOnlyID = static_cast<std::int64_t>(member.uOnlyID);
-        if (const std::optional<std::int32_t> old = host.GetHeroInjury(lOnlyID)) host.SetHeroInjury(lOnlyID, *old + nInjury);
+        if (const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(lOnlyID, false))
+            hero->SetInjury(hero->GetInjury() + nInjury);
     }
 }
 

@@ -9,26 +9,10 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Utilites/Logging/DebugCustom.h"
-#include "Tervalo/Story/MapPlotMgr.h"
-
-std::int32_t GameMapFightHost::FightEndFlag() {
-    const Fight* fight = GameMonsterHost::Running();
-    return fight != nullptr ? fight->EndFlag() : eWinOrLos_None;
-}
-
-void GameMapFightHost::SetCountDownFun(std::function<void()> fun) {
-    if (GameMonsterHost::Running() == nullptr) {
-        DebugCustom::LogWarning("SetCountDownFun: no running fight, the count-down call-back is dropped");
-        return;
-    }
-    Fight::SetCountDownFun(std::move(fun));
-}
 
 std::vector<MapFightHost::RedMember> GameMapFightHost::RedMembers() {
     std::vector<RedMember> members;
@@ -81,12 +65,4 @@ void GameMapFightHost::UpdateFightInfo(const CSceneMapPointPair* row, std::int32
     FightStartNet::Instance().UpdateFightInfo(row, nBossID, bCanLoad, bBoss, bPaTaBoss);
 }
 
-void GameMapFightHost::FightCallBack(bool bWin) { LogicCommon::GetInstance().FightCallBack(bWin); }
 
-bool GameMapFightHost::IsSpeedFight() { return LogicCommon::GetInstance().IsSpeedFight(); }
-
-std::optional<std::uint64_t> GameMapFightHost::MapPlotNpcOnlyID() {
-    const MapPlotMgr& plots = MapPlotMgr::GetInstance();
-    if (!plots.IsMapPlot() && !plots.IsNeedShowMapPlot()) return std::nullopt;
-    return static_cast<std::uint64_t>(plots.GetNpcOnlyID());
-}

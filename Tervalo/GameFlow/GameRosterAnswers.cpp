@@ -1,11 +1,10 @@
 // The roster's answers to the hosts of the main role, the shared helpers,
-// the player data replies, the screens' refresh, the map fight and the fight
-// creatures: each reads the hero roster and its heroes.
+// the player data replies, the screens' refresh and the fight creatures:
+// each reads the hero roster and its heroes.
 
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameTableCommonServices.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -95,41 +94,6 @@ void GameMainRoleHost::SimFakeMainHero(CHero& hero) {
 
 void GameMainNetGameHost::UpdateHero(std::int64_t lHeroOnlyID) {
     if (const GameHeroMgr::HeroPtr hero = Roster().FindHero(lHeroOnlyID, true)) hero->Update();
-}
-
-// ---- the map fight
-
-std::optional<std::int32_t> GameMapFightHost::MainHeroState() {
-    const GameHeroMgr::HeroPtr hero = Roster().GetMainHero();
-    if (!hero) return std::nullopt;
-    return hero->State();
-}
-
-std::vector<MapFightHost::FightHero> GameMapFightHost::FormationHeroes() {
-    std::vector<FightHero> out;
-    const GameHeroMgr::HeroList* fight = Roster().GetHeroListByState(eHS_Fight);
-    if (fight == nullptr) return out;
-    for (const GameHeroMgr::HeroPtr& hero : *fight) {
-        if (!hero) continue;
-        FightHero& f = out.emplace_back();
-        f.lOnlyID = hero->OnlyID();
-        f.nHeroID = hero->ID();
-        f.bMainHero = hero->IsMainHero();
-        const CCharItem* weapon = hero->GetEquip(kWeaponSlot);
-        f.bHasWeapon = weapon != nullptr && !weapon->IsNull();
-        f.nWaiGongSkills = hero->GetWaiGongSelSkillCount();
-    }
-    return out;
-}
-
-std::optional<std::int32_t> GameMapFightHost::GetHeroInjury(std::int64_t lOnlyID) {
-    const GameHeroMgr::HeroPtr hero = Roster().FindHero(lOnlyID, false);
-    if (!hero) return std::nullopt;
-    return hero->GetInjury();
-}
-
-void GameMapFightHost::SetHeroInjury(std::int64_t lOnlyID, std::int32_t nInjury) {
-    if (const GameHeroMgr::HeroPtr hero = Roster().FindHero(lOnlyID, false)) hero->SetInjury(nInjury);
 }
 
 // ---- the fight creatures

@@ -6,9 +6,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -51,7 +49,7 @@ bool GameServerFightHost::IsCartOrTournamentFight() {
     return CMonster::Host().IsCartFight() || CMonster::Host().IsTournFight();
 }
 
-bool GameServerFightHost::HasMainRole() { return GameLogicManager::FightHost().HasMainRole(); }
+bool GameServerFightHost::HasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
 
 void GameServerFightHost::ReportFightState(const std::string& text) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

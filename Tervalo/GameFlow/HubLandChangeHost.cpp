@@ -3,9 +3,9 @@
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
@@ -40,7 +40,7 @@ void HubLandChangeHost::ChangeMapInfo(bool) { Hub().ChangeMapInfo(nullptr); }
 std::vector<SceneItemPoint>* HubLandChangeHost::BossDropItemPoints() { return &Hub().BossDropItemPoints(); }
 
 void HubLandChangeHost::ClearBossDropItemPoint() { Hub().ClearBossDropItemPoint(); }
-float HubLandChangeHost::AutoPickDistance() { return GameLogicManager::FightHost().AutoPickDis(); }
+float HubLandChangeHost::AutoPickDistance() { return static_cast<float>(GameDropItemMgr::GetInstance().nAutoPickDis); }
 
 stage::Vector3 HubLandChangeHost::RandomPosInRange(const stage::Vector3& origin, float fRadius, float fMinRadius) {
     return GameLogicManager::RandomPosInRange(origin, fRadius, fMinRadius);

@@ -94,8 +94,7 @@ void MapFightHost::ClearAvatarBiology() {
 
 bool MapFightHost::IsFirstGame() {
     const auto role = Role();
-    const BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
-    return base != nullptr && base->m_bFirstGame;
+    return role && role->IsInFirstGame();
 }
 
 CMapInfo* MapFightHost::GetMapInfoByID(std::int32_t nMapID) {
@@ -152,16 +151,6 @@ std::int64_t MapFightHost::AddItemByID(std::int32_t nItemID, std::int32_t nCount
     if (!role) return 0;
     return role->AddItemByID(nItemID, nCount, eType_Pack, bShowTips, kMaxDropQuality, false, nullptr, false);
 }
-
-// ---- the roster: not built, no main hero and no formation
-
-std::optional<std::int32_t> MapFightHost::MainHeroState() { return std::nullopt; }
-
-std::vector<MapFightHost::FightHero> MapFightHost::FormationHeroes() { return {}; }
-
-std::optional<std::int32_t> MapFightHost::GetHeroInjury(std::int64_t) { return std::nullopt; }
-
-void MapFightHost::SetHeroInjury(std::int64_t, std::int32_t) {}
 
 // ---- the scene
 

@@ -5,8 +5,8 @@
 // roster, the battle result and the quests. The defaults answer from what
 // is built (the player manager's main role, the scene manager, the physics
 // world, GameMain's creators, the item manager) and stand in neutrally for
-// what is not: no fight is verified or computed by the server, the roster
-// has no formation and no request 52 goes out; the battle result screen
+// what is not: no fight is verified or computed by the server and no
+// request 52 goes out; the battle result screen
 // keeps the fight's end and booty. Tests install a double
 // (GameLogicManager::SetMapFightHost).
 
@@ -28,16 +28,6 @@ class CSceneMapPointPair;
 
 class MapFightHost {
 public:
-    // One hero character of the formation, as the fight check reads it.
-    struct FightHero {
-        std::int64_t lOnlyID = 0;
-        std::int32_t nHeroID = 0;
-        bool bMainHero = false;
-        // Slot 2 holds an item.
-        bool bHasWeapon = false;
-        // CHero.GetWaiGongSelSkillCount.
-        std::int32_t nWaiGongSkills = 0;
-    };
     // One member of the player's side of the fight formation.
     struct RedMember {
         std::uint64_t uOnlyID = 0;
@@ -46,10 +36,6 @@ public:
         std::int32_t nHp = 0;
         std::int32_t nMaxHp = 0;
     };
-    // eHS_Fight and eHS_Dead of a hero's state.
-    static constexpr std::int32_t eHS_Fight = 1;
-    static constexpr std::int32_t eHS_Dead = 3;
-
     MapFightHost() = default;
     virtual ~MapFightHost();
     MapFightHost(const MapFightHost&) = delete;
@@ -88,15 +74,6 @@ public:
     // CMainRole.AddItemByID into the bag (maximum quality 7, not
     // temporary); the new item's unique id.
     virtual std::int64_t AddItemByID(std::int32_t nItemID, std::int32_t nCount, bool bShowTips);
-
-    // ---- the roster (GameHeroMgr, CHero)
-    // The main hero's state; none without a main hero.
-    virtual std::optional<std::int32_t> MainHeroState();
-    // The heroes in the formation (state eHS_Fight), in order.
-    virtual std::vector<FightHero> FormationHeroes();
-    // The hero's injury; none when the roster lacks it.
-    virtual std::optional<std::int32_t> GetHeroInjury(std::int64_t lOnlyID);
-    virtual void SetHeroInjury(std::int64_t lOnlyID, std::int32_t nInjury);
 
     // ---- the scene and its generated map
     virtual bool HasMapGenerator();
@@ -160,11 +137,6 @@ public:
     virtual void ClearBattleDrops();
     virtual void MarkBoomFight();
     virtual void SetDoneBattleType(std::int32_t nType);
-    // LogicCommon.FightCallBack.
-    virtual void FightCallBack(bool /*bWin*/) {}
-    virtual bool IsSpeedFight() { return false; }
-    // The plot NPC's unique id while a map plot runs.
-    virtual std::optional<std::uint64_t> MapPlotNpcOnlyID() { return std::nullopt; }
     virtual void SetBeatenElement(std::uint64_t uOnlyID, std::int32_t nPointID);
     virtual std::int32_t RewardHero();
     // The id becomes the reward hero and DoneBattleLogic.CerateRewardHero runs.
@@ -173,10 +145,6 @@ public:
     virtual void AddDropItem(std::int32_t nItemID, std::int32_t nCount);
     // LiveSkillLogic.AddDropFish: the fish's icon on the fishing page.
     virtual void AddDropFish(std::int32_t nItemID, std::int32_t nCount);
-    // Fight.EndFlag (an eWinOrLosFlag).
-    virtual std::int32_t FightEndFlag() { return 0; }
-    // Fight.SetCountDownFun.
-    virtual void SetCountDownFun(std::function<void()> /*fun*/) {}
     // Fight.Phalanx's red side.
     virtual std::vector<RedMember> RedMembers() { return {}; }
     // GameQuestMgr.GetQuestCount.

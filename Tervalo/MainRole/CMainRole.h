@@ -362,6 +362,8 @@ public:
     void EnterWorld(bool bReload);
     // The first-game values; bReset gives them to a save that lacks them.
     void FirstGame(bool bReset);
+    // The base data still marks the first game (false without base data).
+    bool IsInFirstGame() const;
     // The loaded data handed to the managers, in the order they need it.
     void ApplyDataFile();
     // The skill, weapon-class and faction restraints for the fight formulas.

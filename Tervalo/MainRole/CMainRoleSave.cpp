@@ -229,6 +229,11 @@ void CMainRole::EnterWorld(bool /*bReload*/) {
     }
 }
 
+bool CMainRole::IsInFirstGame() const {
+    const BaseDataInfo* base = Base();
+    return base != nullptr && base->m_bFirstGame;
+}
+
 void CMainRole::FirstGame(bool bReset) {
     BaseDataInfo* base = Base();
     if (base == nullptr || (!base->m_bFirstGame && !bReset)) return;

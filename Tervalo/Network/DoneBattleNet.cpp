@@ -6,7 +6,6 @@
 
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -28,6 +27,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetTips.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
@@ -49,7 +49,7 @@ std::unique_ptr<DoneBattleNet>& DoneBattleSlot() {
 }
 
 GameHeroMgr::HeroList FormationHeroes() {
-    GameHeroMgr::HeroList* list = GameHeroMgr::Instance().GetHeroListByState(MapFightHost::eHS_Fight);
+    GameHeroMgr::HeroList* list = GameHeroMgr::Instance().GetHeroListByState(eHS_Fight);
     return list != nullptr ? *list : GameHeroMgr::HeroList{};
 }
 
@@ -205,9 +205,9 @@ bool DoneBattleNet::ProcessMsg(Msg_S_C_SendFightHeroHP& msg) {
     for (const CUpdateHeroHP& entry : msg.vHeroHP) {
         const auto hero = roster.FindHero(entry.m_lOnlyID, true);
         if (hero == nullptr) continue;
-        if (hero->State() == MapFightHost::eHS_Dead) {
+        if (hero->State() == eHS_Dead) {
             if (entry.m_nHP < 1) continue;
-            hero->State(MapFightHost::eHS_Fight);
+            hero->State(eHS_Fight);
             hero->HP(entry.m_nHP);
             hero->Die(false);
             bChanged = true;

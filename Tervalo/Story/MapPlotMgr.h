@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ public:
     bool IsDuBo() const { return m_bDuBo; }
     // The plot's talk number (the element id of a won plot fight).
     std::int64_t GetNpcOnlyID() const { return m_nID; }
+    // The talk number of the plot whose fight runs or was just won; none
+    // outside plots.
+    std::optional<std::uint64_t> FightNpcOnlyID() const {
+        if (!m_bMapPlot && !m_bNeedShowMapPlot) return std::nullopt;
+        return static_cast<std::uint64_t>(m_nID);
+    }
     std::int32_t PointIndex() const { return m_nPointIndex; }
     const std::shared_ptr<CNpc>& Npc() const { return m_pNpc; }
     const std::shared_ptr<const CTaskPair>& TaskPair() const { return m_pTaskPair; }

@@ -25,7 +25,7 @@
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "Utilites/Defines/CommonDefine.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Messages/Msg_S_C_UseFightItem.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
@@ -42,11 +42,7 @@ namespace {
 
 using mainbattletest::MainBattleFixture;
 
-// The end of a lost fight as the result screen and the land change see it.
-struct ResultDouble : MapFightHost {
-    void SetDoneBattleType(std::int32_t n) override { doneType = n; }
-    std::int32_t doneType = -1;
-};
+// The end of a lost fight as the land change sees it.
 struct EndCutDouble : LandChangeHost {
     void SetPlayEndCut(bool b) override { endCut = b ? 1 : 0; }
     int endCut = -1;
@@ -191,8 +187,8 @@ TEST_F(MainBattleTest, ATournamentFightShowsTheTournamentsFightListAndComCoreHid
 }
 
 TEST_F(MainBattleTest, GivingUpAsksDrawsAndEndsTheFightLostWithEveryHeroDead) {
-    auto result = std::make_shared<ResultDouble>();
-    GameLogicManager::SetMapFightHost(result);
+    DoneBattleLogic result;
+    logic->registry[eUI_DoneBattle] = &result;
     auto land = std::make_shared<EndCutDouble>();
     GameMain::SetLandChangeHost(land);
     for (std::int64_t id : {21, 22, 23}) AddHero(id, eHS_Fight);
@@ -216,13 +212,16 @@ TEST_F(MainBattleTest, GivingUpAsksDrawsAndEndsTheFightLostWithEveryHeroDead) {
     EXPECT_EQ(Tips(), (std::vector<std::string>{"give-up failed"}));
     EXPECT_TRUE(GiveUpShown());
     EXPECT_TRUE(DiedRequests().empty());
-    EXPECT_EQ(result->doneType, -1);
+    EXPECT_EQ(result.DoneBattleType(), eDoneBattleType_Max);
 
     // Draw 30 succeeds.
     Click(UI().GetButton_GiveUpObject());
     box->Button_YesOnButtonClick(nullptr);
-    EXPECT_FALSE(GiveUpShown());
-    EXPECT_EQ(result->doneType, 1) << "the result screen shows a failure";
+    // The result screen's end closes a give-up still pending, which gives
+    // the button back.
+    EXPECT_TRUE(GiveUpShown());
+    EXPECT_FALSE(box->IsShow());
+    EXPECT_EQ(result.DoneBattleType(), eDoneBattleType_Failure) << "the result screen shows a failure";
     EXPECT_EQ(land->endCut, 0) << "without the end cut scene";
     std::vector<std::int64_t> died = DiedRequests();
     std::sort(died.begin(), died.end());
@@ -231,7 +230,8 @@ TEST_F(MainBattleTest, GivingUpAsksDrawsAndEndsTheFightLostWithEveryHeroDead) {
     EXPECT_FALSE(LogicCommonNet::IsLock()) << "request 54 takes no lock";
     EXPECT_TRUE(TheFight().IsOver());
     EXPECT_TRUE(GameMonsterHost().IsFightOver());
-    GameLogicManager::SetMapFightHost(nullptr);
+    logic->registry.erase(eUI_DoneBattle);
+    LogicInstanceCaches::ResetCaches();
     GameMain::SetLandChangeHost(nullptr);
 }
 

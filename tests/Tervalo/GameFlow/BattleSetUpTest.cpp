@@ -718,9 +718,8 @@ TEST_F(BattleSetUpTest, ASpeedyFightKeepsItsCallbackUntilTheFightEnds) {
     common.SpeedyFight(3, 17, 501, [&](std::int32_t n, bool b) { fired.emplace_back(n, b); }, false);
     common.SpeedyFight(4, 18, 502, nullptr, false);
     EXPECT_TRUE(common.IsSpeedFight()) << "no callback keeps the earlier one";
-    EXPECT_TRUE(GameLogicManager::FightHost().IsSpeedFight()) << "the map fights ask the helper";
     battle->bPaTa = true;
-    GameLogicManager::FightHost().FightCallBack(true);
+    common.FightCallBack(true);
     EXPECT_EQ(fired, (std::vector<std::pair<std::int32_t, bool>>{{18, true}}));
     EXPECT_FALSE(common.IsSpeedFight());
     EXPECT_EQ(common.LastOPIndex(), -1);

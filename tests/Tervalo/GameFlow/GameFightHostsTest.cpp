@@ -69,13 +69,7 @@ protected:
 TEST_F(GameFightHostsTest, TheMonstersTheCreaturesAndTheMapFightsSeeTheHubsOneFight) {
     MapFightHost& fights = GameLogicManager::FightHost();
     EXPECT_EQ(Running(), nullptr) << "no battle core before the hub's set-up";
-    EXPECT_EQ(fights.FightEndFlag(), 0);
     EXPECT_TRUE(fights.RedMembers().empty());
-    {
-        stage::LogCapture capture;
-        fights.SetCountDownFun([] {});
-        EXPECT_TRUE(capture.Contains(stage::LogLevel::Warning, "no running fight"));
-    }
 
     BuildScreens();
     auto* core = dynamic_cast<BattleCore*>(Hub().FightLogic());
@@ -83,9 +77,14 @@ TEST_F(GameFightHostsTest, TheMonstersTheCreaturesAndTheMapFightsSeeTheHubsOneFi
     Fight& fight = core->Engine();
     EXPECT_EQ(Running(), &fight);
     EXPECT_EQ(GameState::GetInstance().RunningFight(), &fight);
-
-    fight.SetEndFlag(eWinOrLos_Win);
-    EXPECT_EQ(fights.FightEndFlag(), eWinOrLos_Win);
+    {
+        // The hub's count-down call-back needs the running fight.
+        GameState::GetInstance().SetRunningFight(nullptr);
+        stage::LogCapture capture;
+        Hub().SetCallBackFunByCountDown();
+        EXPECT_TRUE(capture.Contains(stage::LogLevel::Warning, "no running fight"));
+        GameState::GetInstance().SetRunningFight(&fight);
+    }
 
     // The red side with its creatures' hit points; a member without a
     // creature is not found, the blue side is left out.

@@ -1,12 +1,11 @@
-// The game's hosts answer from the roster: the formation's deaths, the map
-// fight's formation, the fight creatures' heroes and the sorted hero lists;
-// the main town HUD's portrait, wine-house slots and hero-screen state.
+// The game's hosts answer from the roster: the formation's deaths, the fight
+// creatures' heroes and the sorted hero lists; the main town HUD's portrait,
+// wine-house slots and hero-screen state.
 
 #include <gtest/gtest.h>
 
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
@@ -72,26 +71,6 @@ TEST_F(GameRosterAnswersTest, TheHungerCheckRecomputesTheFormationHeroesWithHung
     CExp_CollectTable::ResetStatics();
     CAltarBuffTable::ResetStatics();
     herogrowthtest::ForgetRole();
-}
-
-TEST_F(GameRosterAnswersTest, TheMapFightSeesTheFormationInOrder) {
-    S_Hero main = Record(5, 1, eHS_Fight);
-    main.bMainRole = true;
-    Add(Record(4, 2, eHS_Fight))->GetEquip(2)->m_nItemID = 3001;
-    Add(main);
-    Add(Record(6, 2, eHS_Normal));
-    GameMapFightHost host;
-    const auto heroes = host.FormationHeroes();
-    ASSERT_EQ(heroes.size(), 2u);
-    EXPECT_EQ(heroes[0].lOnlyID, 4);
-    EXPECT_TRUE(heroes[0].bHasWeapon);
-    EXPECT_EQ(heroes[1].lOnlyID, 5);
-    EXPECT_TRUE(heroes[1].bMainHero);
-    EXPECT_FALSE(heroes[1].bHasWeapon);
-    EXPECT_EQ(host.MainHeroState(), eHS_Fight);
-    host.SetHeroInjury(4, 30);
-    EXPECT_EQ(host.GetHeroInjury(4), 30);
-    EXPECT_EQ(host.GetHeroInjury(99), std::nullopt);
 }
 
 TEST_F(GameRosterAnswersTest, FightCreaturesFindTheirHeroesAndMarkThemDead) {

@@ -20,8 +20,13 @@
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Fight/Fight.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/NetworkMsg.h"
@@ -40,6 +45,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 
 namespace mapfighttest {
 
@@ -127,15 +133,6 @@ public:
         return 9000 + id;
     }
 
-    // ---- the roster
-    std::optional<std::int32_t> MainHeroState() override { return mainHeroState; }
-    std::vector<FightHero> FormationHeroes() override { return formation; }
-    std::optional<std::int32_t> GetHeroInjury(std::int64_t id) override {
-        const auto it = injuries.find(id);
-        return it == injuries.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
-    }
-    void SetHeroInjury(std::int64_t id, std::int32_t n) override { injuries[id] = n; }
-
     // ---- creatures
     std::uint64_t CreateMonster(std::int32_t id, float x, float z, float a, bool name, std::int32_t tile) override {
         log.push_back("monster " + std::to_string(id) + " at (" + Num(x) + "," + Num(z) + ") " + Num(a) +
@@ -204,9 +201,6 @@ public:
     void ClearBattleDrops() override { log.push_back("drops cleared"); }
     void MarkBoomFight() override { log.push_back("boom fight"); }
     void SetDoneBattleType(std::int32_t n) override { log.push_back("result type " + std::to_string(n)); }
-    void FightCallBack(bool w) override { log.push_back(std::string("fight call back ") + (w ? "win" : "lose")); }
-    bool IsSpeedFight() override { return speedFight; }
-    std::optional<std::uint64_t> MapPlotNpcOnlyID() override { return plotNpc; }
     void SetBeatenElement(std::uint64_t uid, std::int32_t p) override {
         log.push_back("beaten " + std::to_string(uid) + " point " + std::to_string(p));
     }
@@ -222,7 +216,6 @@ public:
     void AddDropFish(std::int32_t id, std::int32_t n) override {
         log.push_back("fish " + std::to_string(id) + " x" + std::to_string(n));
     }
-    std::int32_t FightEndFlag() override { return endFlag; }
     std::vector<RedMember> RedMembers() override { return red; }
     std::int32_t GetQuestCount(std::int32_t id) override { return quests.count(id) ? quests[id] : 0; }
 
@@ -251,18 +244,12 @@ public:
     bool serverFight = false;
     std::optional<std::int32_t> taskDiff;
     int freeCells = 100;
-    std::optional<std::int32_t> mainHeroState = MapFightHost::eHS_Fight;
-    std::vector<FightHero> formation;
-    std::map<std::int64_t, std::int32_t> injuries;
     std::uint64_t nextUid = 500;
     std::optional<MapMonster> mapMonster;
     std::map<std::int32_t, std::shared_ptr<CItem>> ground;
     bool verify = false;
     bool canLoad = true;
-    bool speedFight = false;
-    std::optional<std::uint64_t> plotNpc;
     std::int32_t rewardHero = 0;
-    std::int32_t endFlag = 0;
     std::vector<RedMember> red;
     std::map<std::int32_t, std::int32_t> quests;
     Log log;
@@ -281,6 +268,17 @@ public:
         saves.push_back({points, nCount, bCheck});
     }
     std::vector<Save> saves;
+};
+
+// A roster hero whose row id is its unique id, in the formation unless told
+// otherwise; ready to fight with a weapon in its weapon part and an outer
+// skill chosen, unless told otherwise.
+struct HeroSpec {
+    std::int64_t lOnlyID = 0;
+    bool bMain = false;
+    bool bWeapon = true;
+    bool bSkill = true;
+    std::int32_t nState = eHS_Fight;
 };
 
 class MapFightTest : public ::testing::Test {
@@ -314,8 +312,18 @@ protected:
         CHeroTable::ResetStatics();
         CNpcTable::ResetStatics();
         CNpcOperateTable::ResetStatics();
+        GameHeroMgr::ResetInstance();
     }
     static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
+
+    static std::shared_ptr<CHero> AddHero(const HeroSpec& spec) {
+        S_Hero r = rostertest::Record(spec.lOnlyID, static_cast<std::int32_t>(spec.lOnlyID), spec.nState);
+        r.bMainRole = spec.bMain;
+        std::shared_ptr<CHero> hero = GameHeroMgr::Instance().AddHero(&r, spec.nState);
+        if (spec.bWeapon) hero->GetEquip(2)->m_nItemID = 3001;
+        if (spec.bSkill) hero->GetHeroInfo().m_vSelSkill[0] = 101;
+        return hero;
+    }
 
     // A world-map row (exploration unless nFightBack says otherwise) naming
     // its scene-map-point row.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Tervalo/Logic/LogicCommon.h"
 #include "TervaloUtil/Tables/CDropItemElement.h"
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/GameFlow/HubTestSupport.h"
@@ -18,7 +19,7 @@ namespace mapfighttest {
 namespace {
 
 using Type = eMapPoint_MatchType;
-using Hero = MapFightHost::FightHero;
+using Hero = HeroSpec;
 
 class MapFightsTest : public MapFightTest {
 protected:
@@ -35,7 +36,11 @@ protected:
         CServerTime::ResetInstance();
         MapFightTest::TearDown();
     }
-    static Hero Ready(std::int32_t nHeroID, bool bMain = false) { return Hero{nHeroID, nHeroID, bMain, true, 2}; }
+    static Hero Ready(std::int64_t lOnlyID, bool bMain = false) { return Hero{lOnlyID, bMain}; }
+    static void Formation(std::initializer_list<Hero> heroes) {
+        GameHeroMgr::ResetInstance();
+        for (const Hero& hero : heroes) AddHero(hero);
+    }
     static void ItemRows(std::initializer_list<std::int32_t> ids) {
         if (!CItemTable::m_instance) CItemTable::m_instance = std::make_shared<CItemTable>();
         for (std::int32_t id : ids) {
@@ -47,8 +52,10 @@ protected:
 };
 
 TEST_F(MapFightsTest, AFormationFightsWhenEveryHeroHasAWeaponAndASkill) {
-    host->formation = {Ready(10, true), Ready(11), Ready(12)};
+    Formation({Ready(10, true), Ready(11), Ready(12)});
     EXPECT_TRUE(Hub().IsCanFight(true));
+    AddHero(Hero{15, false, false, false, eHS_Normal});
+    EXPECT_TRUE(Hub().IsCanFight(true)) << "a hero outside the formation is not checked";
 
     struct Case {
         Hero odd;
@@ -56,29 +63,34 @@ TEST_F(MapFightsTest, AFormationFightsWhenEveryHeroHasAWeaponAndASkill) {
         const char* tip;
     };
     const Case cases[] = {
-        {Hero{12, 12, false, false, 2}, false, nullptr},
-        {Hero{12, 12, false, false, 2}, true, "Qiu has no weapon"},
-        {Hero{12, 12, false, true, 0}, true, "Qiu has no skill"},
-        {Hero{10, 10, true, false, 0}, true, "Ling has no weapon"},  // the main hero by the role's name
-        {Hero{13, 13, false, false, 0}, true, nullptr},             // no name: passed over
+        {Hero{12, false, false, true}, false, nullptr},
+        {Hero{12, false, false, true}, true, "Qiu has no weapon"},
+        {Hero{12, false, true, false}, true, "Qiu has no skill"},
+        {Hero{10, true, false, false}, true, "Ling has no weapon"},  // the main hero by the role's name
+        {Hero{13, false, false, false}, true, nullptr},             // no name: passed over
     };
     for (const Case& c : cases) {
         host->tips.clear();
-        host->formation = {Ready(11), c.odd, Ready(14)};
-        EXPECT_FALSE(Hub().IsCanFight(c.tips)) << c.odd.nHeroID;
-        EXPECT_EQ(host->tips, c.tip ? Log{c.tip} : Log{}) << c.odd.nHeroID;
+        // A ready main hero after the others unless the odd one is it.
+        Formation({Ready(11), c.odd, Ready(14)});
+        if (!c.odd.bMain) AddHero(Ready(10, true));
+        EXPECT_FALSE(Hub().IsCanFight(c.tips)) << c.odd.lOnlyID;
+        EXPECT_EQ(host->tips, c.tip ? Log{c.tip} : Log{}) << c.odd.lOnlyID;
     }
 
-    // A main hero neither fighting nor dead, or none.
+    // A main hero neither fighting nor dead (in the wine house), or none.
     host->tips.clear();
-    for (const std::optional<std::int32_t>& state : {std::optional<std::int32_t>(2), std::optional<std::int32_t>()}) {
-        host->mainHeroState = state;
-        EXPECT_FALSE(Hub().IsCanFight(true));
-    }
-    EXPECT_EQ(host->tips, (Log{"no heroes", "no heroes"}));
-    host->mainHeroState = MapFightHost::eHS_Dead;
-    host->formation.clear();
+    Formation({Ready(11), Hero{10, true, true, true, eHS_WineHouse}});
     EXPECT_FALSE(Hub().IsCanFight(true));
+    Formation({Ready(11)});
+    EXPECT_FALSE(Hub().IsCanFight(true));
+    EXPECT_EQ(host->tips, (Log{"no heroes", "no heroes"}));
+    // A dead main hero passes, but an empty formation cannot fight.
+    Formation({Hero{10, true, true, true, eHS_Dead}});
+    EXPECT_FALSE(Hub().IsCanFight(true));
+    EXPECT_EQ(host->tips.size(), 2u);
+    AddHero(Ready(11));
+    EXPECT_TRUE(Hub().IsCanFight(true));
 }
 
 TEST_F(MapFightsTest, AFightCostingMoreTpThanTheRoleHasIsRefused) {
@@ -102,7 +114,7 @@ TEST_F(MapFightsTest, AFightIsComputedByTheServerOrVerifiedOrLoadedAtOnce) {
     Hub().SetCurMapID(7);
     SceneMapPointRow(40)->m_nHardLevel = 41;
     SceneMapPointRow(41);
-    host->formation = {Ready(11)};
+    Formation({Ready(11, true)});
     host->mapMonster = MapFightHost::MapMonster{false, 33};
     host->rolePos = {4.0f, 0.0f, 5.0f};
     // In exploration the map's own row prices the fight.
@@ -216,18 +228,27 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
     GameLogicManager::SetHost(sounds);
     AddPoint(Point(33, Type::eMatchType_BOSS, 9, 0, 0));
     Hub().GetScenePoint(33)->m_uOnlyID = 7001;
+    Fight fight;
+    GameState::GetInstance().SetRunningFight(&fight);
 
-    host->endFlag = GameLogicManager::eWinOrLos_Los;
+    // A lost speedy fight hears its end and is over.
+    Log speedy;
+    LogicCommon::GetInstance().SpeedyFight(0, 5, 0, [&speedy](std::int32_t n, bool w) {
+        speedy.push_back(std::to_string(n) + (w ? " won" : " lost"));
+    }, true);
+    fight.SetEndFlag(eWinOrLos_Los);
     Hub().SetRandMonsterID(0, 0, false, false, 0, 0, false, 33);
     Hub().CallBackByCountDown();
-    EXPECT_EQ(host->log, (Log{"drops cleared", "avatar cleared", "fight call back lose", "result type 1"}));
+    EXPECT_EQ(host->log, (Log{"drops cleared", "avatar cleared", "result type 1"}));
+    EXPECT_EQ(speedy, (Log{"5 lost"}));
+    EXPECT_FALSE(LogicCommon::GetInstance().IsSpeedFight());
     EXPECT_EQ(*log, (Log{"play 115 kind 0 once 1.000000"}));
     EXPECT_EQ(Hub().CurMapPointID(), -1);
     EXPECT_TRUE(UIUpdate::Instance().NowSaveData());
 
     host->log.clear();
     log->clear();
-    host->endFlag = GameLogicManager::eWinOrLos_Win;
+    fight.SetEndFlag(eWinOrLos_Win);
     host->verify = true;
     Hub().StartBoom(true);
     Hub().SetRandMonsterID(0, 0, false, false, 0, 0, false, 33);
@@ -239,20 +260,25 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
 
     // A tie does nothing.
     host->log.clear();
-    host->endFlag = GameLogicManager::eWinOrLos_Tied;
+    fight.SetEndFlag(eWinOrLos_Tied);
     Hub().CallBackByCountDown();
     EXPECT_TRUE(host->log.empty());
+    GameState::GetInstance().SetRunningFight(nullptr);
 }
 
 TEST_F(MapFightsTest, InjuriesFollowTheHpLeftAndAMemberWithoutMaximumHpTakesNone) {
     CommonXML::Instance().m_nInjuryValue = 2;
-    host->injuries = {{1, 0}, {2, 1}, {3, 0}, {4, 0}, {5, 0}, {6, 0}};
+    for (std::int64_t id = 1; id <= 6; ++id) AddHero(Ready(id));
+    GameHeroMgr::Instance().FindHero(2, false)->GetHeroInfo().SetInjury(1);
     host->red = {{1, true, 50, 100}, {2, true, 10, 100}, {3, true, 90, 100},
                  {4, true, 90, 100}, {5, true, 5, 0},    {6, false, 0, 0}, {7, true, 0, 100}};
     Hub();  // its draw decks shuffle on the shared source when made
     stage::ChanceSource::GetInstance().QueueDraws({5, 50});  // 0.05 <= 0.1: hurt; 0.5: not
     Hub().SetInjury();
-    EXPECT_EQ(host->injuries, (std::map<std::int64_t, std::int32_t>{{1, 2}, {2, 5}, {3, 2}, {4, 0}, {5, 0}, {6, 0}}));
+    std::map<std::int64_t, std::int32_t> injuries;
+    for (std::int64_t id = 1; id <= 6; ++id) injuries[id] = GameHeroMgr::Instance().FindHero(id, false)->GetInjury();
+    EXPECT_EQ(injuries, (std::map<std::int64_t, std::int32_t>{{1, 2}, {2, 5}, {3, 2}, {4, 0}, {5, 0}, {6, 0}}));
+    EXPECT_EQ(GameHeroMgr::Instance().FindHero(7, false), nullptr) << "a member the roster lacks is passed over";
 }
 
 TEST_F(MapFightsTest, DropsGoIntoTheBagUntilItIsFull) {

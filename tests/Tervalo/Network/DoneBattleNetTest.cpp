@@ -7,7 +7,6 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersify1.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersifyEx1.h"
@@ -107,8 +106,8 @@ protected:
     // Heroes of the roster in the formation (state 1).
     static void Formation(std::initializer_list<std::int64_t> ids) {
         for (const std::int64_t id : ids) {
-            const S_Hero r = rostertest::Record(id, 2, MapFightHost::eHS_Fight);
-            GameHeroMgr::Instance().AddHero(&r, MapFightHost::eHS_Fight);
+            const S_Hero r = rostertest::Record(id, 2, eHS_Fight);
+            GameHeroMgr::Instance().AddHero(&r, eHS_Fight);
         }
     }
     static std::shared_ptr<CWorldMapCfgPair> MapRow(std::int32_t id, const char* type, std::int32_t fightBack) {
@@ -285,8 +284,8 @@ TEST_F(DoneBattleNetTest, TheStartRequestCarriesItsArgumentsAndIsHeldWhileFighti
 
 TEST_F(DoneBattleNetTest, TheServersHeroHpRevivesKillsOrLeavesHeroes) {
     GameHeroMgr& roster = GameHeroMgr::Instance();
-    for (auto [id, state] : {std::pair{801, MapFightHost::eHS_Dead}, std::pair{802, MapFightHost::eHS_Dead},
-                             std::pair{803, MapFightHost::eHS_Fight}}) {
+    for (auto [id, state] : {std::pair{801, eHS_Dead}, std::pair{802, eHS_Dead},
+                             std::pair{803, eHS_Fight}}) {
         const S_Hero r = rostertest::Record(id, 2, state);
         roster.AddHero(&r, state);
     }
@@ -300,10 +299,10 @@ TEST_F(DoneBattleNetTest, TheServersHeroHpRevivesKillsOrLeavesHeroes) {
         reply.vHeroHP.push_back(entry);
     }
     EXPECT_TRUE(net().ProcessMsg(reply));
-    EXPECT_EQ(roster.FindHero(801, false)->State(), MapFightHost::eHS_Fight);
+    EXPECT_EQ(roster.FindHero(801, false)->State(), eHS_Fight);
     EXPECT_EQ(roster.FindHero(801, false)->HP(), 120);
-    EXPECT_EQ(roster.FindHero(802, false)->State(), MapFightHost::eHS_Dead);
-    EXPECT_EQ(roster.FindHero(803, false)->State(), MapFightHost::eHS_Dead);
+    EXPECT_EQ(roster.FindHero(802, false)->State(), eHS_Dead);
+    EXPECT_EQ(roster.FindHero(803, false)->State(), eHS_Dead);
     EXPECT_EQ(roster.FindHero(803, false)->HP(), 0);
 }
 

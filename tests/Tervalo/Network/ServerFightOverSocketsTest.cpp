@@ -49,7 +49,6 @@
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Network/DoneBattleNet.h"
@@ -122,8 +121,8 @@ protected:
         done.SetVisible(false);
         logic->registry[eUI_DoneBattle] = &done;
         for (const std::int64_t id : {801, 802}) {
-            const S_Hero r = rostertest::Record(id, 2, MapFightHost::eHS_Fight);
-            GameHeroMgr::Instance().AddHero(&r, MapFightHost::eHS_Fight);
+            const S_Hero r = rostertest::Record(id, 2, eHS_Fight);
+            GameHeroMgr::Instance().AddHero(&r, eHS_Fight);
         }
         // The fight scene's formation markers of the three fighters.
         for (const auto& [name, x, z] : {std::tuple{"1", 1.0f, 2.0f}, {"2", 1.0f, 4.0f}, {"11", 6.0f, 2.0f}}) {

@@ -2,7 +2,6 @@
 
 #include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -91,12 +90,12 @@ TEST_F(MapPlotTest, AStoryPlotWithABossFightsItAndAWonFightClosesAtTheNextScreen
     EXPECT_EQ(hub.CurRandMonsterID(), 8);
     EXPECT_EQ(hub.CurMapPointID(), 0);
     EXPECT_TRUE(GameBattleHost().IsMapPlot());
-    EXPECT_EQ(GameMapFightHost().MapPlotNpcOnlyID(), std::optional<std::uint64_t>(71));
+    EXPECT_EQ(Plots().FightNpcOnlyID(), std::optional<std::uint64_t>(71));
 
     GameBattleHost().MapPlotFightWin(false);
     EXPECT_FALSE(Plots().IsNeedShowMapPlot()) << "a lost fight shows no close";
     EXPECT_FALSE(Plots().IsShow());
-    EXPECT_EQ(GameMapFightHost().MapPlotNpcOnlyID(), std::nullopt);
+    EXPECT_EQ(Plots().FightNpcOnlyID(), std::nullopt);
     // A quest talk after the lost fight names no element of the old plot.
     Mgr().ShowTalk(6, nullptr);
     EXPECT_EQ(Played(), Calls{"talk 6 +q +over"});
@@ -105,7 +104,7 @@ TEST_F(MapPlotTest, AStoryPlotWithABossFightsItAndAWonFightClosesAtTheNextScreen
     Played();
     GameBattleHost().MapPlotFightWin(true);
     EXPECT_TRUE(Plots().IsNeedShowMapPlot());
-    EXPECT_EQ(GameMapFightHost().MapPlotNpcOnlyID(), std::optional<std::uint64_t>(71));
+    EXPECT_EQ(Plots().FightNpcOnlyID(), std::optional<std::uint64_t>(71));
     Plots().WinStrings() = {"Boss down"};
     Plots().ShowOutPlot();
     EXPECT_EQ(Tips(), std::vector<std::string>{"Boss down"});

@@ -15,7 +15,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -32,6 +32,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 #include "tests/Tervalo/World/CartSupport.h"
@@ -39,17 +40,14 @@
 namespace cartscreentest {
 
 // The formation may fight: the main hero fights with a weapon and a skill.
-struct ReadyFormation : MapFightHost {
-    std::optional<std::int32_t> MainHeroState() override { return eHS_Fight; }
-    std::vector<FightHero> FormationHeroes() override {
-        FightHero hero;
-        hero.lOnlyID = 1;
-        hero.bMainHero = true;
-        hero.bHasWeapon = true;
-        hero.nWaiGongSkills = 1;
-        return {hero};
-    }
-};
+// It stands on no position, so the screens' formation cells stay empty.
+inline void ReadyFormation() {
+    S_Hero r = rostertest::Record(900, 2, eHS_Fight);
+    r.bMainRole = true;
+    const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().AddHero(&r, eHS_Fight);
+    hero->GetEquip(2)->m_nItemID = 3001;
+    hero->GetHeroInfo().m_vSelSkill[0] = 101;
+}
 
 inline stage::WorldFixture::Options UiOptions() {
     stage::WorldFixture::Options o;
@@ -78,7 +76,7 @@ protected:
         tipsHost->registry[eUI_CartCreate] = &create;
         tipsHost->registry[eUI_CartHistory] = &history;
         tipsHost->registry[eUI_HeroViewShow] = &viewer;
-        GameLogicManager::SetMapFightHost(std::make_shared<ReadyFormation>());
+        ReadyFormation();
         CCartTable::ResetStatics();
         CCartTable::m_instance = carts = std::make_shared<CCartTable>();
         AddRow(1, 1000, "Wood cart");
@@ -110,7 +108,6 @@ protected:
         CacheMsg::ResetInstance();
         NetworkUtility::ResetToDefaults();
         LogicCommonNet::ResetInstance();
-        GameLogicManager::SetMapFightHost(nullptr);
         GameCartPhotoMgr::ResetInstance();
         GameHeroMgr::ResetInstance();
         GameData::ResetInstance();

@@ -368,6 +368,8 @@ TEST_F(MainRoleStatusTest, TheServersBuffRepliesReachTheRoleThroughTheRouter) {
     EXPECT_EQ(Status().GetStatusNumber(), 0) << "no role takes the list";
     JasonMsgRouter::ResetInstance();
     ServerControlHost::SetHost(nullptr);
+    LogicCommonNet::Stop().hasMainRole = nullptr;
+    GameState::ResetInstance();
 }
 
 // ---- buffs

@@ -36,7 +36,6 @@
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Tables/CItemPair.h"
-#include "TervaloUtil/Tables/CItemTable.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 
@@ -51,12 +50,7 @@ bool GameMainRoleHost::IsLiveSkillShown() {
     return page != nullptr && page->IsShow();
 }
 
-void GameMainRoleHost::AddDropFish(const CCharItem& item) {
-    LiveSkillLogic* page = LiveSkillLogic::GetInstance();
-    const auto& items = CItemTable::Instance();
-    const auto row = items ? items->GetItemPair(item.m_nItemID) : nullptr;
-    if (page != nullptr && row) page->AddDropFish(row.get());
-}
+void GameMainRoleHost::AddDropFish(const CCharItem& item) { LiveSkillLogic::AddDropFishOf(item.m_nItemID); }
 
 void GameMainRoleHost::ReqSynCharLastPos() { GameMainNet::Instance().ReqSynCharLastPos(); }
 

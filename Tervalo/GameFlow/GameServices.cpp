@@ -30,7 +30,6 @@
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Platform/TouTiaoAds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
@@ -164,7 +163,6 @@ void GameServices::InstallMainRoleAnswers() {
                 }
             },
     });
-    TouTiaoAds::SetMainRoleQuery([] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; });
 }
 
 void GameServices::Install() {

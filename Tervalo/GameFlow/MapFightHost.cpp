@@ -27,7 +27,6 @@
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Tables/CItemPair.h"
-#include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 
 namespace {
@@ -292,8 +291,5 @@ void MapFightHost::AddDropItem(std::int32_t nItemID, std::int32_t nCount) {
 }
 
 void MapFightHost::AddDropFish(std::int32_t nItemID, std::int32_t /*nCount*/) {
-    LiveSkillLogic* page = LiveSkillLogic::GetInstance();
-    const auto& items = CItemTable::Instance();
-    const auto row = items ? items->GetItemPair(nItemID) : nullptr;
-    if (page != nullptr && row) page->AddDropFish(row.get());
+    LiveSkillLogic::AddDropFishOf(nItemID);
 }

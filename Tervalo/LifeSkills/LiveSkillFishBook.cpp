@@ -251,6 +251,13 @@ void LiveSkillLogic::AddDropFish(const CItemPair* pItemPair) {
         icon->SetSpriteName(pItemPair->GetIconFile());
 }
 
+void LiveSkillLogic::AddDropFishOf(std::int32_t nItemID) {
+    LiveSkillLogic* page = GetInstance();
+    const auto& items = CItemTable::Instance();
+    const auto row = items ? items->GetItemPair(nItemID) : nullptr;
+    if (page != nullptr && row) page->AddDropFish(row.get());
+}
+
 // ---- reading
 
 void LiveSkillLogic::StartBook() {

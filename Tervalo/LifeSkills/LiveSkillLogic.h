@@ -165,6 +165,9 @@ public:
     void SetSliderFishBalanceVisable(bool bShow);
     // A fish item gained: its icon into "Sprite_FishBg"; nothing for null.
     void AddDropFish(const CItemPair* pItemPair);
+    // A caught fish by its item id on the fishing page, when the screen was
+    // made and the item has a row.
+    static void AddDropFishOf(std::int32_t nItemID);
     std::int32_t CurFishState() const { return m_eCurFishState; }
     void SetCurFishState(std::int32_t eState) { m_eCurFishState = eState; }
     bool IsFirstFish() const { return m_bFirstFish; }

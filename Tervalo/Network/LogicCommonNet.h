@@ -79,7 +79,8 @@ public:
     };
     static StopAnswers& Stop();
     // The main role exists, by the game's answer above (false while none is
-    // filled); the reply router asks it for the routes that need the role.
+    // filled); the reply router asks it for the routes that need the role,
+    // the adverts' purchase log for its line.
     static bool HasMainRole();
     // Takes a deleted map element's NPC out of the NPC manager (a feature
     // above this folder), which fills it at start-up; empty, the NPC stays.

@@ -6,6 +6,7 @@
 #include "Tervalo/Platform/AnalyticsApp.h"
 #include "Tervalo/Platform/FennicSDKBridge.h"
 #include "Tervalo/Platform/FennicSdk.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Platform/PlatformSdkSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Logging/LogMask.h"
@@ -32,17 +33,6 @@ TouTiaoAds::UserLevelSink& TouTiaoAds::UserLevel() {
     return sink;
 }
 
-TouTiaoAds::MainRoleQuery& TouTiaoAds::MainRole() {
-    static MainRoleQuery query;
-    return query;
-}
-
-void TouTiaoAds::ForgetMainRole() { MainRole() = nullptr; }
-
-void TouTiaoAds::SetMainRoleQuery(MainRoleQuery query) {
-    MainRole() = std::move(query);
-    ResetRegistry::Register(&TouTiaoAds::ForgetMainRole);
-}
 
 bool TouTiaoAds::GateOpen() { return FennicSdk::AdvtisePlatform == eTouTiao; }
 
@@ -91,7 +81,7 @@ void TouTiaoAds::TTADS_Purchase(const std::string& type, const std::string& name
                                 std::int32_t nCount, const std::string& payWay, std::int32_t nMoney,
                                 std::int32_t /*nCoin*/) {
     DebugCustom::Log("pre OrderID  ");
-    if (const MainRoleQuery& role = MainRole(); !role || !role()) DebugCustom::Log("m_GameMainPlayer == null ");
+    if (!LogicCommonNet::HasMainRole()) DebugCustom::Log("m_GameMainPlayer == null ");
     DebugCustom::Log("FinishPurchase  ");
     if (!GateOpen()) return;
     FennicSDKBridge::TTADS_Purchase(type, name, id, std::to_string(nCount), payWay, std::to_string(nMoney));

@@ -22,9 +22,6 @@ public:
     // Where the level report goes first, whatever the platform (the
     // analytics SDK's user level by default).
     using UserLevelSink = std::function<void(std::int32_t nLevel)>;
-    // Whether the main role exists (its owner sits above this folder); the
-    // game fills it at start-up, and empty it answers no.
-    using MainRoleQuery = std::function<bool()>;
 
     TouTiaoAds();
 
@@ -39,7 +36,6 @@ public:
     static TouTiaoAds* Instance();
     static void ResetStatics() { TDGatherObject.Reset(); }
     static void SetUserLevelSink(UserLevelSink sink) { UserLevel() = std::move(sink); }
-    static void SetMainRoleQuery(MainRoleQuery query);
 
     void ReadSettings(const stage::SettingsReader& s) override;
     // A destroyed component sends a null user id.
@@ -65,8 +61,6 @@ public:
 private:
     static bool GateOpen();
     static UserLevelSink& UserLevel();
-    static MainRoleQuery& MainRole();
-    static void ForgetMainRole();
 
     static inline stage::ComponentRef<TouTiaoAds> TDGatherObject;
 };

@@ -31,7 +31,7 @@ public:
     void ClearWaitServerResult() override;
     void AckDelAccount(std::int32_t nCode) override;
     void AckDelRole(std::int32_t nCode) override;
-    // The guide (GuideData), answered in GameGuideHost.cpp.
+    // The guide (GuideData), answered in GameGuideOverlay.cpp.
     void ClearGuideCollider() override;
     void CheckGuide(std::int32_t nGuideType) override;
     // GuideLogic.ClearShowTime, answered in GameGuideOverlay.cpp.

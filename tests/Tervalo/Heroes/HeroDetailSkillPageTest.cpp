@@ -18,7 +18,6 @@
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroDetailSkillInfoCtrl.h"
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
@@ -365,8 +364,8 @@ TEST_F(HeroDetailSkillPageTest, ClickingACellSelectsTheSkillAndItsFirstTrick) {
     // The guide finds the cell by its skill; an unknown one gives the first cell.
     EXPECT_EQ(Page().GetStudySkill(static_cast<std::int32_t>(kB)), Cell(kB));
     EXPECT_EQ(Page().GetStudySkill(999), detail.SkillCells().front().Get());
-    // The guide's step target, through the game's answer.
-    EXPECT_EQ(GameGuideHost().GetStudySkill(static_cast<std::int32_t>(kB)), Cell(kB));
+    // The guide asks the page of the shown screen.
+    EXPECT_EQ(HeroDetailSkillPage::OfScreen()->GetStudySkill(static_cast<std::int32_t>(kB)), Cell(kB));
 }
 
 TEST_F(HeroDetailSkillPageTest, TheLevelUpEffectSitsOnTheSelectedSkillsCellInFront) {

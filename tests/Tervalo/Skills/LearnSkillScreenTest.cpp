@@ -324,6 +324,44 @@ std::string Hole(GuideLogic& overlay) {
            overlay.GetUI()->GetLabel_GuildDescObject()->Text();
 }
 
+TEST_F(LearnSkillScreenTest, TheGuidesBookStepTakesTheSkillGuideEntryThenAHeldOneThenItsOwnIndex) {
+    CGuideTable::LoadEnumType();
+    CGuideStepCfgTable::LoadEnumType();
+    tablefixture::Install<CGuideTable, CGuideTableFixture>(
+        {{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"},
+          {"m_strQuestID", "402|403|404"}}});
+    tablefixture::Install<CGuideStepCfgTable, CGuideStepCfgTableFixture>(
+        {{{"m_nIndex", "1"}, {"m_strCtrlName", "getlearnskillbyid"}, {"m_nSelIndex", "405"}}});
+    ASSERT_NE(screendoc::LoadScreen("Guide"), nullptr);
+    GuideLogic overlay;
+    overlay.InitLogic("Guide");
+    tipsHost->registry[eUI_Guide] = &overlay;
+    Shown();
+    struct Case {
+        std::int32_t counter;
+        std::vector<std::int32_t> held;
+        std::int32_t expected;
+    };
+    const Case cases[] = {{2, {402, 403, 404}, 403}, {3, {402, 404}, 404}, {0, {404, 405}, 404},
+                          {4, {403, 405}, 403},      {4, {405}, 405}};
+    for (const Case& c : cases) {
+        Bag().Clear();
+        for (std::int32_t id : c.held) Put(id, 1000 + id);
+        GameQuestMgr::GetInstance().SetQuestCount(CommonXML::Instance().m_nSkillGuideQuestID, c.counter, false);
+        screen.SetVisible(true);
+        overlay.SetVisible(false);
+        GuideData::ResetInstance();
+        GuideData::GetInstance().CurGuildPair(CGuideTable::Instance()->GetGuidePair(1));
+        GuideData::GetInstance().CurStepIndex(0);
+        GuideData::GetInstance().ShowGuideStep(false, true);
+        ASSERT_NE(screen.GetLearnSkillByID(c.expected), nullptr) << c.expected;
+        EXPECT_TRUE(overlay.IsShow()) << "counter " << c.counter;
+        EXPECT_EQ(overlay.Target(), screen.GetLearnSkillByID(c.expected)) << "counter " << c.counter;
+    }
+    tipsHost->registry.erase(eUI_Guide);
+    LogicInstanceCaches::ResetCaches();
+}
+
 TEST_F(LearnSkillScreenTest, ALearnSkillTutorialStepMovesOnWhenTheLearnReplyArrives) {
     CGuideTable::LoadEnumType();
     CGuideStepCfgTable::LoadEnumType();

@@ -19,6 +19,8 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/Tourn/TournamentLogic.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/GameMainLogicHost.h"
@@ -180,9 +182,10 @@ void GameMainLogic::SetVisible(bool b) {
     if (host.IsNeedShowCart()) {
         host.ClearNeedShowCart();
         SwitchTo(eUI_Cart);
-    } else if (host.IsNeedShowTourn()) {
-        host.ClearNeedShowTourn();
-        host.TournFightCall();
+    } else if (TournData::Instance().IsNeedShow()) {
+        // A tournament fight ended: the tournament reopens on its fight.
+        TournData::Instance().IsNeedShow(false);
+        if (TournamentLogic* tourn = TournamentLogic::GetInstance()) tourn->FightCall();
         SwitchTo(eUI_Tournament);
     }
     m_bClearWineHouse = false;

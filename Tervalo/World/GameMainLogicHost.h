@@ -1,6 +1,6 @@
 #pragma once
 // What the main town HUD asks of the other parts of the game:
-// the roster's main hero, the carts, the tournament, the NPC
+// the roster's main hero, the carts, the NPC
 // dialogue, the wine house's heroes, the quests and tasks, and the feature
 // screens whose data decide a button, a red dot or what a click opens. The
 // base answers as a game without those parts, but for what the built game
@@ -44,19 +44,14 @@ public:
     // GameHeroMgr.GetMainHero with its level, quality and experience.
     virtual std::optional<MainHero> GetMainHero() { return std::nullopt; }
 
-    // ---- carts and tournament
+    // ---- carts
     // CartData.IsNeedShowCart and clearing it.
     virtual bool IsNeedShowCart();
     virtual void ClearNeedShowCart();
     // CartNet.ReqCartData: request 314 with the refresh flag.
     virtual void ReqCartData(bool bRefresh);
-    virtual bool IsNeedShowTourn() { return false; }
-    virtual void ClearNeedShowTourn() {}
-    virtual void TournFightCall() {}
 
     // ---- the NPC dialogue and ask screens
-    // NpcChatDialogLogic.m_bShowEnd: the dialogue finished showing.
-    virtual bool IsNpcChatShowEnd() { return true; }
     // NpcChatDialogLogic.ShowTask(nNpcID, true, 0, 0).
     virtual void ShowNpcTask(std::int32_t /*nNpcID*/) {}
     // NpcAskLogic.ShowBuildInfo: the bound NPC's building dialogue.

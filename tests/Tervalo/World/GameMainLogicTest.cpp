@@ -53,6 +53,8 @@
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "Tervalo/Quests/CQuestInfo.h"
 #include "Tervalo/Quests/CTaskInfo.h"
+#include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/Tourn/TournamentLogic.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/LogicHost.h"
@@ -294,6 +296,31 @@ TEST_F(GameMainLogicTest, ShowingWithACartPendingOpensTheCartOnceAndStillRefresh
     hud->calls.clear();
     hudLogic.SetVisible(true);
     EXPECT_EQ(hud->calls, (std::vector<std::string>{"questtime"})) << "no second cart switch or request";
+}
+
+// The tournament's result screen marks the reopening; a pending cart goes
+// first, and without the tournament screen the switch alone happens.
+TEST_F(GameMainLogicTest, ShowingAfterATournamentFightReopensTheTournamentOnItsFight) {
+    TournamentLogic tourn;
+    TournData::Instance().IsNeedShow(true);
+    hud->needCart = true;
+    hudLogic.SetVisible(true);
+    EXPECT_TRUE(TournData::Instance().IsNeedShow()) << "the cart went first";
+    hud->calls.clear();
+
+    logic->registry[eUI_Tournament] = &tourn;
+    hudLogic.SetVisible(true);
+    EXPECT_FALSE(TournData::Instance().IsNeedShow());
+    EXPECT_TRUE(tourn.IsFightCall());
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"6>95", "questtime"}));
+    logic->registry.erase(eUI_Tournament);
+    LogicInstanceCaches::ResetCaches();
+
+    TournData::Instance().IsNeedShow(true);
+    hud->calls.clear();
+    hudLogic.SetVisible(true);
+    EXPECT_FALSE(TournData::Instance().IsNeedShow());
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"6>95", "questtime"})) << "no screen: the switch alone";
 }
 
 TEST_F(GameMainLogicTest, TheOwnCartIsAskedForOnceAndOnlyInTheGameState) {

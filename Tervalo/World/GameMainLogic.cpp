@@ -23,6 +23,8 @@
 #include "Tervalo/Tourn/TournamentLogic.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/CartData.h"
+#include "Tervalo/World/CartNet.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GameRandEventMgr.h"
 #include "Tervalo/World/GuildArrowCtrl.h"
@@ -179,8 +181,8 @@ void GameMainLogic::SetVisible(bool b) {
     GameRandEventMgr::GetInstance().OpenUI(!b);
     if (!b) return;
     GameMainLogicHost& host = Host();
-    if (host.IsNeedShowCart()) {
-        host.ClearNeedShowCart();
+    if (CartData::GetInstance().IsNeedShowCart()) {
+        CartData::GetInstance().IsNeedShowCart(false);
         SwitchTo(eUI_Cart);
     } else if (TournData::Instance().IsNeedShow()) {
         // A tournament fight ended: the tournament reopens on its fight.
@@ -218,7 +220,7 @@ void GameMainLogic::SetGameMainVisable(bool b) {
         money->SetVisible(b || CommonMoneyLogic::IsShowLeft());
     if (m_bIsReqMyCart) {
         m_bIsReqMyCart = false;
-        Host().ReqCartData(true);
+        CartNet::Instance().ReqCartData(true);
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // What the main town HUD asks of the other parts of the game:
-// the roster's main hero, the carts, the NPC
+// the roster's main hero, the NPC
 // dialogue, the wine house's heroes, the quests and tasks, and the feature
 // screens whose data decide a button, a red dot or what a click opens. The
 // base answers as a game without those parts, but for what the built game
-// already does: the screen switch goes to the logic hub, the cart and
-// return requests are sent and the selected world map is stored. The game
+// already does: the screen switch goes to the logic hub, the return
+// request is sent and the selected world map is stored. The game
 // installs its answers with HostSlot<GameMainLogicHost>::Set; tests a
 // recording double.
 
@@ -43,13 +43,6 @@ public:
     virtual bool ChangeTo(eAllUIs from, eAllUIs to);
     // GameHeroMgr.GetMainHero with its level, quality and experience.
     virtual std::optional<MainHero> GetMainHero() { return std::nullopt; }
-
-    // ---- carts
-    // CartData.IsNeedShowCart and clearing it.
-    virtual bool IsNeedShowCart();
-    virtual void ClearNeedShowCart();
-    // CartNet.ReqCartData: request 314 with the refresh flag.
-    virtual void ReqCartData(bool bRefresh);
 
     // ---- the NPC dialogue and ask screens
     // NpcChatDialogLogic.ShowTask(nNpcID, true, 0, 0).

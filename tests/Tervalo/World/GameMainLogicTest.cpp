@@ -55,6 +55,7 @@
 #include "Tervalo/Quests/CTaskInfo.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/Tourn/TournamentLogic.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/LogicHost.h"
@@ -106,12 +107,6 @@ public:
     }
     void OpenFormation() override { calls.push_back("formation"); }
     std::optional<MainHero> GetMainHero() override { return hero; }
-    bool IsNeedShowCart() override { return needCart; }
-    void ClearNeedShowCart() override { needCart = false; }
-    void ReqCartData(bool bRefresh) override {
-        calls.push_back(std::string("cart ") + (bRefresh ? "1" : "0"));
-        GameMainLogicHost::ReqCartData(bRefresh);
-    }
     void UpdateQuestTime() override { calls.push_back("questtime"); }
     const CTaskInfo* GetMainTask() override { return mainTask ? &task : nullptr; }
     void FillTaskEntry(stage::SceneNode& entry, const CTaskInfo&) override { entry.SetName(std::to_string(questId)); }
@@ -146,7 +141,6 @@ public:
 
     std::vector<std::string> calls;
     std::optional<MainHero> hero = MainHero{11, 20, 2, 50};
-    bool needCart = false;
     bool mainTask = false;
     std::int32_t questId = 501;
     CTaskInfo task;
@@ -287,15 +281,16 @@ TEST_F(GameMainLogicTest, AScreenNamedToShowInsteadIsShownOnceAndForgotten) {
 }
 
 TEST_F(GameMainLogicTest, ShowingWithACartPendingOpensTheCartOnceAndStillRefreshes) {
-    hud->needCart = true;
+    CartData::GetInstance().IsNeedShowCart(true);
     hudLogic.SetVisible(true);
-    EXPECT_FALSE(hud->needCart);
-    const std::vector<std::string> expected{"cart 1", "6>70", "questtime"};
-    EXPECT_EQ(hud->calls, expected);
+    EXPECT_FALSE(CartData::GetInstance().IsNeedShowCart());
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"6>70", "questtime"}));
+    EXPECT_EQ(flowtest::QueuedRequests<Msg_C_S_ReqCartData>().size(), 1u) << "the own cart";
     EXPECT_TRUE(UIUpdate::Instance().NowUpdateAlert());
     hud->calls.clear();
     hudLogic.SetVisible(true);
-    EXPECT_EQ(hud->calls, (std::vector<std::string>{"questtime"})) << "no second cart switch or request";
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"questtime"})) << "no second cart switch";
+    EXPECT_EQ(flowtest::QueuedRequests<Msg_C_S_ReqCartData>().size(), 1u) << "no second request";
 }
 
 // The tournament's result screen marks the reopening; a pending cart goes
@@ -303,7 +298,7 @@ TEST_F(GameMainLogicTest, ShowingWithACartPendingOpensTheCartOnceAndStillRefresh
 TEST_F(GameMainLogicTest, ShowingAfterATournamentFightReopensTheTournamentOnItsFight) {
     TournamentLogic tourn;
     TournData::Instance().IsNeedShow(true);
-    hud->needCart = true;
+    CartData::GetInstance().IsNeedShowCart(true);
     hudLogic.SetVisible(true);
     EXPECT_TRUE(TournData::Instance().IsNeedShow()) << "the cart went first";
     hud->calls.clear();

@@ -4,8 +4,8 @@
 // dialogue, the wine house's heroes, the quests and tasks, and the feature
 // screens whose data decide a button, a red dot or what a click opens. The
 // base answers as a game without those parts, but for what the built game
-// already does: the screen switch goes to the logic hub, the return
-// request is sent and the selected world map is stored. The game
+// already does: the screen switch goes to the logic hub and the return
+// request is sent. The game
 // installs its answers with HostSlot<GameMainLogicHost>::Set; tests a
 // recording double.
 
@@ -98,12 +98,6 @@ public:
     virtual void SetHeroDetailPage(std::int32_t /*eShowType*/) {}
     virtual void ClearSelHero() {}
     virtual void CloseHeroDetail() {}
-    // HeroBattleData.SetCurOpenType(eType_None): the formation screen.
-    virtual void OpenFormation();
-    // BigMapData.CurSelWorldMapID.
-    virtual void SetCurSelWorldMapID(std::int32_t nMapID);
-    // HeroBattleLogic.TryBattle.
-    virtual void TryBattle();
     virtual void SetShopType(std::int32_t /*eShelfType*/) {}
     // The exploration HUD's request 53.
     virtual void ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds);

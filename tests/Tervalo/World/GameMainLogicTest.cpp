@@ -55,6 +55,7 @@
 #include "Tervalo/Quests/CTaskInfo.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/Tourn/TournamentLogic.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/EventNotify.h"
@@ -87,6 +88,7 @@
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
@@ -97,6 +99,11 @@
 
 namespace {
 
+// The fight button in ComCore mode selects a world map on the big map's
+// data, which lives as long as the program.
+[[maybe_unused]] const bool kSelectedWorldMapReset =
+    ResetRegistry::Standing([] { BigMapData::GetInstance().CurSelWorldMapID(-1); });
+
 // What the HUD asks of the other parts of the game, recorded; the screen
 // switches as "from>to".
 class RecordingHudHost : public GameMainLogicHost {
@@ -105,7 +112,6 @@ public:
         calls.push_back(std::to_string(from) + ">" + std::to_string(to));
         return true;
     }
-    void OpenFormation() override { calls.push_back("formation"); }
     std::optional<MainHero> GetMainHero() override { return hero; }
     void UpdateQuestTime() override { calls.push_back("questtime"); }
     const CTaskInfo* GetMainTask() override { return mainTask ? &task : nullptr; }
@@ -121,8 +127,6 @@ public:
     void SetHeroDetailPage(std::int32_t p) override { calls.push_back("page " + std::to_string(p)); }
     void ClearSelHero() override { calls.push_back("nosel"); }
     void CloseHeroDetail() override { calls.push_back("closedetail"); }
-    void SetCurSelWorldMapID(std::int32_t m) override { calls.push_back("bigmap " + std::to_string(m)); }
-    void TryBattle() override { calls.push_back("trybattle"); }
     void SetShopType(std::int32_t t) override { calls.push_back("shelf " + std::to_string(t)); }
     void ShowLevelReward() override { calls.push_back("levelreward"); }
     void ReqReturnMainCity(bool a, bool b, bool c, bool d) override {
@@ -424,7 +428,6 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
     const std::vector<Case> cases{
         {"Button_ExperienceMeu", 1, {}, {"6>30"}, {}},
         {"Button_ExperienceMeu", 5, {}, {}, {"inbuild"}},
-        {"Button_Fight", 1, {}, {"formation"}, {}},
         {"Button_Skill", 1, {}, {"page 1", "6>26", "closedetail"}, {}},
         {"Button_Hero", 1, {}, {"page 0", "6>26", "closedetail"}, {}},
         {"Button_PlayerDetail", 1, {}, {"nosel", "page 0", "6>26", "closedetail"}, {}},
@@ -462,12 +465,13 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
         std::vector<std::string>& calls;
     };
     std::vector<std::unique_ptr<ScreenProbe>> probes;
-    for (eAllUIs n : {eUI_SystemSetting, eUI_Fund, eUI_SideBarReward, eUI_VPRc, eUI_LevelUpSkillQuality}) {
+    for (eAllUIs n : {eUI_SystemSetting, eUI_Fund, eUI_SideBarReward, eUI_VPRc, eUI_LevelUpSkillQuality, eUI_HeroBattle}) {
         probes.push_back(std::make_unique<ScreenProbe>(n, hud->calls));
         logic->registry[n] = probes.back().get();
     }
     const std::vector<Case> shows{
         {"Button_SystemSetting", 1, {}, {"show 42"}, {}},
+        {"Button_Fight", 1, {}, {"show 17"}, {}},
         {"Button_Fund", 1, {}, {"show 52"}, {}},
         {"Button_SideBarReward", 1, {}, {"show 83"}, {}},
         {"Button_Rc", 1, [] { LogicCommon::IsOpenRc(false); }, {}, {}},
@@ -504,7 +508,8 @@ TEST_F(GameMainLogicTest, TheFightButtonInComCoreModeFightsOnMap900) {
     CommonDefine::m_bComCore = true;
     CommonDefine::m_bComCore1 = true;
     Click("Button_Fight");
-    EXPECT_EQ(hud->calls, (std::vector<std::string>{"bigmap 900", "trybattle"}));
+    EXPECT_TRUE(hud->calls.empty()) << "no formation screen: no switch";
+    EXPECT_EQ(BigMapData::GetInstance().CurSelWorldMapID(), 900);
     EXPECT_EQ(GameLogicManager::GetInstance().CurMapID(), 900);
     const CMapInfo* record = role->GetMapInfoByID(900);
     ASSERT_NE(record, nullptr) << "a fresh record for map 900";

@@ -13,7 +13,6 @@
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -376,12 +375,6 @@ void GameGuideHost::Install() {
 }
 
 // ---- the guide's answers in the other game hosts
-
-void GameWorldNetHost::ClearGuideCollider() { Guide().ClearGuideCollider(); }
-
-void GameWorldNetHost::CheckGuide(std::int32_t nGuideType) {
-    Guide().CheckGuide(static_cast<eGuide_GuideType>(nGuideType));
-}
 
 bool GameMainLogicGameHost::IsGuiding() { return Guide().IsGuiding(); }
 

@@ -1,13 +1,12 @@
 // The game's answers that belong to the guide overlay (GuideLogic): the
 // guide's own questions, the hub's state step that shows the overlay's
-// effect again, and those of the screen base, the main role, the world
-// replies and the main town HUD.
+// effect again, and those of the screen base, the main role and the main
+// town HUD.
 
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/Quests/GuideLogic.h"
 
 bool GameGuideHost::IsGuideShown() {
@@ -33,10 +32,6 @@ void GameGuideHost::HideGuide() {
 
 void GameUILogicHost::UpdateGuideShow() {
     if (::GuideLogic* guide = ::GuideLogic::GetInstance()) guide->UpdateGuideShow();
-}
-
-void GameWorldNetHost::ClearGuideShowTime() {
-    if (GuideLogic* guide = GuideLogic::GetInstance()) guide->ClearShowTime();
 }
 
 void GameMainRoleHost::SetGuideVisible(bool bVisible) {

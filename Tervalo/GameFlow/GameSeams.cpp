@@ -15,7 +15,6 @@
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
-#include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/PlayerData/GameMainNetHost.h"
 #include "Tervalo/Quests/GuideHost.h"
@@ -58,7 +57,6 @@ void Engine(SeamRegistry& r) {
 
 void Network(SeamRegistry& r) {
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
-    AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
 }
 
 void Account(SeamRegistry& r) {

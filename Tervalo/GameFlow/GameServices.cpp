@@ -59,9 +59,9 @@
 #include "Tervalo/GameFlow/GameSeams.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/Quests/AchievementNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/NpcVisitItemNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
@@ -70,6 +70,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Shops/CreateGiftNet.h"
 #include "Tervalo/Shops/FundNet.h"
+#include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/World/CartNet.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Logic/ServerControlHost.h"
@@ -196,6 +197,8 @@ void GameServices::Install() {
     FundNet::Install();
     CreateGiftNet::Install();
     LogicCommonNet::InstallReplies();
+    GameTaskCountMgr::InstallReplies();
+    LevelRewardData::InstallReplies();
     WorldMapNet::InstallReplies();
     PetNet::InstallReplies();
     RankNet::Install();
@@ -228,7 +231,6 @@ void GameServices::Install() {
     AchievementNet::Install();
     NpcVisitItemNet::Install();
     GameGuideHost::Install();
-    WorldNetHostSlot::Set(std::make_shared<GameWorldNetHost>());
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     InstallMainRoleAnswers();

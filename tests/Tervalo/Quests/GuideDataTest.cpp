@@ -11,7 +11,8 @@
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
@@ -894,7 +895,8 @@ TEST_F(GuideTest, TheGameAnswersAskTheGuide) {
     Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"}}});
     Steps({{{"m_nIndex", "1"}, {"m_strCtrlName", "getmainheroinfo"}}});
     G().HeroLvUp(true);
-    GameWorldNetHost().CheckGuide(1);
+    GameServices::InstallWorldAnswers();
+    LogicCommonNet::World().checkGuide(1);
     EXPECT_TRUE(G().IsGuiding());
     EXPECT_FALSE(G().HeroLvUp()) << "cleared when a guide starts";
     G().SetGuideFinish(1);

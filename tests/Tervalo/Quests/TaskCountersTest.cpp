@@ -11,7 +11,9 @@
 
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
+#include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
+#include "Tervalo/Messages/Msg_S_C_AckQuest.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDoneTask.h"
 #include "Tervalo/Records/S_TaskInfo.h"
@@ -59,7 +61,10 @@ TEST_F(TaskCountersTest, WritesStayOnTheClientAndTheResetClearsEveryCounter) {
     for (int road = 0; road < 2; ++road) {
         Other().m_Data_TaskCnt.fill(11);
         if (road == 0) GameServerTimeServices().ResetTaskCount();
-        else GameWorldNetHost().ResetTaskCounts();
+        else {
+            MSG_S_C_AckSetResetTaskCount reset;
+            GameTaskCountMgr::AckSetResetTaskCount(reset);
+        }
         for (std::int32_t i = 0; i < GameTaskCountMgr::kCount; ++i) ASSERT_EQ(Counters().GetTaskCount(i), 0) << road;
     }
 }
@@ -68,7 +73,11 @@ TEST_F(TaskCountersTest, EverySeamReadsAndWritesTheOneStoreOfCounters) {
     ServerControlHost control;
     control.SetTaskCountLocal(eResetTaskID_ManWang, 4);
     EXPECT_EQ(Counters().GetTaskCount(eResetTaskID_ManWang), 4);
-    GameWorldNetHost().SetTaskServer(eResetTaskID_View, 9);
+    Msg_S_C_AckQuest ack;
+    ack.stType = LogicCommonNet::eQT_task;
+    ack.nTaskID = eResetTaskID_View;
+    ack.lValue = 9;
+    GameTaskCountMgr::AckQuest(ack);
     EXPECT_EQ(control.GetTaskCount(eResetTaskID_View), 9);
     // The main role's switch holder keeps the same answers.
     role->InstallControlChannel();

@@ -2,7 +2,7 @@
 
 #include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
@@ -179,7 +179,8 @@ TEST_F(MapPlotTest, GamblesThatCannotGoOnEndThePlot) {
     Plots().ShowDuBoFinishMapPlotCallBack();
     EXPECT_EQ(TakeRequests(), Calls{R"(ReqDelMapElement {"1OD":"706","2MD":"19","3CL":"0"})"});
     EXPECT_TRUE(Plots().IsShow());
-    GameWorldNetHost().ClearMapPlot();
+    GameServices::InstallWorldAnswers();
+    LogicCommonNet::World().clearMapPlot();
     EXPECT_FALSE(Plots().IsShow());
     // "No" plays the default talk, whose end cancels the element.
     Mgr().CheckNpcDialog(Registered(30, {}, 707, 20));

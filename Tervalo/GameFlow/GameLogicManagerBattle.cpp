@@ -19,7 +19,7 @@
 #include "Tervalo/Creatures/CreatureEnums.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/BattleHost.h"
@@ -98,9 +98,9 @@ void GameLogicManager::DoneAttackCommand(const TurnElement& element) {
     if (!attacker || !target) {
         GameState::GetInstance().ResetTimeManger(false);
         BattleHost& host = HostSlot<BattleHost>::Get();
-        if (CMonster::Host().IsCanServerFight()) {
+        if (ServerFightMgrEx::Instance().IsCanServerFight()) {
             host.ServerFightExCheckSkipAttack();
-        } else if (CMonster::Host().IsCartFight() || CMonster::Host().IsTournFight()) {
+        } else if (CMonster::IsArenaFight()) {
             host.ArenaCheckSkipAttack();
         }
         DebugCustom::LogError(
@@ -195,7 +195,7 @@ void GameLogicManager::MoveToPosCallBack(CBiology* creature, bool /*bArrived*/) 
 void GameLogicManager::ApplyPhalanx(const CFightingLV2* pAttacker, const CFightingLV2* pTarget) {
     ::Fight* fight = RunningFight();
     if (pAttacker == nullptr || pTarget == nullptr || fight == nullptr) return;
-    if (CMonster::Host().IsCartFight() || CMonster::Host().IsTournFight()) return;
+    if (CMonster::IsArenaFight()) return;
     for (const CPhalanx::Member& member : fight->Phalanx().Bule()) {
         if (!member) continue;
         const std::shared_ptr<CMonster> monster = GameMonsterMgr::GetInstance().Get(member->m_nOnlyID);

@@ -166,8 +166,9 @@ public:
     void Time_SendPingMsg(float v) { m_fTime_SendPingMsg = v; }
     bool IsCheckGuide() const { return GameState::GetInstance().IsCheckGuide(); }
     void IsCheckGuide(bool v) { GameState::GetInstance().IsCheckGuide(v); }
-    int FBMonsterID() const { return m_nFBMonsterID; }
-    void FBMonsterID(int v) { m_nFBMonsterID = v; }
+    // The dungeon monsters' camp, kept by the monster manager.
+    int FBMonsterID() const;
+    void FBMonsterID(int v);
 
     static inline bool m_bHideClient = false;
 
@@ -254,7 +255,7 @@ public:
     void RestoreHP(float fFraction);
     void ResetHalfHP(float) {}
     void ReliveBiology(const std::shared_ptr<CBiology>&, std::int32_t) {}
-    void SetMonsterCamp(std::int32_t nMonsterID) { m_nFBMonsterID = nMonsterID; }
+    void SetMonsterCamp(std::int32_t nMonsterID) { FBMonsterID(nMonsterID); }
     bool IsProbeState() const { return m_eGameState == eProbe; }
     // ---- land change and map entering
     // The owners the land change and the map entering call; null installs
@@ -519,7 +520,6 @@ private:
     bool m_bIsReSelect = false;
     bool m_bIsStartReLogin = false;
     float m_fTime_SendPingMsg = 0.0f;
-    int m_nFBMonsterID = 0;
     std::function<void()> m_FunCallReqEnterWorldTimeoutCheckInvoker;
     bool m_bClickReqEnterWorld = false;
     std::int64_t m_lnClickReqEnterWorldTime = 0;

@@ -22,7 +22,10 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
@@ -182,7 +185,7 @@ void GameMain::LoadBattleTeam() {
     BattleHost& host = Battle();
     if (host.InPaTaFight()) {
         host.PaTaFightLimitTime();
-    } else if (CMonster::Host().IsTournFight()) {
+    } else if (TournData::Instance().IsTournFight()) {
         host.TournFightLimitTime();
     } else {
         FightLimitTime(kFightLimitSeconds);
@@ -239,7 +242,6 @@ void GameMain::LoadTeamMember() {
     const std::shared_ptr<CMainRole> role = MainPlayer();
     if (role) role->CheckFightSpeedScale();
     BattleHost& host = Battle();
-    MonsterHost& fights = CMonster::Host();
     const bool bServer = role && role->CanUseServerFight();
     if (bServer) {
         if (!host.ServerFightHasData()) {
@@ -251,8 +253,8 @@ void GameMain::LoadTeamMember() {
     m_lstNeedLoadFightModel.clear();
     m_lstFightModelInited.clear();
 
-    const bool bTourn = fights.IsTournFight();
-    const bool bCart = fights.IsCartFight();
+    const bool bTourn = TournData::Instance().IsTournFight();
+    const bool bCart = CartData::GetInstance().IsCartFight();
     if (bServer) {
         LoadServerFightHero();
     } else if (bTourn) {
@@ -381,7 +383,7 @@ void GameMain::LoadTournHero() {
     BattleHost& host = Battle();
     const BattleHost::ArenaList heroes = host.ArenaHeroRival();
     if (heroes.empty()) return;
-    const bool bDefend = CMonster::Host().IsBeFight();
+    const bool bDefend = ArenaFightMgr::Instance().IsBeFight();
     for (const std::shared_ptr<SArenaHeroInfo>& info : heroes) {
         if (!info) continue;
         FighterPlan plan;
@@ -418,9 +420,8 @@ void GameMain::LoadBattleHero() {
     });
     const std::shared_ptr<CMainRole> role = MainPlayer();
     const float fBuffCD = role ? role->GetBufferCDTimeChange() : 0.0f;
-    MonsterHost& fights = CMonster::Host();
     const bool bServer = role && role->CanUseServerFight();
-    const bool bArena = fights.IsCartFight() || fights.IsTournFight();
+    const bool bArena = CMonster::IsArenaFight();
     for (const std::shared_ptr<CHero>& hero : heroes) {
         if (!hero || hero->Die()) continue;
         const CHeroPair* row = hero_rows::HeroRow(hero->ID());
@@ -517,7 +518,7 @@ void GameMain::LoadArenaRival() {
     BattleHost& host = Battle();
     const BattleHost::ArenaList rivals = host.ArenaRival();
     if (rivals.empty()) return;
-    const bool bDefend = CMonster::Host().IsBeFight();
+    const bool bDefend = ArenaFightMgr::Instance().IsBeFight();
     const bool bMonster = host.ArenaIsMonster();
     for (const std::shared_ptr<SArenaHeroInfo>& info : rivals) {
         if (!info) continue;
@@ -698,14 +699,13 @@ void GameMain::CheckFightAttackQueue() { InstallArenaAttackQueue(Battle().Server
 
 void GameMain::ServerFightOverCommand() {
     BattleHost& host = Battle();
-    MonsterHost& fights = CMonster::Host();
     const std::shared_ptr<CMainRole> role = MainPlayer();
     if (role && role->CanUseServerFight()) {
         DebugCustom::Log("SetOver fight");
         host.ServerFightSetOver();
-    } else if (fights.IsCartFight() || fights.IsTournFight()) {
+    } else if (CMonster::IsArenaFight()) {
         host.ArenaSetOverEx();
-    } else if (fights.IsCanServerFight()) {
+    } else if (ServerFightMgrEx::Instance().IsCanServerFight()) {
         DebugCustom::Log("SetOver Ex fight");
         host.ServerFightExSetOver();
     }

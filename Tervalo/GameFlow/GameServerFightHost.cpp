@@ -3,10 +3,9 @@
 #include "Fight/Fight.h"
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -46,7 +45,7 @@ public:
 }  // namespace
 
 bool GameServerFightHost::IsCartOrTournamentFight() {
-    return CMonster::Host().IsCartFight() || CMonster::Host().IsTournFight();
+    return CMonster::IsArenaFight();
 }
 
 bool GameServerFightHost::HasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
@@ -56,7 +55,7 @@ void GameServerFightHost::ReportFightState(const std::string& text) {
     LogicCommonNet::ReqChangeMainRolePos(text, role != nullptr ? role->GetPos() : stage::Vector3(0.0f, 0.0f, 0.0f));
 }
 
-Fight* GameServerFightHost::RunningFight() { return GameMonsterHost::Running(); }
+Fight* GameServerFightHost::RunningFight() { return GameState::GetInstance().RunningFight(); }
 
 void GameServerFightHost::EndFight(bool bWin) { DecidedFightEnd::End(bWin); }
 

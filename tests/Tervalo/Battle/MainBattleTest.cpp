@@ -15,7 +15,6 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Heroes/HeroBattleNet.h"
 #include "Tervalo/Messages/Msg_S_C_AckHeroDie.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Stage/core/FrameClock.h"
@@ -229,7 +228,7 @@ TEST_F(MainBattleTest, GivingUpAsksDrawsAndEndsTheFightLostWithEveryHeroDead) {
     for (std::int64_t id : {21, 22, 23}) EXPECT_TRUE(GameHeroMgr::Instance().FindHero(id, false)->Die()) << id;
     EXPECT_FALSE(LogicCommonNet::IsLock()) << "request 54 takes no lock";
     EXPECT_TRUE(TheFight().IsOver());
-    EXPECT_TRUE(GameMonsterHost().IsFightOver());
+    EXPECT_TRUE(MainBattleLogic::GetInstance()->IsFightOver());
     logic->registry.erase(eUI_DoneBattle);
     LogicInstanceCaches::ResetCaches();
     GameMain::SetLandChangeHost(nullptr);
@@ -371,7 +370,7 @@ TEST_F(MainBattleTest, TheActingHeroShowsItsNameAndSkillOrTheStrike) {
     AddHero(42, eHS_Fight, 3);
     stage::TextLabel* label = UI().GetFightHeroObject();
     // No member of the time line: nothing to name.
-    GameMonsterHost().HeroUseSkill(42, 0, "Thunder");
+    MainBattleLogic::GetInstance()->HeroUseSkill(42, 0, "Thunder");
     EXPECT_EQ(screen.OnlyID(), 42u);
     EXPECT_FALSE(Shown(label));
 
@@ -383,20 +382,20 @@ TEST_F(MainBattleTest, TheActingHeroShowsItsNameAndSkillOrTheStrike) {
         member->m_bWaitUseSkill = true;
         TheFight().TimeManger().AddMember(member);
     }
-    GameMonsterHost().HeroUseSkill(42, 0, "Thunder");
+    MainBattleLogic::GetInstance()->HeroUseSkill(42, 0, "Thunder");
     EXPECT_TRUE(Shown(label));
     EXPECT_EQ(label->Text(), "Bai uses Thunder");
     EXPECT_EQ(label->GetColour(), (stage::Colour{0, 1, 0, 1}));
     EXPECT_FALSE(TheFight().TimeManger().GetMember(42, false)->m_bWaitUseSkill);
-    GameMonsterHost().HeroUseSkill(41, 0, "Gale");
+    MainBattleLogic::GetInstance()->HeroUseSkill(41, 0, "Gale");
     EXPECT_EQ(label->Text(), "Hero of the Hills uses Gale") << "the main hero takes the role's name";
     // No skill of the tables and no strike: an empty text hides the label.
     // The skill's name from the skill table when no strike is given.
     tablefixture::Install<CSkillTable, CSkillTableFixture>({{{"m_nID", "900"}, {"m_strName", "Slash"}}});
-    GameMonsterHost().HeroUseSkill(42, 0, "");
+    MainBattleLogic::GetInstance()->HeroUseSkill(42, 0, "");
     EXPECT_EQ(label->Text(), "Bai uses Slash");
     CSkillTable::m_instance = nullptr;
-    GameMonsterHost().HeroUseSkill(41, 0, "");
+    MainBattleLogic::GetInstance()->HeroUseSkill(41, 0, "");
     EXPECT_FALSE(Shown(label));
 }
 
@@ -418,7 +417,7 @@ TEST_F(MainBattleTest, TheActingHeroLabelShowsThePlayersAndTheMadeSkillsNamesAsT
     for (const std::string& name : typednames::Names()) {
         role->Name(name);
         made.GetCustomSkill(880001)->strSkillName = name;
-        GameMonsterHost().HeroUseSkill(41, 0, "");
+        MainBattleLogic::GetInstance()->HeroUseSkill(41, 0, "");
         EXPECT_EQ(typednames::Visible(label->Text()), name + " uses " + name) << label->Text();
         EXPECT_TRUE(typednames::Plain(label->Text())) << label->Text();
     }

@@ -36,7 +36,8 @@
 #include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -112,16 +113,6 @@ public:
     void MapPlotFightWin(bool bWin) override { calls.push_back(std::string("plot ") + (bWin ? "won" : "lost")); }
 };
 
-// The game's monster host with the fight kind chosen by the test.
-class KindMonsterHost : public GameMonsterHost {
-public:
-    bool bTourn = false;
-    bool bBeFight = false;
-    bool IsTournFight() override { return bTourn; }
-    bool IsBeFight() override { return bBeFight; }
-    bool IsCanServerFight() override { return false; }
-};
-
 // A player whose PK mode and camp the test sets.
 class PkPlayer : public CPlayer {
 public:
@@ -142,7 +133,6 @@ protected:
         fighthosttest::RegisterDataBlocks();
         GameServices::Install();
         HostSlot<BattleHost>::Set(battle);
-        CMonster::SetHost(kinds);
         BuildScreens();
         Running().Phalanx().SetTitle({3.0f, 3.0f});
         GlobleConfig::m_bLogAllState = true;
@@ -204,7 +194,6 @@ protected:
     }
 
     std::shared_ptr<RecordingBattleHost> battle = std::make_shared<RecordingBattleHost>();
-    std::shared_ptr<KindMonsterHost> kinds = std::make_shared<KindMonsterHost>();
 };
 
 TEST_F(BattleSetUpTest, RecordPositionsBecomeFormationPointsCellsAndMarkers) {
@@ -250,13 +239,13 @@ TEST_F(BattleSetUpTest, TheDefenderOfATournamentMakesItsOwnNumbersAndTheAttacker
         info->vSkillID[0] = 101;
         return info;
     };
-    kinds->bTourn = true;
+    fightmodes::Tourn(true);
     for (const bool bDefend : {true, false}) {
         SCOPED_TRACE(bDefend ? "defends" : "attacks");
         GameMonsterMgr::GetInstance().CleanUp(false);
         Running().Reset();
         Running().Phalanx().SetTitle({3.0f, 3.0f});
-        kinds->bBeFight = bDefend;
+        fightmodes::Replay(bDefend);
         battle->arenaHeroes = {record(31, 7, 1)};
         battle->arenaRivals = {record(41, 8, 2)};
         Main().LoadTeamMember();
@@ -291,19 +280,19 @@ TEST_F(BattleSetUpTest, TheFightClockStartsWithTheLastModelAndKeepsAStartTimeSet
         EXPECT_TRUE(Main().NeedLoadFightModels().empty());
         EXPECT_EQ(battle->calls, (std::vector<std::string>{"start", "release"}));
     }
-    // The game's monster host reports a loaded fighter to the set-up.
-    CMonster::SetHost(std::make_shared<GameMonsterHost>());
+    // The monsters' row of a loaded fighter reaches the set-up.
     Main().AddNeedLoadFightModel(8);
-    CMonster::Host().CheckStartFightTime(8);
+    GameMonsterMgr::Sources().fighterReady(8);
     EXPECT_TRUE(Main().NeedLoadFightModels().empty());
 }
 
 TEST_F(BattleSetUpTest, TheCountdownIsTheTowersTheTournamentsOrFiveMinutes) {
+    MakeRole();  // the tournament's switch is the main role's
     for (const auto& [bPaTa, bTourn, expected] :
          {std::tuple{true, false, "tower countdown"}, {false, true, "tourn countdown"}, {false, false, ""}}) {
         battle->calls.clear();
         battle->bPaTa = bPaTa;
-        kinds->bTourn = bTourn;
+        fightmodes::Tourn(bTourn);
         Running().SetCountDownTime(1.0f);
         Main().LoadBattleTeam();
         EXPECT_EQ(std::count(battle->calls.begin(), battle->calls.end(), std::string(expected)),

@@ -1,6 +1,6 @@
 // The custom-skill manager behind the game's hosts: the main role's data
 // load fills it, the shared name test, the creature states, the players,
-// monsters, fighters and attacks, the item cell and the server switches'
+// fighters and attacks, the item cell and the server switches'
 // rename check ask it.
 
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -117,9 +116,6 @@ TEST_F(GameCustomSkillHostsTest, TheHostsAnswerFromTheManager) {
     EXPECT_TRUE(skills.IsCustomSkill(kOnlyID));
     EXPECT_EQ(skills.GetCustomSkillIcon(kOnlyID), kIcon);
     EXPECT_EQ(skills.GetCustomSkillIcon(5), std::nullopt);
-    GameMonsterHost monsters;
-    EXPECT_TRUE(monsters.IsCustomSkill(kOnlyID));
-    EXPECT_EQ(monsters.CustomSkillIcon(kOnlyID), kIcon);
     ASSERT_NE(skills.GetCustomSkill(kOnlyID), nullptr);
     EXPECT_EQ(skills.GetCustomSkill(kOnlyID)->nQuality, 4);
     EXPECT_EQ(skills.GetCustomSkill(5), nullptr);

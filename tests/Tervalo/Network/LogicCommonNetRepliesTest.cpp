@@ -14,10 +14,9 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/JasonMsgHandlers.h"
 #include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
@@ -77,15 +76,6 @@ public:
     std::vector<Ask> asked;
 };
 
-class RefreshMonsters : public MonsterHost {
-public:
-    std::optional<SceneItemPoint> CreateBiology(std::int32_t nMapPointID, std::int32_t) override {
-        made.push_back(nMapPointID);
-        return std::nullopt;
-    }
-    std::vector<std::int32_t> made;
-};
-
 class OnMap : public MainRoleHost {
 public:
     std::int32_t CurMapID() override { return 5; }
@@ -113,7 +103,6 @@ protected:
         UIUpdate::Instance().NeedUpdateUI(false);
     }
     void TearDown() override {
-        CMonster::SetHost(nullptr);
         CMainRole::SetHost(nullptr);
         Logic::SetHost(nullptr);
         CStringTable::ResetStatics();
@@ -382,25 +371,33 @@ TEST_F(LogicCommonNetRepliesTest, HuntingAndTrapReplies) {
 }
 
 TEST_F(LogicCommonNetRepliesTest, MonsterRefreshesFollowTheListOnlyForResultZero) {
-    auto monsters = std::make_shared<RefreshMonsters>();
-    CMonster::SetHost(monsters);
     CMainRole::SetHost(std::make_shared<OnMap>());
+    // Each refreshed point leaves the main role's refresh times.
+    MasterDataInfo& master = Master();
+    for (const std::int64_t id : {12, 4, 9, 30}) master.AddMatRefTime(id, 0);
+    const auto waiting = [&master] {
+        std::vector<std::int64_t> out;
+        for (const std::int64_t id : {12, 4, 9, 30})
+            if (master.IsHaveMatRefTime(id)) out.push_back(id);
+        return out;
+    };
     Msg_S_C_AckUpdateMonster msg;
     msg.nResult = 2;
     msg.lstMonsterID = {12, 4};
     EXPECT_TRUE(LogicCommonNet::OnMsgAckUpdateMonster(msg));
-    EXPECT_TRUE(monsters->made.empty());
+    EXPECT_EQ(waiting(), (std::vector<std::int64_t>{12, 4, 9, 30}));
     msg.nResult = 0;
     msg.lstMonsterID = {12, 4, 8589934592LL, 9};
     stage::LogCapture capture;
     EXPECT_TRUE(LogicCommonNet::OnMsgAckUpdateMonster(msg));
-    EXPECT_EQ(monsters->made, (std::vector<std::int32_t>{12, 4, 9}));
+    EXPECT_EQ(waiting(), (std::vector<std::int64_t>{30}));
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "map point 8589934592 is out of range"));
 }
 
 TEST_F(LogicCommonNetRepliesTest, TheMonsterRefreshRequestCarriesTheMapPoints) {
     LogicCommonNet::ReqUpdateMonster({});
     EXPECT_TRUE(Sent<Msg_C_S_ReqUpdateMonster>().empty());
-    GameMonsterHost().ReqUpdateMonster({21, 35});
+    LogicCommonNet::ReqUpdateMonster({21, 35});
     const auto sent = Sent<Msg_C_S_ReqUpdateMonster>();
     ASSERT_EQ(sent.size(), 1u);
     // The protocol's fixed array of ten.

@@ -10,7 +10,6 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/routine/RoutineHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
@@ -359,15 +358,14 @@ TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
     role.ServerFightInitServerDataEx("2|1|1|15");
     EXPECT_EQ(mgr.GetFightServerVer(), 2);
     EXPECT_EQ(mgr.GetSameActSkillConnectRate(), 15);
-    GameMonsterHost monsters;
-    EXPECT_FALSE(monsters.IsCanServerFight());
+    EXPECT_FALSE(mgr.IsCanServerFight());
     // Over type 1 and the actions not ready: the frame counts the wait down.
     EXPECT_FALSE(mgr.CanSendWin());
     role.UpdateServerFight(0.0f, 1.0f);
     EXPECT_FLOAT_EQ(mgr.GetOverWaitTime(), 4.0f);
     EXPECT_TRUE(mgr.GetStartFightStateID(3).value_or(std::vector<std::int32_t>{}).empty());
     // No roster hero: nothing to record, nothing to revive.
-    monsters.AddDieHero(77);
+    mgr.AddDieHero(77);
     HubLandChangeHost land;
     land.CheckDieHero();
     role.ServerFightInitServerDataEx("1|0|0|10");

@@ -13,7 +13,7 @@
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "tests/Tervalo/Tourn/TournTestSupport.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
@@ -209,11 +209,9 @@ TEST_F(TournDataTest, FightQueriesAndTheFourGameHostsFollowTheSwitchAndTheOppone
 
     HubLandChangeHost land;
     GameMainRoleHost mainRole;
-    auto monsters = std::make_shared<GameMonsterHost>();
-    CMonster::SetHost(monsters);
     auto answers = [&] {
         return std::vector<bool>{data.IsTournFight(), land.IsTournFight(), mainRole.IsTournFight(),
-                                 monsters->IsTournFight(), AttackState::IsArenaFight()};
+                                 CMonster::IsArenaFight(), AttackState::IsArenaFight()};
     };
     const std::vector<bool> all(5, true);
     const std::vector<bool> none(5, false);
@@ -225,7 +223,6 @@ TEST_F(TournDataTest, FightQueriesAndTheFourGameHostsFollowTheSwitchAndTheOppone
     role->IsOpenTourn(true);
     data.ClearTournFightData();
     EXPECT_EQ(answers(), none);
-    CMonster::SetHost(nullptr);
 }
 
 TEST_F(TournDataTest, ChallengesAreAskedOnlyInTheStartPhaseAgainstAnOpponentWithPrestige) {

@@ -7,7 +7,6 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
-#include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -84,7 +83,6 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<MonsterHost>(r, "MonsterHost", "the fight managers, the roster, the story and the world requests");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
-    AddHostSeam<BattleHost>(r, "BattleHost", "the fight managers, the verified fight and the tournament");
     AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the hub's fight, the roster and the fight requests");
 
     auto world = &CreatureWorld::Slots;

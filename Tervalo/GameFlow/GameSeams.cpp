@@ -6,7 +6,6 @@
 #include "HaldenEngine/Download/BackDownLoadHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
-#include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -80,8 +79,7 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<MainRoleHost>(r, "MainRoleHost", "the main role's game host");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
-    AddHostSeam<BattleHost>(r, "BattleHost", "the fight managers, the verified fight and the tournament");
-    AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the hub's fight, the roster and the fight requests");
+    AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the hub's fight, the main screen's routines and the fight requests");
 
     auto world = &CreatureWorld::Slots;
     FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);

@@ -2,12 +2,9 @@
 
 #include "Fight/Fight.h"
 #include "Stage/scene/SceneNode.h"
-#include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/Heroes/CHero.h"
-#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -16,8 +13,6 @@
 #include "Tervalo/UI/UIGameMainUI.h"
 
 namespace {
-
-constexpr std::int32_t kHeroFighting = 1;
 
 UIGameMainUI* MainUI() {
     stage::SceneNode* root = GameData::GetInstance().GetGameMainUI();
@@ -44,10 +39,6 @@ public:
 
 }  // namespace
 
-bool GameServerFightHost::IsCartOrTournamentFight() {
-    return CMonster::IsArenaFight();
-}
-
 bool GameServerFightHost::HasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
 
 void GameServerFightHost::ReportFightState(const std::string& text) {
@@ -59,25 +50,6 @@ Fight* GameServerFightHost::RunningFight() { return GameState::GetInstance().Run
 
 void GameServerFightHost::EndFight(bool bWin) { DecidedFightEnd::End(bWin); }
 
-std::optional<std::int32_t> GameServerFightHost::GetHeroHP(std::int64_t lOnlyID) {
-    const auto hero = GameHeroMgr::Instance().FindHero(lOnlyID, false);
-    if (hero == nullptr) return std::nullopt;
-    return hero->HP();
-}
-
-bool GameServerFightHost::IsHeroDead(std::int64_t lOnlyID) {
-    const auto hero = GameHeroMgr::Instance().FindHero(lOnlyID, false);
-    return hero != nullptr && hero->Die();
-}
-
-void GameServerFightHost::ReviveHero(std::int64_t lOnlyID, std::int32_t nHP) {
-    const auto hero = GameHeroMgr::Instance().FindHero(lOnlyID, false);
-    if (hero == nullptr) return;
-    hero->Die(false);
-    hero->State(kHeroFighting);
-    hero->HP(nHP);
-}
-
 bool GameServerFightHost::StartFightRoutine(stage::Routine routine) {
     UIGameMainUI* ui = MainUI();
     if (ui == nullptr) return false;
@@ -88,8 +60,6 @@ bool GameServerFightHost::StartFightRoutine(stage::Routine routine) {
 void GameServerFightHost::StopFightRoutine() {
     if (UIGameMainUI* ui = MainUI()) ui->StopFightCoroutine();
 }
-
-bool GameServerFightHost::IsReqBattle() { return DoneBattleNet::Instance().IsReqBattle(); }
 
 void GameServerFightHost::ReqFightVerify(bool bCall) { DoneBattleNet::Instance().ReqFightVerify_v2(bCall); }
 

@@ -2,9 +2,7 @@
 
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
-#include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
-#include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
@@ -32,7 +30,6 @@ void GameServices::InstallFightHosts() {
     FightVerifyMgr::EnterFightMap() = [](std::int32_t nFightMapID) {
         GameMain::GetInstance().EnterFightMap(nFightMapID);
     };
-    HostSlot<BattleHost>::Set(std::make_shared<GameBattleHost>());
     DecidedFightEnd::CountDown() = [] { GameLogicManager::GetInstance().CallBackByCountDown(); };
     PaTaLogic::CanFight() = [](bool bShowTips) { return GameLogicManager::GetInstance().IsCanFight(bShowTips); };
 }

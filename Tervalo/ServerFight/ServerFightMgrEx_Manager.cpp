@@ -10,6 +10,11 @@
 #include "Stage/runtime/StringSplit.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightData.h"
@@ -90,7 +95,8 @@ void ServerFightMgrEx::InitFightRandMod(const std::optional<std::vector<std::int
     if (!m_bNeedWaitAtuoFight) return;
     m_bNeedWaitAtuoFight = false;
     const std::int32_t count = static_cast<std::int32_t>(m_lstAllList.size());
-    if (Host().IsReqBattle()) {
+    // The models still load while the fight-start request is out.
+    if (DoneBattleNet::Instance().IsReqBattle()) {
         Host().ReportFightState(stage::Format("InitFightRandMod Fail LoadCount:{0}", count));
         return;
     }
@@ -152,7 +158,8 @@ void ServerFightMgrEx::SortList() {
 // ---- start, simulation, check ----------------------------------------------------------------------
 
 void ServerFightMgrEx::SetStartFight() {
-    if (Host().IsCartOrTournamentFight()) return;
+    // A cart or tournament fight is never verified this way.
+    if (CMonster::IsArenaFight()) return;
     m_lStartFightTime = MonotonicMs();
     SortList();
     if (!m_pRandList->Empty()) {
@@ -354,13 +361,18 @@ std::int64_t ServerFightMgrEx::GetFightRealTime() const {
 
 void ServerFightMgrEx::AddDieHero(std::int64_t lOnlyID) {
     if (m_dicDieHero.Find(lOnlyID) != nullptr) return;
-    const std::optional<std::int32_t> hp = Host().GetHeroHP(lOnlyID);
-    if (hp.has_value()) m_dicDieHero.Set(lOnlyID, *hp);
+    if (const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(lOnlyID, false)) {
+        m_dicDieHero.Set(lOnlyID, hero->HP());
+    }
 }
 
 void ServerFightMgrEx::CheckDieHero() {
     for (const auto& [id, hp] : m_dicDieHero) {
-        if (Host().IsHeroDead(id)) Host().ReviveHero(id, hp);
+        const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(id, false);
+        if (hero == nullptr || !hero->Die()) continue;
+        hero->Die(false);
+        hero->State(eHS_Fight);
+        hero->HP(hp);
     }
     m_dicDieHero.Clear();
 }

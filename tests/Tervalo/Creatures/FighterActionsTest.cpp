@@ -45,15 +45,6 @@ constexpr std::int64_t kHeroId = 7;
 constexpr std::int64_t kPetId = 70;
 constexpr std::int64_t kPlainSkill = 21, kGuideSkill = 22, kCustomSkill = 900;
 
-// The verified fight's hero answers: every hero has 40 HP and is dead when
-// asked; the revived ones are kept.
-struct DeadHeroes : ServerFightHost {
-    std::optional<std::int32_t> GetHeroHP(std::int64_t) override { return 40; }
-    bool IsHeroDead(std::int64_t) override { return true; }
-    void ReviveHero(std::int64_t lOnlyID, std::int32_t) override { revived.push_back(lOnlyID); }
-    std::vector<std::int64_t> revived;
-};
-
 class FighterActionsTest : public MonsterTest {
 protected:
     void SetUp() override {
@@ -462,20 +453,18 @@ TEST_F(FighterActionsTest, ARedFightersDeathAsksOnceForTheHeroBeforeTheBattleIsO
     last->OnDead();
     EXPECT_EQ(countDowns, 1) << "the red side is empty";
 
-    // In a cart fight the server fight hears of it instead.
+    // In a cart fight the server fight hears of it instead: it keeps the
+    // hero for its revival.
     fightmodes::Cart(true);
-    auto heroes = std::make_shared<DeadHeroes>();
-    ServerFightMgrEx::SetHost(heroes);
     const std::shared_ptr<CHero> hero3 = fightmodes::Hero(kHeroId + 2);
     auto red3 = Fighter(4, kHeroId + 2, 1.0f, 5.0f);
     OnFight({{4, eCamp_Red}, {2, eCamp_Bule}});
     red3->OnDead();
     EXPECT_TRUE(hero3->Die());
     ServerFightMgrEx::Instance().CheckDieHero();
-    EXPECT_EQ(heroes->revived, (std::vector<std::int64_t>{kHeroId + 2}));
+    EXPECT_FALSE(hero3->Die()) << "revived";
     EXPECT_EQ(Sent().size(), 1u);
     EXPECT_EQ(countDowns, 1) << "not an ordinary fight";
-    ServerFightMgrEx::SetHost(nullptr);
 }
 
 // ---- a whole fight

@@ -9,13 +9,20 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/routine/RoutineHost.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/ServerFight/ServerFightSupport.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +39,6 @@ using serverfighttest::Fighter;
 using serverfighttest::FightTables;
 
 struct RecordingHost : ServerFightHost {
-    bool IsReqBattle() override { return reqBattle; }
-    bool IsCartOrTournamentFight() override { return cart; }
     void ReportFightState(const std::string& text) override { reports.push_back(text); }
     void ReqFightVerify(bool bCall) override { verifies.push_back(bCall); }
     // The queue goes to this fight's time line.
@@ -42,12 +47,6 @@ struct RecordingHost : ServerFightHost {
         return &fight;
     }
     void EndFight(bool bWin) override { ends.push_back(bWin); }
-    std::optional<std::int32_t> GetHeroHP(std::int64_t id) override {
-        auto it = hp.find(id);
-        return it == hp.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
-    }
-    bool IsHeroDead(std::int64_t id) override { return dead[id]; }
-    void ReviveHero(std::int64_t id, std::int32_t nHP) override { revived[id] = nHP; }
     bool StartFightRoutine(stage::Routine routine) override {
         ++starts;
         running = routines.Start(std::move(routine));
@@ -58,16 +57,11 @@ struct RecordingHost : ServerFightHost {
         running = 0;
     }
 
-    bool reqBattle = false;
-    bool cart = false;
     std::vector<std::string> reports;
     std::vector<bool> verifies;
     int queues = 0;
     Fight fight;
     std::vector<bool> ends;
-    std::map<std::int64_t, std::int32_t> hp;
-    std::map<std::int64_t, bool> dead;
-    std::map<std::int64_t, std::int32_t> revived;
     int starts = 0;
     stage::FrameClock clock;
     stage::RoutineHost routines{clock};
@@ -82,7 +76,14 @@ protected:
         ServerFightMgrEx::SetHost(host);
         mgr.InitServerDataEx("2|0|1|10");
     }
-    void TearDown() override { ServerFightMgrEx::SetHost(nullptr); }
+    void TearDown() override {
+        ServerFightMgrEx::SetHost(nullptr);
+        CMonster::SetHost(nullptr);
+        DoneBattleNet::ResetInstance();
+        GameHeroMgr::ResetInstance();
+    }
+    // The fight-start request is out, or answered.
+    static void StartRequestOut(bool bOut) { DoneBattleNet::Instance().IsReqBattle(bOut); }
 
     // A hero at 1 and a monster at 11 that falls to its third hit.
     void AddFighters() {
@@ -143,7 +144,7 @@ TEST_F(ServerFightMgrExTest, TheSettingsTextReadsWhatItCanAndKeepsTheRest) {
 
 TEST_F(ServerFightMgrExTest, AListBeforeTheStartWaitsAndAShortListWithoutEndMarkIsLogged) {
     // The models still load: the fight-start request is out.
-    host->reqBattle = true;
+    StartRequestOut(true);
     AddFighters();
     stage::LogCapture log;
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, 0, 0});
@@ -165,13 +166,13 @@ TEST_F(ServerFightMgrExTest, TheListAfterTheStartSimulatesUnlessTheStartRequestI
     EXPECT_EQ(mgr.GetFightRealTime(), -1);
     mgr.SetStartFight();
     EXPECT_TRUE(mgr.IsNeedWaitAutoFight());
-    host->reqBattle = true;
+    StartRequestOut(true);
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
     EXPECT_EQ(host->starts, 0);
     ASSERT_EQ(host->reports.size(), 1u);
     EXPECT_EQ(host->reports[0], "InitFightRandMod Fail LoadCount:2");
     // The next list finds the start answered.
-    host->reqBattle = false;
+    StartRequestOut(false);
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
     EXPECT_EQ(host->starts, 1);
     EXPECT_EQ(host->reports.back(), "InitFightRandMod.SimulationFight Succ LoadCount:2");
@@ -266,9 +267,9 @@ TEST_F(ServerFightMgrExTest, ATakenPositionRefusesTheSecondFighter) {
 }
 
 TEST_F(ServerFightMgrExTest, CartFightsNeverSimulate) {
-    host->reqBattle = true;
+    StartRequestOut(true);
     AddFighters();
-    host->cart = true;
+    fightmodes::Cart(true);
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
     mgr.SetStartFight();
     EXPECT_EQ(host->starts, 0);
@@ -322,16 +323,27 @@ TEST_F(ServerFightMgrExTest, AServerWinWithAnEnemyAliveIsLogged) {
 }
 
 TEST_F(ServerFightMgrExTest, AHeroKeepsTheHpOfItsFirstDeathAndComesBack) {
-    host->hp[42] = 300;
+    S_Hero record = rostertest::Record(42, 2, eHS_Fight);
+    GameHeroMgr::Instance().AddHero(&record, record.bState);
+    const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(42, false);
+    ASSERT_NE(hero, nullptr);
+    hero->HP(300);
     mgr.AddDieHero(42);
-    host->hp[42] = 0;
+    mgr.AddDieHero(7);  // not in the roster: nothing to keep
+    hero->HP(0);
     mgr.AddDieHero(42);
-    host->dead[42] = true;
+    hero->Die(true);
+    hero->State(eHS_Dead);
     mgr.CheckDieHero();
-    EXPECT_EQ(host->revived[42], 300);
-    host->revived.clear();
-    mgr.CheckDieHero();  // the record is emptied
-    EXPECT_TRUE(host->revived.empty());
+    EXPECT_FALSE(hero->Die());
+    EXPECT_EQ(hero->State(), eHS_Fight);
+    EXPECT_EQ(hero->HP(), 300);
+    // The record is emptied: a second death stays.
+    hero->Die(true);
+    hero->HP(0);
+    mgr.CheckDieHero();
+    EXPECT_TRUE(hero->Die());
+    EXPECT_EQ(hero->HP(), 0);
 }
 
 TEST_F(ServerFightMgrExTest, SetOverEndsTheFightOnlyOnceTheActionsMayEndIt) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
@@ -89,10 +88,10 @@ TEST_F(MapPlotTest, AStoryPlotWithABossFightsItAndAWonFightClosesAtTheNextScreen
     // The hub fights scene row 8 on the plot's map point.
     EXPECT_EQ(hub.CurRandMonsterID(), 8);
     EXPECT_EQ(hub.CurMapPointID(), 0);
-    EXPECT_TRUE(GameBattleHost().IsMapPlot());
+    EXPECT_TRUE(Plots().IsMapPlot());
     EXPECT_EQ(Plots().FightNpcOnlyID(), std::optional<std::uint64_t>(71));
 
-    GameBattleHost().MapPlotFightWin(false);
+    Plots().FightEnded(false);
     EXPECT_FALSE(Plots().IsNeedShowMapPlot()) << "a lost fight shows no close";
     EXPECT_FALSE(Plots().IsShow());
     EXPECT_EQ(Plots().FightNpcOnlyID(), std::nullopt);
@@ -102,7 +101,7 @@ TEST_F(MapPlotTest, AStoryPlotWithABossFightsItAndAWonFightClosesAtTheNextScreen
 
     Plots().ShowMapPlot(12, 71);
     Played();
-    GameBattleHost().MapPlotFightWin(true);
+    Plots().FightEnded(true);
     EXPECT_TRUE(Plots().IsNeedShowMapPlot());
     EXPECT_EQ(Plots().FightNpcOnlyID(), std::optional<std::uint64_t>(71));
     Plots().WinStrings() = {"Boss down"};

@@ -22,6 +22,7 @@
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/ServerFight/ServerFightSupport.h"
 
@@ -78,9 +79,9 @@ protected:
     }
     void TearDown() override {
         ServerFightMgrEx::SetHost(nullptr);
-        CMonster::SetHost(nullptr);
         DoneBattleNet::ResetInstance();
         GameHeroMgr::ResetInstance();
+        ResetRegistry::ResetAll();  // the cart fight's switch and its main role
     }
     // The fight-start request is out, or answered.
     static void StartRequestOut(bool bOut) { DoneBattleNet::Instance().IsReqBattle(bOut); }

@@ -41,7 +41,6 @@
 
 class CBiology;
 class CItem;
-class LandChangeHost;
 class CMainRole;
 class CMonster;
 class CNpc;
@@ -257,10 +256,6 @@ public:
     void SetMonsterCamp(std::int32_t nMonsterID) { m_nFBMonsterID = nMonsterID; }
     bool IsProbeState() const { return m_eGameState == eProbe; }
     // ---- land change and map entering
-    // The owners the land change and the map entering call; null installs
-    // the base (LandChangeHost.h).
-    static void SetLandChangeHost(std::shared_ptr<LandChangeHost> host);
-    static LandChangeHost& LandHost(const char* at = __builtin_FUNCTION());
     // Moves the main role to a scene: true only when no load was needed
     // (the role flew inside the current scene); false when refused, on a
     // missing scene row and after a load was started. times is not used;

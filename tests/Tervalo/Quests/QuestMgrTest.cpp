@@ -15,7 +15,6 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
-#include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeQuest.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckQuest.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckRequire.h"
@@ -466,11 +465,6 @@ TEST_F(QuestProgressionTest, FinishingKeepsAQuestWhoseRewardsDoNotFitAndCyclesAS
     }
     EXPECT_EQ(role->GetSectsPoints(), 2 * 23);
     EXPECT_EQ(role->GetItemCount(1001), 2);
-}
-
-TEST_F(QuestMgrTest, TheLandChangesAnswerReadsTheReliveQuest) {
-    State(CommonXML::Instance().m_nReliveQuestID) = 3;
-    EXPECT_EQ(HubLandChangeHost().ReliveQuestCount(), 3);
 }
 
 }  // namespace

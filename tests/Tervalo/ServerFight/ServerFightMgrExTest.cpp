@@ -12,7 +12,6 @@
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
-#include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
@@ -368,8 +367,7 @@ TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
     EXPECT_TRUE(mgr.GetStartFightStateID(3).value_or(std::vector<std::int32_t>{}).empty());
     // No roster hero: nothing to record, nothing to revive.
     monsters.AddDieHero(77);
-    HubLandChangeHost land;
-    land.CheckDieHero();
+    mgr.CheckDieHero();
     role.ServerFightInitServerDataEx("1|0|0|10");
     mgr.ClearData();
     EXPECT_EQ(mgr.GetFightServerVer(), 1);

@@ -301,7 +301,6 @@ public:
     // The cache time of a city left by a flight and of static entities on
     // exploration maps; the culling bit of layer 19; the fight's view.
     static constexpr float kCityCacheTime = 180.0f;
-    static constexpr std::int32_t kCityCacheKind = 1;
     static constexpr std::uint32_t kLayer19Bit = 0x80000;
     static constexpr float kFightFieldOfView = 20.0f;
     static constexpr float kExploreOrthoSize = 10.0f;

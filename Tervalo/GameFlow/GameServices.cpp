@@ -51,7 +51,6 @@
 #include "Fight/Fight.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Input/GamePointMgr.h"
-#include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
@@ -266,7 +265,6 @@ void GameServices::Install() {
     GameLogicManager::InstallBossBoxReplies();
     GameLogicManager::InstallBossDropPoints();
     GameLogicManager::InstallPlotFights();
-    GameMain::SetLandChangeHost(std::make_shared<HubLandChangeHost>());
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
     InstallScreenHosts();
     // A buff icon counts a status as a diamond effect by the main role's rows.

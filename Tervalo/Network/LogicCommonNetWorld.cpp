@@ -10,7 +10,6 @@
 #include "MapGenerator/WeatherInstance.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
@@ -114,7 +113,7 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
     hub.SetCurAutoSceneData(row.get(), bNew);
     hub.SetLastFlyMapID();
     hub.SetCurMapID(nMapID);
-    GameMain::LandHost().SetCurSelWorldMapID(-1);
+    BigMapData::GetInstance().CurSelWorldMapID(-1);
     GameMain::GetInstance().ChangeLand(static_cast<std::uint32_t>(row->m_nSceneID), x, z, 0.0f, 0, true, true, false,
                                        row->m_nMapId, 0, 0.0f);
     ReqChangeMainRolePos("LogicCommonNet-OnMsgAckFlyToMap-ChangeLand", stage::Vector3{x, 0.0f, z});

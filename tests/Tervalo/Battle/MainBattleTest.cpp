@@ -21,7 +21,6 @@
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Stage/ui/PositionTween.h"
 #include "HaldenEngine/CommonXML/CMutExpItem.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
@@ -40,12 +39,6 @@
 namespace {
 
 using mainbattletest::MainBattleFixture;
-
-// The end of a lost fight as the land change sees it.
-struct EndCutDouble : LandChangeHost {
-    void SetPlayEndCut(bool b) override { endCut = b ? 1 : 0; }
-    int endCut = -1;
-};
 
 stage::SceneNode* FindDeep(stage::SceneNode& node, const std::string& name) {
     for (const auto& child : node.Children()) {
@@ -107,9 +100,9 @@ TEST_F(MainBattleTest, TheLastHitEffectIsScaledToTheScreenShapeAndShownByTheLand
         EXPECT_EQ(ctrl->UIEffectScale.z, c.scale) << c.w << "x" << c.h;
     }
     EXPECT_FALSE(Shown(UI().GetSprite_LastHitEffObject())) << "hidden until a cut scene starts";
-    GameMain::LandHost().ShowLastHitEffect(true);
+    screen.ShowLastHitEffect(true);
     EXPECT_TRUE(Shown(UI().GetSprite_LastHitEffObject()));
-    GameMain::LandHost().ShowLastHitEffect(false);
+    screen.ShowLastHitEffect(false);
     EXPECT_FALSE(Shown(UI().GetSprite_LastHitEffObject()));
 }
 
@@ -188,8 +181,7 @@ TEST_F(MainBattleTest, ATournamentFightShowsTheTournamentsFightListAndComCoreHid
 TEST_F(MainBattleTest, GivingUpAsksDrawsAndEndsTheFightLostWithEveryHeroDead) {
     DoneBattleLogic result;
     logic->registry[eUI_DoneBattle] = &result;
-    auto land = std::make_shared<EndCutDouble>();
-    GameMain::SetLandChangeHost(land);
+    result.PlayEndCut = true;  // as a fight map's entry leaves it
     for (std::int64_t id : {21, 22, 23}) AddHero(id, eHS_Fight);
     screen.SetVisible(true);
     ASSERT_TRUE(GiveUpShown());
@@ -221,7 +213,7 @@ TEST_F(MainBattleTest, GivingUpAsksDrawsAndEndsTheFightLostWithEveryHeroDead) {
     EXPECT_TRUE(GiveUpShown());
     EXPECT_FALSE(box->IsShow());
     EXPECT_EQ(result.DoneBattleType(), eDoneBattleType_Failure) << "the result screen shows a failure";
-    EXPECT_EQ(land->endCut, 0) << "without the end cut scene";
+    EXPECT_FALSE(result.PlayEndCut) << "without the end cut scene";
     std::vector<std::int64_t> died = DiedRequests();
     std::sort(died.begin(), died.end());
     EXPECT_EQ(died, (std::vector<std::int64_t>{21, 22, 23}));
@@ -231,7 +223,6 @@ TEST_F(MainBattleTest, GivingUpAsksDrawsAndEndsTheFightLostWithEveryHeroDead) {
     EXPECT_TRUE(MainBattleLogic::GetInstance()->IsFightOver());
     logic->registry.erase(eUI_DoneBattle);
     LogicInstanceCaches::ResetCaches();
-    GameMain::SetLandChangeHost(nullptr);
 }
 
 TEST_F(MainBattleTest, TheFrameShowsTheTimeLimitTheSpeedAndOutsideFightsHidesTheLabels) {

@@ -15,7 +15,6 @@
 #include "TervaloUtil/Tables/CGeniusProTable.h"
 #include "TervaloUtil/Tables/CGeniusProTableFixture.h"
 #include "Tervalo/GameFlow/GameTableCommonServices.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
 #include "tests/Tervalo/Heroes/HeroSkillTestSupport.h"
@@ -94,8 +93,8 @@ TEST_F(HeroGameHostsTest, TheLandChangeDressesTheMainRoleWithTheMainHero) {
     const auto hero = Hero();
     hero->IsMainHero(true);
     hero->AddEquip(eWeaponItemPart, Put(5001, 801).get());
-    LandChangeHost land;
-    land.UpdateMainHeroEquipModel();
+    ASSERT_EQ(GameHeroMgr::Instance().GetMainHero(), hero) << "the hero the land change dresses";
+    hero->UpdateEquipModel();
     SUCCEED() << "dressed without a model entity";
 }
 

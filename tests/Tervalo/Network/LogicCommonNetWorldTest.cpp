@@ -19,6 +19,7 @@
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Quests/GuideData.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "tests/Tervalo/Network/WorldNetTestSupport.h"
 
 namespace {
@@ -61,9 +62,9 @@ TEST_F(LogicCommonNetWorldTest, TheFlightRequestMarksTheRoleAndForgetsTheBossPoi
 
 TEST_F(LogicCommonNetWorldTest, TheLandChangesAndTheNpcsFlightsLeaveThroughTheSameRequest) {
     Role();
-    GameMain::LandHost().ReqFlyToMap(5, 1);
-    LandChangeHost base;
-    base.ReqFlyToMap(6, 0);
+    Map(5, 5, Kind::ExploreEx);
+    GameMain::GetInstance().EnterWineHouseMap(5);
+    LogicCommonNet::ReqFlyToMap(6, false);
     const auto sent = Sent<Msg_C_S_ReqFlyToMap>();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0]->nMapID, 5);
@@ -114,12 +115,13 @@ TEST_F(LogicCommonNetWorldTest, MapZeroReportsTheMapAndTheCityChangesNoLand) {
 TEST_F(LogicCommonNetWorldTest, AnyOtherMapChangesLandToItsBirthPoint) {
     const auto role = Role(1.0f, 1.0f);
     role->IsOpenRolePosLog(true);
+    BigMapData::GetInstance().CurSelWorldMapID(3);
     auto msg = Fly(5, false);
     EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyToMap(&msg));
     EXPECT_EQ(Hub().CurMapID(), 5);
     EXPECT_EQ(Main().NewMapID(), 5u);
     EXPECT_EQ(Main().NewSceneID(), 5u);
-    EXPECT_EQ(world->selected, std::vector<std::int32_t>{-1});
+    EXPECT_EQ(BigMapData::GetInstance().CurSelWorldMapID(), -1);
     const auto sent = Sent<Msg_C_S_ReqChangeMainRolePos>();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back()->strInfo.Value(), "LogicCommonNet-OnMsgAckFlyToMap-ChangeLand");
@@ -133,7 +135,9 @@ TEST_F(LogicCommonNetWorldTest, TheMapLoadedReportPlacesTheRoleOnAGeneratedMapEn
     role->IsOpenRolePosLog(true);
     Hub().SetCurMapID(6);
     StandInScene(6);
-    land->tile = std::vector<stage::Vector3>{{}, {}, {}, {30.0f, 0.0f, 40.0f}};
+    auto tile = std::make_shared<TileMeshData::TileInfo>();
+    tile->m_layerTile.vertices[3] = {30.0f, 0.0f, 40.0f};
+    tiles->tiles.push_back(tile);
     role->m_bNewExploreMap = true;
     role->m_bIsFlyMap = true;
     role->m_bIsLoadingMap = true;

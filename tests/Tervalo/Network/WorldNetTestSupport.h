@@ -25,12 +25,6 @@
 
 namespace worldnettest {
 
-class Land : public landtest::RecordingLand {
-public:
-    void SetCurSelWorldMapID(std::int32_t n) override { selected.push_back(n); }
-    std::vector<std::int32_t> selected;
-};
-
 // Walkable tiles in order; none once used up. The vertex 3 of tile n is
 // (n, 0.5, 2n).
 class Tiles : public MapFightHost {
@@ -58,10 +52,6 @@ class WorldNetFixture : public landtest::LandFixture {
 protected:
     void SetUp() override {
         LandFixture::SetUp();
-        auto mine = std::make_shared<Land>();
-        world = mine;
-        land = mine;
-        GameMain::SetLandChangeHost(mine);
         LogicCommonNet::ResetInstance();
         WorldSettings::ResetToDefaults();
         screens->registry[eUI_Guide] = &guide;
@@ -92,7 +82,6 @@ protected:
         return bodies::BodyPairs(const_cast<M&>(msg));
     }
 
-    std::shared_ptr<Land> world;
     std::shared_ptr<logictest::RecordingLogicHost> screens = std::make_shared<logictest::RecordingLogicHost>();
     GuideLogic guide;
     DoneBattleLogic done;

@@ -17,7 +17,6 @@
 #include "Tervalo/Messages/Msg_S_C_AckQuest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
-#include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeQuest.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckQuest.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckRequire.h"
@@ -472,11 +471,6 @@ TEST_F(QuestProgressionTest, FinishingKeepsAQuestWhoseRewardsDoNotFitAndCyclesAS
     }
     EXPECT_EQ(role->GetSectsPoints(), 2 * 23);
     EXPECT_EQ(role->GetItemCount(1001), 2);
-}
-
-TEST_F(QuestMgrTest, TheLandChangesAnswerReadsTheReliveQuest) {
-    State(CommonXML::Instance().m_nReliveQuestID) = 3;
-    EXPECT_EQ(HubLandChangeHost().ReliveQuestCount(), 3);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
-#include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Network/DoneBattleNet.h"
@@ -379,8 +378,7 @@ TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
     EXPECT_TRUE(mgr.GetStartFightStateID(3).value_or(std::vector<std::int32_t>{}).empty());
     // No roster hero: nothing to record, nothing to revive.
     mgr.AddDieHero(77);
-    HubLandChangeHost land;
-    land.CheckDieHero();
+    mgr.CheckDieHero();
     role.ServerFightInitServerDataEx("1|0|0|10");
     mgr.ClearData();
     EXPECT_EQ(mgr.GetFightServerVer(), 1);

@@ -2,7 +2,6 @@
 
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -195,7 +194,7 @@ TEST_F(MapPlotTest, EncountersLeaveTheMapTricksOnlyTalkAndClosedFeaturesRemoveTh
     Mgr().CheckNpcDialog(Registered(33, {}, 710, 21));
     EXPECT_EQ(Played(), (Calls{"talk 3 +over", R"(ReqDelMapElement {"1OD":"710","2MD":"21","3CL":"0"})"}));
     EXPECT_FALSE(LogicCommon::GetInstance().IsMainCityAdventure());
-    HubLandChangeHost().ClearMapPlot();
+    MapPlotMgr::GetInstance().Clear();  // as the land change does on an adventure map
     EXPECT_FALSE(Plots().IsShow());
 
     LogicCommonNet::IsLock(false);

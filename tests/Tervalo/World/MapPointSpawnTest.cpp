@@ -495,7 +495,7 @@ TEST_F(MapPointSpawnTest, ForgettingAMapDropsTheRecordsOfItsScenesPoints) {
     BaseDataInfo& base = *role->GetCharInfo().m_baseinfo;
     base.AddMat(48001, 3001, 1);
     base.AddMat(48002, 3002, 1);
-    LandChangeHost().ClearPointSaveData(kMap);
+    TableCommonWorld::ClearSaveData(kMap);
     EXPECT_FALSE(Mat(48001));
     EXPECT_EQ(Mat(48002), (std::pair{3002, 1}));
 }

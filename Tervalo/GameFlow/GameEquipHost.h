@@ -32,8 +32,8 @@ public:
     void SetCurLiveSkillType(std::int32_t eType) override;
     // The growing building opens the life-skill screen's growing page.
     void ShowGrowList(std::int32_t nFrom, std::int32_t nTo, stage::SceneNode* field) override;
-    // The guide (GuideData), answered in GameGuideHost.cpp; the overlay's
-    // (GuideLogic) in GameGuideOverlay.cpp.
+    // The guide (GuideData) and its overlay (GuideLogic), answered in
+    // GameGuideOverlay.cpp.
     bool IsGuiding() override;
     void ClearGuild() override;
     void CheckGuide(std::int32_t eGuideType) override;

@@ -1,34 +1,14 @@
 // The game's answers that belong to the guide overlay (GuideLogic): the
-// guide's own questions, the hub's state step that shows the overlay's
-// effect again, and those of the screen base, the main role and the main
-// town HUD.
+// hub's state step that shows the overlay's effect again, and those of the
+// screen base, the main role and the main town HUD.
 
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Quests/GuideLogic.h"
-
-bool GameGuideHost::IsGuideShown() {
-    GuideLogic* guide = GuideLogic::GetInstance();
-    return guide != nullptr && guide->IsShow();
-}
-
-void GameGuideHost::ShowGroup(const GuideShowArgs& args) {
-    if (GuideLogic* guide = GuideLogic::GetInstance()) guide->ShowGroup(args);
-}
-
-void GameGuideHost::SetShowTime(std::int32_t nSeconds) {
-    if (GuideLogic* guide = GuideLogic::GetInstance()) guide->SetShowTime(nSeconds);
-}
-
-void GameGuideHost::ClearShowTime() {
-    if (GuideLogic* guide = GuideLogic::GetInstance()) guide->ClearShowTime();
-}
-
-void GameGuideHost::HideGuide() {
-    if (GuideLogic* guide = GuideLogic::GetInstance()) guide->SetVisible(false);
-}
 
 void GameUILogicHost::UpdateGuideShow() {
     if (::GuideLogic* guide = ::GuideLogic::GetInstance()) guide->UpdateGuideShow();
@@ -45,3 +25,35 @@ void GameMainLogicGameHost::HideGuideScreen() {
 void GameMainLogicGameHost::ClearGuideShowTime() {
     if (GuideLogic* guide = GuideLogic::GetInstance()) guide->ClearShowTime();
 }
+
+// ---- the guide's answers in the other game hosts
+
+bool GameMainLogicGameHost::IsGuiding() { return GuideData::GetInstance().IsGuiding(); }
+
+void GameMainLogicGameHost::ClearGuild() { GuideData::GetInstance().ClearGuild(); }
+
+void GameMainLogicGameHost::CheckGuide(std::int32_t eGuideType) {
+    GuideData::GetInstance().CheckGuide(static_cast<eGuide_GuideType>(eGuideType));
+}
+
+bool GameMainLogicGameHost::IsGuideMove(stage::SceneNode* obj, bool bDrop) { return GuideData::GetInstance().IsGuideMove(obj, bDrop); }
+
+bool GameMainLogicGameHost::IsFinishGuildByID(std::int32_t nGuideID) { return GuideData::GetInstance().IsFinishGuildByID(nGuideID); }
+
+void GameMainLogicGameHost::ShowNextStepGuide() { GuideData::GetInstance().ShowNextStepGuide(); }
+
+std::int32_t GameMainLogicGameHost::GuideBuildHeroID() { return GuideData::GetInstance().GuideBuildHeroID(); }
+
+void GameMainLogicGameHost::ClearGuideBuildHeroID() {
+    GuideData::GetInstance().GuideBuildHeroID(0);
+    GuideData::GetInstance().ShowGuideStep(false, false);
+}
+
+bool GameMainRoleHost::IsGuideOverOrRunning() { return GuideData::GetInstance().IsGuideOver() || GuideData::GetInstance().IsGuiding(); }
+
+bool GameMainRoleHost::MainHeroHasSkill() {
+    const auto hero = GameHeroMgr::GetInstance().GetMainHero();
+    return hero && hero->GetSkillCount() > 0;
+}
+
+void GameMainRoleHost::CheckGuideGameMain() { GuideData::GetInstance().CheckGuide(eGuide_GuideType::eGuideType_GameMain); }

@@ -348,8 +348,8 @@ TEST_F(MainBattleTest, CartAndTournamentFightsHideGiveUpAndItemsAndIgnoreTheSpee
     EXPECT_TRUE(Shown(UI().GetButton_GiveUpObject()));
     EXPECT_TRUE(Shown(UI().GetButton_UseItem1Object()));
     EXPECT_EQ(GuideData::GetInstance().CurGuideType(), eGuide_GuideType::eGuideType_EnterBuild)
-        << "the fight-speed guide waits for the battle screen";
-    guide->battleShown = true;
+        << "the fight-speed guide waits for the main hero";
+    AddHero(1, eHS_Fight, 1, true);
     screen.SetVisible(true);
     EXPECT_EQ(GuideData::GetInstance().CurGuideType(), eGuide_GuideType::eGuideType_GameMain)
         << "the main-town guides are checked";

@@ -65,4 +65,5 @@ void GameServices::InstallWorldAnswers() {
     world.clearWaitServerResult = [] {
         if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->m_bWaitServerResult = false;
     };
+    world.clearSelectedWorldMap = [] { BigMapData::GetInstance().CurSelWorldMapID(-1); };
 }

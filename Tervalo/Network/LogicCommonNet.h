@@ -99,6 +99,8 @@ public:
         std::function<void()> clearMapPlot;
         std::function<void()> showDropTips;
         std::function<void()> clearWaitServerResult;
+        // A flight forgets the world map's selected entry.
+        std::function<void()> clearSelectedWorldMap;
     };
     static WorldAnswers& World();
 

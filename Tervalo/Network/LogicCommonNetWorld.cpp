@@ -113,7 +113,7 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
     hub.SetCurAutoSceneData(row.get(), bNew);
     hub.SetLastFlyMapID();
     hub.SetCurMapID(nMapID);
-    BigMapData::GetInstance().CurSelWorldMapID(-1);
+    Answer(&LogicCommonNet::WorldAnswers::clearSelectedWorldMap);
     GameMain::GetInstance().ChangeLand(static_cast<std::uint32_t>(row->m_nSceneID), x, z, 0.0f, 0, true, true, false,
                                        row->m_nMapId, 0, 0.0f);
     ReqChangeMainRolePos("LogicCommonNet-OnMsgAckFlyToMap-ChangeLand", stage::Vector3{x, 0.0f, z});

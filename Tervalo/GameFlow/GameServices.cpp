@@ -62,6 +62,7 @@
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/Quests/AchievementNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/NpcVisitItemNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
@@ -72,7 +73,6 @@
 #include "Tervalo/Shops/FundNet.h"
 #include "Tervalo/World/CartNet.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
@@ -183,9 +183,7 @@ void GameServices::Install() {
     SystemSettingAdsData::Install();
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
     CreateNet::Install();
-    // The server's switches are kept here until the main role is made and
-    // takes them over as their holder.
-    ServerControlHost::SetHost(std::make_shared<ServerControlHost>());
+    GameTaskCountMgr::Install();
     VerifyBoxNet::Install();
     ExchNet::Install();
     ShopNet::Install();

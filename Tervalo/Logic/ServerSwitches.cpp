@@ -2,6 +2,32 @@
 
 #include <utility>
 
+#include "Utilites/Core/ResetRegistry.h"
+
+namespace {
+
+// A plain pointer has no destructor to run at exit.
+ServerSwitches*& Slot() {
+    static ServerSwitches* slot = nullptr;
+    return slot;
+}
+
+}  // namespace
+
+ServerSwitches& ServerSwitches::GetInstance() {
+    ServerSwitches*& slot = Slot();
+    if (slot == nullptr) {
+        slot = new ServerSwitches();
+        ResetRegistry::Register(&ServerSwitches::ResetInstance);
+    }
+    return *slot;
+}
+
+void ServerSwitches::ResetInstance() {
+    delete Slot();
+    Slot() = nullptr;
+}
+
 bool ServerSwitches::Held(Flag flag) const { return m_owner != nullptr && m_holder.holds && m_holder.holds(flag); }
 
 void ServerSwitches::Set(Flag flag, bool bOn) {

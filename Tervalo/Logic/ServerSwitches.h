@@ -9,9 +9,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "Utilites/Core/InstanceHolder.h"
-
-class ServerSwitches : public InstanceHolder<ServerSwitches> {
+class ServerSwitches {
 public:
     // The switches, by the name their holder gives them.
     enum class Flag : int {
@@ -23,6 +21,12 @@ public:
         IsOpenSeasonMap, IsOpenTHouse, IsOpenTourn, IsOpenPet, IsOpenCDKeyReward, IsOpenFirst,
         IsOpenSecond, kCount,
     };
+
+    // The store stays until the process ends: the main role lets go in its
+    // destructor, which may run while statics are being destroyed.
+    static ServerSwitches& GetInstance();
+    // Tests only: every switch off and no holder.
+    static void ResetInstance();
 
     // What a holder answers for the switches it holds.
     struct Holder {

@@ -14,6 +14,7 @@
 #include "Tervalo/Messages/Msg_C_S_Send_Action.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CharInfo.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CharInfo_Qovu.h"
+#include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -23,6 +24,7 @@
 #include "Tervalo/PlayerData/RWCharData.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "tests/Stage/TempDir.h"
 #include "tests/Tervalo/Account/LoginTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
@@ -61,6 +63,8 @@ protected:
         CharInfo local;
         ASSERT_EQ(saves->WriteCharData(local, true), 0);
         stage::ScreenInfo::GetInstance().SetSize(1334, 750);
+        // The screen-size action log is queued as a real request.
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         MsgMgrInstance::GetInstance().CanSendMsg = false;
         LogicCommonNet::IsLock(true);
     }
@@ -75,6 +79,7 @@ protected:
         LoginNet::ResetInstance();
         MsgMgr::ResetInstance();
         MsgMgrInstance::ResetInstance();
+        NetworkUtility::ResetToDefaults();
         CharInfoTest::TearDown();
     }
 

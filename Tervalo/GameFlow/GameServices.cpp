@@ -71,7 +71,6 @@
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/World/CartNet.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
@@ -182,9 +181,7 @@ void GameServices::Install() {
     SystemSettingAdsData::Install();
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
     CreateNet::Install();
-    // The server's switches are kept here until the main role is made and
-    // takes them over as their holder.
-    ServerControlHost::SetHost(std::make_shared<ServerControlHost>());
+    GameTaskCountMgr::Install();
     VerifyBoxNet::Install();
     ExchNet::Install();
     ShopNet::Install();

@@ -13,8 +13,16 @@
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
+#include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Logging/DebugCustom.h"
+
+void GameTaskCountMgr::Install() {
+    BullLogic::Counts() = {
+        .get = [](std::int32_t nType) { return GetInstance().GetTaskCount(nType); },
+        .setLocal = [](std::int32_t nType, std::int32_t nCount) { GetInstance().SetTaskCount(nType, nCount, false); },
+    };
+}
 
 OtherDataInfo* GameTaskCountMgr::Other() {
     std::shared_ptr<CMainRole> role = m_pMaster.lock();

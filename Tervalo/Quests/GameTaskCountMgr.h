@@ -73,6 +73,10 @@ public:
 
     GameTaskCountMgr() : Singleton(true) {}
 
+    // Fills the counters that screens below this folder read (the
+    // bulletin's) with this manager's.
+    static void Install();
+
     std::int32_t GetTaskCount(std::int32_t nTaskID);
     std::int32_t GetTaskCount(eResetTaskID nTaskID) { return GetTaskCount(static_cast<std::int32_t>(nTaskID)); }
     // Written on the client only: bSend has never sent anything.

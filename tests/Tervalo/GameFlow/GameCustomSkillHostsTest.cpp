@@ -21,7 +21,6 @@
 #include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
@@ -134,10 +133,12 @@ TEST_F(GameCustomSkillHostsTest, TheHostsAnswerFromTheManager) {
 }
 
 TEST_F(GameCustomSkillHostsTest, TheServerSwitchesAskForTheRenameableSkill) {
-    ServerControlHost& switches = ServerControlHost::Host();
-    EXPECT_EQ(switches.CheckCustomSkillReName(), 0) << "nothing loaded yet";
+    GameCustomSkillMgr& skills = GameCustomSkillMgr::GetInstance();
+    EXPECT_EQ(skills.CheckCustomSkillReName(), 0) << "nothing loaded yet";
     role->ApplyDataFile();
-    EXPECT_EQ(switches.CheckCustomSkillReName(), kOnlyID);
+    EXPECT_EQ(skills.CheckCustomSkillReName(), kOnlyID);
+    // The skill's item is in no bag (the book is another): the list offers
+    // no rename and asks no screen.
     GameLogicManager::GetInstance().RefreshShowOtherUI();
     GameLogicManager::ResetInstance();
 }

@@ -318,7 +318,7 @@ TEST_F(BattleSetUpTest, TheCountdownIsTheTowersTheTournamentsOrFiveMinutes) {
     // A tower layer without a limit gives the fight no countdown.
     tablefixture::Install<CPaTaTable, CPaTaTableFixture>({{{"m_nID", "1"}, {"m_fLimitTime", "0"}}});
     tower->InPaTaFight(true);
-    kinds->bTourn = false;
+    fightmodes::Tourn(false);
     Running().SetCountDownTime(1.0f);
     Main().LoadBattleTeam();
     EXPECT_FLOAT_EQ(Running().CountDownTime(), 0.0f);

@@ -1,5 +1,6 @@
 // The exploration HUD's set-up, showing, refresh, buttons, buff icons and
 // layout. The return to town and the advert buff are MainProbeReturn.cpp.
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/World/MainProbeLogic.h"
 
 #include <algorithm>
@@ -179,7 +180,7 @@ void MainProbeLogic::SetVisible(bool b) {
     ShowMapTips();
     ChangeAlert();
     GameState& shared = GameState::GetInstance();
-    if (shared.IsCheckGuide()) GameMainLogic::Host().CheckGuide(eGuideType_Fight);
+    if (shared.IsCheckGuide()) GuideData::GetInstance().CheckGuide(eGuide_GuideType::eGuideType_Fight);
     shared.IsCheckGuide(true);
     CheckPos();
 }

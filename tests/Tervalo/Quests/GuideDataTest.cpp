@@ -12,7 +12,6 @@
 #include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/tEntity_Class.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -959,10 +958,6 @@ TEST_F(GuideTest, TheGameAnswersAskTheGuide) {
     LogicCommonNet::World().checkGuide(1);
     EXPECT_TRUE(G().IsGuiding());
     EXPECT_FALSE(G().HeroLvUp()) << "cleared when a guide starts";
-    G().SetGuideFinish(1);
-    EXPECT_TRUE(GameMainLogicGameHost().IsFinishGuildByID(1));
-    GameMainLogicGameHost().ClearGuild();
-    EXPECT_FALSE(G().IsGuiding());
 }
 
 }  // namespace

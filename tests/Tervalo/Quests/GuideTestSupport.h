@@ -20,6 +20,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
@@ -27,12 +28,34 @@
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/Screens/ScreenViews.h"
+#include "TervaloUtil/Tables/CGuidePair.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
 namespace guidetest {
 
 inline std::string Name(const stage::SceneNode* node) { return node ? node->Name() : "none"; }
+
+// A guide of its own row (not the table's) running at its first step of
+// nSteps; moveTarget is the volume its move step leads to, if any.
+inline void RunGuide(std::int32_t nGuideID, std::int32_t nSteps, stage::SceneNode* moveTarget = nullptr) {
+    auto row = std::make_shared<CGuidePair>();
+    row->m_nID = nGuideID;
+    row->m_lstSteps.assign(static_cast<std::size_t>(nSteps), 0);
+    GuideData& guide = GuideData::GetInstance();
+    guide.CurGuildPair(row);
+    guide.CurStepIndex(0);
+    guide.GuideColliderObj(moveTarget);
+}
+
+// The overlay from its document, hidden, in the registry.
+inline void StartOverlay(GuideLogic& overlay, logictest::RecordingLogicHost& registry) {
+    ASSERT_NE(screendoc::LoadScreen("Guide"), nullptr);
+    overlay.InitLogic("Guide");
+    registry.registry[eUI_Guide] = &overlay;
+    registry.guide = &overlay;
+    overlay.SetVisible(false);
+}
 
 // The main town HUD from its document, in the registry, on map 1 in the
 // game state.
@@ -73,11 +96,7 @@ public:
         Logic::SetHost(logic);
         LogicInstanceCaches::ResetCaches();
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
-        ASSERT_NE(screendoc::LoadScreen("Guide"), nullptr);
-        overlay.InitLogic("Guide");
-        logic->registry[eUI_Guide] = &overlay;
-        logic->guide = &overlay;
-        overlay.SetVisible(false);
+        StartOverlay(overlay, *logic);
         stage::World::GetInstance().CreateNode("GuideTestScreen")->SetTag(kTag);
         screen.InitLogic("GuideTestScreen");
         logic->registry[eUI_HeroDetail] = &screen;

@@ -109,7 +109,6 @@ public:
         calls.push_back(std::string("cart ") + (bRefresh ? "1" : "0"));
         GameMainLogicHost::ReqCartData(bRefresh);
     }
-    void CheckGuide(std::int32_t t) override { calls.push_back("guide " + std::to_string(t)); }
     void UpdateQuestTime() override { calls.push_back("questtime"); }
     const CTaskInfo* GetMainTask() override { return mainTask ? &task : nullptr; }
     void FillTaskEntry(stage::SceneNode& entry, const CTaskInfo&) override { entry.SetName(std::to_string(questId)); }

@@ -83,7 +83,7 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<MonsterHost>(r, "MonsterHost", "the fight managers, the roster, the story and the world requests");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
-    AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the hub's fight, the main screen's routines and the fight requests");
+    AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the hub's fight and the main screen's routines");
 
     auto world = &CreatureWorld::Slots;
     FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);

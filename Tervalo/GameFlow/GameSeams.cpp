@@ -73,7 +73,7 @@ void Flow(SeamRegistry& r) {
 void Creatures(SeamRegistry& r) {
     AddHostSeam<MainRoleHost>(r, "MainRoleHost", "the main role's game host");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
-    AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the hub's fight, the main screen's routines and the fight requests");
+    AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the hub's fight and the main screen's routines");
 
     auto world = &CreatureWorld::Slots;
     FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);

@@ -5,9 +5,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
-#include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Network/DoneBattleNet.h"
-#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/UIGameMainUI.h"
@@ -41,11 +38,6 @@ public:
 
 bool GameServerFightHost::HasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
 
-void GameServerFightHost::ReportFightState(const std::string& text) {
-    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-    LogicCommonNet::ReqChangeMainRolePos(text, role != nullptr ? role->GetPos() : stage::Vector3(0.0f, 0.0f, 0.0f));
-}
-
 Fight* GameServerFightHost::RunningFight() { return GameState::GetInstance().RunningFight(); }
 
 void GameServerFightHost::EndFight(bool bWin) { DecidedFightEnd::End(bWin); }
@@ -60,8 +52,6 @@ bool GameServerFightHost::StartFightRoutine(stage::Routine routine) {
 void GameServerFightHost::StopFightRoutine() {
     if (UIGameMainUI* ui = MainUI()) ui->StopFightCoroutine();
 }
-
-void GameServerFightHost::ReqFightVerify(bool bCall) { DoneBattleNet::Instance().ReqFightVerify_v2(bCall); }
 
 std::shared_ptr<const IFightCustomSkills> GameServerFightHost::CustomSkills() {
     static const auto skills = std::make_shared<const GameFightCustomSkills>();

@@ -1,16 +1,12 @@
 #pragma once
 // The game's answers to the verified fight's manager: the running fight's
-// end, the main screen's routine host, request 328 and the diagnostic
-// report.
+// end and the main screen's routine host.
 
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 
 class GameServerFightHost : public ServerFightHost {
 public:
-    // Request 328.
-    void ReqFightVerify(bool bCall) override;
     bool HasMainRole() override;
-    void ReportFightState(const std::string& text) override;
     void EndFight(bool bWin) override;
     Fight* RunningFight() override;
     bool StartFightRoutine(stage::Routine routine) override;

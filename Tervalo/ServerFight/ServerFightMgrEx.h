@@ -50,10 +50,6 @@ class ServerFightHost {
 public:
     virtual ~ServerFightHost() = default;
     virtual bool HasMainRole() { return true; }
-    // The diagnostic report (request 205 when the server asks for it).
-    virtual void ReportFightState(const std::string& /*text*/) {}
-    // Request 328 without asking CanSendWin again.
-    virtual void ReqFightVerify(bool /*bCall*/) {}
     // The running fight whose time line plays the verified actions; none
     // outside fights.
     virtual Fight* RunningFight() { return nullptr; }

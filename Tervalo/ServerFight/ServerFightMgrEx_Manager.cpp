@@ -11,9 +11,12 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
 #include "Tervalo/Records/SVersifyFightCharData.h"
@@ -39,6 +42,13 @@ std::int64_t MonotonicMs() {
 
 bool AnyAlive(const std::vector<std::shared_ptr<SVersifyFightCharData>>& side) {
     return std::any_of(side.begin(), side.end(), [](const auto& f) { return f != nullptr && f->nPosition != 0 && f->nHP > 0; });
+}
+
+// The diagnostic report goes to the position log (request 205 when the server
+// asks for it), at the main role's position; at the origin without one.
+void ReportFightState(const std::string& text) {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    LogicCommonNet::ReqChangeMainRolePos(text, role != nullptr ? role->GetPos() : stage::Vector3(0.0f, 0.0f, 0.0f));
 }
 
 }  // namespace
@@ -97,11 +107,11 @@ void ServerFightMgrEx::InitFightRandMod(const std::optional<std::vector<std::int
     const std::int32_t count = static_cast<std::int32_t>(m_lstAllList.size());
     // The models still load while the fight-start request is out.
     if (DoneBattleNet::Instance().IsReqBattle()) {
-        Host().ReportFightState(stage::Format("InitFightRandMod Fail LoadCount:{0}", count));
+        ReportFightState(stage::Format("InitFightRandMod Fail LoadCount:{0}", count));
         return;
     }
     SimulationFight();
-    Host().ReportFightState(stage::Format("InitFightRandMod.SimulationFight Succ LoadCount:{0}", count));
+    ReportFightState(stage::Format("InitFightRandMod.SimulationFight Succ LoadCount:{0}", count));
 }
 
 std::int32_t ServerFightMgrEx::GetFightRandMod(bool b100, std::int32_t nMax, bool /*bLog*/) {
@@ -346,7 +356,8 @@ void ServerFightMgrEx::Update(float /*fTime*/, float fDTime) {
     if (m_fOverWaitTime <= 0.0f) OverWait();
 }
 
-void ServerFightMgrEx::OverWait() { Host().ReqFightVerify(true); }
+// Request 328 without asking CanSendWin again.
+void ServerFightMgrEx::OverWait() { DoneBattleNet::Instance().ReqFightVerify_v2(true); }
 
 std::int64_t ServerFightMgrEx::GetServerFightKey() const {
     return m_nFightServerVer > 1 && m_pServerFightData != nullptr ? m_pServerFightData->lKey : 0;

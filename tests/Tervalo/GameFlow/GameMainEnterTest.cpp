@@ -16,10 +16,13 @@
 #include "Tervalo/Messages/Msg_C_S_ReqCheckBossBoxPos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
 #include "Tervalo/Messages/Msg_C_S_ReturnMainCity.h"
+#include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/PlayerData/AutoSceneData.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Records/SVersifyFightCharData.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -363,10 +366,19 @@ TEST_F(GameMainEnterTest, TheVerifiedFightsReportCarriesTheRolesPosition) {
     const auto role = Role();
     role->CBiology::SetPos(stage::Vector3{6.5f, 1.25f, 9.0f});
     role->IsOpenRolePosLog(true);
-    GameServerFightHost().ReportFightState("InitFightRandMod.SimulationFight Succ LoadCount:2");
+    // The server's list arrives while the fight-start request is out.
+    ServerFightMgrEx& fight = ServerFightMgrEx::Instance();
+    auto hero = std::make_shared<SVersifyFightCharData>();
+    hero->nPosition = 1;
+    fight.AddFighter(hero, true, 501);
+    DoneBattleNet::Instance().IsReqBattle(true);
+    fight.SetStartFight();
+    fight.InitFightRandMod(std::vector<std::int32_t>{0, -1});
     const auto logs = Sent<Msg_C_S_ReqChangeMainRolePos>();
+    fight.ClearData();
+    DoneBattleNet::ResetInstance();
     ASSERT_EQ(logs.size(), 1u);
-    EXPECT_EQ(logs[0]->strInfo, stage::NullableString("InitFightRandMod.SimulationFight Succ LoadCount:2"));
+    EXPECT_EQ(logs[0]->strInfo, stage::NullableString("InitFightRandMod Fail LoadCount:1"));
     EXPECT_FLOAT_EQ(logs[0]->fPosX, 6.5f);
     EXPECT_FLOAT_EQ(logs[0]->fPosY, 1.25f);
 }

@@ -44,6 +44,7 @@
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
 
 namespace landtest {
 
@@ -160,12 +161,7 @@ protected:
     // The queued requests of a kind.
     template <class M>
     static std::vector<const M*> Sent() {
-        std::vector<const M*> out;
-        const auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
-        for (int i = 0; i < queue.Count(); ++i) {
-            if (auto* m = dynamic_cast<const M*>(queue.Get(i).get())) out.push_back(m);
-        }
-        return out;
+        return msgtest::Queued<M>();
     }
 
     std::shared_ptr<CWorldMapCfgTable> maps;

@@ -10,11 +10,16 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/routine/RoutineHost.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFightVersify1.h"
+#include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
@@ -22,11 +27,14 @@
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Utilites/Core/ResetRegistry.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/ServerFight/ServerFightSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,8 +47,6 @@ using serverfighttest::Fighter;
 using serverfighttest::FightTables;
 
 struct RecordingHost : ServerFightHost {
-    void ReportFightState(const std::string& text) override { reports.push_back(text); }
-    void ReqFightVerify(bool bCall) override { verifies.push_back(bCall); }
     // The queue goes to this fight's time line.
     Fight* RunningFight() override {
         ++queues;
@@ -57,8 +63,6 @@ struct RecordingHost : ServerFightHost {
         running = 0;
     }
 
-    std::vector<std::string> reports;
-    std::vector<bool> verifies;
     int queues = 0;
     Fight fight;
     std::vector<bool> ends;
@@ -72,6 +76,10 @@ class ServerFightMgrExTest : public ::testing::Test {
 protected:
     void SetUp() override {
         tables.Install();
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+        // The main role keeps the position log, where the fight's reports go.
+        role = GamePlayerMgr::GetInstance().CreateMaster(1);
+        role->IsOpenRolePosLog(true);
         host = std::make_shared<RecordingHost>();
         ServerFightMgrEx::SetHost(host);
         mgr.InitServerDataEx("2|0|1|10");
@@ -80,8 +88,16 @@ protected:
         ServerFightMgrEx::SetHost(nullptr);
         DoneBattleNet::ResetInstance();
         GameHeroMgr::ResetInstance();
-        ResetRegistry::ResetAll();  // the cart fight's switch and its main role
+        role.reset();
+        ResetRegistry::ResetAll();  // the cart fight's switch and the main role
     }
+    // The fight's reports in the position log.
+    static std::vector<std::string> Reports() {
+        std::vector<std::string> out;
+        for (const auto* m : msgtest::Queued<Msg_C_S_ReqChangeMainRolePos>()) out.push_back(m->strInfo.Value());
+        return out;
+    }
+    static std::size_t Verifies() { return msgtest::Queued<Msg_C_S_ReqFightVersify1>().size(); }
     // The fight-start request is out, or answered.
     static void StartRequestOut(bool bOut) { DoneBattleNet::Instance().IsReqBattle(bOut); }
 
@@ -114,6 +130,7 @@ protected:
     }
 
     FightTables tables;
+    std::shared_ptr<CMainRole> role;
     std::shared_ptr<RecordingHost> host;
     ServerFightMgrEx mgr;
 };
@@ -150,7 +167,7 @@ TEST_F(ServerFightMgrExTest, AListBeforeTheStartWaitsAndAShortListWithoutEndMark
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, 0, 0});
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "3 numbers without an end mark"));
     EXPECT_EQ(host->starts, 0);
-    EXPECT_EQ(host->reports, std::vector<std::string>{"InitFightRandMod Fail LoadCount:2"});
+    EXPECT_EQ(Reports(), std::vector<std::string>{"InitFightRandMod Fail LoadCount:2"});
     mgr.SetStartFight();
     EXPECT_EQ(host->starts, 1);
     Pump();
@@ -169,13 +186,38 @@ TEST_F(ServerFightMgrExTest, TheListAfterTheStartSimulatesUnlessTheStartRequestI
     StartRequestOut(true);
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
     EXPECT_EQ(host->starts, 0);
-    ASSERT_EQ(host->reports.size(), 1u);
-    EXPECT_EQ(host->reports[0], "InitFightRandMod Fail LoadCount:2");
+    EXPECT_EQ(Reports(), std::vector<std::string>{"InitFightRandMod Fail LoadCount:2"});
     // The next list finds the start answered.
     StartRequestOut(false);
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
     EXPECT_EQ(host->starts, 1);
-    EXPECT_EQ(host->reports.back(), "InitFightRandMod.SimulationFight Succ LoadCount:2");
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"InitFightRandMod Fail LoadCount:2",
+                                                   "InitFightRandMod.SimulationFight Succ LoadCount:2"}));
+}
+
+TEST_F(ServerFightMgrExTest, TheReportsNeedTheMainRolesPositionLog) {
+    // The log closed, then no main role at all: nothing goes out, and the
+    // fight starts all the same.
+    const std::function<void()> arrange[] = {
+        [&] { role->IsOpenRolePosLog(false); },
+        [&] {
+            role.reset();
+            GamePlayerMgr::ResetInstance();
+        },
+    };
+    int started = 0;
+    for (const auto& before : arrange) {
+        before();
+        ServerFightMgrEx m;
+        m.InitServerDataEx("2|0|1|10");
+        m.AddFighter(Fighter(11, 3, 900, {FightTables::kOneHit}), false, 511);
+        m.AddFighter(Fighter(1, 50, 800, {FightTables::kOneHit}), true, 501);
+        m.SetStartFight();
+        m.InitFightRandMod(std::vector<std::int32_t>{0, -1});
+        EXPECT_EQ(host->starts, ++started);
+        Pump();
+        EXPECT_TRUE(Reports().empty());
+    }
 }
 
 TEST_F(ServerFightMgrExTest, TheCheckLogsWhatDiffersAndStillSucceeds) {
@@ -280,10 +322,10 @@ TEST_F(ServerFightMgrExTest, OverTypeOneHoldsTheRequestFiveSeconds) {
     EXPECT_FALSE(mgr.CanSendWin());
     EXPECT_EQ(mgr.GetOverWaitTime(), 5.0f);
     for (int i = 0; i < 49; ++i) mgr.Update(0.0f, 0.1f);
-    EXPECT_TRUE(host->verifies.empty());  // 4.9 s
+    EXPECT_EQ(Verifies(), 0u);  // 4.9 s
     mgr.Update(0.0f, 0.11f);
-    ASSERT_EQ(host->verifies.size(), 1u);
-    EXPECT_TRUE(host->verifies[0]);
+    // Sent without asking whether the win may go.
+    EXPECT_EQ(Verifies(), 1u);
     // Ready in between: nothing is sent.
     AddFighters();
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
@@ -292,7 +334,7 @@ TEST_F(ServerFightMgrExTest, OverTypeOneHoldsTheRequestFiveSeconds) {
     EXPECT_FALSE(mgr.CanSendWin());
     mgr.SetServerFightData_v2(Server(3, true, 5));
     for (int i = 0; i < 60; ++i) mgr.Update(0.0f, 0.1f);
-    EXPECT_EQ(host->verifies.size(), 1u);
+    EXPECT_EQ(Verifies(), 1u);
     EXPECT_TRUE(mgr.CanSendWin());
 }
 

@@ -69,6 +69,7 @@ protected:
     }
     void TearDown() override {
         GameState::GetInstance().SetRunningFight(nullptr);
+        GamePetMgr::GetInstance().CleanUp(false);  // a pet holds its states, and they it
         stage::World::GetInstance().DestroyImmediate(hudNode);
         GameData::ResetInstance();
         CSkillInfoTable::ResetStatics();

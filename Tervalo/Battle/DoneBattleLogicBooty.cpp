@@ -34,6 +34,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -166,6 +167,7 @@ void DoneBattleLogic::FinishBooty() {
 void DoneBattleLogic::BeginResult() {
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (hub.StartBoom()) hub.SetStartBoomEnd(true);
+    MapPlotMgr::GetInstance().FightEnded(true);
     LogicCommon::GetInstance().FightCallBack(true);
     hub.SetMapPointID(-1, 0, 0, -10000.0f, -10000.0f);
     GameNpcMgr::GetInstance().ClearTemp();

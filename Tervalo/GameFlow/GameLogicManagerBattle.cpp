@@ -12,6 +12,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "HaldenEngine/Scene/CRandom.h"
+#include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPet.h"
@@ -19,21 +20,20 @@
 #include "Tervalo/Creatures/CreatureEnums.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/BattleCore.h"
-#include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Pets/GamePetMgr.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CSpecialPassiveTable.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -56,6 +56,11 @@ std::optional<TurnSkill> FindTurnSkill(std::int64_t lSkillID) {
     if (!row) return std::nullopt;
     return TurnSkill{static_cast<std::int32_t>(CSkillTable::GetSkilObjectType(row->m_strSkilObjectType)),
                      row->m_bIsLongRange};
+}
+
+// The battle screen's card animation of the acting fighter.
+void ShowBattleAnim(std::uint64_t uAttackerID) {
+    if (MainBattleLogic* screen = MainBattleLogic::GetInstance()) screen->ShowBattleAnim(uAttackerID);
 }
 
 bool IsAllyKind(std::int32_t nObjectType) {
@@ -97,11 +102,10 @@ void GameLogicManager::DoneAttackCommand(const TurnElement& element) {
     const std::shared_ptr<CBiology> target = main.FindBiology(element.m_nTargeterID);
     if (!attacker || !target) {
         GameState::GetInstance().ResetTimeManger(false);
-        BattleHost& host = HostSlot<BattleHost>::Get();
-        if (CMonster::Host().IsCanServerFight()) {
-            host.ServerFightExCheckSkipAttack();
-        } else if (CMonster::Host().IsCartFight() || CMonster::Host().IsTournFight()) {
-            host.ArenaCheckSkipAttack();
+        if (ServerFightMgrEx::Instance().IsCanServerFight()) {
+            ServerFightMgrEx::Instance().CheckSkipAttack();
+        } else if (CMonster::IsArenaFight()) {
+            ArenaFightMgr::Instance().CheckSkipAttack();
         }
         DebugCustom::LogError(
             MissingText("士兵找不到攻击对象或攻击目标!AttackerID=", element.m_nAttackerID, element.m_nTargeterID));
@@ -130,11 +134,11 @@ void GameLogicManager::DoneAttackCommand(const TurnElement& element) {
         attacker->MoveToPos(goal->x, goal->z, eCM_mouse, -1,
                             [this](CBiology* creature, bool bArrived) { MoveToPosCallBack(creature, bArrived); }, false);
         if (auto* monster = dynamic_cast<CMonster*>(attacker.get())) monster->CheckPetFollowInBattle(goal->x, goal->z);
-        HostSlot<BattleHost>::Get().ShowBattleAnim(element.m_nAttackerID);
+        ShowBattleAnim(element.m_nAttackerID);
         return;
     }
     attacker->UseSkill(element.m_nSkillID, static_cast<std::uint32_t>(element.m_nSkillLevel), 0, false);
-    HostSlot<BattleHost>::Get().ShowBattleAnim(element.m_nAttackerID);
+    ShowBattleAnim(element.m_nAttackerID);
 }
 
 std::optional<stage::Vector3> GameLogicManager::ApproachGoal(const stage::Vector3& from, const stage::Vector3& to,
@@ -195,7 +199,7 @@ void GameLogicManager::MoveToPosCallBack(CBiology* creature, bool /*bArrived*/) 
 void GameLogicManager::ApplyPhalanx(const CFightingLV2* pAttacker, const CFightingLV2* pTarget) {
     ::Fight* fight = RunningFight();
     if (pAttacker == nullptr || pTarget == nullptr || fight == nullptr) return;
-    if (CMonster::Host().IsCartFight() || CMonster::Host().IsTournFight()) return;
+    if (CMonster::IsArenaFight()) return;
     for (const CPhalanx::Member& member : fight->Phalanx().Bule()) {
         if (!member) continue;
         const std::shared_ptr<CMonster> monster = GameMonsterMgr::GetInstance().Get(member->m_nOnlyID);

@@ -285,6 +285,7 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
     }
     host.ClearAvatarBiology();
     if (!bWin) {
+        MapPlotMgr::GetInstance().FightEnded(false);
         LogicCommon::GetInstance().FightCallBack(false);
         m_nCurMapPointID = -1;
         if (!host.IsFirstGame()) UIUpdate::Instance().NowSaveData(true);

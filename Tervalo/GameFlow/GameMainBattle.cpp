@@ -19,12 +19,12 @@
 #include "Stage/scene/World.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CTervaloCommon.h"
-#include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -36,7 +36,17 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
+#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
+#include "Tervalo/Records/SFightMonsterID.h"
+#include "Tervalo/Records/SMonsterInfo.h"
+#include "Tervalo/Records/SServerFightCharData.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
@@ -126,7 +136,12 @@ void ArenaSkills(const SArenaHeroInfo& info, std::array<std::optional<CFightSkil
 
 ::Fight* RunningFight() { return GameLogicManager::GetInstance().RunningFight(); }
 
-BattleHost& Battle() { return HostSlot<BattleHost>::Get(); }
+// A replay's attack order, or null when its manager holds no record.
+CTimeManger::AttackQueue AttackQueueOf(bool (*fill)(std::list<CTimeManger::CAttackData>&)) {
+    auto queue = std::make_shared<std::list<CTimeManger::CAttackData>>();
+    if (!fill(*queue)) return nullptr;
+    return queue;
+}
 
 }  // namespace
 
@@ -179,11 +194,11 @@ void GameMain::LoadBattleTeam() {
     if (base != nullptr && base->m_bFirstGame) return;
     PlayCut(true, false);
     if (::Fight* fight = RunningFight()) fight->Reset();
-    BattleHost& host = Battle();
-    if (host.InPaTaFight()) {
-        host.PaTaFightLimitTime();
-    } else if (CMonster::Host().IsTournFight()) {
-        host.TournFightLimitTime();
+    PaTaLogic* tower = PaTaLogic::GetInstance();
+    if (tower != nullptr && tower->InPaTaFight()) {
+        if (const std::optional<float> seconds = tower->FightLimitTime()) FightLimitTime(*seconds);
+    } else if (TournData::Instance().IsTournFight()) {
+        FightLimitTime(static_cast<float>(TournData::Instance().FightLimitTime()));
     } else {
         FightLimitTime(kFightLimitSeconds);
     }
@@ -238,21 +253,20 @@ void GameMain::LoadTeamFlag(bool /*bReset*/) {
 void GameMain::LoadTeamMember() {
     const std::shared_ptr<CMainRole> role = MainPlayer();
     if (role) role->CheckFightSpeedScale();
-    BattleHost& host = Battle();
-    MonsterHost& fights = CMonster::Host();
+    ServerFightMgr& replay = ServerFightMgr::Instance();
     const bool bServer = role && role->CanUseServerFight();
     if (bServer) {
-        if (!host.ServerFightHasData()) {
-            host.SetServerFightNeedLoadTeam(true);
+        if (!replay.HasData()) {
+            replay.NeedLoadTeam(true);
             return;
         }
-        host.SetServerFightNeedLoadTeam(false);
+        replay.NeedLoadTeam(false);
     }
     m_lstNeedLoadFightModel.clear();
     m_lstFightModelInited.clear();
 
-    const bool bTourn = fights.IsTournFight();
-    const bool bCart = fights.IsCartFight();
+    const bool bTourn = TournData::Instance().IsTournFight();
+    const bool bCart = CartData::GetInstance().IsCartFight();
     if (bServer) {
         LoadServerFightHero();
     } else if (bTourn) {
@@ -268,7 +282,7 @@ void GameMain::LoadTeamMember() {
         LoadServerFightRival();
     } else if (bCart || bTourn) {
         LoadArenaRival();
-    } else if (host.UseServerMonster()) {
+    } else if (FightVerifyMgr::UseServerMonster()) {
         LoadServerMonsterRival();
     } else {
         LoadBattleRival(GameLogicManager::GetInstance().CurBattleRival());
@@ -280,14 +294,13 @@ void GameMain::LoadTeamMember() {
         const CFightingLV2 target("", -1, nullptr);
         GameLogicManager::GetInstance().ApplyPhalanx(&attacker, &target);
     }
-    host.SetStartFightTime();
+    FightVerifyMgr::Instance().SetStartFightTime(true);
 }
 
 std::shared_ptr<CMonster> GameMain::PlaceFighter(const FighterPlan& plan) {
     const std::shared_ptr<CBiology> made = CreateMonster(tEntity_Class_Monster, tEntity_Class_Monster, plan.uOnlyID, true);
     std::shared_ptr<CMonster> fighter = made ? GameMonsterMgr::GetInstance().Get(plan.uOnlyID) : nullptr;
     if (!fighter && !plan.bRegisterWithoutCreature) return nullptr;
-    BattleHost& host = Battle();
     if (fighter) {
         if (plan.bStand) fighter->PushCommand(StateID_Stand);
         fighter->MonsterID(plan.nMonsterID);
@@ -295,8 +308,10 @@ std::shared_ptr<CMonster> GameMain::PlaceFighter(const FighterPlan& plan) {
         if (plan.arena) fighter->SetArenaHero(plan.bArenaMonster, plan.arena);
         if (plan.nPosition) fighter->Position(*plan.nPosition);
     }
-    if (plan.eReplay == FighterPlan::Replay::Server) host.ServerFightAddTeamMember(plan.nMarker, plan.uOnlyID);
-    if (plan.eReplay == FighterPlan::Replay::Arena) host.ArenaAddTeamMember(plan.nMarker, plan.uOnlyID);
+    if (plan.eReplay == FighterPlan::Replay::Server) {
+        ServerFightMgr::Instance().AddTeamMember(plan.nMarker, plan.uOnlyID);
+    }
+    if (plan.eReplay == FighterPlan::Replay::Arena) ArenaFightMgr::Instance().AddTeamMember(plan.nMarker, plan.uOnlyID);
     if (fighter) {
         float x = 0.0f;
         float z = 0.0f;
@@ -341,15 +356,15 @@ std::shared_ptr<CMonster> GameMain::PlaceFighter(const FighterPlan& plan) {
 }
 
 void GameMain::LoadServerFightHero() {
-    BattleHost& host = Battle();
-    const std::vector<BattleHost::ServerFighter> heroes = host.ServerFightHeroes();
+    ServerFightMgr::Rivals heroes;
+    ServerFightMgr::Instance().GetHeroRival(heroes);
     if (heroes.empty()) return;
     GameHeroMgr::HeroList* team = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
     if (team == nullptr || team->empty()) {
         DebugCustom::LogError(kNoTeam);
         return;
     }
-    for (const BattleHost::ServerFighter& info : heroes) {
+    for (const SServerFightCharData& info : heroes) {
         if (hero_rows::HeroRow(info.nID) == nullptr) continue;
         FighterPlan plan;
         plan.uOnlyID = static_cast<std::uint64_t>(info.lOnlyID);
@@ -378,10 +393,10 @@ void GameMain::LoadServerFightHero() {
 }
 
 void GameMain::LoadTournHero() {
-    BattleHost& host = Battle();
-    const BattleHost::ArenaList heroes = host.ArenaHeroRival();
+    std::vector<std::shared_ptr<SArenaHeroInfo>> heroes;
+    ArenaFightMgr::Instance().GetArenaHeroRival(heroes);
     if (heroes.empty()) return;
-    const bool bDefend = CMonster::Host().IsBeFight();
+    const bool bDefend = ArenaFightMgr::Instance().IsBeFight();
     for (const std::shared_ptr<SArenaHeroInfo>& info : heroes) {
         if (!info) continue;
         FighterPlan plan;
@@ -418,9 +433,8 @@ void GameMain::LoadBattleHero() {
     });
     const std::shared_ptr<CMainRole> role = MainPlayer();
     const float fBuffCD = role ? role->GetBufferCDTimeChange() : 0.0f;
-    MonsterHost& fights = CMonster::Host();
     const bool bServer = role && role->CanUseServerFight();
-    const bool bArena = fights.IsCartFight() || fights.IsTournFight();
+    const bool bArena = CMonster::IsArenaFight();
     for (const std::shared_ptr<CHero>& hero : heroes) {
         if (!hero || hero->Die()) continue;
         const CHeroPair* row = hero_rows::HeroRow(hero->ID());
@@ -483,8 +497,9 @@ void GameMain::LoadBattleHero() {
 }
 
 void GameMain::LoadServerFightRival() {
-    const std::vector<BattleHost::ServerFighter> rivals = Battle().ServerFightRivals();
-    for (const BattleHost::ServerFighter& info : rivals) {
+    ServerFightMgr::Rivals rivals;
+    ServerFightMgr::Instance().GetMonsterRival(rivals);
+    for (const SServerFightCharData& info : rivals) {
         if (info.lOnlyID <= 0) continue;
         FighterPlan plan;
         plan.uOnlyID = static_cast<std::uint64_t>(info.lOnlyID);
@@ -514,11 +529,12 @@ void GameMain::LoadServerFightRival() {
 }
 
 void GameMain::LoadArenaRival() {
-    BattleHost& host = Battle();
-    const BattleHost::ArenaList rivals = host.ArenaRival();
+    ArenaFightMgr& arena = ArenaFightMgr::Instance();
+    std::vector<std::shared_ptr<SArenaHeroInfo>> rivals;
+    arena.GetArenaRival(rivals);
     if (rivals.empty()) return;
-    const bool bDefend = CMonster::Host().IsBeFight();
-    const bool bMonster = host.ArenaIsMonster();
+    const bool bDefend = arena.IsBeFight();
+    const bool bMonster = arena.IsMonster();
     for (const std::shared_ptr<SArenaHeroInfo>& info : rivals) {
         if (!info) continue;
         FighterPlan plan;
@@ -542,15 +558,19 @@ void GameMain::LoadArenaRival() {
         const std::shared_ptr<CMonster> fighter = PlaceFighter(plan);
         if (fighter && info->nPetID > 0) LoadBattlePet(*fighter, info->nPetID, 0, false);
     }
-    if (RunningFight() != nullptr) InstallArenaAttackQueue(host.ArenaAttackQueue());
+    if (RunningFight() == nullptr) return;
+    InstallArenaAttackQueue(AttackQueueOf([](std::list<CTimeManger::CAttackData>& queue) {
+        return ArenaFightMgr::Instance().GetAttackQueue(queue);
+    }));
 }
 
 void GameMain::LoadServerMonsterRival() {
     GameLogicManager& hub = GameLogicManager::GetInstance();
-    const auto monsters = Battle().GetServerFMonster();
-    if (!monsters || monsters->empty()) return;
+    const FightVerifyMgr& verify = FightVerifyMgr::Instance();
+    const SFightMonsterID* monsters = verify.GetServerFMonster(verify.FightPointID());
+    if (monsters == nullptr || monsters->lstMonster.empty()) return;
     RivalTeam team;
-    for (const BattleHost::ServerMonster& info : *monsters) {
+    for (const SMonsterInfo& info : monsters->lstMonster) {
         const auto row = MonsterRow(info.nMonsterID);
         if (!row) continue;
         if (std::int32_t* count = team.Find(info.nMonsterID)) {
@@ -559,7 +579,7 @@ void GameMain::LoadServerMonsterRival() {
             team.Add(std::int32_t{info.nMonsterID}, 1);
         }
         FighterPlan plan;
-        plan.uOnlyID = info.nOnlyID;
+        plan.uOnlyID = static_cast<std::uint64_t>(info.nOnlyID);
         plan.nMonsterID = info.nMonsterID;
         plan.nPosition = info.nPos + kRivalOffset;
         plan.nMarker = info.nPos + kRivalOffset;
@@ -681,10 +701,9 @@ void GameMain::CheckStartFightTime(std::uint64_t uId) {
     }
     m_lstNeedLoadFightModel.clear();
     m_lstFightModelInited.clear();
-    BattleHost& host = Battle();
-    host.SortVerifyList();
-    host.ServerFightExSetStartFight();
-    host.ReleaseBattleRequest();
+    FightVerifyMgr::Instance().SortList();
+    ServerFightMgrEx::Instance().SetStartFight();
+    DoneBattleNet::Instance().IsReqBattle(false);
 }
 
 void GameMain::InstallArenaAttackQueue(const CTimeManger::AttackQueue& queue) {
@@ -694,20 +713,22 @@ void GameMain::InstallArenaAttackQueue(const CTimeManger::AttackQueue& queue) {
     fight->TimeManger().SetOverFightCommandFun([this] { ServerFightOverCommand(); });
 }
 
-void GameMain::CheckFightAttackQueue() { InstallArenaAttackQueue(Battle().ServerFightAttackQueue()); }
+void GameMain::CheckFightAttackQueue() {
+    InstallArenaAttackQueue(AttackQueueOf([](std::list<CTimeManger::CAttackData>& queue) {
+        return ServerFightMgr::Instance().GetAttackQueue(queue);
+    }));
+}
 
 void GameMain::ServerFightOverCommand() {
-    BattleHost& host = Battle();
-    MonsterHost& fights = CMonster::Host();
     const std::shared_ptr<CMainRole> role = MainPlayer();
     if (role && role->CanUseServerFight()) {
         DebugCustom::Log("SetOver fight");
-        host.ServerFightSetOver();
-    } else if (fights.IsCartFight() || fights.IsTournFight()) {
-        host.ArenaSetOverEx();
-    } else if (fights.IsCanServerFight()) {
+        ServerFightMgr::Instance().SetOver(false);
+    } else if (CMonster::IsArenaFight()) {
+        ArenaFightMgr::Instance().SetOverEx();
+    } else if (ServerFightMgrEx::Instance().IsCanServerFight()) {
         DebugCustom::Log("SetOver Ex fight");
-        host.ServerFightExSetOver();
+        ServerFightMgrEx::Instance().SetOverEx();
     }
 }
 
@@ -725,6 +746,6 @@ bool GameMain::PlayCut(bool bBeforeFight, bool /*bFightWin*/) {
         return CutSceneMgr::Instance().PlayCut(row->m_strCutBeforeFight);
     }
     if (!row->m_strCutAfterFight.empty()) return CutSceneMgr::Instance().PlayCut(row->m_strCutAfterFight);
-    Battle().ShowLastHitEffect();
+    if (MainBattleLogic* screen = MainBattleLogic::GetInstance()) screen->ShowLastHitEffect(true);
     return false;
 }

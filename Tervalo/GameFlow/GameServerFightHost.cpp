@@ -2,23 +2,14 @@
 
 #include "Fight/Fight.h"
 #include "Stage/scene/SceneNode.h"
-#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/Heroes/CHero.h"
-#include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Network/DoneBattleNet.h"
-#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/UIGameMainUI.h"
 
 namespace {
-
-constexpr std::int32_t kHeroFighting = 1;
 
 UIGameMainUI* MainUI() {
     stage::SceneNode* root = GameData::GetInstance().GetGameMainUI();
@@ -45,39 +36,11 @@ public:
 
 }  // namespace
 
-bool GameServerFightHost::IsCartOrTournamentFight() {
-    return CMonster::Host().IsCartFight() || CMonster::Host().IsTournFight();
-}
-
 bool GameServerFightHost::HasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
 
-void GameServerFightHost::ReportFightState(const std::string& text) {
-    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-    LogicCommonNet::ReqChangeMainRolePos(text, role != nullptr ? role->GetPos() : stage::Vector3(0.0f, 0.0f, 0.0f));
-}
-
-Fight* GameServerFightHost::RunningFight() { return GameMonsterHost::Running(); }
+Fight* GameServerFightHost::RunningFight() { return GameState::GetInstance().RunningFight(); }
 
 void GameServerFightHost::EndFight(bool bWin) { DecidedFightEnd::End(bWin); }
-
-std::optional<std::int32_t> GameServerFightHost::GetHeroHP(std::int64_t lOnlyID) {
-    const auto hero = GameHeroMgr::Instance().FindHero(lOnlyID, false);
-    if (hero == nullptr) return std::nullopt;
-    return hero->HP();
-}
-
-bool GameServerFightHost::IsHeroDead(std::int64_t lOnlyID) {
-    const auto hero = GameHeroMgr::Instance().FindHero(lOnlyID, false);
-    return hero != nullptr && hero->Die();
-}
-
-void GameServerFightHost::ReviveHero(std::int64_t lOnlyID, std::int32_t nHP) {
-    const auto hero = GameHeroMgr::Instance().FindHero(lOnlyID, false);
-    if (hero == nullptr) return;
-    hero->Die(false);
-    hero->State(kHeroFighting);
-    hero->HP(nHP);
-}
 
 bool GameServerFightHost::StartFightRoutine(stage::Routine routine) {
     UIGameMainUI* ui = MainUI();
@@ -89,10 +52,6 @@ bool GameServerFightHost::StartFightRoutine(stage::Routine routine) {
 void GameServerFightHost::StopFightRoutine() {
     if (UIGameMainUI* ui = MainUI()) ui->StopFightCoroutine();
 }
-
-bool GameServerFightHost::IsReqBattle() { return DoneBattleNet::Instance().IsReqBattle(); }
-
-void GameServerFightHost::ReqFightVerify(bool bCall) { DoneBattleNet::Instance().ReqFightVerify_v2(bCall); }
 
 std::shared_ptr<const IFightCustomSkills> GameServerFightHost::CustomSkills() {
     static const auto skills = std::make_shared<const GameFightCustomSkills>();

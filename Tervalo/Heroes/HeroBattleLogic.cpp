@@ -27,6 +27,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/UICommon.h"
@@ -523,7 +524,8 @@ void HeroBattleLogic::TryBattle() {
     }
     LogicCommon& common = LogicCommon::GetInstance();
     if (common.IsSpeedFight()) {
-        common.StartSpeedFight();
+        const PaTaLogic* tower = PaTaLogic::GetInstance();
+        common.StartSpeedFight(tower != nullptr && tower->InPaTaFight());
         return;
     }
     if (CartData::GetInstance().IsCartFight()) {

@@ -384,28 +384,30 @@ public:
     // ---- fight starts and the time scale
     // The end of a pending speedy fight: the operation index and the result.
     using CALLFightOver = std::function<void(std::int32_t nOPIndex, bool bWin)>;
+    // What the starter of a speedy fight undoes once it is cleared: after its
+    // end, or when the player drops it.
+    using CALLCleared = std::function<void()>;
     // The arena, solo-arena and cart fights' map.
     static constexpr std::int32_t kArenaFightMapID = 2;
     // The tower's challenge: keeps an earlier callback when none is given;
     // with the warning the player confirms first.
     void SpeedyFight(std::int32_t nDifficulty, std::int32_t nOPIndex, std::int32_t nMonsterID, CALLFightOver call,
-                     bool bShowWarning);
+                     bool bShowWarning, CALLCleared cleared = nullptr);
     // Yes starts the battle from the formation screen, no opens it.
     void ReturnBattleCallBack(bool bPressedYes);
-    // The pending speedy fight's map fight.
-    void StartSpeedFight();
+    // The pending speedy fight's map fight; a tower fight is not a task's.
+    void StartSpeedFight(bool bTowerFight);
     bool IsSpeedFight() const { return static_cast<bool>(m_pCall); }
-    // The end of every fight: the map plot hears it, the pending callback
-    // fires with the stored index, then the speedy fight is cleared.
+    // The end of every fight: the pending callback fires with the stored
+    // index, then the speedy fight is cleared.
     void FightCallBack(bool bWin);
     void ClearSpeedFight();
     std::int32_t LastOPIndex() const { return m_nLastOPIndex; }
     std::int32_t SpeedyMonster() const { return m_nSpeedyMonster; }
     std::int32_t SpeedyDifficulty() const { return m_nDifficulty; }
-    void ArenaFight(std::int32_t nRanking);
     void SoloArenaFight(std::int32_t nSoloID);
-    void CartFight(std::int64_t lTargetDBID);
-    void TournFight(std::int64_t lTargetDBID);
+    // Enters a fight map from where the role stands now.
+    static void EnterFight(std::int32_t nFightMapID);
     // The role's fight speed in tenths as the engine's scale (at most 5, 1
     // for 0 or less); 1 without a role.
     static float GetTimeScale(bool bAddBuff);
@@ -430,9 +432,8 @@ public:
     bool NeedPlay() const { return m_bNeedPlay; }
 
 private:
-    // Enters a fight map from where the role stands now.
-    static void EnterFight(std::int32_t nFightMapID);
     CALLFightOver m_pCall;
+    CALLCleared m_pCleared;
     std::int32_t m_nDifficulty = 0;
     std::int32_t m_nLastOPIndex = -1;
     std::int32_t m_nSpeedyMonster = 0;

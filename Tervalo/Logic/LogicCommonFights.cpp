@@ -1,10 +1,9 @@
 // The shared helper's fight starts: the tower's speedy fight with its end
-// callback, the arena, solo-arena, cart and tournament fights, and the
-// engine's time scale during fights.
+// callback, the fight maps' entry, and the engine's time scale during
+// fights.
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/FrameClock.h"
-#include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Stage/scene/SceneNode.h"
@@ -16,7 +15,6 @@
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
-#include "Utilites/Core/HostSlot.h"
 
 namespace {
 
@@ -27,8 +25,9 @@ constexpr std::int32_t kSpeedyNpcType = 4;
 }  // namespace
 
 void LogicCommon::SpeedyFight(std::int32_t nDifficulty, std::int32_t nOPIndex, std::int32_t nMonsterID,
-                              CALLFightOver call, bool bShowWarning) {
+                              CALLFightOver call, bool bShowWarning, CALLCleared cleared) {
     if (call) m_pCall = std::move(call);
+    if (cleared) m_pCleared = std::move(cleared);
     m_nDifficulty = nDifficulty;
     m_nLastOPIndex = nOPIndex;
     m_nSpeedyMonster = nMonsterID;
@@ -52,15 +51,12 @@ void LogicCommon::ReturnBattleCallBack(bool bPressedYes) {
     }
 }
 
-void LogicCommon::StartSpeedFight() {
-    const bool bPaTa = HostSlot<BattleHost>::Get().InPaTaFight();
-    GameLogicManager::GetInstance().SetRandMonsterID(m_nDifficulty, m_nSpeedyMonster, false, bPaTa, 0,
+void LogicCommon::StartSpeedFight(bool bTowerFight) {
+    GameLogicManager::GetInstance().SetRandMonsterID(m_nDifficulty, m_nSpeedyMonster, false, bTowerFight, 0,
                                                       kSpeedyNpcType, false, 0);
 }
 
 void LogicCommon::FightCallBack(bool bWin) {
-    BattleHost& host = HostSlot<BattleHost>::Get();
-    if (host.IsMapPlot()) host.MapPlotFightWin(bWin);
     // A copy, so the callback may store another one while it runs.
     if (const CALLFightOver call = m_pCall) call(m_nLastOPIndex, bWin);
     ClearSpeedFight();
@@ -70,8 +66,10 @@ void LogicCommon::ClearSpeedFight() {
     m_pCall = nullptr;
     m_nLastOPIndex = -1;
     m_nSpeedyMonster = 0;
-    BattleHost& host = HostSlot<BattleHost>::Get();
-    if (host.InPaTaFight()) host.EndPaTaFight();
+    // Moved out first, so what it undoes may start another speedy fight.
+    const CALLCleared cleared = std::move(m_pCleared);
+    m_pCleared = nullptr;
+    if (cleared) cleared();
 }
 
 void LogicCommon::EnterFight(std::int32_t nFightMapID) {
@@ -81,24 +79,7 @@ void LogicCommon::EnterFight(std::int32_t nFightMapID) {
     GameMain::GetInstance().EnterFightMap(nFightMapID);
 }
 
-void LogicCommon::ArenaFight(std::int32_t nRanking) {
-    BattleHost& host = HostSlot<BattleHost>::Get();
-    host.SetCurFightRanking(nRanking);
-    EnterFight(kArenaFightMapID);
-    host.SetIsArenaFight(true);
-}
-
 void LogicCommon::SoloArenaFight(std::int32_t /*nSoloID*/) { EnterFight(kArenaFightMapID); }
-
-void LogicCommon::CartFight(std::int64_t lTargetDBID) {
-    HostSlot<BattleHost>::Get().SetCartTargetDBID(lTargetDBID);
-    EnterFight(kArenaFightMapID);
-}
-
-void LogicCommon::TournFight(std::int64_t lTargetDBID) {
-    HostSlot<BattleHost>::Get().SetTournTargetDBID(lTargetDBID);
-    EnterFight(CommonXML::Instance().m_sTournCfg.nFightMapID);
-}
 
 float LogicCommon::GetTimeScale(bool bAddBuff) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();

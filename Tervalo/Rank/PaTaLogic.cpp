@@ -327,7 +327,12 @@ void PaTaLogic::Button_ChallengeOnButtonClick(stage::SceneNode*) {
         [](std::int32_t nFought, bool bWin) {
             if (PaTaLogic* tower = PaTaLogic::GetInstance()) tower->FightCallBack(nFought, bWin);
         },
-        false);
+        false, [] {
+            PaTaLogic* tower = PaTaLogic::GetInstance();
+            if (tower == nullptr || !tower->InPaTaFight()) return;
+            tower->InPaTaFight(false);
+            tower->CountDownTime(0.0f);
+        });
 }
 
 void PaTaLogic::Button_AutoOnButtonClick(stage::SceneNode*) {

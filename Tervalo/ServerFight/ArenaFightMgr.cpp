@@ -40,6 +40,12 @@ ArenaFightMgr& ArenaFightMgr::Instance() {
 
 void ArenaFightMgr::ResetInstance() { ArenaSlot().reset(); }
 
+void ArenaFightMgr::ArenaFight(std::int32_t nRanking) {
+    SetCurFightRanking(nRanking);
+    LogicCommon::EnterFight(LogicCommon::kArenaFightMapID);
+    IsArenaFight(true);
+}
+
 void ArenaFightMgr::ClearData() {
     m_pFightData.reset();
     m_pFightDataEx.reset();

@@ -38,6 +38,9 @@ public:
     void SetServerFightDataTourn(std::shared_ptr<SArenaFightDataEx> record, bool bBeFight);
     void SetCurFightRanking(std::int32_t nRanking) { m_nCurFightRanking = nRanking; }
     std::int32_t CurFightRanking() const { return m_nCurFightRanking; }
+    // The arena challenge of the rank: the fight map is entered from where
+    // the role stands, then the fight counts as an arena fight.
+    void ArenaFight(std::int32_t nRanking);
     // Everything but IsArenaFight.
     void ClearData();
     void ClearTournData();

@@ -94,6 +94,8 @@ FightVerifyMgr::FightVerifyMgr(ServerFightMgrEx* server)
 
 FightVerifyMgr& FightVerifyMgr::Instance() {
     static FightVerifyMgr instance;
+    // Every fighter that loads logs itself here, so tests start on an empty log.
+    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { instance.ClearData(false); });
     return instance;
 }
 

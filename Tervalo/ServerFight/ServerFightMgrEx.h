@@ -49,15 +49,7 @@ class ServerFightMgrEx;
 class ServerFightHost {
 public:
     virtual ~ServerFightHost() = default;
-    // The fight-start request is still out.
-    virtual bool IsReqBattle() { return false; }
-    // A cart or tournament fight: never verified this way.
-    virtual bool IsCartOrTournamentFight() { return false; }
     virtual bool HasMainRole() { return true; }
-    // The diagnostic report (request 205 when the server asks for it).
-    virtual void ReportFightState(const std::string& /*text*/) {}
-    // Request 328 without asking CanSendWin again.
-    virtual void ReqFightVerify(bool /*bCall*/) {}
     // The running fight whose time line plays the verified actions; none
     // outside fights.
     virtual Fight* RunningFight() { return nullptr; }
@@ -65,10 +57,6 @@ public:
     virtual void ServerFightOverCommand(ServerFightMgrEx& mgr);
     // The on-screen fight ends: its end flag and the count-down call-back.
     virtual void EndFight(bool /*bWin*/) {}
-    // The roster: a hero's HP, whether it is marked dead, and its revival.
-    virtual std::optional<std::int32_t> GetHeroHP(std::int64_t /*lOnlyID*/) { return std::nullopt; }
-    virtual bool IsHeroDead(std::int64_t /*lOnlyID*/) { return false; }
-    virtual void ReviveHero(std::int64_t /*lOnlyID*/, std::int32_t /*nHP*/) {}
     // The routine host of the main screen: stops its running fight routine
     // and starts this one; false without a host.
     virtual bool StartFightRoutine(stage::Routine /*routine*/) { return false; }

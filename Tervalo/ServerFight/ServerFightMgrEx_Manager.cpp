@@ -10,6 +10,14 @@
 #include "Stage/runtime/StringSplit.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightData.h"
@@ -34,6 +42,13 @@ std::int64_t MonotonicMs() {
 
 bool AnyAlive(const std::vector<std::shared_ptr<SVersifyFightCharData>>& side) {
     return std::any_of(side.begin(), side.end(), [](const auto& f) { return f != nullptr && f->nPosition != 0 && f->nHP > 0; });
+}
+
+// The diagnostic report goes to the position log (request 205 when the server
+// asks for it), at the main role's position; at the origin without one.
+void ReportFightState(const std::string& text) {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    LogicCommonNet::ReqChangeMainRolePos(text, role != nullptr ? role->GetPos() : stage::Vector3(0.0f, 0.0f, 0.0f));
 }
 
 }  // namespace
@@ -90,12 +105,13 @@ void ServerFightMgrEx::InitFightRandMod(const std::optional<std::vector<std::int
     if (!m_bNeedWaitAtuoFight) return;
     m_bNeedWaitAtuoFight = false;
     const std::int32_t count = static_cast<std::int32_t>(m_lstAllList.size());
-    if (Host().IsReqBattle()) {
-        Host().ReportFightState(stage::Format("InitFightRandMod Fail LoadCount:{0}", count));
+    // The models still load while the fight-start request is out.
+    if (DoneBattleNet::Instance().IsReqBattle()) {
+        ReportFightState(stage::Format("InitFightRandMod Fail LoadCount:{0}", count));
         return;
     }
     SimulationFight();
-    Host().ReportFightState(stage::Format("InitFightRandMod.SimulationFight Succ LoadCount:{0}", count));
+    ReportFightState(stage::Format("InitFightRandMod.SimulationFight Succ LoadCount:{0}", count));
 }
 
 std::int32_t ServerFightMgrEx::GetFightRandMod(bool b100, std::int32_t nMax, bool /*bLog*/) {
@@ -152,7 +168,8 @@ void ServerFightMgrEx::SortList() {
 // ---- start, simulation, check ----------------------------------------------------------------------
 
 void ServerFightMgrEx::SetStartFight() {
-    if (Host().IsCartOrTournamentFight()) return;
+    // A cart or tournament fight is never verified this way.
+    if (CMonster::IsArenaFight()) return;
     m_lStartFightTime = MonotonicMs();
     SortList();
     if (!m_pRandList->Empty()) {
@@ -339,7 +356,8 @@ void ServerFightMgrEx::Update(float /*fTime*/, float fDTime) {
     if (m_fOverWaitTime <= 0.0f) OverWait();
 }
 
-void ServerFightMgrEx::OverWait() { Host().ReqFightVerify(true); }
+// Request 328 without asking CanSendWin again.
+void ServerFightMgrEx::OverWait() { DoneBattleNet::Instance().ReqFightVerify_v2(true); }
 
 std::int64_t ServerFightMgrEx::GetServerFightKey() const {
     return m_nFightServerVer > 1 && m_pServerFightData != nullptr ? m_pServerFightData->lKey : 0;
@@ -354,13 +372,18 @@ std::int64_t ServerFightMgrEx::GetFightRealTime() const {
 
 void ServerFightMgrEx::AddDieHero(std::int64_t lOnlyID) {
     if (m_dicDieHero.Find(lOnlyID) != nullptr) return;
-    const std::optional<std::int32_t> hp = Host().GetHeroHP(lOnlyID);
-    if (hp.has_value()) m_dicDieHero.Set(lOnlyID, *hp);
+    if (const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(lOnlyID, false)) {
+        m_dicDieHero.Set(lOnlyID, hero->HP());
+    }
 }
 
 void ServerFightMgrEx::CheckDieHero() {
     for (const auto& [id, hp] : m_dicDieHero) {
-        if (Host().IsHeroDead(id)) Host().ReviveHero(id, hp);
+        const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(id, false);
+        if (hero == nullptr || !hero->Die()) continue;
+        hero->Die(false);
+        hero->State(eHS_Fight);
+        hero->HP(hp);
     }
     m_dicDieHero.Clear();
 }

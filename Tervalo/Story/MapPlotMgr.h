@@ -75,6 +75,11 @@ public:
     void AskDuBo(const std::function<void(const std::string&)>& ask);
     void AddReward(bool bWait);
     void FightWin(bool bWin);
+    // Every fight's end: a plot's fight takes the result, any other fight
+    // leaves the plots as they are.
+    void FightEnded(bool bWin) {
+        if (m_bMapPlot) FightWin(bWin);
+    }
     void ShowOutPlot();
     // An encounter, trick or altar NPC touched while its feature is closed:
     // the touched NPC's element is removed.

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/CommonXML/STournCfg.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/scene/SceneNode.h"
@@ -23,6 +24,7 @@
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/Settings/HelpLogic.h"
 #include "Tervalo/Shops/ShopLogic.h"
+#include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/Tourn/TournHeroPosLogic.h"
 #include "Tervalo/Tourn/TournMemberInfoCtrl.h"
 #include "Tervalo/Tourn/TournNet.h"
@@ -507,7 +509,8 @@ void TournamentLogic::CallFight() {
     if (!IsShow() || !m_bEnterTourn) return;
     if (IsShowChall()) ShowChallList(false);
     ArenaFightMgr::Instance().SetServerFightDataTourn(m_pTmpFIghtDataEx, m_bBeFight);
-    LogicCommon::Instance().TournFight(m_lDstDBID);
+    TournData::Instance().SetTournTargetDBID(m_lDstDBID);
+    LogicCommon::EnterFight(CommonXML::Instance().m_sTournCfg.nFightMapID);
 }
 
 void TournamentLogic::UpdateUI(float /*fTime*/, float fDTime) {

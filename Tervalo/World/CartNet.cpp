@@ -236,7 +236,8 @@ bool CartNet::AckCartFightData(Msg_S_C_Ack_CartFightData* msg) {
         ArenaFightMgr::Instance().SetServerFightData(
             std::make_shared<SArenaFightData>(msg->sData), msg->nMaterial,
             std::vector<std::int64_t>(msg->nDropItemID.begin(), msg->nDropItemID.end()));
-        LogicCommon::Instance().CartFight(msg->nDstDBID);
+        CartData::GetInstance().SetCartTargetDBID(msg->nDstDBID);
+        LogicCommon::EnterFight(LogicCommon::kArenaFightMapID);
         SetCartShowVisable(false);
         CartRefresh();
     }

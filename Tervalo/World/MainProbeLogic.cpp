@@ -48,6 +48,7 @@
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/OutsideValue.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Defines/CommonDefine.h"
 
 namespace w = worldmapscreens;
@@ -82,6 +83,10 @@ MainProbeData& MainProbeData::GetInstance() {
     static MainProbeData data;
     return data;
 }
+
+// An adventure map's entry writes the flag; tests start from the default.
+[[maybe_unused]] static const bool kMainProbeDataReset =
+    ResetRegistry::Standing([] { MainProbeData::GetInstance() = MainProbeData{}; });
 
 MainProbeLogic::MainProbeLogic() : Logic(eUI_MainProbe) {
     // One controller takes the routes; a second one (a test's) leaves them.

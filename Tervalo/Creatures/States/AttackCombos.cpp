@@ -23,7 +23,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Heroes/CHero.h"
-#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
@@ -170,7 +170,7 @@ void AttackState::DecideDoubleHit(bool bGranted) {
     const bool bInCounter = data && data->m_bStrike;
     if (IsArenaFight()) {
         if (bInFight && host.ArenaNeedDoubleHit(*monster)) grant();
-    } else if (CMonster::Host().IsCanServerFight()) {
+    } else if (ServerFightMgrEx::Instance().IsCanServerFight()) {
         // The simulation's double hit plays as one; it grants no further action.
         if (bInFight && host.ServerFightExNeedDoubleHit(*monster)) IsDoubleHit = true;
     } else if (!bGranted && !bInCounter && CanDoubleHit(m_obj, m_attacktarget)) {
@@ -241,7 +241,7 @@ void AttackState::FollowUp(float fTime, float fDelay) {
             if (m_attacktarget) CounterWithTarget(false);
             return;
         }
-    } else if (CMonster::Host().IsCanServerFight()) {
+    } else if (ServerFightMgrEx::Instance().IsCanServerFight()) {
         if (host.ServerFightExIsNeedStrike()) {
             host.ServerFightExClearNeedStrike();
             if (m_attacktarget) CounterWithTarget(true);
@@ -319,13 +319,7 @@ void AttackState::FollowUpTail(float fTime, float fDelay, bool bInCounter, bool 
     if (target && bTargetLives && target->IsBaseMonster()) ResetForNextTurn(*target);
     if (!monster) return;
     const std::int32_t nTargetPos = target ? target->Position() : 0;
-    bool bStays = false;
-    if (IsArenaFight()) {
-        bStays = bTargetLives && CMonster::Host().ArenaCheckNextAttack(monster->Position(), nTargetPos);
-    } else {
-        bStays = CMonster::Host().IsCanServerFight() && bTargetLives &&
-                 CMonster::Host().ServerFightCheckNextAttack(monster->Position(), nTargetPos);
-    }
+    const bool bStays = bTargetLives && CMonster::AttacksAgain(monster->Position(), nTargetPos);
     if (bStays) {
         monster->MoveToBornPosCallBack(monster, false);
     } else {

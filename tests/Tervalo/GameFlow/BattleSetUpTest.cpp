@@ -33,10 +33,8 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/BattleCore.h"
-#include "Tervalo/GameFlow/BattleHost.h"
-#include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -50,10 +48,17 @@
 #include "Tervalo/Records/SArenaHeroInfo.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Records/SFightMonsterID.h"
+#include "Tervalo/Rank/PaTaLogic.h"
+#include "Tervalo/Records/SArenaFightDataEx.h"
+#include "Tervalo/Records/SServerFightData.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "TervaloUtil/Tables/CMonsterTableFixture.h"
+#include "TervaloUtil/Tables/CPaTaTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
@@ -66,9 +71,9 @@ namespace {
 constexpr char kBattleCoolDownModel[] = "battle_float32.py";
 
 // A rival of monster 501 in a server-computed fight record.
-BattleHost::ServerFighter ServerRivalRecord(std::int64_t lOnlyID, std::int32_t nPosition, std::int32_t nCDTime,
-                                            std::int32_t nMaxHP = 0, std::int32_t nHP = 0) {
-    BattleHost::ServerFighter f;
+SServerFightCharData ServerRivalRecord(std::int64_t lOnlyID, std::int32_t nPosition, std::int32_t nCDTime,
+                                       std::int32_t nMaxHP = 0, std::int32_t nHP = 0) {
+    SServerFightCharData f;
     f.lOnlyID = lOnlyID;
     f.nID = 501;
     f.nPosition = nPosition;
@@ -80,47 +85,36 @@ BattleHost::ServerFighter ServerRivalRecord(std::int64_t lOnlyID, std::int32_t n
     return f;
 }
 
-// What the battle asks of the fight managers and screens, recorded.
-class RecordingBattleHost : public BattleHost {
-public:
-    std::vector<std::string> calls;
-    std::vector<ServerFighter> rivals;
-    ArenaList arenaHeroes;
-    ArenaList arenaRivals;
-    bool bPaTa = false;
-    bool bHasServerData = true;
-    std::optional<bool> needLoad;
+// The server-computed fight's record of these rivals, in place of any
+// loaded before.
+void LoadServerRecord(const std::vector<SServerFightCharData>& rivals) {
+    auto record = std::make_shared<SServerFightData>();
+    record->lKey = 1;
+    record->vMonster.emplace(rivals.begin(), rivals.end());
+    ServerFightMgr& replay = ServerFightMgr::Instance();
+    replay.ClearData();
+    replay.SetServerFightData(record, std::make_shared<ServerFightMgr::Details>());
+}
 
-    bool ServerFightHasData() override { return bHasServerData; }
-    void SetServerFightNeedLoadTeam(bool bNeed) override { needLoad = bNeed; }
-    std::vector<ServerFighter> ServerFightRivals() override { return rivals; }
-    void ServerFightAddTeamMember(std::int32_t nPos, std::uint64_t uId) override {
-        calls.push_back("server " + std::to_string(nPos) + "=" + std::to_string(uId));
+// The verification's server team of fight point 40 (NPC 3), prepared for
+// the coming fight: only id, monster and place of each.
+constexpr std::int32_t kVerifiedPoint = 40;
+void PrepareVerifiedTeam(std::initializer_list<std::tuple<std::int32_t, std::int32_t, std::int32_t>> monsters) {
+    FightVerifyMgr& verify = FightVerifyMgr::Instance();
+    verify.NeedLoadTeam(false);
+    SFightMonsterID team;
+    team.nElementID = kVerifiedPoint;
+    team.nNpcID = 3;
+    for (const auto& [nOnlyID, nMonsterID, nPos] : monsters) {
+        SMonsterInfo m;
+        m.nOnlyID = nOnlyID;
+        m.nMonsterID = nMonsterID;
+        m.nPos = nPos;
+        team.lstMonster.push_back(m);
     }
-    ArenaList ArenaHeroRival() override { return arenaHeroes; }
-    ArenaList ArenaRival() override { return arenaRivals; }
-    void ServerFightExSetStartFight() override { calls.push_back("start"); }
-    void ReleaseBattleRequest() override { calls.push_back("release"); }
-    void ShowBattleAnim(std::uint64_t uId) override { calls.push_back("anim " + std::to_string(uId)); }
-    bool InPaTaFight() override { return bPaTa; }
-    void PaTaFightLimitTime() override { calls.push_back("tower countdown"); }
-    void EndPaTaFight() override { calls.push_back("tower end"); }
-    void TournFightLimitTime() override { calls.push_back("tourn countdown"); }
-    void SetCurFightRanking(std::int32_t n) override { calls.push_back("ranking " + std::to_string(n)); }
-    void SetIsArenaFight(bool b) override { calls.push_back(std::string("arena ") + (b ? "on" : "off")); }
-    bool IsMapPlot() override { return true; }
-    void MapPlotFightWin(bool bWin) override { calls.push_back(std::string("plot ") + (bWin ? "won" : "lost")); }
-};
-
-// The game's monster host with the fight kind chosen by the test.
-class KindMonsterHost : public GameMonsterHost {
-public:
-    bool bTourn = false;
-    bool bBeFight = false;
-    bool IsTournFight() override { return bTourn; }
-    bool IsBeFight() override { return bBeFight; }
-    bool IsCanServerFight() override { return false; }
-};
+    verify.AckServerFightMonster_Single(team);
+    EXPECT_TRUE(verify.CanLoadMonster(kVerifiedPoint, 3));
+}
 
 // A player whose PK mode and camp the test sets.
 class PkPlayer : public CPlayer {
@@ -141,8 +135,6 @@ protected:
         GameLogicManager::SetHost(nullptr);
         fighthosttest::RegisterDataBlocks();
         GameServices::Install();
-        HostSlot<BattleHost>::Set(battle);
-        CMonster::SetHost(kinds);
         BuildScreens();
         Running().Phalanx().SetTitle({3.0f, 3.0f});
         GlobleConfig::m_bLogAllState = true;
@@ -151,7 +143,7 @@ protected:
         GlobleConfig::m_bLogAllState = false;
         Fight::SetCountDownFun(nullptr);
         fighthosttest::ResetCreaturesAndFightHosts();
-        HostSlot<BattleHost>::Set(nullptr);
+        FightVerifyMgr::Instance().DeleteServerFMonster(kVerifiedPoint);
         CMonsterTable::ResetStatics();
         CSkillTable::ResetStatics();
         CommonXML::ResetInstance();
@@ -203,8 +195,6 @@ protected:
              {{"m_nID", "502"}, {"m_strSkillID", "102"}, {"m_strSkillLv", "1"}, {"m_fSpeed", "0.0035"}}});
     }
 
-    std::shared_ptr<RecordingBattleHost> battle = std::make_shared<RecordingBattleHost>();
-    std::shared_ptr<KindMonsterHost> kinds = std::make_shared<KindMonsterHost>();
 };
 
 TEST_F(BattleSetUpTest, RecordPositionsBecomeFormationPointsCellsAndMarkers) {
@@ -217,8 +207,8 @@ TEST_F(BattleSetUpTest, RecordPositionsBecomeFormationPointsCellsAndMarkers) {
     Marker("2", {0.0f, 0.0f, 0.0f});
     MakeRole();
     Main().LoadTeamFlag(false);
-    battle->rivals = {ServerRivalRecord(701, 4, 1500, 90, 60), ServerRivalRecord(702, 5, 1500),
-                      ServerRivalRecord(0, 6, 1500)};
+    LoadServerRecord({ServerRivalRecord(701, 4, 1500, 90, 60), ServerRivalRecord(702, 5, 1500),
+                      ServerRivalRecord(0, 6, 1500)});
     stage::LogCapture capture;
     Main().LoadServerFightRival();
     EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "未找到敌方怪物的位置！Index=5"));
@@ -236,29 +226,33 @@ TEST_F(BattleSetUpTest, RecordPositionsBecomeFormationPointsCellsAndMarkers) {
     ASSERT_NE(Fighter(702), nullptr);
     EXPECT_EQ(Fighter(702)->BornPos(), (stage::Vector2{0.0f, 0.0f}));
     EXPECT_EQ(Fighter(0), nullptr) << "a record without a number is skipped";
-    EXPECT_EQ(battle->calls, (std::vector<std::string>{"server 14=701", "server 15=702"}));
+    // The replay knows each fighter by its marker.
+    EXPECT_EQ(ServerFightMgr::Instance().GetMemberID(14), 701u);
+    EXPECT_EQ(ServerFightMgr::Instance().GetMemberID(15), 702u);
     EXPECT_EQ(Main().NeedLoadFightModels(), (std::vector<std::uint64_t>{701, 702}));
 }
 
 TEST_F(BattleSetUpTest, TheDefenderOfATournamentMakesItsOwnNumbersAndTheAttackerTheRivals) {
     const auto record = [](std::int64_t lOnlyID, std::int32_t nHeroID, std::int32_t nPosition) {
-        auto info = std::make_shared<SArenaHeroInfo>();
-        info->nOnlyID = lOnlyID;
-        info->nHeroID = nHeroID;
-        info->nPosition = nPosition;
-        info->vAttr[0] = 2000;
-        info->vSkillID[0] = 101;
-        return info;
+        SArenaHeroInfo info;
+        info.nOnlyID = lOnlyID;
+        info.nHeroID = nHeroID;
+        info.nLevel = 1;
+        info.nPosition = nPosition;
+        info.vAttr[0] = 2000;
+        info.vSkillID[0] = 101;
+        return std::vector<std::optional<SArenaHeroInfo>>{info};
     };
-    kinds->bTourn = true;
+    fightmodes::Tourn(true);
     for (const bool bDefend : {true, false}) {
         SCOPED_TRACE(bDefend ? "defends" : "attacks");
         GameMonsterMgr::GetInstance().CleanUp(false);
         Running().Reset();
         Running().Phalanx().SetTitle({3.0f, 3.0f});
-        kinds->bBeFight = bDefend;
-        battle->arenaHeroes = {record(31, 7, 1)};
-        battle->arenaRivals = {record(41, 8, 2)};
+        auto tourn = std::make_shared<SArenaFightDataEx>();
+        tourn->sSrcData = record(31, 7, 1);
+        tourn->sDstData = record(41, 8, 2);
+        ArenaFightMgr::Instance().SetServerFightDataTourn(tourn, bDefend);
         Main().LoadTeamMember();
 
         std::vector<std::uint64_t> red;
@@ -276,8 +270,11 @@ TEST_F(BattleSetUpTest, TheDefenderOfATournamentMakesItsOwnNumbersAndTheAttacker
 }
 
 TEST_F(BattleSetUpTest, TheFightClockStartsWithTheLastModelAndKeepsAStartTimeSet) {
+    DoneBattleNet& requests = DoneBattleNet::Instance();
+    ServerFightMgrEx& verified = ServerFightMgrEx::Instance();
     for (const float fStart : {0.0f, 7.0f}) {
-        battle->calls.clear();
+        verified.ClearData();
+        requests.IsReqBattle(true);
         Running().TimeManger().SetStartTime(fStart);
         Main().CheckStartFightTime(5) ;
         EXPECT_TRUE(Main().FightModelsInited().empty()) << "nothing is awaited yet";
@@ -285,31 +282,49 @@ TEST_F(BattleSetUpTest, TheFightClockStartsWithTheLastModelAndKeepsAStartTimeSet
         Main().AddNeedLoadFightModel(6);
         Main().CheckStartFightTime(5);
         EXPECT_FLOAT_EQ(Running().TimeManger().StartTime(), fStart) << "one model still loads";
-        EXPECT_TRUE(battle->calls.empty());
+        EXPECT_TRUE(requests.IsReqBattle()) << "the start request still loads";
+        EXPECT_FALSE(verified.IsNeedWaitAutoFight());
         Main().CheckStartFightTime(6);
         EXPECT_FLOAT_EQ(Running().TimeManger().StartTime(), fStart > 0.0f ? fStart : 20.0f);
         EXPECT_TRUE(Main().NeedLoadFightModels().empty());
-        EXPECT_EQ(battle->calls, (std::vector<std::string>{"start", "release"}));
+        // The verified fight starts, waiting for its fighters, and the start
+        // request is done loading.
+        EXPECT_TRUE(verified.IsNeedWaitAutoFight());
+        EXPECT_FALSE(requests.IsReqBattle());
     }
-    // The game's monster host reports a loaded fighter to the set-up.
-    CMonster::SetHost(std::make_shared<GameMonsterHost>());
+    // The monsters' row of a loaded fighter reaches the set-up.
     Main().AddNeedLoadFightModel(8);
-    CMonster::Host().CheckStartFightTime(8);
+    GameMonsterMgr::Sources().fighterReady(8);
     EXPECT_TRUE(Main().NeedLoadFightModels().empty());
 }
 
 TEST_F(BattleSetUpTest, TheCountdownIsTheTowersTheTournamentsOrFiveMinutes) {
-    for (const auto& [bPaTa, bTourn, expected] :
-         {std::tuple{true, false, "tower countdown"}, {false, true, "tourn countdown"}, {false, false, ""}}) {
-        battle->calls.clear();
-        battle->bPaTa = bPaTa;
-        kinds->bTourn = bTourn;
+    MakeRole();  // the tournament's switch is the main role's
+    // The tower's next layer allows 90 seconds, a tournament fight 45.
+    tablefixture::Install<CPaTaTable, CPaTaTableFixture>({{{"m_nID", "1"}, {"m_fLimitTime", "90"}}});
+    CommonXML::Instance().m_sTournCfg.nFightTime = 45;
+    PaTaLogic* tower = PaTaLogic::GetInstance();
+    ASSERT_NE(tower, nullptr);
+    for (const auto& [bPaTa, bTourn, fSeconds] :
+         {std::tuple{true, false, 90.0f}, {true, true, 90.0f}, {false, true, 45.0f}, {false, false, 300.0f}}) {
+        SCOPED_TRACE(std::to_string(bPaTa) + std::to_string(bTourn));
+        tower->InPaTaFight(bPaTa);
+        fightmodes::Tourn(bTourn);
         Running().SetCountDownTime(1.0f);
         Main().LoadBattleTeam();
-        EXPECT_EQ(std::count(battle->calls.begin(), battle->calls.end(), std::string(expected)),
-                  *expected ? 1 : 0);
-        EXPECT_EQ(Running().CountDownTime() == 300.0f, !*expected) << expected;
+        EXPECT_FLOAT_EQ(Running().CountDownTime(), fSeconds);
     }
+    EXPECT_FLOAT_EQ(tower->CountDownTime(), 90.0f) << "the tower keeps its copy";
+    // A tower layer without a limit gives the fight no countdown.
+    tablefixture::Install<CPaTaTable, CPaTaTableFixture>({{{"m_nID", "1"}, {"m_fLimitTime", "0"}}});
+    tower->InPaTaFight(true);
+    fightmodes::Tourn(false);
+    Running().SetCountDownTime(1.0f);
+    Main().LoadBattleTeam();
+    EXPECT_FLOAT_EQ(Running().CountDownTime(), 0.0f);
+    EXPECT_FLOAT_EQ(tower->CountDownTime(), -1.0f);
+    tower->InPaTaFight(false);
+    CPaTaTable::ResetStatics();
 }
 
 TEST_F(BattleSetUpTest, CoolDownsAreWholeMillisecondsAsTheFloat32ModelRoundsThem) {
@@ -331,7 +346,7 @@ TEST_F(BattleSetUpTest, CoolDownsAreWholeMillisecondsAsTheFloat32ModelRoundsThem
         std::string bits;
         std::string ms;
         cells >> n >> bits >> ms;
-        battle->rivals = {ServerRivalRecord(static_cast<std::int64_t>(++uId), 1, n)};
+        LoadServerRecord({ServerRivalRecord(static_cast<std::int64_t>(++uId), 1, n)});
         Main().LoadServerFightRival();
         const auto member = Timed(uId);
         ASSERT_NE(member, nullptr);
@@ -413,9 +428,7 @@ TEST_F(BattleSetUpTest, AMapFightsHeroTakesItsPlaceAndTheClockStartsWithBothSide
     S_Hero record = rostertest::Record(61, 2, eHS_Fight);
     record.nPosIndex = 5;
     GameHeroMgr::Instance().AddHero(&record, eHS_Fight);
-    GameLogicManager::MonsterTeam rivals;
-    rivals.Add(501, 1);
-    Hub().SetCurBattleRival(std::move(rivals));
+    PrepareVerifiedTeam({{71, 501, 1}});
     Running().TimeManger().SetStartTime(0.0f);
     Main().LoadTeamMember();
 
@@ -445,10 +458,9 @@ TEST_F(BattleSetUpTest, AServerFightWithoutItsRecordWaitsAndPlacesNobody) {
     CMainRole::SetHost(std::make_shared<UnverifiedRoleHost>());
     role->IsOpenServerFight(true);
     ASSERT_TRUE(role->CanUseServerFight());
-    battle->bHasServerData = false;
-    battle->rivals = {ServerRivalRecord(701, 1, 1000)};
+    ASSERT_FALSE(ServerFightMgr::Instance().HasData());
     Main().LoadTeamMember();
-    EXPECT_EQ(battle->needLoad, true);
+    EXPECT_TRUE(ServerFightMgr::Instance().NeedLoadTeam()) << "the team loads when the record arrives";
     EXPECT_TRUE(Running().Phalanx().Bule().empty());
 }
 
@@ -602,7 +614,6 @@ TEST_F(BattleSetUpTest, ATurnInReachStrikesAtOnceWithTheSidePausedUntilReleased)
     EXPECT_TRUE(Running().Pause(false));
     EXPECT_EQ(attacker->m_formulardata->m_charother->m_eAttackSkillType, 2);
     ASSERT_TRUE(GameState::GetInstance().TurnBaseElementByMonster());
-    EXPECT_EQ(battle->calls, (std::vector<std::string>{"anim 11"}));
     GameState::GetInstance().ResetTimeManger(false);
     EXPECT_FALSE(GameState::GetInstance().TurnBaseElementByMonster());
     EXPECT_FALSE(Running().Pause(false));
@@ -715,16 +726,19 @@ TEST_F(BattleSetUpTest, ChainedTargetsAreTheCurrentTargetsSideMates) {
 TEST_F(BattleSetUpTest, ASpeedyFightKeepsItsCallbackUntilTheFightEnds) {
     LogicCommon& common = LogicCommon::GetInstance();
     std::vector<std::pair<std::int32_t, bool>> fired;
-    common.SpeedyFight(3, 17, 501, [&](std::int32_t n, bool b) { fired.emplace_back(n, b); }, false);
+    int cleared = 0;
+    common.SpeedyFight(3, 17, 501, [&](std::int32_t n, bool b) { fired.emplace_back(n, b); }, false,
+                       [&] { ++cleared; });
     common.SpeedyFight(4, 18, 502, nullptr, false);
     EXPECT_TRUE(common.IsSpeedFight()) << "no callback keeps the earlier one";
-    battle->bPaTa = true;
     common.FightCallBack(true);
     EXPECT_EQ(fired, (std::vector<std::pair<std::int32_t, bool>>{{18, true}}));
+    EXPECT_EQ(cleared, 1) << "the starter undoes its part once the fight is cleared";
     EXPECT_FALSE(common.IsSpeedFight());
     EXPECT_EQ(common.LastOPIndex(), -1);
     EXPECT_EQ(common.SpeedyMonster(), 0);
-    EXPECT_EQ(battle->calls, (std::vector<std::string>{"plot won", "tower end"}));
+    common.ClearSpeedFight();
+    EXPECT_EQ(cleared, 1) << "once";
 }
 
 TEST_F(BattleSetUpTest, EachFightStartLeavesFromWhereTheRoleStands) {
@@ -732,11 +746,12 @@ TEST_F(BattleSetUpTest, EachFightStartLeavesFromWhereTheRoleStands) {
     ASSERT_NE(role, nullptr);
     role->CBiology::SetPos(stage::Vector3{4.0f, 0.0f, 9.0f});
     Hub().LastFlyMapID(12);
-    LogicCommon::GetInstance().ArenaFight(5);
+    ArenaFightMgr::Instance().ArenaFight(5);
     EXPECT_EQ(Hub().LastFlyMapID(), -1);
     EXPECT_EQ(Hub().LastFlyPos().x, role->GetPos().x);
     EXPECT_EQ(Hub().LastFlyPos().z, role->GetPos().z);
-    EXPECT_EQ(battle->calls, (std::vector<std::string>{"ranking 5", "arena on"}));
+    EXPECT_EQ(ArenaFightMgr::Instance().CurFightRanking(), 5);
+    EXPECT_TRUE(ArenaFightMgr::Instance().IsArenaFight());
 }
 
 TEST_F(BattleSetUpTest, TheTimeScaleIsTheRolesFightSpeedAndChangesOnlyWhenItDiffers) {
@@ -757,26 +772,12 @@ TEST_F(BattleSetUpTest, TheTimeScaleIsTheRolesFightSpeedAndChangesOnlyWhenItDiff
     EXPECT_FLOAT_EQ(clock.TimeScale(), 2.5f) << "the role's fight-speed check reaches the helper";
 }
 
-// The game's answer: an ordinary fight's rivals are the verification's team
-// of the fight point it prepared, whatever map point the hub stands on.
-TEST_F(BattleSetUpTest, TheGamesAnswerLoadsTheVerificationsTeamOfTheFightPoint) {
+// An ordinary fight's rivals are the verification's team of the fight point
+// it prepared, whatever map point the hub stands on.
+TEST_F(BattleSetUpTest, AMapFightLoadsTheVerificationsTeamOfTheFightPoint) {
     InstallMonsters();
-    FightVerifyMgr& verify = FightVerifyMgr::Instance();
-    verify.NeedLoadTeam(false);
-    SFightMonsterID team;
-    team.nElementID = 40;
-    team.nNpcID = 3;
-    for (const auto& [uId, nMonsterID, nPos] : {std::tuple{71, 501, 1}, {72, 502, 3}, {73, 999, 5}}) {
-        SMonsterInfo m;
-        m.nOnlyID = uId;
-        m.nMonsterID = nMonsterID;
-        m.nPos = nPos;
-        team.lstMonster.push_back(m);
-    }
-    verify.AckServerFightMonster_Single(team);
     // The fight of point 40 was prepared with the team already there.
-    ASSERT_TRUE(verify.CanLoadMonster(40, 3));
-    HostSlot<BattleHost>::Set(std::make_shared<GameBattleHost>());
+    PrepareVerifiedTeam({{71, 501, 1}, {72, 502, 3}, {73, 999, 5}});
     GameLogicManager& hub = Hub();
     GameMain::RivalTeam local;
     local.Add(501, 4);
@@ -789,15 +790,12 @@ TEST_F(BattleSetUpTest, TheGamesAnswerLoadsTheVerificationsTeamOfTheFightPoint) 
     ASSERT_NE(Fighter(72), nullptr);
     EXPECT_EQ(Fighter(72)->MonsterID(), 502);
     EXPECT_EQ(hub.CurBattleRival().Count(), 2) << "the server's team replaces the local one";
-    verify.DeleteServerFMonster(40);
 }
 
 TEST_F(BattleSetUpTest, AFightMapsShowTypeLoadsTheBattleTeam) {
     InstallMonsters();
     GameLogicManager& hub = Hub();
-    GameMain::RivalTeam team;
-    team.Add(501, 2);
-    hub.SetCurBattleRival(team);
+    PrepareVerifiedTeam({{71, 501, 1}, {72, 501, 2}});
     hub.SetMapShowType(eMapType_Fight);
     EXPECT_EQ(Main().NeedLoadFightModels().size(), 2u) << "both rivals await their models";
     EXPECT_FLOAT_EQ(Running().CountDownTime(), 300.0f);

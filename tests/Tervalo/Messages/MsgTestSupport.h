@@ -68,6 +68,18 @@ inline std::vector<std::shared_ptr<MsgBase>> TakeQueued() {
     return out;
 }
 
+// The requests of a kind waiting in the message manager's queue, oldest
+// first; the queue is left alone.
+template <class M>
+std::vector<const M*> Queued() {
+    std::vector<const M*> out;
+    const auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
+    for (int i = 0; i < queue.Count(); ++i) {
+        if (auto* m = dynamic_cast<const M*>(queue.Get(i).get())) out.push_back(m);
+    }
+    return out;
+}
+
 // A request's slots as python3's json reads its frame:
 // "<number>|<key>=<value>|...", "<key>=<none>" for a member not written.
 inline std::string Slots(MsgBase& msg, const std::string& keys) {

@@ -41,7 +41,6 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
-#include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -142,7 +141,6 @@ protected:
             fighthosttest::ResetFightHosts();
             CreatureWorld::ResetToDefaults();
             CMainRole::SetHost(nullptr);
-            HostSlot<BattleHost>::Set(nullptr);
             PaTaLogic::CanFight() = nullptr;
             ServerFightMgrEx::SetHost(nullptr);
             FightVerifyMgr::EnterFightMap() = nullptr;

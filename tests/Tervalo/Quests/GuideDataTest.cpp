@@ -13,11 +13,12 @@
 #include "Tervalo/Creatures/tEntity_Class.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
@@ -953,7 +954,8 @@ TEST_F(GuideTest, TheGameAnswersAskTheGuide) {
     screens.Widget("Button_A");
     Steps({Step("1", "Button_A")});
     G().HeroLvUp(true);
-    GameWorldNetHost().CheckGuide(1);
+    GameServices::InstallWorldAnswers();
+    LogicCommonNet::World().checkGuide(1);
     EXPECT_TRUE(G().IsGuiding());
     EXPECT_FALSE(G().HeroLvUp()) << "cleared when a guide starts";
 }

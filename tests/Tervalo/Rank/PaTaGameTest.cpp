@@ -1,9 +1,9 @@
-// The tower in the game's composition: the battle code's tower answers and
-// the shared speedy fight's end through the real helper.
+// The tower in the game's composition: its pending fight, the limit the
+// battle code gives the loaded fight, and the shared speedy fight's end
+// through the real helper.
 
 #include <gtest/gtest.h>
 
-#include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Rank/PaTaLogic.h"
@@ -16,28 +16,25 @@ namespace {
 class PaTaGameTest : public patatest::PaTaFixture {
 protected:
     void TearDown() override {
-        HostSlot<BattleHost>::Set(nullptr);
         LogicCommon::ResetInstance();
         PaTaFixture::TearDown();
     }
 };
 
-TEST_F(PaTaGameTest, TheBattleCodeReadsTheTowerFlagsAndLimit) {
-    GameBattleHost battle;
-    EXPECT_FALSE(battle.InPaTaFight());
+TEST_F(PaTaGameTest, ADroppedSpeedyFightEndsThePendingTowerFight) {
+    EXPECT_FALSE(tower.InPaTaFight());
     Click("PaTa/Button_Challenge");
-    EXPECT_TRUE(battle.InPaTaFight());
+    EXPECT_TRUE(tower.InPaTaFight());
     // The layer's limit, which the battle code gives the loaded fight.
-    battle.PaTaFightLimitTime();
+    EXPECT_EQ(tower.FightLimitTime(), std::optional<float>(120.0f));
     EXPECT_FLOAT_EQ(tower.CountDownTime(), 120.0f);
-    battle.EndPaTaFight();
-    EXPECT_FALSE(battle.InPaTaFight());
+    LogicCommon::GetInstance().ClearSpeedFight();
+    EXPECT_FALSE(tower.InPaTaFight());
     EXPECT_FLOAT_EQ(tower.CountDownTime(), 0.0f);
     EXPECT_TRUE(tower.IsPaTaBattle());
 }
 
 TEST_F(PaTaGameTest, TheSpeedyFightsEndReportsTheWinAndClearsThePendingFight) {
-    HostSlot<BattleHost>::Set(std::make_shared<GameBattleHost>());
     Cleared(4);
     Click("PaTa/Button_Challenge");
     ASSERT_TRUE(tower.InPaTaFight());

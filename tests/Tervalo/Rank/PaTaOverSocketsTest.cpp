@@ -15,7 +15,6 @@
 #include <string>
 
 #include "Tervalo/Account/SelectServerLogic.h"
-#include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "tests/Tervalo/Account/LoginTestSupport.h"
@@ -37,11 +36,9 @@ protected:
         PaTaNet::Install();
         host->registry[eUI_SelectServer] = &select;
         Silver(500);
-        HostSlot<BattleHost>::Set(std::make_shared<GameBattleHost>());
     }
     void TearDown() override {
         if (port == nullptr) return;
-        HostSlot<BattleHost>::Set(nullptr);
         LogicCommon::ResetInstance();
         NetworkUtility::Close(0);
         logintest::ResetLoginNetwork();

@@ -7,8 +7,6 @@
 #include "Fight/Harness/FightHarness.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
-#include "Tervalo/GameFlow/GameBattleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -468,13 +466,18 @@ TEST_F(FightReplayTest, TheGamesAnswersAskTheReplayManagers) {
     auto marked = Recorded(11, {{1, 50}});
     marked.bNeedStrike = true;
     ASSERT_TRUE(Load({marked, Recorded(1, {}), Recorded(2, {{11, 10}})}));
-    GameBattleHost battle;
-    for (const auto& [pos, m] : creature) battle.ServerFightAddTeamMember(pos, m->GetUid());
-    EXPECT_TRUE(battle.ServerFightHasData());
-    ASSERT_NE(battle.ServerFightAttackQueue(), nullptr);
-    EXPECT_EQ(battle.ServerFightAttackQueue()->size(), 2u);
-    ASSERT_EQ(battle.ServerFightHeroes().size(), 2u);
-    EXPECT_EQ(battle.ServerFightRivals().at(0).lOnlyID, 9001);
+    ServerFightMgr& replay = ServerFightMgr::Instance();
+    for (const auto& [pos, m] : creature) replay.AddTeamMember(pos, m->GetUid());
+    EXPECT_TRUE(replay.HasData());
+    std::list<CTimeManger::CAttackData> queue;
+    ASSERT_TRUE(replay.GetAttackQueue(queue));
+    EXPECT_EQ(queue.size(), 2u);
+    ServerFightMgr::Rivals side;
+    ASSERT_TRUE(replay.GetHeroRival(side));
+    EXPECT_EQ(side.size(), 2u);
+    ASSERT_TRUE(replay.GetMonsterRival(side));
+    ASSERT_FALSE(side.empty());
+    EXPECT_EQ(side.at(0).lOnlyID, 9001);
     GameAttackHost attack;
     AttackHost::Results results;
     EXPECT_TRUE(attack.GetAttackFightData(*creature[11], results));
@@ -487,13 +490,13 @@ TEST_F(FightReplayTest, TheGamesAnswersAskTheReplayManagers) {
     r->szSrcCharName = "Challenger";
     r->sFightDetail = ReplayDetails{Recorded(1, {{11, 10, 990}}), Recorded(2, {{11, 10, 980}})};
     arena().SetServerFightDataTourn(r, true);
-    for (const auto& [pos, m] : creature) battle.ArenaAddTeamMember(pos, m->GetUid());
-    EXPECT_TRUE(GameMonsterHost().IsBeFight());
+    for (const auto& [pos, m] : creature) arena().AddTeamMember(pos, m->GetUid());
+    EXPECT_TRUE(arena().IsBeFight());
     EXPECT_EQ(arena().GetRivalName(false), "Opponent");
     EXPECT_TRUE(attack.GetArenaFightData(*creature[1], results));
     EXPECT_EQ(results.size(), 1u);
-    EXPECT_TRUE(GameMonsterHost().ArenaCheckNextAttack(2, 11));
-    battle.ArenaSetOverEx();
+    EXPECT_TRUE(arena().CheckNextAttack(2, 11));
+    arena().SetOverEx();
     EXPECT_EQ(fight.EndFlag(), eWinOrLos_Win);  // the challenger lost
 }
 

@@ -9,18 +9,32 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/routine/RoutineHost.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
-#include "Tervalo/GameFlow/HubLandChangeHost.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFightVersify1.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Utilites/Core/ResetRegistry.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/ServerFight/ServerFightSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,22 +47,12 @@ using serverfighttest::Fighter;
 using serverfighttest::FightTables;
 
 struct RecordingHost : ServerFightHost {
-    bool IsReqBattle() override { return reqBattle; }
-    bool IsCartOrTournamentFight() override { return cart; }
-    void ReportFightState(const std::string& text) override { reports.push_back(text); }
-    void ReqFightVerify(bool bCall) override { verifies.push_back(bCall); }
     // The queue goes to this fight's time line.
     Fight* RunningFight() override {
         ++queues;
         return &fight;
     }
     void EndFight(bool bWin) override { ends.push_back(bWin); }
-    std::optional<std::int32_t> GetHeroHP(std::int64_t id) override {
-        auto it = hp.find(id);
-        return it == hp.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
-    }
-    bool IsHeroDead(std::int64_t id) override { return dead[id]; }
-    void ReviveHero(std::int64_t id, std::int32_t nHP) override { revived[id] = nHP; }
     bool StartFightRoutine(stage::Routine routine) override {
         ++starts;
         running = routines.Start(std::move(routine));
@@ -59,16 +63,9 @@ struct RecordingHost : ServerFightHost {
         running = 0;
     }
 
-    bool reqBattle = false;
-    bool cart = false;
-    std::vector<std::string> reports;
-    std::vector<bool> verifies;
     int queues = 0;
     Fight fight;
     std::vector<bool> ends;
-    std::map<std::int64_t, std::int32_t> hp;
-    std::map<std::int64_t, bool> dead;
-    std::map<std::int64_t, std::int32_t> revived;
     int starts = 0;
     stage::FrameClock clock;
     stage::RoutineHost routines{clock};
@@ -79,11 +76,30 @@ class ServerFightMgrExTest : public ::testing::Test {
 protected:
     void SetUp() override {
         tables.Install();
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+        // The main role keeps the position log, where the fight's reports go.
+        role = GamePlayerMgr::GetInstance().CreateMaster(1);
+        role->IsOpenRolePosLog(true);
         host = std::make_shared<RecordingHost>();
         ServerFightMgrEx::SetHost(host);
         mgr.InitServerDataEx("2|0|1|10");
     }
-    void TearDown() override { ServerFightMgrEx::SetHost(nullptr); }
+    void TearDown() override {
+        ServerFightMgrEx::SetHost(nullptr);
+        DoneBattleNet::ResetInstance();
+        GameHeroMgr::ResetInstance();
+        role.reset();
+        ResetRegistry::ResetAll();  // the cart fight's switch and the main role
+    }
+    // The fight's reports in the position log.
+    static std::vector<std::string> Reports() {
+        std::vector<std::string> out;
+        for (const auto* m : msgtest::Queued<Msg_C_S_ReqChangeMainRolePos>()) out.push_back(m->strInfo.Value());
+        return out;
+    }
+    static std::size_t Verifies() { return msgtest::Queued<Msg_C_S_ReqFightVersify1>().size(); }
+    // The fight-start request is out, or answered.
+    static void StartRequestOut(bool bOut) { DoneBattleNet::Instance().IsReqBattle(bOut); }
 
     // A hero at 1 and a monster at 11 that falls to its third hit.
     void AddFighters() {
@@ -114,6 +130,7 @@ protected:
     }
 
     FightTables tables;
+    std::shared_ptr<CMainRole> role;
     std::shared_ptr<RecordingHost> host;
     ServerFightMgrEx mgr;
 };
@@ -144,13 +161,13 @@ TEST_F(ServerFightMgrExTest, TheSettingsTextReadsWhatItCanAndKeepsTheRest) {
 
 TEST_F(ServerFightMgrExTest, AListBeforeTheStartWaitsAndAShortListWithoutEndMarkIsLogged) {
     // The models still load: the fight-start request is out.
-    host->reqBattle = true;
+    StartRequestOut(true);
     AddFighters();
     stage::LogCapture log;
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, 0, 0});
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "3 numbers without an end mark"));
     EXPECT_EQ(host->starts, 0);
-    EXPECT_EQ(host->reports, std::vector<std::string>{"InitFightRandMod Fail LoadCount:2"});
+    EXPECT_EQ(Reports(), std::vector<std::string>{"InitFightRandMod Fail LoadCount:2"});
     mgr.SetStartFight();
     EXPECT_EQ(host->starts, 1);
     Pump();
@@ -166,16 +183,41 @@ TEST_F(ServerFightMgrExTest, TheListAfterTheStartSimulatesUnlessTheStartRequestI
     EXPECT_EQ(mgr.GetFightRealTime(), -1);
     mgr.SetStartFight();
     EXPECT_TRUE(mgr.IsNeedWaitAutoFight());
-    host->reqBattle = true;
+    StartRequestOut(true);
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
     EXPECT_EQ(host->starts, 0);
-    ASSERT_EQ(host->reports.size(), 1u);
-    EXPECT_EQ(host->reports[0], "InitFightRandMod Fail LoadCount:2");
+    EXPECT_EQ(Reports(), std::vector<std::string>{"InitFightRandMod Fail LoadCount:2"});
     // The next list finds the start answered.
-    host->reqBattle = false;
+    StartRequestOut(false);
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
     EXPECT_EQ(host->starts, 1);
-    EXPECT_EQ(host->reports.back(), "InitFightRandMod.SimulationFight Succ LoadCount:2");
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"InitFightRandMod Fail LoadCount:2",
+                                                   "InitFightRandMod.SimulationFight Succ LoadCount:2"}));
+}
+
+TEST_F(ServerFightMgrExTest, TheReportsNeedTheMainRolesPositionLog) {
+    // The log closed, then no main role at all: nothing goes out, and the
+    // fight starts all the same.
+    const std::function<void()> arrange[] = {
+        [&] { role->IsOpenRolePosLog(false); },
+        [&] {
+            role.reset();
+            GamePlayerMgr::ResetInstance();
+        },
+    };
+    int started = 0;
+    for (const auto& before : arrange) {
+        before();
+        ServerFightMgrEx m;
+        m.InitServerDataEx("2|0|1|10");
+        m.AddFighter(Fighter(11, 3, 900, {FightTables::kOneHit}), false, 511);
+        m.AddFighter(Fighter(1, 50, 800, {FightTables::kOneHit}), true, 501);
+        m.SetStartFight();
+        m.InitFightRandMod(std::vector<std::int32_t>{0, -1});
+        EXPECT_EQ(host->starts, ++started);
+        Pump();
+        EXPECT_TRUE(Reports().empty());
+    }
 }
 
 TEST_F(ServerFightMgrExTest, TheCheckLogsWhatDiffersAndStillSucceeds) {
@@ -267,9 +309,9 @@ TEST_F(ServerFightMgrExTest, ATakenPositionRefusesTheSecondFighter) {
 }
 
 TEST_F(ServerFightMgrExTest, CartFightsNeverSimulate) {
-    host->reqBattle = true;
+    StartRequestOut(true);
     AddFighters();
-    host->cart = true;
+    fightmodes::Cart(true);
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
     mgr.SetStartFight();
     EXPECT_EQ(host->starts, 0);
@@ -280,10 +322,10 @@ TEST_F(ServerFightMgrExTest, OverTypeOneHoldsTheRequestFiveSeconds) {
     EXPECT_FALSE(mgr.CanSendWin());
     EXPECT_EQ(mgr.GetOverWaitTime(), 5.0f);
     for (int i = 0; i < 49; ++i) mgr.Update(0.0f, 0.1f);
-    EXPECT_TRUE(host->verifies.empty());  // 4.9 s
+    EXPECT_EQ(Verifies(), 0u);  // 4.9 s
     mgr.Update(0.0f, 0.11f);
-    ASSERT_EQ(host->verifies.size(), 1u);
-    EXPECT_TRUE(host->verifies[0]);
+    // Sent without asking whether the win may go.
+    EXPECT_EQ(Verifies(), 1u);
     // Ready in between: nothing is sent.
     AddFighters();
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
@@ -292,7 +334,7 @@ TEST_F(ServerFightMgrExTest, OverTypeOneHoldsTheRequestFiveSeconds) {
     EXPECT_FALSE(mgr.CanSendWin());
     mgr.SetServerFightData_v2(Server(3, true, 5));
     for (int i = 0; i < 60; ++i) mgr.Update(0.0f, 0.1f);
-    EXPECT_EQ(host->verifies.size(), 1u);
+    EXPECT_EQ(Verifies(), 1u);
     EXPECT_TRUE(mgr.CanSendWin());
 }
 
@@ -323,16 +365,27 @@ TEST_F(ServerFightMgrExTest, AServerWinWithAnEnemyAliveIsLogged) {
 }
 
 TEST_F(ServerFightMgrExTest, AHeroKeepsTheHpOfItsFirstDeathAndComesBack) {
-    host->hp[42] = 300;
+    S_Hero record = rostertest::Record(42, 2, eHS_Fight);
+    GameHeroMgr::Instance().AddHero(&record, record.bState);
+    const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(42, false);
+    ASSERT_NE(hero, nullptr);
+    hero->HP(300);
     mgr.AddDieHero(42);
-    host->hp[42] = 0;
+    mgr.AddDieHero(7);  // not in the roster: nothing to keep
+    hero->HP(0);
     mgr.AddDieHero(42);
-    host->dead[42] = true;
+    hero->Die(true);
+    hero->State(eHS_Dead);
     mgr.CheckDieHero();
-    EXPECT_EQ(host->revived[42], 300);
-    host->revived.clear();
-    mgr.CheckDieHero();  // the record is emptied
-    EXPECT_TRUE(host->revived.empty());
+    EXPECT_FALSE(hero->Die());
+    EXPECT_EQ(hero->State(), eHS_Fight);
+    EXPECT_EQ(hero->HP(), 300);
+    // The record is emptied: a second death stays.
+    hero->Die(true);
+    hero->HP(0);
+    mgr.CheckDieHero();
+    EXPECT_TRUE(hero->Die());
+    EXPECT_EQ(hero->HP(), 0);
 }
 
 TEST_F(ServerFightMgrExTest, SetOverEndsTheFightOnlyOnceTheActionsMayEndIt) {
@@ -359,17 +412,15 @@ TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
     role.ServerFightInitServerDataEx("2|1|1|15");
     EXPECT_EQ(mgr.GetFightServerVer(), 2);
     EXPECT_EQ(mgr.GetSameActSkillConnectRate(), 15);
-    GameMonsterHost monsters;
-    EXPECT_FALSE(monsters.IsCanServerFight());
+    EXPECT_FALSE(mgr.IsCanServerFight());
     // Over type 1 and the actions not ready: the frame counts the wait down.
     EXPECT_FALSE(mgr.CanSendWin());
     role.UpdateServerFight(0.0f, 1.0f);
     EXPECT_FLOAT_EQ(mgr.GetOverWaitTime(), 4.0f);
     EXPECT_TRUE(mgr.GetStartFightStateID(3).value_or(std::vector<std::int32_t>{}).empty());
     // No roster hero: nothing to record, nothing to revive.
-    monsters.AddDieHero(77);
-    HubLandChangeHost land;
-    land.CheckDieHero();
+    mgr.AddDieHero(77);
+    mgr.CheckDieHero();
     role.ServerFightInitServerDataEx("1|0|0|10");
     mgr.ClearData();
     EXPECT_EQ(mgr.GetFightServerVer(), 1);

@@ -413,11 +413,11 @@ TEST_F(TournamentLogicTest, AFightReplyCountsFiveSecondsDownIntoTheFight) {
         screen.UpdateTime();
         EXPECT_EQ(Text(V().GetLabel_FightTipsObject()), text);
     }
-    EXPECT_TRUE(fights->log.empty());
+    EXPECT_TRUE(tournscreentest::TournFight().empty());
     screen.UpdateTime();
     EXPECT_EQ(Text(V().GetLabel_FightTipsObject()), "");
     EXPECT_FALSE(screen.IsShowChall());
-    EXPECT_EQ(fights->log, Log{"fight 4242 challenged"}) << "the record is loaded before the fight map";
+    EXPECT_EQ(tournscreentest::TournFight(), Log{"fight 4242 challenged"}) << "the record is loaded before the fight map";
 }
 
 TEST_F(TournamentLogicTest, ThePhaseIsWatchedOnFrameTimeAndItsEndLeavesTheTournament) {

@@ -87,7 +87,7 @@ TEST_F(TournamentOverSocketsTest, RegistrationThenTeamsChallengeAndFightComeFrom
     ASSERT_TRUE(RunUntil([&] { return screen.FightCDTime() == 5; }));
     EXPECT_EQ(screen.DstDBID(), 44);
     for (int tick = 0; tick < 5; ++tick) screen.UpdateTime();
-    EXPECT_EQ(fights->log, Log{"fight 44 challenged"});
+    EXPECT_EQ(tournscreentest::TournFight(), Log{"fight 44 challenged"});
     EXPECT_FALSE(screen.IsShowChall());
     // Let the last frames reach the server before the connection closes.
     RunUntil([] { return false; }, 300ms);

@@ -1,7 +1,7 @@
 #pragma once
 // The tournament screen's tests' world: the screen and the message box on
-// their shipped documents, the daily counters by number, a recorder of the
-// battle set-up's side of a tournament fight, the tournament configuration
+// their shipped documents, the daily counters by number, the tournament
+// fight the battle set-up was given, the tournament configuration
 // of a day (Join from 20:00 to 12:00, Ready to 13:00, Start to 14:00) and
 // the requests sent.
 
@@ -15,7 +15,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
-#include "Tervalo/GameFlow/BattleHost.h"
+#include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTournData.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTournOpe.h"
@@ -41,15 +41,13 @@ namespace tournscreentest {
 using tourntest::Log;
 
 // The daily counters by number.
-// The battle set-up's side of a tournament fight, with the arena player's
-// state at the moment the fight map is asked for.
-struct FightRecorder : BattleHost {
-    void SetTournTargetDBID(std::int64_t lDBID) override {
-        const ArenaFightMgr& arena = ArenaFightMgr::Instance();
-        log.push_back("fight " + std::to_string(lDBID) + (arena.IsBeFight() ? " challenged" : " challenger"));
-    }
-    Log log;
-};
+// The tournament fight the battle set-up was given: its target and the
+// player's side of the loaded record; nothing before a target is set.
+inline Log TournFight() {
+    const std::int64_t lTarget = TournData::Instance().TournTargetDBID();
+    if (lTarget == 0) return {};
+    return {"fight " + std::to_string(lTarget) + (ArenaFightMgr::Instance().IsBeFight() ? " challenged" : " challenger")};
+}
 
 class TournamentLogicTest : public tourntest::TournFixture {
 protected:
@@ -76,8 +74,6 @@ protected:
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
         host->RegisterIn(*logic);
-        fights = std::make_shared<FightRecorder>();
-        HostSlot<BattleHost>::Set(fights);
         Strings({{"10", "no money"}, {"11", "no silver"}, {"57", "warm"}, {"348", "No.{0}"}, {"1134", "d"},
                  {"1159", "help"}, {"1196", "how"}, {"1199", "last top"}, {"1200", "cur top"}, {"1202", "{0} men"},
                  {"1203", "red"}, {"1204", "blue"}, {"1205", "aid {0}"}, {"1206", "{0} wins"}, {"1207", "t1"},
@@ -102,7 +98,6 @@ protected:
         Take();
     }
     void TearDown() override {
-        HostSlot<BattleHost>::Set(nullptr);
         ResetScreens();
         TournFixture::TearDown();
     }
@@ -178,7 +173,6 @@ protected:
 
     stage::WorldFixture fx;
     std::shared_ptr<logictest::RecordingLogicHost> logic;
-    std::shared_ptr<FightRecorder> fights;
     MessageBoxLogic box;
     TournamentLogic screen;
 };

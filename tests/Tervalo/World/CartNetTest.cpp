@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
-#include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CartDataEx.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CartFightData.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CartListEx.h"
@@ -38,16 +36,10 @@
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/UI/TypedNamesSupport.h"
 #include "tests/Tervalo/World/CartSupport.h"
-#include "Utilites/Core/HostSlot.h"
 
 namespace {
 
 using carttest::Cart;
-
-struct RecordingBattle : BattleHost {
-    void SetCartTargetDBID(std::int64_t lDBID) override { targets.push_back(lDBID); }
-    std::vector<std::int64_t> targets;
-};
 
 // A screen without a scene: only whether it is shown.
 class Screen : public Logic {
@@ -71,7 +63,6 @@ protected:
         GameMain::GetInstance().SetGameState(GameMain::eGame);
     }
     void TearDown() override {
-        HostSlot<BattleHost>::Set(nullptr);
         ResetNet();
         CartFixture::TearDown();
     }
@@ -263,27 +254,23 @@ TEST_F(CartNetTest, RawNamesDoNotDisturbTheFieldsAfterThem) {
 }
 
 TEST_F(CartNetTest, TheFightRecordStartsTheRobberyForResultsZeroAndOne) {
-    auto battle = std::make_shared<RecordingBattle>();
-    HostSlot<BattleHost>::Set(battle);
     RouteFrame<Msg_S_C_Ack_CartFightData>("cart_fight");  // result 1
-    EXPECT_EQ(battle->targets, std::vector<std::int64_t>{2001});
+    EXPECT_EQ(Data().CartTargetDBID(), 2001) << "the robbery's target";
     EXPECT_TRUE(Refreshed());
     EXPECT_FALSE(ArenaFightMgr::Instance().IsMonster()) << "the record is loaded";
     EXPECT_EQ(ArenaFightMgr::Instance().DropMaterial().Count(), 5);
+    Data().SetCartTargetDBID(0);
     RouteFrame<Msg_S_C_Ack_CartFightData>("cart_fight", [](Msg_S_C_Ack_CartFightData& m) { m.nResult = 0; });
-    EXPECT_EQ(battle->targets.size(), 2u);
+    EXPECT_EQ(Data().CartTargetDBID(), 2001);
     Refreshed();
+    Data().SetCartTargetDBID(0);
     for (int result : {2, -1}) {
         auto msg = bodies::DecodeAs<Msg_S_C_Ack_CartFightData>(bodies::Frame("cart_fight"));
         msg->nResult = result;
         Route(*msg);
     }
-    EXPECT_EQ(battle->targets.size(), 2u) << "other results only release the lock";
+    EXPECT_EQ(Data().CartTargetDBID(), 0) << "other results only release the lock";
     EXPECT_FALSE(Refreshed());
-
-    // The game's battle host keeps the target in the cart data.
-    GameBattleHost().SetCartTargetDBID(31);
-    EXPECT_EQ(Data().CartTargetDBID(), 31);
 }
 
 TEST_F(CartNetTest, TheRobberyCheckShowsItsTipAndReturnsToTheCartScreen) {

@@ -35,7 +35,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -649,7 +648,7 @@ TEST_F(GameMainLogicTest, EachRedDotFollowsItsCondition) {
 TEST_F(GameMainLogicTest, TheBattleAnimationRisesAboveThePointAndReplaysItsTween) {
     auto* tween = Named("Sprite_BattleAnim")->AddComponent<stage::ScaleTween>();
     (void)tween;
-    HostSlot<MonsterHost>::Get().ShowBattleAnim({10.0f, 20.0f, 5.0f});
+    GameMainLogic::GetInstance()->ShowBattleAnim(true, 10.0f, 20.0f, 5.0f);
     ASSERT_TRUE(Active("Sprite_BattleAnim"));
     const stage::Vector3 p = Named("Sprite_BattleAnim")->GetPlacement().LocalPosition();
     EXPECT_EQ(p.x, 10.0f);

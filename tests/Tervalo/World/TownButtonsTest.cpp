@@ -676,6 +676,21 @@ TEST_F(TownButtonsTest, APushedVisitRefreshesTheVisitorWhileTheHudShows) {
     EXPECT_EQ(NpcID(hudLogic.CurNpcVisitOnlyID()), 201);
 }
 
+// The switch may come after the town made its buttons: the list brings the
+// visitor.
+TEST_F(TownButtonsTest, TheServersSwitchListBringsTheVisitorToTheTown) {
+    CommonXML::Instance().m_nVistNpcDanID = 201;
+    CommonXML::Instance().m_nNpcVistLevel = 0;
+    Builds({{{"m_nID", "40"}, {"m_strBuildType", "NpcVisit"}, {"m_nMapID", "1"}}});
+    Master().m_pNiangJiuData.SetLevel(1);
+    Master().m_pNpcVisitData.m_nVisitType = 2;
+    Building(40);
+    EXPECT_EQ(hudLogic.CurNpcVisitOnlyID(), 0u) << "the switch is off";
+    GameLogicManager::GetInstance().ParseVersionByServerContorl("26*1");
+    EXPECT_TRUE(role->m_bOpenNpcVisit);
+    EXPECT_EQ(NpcID(hudLogic.CurNpcVisitOnlyID()), 201);
+}
+
 // ---- the guide arrow
 
 TEST_F(TownButtonsTest, TheArrowHidesWithinTheGuideRadiusAndShowsOutsideIt) {

@@ -40,12 +40,6 @@ void GameMainLogicGameHost::SetTenConShowType(std::int32_t eShowType) {
 
 bool GameMainLogicGameHost::TenConSkillHasAlert() { return TenConSkillLogic::IsHaveAlert(); }
 
-// Without the dialogue screen nothing is showing, so it counts as ended.
-bool GameMainLogicGameHost::IsNpcChatShowEnd() {
-    const NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance();
-    return dialog == nullptr || dialog->IsShowEnd();
-}
-
 void GameMainLogicGameHost::ShowNpcTask(std::int32_t nNpcID) {
     if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowTask(nNpcID, 1, false, false);
 }

@@ -22,7 +22,6 @@ public:
     bool IsHaveOpeSkill() override;
     bool IsHaveFightHero() override;
     // The NPC dialogue and ask screens.
-    bool IsNpcChatShowEnd() override;
     void ShowNpcTask(std::int32_t nNpcID) override;
     void ShowBuildInfo(std::int32_t nBuildID) override;
     // The secrets' and the dig's dots.
@@ -35,10 +34,6 @@ public:
     void ShowWineHouseHero(std::int32_t nSlot) override;
     // The shelf the shop screen opens on.
     void SetShopType(std::int32_t eShelfType) override;
-    // The tournament's reopening after a fight, answered in GameTournHost.cpp.
-    bool IsNeedShowTourn() override;
-    void ClearNeedShowTourn() override;
-    void TournFightCall() override;
     // The quests and the task pool, answered in GameTaskPoolHost.cpp.
     void UpdateQuestTime() override;
     const CTaskInfo* GetMainTask() override;

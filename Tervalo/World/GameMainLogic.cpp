@@ -19,8 +19,12 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/Tourn/TournamentLogic.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/CartData.h"
+#include "Tervalo/World/CartNet.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GameRandEventMgr.h"
 #include "Tervalo/World/GuildArrowCtrl.h"
@@ -177,12 +181,13 @@ void GameMainLogic::SetVisible(bool b) {
     GameRandEventMgr::GetInstance().OpenUI(!b);
     if (!b) return;
     GameMainLogicHost& host = Host();
-    if (host.IsNeedShowCart()) {
-        host.ClearNeedShowCart();
+    if (CartData::GetInstance().IsNeedShowCart()) {
+        CartData::GetInstance().IsNeedShowCart(false);
         SwitchTo(eUI_Cart);
-    } else if (host.IsNeedShowTourn()) {
-        host.ClearNeedShowTourn();
-        host.TournFightCall();
+    } else if (TournData::Instance().IsNeedShow()) {
+        // A tournament fight ended: the tournament reopens on its fight.
+        TournData::Instance().IsNeedShow(false);
+        if (TournamentLogic* tourn = TournamentLogic::GetInstance()) tourn->FightCall();
         SwitchTo(eUI_Tournament);
     }
     m_bClearWineHouse = false;
@@ -215,7 +220,7 @@ void GameMainLogic::SetGameMainVisable(bool b) {
         money->SetVisible(b || CommonMoneyLogic::IsShowLeft());
     if (m_bIsReqMyCart) {
         m_bIsReqMyCart = false;
-        Host().ReqCartData(true);
+        CartNet::Instance().ReqCartData(true);
     }
 }
 

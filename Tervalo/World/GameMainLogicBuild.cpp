@@ -21,6 +21,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GuideData.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/ButtonBuildCtrl.h"
@@ -257,7 +258,11 @@ void GameMainLogic::UpdateFlyBtnPos(FlyColliderCtrl& volume) {
     const GuildArrowCtrl* arrow = m_GuildArrowCtrl.Get();
     stage::SceneNode* target = arrow ? arrow->target.Get() : nullptr;
     if (!target) return;
-    if (GuideData::GetInstance().IsGuideMove(target, false) && Host().IsNpcChatShowEnd()) CheckDistance(false);
+    // Without the dialogue screen nothing is showing, so it counts as ended.
+    const NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance();
+    if (GuideData::GetInstance().IsGuideMove(target, false) && (dialog == nullptr || dialog->IsShowEnd())) {
+        CheckDistance(false);
+    }
 }
 
 void GameMainLogic::UpdateBuildBtnPos(BuildColliderCtrl& volume) {

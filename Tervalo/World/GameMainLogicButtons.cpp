@@ -16,8 +16,11 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/HeroBattleData.h"
+#include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
@@ -88,18 +91,17 @@ void GameMainLogic::Button_ExperienceMeuOnButtonClick(stage::SceneNode*) {
 
 void GameMainLogic::Button_FightOnButtonClick(stage::SceneNode*) {
     Step("chuzhen");
-    GameMainLogicHost& host = Host();
     if (!CommonDefine::ComCore()) {
-        host.OpenFormation();
+        HeroBattleData::GetInstance().SetCurOpenType(eType_None);
         return;
     }
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
     role->UnLockMap(kComCoreMapID);
-    host.SetCurSelWorldMapID(kComCoreMapID);
+    BigMapData::GetInstance().CurSelWorldMapID(kComCoreMapID);
     role->UpdateMapInfo(kComCoreMapID, std::make_shared<CMapInfo>("", -1), false);
     GameLogicManager::GetInstance().SetCurMapID(kComCoreMapID);
-    host.TryBattle();
+    if (HeroBattleLogic* formation = HeroBattleLogic::GetInstance()) formation->TryBattle();
 }
 
 void GameMainLogic::Button_SkillOnButtonClick(stage::SceneNode*) {

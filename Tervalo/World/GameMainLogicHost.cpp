@@ -2,13 +2,8 @@
 
 #include <memory>
 
-#include "Tervalo/Heroes/HeroBattleData.h"
-#include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Items/TuJianData.h"
 #include "Tervalo/UI/AllUIDefines.h"
-#include "Tervalo/World/BigMinimapLogic.h"
-#include "Tervalo/World/CartData.h"
-#include "Tervalo/World/CartNet.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -23,20 +18,6 @@ void GameMainLogicHost::ShowTuJian() { TuJianData::GetInstance().ShowTuJian(); }
 bool GameMainLogicHost::TuJianHasReward() {
     return TuJianData::GetInstance().IsHaveReward(static_cast<std::int32_t>(eTuJian_Type::eType_Max));
 }
-
-bool GameMainLogicHost::IsNeedShowCart() { return CartData::GetInstance().IsNeedShowCart(); }
-
-void GameMainLogicHost::ClearNeedShowCart() { CartData::GetInstance().IsNeedShowCart(false); }
-
-void GameMainLogicHost::ReqCartData(bool bRefresh) { CartNet::Instance().ReqCartData(bRefresh); }
-
-void GameMainLogicHost::OpenFormation() { HeroBattleData::GetInstance().SetCurOpenType(eType_None); }
-
-void GameMainLogicHost::TryBattle() {
-    if (HeroBattleLogic* screen = HeroBattleLogic::GetInstance()) screen->TryBattle();
-}
-
-void GameMainLogicHost::SetCurSelWorldMapID(std::int32_t nMapID) { BigMapData::GetInstance().CurSelWorldMapID(nMapID); }
 
 void GameMainLogicHost::ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds) {
     if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->ReqReturnMainCity(bDie, bUseSilver, bStuck, bAds);

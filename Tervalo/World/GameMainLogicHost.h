@@ -1,11 +1,11 @@
 #pragma once
 // What the main town HUD asks of the other parts of the game:
-// the roster's main hero, the carts, the tournament, the NPC
+// the roster's main hero, the NPC
 // dialogue, the wine house's heroes, the quests and tasks, and the feature
 // screens whose data decide a button, a red dot or what a click opens. The
 // base answers as a game without those parts, but for what the built game
-// already does: the screen switch goes to the logic hub, the cart and
-// return requests are sent and the selected world map is stored. The game
+// already does: the screen switch goes to the logic hub and the return
+// request is sent. The game
 // installs its answers with HostSlot<GameMainLogicHost>::Set; tests a
 // recording double.
 
@@ -44,19 +44,7 @@ public:
     // GameHeroMgr.GetMainHero with its level, quality and experience.
     virtual std::optional<MainHero> GetMainHero() { return std::nullopt; }
 
-    // ---- carts and tournament
-    // CartData.IsNeedShowCart and clearing it.
-    virtual bool IsNeedShowCart();
-    virtual void ClearNeedShowCart();
-    // CartNet.ReqCartData: request 314 with the refresh flag.
-    virtual void ReqCartData(bool bRefresh);
-    virtual bool IsNeedShowTourn() { return false; }
-    virtual void ClearNeedShowTourn() {}
-    virtual void TournFightCall() {}
-
     // ---- the NPC dialogue and ask screens
-    // NpcChatDialogLogic.m_bShowEnd: the dialogue finished showing.
-    virtual bool IsNpcChatShowEnd() { return true; }
     // NpcChatDialogLogic.ShowTask(nNpcID, true, 0, 0).
     virtual void ShowNpcTask(std::int32_t /*nNpcID*/) {}
     // NpcAskLogic.ShowBuildInfo: the bound NPC's building dialogue.
@@ -110,12 +98,6 @@ public:
     virtual void SetHeroDetailPage(std::int32_t /*eShowType*/) {}
     virtual void ClearSelHero() {}
     virtual void CloseHeroDetail() {}
-    // HeroBattleData.SetCurOpenType(eType_None): the formation screen.
-    virtual void OpenFormation();
-    // BigMapData.CurSelWorldMapID.
-    virtual void SetCurSelWorldMapID(std::int32_t nMapID);
-    // HeroBattleLogic.TryBattle.
-    virtual void TryBattle();
     virtual void SetShopType(std::int32_t /*eShelfType*/) {}
     // The exploration HUD's request 53.
     virtual void ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds);

@@ -336,7 +336,6 @@ TEST_F(NpcScreensTest, TheTownTheExplorationAndTheConsoleOpenTheDialogue) {
     EXPECT_TRUE(ChatCommand::GMCommand_Client("/ShowDialog 5 2"));
     EXPECT_EQ(DialogText()->Text(), "What is it?");
     for (int i = 0; i < 6 && dialog.IsShow(); ++i) Next();
-    EXPECT_EQ(hud.IsNpcChatShowEnd(), dialog.IsShowEnd());
 
     // A building with a bound NPC opens that NPC's ask screen.
     Install<CBuildTable, CBuildTableFixture>({{{"m_nID", "14"}, {"m_strBuildType", "Room"}, {"m_nBingNpcID", "30"}}});

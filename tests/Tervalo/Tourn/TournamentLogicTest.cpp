@@ -468,16 +468,12 @@ TEST_F(TournamentLogicTest, ThePhaseIsWatchedOnFrameTimeAndItsEndLeavesTheTourna
     EXPECT_EQ(screen.LastCheckTime(), before);
 }
 
-TEST_F(TournamentLogicTest, AfterAFightTheTownReopensTheScreenInTheTournament) {
+// The town marks the call when it reopens the screen after a fight (its
+// own test pins that part).
+TEST_F(TournamentLogicTest, AFightCallReopensTheScreenInTheRunningTournament) {
     At(13, 10);
     Player(true);
-    TournData::Instance().IsNeedShow(true);
-    GameMainLogicGameHost town;
-    ASSERT_TRUE(town.IsNeedShowTourn());
-    town.ClearNeedShowTourn();
-    EXPECT_FALSE(TournData::Instance().IsNeedShow());
-    town.TournFightCall();
-    EXPECT_TRUE(screen.IsFightCall());
+    screen.FightCall();
     screen.SetVisible(true);
     EXPECT_FALSE(screen.IsFightCall());
     EXPECT_TRUE(screen.IsEnterTourn());

@@ -16,7 +16,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Tourn/TournData.h"
-#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTournData.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTournOpe.h"

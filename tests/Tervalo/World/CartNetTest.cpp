@@ -27,7 +27,6 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/CartNet.h"
 #include "Tervalo/World/CartLogic.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Net/MsgMgr.h"
@@ -144,15 +143,6 @@ TEST_F(CartNetTest, TheRequestsCarryTheirSlotsAsDecimalTexts) {
     Data().SelCartData(std::nullopt);
     CartLogic::ReqStartCartFight();
     EXPECT_TRUE(msgtest::TakeQueued().empty());
-
-    // The town HUD's first request and its reopen flag are the cart data's.
-    GameMainLogicHost town;
-    town.ReqCartData(true);
-    EXPECT_EQ(SentSlots("1RH"), std::vector<std::string>{"314|1RH=1"});
-    Data().IsNeedShowCart(true);
-    EXPECT_TRUE(town.IsNeedShowCart());
-    town.ClearNeedShowCart();
-    EXPECT_FALSE(Data().IsNeedShowCart());
 }
 
 TEST_F(CartNetTest, TheQualityCreateRewardAndSpeedRepliesSteerTheCreationScreen) {

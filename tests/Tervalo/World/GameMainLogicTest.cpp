@@ -52,6 +52,10 @@
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "Tervalo/Quests/CQuestInfo.h"
 #include "Tervalo/Quests/CTaskInfo.h"
+#include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/Tourn/TournamentLogic.h"
+#include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/LogicHost.h"
@@ -83,6 +87,7 @@
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
@@ -93,6 +98,11 @@
 
 namespace {
 
+// The fight button in ComCore mode selects a world map on the big map's
+// data, which lives as long as the program.
+[[maybe_unused]] const bool kSelectedWorldMapReset =
+    ResetRegistry::Standing([] { BigMapData::GetInstance().CurSelWorldMapID(-1); });
+
 // What the HUD asks of the other parts of the game, recorded; the screen
 // switches as "from>to".
 class RecordingHudHost : public GameMainLogicHost {
@@ -101,14 +111,7 @@ public:
         calls.push_back(std::to_string(from) + ">" + std::to_string(to));
         return true;
     }
-    void OpenFormation() override { calls.push_back("formation"); }
     std::optional<MainHero> GetMainHero() override { return hero; }
-    bool IsNeedShowCart() override { return needCart; }
-    void ClearNeedShowCart() override { needCart = false; }
-    void ReqCartData(bool bRefresh) override {
-        calls.push_back(std::string("cart ") + (bRefresh ? "1" : "0"));
-        GameMainLogicHost::ReqCartData(bRefresh);
-    }
     void UpdateQuestTime() override { calls.push_back("questtime"); }
     const CTaskInfo* GetMainTask() override { return mainTask ? &task : nullptr; }
     void FillTaskEntry(stage::SceneNode& entry, const CTaskInfo&) override { entry.SetName(std::to_string(questId)); }
@@ -123,8 +126,6 @@ public:
     void SetHeroDetailPage(std::int32_t p) override { calls.push_back("page " + std::to_string(p)); }
     void ClearSelHero() override { calls.push_back("nosel"); }
     void CloseHeroDetail() override { calls.push_back("closedetail"); }
-    void SetCurSelWorldMapID(std::int32_t m) override { calls.push_back("bigmap " + std::to_string(m)); }
-    void TryBattle() override { calls.push_back("trybattle"); }
     void SetShopType(std::int32_t t) override { calls.push_back("shelf " + std::to_string(t)); }
     void ShowLevelReward() override { calls.push_back("levelreward"); }
     void ReqReturnMainCity(bool a, bool b, bool c, bool d) override {
@@ -143,7 +144,6 @@ public:
 
     std::vector<std::string> calls;
     std::optional<MainHero> hero = MainHero{11, 20, 2, 50};
-    bool needCart = false;
     bool mainTask = false;
     std::int32_t questId = 501;
     CTaskInfo task;
@@ -284,15 +284,41 @@ TEST_F(GameMainLogicTest, AScreenNamedToShowInsteadIsShownOnceAndForgotten) {
 }
 
 TEST_F(GameMainLogicTest, ShowingWithACartPendingOpensTheCartOnceAndStillRefreshes) {
-    hud->needCart = true;
+    CartData::GetInstance().IsNeedShowCart(true);
     hudLogic.SetVisible(true);
-    EXPECT_FALSE(hud->needCart);
-    const std::vector<std::string> expected{"cart 1", "6>70", "questtime"};
-    EXPECT_EQ(hud->calls, expected);
+    EXPECT_FALSE(CartData::GetInstance().IsNeedShowCart());
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"6>70", "questtime"}));
+    EXPECT_EQ(flowtest::QueuedRequests<Msg_C_S_ReqCartData>().size(), 1u) << "the own cart";
     EXPECT_TRUE(UIUpdate::Instance().NowUpdateAlert());
     hud->calls.clear();
     hudLogic.SetVisible(true);
-    EXPECT_EQ(hud->calls, (std::vector<std::string>{"questtime"})) << "no second cart switch or request";
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"questtime"})) << "no second cart switch";
+    EXPECT_EQ(flowtest::QueuedRequests<Msg_C_S_ReqCartData>().size(), 1u) << "no second request";
+}
+
+// The tournament's result screen marks the reopening; a pending cart goes
+// first, and without the tournament screen the switch alone happens.
+TEST_F(GameMainLogicTest, ShowingAfterATournamentFightReopensTheTournamentOnItsFight) {
+    TournamentLogic tourn;
+    TournData::Instance().IsNeedShow(true);
+    CartData::GetInstance().IsNeedShowCart(true);
+    hudLogic.SetVisible(true);
+    EXPECT_TRUE(TournData::Instance().IsNeedShow()) << "the cart went first";
+    hud->calls.clear();
+
+    logic->registry[eUI_Tournament] = &tourn;
+    hudLogic.SetVisible(true);
+    EXPECT_FALSE(TournData::Instance().IsNeedShow());
+    EXPECT_TRUE(tourn.IsFightCall());
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"6>95", "questtime"}));
+    logic->registry.erase(eUI_Tournament);
+    LogicInstanceCaches::ResetCaches();
+
+    TournData::Instance().IsNeedShow(true);
+    hud->calls.clear();
+    hudLogic.SetVisible(true);
+    EXPECT_FALSE(TournData::Instance().IsNeedShow());
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"6>95", "questtime"})) << "no screen: the switch alone";
 }
 
 TEST_F(GameMainLogicTest, TheOwnCartIsAskedForOnceAndOnlyInTheGameState) {
@@ -401,7 +427,6 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
     const std::vector<Case> cases{
         {"Button_ExperienceMeu", 1, {}, {"6>30"}, {}},
         {"Button_ExperienceMeu", 5, {}, {}, {"inbuild"}},
-        {"Button_Fight", 1, {}, {"formation"}, {}},
         {"Button_Skill", 1, {}, {"page 1", "6>26", "closedetail"}, {}},
         {"Button_Hero", 1, {}, {"page 0", "6>26", "closedetail"}, {}},
         {"Button_PlayerDetail", 1, {}, {"nosel", "page 0", "6>26", "closedetail"}, {}},
@@ -439,12 +464,13 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
         std::vector<std::string>& calls;
     };
     std::vector<std::unique_ptr<ScreenProbe>> probes;
-    for (eAllUIs n : {eUI_SystemSetting, eUI_Fund, eUI_SideBarReward, eUI_VPRc, eUI_LevelUpSkillQuality}) {
+    for (eAllUIs n : {eUI_SystemSetting, eUI_Fund, eUI_SideBarReward, eUI_VPRc, eUI_LevelUpSkillQuality, eUI_HeroBattle}) {
         probes.push_back(std::make_unique<ScreenProbe>(n, hud->calls));
         logic->registry[n] = probes.back().get();
     }
     const std::vector<Case> shows{
         {"Button_SystemSetting", 1, {}, {"show 42"}, {}},
+        {"Button_Fight", 1, {}, {"show 17"}, {}},
         {"Button_Fund", 1, {}, {"show 52"}, {}},
         {"Button_SideBarReward", 1, {}, {"show 83"}, {}},
         {"Button_Rc", 1, [] { LogicCommon::IsOpenRc(false); }, {}, {}},
@@ -481,7 +507,8 @@ TEST_F(GameMainLogicTest, TheFightButtonInComCoreModeFightsOnMap900) {
     CommonDefine::m_bComCore = true;
     CommonDefine::m_bComCore1 = true;
     Click("Button_Fight");
-    EXPECT_EQ(hud->calls, (std::vector<std::string>{"bigmap 900", "trybattle"}));
+    EXPECT_TRUE(hud->calls.empty()) << "no formation screen: no switch";
+    EXPECT_EQ(BigMapData::GetInstance().CurSelWorldMapID(), 900);
     EXPECT_EQ(GameLogicManager::GetInstance().CurMapID(), 900);
     const CMapInfo* record = role->GetMapInfoByID(900);
     ASSERT_NE(record, nullptr) << "a fresh record for map 900";

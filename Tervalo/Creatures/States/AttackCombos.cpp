@@ -23,6 +23,9 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
@@ -235,21 +238,26 @@ void AttackState::FollowUp(float fTime, float fDelay) {
     const CCharOtherData* targetData = OtherData(m_attacktarget.get());
     const bool bTargetUnique = targetData && targetData->m_bUniqueSkill;
     AttackHost& host = AttackHost::Get();
+    // In the server-supplied modes the fight manager's counter flag decides,
+    // and is cleared once used.
     if (IsReplayedServerFight()) {
-        if (host.ServerFightIsNeedStrike()) {
-            host.ServerFightClearNeedStrike();
+        ServerFightMgr& replay = ServerFightMgr::Instance();
+        if (replay.IsNeedStrike()) {
+            replay.IsNeedStrike(false);
             if (m_attacktarget) CounterWithTarget(false);
             return;
         }
     } else if (CMonster::Host().IsCanServerFight()) {
-        if (host.ServerFightExIsNeedStrike()) {
-            host.ServerFightExClearNeedStrike();
+        ServerFightMgrEx& seeded = ServerFightMgrEx::Instance();
+        if (seeded.IsNeedStrike()) {
+            seeded.ClearNeedStrike();
             if (m_attacktarget) CounterWithTarget(true);
             return;
         }
     } else if (IsArenaFight()) {
-        if (host.ArenaNeedStrike()) {
-            host.ArenaClearNeedStrike();
+        ArenaFightMgr& arena = ArenaFightMgr::Instance();
+        if (arena.IsNeedStrike()) {
+            arena.IsNeedStrike(false);
             if (m_attacktarget) CounterWithTarget(false);
             return;
         }

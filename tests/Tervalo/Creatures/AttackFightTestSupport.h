@@ -32,6 +32,7 @@
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "tests/Fight/FightMembers.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
@@ -71,21 +72,15 @@ struct ModesHost : AttackHost {
     bool GetAttackFightData(CMonster&, Results& out) override { return File("replay data", out); }
     void ServerFightCheckOver() override { calls.push_back("replay over"); }
     bool ServerFightNeedDoubleHit(CMonster&) override { return doubleHit; }
-    bool ServerFightIsNeedStrike() override { return needStrike; }
-    void ServerFightClearNeedStrike() override { needStrike = false; }
     bool GetArenaFightData(CMonster&, Results& out) override { return File("arena data", out); }
     void ArenaCheckOver() override { calls.push_back("arena over"); }
     bool ArenaNeedDoubleHit(CMonster&) override { return doubleHit; }
-    bool ArenaNeedStrike() override { return needStrike; }
-    void ArenaClearNeedStrike() override { needStrike = false; }
     bool GetServerFightData(CMonster&, Results& out) override { return File("seeded data", out); }
     void ServerFightExCheckOver() override { calls.push_back("seeded over"); }
     bool ServerFightExNeedDoubleHit(CMonster&) override { return doubleHit; }
-    bool ServerFightExIsNeedStrike() override { return needStrike; }
-    void ServerFightExClearNeedStrike() override { needStrike = false; }
     std::shared_ptr<SVersifyFightDetail> GetFightDetail() override { return detail; }
 
-    bool doubleHit = false, needStrike = false;
+    bool doubleHit = false;
     std::vector<CAttTargetResult> results;
     std::shared_ptr<SVersifyFightDetail> detail;
     std::vector<std::string> calls;
@@ -138,6 +133,8 @@ protected:
         AttackHost::Set(nullptr);
         CMonster::SetHost(nullptr);
         CMainRole::SetHost(nullptr);
+        // The fight managers' counter flags a case arms.
+        ResetRegistry::ResetAll();
         CSkillTable::ResetStatics();
         CSkillInfoTable::ResetStatics();
         stage::ChanceSource::GetInstance().ClearQueuedDraws();

@@ -45,7 +45,3 @@ std::shared_ptr<SVersifyFightDetail> GameAttackHost::GetFightDetail() {
 void GameAttackHost::AddFightData(CBiology& monster, bool bMuchAtt, bool bLaterHit, std::int32_t index) {
     FightVerifyMgr::Instance().AddFightData(monster, bMuchAtt, bLaterHit, index);
 }
-
-void GameAttackHost::SetConnectSkill(CMonster& monster, std::int64_t skillId, std::int32_t nTriggerRand) {
-    FightVerifyMgr::Instance().SetConnectSkill(&monster, skillId, nTriggerRand);
-}

@@ -2,8 +2,8 @@
 // The game's answers to the attack state: the replayed server fight's and
 // the cart and tournament replays' hit points, double hits and end checks
 // are their managers' (ServerFightMgr, ArenaFightMgr); the verified
-// fight's are its manager's (ServerFightMgrEx), the logged hits and chained
-// skills the fight log's (FightVerifyMgr).
+// fight's are its manager's (ServerFightMgrEx), the logged hits the fight log's
+// (FightVerifyMgr).
 
 #include "Tervalo/Creatures/States/AttackHost.h"
 
@@ -20,5 +20,4 @@ public:
     bool ServerFightExNeedDoubleHit(CMonster& monster) override;
     std::shared_ptr<SVersifyFightDetail> GetFightDetail() override;
     void AddFightData(CBiology& monster, bool bMuchAtt, bool bLaterHit, std::int32_t index) override;
-    void SetConnectSkill(CMonster& monster, std::int64_t skillId, std::int32_t nTriggerRand) override;
 };

@@ -94,6 +94,8 @@ FightVerifyMgr::FightVerifyMgr(ServerFightMgrEx* server)
 
 FightVerifyMgr& FightVerifyMgr::Instance() {
     static FightVerifyMgr instance;
+    static const bool registered = (ResetRegistry::Register([] { instance = FightVerifyMgr(); }), true);
+    (void)registered;
     return instance;
 }
 

@@ -24,6 +24,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Creatures/MonsterHost.h"
@@ -237,7 +238,6 @@ void AttackState::FollowUp(float fTime, float fDelay) {
     const bool bUnique = data && data->m_bUniqueSkill;
     const CCharOtherData* targetData = OtherData(m_attacktarget.get());
     const bool bTargetUnique = targetData && targetData->m_bUniqueSkill;
-    AttackHost& host = AttackHost::Get();
     // In the server-supplied modes the fight manager's counter flag decides,
     // and is cleared once used.
     if (IsReplayedServerFight()) {
@@ -275,7 +275,7 @@ void AttackState::FollowUp(float fTime, float fDelay) {
             std::int32_t nCard = 0;
             if (CanNextSkill(m_obj, nCard)) {
                 if (const std::int64_t id = monster->StartNextSkill(); id > 0) {
-                    host.SetConnectSkill(*monster, id, nCard);
+                    FightVerifyMgr::Instance().SetConnectSkill(monster, id, nCard);
                     return;
                 }
             }
@@ -286,7 +286,7 @@ void AttackState::FollowUp(float fTime, float fDelay) {
                     data->m_bUniqueSkill = true;
                     monster->SetWaitUseSkill(true);
                     monster->SetTarget(m_attacktarget);
-                    host.SetConnectSkill(*monster, id, nCard);
+                    FightVerifyMgr::Instance().SetConnectSkill(monster, id, nCard);
                     return;
                 }
             }
@@ -298,7 +298,7 @@ void AttackState::FollowUp(float fTime, float fDelay) {
                     CCharOtherData* other = OtherData(target);
                     other->m_eCurAttackType = eJueJiAct_None;
                     other->m_bUniqueSkill = true;
-                    host.SetConnectSkill(*target, id, nCard);
+                    FightVerifyMgr::Instance().SetConnectSkill(target, id, nCard);
                     return;
                 }
             }

@@ -19,9 +19,6 @@ public:
     // FightVerifyMgr.AddFightData: a fight monster's locally computed hit,
     // for the server to check (index: the hit's number in the command, from 0).
     virtual void AddFightData(CBiology& /*monster*/, bool /*bMuchAtt*/, bool /*bLaterHit*/, std::int32_t /*index*/) {}
-    // FightVerifyMgr.SetConnectSkill: a chained or unique skill the fighter
-    // started, with the card that let it.
-    virtual void SetConnectSkill(CMonster& /*monster*/, std::int64_t /*skillId*/, std::int32_t /*nTriggerRand*/) {}
 
     // ---- server-supplied fight modes
     // The fight managers of the modes whose results come from the server.

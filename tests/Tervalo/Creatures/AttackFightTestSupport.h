@@ -28,6 +28,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
@@ -59,10 +60,6 @@ public:
 // recording what the attack state asks of them.
 struct ModesHost : AttackHost {
     void AddFightData(CBiology&, bool, bool, std::int32_t) override { calls.push_back("verify"); }
-    void SetConnectSkill(CMonster& m, std::int64_t id, std::int32_t card) override {
-        calls.push_back("connect " + std::to_string(m.GetUid()) + " " + std::to_string(id) + " " +
-                        std::to_string(card));
-    }
     // Each data call files the results given and answers whether any were.
     bool File(const char* who, Results& out) {
         calls.push_back(who);
@@ -85,6 +82,20 @@ struct ModesHost : AttackHost {
     std::shared_ptr<SVersifyFightDetail> detail;
     std::vector<std::string> calls;
 };
+
+// The chained or unique skill the fight log waits for, as "connect
+// <fighter> <skill> <card>" (none when it waits for none); the wait is then
+// cleared, so the next read sees only what came after.
+inline std::vector<std::string> TakeConnected() {
+    FightVerifyMgr& log = FightVerifyMgr::Instance();
+    std::vector<std::string> out;
+    if (log.WaitConnectAttack() != 0) {
+        out.push_back("connect " + std::to_string(log.WaitConnectAttack()) + " " +
+                      std::to_string(log.WaitConnectSkillID()) + " " + std::to_string(log.WaitConnectSkillMod()));
+    }
+    log.ClearWaitConnectSkill();
+    return out;
+}
 
 // The monsters' running fight, and the fight mode a test sets: a cart
 // fight, the server-seeded simulation, and whether an attacker stays for its

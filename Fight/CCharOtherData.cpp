@@ -60,13 +60,6 @@ void CCharOtherData::ClearFightData() {
     if (m_dicSecretAddBeDam.has_value()) m_dicSecretAddBeDam->Clear();
 }
 
-CCharSkillOther* CCharOtherData::GetSkill(int nIndex) const {
-    if (nIndex < 0 || nIndex >= kSlotCount) return nullptr;
-    return m_lstSkill[static_cast<std::size_t>(nIndex)].get();
-}
-
-CCharSkillOther* CCharOtherData::GetCurAttackSkill() const { return GetSkill(m_eAttackSkillType); }
-
 std::int64_t CCharOtherData::GetWaiGong(int tWaiGong) const {
     const CCharSkillOther* slot = GetSkill(tWaiGong);
     return slot != nullptr ? slot->m_nSkillID : 0;

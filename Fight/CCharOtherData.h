@@ -31,7 +31,8 @@ public:
     void ClearFightData();
 
     // The slot of the current attack; none for the inner and movement arts.
-    CCharSkillOther* GetCurAttackSkill() const;
+    // Inline: a hit asks for the current slot a dozen times.
+    CCharSkillOther* GetCurAttackSkill() const { return GetSkill(m_eAttackSkillType); }
     std::int64_t GetCurAttackSkillID() const { return CurSlotField(&CCharSkillOther::m_nSkillID); }
     std::int32_t GetCurAttackSkillLv() const { return CurSlotField(&CCharSkillOther::m_nSkillLv); }
     std::int32_t GetCurAttackGongFa() const { return CurSlotField(&CCharSkillOther::m_nGongFaType); }
@@ -40,7 +41,10 @@ public:
     std::int32_t GetCurSkillLvUpStarAddDam() const { return CurSlotField(&CCharSkillOther::m_nSkillLvUpStarAddDam); }
     bool IsCustomSkill() const { return CurSlotField(&CCharSkillOther::m_bCustomSkill); }
 
-    CCharSkillOther* GetSkill(int nIndex) const;
+    CCharSkillOther* GetSkill(int nIndex) const {
+        if (nIndex < 0 || nIndex >= kSlotCount) return nullptr;
+        return m_lstSkill[static_cast<std::size_t>(nIndex)].get();
+    }
     CCharSkillOther* GetAttackSkillByIndex(int nIndex) const { return GetSkill(nIndex); }
     std::int64_t GetWaiGong(int tWaiGong) const;
     std::int64_t GetJueJiID() const { return GetWaiGong(eSel_JueJi); }

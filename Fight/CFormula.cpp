@@ -6,6 +6,7 @@
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -13,6 +14,16 @@ namespace {
 std::int32_t DeckSize() { return static_cast<std::int32_t>(GlobleConfig::RatePer_100()); }
 
 constexpr std::int32_t kDamBuffDeckSize = 1000;
+
+// The results in use, both sides, back to their start.
+void ClearResults(std::array<SResult, CFormula::kMaxTarget>& target, std::array<SResult, CFormula::kMaxTarget>& src,
+                  std::int32_t& used) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(used); ++i) {
+        target[i].Reset();
+        src[i].Reset();
+    }
+    used = 0;
+}
 
 }  // namespace
 
@@ -56,10 +67,23 @@ std::int32_t CFormula::Draw(eFormulaDeck deck) {
 void CFormula::OnceCalcByLocalVersion(const std::vector<Record>& lst, const Record& pAttacker,
                                       std::shared_ptr<CSkillData> pItemskill, Results* lstResult, bool bIsNormal,
                                       const Mods* fMods, bool bMuchAtt, std::shared_ptr<CSkillData> pTagskill) {
-    ResetAttacker();
-    ResetTarget();
-    FastTarget(lst);
-    SetAttacker(pAttacker);
+    // A fight hits with the same fighters again and again: records already
+    // held stay held, without the count changes of letting go and taking
+    // them again.
+    const auto same = [](const Record& a, const Record& b) {
+        return a == b && !a.owner_before(b) && !b.owner_before(a);
+    };
+    // The held targets are never null, so an equal list has none either.
+    if (lst.size() == m_pTarget.size() && std::equal(lst.begin(), lst.end(), m_pTarget.begin(), same)) {
+        ClearResults(m_TargetLastResult, m_SrcLastResult, m_iResultsUsed);
+    } else {
+        ResetTarget();
+        FastTarget(lst);
+    }
+    if (!same(m_pAttacker, pAttacker)) {
+        ResetAttacker();
+        SetAttacker(pAttacker);
+    }
     m_pSkill = std::move(pItemskill);
     m_pTagSkill = std::move(pTagskill);
     BalanceAttack(bIsNormal, fMods, bMuchAtt);
@@ -87,7 +111,7 @@ void CFormula::BalanceMissEx(std::int32_t i, const CFormularData& target, const 
     if (fMods == nullptr) return;
     const float h = FormularHitEx(target, *fMods);
     const std::int32_t d = Draw(eFormulaDeck::Miss);
-    m_TargetLastResult[static_cast<std::size_t>(i)].m_bMiss = d >= stage::FloatToInt32(h * 100.0f);
+    TargetResult(i).m_bMiss = d >= stage::FloatToInt32(h * 100.0f);
 }
 
 bool CFormula::InitBalanceDamageData(SResult& result, SResult& srcResult, std::int32_t, const CFormularData* target) {
@@ -228,11 +252,21 @@ CFormularData* CFormula::GetTarget(std::int32_t i) const {
 }
 
 SResult* CFormula::GetTargetLastResult(std::int32_t i) {
-    return i >= 0 && i < kMaxTarget ? &m_TargetLastResult[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 && i < kMaxTarget ? &TargetResult(i) : nullptr;
 }
 
 SResult* CFormula::GetSrcLastResult(std::int32_t i) {
-    return i >= 0 && i < kMaxTarget ? &m_SrcLastResult[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 && i < kMaxTarget ? &SrcResult(i) : nullptr;
+}
+
+SResult& CFormula::TargetResult(std::int32_t i) {
+    if (i >= m_iResultsUsed) m_iResultsUsed = i + 1;
+    return m_TargetLastResult[static_cast<std::size_t>(i)];
+}
+
+SResult& CFormula::SrcResult(std::int32_t i) {
+    if (i >= m_iResultsUsed) m_iResultsUsed = i + 1;
+    return m_SrcLastResult[static_cast<std::size_t>(i)];
 }
 
 void CFormula::SetAttacker(const Record& pAttacker) {
@@ -246,10 +280,7 @@ void CFormula::SetSkill(std::shared_ptr<CSkillData> pSkill, std::shared_ptr<CSki
 
 void CFormula::ResetTarget() {
     m_pTarget.clear();
-    for (std::size_t i = 0; i < m_TargetLastResult.size(); ++i) {
-        m_TargetLastResult[i].Reset();
-        m_SrcLastResult[i].Reset();
-    }
+    ClearResults(m_TargetLastResult, m_SrcLastResult, m_iResultsUsed);
     m_iTotalTarget = 0;
 }
 

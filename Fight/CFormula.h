@@ -149,6 +149,9 @@ private:
     void StreamUpkeep();
     float SpecialAttrDamage(float fDamage, SResult& result);
     void SetSpeAttrFollowUp(const SResult& result, CFormularData& target);
+    // The working results of target i, counted in use until the next reset.
+    SResult& TargetResult(std::int32_t i);
+    SResult& SrcResult(std::int32_t i);
 
     CRandom randMiss;
     CRandom randDamage;
@@ -171,6 +174,9 @@ private:
     std::int32_t m_iTotalTarget = 0;
     std::array<SResult, kMaxTarget> m_TargetLastResult{};
     std::array<SResult, kMaxTarget> m_SrcLastResult{};
+    // The leading results written since the last reset: a reset clears
+    // only those, not all kMaxTarget of each side for every hit.
+    std::int32_t m_iResultsUsed = 0;
     stage::OrderedMap<std::int32_t, std::string> m_dicFormular;
     std::vector<std::pair<std::string, std::int32_t>> m_dicMacth;
 };

@@ -182,8 +182,8 @@ float CFormula::FormularStrikeEx(const CFormularData& target, const Mods& fMods,
 }
 
 void CFormula::BalanceDamageEx(std::int32_t i, CFormularData& target, const Mods& fMods, bool bMuchAtt) {
-    SResult& R = m_TargetLastResult[static_cast<std::size_t>(i)];
-    SResult& Q = m_SrcLastResult[static_cast<std::size_t>(i)];
+    SResult& R = TargetResult(i);
+    SResult& Q = SrcResult(i);
     if (!InitBalanceDamageData(R, Q, i, &target)) return;
     CCharOtherData& a = *m_pAttacker->m_charother;
     CCharOtherData& t = *target.m_charother;
@@ -213,7 +213,7 @@ void CFormula::BalanceDamageEx(std::int32_t i, CFormularData& target, const Mods
 
 // The damage of a hit that lands, max(L, 1), from the spread draw on.
 float CFormula::DamageOfHit(std::int32_t i, CFormularData& target, const Mods& fMods, bool bMuchAtt) {
-    SResult& R = m_TargetLastResult[static_cast<std::size_t>(i)];
+    SResult& R = TargetResult(i);
     CFormularData& A = *m_pAttacker;
     CCharOtherData& a = *A.m_charother;
     const CSkillData& S = *m_pSkill;

@@ -173,8 +173,8 @@ float CFormula::FormularCritical(const CFormularData* target, const Mods* fMods)
 }
 
 void CFormula::BalanceDamage(std::int32_t i, CFormularData& target, bool bNormalAttack, const Mods* fMods) {
-    SResult& R = m_TargetLastResult[static_cast<std::size_t>(i)];
-    SResult& Q = m_SrcLastResult[static_cast<std::size_t>(i)];
+    SResult& R = TargetResult(i);
+    SResult& Q = SrcResult(i);
     if (!InitBalanceDamageData(R, Q, i, &target) || R.m_bMiss || m_pSkill == nullptr) return;
     const CFormularData& A = *m_pAttacker;
     const CSkillData& S = *m_pSkill;

@@ -246,12 +246,15 @@ void CustomTerrain::updateTile(Tile& tile, std::uint32_t layer) {
         return;
     }
     const TextureCoord& coord = CoordOf(layer, last->mCalcutedBlock);
-    if (m_meshData) m_meshData->AddMultiLayerTileMesh(static_cast<std::int32_t>(layer), tile.m_iTileStartVertexIndex);
+    MultiLayerTile* overlay =
+        m_meshData ? m_meshData->AddMultiLayerTileMesh(static_cast<std::int32_t>(layer), tile.m_iTileStartVertexIndex)
+                   : nullptr;
     SetTexUVs(tile, static_cast<std::int32_t>(layer),
-              {coord.members[1], coord.members[0], coord.members[3], coord.members[2]});
+              {coord.members[1], coord.members[0], coord.members[3], coord.members[2]}, overlay);
 }
 
-void CustomTerrain::SetTexUVs(Tile& tile, std::int32_t layer, const std::array<stage::Vector2, 4>& uvs) {
+void CustomTerrain::SetTexUVs(Tile& tile, std::int32_t layer, const std::array<stage::Vector2, 4>& uvs,
+                              MultiLayerTile* overlay) {
     if (!m_meshData || layer < 0 || layer >= static_cast<std::int32_t>(kMeshTextureSets)) return;
     const std::int32_t start = tile.m_iTileStartVertexIndex;
     auto& set = m_meshData->uvs[layer];
@@ -261,6 +264,8 @@ void CustomTerrain::SetTexUVs(Tile& tile, std::int32_t layer, const std::array<s
     }
     if (layer < 1) {
         m_meshData->UpdateBaseTileMeshUVs(start, uvs);
+    } else if (overlay != nullptr) {
+        overlay->uvs = uvs;
     } else {
         m_meshData->UpdateMultiLayerTileMeshUVs(layer, start, uvs);
     }

@@ -115,7 +115,9 @@ private:
     void updateTile(Tile& tile, std::uint32_t layer);
     const TextureCoord& CoordOf(std::uint32_t texture, std::uint32_t cell) const;
     // The four corners at once, in the order top-left, top-right, bottom-left, bottom-right.
-    void SetTexUVs(Tile& tile, std::int32_t layer, const std::array<stage::Vector2, 4>& uvs);
+    // `overlay`, when given, is the layer's quad of the tile, already found.
+    void SetTexUVs(Tile& tile, std::int32_t layer, const std::array<stage::Vector2, 4>& uvs,
+                   MultiLayerTile* overlay = nullptr);
 
     // The tiles of each big tile (numbered x + y * grid width) in index
     // order: those of a number within the grid are

@@ -298,6 +298,47 @@ private:
     std::vector<Step> steps_;
 };
 
+// One stable counting pass of places by a key: equal keys keep their order.
+template <class Place, class Key>
+void CountingPass(const std::vector<Place>& from, std::vector<Place>& to, std::int32_t least, std::size_t span,
+                  Key key) {
+    std::vector<std::uint32_t> start(span + 1, 0);
+    for (const Place& p : from) ++start[static_cast<std::size_t>(key(p) - least) + 1];
+    for (std::size_t k = 1; k <= span; ++k) start[k] += start[k - 1];
+    to.resize(from.size());
+    for (const Place& p : from) to[start[static_cast<std::size_t>(key(p) - least)]++] = p;
+}
+
+// The places by line, then by place along the line, equal ones in the order
+// given: a stable sort. The keys of a cave lie within twice its width, so
+// two counting passes (place, then line) do it in linear time; keys spread
+// far wider than the places fall back to the comparison sort.
+template <class Place>
+void SortPlaces(std::vector<Place>& places) {
+    const auto byLine = [](const Place& a, const Place& b) {
+        return a.line != b.line ? a.line < b.line : a.pos < b.pos;
+    };
+    if (places.size() < 2) return;
+    std::int32_t lineLo = places.front().line, lineHi = lineLo;
+    std::int32_t posLo = places.front().pos, posHi = posLo;
+    for (const Place& p : places) {
+        lineLo = std::min(lineLo, p.line);
+        lineHi = std::max(lineHi, p.line);
+        posLo = std::min(posLo, p.pos);
+        posHi = std::max(posHi, p.pos);
+    }
+    const std::int64_t lines = static_cast<std::int64_t>(lineHi) - lineLo + 1;
+    const std::int64_t positions = static_cast<std::int64_t>(posHi) - posLo + 1;
+    const auto limit = static_cast<std::int64_t>(4 * places.size() + 1024);
+    if (lines > limit || positions > limit) {
+        std::stable_sort(places.begin(), places.end(), byLine);
+        return;
+    }
+    std::vector<Place> byPos;
+    CountingPass(places, byPos, posLo, static_cast<std::size_t>(positions), [](const Place& p) { return p.pos; });
+    CountingPass(byPos, places, lineLo, static_cast<std::size_t>(lines), [](const Place& p) { return p.line; });
+}
+
 }  // namespace
 
 void MeshGenerator::CalcWalkablePath(const TileMeshData& data, std::int32_t iLayer) {
@@ -328,9 +369,7 @@ void MeshGenerator::WalkableFilter(const TileMeshData& data, TileList& tiles, st
     for (std::uint32_t i = 0; i < walkable.size(); ++i) {
         places.push_back(Place{LineKey(*walkable[i], FilterY), LinePos(*walkable[i], FilterY), i});
     }
-    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
-        return a.line != b.line ? a.line < b.line : a.pos < b.pos;
-    });
+    SortPlaces(places);
     // Each run of consecutive places (a repeated place starts a run as a gap
     // does) gives the two tiles at its middle, moved by the band's offset.
     const std::int32_t o = -(iLeft / 2);

@@ -18,6 +18,8 @@ public:
     // Keeps an existing quad.
     void Add(std::int32_t startVertex, const MultiLayerTile& tile);
     std::size_t Count() const { return m_MultiLayerMesh.size(); }
+    // Room for quads up to this start vertex, so the index grows once.
+    void ReserveVertices(std::size_t count) { m_index.reserve(count); }
     const std::vector<std::pair<std::int32_t, MultiLayerTile>>& Quads() const { return m_MultiLayerMesh; }
 
     std::shared_ptr<stage::GeometryBuffer> CreateMesh() const;

@@ -25,7 +25,8 @@ TileMeshData::TileMeshData(std::int32_t iGridCount, Array2D<std::int32_t> tileCo
     m_walkableAt.resize(4 * static_cast<std::size_t>(std::max(GridWidth(), 0)) *
                         static_cast<std::size_t>(std::max(GridHeight(), 0)));
     // Every tile is recorded once: the tables grow once, not as they fill.
-    m_allMeshedTileInfo.reserve(count / 4 + 1);
+    m_allMeshedTileInfo.Reset(static_cast<std::size_t>(std::max(GridWidth(), 0)) *
+                              static_cast<std::size_t>(std::max(GridHeight(), 0)));
     m_bigTileWalkableListed.reserve(count / 4 + 1);
     m_walkableTiles.reserve(count);
 }
@@ -72,14 +73,47 @@ void TileMeshData::UpdateTileInfo(std::int32_t iTileIndex, std::int32_t iTileSta
     tile->m_bWalkable = bWalkable;
     m_tileInfos[iTileIndex] = tile;
     const std::int32_t bigTile = iOrigGridX + iOrigGridY * GridWidth();
-    auto& quarters = m_allMeshedTileInfo[bigTile];
-    if (quarters.empty()) quarters.reserve(4);
-    quarters.push_back(tile);
-    if (bWalkable) AddWalkable(tile, bigTile, quarters);
+    m_allMeshedTileInfo.Add(bigTile, tile);
+    if (bWalkable) AddWalkable(tile, bigTile, m_allMeshedTileInfo.Of(bigTile));
 }
 
-void TileMeshData::AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile,
-                               const std::vector<std::shared_ptr<TileInfo>>& list) {
+void TileMeshData::BigTileLists::Reset(std::size_t gridBigTiles) {
+    clear();
+    m_grid.resize(gridBigTiles);
+}
+
+void TileMeshData::BigTileLists::Add(std::int32_t bigTile, const std::shared_ptr<TileInfo>& tile) {
+    if (bigTile >= 0 && static_cast<std::size_t>(bigTile) < m_grid.size()) {
+        Quarters& q = m_grid[static_cast<std::size_t>(bigTile)];
+        if (q.count < q.tiles.size()) {
+            q.tiles[q.count++] = tile;
+            return;
+        }
+        if (q.count != kSpilled) {
+            // A fifth tile: the list moves apart, in its order.
+            m_apart[bigTile].assign(q.tiles.begin(), q.tiles.end());
+            q.tiles = {};
+            q.count = kSpilled;
+        }
+    }
+    m_apart[bigTile].push_back(tile);
+}
+
+TileMeshData::BigTileLists::List TileMeshData::BigTileLists::Of(std::int32_t bigTile) const {
+    if (bigTile >= 0 && static_cast<std::size_t>(bigTile) < m_grid.size()) {
+        const Quarters& q = m_grid[static_cast<std::size_t>(bigTile)];
+        if (q.count != kSpilled) return List(q.tiles.data(), q.count);
+    }
+    const auto it = m_apart.find(bigTile);
+    return it == m_apart.end() ? List() : List(it->second);
+}
+
+void TileMeshData::BigTileLists::clear() {
+    for (Quarters& q : m_grid) q = Quarters{};
+    m_apart.clear();
+}
+
+void TileMeshData::AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile, BigTileLists::List list) {
     m_walkableTiles.push_back(tile);
     const std::size_t cell = WalkableCell(tile->m_SmallGridX, tile->m_SmallGridY);
     std::shared_ptr<TileInfo>& first = cell != kOutside
@@ -99,11 +133,10 @@ void TileMeshData::AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32
 std::shared_ptr<TileMeshData::TileInfo> TileMeshData::GetTileByIndex(std::int32_t bigX, std::int32_t bigY,
                                                                      std::int32_t smallX,
                                                                      std::int32_t smallY) const {
-    const auto it = m_allMeshedTileInfo.find(bigX + bigY * GridWidth());
-    if (it == m_allMeshedTileInfo.end()) return nullptr;
+    const BigTileLists::List list = m_allMeshedTileInfo.Of(bigX + bigY * GridWidth());
     const std::int32_t at = smallX + 2 * smallY;
-    if (at < 0 || static_cast<std::size_t>(at) >= it->second.size()) return nullptr;
-    return it->second[at];
+    if (at < 0 || static_cast<std::size_t>(at) >= list.size()) return nullptr;
+    return list[static_cast<std::size_t>(at)];
 }
 
 std::shared_ptr<TileMeshData::TileInfo> TileMeshData::GetTileInfo(std::int32_t smallX, std::int32_t smallY) const {
@@ -123,14 +156,13 @@ std::shared_ptr<TileMeshData::TileInfo> TileMeshData::RandomGetWalkableTile(bool
     const int i = chance.Range(0, static_cast<int>(m_allBigTileWalkable.size()));
     if (!m_allBigTileWalkable.empty()) {
         const std::int32_t bigTile = m_allBigTileWalkable[i];
-        const auto it = m_allMeshedTileInfo.find(bigTile);
-        if (it != m_allMeshedTileInfo.end()) {
-            if (it->second.empty()) return nullptr;
+        // A big tile's list, once made, is never empty.
+        if (const BigTileLists::List list = m_allMeshedTileInfo.Of(bigTile); !list.empty()) {
             if (bRemoveTile) {
                 m_bigTileWalkableListed.erase(bigTile);
                 m_allBigTileWalkable.erase(m_allBigTileWalkable.begin() + i);
             }
-            return it->second.front();
+            return list.front();
         }
         stage::LogSink::Write(stage::LogLevel::Error, "RandomGetWalkableTile error " + std::to_string(bigTile));
     }
@@ -176,13 +208,15 @@ std::shared_ptr<stage::GeometryBuffer> TileMeshData::CreatePlaneMesh() const {
     return quads.Finish(&uv2);
 }
 
-void TileMeshData::AddMultiLayerTileMesh(std::int32_t iTextureLayerIndex, std::int32_t iStartVertexIndex) {
+MultiLayerTile* TileMeshData::AddMultiLayerTileMesh(std::int32_t iTextureLayerIndex, std::int32_t iStartVertexIndex) {
     if (iTextureLayerIndex < 0 || iTextureLayerIndex >= kTextureSets || iStartVertexIndex < 0 ||
         static_cast<std::size_t>(iStartVertexIndex) + 4 > vertices.size()) {
-        return;
+        return nullptr;
     }
-    MultiLayerTileMeshMgr& overlay = m_AllMultiLayerMesh[iTextureLayerIndex];
-    if (overlay.Contains(iStartVertexIndex)) return;
+    const auto [at, made] = m_AllMultiLayerMesh.try_emplace(iTextureLayerIndex);
+    MultiLayerTileMeshMgr& overlay = at->second;
+    if (made) overlay.ReserveVertices(vertices.size());
+    if (MultiLayerTile* known = overlay.Find(iStartVertexIndex)) return known;
     // Each texture floats a little higher than the one below it.
     const stage::Vector3 lift{0.0f, static_cast<float>(iTextureLayerIndex) * 0.003f, 0.0f};
     MultiLayerTile quad;
@@ -191,6 +225,7 @@ void TileMeshData::AddMultiLayerTileMesh(std::int32_t iTextureLayerIndex, std::i
         quad.uvs[k] = uvs[iTextureLayerIndex][iStartVertexIndex + k];
     }
     overlay.Add(iStartVertexIndex, quad);
+    return overlay.Find(iStartVertexIndex);
 }
 
 void TileMeshData::UpdateMultiLayerTileMeshUV(std::int32_t iTextureLayerIndex, std::int32_t iStartVertexIndex,

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -70,7 +71,9 @@ public:
     std::shared_ptr<stage::GeometryBuffer> CreateMesh(bool bWithUV2) const;
     std::shared_ptr<stage::GeometryBuffer> CreatePlaneMesh() const;
 
-    void AddMultiLayerTileMesh(std::int32_t iTextureLayerIndex, std::int32_t iStartVertexIndex);
+    // The overlay quad of the tile at the vertex (made when missing), or null
+    // for a layer or vertex out of range.
+    MultiLayerTile* AddMultiLayerTileMesh(std::int32_t iTextureLayerIndex, std::int32_t iStartVertexIndex);
     void UpdateMultiLayerTileMeshUV(std::int32_t iTextureLayerIndex, std::int32_t iStartVertexIndex,
                                     std::int32_t corner, const stage::Vector2& uv);
     // All four corners of the quad, in corner order.
@@ -93,7 +96,29 @@ public:
     std::int32_t triangleIndex = 0;
     std::map<std::int32_t, MultiLayerTileMeshMgr> m_AllMultiLayerMesh;
     Array2D<std::int32_t> m_tileConfiguration;
-    std::unordered_map<std::int32_t, std::vector<std::shared_ptr<TileInfo>>> m_allMeshedTileInfo;
+    // The tiles of each big tile (numbered x + y * grid width) in the order
+    // they were recorded. The grid's numbers keep their first four tiles in
+    // one block for all, so a map's build makes no heap block per big tile;
+    // a longer list and a number outside the grid are kept apart.
+    class BigTileLists {
+    public:
+        using List = std::span<const std::shared_ptr<TileInfo>>;
+        void Reset(std::size_t gridBigTiles);
+        void Add(std::int32_t bigTile, const std::shared_ptr<TileInfo>& tile);
+        // Empty for a number without tiles.
+        List Of(std::int32_t bigTile) const;
+        void clear();
+
+    private:
+        static constexpr std::uint8_t kSpilled = 0xFF;
+        struct Quarters {
+            std::array<std::shared_ptr<TileInfo>, 4> tiles;
+            std::uint8_t count = 0;
+        };
+        std::vector<Quarters> m_grid;
+        std::unordered_map<std::int32_t, std::vector<std::shared_ptr<TileInfo>>> m_apart;
+    };
+    BigTileLists m_allMeshedTileInfo;
     std::vector<std::int32_t> m_allBigTileWalkable;
     std::vector<std::shared_ptr<TileInfo>> m_walkableTiles;
     std::vector<std::shared_ptr<TileInfo>> m_tileInfos;
@@ -102,8 +127,7 @@ public:
 
 private:
     // The tile joins the walkable ones; `list` is its big tile's list.
-    void AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile,
-                     const std::vector<std::shared_ptr<TileInfo>>& list);
+    void AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile, BigTileLists::List list);
     // The record of tile iStartVertexIndex / 4 when its ground quad is its
     // own (it has no detail), else null.
     TileInfo* BaseTile(std::int32_t iStartVertexIndex) const;

@@ -11,7 +11,7 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/PasswordLook.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
@@ -55,7 +55,7 @@ void BindAccountLogic::InitData() {
 }
 
 bool BindAccountLogic::IsOpenBindAcc() const {
-    return ServerControlHost::Host().GetFlag(ServerControlHost::Flag::IsOpenBindAcc);
+    return ServerSwitches::GetInstance().Get(ServerSwitches::Flag::IsOpenBindAcc);
 }
 
 void BindAccountLogic::SetVisible(bool bShow) {

@@ -11,7 +11,7 @@
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/Purchase/Purchase.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Verify/VerifyBoxNet.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/MSG_D_L_AckAccount.h"
@@ -371,7 +371,7 @@ void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
         LoginLogic* login = LoginLogic::GetInstance();
         if (login != nullptr && login->m_bShowNewAccount) login->SetEnterOKBtnEnable(true);
         const stage::ScreenInfo& screen = stage::ScreenInfo::GetInstance();
-        ServerControlHost::Host().SendActiveLog(1, screen.Width(), screen.Height(), 0, 0, 0, 0);
+        VerifyBoxNet::Instance().SendActiveLog(1, screen.Width(), screen.Height(), 0, 0, 0, 0);
     }
     m_bReLogin = true;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Stage/runtime/NumberText.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/UnManagedHelper.h"
@@ -41,7 +41,7 @@ std::string ShareTextXML::GetRandShareText() const {
 }
 
 bool ShareTextXML::IsOpenAdver() const {
-    return ServerControlHost::Host().GetFlag(ServerControlHost::Flag::OpenAdver);
+    return ServerSwitches::GetInstance().Get(ServerSwitches::Flag::OpenAdver);
 }
 
-void ShareTextXML::SetOpenAdver(bool bOpen) { ServerControlHost::Host().SetFlag(ServerControlHost::Flag::OpenAdver, bOpen); }
+void ShareTextXML::SetOpenAdver(bool bOpen) { ServerSwitches::GetInstance().Set(ServerSwitches::Flag::OpenAdver, bOpen); }

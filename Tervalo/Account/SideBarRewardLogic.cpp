@@ -7,8 +7,8 @@
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicTableRows.h"
-#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/WidgetNodes.h"
 
@@ -80,7 +80,7 @@ void SideBarRewardLogic::RefreshBtn() {
     if (v == nullptr) return;
     const bool bOpen = LogicCommon::IsOpenSideBarReward();
     const bool bEntered = LogicCommon::IsEnterBySideBarReward();
-    const std::int32_t n = ServerControlHost::Host().GetTaskCount(eResetTaskID_SideBarReward);
+    const std::int32_t n = GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_SideBarReward);
     WidgetNodes::SetActive(WidgetNodes::NodeOf(v->GetButton_RewardObject()), bOpen && bEntered && n < 1);
     WidgetNodes::SetActive(WidgetNodes::NodeOf(v->GetButton_SideBarObject()), bOpen && n < 1 && !bEntered);
     WidgetNodes::SetActive(WidgetNodes::NodeOf(v->GetSprite_FinishBgObject()), n > 0);

@@ -22,7 +22,6 @@
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -61,7 +60,7 @@ namespace {
 constexpr const char* kRelivePosLog = "DoneBattle-ChangeMap-RelivePos";
 constexpr std::int32_t kFirstReliveStation = 2;
 
-bool IsCartFight() { return CMonster::Host().IsCartFight(); }
+bool IsCartFight() { return CartData::GetInstance().IsCartFight(); }
 bool IsTournFight() { return TournData::Instance().IsTournFight(); }
 std::int32_t FightServerVer() { return ServerFightMgrEx::Instance().GetFightServerVer(); }
 

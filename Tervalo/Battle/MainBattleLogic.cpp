@@ -19,7 +19,6 @@
 #include "Tervalo/Battle/BattleHeroCtrl.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -81,7 +80,7 @@ struct MainBattleLogic::Multiplier {
 Fight* MainBattleLogic::RunningFight() { return GameState::GetInstance().RunningFight(); }
 
 bool MainBattleLogic::IsArenaKindFight() {
-    return CMonster::Host().IsCartFight() || TournData::Instance().IsTournFight();
+    return CMonster::IsArenaFight();
 }
 
 float MainBattleLogic::LastHitRatio(int nWidth, int nHeight) {

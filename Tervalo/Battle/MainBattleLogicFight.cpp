@@ -18,7 +18,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -104,8 +103,10 @@ void MainBattleLogic::ReqEnter(bool bPressYes) {
     }
     SetFightOver();
     GameLogicManager::GetInstance().EndTurnBasedFight(GameLogicManager::eWinOrLos_Los);
-    GameMain::LandHost().SetPlayEndCut(false);
-    if (DoneBattleLogic* result = DoneBattleLogic::GetInstance()) result->DoneBattleType(eDoneBattleType_Failure);
+    if (DoneBattleLogic* result = DoneBattleLogic::GetInstance()) {
+        result->PlayEndCut = false;
+        result->DoneBattleType(eDoneBattleType_Failure);
+    }
     // Marking a hero dead moves it out of the roster's live list: walk a copy.
     std::vector<GameHeroMgr::HeroPtr> fighting;
     if (const GameHeroMgr::HeroList* list = GameHeroMgr::Instance().GetHeroListByState(eHS_Fight)) fighting = *list;

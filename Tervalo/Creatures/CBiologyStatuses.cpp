@@ -25,7 +25,6 @@
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -60,7 +59,7 @@ Special SpecialOf(const CStatusPair& row) { return CStatusTable::GetSpecialType(
 Fight* RunningFight() { return GameState::GetInstance().RunningFight(); }
 
 // FightVerifyMgr.NeedFightVersify.
-bool NeedFightVersify() { return CMonster::Host().NeedFightVersify(); }
+bool NeedFightVersify() { return FightVerifyMgr::Instance().NeedFightVersify(); }
 
 bool IsOpenSpeWeapon() {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

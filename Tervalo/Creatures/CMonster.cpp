@@ -1,6 +1,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <typeinfo>
 
@@ -26,10 +27,21 @@
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameState/GameState.h"
+#include "HaldenEngine/Scene/SceneData.h"
+#include "HaldenEngine/Scene/SceneInfo.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/World/CartData.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -41,7 +53,6 @@
 #include "TervaloUtil/Tables/CStatusTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -70,6 +81,37 @@ bool TriggersInState(std::int32_t state) {
     return state == kProbe || state == kGame || state == kTreasureHouse || state == kPetProbe;
 }
 
+// The hero slot of the weapon.
+constexpr std::int32_t kWeaponSlot = 2;
+
+bool IsCurrent2DMap() {
+    const SceneManager& scenes = SceneManager::GetInstance();
+    const std::shared_ptr<SceneData> data = scenes.GetMapData(scenes.GetCurSceneID());
+    return data != nullptr && SceneInfo::Is2DMap(*data);
+}
+
+// The result screen waits for the server's verdict on the last fight.
+bool WaitsForServerResult() {
+    const DoneBattleLogic* screen = DoneBattleLogic::GetInstance();
+    return screen != nullptr && screen->m_bWaitServerResult;
+}
+
+// The dialogue plays the map point's talk, then the completion runs; without
+// the dialogue it runs at once.
+void PlayMapPlot(std::int32_t nTalkID, std::function<void()> onComplete) {
+    NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance();
+    if (dialog == nullptr) {
+        if (onComplete) onComplete();
+        return;
+    }
+    dialog->ShowMapPlot(
+        nTalkID,
+        [done = std::move(onComplete)](const std::shared_ptr<const CTaskPair>&, const std::shared_ptr<const CQuestPair>&) {
+            if (done) done();
+        },
+        false, false);
+}
+
 std::shared_ptr<const CWorldMapCfgPair> CurrentMapRow() {
     const std::int32_t mapId = CMainRole::Host().CurMapID();
     const std::shared_ptr<CWorldMapCfgTable>& maps = CWorldMapCfgTable::Instance();
@@ -84,36 +126,41 @@ CMonster::CMonster(tEntity_Class classId, tEntity_Class childId, std::uint64_t u
     InBattle = bInBattle;
 }
 
-void CMonster::SetHost(std::shared_ptr<MonsterHost> host) { HostSlot<MonsterHost>::Set(std::move(host)); }
+bool CMonster::IsArenaFight() { return CartData::GetInstance().IsCartFight() || TournData::Instance().IsTournFight(); }
 
-MonsterHost& CMonster::Host(const char* at) { return HostSlot<MonsterHost>::Get(at); }
+std::shared_ptr<CHero> CMonster::RosterHero(std::int64_t heroId) { return GameHeroMgr::Instance().FindHero(heroId, true); }
+
+std::int32_t CMonster::WeaponItemID(const CHero& hero) {
+    const CCharItem* weapon = hero.GetEquip(kWeaponSlot);
+    return weapon != nullptr && !weapon->IsNull() ? weapon->m_nItemID : 0;
+}
 
 // ---- sides and heroes
 
 bool CMonster::IsRed() {
-    if (Host().IsBeFight()) return m_lHeroMonsterID == 0;
+    if (ArenaFightMgr::Instance().IsBeFight()) return m_lHeroMonsterID == 0;
     return m_lHeroMonsterID > 0;
 }
 
 std::shared_ptr<CHero> CMonster::GetHero() {
-    MonsterHost& host = Host();
-    if (host.IsTournFight() || (host.IsCartFight() && !IsRed())) return m_pArenaHeroInfo;
-    return host.FindHero(m_lHeroMonsterID);
+    if (TournData::Instance().IsTournFight() || (CartData::GetInstance().IsCartFight() && !IsRed()))
+        return m_pArenaHeroInfo;
+    return RosterHero(m_lHeroMonsterID);
 }
 
 std::int32_t CMonster::GetWeaponType() {
     const std::shared_ptr<CHero> hero = GetHero();
-    return hero ? Host().HeroWeaponType(*hero) : 7;
+    return hero ? hero->GetWeaponType() : 7;
 }
 
 std::string CMonster::GetWeaponTypeAction(const std::string& strAction, bool bInBattle, bool bCombo) {
     const std::shared_ptr<CHero> hero = GetHero();
-    return hero ? Host().HeroWeaponTypeAction(*hero, strAction, bInBattle, bCombo) : std::string{};
+    return hero ? hero->GetWeaponTypeAction(strAction, bInBattle, bCombo) : std::string{};
 }
 
 std::string CMonster::GetSkillTypeAction(const std::string& strAction, bool bInBattle, bool bCombo) {
     const std::shared_ptr<CHero> hero = GetHero();
-    return hero ? Host().HeroSkillTypeAction(*hero, strAction, bInBattle, bCombo) : std::string{};
+    return hero ? hero->GetSkillTypeAction(strAction, bInBattle, bCombo) : std::string{};
 }
 
 std::string CMonster::GetArenaSkillTypeAction(const std::string& strAction, bool bInBattle, bool bCombo) {
@@ -124,7 +171,10 @@ void CMonster::SetArenaHero(bool bMonster, const std::shared_ptr<SArenaHeroInfo>
     if (!bMonster) m_bArenaHero = true;
     m_pArenaHero = record;
     if (!m_pArenaHeroInfo) m_pArenaHeroInfo = std::shared_ptr<CHero>(CHero::Make());
-    if (record && m_pArenaHeroInfo) Host().InitArenaHero(*m_pArenaHeroInfo, *record, GetUid());
+    if (record && m_pArenaHeroInfo) {
+        const ArenaHeroFields fields = ArenaHeroFields::Of(*record);
+        m_pArenaHeroInfo->InitArena(&fields, GetUid());
+    }
 }
 
 bool CMonster::IsInValidAttackTarget(const Ptr& target) {
@@ -219,16 +269,16 @@ void CMonster::OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userO
             agent->radius = InBattle ? kBattleAgentRadius : 0.0f;
         }
         // The entity finds its controller only after this notification.
-        if (Host().Is2DMap()) {
+        if (IsCurrent2DMap()) {
             if (auto* walker = obj->GetComponent<stage::WalkerController>()) walker->SetEnabled(false);
         }
     }
     if (m_nPosition > 0) PushCommand(StateID_Stand);
     UpdateNameColor();
     if (m_nPosition > 0) {
-        MonsterHost& host = Host();
-        if (host.NeedFightVersify()) host.AddVerifyMonster(*this, IsRed());
-        host.CheckStartFightTime(GetUid());
+        FightVerifyMgr& verify = FightVerifyMgr::Instance();
+        if (verify.NeedFightVersify()) verify.AddMonster(this, IsRed());
+        if (const MonsterSources& rows = GameMonsterMgr::Sources(); rows.fighterReady) rows.fighterReady(GetUid());
         CheckFightStartSecretStatus();
     }
 }
@@ -307,14 +357,13 @@ void CMonster::ChangeHPSilder() {
 
 void CMonster::UpdateNameColor() {
     const CColor_Configure& colours = CColor_Configure::Instance();
-    MonsterHost& host = Host();
-    if (IsRed() || host.IsCartFight() || host.IsTournFight()) {
+    if (IsRed() || IsArenaFight()) {
         SetNameColor(colours.getColorString(CC_TEXT_MONSTER_COLOR));
         return;
     }
     if (!m_MonsterInfo) return;
-    const std::optional<std::int32_t> heroLevel = host.MainHeroLevel();
-    const std::int32_t gap = m_MonsterInfo->m_nNeedlv - heroLevel.value_or(0);
+    const std::shared_ptr<CHero> mainHero = GameHeroMgr::Instance().GetMainHero();
+    const std::int32_t gap = m_MonsterInfo->m_nNeedlv - (mainHero ? mainHero->GetLevel() : 0);
     ColorConfigure colour = CC_TEXT_MONSTER_COLOR;
     if (gap > kLevelGap) {
         colour = CC_NotMeet_Color;
@@ -326,10 +375,9 @@ void CMonster::UpdateNameColor() {
 
 void CMonster::UpdateSpeWeaponEffect() {
     if (m_lHeroMonsterID < 1) return;
-    MonsterHost& host = Host();
-    const std::shared_ptr<CHero> hero = host.FindHero(m_lHeroMonsterID);
+    const std::shared_ptr<CHero> hero = RosterHero(m_lHeroMonsterID);
     if (!hero) return;
-    const std::int32_t itemId = host.HeroWeaponItemID(*hero);
+    const std::int32_t itemId = WeaponItemID(*hero);
     const std::shared_ptr<CEquipTable>& equips = CEquipTable::Instance();
     const auto row = itemId > 0 && equips ? equips->GetEquipPair(itemId) : nullptr;
     if (!row || !row->m_bIsSpeWeapon || row->m_nEquipEffect <= 0) return;
@@ -414,8 +462,7 @@ float CMonster::SyncTotalTime(float fTimePerTile, const SearchNode*& last) {
 
 void CMonster::CheckMainRoleDistance() {
     if (LogicCommon::m_bNotGame) return;
-    MonsterHost& host = Host();
-    if (host.IsWaitServerResult()) return;
+    if (WaitsForServerResult()) return;
     if (!TriggersInState(GameState::GetInstance().GetGameState())) return;
     if (CMainRole::Host().IsAllHeroDeath()) return;
     const float radius = TriggerRadius();
@@ -430,7 +477,10 @@ void CMonster::CheckMainRoleDistance() {
         }
         m_bCheckMessage = true;
         main->m_bColliderStopMove = true;
-        host.ShowBattleAnim(WorldToUI(pos));
+        if (GameMainLogic* hud = GameMainLogic::GetInstance()) {
+            const stage::Vector3 at = WorldToUI(pos);
+            hud->ShowBattleAnim(true, at.x, at.y, at.z);
+        }
         if (mgr.IsReadyFight()) return;
         if (const std::int32_t mapId = CMainRole::Host().CurMapID(); mapId >= 1) {
             const auto map = CurrentMapRow();
@@ -440,7 +490,7 @@ void CMonster::CheckMainRoleDistance() {
                                    : nullptr;
             if (point && point->m_nTalkID >= 1) {
                 std::weak_ptr<CBiology> weak = weak_from_this();
-                host.ShowMapPlot(point->m_nTalkID, [weak] {
+                PlayMapPlot(point->m_nTalkID, [weak] {
                     if (auto self = std::dynamic_pointer_cast<CMonster>(weak.lock())) self->MapPointCallBack(nullptr, nullptr);
                 });
                 return;
@@ -463,8 +513,10 @@ float CMonster::TriggerRadius() {
 void CMonster::MapPointCallBack(const std::shared_ptr<const CTaskPair>& /*task*/,
                                 const std::shared_ptr<const CQuestPair>& /*quest*/) {
     const stage::Vector3 pos = GetPos();
-    Host().SetMapPointID(static_cast<std::int32_t>(GetUid()), m_MonsterInfo ? m_MonsterInfo->m_nID : 0,
-                         m_nTotalCount, pos.x, pos.z);
+    if (const MonsterSources& rows = GameMonsterMgr::Sources(); rows.mapPointFight) {
+        rows.mapPointFight(static_cast<std::int32_t>(GetUid()), m_MonsterInfo ? m_MonsterInfo->m_nID : 0,
+                           m_nTotalCount, pos.x, pos.z);
+    }
     if (CMainRole* main = MainRole()) main->m_lTrigMonster = GetUid();
     GameMonsterMgr::GetInstance().SetReadyFight(false);
 }
@@ -479,8 +531,7 @@ bool CBiology::IsRedMonster() {
 void CBiology::MonsterActionVariant(AnimationAction& action, bool bCombo, const std::shared_ptr<CSkillInfoRow>& row) {
     auto* monster = IsMonster() ? dynamic_cast<CMonster*>(this) : nullptr;
     if (!monster) return;
-    MonsterHost& host = CMonster::Host();
-    if (!monster->IsRed() && !host.IsTournFight() && !host.IsCartFight()) return;
+    if (!monster->IsRed() && !CMonster::IsArenaFight()) return;
     action.strWeapon(monster->GetSkillTypeAction(action.strFull().Value(), GameState::GetInstance().GetGameState() == kFight, bCombo));
     if (!row || !bCombo || !monster->GetHero()) return;
     std::string suffix;

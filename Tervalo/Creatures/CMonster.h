@@ -26,7 +26,6 @@ class CMapPointPair;
 class CMonsterPair;
 class CQuestPair;
 class CTaskPair;
-class MonsterHost;
 class SArenaHeroInfo;
 
 class CMonster : public CBiology {
@@ -52,8 +51,15 @@ public:
 
     CMonster(tEntity_Class classId, tEntity_Class childId, std::uint64_t uId, bool bInBattle);
 
-    static void SetHost(std::shared_ptr<MonsterHost> host);
-    static MonsterHost& Host(const char* at = __builtin_FUNCTION());
+    // A cart or a tournament fight: both replay a record against the player.
+    static bool IsArenaFight();
+    // The roster's hero of this id; none for an id the roster does not hold.
+    static std::shared_ptr<CHero> RosterHero(std::int64_t heroId);
+    // The item id of the hero's worn weapon; 0 for none.
+    static std::int32_t WeaponItemID(const CHero& hero);
+    // The recorded fight's next attack is by the attacker's position on the
+    // target's: the attacker stays where it is (an arena or a seeded fight).
+    static bool AttacksAgain(std::int32_t nAttackerPos, std::int32_t nTargetPos);
 
     // ---- overrides, in slot order
     bool IsNative() override { return true; }

@@ -18,8 +18,17 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/Battle/MainBattleLogic.h"
+#include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Input/GamePointMgr.h"
+#include "Tervalo/Pets/GamePetMgr.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/ServerFight/FightReplay.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqHeroDie.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
@@ -40,8 +49,20 @@ void LogStep(const char* text) {
 // The fighter's member on the running fight's time line; none without a
 // fight or a member.
 CTimeManger::Member TimeMember(CMonster& fighter, Fight*& fight) {
-    fight = CMonster::Host().RunningFight();
+    fight = GameState::GetInstance().RunningFight();
     return fight ? fight->TimeManger().GetMember(fighter.GetUid(), false) : nullptr;
+}
+
+// The fighter's pet, when the pet manager knows it.
+std::shared_ptr<CPet> PetOf(const CMonster& fighter) {
+    const std::int64_t petId = fighter.PetOnlyID();
+    return petId >= 1 ? GamePetMgr::GetInstance().Get(static_cast<std::uint64_t>(petId)) : nullptr;
+}
+
+// The battle screen shows the acting hero's skill.
+void ShowHeroSkill(std::int64_t heroId, std::uint32_t uTrick, const std::string& strName) {
+    if (MainBattleLogic* screen = MainBattleLogic::GetInstance())
+        screen->HeroUseSkill(static_cast<std::uint64_t>(heroId), uTrick, strName);
 }
 
 std::int32_t PositionOf(const CBiology::Ptr& creature) {
@@ -81,10 +102,9 @@ void CMonster::PushSkill(std::int64_t skillId, std::uint32_t uLevel) {
 void CMonster::UseSkill(std::int64_t skillId, std::uint32_t uLevel, std::uint32_t uTrick, bool bStrike) {
     LogStep("士兵Step4");
     PushSkill(skillId, uLevel);
-    MonsterHost& host = Host();
     std::int64_t rowId = skillId;
-    if (host.IsCustomSkill(skillId)) {
-        const std::optional<std::int32_t> icon = host.CustomSkillIcon(skillId);
+    if (GameCustomSkillMgr& custom = GameCustomSkillMgr::GetInstance(); custom.IsCustomSkill(skillId)) {
+        const std::optional<std::int32_t> icon = custom.GetCustomSkillIcon(skillId);
         if (!icon) return;
         rowId = *icon;
     }
@@ -97,8 +117,8 @@ void CMonster::UseSkill(std::int64_t skillId, std::uint32_t uLevel, std::uint32_
         return;
     }
     LogStep("士兵Step5_2");
-    if ((IsRed() && m_lHeroMonsterID > 0) || host.IsBeFight()) {
-        host.HeroUseSkill(m_lHeroMonsterID, uTrick, bStrike && row ? row->m_strname : std::string{});
+    if ((IsRed() && m_lHeroMonsterID > 0) || ArenaFightMgr::Instance().IsBeFight()) {
+        ShowHeroSkill(m_lHeroMonsterID, uTrick, bStrike && row ? row->m_strname : std::string{});
     } else {
         Fight* fight = nullptr;
         if (const auto member = TimeMember(*this, fight)) member->m_bWaitUseSkill = false;
@@ -113,8 +133,7 @@ void CMonster::UseSkill(std::int64_t skillId, std::uint32_t uLevel, std::uint32_
 }
 
 void CMonster::ShowSpecialTrick(std::uint32_t uTrick) {
-    MonsterHost& host = Host();
-    if ((IsRed() && m_lHeroMonsterID > 0) || host.IsBeFight()) host.HeroUseSkill(m_lHeroMonsterID, uTrick, {});
+    if ((IsRed() && m_lHeroMonsterID > 0) || ArenaFightMgr::Instance().IsBeFight()) ShowHeroSkill(m_lHeroMonsterID, uTrick, {});
 }
 
 std::int64_t CMonster::GetNextSkillID(bool bAdvance) {
@@ -149,6 +168,12 @@ void CMonster::SetWaitUseSkill(bool /*bWait*/) {
 
 // ---- return and restore
 
+bool CMonster::AttacksAgain(std::int32_t nAttackerPos, std::int32_t nTargetPos) {
+    if (IsArenaFight()) return ArenaFightMgr::Instance().CheckNextAttack(nAttackerPos, nTargetPos);
+    const ServerFightMgrEx& seeded = ServerFightMgrEx::Instance();
+    return seeded.IsCanServerFight() && seeded.CheckNextAttack(nAttackerPos, nTargetPos);
+}
+
 void CMonster::MoveToBornPos(float fTime, float fDelay) {
     const stage::Vector3 pos = GetPos();
     if (pos.x == m_VecBornPos.x && pos.z == m_VecBornPos.y) {
@@ -174,16 +199,9 @@ void CMonster::RestoreBattling(float fTime, float fDelay) {
         SetFastPlaySpeed(0.0f);
         SetHasDoneSecondAttack(false);
     }
-    MonsterHost& host = Host();
     // A fighter that attacks the same living target next stays where it is.
     const bool bTargetAlive = target && !target->IsDied();
-    bool bStay = false;
-    if (host.IsCartFight() || host.IsTournFight()) {
-        bStay = bTargetAlive && host.ArenaCheckNextAttack(m_nPosition, PositionOf(target));
-    } else {
-        bStay = host.IsCanServerFight() && bTargetAlive &&
-                host.ServerFightCheckNextAttack(m_nPosition, PositionOf(target));
-    }
+    const bool bStay = bTargetAlive && AttacksAgain(m_nPosition, PositionOf(target));
     if (!bStay && !IsDied()) {
         const stage::Vector3 pos = GetPos();
         if (pos.x != m_VecBornPos.x || pos.z != m_VecBornPos.y) {
@@ -228,7 +246,7 @@ void CMonster::OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) {
         }
     }
     if (m_lstKill.empty()) return;
-    if (!bCheckTime) Host().AddHitOutline(fTime, *this);
+    if (!bCheckTime) GamePointMgr::GetInstance().AddElement_HTHL(fTime, shared_from_this());
     GameHUDMgr* hud = GameHUDMgr::getSingleton();
     for (const DamageResultPtr& damage : m_lstKill) {
         const CAttTargetResult& result = damage->result;
@@ -251,7 +269,7 @@ void CMonster::OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) {
         // Other replays mark a fighter whose blow spread over several hits
         // too, but apply no HP of their own: there the result's HP holds, or
         // the fighter would take no damage for the rest of the fight.
-        if (eType != FNT_Miss && !(m_bArenaStatus && (Host().IsCartFight() || Host().IsTournFight()))) {
+        if (eType != FNT_Miss && !(m_bArenaStatus && IsArenaFight())) {
             SetHp(result.nTagHp);
         }
     }
@@ -259,56 +277,63 @@ void CMonster::OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) {
 }
 
 void CMonster::UpdateAttackHP() {
-    MonsterHost& host = Host();
-    if ((host.IsCartFight() || host.IsTournFight()) && m_nSetAttackHP > 0) SetHp(m_nSetAttackHP);
+    if (IsArenaFight() && m_nSetAttackHP > 0) SetHp(m_nSetAttackHP);
 }
 
 // ---- the pet
 
 void CMonster::CheckPetFollowInBattle(float /*fTime*/, float /*fDeltaTime*/) {
-    if (m_lPetOnlyID >= 1) Host().FighterPet(m_lPetOnlyID, *this, MonsterHost::PetAction::Follow);
+    if (const std::shared_ptr<CPet> pet = PetOf(*this))
+        pet->StartSynMasterPos(std::static_pointer_cast<CMonster>(shared_from_this()));
 }
 
 void CMonster::CheckPetStopMove() {
-    if (m_lPetOnlyID >= 1) Host().FighterPet(m_lPetOnlyID, *this, MonsterHost::PetAction::StopMove);
+    if (const std::shared_ptr<CPet> pet = PetOf(*this)) pet->StopMove();
 }
 
 void CMonster::CheckPetRestoreBattling() {
-    if (m_lPetOnlyID >= 1) Host().FighterPet(m_lPetOnlyID, *this, MonsterHost::PetAction::Restore);
+    if (const std::shared_ptr<CPet> pet = PetOf(*this)) pet->RestoreBattling(0.0f, 0.0f);
 }
 
 void CMonster::SetPetDead() {
-    if (m_lPetOnlyID >= 1) Host().FighterPet(m_lPetOnlyID, *this, MonsterHost::PetAction::Dead);
+    if (const std::shared_ptr<CPet> pet = PetOf(*this)) {
+        pet->Die(true);
+        pet->OnDead();
+    }
 }
 
 // ---- death
 
 void CMonster::OnDead() {
-    MonsterHost& host = Host();
+    ServerFightMgrEx& seeded = ServerFightMgrEx::Instance();
     bool bOrdinary = false;
-    if (host.IsCartFight() || host.IsCanServerFight()) {
+    if (CartData::GetInstance().IsCartFight() || seeded.IsCanServerFight()) {
         if (IsRed()) {
-            if (const std::shared_ptr<CHero> hero = host.FindHero(m_lHeroMonsterID)) {
-                host.AddDieHero(m_lHeroMonsterID);
-                host.SetHeroDie(*hero);
+            if (const std::shared_ptr<CHero> hero = RosterHero(m_lHeroMonsterID)) {
+                seeded.AddDieHero(m_lHeroMonsterID);
+                hero->SetDie();
             }
         }
-    } else if (!host.IsTournFight()) {
+    } else if (!TournData::Instance().IsTournFight()) {
         bOrdinary = true;
-        const std::shared_ptr<CHero> hero = IsRed() && !host.IsFightOver() ? host.FindHero(m_lHeroMonsterID) : nullptr;
+        const MainBattleLogic* screen = MainBattleLogic::GetInstance();
+        const bool bOver = screen != nullptr && screen->IsFightOver();
+        const std::shared_ptr<CHero> hero = IsRed() && !bOver ? RosterHero(m_lHeroMonsterID) : nullptr;
         if (hero) {
             if (auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReqHeroDie>(Msg_C_S_ReqHeroDie::kMsgType)) {
                 msg->lOnlyID = m_lHeroMonsterID;
                 MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
             }
-            host.SetHeroDie(*hero);
+            hero->SetDie();
         }
     }
     TotalCount(0);
-    if (Fight* fight = host.RunningFight(); fight && fight->DelMember(GetUid()) && bOrdinary) {
+    if (Fight* fight = GameState::GetInstance().RunningFight(); fight && fight->DelMember(GetUid()) && bOrdinary) {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         // Only a decided fight ends: a side left with fighters fights on.
-        if (!(role && role->CanUseServerFight()) && fight->End() != eWinOrLos_None) host.CallBackByCountDown();
+        if (!(role && role->CanUseServerFight()) && fight->End() != eWinOrLos_None) {
+            if (const std::function<void()>& countDown = DecidedFightEnd::CountDown()) countDown();
+        }
     }
     SetPetDead();
     CBiology::OnDead();

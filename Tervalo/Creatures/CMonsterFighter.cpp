@@ -21,13 +21,13 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
@@ -268,7 +268,7 @@ void ApplyArtSecret(const CSkillSecretPair& secret, std::int32_t nLevel, const c
 
 bool CMonster::CheckMonsterInfo() {
     if (!IsRed()) return false;
-    const std::shared_ptr<CHero> hero = Host().FindHero(m_lHeroMonsterID);
+    const std::shared_ptr<CHero> hero = RosterHero(m_lHeroMonsterID);
     if (!hero) {
         DebugCustom::LogError("CheckMonsterInfonot find hero ,id = " + stage::IntegerToString(m_lHeroMonsterID));
         return false;
@@ -480,7 +480,7 @@ void CMonster::SetArenaHeroData() {
     }
     if (lv2 == nullptr || other == nullptr) return;
 
-    if (Host().IsTournFight()) {
+    if (TournData::Instance().IsTournFight()) {
         SetBase(*lv2, eFightingLV2_HP, record.nHP);
         SetBase(*lv2, eFightingLV2_HPMax, record.GetvAttr(eFightingLV2_HPMax));
     } else {
@@ -522,7 +522,7 @@ void CMonster::CheckSetHP() {
     if (!m_formulardata || !m_formulardata->m_lv2) return;
     CFightingLV2& lv2 = *m_formulardata->m_lv2;
     m_nInitHP = DataWeight::SaturateToInt32(lv2.GetFloatDataEx(eFightingLV2_HPMax));
-    if (!Host().IsTournFight() && !IsRed()) {
+    if (!TournData::Instance().IsTournFight() && !IsRed()) {
         SetHp(m_nInitHP);
         return;
     }
@@ -542,7 +542,7 @@ void CMonster::AddFight(const CFightingLV2& lv2, bool bUpdate) {
 // ---- fight-start statuses
 
 void CMonster::CheckFightStartSecretStatus() {
-    if (Host().IsCartFight() || Host().IsTournFight()) {
+    if (IsArenaFight()) {
         CheckArenaFightStartSecretStatus();
         return;
     }

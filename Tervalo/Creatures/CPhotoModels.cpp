@@ -9,9 +9,9 @@
 #include "Stage/physics/WalkerController.h"
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Creatures/BiologyEffectView.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureModel.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -185,10 +185,8 @@ void CPhotoPlayer::UpdateSpeWeaponEffect() {
     DeleteSpeWeaponEffect();
     stage::SceneNode* at = parterEffObj.Get();
     if (m_nHeroID <= 0 || m_lHeroOnlyID <= 0 || at == nullptr) return;
-    // The roster is the monsters' seam, the one place it is wired.
-    MonsterHost& roster = CMonster::Host();
-    const std::shared_ptr<CHero> hero = roster.FindHero(m_lHeroOnlyID);
-    const std::int32_t itemId = hero ? roster.HeroWeaponItemID(*hero) : 0;
+    const std::shared_ptr<CHero> hero = CMonster::RosterHero(m_lHeroOnlyID);
+    const std::int32_t itemId = hero ? CMonster::WeaponItemID(*hero) : 0;
     const std::shared_ptr<CEquipTable>& equips = CEquipTable::Instance();
     const auto row = itemId > 0 && equips ? equips->GetEquipPair(itemId) : nullptr;
     if (!row || !row->m_bIsSpeWeapon || row->m_nEquipEffect <= 0) return;

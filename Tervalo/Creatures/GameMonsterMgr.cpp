@@ -4,14 +4,16 @@
 #include "HaldenEngine/Scene/MathEx.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/World/SceneItemPoint.h"
+#include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 #include "Utilites/Text/StringHelper.h"
 #include "Utilites/Time/CServerTime.h"
@@ -199,7 +201,7 @@ void GameMonsterMgr::UpdateMatRefTime() {
         const auto point = points ? points->GetMapPointPair(static_cast<std::int32_t>(pointId)) : nullptr;
         if (point && point->m_nSceneID == map->m_nSceneID) due.push_back(static_cast<std::int32_t>(pointId));
     }
-    if (!due.empty()) CMonster::Host().ReqUpdateMonster(due);
+    if (!due.empty()) LogicCommonNet::ReqUpdateMonster(std::vector<std::int64_t>(due.begin(), due.end()));
 }
 
 void GameMonsterMgr::AckUpdateMonster(std::int32_t nMapPointID) {
@@ -207,11 +209,14 @@ void GameMonsterMgr::AckUpdateMonster(std::int32_t nMapPointID) {
     MasterDataInfo* master = MasterBlock(MainRole());
     if (nMapPointID < 1 || mapId < 1 || !master) return;
     master->RemoveMatRefTime(nMapPointID);
-    const std::optional<SceneItemPoint> point = CMonster::Host().CreateBiology(nMapPointID, mapId);
+    // The table rules' spawn of the point with no running index, timed, not
+    // forced; only a point new to the map is saved.
+    std::optional<SceneItemPoint> point;
+    TableCommonWorld::CreateBiology(nMapPointID, mapId, 0, point, true, false);
     if (point) {
-        CMonster::Host().ReqSaveMapElement({*point}, 1);
+        LogicCommonNet::ReqSaveMapElement({*point}, 1, true);
     } else {
-        CMonster::Host().ReqSaveMapElement({}, 0);
+        LogicCommonNet::ReqSaveMapElement({}, 0, true);
     }
 }
 
@@ -231,8 +236,12 @@ std::int32_t GameMonsterMgr::FBMonserAddPro() { return GlobleConfig::FBMonserAdd
 void GameMonsterMgr::FBMonserAddPro(std::int32_t n) { GlobleConfig::FBMonserAddPro(n); }
 
 void GameMonsterMgr::CreateMonsterToScenes(std::int32_t nMonsterID, float x, float y, float fAngle) {
-    CMonster::Host().CreateMonster(nMonsterID, x, y, fAngle);
+    if (const MonsterSources& rows = Sources(); rows.createMonster) rows.createMonster(nMonsterID, x, y, fAngle);
 }
 
-void GameMonsterMgr::SetMonsterCamp(std::int32_t nID) { CMonster::Host().SetMonsterCamp(nID); }
-std::int32_t GameMonsterMgr::GetMonsterCamp() const { return CMonster::Host().GetMonsterCamp(); }
+MonsterSources& GameMonsterMgr::Sources() {
+    static MonsterSources rows;
+    // Tests fill the rows directly, so their reset stands from the start.
+    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = MonsterSources{}; });
+    return rows;
+}

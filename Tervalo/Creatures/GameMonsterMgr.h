@@ -11,6 +11,7 @@
 // Update and UpdateAfter from its own frame.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,18 @@
 
 class CBiology;
 class CMonster;
+
+// What the monsters ask of the game flow above them; the game flow fills the
+// rows at its start, and an empty row does nothing. A fighter's model is
+// ready (the fight starts once every fighter's is); a map monster the main
+// role came close to starts its map point's fight; a monster of this id is
+// placed into the scene (a local version only).
+struct MonsterSources {
+    std::function<void(std::uint64_t uId)> fighterReady;
+    std::function<void(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x, float z)>
+        mapPointFight;
+    std::function<void(std::int32_t nMonsterID, float x, float z, float fAngle)> createMonster;
+};
 
 class GameMonsterMgr : public Singleton, public InstanceHolder<GameMonsterMgr> {
 public:
@@ -103,8 +116,11 @@ public:
     bool CanLuaCreateMonster() const { return m_nCreateRef == m_nDeadRef && m_nDeadRef != 0; }
     void CreateMonsterToScenes(std::int32_t nMonsterID, float x, float y, float fAngle);
     std::int32_t GetCreateType(std::int32_t /*nIndex*/) const { return 0; }
-    void SetMonsterCamp(std::int32_t nID);
-    std::int32_t GetMonsterCamp() const;
+    // The camp of the dungeon's monsters.
+    void SetMonsterCamp(std::int32_t nID) { m_nMonsterCamp = nID; }
+    std::int32_t GetMonsterCamp() const { return m_nMonsterCamp; }
+    // What the game flow above answers to the monsters.
+    static MonsterSources& Sources();
 
     // Raised when the main hero's level changes: the next update recomputes
     // every name colour.
@@ -121,6 +137,7 @@ private:
     std::int32_t m_nCreateRef = 0;
     std::int32_t m_nDeadRef = 0;
     std::int32_t m_nMonsterIDByDead = 0;
+    std::int32_t m_nMonsterCamp = 0;
     stage::OrderedMap<std::int32_t, MonsterPtr> m_dicMapPointInfo;
     std::int64_t m_lReadyFightTime = 0;
     bool m_bInPass = false;

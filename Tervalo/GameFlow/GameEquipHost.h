@@ -32,18 +32,6 @@ public:
     void SetCurLiveSkillType(std::int32_t eType) override;
     // The growing building opens the life-skill screen's growing page.
     void ShowGrowList(std::int32_t nFrom, std::int32_t nTo, stage::SceneNode* field) override;
-    // The guide (GuideData), answered in GameGuideHost.cpp; the overlay's
-    // (GuideLogic) in GameGuideOverlay.cpp.
-    bool IsGuiding() override;
-    void ClearGuild() override;
-    void CheckGuide(std::int32_t eGuideType) override;
-    bool IsGuideMove(stage::SceneNode* obj, bool bDrop) override;
-    bool IsFinishGuildByID(std::int32_t nGuideID) override;
-    void ShowNextStepGuide() override;
-    std::int32_t GuideBuildHeroID() override;
-    void ClearGuideBuildHeroID() override;
-    void HideGuideScreen() override;
-    void ClearGuideShowTime() override;
     void ShowWineHouseHero(std::int32_t nSlot) override;
     // The shelf the shop screen opens on.
     void SetShopType(std::int32_t eShelfType) override;

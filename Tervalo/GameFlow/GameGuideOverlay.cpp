@@ -1,52 +1,29 @@
-// The game's answers that belong to the guide overlay (GuideLogic): the
-// guide's own questions, the hub's state step that shows the overlay's
-// effect again, and those of the screen base, the main role, the world
-// replies and the main town HUD.
+// The game's answers that belong to the tutorial guide (GuideData) and its
+// overlay (GuideLogic): the hub's state step that shows the overlay's effect
+// again, and those of the screen base and the main role.
 
-#include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Quests/GuideLogic.h"
-
-bool GameGuideHost::IsGuideShown() {
-    GuideLogic* guide = GuideLogic::GetInstance();
-    return guide != nullptr && guide->IsShow();
-}
-
-void GameGuideHost::ShowGroup(const GuideShowArgs& args) {
-    if (GuideLogic* guide = GuideLogic::GetInstance()) guide->ShowGroup(args);
-}
-
-void GameGuideHost::SetShowTime(std::int32_t nSeconds) {
-    if (GuideLogic* guide = GuideLogic::GetInstance()) guide->SetShowTime(nSeconds);
-}
-
-void GameGuideHost::ClearShowTime() {
-    if (GuideLogic* guide = GuideLogic::GetInstance()) guide->ClearShowTime();
-}
-
-void GameGuideHost::HideGuide() {
-    if (GuideLogic* guide = GuideLogic::GetInstance()) guide->SetVisible(false);
-}
 
 void GameUILogicHost::UpdateGuideShow() {
     if (::GuideLogic* guide = ::GuideLogic::GetInstance()) guide->UpdateGuideShow();
-}
-
-void GameWorldNetHost::ClearGuideShowTime() {
-    if (GuideLogic* guide = GuideLogic::GetInstance()) guide->ClearShowTime();
 }
 
 void GameMainRoleHost::SetGuideVisible(bool bVisible) {
     if (GuideLogic* guide = GuideLogic::GetInstance()) guide->SetVisible(bVisible);
 }
 
-void GameMainLogicGameHost::HideGuideScreen() {
-    if (GuideLogic* guide = GuideLogic::GetInstance()) guide->SetVisible(false);
+// ---- the guide's answers to the main role
+
+bool GameMainRoleHost::IsGuideOverOrRunning() { return GuideData::GetInstance().IsGuideOver() || GuideData::GetInstance().IsGuiding(); }
+
+bool GameMainRoleHost::MainHeroHasSkill() {
+    const auto hero = GameHeroMgr::GetInstance().GetMainHero();
+    return hero && hero->GetSkillCount() > 0;
 }
 
-void GameMainLogicGameHost::ClearGuideShowTime() {
-    if (GuideLogic* guide = GuideLogic::GetInstance()) guide->ClearShowTime();
-}
+void GameMainRoleHost::CheckGuideGameMain() { GuideData::GetInstance().CheckGuide(eGuide_GuideType::eGuideType_GameMain); }

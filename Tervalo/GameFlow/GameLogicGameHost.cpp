@@ -8,8 +8,8 @@
 #include "HaldenEngine/Sound/SoundEntity.h"
 #include "Stage/audio/SoundVoice.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "TervaloUtil/Tables/CSoundTable.h"
@@ -60,5 +60,5 @@ void GameLogicGameHost::ChangeMapIDAndPos(std::int32_t mapId, const stage::Vecto
 }
 
 void GameLogicGameHost::ReqChangeMainRolePos(const std::string& strTag, float x, float y, float z) {
-    GameMain::LandHost().ReqChangeMainRolePos(strTag, stage::Vector3{x, y, z});
+    LogicCommonNet::ReqChangeMainRolePos(strTag, stage::Vector3{x, y, z});
 }

@@ -20,7 +20,6 @@
 #include "Tervalo/Creatures/CreatureEnums.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -103,9 +102,9 @@ void GameLogicManager::DoneAttackCommand(const TurnElement& element) {
     const std::shared_ptr<CBiology> target = main.FindBiology(element.m_nTargeterID);
     if (!attacker || !target) {
         GameState::GetInstance().ResetTimeManger(false);
-        if (CMonster::Host().IsCanServerFight()) {
+        if (ServerFightMgrEx::Instance().IsCanServerFight()) {
             ServerFightMgrEx::Instance().CheckSkipAttack();
-        } else if (CMonster::Host().IsCartFight() || CMonster::Host().IsTournFight()) {
+        } else if (CMonster::IsArenaFight()) {
             ArenaFightMgr::Instance().CheckSkipAttack();
         }
         DebugCustom::LogError(
@@ -200,7 +199,7 @@ void GameLogicManager::MoveToPosCallBack(CBiology* creature, bool /*bArrived*/) 
 void GameLogicManager::ApplyPhalanx(const CFightingLV2* pAttacker, const CFightingLV2* pTarget) {
     ::Fight* fight = RunningFight();
     if (pAttacker == nullptr || pTarget == nullptr || fight == nullptr) return;
-    if (CMonster::Host().IsCartFight() || CMonster::Host().IsTournFight()) return;
+    if (CMonster::IsArenaFight()) return;
     for (const CPhalanx::Member& member : fight->Phalanx().Bule()) {
         if (!member) continue;
         const std::shared_ptr<CMonster> monster = GameMonsterMgr::GetInstance().Get(member->m_nOnlyID);

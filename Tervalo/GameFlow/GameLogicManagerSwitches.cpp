@@ -2,16 +2,21 @@
 // switch lists and the gyroscope's settings.
 #include <array>
 
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Logic/ServerSwitches.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Skills/CustomSkillLogic.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
-using Flag = ServerControlHost::Flag;
+using Flag = ServerSwitches::Flag;
 
 struct SwitchRow {
     std::int32_t index;
@@ -45,21 +50,25 @@ void GameLogicManager::ParseVersionByServerContorl(std::string_view text) {
     if (m_dicVersionByServerContorl.empty())
         DebugCustom::LogWarning("ParseVersionByServerContorl: no valid pair in the feature-switch text; every switch reads on");
     VersionByServerContorl(GetVersionInfo(0));
-    ServerControlHost& host = ServerControlHost::Host();
-    for (const SwitchRow& row : kSwitchRows) host.SetFlag(row.target, GetVersionInfo(row.index) != 0);
-    host.UpdateAllHeroes();
+    ServerSwitches& switches = ServerSwitches::GetInstance();
+    for (const SwitchRow& row : kSwitchRows) switches.Set(row.target, GetVersionInfo(row.index) != 0);
+    // The heroes, the pet and the town's visitors are the main role's: the
+    // switches that come before it show them when it is made.
+    if (GamePlayerMgr::GetInstance().Master() != nullptr) CMainRole::Host().UpdateAllHeroes();
     RefreshShowOtherUI();
-    host.CheckShowPetModel();
-    host.CheckVisitModel();
+    if (CMainRole* role = GamePlayerMgr::GetInstance().Master()) {
+        role->CheckShowPetModel();
+        CMainRole::Host().CheckVisitModel();
+    }
     UIUpdate::Instance().NeedUpdateUI(true);
 }
 
 void GameLogicManager::ParseVersionByServerContorlEx(std::string_view text) {
     if (text.empty()) return;
     ServerControlText::AddVersionPairs(text, m_dicVersionByServerContorl);
-    ServerControlHost& host = ServerControlHost::Host();
-    host.SetFlag(Flag::IsOpenFirst, GetVersionInfo(21) != 0);
-    host.SetFlag(Flag::IsOpenSecond, GetVersionInfo(22) != 0);
+    ServerSwitches& switches = ServerSwitches::GetInstance();
+    switches.Set(Flag::IsOpenFirst, GetVersionInfo(21) != 0);
+    switches.Set(Flag::IsOpenSecond, GetVersionInfo(22) != 0);
     UIUpdate::Instance().NeedUpdateUI(true);
 }
 
@@ -70,11 +79,16 @@ std::int32_t GameLogicManager::GetVersionInfo(std::int32_t index) const {
 }
 
 void GameLogicManager::RefreshShowOtherUI() {
-    ServerControlHost& host = ServerControlHost::Host();
-    const std::int64_t onlyId = host.CheckCustomSkillReName();
-    if (onlyId > 0 && host.HasPackItem(onlyId)) host.ShowSkillReName(onlyId);
-    host.CheckCustomSkillTrickNeedActive();
-    if (host.GetFlag(Flag::IsOpenDuBoNPC)) return;
+    if (GamePlayerMgr::GetInstance().Master() != nullptr) {
+        GameCustomSkillMgr& skills = GameCustomSkillMgr::GetInstance();
+        const std::int64_t onlyId = skills.CheckCustomSkillReName();
+        if (onlyId > 0 && CustomSkillLogic::CustomItemOf(onlyId) != nullptr) {
+            if (CustomSkillLogic* screen = CustomSkillLogic::GetInstance()) screen->ShowSkillReName(onlyId);
+        }
+        // The manager marks the tricks; the answer is not needed here.
+        skills.CheckCustomSkillTrickNeedActive();
+    }
+    if (ServerSwitches::GetInstance().Get(Flag::IsOpenDuBoNPC)) return;
     Logic* market = FindLogicModule(eUI_Market);
     if (market != nullptr && market->IsShow()) market->SetVisible(false);
 }

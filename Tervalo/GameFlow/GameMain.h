@@ -41,7 +41,6 @@
 
 class CBiology;
 class CItem;
-class LandChangeHost;
 class CMainRole;
 class CMonster;
 class CNpc;
@@ -166,8 +165,9 @@ public:
     void Time_SendPingMsg(float v) { m_fTime_SendPingMsg = v; }
     bool IsCheckGuide() const { return GameState::GetInstance().IsCheckGuide(); }
     void IsCheckGuide(bool v) { GameState::GetInstance().IsCheckGuide(v); }
-    int FBMonsterID() const { return m_nFBMonsterID; }
-    void FBMonsterID(int v) { m_nFBMonsterID = v; }
+    // The dungeon monsters' camp, kept by the monster manager.
+    int FBMonsterID() const;
+    void FBMonsterID(int v);
 
     static inline bool m_bHideClient = false;
 
@@ -254,13 +254,9 @@ public:
     void RestoreHP(float fFraction);
     void ResetHalfHP(float) {}
     void ReliveBiology(const std::shared_ptr<CBiology>&, std::int32_t) {}
-    void SetMonsterCamp(std::int32_t nMonsterID) { m_nFBMonsterID = nMonsterID; }
+    void SetMonsterCamp(std::int32_t nMonsterID) { FBMonsterID(nMonsterID); }
     bool IsProbeState() const { return m_eGameState == eProbe; }
     // ---- land change and map entering
-    // The owners the land change and the map entering call; null installs
-    // the base (LandChangeHost.h).
-    static void SetLandChangeHost(std::shared_ptr<LandChangeHost> host);
-    static LandChangeHost& LandHost(const char* at = __builtin_FUNCTION());
     // Moves the main role to a scene: true only when no load was needed
     // (the role flew inside the current scene); false when refused, on a
     // missing scene row and after a load was started. times is not used;
@@ -306,7 +302,6 @@ public:
     // The cache time of a city left by a flight and of static entities on
     // exploration maps; the culling bit of layer 19; the fight's view.
     static constexpr float kCityCacheTime = 180.0f;
-    static constexpr std::int32_t kCityCacheKind = 1;
     static constexpr std::uint32_t kLayer19Bit = 0x80000;
     static constexpr float kFightFieldOfView = 20.0f;
     static constexpr float kExploreOrthoSize = 10.0f;
@@ -519,7 +514,6 @@ private:
     bool m_bIsReSelect = false;
     bool m_bIsStartReLogin = false;
     float m_fTime_SendPingMsg = 0.0f;
-    int m_nFBMonsterID = 0;
     std::function<void()> m_FunCallReqEnterWorldTimeoutCheckInvoker;
     bool m_bClickReqEnterWorld = false;
     std::int64_t m_lnClickReqEnterWorldTime = 0;

@@ -23,7 +23,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -197,7 +197,7 @@ void GameMain::LoadBattleTeam() {
     PaTaLogic* tower = PaTaLogic::GetInstance();
     if (tower != nullptr && tower->InPaTaFight()) {
         if (const std::optional<float> seconds = tower->FightLimitTime()) FightLimitTime(*seconds);
-    } else if (CMonster::Host().IsTournFight()) {
+    } else if (TournData::Instance().IsTournFight()) {
         FightLimitTime(static_cast<float>(TournData::Instance().FightLimitTime()));
     } else {
         FightLimitTime(kFightLimitSeconds);
@@ -254,7 +254,6 @@ void GameMain::LoadTeamMember() {
     const std::shared_ptr<CMainRole> role = MainPlayer();
     if (role) role->CheckFightSpeedScale();
     ServerFightMgr& replay = ServerFightMgr::Instance();
-    MonsterHost& fights = CMonster::Host();
     const bool bServer = role && role->CanUseServerFight();
     if (bServer) {
         if (!replay.HasData()) {
@@ -266,8 +265,8 @@ void GameMain::LoadTeamMember() {
     m_lstNeedLoadFightModel.clear();
     m_lstFightModelInited.clear();
 
-    const bool bTourn = fights.IsTournFight();
-    const bool bCart = fights.IsCartFight();
+    const bool bTourn = TournData::Instance().IsTournFight();
+    const bool bCart = CartData::GetInstance().IsCartFight();
     if (bServer) {
         LoadServerFightHero();
     } else if (bTourn) {
@@ -397,7 +396,7 @@ void GameMain::LoadTournHero() {
     std::vector<std::shared_ptr<SArenaHeroInfo>> heroes;
     ArenaFightMgr::Instance().GetArenaHeroRival(heroes);
     if (heroes.empty()) return;
-    const bool bDefend = CMonster::Host().IsBeFight();
+    const bool bDefend = ArenaFightMgr::Instance().IsBeFight();
     for (const std::shared_ptr<SArenaHeroInfo>& info : heroes) {
         if (!info) continue;
         FighterPlan plan;
@@ -434,9 +433,8 @@ void GameMain::LoadBattleHero() {
     });
     const std::shared_ptr<CMainRole> role = MainPlayer();
     const float fBuffCD = role ? role->GetBufferCDTimeChange() : 0.0f;
-    MonsterHost& fights = CMonster::Host();
     const bool bServer = role && role->CanUseServerFight();
-    const bool bArena = fights.IsCartFight() || fights.IsTournFight();
+    const bool bArena = CMonster::IsArenaFight();
     for (const std::shared_ptr<CHero>& hero : heroes) {
         if (!hero || hero->Die()) continue;
         const CHeroPair* row = hero_rows::HeroRow(hero->ID());
@@ -535,7 +533,7 @@ void GameMain::LoadArenaRival() {
     std::vector<std::shared_ptr<SArenaHeroInfo>> rivals;
     arena.GetArenaRival(rivals);
     if (rivals.empty()) return;
-    const bool bDefend = CMonster::Host().IsBeFight();
+    const bool bDefend = arena.IsBeFight();
     const bool bMonster = arena.IsMonster();
     for (const std::shared_ptr<SArenaHeroInfo>& info : rivals) {
         if (!info) continue;
@@ -722,14 +720,13 @@ void GameMain::CheckFightAttackQueue() {
 }
 
 void GameMain::ServerFightOverCommand() {
-    MonsterHost& fights = CMonster::Host();
     const std::shared_ptr<CMainRole> role = MainPlayer();
     if (role && role->CanUseServerFight()) {
         DebugCustom::Log("SetOver fight");
         ServerFightMgr::Instance().SetOver(false);
-    } else if (fights.IsCartFight() || fights.IsTournFight()) {
+    } else if (CMonster::IsArenaFight()) {
         ArenaFightMgr::Instance().SetOverEx();
-    } else if (fights.IsCanServerFight()) {
+    } else if (ServerFightMgrEx::Instance().IsCanServerFight()) {
         DebugCustom::Log("SetOver Ex fight");
         ServerFightMgrEx::Instance().SetOverEx();
     }

@@ -182,6 +182,10 @@ std::uint64_t GameMain::CreateMonster(std::int32_t nMonsterID, float x, float z,
     return monster->GetUid();
 }
 
+int GameMain::FBMonsterID() const { return GameMonsterMgr::GetInstance().GetMonsterCamp(); }
+
+void GameMain::FBMonsterID(int v) { GameMonsterMgr::GetInstance().SetMonsterCamp(v); }
+
 std::uint64_t GameMain::CreateMonster(std::int32_t nMonsterID, float x, float z, float fAngle) {
     if (!GlobleConfig::LocalVersion()) return 0;
     const std::shared_ptr<CMonster> monster = NewMapMonster(nMonsterID, CTervaloCommon::GetChildType(nMonsterID));

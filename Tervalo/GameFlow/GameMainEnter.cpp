@@ -13,25 +13,40 @@
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneInfo.h"
 #include "Stage/nav/PathFollower.h"
+#include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/AutoSceneData.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/Story/MapPlotMgr.h"
+#include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
+#include "Tervalo/World/TableCommonWorld.h"
+#include "TervaloUtil/Common/TableCommon.h"
+#include "TervaloUtil/TableCore/TableText.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapAreaCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Streams/UnManagedHelper.h"
 
 namespace {
 
@@ -52,6 +67,10 @@ constexpr std::size_t kStartVertex = 3;
 
 stage::Vector3 Flat(float x, float z) { return stage::Vector3{x, 0.0f, z}; }
 
+void InitMinimapWeights() {
+    if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->InitWeightInfo();
+}
+
 
 }  // namespace
 
@@ -59,7 +78,6 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
     const std::shared_ptr<CMainRole> role = MainPlayer();
     if (!role) return;
     CharInfo& info = role->GetCharInfo();
-    LandChangeHost& host = LandHost();
     GameLogicManager& logic = GameLogicManager::GetInstance();
     role->m_bIsLoadingMap = true;
     role->ClearNeedReResetPos();
@@ -76,13 +94,10 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
         const std::int32_t nPrevLast = logic.LastFlyMapID();
         logic.LastFlyMapID(nMap);
         role->SetCharAttr(eCharAttr_LastMapID, nMap);
-        if (nMap != nPrevLast) {
-            if (info.m_autoSceneinfo) info.m_autoSceneinfo->ClearMapInfo();
-            host.ClearMapPointInfo(nMap);
-        }
-        host.GameTimeUpdateView();
+        if (nMap != nPrevLast && info.m_autoSceneinfo) info.m_autoSceneinfo->ClearMapInfo();
+        GameTime::Instance().UpdateView();
     }
-    host.ClearBossDropItemPoint();
+    logic.ClearBossDropItemPoint();
     logic.CurRandAdventureID(0);
     if (bFirstEnterTheWorld) role->CheckEnterWorld(false);
 
@@ -92,16 +107,15 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
     } else if (row->IsExploreMap() || row->IsBuildMap()) {
         const bool bAuto = IsAutoGenMap(nMap);
         if (bAuto) {
-            host.SetCurAutoSceneData(nMap, false);
+            logic.SetCurAutoSceneData(row.get(), false);
             AutoSceneDataInfo* autoInfo = info.m_autoSceneinfo;
             if (autoInfo && autoInfo->CurAutoSceneData && autoInfo->CurAutoSceneData->m_nMapID > 0 &&
                 autoInfo->CurAutoSceneData->m_nMapID != nMap) {
                 autoInfo->ClearMapInfo();
-                host.ClearMapPointInfo(nMap);
-                host.ClearPointSaveData(nMap);
+                TableCommonWorld::ClearSaveData(nMap);
                 UIUpdate::Instance().NowSaveData(true);
             }
-            if (!host.RecoverSceneMap(true)) role->SetNeedReResetPos(nMap);
+            if (!logic.RecoverSceneMap(true)) role->SetNeedReResetPos(nMap);
         }
         GameData::GetInstance().ChangeFristEnterWorldIsExporeMap(true);
         stage::Vector2 pos = SavedPos(*role);
@@ -110,7 +124,8 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
             DebugCustom::LogError("当前探索地图保存的坐标位置不对！ID=" + std::to_string(nMap));
             if (bAuto) {
                 // The return to town replaces this entry.
-                host.ReqReturnMainCity(false, false, true, false);
+                if (MainProbeLogic* probe = MainProbeLogic::GetInstance())
+                    probe->ReqReturnMainCity(false, false, true, false);
                 return;
             }
         }
@@ -119,9 +134,9 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
         if (dx * dx + dz * dz >= 25.0f && !role->m_bIsFristMoveing) role->m_bIsFristMoveing = true;
         ChangeLand(static_cast<std::uint32_t>(row->m_nSceneID), pos.x, pos.y, 0.0f, 0, bFirstEnterTheWorld,
                    bDirectEnterWorld, false, nMap, 0, 0.0f);
-        host.ReqChangeMainRolePos("GameMain-EnterMainCity-AutoMap-ChangeLand", Flat(pos.x, pos.y));
+        LogicCommonNet::ReqChangeMainRolePos("GameMain-EnterMainCity-AutoMap-ChangeLand", Flat(pos.x, pos.y));
     } else if (row->IsMainCity()) {
-        host.ReqFlyToMap(nMap, 0);
+        LogicCommonNet::ReqFlyToMap(nMap, false);
         stage::Vector2 pos{row->m_fBronPointX, row->m_fBronPointY};
         if (!m_bInitMap) {
             m_bInitMap = true;
@@ -131,7 +146,7 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
         }
         const bool bMoved = ChangeLand(static_cast<std::uint32_t>(row->m_nSceneID), pos.x, pos.y, 0.0f, 0,
                                        bFirstEnterTheWorld, bDirectEnterWorld, false, nMap, 0, 0.0f);
-        host.ReqChangeMainRolePos("GameMain-EnterMainCity-MainCity-ChangeLand", Flat(pos.x, pos.y));
+        LogicCommonNet::ReqChangeMainRolePos("GameMain-EnterMainCity-MainCity-ChangeLand", Flat(pos.x, pos.y));
         if (bMoved) {
             // No load follows, so no after-load step sends it.
             SendMapLoader(nMap);
@@ -141,12 +156,11 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
         DebugCustom::LogError("当前地图不是探索地图！ID=" + std::to_string(nMap));
     }
     logic.SetCurMapID(nMap);
-    host.SetCurSelWorldMapID(nMap);
+    BigMapData::GetInstance().CurSelWorldMapID(nMap);
 }
 
 void GameMain::EnterFightMap(std::int32_t nFightMapID) {
-    LandChangeHost& host = LandHost();
-    host.ShowBattleAnim(false);
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ShowBattleAnim(false, 0.0f, 0.0f, 0.0f);
     GameData::GetInstance().ChangeFogOfWar(false, false);
     const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
     if (!table) return;
@@ -155,8 +169,9 @@ void GameMain::EnterFightMap(std::int32_t nFightMapID) {
     if (const MapRow cur = table->GetWorldMapCfgPair(logic.CurMapID())) {
         if (cur->m_nFightMapID < 1) {
             const std::vector<std::int32_t> maps = table->GetFightMap();
-            if (!maps.empty()) nFight = maps[static_cast<std::size_t>(host.Rand(static_cast<std::int32_t>(maps.size())))];
-        } else if (host.IsTournFight()) {
+            if (!maps.empty())
+                nFight = maps[static_cast<std::size_t>(UnManagedHelper::rand(static_cast<std::int32_t>(maps.size())))];
+        } else if (TournData::Instance().IsTournFight()) {
             // A tournament keeps the fight map it was given.
         } else if (cur->IsMainCity()) {
             const std::shared_ptr<CStationTable>& stations = CStationTable::Instance();
@@ -176,16 +191,16 @@ void GameMain::EnterFightMap(std::int32_t nFightMapID) {
         DebugCustom::LogError("not find fightmap:" + std::to_string(nFight));
         return;
     }
-    host.ClearFightVerifyData();
-    host.CheckDieHero();
+    FightVerifyMgr::Instance().ClearData(false);
+    ServerFightMgrEx::Instance().CheckDieHero();
     const std::uint32_t uScene = static_cast<std::uint32_t>(fight->m_nSceneID);
     ChangeLand(uScene, fight->m_fBronPointX, fight->m_fBronPointY, 0.0f, 0, false, true, false, nFight, nOld, 0.0f);
-    host.ReqChangeMainRolePos("GameMain-EnterFightMap-ChangeLand", Flat(fight->m_fBronPointX, fight->m_fBronPointY));
+    LogicCommonNet::ReqChangeMainRolePos("GameMain-EnterFightMap-ChangeLand",
+                                         Flat(fight->m_fBronPointX, fight->m_fBronPointY));
     PreLoadCut(uScene);
 }
 
 void GameMain::EnterAdventureMap(std::int32_t nAdventureMapID) {
-    LandChangeHost& host = LandHost();
     GameData::GetInstance().ChangeFogOfWar(false, false);
     const MapRow row = MapRowOf(nAdventureMapID);
     if (!row) return;
@@ -196,31 +211,33 @@ void GameMain::EnterAdventureMap(std::int32_t nAdventureMapID) {
     }
     const std::int32_t nOld = logic.CurMapID();
     logic.SetCurMapID(nAdventureMapID);
-    host.SetProbeCanShowTips(true);
+    MainProbeData::GetInstance().IsCanShowTips(true);
     ChangeLand(static_cast<std::uint32_t>(row->m_nSceneID), row->m_fBronPointX, row->m_fBronPointY, 0.0f, 0, false,
                true, false, 0, nOld, 0.0f);
-    host.ReqChangeMainRolePos("GameMain-EnterAdventureMap-ChangeLand", Flat(row->m_fBronPointX, row->m_fBronPointY));
+    LogicCommonNet::ReqChangeMainRolePos("GameMain-EnterAdventureMap-ChangeLand",
+                                         Flat(row->m_fBronPointX, row->m_fBronPointY));
 }
 
 void GameMain::EnterWineHouseMap(std::int32_t nMapID) {
     GameData::GetInstance().ChangeFogOfWar(false, false);
-    if (MapRowOf(nMapID)) LandHost().ReqFlyToMap(nMapID, 1);
+    if (MapRowOf(nMapID)) LogicCommonNet::ReqFlyToMap(nMapID, true);
 }
 
 void GameMain::EnterTreasureHouseMap(std::int32_t nMapID) {
-    LandChangeHost& host = LandHost();
     const std::shared_ptr<CMainRole> role = MainPlayer();
     const CMapInfo* map = role ? role->GetMapInfoByID(nMapID) : nullptr;
     const std::int32_t nArena = CommonXML::Instance().GetTHouseCfg().nOpenDoneArena;
-    if ((map == nullptr || !map->UnLock()) && nArena > 0 && !host.IsPassMapArena(nArena)) {
+    if ((map == nullptr || !map->UnLock()) && nArena > 0 && !TableCommon::Instance().IsPassMapArena(nArena)) {
         const std::shared_ptr<CWorldMapAreaCfgTable>& areas = CWorldMapAreaCfgTable::Instance();
         if (const auto area = areas ? areas->GetWorldMapAreaCfgPair(nArena) : nullptr) {
-            const std::string text = host.TreasureHouseLockedText(area->m_strName);
-            if (!text.empty()) host.ShowTips(text);
+            const std::string text = LogicCommon::TableString(eEnumType_NoPreExporeMapPass);
+            MessageTipsLogic* tips = MessageTipsLogic::GetInstance();
+            if (!text.empty() && tips)
+                tips->ShowTips(TableText::Format(eEnumType_NoPreExporeMapPass, text, area->m_strName));
         }
         return;
     }
-    if (MapRowOf(nMapID)) host.ReqFlyToMap(nMapID, 1);
+    if (MapRowOf(nMapID)) LogicCommonNet::ReqFlyToMap(nMapID, true);
 }
 
 bool GameMain::NeedUpdateGenMap() {
@@ -232,56 +249,49 @@ bool GameMain::NeedUpdateGenMap() {
 }
 
 void GameMain::UpdateAutoGenMap() {
-    LandChangeHost& host = LandHost();
-    const std::int32_t nCur = GameLogicManager::GetInstance().CurMapID();
+    GameLogicManager& logic = GameLogicManager::GetInstance();
+    const std::int32_t nCur = logic.CurMapID();
     const std::shared_ptr<CMainRole> role = MainPlayer();
     AutoSceneDataInfo* autoInfo = role ? role->GetCharInfo().m_autoSceneinfo : nullptr;
     const MapRow row = MapRowOf(nCur);
     if (IsAutoGenMap(nCur)) {
         RandomFillSceneMapItem();
-        host.RecoverSceneMap(false);
+        logic.RecoverSceneMap(false);
         if (autoInfo) autoInfo->SavedMapInfo(nCur);
         if (!row) {
             DebugCustom::LogError("No Find The WorldMapCfgPair! MapID=" + std::to_string(nCur));
             return;
         }
-        if (row->IsExploreMap()) host.InitMinimapWeights();
+        if (row->IsExploreMap()) InitMinimapWeights();
         LoadBossDropBoxPoint(true);
         return;
     }
-    host.LoadOtherModel();
+    logic.LoadOtherModel();
     if (row && row->IsFightMap()) return;
-    if (host.IsAdventureMap()) {
-        host.ClearMapPlot();
+    if (logic.IsAdventureMap()) {
+        MapPlotMgr::GetInstance().Clear();
         return;
     }
     if (autoInfo) autoInfo->ClearMapInfo();
-    if (row && (row->IsExploreMapEx() || row->IsTournMap() || row->IsPetSearchMap())) host.InitMinimapWeights();
+    if (row && (row->IsExploreMapEx() || row->IsTournMap() || row->IsPetSearchMap())) InitMinimapWeights();
     LoadBossDropBoxPoint(false);
 }
 
 void GameMain::RandomFillSceneMapItem() {
-    LandChangeHost& host = LandHost();
+    GameLogicManager& logic = GameLogicManager::GetInstance();
     const std::shared_ptr<CMainRole> role = MainPlayer();
     if (NeedUpdateGenMap()) {
-        std::string tag;
-        if (host.RecoverSceneMapFlag()) {
-            if (role && role->IsNeedReResetPos(GameLogicManager::GetInstance().CurMapID()))
-                host.FillSceneMapPointRandom_Server(true);
-            tag = "RecoverSceneMap:true";
+        if (logic.RecoverSceneMapFlag()) {
+            if (role && role->IsNeedReResetPos(logic.CurMapID())) logic.FillSceneMapPointRandom_Server(true);
+        } else if (logic.InOldAutoMap()) {
+            logic.UpdateSceneMapPoint(true);
+            logic.InOldAutoMap(false);
         } else {
-            if (host.InOldAutoMap()) {
-                host.UpdateSceneMapPoint(true);
-                host.InOldAutoMap(false);
-            } else {
-                host.FillSceneMapPointRandom_Server(false);
-            }
-            tag = "RecoverSceneMap:false";
+            logic.FillSceneMapPointRandom_Server(false);
         }
-        if (role) host.SendReqMovePos(false, "RandomFillSceneMapItem-" + tag);
-        host.SaveAutoMapInfo();
+        logic.SaveAutoMapInfo();
     }
-    host.LoadSceneMapPointResource();
+    logic.LoadSceneMapPointResource();
     if (role) {
         if (!role->m_bIsFristMoveing) role->m_bIsFristMoveing = true;
         role->ClearNeedReResetPos();
@@ -289,40 +299,34 @@ void GameMain::RandomFillSceneMapItem() {
 }
 
 void GameMain::LoadBossDropBoxPoint(bool bAutoGenMap) {
-    LandChangeHost& host = LandHost();
+    GameLogicManager& logic = GameLogicManager::GetInstance();
     const std::shared_ptr<CMainRole> role = MainPlayer();
     const stage::Vector3 origin = role ? role->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f};
     bool bPlaced = false;
-    if (std::vector<SceneItemPoint>* points = host.BossDropItemPoints()) {
-        const float fMin = host.AutoPickDistance();
-        for (SceneItemPoint& point : *points) {
-            const stage::Vector3& c = point.m_vTileCenter;
-            if (!LogicCommon::CheckFloatZero(c.x) || !LogicCommon::CheckFloatZero(c.y) || !LogicCommon::CheckFloatZero(c.z))
-                continue;
-            const stage::Vector3 pos = bAutoGenMap ? host.RandomPosInRange(origin, 4.0f, fMin)
-                                                   : host.RandomPosInRangeEx(origin, 4.0f, fMin);
-            if (pos.x == 0.0f && pos.y == 0.0f && pos.z == 0.0f) continue;
-            point.m_vTileCenter = pos;
-            bPlaced = true;
-        }
+    const auto fMin = static_cast<float>(GameDropItemMgr::GetInstance().nAutoPickDis);
+    for (SceneItemPoint& point : logic.BossDropItemPoints()) {
+        const stage::Vector3& c = point.m_vTileCenter;
+        if (!LogicCommon::CheckFloatZero(c.x) || !LogicCommon::CheckFloatZero(c.y) || !LogicCommon::CheckFloatZero(c.z))
+            continue;
+        const stage::Vector3 pos = bAutoGenMap ? GameLogicManager::RandomPosInRange(origin, 4.0f, fMin)
+                                               : GameLogicManager::RandomPosInRangeEx(origin, 4.0f, fMin);
+        if (pos.x == 0.0f && pos.y == 0.0f && pos.z == 0.0f) continue;
+        point.m_vTileCenter = pos;
+        bPlaced = true;
     }
-    if (bPlaced) host.ReqCheckBossBoxPos();
-    host.LoadBossDropTreasureMapPointResource();
+    if (bPlaced) logic.ReqCheckBossBoxPos();
+    logic.LoadBossDropTreasureMapPointResource();
 }
 
 stage::Vector3 GameMain::RandomExploreMapPos() {
-    LandChangeHost& host = LandHost();
-    // The start stands on the tile's fourth vertex; a tile with fewer
-    // vertices counts as none.
+    // The start stands on the tile's fourth vertex; without a tile, on the origin.
     stage::Vector3 pos{0.0f, 0.0f, 0.0f};
-    if (const auto vertices = host.RandomWalkableTileVertices()) {
-        if (vertices->size() > kStartVertex) pos = (*vertices)[kStartVertex];
-        else DebugCustom::LogError("RandomExploreMapPos: the tile has no vertex " + std::to_string(kStartVertex));
-    }
+    const std::shared_ptr<TileMeshData::TileInfo> tile = GameLogicManager::GetInstance().RandomGetWalkableTile(true);
+    if (tile) pos = tile->m_layerTile.vertices[kStartVertex];
     if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
         role->SetPos(pos.x, pos.z, 0.0f);
         role->SavePos();
-        host.ReqChangeMainRolePos("GameMain-RandomExploreMapPos", pos);
+        LogicCommonNet::ReqChangeMainRolePos("GameMain-RandomExploreMapPos", pos);
         if (stage::PathFollower* agent = role->GetNav()) agent->Warp(pos);
     }
     return pos;

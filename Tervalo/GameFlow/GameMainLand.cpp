@@ -9,28 +9,41 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CsvManager.h"
+#include "HaldenEngine/CutScene/CutSceneMgr.h"
+#include "HaldenEngine/Entity/EntityManager.h"
+#include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "HaldenEngine/Scene/MathEx.h"
+#include "HaldenEngine/Scene/Scene.h"
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneInfo.h"
 #include "HaldenEngine/Scene/SceneManager.h"
+#include "MapGenerator/WeatherInstance.h"
 #include "Stage/nav/PathFollower.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/render/SceneLook.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Battle/MainBattleLogic.h"
+#include "Tervalo/Camera/CameraZoom.h"
+#include "Tervalo/Camera/GameMainCamera.h"
+#include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Stage/scene/Placement.h"
@@ -67,24 +80,31 @@ std::string EndCutName(std::uint32_t uSceneID, const char* side) {
 bool UsesGenericEndCuts() {
     const std::shared_ptr<CSceneMapPointTable>& table = CSceneMapPointTable::Instance();
     if (!table) return false;
-    const auto point = table->GetSceneMapPointPair(GameMain::LandHost().CurSceneMapPointID());
+    const auto point = table->GetSceneMapPointPair(GameLogicManager::GetInstance().CurSceneMapPointID());
     return point && point->m_strCutAfterFight.empty();
 }
 
 constexpr std::uint32_t kLayer19 = GameMain::kLayer19Bit;
 
-}  // namespace
-
-void GameMain::SetLandChangeHost(std::shared_ptr<LandChangeHost> host) {
-    HostSlot<LandChangeHost>::Set(std::move(host));
+void PauseSunAndWeather(bool bPause) {
+    const WeatherInstance& weather = WeatherInstance::GetInstance();
+    weather.PauseSun(bPause);
+    weather.PauseWeather(bPause);
 }
 
-LandChangeHost& GameMain::LandHost(const char* at) { return HostSlot<LandChangeHost>::Get(at); }
+void SetCameraZoomEnabled(bool bEnabled) { CameraZoom::getSingleton().SetEnabled(bEnabled); }
+
+// The follow camera scales with the UI camera; without one it counts as 1.
+float UICameraOrthographicSize() {
+    const stage::CameraView* camera = GameData::GetInstance().GetGameMainUICamera();
+    return camera ? camera->OrthographicSize() : 1.0f;
+}
+
+}  // namespace
 
 bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, std::int32_t /*nTimes*/,
                           bool bFirstEnterWorld, bool bDirectEnterWorld, bool bSameMap, std::int32_t nMapID,
                           std::int32_t nOldMapID, float y) {
-    LandChangeHost& host = LandHost();
     const std::shared_ptr<CMainRole> role = MainPlayer();
     const MapRow mapRow = WorldMapRow(nMapID);
     GlobleConfig::CloseMonsterTrigger(mapRow ? mapRow->m_bIsDisableBoom : false);
@@ -117,10 +137,10 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
         mainCamera->SetCullingMask(mainCamera->CullingMask() & ~kLayer19);
     }
     if (agent) agent->SetEnabled(true);
-    host.SetCameraZoomEnabled(true);
+    SetCameraZoomEnabled(true);
 
     if (row) {
-        if (row->IsMainCity()) host.ReLoadLightInfo();
+        if (row->IsMainCity()) GameTime::Instance().ReLoadLightInfo();
         const bool bExploreOrBuild = row->IsExploreMap() || row->IsBuildMap();
         bool b2D = false;
         if (bExploreOrBuild) {
@@ -133,12 +153,12 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
         const std::int32_t nBuild = role ? role->GetEnterBuildID() : 0;
         scenes.SetIsInRoom(nBuild > 0);
         if (!row->IsExploreMap() && !row->IsFightMap() && !row->IsBuildMap() && nBuild < 1) {
-            host.PauseSunAndWeather(false);
+            PauseSunAndWeather(false);
         } else {
             const MapRow lastFly = WorldMapRow(GameLogicManager::GetInstance().LastFlyMapID());
-            if (lastFly && lastFly->IsMainCity() && scenes.GetCurScene())
-                host.SetCurSceneCacheTime(kCityCacheKind, kCityCacheTime);
-            host.PauseSunAndWeather(true);
+            if (Scene* cur = scenes.GetCurScene(); lastFly && lastFly->IsMainCity() && cur)
+                cur->SetSceneCacheTime(true, kCityCacheTime);
+            PauseSunAndWeather(true);
             if (row->IsFightMap()) {
                 if (roleCamera) roleCamera->SetEnabled(false);
                 if (mainCamera) {
@@ -152,7 +172,7 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
                     mainCamera->SetOrthographicSize(kExploreOrthoSize);
                     mainCamera->SetCullingMask(mainCamera->CullingMask() | kLayer19);
                 }
-                host.SetCameraZoomEnabled(false);
+                SetCameraZoomEnabled(false);
             }
             if (bExploreOrBuild && agent) agent->SetEnabled(false);
         }
@@ -160,7 +180,7 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
 
     if (!BeforeLandChanged(uSceneID, x, z, fDir, 0, false, nMapID)) return false;
     SwitchGameState(eLoading);
-    const int nLightMap = mapRow && mapRow->IsMainCity() ? host.GetCurLightMapIndex() : 0;
+    const int nLightMap = mapRow && mapRow->IsMainCity() ? GameTime::Instance().GetCurLightMapIndex() : 0;
     scenes.GoScene(uSceneID, m_sceneProcessInfo, nLightMap);
     GamePointMgr::GetInstance().SetPointer(eCommon);
     if (role) {
@@ -201,13 +221,12 @@ bool GameMain::BeforeLandChanged(std::uint32_t uSceneID) {
     RecordSceneID(uSceneID, 0);
     ForceClearCachedEntityBySceneType(uSceneID, m_uOldSceneID);
     SetCacheTimeBySceneType(uSceneID);
-    LandHost().DestroyUnloadedResourceAndGC();
+    ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
     return true;
 }
 
 bool GameMain::BeforeLandChanged(std::uint32_t uSceneID, float x, float z, float /*fDir*/, std::int32_t /*nTimes*/,
                                  bool /*bMainCity*/, std::int32_t nMapID) {
-    LandChangeHost& host = LandHost();
     DestroyPreLoadCut();
     SceneManager& scenes = SceneManager::GetInstance();
     const std::shared_ptr<SceneData> scene = scenes.GetMapData(uSceneID);
@@ -226,7 +245,7 @@ bool GameMain::BeforeLandChanged(std::uint32_t uSceneID, float x, float z, float
     if (!scenes.HasCallBackWhenSceneLoaded())
         scenes.SetCallBackWhenSceneLoaded([] { GameMain::GetInstance().SceneLoadedCallBack(); });
     CleanBiologyManager(true);
-    host.DeleteAllEffect();
+    GameEffectMgr::GetInstance().DeleteAllEffect(false);
     m_sceneProcessInfo->ResetLoadProcess();
 
     const MapRow cur = WorldMapRow(GameLogicManager::GetInstance().CurMapID());
@@ -234,15 +253,15 @@ bool GameMain::BeforeLandChanged(std::uint32_t uSceneID, float x, float z, float
     if (role) {
         role->PushCommand(StateID_Stand);
         if (scene->uType != 0) role->DownRide();
-        host.SetFightCamera(bFight);
+        GameMainCamera::SetFightCamera(bFight);
+        GameMainCamera& camera = GameMainCamera::getSingleton();
         if (bFight) {
-            host.SetCameraView(kFightFieldOfView);
+            camera.SetView(kFightFieldOfView);
         } else if (scene->uType == 1) {
-            host.CompetionView();
+            camera.CompetionView();
         } else {
-            const float s = host.UICameraOrthographicSize();
-            host.SetFollowView(LandChangeHost::FollowView{4.0f * s, s * scene->fDistance, scene->fAngleY,
-                                                          scene->fViewAngle, scene->fOffsetY});
+            const float s = UICameraOrthographicSize();
+            camera.ApplySceneView(4.0f * s, s * scene->fDistance, scene->fAngleY, scene->fViewAngle, scene->fOffsetY);
         }
         role->ClearState();
         if (role->Target() && !role->Target()->IsSoul()) role->SetTarget(nullptr);
@@ -252,7 +271,7 @@ bool GameMain::BeforeLandChanged(std::uint32_t uSceneID, float x, float z, float
         place.SetWorldPosition(stage::Vector3{x, static_cast<float>(scene->iSize_H), z});
         place.SetEulerAngles(stage::Vector3{90.0f, 0.0f, 0.0f});
     }
-    host.DestroyUnloadedResourceAndGC();
+    ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
     scenes.GenMap().m_bReCreateMap = NeedUpdateGenMap();
     return true;
 }
@@ -261,12 +280,12 @@ void GameMain::ForceClearCachedEntityBySceneType(std::uint32_t uNewSceneID, std:
     if (uNewSceneID == uOldSceneID && m_uOldMapID == m_uNewMapID) return;
     if (MapType(m_uNewMapID) == eWorldMapCfg_MapType::eMapType_TanSuo &&
         MapType(m_uOldMapID) == eWorldMapCfg_MapType::eMapType_TanSuo)
-        LandHost().ForceClearAllCachedEntity();
+        EntityManager::ForceClearAllCachedEntity();
 }
 
 void GameMain::SetCacheTimeBySceneType(std::uint32_t /*uSceneID*/) {
     const bool bExplore = MapType(m_uNewMapID) == eWorldMapCfg_MapType::eMapType_TanSuo;
-    LandHost().SetStaticEntityCacheTime(bExplore ? kCityCacheTime : 0.0f);
+    EntityManager::SetGlobalCacheTime(eStaticEntity, bExplore ? kCityCacheTime : 0.0f);
 }
 
 void GameMain::SceneLoadedCallBack() {
@@ -278,24 +297,18 @@ void GameMain::SceneLoadedCallBack() {
 }
 
 void GameMain::AfterChangeLanded() {
-    LandChangeHost& host = LandHost();
-    host.UpdateHeroLight();
+    GameTime::Instance().UpdateHeroLight(false, true);
     LogicCommon::Instance().Info("changemap");
     ForceClearCachedEntityBySceneType(m_uNewSceneID, m_uOldSceneID);
     SendMapLoaded(false);
     const std::shared_ptr<SceneData> scene = SceneManager::GetInstance().GetMapData(m_uNewSceneID);
     DebugCustom::Log((scene ? scene->strName : std::string()) + "地图加载完成");
-    host.SetEditorReferenceTransform();
+    GameMainCamera::getSingleton().SetEditorReferenceTransform();
     UnloadPreLoadResource();
     PreLoadResouce();
 }
 
 void GameMain::SendMapLoaded(bool /*bChangeMap*/) {
-    LandChangeHost& host = LandHost();
-    SceneManager& scenes = SceneManager::GetInstance();
-    const bool bAuto = GeneratedMapHost::IsAutoGenMap(scenes.GetMapData(scenes.GetCurSceneID()).get());
-    host.ShowAutoGenMapFogOfWar(bAuto);
-    if (bAuto) host.CreateAutoGenerateMapTex();
     if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
         const std::int32_t nCurMap = GameLogicManager::GetInstance().CurMapID();
         const MapRow row = WorldMapRow(nCurMap);
@@ -305,27 +318,25 @@ void GameMain::SendMapLoaded(bool /*bChangeMap*/) {
         }
         role->SetNewRot(MathEx::CalDirection(row->m_fBronDirPoinX, row->m_fBronDirPoinY, row->m_fBronPointX,
                                              row->m_fBronPointY));
-        if (row->IsExploreMap()) host.BuildMinimapBorder();
+        BigMinimapLogic* minimap = BigMinimapLogic::GetInstance();
+        if (minimap && row->IsExploreMap()) minimap->BuildBorder();
         if (role->m_bBoomStopMove) role->m_bBoomStopMove = false;
-        bool bFogRecord = false;
         if (WarOfFogDataInfo* fog = role->GetCharInfo().m_waroffoginfo) {
-            if (fog->GetMapInfoPair(row->m_nMapId) != nullptr && row->IsExploreMap()) {
-                bFogRecord = true;
-                role->IsEnterFightMap(true);
-            }
+            if (fog->GetMapInfoPair(row->m_nMapId) != nullptr && row->IsExploreMap()) role->IsEnterFightMap(true);
         }
         const stage::Vector3 pos = role->GetPos();
         role->ChangeMapIDAndPos(row->m_nMapId, pos.x, pos.y, pos.z);
-        host.ChangeMapInfo(bFogRecord);
+        GameLogicManager::GetInstance().ChangeMapInfo(nullptr);
         const std::int32_t nStation = role->GetCurStationID();
         if ((nStation == 16 || nStation == 17 || nStation == 18) && role->GetEnterBuildID() == 0) {
-            const std::int32_t nCount = std::max(1, host.ReliveQuestCount());
+            const std::int32_t nReliveQuest = CommonXML::Instance().m_nReliveQuestID;
+            const std::int32_t nCount = std::max(1, GameQuestMgr::GetInstance().GetQuestCount(nReliveQuest));
             const std::shared_ptr<CStationTable>& stations = CStationTable::Instance();
             if (const auto station = stations ? stations->GetStationPair(nCount) : nullptr) {
                 const stage::Vector3 relive{station->m_vecRelivePos.x, 10.0f, station->m_vecRelivePos.y};
                 role->CBiology::SetPos(relive);
                 role->ChangeMapIDAndPos(station->m_nMapID, relive.x, relive.y, relive.z);
-                host.ReqChangeMainRolePos("GameMain-SendMapLoaded-RelivePos", relive);
+                LogicCommonNet::ReqChangeMainRolePos("GameMain-SendMapLoaded-RelivePos", relive);
             }
         }
         role->RefeashView();
@@ -336,42 +347,33 @@ void GameMain::SendMapLoaded(bool /*bChangeMap*/) {
 
 void GameMain::SendMapLoader(std::int32_t nMapID) {
     const std::shared_ptr<CMainRole> role = MainPlayer();
-    LandHost().ReqSendMapLoader(nMapID, role ? role->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f});
+    LogicCommonNet::ReqSendMapLoader(nMapID);
     if (role) role->m_bIsLoadingMap = false;
 }
 
 void GameMain::PreLoadCut(std::uint32_t uSceneID) {
-    LandChangeHost& host = LandHost();
-    host.SetPlayEndCut(true);
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->PlayEndCut = true;
     if (!UsesGenericEndCuts()) return;
-    host.LoadCut(EndCutName(uSceneID, "right"));
-    host.LoadCut(EndCutName(uSceneID, "left"));
+    CutSceneMgr::Instance().LoadCut(EndCutName(uSceneID, "right"), false);
+    CutSceneMgr::Instance().LoadCut(EndCutName(uSceneID, "left"), false);
 }
 
 void GameMain::DestroyPreLoadCut() {
     if (!UsesGenericEndCuts()) return;
-    LandChangeHost& host = LandHost();
     const std::uint32_t uScene = SceneManager::GetInstance().GetCurSceneID();
-    host.DestroyCut(EndCutName(uScene, "right"));
-    host.DestroyCut(EndCutName(uScene, "left"));
-    host.ShowLastHitEffect(false);
+    CutSceneMgr::Instance().DestroyCut(EndCutName(uScene, "right"));
+    CutSceneMgr::Instance().DestroyCut(EndCutName(uScene, "left"));
+    if (MainBattleLogic* screen = MainBattleLogic::GetInstance()) screen->ShowLastHitEffect(false);
 }
 
-void GameMain::PreLoadResouce() { LandHost().DestroyUnloadedResourceAndGC(); }
+void GameMain::PreLoadResouce() { ResourceManagerFactory::DestroyAllUnloadedResourceAndGC(); }
 
-void GameMain::UnloadPreLoadResource() { LandHost().DeletePreloadEntities(); }
-
-void GameMain::SetMainLight(bool bMainCity) {
-    // A generated scene's generator entry may light it instead.
-    if (GlobleConfig::s_MainLight.Get() && !bMainCity) {
-        SceneManager& scenes = SceneManager::GetInstance();
-        const std::shared_ptr<SceneData> scene = scenes.GetMapData(scenes.GetCurSceneID());
-        if (scene && GeneratedMapHost::IsAutoGenMap(scene.get()) &&
-            LandHost().ApplyGeneratedLight(scene->m_strAutoSceneCfgName))
-            return;
-    }
-    GameData::GetInstance().SetMainLight(bMainCity);
+void GameMain::UnloadPreLoadResource() {
+    EntityManager::DeletePreloadEntity(EntityManager::preloadResType_RoleDepend);
+    EntityManager::DeletePreloadEntity(EntityManager::preloadResType_SceneDepend);
 }
+
+void GameMain::SetMainLight(bool bMainCity) { GameData::GetInstance().SetMainLight(bMainCity); }
 
 void GameMain::CheckMainRoleEquipModel() {
     const std::int32_t nRes = CommonXML::Instance().GetTreasureResID();
@@ -381,6 +383,6 @@ void GameMain::CheckMainRoleEquipModel() {
     if (role->IsInTHouseMap()) {
         role->ChangeEquip(2, nRes, -1, role->GetEntity().get());
     } else {
-        LandHost().UpdateMainHeroEquipModel();
+        if (const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().GetMainHero()) hero->UpdateEquipModel();
     }
 }

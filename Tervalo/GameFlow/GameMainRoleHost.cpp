@@ -16,7 +16,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -140,7 +139,7 @@ bool GameMainRoleHost::CreateBiology(std::int32_t nMapPointID, std::int32_t nMap
 void GameMainRoleHost::EnterMainCity(bool bFirst, bool bDirect) { GameMain::GetInstance().EnterMainCity(bFirst, bDirect); }
 
 void GameMainRoleHost::ReqChangeMainRolePos(const std::string& strTag, const stage::Vector3& pos) {
-    GameMain::LandHost().ReqChangeMainRolePos(strTag, pos);
+    LogicCommonNet::ReqChangeMainRolePos(strTag, pos);
 }
 
 void GameMainRoleHost::ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount,

@@ -7,7 +7,7 @@
 // custom-skill manager; the big minimap and the burst tip are their screens';
 // whether a tournament fight is on is the tournament state's; the shown
 // plot and its gamble are the map plots'; the guide's questions are the
-// guide's (answered in GameGuideHost.cpp). The chat commands, the
+// guide's (answered in GameGuideOverlay.cpp). The chat commands, the
 // server fights, the
 // exchange and the cart data
 // belong to parts not built yet: until they land their questions keep the

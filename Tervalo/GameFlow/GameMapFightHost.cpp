@@ -8,7 +8,6 @@
 #include "Fight/Fight.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/BigMinimapLogic.h"
@@ -16,7 +15,7 @@
 
 std::vector<MapFightHost::RedMember> GameMapFightHost::RedMembers() {
     std::vector<RedMember> members;
-    Fight* fight = GameMonsterHost::Running();
+    Fight* fight = GameState::GetInstance().RunningFight();
     if (fight == nullptr) return members;
     for (const CPhalanx::Member& member : fight->Phalanx().Red()) {
         if (!member) continue;

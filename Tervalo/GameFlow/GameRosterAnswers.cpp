@@ -1,11 +1,10 @@
 // The roster's answers to the hosts of the main role, the shared helpers,
-// the player data replies, the screens' refresh and the fight creatures:
+// the player data replies and the screens' refresh:
 // each reads the hero roster and its heroes.
 
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameTableCommonServices.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
@@ -94,40 +93,6 @@ void GameMainRoleHost::SimFakeMainHero(CHero& hero) {
 
 void GameMainNetGameHost::UpdateHero(std::int64_t lHeroOnlyID) {
     if (const GameHeroMgr::HeroPtr hero = Roster().FindHero(lHeroOnlyID, true)) hero->Update();
-}
-
-// ---- the fight creatures
-
-std::shared_ptr<CHero> GameMonsterHost::FindHero(std::int64_t heroId) { return Roster().FindHero(heroId, true); }
-
-std::optional<std::int32_t> GameMonsterHost::MainHeroLevel() {
-    const GameHeroMgr::HeroPtr hero = Roster().GetMainHero();
-    if (!hero) return std::nullopt;
-    return hero->GetLevel();
-}
-
-void GameMonsterHost::SetHeroDie(CHero& hero) { hero.SetDie(); }
-
-std::int32_t GameMonsterHost::HeroWeaponItemID(CHero& hero) {
-    const CCharItem* weapon = hero.GetEquip(kWeaponSlot);
-    return weapon != nullptr && !weapon->IsNull() ? weapon->m_nItemID : 0;
-}
-
-std::int32_t GameMonsterHost::HeroWeaponType(CHero& hero) { return hero.GetWeaponType(); }
-
-std::string GameMonsterHost::HeroWeaponTypeAction(CHero& hero, const std::string& strAction, bool bInBattle,
-                                                  bool bCombo) {
-    return hero.GetWeaponTypeAction(strAction, bInBattle, bCombo);
-}
-
-std::string GameMonsterHost::HeroSkillTypeAction(CHero& hero, const std::string& strAction, bool bInBattle,
-                                                 bool bCombo) {
-    return hero.GetSkillTypeAction(strAction, bInBattle, bCombo);
-}
-
-void GameMonsterHost::InitArenaHero(CHero& hero, const SArenaHeroInfo& record, std::uint64_t uId) {
-    const ArenaHeroFields fields = ArenaHeroFields::Of(record);
-    hero.InitArena(&fields, uId);
 }
 
 // ---- the shared table rules

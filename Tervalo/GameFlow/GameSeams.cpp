@@ -5,19 +5,14 @@
 
 #include "HaldenEngine/Download/BackDownLoadHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
-#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
-#include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/PlayerData/GameMainNetHost.h"
-#include "Tervalo/Quests/GuideHost.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
@@ -57,11 +52,9 @@ void Engine(SeamRegistry& r) {
 
 void Network(SeamRegistry& r) {
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
-    AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
 }
 
 void Account(SeamRegistry& r) {
-    AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
     // The screen controllers install themselves when the screen registry
     // makes them.
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
@@ -71,7 +64,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<GameLaunchHost>(r, "GameLaunchHost", "the load chain's host");
     AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables, sounds and main role");
     AddHostSeam<MapFightHost>(r, "MapFightHost", "the hub's own fight");
-    AddHostSeam<LandChangeHost>(r, "LandChangeHost", "the land change's hub answers");
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
@@ -80,8 +72,6 @@ void Flow(SeamRegistry& r) {
 
 void Creatures(SeamRegistry& r) {
     AddHostSeam<MainRoleHost>(r, "MainRoleHost", "the main role's game host");
-    AddHostSeam<MonsterHost>(r, "MonsterHost", "the fight managers, the roster, the story and the world requests");
-    AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
     AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the hub's fight and the main screen's routines");
 

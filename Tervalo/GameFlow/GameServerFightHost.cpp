@@ -4,7 +4,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/UIGameMainUI.h"
@@ -38,7 +38,7 @@ public:
 
 bool GameServerFightHost::HasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
 
-Fight* GameServerFightHost::RunningFight() { return GameMonsterHost::Running(); }
+Fight* GameServerFightHost::RunningFight() { return GameState::GetInstance().RunningFight(); }
 
 void GameServerFightHost::EndFight(bool bWin) { DecidedFightEnd::End(bWin); }
 

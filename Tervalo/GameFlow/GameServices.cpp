@@ -51,17 +51,15 @@
 #include "Fight/Fight.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Input/GamePointMgr.h"
-#include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/GameFlow/GameSeams.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
-#include "Tervalo/GameFlow/GameGuideHost.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/Quests/AchievementNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/NpcVisitItemNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
@@ -70,9 +68,9 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Shops/CreateGiftNet.h"
 #include "Tervalo/Shops/FundNet.h"
+#include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/World/CartNet.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
@@ -183,9 +181,7 @@ void GameServices::Install() {
     SystemSettingAdsData::Install();
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
     CreateNet::Install();
-    // The server's switches are kept here until the main role is made and
-    // takes them over as their holder.
-    ServerControlHost::SetHost(std::make_shared<ServerControlHost>());
+    GameTaskCountMgr::Install();
     VerifyBoxNet::Install();
     ExchNet::Install();
     ShopNet::Install();
@@ -196,6 +192,8 @@ void GameServices::Install() {
     FundNet::Install();
     CreateGiftNet::Install();
     LogicCommonNet::InstallReplies();
+    GameTaskCountMgr::InstallReplies();
+    LevelRewardData::InstallReplies();
     WorldMapNet::InstallReplies();
     PetNet::InstallReplies();
     RankNet::Install();
@@ -227,8 +225,6 @@ void GameServices::Install() {
     NpcAskNet::Install();
     AchievementNet::Install();
     NpcVisitItemNet::Install();
-    GameGuideHost::Install();
-    WorldNetHostSlot::Set(std::make_shared<GameWorldNetHost>());
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     InstallMainRoleAnswers();
@@ -264,7 +260,6 @@ void GameServices::Install() {
     GameLogicManager::InstallBossBoxReplies();
     GameLogicManager::InstallBossDropPoints();
     GameLogicManager::InstallPlotFights();
-    GameMain::SetLandChangeHost(std::make_shared<HubLandChangeHost>());
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
     InstallScreenHosts();
     // A buff icon counts a status as a diamond effect by the main role's rows.

@@ -39,6 +39,9 @@ public:
     // time-line reset and block grid, and the map-state records' station
     // and scene bounds.
     static void InstallWorldHosts();
+    // The world replies' answers (LogicCommonNet::World); InstallWorldHosts
+    // fills them too.
+    static void InstallWorldAnswers();
     // The screens', account's and platform's hosts (GameServicesScreens.cpp).
     static void InstallScreenHosts();
     // The item cell's rows: the main role's bag and money, and the custom

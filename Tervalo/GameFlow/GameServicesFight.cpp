@@ -1,12 +1,11 @@
 #include <memory>
 
-#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Rank/PaTaLogic.h"
@@ -15,7 +14,16 @@
 #include "Utilites/Core/HostSlot.h"
 
 void GameServices::InstallFightHosts() {
-    CMonster::SetHost(std::make_shared<GameMonsterHost>());
+    // The monsters' fight start, map fight and local spawn are the hub's.
+    MonsterSources& monsters = GameMonsterMgr::Sources();
+    monsters.fighterReady = [](std::uint64_t uId) { GameMain::GetInstance().CheckStartFightTime(uId); };
+    monsters.mapPointFight = [](std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x,
+                                float z) {
+        GameLogicManager::GetInstance().SetMapPointID(nMapPointID, nBossID, nCountLimit, x, z);
+    };
+    monsters.createMonster = [](std::int32_t nMonsterID, float x, float z, float fAngle) {
+        GameMain::GetInstance().CreateMonster(nMonsterID, x, z, fAngle);
+    };
     GameLogicManager::SetMapFightHost(std::make_shared<GameMapFightHost>());
     AttackHost::Set(std::make_shared<GameAttackHost>());
     ServerFightMgrEx::SetHost(std::make_shared<GameServerFightHost>());

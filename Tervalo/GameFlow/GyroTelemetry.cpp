@@ -10,8 +10,8 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSendGyroData.h"
+#include "Tervalo/Verify/VerifyBoxNet.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -99,7 +99,7 @@ void GyroTelemetry::UpdateGyroInfo() {
     }
     if (now - m_fLastSendGyroTime <= m_fGyroSendIntervalTime) return;
     const bool supported = stage::InputState::GetInstance().Gyro().supported;
-    ServerControlHost::Host().SendActiveLog(3, supported ? 1 : 0, m_nGyroTotalCount, m_nGyroChangedCount, 0, 0, 0);
+    VerifyBoxNet::Instance().SendActiveLog(3, supported ? 1 : 0, m_nGyroTotalCount, m_nGyroChangedCount, 0, 0, 0);
     m_fGyroSendIntervalTime = chance.Range(m_fGyroTotalUpdateTimeExMin, m_fGyroTotalUpdateTimeExMax);
     m_fLastSendGyroTime = now;
     m_nGyroTotalCount = 0;

@@ -25,7 +25,7 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Skills/CCharSkill.h"
@@ -853,8 +853,8 @@ void HeroData::AckSkillLvUpStar(std::int64_t lOnlyID, std::int64_t nSkillID, std
 
 // ---- the forget-skill switch
 
-bool HeroData::IsCanShowForget() const { return ServerControlHost::Host().GetFlag(ServerControlHost::Flag::IsCanShowForget); }
+bool HeroData::IsCanShowForget() const { return ServerSwitches::GetInstance().Get(ServerSwitches::Flag::IsCanShowForget); }
 
 void HeroData::IsCanShowForget(bool bValue) {
-    ServerControlHost::Host().SetFlag(ServerControlHost::Flag::IsCanShowForget, bValue);
+    ServerSwitches::GetInstance().Set(ServerSwitches::Flag::IsCanShowForget, bValue);
 }

@@ -16,7 +16,7 @@
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Items/ePackType.h"
 #include "Tervalo/LifeSkills/MainRoleLiveSkills.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/MainRole/MainRoleControlText.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -540,16 +540,16 @@ public:
 
     // The feature switches the server's lists set, by the holder's flag.
     struct SwitchRow {
-        ServerControlHost::Flag flag;
+        ServerSwitches::Flag flag;
         bool CMainRole::*field;
     };
     static constexpr std::size_t kSwitchCount = 35;
     static const std::array<SwitchRow, kSwitchCount>& SwitchRows();
     // False for a flag the role does not hold.
-    bool HasSwitch(ServerControlHost::Flag flag) const;
-    bool GetSwitch(ServerControlHost::Flag flag) const;
+    bool HasSwitch(ServerSwitches::Flag flag) const;
+    bool GetSwitch(ServerSwitches::Flag flag) const;
     // Through the property, with its side effects.
-    void SetSwitch(ServerControlHost::Flag flag, bool bOn);
+    void SetSwitch(ServerSwitches::Flag flag, bool bOn);
 
 #define MAINROLE_SWITCH(Prop, field)            \
     bool Prop() const { return field; }         \
@@ -1106,7 +1106,7 @@ private:
     std::shared_ptr<CCharItem> m_CurItemNoPush;
 
     // control channel
-    const SwitchRow* FindSwitch(ServerControlHost::Flag flag) const;
+    const SwitchRow* FindSwitch(ServerSwitches::Flag flag) const;
     bool m_bControlInstalled = false;
 
     // statuses and buffs

@@ -13,7 +13,6 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleCharge.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -25,8 +24,6 @@
 #include "Tervalo/Platform/FennicCallBackListener.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
-#include "Tervalo/Skills/CustomSkillLogic.h"
-#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
@@ -40,47 +37,11 @@
 
 namespace {
 
-using Flag = ServerControlHost::Flag;
+using Flag = ServerSwitches::Flag;
 using Text = MainRoleControlText;
 
 constexpr std::int32_t kControlPseudoRand = 3;
 constexpr std::int32_t kControlDownLoad = 6;
-
-// The role as the holder of the switches it has; the others stay with the
-// base holder.
-class MainRoleSwitchHolder final : public ServerControlHost {
-public:
-    explicit MainRoleSwitchHolder(CMainRole& role) : m_role(role) {}
-    CMainRole& Role() const { return m_role; }
-
-    void SetFlag(Flag flag, bool bOn) override {
-        if (m_role.HasSwitch(flag)) {
-            m_role.SetSwitch(flag, bOn);
-        } else {
-            ServerControlHost::SetFlag(flag, bOn);
-        }
-    }
-    bool GetFlag(Flag flag) const override {
-        return m_role.HasSwitch(flag) ? m_role.GetSwitch(flag) : ServerControlHost::GetFlag(flag);
-    }
-    void UpdateAllHeroes() override { CMainRole::Host().UpdateAllHeroes(); }
-    void CheckShowPetModel() override { m_role.CheckShowPetModel(); }
-    void CheckVisitModel() override { CMainRole::Host().CheckVisitModel(); }
-    std::int64_t CheckCustomSkillReName() override { return GameCustomSkillMgr::GetInstance().CheckCustomSkillReName(); }
-    bool HasPackItem(std::int64_t onlyId) override {
-        for (const CPack* pack : {m_role.GetBag(), m_role.GetCangkuBag()})
-            if (pack != nullptr && pack->GetItemByOnlyeID(onlyId) != nullptr) return true;
-        return false;
-    }
-    void ShowSkillReName(std::int64_t onlyId) override {
-        if (CustomSkillLogic* screen = CustomSkillLogic::GetInstance()) screen->ShowSkillReName(onlyId);
-    }
-    // The hub asks and does nothing with the answer.
-    void CheckCustomSkillTrickNeedActive() override { GameCustomSkillMgr::GetInstance().CheckCustomSkillTrickNeedActive(); }
-
-private:
-    CMainRole& m_role;
-};
 
 // A piece of a server text as a decimal integer; false (with one log line)
 // when it is none.
@@ -98,14 +59,13 @@ CMainRole::~CMainRole() { UninstallControlChannel(); }
 
 void CMainRole::InstallControlChannel() {
     if (m_bControlInstalled) return;
-    const ServerControlHost& before = ServerControlHost::Host();
-    for (const SwitchRow& row : SwitchRows()) this->*row.field = before.GetFlag(row.flag);
-    auto holder = std::make_shared<MainRoleSwitchHolder>(*this);
-    for (int i = 0; i < static_cast<int>(Flag::kCount); ++i) {
-        const auto flag = static_cast<Flag>(i);
-        if (!HasSwitch(flag)) holder->ServerControlHost::SetFlag(flag, before.GetFlag(flag));
-    }
-    ServerControlHost::SetHost(std::move(holder));
+    ServerSwitches& switches = ServerSwitches::GetInstance();
+    for (const SwitchRow& row : SwitchRows()) this->*row.field = switches.Get(row.flag);
+    switches.Hold(this, {
+                            .holds = [this](Flag flag) { return HasSwitch(flag); },
+                            .get = [this](Flag flag) { return GetSwitch(flag); },
+                            .set = [this](Flag flag, bool bOn) { SetSwitch(flag, bOn); },
+                        });
     CMainRoleRoutes::Register(JasonMsgRouter::Instance().Handlers(), *this);
     m_bControlInstalled = true;
 }
@@ -114,8 +74,7 @@ void CMainRole::UninstallControlChannel() {
     if (!m_bControlInstalled) return;
     m_bControlInstalled = false;
     CMainRoleRoutes::Unregister(JasonMsgRouter::Instance().Handlers());
-    const auto* holder = dynamic_cast<const MainRoleSwitchHolder*>(&ServerControlHost::Host());
-    if (holder != nullptr && &holder->Role() == this) ServerControlHost::SetHost(nullptr);
+    ServerSwitches::GetInstance().Release(this);
 }
 
 // ---- control values (1013)

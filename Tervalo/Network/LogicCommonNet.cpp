@@ -67,6 +67,11 @@ std::function<void(std::uint64_t uId)>& NpcRemovalSlot() {
     return remove;
 }
 
+LogicCommonNet::WorldAnswers& WorldSlot() {
+    static LogicCommonNet::WorldAnswers answers;
+    return answers;
+}
+
 }  // namespace
 
 LogicCommonNet& LogicCommonNet::Instance() {
@@ -85,6 +90,7 @@ void LogicCommonNet::ResetInstance() {
     m_fLockTime = 0.0f;
     m_nLastElementMapID = -1;
     NpcRemovalSlot() = nullptr;
+    WorldSlot() = WorldAnswers{};
 }
 
 bool LogicCommonNet::HasMainRole() {
@@ -100,6 +106,11 @@ LogicCommonNet::StopAnswers& LogicCommonNet::Stop() {
 std::function<void(std::uint64_t uId)>& LogicCommonNet::NpcRemoval() {
     ResetRegistry::Register(&LogicCommonNet::ResetInstance);
     return NpcRemovalSlot();
+}
+
+LogicCommonNet::WorldAnswers& LogicCommonNet::World() {
+    ResetRegistry::Register(&LogicCommonNet::ResetInstance);
+    return WorldSlot();
 }
 
 void LogicCommonNet::IsLock(bool bValue) {

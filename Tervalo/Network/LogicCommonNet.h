@@ -40,8 +40,6 @@ class Msg_S_C_AckTryAddQuestNpc;
 class Msg_S_C_AckAddQuestNpc;
 class Msg_S_C_SynBuildID;
 class Msg_S_C_SendMapKey;
-class MSG_S_C_AckSetResetTaskCount;
-class Msg_S_C_AckQuest;
 class Msg_S_C_Tips;
 class Msg_S_C_Ack_ReName;
 class Msg_S_C_Ack_CreateBoxShop;
@@ -51,14 +49,10 @@ class Msg_S_C_AckTrap;
 class Msg_S_C_AckUpdateMonster;
 class Msg_S_C_AckTrapHunt;
 class Msg_S_C_AckGetHunt;
-class Msg_S_C_AckLevelGift;
-class Msg_S_C_AckDeleteLevelGift;
 class Msg_S_C_AckAdsDaysReward;
 class Msg_S_C_AckAdsDaysEndTime;
 class Msg_S_C_DataError;
 class Msg_S_C_AckUpdateHuntPos;
-class Msg_S_C_Ack_Delete_Account;
-class Msg_S_C_Ack_Delete_Role;
 
 class LogicCommonNet {
 public:
@@ -86,6 +80,30 @@ public:
     // above this folder), which fills it at start-up; empty, the NPC stays.
     static std::function<void(std::uint64_t uId)>& NpcRemoval();
 
+    // What the world replies ask of the screens and managers above this
+    // folder: the undone fight start, the pet map's search spot, the guide's
+    // overlay time, collider and check (eGuideType_EnterBuild 3,
+    // eGuideType_GameMain 1), the town HUD's buttons, the NPC dialogue's leave
+    // talk, the big minimap drawn afresh, the map plot ended, and the battle
+    // result's drop tips and wait for the server. The game fills them at
+    // start-up; an empty one does nothing.
+    struct WorldAnswers {
+        std::function<void(bool bFlag)> clearStartFightResult;
+        std::function<void()> clearPetMap;
+        std::function<void()> clearGuideShowTime;
+        std::function<void()> clearGuideCollider;
+        std::function<void(std::int32_t nGuideType)> checkGuide;
+        std::function<void()> refreshBuildBtn;
+        std::function<void(std::int32_t nTalkID)> showLeaveTask;
+        std::function<void()> showBigMinimapAfresh;
+        std::function<void()> clearMapPlot;
+        std::function<void()> showDropTips;
+        std::function<void()> clearWaitServerResult;
+        // A flight forgets the world map's selected entry.
+        std::function<void()> clearSelectedWorldMap;
+    };
+    static WorldAnswers& World();
+
     static bool IsLock() { return m_bIsLock; }
     // Taking the lock (again) restarts its two seconds.
     static void IsLock(bool bValue);
@@ -109,7 +127,7 @@ public:
 
     // ---- the world: travel, map elements, buildings and the position log
     // (LogicCommonNetWorld.cpp, LogicCommonNetMapElement.cpp). What these ask
-    // of the screens goes through WorldNetHost.
+    // of the screens goes through World().
     // Request 46: sets the role's flying flag and forgets the boss scene point.
     static void ReqFlyToMap(std::int32_t nMapID, bool bNewExploreMap);
     // Request 47 with the role's position, after the role was placed on a
@@ -173,7 +191,7 @@ public:
 
     // ---- the server's small values, rewards and the account
     // (LogicCommonNetRequests.cpp, LogicCommonNetReplies.cpp, LogicCommonNetBossBoxes.cpp).
-    // The kinds of request 51 and reply 1080.
+    // The kinds of request 51 and of its reply 1080 (GameTaskCountMgr's).
     static constexpr std::int16_t eQT_quest = 0;
     static constexpr std::int16_t eQT_task = 1;
     static constexpr std::int16_t eQT_time = 2;
@@ -206,8 +224,6 @@ public:
     // Text 282 in a confirm box titled 57 and as a floating tip.
     static void ServerWorkError();
 
-    static bool OnMsgAckSetResetTaskCount(MSG_S_C_AckSetResetTaskCount& msg);
-    static bool OnMsgAckQuest(Msg_S_C_AckQuest& msg);
     static bool OnMsgTips(Msg_S_C_Tips& msg);
     // Releases the lock whatever the result.
     static bool OnMsgAckName(Msg_S_C_Ack_ReName& msg);
@@ -219,22 +235,16 @@ public:
     static bool OnMsgAckUpdateMonster(Msg_S_C_AckUpdateMonster& msg);
     static bool OnMsgAckTrapHunt(Msg_S_C_AckTrapHunt& msg);
     static bool OnMsgAckGetHunt(Msg_S_C_AckGetHunt& msg);
-    static bool OnMsgAckActiveLevelGift(Msg_S_C_AckLevelGift& msg);
-    static bool OnMsgAckDeleteLevelGift(Msg_S_C_AckDeleteLevelGift& msg);
     static bool OnMsgAckAdsDaysReward(Msg_S_C_AckAdsDaysReward& msg);
     static bool OnMsgAckAdsDaysEndTime(Msg_S_C_AckAdsDaysEndTime& msg);
     static bool OnMsgAckDataError();
     static bool OnMsgAckUpdateHuntPos(Msg_S_C_AckUpdateHuntPos* msg);
-    static bool OnMsgAckDeleteAccount(Msg_S_C_Ack_Delete_Account& msg);
-    static bool OnMsgAckDeleteRole(Msg_S_C_Ack_Delete_Role& msg);
     // The text of a rename result (1155).
     static int ReNameResultText(std::int32_t nResult);
 
     // Enters the reply handler of the routing table (start-up); the replies
     // without an overload below are logged as not handled.
     static void InstallReplies();
-    bool ProcessMsg(MSG_S_C_AckSetResetTaskCount& msg) { return OnMsgAckSetResetTaskCount(msg); }
-    bool ProcessMsg(Msg_S_C_AckQuest& msg) { return OnMsgAckQuest(msg); }
     bool ProcessMsg(Msg_S_C_Tips& msg) { return OnMsgTips(msg); }
     bool ProcessMsg(Msg_S_C_Ack_ReName& msg) { return OnMsgAckName(msg); }
     bool ProcessMsg(Msg_S_C_Ack_CreateBoxShop& msg) { return OnMsgAckCreateBoxShop(msg); }
@@ -244,14 +254,10 @@ public:
     bool ProcessMsg(Msg_S_C_AckUpdateMonster& msg) { return OnMsgAckUpdateMonster(msg); }
     bool ProcessMsg(Msg_S_C_AckTrapHunt& msg) { return OnMsgAckTrapHunt(msg); }
     bool ProcessMsg(Msg_S_C_AckGetHunt& msg) { return OnMsgAckGetHunt(msg); }
-    bool ProcessMsg(Msg_S_C_AckLevelGift& msg) { return OnMsgAckActiveLevelGift(msg); }
-    bool ProcessMsg(Msg_S_C_AckDeleteLevelGift& msg) { return OnMsgAckDeleteLevelGift(msg); }
     bool ProcessMsg(Msg_S_C_AckAdsDaysReward& msg) { return OnMsgAckAdsDaysReward(msg); }
     bool ProcessMsg(Msg_S_C_AckAdsDaysEndTime& msg) { return OnMsgAckAdsDaysEndTime(msg); }
     bool ProcessMsg(Msg_S_C_DataError& /*msg*/) { return OnMsgAckDataError(); }
     bool ProcessMsg(Msg_S_C_AckUpdateHuntPos& msg) { return OnMsgAckUpdateHuntPos(&msg); }
-    bool ProcessMsg(Msg_S_C_Ack_Delete_Account& msg) { return OnMsgAckDeleteAccount(msg); }
-    bool ProcessMsg(Msg_S_C_Ack_Delete_Role& msg) { return OnMsgAckDeleteRole(msg); }
     bool ProcessMsg(Msg_S_C_Ack_AdsBox& msg) { return AckAdsBox(&msg); }
     bool ProcessMsg(Msg_S_C_AckFlyToMap& msg) { return OnMsgAckFlyToMap(&msg); }
     bool ProcessMsg(Msg_S_C_AckMapElement& msg) { return OnMsgAckMapElement(msg); }

@@ -28,7 +28,6 @@
 #include "Tervalo/Messages/Msg_S_C_AckTryAddQuestNpc.h"
 #include "Tervalo/Messages/Msg_S_C_SendMapKey.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
-#include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
@@ -188,17 +187,16 @@ std::int32_t PointLeaveTalk(std::int32_t nMapPointID) {
 // The leave talk of a deleted NPC or monster on an extended exploration
 // map; true when one was shown.
 bool ShowLeaveTalkOf(const std::shared_ptr<CBiology>& thing, std::int32_t nMapPointID, bool bProbeMap) {
-    WorldNetHost& host = WorldNetHostSlot::Get();
     if (const auto npc = std::dynamic_pointer_cast<CNpc>(thing)) {
         if (!bProbeMap) return false;
         if (const std::int32_t nTalk = PointLeaveTalk(nMapPointID); nTalk > 0) {
-            host.ShowLeaveTask(nTalk);
+            Answer(&LogicCommonNet::WorldAnswers::showLeaveTask, nTalk);
             return true;
         }
         const std::shared_ptr<CNpcTable>& npcs = CNpcTable::Instance();
         const auto row = npcs ? npcs->GetNpcPair(npc->NpcID()) : nullptr;
         if (row && row->m_nLeaveTaskID > 0) {
-            host.ShowLeaveTask(row->m_nLeaveTaskID);
+            Answer(&LogicCommonNet::WorldAnswers::showLeaveTask, row->m_nLeaveTaskID);
             return true;
         }
         return false;
@@ -206,7 +204,7 @@ bool ShowLeaveTalkOf(const std::shared_ptr<CBiology>& thing, std::int32_t nMapPo
     if (const auto monster = std::dynamic_pointer_cast<CMonster>(thing)) {
         if (!bProbeMap || monster->PointIndex() < 1) return false;
         if (const std::int32_t nTalk = PointLeaveTalk(monster->PointIndex()); nTalk >= 1) {
-            host.ShowLeaveTask(nTalk);
+            Answer(&LogicCommonNet::WorldAnswers::showLeaveTask, nTalk);
             return true;
         }
     }
@@ -259,7 +257,7 @@ bool LogicCommonNet::OnMsgAckMapElement(Msg_S_C_AckMapElement& msg) {
         }
     }
     GameMain::GetInstance().UpdateAutoGenMap();
-    WorldNetHostSlot::Get().ShowDropTips();
+    Answer(&WorldAnswers::showDropTips);
     if (!msg.bRecover) GameMainNet::Instance().SendReqMovePos(false, "OnMsgAckMapElement");
     if (bGenerated) {
         if (const CMapInfo* record = FogRecord(role.get(), msg.nMapID)) {
@@ -362,8 +360,7 @@ void LogicCommonNet::ReqDelElement(std::int64_t lOnlyID, std::int32_t nElementPo
 
 bool LogicCommonNet::OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg) {
     IsLock(false);
-    WorldNetHost& host = WorldNetHostSlot::Get();
-    host.ClearWaitServerResult();
+    Answer(&WorldAnswers::clearWaitServerResult);
     if (!msg.bSucceed) return false;
     GameLogicManager& hub = GameLogicManager::GetInstance();
     const std::shared_ptr<const CWorldMapCfgPair> cur = MapRow(hub.CurMapID());
@@ -390,21 +387,21 @@ bool LogicCommonNet::OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg) {
     if (CMapInfo* record = FogRecord(role.get(), row->m_nMapId)) {
         if (bBossBox) {
             hub.RemoveSceneDropPoint(uOnlyID);
-            host.ClearMapPlot();
+            Answer(&WorldAnswers::clearMapPlot);
             return true;
         }
         const bool bPoint = hub.RemoveScenePoint(msg.nMapPointID);
         const bool bMat = base != nullptr && base->DelMat(msg.nMapPointID);
         if (!bPoint && !bMat) {
-            host.ClearMapPlot();
+            Answer(&WorldAnswers::clearMapPlot);
             return true;
         }
         record->Done(msg.nMapPointID, !IsAltar(msg.nNpcID));
         if (bProbeMap) {
             if (!bLeaveTalkShown) {
-                if (const std::int32_t nTalk = PointLeaveTalk(msg.nMapPointID); nTalk > 0) host.ShowLeaveTask(nTalk);
+                if (const std::int32_t nTalk = PointLeaveTalk(msg.nMapPointID); nTalk > 0) Answer(&LogicCommonNet::WorldAnswers::showLeaveTask, nTalk);
             }
-            host.ShowBigMinimapAfresh();
+            Answer(&WorldAnswers::showBigMinimapAfresh);
         }
     } else if (bBossBox) {
         hub.RemoveSceneDropPoint(uOnlyID);
@@ -415,7 +412,7 @@ bool LogicCommonNet::OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg) {
         // The event box's id is the unique id cut to 32 bits, as the server keeps it.
         if (master != nullptr) master->RemoveEventEquipBox(static_cast<std::int32_t>(msg.lOnlyID));
     }
-    host.ClearMapPlot();
+    Answer(&WorldAnswers::clearMapPlot);
     return true;
 }
 

@@ -1,40 +1,30 @@
-// The shared replies of the server's small values and rewards: the daily
-// reset (1045), quest, counter and timer values (1080), the server's texts
-// (1089), the rename (1155), box shops (1184), collecting, hunting and traps
-// (1185, 1186, 1196, 1238, 1239, 1328), monster refreshes (1226), the level
-// gift (1268, 1269), the advert days (1273, 1274), the data error (1301) and
-// the deletion of the account or the role (2301, 2353).
+// The shared replies of the server's small values and rewards: the server's
+// texts (1089), the rename (1155), box shops (1184), collecting, hunting and
+// traps (1185, 1186, 1196, 1238, 1239, 1328), monster refreshes (1226), the
+// advert days (1273, 1274) and the data error (1301).
 
 #include <limits>
 
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
 #include "Tervalo/Messages/Msg_S_C_AckAdsDaysEndTime.h"
 #include "Tervalo/Messages/Msg_S_C_AckAdsDaysReward.h"
-#include "Tervalo/Messages/Msg_S_C_AckDeleteLevelGift.h"
 #include "Tervalo/Messages/Msg_S_C_AckGetHunt.h"
-#include "Tervalo/Messages/Msg_S_C_AckLevelGift.h"
-#include "Tervalo/Messages/Msg_S_C_AckQuest.h"
 #include "Tervalo/Messages/Msg_S_C_AckTrap.h"
 #include "Tervalo/Messages/Msg_S_C_AckTrapHunt.h"
 #include "Tervalo/Messages/Msg_S_C_AckUpdateHuntPos.h"
 #include "Tervalo/Messages/Msg_S_C_AckUpdateMonster.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CreateBoxShop.h"
-#include "Tervalo/Messages/Msg_S_C_Ack_Delete_Account.h"
-#include "Tervalo/Messages/Msg_S_C_Ack_Delete_Role.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_ReName.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SetCollect.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SetHunt.h"
 #include "Tervalo/Messages/Msg_S_C_Tips.h"
 #include "Tervalo/Network/LogicCommonNetTips.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
-#include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/PlayerData/CNpcShopDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
-#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -45,9 +35,6 @@
 using namespace worldnet;
 
 namespace {
-
-constexpr std::int32_t eRT_OnlineToday = 39;
-constexpr std::int32_t eResetTaskID_View_TouTiao = 18;
 
 // Rename result code -> text; any other code is the data error.
 struct ReNameText {
@@ -78,43 +65,6 @@ void LogicCommonNet::ServerWorkError() {
     const std::string text = LogicCommon::TableString(eEnumType_DataError_ReLogin);
     MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm), text, false);
     ShowTip(text);
-}
-
-bool LogicCommonNet::OnMsgAckSetResetTaskCount(MSG_S_C_AckSetResetTaskCount& /*msg*/) {
-    WorldNetHost& host = WorldNetHostSlot::Get();
-    host.ResetTaskCounts();
-    const std::shared_ptr<CMainRole> role = Role();
-    if (role) role->SetTime(eRT_OnlineToday, 0, false);
-    if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance()) {
-        // The counter of the role's other-data block, as the task counters keep it.
-        const OtherDataInfo* other = role ? role->GetCharInfo().m_otherinfo : nullptr;
-        if (settings->AdsInfoData)
-            settings->AdsInfoData->CurByteDancePlayedCount =
-                other ? other->m_Data_TaskCnt[eResetTaskID_View_TouTiao] : 0;
-    }
-    host.ResetNpcShop();
-    Dirty();
-    return true;
-}
-
-bool LogicCommonNet::OnMsgAckQuest(Msg_S_C_AckQuest& msg) {
-    // Quest and counter values are 32-bit: the low half of the server's value.
-    const auto nLow = static_cast<std::int32_t>(static_cast<std::uint32_t>(msg.lValue & 0xFFFFFFFFLL));
-    switch (msg.stType) {
-        case eQT_time:
-            if (const std::shared_ptr<CMainRole> role = Role()) role->SetTime_Server(msg.nTaskID, msg.lValue);
-            break;
-        case eQT_task:
-            WorldNetHostSlot::Get().SetTaskServer(msg.nTaskID, nLow);
-            break;
-        case eQT_quest:
-            WorldNetHostSlot::Get().SetQuestServer(msg.nTaskID, nLow);
-            break;
-        default:
-            break;
-    }
-    Dirty();
-    return true;
 }
 
 bool LogicCommonNet::OnMsgTips(Msg_S_C_Tips& msg) {
@@ -214,29 +164,6 @@ bool LogicCommonNet::OnMsgAckUpdateHuntPos(Msg_S_C_AckUpdateHuntPos* msg) {
     return true;
 }
 
-bool LogicCommonNet::OnMsgAckActiveLevelGift(Msg_S_C_AckLevelGift& msg) {
-    if (!msg.levelGift) return false;
-    WorldNetHostSlot::Get().InitGiftData(*msg.levelGift);
-    Dirty();
-    return true;
-}
-
-bool LogicCommonNet::OnMsgAckDeleteLevelGift(Msg_S_C_AckDeleteLevelGift& msg) {
-    WorldNetHost& host = WorldNetHostSlot::Get();
-    if (msg.nResult == 0 || msg.nResult == 3) {
-        const std::shared_ptr<CMainRole> role = Role();
-        if (role && role->GetActiveGiftID() > 0) {
-            host.ClearGiftData(true);
-            if (msg.nResult == 3) Tip(eEnumType_LevelRewardTimeOut);
-        }
-    } else if (msg.nResult == 16) {
-        Tip(eEnumType_NoFullInBagByLvReward);
-        host.ClearGiftData(false);
-    }
-    host.ToggleLevelReward();
-    return true;
-}
-
 bool LogicCommonNet::OnMsgAckAdsDaysReward(Msg_S_C_AckAdsDaysReward& msg) {
     if (msg.nResult == 0) {
         if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->Refresh();
@@ -257,12 +184,3 @@ bool LogicCommonNet::OnMsgAckDataError() {
     return true;
 }
 
-bool LogicCommonNet::OnMsgAckDeleteAccount(Msg_S_C_Ack_Delete_Account& msg) {
-    WorldNetHostSlot::Get().AckDelAccount(msg.nCode);
-    return true;
-}
-
-bool LogicCommonNet::OnMsgAckDeleteRole(Msg_S_C_Ack_Delete_Role& msg) {
-    WorldNetHostSlot::Get().AckDelRole(msg.nCode);
-    return true;
-}

@@ -10,7 +10,6 @@
 #include "MapGenerator/WeatherInstance.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
@@ -23,14 +22,11 @@
 #include "Tervalo/Messages/Msg_S_C_InitBuildInfo.h"
 #include "Tervalo/Messages/Msg_S_C_SynBuildID.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
-#include "Tervalo/Network/WorldNetHost.h"
-#include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Records/CompressedBlock.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/WorldSettings.h"
 #include "TervaloUtil/Tables/CFlyMapTable.h"
 #include "Utilites/Crypto/CMD5DLL.h"
@@ -57,12 +53,6 @@ bool CurSceneIsAutoGen() {
 }
 
 }  // namespace
-
-void WorldNetHost::RefreshBuildBtn() {
-    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->RefreshBuildBtn();
-}
-
-void WorldNetHost::ShowBigMinimapAfresh() { BigMinimapLogic::ShowAfresh(); }
 
 // ---- travel to a map
 
@@ -93,11 +83,10 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
     const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(nMapID);
     if (!row) return true;
     GameLogicManager& hub = GameLogicManager::GetInstance();
-    WorldNetHost& host = WorldNetHostSlot::Get();
     if (row->IsMainCity()) {
         if (role) role->ClearEventInfo();
         hub.ClearAllAutoSceneData();
-        if (hub.CurMapPointID() >= 1) host.ClearStartFightResult(false);
+        if (hub.CurMapPointID() >= 1) Answer(&LogicCommonNet::WorldAnswers::clearStartFightResult, false);
         return true;
     }
     float x = row->m_fBronPointX;
@@ -114,7 +103,7 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
     }
     if (bNew) {
         if (row->IsExploreMap() && !row->IsExploreMapEx() && role) role->ClearMapPointInfo(row->m_nMapId);
-        if (!row->IsPetSearchMap()) host.ClearPetMap();
+        if (!row->IsPetSearchMap()) Answer(&LogicCommonNet::WorldAnswers::clearPetMap);
     }
     if (role && role->IsInHideMap() && role->IsEventMap(row->m_nMapId)) {
         const stage::Vector3 last = role->GetLastExpPos();
@@ -124,7 +113,7 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
     hub.SetCurAutoSceneData(row.get(), bNew);
     hub.SetLastFlyMapID();
     hub.SetCurMapID(nMapID);
-    GameMain::LandHost().SetCurSelWorldMapID(-1);
+    Answer(&LogicCommonNet::WorldAnswers::clearSelectedWorldMap);
     GameMain::GetInstance().ChangeLand(static_cast<std::uint32_t>(row->m_nSceneID), x, z, 0.0f, 0, true, true, false,
                                        row->m_nMapId, 0, 0.0f);
     ReqChangeMainRolePos("LogicCommonNet-OnMsgAckFlyToMap-ChangeLand", stage::Vector3{x, 0.0f, z});
@@ -195,8 +184,7 @@ bool LogicCommonNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
     const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(hub.CurMapID());
     if (!row || row->IsFightMap()) return false;
     if (msg.nResult == 0) {
-        WorldNetHost& host = WorldNetHostSlot::Get();
-        host.ClearGuideShowTime();
+        Answer(&WorldAnswers::clearGuideShowTime);
         if (role->GetEnterBuildID() > 0) role->ClearFlyMapBuildInfo(true, true);
         role->SetEnterBuildID(msg.nFlyMapID, true);
         SceneManager& scenes = SceneManager::GetInstance();
@@ -214,10 +202,10 @@ bool LogicCommonNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
         role->FlyToMap(msg.fPosX, msg.fPosY, msg.fPosZ);
         if (bEnterCity) GameMain::GetInstance().EnterMainCity(false, false);
         GameTime::Instance().UpdateView();
-        host.ClearGuideCollider();
-        host.CheckGuide(msg.nFlyMapID > 0 ? eGuideType_EnterBuild : eGuideType_GameMain);
+        Answer(&WorldAnswers::clearGuideCollider);
+        Answer(&WorldAnswers::checkGuide, msg.nFlyMapID > 0 ? eGuideType_EnterBuild : eGuideType_GameMain);
         GameMainNet::Instance().SendReqMovePos(false, "OnMsgAckFlyBuild");
-        host.RefreshBuildBtn();
+        Answer(&WorldAnswers::refreshBuildBtn);
         role->CheckShowTournTopOneEffect();
     }
     role->FlyStopMove(false);

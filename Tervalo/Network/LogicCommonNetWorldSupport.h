@@ -1,9 +1,10 @@
 #pragma once
 // What the world requests and replies of LogicCommonNet share: the main
-// role, the world-map row of a map, the position log at the role and the
-// queueing of a request.
+// role, the world-map row of a map, the position log at the role, the
+// game's world answers and the queueing of a request.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -40,6 +41,12 @@ inline bool StateIsOneOf(std::initializer_list<GameState::eGameState> states) {
 
 // A position log entry at the role's position.
 inline void LogAtRole(const std::string& strInfo) { LogicCommonNet::ReqChangeMainRolePos(strInfo, RolePos()); }
+
+// Asks the screen or manager of that world answer, when the game filled it.
+template <class F, class... A>
+void Answer(std::function<F> LogicCommonNet::WorldAnswers::*answer, A... args) {
+    if (const std::function<F>& f = LogicCommonNet::World().*answer) f(args...);
+}
 
 template <class M>
 std::unique_ptr<M> NewRequest() {

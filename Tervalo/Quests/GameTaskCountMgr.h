@@ -14,6 +14,8 @@
 
 class CMainRole;
 class OtherDataInfo;
+class MSG_S_C_AckSetResetTaskCount;
+class Msg_S_C_AckQuest;
 
 // The counters the game names.
 enum eResetTaskID : std::int32_t {
@@ -71,6 +73,10 @@ public:
 
     GameTaskCountMgr() : Singleton(true) {}
 
+    // Fills the counters that screens below this folder read (the
+    // bulletin's) with this manager's.
+    static void Install();
+
     std::int32_t GetTaskCount(std::int32_t nTaskID);
     std::int32_t GetTaskCount(eResetTaskID nTaskID) { return GetTaskCount(static_cast<std::int32_t>(nTaskID)); }
     // Written on the client only: bSend has never sent anything.
@@ -87,6 +93,16 @@ public:
     void Reset();
     // Forgets the cached main role (log-out).
     void ClearAll() { m_pMaster.reset(); }
+
+    // Enters the server's quest and counter replies in the routing table (start-up).
+    static void InstallReplies();
+    // 1045, the daily reset: every counter back to 0, today's online time 0,
+    // the settings screen's count of played adverts read again, the NPC
+    // shops' bought counts cleared, the screens refreshed.
+    static bool AckSetResetTaskCount(MSG_S_C_AckSetResetTaskCount& msg);
+    // 1080: a timer keeps the server's 64 bits, a counter and a quest state
+    // the low 32; another kind is ignored. The screens refresh in every case.
+    static bool AckQuest(Msg_S_C_AckQuest& msg);
 
 private:
     OtherDataInfo* Other();

@@ -6,18 +6,33 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Battle/MainBattleLogic.h"
+#include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/tEntity_Class.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Quests/CQuestInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
-#include "Tervalo/Quests/GuideHost.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/Quests/GuideLogic.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CGuideStepCfgTable.h"
 #include "TervaloUtil/Tables/CGuideTable.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CTaskTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -55,130 +70,219 @@ bool SkillGuideEntry(const std::vector<std::int32_t>& list, std::int32_t& entry)
     return true;
 }
 
-bool Held(GuideHost& host, std::int32_t nItemID) { return nItemID >= 1 && host.ItemCount(nItemID) > 0; }
+std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
+
+std::int32_t HeroCountIn(std::int32_t eState) { return GameHeroMgr::GetInstance().GetHeroListCount(eState); }
+
+// Some hero in the fight state has at least that many attribute points.
+bool FightHeroHasPoints(std::int32_t nPoints) {
+    const GameHeroMgr::HeroList* heroes = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
+    if (!heroes) return false;
+    return std::any_of(heroes->begin(), heroes->end(),
+                       [&](const auto& hero) { return hero && hero->GetAddPoint() >= nPoints; });
+}
+
+// The hero's flag that an external-art skill may level up, read again
+// first when asked to.
+bool WaiGongLvlUpSkill(CHero& hero, bool bCheck) {
+    if (bCheck) hero.IsHaveLevelUpSkill();
+    return hero.m_bWaiGongLvlUpSkill;
+}
+
+// An owned map of the main role; null without it.
+const CMapInfo* OwnMap(std::int32_t nMapID) {
+    const std::shared_ptr<CMainRole> role = Role();
+    return role ? role->GetMapInfoByID(nMapID) : nullptr;
+}
+
+float MapExplored(std::int32_t nMapID) {
+    const CMapInfo* map = OwnMap(nMapID);
+    return map ? map->GetExplore() : 0.0f;
+}
+
+bool IsMapUnlocked(std::int32_t nMapID) {
+    const std::shared_ptr<CMainRole> role = Role();
+    const WarOfFogDataInfo* fog = role ? role->GetCharInfo().m_waroffoginfo : nullptr;
+    return fog && fog->IsUnLock(nMapID);
+}
+
+std::int32_t EnterBuildID() {
+    const std::shared_ptr<CMainRole> role = Role();
+    return role ? role->GetEnterBuildID() : 0;
+}
+
+bool BattleShown() {
+    MainBattleLogic* battle = MainBattleLogic::GetInstance();
+    return battle != nullptr && battle->IsShow();
+}
+
+std::int32_t GrowExp() {
+    const std::shared_ptr<CMainRole> role = Role();
+    return role ? role->GetGrowExp() : 0;
+}
+
+// The cooking life skill's experience.
+std::int32_t CookExp() {
+    const std::shared_ptr<CMainRole> role = Role();
+    return role ? role->GetLiveSkillExp(eLiveSkillEx_Type::eType_PengRen) : 0;
+}
+
+std::int32_t SpeedUpLevel() {
+    const std::shared_ptr<CMainRole> role = Role();
+    return role ? role->GetCurVipAddSpeed() : 0;
+}
+
+// The bag holds a skill-book item; with bWaiGong only one that names an
+// external-art skill row.
+bool HasSkillBook(bool bWaiGong) {
+    const std::shared_ptr<CMainRole> role = Role();
+    const CPack* bag = role ? role->GetBag() : nullptr;
+    if (!bag) return false;
+    const auto books = bag->getItemListByType(eItem_Type::eType_JiNeng);
+    if (!books || books->empty()) return false;
+    if (!bWaiGong) return true;
+    const std::shared_ptr<CSkillTable>& skills = CSkillTable::Instance();
+    if (!skills) return false;
+    for (const auto& item : *books) {
+        if (!item || item->m_nItemID < 1) continue;
+        const auto row = skills->GetSkillPair(item->m_nItemID);
+        if (row && row->m_eSkillType == eSkill_Type::eType_WaiGong) return true;
+    }
+    return false;
+}
+
+// The bag's count of the item; 0 without the main role.
+std::int32_t ItemCount(std::int32_t nItemID) {
+    const std::shared_ptr<CMainRole> role = Role();
+    return role ? role->GetItemCount(nItemID) : 0;
+}
+
+bool Held(std::int32_t nItemID) { return nItemID >= 1 && ItemCount(nItemID) > 0; }
 
 // ---- the finish conditions, by eGuide_FinishType (the main hero is there)
-using Condition = bool (*)(GuideData&, GuideHost&, const Row&);
+using Condition = bool (*)(GuideData&, CHero&, const Row&);
 
 constexpr std::array<Condition, static_cast<std::size_t>(eGuide_FinishType::eFinishType_Max)> kFinished = {
     // None
-    [](GuideData&, GuideHost&, const Row&) { return false; },
+    [](GuideData&, CHero&, const Row&) { return false; },
     // MainLevel
-    [](GuideData&, GuideHost& h, const Row& r) { return h.MainHeroLevel() >= r.m_nFinishCount; },
+    [](GuideData&, CHero& h, const Row& r) { return h.GetLevel() >= r.m_nFinishCount; },
     // LearnSkill
-    [](GuideData&, GuideHost& h, const Row& r) { return h.MainHeroSkillCount() >= r.m_nFinishCount; },
+    [](GuideData&, CHero& h, const Row& r) { return h.GetSkillCount() >= r.m_nFinishCount; },
     // UseSkill
-    [](GuideData&, GuideHost& h, const Row& r) { return h.MainHeroSelSkillCount() >= r.m_nFinishCount; },
+    [](GuideData&, CHero& h, const Row& r) { return h.GetSelSkillCount() >= r.m_nFinishCount; },
     // AddEquip
-    [](GuideData&, GuideHost& h, const Row& r) { return h.MainHeroEquipCount() >= r.m_nFinishCount; },
+    [](GuideData&, CHero& h, const Row& r) { return h.GetEquipPartCount() >= r.m_nFinishCount; },
     // GrowExp: strictly greater
-    [](GuideData&, GuideHost& h, const Row& r) { return h.GrowExp() > r.m_nFinishCount; },
+    [](GuideData&, CHero&, const Row& r) { return GrowExp() > r.m_nFinishCount; },
     // CookExp
-    [](GuideData&, GuideHost& h, const Row& r) { return h.CookExp() >= r.m_nFinishCount; },
+    [](GuideData&, CHero&, const Row& r) { return CookExp() >= r.m_nFinishCount; },
     // Map
-    [](GuideData&, GuideHost& h, const Row& r) {
+    [](GuideData&, CHero&, const Row& r) {
         const std::int32_t map = r.m_nFinishCount;
-        return h.HasMap(map) && (h.MapExplored(map) > 0.0f || h.MapFirstExplored(map));
+        return OwnMap(map) && (MapExplored(map) > 0.0f || OwnMap(map)->bDoneFirstFullExplore());
     },
     // BattleHero
-    [](GuideData&, GuideHost& h, const Row& r) { return h.FightHeroCount() >= r.m_nFinishCount; },
+    [](GuideData&, CHero&, const Row& r) { return HeroCountIn(eHS_Fight) >= r.m_nFinishCount; },
     // SkillLevelUp
-    [](GuideData&, GuideHost& h, const Row& r) { return h.MainHeroMaxSelSkillLevel() >= r.m_nFinishCount; },
+    [](GuideData&, CHero& h, const Row& r) { return h.GetSelSkillMaxLevel() >= r.m_nFinishCount; },
     // AddPoint
-    [](GuideData& g, GuideHost& h, const Row& r) {
-        if (!h.MainHeroHasAddPoint()) return true;
+    [](GuideData& g, CHero& h, const Row& r) {
+        if (!h.IsHaveAddPoint()) return true;
         if (r.m_nFinishCount < 1) return false;
         const std::int32_t stored = g.GetGuideStepIndex(r.m_nFinishCount);
         if (stored == -1) return true;
-        return stored != -2 && !h.MainHeroWaiGongLvlUpSkill(true);
+        return stored != -2 && !WaiGongLvlUpSkill(h, true);
     },
     // Quest
-    [](GuideData&, GuideHost&, const Row& r) { return QuestCount(r.m_nFinishCount) == -1; },
+    [](GuideData&, CHero&, const Row& r) { return QuestCount(r.m_nFinishCount) == -1; },
     // ZhaoMu
-    [](GuideData&, GuideHost& h, const Row& r) { return r.m_nFinishCount >= 1 && h.HeroCount() >= r.m_nFinishCount; },
+    [](GuideData&, CHero&, const Row& r) {
+        return r.m_nFinishCount >= 1 && GameHeroMgr::GetInstance().GetHeroCount() >= r.m_nFinishCount;
+    },
     // LearnSkillID
-    [](GuideData& g, GuideHost& h, const Row& r) {
-        if (h.MainHeroHasSkill(r.m_nFinishCount)) return true;
-        return StartType(r) == eGuide_Type::eType_StoreItem && First(r) >= 1 && h.ItemCount(First(r)) <= 0 &&
+    [](GuideData& g, CHero& h, const Row& r) {
+        if (h.HaveThisSkill(r.m_nFinishCount)) return true;
+        return StartType(r) == eGuide_Type::eType_StoreItem && First(r) >= 1 && ItemCount(First(r)) <= 0 &&
                (r.m_nNeedPreID < 1 || g.IsFinishGuildByID(r.m_nNeedPreID));
     },
     // UseSkillID
-    [](GuideData&, GuideHost& h, const Row& r) {
+    [](GuideData&, CHero& h, const Row& r) {
         if (r.m_lstQuestIDs.empty()) return false;
         for (std::int32_t id : r.m_lstQuestIDs) {
-            if (id >= 1 && h.MainHeroIsSelSkill(id)) return true;
+            if (id >= 1 && h.IsSelSkill(id)) return true;
         }
-        return h.MainHeroWaiGongSelSkillCount() > r.m_nFinishCount;
+        return h.GetWaiGongSelSkillCount() > r.m_nFinishCount;
     },
     // QuestState
-    [](GuideData&, GuideHost&, const Row& r) {
+    [](GuideData&, CHero&, const Row& r) {
         const std::int32_t state = QuestCount(r.m_nFinishCount);
         return state == -1 || state >= r.m_nQuestState;
     },
     // LessItem
-    [](GuideData&, GuideHost& h, const Row& r) {
-        return r.m_nQuestState >= 1 && r.m_nFinishCount >= 1 && h.ItemCount(r.m_nQuestState) < r.m_nFinishCount;
+    [](GuideData&, CHero&, const Row& r) {
+        return r.m_nQuestState >= 1 && r.m_nFinishCount >= 1 && ItemCount(r.m_nQuestState) < r.m_nFinishCount;
     },
 };
 
 // ---- the start conditions, by eGuide_Type (main role and main hero are there)
 constexpr std::array<Condition, static_cast<std::size_t>(eGuide_Type::eType_Max)> kCanStart = {
     // None
-    [](GuideData&, GuideHost&, const Row&) { return false; },
+    [](GuideData&, CHero&, const Row&) { return false; },
     // Level
-    [](GuideData&, GuideHost& h, const Row& r) {
-        if (h.MainHeroLevel() < r.m_nLevel) return false;
-        return FinishType(r) != eGuide_FinishType::eFinishType_UseSkill || h.HasSkillBook(false);
+    [](GuideData&, CHero& h, const Row& r) {
+        if (h.GetLevel() < r.m_nLevel) return false;
+        return FinishType(r) != eGuide_FinishType::eFinishType_UseSkill || HasSkillBook(false);
     },
     // Build
-    [](GuideData&, GuideHost& h, const Row& r) { return h.EnterBuildID() == r.m_nLevel; },
+    [](GuideData&, CHero&, const Row& r) { return EnterBuildID() == r.m_nLevel; },
     // Quest
-    [](GuideData& g, GuideHost& h, const Row& r) {
+    [](GuideData& g, CHero& h, const Row& r) {
         const bool bAt = std::any_of(r.m_lstQuestIDs.begin(), r.m_lstQuestIDs.end(),
                                      [&](std::int32_t id) { return id >= 1 && QuestCount(id) == r.m_nLevel; });
         if (!bAt) return false;
         if (g.GetGuideStepIndex(r.m_nFinishCount) == -1) return true;
         switch (FinishType(r)) {
-            case eGuide_FinishType::eFinishType_AddPoint: return h.MainHeroHasAddPoint();
-            case eGuide_FinishType::eFinishType_SkillLevelUp: return h.MainHeroWaiGongLvlUpSkill(false);
+            case eGuide_FinishType::eFinishType_AddPoint: return h.IsHaveAddPoint();
+            case eGuide_FinishType::eFinishType_SkillLevelUp: return WaiGongLvlUpSkill(h, false);
             default: return true;
         }
     },
     // UseSkill
-    [](GuideData&, GuideHost& h, const Row& r) { return h.MainHeroSelSkillCount() >= r.m_nLevel; },
+    [](GuideData&, CHero& h, const Row& r) { return h.GetSelSkillCount() >= r.m_nLevel; },
     // MonsterFight
-    [](GuideData&, GuideHost&, const Row& r) {
+    [](GuideData&, CHero&, const Row& r) {
         if (r.m_lstQuestIDs.size() < 2 || r.m_lstQuestIDs[0] < 1 || r.m_lstQuestIDs[1] < 1) return false;
         const CQuestInfo* quest = GameQuestMgr::GetInstance().GetQuestInfoByID(r.m_lstQuestIDs[0]);
         return quest && quest->GetProcess(r.m_lstQuestIDs[1]) == r.m_nLevel;
     },
     // AddPoint
-    [](GuideData& g, GuideHost& h, const Row& r) {
-        if (!g.HeroLvUp() || !h.FightHeroHasPoints(r.m_nLevel)) return false;
+    [](GuideData& g, CHero&, const Row& r) {
+        if (!g.HeroLvUp() || !FightHeroHasPoints(r.m_nLevel)) return false;
         g.CheckDialog(true);
-        return !h.IsNpcScreenShown();
+        return !GameNpcMgr::IsNpcScreenShown();
     },
     // FightSpeed
-    [](GuideData&, GuideHost& h, const Row& r) { return h.IsBattleScreenShown() && h.SpeedUpLevel() <= r.m_nLevel; },
+    [](GuideData&, CHero&, const Row& r) { return BattleShown() && SpeedUpLevel() <= r.m_nLevel; },
     // Map
-    [](GuideData&, GuideHost& h, const Row& r) { return h.IsMapUnlocked(r.m_nLevel); },
+    [](GuideData&, CHero&, const Row& r) { return IsMapUnlocked(r.m_nLevel); },
     // GetSkill
-    [](GuideData&, GuideHost& h, const Row& r) {
+    [](GuideData&, CHero& h, const Row& r) {
         std::int32_t item = 0;
-        if (h.MainHeroLevel() < r.m_nLevel || !SkillGuideEntry(r.m_lstQuestIDs, item)) return false;
-        return Held(h, item) && h.MainHeroCanLearnSkill(item);
+        if (h.GetLevel() < r.m_nLevel || !SkillGuideEntry(r.m_lstQuestIDs, item)) return false;
+        return Held(item) && h.IsCanLearnSkill(item, false);
     },
     // StoreItem
-    [](GuideData&, GuideHost& h, const Row& r) { return h.MainHeroLevel() >= r.m_nLevel && Held(h, First(r)); },
+    [](GuideData&, CHero& h, const Row& r) { return h.GetLevel() >= r.m_nLevel && Held(First(r)); },
     // ZhaoMu
-    [](GuideData&, GuideHost& h, const Row& r) {
-        const std::int32_t normal = h.NormalHeroCount();
-        return h.MainHeroLevel() >= r.m_nLevel && First(r) >= 1 && normal > 0 && normal >= First(r);
+    [](GuideData&, CHero& h, const Row& r) {
+        const std::int32_t normal = HeroCountIn(eHS_Normal);
+        return h.GetLevel() >= r.m_nLevel && First(r) >= 1 && normal > 0 && normal >= First(r);
     },
     // MapExp
-    [](GuideData&, GuideHost& h, const Row& r) {
+    [](GuideData&, CHero&, const Row& r) {
         const std::int32_t map = First(r);
-        return map >= 1 && h.HasMap(map) && h.MapExplored(map) >= static_cast<float>(r.m_nLevel);
+        return map >= 1 && OwnMap(map) && MapExplored(map) >= static_cast<float>(r.m_nLevel);
     },
 };
 
@@ -189,7 +293,26 @@ constexpr const char* kShowBuild = "showbuild";
 
 }  // namespace
 
-GuideHost& GuideData::Host() { return GuideHostSlot::Get(); }
+std::int32_t GuideData::HeldCount(std::int32_t nItemID) { return ItemCount(nItemID); }
+
+bool GuideData::IsOverlayShown() {
+    GuideLogic* overlay = GuideLogic::GetInstance();
+    return overlay != nullptr && overlay->IsShow();
+}
+
+void GuideData::ShowTask(std::int32_t nTaskID) {
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowTask(nTaskID, 1, false, false);
+}
+
+bool GuideData::ShowArrowAt(stage::SceneNode* target) {
+    GameMainLogic* town = GameMainLogic::GetInstance();
+    return town && town->ShowGuildArrowObj(target);
+}
+
+stage::SceneNode* GuideData::GuideArrow() {
+    const GameMainLogic* town = GameMainLogic::GetInstance();
+    return town ? town->GetGuideArrowObject() : nullptr;
+}
 
 // ---- stored progress
 
@@ -277,17 +400,17 @@ bool GuideData::IsGuiding() const {
 }
 
 bool GuideData::FinishHolds(eGuide_FinishType type, const CGuidePair& row) {
-    GuideHost& host = Host();
-    if (!host.HasMainHero()) return false;
+    const std::shared_ptr<CHero> hero = GameHeroMgr::GetInstance().GetMainHero();
+    if (!hero) return false;
     const auto index = static_cast<std::size_t>(type);
-    return index < kFinished.size() && kFinished[index](*this, host, row);
+    return index < kFinished.size() && kFinished[index](*this, *hero, row);
 }
 
 bool GuideData::StartHolds(eGuide_Type type, const CGuidePair& row) {
-    GuideHost& host = Host();
-    if (!host.HasMainRole() || !host.HasMainHero()) return false;
+    const std::shared_ptr<CHero> hero = GameHeroMgr::GetInstance().GetMainHero();
+    if (!Role() || !hero) return false;
     const auto index = static_cast<std::size_t>(type);
-    return index < kCanStart.size() && kCanStart[index](*this, host, row);
+    return index < kCanStart.size() && kCanStart[index](*this, *hero, row);
 }
 
 bool GuideData::IsGuideFinished(const CGuidePair& row) { return FinishHolds(FinishType(row), row); }
@@ -295,12 +418,11 @@ bool GuideData::IsGuideFinished(const CGuidePair& row) { return FinishHolds(Fini
 bool GuideData::IsCanGuide(const CGuidePair* row) { return row && StartHolds(StartType(*row), *row); }
 
 bool GuideData::IsCanGuideFightSpeed(eGuide_Type type) {
-    GuideHost& host = Host();
-    if (type == eGuide_Type::eType_FightSpeed && !host.IsBattleScreenShown()) return false;
+    if (type == eGuide_Type::eType_FightSpeed && !BattleShown()) return false;
     const std::shared_ptr<CGuideTable>& table = CGuideTable::Instance();
     const auto* rows = table ? table->GetGuideListEx(type) : nullptr;
-    if (!rows || rows->empty() || !host.HasMainRole() || !host.HasMainHero()) return false;
-    const std::int32_t speed = host.SpeedUpLevel();
+    if (!rows || rows->empty() || !Role() || !GameHeroMgr::GetInstance().GetMainHero()) return false;
+    const std::int32_t speed = SpeedUpLevel();
     return std::any_of(rows->begin(), rows->end(), [&](const auto& row) { return row->m_nLevel >= speed; });
 }
 
@@ -322,9 +444,10 @@ void GuideData::CheckGuide(eGuide_GuideType eType) {
 
 void GuideData::CheckGuideOnce(eGuide_GuideType eType) {
     DebugCustom::LogWarning("CheckGuide-------------------------");
-    GuideHost& host = Host();
-    if (host.IsInGame() && host.EnterBuildID() >= 1) eType = eGuide_GuideType::eGuideType_EnterBuild;
-    host.ClearShowTime();
+    if (GameState::GetInstance().GetGameState() == GameState::eGame && EnterBuildID() >= 1) {
+        eType = eGuide_GuideType::eGuideType_EnterBuild;
+    }
+    if (GuideLogic* overlay = GuideLogic::GetInstance()) overlay->ClearShowTime();
     m_eCurGuideType = eType;
     m_pCurGuildPair.reset();
     // Without the guide tables there is nothing to choose and the stored
@@ -334,8 +457,9 @@ void GuideData::CheckGuideOnce(eGuide_GuideType eType) {
 
     const std::int32_t marker = GetGuildQuestID();
     if (marker != 0) {
-        if (!host.HasMainHero()) return;
-        if (host.MainHeroWaiGongSelSkillCount() < 1 && !host.HasSkillBook(true)) {
+        const std::shared_ptr<CHero> hero = GameHeroMgr::GetInstance().GetMainHero();
+        if (!hero) return;
+        if (hero->GetWaiGongSelSkillCount() < 1 && !HasSkillBook(true)) {
             SetGuildQuestID(0);
             return;
         }
@@ -423,7 +547,7 @@ void GuideData::StartShowGuide() {
 }
 
 void GuideData::ShowNextStepGuide() {
-    if (!m_pCurGuildPair || Host().IsGuideShown()) return;
+    if (!m_pCurGuildPair || IsOverlayShown()) return;
     ++m_nCurStepIndex;
     const std::shared_ptr<const CGuidePair> guide = m_pCurGuildPair;
     if (m_nCurStepIndex >= guide->GetTotalSteps()) {
@@ -439,7 +563,7 @@ void GuideData::ShowNextStepGuide() {
     const auto step = StepRow(guide->GetGuideStep(m_nCurStepIndex));
     if (!step) return;
     if (step->GetQuestID(0) >= 1) {
-        Host().ShowTask(step->GetQuestID(0));
+        ShowTask(step->GetQuestID(0));
     } else {
         ShowGuideStep(false, true);
     }
@@ -458,7 +582,7 @@ void GuideData::ClearGuild() {
 
 void GuideData::ClearGuideCollider() {
     m_pGuideColliderObj.Reset();
-    Host().ShowGuildArrowObj(nullptr);
+    ShowArrowAt(nullptr);
 }
 
 void GuideData::StartGuideCollider(stage::SceneNode* obj, std::int32_t nStepID) {
@@ -475,9 +599,8 @@ bool GuideData::IsGuideMove(stage::SceneNode* obj, bool bClear) {
 
 void GuideData::ContineMove() {
     if (!m_pCurGuildPair || !m_pGuideColliderObj.Get()) return;
-    GuideHost& host = Host();
-    host.CheckDistance();
-    stage::SceneNode* arrow = host.GetGuideArrowObject();
+    if (GameMainLogic* town = GameMainLogic::GetInstance()) town->CheckDistance(false);
+    stage::SceneNode* arrow = GuideArrow();
     if (!arrow || !arrow->ActiveInHierarchy()) return;
     const auto step = StepRow(CurStepID());
     if (!step) return;
@@ -504,7 +627,6 @@ void GuideData::InitGuideCollectInfo() {
     const std::shared_ptr<CGuideStepCfgTable>& steps = CGuideStepCfgTable::Instance();
     if (!steps) return;
     const std::shared_ptr<CMapPointTable>& points = CMapPointTable::Instance();
-    GuideHost& host = Host();
     for (const auto& step : steps->m_lst) {
         const std::string command = GuideLower(step->m_strCtrlName);
         if (command == "shownpc") {
@@ -512,7 +634,9 @@ void GuideData::InitGuideCollectInfo() {
             if (point) m_lstNeedGuideCollectID.push_back(point->m_nID);
         } else if (command == "showcollect") {
             for (std::int32_t id : step->m_lstCollectIDs) {
-                if (id >= 1) m_lstNeedGuideCollectID.push_back(host.CollectOnlyID(id));
+                if (id < 1) continue;
+                m_lstNeedGuideCollectID.push_back(static_cast<std::int64_t>(CTervaloCommon::CreateOnlyID(
+                    tEntity_Class_Collect, true, static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)))));
             }
         }
     }
@@ -531,5 +655,5 @@ void GuideData::CheckGuideCollect(std::int32_t nCollectID) {
 void GuideData::ClearGuideCollect() {
     if (m_nNeedCollectID <= 0) return;
     m_nNeedCollectID = 0;
-    Host().HideGuide();
+    if (GuideLogic* overlay = GuideLogic::GetInstance()) overlay->SetVisible(false);
 }

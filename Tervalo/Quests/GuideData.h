@@ -20,7 +20,6 @@
 
 class CGuidePair;
 class CGuideStepCfgPair;
-class GuideHost;
 
 class GuideData : public InstanceHolder<GuideData> {
 public:
@@ -99,8 +98,18 @@ public:
     void CheckBuild(std::int32_t) {}
     void UpdateGuideColliderPos() {}
 
+    // The main role's count of the item in its bag; 0 without the role.
+    static std::int32_t HeldCount(std::int32_t nItemID);
+
 private:
-    static GuideHost& Host();
+    // The overlay is shown; false without it.
+    static bool IsOverlayShown();
+    // The NPC dialogue's task, as a guide step opens it.
+    static void ShowTask(std::int32_t nTaskID);
+    // The main town's arrow (none hides it); true when the main role already
+    // stands within the guide radius. False without the town.
+    static bool ShowArrowAt(stage::SceneNode* target);
+    static stage::SceneNode* GuideArrow();
     void CheckGuideOnce(eGuide_GuideType eType);
     stage::OrderedMap<std::int32_t, std::int32_t>* Map() const;
     bool ShowStepClick(const CGuideStepCfgPair& step);

@@ -2,15 +2,34 @@
 // a step tapped carries itself out on that target by a simulated click or
 // drop, so the screens run their own handlers.
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroBattleLogic.h"
+#include "Tervalo/Heroes/HeroDetailSkillPage.h"
+#include "Tervalo/Heroes/HeroLogic.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
+#include "Tervalo/Input/GamePointMgr.h"
+#include "Tervalo/Items/StoreLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GuideData.h"
-#include "Tervalo/Quests/GuideHost.h"
+#include "Tervalo/Quests/GuideLogic.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "Tervalo/Skills/LearnSkillLogic.h"
+#include "Tervalo/Skills/TenConSkillLogic.h"
+#include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/Registry/AllUIRegistration.h"
+#include "Tervalo/UI/UIMessageManager.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/WorldMapLogic.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CGuideStepCfgTable.h"
 #include "TervaloUtil/Tables/CGuideTable.h"
@@ -27,7 +46,6 @@ std::shared_ptr<const CGuideStepCfgPair> GuideStepRow(std::int32_t nStepID) {
 // What a command asks its screen for: S is the step's m_nSelIndex, Q the
 // running guide's list.
 struct CommandArgs {
-    GuideHost& host;
     const CGuideStepCfgPair& step;
     const std::vector<std::int32_t>& q;
     bool bClick;
@@ -42,14 +60,15 @@ std::int32_t LearnSkillID(const CommandArgs& a) {
     const std::int32_t k = GameQuestMgr::GetInstance().GetQuestCount(CommonXML::Instance().m_nSkillGuideQuestID);
     if (k >= 1 && k <= static_cast<std::int32_t>(a.q.size())) return a.q[static_cast<std::size_t>(k - 1)];
     for (std::int32_t id : a.q) {
-        if (id >= 1 && a.host.ItemCount(id) > 0) return id;
+        if (id >= 1 && GuideData::HeldCount(id) > 0) return id;
     }
     return s;
 }
 
 std::int32_t StudySkillID(const CommandArgs& a) {
+    const std::shared_ptr<CHero> hero = GameHeroMgr::GetInstance().GetMainHero();
     for (std::int32_t id : a.q) {
-        if (id >= 1 && a.host.MainHeroHasSkill(id)) return id;
+        if (id >= 1 && hero && hero->HaveThisSkill(id)) return id;
     }
     return a.step.m_nSelIndex;
 }
@@ -61,22 +80,84 @@ struct Command {
 
 // The commands whose target one screen gives; the move commands are the
 // guide's own (ShowStepShow).
+// Each asks the screen that exists for its target; null while the screen was
+// not made.
 constexpr Command kCommands[] = {
-    {"getlearnskillbyid", [](const CommandArgs& a) { return a.host.GetLearnSkillByID(LearnSkillID(a)); }},
-    {"getstudyskill", [](const CommandArgs& a) { return a.host.GetStudySkill(StudySkillID(a)); }},
-    {"getgosearchfood", [](const CommandArgs& a) { return a.host.GetGoSearchFoodObj(a.step.m_nSelIndex); }},
-    {"getworldmap", [](const CommandArgs& a) { return a.host.GetWorldMap(a.step.m_nSelIndex); }},
-    {"enterbuild", [](const CommandArgs& a) { return a.host.GetEnterBuildObject(a.step.m_nSelIndex); }},
-    {"showbuild", [](const CommandArgs& a) { return a.host.GetBuildObject(a.step.m_nSelIndex); }},
-    {"getoneopebtn", [](const CommandArgs& a) { return a.host.GetOneOpeBtn(); }},
-    {"getemptyheropos", [](const CommandArgs& a) { return a.host.GetEmptyHeroPos(); }},
-    {"getcanfighthero", [](const CommandArgs& a) { return a.host.GetCanFightHero(a.step.m_nSelIndex); }},
-    {"showheropos", [](const CommandArgs& a) { return a.host.GetHeroPosObjByIndex(a.step.m_nSelIndex); }},
-    {"selectstoreitem", [](const CommandArgs& a) { return a.host.GetSelItem(a.step.m_nSelIndex); }},
-    {"getgrowlist", [](const CommandArgs& a) { return a.host.GetFirstGrowOpeBtn(a.step.m_nSelIndex, a.bClick); }},
-    {"shownpcoperation", [](const CommandArgs& a) { return a.host.GetNpcOperationObj(a.step.m_nSelIndex); }},
-    {"getmainheroinfo", [](const CommandArgs& a) { return a.host.GetMainHeroInfoObj(); }},
-    {"getaddpointhero", [](const CommandArgs& a) { return a.host.GetAddPointHeroObj(a.step.m_nSelIndex); }},
+    {"getlearnskillbyid",
+     [](const CommandArgs& a) -> stage::SceneNode* {
+         LearnSkillLogic* screen = LearnSkillLogic::GetInstance();
+         return screen != nullptr ? screen->GetLearnSkillByID(LearnSkillID(a)) : nullptr;
+     }},
+    {"getstudyskill",
+     [](const CommandArgs& a) -> stage::SceneNode* {
+         std::optional<HeroDetailSkillPage> page = HeroDetailSkillPage::OfScreen();
+         return page ? page->GetStudySkill(StudySkillID(a)) : nullptr;
+     }},
+    {"getgosearchfood",
+     [](const CommandArgs& a) -> stage::SceneNode* {
+         WorldMapLogic* screen = WorldMapLogic::GetInstance();
+         return screen != nullptr ? screen->GetGoSearchFoodObj(a.step.m_nSelIndex) : nullptr;
+     }},
+    {"getworldmap",
+     [](const CommandArgs& a) -> stage::SceneNode* {
+         WorldMapLogic* screen = WorldMapLogic::GetInstance();
+         return screen != nullptr ? screen->GetWorldMap(a.step.m_nSelIndex) : nullptr;
+     }},
+    {"enterbuild",
+     [](const CommandArgs& a) -> stage::SceneNode* {
+         GameMainLogic* screen = GameMainLogic::GetInstance();
+         return screen != nullptr ? screen->GetEnterBuildObject(a.step.m_nSelIndex) : nullptr;
+     }},
+    {"showbuild",
+     [](const CommandArgs& a) -> stage::SceneNode* {
+         GameMainLogic* screen = GameMainLogic::GetInstance();
+         return screen != nullptr ? screen->GetBuildObject(a.step.m_nSelIndex) : nullptr;
+     }},
+    {"getoneopebtn",
+     [](const CommandArgs&) -> stage::SceneNode* {
+         TenConSkillLogic* screen = TenConSkillLogic::GetInstance();
+         return screen != nullptr ? screen->GetOneOpeBtn() : nullptr;
+     }},
+    {"getemptyheropos",
+     [](const CommandArgs&) -> stage::SceneNode* {
+         HeroBattleLogic* screen = HeroBattleLogic::GetInstance();
+         return screen != nullptr ? screen->GetEmptyHeroPos() : nullptr;
+     }},
+    {"getcanfighthero",
+     [](const CommandArgs& a) -> stage::SceneNode* {
+         HeroBattleLogic* screen = HeroBattleLogic::GetInstance();
+         return screen != nullptr ? screen->GetCanFightHero(a.step.m_nSelIndex) : nullptr;
+     }},
+    {"showheropos",
+     [](const CommandArgs& a) -> stage::SceneNode* {
+         HeroBattleLogic* screen = HeroBattleLogic::GetInstance();
+         return screen != nullptr ? screen->GetHeroPosObjByIndex(a.step.m_nSelIndex) : nullptr;
+     }},
+    {"selectstoreitem",
+     [](const CommandArgs& a) -> stage::SceneNode* {
+         StoreLogic* screen = StoreLogic::GetInstance();
+         return screen != nullptr ? screen->GetSelItem(a.step.m_nSelIndex) : nullptr;
+     }},
+    {"getgrowlist",
+     [](const CommandArgs& a) -> stage::SceneNode* {
+         LiveSkillLogic* screen = LiveSkillLogic::GetInstance();
+         return screen != nullptr ? screen->GetFirstGrowOpeBtn(a.step.m_nSelIndex, a.bClick) : nullptr;
+     }},
+    {"shownpcoperation",
+     [](const CommandArgs& a) -> stage::SceneNode* {
+         NpcAskLogic* screen = NpcAskLogic::GetInstance();
+         return screen != nullptr ? screen->GetNpcOperationObj(a.step.m_nSelIndex) : nullptr;
+     }},
+    {"getmainheroinfo",
+     [](const CommandArgs&) -> stage::SceneNode* {
+         HeroLogic* screen = HeroLogic::GetInstance();
+         return screen != nullptr ? screen->GetMainHeroInfoObj() : nullptr;
+     }},
+    {"getaddpointhero",
+     [](const CommandArgs& a) -> stage::SceneNode* {
+         HeroLogic* screen = HeroLogic::GetInstance();
+         return screen != nullptr ? screen->GetAddPointHeroObj(a.step.m_nSelIndex) : nullptr;
+     }},
 };
 
 constexpr std::string_view kMove = "guidemove";
@@ -102,6 +183,41 @@ stage::SceneNode* FirstTagged(const std::string& tag, const std::string& name) {
     return nullptr;
 }
 
+void SetShowTime(std::int32_t nSeconds) {
+    if (GuideLogic* overlay = GuideLogic::GetInstance()) overlay->SetShowTime(nSeconds);
+}
+
+// After a drop: the making screen's drag root when it is shown, else the
+// life-skill screen's.
+void ShowDragRoot() {
+    LiveSkillExLogic* making = LiveSkillExLogic::GetInstance();
+    if (making != nullptr && making->IsShow()) {
+        making->ShowDragRoot();
+    } else if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) {
+        page->ShowDragRoot();
+    }
+}
+
+// The screen of a root name (the registry's rows); 0 for an unknown name.
+std::int32_t ScreenType(const std::string& strLogic) {
+    if (strLogic.empty()) return 0;
+    for (const AllUIRegistration& row : AllUIRegistrations()) {
+        if (strLogic == row.root) return static_cast<std::int32_t>(row.number);
+    }
+    return 0;
+}
+
+Logic* ScreenOf(std::int32_t nType) { return Logic::Host().FindLogicModule(static_cast<eAllUIs>(nType)); }
+
+// The tag of the screen controller's root object; false without it.
+bool ScreenRootTag(std::int32_t nType, std::string& tag) {
+    const Logic* logic = ScreenOf(nType);
+    const stage::SceneNode* root = logic ? logic->GetRootObj() : nullptr;
+    if (!root) return false;
+    tag = root->Tag();
+    return true;
+}
+
 }  // namespace
 
 bool GuideData::IsHeroBuildStep(const std::string& command, const CGuideStepCfgPair& step) const {
@@ -113,14 +229,19 @@ bool GuideData::IsHeroBuildStep(const std::string& command, const CGuideStepCfgP
 
 stage::SceneNode* GuideData::DragSource(const CGuideStepCfgPair& step) {
     const std::string drag = GuideLower(step.m_strDragCtrl);
-    if (drag == "getfirstgrowitem") return Host().GetFirstGrowItem();
-    if (drag == "getcookmat") return Host().GetCookMat();
+    if (drag == "getfirstgrowitem") {
+        const LiveSkillLogic* page = LiveSkillLogic::GetInstance();
+        return page != nullptr ? page->GetFirstGrowItem() : nullptr;
+    }
+    if (drag == "getcookmat") {
+        const LiveSkillExLogic* making = LiveSkillExLogic::GetInstance();
+        return making != nullptr ? making->GetCookMat() : nullptr;
+    }
     return nullptr;
 }
 
 stage::SceneNode* GuideData::ArrowCheck(bool& bStop) {
-    GuideHost& host = Host();
-    stage::SceneNode* arrow = host.GetGuideArrowObject();
+    stage::SceneNode* arrow = GuideArrow();
     if (arrow && !arrow->ActiveInHierarchy()) {
         ClearGuideCollider();
         ShowNextStepGuide();
@@ -145,37 +266,37 @@ bool GuideData::FollowZone(stage::SceneNode* zone, bool& bStop) {
 
 stage::SceneNode* GuideData::CommandTarget(const std::string& command, const CGuideStepCfgPair& step, bool bClick,
                                            bool& bStop) {
-    GuideHost& host = Host();
+    GameMainLogic* town = GameMainLogic::GetInstance();
     static const std::vector<std::int32_t> kNone;
     const std::vector<std::int32_t>& q = m_pCurGuildPair ? m_pCurGuildPair->m_lstQuestIDs : kNone;
     if (!bClick && command == kMove) {
         const std::int32_t s = step.m_nSelIndex;
         const std::shared_ptr<CBuildTable>& table = CBuildTable::Instance();
         const auto build = (s >= 0 && table) ? table->GetBuildPair(s) : nullptr;
-        const std::int32_t map = host.CurMapID();
+        const std::int32_t map = GameState::GetInstance().CurMapID();
         if (!build || map < 1) return ArrowCheck(bStop);
         const bool bSameMap = build->m_nMapID == map;
         if (!bSameMap) m_pCurGuildPair.reset();
-        stage::SceneNode* zone = host.GetBuildColliderObj(s);
+        stage::SceneNode* zone = town ? town->GetBuildColliderObj(s) : nullptr;
         if (!FollowZone(zone, bStop)) return nullptr;
-        if (host.ShowGuildArrowObj(zone) || !bSameMap) {
+        if (ShowArrowAt(zone) || !bSameMap) {
             bStop = true;
             return nullptr;
         }
         return ArrowCheck(bStop);
     }
     if (!bClick && command == kMoveFly) {
-        stage::SceneNode* zone = host.GetFlyColliderObj(step.m_nSelIndex);
+        stage::SceneNode* zone = town ? town->GetFlyColliderObj(step.m_nSelIndex) : nullptr;
         if (!FollowZone(zone, bStop)) return nullptr;
-        host.ShowGuildArrowObj(zone);
+        ShowArrowAt(zone);
         return ArrowCheck(bStop);
     }
-    return ScreenTarget(command, CommandArgs{host, step, q, bClick});
+    return ScreenTarget(command, CommandArgs{step, q, bClick});
 }
 
 void GuideData::ShowGuideStep(bool bClick, bool bCheckShow) {
     if (!m_pCurGuildPair) return;
-    if (bCheckShow && Host().IsGuideShown()) return;
+    if (bCheckShow && IsOverlayShown()) return;
     const std::int32_t stepId = CurStepID();
     if (stepId < 1) return;
     if (bClick) {
@@ -187,11 +308,10 @@ void GuideData::ShowGuideStep(bool bClick, bool bCheckShow) {
 
 // The tapped step; true when the next step is to be shown at once.
 bool GuideData::ShowStepClick(const CGuideStepCfgPair& step) {
-    GuideHost& host = Host();
     const std::string command = GuideLower(step.m_strCtrlName);
     if (IsMove(command) || command == kStart) {
-        host.PointerPress();
-        host.SetShowTime(step.m_nShowTime);
+        GamePointMgr::GetInstance().OnLeftButtonDown();
+        SetShowTime(step.m_nShowTime);
         if (command != kStart) return false;
     }
     bool bStop = false;
@@ -216,12 +336,14 @@ bool GuideData::ShowStepClick(const CGuideStepCfgPair& step) {
     const bool bAct = !(command == kBuild && step.m_nSelListIndex <= 0);
     if (bAct) {
         if (stage::SceneNode* drag = DragSource(step)) {
-            host.SimulateDrop(drag, target);
-            host.ShowDragRoot();
+            UIMessageManager::GetInstance().OnDropEnd(drag, target);
+            ShowDragRoot();
         } else {
-            if (command == "getoneopebtn") host.SetGuideOneOpe();
+            if (command == "getoneopebtn") {
+                if (TenConSkillLogic* screen = TenConSkillLogic::GetInstance()) screen->IsGuideOneOpe(true);
+            }
             GameState::GetInstance().IsCheckGuide(bLast);
-            host.SimulateClick(target);
+            UIMessageManager::GetInstance().OnClick(target);
         }
     }
     m_pGuideHeroPair.reset();
@@ -232,14 +354,13 @@ bool GuideData::ShowStepClick(const CGuideStepCfgPair& step) {
     }
     ++m_nCurStepIndex;
     if (step.m_nShowTime >= 1) {
-        host.SetShowTime(step.m_nShowTime);
+        SetShowTime(step.m_nShowTime);
         return false;
     }
     return true;
 }
 
 void GuideData::ShowStepShow() {
-    GuideHost& host = Host();
     const std::shared_ptr<const CGuidePair> guide = m_pCurGuildPair;
     if (!guide || m_nCurStepIndex < 0 || m_nCurStepIndex >= guide->GetTotalSteps()) return;
     const auto step = GuideStepRow(guide->GetGuideStep(m_nCurStepIndex));
@@ -247,7 +368,7 @@ void GuideData::ShowStepShow() {
     if (GetGuideStepIndex(guide->m_nID) != -1) SetGuideStepIndex(guide->m_nID, m_nCurStepIndex);
 
     const eGuideStepCfg_FinishType finish = CGuideStepCfgTable::GetFinishType(step->m_strFinishType);
-    const std::int32_t fighters = host.FightHeroCount();
+    const std::int32_t fighters = GameHeroMgr::GetInstance().GetHeroListCount(eHS_Fight);
     const bool bSkip = (finish == eGuideStepCfg_FinishType::eFinishType_Hero && fighters >= 1) ||
                        (finish == eGuideStepCfg_FinishType::eFinishType_HeroEx && fighters > 1) ||
                        !step->m_lstQuestID.empty();
@@ -264,7 +385,7 @@ void GuideData::ShowStepShow() {
         return;
     }
 
-    const std::int32_t type = host.ScreenType(step->m_strUIName);
+    const std::int32_t type = ScreenType(step->m_strUIName);
     const std::string command = GuideLower(step->m_strCtrlName);
     bool bStop = false;
     stage::SceneNode* target = CommandTarget(command, *step, false, bStop);
@@ -277,7 +398,7 @@ void GuideData::ShowStepShow() {
                                      step->m_nSelListIndex);
     }
     if (!target) {
-        if (step->GetQuestID(0) >= 1) host.ShowTask(step->GetQuestID(0));
+        if (step->GetQuestID(0) >= 1) ShowTask(step->GetQuestID(0));
         if (bHeroBuild) {
             m_nGuideBuildHeroID = step->m_nSelIndex;
         } else {
@@ -301,7 +422,7 @@ void GuideData::ShowStepShow() {
     args.drag = DragSource(*step);
     args.vecDragSize = step->m_vecDragSize;
     args.fDragRadius = step->m_fDragRadius;
-    host.ShowGroup(args);
+    if (GuideLogic* overlay = GuideLogic::GetInstance()) overlay->ShowGroup(args);
 }
 
 // ---- widget lookup
@@ -309,10 +430,9 @@ void GuideData::ShowStepShow() {
 stage::SceneNode* GuideData::GetObjByTypeAndName(const std::string& strLogic, const std::string& strCtrlName,
                                                  std::int32_t& eLogicType, std::int32_t nChildIndex,
                                                  std::int32_t nChildIndexEx) {
-    GuideHost& host = Host();
-    eLogicType = host.ScreenType(strLogic);
+    eLogicType = ScreenType(strLogic);
     std::string tag;
-    if (eLogicType == 0 || !host.ScreenRootTag(eLogicType, tag)) return nullptr;
+    if (eLogicType == 0 || !ScreenRootTag(eLogicType, tag)) return nullptr;
     stage::SceneNode* obj = FirstTagged(tag, strCtrlName);
     if (!obj) return nullptr;
     if (nChildIndex >= 0 && static_cast<std::size_t>(nChildIndex) < obj->ChildCount()) {
@@ -328,11 +448,10 @@ stage::SceneNode* GuideData::GetObjByTypeAndName(const std::string& strLogic, co
 
 bool GuideData::ShowUIByName(const std::string& strLogic, const std::string& strCtrlName, stage::SceneNode*& obj) {
     obj = nullptr;
-    GuideHost& host = Host();
-    const std::int32_t type = host.ScreenType(strLogic);
+    const std::int32_t type = ScreenType(strLogic);
     std::string tag;
-    if (type == 0 || !host.ScreenRootTag(type, tag)) return false;
-    host.ShowScreen(type);
+    if (type == 0 || !ScreenRootTag(type, tag)) return false;
+    if (Logic* screen = ScreenOf(type)) screen->SetVisible(true);
     obj = FirstTagged(tag, strCtrlName);
     return obj != nullptr;
 }

@@ -10,13 +10,16 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TextureImage.h"
 #include "Stage/ui/UiCollider.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/LogicView.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/UIMessageManager.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/Tables/CGuideStepCfgTable.h"
 #include "TervaloUtil/Tables/CGuideTable.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -357,12 +360,13 @@ void GuideLogic::OnDragItemToGuide(stage::SceneNode* srcObj, stage::SceneNode* t
 }
 
 bool GuideLogic::CheckGuideIsCanNext() {
-    GuideHost& host = GuideHostSlot::Get();
-    if (!host.HasMainRole() || host.EnterBuildID() > 0) return false;
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role || role->GetEnterBuildID() > 0) return false;
+    GameMainLogic* town = GameMainLogic::GetInstance();
     GuideData& guide = GuideData::GetInstance();
     const std::shared_ptr<const CGuidePair> pair = guide.CurGuildPair();
     stage::SceneNode* target = m_pTargetTsf.Get();
-    if (!pair || target == nullptr || target != host.GetGuideArrowObject()) return false;
+    if (!pair || target == nullptr || town == nullptr || target != town->GetGuideArrowObject()) return false;
     if (guide.CurStepIndex() + 1 >= pair->GetTotalSteps()) {
         guide.StoreCurFinished();
         guide.CheckGuide(guide.CurGuideType());
@@ -374,9 +378,9 @@ bool GuideLogic::CheckGuideIsCanNext() {
     const std::string command = GuideLower(next->m_strCtrlName);
     stage::SceneNode* obj = nullptr;
     if (command == "enterbuild") {
-        obj = host.GetEnterBuildObject(next->m_nSelIndex);
+        obj = town->GetEnterBuildObject(next->m_nSelIndex);
     } else if (command == "showbuild") {
-        obj = host.GetBuildObject(next->m_nSelIndex);
+        obj = town->GetBuildObject(next->m_nSelIndex);
     }
     stage::SceneNode* hole = m_pButtonTsf.Get();
     if (obj == nullptr || hole == nullptr) return false;

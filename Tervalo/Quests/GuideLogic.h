@@ -18,7 +18,6 @@
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
-#include "Tervalo/Quests/GuideHost.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/GuideUI.h"
@@ -28,6 +27,25 @@ class UIEffectCtrl;
 namespace stage {
 class TextureImage;
 }
+
+// What the overlay shows for one step (the guide's step, resolved to its
+// widget).
+struct GuideShowArgs {
+    stage::SceneNode* target = nullptr;
+    std::int32_t nGuideID = 0;
+    std::string strEffName;
+    std::int32_t nShowGuild = 0;
+    std::string strTips;
+    stage::Vector3 vecSize{0.0f};
+    stage::Vector3 vecPos{0.0f};
+    stage::Vector3 vecPosEx{0.0f};
+    float fEffScale = 0.0f;
+    float fRadius = 0.0f;
+    bool bShowBg = false;
+    stage::SceneNode* drag = nullptr;
+    stage::Vector3 vecDragSize{0.0f};
+    float fDragRadius = 0.0f;
+};
 
 class GuideLogic : public Logic, public LogicInstance<GuideLogic, eUI_Guide> {
 public:

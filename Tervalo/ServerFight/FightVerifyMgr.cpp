@@ -94,8 +94,8 @@ FightVerifyMgr::FightVerifyMgr(ServerFightMgrEx* server)
 
 FightVerifyMgr& FightVerifyMgr::Instance() {
     static FightVerifyMgr instance;
-    static const bool registered = (ResetRegistry::Register([] { instance = FightVerifyMgr(); }), true);
-    (void)registered;
+    // Every fighter that loads logs itself here, so tests start on an empty log.
+    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { instance.ClearData(false); });
     return instance;
 }
 

@@ -12,7 +12,6 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -170,8 +169,7 @@ void ServerFightMgrEx::SortList() {
 
 void ServerFightMgrEx::SetStartFight() {
     // A cart or tournament fight is never verified this way.
-    MonsterHost& fights = CMonster::Host();
-    if (fights.IsCartFight() || fights.IsTournFight()) return;
+    if (CMonster::IsArenaFight()) return;
     m_lStartFightTime = MonotonicMs();
     SortList();
     if (!m_pRandList->Empty()) {

@@ -15,6 +15,8 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_Delete_Account.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_Delete_Role.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/RWCharData.h"
@@ -167,6 +169,16 @@ void SystemSettingLogic::AgainDelRoleCallBack(bool bPress) {
     if (ProfileCommand(typed)) return;
     SendConfirmed(typed, eEnumType_DeleteRole_ConfirmKey, eEnumType_DeleteRole_Tips_Err_ConfirmKey,
                   &LogicCommonNet::ReqDeleteRole);
+}
+
+bool SystemSettingLogic::ProcessMsg(Msg_S_C_Ack_Delete_Role& msg) {
+    AckDelRole(msg.nCode);
+    return true;
+}
+
+bool SystemSettingLogic::ProcessMsg(Msg_S_C_Ack_Delete_Account& msg) {
+    AckDelAccount(msg.nCode);
+    return true;
 }
 
 void SystemSettingLogic::AckDelRole(std::int32_t nCode) {

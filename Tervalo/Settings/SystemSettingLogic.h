@@ -33,6 +33,8 @@ class Msg_S_C_Ads_Play;
 class Msg_S_C_Ads_Play1;
 class Msg_S_C_Adv_Init;
 class Msg_S_C_Adv_Reward;
+class Msg_S_C_Ack_Delete_Account;
+class Msg_S_C_Ack_Delete_Role;
 class Msg_S_C_Send_AdsDataInfo;
 
 // The advert network; 0 is the rewarded-video network.
@@ -218,6 +220,9 @@ public:
     bool ProcessMsg(Msg_S_C_Ads_Play1& msg);
     // 2706 is accepted with no effect.
     bool ProcessMsg(Msg_S_C_Adv_Reward& msg);
+    // 2301 and 2353: the deletion's result code, to AckDelAccount and AckDelRole.
+    bool ProcessMsg(Msg_S_C_Ack_Delete_Account& msg);
+    bool ProcessMsg(Msg_S_C_Ack_Delete_Role& msg);
     // Reply 2715's three texts, to the parsed-data callback when set.
     static void ParsedAdsDataCallBack(const std::string& data, const std::string& dataEx, const std::string& cfg);
 

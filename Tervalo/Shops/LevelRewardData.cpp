@@ -5,6 +5,13 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/Msg_S_C_AckDeleteLevelGift.h"
+#include "Tervalo/Messages/Msg_S_C_AckLevelGift.h"
+#include "Tervalo/Messages/Routes/LevelRewardDataRoutes.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNetTips.h"
+#include "Tervalo/Shops/LevelRewardLogic.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Records/S_LevelGiftInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -35,6 +42,44 @@ LevelRewardData& LevelRewardData::GetInstance() {
 }
 
 void LevelRewardData::ResetInstance() { LevelRewardDataHolder().reset(); }
+
+namespace {
+
+// The routing table holds its owner by reference, and the data object is
+// made again after a test's reset, so the table holds this forwarder.
+struct GiftReplies {
+    bool AckActiveLevelGift(Msg_S_C_AckLevelGift& msg) { return LevelRewardData::AckActiveLevelGift(msg); }
+    bool AckDeleteLevelGift(Msg_S_C_AckDeleteLevelGift& msg) { return LevelRewardData::AckDeleteLevelGift(msg); }
+};
+
+}  // namespace
+
+void LevelRewardData::InstallReplies() {
+    static GiftReplies replies;
+    LevelRewardDataRoutes::Register(JasonMsgRouter::Instance().Handlers(), replies);
+}
+
+bool LevelRewardData::AckActiveLevelGift(Msg_S_C_AckLevelGift& msg) {
+    if (!msg.levelGift) return false;
+    GetInstance().InitGiftData(*msg.levelGift);
+    UIUpdate::Instance().NeedUpdateUI(true);
+    return true;
+}
+
+bool LevelRewardData::AckDeleteLevelGift(Msg_S_C_AckDeleteLevelGift& msg) {
+    if (msg.nResult == 0 || msg.nResult == 3) {
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+        if (role && role->GetActiveGiftID() > 0) {
+            GetInstance().ClearGiftData(true);
+            if (msg.nResult == 3) worldnet::Tip(eEnumType_LevelRewardTimeOut);
+        }
+    } else if (msg.nResult == 16) {
+        worldnet::Tip(eEnumType_NoFullInBagByLvReward);
+        GetInstance().ClearGiftData(false);
+    }
+    if (LevelRewardLogic* gift = LevelRewardLogic::GetInstance()) gift->ShowLevelReward(false);
+    return true;
+}
 
 void LevelRewardData::InitGiftData(const S_LevelGiftInfo& info) {
     if (!m_levelGift) m_levelGift.emplace();

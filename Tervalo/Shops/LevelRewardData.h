@@ -14,11 +14,22 @@
 #include "Tervalo/Shops/CLevelGiftInfo.h"
 
 class S_LevelGiftInfo;
+class Msg_S_C_AckLevelGift;
+class Msg_S_C_AckDeleteLevelGift;
 
 class LevelRewardData {
 public:
     static LevelRewardData& GetInstance();
     static void ResetInstance();  // tests only
+
+    // Enters the gift's replies in the routing table (start-up).
+    static void InstallReplies();
+    // 1268: the offer opened (false without a record); the screens refresh.
+    static bool AckActiveLevelGift(Msg_S_C_AckLevelGift& msg);
+    // 1269: results 0 and 3 clear a gift the role has on offer as granted (3
+    // with the too-late tip), 16 shows the full-bag tip and clears it as not
+    // granted; every result toggles the gift screen.
+    static bool AckDeleteLevelGift(Msg_S_C_AckDeleteLevelGift& msg);
 
     // The current record; null before the first gift.
     const CLevelGiftInfo* GetLevelGiftInfo() const { return m_levelGift ? &*m_levelGift : nullptr; }

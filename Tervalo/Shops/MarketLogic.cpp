@@ -12,7 +12,7 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
@@ -32,7 +32,7 @@ namespace st = shoptexts;
 
 // The gambling-NPC switch, as the server's switches set it (the main role's
 // switch once the role holds them).
-bool SwitchOn() { return ServerControlHost::Host().GetFlag(ServerControlHost::Flag::IsOpenDuBoNPC); }
+bool SwitchOn() { return ServerSwitches::GetInstance().Get(ServerSwitches::Flag::IsOpenDuBoNPC); }
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MSG_S_C_AckTryUpdateMarket.h"
 #include "Tervalo/Messages/Msg_C_S_BuyMarketItem.h"
@@ -62,7 +62,7 @@ void MarketNet::ResetInstance() {
 void MarketNet::Install() { MarketNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
 
 bool MarketNet::ReqTryUpdateMarket(bool bMoney) {
-    if (!ServerControlHost::Host().GetFlag(ServerControlHost::Flag::IsOpenDuBoNPC)) return false;
+    if (!ServerSwitches::GetInstance().Get(ServerSwitches::Flag::IsOpenDuBoNPC)) return false;
     auto msg = worldnet::LockedRequest<Msg_C_S_ReqTryUpdateMarket>();
     if (!msg) return false;
     msg->m_bMoney = bMoney;

@@ -31,16 +31,6 @@ void CustomTip(std::int32_t nText) {
     if (!text.empty()) LogicCommon::ShowTips(text);
 }
 
-// The item that carries the skill: the bag's, else the warehouse's.
-const CCharItem* CustomItemOf(std::int64_t lOnlyID) {
-    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-    if (!role) return nullptr;
-    for (const CPack* pack : {role->GetBag(), role->GetCangkuBag()})
-        if (pack != nullptr)
-            if (const CCharItem* item = pack->GetItemByOnlyeID(lOnlyID)) return item;
-    return nullptr;
-}
-
 void SetCustomText(stage::TextLabel* label, const std::string& text) {
     if (label != nullptr) label->SetText(text);
 }
@@ -136,6 +126,15 @@ void CustomSkillLogic::ShowSkillReName(std::int64_t lOnlyID) {
     m_bIsShowReName = true;
     m_lShowGetOnlyID = lOnlyID;
     RefreshGetSkill();
+}
+
+const CCharItem* CustomSkillLogic::CustomItemOf(std::int64_t lOnlyID) {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role) return nullptr;
+    for (const CPack* pack : {role->GetBag(), role->GetCangkuBag()})
+        if (pack != nullptr)
+            if (const CCharItem* item = pack->GetItemByOnlyeID(lOnlyID)) return item;
+    return nullptr;
 }
 
 bool CustomSkillLogic::IsNameRefused(std::string_view strName) {

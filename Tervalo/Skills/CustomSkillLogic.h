@@ -21,6 +21,8 @@
 #include "TervaloUtil/Screens/CustomSkillUI.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 
+class CCharItem;
+
 class CustomSkillLogic : public Logic, public LogicInstance<CustomSkillLogic, eUI_CustomSkill> {
 public:
     CustomSkillLogic() : Logic(eUI_CustomSkill) {}
@@ -46,6 +48,9 @@ public:
     // The client's check of a typed name: empty, refused by the banned
     // characters and words, or holding a control character.
     static bool IsNameRefused(std::string_view strName);
+    // The item that carries the skill: the main role's bag's, else its
+    // warehouse's; null for none or without a main role.
+    static const CCharItem* CustomItemOf(std::int64_t lOnlyID);
 
     CustomSkillUI* GetUI() const { return m_CustomSkillUI.Get(); }
     std::int64_t ShowGetOnlyID() const { return m_lShowGetOnlyID; }

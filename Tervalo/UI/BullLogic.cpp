@@ -6,11 +6,11 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/LogicView.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace {
 
@@ -19,7 +19,24 @@ bool InPlayingState(GameState::eGameState state) {
            state == GameState::ePetProbe;
 }
 
+BullLogic::TaskCounts& CountsSlot() {
+    static BullLogic::TaskCounts counts;
+    return counts;
+}
+
+void ResetCounts() { CountsSlot() = BullLogic::TaskCounts{}; }
+
+std::int32_t TaskCount(std::int32_t nType) {
+    const auto& get = CountsSlot().get;
+    return get ? get(nType) : 0;
+}
+
 }  // namespace
+
+BullLogic::TaskCounts& BullLogic::Counts() {
+    ResetRegistry::Register(&ResetCounts);
+    return CountsSlot();
+}
 
 void BullLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);
@@ -46,7 +63,7 @@ void BullLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
 void BullLogic::ShowBull() {
     if (m_strBullText.empty() || !m_bNeedShowBull) return;
     m_bNeedShowBull = false;
-    if (ServerControlHost::Host().GetTaskCount(kTaskNoBull) > 0) return;
+    if (TaskCount(kTaskNoBull) > 0) return;
     BullUI* ui = GetBullUI();
     stage::TextLabel* label = ui ? ui->GetLabelObject() : nullptr;
     if (label == nullptr) return;
@@ -55,9 +72,8 @@ void BullLogic::ShowBull() {
 }
 
 void BullLogic::CheckShowVipText(const std::string& strText) {
-    ServerControlHost& host = ServerControlHost::Host();
-    if (strText.empty() || host.GetTaskCount(kTaskVipShown) >= 1) return;
-    host.SetTaskCountLocal(kTaskVipShown, 1);
+    if (strText.empty() || TaskCount(kTaskVipShown) >= 1) return;
+    if (const auto& setLocal = CountsSlot().setLocal) setLocal(kTaskVipShown, 1);
     if (MessageBoxLogic* box = MessageBoxLogic::GetInstance()) {
         box->Show(LogicCommon::TableString(eEnumType_WarmAlarm), strText, nullptr, eTypeConfirm);
     }

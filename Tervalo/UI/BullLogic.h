@@ -4,6 +4,7 @@
 // notice in a message box.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Stage/scene/ComponentRef.h"
@@ -18,6 +19,14 @@ public:
     // VIP notice as shown.
     static constexpr std::int32_t kTaskNoBull = 15;
     static constexpr std::int32_t kTaskVipShown = 13;
+    // The task counters, by their owner above this folder, which fills them
+    // at start-up. Empty, every counter reads 0 and a mark is not kept.
+    struct TaskCounts {
+        std::function<std::int32_t(std::int32_t nType)> get;
+        // Set on the client only.
+        std::function<void(std::int32_t nType, std::int32_t nCount)> setLocal;
+    };
+    static TaskCounts& Counts();
 
     BullLogic() : Logic(eUI_Bull) {}
 

@@ -12,6 +12,7 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/core/LogSink.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/render/PixelImage.h"
 #include "Stage/scene/SceneNode.h"
@@ -83,6 +84,10 @@ BigMapData& BigMapData::GetInstance() {
     static BigMapData data;
     return data;
 }
+
+// Every map entry writes the selection; tests start from none.
+[[maybe_unused]] static const bool kBigMapDataReset =
+    ResetRegistry::Standing([] { BigMapData::GetInstance() = BigMapData{}; });
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The HUD's set-up, showing and hiding by screen switch and by game state,
 // its refresh, its per-frame pass, the portrait and the safe-area layout.
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/World/GameMainLogic.h"
 
 #include <cstdint>
@@ -199,9 +200,9 @@ void GameMainLogic::SetVisible(bool b) {
 }
 
 void GameMainLogic::CheckGuideOnShow() {
-    GameMainLogicHost& host = Host();
-    if (GameState::GetInstance().IsCheckGuide() && m_bInitBuild && !host.IsGuiding() && !IsWineHouseMap())
-        host.CheckGuide(1);
+    GuideData& guide = GuideData::GetInstance();
+    if (GameState::GetInstance().IsCheckGuide() && m_bInitBuild && !guide.IsGuiding() && !IsWineHouseMap())
+        guide.CheckGuide(eGuide_GuideType::eGuideType_GameMain);
 }
 
 void GameMainLogic::SetGameMainVisable(bool b) {
@@ -273,14 +274,14 @@ void GameMainLogic::RefreshShow() {
 }
 
 void GameMainLogic::UpdateUI(float, float) {
-    GameMainLogicHost& host = Host();
     if (IsNeedRefreshBuildBtn()) {
         RereshFlyList();
         RefreshBuildList(0);
     }
     if (!m_bCheckGuide && m_bInitBuild) {
         m_bCheckGuide = true;
-        if (!host.IsGuiding() && !IsWineHouseMap()) host.CheckGuide(1);
+        GuideData& guide = GuideData::GetInstance();
+        if (!guide.IsGuiding() && !IsWineHouseMap()) guide.CheckGuide(eGuide_GuideType::eGuideType_GameMain);
     }
     if (IsShow()) RefreshShow();
 }

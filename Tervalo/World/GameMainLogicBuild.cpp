@@ -20,6 +20,7 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/ButtonBuildCtrl.h"
@@ -38,7 +39,6 @@ namespace {
 using BT = eBuild_BuildType;
 
 constexpr std::int32_t kMainTownMapID = 1;
-constexpr std::int32_t kGuideTypeGameMain = 1;
 // LiveSkillExLogic's pages, EquipLogic's strengthening page, the skill page
 // of the ten-draw screen.
 constexpr std::int32_t kLiveSkillDanYao = 2;
@@ -205,10 +205,10 @@ void GameMainLogic::RefreshBuildList(std::int32_t nBuildID) {
         const auto& builds = CBuildTable::Instance();
         if (builds && m_mapBuildBtnObj.Count() == builds->GetBuildCountByMap(map)) {
             m_bInitBuild = true;
-            GameMainLogicHost& host = Host();
-            if (host.IsGuiding()) {
-                host.ClearGuild();
-                host.CheckGuide(kGuideTypeGameMain);
+            GuideData& guide = GuideData::GetInstance();
+            if (guide.IsGuiding()) {
+                guide.ClearGuild();
+                guide.CheckGuide(eGuide_GuideType::eGuideType_GameMain);
             }
         }
     }
@@ -257,8 +257,7 @@ void GameMainLogic::UpdateFlyBtnPos(FlyColliderCtrl& volume) {
     const GuildArrowCtrl* arrow = m_GuildArrowCtrl.Get();
     stage::SceneNode* target = arrow ? arrow->target.Get() : nullptr;
     if (!target) return;
-    GameMainLogicHost& host = Host();
-    if (host.IsGuideMove(target, false) && host.IsNpcChatShowEnd()) CheckDistance(false);
+    if (GuideData::GetInstance().IsGuideMove(target, false) && Host().IsNpcChatShowEnd()) CheckDistance(false);
 }
 
 void GameMainLogic::UpdateBuildBtnPos(BuildColliderCtrl& volume) {
@@ -300,7 +299,7 @@ void GameMainLogic::RefreshFlyBoxShow(FlyColliderCtrl* volume) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!volume || !role || role->GetEnterBuildID() >= 1) return;
     const std::int32_t guide = CommonXML::Instance().m_nFlyGuideID;
-    const bool done = guide < 1 || Host().IsFinishGuildByID(guide);
+    const bool done = guide < 1 || GuideData::GetInstance().IsFinishGuildByID(guide);
     if (stage::SceneNode* node = volume->Node()) {
         if (auto* box = node->GetComponent<stage::BoxCollider>()) box->center = done ? stage::Vector3(0.0f) : kFlyBoxHidden;
     }

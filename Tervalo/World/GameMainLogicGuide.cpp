@@ -8,8 +8,9 @@
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GuideData.h"
+#include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GuildArrowCtrl.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -48,14 +49,15 @@ bool GameMainLogic::CheckDistance(bool) {
     if (building < 1) {
         const float radius = static_cast<float>(CommonXML::Instance().m_nGuideRadius);
         if (role->IsInValidRadius(arrow->vecTarget.x, arrow->vecTarget.z, radius)) {
-            GameMainLogicHost& host = Host();
+            GuideLogic* overlay = GuideLogic::GetInstance();
             if (obj->ActiveSelf()) obj->SetActive(false);
-            host.ClearGuideShowTime();
+            if (overlay) overlay->ClearShowTime();
             stage::SceneNode* target = arrow->target.Get();
-            if (target && host.IsGuideMove(target, true)) {
+            GuideData& guide = GuideData::GetInstance();
+            if (target && guide.IsGuideMove(target, true)) {
                 DebugCustom::Log("GameMainLogic: the role reached the guide arrow's target " + target->Path());
-                host.HideGuideScreen();
-                host.ShowNextStepGuide();
+                if (overlay) overlay->SetVisible(false);
+                guide.ShowNextStepGuide();
                 role->m_bColliderStopMove = true;
                 return true;
             }

@@ -1,6 +1,6 @@
 #pragma once
 // What the main town HUD asks of the other parts of the game:
-// the roster's main hero, the carts, the tournament, the guide, the NPC
+// the roster's main hero, the carts, the tournament, the NPC
 // dialogue, the wine house's heroes, the quests and tasks, and the feature
 // screens whose data decide a button, a red dot or what a click opens. The
 // base answers as a game without those parts, but for what the built game
@@ -53,25 +53,6 @@ public:
     virtual bool IsNeedShowTourn() { return false; }
     virtual void ClearNeedShowTourn() {}
     virtual void TournFightCall() {}
-
-    // ---- the guide (GuideData, GuideLogic)
-    virtual bool IsGuiding() { return false; }
-    // GuideData.ClearGuild: ends the running guide.
-    virtual void ClearGuild() {}
-    virtual void CheckGuide(std::int32_t /*eGuideType*/) {}
-    // GuideData.IsGuideMove: the object is the current move step's target;
-    // with bDrop the guide lets go of that target.
-    virtual bool IsGuideMove(stage::SceneNode* /*obj*/, bool /*bDrop*/) { return false; }
-    virtual bool IsFinishGuildByID(std::int32_t /*nGuideID*/) { return false; }
-    // GuideData.ShowNextStepGuide.
-    virtual void ShowNextStepGuide() {}
-    // GuideLogic hidden; GuideLogic.ClearShowTime.
-    virtual void HideGuideScreen() {}
-    virtual void ClearGuideShowTime() {}
-    // GuideData.m_nGuideBuildHeroID: the hero slot building the guide waits
-    // for (0: none); clearing it shows the guide's step (ShowGuideStep(0, 0)).
-    virtual std::int32_t GuideBuildHeroID() { return 0; }
-    virtual void ClearGuideBuildHeroID() {}
 
     // ---- the NPC dialogue and ask screens
     // NpcChatDialogLogic.m_bShowEnd: the dialogue finished showing.

@@ -15,6 +15,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CNpcVisitData.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/ButtonBuildCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -62,8 +63,12 @@ void GameMainLogic::AddWineHouseBuildID(std::int32_t nBuildID) {
     m_lstWineBuildID.push_back(nBuildID);
     const auto& builds = CBuildTable::Instance();
     if (builds && static_cast<std::int32_t>(m_lstWineBuildID.size()) == builds->m_nHeroCount) RefreshWineHouse();
-    GameMainLogicHost& host = Host();
-    if (host.IsGuiding() && nBuildID == host.GuideBuildHeroID()) host.ClearGuideBuildHeroID();
+    GuideData& guide = GuideData::GetInstance();
+    if (guide.IsGuiding() && nBuildID == guide.GuideBuildHeroID()) {
+        // the awaited hero's building stands: the guide shows its step again
+        guide.GuideBuildHeroID(0);
+        guide.ShowGuideStep(false, false);
+    }
 }
 
 void GameMainLogic::RefreshWineHouse() {

@@ -1,5 +1,6 @@
 // The exploration HUD's set-up, showing, refresh, buttons, buff icons and
 // layout. The return to town and the advert buff are MainProbeReturn.cpp.
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/World/MainProbeLogic.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/OutsideValue.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Defines/CommonDefine.h"
 
 namespace w = worldmapscreens;
@@ -81,6 +83,10 @@ MainProbeData& MainProbeData::GetInstance() {
     static MainProbeData data;
     return data;
 }
+
+// An adventure map's entry writes the flag; tests start from the default.
+[[maybe_unused]] static const bool kMainProbeDataReset =
+    ResetRegistry::Standing([] { MainProbeData::GetInstance() = MainProbeData{}; });
 
 MainProbeLogic::MainProbeLogic() : Logic(eUI_MainProbe) {
     // One controller takes the routes; a second one (a test's) leaves them.
@@ -174,7 +180,7 @@ void MainProbeLogic::SetVisible(bool b) {
     ShowMapTips();
     ChangeAlert();
     GameState& shared = GameState::GetInstance();
-    if (shared.IsCheckGuide()) GameMainLogic::Host().CheckGuide(eGuideType_Fight);
+    if (shared.IsCheckGuide()) GuideData::GetInstance().CheckGuide(eGuide_GuideType::eGuideType_Fight);
     shared.IsCheckGuide(true);
     CheckPos();
 }

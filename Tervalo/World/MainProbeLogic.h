@@ -58,7 +58,6 @@ public:
     static constexpr float kLvGiftX = -100.0f;
     // A return to the last position blocks fight starts this long.
     static constexpr std::int64_t kReturnWaitMs = 2000;
-    static constexpr std::int32_t eGuideType_Fight = 2;
     static constexpr std::int32_t eShowType_BaseProperty = 0;
     static constexpr std::int32_t eShowType_Skill = 1;
     // The advert kinds the unwired handlers start (FAT_…).

@@ -15,12 +15,12 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BridgeController.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GrowColliderCtrl.h"
 #include "Tervalo/World/ManWangColliderCtrl.h"
 #include "Tervalo/World/MapMechanisms.h"
@@ -104,8 +104,8 @@ void FlyColliderCtrl::OnTriggerEnter(stage::SceneNode& other) {
     } else if (role->m_bIsLoadingMap || role->FlyStopMove()) {
         // a map load or a flight is under way
     } else {
-        GameMainLogicHost& host = GameMainLogic::Host();
-        if (host.IsGuiding()) host.ClearGuild();
+        GuideData& guide = GuideData::GetInstance();
+        if (guide.IsGuiding()) guide.ClearGuild();
         if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ClearWineHouse();
         LogicCommonNet::ReqFlyBuild(m_FlyMapID, m_vecPos.x, m_vecPos.y, m_vecPos.z);
         LogicCommonNet::ReqChangeMainRolePos("FlyColliderCtrl-OnTriggerEnter-ReqFlyBuild-" + strID, m_vecPos);

@@ -20,14 +20,15 @@ using Coords = std::vector<std::pair<int, int>>;
 // tile of the (even-sized) rectangle exists, added per big tile in the
 // build's order (top-left, top-right, bottom-left, bottom-right); tile k
 // starts at vertex 4k.
-std::shared_ptr<TileMeshData> Ground(const std::vector<std::string>& rows) {
+// `extra` more tile records stay free for a test to fill.
+std::shared_ptr<TileMeshData> Ground(const std::vector<std::string>& rows, int extra = 0) {
     const int h = static_cast<int>(rows.size() + rows.size() % 2);
     int w = 0;
     for (const auto& r : rows) w = std::max(w, static_cast<int>(r.size()));
     w += w % 2;
     Array2D<std::int32_t> configuration(w / 2, h / 2);
     for (auto& c : configuration.Data()) c = 15;
-    auto data = std::make_shared<TileMeshData>(w * h, configuration, 2.0f, 3);
+    auto data = std::make_shared<TileMeshData>(w * h + extra, configuration, 2.0f, 3);
     auto walkable = [&rows](int x, int y) {
         return y < static_cast<int>(rows.size()) && x < static_cast<int>(rows[y].size()) && rows[y][x] == '#';
     };
@@ -72,6 +73,18 @@ TEST_F(CaveTest, BandSitsNearTheMiddleOfEveryRun) {
         {{"##########", "..##......", "##########"}, {{2, 0}, {3, 0}, {2, 2}, {3, 2}, {2, 1}, {2, 2}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Path(*Ground(c.rows)), c.path) << c.rows[0];
+}
+
+// Places spread far wider than a cave's are ordered another way; the band
+// must not change with it. A lone tile far along a line is a run of one,
+// which holds no band tile.
+TEST_F(CaveTest, AFarLoneTileLeavesTheBandAsItWas) {
+    const std::vector<std::string> rows{"##########", "..##......", "##########", "#.#.#.####"};
+    const auto data = Ground(rows, 1);
+    const int last = data->TileCount() - 1;
+    data->UpdateTileInfo(last, 4 * last, 3000, 0, {}, true, 0, 1);
+    ASSERT_EQ(data->m_walkableTiles.back()->m_SmallGridX, 6000);
+    EXPECT_EQ(Path(*data), Path(*Ground(rows)));
 }
 
 TEST_F(CaveTest, ClustersKeepCreationOrderAndJoinOnlyByMerging) {

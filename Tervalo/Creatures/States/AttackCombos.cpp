@@ -27,7 +27,6 @@
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
@@ -174,7 +173,7 @@ void AttackState::DecideDoubleHit(bool bGranted) {
     const bool bInCounter = data && data->m_bStrike;
     if (IsArenaFight()) {
         if (bInFight && host.ArenaNeedDoubleHit(*monster)) grant();
-    } else if (CMonster::Host().IsCanServerFight()) {
+    } else if (ServerFightMgrEx::Instance().IsCanServerFight()) {
         // The simulation's double hit plays as one; it grants no further action.
         if (bInFight && host.ServerFightExNeedDoubleHit(*monster)) IsDoubleHit = true;
     } else if (!bGranted && !bInCounter && CanDoubleHit(m_obj, m_attacktarget)) {
@@ -247,8 +246,7 @@ void AttackState::FollowUp(float fTime, float fDelay) {
             if (m_attacktarget) CounterWithTarget(false);
             return;
         }
-    } else if (CMonster::Host().IsCanServerFight()) {
-        ServerFightMgrEx& seeded = ServerFightMgrEx::Instance();
+    } else if (ServerFightMgrEx& seeded = ServerFightMgrEx::Instance(); seeded.IsCanServerFight()) {
         if (seeded.IsNeedStrike()) {
             seeded.ClearNeedStrike();
             if (m_attacktarget) CounterWithTarget(true);
@@ -327,13 +325,7 @@ void AttackState::FollowUpTail(float fTime, float fDelay, bool bInCounter, bool 
     if (target && bTargetLives && target->IsBaseMonster()) ResetForNextTurn(*target);
     if (!monster) return;
     const std::int32_t nTargetPos = target ? target->Position() : 0;
-    bool bStays = false;
-    if (IsArenaFight()) {
-        bStays = bTargetLives && CMonster::Host().ArenaCheckNextAttack(monster->Position(), nTargetPos);
-    } else {
-        bStays = CMonster::Host().IsCanServerFight() && bTargetLives &&
-                 CMonster::Host().ServerFightCheckNextAttack(monster->Position(), nTargetPos);
-    }
+    const bool bStays = bTargetLives && CMonster::AttacksAgain(monster->Position(), nTargetPos);
     if (bStays) {
         monster->MoveToBornPosCallBack(monster, false);
     } else {

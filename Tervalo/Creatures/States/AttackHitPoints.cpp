@@ -24,7 +24,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/SkillBullets.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
@@ -173,7 +173,7 @@ void AttackState::FinishHitResults(const HitWork& work, bool bServerData, bool b
     if (!m_obj) return;
     CBiology& c = *m_obj;
     if (HasCast(c)) c.m_SkillCastInfo.FastDamageElement(work.nFirstUndelivered);
-    if (c.IsBaseMonster() && CMonster::Host().NeedFightVersify()) {
+    if (c.IsBaseMonster() && FightVerifyMgr::Instance().NeedFightVersify()) {
         AttackHost::Get().AddFightData(c, bMuchAtt, bLaterHit, verifyIndex);
     }
     if (!bServerData) ProcessSkillSpeAttr();

@@ -27,7 +27,6 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -509,7 +508,7 @@ void AttackState::ProcessStatus(const std::shared_ptr<CBiology>& target, const s
     }
     if (!GamePlayerMgr::GetInstance().GetMaster() || !attackerMonster) return;
     if (attackerMonster->HeroMonsterID() >= 1) {
-        if (const std::shared_ptr<CHero> hero = CMonster::Host().FindHero(attackerMonster->HeroMonsterID())) {
+        if (const std::shared_ptr<CHero> hero = CMonster::RosterHero(attackerMonster->HeroMonsterID())) {
             for (const std::int32_t id : hero->GetGeniusStatus()) AddHitStatus(id, *attacker, target.get());
         }
     }

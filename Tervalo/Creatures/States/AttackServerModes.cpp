@@ -10,7 +10,7 @@
 #include "ImitatorLib/HitPointFeedbackParam.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
@@ -40,10 +40,7 @@ bool AttackState::IsReplayedServerFight() {
     return role && role->CanUseServerFight();
 }
 
-bool AttackState::IsArenaFight() {
-    MonsterHost& monsters = CMonster::Host();
-    return monsters.IsCartFight() || monsters.IsTournFight();
-}
+bool AttackState::IsArenaFight() { return CMonster::IsArenaFight(); }
 
 bool AttackState::ObtainHitResults(HitWork& work, bool bMuchAtt) {
     if (!m_obj) return false;
@@ -61,7 +58,7 @@ bool AttackState::ObtainHitResults(HitWork& work, bool bMuchAtt) {
         }
         return false;
     }
-    if (CMonster::Host().IsCanServerFight() && HasCast(c) && monster &&
+    if (ServerFightMgrEx::Instance().IsCanServerFight() && HasCast(c) && monster &&
         host.GetServerFightData(*monster, c.m_SkillCastInfo.m_listResult)) {
         ShowServerFightSecretStateEffect();
         return true;
@@ -76,7 +73,7 @@ void AttackState::CheckFightOverAfterHit(const HitWork& work) {
         if (work.bOverCheck) host.ServerFightCheckOver();
     } else if (IsArenaFight()) {
         host.ArenaCheckOver();
-    } else if (CMonster::Host().IsCanServerFight()) {
+    } else if (ServerFightMgrEx::Instance().IsCanServerFight()) {
         host.ServerFightExCheckOver();
     }
 }

@@ -9,7 +9,7 @@
 #include "Stage/ui/TextField.h"
 #include "Tervalo/Account/BindAccountLogic.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBindAccount.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangePassword.h"
 #include "Tervalo/Messages/Msg_S_C_AckBindAccount.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using Flag = ServerControlHost::Flag;
+using Flag = ServerSwitches::Flag;
 
 class BindAccountLogicTest : public accounttest::AccountFixture {
 protected:
@@ -34,12 +34,12 @@ protected:
         LoginNet::ResetInstance();
         MsgMgrInstance::ResetInstance();
         NetworkHelper::InstallCallBacks();
-        ServerControlHost::Host().SetFlag(Flag::IsOpenBindAcc, true);
+        ServerSwitches::GetInstance().Set(Flag::IsOpenBindAcc, true);
         Load(screen, "BindAccount");
         screen.SetVisible(false);
     }
     void TearDown() override {
-        ServerControlHost::SetHost(nullptr);
+        ServerSwitches::ResetInstance();
         UndueWordXML::ResetInstance();
         LoginNet::ResetInstance();
         MsgMgrInstance::ResetInstance();
@@ -152,7 +152,7 @@ TEST_F(BindAccountLogicTest, OpeningEmptiesTheFormAndShowsOnlyIt) {
 
 TEST_F(BindAccountLogicTest, WithBindingOffTheFormsKeepTheirStateAndTheButtonsDoNothing) {
     screen.Show(eOpeBT_BindAcc);
-    ServerControlHost::Host().SetFlag(Flag::IsOpenBindAcc, false);
+    ServerSwitches::GetInstance().Set(Flag::IsOpenBindAcc, false);
     screen.Show(eOpeBT_ChangePassword);
     EXPECT_TRUE(screen.IsShow());
     EXPECT_EQ(screen.GetOpeBindType(), eOpeBT_ChangePassword);

@@ -11,9 +11,10 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/input/ScreenInfo.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Messages/Msg_C_S_Send_Action.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CharInfo.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CharInfo_Qovu.h"
+#include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -23,6 +24,7 @@
 #include "Tervalo/PlayerData/RWCharData.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "tests/Stage/TempDir.h"
 #include "tests/Tervalo/Account/LoginTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
@@ -32,13 +34,17 @@ namespace {
 
 using logintest::MainRole;
 
-struct Reports : ServerControlHost {
-    void SendActiveLog(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e, std::int32_t f,
-                       std::int32_t g) override {
-        logs.push_back({a, b, c, d, e, f, g});
+// The action logs (request 189) queued for the server, each as its type and
+// six values.
+std::vector<std::vector<std::int32_t>> ActionLogs() {
+    std::vector<std::vector<std::int32_t>> out;
+    const auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
+    for (int i = 0; i < queue.Count(); ++i) {
+        if (const auto* m = dynamic_cast<const Msg_C_S_Send_Action*>(queue.Get(i).get()))
+            out.push_back({m->nActiveType, m->nValue1, m->nValue2, m->nValue3, m->nValue4, m->nValue5, m->nValue6});
     }
-    std::vector<std::vector<std::int32_t>> logs;
-};
+    return out;
+}
 
 class LoginNetPlayerDataTest : public CharInfoTest {
 protected:
@@ -56,9 +62,9 @@ protected:
         CMainRole::SetSaveFile(saves.get());
         CharInfo local;
         ASSERT_EQ(saves->WriteCharData(local, true), 0);
-        reports = std::make_shared<Reports>();
-        ServerControlHost::SetHost(reports);
         stage::ScreenInfo::GetInstance().SetSize(1334, 750);
+        // The screen-size action log is queued as a real request.
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         MsgMgrInstance::GetInstance().CanSendMsg = false;
         LogicCommonNet::IsLock(true);
     }
@@ -68,12 +74,12 @@ protected:
         if (saves) std::filesystem::remove_all(folder.Path() / "save");
         saves.reset();
         login.reset();
-        ServerControlHost::SetHost(nullptr);
         stage::ScreenInfo::ResetInstance();
         LogicCommonNet::IsLock(false);
         LoginNet::ResetInstance();
         MsgMgr::ResetInstance();
         MsgMgrInstance::ResetInstance();
+        NetworkUtility::ResetToDefaults();
         CharInfoTest::TearDown();
     }
 
@@ -117,7 +123,6 @@ protected:
     std::unique_ptr<logintest::LoginScreen> login;
     stagetest::TempDir folder;
     std::unique_ptr<RWCharData> saves;
-    std::shared_ptr<Reports> reports;
 };
 
 TEST_F(LoginNetPlayerDataTest, ACompleteTransferLoadsTheCharacterAndConfirmsTheLogin) {
@@ -132,7 +137,7 @@ TEST_F(LoginNetPlayerDataTest, ACompleteTransferLoadsTheCharacterAndConfirmsTheL
     EXPECT_TRUE(CanSend());
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_EQ(Screen().m_fStartLoginTime, LoginLogic::kTimerStopped);
-    EXPECT_EQ(reports->logs, (std::vector<std::vector<std::int32_t>>{{1, 1334, 750, 0, 0, 0, 0}}));
+    EXPECT_EQ(ActionLogs(), (std::vector<std::vector<std::int32_t>>{{1, 1334, 750, 0, 0, 0, 0}}));
     EXPECT_TRUE(LoginNet::m_bReLogin);
     EXPECT_EQ(Net().m_pServerCharData.m_nIndex, -1);
 }
@@ -144,7 +149,7 @@ TEST_F(LoginNetPlayerDataTest, ALostChunkAppliesNothingAndARestartedTransferComp
     EXPECT_FALSE(Net().m_bDataLoaded);
     EXPECT_FALSE(CanSend());
     EXPECT_EQ(Screen().m_fStartLoginTime, 0.0f);
-    EXPECT_TRUE(reports->logs.empty());
+    EXPECT_TRUE(ActionLogs().empty());
     // As ever, a message of the transfer confirms the login.
     EXPECT_TRUE(LoginNet::m_bReLogin);
 
@@ -223,7 +228,7 @@ TEST_F(LoginNetPlayerDataTest, TheSplitTransferEntersTheWorldWithItsSecondHalf) 
     Send<Msg_S_C_Ack_CharInfo_Qovu>("login_second");
     EXPECT_EQ(role->info.m_iteminfo->m_lstTakeRestoreItem[1], 4);
     EXPECT_TRUE(role->role->m_bEnterWorld) << "the second half enters the world";
-    EXPECT_TRUE(reports->logs.empty());
+    EXPECT_TRUE(ActionLogs().empty());
     EXPECT_TRUE(LoginNet::m_bReLogin);
 }
 

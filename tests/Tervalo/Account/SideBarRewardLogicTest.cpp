@@ -3,35 +3,28 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Account/ShareTextXML.h"
 #include "Tervalo/Account/SideBarRewardLogic.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSideBarReward.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SideBarReward.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/NetworkHelper.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Account/AccountTestSupport.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace {
-
-// The task counters of the server's control texts, kept by the test (the
-// game keeps them in the player's data).
-struct CounterControl : ServerControlHost {
-    std::int32_t GetTaskCount(std::int32_t n) override { return counts[n]; }
-    void SetTaskCountLocal(std::int32_t n, std::int32_t v) override { counts[n] = v; }
-    std::map<std::int32_t, std::int32_t> counts;
-};
 
 class SideBarRewardLogicTest : public accounttest::AccountFixture {
 protected:
@@ -43,13 +36,16 @@ protected:
         NetworkHelper::InstallCallBacks();
         JasonMsgRouter::ResetInstance();
         LogicCommon::IsOpenSideBarReward(true);
-        ServerControlHost::SetHost(std::make_shared<CounterControl>());
+        // Counter 39 is the main role's.
+        role = mainroletest::MasterWithData();
         Load(screen, "SideBarReward");
         screen.SetVisible(false);
     }
     void TearDown() override {
         CommonXML::ResetInstance();
-        ServerControlHost::SetHost(nullptr);
+        role.reset();
+        mainroletest::Forget();
+        GameTaskCountMgr::ResetInstance();
         MsgMgrInstance::ResetInstance();
         JasonMsgRouter::ResetInstance();
         LogicCommonNet::IsLock(false);
@@ -78,6 +74,7 @@ protected:
     }
 
     SideBarRewardLogic screen;
+    std::shared_ptr<CMainRole> role;
 };
 
 TEST_F(SideBarRewardLogicTest, TheRegistryMakesNoController) {
@@ -103,10 +100,10 @@ TEST_F(SideBarRewardLogicTest, CellsAreReusedHiddenAndAddedOnlyWhenShort) {
 TEST_F(SideBarRewardLogicTest, TheButtonsFollowTheSwitchTheLaunchAndCounter39) {
     screen.SetVisible(true);
     EXPECT_EQ(Buttons(), (std::vector<bool>{false, true, false}));
-    ServerControlHost::Host().SetTaskCountLocal(SideBarRewardLogic::eResetTaskID_SideBarReward, 1);
+    GameTaskCountMgr::GetInstance().SetTaskCount(SideBarRewardLogic::eResetTaskID_SideBarReward, 1, false);
     screen.SetVisible(true);
     EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, true}));
-    ServerControlHost::Host().SetTaskCountLocal(SideBarRewardLogic::eResetTaskID_SideBarReward, 0);
+    GameTaskCountMgr::GetInstance().SetTaskCount(SideBarRewardLogic::eResetTaskID_SideBarReward, 0, false);
     LogicCommon::SetEnterBySideBar(true);
     screen.SetVisible(true);
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, false}));
@@ -148,7 +145,7 @@ TEST(ShareTextXMLTest, TextsAndTheAdvertSwitch) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(xml.GetRandShareText(), "one");
     EXPECT_EQ(xml.m_strGameName, "G");
     EXPECT_TRUE(xml.IsOpenAdver());
-    ServerControlHost::SetHost(nullptr);
+    ServerSwitches::ResetInstance();
     {
         stage::LogCapture log;
         xml.LoadXML("<r><share text=\"a\"/><game name=\"H\" openAdver=\"x\"/><share text=\"b\"/></r>");

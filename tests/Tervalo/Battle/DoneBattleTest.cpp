@@ -13,7 +13,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
@@ -49,6 +48,7 @@
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Time/CServerTime.h"
+#include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "tests/Tervalo/Battle/MainBattleTestSupport.h"
 
 namespace {
@@ -58,11 +58,6 @@ using mainbattletest::MainBattleFixture;
 constexpr std::int32_t kVale = 40;   // an exploration map with a row
 constexpr std::int32_t kTown = 1;    // the main city
 constexpr std::int32_t kWild = 77;   // a map without a row
-
-struct CartDouble : MonsterHost {
-    bool IsCartFight() override { return cart; }
-    bool cart = false;
-};
 
 class DoneBattleTest : public MainBattleFixture {
 protected:
@@ -91,8 +86,6 @@ protected:
             {{{"m_nLevel", "2"}, {"m_nNeedExp", "200"}}, {{"m_nLevel", "11"}, {"m_nNeedExp", "900"}}});
         role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
         role->IsOpenRolePosLog(true);
-        cart = std::make_shared<CartDouble>();
-        CMonster::SetHost(cart);
         ASSERT_NE(screendoc::LoadScreen("DoneBattle"), nullptr);
         done.InitLogic("DoneBattle");
         done.SetVisible(false);
@@ -103,7 +96,6 @@ protected:
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
     }
     void TearDown() override {
-        CMonster::SetHost(nullptr);
         DoneBattleNet::ResetInstance();
         ArenaFightMgr::ResetInstance();
         SetVer(1);
@@ -145,7 +137,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<CartDouble> cart;
     DoneBattleLogic done;
     MainProbeLogic probe;
 };
@@ -218,7 +209,7 @@ TEST_F(DoneBattleTest, ABurstFightReportsTheBurstOnlyWithoutAMapPoint) {
 }
 
 TEST_F(DoneBattleTest, ACartVictoryTakesTheBootyFromTheReplayWithItsTrainingPoints) {
-    cart->cart = true;
+    fightmodes::Cart(true);
     auto& replay = const_cast<stage::OrderedMap<std::int32_t, std::int32_t>&>(ArenaFightMgr::Instance().DropMaterial());
     replay.Set(3, 40);
     replay.Set(2, 5);
@@ -379,7 +370,7 @@ TEST_F(DoneBattleTest, TheReliveForSilverChecksThePriceAndColoursIt) {
 }
 
 TEST_F(DoneBattleTest, ACartOrTournamentDefeatForgetsItsTargetAndReturnsToTown) {
-    cart->cart = true;
+    fightmodes::Cart(true);
     CartData& carts = CartData::GetInstance();
     carts.SetCartTargetDBID(44);
     carts.IsNeedShowCart(false);

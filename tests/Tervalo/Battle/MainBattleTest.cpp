@@ -15,14 +15,12 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Heroes/HeroBattleNet.h"
 #include "Tervalo/Messages/Msg_S_C_AckHeroDie.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Stage/core/FrameClock.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Stage/ui/PositionTween.h"
 #include "HaldenEngine/CommonXML/CMutExpItem.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
@@ -41,12 +39,6 @@
 namespace {
 
 using mainbattletest::MainBattleFixture;
-
-// The end of a lost fight as the land change sees it.
-struct EndCutDouble : LandChangeHost {
-    void SetPlayEndCut(bool b) override { endCut = b ? 1 : 0; }
-    int endCut = -1;
-};
 
 stage::SceneNode* FindDeep(stage::SceneNode& node, const std::string& name) {
     for (const auto& child : node.Children()) {
@@ -108,9 +100,9 @@ TEST_F(MainBattleTest, TheLastHitEffectIsScaledToTheScreenShapeAndShownByTheLand
         EXPECT_EQ(ctrl->UIEffectScale.z, c.scale) << c.w << "x" << c.h;
     }
     EXPECT_FALSE(Shown(UI().GetSprite_LastHitEffObject())) << "hidden until a cut scene starts";
-    GameMain::LandHost().ShowLastHitEffect(true);
+    screen.ShowLastHitEffect(true);
     EXPECT_TRUE(Shown(UI().GetSprite_LastHitEffObject()));
-    GameMain::LandHost().ShowLastHitEffect(false);
+    screen.ShowLastHitEffect(false);
     EXPECT_FALSE(Shown(UI().GetSprite_LastHitEffObject()));
 }
 
@@ -189,8 +181,7 @@ TEST_F(MainBattleTest, ATournamentFightShowsTheTournamentsFightListAndComCoreHid
 TEST_F(MainBattleTest, GivingUpAsksDrawsAndEndsTheFightLostWithEveryHeroDead) {
     DoneBattleLogic result;
     logic->registry[eUI_DoneBattle] = &result;
-    auto land = std::make_shared<EndCutDouble>();
-    GameMain::SetLandChangeHost(land);
+    result.PlayEndCut = true;  // as a fight map's entry leaves it
     for (std::int64_t id : {21, 22, 23}) AddHero(id, eHS_Fight);
     screen.SetVisible(true);
     ASSERT_TRUE(GiveUpShown());
@@ -222,17 +213,16 @@ TEST_F(MainBattleTest, GivingUpAsksDrawsAndEndsTheFightLostWithEveryHeroDead) {
     EXPECT_TRUE(GiveUpShown());
     EXPECT_FALSE(box->IsShow());
     EXPECT_EQ(result.DoneBattleType(), eDoneBattleType_Failure) << "the result screen shows a failure";
-    EXPECT_EQ(land->endCut, 0) << "without the end cut scene";
+    EXPECT_FALSE(result.PlayEndCut) << "without the end cut scene";
     std::vector<std::int64_t> died = DiedRequests();
     std::sort(died.begin(), died.end());
     EXPECT_EQ(died, (std::vector<std::int64_t>{21, 22, 23}));
     for (std::int64_t id : {21, 22, 23}) EXPECT_TRUE(GameHeroMgr::Instance().FindHero(id, false)->Die()) << id;
     EXPECT_FALSE(LogicCommonNet::IsLock()) << "request 54 takes no lock";
     EXPECT_TRUE(TheFight().IsOver());
-    EXPECT_TRUE(GameMonsterHost().IsFightOver());
+    EXPECT_TRUE(MainBattleLogic::GetInstance()->IsFightOver());
     logic->registry.erase(eUI_DoneBattle);
     LogicInstanceCaches::ResetCaches();
-    GameMain::SetLandChangeHost(nullptr);
 }
 
 TEST_F(MainBattleTest, TheFrameShowsTheTimeLimitTheSpeedAndOutsideFightsHidesTheLabels) {
@@ -358,8 +348,8 @@ TEST_F(MainBattleTest, CartAndTournamentFightsHideGiveUpAndItemsAndIgnoreTheSpee
     EXPECT_TRUE(Shown(UI().GetButton_GiveUpObject()));
     EXPECT_TRUE(Shown(UI().GetButton_UseItem1Object()));
     EXPECT_EQ(GuideData::GetInstance().CurGuideType(), eGuide_GuideType::eGuideType_EnterBuild)
-        << "the fight-speed guide waits for the battle screen";
-    guide->battleShown = true;
+        << "the fight-speed guide waits for the main hero";
+    AddHero(1, eHS_Fight, 1, true);
     screen.SetVisible(true);
     EXPECT_EQ(GuideData::GetInstance().CurGuideType(), eGuide_GuideType::eGuideType_GameMain)
         << "the main-town guides are checked";
@@ -371,7 +361,7 @@ TEST_F(MainBattleTest, TheActingHeroShowsItsNameAndSkillOrTheStrike) {
     AddHero(42, eHS_Fight, 3);
     stage::TextLabel* label = UI().GetFightHeroObject();
     // No member of the time line: nothing to name.
-    GameMonsterHost().HeroUseSkill(42, 0, "Thunder");
+    MainBattleLogic::GetInstance()->HeroUseSkill(42, 0, "Thunder");
     EXPECT_EQ(screen.OnlyID(), 42u);
     EXPECT_FALSE(Shown(label));
 
@@ -383,20 +373,20 @@ TEST_F(MainBattleTest, TheActingHeroShowsItsNameAndSkillOrTheStrike) {
         member->m_bWaitUseSkill = true;
         TheFight().TimeManger().AddMember(member);
     }
-    GameMonsterHost().HeroUseSkill(42, 0, "Thunder");
+    MainBattleLogic::GetInstance()->HeroUseSkill(42, 0, "Thunder");
     EXPECT_TRUE(Shown(label));
     EXPECT_EQ(label->Text(), "Bai uses Thunder");
     EXPECT_EQ(label->GetColour(), (stage::Colour{0, 1, 0, 1}));
     EXPECT_FALSE(TheFight().TimeManger().GetMember(42, false)->m_bWaitUseSkill);
-    GameMonsterHost().HeroUseSkill(41, 0, "Gale");
+    MainBattleLogic::GetInstance()->HeroUseSkill(41, 0, "Gale");
     EXPECT_EQ(label->Text(), "Hero of the Hills uses Gale") << "the main hero takes the role's name";
     // No skill of the tables and no strike: an empty text hides the label.
     // The skill's name from the skill table when no strike is given.
     tablefixture::Install<CSkillTable, CSkillTableFixture>({{{"m_nID", "900"}, {"m_strName", "Slash"}}});
-    GameMonsterHost().HeroUseSkill(42, 0, "");
+    MainBattleLogic::GetInstance()->HeroUseSkill(42, 0, "");
     EXPECT_EQ(label->Text(), "Bai uses Slash");
     CSkillTable::m_instance = nullptr;
-    GameMonsterHost().HeroUseSkill(41, 0, "");
+    MainBattleLogic::GetInstance()->HeroUseSkill(41, 0, "");
     EXPECT_FALSE(Shown(label));
 }
 
@@ -418,7 +408,7 @@ TEST_F(MainBattleTest, TheActingHeroLabelShowsThePlayersAndTheMadeSkillsNamesAsT
     for (const std::string& name : typednames::Names()) {
         role->Name(name);
         made.GetCustomSkill(880001)->strSkillName = name;
-        GameMonsterHost().HeroUseSkill(41, 0, "");
+        MainBattleLogic::GetInstance()->HeroUseSkill(41, 0, "");
         EXPECT_EQ(typednames::Visible(label->Text()), name + " uses " + name) << label->Text();
         EXPECT_TRUE(typednames::Plain(label->Text())) << label->Text();
     }

@@ -30,7 +30,6 @@
 #include "Tervalo/Messages/Msg_C_S_UseFightItem.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/GuideData.h"
-#include "Tervalo/Quests/GuideHost.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -50,15 +49,6 @@ namespace mainbattletest {
 
 using Log = std::vector<std::string>;
 
-// The guide's view of the game: a main role and hero, and the battle screen
-// shown as the test says.
-struct GuideView : GuideHost {
-    bool HasMainRole() override { return true; }
-    bool HasMainHero() override { return true; }
-    bool IsBattleScreenShown() override { return battleShown; }
-    bool battleShown = false;
-};
-
 class MainBattleFixture : public tourntest::TournFixture {
 protected:
     MainBattleFixture() : fx(WorldOptions()) {}
@@ -77,7 +67,6 @@ protected:
         GameHeroMgr::ResetInstance();
         GameLogicManager::ResetInstance();
         MainBattleNet::ResetInstance();
-        GuideHostSlot::Set(nullptr);
         GuideData::ResetInstance();
         CGuideTable::ResetStatics();
         stage::ChanceSource::ResetInstance();
@@ -90,11 +79,10 @@ protected:
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
         host->RegisterIn(*logic);
-        guide = std::make_shared<GuideView>();
-        GuideHostSlot::Set(guide);
         CGuideTable::LoadEnumType();
-        // No cell names the fight-speed type: its guide row is filed by hand.
-        tablefixture::Install<CGuideTable, CGuideTableFixture>({{{"m_nID", "1"}}});
+        // No cell names the fight-speed type: its guide row is filed by hand,
+        // for the speed steps up to the third.
+        tablefixture::Install<CGuideTable, CGuideTableFixture>({{{"m_nID", "1"}, {"m_nLevel", "3"}}});
         CGuideTable::Instance()->m_dicGuideEx.Set(eGuide_Type::eType_FightSpeed, CGuideTable::Instance()->m_lst);
         Strings({{"57", "warning"},        {"79", "no {0} in the bag"}, {"80", "wait {0} s"},
                  {"84", "{0} uses {1}"},   {"179", "no restore item"},  {"204", "give up?"},
@@ -162,7 +150,6 @@ protected:
 
     stage::WorldFixture fx;
     std::shared_ptr<logictest::RecordingLogicHost> logic;
-    std::shared_ptr<GuideView> guide;
     std::unique_ptr<MessageBoxLogic> box;
     stage::SceneNode* root = nullptr;
     MainBattleLogic screen;

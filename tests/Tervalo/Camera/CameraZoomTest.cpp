@@ -18,7 +18,6 @@
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 
 namespace {
 
@@ -181,13 +180,6 @@ TEST_F(CameraZoomTest, TheSizeIsStoredOnATimerAndAcrossEnabling) {
     zoom->SetCameraZoom(11.0f);
     zoom->SetEnabled(true);
     EXPECT_EQ(camera->OrthographicSize(), 16.0f);
-
-    // The land change switches the component.
-    LandChangeHost land;
-    land.SetCameraZoomEnabled(false);
-    EXPECT_FALSE(zoom->Enabled());
-    land.SetCameraZoomEnabled(true);
-    EXPECT_TRUE(zoom->Enabled());
 }
 
 TEST_F(CameraZoomTest, AStoredSizeIsUsedOnlyWhenItIsASize) {

@@ -299,14 +299,12 @@ TEST_F(AttackCombosTest, TheLastActOfAChainHandsOverPastItsShareAndEndsTheAttack
     // The red fighter's hero has a spear art of its own selected: skill type 3.
     customskilltest::Add(kCustom, static_cast<std::int32_t>(kNoActs));
     GameCustomSkillMgr::GetInstance().GetCustomSkill(kCustom)->nChildType = kSpearChildType;
-    auto hero = std::shared_ptr<CHero>(CHero::Make());
-    hero->GetHeroInfo().m_dwOnlyID = 1;
+    const std::shared_ptr<CHero> hero = fightmodes::Hero(1);
     auto learnt = std::make_shared<CCharSkill>();
     learnt->SetServerData(rostertest::CustomSkill(kCustom, 1));
     hero->GetHeroInfo().m_lstSkillID.push_back(learnt);
     hero->SetSelSkill(eSel_WaiGong, kCustom);
     ASSERT_EQ(hero->GetSkillType(), 3);
-    monsterHost->hero = hero;
     struct Case {
         bool bNext;
         float t;

@@ -21,7 +21,6 @@
 #include "StatesTestSupport.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameState/GameState.h"
@@ -36,6 +35,7 @@
 #include "Utilites/Core/ResetRegistry.h"
 #include "tests/Fight/FightMembers.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
@@ -97,22 +97,6 @@ inline std::vector<std::string> TakeConnected() {
     return out;
 }
 
-// The monsters' running fight, and the fight mode a test sets: a cart
-// fight, the server-seeded simulation, and whether an attacker stays for its
-// next recorded attack.
-struct FightMonsterHost : MonsterHost {
-    Fight* RunningFight() override { return fight; }
-    bool IsCartFight() override { return cart; }
-    bool IsCanServerFight() override { return seeded; }
-    bool ArenaCheckNextAttack(std::int32_t, std::int32_t) override { return nextAttack; }
-    bool ServerFightCheckNextAttack(std::int32_t, std::int32_t) override { return nextAttack; }
-    std::shared_ptr<CHero> FindHero(std::int64_t) override { return hero; }
-    bool NeedFightVersify() override { return false; }
-    Fight* fight = nullptr;
-    bool cart = false, seeded = false, nextAttack = false;
-    std::shared_ptr<CHero> hero;
-};
-
 // A server fight that needs no verification: with the switch on, the fight
 // is a replay.
 struct ServerFightRoleHost : MainRoleHost {
@@ -130,9 +114,6 @@ protected:
         fightharness::LoadCaptions();
         modes = std::make_shared<ModesHost>();
         AttackHost::Set(modes);
-        monsterHost = std::make_shared<FightMonsterHost>();
-        monsterHost->fight = &fight;
-        CMonster::SetHost(monsterHost);
         GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(kFightState));
         GameState::GetInstance().SetRunningFight(&fight);
         fight.Reset();
@@ -142,7 +123,6 @@ protected:
         for (const auto& m : fighters) m->Destroy();
         fighters.clear();
         AttackHost::Set(nullptr);
-        CMonster::SetHost(nullptr);
         CMainRole::SetHost(nullptr);
         // The fight managers' counter flags a case arms.
         ResetRegistry::ResetAll();
@@ -255,7 +235,6 @@ protected:
 
     Fight fight;
     std::shared_ptr<ModesHost> modes;
-    std::shared_ptr<FightMonsterHost> monsterHost;
     std::shared_ptr<CMainRole> role;
     std::vector<std::shared_ptr<CMonster>> fighters;
     std::deque<Cells> cells;

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "MonsterTestSupport.h"
+
+#include <optional>
+
+#include "Fight/Fight.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -40,17 +45,26 @@ TEST_F(AttackFollowUpTest, TheExitWalksTheFighterBackUnlessItStaysOrTheChainGoes
     const Case cases[] = {{false, false, false, false, true}, {false, false, true, false, true},
                           {false, true, true, false, false}, {true, false, true, false, false},
                           {true, false, false, true, false}, {true, false, false, false, true}};
+    CreatureWorld::Slots().findBiology = [](std::uint64_t id) { return GameMonsterMgr::GetInstance().Get(id); };
     for (const Case& k : cases) {
-        // The monsters' host says whether a seeded or arena fight is on and
-        // whether the fighter attacks the same target next.
-        host->cart = k.arena;
-        host->seeded = k.seeded;
-        host->staysNext = k.stays;
-        // The arena replay's manager: its next action is a counter-attack.
-        ArenaFightMgr::Instance().IsNeedStrike(k.chained);
         auto m = Away(uid++);
         auto target = Standing(uid++, 8.0f, 8.0f);
+        m->Position(1);
+        target->Position(2);
         m->SetTarget(target);
+        // A cart fight replays a record, a seeded fight the server's; either
+        // says whether the fighter attacks the same target next.
+        fightmodes::Cart(k.arena);
+        fightmodes::ReplayNext(1, k.stays ? 2 : 9);
+        Fight fight;
+        std::optional<fightmodes::Seeded> seeded;
+        if (k.seeded) {
+            seeded.emplace(fight, fightmodes::Seeded::Members{{1, m->GetUid()}, {2, target->GetUid()}},
+                           std::vector{fightmodes::SeededAction(1, k.stays ? 2 : 9)});
+            ASSERT_TRUE(seeded->installed);
+        }
+        // The arena replay's manager: its next action is a counter-attack.
+        ArenaFightMgr::Instance().IsNeedStrike(k.chained);
         AttackState state(m);
         state.StartCommand(1.0f, StateID_BattleIng);
         state._TimeEvent_ExitState(2.0f, 0.0f);

@@ -11,7 +11,9 @@
 #include "Fight/Fight.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "ImitatorLib/HitPointFeedbackParam.h"
-#include "Tervalo/Creatures/MonsterHost.h"
+#include "TervaloUtil/Tables/CGeniusProTable.h"
+#include "TervaloUtil/Tables/CGeniusProTableFixture.h"
+#include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -24,16 +26,6 @@
 namespace crttest {
 namespace {
 
-struct GeniusHero : CHero {
-    std::vector<std::int32_t> GetGeniusStatus() const override { return genius; }
-    std::vector<std::int32_t> genius;
-};
-
-struct RosterHost : MonsterHost {
-    std::shared_ptr<CHero> FindHero(std::int64_t id) override { return id == 5 ? hero : nullptr; }
-    std::shared_ptr<GeniusHero> hero = std::make_shared<GeniusHero>();
-};
-
 class AttackHitSecretsTest : public AttackSecretsTest {
 protected:
     void SetUp() override {
@@ -42,7 +34,7 @@ protected:
         fight.Formula().AddTarget(target->GetFormularData());
     }
     void TearDown() override {
-        CMonster::SetHost(nullptr);
+        CGeniusProTable::ResetStatics();
         CSkillTable::ResetStatics();
         CSkillInfoTable::ResetStatics();
         AttackSecretsTest::TearDown();
@@ -317,9 +309,15 @@ TEST_F(AttackHitSecretsTest, TheSkillsOwnAndTargetStatusesTakeOneCardOf100Each) 
 }
 
 TEST_F(AttackHitSecretsTest, GeniusAndResultStatusesGoBuffToTheAttackerDebuffToTheLivingTarget) {
-    auto roster = std::make_shared<RosterHost>();
-    CMonster::SetHost(roster);
-    roster->hero->genius = {102, 108, 999};
+    // The attacker's hero of the roster (in the formation, so its fetters
+    // are met) has geniuses granting statuses 102, 108 and 999.
+    tablefixture::Install<CGeniusProTable, CGeniusProTableFixture>({{{"m_nID", "1"}, {"m_nAddStatus", "102"}, {"m_strHeroID", "2"}},
+                                                                    {{"m_nID", "2"}, {"m_nAddStatus", "108"}, {"m_strHeroID", "2"}},
+                                                                    {{"m_nID", "3"}, {"m_nAddStatus", "999"}, {"m_strHeroID", "2"}}});
+    const std::shared_ptr<CHero> hero = fightmodes::Hero(5);
+    hero->GetHeroInfo().m_lstGeniusID.resize(3);  // three free slots
+    for (const std::int32_t genius : {1, 2, 3}) hero->GetHeroInfo().AddGeniusID(genius);
+    ASSERT_EQ(hero->GetGeniusStatus(), (std::vector<std::int32_t>{102, 108, 999}));
     attacker->HeroMonsterID(5);
     for (std::pair<std::uint64_t, std::int32_t> r : {std::pair<std::uint64_t, std::int32_t>{20, 103}, {20, 105}, {21, 106}}) {
         auto result = std::make_shared<CAttTargetResult>();

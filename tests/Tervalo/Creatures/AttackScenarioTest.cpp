@@ -19,6 +19,7 @@
 
 #include "AttackModelSupport.h"
 #include "MonsterTestSupport.h"
+#include "Tervalo/ServerFight/FightReplay.h"
 
 #include "Fight/CCharOtherData.h"
 #include "Fight/CCharSkillOther.h"
@@ -65,15 +66,6 @@ public:
     std::function<void(CBiology&)> onHit;
 };
 
-// The running fight; the hero's skills keep their plain actions.
-struct FightingHost : RecordingMonsterHost {
-    Fight* RunningFight() override { return fight; }
-    std::string HeroSkillTypeAction(CHero&, const std::string& strAction, bool, bool) override { return strAction; }
-    void CallBackByCountDown() override { ++countDowns; }
-    Fight* fight = nullptr;
-    int countDowns = 0;
-};
-
 using attackmodel::FighterTokens;
 using attackmodel::SkillTokens;
 
@@ -110,11 +102,9 @@ protected:
         // Row 1 is a normal attack's and must not be used.
         attackmodel::InstallModulusRows();
         FighterModel();
-        fighters = std::make_shared<FightingHost>();
-        fighters->fight = &fight;
-        fighters->hero = std::shared_ptr<CHero>(CHero::Make());
-        host = fighters;
-        CMonster::SetHost(host);
+        // The red fighter's hero, whose skills keep their plain actions.
+        fightmodes::Hero(kHeroId);
+        DecidedFightEnd::CountDown() = [this] { ++countDowns; };
         verified = std::make_shared<VerifiedHitsHost>();
         AttackHost::Set(verified);
         GameState::GetInstance().SetRunningFight(&fight);
@@ -206,7 +196,7 @@ protected:
     std::shared_ptr<RecordingCards> cards =
         std::make_shared<RecordingCards>(std::vector<std::int32_t>{17, 63, 8, 91, 40, 2, 55, 74, 29});
     Fight fight{cards};
-    std::shared_ptr<FightingHost> fighters;
+    int countDowns = 0;
     std::shared_ptr<VerifiedHitsHost> verified;
     stage::SceneNode* hudNode = nullptr;
     RecordingHUD* hud = nullptr;
@@ -298,7 +288,6 @@ TEST_F(AttackScenarioTest, AHeroAndAMonsterFightItOutThroughTheRealAttackState) 
     const std::vector<CFightSkill> skill{CFightSkill{1.0f, 0.0f, kSkill, 1, false}};
     harness.Add({kRed, eCamp_Red, 0, 1.0f, red->m_formulardata, skill, {}, {}});
     harness.Add({kBlue, eCamp_Bule, 0, 1.5f, blue->m_formulardata, skill, {}, {}});
-    fighters->fight = &harness.Engine();
     GameState::GetInstance().SetRunningFight(&harness.Engine());
     std::vector<std::uint64_t> attackers;
     harness.Engine().TurnBased().SetDoneAttackCommandFun([&](const CTurnBased::CElement& e) {
@@ -312,11 +301,11 @@ TEST_F(AttackScenarioTest, AHeroAndAMonsterFightItOutThroughTheRealAttackState) 
     verified->onHit = [&](CBiology&) { ++hits; };
     const std::vector<std::shared_ptr<CMonster>> all{red, blue};
     harness.Start(kFrame);
-    for (int frame = 0; frame < 3000 && fighters->countDowns == 0; ++frame) {
+    for (int frame = 0; frame < 3000 && countDowns == 0; ++frame) {
         harness.Step();
         Frame(all);
     }
-    EXPECT_EQ(fighters->countDowns, 1) << "the fight is decided";
+    EXPECT_EQ(countDowns, 1) << "the fight is decided";
     EXPECT_EQ(harness.Engine().EndFlag(), eWinOrLos_Win);
     EXPECT_LT(blue->GetHp(), 1);
     EXPECT_EQ(blue->TotalCount(), 0);

@@ -56,6 +56,10 @@ protected:
         r.nTagHp = 70;
         modes->results = {r};
     }
+    // A server-seeded fight of the two fighters, at the record's positions 1 and 2.
+    fightmodes::Seeded SeededFight() {
+        return fightmodes::Seeded(fight, {{1, red->GetUid()}, {2, blue->GetUid()}}, {fightmodes::SeededAction(1, 2)});
+    }
     void TearDown() override {
         CSkillSecretTable::ResetStatics();
         CStatusTable::ResetStatics();
@@ -95,8 +99,10 @@ TEST_F(AttackServerModesTest, AReplayTakesTheManagersResultsAndChecksTheEndOfEac
         Raise(red, "HitPoint1");
         Raise(red, "HitPoint2");
         EXPECT_TRUE(Drawn()) << bData;
-        const std::vector<std::string> withData{"replay data", "replay over", "replay data", "replay over"};
-        const std::vector<std::string> without{"replay data", "replay data"};
+        // Outside cart and tournament fights each hit is logged for the server's check.
+        const std::vector<std::string> withData{"replay data", "verify", "replay over",
+                                                "replay data", "verify", "replay over"};
+        const std::vector<std::string> without{"replay data", "verify", "replay data", "verify"};
         EXPECT_EQ(modes->calls, bData ? withData : without);
         EXPECT_EQ(Stacks(*red, 121), 0) << "no secrets start a replayed hit";
         EXPECT_EQ(Slot(*red).m_nCurActIndex, 2) << "the secrets of each target still run";
@@ -128,7 +134,7 @@ TEST_F(AttackServerModesTest, AReplaysDoubleHitAndCounterComeFromItsManagerWitho
 // ---- the arena replay
 
 TEST_F(AttackServerModesTest, AnArenaHitTakesItsDataFiresTheStartSecretsAndPresetsTheHitMonstersHp) {
-    monsterHost->cart = true;
+    fightmodes::Cart(true);
     blue->SetAttackHP(55);
     Cast(red, blue, kActs);
     PassOf(red, 0.2f);
@@ -141,9 +147,10 @@ TEST_F(AttackServerModesTest, AnArenaHitTakesItsDataFiresTheStartSecretsAndPrese
 }
 
 TEST_F(AttackServerModesTest, TheArenaReplaysNextAttackKeepsTheFighterInPlace) {
-    monsterHost->cart = true;
+    fightmodes::Cart(true);
     for (bool bNext : {true, false}) {
-        monsterHost->nextAttack = bNext;
+        // The record's next attack is the red fighter's on the blue one, or on another fighter.
+        fightmodes::ReplayNext(red->Position(), bNext ? blue->Position() : blue->Position() + 7);
         red->SetPos(3.0f, 3.0f, 0.0f);
         red->m_bStartEndAttack = false;
         auto s = Cast(red, blue, kNoActs);
@@ -157,14 +164,14 @@ TEST_F(AttackServerModesTest, TheArenaReplaysNextAttackKeepsTheFighterInPlace) {
 // ---- the server-seeded simulation
 
 TEST_F(AttackServerModesTest, SeededDataShowsItsEffectsAroundTheHitAndRunsNoSecrets) {
-    monsterHost->seeded = true;
+    const fightmodes::Seeded seeded = SeededFight();
     modes->detail = Detail();
     Cast(red, blue, kActs);
     PassOf(red, 0.2f);
     Cards({0});
     Raise(red, "HitPoint1");
     EXPECT_TRUE(Drawn());
-    EXPECT_EQ(modes->calls, (std::vector<std::string>{"seeded data", "seeded over"}));
+    EXPECT_EQ(modes->calls, (std::vector<std::string>{"seeded data", "verify", "seeded over"}));
     EXPECT_EQ(red->shown, (std::vector<std::int32_t>{501, 502, 701, 702})) << "at data time, then after the hit";
     EXPECT_EQ(blue->shown, (std::vector<std::int32_t>{601}));
     EXPECT_EQ(Stacks(*red, 121), 0) << "no start-of-hit secrets";
@@ -173,7 +180,7 @@ TEST_F(AttackServerModesTest, SeededDataShowsItsEffectsAroundTheHitAndRunsNoSecr
 }
 
 TEST_F(AttackServerModesTest, ACastWithoutSeededDataIsComputedHereAndStillChecked) {
-    monsterHost->seeded = true;
+    const fightmodes::Seeded seeded = SeededFight();
     modes->detail = Detail();
     modes->results.clear();
     Cast(red, blue, kActs);
@@ -181,14 +188,15 @@ TEST_F(AttackServerModesTest, ACastWithoutSeededDataIsComputedHereAndStillChecke
     Cards({0});
     Raise(red, "HitPoint1");
     EXPECT_TRUE(Drawn());
-    EXPECT_EQ(modes->calls, (std::vector<std::string>{"seeded data", "seeded over"}));
+    EXPECT_EQ(modes->calls, (std::vector<std::string>{"seeded data", "verify", "seeded over"}));
     EXPECT_EQ(Stacks(*red, 121), 1) << "the start-of-hit secrets of a local hit";
     EXPECT_EQ(Slot(*red).m_nCurActIndex, 1);
     EXPECT_TRUE(red->shown.empty());
 }
 
 TEST_F(AttackServerModesTest, TheSimulationsDoubleHitPlaysAsOneAndGrantsNothing) {
-    monsterHost->seeded = modes->doubleHit = true;
+    const fightmodes::Seeded seeded = SeededFight();
+    modes->doubleHit = true;
     auto s = Cast(red, blue, kNoActs);
     Cards({});
     PassOf(red, 0.2f);

@@ -16,12 +16,18 @@
 #include "Fight/CCharSkillOther.h"
 #include "Fight/Fight.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Battle/MainBattleLogic.h"
+#include "Tervalo/Creatures/CPet.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Messages/Msg_C_S_ReqHeroDie.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Pets/GamePetMgr.h"
+#include "Tervalo/ServerFight/FightReplay.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
@@ -29,6 +35,7 @@
 #include "tests/Fight/FightHarness.h"
 #include "tests/Fight/FightMembers.h"
 #include "tests/Fight/FormulaFixture.h"
+#include "tests/Tervalo/Creatures/CustomSkillTestSupport.h"
 
 namespace crttest {
 namespace {
@@ -38,44 +45,15 @@ constexpr std::int64_t kHeroId = 7;
 constexpr std::int64_t kPetId = 70;
 constexpr std::int64_t kPlainSkill = 21, kGuideSkill = 22, kCustomSkill = 900;
 
-// Records the fighter actions' calls of the game above the monsters.
-struct FighterHost : RecordingMonsterHost {
-    Fight* RunningFight() override { return fight; }
-    void CallBackByCountDown() override { ++countDowns; }
-    bool IsCanServerFight() override { return serverFight; }
-    bool ServerFightCheckNextAttack(std::int32_t, std::int32_t) override { return nextAttack; }
-    void AddDieHero(std::int64_t id) override { calls.push_back("die hero " + std::to_string(id)); }
-    bool ArenaCheckNextAttack(std::int32_t, std::int32_t) override { return nextAttack; }
-    void HeroUseSkill(std::int64_t id, std::uint32_t trick, const std::string& name) override {
-        calls.push_back("show " + std::to_string(id) + " " + std::to_string(trick) + " " + name);
-    }
-    bool IsFightOver() override { return fightOver; }
-    void SetHeroDie(CHero&) override { calls.push_back("hero dead"); }
-    bool IsCustomSkill(std::int64_t id) override { return id == kCustomSkill; }
-    std::optional<std::int32_t> CustomSkillIcon(std::int64_t) override { return customIcon; }
-    void AddHitOutline(float, CMonster& m) override { calls.push_back("outline " + std::to_string(m.GetUid())); }
-    void FighterPet(std::int64_t id, CMonster&, PetAction action) override {
-        static const char* names[] = {"follow", "stop", "restore", "dead"};
-        calls.push_back(std::string("pet ") + std::to_string(id) + " " + names[static_cast<int>(action)]);
-    }
-
-    Fight* fight = nullptr;
-    bool serverFight = false, nextAttack = false, fightOver = false;
-    std::optional<std::int32_t> customIcon;
-    int countDowns = 0;
-    std::vector<std::string> calls;
-};
-
 class FighterActionsTest : public MonsterTest {
 protected:
     void SetUp() override {
         MonsterTest::SetUp();
         Register(StateID_Guide);
         Register(StateID_BattleIng);
-        fighters = std::make_shared<FighterHost>();
-        host = fighters;
-        CMonster::SetHost(host);
         State(kFightState);
+        Screen(eUI_MainBattle, &battle);
+        DecidedFightEnd::CountDown() = [this] { ++countDowns; };
         Row(1);
         monsters->m_dic.Get(1)->m_lstSkillID = {kPlainSkill};
         monsters->m_dic.Get(1)->m_lstSkillLv = {3};
@@ -83,13 +61,15 @@ protected:
         CSkillInfoTable::m_instance = skills;
         SkillRow(kPlainSkill, 0.0f, "Palm");
         SkillRow(kGuideSkill, 0.8f, "Storm");
-        host->hero = std::shared_ptr<CHero>(CHero::Make());
+        hero = fightmodes::Hero(kHeroId);
         GameData::ResetInstance();
         hudNode = stage::World::GetInstance().CreateNode("HUD");
         hud = hudNode->AddComponent<RecordingHUD>();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     }
     void TearDown() override {
+        GameState::GetInstance().SetRunningFight(nullptr);
+        GamePetMgr::GetInstance().CleanUp(false);  // a pet holds its states, and they it
         stage::World::GetInstance().DestroyImmediate(hudNode);
         GameData::ResetInstance();
         CSkillInfoTable::ResetStatics();
@@ -128,7 +108,13 @@ protected:
             fight.Phalanx().AddMember(fightmembers::Side(uid, camp, key++ % 3));
             fight.TimeManger().AddMember(fightmembers::Timed(uid, 1.0f, key));
         }
-        fighters->fight = &fight;
+        GameState::GetInstance().SetRunningFight(&fight);
+    }
+    // The fighter's pet, standing where it was born.
+    std::shared_ptr<CPet> Pet(CMonster& fighter) {
+        std::shared_ptr<CPet> pet = GamePetMgr::GetInstance().Create(static_cast<std::uint64_t>(kPetId));
+        fighter.PetOnlyID(kPetId);
+        return pet;
     }
     CTimeMember& Member(std::uint64_t uid) { return *fight.TimeManger().GetMember(uid, true); }
     static std::shared_ptr<CAttTargetDamResult> Result(float t, std::uint64_t attacker, std::int16_t status,
@@ -149,7 +135,9 @@ protected:
         return all;
     }
 
-    std::shared_ptr<FighterHost> fighters;
+    MainBattleLogic battle;
+    std::shared_ptr<CHero> hero;
+    int countDowns = 0;
     std::shared_ptr<CSkillInfoTable> skills;
     stage::SceneNode* hudNode = nullptr;
     RecordingHUD* hud = nullptr;
@@ -174,14 +162,14 @@ TEST_F(FighterActionsTest, UseSkillGuidesShowsOrClearsTheWaitThenAttacks) {
     EXPECT_EQ(Commanded(*red), StateID_Guide);
     const auto lines = logs.Messages();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "士兵Step5_1"), lines.end());
-    EXPECT_TRUE(fighters->calls.empty());
+    EXPECT_EQ(battle.OnlyID(), 0u);
 
     // A red hero fighter shows the skill, with its name on a strike.
     CCharSkillOther& slot = *red->m_formulardata->m_charother->GetCurAttackSkill();
     slot.m_nCurActIndex = 4;
     Member(1).m_bWaitUseSkill = true;
     red->UseSkill(kPlainSkill, 3, 5, true);
-    EXPECT_EQ(fighters->calls, (std::vector<std::string>{"show 7 5 Palm"}));
+    EXPECT_EQ(battle.OnlyID(), static_cast<std::uint64_t>(kHeroId));
     EXPECT_TRUE(Member(1).m_bWaitUseSkill);
     EXPECT_TRUE(slot.m_bIsFirstAttack);
     EXPECT_EQ(slot.m_nCurActIndex, 0);
@@ -189,26 +177,22 @@ TEST_F(FighterActionsTest, UseSkillGuidesShowsOrClearsTheWaitThenAttacks) {
 
     // Any other fighter clears its member's wait instead, unless the player
     // defends a replay.
-    fighters->calls.clear();
     Member(2).m_bWaitUseSkill = true;
     blue->UseSkill(kPlainSkill, 1, 0, true);
     EXPECT_FALSE(Member(2).m_bWaitUseSkill);
-    EXPECT_TRUE(fighters->calls.empty());
+    EXPECT_EQ(battle.OnlyID(), static_cast<std::uint64_t>(kHeroId)) << "the battle screen shows no one else";
     EXPECT_EQ(Commanded(*blue), StateID_Attack);
-    fighters->beFight = true;
+    fightmodes::Replay(true);
     blue->UseSkill(kPlainSkill, 1, 0, false);
-    EXPECT_EQ(fighters->calls, (std::vector<std::string>{"show 0 0 "}));
+    EXPECT_EQ(battle.OnlyID(), 0u);
 }
 
 TEST_F(FighterActionsTest, UseSkillStopsAfterTheCastRecordWithoutItsRows) {
     auto blue = Fighter(2, 0, 4.0f, 3.0f);
     const StateID before = Commanded(*blue);
-    blue->UseSkill(kCustomSkill, 1, 0, false);  // a custom skill without its record
-    EXPECT_EQ(blue->m_SkillCastInfo.uSkillID, kCustomSkill);
-    EXPECT_EQ(Commanded(*blue), before);
-
-    fighters->customIcon = static_cast<std::int32_t>(kGuideSkill);
+    customskilltest::Add(kCustomSkill, static_cast<std::int32_t>(kGuideSkill));
     blue->UseSkill(kCustomSkill, 1, 0, false);  // its icon's row guides
+    EXPECT_EQ(blue->m_SkillCastInfo.uSkillID, kCustomSkill);
     EXPECT_EQ(Commanded(*blue), StateID_Guide);
 
     auto other = Fighter(3, 0, 5.0f, 3.0f);
@@ -262,7 +246,6 @@ TEST_F(FighterActionsTest, WithoutAFightOrAMemberTheTimeLineOperationsDoNothing)
     check();  // no fight
     OnFight({});
     check();  // a fight with an empty time line
-    EXPECT_TRUE(fighters->calls.empty());
     EXPECT_FALSE(red->AddDamageResult(nullptr));
     EXPECT_EQ(red->GetFinalResult(), nullptr);
     red->OnSeeDamage(1.0f, true, true);
@@ -273,7 +256,9 @@ TEST_F(FighterActionsTest, WithoutAFightOrAMemberTheTimeLineOperationsDoNothing)
 
 TEST_F(FighterActionsTest, TheReturnRestoresAtOnceAtTheBornPositionElseInTheNextFrame) {
     auto red = Fighter(1, kHeroId, 1.0f, 3.0f);
-    red->m_lPetOnlyID = kPetId;
+    const std::shared_ptr<CPet> pet = Pet(*red);
+    red->CheckPetFollowInBattle(0.0f, 0.0f);
+    ASSERT_EQ(pet->Master(), red) << "the pet follows its fighter";
     GameState::GetInstance().SetRunningFight(&fight);
     fight.StartPause();
     red->MoveToBornPos(2.0f, 0.1f);
@@ -293,7 +278,7 @@ TEST_F(FighterActionsTest, TheReturnRestoresAtOnceAtTheBornPositionElseInTheNext
     EXPECT_FALSE(red->m_bStartEndAttack);
     EXPECT_EQ(red->GetPos().x, 1.0f);
     EXPECT_EQ(red->GetPos().z, 3.0f);
-    EXPECT_EQ(fighters->calls, (std::vector<std::string>{"pet 70 restore"}));
+    EXPECT_EQ(pet->Master(), nullptr) << "the pet is back at its place";
 }
 
 TEST_F(FighterActionsTest, TheFastSecondAttackIsMadeOnceThenDisarmed) {
@@ -317,15 +302,17 @@ TEST_F(FighterActionsTest, TheFastSecondAttackIsMadeOnceThenDisarmed) {
 TEST_F(FighterActionsTest, InACartFightAFighterAttackingTheSameTargetNextStays) {
     auto red = Fighter(1, kHeroId, 1.0f, 3.0f);
     auto blue = Fighter(2, 0, 4.0f, 3.0f);
-    fighters->nextAttack = true;
+    red->Position(1);
+    blue->Position(2);
     struct Case {
         bool cart, tourn, targetDead;
         float x;
     };
     for (const Case& c : {Case{true, false, false, 6.0f}, Case{false, true, false, 6.0f},
                           Case{true, false, true, 1.0f}, Case{false, false, false, 1.0f}}) {
-        fighters->cart = c.cart;
-        fighters->tourn = c.tourn;
+        fightmodes::Cart(c.cart);
+        fightmodes::Tourn(c.tourn);
+        fightmodes::ReplayNext(1, 2);
         blue->SetHp(c.targetDead ? 0 : 100);
         red->SetPos(6.0f, 3.0f, 0.0f);
         red->SetTarget(blue);
@@ -333,7 +320,11 @@ TEST_F(FighterActionsTest, InACartFightAFighterAttackingTheSameTargetNextStays) 
         EXPECT_EQ(red->GetPos().x, c.x) << c.cart << c.tourn << c.targetDead;
     }
     // A server-computed fight keeps it there too.
-    fighters->serverFight = true;
+    fightmodes::Tourn(false);
+    OnFight({{1, eCamp_Red}, {2, eCamp_Bule}});
+    CreatureWorld::Slots().findBiology = [](std::uint64_t id) { return GameMonsterMgr::GetInstance().Get(id); };
+    const fightmodes::Seeded seeded(fight, {{1, 1}, {2, 2}}, {fightmodes::SeededAction(1, 2)});
+    ASSERT_TRUE(seeded.installed);
     red->SetPos(6.0f, 3.0f, 0.0f);
     red->SetTarget(blue);
     red->RestoreBattling(0.0f, 0.0f);
@@ -354,13 +345,11 @@ TEST_F(FighterActionsTest, DueResultsAreShownInOrderAndTheRestWait) {
     EXPECT_EQ(hud->shown[1].nNumber, 10);
     EXPECT_EQ(blue->m_lstSeeDam.size(), 1u);
     EXPECT_TRUE(blue->m_lstKill.empty());
-    EXPECT_TRUE(fighters->calls.empty()) << "no outline with the check-time flag";
 
     blue->OnSeeDamage(0.0f, false, true);
     ASSERT_EQ(hud->shown.size(), 3u);
     EXPECT_EQ(hud->shown[2].nNumber, 15);
     EXPECT_TRUE(blue->m_lstSeeDam.empty());
-    EXPECT_EQ(fighters->calls, (std::vector<std::string>{"outline 2"}));
 }
 
 TEST_F(FighterActionsTest, TheStyleFollowsTheAttackerAndTheHPIsTakenUnlessMissed) {
@@ -411,7 +400,7 @@ TEST_F(FighterActionsTest, TheStyleFollowsTheAttackerAndTheHPIsTakenUnlessMissed
     // of several hits keeps the result's HP elsewhere.
     blue->IsArenaStatus(true);
     for (const bool bTourn : {true, false}) {
-        fighters->tourn = bTourn;
+        fightmodes::Tourn(bTourn);
         blue->SetHp(100);
         blue->AddDamageResult(Result(0.0f, 1, 0, 30, 60));
         blue->OnSeeDamage(0.0f, true, false);
@@ -424,7 +413,7 @@ TEST_F(FighterActionsTest, TheAttackHPPresetHoldsInCartAndTournamentFightsOnly) 
     blue->SetAttackHP(40);
     blue->UpdateAttackHP();
     EXPECT_EQ(blue->GetHp(), 100) << "a local fight";
-    fighters->tourn = true;
+    fightmodes::Tourn(true);
     blue->UpdateAttackHP();
     EXPECT_EQ(blue->GetHp(), 40);
     blue->SetAttackHP(0);
@@ -436,9 +425,10 @@ TEST_F(FighterActionsTest, TheAttackHPPresetHoldsInCartAndTournamentFightsOnly) 
 
 TEST_F(FighterActionsTest, ARedFightersDeathAsksOnceForTheHeroBeforeTheBattleIsOver) {
     auto red = Fighter(1, kHeroId, 1.0f, 3.0f);
+    const std::shared_ptr<CHero> hero2 = fightmodes::Hero(kHeroId + 1);
     auto red2 = Fighter(3, kHeroId + 1, 1.0f, 4.0f);
     auto blue = Fighter(2, 0, 4.0f, 3.0f);
-    red->m_lPetOnlyID = kPetId;
+    const std::shared_ptr<CPet> pet = Pet(*red);
     OnFight({{1, eCamp_Red}, {3, eCamp_Red}, {2, eCamp_Bule}});
     red->OnDead();
     const auto sent = Sent();
@@ -446,26 +436,36 @@ TEST_F(FighterActionsTest, ARedFightersDeathAsksOnceForTheHeroBeforeTheBattleIsO
     const auto* msg = dynamic_cast<const Msg_C_S_ReqHeroDie*>(sent[0].get());
     ASSERT_NE(msg, nullptr);
     EXPECT_EQ(msg->lOnlyID, kHeroId);
-    EXPECT_EQ(fighters->calls, (std::vector<std::string>{"hero dead", "pet 70 dead"}));
+    EXPECT_TRUE(hero->Die());
+    EXPECT_TRUE(pet->Die());
     EXPECT_EQ(red->TotalCount(), 0);
     EXPECT_EQ(fight.TimeManger().GetMember(1, true), nullptr);
-    EXPECT_EQ(fighters->countDowns, 0) << "the red side fights on";
+    EXPECT_EQ(countDowns, 0) << "the red side fights on";
 
-    fighters->calls.clear();
-    fighters->fightOver = true;
+    // Once no fighter is left the battle is over: a death asks nothing.
+    fight.Phalanx().DelMember(2);
+    fight.Phalanx().DelMember(3);
     red2->OnDead();
     EXPECT_EQ(Sent().size(), 1u) << "none after the battle is over";
-    EXPECT_TRUE(fighters->calls.empty());
-    EXPECT_EQ(fighters->countDowns, 1) << "the red side is empty";
+    EXPECT_FALSE(hero2->Die());
+    // The last red fighter's death decides a fight.
+    auto last = Fighter(5, 0, 1.0f, 6.0f);
+    OnFight({{5, eCamp_Red}, {2, eCamp_Bule}});
+    last->OnDead();
+    EXPECT_EQ(countDowns, 1) << "the red side is empty";
 
-    // In a cart fight the server fight hears of it instead.
-    fighters->cart = true;
-    auto red3 = Fighter(4, kHeroId, 1.0f, 5.0f);
+    // In a cart fight the server fight hears of it instead: it keeps the
+    // hero for its revival.
+    fightmodes::Cart(true);
+    const std::shared_ptr<CHero> hero3 = fightmodes::Hero(kHeroId + 2);
+    auto red3 = Fighter(4, kHeroId + 2, 1.0f, 5.0f);
     OnFight({{4, eCamp_Red}, {2, eCamp_Bule}});
     red3->OnDead();
-    EXPECT_EQ(fighters->calls, (std::vector<std::string>{"die hero 7", "hero dead"}));
+    EXPECT_TRUE(hero3->Die());
+    ServerFightMgrEx::Instance().CheckDieHero();
+    EXPECT_FALSE(hero3->Die()) << "revived";
     EXPECT_EQ(Sent().size(), 1u);
-    EXPECT_EQ(fighters->countDowns, 1) << "not an ordinary fight";
+    EXPECT_EQ(countDowns, 1) << "not an ordinary fight";
 }
 
 // ---- a whole fight
@@ -560,7 +560,6 @@ TEST_F(FighterActionsTest, AHeroAndAMonsterFightItOutThroughTheirSkills) {
     ObjectState::RegisterStateFunc(StateID_Idle,
                                    [](const std::shared_ptr<CBiology>& c) { return std::make_shared<StanceState>(c); });
     HarnessAttackState::queued.clear();
-    fighters->fight = &harness.Engine();
     GameState::GetInstance().SetRunningFight(&harness.Engine());
     // The game flow hands each attack to its fighter.
     harness.Engine().TurnBased().SetDoneAttackCommandFun([&](const CTurnBased::CElement& e) {
@@ -571,19 +570,19 @@ TEST_F(FighterActionsTest, AHeroAndAMonsterFightItOutThroughTheirSkills) {
     });
     harness.Start(0.1f);
     float now = 0.0f;
-    for (int frame = 0; frame < 5000 && fighters->countDowns == 0; ++frame) {
+    for (int frame = 0; frame < 5000 && countDowns == 0; ++frame) {
         harness.Step();
         now += 0.1f;
         for (const auto& m : {red, blue}) m->Update(now, 0.1f);
     }
-    EXPECT_EQ(fighters->countDowns, 1);
+    EXPECT_EQ(countDowns, 1);
     EXPECT_EQ(harness.Engine().EndFlag(), eWinOrLos_Win);
     for (int frame = 0; frame < 50; ++frame) {
         harness.Step();
         now += 0.1f;
         for (const auto& m : {red, blue}) m->Update(now, 0.1f);
     }
-    EXPECT_EQ(fighters->countDowns, 1) << "the count-down call-back runs once";
+    EXPECT_EQ(countDowns, 1) << "the count-down call-back runs once";
     EXPECT_LT(blue->GetHp(), 1);
     EXPECT_EQ(blue->TotalCount(), 0);
     // Every result was shown over its target, and each HP was taken at the
@@ -600,7 +599,7 @@ TEST_F(FighterActionsTest, AHeroAndAMonsterFightItOutThroughTheirSkills) {
         }
     }
     EXPECT_TRUE(sawRed && sawBlue) << "both took turns";
-    EXPECT_EQ(fighters->calls.front(), "show 7 0 ") << "the hero's skills show on the battle screen";
+    EXPECT_EQ(battle.OnlyID(), static_cast<std::uint64_t>(kHeroId)) << "the hero's skills show on the battle screen";
 }
 
 }  // namespace

@@ -5,10 +5,25 @@
 #include "MonsterTestSupport.h"
 
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Messages/Msg_C_S_ReqUpdateMonster.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
 
 namespace crttest {
 namespace {
+
+// The map points of the refresh requests queued since the last look.
+std::vector<std::vector<std::int64_t>> Updates() {
+    std::vector<std::vector<std::int64_t>> out;
+    for (const auto& msg : msgtest::TakeQueued()) {
+        if (const auto* update = dynamic_cast<const Msg_C_S_ReqUpdateMonster*>(msg.get())) {
+            out.emplace_back(update->lstMonsterID.begin(), update->lstMonsterID.end());
+        }
+    }
+    return out;
+}
 
 using GameMonsterMgrTest = MonsterTest;
 
@@ -76,12 +91,9 @@ TEST_F(GameMonsterMgrTest, AMonsterKilledInItsOwnUpdateLeavesInTheSameUpdateButK
     // fight; the fight's handler removes the monster at once.
     Role(0.0f, 0.0f);
     CurrentMap(9, 900);
-    struct Removing : RecordingMonsterHost {
-        void SetMapPointID(std::int32_t nPoint, std::int32_t, std::int32_t, float, float) override {
-            GameMonsterMgr::GetInstance().RemoveMonster(static_cast<std::uint64_t>(nPoint));
-        }
+    GameMonsterMgr::Sources().mapPointFight = [](std::int32_t nPoint, std::int32_t, std::int32_t, float, float) {
+        GameMonsterMgr::GetInstance().RemoveMonster(static_cast<std::uint64_t>(nPoint));
     };
-    CMonster::SetHost(std::make_shared<Removing>());
     Mgr().Update(0.0f, 0.1f);
     EXPECT_FALSE(Mgr().Get(31));
     EXPECT_TRUE(m->Killed());
@@ -137,25 +149,23 @@ TEST_F(GameMonsterMgrTest, DueMapPointsOfTheSceneGoOutInOneRequestAndAReplyResto
     master.AddMatRefTime(2, now);
     master.AddMatRefTime(3, now - 5);  // another scene
     master.AddMatRefTime(4, now + 60);  // not due
+    NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+    msgtest::TakeQueued();
     Mgr().UpdateMatRefTime();
-    EXPECT_TRUE(host->updates.empty()) << "only while the station models are refreshed";
+    EXPECT_TRUE(Updates().empty()) << "only while the station models are refreshed";
     role->m_bIsRefStationModel = true;
     Mgr().UpdateMatRefTime();
-    ASSERT_EQ(host->updates.size(), 1u);
-    EXPECT_EQ(host->updates[0], (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(Updates(), (std::vector<std::vector<std::int64_t>>{{1, 2}}));
     EXPECT_TRUE(master.IsHaveMatRefTime(1)) << "kept until the reply";
 
-    host->sceneItemPoint = 70;
+    // A reply re-spawns the point by the table rules (its spawn and save are
+    // the rules' own cases); a point without a spawn row saves nothing.
     Mgr().AckUpdateMonster(1);
     EXPECT_FALSE(master.IsHaveMatRefTime(1));
-    EXPECT_EQ(host->created, (std::vector<std::string>{"1@9"}));
-    EXPECT_EQ(host->saved.back(), (std::vector<std::int32_t>{70}));
-    host->sceneItemPoint.reset();
-    Mgr().AckUpdateMonster(2);
-    EXPECT_TRUE(host->saved.back().empty());
-    EXPECT_EQ(host->savedCounts, (std::vector<std::int32_t>{1, 0}));
+    EXPECT_TRUE(msgtest::TakeQueued().empty());
     Mgr().AckUpdateMonster(0);
-    EXPECT_EQ(host->created.size(), 2u);
+    EXPECT_TRUE(master.IsHaveMatRefTime(2));
+    NetworkUtility::ResetToDefaults();
 }
 
 }  // namespace

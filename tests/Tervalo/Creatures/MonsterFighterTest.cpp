@@ -5,7 +5,7 @@
 
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/Creatures/MonsterHost.h"
+#include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -44,15 +44,6 @@ namespace {
 using stage::LogCapture;
 using stage::LogLevel;
 
-struct Monsters : MonsterHost {
-    bool IsTournFight() override { return tourn; }
-    bool IsCartFight() override { return cart; }
-    std::shared_ptr<CHero> FindHero(std::int64_t id) override { return id == heroId ? hero : nullptr; }
-    bool tourn = false, cart = false;
-    std::int64_t heroId = 0;
-    std::shared_ptr<CHero> hero;
-};
-
 class FighterTest : public CreatureTest {
 protected:
     void SetUp() override {
@@ -66,8 +57,8 @@ protected:
         CSkillTable::LoadEnumType();
         CStatusTable::LoadEnumType();
         CSkillSecretTable::LoadEnumType();
-        CMonster::SetHost(monsters);
-        monsters->hero = std::shared_ptr<CHero>(CHero::Make());
+        // The fighters' hero of the roster has only id 12.
+        hero = fightmodes::Hero(12);
         CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
         // The main role's secrets live in its save's blocks.
         DataBlockFactoryManager::ResetInstance();
@@ -76,7 +67,6 @@ protected:
     void TearDown() override {
         for (const auto& m : made) m->Destroy();
         made.clear();
-        CMonster::SetHost(nullptr);
         CMainRole::SetHost(nullptr);
         DataBlockFactoryManager::ResetInstance();
         ServerFightMgrEx::Instance().ClearStartFightState();
@@ -133,7 +123,7 @@ protected:
         made.push_back(m);
         return m;
     }
-    CHero& Hero() { return *monsters->hero; }
+    CHero& Hero() { return *hero; }
     CFightingLV2& HeroLV2() { return *Hero().GetHeroInfo().m_cFightLV2; }
     // The hero row the fighter's hero stands for.
     void HeroRowId(std::int32_t id) { Hero().GetHeroInfo().m_nID = id; }
@@ -158,7 +148,7 @@ protected:
     static CCharOtherData& Other(CMonster& m) { return *m.GetFormularData()->m_charother; }
     static CFightingLV2& LV2(CMonster& m) { return *m.GetFormularData()->m_lv2; }
 
-    std::shared_ptr<Monsters> monsters = std::make_shared<Monsters>();
+    std::shared_ptr<CHero> hero;
     std::shared_ptr<CMonsterTable> monsterTable;
     std::shared_ptr<CSkillTable> skillTable;
     std::shared_ptr<CHeroTable> heroTable;
@@ -258,27 +248,26 @@ TEST_F(FighterTest, AMissingHeroPartLogsAndTheMonsterRowServes) {
     struct Case {
         const char* what;
         std::int64_t heroId;
-        std::int64_t known;
+        std::size_t errors;  // the roster names a hero it does not hold too
         bool heroRow;
         bool copy;
         const char* log;
     };
     const std::vector<Case> cases = {
         {"not red", 0, 0, true, true, nullptr},
-        {"no hero", 12, 99, true, true, "CheckMonsterInfonot find hero ,id = 12"},
-        {"no hero row", 12, 12, false, true, "CheckMonsterInfo not find heroPair ,id = 3"},
-        {"no row copy", 12, 12, true, false, "CheckMonsterInfo m_MonsterInfo is null"},
+        {"no hero", 99, 2, true, true, "CheckMonsterInfonot find hero ,id = 99"},
+        {"no hero row", 12, 1, false, true, "CheckMonsterInfo not find heroPair ,id = 3"},
+        {"no row copy", 12, 1, true, false, "CheckMonsterInfo m_MonsterInfo is null"},
     };
     HeroRowId(3);
     for (const Case& k : cases) {
         heroTable->m_dic.Clear();
         if (k.heroRow) Add<CHeroPair>(*heroTable, 3);
-        monsters->heroId = k.known;
         auto m = Fighter(40, k.copy ? row : nullptr, k.heroId);
         if (!k.copy) m->MonsterInfo(nullptr);
         LogCapture log;
         m->SetUpFightValues();
-        EXPECT_EQ(log.Count(LogLevel::Error), k.log ? 1u : 0u) << k.what;
+        EXPECT_EQ(log.Count(LogLevel::Error), k.errors) << k.what;
         if (k.log) {
             EXPECT_TRUE(log.Contains(LogLevel::Error, k.log)) << k.what;
         }
@@ -295,7 +284,6 @@ TEST_F(FighterTest, AHeroFighterTakesItsSkillsSecretsAndSpecialAttributes) {
     heroRow->m_strName = "Lan";
     heroRow->m_nStrikeID = 301;
     HeroRowId(3);
-    monsters->heroId = 12;
     HeroLV2().UpdateSingleData(eFightingLV2_HPMax, DataWeight::SingleUnion::FromInt(1200), DataWeight::DataFlag_Base, true);
     HeroLV2().UpdateSingleData(eFightingLV2_HP, DataWeight::SingleUnion::FromInt(700), DataWeight::DataFlag_Base, true);
     // The constitution the first slot's special attribute reads.
@@ -354,7 +342,6 @@ TEST_F(FighterTest, AHeroFighterTakesItsSkillsSecretsAndSpecialAttributes) {
 TEST_F(FighterTest, AHeroFightersArtsCultivationLifeSkillsAndEquipment) {
     Add<CHeroPair>(*heroTable, 3);
     HeroRowId(3);
-    monsters->heroId = 12;
     Skill(301, "DaoFa");
     Skill(302, "JianFa");
     auto inner = Add<CSkillSecretPair>(*secretTable, 71);
@@ -417,7 +404,6 @@ TEST_F(FighterTest, TheAlternateModeDrawsOneRandomModelForTheHeroRow) {
     auto heroRow = Add<CHeroPair>(*heroTable, 3);
     heroRow->m_nResID = 4444;
     HeroRowId(3);
-    monsters->heroId = 12;
     auto row = MonsterRow(1, {});  // the only row: the draw gives its model
     auto first = Fighter(50, row, 12);
     first->SetUpFightValues();
@@ -444,7 +430,7 @@ TEST_F(FighterTest, ArenaRecordsGiveTheirOwnLifeAndStopAtAMissingRow) {
     Skill(401, "GunBang");
     record->lstSkillXiuWei = {0, 0, 0, 9};
 
-    monsters->tourn = true;
+    fightmodes::Tourn(true);
     auto t = Fighter(60, MonsterRow(1, {}));
     t->MonsterID(5);
     t->SetArenaHero(false, record);
@@ -458,7 +444,7 @@ TEST_F(FighterTest, ArenaRecordsGiveTheirOwnLifeAndStopAtAMissingRow) {
     EXPECT_EQ(Other(*t).m_lstSkill[0]->m_nGongFaType, 3);
     EXPECT_EQ(Other(*t).m_lstSkill[0]->m_nSkillXiuWei, 9);
 
-    monsters->tourn = false;
+    fightmodes::Tourn(false);
     auto a = Fighter(61, MonsterRow(2, {}));
     a->MonsterID(5);
     a->SetArenaHero(false, record);
@@ -508,7 +494,6 @@ TEST_F(FighterTest, AStartFightSecretGrantsItsStatusAndItsHeroBonus) {
     status->m_nSpecialValue = 5;
     Add<CHeroPair>(*heroTable, 3);
     HeroRowId(3);
-    monsters->heroId = 12;
     for (const int attr : {eFightingLV2_HPMax, eFightingLV2_HP}) {
         HeroLV2().UpdateSingleData(attr, DataWeight::SingleUnion::FromInt(500), DataWeight::DataFlag_Base, true);
     }
@@ -553,7 +538,6 @@ TEST_F(FighterTest, ServerAndArenaFightsApplyTheirOwnStartStatuses) {
     status->m_nMaxCount = 3;
     Add<CHeroPair>(*heroTable, 3);
     HeroRowId(3);
-    monsters->heroId = 12;
     const auto prepare = [&](std::uint64_t uid, std::int64_t heroId) {
         auto m = Fighter(uid, MonsterRow(static_cast<std::int32_t>(uid), {}), heroId);
         m->SetUpFightValues();
@@ -577,7 +561,7 @@ TEST_F(FighterTest, ServerAndArenaFightsApplyTheirOwnStartStatuses) {
     blue->CheckFightStartSecretStatus();
     EXPECT_EQ(blue->GetFormularData()->m_status->GetEanbleStatusNum(), 0);
     // In a cart fight every fighter does.
-    monsters->cart = true;
+    fightmodes::Cart(true);
     blue->CheckFightStartSecretStatus();
     EXPECT_NE(blue->GetFormularData()->m_status->GetStateDataByID(90), nullptr);
 }

@@ -17,7 +17,13 @@
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Creatures/UISceneCreatureNameCtrl.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "TervaloUtil/Tables/CTaskTable.h"
+#include "TervaloUtil/Tables/CTaskTableFixture.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
 #include "tests/Tervalo/World/LookupEffectWorld.h"
 
@@ -124,8 +130,11 @@ TEST_F(MonsterTest, ALoadedModelIsScaledShadowedLayeredAndAFighterStandsAndRepor
     ASSERT_TRUE(shadowed->GetCreatureTitleModule());
     EXPECT_EQ(shadowed->GetCreatureTitleModule()->GetRootObj()->GetPlacement().LocalPosition(),
               (stage::Vector3{3000.0f, 3000.0f, 3000.0f}));
-    EXPECT_EQ(host->ready, (std::vector<std::uint64_t>{41}));
-    EXPECT_EQ(host->verified, (std::vector<std::string>{"41 blue"}));
+    EXPECT_EQ(hub->ready, (std::vector<std::uint64_t>{41}));
+    const auto& verified = FightVerifyMgr::Instance().FightLog();
+    EXPECT_TRUE(verified->lstHero.empty());
+    ASSERT_EQ(verified->lstMonster.size(), 1u) << "a blue fighter";
+    EXPECT_EQ(verified->lstMonster[0]->nPosition, 2);
     EXPECT_EQ(Commanded(*shadowed), StateID_Stand);
 
     // Out of battle the agent is off; a map monster is not a fighter.
@@ -135,7 +144,7 @@ TEST_F(MonsterTest, ALoadedModelIsScaledShadowedLayeredAndAFighterStandsAndRepor
     ASSERT_TRUE(idle->GetEntity()->GetNavAgent());
     EXPECT_FALSE(idle->GetEntity()->GetNavAgent()->Enabled());
     EXPECT_EQ(idle->GetEntity()->GetNavAgent()->radius, 0.0f);
-    EXPECT_EQ(host->ready.size(), 1u);
+    EXPECT_EQ(hub->ready.size(), 1u);
 
     // A boss has no plate; a red fighter is a component model.
     auto boss = Monster(43, 1, tEntity_Class_Boss);
@@ -163,18 +172,19 @@ TEST_F(MonsterTest, NameColoursFollowTheLevelGapAndTheFightKind) {
     auto* ctrl = m->GetCreatureTitleModule()->m_BiologyUI.m_uiCreatureNameCtrl;
     ASSERT_TRUE(ctrl && ctrl->NameText());
     const stage::TextLabel* name = ctrl->NameText();
+    const std::shared_ptr<CHero> mainHero = fightmodes::Hero(1, 1, true);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.needLevel) + " " + std::to_string(c.heroLevel));
         m->MonsterInfo()->m_nNeedlv = c.needLevel;
-        host->heroLevel = c.heroLevel;
+        mainHero->SetLevel(c.heroLevel);
         m->UpdateNameColor();
         EXPECT_EQ(name->Text(), Colour(c.colour) + "Wolf[-]");
     }
     m->MonsterInfo()->m_nNeedlv = 99;
-    host->tourn = true;
+    fightmodes::Tourn(true);
     m->UpdateNameColor();
     EXPECT_EQ(name->Text(), Colour(57) + "Wolf[-]");
-    host->tourn = false;
+    fightmodes::Tourn(false);
     m->HeroMonsterID(5);
     m->UpdateNameColor();
     EXPECT_EQ(name->Text(), Colour(57) + "Wolf[-]");
@@ -229,14 +239,14 @@ TEST_F(MonsterTest, OnlyAHerosSpecialWeaponWithAnEffectIsBound) {
     }
     CEquipTable::m_instance = equips;
     auto world = std::make_shared<effecttest::LookupWorld>();
-    host->hero = std::shared_ptr<CHero>(CHero::Make());
+    const std::shared_ptr<CHero> hero = fightmodes::Hero(4);
     auto m = Monster(58);
     for (std::int32_t item : {901, 902, 903, 0}) {
-        host->weaponItem = item;
+        fightmodes::Wield(*hero, item);
         m->HeroMonsterID(4);
         m->UpdateSpeWeaponEffect();
     }
-    host->weaponItem = 900;
+    fightmodes::Wield(*hero, 900);
     m->HeroMonsterID(0);
     m->UpdateSpeWeaponEffect();
     EXPECT_TRUE(world->asked.empty());
@@ -317,10 +327,10 @@ TEST_F(MonsterTriggerTest, TheRadiusIsTheConfiguredOneOrTwoBelowOne) {
         auto role = Role(0.0f, 0.0f);
         role->m_bColliderStopMove = false;
         auto m = Standing(++uid, c.distance, 0.0f);
-        host->fights.clear();
+        hub->fights.clear();
         m->CheckMainRoleDistance();
         EXPECT_EQ(m->m_bCheckMessage, c.triggers);
-        EXPECT_EQ(host->fights.size(), c.triggers ? 1u : 0u);
+        EXPECT_EQ(hub->fights.size(), c.triggers ? 1u : 0u);
         EXPECT_EQ(role->m_bColliderStopMove, c.triggers);
     }
 }
@@ -331,13 +341,14 @@ TEST_F(MonsterTriggerTest, TheFirstMonsterInRangeStartsTheFightAndTheSecondOnlyS
     auto second = Standing(2, 0.0f, 1.0f);
     first->TotalCount(3);
     for (const auto& m : {first, second}) m->CheckMainRoleDistance();
-    EXPECT_EQ(host->fights, (std::vector<std::string>{"1 1 3"}));
-    EXPECT_EQ(host->battleAnims, 2);
+    EXPECT_EQ(hub->fights, (std::vector<std::string>{"1 1 3"}));
+    // Both show the battle animation as they take the role's approach.
+    EXPECT_TRUE(first->m_bCheckMessage && second->m_bCheckMessage);
     EXPECT_EQ(GameMonsterMgr::GetInstance().GetReadyFight(), 100000);
     EXPECT_EQ(role->m_lTrigMonster, 1u);
     // Already triggered: nothing more while the role stays.
     first->CheckMainRoleDistance();
-    EXPECT_EQ(host->battleAnims, 2);
+    EXPECT_EQ(hub->fights.size(), 1u);
 
     // Leaving the radius forgets the trigger and the role's monster.
     role->m_ent->SetPos({10.0f, 0.0f, 10.0f});
@@ -347,21 +358,27 @@ TEST_F(MonsterTriggerTest, TheFirstMonsterInRangeStartsTheFightAndTheSecondOnlyS
 }
 
 TEST_F(MonsterTriggerTest, WithATalkTheReadyFightTimeWaitsForThePlot) {
+    // The talk plays on the NPC dialogue, which runs the completion at its end.
+    tablefixture::Install<CTaskTable, CTaskTableFixture>(
+        {{{"m_nID", "1"}, {"m_nPlotID", "77"}, {"m_nIndex", "1"}, {"m_strQuest", "Halt!"}}});
+    NpcChatDialogLogic dialog;
+    Screen(eUI_NpcChatDialog, &dialog);
     MapPoint(1, 900, 77);
     Role(0.0f, 0.0f);
     auto first = Standing(1, 1.0f, 0.0f);
     auto second = Standing(2, 0.0f, 1.0f);
     first->CheckMainRoleDistance();
-    EXPECT_EQ(host->plots, (std::vector<std::int32_t>{77}));
-    EXPECT_TRUE(host->fights.empty());
+    EXPECT_EQ(dialog.CurTaskID(), 77);
+    EXPECT_TRUE(hub->fights.empty());
     EXPECT_FALSE(GameMonsterMgr::GetInstance().IsReadyFight());
     second->CheckMainRoleDistance();
     // Without a ready fight the second one hands over its own.
-    EXPECT_EQ(host->fights, (std::vector<std::string>{"2 1 1"}));
+    EXPECT_EQ(hub->fights, (std::vector<std::string>{"2 1 1"}));
     GameMonsterMgr::GetInstance().SetReadyFight(true);
-    ASSERT_TRUE(host->plotDone);
-    host->plotDone();
-    EXPECT_EQ(host->fights.back(), "1 1 1");
+    ASSERT_TRUE(dialog.HasOverCallBack());
+    dialog.CallTaskLua(77);
+    EXPECT_EQ(hub->fights.back(), "1 1 1");
+    CTaskTable::ResetStatics();
     EXPECT_TRUE(GameMonsterMgr::GetInstance().IsReadyFight());
 }
 
@@ -380,9 +397,11 @@ TEST_F(MonsterTriggerTest, AReadyFightLastsThreeSecondsAndTheTriggerSleepsOutsid
     // Nothing at all happens outside the exploring states, while a result is
     // awaited, while every hero is dead, or outside the game.
     auto near = Standing(2, 1.0f, 0.0f);
+    DoneBattleLogic result;
+    Screen(eUI_DoneBattle, &result);
     const std::vector<std::function<void(bool)>> blockers = {
         [](bool b) { State(b ? kFight : kProbe); },
-        [this](bool b) { host->waitResult = b; },
+        [&result](bool b) { result.m_bWaitServerResult = b; },
         [this](bool b) { roleHost->allDead = b; },
         [](bool b) { LogicCommon::m_bNotGame = b; },
     };
@@ -429,26 +448,26 @@ TEST_F(MonsterTest, TheSideFollowsTheHeroIdentifierAndReplaysAndTheHeroComesFrom
     const Case cases[] = {{false, 0, false}, {false, 3, true}, {true, 0, true}, {true, 3, false}};
     auto m = Monster(85);
     for (const Case& c : cases) {
-        host->beFight = c.beFight;
+        fightmodes::Replay(c.beFight);
         m->HeroMonsterID(c.heroId);
         EXPECT_EQ(m->IsRed(), c.red) << c.beFight << " " << c.heroId;
     }
-    host->beFight = false;
-    host->hero = std::shared_ptr<CHero>(CHero::Make());
+    fightmodes::Replay(false);
+    const std::shared_ptr<CHero> hero = fightmodes::Hero(3);
     m->SetArenaHero(false, std::make_shared<SArenaHeroInfo>());
     EXPECT_TRUE(m->IsArenaHero());
     ASSERT_TRUE(m->m_pArenaHeroInfo);
     m->HeroMonsterID(3);
-    EXPECT_EQ(m->GetHero(), host->hero);
-    host->cart = true;
-    EXPECT_EQ(m->GetHero(), host->hero) << "a red fighter of a cart fight is the player's";
+    EXPECT_EQ(m->GetHero(), hero);
+    fightmodes::Cart(true);
+    EXPECT_EQ(m->GetHero(), hero) << "a red fighter of a cart fight is the player's";
     m->HeroMonsterID(0);
     EXPECT_EQ(m->GetHero(), m->m_pArenaHeroInfo);
-    host->cart = false;
-    host->tourn = true;
+    fightmodes::Cart(false);
+    fightmodes::Tourn(true);
     m->HeroMonsterID(3);
     EXPECT_EQ(m->GetHero(), m->m_pArenaHeroInfo);
-    host->tourn = false;
+    fightmodes::Tourn(false);
     m->HeroMonsterID(0);
     EXPECT_FALSE(m->GetHero());
     EXPECT_EQ(m->GetWeaponType(), 7);
@@ -491,13 +510,15 @@ TEST_F(MonsterTest, ARedMonsterFillsWholeEnemySideSkillsFromTheBlueMembersAndPla
     EXPECT_EQ(red->Targets()[0]->GetUid(), 92u);
     EXPECT_EQ(red->Targets()[1]->GetUid(), 93u);
 
-    // The weapon variant comes from the hero's skill action, only for red.
-    host->hero = std::shared_ptr<CHero>(CHero::Make());
+    // The weapon variant comes from the hero's skill action (none for this
+    // one), only for red.
+    fightmodes::Hero(5);
     State(kFight);
     auto action = std::make_shared<AnimationAction>();
     action->strFull("attack1");
     red->SyncAction(action, false, nullptr);
-    EXPECT_EQ(action->strWeapon().Value(), "attack1_battle");
+    EXPECT_FALSE(action->strWeapon().IsNull());
+    EXPECT_EQ(action->strWeapon().Value(), "");
     auto blue = GameMonsterMgr::GetInstance().Get(92);
     auto other = std::make_shared<AnimationAction>();
     other->strFull("attack1");

@@ -1,13 +1,15 @@
 #pragma once
-// Monsters for tests: a recording host of the game above them, the main role
+// Monsters for tests: the game flow's rows recorded, the main role
 // with its host, monster, map-point and world-map rows, the shipped plate
 // template, and models made loaded on the entity layer.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "CreatureTestSupport.h"
+#include "FightModeSupport.h"
 #include "PlateTemplateSupport.h"
 
 #include "HaldenEngine/Config/CColor_Configure.h"
@@ -17,7 +19,6 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/World/SceneItemPoint.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -38,62 +39,22 @@
 
 namespace crttest {
 
-// Records what the monsters ask of the game.
-struct RecordingMonsterHost : MonsterHost {
-    bool IsBeFight() override { return beFight; }
-    bool IsTournFight() override { return tourn; }
-    bool IsCartFight() override { return cart; }
-    bool IsCanServerFight() override { return seeded; }
-    // Whether an attacker of a seeded or arena fight attacks the same target next.
-    bool ArenaCheckNextAttack(std::int32_t, std::int32_t) override { return staysNext; }
-    bool ServerFightCheckNextAttack(std::int32_t, std::int32_t) override { return staysNext; }
-    bool IsWaitServerResult() override { return waitResult; }
-    void AddVerifyMonster(CMonster& m, bool bRed) override {
-        verified.push_back(std::to_string(m.GetUid()) + (bRed ? " red" : " blue"));
+// Records what the monsters hand to the game flow above them: the rows the
+// hub fills at its start.
+struct HubRows {
+    HubRows() {
+        MonsterSources& rows = GameMonsterMgr::Sources();
+        rows.fighterReady = [this](std::uint64_t uId) { ready.push_back(uId); };
+        rows.mapPointFight = [this](std::int32_t nPoint, std::int32_t nBoss, std::int32_t nCount, float, float) {
+            fights.push_back(std::to_string(nPoint) + " " + std::to_string(nBoss) + " " + std::to_string(nCount));
+        };
     }
-    void CheckStartFightTime(std::uint64_t uId) override { ready.push_back(uId); }
-    std::optional<std::int32_t> MainHeroLevel() override { return heroLevel; }
-    std::string HeroSkillTypeAction(CHero&, const std::string& strAction, bool bInBattle, bool bCombo) override {
-        return strAction + (bInBattle ? "_battle" : "") + (bCombo ? "_combo" : "");
-    }
-    std::shared_ptr<CHero> FindHero(std::int64_t id) override { return id > 0 ? hero : nullptr; }
-    std::int32_t HeroWeaponItemID(CHero&) override { return weaponItem; }
-    void ShowBattleAnim(const stage::Vector3&) override { ++battleAnims; }
-    void ShowMapPlot(std::int32_t nTalkID, std::function<void()> onComplete) override {
-        plots.push_back(nTalkID);
-        plotDone = std::move(onComplete);
-    }
-    void SetMapPointID(std::int32_t nPoint, std::int32_t nBoss, std::int32_t nCount, float, float) override {
-        fights.push_back(std::to_string(nPoint) + " " + std::to_string(nBoss) + " " + std::to_string(nCount));
-    }
-    void ReqUpdateMonster(const std::vector<std::int32_t>& points) override { updates.push_back(points); }
-    std::optional<SceneItemPoint> CreateBiology(std::int32_t nPoint, std::int32_t nMap) override {
-        created.push_back(std::to_string(nPoint) + "@" + std::to_string(nMap));
-        if (!sceneItemPoint) return std::nullopt;
-        SceneItemPoint point;
-        point.m_iTileIndex = *sceneItemPoint;
-        return point;
-    }
-    void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount) override {
-        std::vector<std::int32_t> tiles;
-        for (const SceneItemPoint& point : points) tiles.push_back(point.m_iTileIndex);
-        saved.push_back(tiles);
-        savedCounts.push_back(nCount);
-    }
+    ~HubRows() { GameMonsterMgr::Sources() = MonsterSources{}; }
+    HubRows(const HubRows&) = delete;
+    HubRows& operator=(const HubRows&) = delete;
 
-    bool beFight = false, tourn = false, cart = false, waitResult = false;
-    bool seeded = false, staysNext = false;
-    std::optional<std::int32_t> heroLevel;
-    std::shared_ptr<CHero> hero;
-    std::int32_t weaponItem = 0;
-    std::optional<std::int32_t> sceneItemPoint;
-    std::vector<std::string> verified, fights, created;
     std::vector<std::uint64_t> ready;
-    std::vector<std::int32_t> plots;
-    std::function<void()> plotDone;
-    std::vector<std::vector<std::int32_t>> updates, saved;
-    std::vector<std::int32_t> savedCounts;
-    int battleAnims = 0;
+    std::vector<std::string> fights;
 };
 
 // Records the numbers instead of showing them.
@@ -123,10 +84,14 @@ struct MonsterMainRoleHost : MainRoleHost {
     bool allDead = false;
 };
 
-// Finds the plate template registered under its screen number.
-struct PlateLogicHost : LogicHost {
-    Logic* FindLogicModule(eAllUIs uiType) override { return uiType == eUI_BiologyHUD ? plate : nullptr; }
-    Logic* plate = nullptr;
+// Finds the screens a test registers under their numbers: the plate
+// template, and the NPC dialogue or the fight-end screen where a test has one.
+struct ScreensHost : LogicHost {
+    Logic* FindLogicModule(eAllUIs uiType) override {
+        const auto it = screens.find(uiType);
+        return it != screens.end() ? it->second : nullptr;
+    }
+    std::map<eAllUIs, Logic*> screens;
 };
 
 class MonsterTest : public CreatureTest {
@@ -142,8 +107,7 @@ protected:
         for (std::uint32_t id : {kWolfModel, kBearModel})
             DynModel(id, R"([{"type": "nav.follower"}])", R"([{"name": "Root_node"}])");
         DynModel(kPlainModel, "[]");
-        host = std::make_shared<RecordingMonsterHost>();
-        CMonster::SetHost(host);
+        hub = std::make_unique<HubRows>();
         roleHost = std::make_shared<MonsterMainRoleHost>();
         CMainRole::SetHost(roleHost);
         CColor_Configure::ResetInstance();
@@ -160,6 +124,11 @@ protected:
         State(kProbe);
     }
     void TearDown() override {
+        // A test's own screens end with its body; the plate template stays to the end.
+        if (screens) {
+            std::erase_if(screens->screens, [](const auto& entry) { return entry.first != eUI_BiologyHUD; });
+            LogicInstanceCaches::ResetCaches();
+        }
         GameMonsterMgr::GetInstance().CleanUp(false);
         for (const auto& role : roles) role->Destroy();
         roles.clear();
@@ -172,7 +141,7 @@ protected:
         BiologyHUDLogic::ResetStatics();
         Logic::SetHost(nullptr);
         LogicInstanceCaches::ResetCaches();
-        CMonster::SetHost(nullptr);
+        hub.reset();
         CMainRole::SetHost(nullptr);
         SceneManager::ResetInstance();
         CMonster::bChangedResIDForCOMCORE = false;
@@ -240,9 +209,16 @@ protected:
         ASSERT_TRUE(platetest::InstantiatePlateTemplate());
         plateTemplate = std::make_shared<BiologyHUDLogic>();
         plateTemplate->InitLogic("BiologyHUD");
-        auto logicHost = std::make_shared<PlateLogicHost>();
-        logicHost->plate = plateTemplate.get();
-        Logic::SetHost(logicHost);
+        Screen(eUI_BiologyHUD, plateTemplate.get());
+    }
+
+    // The screen answers under its number from now on.
+    void Screen(eAllUIs uiType, Logic* screen) {
+        if (!screens) {
+            screens = std::make_shared<ScreensHost>();
+            Logic::SetHost(screens);
+        }
+        screens->screens[uiType] = screen;
         LogicInstanceCaches::ResetCaches();
     }
 
@@ -271,12 +247,13 @@ protected:
 
     // Keeps the plate errors of monsters without plates off the output.
     stage::LogCapture quiet;
-    std::shared_ptr<RecordingMonsterHost> host;
+    std::unique_ptr<HubRows> hub;
     std::shared_ptr<MonsterMainRoleHost> roleHost;
     std::shared_ptr<CMonsterTable> monsters;
     std::shared_ptr<CMapPointTable> points;
     std::shared_ptr<CWorldMapCfgTable> maps;
     std::shared_ptr<BiologyHUDLogic> plateTemplate;
+    std::shared_ptr<ScreensHost> screens;
     std::vector<std::shared_ptr<CMainRole>> roles;
 };
 

@@ -13,7 +13,7 @@
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
+#include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "HaldenEngine/Resource/EffectData.h"
@@ -31,14 +31,6 @@ namespace {
 constexpr std::uint32_t kHeroModel = 301, kPetModel = 302, kMonsterModel = 303, kCartModel = 304, kOwnModel = 305,
                         kEffectModel = 306;
 
-// The roster: one hero whose weapon is the given item.
-struct Roster : MonsterHost {
-    std::shared_ptr<CHero> FindHero(std::int64_t id) override { return id == 77 ? hero : nullptr; }
-    std::int32_t HeroWeaponItemID(CHero&) override { return weapon; }
-    std::shared_ptr<CHero> hero = std::make_shared<CHero>();
-    std::int32_t weapon = 0;
-};
-
 // A screen-side object that carries the town's building trigger.
 struct BuildColliderStandIn : stage::CopyableComponent<BuildColliderStandIn> {};
 
@@ -51,8 +43,8 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GamePlayerMgr::ResetInstance();
         GameHeroPhotoMgr::ResetInstance();
-        roster = std::make_shared<Roster>();
-        CMonster::SetHost(roster);
+        // The roster holds one hero, of only id 77.
+        hero = fightmodes::Hero(77);
         for (std::uint32_t id : {kHeroModel, kMonsterModel, kCartModel, kOwnModel})
             DynModel(id, R"([{"type": "phys.walker"}])");
         DynModel(kPetModel, "[]",
@@ -105,7 +97,6 @@ protected:
         copies.clear();
         GameHeroPhotoMgr::ResetInstance();
         GamePlayerMgr::ResetInstance();
-        CMonster::SetHost(nullptr);
         CHeroTable::ResetStatics();
         CPetTable::ResetStatics();
         CMonsterTable::ResetStatics();
@@ -136,7 +127,7 @@ protected:
         EXPECT_NEAR(a.z, b.z, 1e-3f);
     }
 
-    std::shared_ptr<Roster> roster;
+    std::shared_ptr<CHero> hero;
     stage::SceneNode* partner = nullptr;
     std::vector<std::shared_ptr<CBiology>> copies;
 };
@@ -286,7 +277,7 @@ TEST_F(PhotoModelsTest, TheSpecialWeaponShowsItsEffectAndGoesWithTheCopy) {
     const Case cases[] = {{77, 40, true}, {77, 41, false}, {77, 0, false}, {78, 40, false}, {0, 40, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.heroOnlyId) + " " + std::to_string(c.weapon));
-        roster->weapon = c.weapon;
+        fightmodes::Wield(*hero, c.weapon);
         auto copy = Keep(CPhotoPlayer::Create(1, stage::World::GetInstance().CreateNode("p"), effectAt, c.heroOnlyId,
                                               false, false));
         Deliver();

@@ -128,7 +128,7 @@ TEST_F(ReplayFightScenarioTest, EachHitPlaysTheRecordsNextActionAndTheLastEndsWi
 TEST_F(ReplayFightScenarioTest, ACartRecordSetsTheRecordedHpAndEndsAtTheActionWithoutFightTime) {
     // A cart fight is never a server-run map fight.
     role->IsOpenServerFight(false);
-    monsterHost->cart = true;
+    fightmodes::Cart(true);
     auto record = std::make_shared<SArenaFightData>();
     record->bWin = true;
     record->bCanFight = true;

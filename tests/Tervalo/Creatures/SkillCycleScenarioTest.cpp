@@ -37,11 +37,6 @@ struct HitsHost : ModesHost {
     std::function<void(CBiology&)> onHit;
 };
 
-// A local fight whose hits are kept for verification.
-struct VerifiedFightHost : FightMonsterHost {
-    bool NeedFightVersify() override { return true; }
-};
-
 class SkillCycleScenarioTest : public AttackFightTest {
 protected:
     void SetUp() override {
@@ -50,10 +45,6 @@ protected:
         fight = Fight(cards);
         fight.Reset();
         fight.Phalanx().SetTitle({3.0f, 3.0f});
-        auto verified = std::make_shared<VerifiedFightHost>();
-        verified->fight = &fight;
-        monsterHost = verified;
-        CMonster::SetHost(verified);
         hits = std::make_shared<HitsHost>();
         modes = hits;
         AttackHost::Set(hits);

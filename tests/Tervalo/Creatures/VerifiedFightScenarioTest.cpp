@@ -24,16 +24,8 @@ namespace {
 
 constexpr std::int64_t kVerifiedSkill = 101;
 
-// The monsters ask the process's verified fight whether it drives the
-// fight, and the fight is logged.
-struct SeededMonsterHost : FightMonsterHost {
-    bool NeedFightVersify() override { return true; }
-    bool IsCanServerFight() override { return ServerFightMgrEx::Instance().IsCanServerFight(); }
-    bool ServerFightCheckNextAttack(std::int32_t a, std::int32_t t) override {
-        return ServerFightMgrEx::Instance().CheckNextAttack(a, t);
-    }
-};
-
+// A verified action: the attacker's position hits the target's for the
+// value, leaving the HP.
 std::shared_ptr<SVersifyFightDetail> VerifiedHit(int attacker, int target, std::int32_t value, std::int32_t hp) {
     auto d = std::make_shared<SVersifyFightDetail>();
     d->nFightTime = 1000;
@@ -51,10 +43,6 @@ protected:
     void SetUp() override {
         AttackFightTest::SetUp();
         Skills({{{"m_nID", "101"}, {"m_strAction", "1"}, {"m_strSkilObjectType", "DiFangDanTi"}}});
-        auto monsters = std::make_shared<SeededMonsterHost>();
-        monsters->fight = &fight;
-        monsterHost = monsters;
-        CMonster::SetHost(monsters);
         AttackHost::Set(std::make_shared<GameAttackHost>());
         red = Fighter(1, true, 1);
         blue = Fighter(2, false, 2);

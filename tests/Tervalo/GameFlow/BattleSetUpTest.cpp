@@ -34,7 +34,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -116,16 +116,6 @@ void PrepareVerifiedTeam(std::initializer_list<std::tuple<std::int32_t, std::int
     EXPECT_TRUE(verify.CanLoadMonster(kVerifiedPoint, 3));
 }
 
-// The game's monster host with the fight kind chosen by the test.
-class KindMonsterHost : public GameMonsterHost {
-public:
-    bool bTourn = false;
-    bool bBeFight = false;
-    bool IsTournFight() override { return bTourn; }
-    bool IsBeFight() override { return bBeFight; }
-    bool IsCanServerFight() override { return false; }
-};
-
 // A player whose PK mode and camp the test sets.
 class PkPlayer : public CPlayer {
 public:
@@ -145,7 +135,6 @@ protected:
         GameLogicManager::SetHost(nullptr);
         fighthosttest::RegisterDataBlocks();
         GameServices::Install();
-        CMonster::SetHost(kinds);
         BuildScreens();
         Running().Phalanx().SetTitle({3.0f, 3.0f});
         GlobleConfig::m_bLogAllState = true;
@@ -206,7 +195,6 @@ protected:
              {{"m_nID", "502"}, {"m_strSkillID", "102"}, {"m_strSkillLv", "1"}, {"m_fSpeed", "0.0035"}}});
     }
 
-    std::shared_ptr<KindMonsterHost> kinds = std::make_shared<KindMonsterHost>();
 };
 
 TEST_F(BattleSetUpTest, RecordPositionsBecomeFormationPointsCellsAndMarkers) {
@@ -255,13 +243,12 @@ TEST_F(BattleSetUpTest, TheDefenderOfATournamentMakesItsOwnNumbersAndTheAttacker
         info.vSkillID[0] = 101;
         return std::vector<std::optional<SArenaHeroInfo>>{info};
     };
-    kinds->bTourn = true;
+    fightmodes::Tourn(true);
     for (const bool bDefend : {true, false}) {
         SCOPED_TRACE(bDefend ? "defends" : "attacks");
         GameMonsterMgr::GetInstance().CleanUp(false);
         Running().Reset();
         Running().Phalanx().SetTitle({3.0f, 3.0f});
-        kinds->bBeFight = bDefend;
         auto tourn = std::make_shared<SArenaFightDataEx>();
         tourn->sSrcData = record(31, 7, 1);
         tourn->sDstData = record(41, 8, 2);
@@ -305,14 +292,14 @@ TEST_F(BattleSetUpTest, TheFightClockStartsWithTheLastModelAndKeepsAStartTimeSet
         EXPECT_TRUE(verified.IsNeedWaitAutoFight());
         EXPECT_FALSE(requests.IsReqBattle());
     }
-    // The game's monster host reports a loaded fighter to the set-up.
-    CMonster::SetHost(std::make_shared<GameMonsterHost>());
+    // The monsters' row of a loaded fighter reaches the set-up.
     Main().AddNeedLoadFightModel(8);
-    CMonster::Host().CheckStartFightTime(8);
+    GameMonsterMgr::Sources().fighterReady(8);
     EXPECT_TRUE(Main().NeedLoadFightModels().empty());
 }
 
 TEST_F(BattleSetUpTest, TheCountdownIsTheTowersTheTournamentsOrFiveMinutes) {
+    MakeRole();  // the tournament's switch is the main role's
     // The tower's next layer allows 90 seconds, a tournament fight 45.
     tablefixture::Install<CPaTaTable, CPaTaTableFixture>({{{"m_nID", "1"}, {"m_fLimitTime", "90"}}});
     CommonXML::Instance().m_sTournCfg.nFightTime = 45;
@@ -322,7 +309,7 @@ TEST_F(BattleSetUpTest, TheCountdownIsTheTowersTheTournamentsOrFiveMinutes) {
          {std::tuple{true, false, 90.0f}, {true, true, 90.0f}, {false, true, 45.0f}, {false, false, 300.0f}}) {
         SCOPED_TRACE(std::to_string(bPaTa) + std::to_string(bTourn));
         tower->InPaTaFight(bPaTa);
-        kinds->bTourn = bTourn;
+        fightmodes::Tourn(bTourn);
         Running().SetCountDownTime(1.0f);
         Main().LoadBattleTeam();
         EXPECT_FLOAT_EQ(Running().CountDownTime(), fSeconds);
@@ -331,7 +318,7 @@ TEST_F(BattleSetUpTest, TheCountdownIsTheTowersTheTournamentsOrFiveMinutes) {
     // A tower layer without a limit gives the fight no countdown.
     tablefixture::Install<CPaTaTable, CPaTaTableFixture>({{{"m_nID", "1"}, {"m_fLimitTime", "0"}}});
     tower->InPaTaFight(true);
-    kinds->bTourn = false;
+    fightmodes::Tourn(false);
     Running().SetCountDownTime(1.0f);
     Main().LoadBattleTeam();
     EXPECT_FLOAT_EQ(Running().CountDownTime(), 0.0f);

@@ -19,7 +19,6 @@
 namespace fighthosttest {
 
 inline void ResetFightHosts() {
-    CMonster::SetHost(nullptr);
     GameLogicManager::SetMapFightHost(nullptr);
     AttackHost::Set(nullptr);
 }

@@ -1,6 +1,6 @@
 // The custom-skill manager behind the game's hosts: the main role's data
 // load fills it, the shared name test, the creature states, the players,
-// monsters, fighters and attacks, the item cell and the server switches'
+// fighters and attacks, the item cell and the server switches'
 // rename check ask it.
 
 #include <gtest/gtest.h>
@@ -15,14 +15,12 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
@@ -117,9 +115,6 @@ TEST_F(GameCustomSkillHostsTest, TheHostsAnswerFromTheManager) {
     EXPECT_TRUE(skills.IsCustomSkill(kOnlyID));
     EXPECT_EQ(skills.GetCustomSkillIcon(kOnlyID), kIcon);
     EXPECT_EQ(skills.GetCustomSkillIcon(5), std::nullopt);
-    GameMonsterHost monsters;
-    EXPECT_TRUE(monsters.IsCustomSkill(kOnlyID));
-    EXPECT_EQ(monsters.CustomSkillIcon(kOnlyID), kIcon);
     ASSERT_NE(skills.GetCustomSkill(kOnlyID), nullptr);
     EXPECT_EQ(skills.GetCustomSkill(kOnlyID)->nQuality, 4);
     EXPECT_EQ(skills.GetCustomSkill(5), nullptr);
@@ -138,10 +133,12 @@ TEST_F(GameCustomSkillHostsTest, TheHostsAnswerFromTheManager) {
 }
 
 TEST_F(GameCustomSkillHostsTest, TheServerSwitchesAskForTheRenameableSkill) {
-    ServerControlHost& switches = ServerControlHost::Host();
-    EXPECT_EQ(switches.CheckCustomSkillReName(), 0) << "nothing loaded yet";
+    GameCustomSkillMgr& skills = GameCustomSkillMgr::GetInstance();
+    EXPECT_EQ(skills.CheckCustomSkillReName(), 0) << "nothing loaded yet";
     role->ApplyDataFile();
-    EXPECT_EQ(switches.CheckCustomSkillReName(), kOnlyID);
+    EXPECT_EQ(skills.CheckCustomSkillReName(), kOnlyID);
+    // The skill's item is in no bag (the book is another): the list offers
+    // no rename and asks no screen.
     GameLogicManager::GetInstance().RefreshShowOtherUI();
     GameLogicManager::ResetInstance();
 }

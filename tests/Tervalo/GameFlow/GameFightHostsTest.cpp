@@ -2,7 +2,7 @@
 // the monsters, the creature base and the map fights see the hub's one
 // battle core; a fight's end, by the count-down or a fighter's death, comes
 // back through the hub; a monster's map point goes out as request 48 once;
-// the attack state asks the monsters' host its fight-mode questions; a
+// the attack state asks the fight managers its fight-mode questions; a
 // fighter's active secret is the main role's and a table's type numbers
 // become fight kinds only within their range.
 
@@ -26,10 +26,13 @@
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/ServerFight/FightReplay.h"
+#include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
@@ -56,7 +59,7 @@ protected:
         fighthosttest::ResetCreaturesAndFightHosts();
         HubTest::TearDown();
     }
-    static Fight* Running() { return CMonster::Host().RunningFight(); }
+    static Fight* Running() { return GameState::GetInstance().RunningFight(); }
     static std::shared_ptr<CMonster> Monster(std::uint64_t uId) {
         return std::dynamic_pointer_cast<CMonster>(
             GameMain::GetInstance().CreateBiology(tEntity_Class_Monster, uId, false, 0));
@@ -118,7 +121,7 @@ TEST_F(GameFightHostsTest, AMonstersFightEndsThroughTheHubByTheCountDownOrTheFig
     ASSERT_NE(GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid), nullptr);
     BuildScreens();
     Fight& fight = *Running();
-    CMonster::Host().SetMapPointID(7, 0, 1, 0.0f, 0.0f);
+    GameMonsterMgr::Sources().mapPointFight(7, 0, 1, 0.0f, 0.0f);
     EXPECT_EQ(Hub().CurMapPointID(), 7) << "the monster's fight is the hub's";
 
     // The count-down runs out: the hub reads the lost fight's flag.
@@ -132,7 +135,7 @@ TEST_F(GameFightHostsTest, AMonstersFightEndsThroughTheHubByTheCountDownOrTheFig
     CMainRole::Host().RaiseStartBoom();
     ASSERT_TRUE(Hub().StartBoom());
     fight.SetEndFlag(eWinOrLos_Win);
-    CMonster::Host().CallBackByCountDown();
+    DecidedFightEnd::CountDown()();
     EXPECT_FALSE(Hub().StartBoom());
 }
 
@@ -140,9 +143,9 @@ TEST_F(GameFightHostsTest, ARefreshedMonstersPointGoesOutAsRequest48OnlyWhenNewT
     SceneItemPoint point;
     point.m_iTileIndex = 17;
     point.m_iID = 601;
-    CMonster::Host().ReqSaveMapElement({}, 0);
+    LogicCommonNet::ReqSaveMapElement({}, 0, true);
     EXPECT_TRUE(QueuedSaves().empty()) << "nothing for no point";
-    CMonster::Host().ReqSaveMapElement({point}, 1);
+    LogicCommonNet::ReqSaveMapElement({point}, 1, true);
     const auto sent = QueuedSaves();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->nElementMaxCount, 1);
@@ -150,29 +153,16 @@ TEST_F(GameFightHostsTest, ARefreshedMonstersPointGoesOutAsRequest48OnlyWhenNewT
     ASSERT_EQ(sent[0]->vecElement->size(), 1u);
     EXPECT_EQ((*sent[0]->vecElement)[0]->m_iTileIndex, 17);
     EXPECT_TRUE(Hub().SceneItemPoints()->ContainsKey(17)) << "the hub keeps it";
-    CMonster::Host().ReqSaveMapElement({point}, 1);
+    LogicCommonNet::ReqSaveMapElement({point}, 1, true);
     EXPECT_EQ(QueuedSaves().size(), 1u) << "the hub holds it already";
 }
 
-// The fight managers' answers as the monsters' host will give them.
-struct ServerFightMonsters : GameMonsterHost {
-    bool IsCartFight() override { return cart; }
-    bool IsTournFight() override { return tourn; }
-    bool IsCanServerFight() override { return server; }
-    bool ServerFightCheckNextAttack(std::int32_t a, std::int32_t t) override { return a == 2 && t == 5; }
-    bool ArenaCheckNextAttack(std::int32_t a, std::int32_t t) override { return a == 1 && t == 4; }
-    bool cart = false, tourn = false, server = false;
-};
-
-TEST_F(GameFightHostsTest, TheAttackStateAsksTheMonstersHostItsFightModes) {
+TEST_F(GameFightHostsTest, TheAttackStateAsksTheFightManagersItsFightModes) {
     EXPECT_FALSE(AttackState::IsArenaFight());
-    auto monsters = std::make_shared<ServerFightMonsters>();
-    CMonster::SetHost(monsters);
-    for (const auto& [cart, tourn, server] : {std::tuple{true, false, false}, {false, true, false}, {false, false, true}}) {
-        monsters->cart = cart;
-        monsters->tourn = tourn;
-        monsters->server = server;
-        EXPECT_EQ(AttackState::IsArenaFight(), cart || tourn) << cart << tourn << server;
+    for (const auto& [cart, tourn] : {std::pair{true, false}, {false, true}, {false, false}}) {
+        fightmodes::Cart(cart);
+        fightmodes::Tourn(tourn);
+        EXPECT_EQ(AttackState::IsArenaFight(), cart || tourn) << cart << tourn;
     }
 }
 

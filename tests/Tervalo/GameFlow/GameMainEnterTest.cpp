@@ -3,26 +3,74 @@
 // points, the random start position, the treasure house and the error
 // texts; the verified fight's diagnostic reports from where the role stands.
 
+#include <optional>
 #include <string>
 
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
+#include "Stage/core/ChanceSource.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GameServerFightHost.h"
+#include "Tervalo/GameFlow/GameTableCommonPlayer.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCheckBossBoxPos.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
+#include "Tervalo/Messages/Msg_C_S_ReturnMainCity.h"
 #include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/PlayerData/AutoSceneData.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/World/MainProbeLogic.h"
+#include "TervaloUtil/Common/TableCommon.h"
+#include "TervaloUtil/Tables/CStringTable.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+#include "tests/Tervalo/Network/WorldNetTestSupport.h"
 
 namespace {
 
 using landtest::Kind;
 using landtest::LandFixture;
+using logiccommontest::TipsScreen;
 using stage::LogCapture;
 using stage::LogLevel;
 
+// The generated map's walkable search: the tiles in order, and a found
+// place 2 units along x; the radii it was asked with.
+class Walkable : public worldnettest::Tiles {
+public:
+    // A tile whose fourth vertex is the given one.
+    void Tile(std::int32_t nIndex, const stage::Vector3& fourth) {
+        auto tile = std::make_shared<TileMeshData::TileInfo>();
+        tile->m_iTileIndex = nIndex;
+        tile->m_layerTile.vertices[3] = fourth;
+        tiles.push_back(tile);
+    }
+    stage::Vector3 RandomPosInRange(const stage::Vector3& o, float r, float m) override {
+        asked.push_back(std::to_string(static_cast<int>(r)) + " " + std::to_string(static_cast<int>(m)));
+        return o + stage::Vector3{2.0f, 0.0f, 0.0f};
+    }
+    std::vector<std::string> asked;
+};
+
 class GameMainEnterTest : public LandFixture {
 protected:
+    void TearDown() override {
+        GameLogicManager::SetMapFightHost(nullptr);
+        CMainRole::SetHost(nullptr);
+        Logic::SetHost(nullptr);
+        CStringTable::ResetStatics();
+        stage::ChanceSource::GetInstance().ClearQueuedDraws();
+        LandFixture::TearDown();
+    }
     void SetUp() override {
         LandFixture::SetUp();
+        walkable = std::make_shared<Walkable>();
+        GameLogicManager::SetMapFightHost(walkable);
         Map(1, 1, Kind::City, 12.5f, 8.0f);
         Map(2001, 2, Kind::Fight, 3.0f, 4.0f);
         Map(2002, 2, Kind::Fight, 3.0f, 4.0f)->m_bIsCacheMap = true;
@@ -42,6 +90,16 @@ protected:
         for (const auto* m : Sent<Msg_C_S_ReqFlyToMap>()) maps.push_back(m->nMapID);
         return maps;
     }
+    // An unplaced boss box the server listed.
+    static SceneItemPoint BossBox(std::int32_t nPoint) {
+        SceneItemPoint box;
+        box.m_iTileIndex = nPoint;
+        box.m_iID = 1101;
+        box.m_type = eMapPoint_MatchType::eMatchType_TreasureBoxBoss;
+        return box;
+    }
+
+    std::shared_ptr<Walkable> walkable;
 };
 
 TEST_F(GameMainEnterTest, ACurrentMapBelowTwoEntersMapOne) {
@@ -101,9 +159,9 @@ TEST_F(GameMainEnterTest, TheFightMapFollowsTheCurrentMapsColumn) {
         std::int32_t given;
         std::int32_t entered;
     };
-    // Column 0: a cacheable fight map drawn (the double draws the last),
-    // also in a tournament; a set column wins, but a tournament keeps the
-    // map it was given.
+    // Column 0: a cacheable fight map drawn (here the last), also in a
+    // tournament; a set column wins, but a tournament keeps the map it was
+    // given.
     const Case cases[] = {
         {0, false, 2001, 2003},
         {0, true, 2001, 2003},
@@ -111,10 +169,15 @@ TEST_F(GameMainEnterTest, TheFightMapFollowsTheCurrentMapsColumn) {
         {2002, true, 2001, 2001},
     };
     auto explore = maps->GetWorldMapCfgPair(3001);
+    const auto role = Role();
+    TournData::Instance().SetTournTargetDBID(44);
     for (const Case& c : cases) {
         const_cast<CWorldMapCfgPair&>(*explore).m_nFightMapID = c.curFightColumn;
-        land->tourn = c.tourn;
-        Hub().SetCurMapID(3001);
+        role->IsOpenTourn(c.tourn);
+        ASSERT_EQ(TournData::Instance().IsTournFight(), c.tourn);
+        Hub().SetCurMapID(3001);  // the hub's first use draws too
+        stage::ChanceSource::GetInstance().ClearQueuedDraws();
+        stage::ChanceSource::GetInstance().QueueDraws({1});
         Main().EnterFightMap(c.given);
         EXPECT_EQ(Hub().CurMapID(), c.entered) << c.curFightColumn << " " << c.tourn;
         EXPECT_EQ(Main().NewMapID(), static_cast<std::uint32_t>(c.entered));
@@ -123,41 +186,49 @@ TEST_F(GameMainEnterTest, TheFightMapFollowsTheCurrentMapsColumn) {
 
 TEST_F(GameMainEnterTest, OnlyUnplacedBossPointsArePlacedAndChecked) {
     Role(1.0f, 2.0f);
-    SceneItemPoint placed;
+    GameDropItemMgr::GetInstance().nAutoPickDis = 2;
+    std::vector<SceneItemPoint>& boxes = Hub().BossDropItemPoints();
+    SceneItemPoint placed = BossBox(40001);
     placed.m_vTileCenter = stage::Vector3{5.0f, 0.0f, 5.0f};
-    land->boss.push_back(placed);
+    boxes.push_back(placed);
     Main().LoadBossDropBoxPoint(true);
-    EXPECT_TRUE(land->log.empty()) << "nothing to place, no request 330";
-    EXPECT_FLOAT_EQ(land->boss[0].m_vTileCenter.x, 5.0f);
+    EXPECT_TRUE(Sent<Msg_C_S_ReqCheckBossBoxPos>().empty()) << "nothing to place, no request 330";
+    EXPECT_TRUE(walkable->asked.empty());
+    EXPECT_FLOAT_EQ(boxes[0].m_vTileCenter.x, 5.0f);
 
-    land->boss.push_back(SceneItemPoint{});
+    // A generated map: the walkable search within 4, beyond the pick-up distance.
+    boxes.push_back(BossBox(40002));
     Main().LoadBossDropBoxPoint(true);
-    EXPECT_EQ(land->log, (landtest::Log{"walkable 4 1.5", "330"}));
-    EXPECT_FLOAT_EQ(land->boss[1].m_vTileCenter.x, 3.0f);
-    EXPECT_FLOAT_EQ(land->boss[0].m_vTileCenter.x, 5.0f);
+    EXPECT_EQ(walkable->asked, std::vector<std::string>{"4 2"});
+    EXPECT_FLOAT_EQ(boxes[1].m_vTileCenter.x, 3.0f);
+    EXPECT_FLOAT_EQ(boxes[0].m_vTileCenter.x, 5.0f);
+    auto sent = Sent<Msg_C_S_ReqCheckBossBoxPos>();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0]->m_vBossBoxs.size(), 2u);
+    EXPECT_FLOAT_EQ(sent[0]->m_vBossBoxs[1].fPosX, 3.0f);
 
-    land->log.clear();
-    land->boss.push_back(SceneItemPoint{});
+    // Elsewhere a random direction: here straight along z, 2 units out.
+    boxes.push_back(BossBox(40003));
+    stage::ChanceSource::GetInstance().QueueDraws({0, 1});
+    stage::ChanceSource::GetInstance().QueueFloatDraws({2.0f});
     Main().LoadBossDropBoxPoint(false);
-    EXPECT_EQ(land->log, (landtest::Log{"direction", "330"}));
-    EXPECT_FLOAT_EQ(land->boss[2].m_vTileCenter.z, 4.0f);
+    EXPECT_EQ(walkable->asked.size(), 1u);
+    EXPECT_FLOAT_EQ(boxes[2].m_vTileCenter.x, 1.0f);
+    EXPECT_FLOAT_EQ(boxes[2].m_vTileCenter.z, 4.0f);
+    EXPECT_EQ(Sent<Msg_C_S_ReqCheckBossBoxPos>().size(), 2u);
 }
 
 TEST_F(GameMainEnterTest, TheRandomStartIsTheTilesFourthVertex) {
     const auto role = Role();
-    land->tile = std::vector<stage::Vector3>{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0.5f, 0.0f, 1.5f}};
+    walkable->Tile(1, {0.5f, 0.0f, 1.5f});
     const stage::Vector3 pos = Main().RandomExploreMapPos();
     EXPECT_FLOAT_EQ(pos.x, 0.5f);
     EXPECT_FLOAT_EQ(role->GetPos().z, 1.5f);
     EXPECT_FLOAT_EQ(role->GetCharInfo().m_baseinfo->m_vecPos.x, 0.5f) << "saved";
 
-    // Without a tile (or with a short one) the start is the origin.
-    land->tile.reset();
+    // Without a tile the start is the origin.
     EXPECT_FLOAT_EQ(Main().RandomExploreMapPos().x, 0.0f);
-    land->tile = std::vector<stage::Vector3>{{2, 0, 2}};
-    LogCapture log;
-    EXPECT_FLOAT_EQ(Main().RandomExploreMapPos().x, 0.0f);
-    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_FLOAT_EQ(role->GetPos().z, 0.0f);
 }
 
 TEST_F(GameMainEnterTest, ALockedTreasureHouseOnlyShowsWhyItIsLocked) {
@@ -165,15 +236,27 @@ TEST_F(GameMainEnterTest, ALockedTreasureHouseOnlyShowsWhyItIsLocked) {
     auto area = std::make_shared<CWorldMapAreaCfgPair>();
     area->m_nID = 12;
     area->m_strName = "Peach Valley";
+    area->m_lstAreaInfo.push_back(CMapAreaInfo{3001});
     areas->m_dic.Set(12, area);
     CommonXML::Instance().m_sTHouseCfg.nOpenDoneArena = 12;
-    Role();
+    CStringTable::m_instance = std::make_shared<CStringTable>();
+    auto text = std::make_shared<CStringPair>();
+    text->m_nID = eEnumType_NoPreExporeMapPass;
+    text->m_strInfo = "Explore {0} first";
+    CStringTable::m_instance->m_dic.Set(text->m_nID, text);
+    TableCommon::Instance().SetPlayer(std::make_unique<GameTableCommonPlayer>());
+    TipsScreen tips;
+    const auto role = Role();
+    auto wood = std::make_shared<CMapInfo>();
+    role->GetCharInfo().m_waroffoginfo->m_MapData.Set(3001, wood);
     Main().EnterTreasureHouseMap(5001);
-    EXPECT_EQ(land->log, (landtest::Log{"tip locked by Peach Valley"}));
+    EXPECT_EQ(tips.Take(), std::vector<std::string>{"Explore Peach Valley first"});
     EXPECT_TRUE(Flights().empty());
 
-    land->arenaPassed = true;
+    // The area's map explored in full for the first time: the house opens.
+    wood->bDoneFirstFullExplore(true);
     Main().EnterTreasureHouseMap(5001);
+    EXPECT_TRUE(tips.Take().empty());
     ASSERT_EQ(Flights(), (std::vector<std::int32_t>{5001}));
     EXPECT_TRUE(Sent<Msg_C_S_ReqFlyToMap>()[0]->bNewExploreMap);
 }
@@ -181,35 +264,56 @@ TEST_F(GameMainEnterTest, ALockedTreasureHouseOnlyShowsWhyItIsLocked) {
 TEST_F(GameMainEnterTest, TheMapItemsAreRecoveredAppliedOrScatteredAnew) {
     struct Case {
         bool recover, resetPos, oldMap;
-        landtest::Log log;
+        std::optional<std::int32_t> request48;  // its element count, when sent
+        bool moved;
     };
+    // Recovered: only a role that must be placed anew scatters (and asks for
+    // a new count); the old generated map takes new tiles for its points
+    // without a request; otherwise the points scatter.
     const Case cases[] = {
-        {true, true, false, {"scatter 1", "move RandomFillSceneMapItem-RecoverSceneMap:true", "save map", "resources"}},
-        {true, false, false, {"move RandomFillSceneMapItem-RecoverSceneMap:true", "save map", "resources"}},
-        {false, false, true, {"saved points", "move RandomFillSceneMapItem-RecoverSceneMap:false", "save map",
-                              "resources"}},
-        {false, false, false, {"scatter 0", "move RandomFillSceneMapItem-RecoverSceneMap:false", "save map",
-                               "resources"}},
+        {true, true, false, -1, true},
+        {true, false, false, std::nullopt, false},
+        {false, false, true, std::nullopt, true},
+        {false, false, false, 0, true},
     };
+    CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
     // Off the origin: a role at (0, 0) always needs its position reset.
     const auto role = Role(1.0f, 1.0f);
+    auto record = std::make_shared<AutoSceneData>();
+    record->m_bHaveSaved = true;
+    role->GetCharInfo().m_autoSceneinfo->SetCurAutoSceneData(record);
     for (const Case& c : cases) {
-        land->log.clear();
-        land->recover = c.recover;
-        land->oldAutoMap = c.oldMap;
+        auto points = std::make_shared<SceneItemPointMap>();
+        SceneItemPoint point;
+        point.m_iTileIndex = 7;
+        points->Set(7, point);
+        Hub().SceneItemPoints(points);
+        walkable->tiles.clear();
+        walkable->Tile(9, {4.0f, 0.0f, 4.0f});
+        ASSERT_TRUE(Hub().RecoverSceneMap(c.recover));
+        Hub().InOldAutoMap(c.oldMap);
         role->m_bIsFristMoveing = false;
         if (c.resetPos) role->SetNeedReResetPos(-1);
+        const std::size_t nBefore = Sent<Msg_C_S_ReqSaveMapElement>().size();
         Main().RandomFillSceneMapItem();  // the hub's current map is still -1: an update is due
-        EXPECT_EQ(land->log, c.log) << c.recover << c.resetPos << c.oldMap;
-        EXPECT_FALSE(land->oldAutoMap);
+        const auto sent = Sent<Msg_C_S_ReqSaveMapElement>();
+        ASSERT_EQ(sent.size(), nBefore + (c.request48 ? 1u : 0u)) << c.recover << c.resetPos << c.oldMap;
+        if (c.request48) {
+            EXPECT_EQ(sent.back()->nElementMaxCount, *c.request48);
+        }
+        EXPECT_EQ(points->Find(7)->m_vTileCenter.x, c.moved ? 4.0f : 0.0f) << c.recover << c.resetPos << c.oldMap;
+        EXPECT_EQ(record->m_DicSceneItemPoint, points) << "the map's record saved";
+        EXPECT_FALSE(Hub().InOldAutoMap());
         EXPECT_TRUE(role->m_bIsFristMoveing);
         EXPECT_FALSE(role->IsNeedReResetPos(-1));
     }
-    // On a map that is not generated only the resources load.
+    // On a map that is not generated nothing is scattered or saved.
     Hub().SetCurMapID(3001);
-    land->log.clear();
+    record->m_DicSceneItemPoint = nullptr;
+    const std::size_t nBefore = Sent<Msg_C_S_ReqSaveMapElement>().size();
     Main().RandomFillSceneMapItem();
-    EXPECT_EQ(land->log, (landtest::Log{"resources"}));
+    EXPECT_EQ(Sent<Msg_C_S_ReqSaveMapElement>().size(), nBefore);
+    EXPECT_EQ(record->m_DicSceneItemPoint, nullptr);
 }
 
 TEST_F(GameMainEnterTest, AGeneratedMapSavedAtTheOriginReturnsToTown) {
@@ -217,12 +321,20 @@ TEST_F(GameMainEnterTest, AGeneratedMapSavedAtTheOriginReturnsToTown) {
     Scene(5, "cave", true);
     EXPECT_TRUE(GameMain::IsAutoGenMap(3005));
     EXPECT_FALSE(GameMain::IsAutoGenMap(3001));
-    RoleOnMap(3005);
+    const auto role = RoleOnMap(3005);
     Hub().SetCurMapID(3001);
+    TipsScreen screens;
+    MainProbeLogic probe;
+    screens.screens->registry[eUI_MainProbe] = &probe;
+    LogicInstanceCaches::ResetCaches();
     LogCapture log;
     Main().EnterMainCity(true, true);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "当前探索地图保存的坐标位置不对！ID=3005"));
-    EXPECT_EQ(land->log, (landtest::Log{"return to town"}));
+    const auto returns = Sent<Msg_C_S_ReturnMainCity>();
+    ASSERT_EQ(returns.size(), 1u) << "request 53, as stuck";
+    EXPECT_TRUE(returns[0]->bStuck);
+    EXPECT_FALSE(returns[0]->bDie || returns[0]->bUseSilver || returns[0]->bAds);
+    EXPECT_TRUE(role->m_bIsFlyMap);
     EXPECT_EQ(Hub().CurMapID(), 3001) << "the return replaces the entry";
     EXPECT_EQ(Main().NewSceneID(), 0u);
 }

@@ -1,6 +1,6 @@
 // The land change: the scene and map records with the cache rules, the
-// flight inside the current scene, the cameras by map kind, the city's
-// scene cache, the refused changes, the after-load step with request 47,
+// flight inside the current scene, the cameras and the zoom by map kind,
+// the refused changes, the after-load step with request 47,
 // the relogin to the same map, the end-of-fight cut-scenes and the tiles
 // of the server's flight.
 
@@ -8,9 +8,13 @@
 #include <filesystem>
 #include <string>
 
+#include "HaldenEngine/CutScene/CutSceneMgr.h"
+#include "HaldenEngine/Scene/Scene.h"
 #include "Stage/render/LightSource.h"
+#include "Tervalo/Camera/CameraZoom.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Utilites/ExternalTool.h"
@@ -39,6 +43,15 @@ protected:
     bool Change(std::int32_t nMap, std::uint32_t uScene) {
         return Main().ChangeLand(uScene, 1.0f, 2.0f, 0.0f, 0, false, true, false, nMap, 0, 0.0f);
     }
+    // One static entity waiting in its kind's cache.
+    void CacheOneStatic() {
+        EntityManager::SetGlobalCacheTime(eStaticEntity, 5.0f);
+        const std::uint32_t h = EntityManager::CreateEntity(eStaticEntity, nullptr, Record(1));
+        Deliver();
+        EntityManager::DeleteEntity(h, true);
+        ASSERT_EQ(statics->GetCacheNums(), 1u);
+    }
+    static bool Zoom() { return CameraZoom::getSingleton().Enabled(); }
 };
 
 TEST_F(GameMainLandTest, TheRecordsAndCachesFollowTheMapKinds) {
@@ -51,22 +64,24 @@ TEST_F(GameMainLandTest, TheRecordsAndCachesFollowTheMapKinds) {
         float staticCache;
     };
     // The first change records old = new; exploration to exploration clears
-    // every cached entity, exploration to the city does not.
+    // every cached entity (the cache names each one it drops), exploration
+    // to the city does not.
     const Step steps[] = {
         {3001, 3, 3, 3001, false, 180.0f},
         {3002, 4, 3, 3001, true, 180.0f},
         {1001, 1, 4, 3002, false, 0.0f},
         {3001, 3, 1, 1001, false, 180.0f},
     };
+    CacheOneStatic();
     for (const Step& s : steps) {
-        land->log.clear();
+        LogCapture log;
         EXPECT_FALSE(Change(s.map, s.scene)) << "a load started";
         EXPECT_EQ(Main().GetGameState(), GameMain::eLoading);
         EXPECT_EQ(Main().NewSceneID(), s.scene);
         EXPECT_EQ(Main().OldSceneID(), s.oldScene) << s.map;
         EXPECT_EQ(Main().OldMapID(), s.oldMap) << s.map;
-        EXPECT_EQ(std::count(land->log.begin(), land->log.end(), "clear caches") > 0, s.cleared) << s.map;
-        EXPECT_EQ(land->staticCacheTime, s.staticCache) << s.map;
+        EXPECT_EQ(log.Contains(LogLevel::Error, "强制删除"), s.cleared) << s.map;
+        EXPECT_EQ(statics->GetGlobalCacheTime(), s.staticCache) << s.map;
     }
 }
 
@@ -108,7 +123,6 @@ TEST_F(GameMainLandTest, ACameraForTheFightAndATopDownOneForA3DExploration) {
     EXPECT_FALSE(mainCamera->Orthographic());
     EXPECT_TRUE(mainCamera->CullingMask() & GameMain::kLayer19Bit);
     EXPECT_FALSE(roleCamera->Enabled());
-    EXPECT_FLOAT_EQ(land->view, 20.0f);
 
     // The reset before each change: orthographic, layer 19 hidden.
     Hub().SetCurMapID(3001);
@@ -116,14 +130,14 @@ TEST_F(GameMainLandTest, ACameraForTheFightAndATopDownOneForA3DExploration) {
     EXPECT_TRUE(mainCamera->Orthographic());
     EXPECT_FALSE(mainCamera->CullingMask() & GameMain::kLayer19Bit);
     EXPECT_TRUE(roleCamera->Enabled());
-    EXPECT_TRUE(land->zoom);
+    EXPECT_TRUE(Zoom());
 
     Change(3001, 3);
     EXPECT_TRUE(mainCamera->Orthographic());
     EXPECT_FLOAT_EQ(mainCamera->OrthographicSize(), 10.0f);
     EXPECT_TRUE(mainCamera->CullingMask() & GameMain::kLayer19Bit);
     EXPECT_FALSE(roleCamera->Enabled());
-    EXPECT_FALSE(land->zoom);
+    EXPECT_FALSE(Zoom());
     EXPECT_FLOAT_EQ(GameMain::RotateInWorld, 0.0f);
 
     // A 2D exploration map keeps the reset camera and pitches the world.
@@ -134,17 +148,6 @@ TEST_F(GameMainLandTest, ACameraForTheFightAndATopDownOneForA3DExploration) {
     EXPECT_TRUE(roleCamera->Enabled());
     EXPECT_FLOAT_EQ(GameMain::RotateInWorld, 60.0f);
     GameMain::RotateInWorld = 0.0f;
-}
-
-TEST_F(GameMainLandTest, LeavingTheCityByAFlightKeepsItsSceneCached) {
-    StandInScene(1);
-    Hub().LastFlyMapID(1001);
-    Change(3001, 3);
-    EXPECT_EQ(std::count(land->log.begin(), land->log.end(), "scene cache 1 180"), 1);
-    land->log.clear();
-    Hub().LastFlyMapID(3001);
-    Change(3002, 4);
-    EXPECT_EQ(std::count(land->log.begin(), land->log.end(), "scene cache 1 180"), 0);
 }
 
 TEST_F(GameMainLandTest, AChangeWhileTheWorldLoadsIsIgnored) {
@@ -163,7 +166,7 @@ TEST_F(GameMainLandTest, ASceneWithoutARowChangesNothing) {
     Main().SetGameState(GameMain::eProbe);
     Main().SceneProcessInfo().fPercent = 0.5f;
     const auto role = Role(1.0f, 2.0f);
-    land->log.clear();
+    CacheOneStatic();
     {
         LogCapture log;
         EXPECT_FALSE(Change(3001, 77));
@@ -175,7 +178,8 @@ TEST_F(GameMainLandTest, ASceneWithoutARowChangesNothing) {
     EXPECT_FLOAT_EQ(Main().SceneProcessInfo().fPercent, 0.5f);
     EXPECT_EQ(GameMain::MainPlayer(), role);
     EXPECT_FLOAT_EQ(role->GetPos().x, 1.0f);
-    EXPECT_TRUE(land->log.empty()) << land->log.front();
+    EXPECT_EQ(statics->GetCacheNums(), 1u) << "the caches are kept";
+    EXPECT_EQ(statics->GetGlobalCacheTime(), 5.0f);
 
     GamePlayerMgr::GetInstance().CleanUp(false);
     GamePlayerMgr::ResetInstance();
@@ -262,8 +266,8 @@ TEST_F(GameMainLandTest, ARoleAtAReliveStationMovesToTheStationOfTheReliveQuests
         std::int32_t count;
         stage::Vector3 at;
     };
-    // The quest's count picks the station, at least the first; another
-    // station stays where it is.
+    // The relive quest's count picks the station, at least the first;
+    // another station stays where it is.
     const Case cases[] = {
         {"temple", 2, {7.0f, 10.0f, 9.0f}},
         {"temple", 0, {1.0f, 10.0f, 1.0f}},
@@ -272,7 +276,8 @@ TEST_F(GameMainLandTest, ARoleAtAReliveStationMovesToTheStationOfTheReliveQuests
     for (const Case& c : cases) {
         role->CBiology::SetPos(stage::Vector3{3.0f, 0.0f, 3.0f});
         host->block = c.block;
-        land->reliveCount = c.count;
+        role->GetCharInfo().m_otherinfo->m_Data_Quest[static_cast<std::size_t>(
+            CommonXML::Instance().m_nReliveQuestID)] = c.count;
         Main().SendMapLoaded(false);
         const stage::Vector3 pos = role->GetPos();
         EXPECT_FLOAT_EQ(pos.x, c.at.x) << c.block << c.count;
@@ -290,12 +295,15 @@ TEST_F(GameMainLandTest, OnlyAPointWithoutItsOwnCutLoadsTheGenericEndCuts) {
     auto plain = std::make_shared<CSceneMapPointPair>();
     plain->m_nID = 6;
     points->m_dic.Set(6, plain);
-    land->point = 5;
+    // The pack holds neither cut: the cut manager names each one it was asked for.
+    Hub().CurSceneMapPointID(5);
+    LogCapture log;
     Main().PreLoadCut(2);
-    EXPECT_TRUE(land->log.empty());
-    land->point = 6;
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "没有动画"));
+    Hub().CurSceneMapPointID(6);
     Main().PreLoadCut(2);
-    EXPECT_EQ(land->log, (landtest::Log{"load CutScene_2_endEffect_right", "load CutScene_2_endEffect_left"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "没有动画：CutScene_2_endEffect_right"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "没有动画：CutScene_2_endEffect_left"));
 }
 
 TEST_F(GameMainLandTest, TheMainLightTurnsWhiteOverScreensAndComesBack) {

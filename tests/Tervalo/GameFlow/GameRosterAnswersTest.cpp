@@ -6,7 +6,7 @@
 
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
@@ -78,9 +78,8 @@ TEST_F(GameRosterAnswersTest, FightCreaturesFindTheirHeroesAndMarkThemDead) {
     hero->GetHeroInfo().SetvAttr(eFightingLV2_Attack, 40);
     hero->ApplyBaseData(false);
     hero->Update();
-    GameMonsterHost monsters;
-    ASSERT_EQ(monsters.FindHero(8), hero);
-    monsters.SetHeroDie(*hero);
+    ASSERT_EQ(CMonster::RosterHero(8), hero);
+    hero->SetDie();
     EXPECT_TRUE(hero->Die());
     EXPECT_EQ(GameHeroMgr::Instance().GetHeroListCount(eHS_Dead), 1);
     EXPECT_EQ(hero->GetHeroInfo().m_cFightLV2->GetData(eFightingLV2_Attack, DataWeight::DataFlag_Max), 40);

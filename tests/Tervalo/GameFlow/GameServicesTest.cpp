@@ -47,7 +47,6 @@
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Messages/Msg_S_C_AckBossBox.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -88,20 +87,14 @@ TEST_F(GameServicesTest, TheBossBoxListReachesTheHub) {
     ASSERT_TRUE(GameItemMgr::BossDrops().tiles);
     EXPECT_EQ(GameItemMgr::BossDrops().tiles(), (std::vector<std::int32_t>{40001, 40002}));
     EXPECT_FALSE(GameItemMgr::IsBossDropPoint(0));
-    // The land change's own questions reach the same hub.
-    GameMain::LandHost().InOldAutoMap(true);
-    EXPECT_TRUE(Hub().InOldAutoMap());
-    GameMain::LandHost().ClearBossDropItemPoint();
-    EXPECT_TRUE(Hub().BossDropItemPoints().empty());
 }
 
-// The shared state sees the hub's map, the land change its boss box list,
-// and the shared helpers hand the server's map key to the hub.
+// The shared state sees the hub's map, and the shared helpers hand the
+// server's map key to the hub.
 TEST_F(GameServicesTest, TheSharedStateSeesTheHubsMapAndTheMapKeyGoesToTheHub) {
     Hub().SetCurMapID(7);
     EXPECT_EQ(GameState::GetInstance().CurMapID(), 7);
     EXPECT_FALSE(GameState::IsAutoGenMap(7)) << "no map tables";
-    EXPECT_EQ(GameMain::LandHost().BossDropItemPoints(), &Hub().BossDropItemPoints());
 
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     const auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);

@@ -1,5 +1,5 @@
 // The land change, the main role's shake points and a hit's shake with the
-// real main camera in place of the recording answers: the fight camera and
+// real main camera: the fight camera and
 // its field of view, the map's follow view, the hit freeze through the
 // creatures' slot and the shake's strength by distance.
 
@@ -20,18 +20,11 @@ namespace {
 using landtest::Kind;
 using landtest::LandFixture;
 
-// The recording answers, but the camera calls reach the camera.
-class CameraLand : public landtest::RecordingLand {
-public:
-    void SetCameraView(float f) override { LandChangeHost::SetCameraView(f); }
-};
-
 class LandChangeCameraTest : public LandFixture {
 protected:
     void SetUp() override {
         LandFixture::SetUp();
         GameMainCamera::ResetStatics();
-        GameMain::SetLandChangeHost(std::make_shared<CameraLand>());
         cam = mainCamera->Node()->AddComponent<GameMainCamera>();
         Map(1001, 1, Kind::City);
         Map(2001, 2, Kind::Fight);

@@ -1,9 +1,9 @@
 #pragma once
 // The land change and the map entering in a test: world-map, scene, station
 // and map-point rows, the scene manager's rows, the main and main-role
-// cameras, the main role with its data blocks, and a recording double of
-// the land change's owners. Requests go through the base's requests into
-// the message queue, where a test reads them.
+// cameras and the main role with its data blocks. The land change calls
+// the real owners; requests reach the message queue, where a test reads
+// them.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,6 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_MapLoaded.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
@@ -51,69 +50,6 @@ namespace landtest {
 
 using Log = std::vector<std::string>;
 
-class RecordingLand : public LandChangeHost {
-public:
-    void ForceClearAllCachedEntity() override { log.push_back("clear caches"); }
-    void SetStaticEntityCacheTime(float f) override { staticCacheTime = f; }
-    void SetCurSceneCacheTime(std::int32_t nKind, float f) override {
-        log.push_back("scene cache " + std::to_string(nKind) + " " + std::to_string(static_cast<int>(f)));
-    }
-    void DeleteAllEffect() override { log.push_back("delete effects"); }
-    void DestroyUnloadedResourceAndGC() override {}
-    void DeletePreloadEntities() override {}
-    void LoadCut(const std::string& name) override { log.push_back("load " + name); }
-    void DestroyCut(const std::string& name) override { log.push_back("destroy " + name); }
-    void ReLoadLightInfo() override {}
-    void UpdateHeroLight() override {}
-    int GetCurLightMapIndex() override { return 0; }
-    void GameTimeUpdateView() override {}
-    void PauseSunAndWeather(bool) override {}
-    void SetCameraZoomEnabled(bool b) override { zoom = b; }
-    void SetCameraView(float f) override { view = f; }
-    void ReqReturnMainCity(bool, bool, bool, bool) override { log.push_back("return to town"); }
-    bool IsTournFight() override { return tourn; }
-    std::int32_t Rand(std::int32_t nCount) override { return nCount - 1; }
-    std::int32_t CurSceneMapPointID() override { return point; }
-    std::int32_t ReliveQuestCount() override { return reliveCount; }
-    bool IsPassMapArena(std::int32_t) override { return arenaPassed; }
-    std::string TreasureHouseLockedText(const std::string& area) override { return "locked by " + area; }
-    void ShowTips(const std::string& text) override { log.push_back("tip " + text); }
-    std::vector<SceneItemPoint>* BossDropItemPoints() override { return &boss; }
-    float AutoPickDistance() override { return 1.5f; }
-    stage::Vector3 RandomPosInRange(const stage::Vector3& o, float r, float m) override {
-        log.push_back("walkable " + std::to_string(static_cast<int>(r)) + " " + std::to_string(m).substr(0, 3));
-        return o + stage::Vector3{2.0f, 0.0f, 0.0f};
-    }
-    stage::Vector3 RandomPosInRangeEx(const stage::Vector3& o, float, float) override {
-        log.push_back("direction");
-        return o + stage::Vector3{0.0f, 0.0f, 2.0f};
-    }
-    void ReqCheckBossBoxPos() override { log.push_back("330"); }
-    std::optional<std::vector<stage::Vector3>> RandomWalkableTileVertices() override { return tile; }
-    bool RecoverSceneMap(bool) override { return true; }
-    bool RecoverSceneMapFlag() override { return recover; }
-    bool InOldAutoMap() override { return oldAutoMap; }
-    void InOldAutoMap(bool b) override { oldAutoMap = b; }
-    void FillSceneMapPointRandom_Server(bool b) override { log.push_back("scatter " + std::to_string(b)); }
-    void UpdateSceneMapPoint(bool) override { log.push_back("saved points"); }
-    void SendReqMovePos(bool, const std::string& text) override { log.push_back("move " + text); }
-    void SaveAutoMapInfo() override { log.push_back("save map"); }
-    void LoadSceneMapPointResource() override { log.push_back("resources"); }
-
-    Log log;
-    float staticCacheTime = -1.0f;
-    bool zoom = true;
-    float view = 0.0f;
-    bool tourn = false;
-    std::int32_t point = 0;
-    std::int32_t reliveCount = 0;
-    bool arenaPassed = false;
-    bool recover = false;
-    bool oldAutoMap = false;
-    std::vector<SceneItemPoint> boss;
-    std::optional<std::vector<stage::Vector3>> tile;
-};
-
 // Map kinds by their m_nFightBack code and type text.
 enum class Kind { City, Explore, ExploreEx, Build, Fight };
 
@@ -127,8 +63,6 @@ protected:
         CWorldMapCfgTable::LoadEnumType();
         DynModel(kRoleModel, "[]", R"([{"name": "Root_node"}])");
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        land = std::make_shared<RecordingLand>();
-        GameMain::SetLandChangeHost(land);
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         CWorldMapCfgTable::m_instance = maps = std::make_shared<CWorldMapCfgTable>();
@@ -152,7 +86,6 @@ protected:
     static void Reset() {
         GamePlayerMgr::ResetInstance();
         GameMain::ResetInstance();
-        GameMain::SetLandChangeHost(nullptr);
         GameLogicManager::ResetInstance();
         SceneManager::ResetInstance();
         CsvManager::ResetInstance();
@@ -231,7 +164,6 @@ protected:
         return msgtest::Queued<M>();
     }
 
-    std::shared_ptr<RecordingLand> land;
     std::shared_ptr<CWorldMapCfgTable> maps;
     std::shared_ptr<CSceneMapPointTable> points;
     std::shared_ptr<CStationTable> stations;

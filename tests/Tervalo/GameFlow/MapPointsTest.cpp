@@ -287,7 +287,12 @@ TEST_F(MapPointsTest, TheMapKeyIsStoredAndAGeneratedMapsResetPlacesTheRoleAndThe
     EXPECT_EQ(role->m_nLastX, 8);
     EXPECT_EQ(role->m_nLastY, 9);
     EXPECT_EQ(Hub().GetScenePoint(11)->m_vTileCenter.x, 30.0f);
-    ASSERT_EQ(saveHost->saves.size(), 1u) << "the re-placed points are saved";
+    // The re-placed points are saved with the reset's count, then the
+    // generated map's update scatters them anew (no tile is left) and saves
+    // them again.
+    ASSERT_EQ(saveHost->saves.size(), 2u);
+    EXPECT_EQ(saveHost->saves[0].nCount, -1);
+    EXPECT_EQ(saveHost->saves[1].nCount, 0);
 
     GamePlayerMgr::ResetInstance();
     LogicCommon::ResetInstance();

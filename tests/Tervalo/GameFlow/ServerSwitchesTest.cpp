@@ -9,50 +9,27 @@
 
 #include "HubTestSupport.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
+#include "Tervalo/Logic/ServerSwitches.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Records/S_CustomSkill.h"
+#include "Tervalo/Skills/CustomSkillLogic.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
 
 namespace {
 
-using Flag = ServerControlHost::Flag;
+using Flag = ServerSwitches::Flag;
 using hubtest::HubTest;
-
-// Keeps the switches as the base does and records the calls around them.
-class RecordingControlHost : public ServerControlHost {
-public:
-    explicit RecordingControlHost(std::shared_ptr<hubtest::Log> log) : log_(std::move(log)) {}
-    void UpdateAllHeroes() override { log_->push_back("UpdateAll"); }
-    void CheckShowPetModel() override { log_->push_back("CheckShowPetModel"); }
-    void CheckVisitModel() override { log_->push_back("CheckVisitModel"); }
-    std::int64_t CheckCustomSkillReName() override {
-        log_->push_back("CheckCustomSkillReName");
-        return reName;
-    }
-    bool HasPackItem(std::int64_t id) override { return id == packItem; }
-    void ShowSkillReName(std::int64_t id) override { log_->push_back("ShowSkillReName " + std::to_string(id)); }
-    void CheckCustomSkillTrickNeedActive() override { log_->push_back("CheckCustomSkillTrickNeedActive"); }
-    std::int64_t reName = 0;
-    std::int64_t packItem = -1;
-
-private:
-    std::shared_ptr<hubtest::Log> log_;
-};
 
 class ServerSwitchesTest : public HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
-        ServerControlHost::SetHost(control);
         UIUpdate::ResetInstance();
     }
-    void TearDown() override {
-        ServerControlHost::SetHost(nullptr);
-        UIUpdate::ResetInstance();
-        HubTest::TearDown();
-    }
-    bool On(Flag f) const { return control->GetFlag(f); }
-
-    std::shared_ptr<RecordingControlHost> control = std::make_shared<RecordingControlHost>(log);
+    static bool On(Flag f) { return ServerSwitches::GetInstance().Get(f); }
 };
 
 TEST_F(ServerSwitchesTest, EveryIndexReachesItsHolderAndTheFirstValueWins) {
@@ -80,13 +57,13 @@ TEST_F(ServerSwitchesTest, EveryIndexReachesItsHolderAndTheFirstValueWins) {
     };
     for (int index = 1; index <= 41; ++index) {
         GameLogicManager::ResetInstance();
-        ServerControlHost::SetHost(control = std::make_shared<RecordingControlHost>(log));
+        ServerSwitches::ResetInstance();
         Hub().ParseVersionByServerContorl(std::to_string(index) + "*1");
         EXPECT_EQ(Hub().GetVersionInfo(index), 1) << index << " is stored";
         for (int f = 0; f < static_cast<int>(Flag::kCount); ++f) {
             auto it = table.find(index);
             const bool expected = it != table.end() && static_cast<int>(it->second) == f;
-            EXPECT_EQ(control->GetFlag(static_cast<Flag>(f)), expected) << "index " << index << " flag " << f;
+            EXPECT_EQ(On(static_cast<Flag>(f)), expected) << "index " << index << " flag " << f;
         }
     }
 }
@@ -97,7 +74,7 @@ TEST_F(ServerSwitchesTest, MissingSwitchesReadOnBeforeAnyListAndOffAfterOne) {
     Hub().ParseVersionByServerContorl("");
     EXPECT_EQ(Hub().GetVersionInfo(18), 999) << "an empty text is ignored";
     EXPECT_TRUE(log->empty());
-    control->SetFlag(Flag::UseServerMonster, true);
+    ServerSwitches::GetInstance().Set(Flag::UseServerMonster, true);
     Hub().ParseVersionByServerContorl("3*1");
     EXPECT_EQ(Hub().GetVersionInfo(18), 0);
     EXPECT_FALSE(On(Flag::UseServerMonster));
@@ -127,25 +104,42 @@ TEST_F(ServerSwitchesTest, TheSecondListReadsTwentyOneAndTwentyTwoFromTheSharedM
     EXPECT_TRUE(On(Flag::IsOpenFirst));
 }
 
-TEST_F(ServerSwitchesTest, TheFirstListIsFollowedByTheHeroesTheScreensThePetsAndTheTownsVisitors) {
+// The heroes' update and the pet are pinned with the main role
+// (MainRoleControlTest, MainRolePetsTest), the town's visitors with the town
+// (TownButtonsTest).
+TEST_F(ServerSwitchesTest, TheFirstListOffersTheRenameOfACustomSkillInTheBagAndClosesTheMarket) {
     BuildScreens();
-    control->reName = 42;
-    control->packItem = 42;
+    const std::shared_ptr<CMainRole> role = mainroletest::MasterWithData();
+    S_CustomSkill made;
+    made.lOnlyID = 42;
+    made.bCanReName = true;
+    GameCustomSkillMgr::GetInstance().AddCustomSkill(&made);
+    auto CustomSkill = [] { return CustomSkillLogic::GetInstance(); };
+    ASSERT_NE(CustomSkill(), nullptr);
+
+    // Waiting for a name but in no bag: not offered. (The market itself
+    // does not open while its switch is off.)
+    ServerSwitches::GetInstance().Set(Flag::IsOpenDuBoNPC, true);
     Show(eUI_Market);
+    Hub().RefreshShowOtherUI();
+    EXPECT_FALSE(Shown(eUI_CustomSkill));
+    EXPECT_TRUE(Shown(eUI_Market)) << "the gambling NPC is there";
+
+    auto book = std::make_shared<CCharItem>();
+    book->nOnlyInt = 42;
+    role->GetCangkuBag()->AddItem(book);
     Hub().ParseVersionByServerContorl("4*0");
-    EXPECT_EQ(*log, (hubtest::Log{"UpdateAll", "CheckCustomSkillReName", "ShowSkillReName 42",
-                                  "CheckCustomSkillTrickNeedActive", "CheckShowPetModel", "CheckVisitModel"}));
+    EXPECT_TRUE(Shown(eUI_CustomSkill));
+    EXPECT_TRUE(CustomSkill()->IsShowReName());
+    EXPECT_EQ(CustomSkill()->ShowGetOnlyID(), 42);
     EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
     EXPECT_FALSE(Shown(eUI_Market)) << "no gambling NPC, no market";
 
-    log->clear();
-    control->packItem = 7;  // the item waiting for a name is in no bag
-    // The market itself does not open while the switch is off.
-    control->SetFlag(Flag::IsOpenDuBoNPC, true);
-    Show(eUI_Market);
+    // Without a main role nothing is offered.
+    Hub().SetUIVisable(eUI_CustomSkill, false);
+    mainroletest::Forget();
     Hub().RefreshShowOtherUI();
-    EXPECT_EQ(*log, (hubtest::Log{"CheckCustomSkillReName", "CheckCustomSkillTrickNeedActive"}));
-    EXPECT_TRUE(Shown(eUI_Market));
+    EXPECT_FALSE(Shown(eUI_CustomSkill));
 }
 
 }  // namespace

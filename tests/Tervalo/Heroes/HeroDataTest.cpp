@@ -9,7 +9,7 @@
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAddGrowPoint.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCoverEnd.h"
 #include "Tervalo/Messages/Msg_C_S_ReqResetGenius.h"
@@ -331,8 +331,8 @@ TEST_F(HeroDataTest, ANewVoiceStopsTheOneStillPlaying) {
 
 TEST_F(HeroDataTest, TheForgetSwitchIsTheServersFlag) {
     Data().IsCanShowForget(true);
-    EXPECT_TRUE(ServerControlHost::Host().GetFlag(ServerControlHost::Flag::IsCanShowForget));
-    ServerControlHost::Host().SetFlag(ServerControlHost::Flag::IsCanShowForget, false);
+    EXPECT_TRUE(ServerSwitches::GetInstance().Get(ServerSwitches::Flag::IsCanShowForget));
+    ServerSwitches::GetInstance().Set(ServerSwitches::Flag::IsCanShowForget, false);
     EXPECT_FALSE(Data().IsCanShowForget());
 }
 

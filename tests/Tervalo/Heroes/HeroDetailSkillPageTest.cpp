@@ -12,13 +12,18 @@
 #include <vector>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Quests/GuideData.h"
+#include "Tervalo/Quests/GuideLogic.h"
+#include "TervaloUtil/Tables/CGuideStepCfgTable.h"
+#include "TervaloUtil/Tables/CGuideStepCfgTableFixture.h"
+#include "TervaloUtil/Tables/CGuideTable.h"
+#include "TervaloUtil/Tables/CGuideTableFixture.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroDetailSkillInfoCtrl.h"
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
@@ -32,6 +37,7 @@
 #include "TervaloUtil/Tables/CSkillSpeAttrTableFixture.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
 
 namespace herodatatest {
 namespace {
@@ -365,8 +371,45 @@ TEST_F(HeroDetailSkillPageTest, ClickingACellSelectsTheSkillAndItsFirstTrick) {
     // The guide finds the cell by its skill; an unknown one gives the first cell.
     EXPECT_EQ(Page().GetStudySkill(static_cast<std::int32_t>(kB)), Cell(kB));
     EXPECT_EQ(Page().GetStudySkill(999), detail.SkillCells().front().Get());
-    // The guide's step target, through the game's answer.
-    EXPECT_EQ(GameGuideHost().GetStudySkill(static_cast<std::int32_t>(kB)), Cell(kB));
+    // The guide asks the page of the shown screen.
+    EXPECT_EQ(HeroDetailSkillPage::OfScreen()->GetStudySkill(static_cast<std::int32_t>(kB)), Cell(kB));
+}
+
+TEST_F(HeroDetailSkillPageTest, TheGuidesStudyStepTakesTheFirstListedArtOfTheMainHeroElseItsOwnIndex) {
+    Shown({{kA, 10}, {kB, 10}}, 1, kB);
+    Draw();
+    hero->IsMainHero(true);
+    CGuideTable::LoadEnumType();
+    CGuideStepCfgTable::LoadEnumType();
+    ASSERT_NE(screendoc::LoadScreen("Guide"), nullptr);
+    GuideLogic overlay;
+    overlay.InitLogic("Guide");
+    tipsHost->registry[eUI_Guide] = &overlay;
+    struct Case {
+        const char* listed;
+        const char* own;
+        std::int64_t expected;
+    };
+    const Case cases[] = {{"999|102|101", "101", kB}, {"999", "102", kB}, {"101", "102", kA}};
+    for (const Case& c : cases) {
+        tablefixture::Install<CGuideTable, CGuideTableFixture>(
+            {{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"},
+              {"m_strQuestID", c.listed}}});
+        tablefixture::Install<CGuideStepCfgTable, CGuideStepCfgTableFixture>(
+            {{{"m_nIndex", "1"}, {"m_strCtrlName", "getstudyskill"}, {"m_nSelIndex", c.own}}});
+        overlay.SetVisible(false);
+        GuideData::ResetInstance();
+        GuideData::GetInstance().CurGuildPair(CGuideTable::Instance()->GetGuidePair(1));
+        GuideData::GetInstance().CurStepIndex(0);
+        GuideData::GetInstance().ShowGuideStep(false, true);
+        EXPECT_TRUE(overlay.IsShow()) << c.listed;
+        EXPECT_EQ(overlay.Target(), Cell(c.expected)) << c.listed;
+    }
+    tipsHost->registry.erase(eUI_Guide);
+    GuideData::ResetInstance();
+    CGuideTable::ResetStatics();
+    CGuideStepCfgTable::ResetStatics();
+    LogicInstanceCaches::ResetCaches();
 }
 
 TEST_F(HeroDetailSkillPageTest, TheLevelUpEffectSitsOnTheSelectedSkillsCellInFront) {

@@ -21,7 +21,6 @@
 #include "HaldenEngine/Resource/EffectData.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Heroes/HeroEquipLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -79,7 +78,6 @@ protected:
         GameHeroPhotoMgr::ResetInstance();
         GameEffectMgr::ResetSeams();
         GameEffectMgr::ResetInstance();
-        CMonster::SetHost(nullptr);
         CEquipTable::ResetStatics();
         EntityManager::ResetToDefaults();
         Fixture::TearDown();
@@ -242,16 +240,6 @@ TEST_F(HeroEquipScreenTest, RepliesFollowTheirResultTablesAndReleaseTheLock) {
     EXPECT_EQ(Bag().GetItemByOnlyeID(802), nullptr);
 }
 
-// The roster the hero copy asks for the wearer's weapon.
-struct WeaponRoster : MonsterHost {
-    std::shared_ptr<CHero> FindHero(std::int64_t id) override { return id == kWearer ? hero : nullptr; }
-    std::int32_t HeroWeaponItemID(CHero& h) override {
-        const CCharItem* worn = h.GetEquip(kWeapon);
-        return worn != nullptr ? worn->m_nItemID : 0;
-    }
-    std::shared_ptr<CHero> hero;
-};
-
 // A take-off of a special weapon removes its effect from the detail
 // screen's hero copy while the special weapons are switched on, and only
 // then.
@@ -262,9 +250,6 @@ TEST_F(HeroEquipScreenTest, ATakeOffRemovesTheSpecialWeaponsEffectWhileTheyAreOn
     spe->m_nEquipEffect = 900;
     equips->m_dic.Add(5002, spe);
     CEquipTable::m_instance = equips;
-    auto roster = std::make_shared<WeaponRoster>();
-    roster->hero = hero;
-    CMonster::SetHost(roster);
     EntityManager::AddFactory(std::make_shared<EffectEntityFactory>());
     GameEffectMgr::SetTemplateSource([](std::uint32_t id) {
         auto t = std::make_unique<EffectData>();

@@ -1,5 +1,5 @@
 // The game's answers that read the roster's skills and equipment: the
-// monsters', fighters' and attack state's questions, the player-data reply's
+// fighters' and attack state's questions, the player-data reply's
 // worn piece, the shared table rule's battle hero and the land change's
 // main-hero model.
 
@@ -7,14 +7,14 @@
 
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "TervaloUtil/Tables/CGeniusProTable.h"
 #include "TervaloUtil/Tables/CGeniusProTableFixture.h"
 #include "Tervalo/GameFlow/GameTableCommonServices.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
 #include "tests/Tervalo/Heroes/HeroSkillTestSupport.h"
@@ -44,14 +44,16 @@ protected:
 TEST_F(HeroGameHostsTest, TheFightersAskTheRoster) {
     const auto hero = Hero({{300, 5}});
     hero->SetSelSkill(eSel_WaiGong, 300);
-    GameMonsterHost monsters;
-    EXPECT_EQ(monsters.HeroWeaponType(*hero), 7) << "an empty weapon slot";
-    EXPECT_EQ(monsters.HeroWeaponItemID(*hero), 0);
+    // The hero's fighter.
+    auto fighter = std::make_shared<CMonster>(tEntity_Class_Monster, tEntity_Class_Monster, 60, true);
+    fighter->HeroMonsterID(hero->OnlyID());
+    EXPECT_EQ(fighter->GetWeaponType(), 7) << "an empty weapon slot";
+    EXPECT_EQ(CMonster::WeaponItemID(*hero), 0);
     const auto spear = Put(5001, 801);
     hero->AddEquip(eWeaponItemPart, spear.get());
-    EXPECT_EQ(monsters.HeroWeaponType(*hero), 3);
-    EXPECT_EQ(monsters.HeroWeaponItemID(*hero), 5001);
-    EXPECT_EQ(monsters.HeroWeaponTypeAction(*hero, "warn", true, false), "_weapons");
+    EXPECT_EQ(fighter->GetWeaponType(), 3);
+    EXPECT_EQ(CMonster::WeaponItemID(*hero), 5001);
+    EXPECT_EQ(fighter->GetWeaponTypeAction("warn", true, false), "_weapons");
 
     Role()->IsOpenSpeWeapon(true);
     bool per = true;
@@ -91,8 +93,8 @@ TEST_F(HeroGameHostsTest, TheLandChangeDressesTheMainRoleWithTheMainHero) {
     const auto hero = Hero();
     hero->IsMainHero(true);
     hero->AddEquip(eWeaponItemPart, Put(5001, 801).get());
-    LandChangeHost land;
-    land.UpdateMainHeroEquipModel();
+    ASSERT_EQ(GameHeroMgr::Instance().GetMainHero(), hero) << "the hero the land change dresses";
+    hero->UpdateEquipModel();
     SUCCEED() << "dressed without a model entity";
 }
 
@@ -121,13 +123,10 @@ TEST_F(HeroGameHostsTest, TheBagAndTheHeroLightReadTheMainHerosGeniuses) {
     EXPECT_TRUE(main->GetLiveSkillAddPro().Empty()) << "no life skills";
 }
 
-// A tournament fighter's hero is its arena copy, which the game's answer
-// fills from the fighter's record.
+// A tournament fighter's hero is its arena copy, filled from the fighter's
+// record.
 TEST_F(HeroGameHostsTest, ATournamentFightersHeroIsACopyOfItsRecord) {
-    struct InTournament : GameMonsterHost {
-        bool IsTournFight() override { return true; }
-    };
-    CMonster::SetHost(std::make_shared<InTournament>());
+    fightmodes::Tourn(true);
     auto record = std::make_shared<SArenaHeroInfo>();
     record->nHeroID = 4;
     record->nQuality = 3;
@@ -145,7 +144,6 @@ TEST_F(HeroGameHostsTest, ATournamentFightersHeroIsACopyOfItsRecord) {
     EXPECT_EQ(copy->GetSkillCount(), 2);
     EXPECT_EQ(copy->GetSelSkill(0), 300);
     EXPECT_EQ(copy->GetSelSkill(2), 301);
-    CMonster::SetHost(nullptr);
 }
 
 }  // namespace

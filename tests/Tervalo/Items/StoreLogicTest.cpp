@@ -16,7 +16,6 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Items/StoreLogic.h"
@@ -173,8 +172,6 @@ TEST_F(StoreLogicTest, TheGuidePicksTheFirstCellHoldingAnItemId) {
     EXPECT_EQ(bag.GetSelItem(2001), Cell(0));
     EXPECT_EQ(bag.GetSelItem(3001), nullptr) << "no cell holds it";
     EXPECT_EQ(bag.GetSelItem(0), nullptr) << "a cell never filled holds no item";
-    // The guide's step target, through the game's answer.
-    EXPECT_EQ(GameGuideHost().GetSelItem(2001), Cell(0));
 }
 
 TEST_F(StoreLogicTest, ATouchSelectsAndTheLockButtonsCheckTheSelection) {

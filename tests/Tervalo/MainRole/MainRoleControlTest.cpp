@@ -9,6 +9,7 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/prefs/FileOps.h"
 #include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -19,6 +20,7 @@
 #include "Tervalo/Messages/Msg_S_C_Control_ModelEX.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/RWCharData.h"
@@ -32,7 +34,7 @@
 
 namespace {
 
-using Flag = ServerControlHost::Flag;
+using Flag = ServerSwitches::Flag;
 using Text = MainRoleControlText;
 using stage::LogCapture;
 using stage::LogLevel;
@@ -80,7 +82,7 @@ protected:
         LogicCommonFixture::TearDown();
     }
     static void Reset() {
-        ServerControlHost::SetHost(nullptr);
+        ServerSwitches::ResetInstance();
         JasonMsgRouter::ResetInstance();
         GameLogicManager::ResetInstance();
         MsgMgr::ResetInstance();
@@ -173,34 +175,47 @@ TEST_F(MainRoleControlTest, TheGamesReceiversTakeTheirTexts) {
     LogicCommon::ResetInstance();
 }
 
-TEST_F(MainRoleControlTest, TheRoleHoldsTheSwitchesOnceInstalled) {
-    ServerControlHost::Host().SetFlag(Flag::IsOpenPet, true);  // held before the role came
-    ServerControlHost::Host().SetFlag(Flag::IsCanShowForget, true);
-    role->InstallControlChannel();
-    EXPECT_TRUE(role->IsOpenPet());
-    EXPECT_TRUE(ServerControlHost::Host().GetFlag(Flag::IsCanShowForget));  // not the role's: kept
+// The player manager's master, as the game makes it: it holds the switches
+// from its start, and the list is followed by the heroes' update.
+TEST_F(MainRoleControlTest, TheMasterHoldsTheSwitchesFromItsStart) {
+    ServerSwitches& switches = ServerSwitches::GetInstance();
+    switches.Set(Flag::IsOpenPet, true);  // held before the role came
+    switches.Set(Flag::IsCanShowForget, true);
+    std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().CreateMaster(1002);
+    ASSERT_NE(master, nullptr);
+    EXPECT_TRUE(master->IsOpenPet());
+    EXPECT_TRUE(switches.Get(Flag::IsCanShowForget));  // not the role's: kept
     for (const CMainRole::SwitchRow& row : CMainRole::SwitchRows()) {
-        ServerControlHost::Host().SetFlag(row.flag, true);
-        EXPECT_TRUE(role.get()->*row.field) << static_cast<int>(row.flag);
-        ServerControlHost::Host().SetFlag(row.flag, false);
-        EXPECT_FALSE(ServerControlHost::Host().GetFlag(row.flag)) << static_cast<int>(row.flag);
+        switches.Set(row.flag, true);
+        EXPECT_TRUE(master.get()->*row.field) << static_cast<int>(row.flag);
+        switches.Set(row.flag, false);
+        EXPECT_FALSE(switches.Get(row.flag)) << static_cast<int>(row.flag);
     }
-    EXPECT_FALSE(role->HasSwitch(Flag::OpenAdver));
+    EXPECT_FALSE(master->HasSwitch(Flag::OpenAdver));
 
     roleHost->log.clear();
     GameLogicManager::GetInstance().ParseVersionByServerContorl("9*1|10*1|15*1");
-    EXPECT_TRUE(role->IsOpenAdventure());
-    EXPECT_TRUE(role->IsOpenSpeWeapon());
-    EXPECT_TRUE(role->IsOpenServerFight());
-    EXPECT_FALSE(role->IsOpenPet());  // left out once a pair was stored
+    EXPECT_TRUE(master->IsOpenAdventure());
+    EXPECT_TRUE(master->IsOpenSpeWeapon());
+    EXPECT_TRUE(master->IsOpenServerFight());
+    EXPECT_FALSE(master->IsOpenPet());  // left out once a pair was stored
     EXPECT_EQ(roleHost->log, (std::vector<std::string>{"UpdateAll", "UpdateHeroEffect", "UpdateAll"}));
     roleHost->log.clear();
-    role->IsOpenSpeWeapon(false);
-    role->IsOpenAdventure(false);
+    master->IsOpenSpeWeapon(false);
+    master->IsOpenAdventure(false);
     EXPECT_EQ(roleHost->log, (std::vector<std::string>{"DeleteSpeWeaponEffect"}));
 
+    // A role made alone takes the values of the master it replaces; the
+    // master's leaving is then ignored.
+    switches.Set(Flag::IsOpenRank, true);
+    role->InstallControlChannel();
+    EXPECT_TRUE(role->IsOpenRank());
+    master.reset();
+    GamePlayerMgr::ResetInstance();
+    EXPECT_TRUE(switches.Get(Flag::IsOpenRank));
     role->UninstallControlChannel();
-    EXPECT_FALSE(ServerControlHost::Host().GetFlag(Flag::IsOpenServerFight));  // the base holder again
+    EXPECT_FALSE(switches.Get(Flag::IsOpenRank)) << "off again once the holder lets go";
+    EXPECT_FALSE(switches.Get(Flag::IsCanShowForget));
 }
 
 TEST_F(MainRoleControlTest, AListWithoutAValidPairTurnsEverySwitchOnWithAWarning) {

@@ -4,6 +4,7 @@
 // record's boxes and bag.
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Pets/CPetPack.h"
 #include "Tervalo/Records/S_Pet.h"
 #include "TervaloUtil/Tables/CPetTable.h"
@@ -109,11 +110,19 @@ TEST_F(MainRolePetsTest, ThePetBesideTheRoleFollowsTheMainHerosPet) {
 TEST_F(MainRolePetsTest, TheServersSwitchesBringThePet) {
     roster->mainHero = std::make_shared<CHero>();
     roster->pet = Pet(3, 500);
+    // The pet follows the list for the player manager's master.
     role->InstallControlChannel();
     GameLogicManager::GetInstance().ParseVersionByServerContorl("37*1");
     EXPECT_TRUE(role->IsOpenPet());
-    EXPECT_EQ(roster->world, std::vector<std::string>{"load 3 500"});
+    EXPECT_TRUE(roster->world.empty()) << "a role made alone is not the master";
     role->UninstallControlChannel();
+
+    GameLogicManager::ResetInstance();
+    const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().CreateMaster(1002);
+    GameLogicManager::GetInstance().ParseVersionByServerContorl("37*1");
+    EXPECT_TRUE(master->IsOpenPet());
+    EXPECT_EQ(roster->world, std::vector<std::string>{"load 3 500"});
+    GamePlayerMgr::ResetInstance();
 }
 
 TEST_F(MainRolePetsTest, PetAndTreasureHouseMaps) {

@@ -10,7 +10,7 @@
 #include "Fight/CCharAttr.h"
 #include "Fight/CFormularData.h"
 #include "Stage/core/LogSink.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/Msg_S_C_AckBuffList.h"
@@ -367,7 +367,7 @@ TEST_F(MainRoleStatusTest, TheServersBuffRepliesReachTheRoleThroughTheRouter) {
     JasonMsgRouter::Instance().ProcessJasonMsg(*list);
     EXPECT_EQ(Status().GetStatusNumber(), 0) << "no role takes the list";
     JasonMsgRouter::ResetInstance();
-    ServerControlHost::SetHost(nullptr);
+    ServerSwitches::ResetInstance();
     LogicCommonNet::Stop().hasMainRole = nullptr;
     GameState::ResetInstance();
 }

@@ -27,6 +27,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 #include "TervaloUtil/Tables/CFlyMapTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "tests/Tervalo/Network/WorldNetTestSupport.h"
@@ -109,9 +110,10 @@ TEST_F(LogicCommonNetElementsTest, RepliesOfAnotherMapOrWithoutTheRoleAreIgnored
     auto other = Reply(false, kFixedMap, {});
     EXPECT_FALSE(LogicCommonNet::OnMsgAckMapElement(other));
     Hub().SetCurMapID(7);
+    done.AddDropEquip(99);
     auto fight = Reply(false, 7, {});
     EXPECT_TRUE(LogicCommonNet::OnMsgAckMapElement(fight));
-    EXPECT_TRUE(screens->log.empty()) << "nothing else on a fight map";
+    EXPECT_EQ(done.DropEquips().size(), 1u) << "no drop tips on a fight map";
     role->Destroy();
     GamePlayerMgr::GetInstance().CleanUp(false);
     EXPECT_FALSE(LogicCommonNet::OnMsgAckMapElement(fight));
@@ -120,13 +122,14 @@ TEST_F(LogicCommonNetElementsTest, RepliesOfAnotherMapOrWithoutTheRoleAreIgnored
 TEST_F(LogicCommonNetElementsTest, ServerMonstersOnAGeneratedMapKeepTheFirstElementOfATile) {
     role->UseServerMonster(true);
     FogRecord(kGenMap);
+    done.AddDropEquip(99);
     auto msg = Reply(false, kGenMap, {Element(4, 1.0f, 11), Element(4, 2.0f, 12), Element(9, 3.0f, 13)}, 42);
     EXPECT_TRUE(LogicCommonNet::OnMsgAckMapElement(msg));
     EXPECT_EQ(HubTiles(), (std::vector<std::int32_t>{4, 9}));
     EXPECT_EQ(Hub().SceneItemPoints()->Find(4)->m_iID, 11);
     EXPECT_EQ(role->GetMapInfoByID(kGenMap)->MaxCount(), 42);
     EXPECT_EQ(KeysSent(), std::vector<std::int64_t>{0}) << "a record without a key sends 0";
-    EXPECT_EQ(screens->log, worldnettest::Log{"drop tips"});
+    EXPECT_TRUE(done.DropEquips().empty()) << "the drop tips shown and the drops cleared";
 }
 
 TEST_F(LogicCommonNetElementsTest, TheMapKeyGoesOutWithRecoverOrWhileTheRecordHasNone) {
@@ -335,7 +338,8 @@ TEST_F(LogicCommonNetElementsTest, TheDeleteReplyReleasesTheLockAndKeepsAnAltarN
         point.m_iTileIndex = 9;
         Hub().SceneItemPoints()->Set(9, point);
         LogicCommonNet::IsLock(true);
-        screens->log.clear();
+        done.m_bWaitServerResult = true;
+        MapPlotMgr::GetInstance().IsNeedShowMapPlot(true);
         Msg_S_C_AckDelMapElement msg;
         msg.lOnlyID = 123;
         msg.nMapPointID = 9;
@@ -345,7 +349,8 @@ TEST_F(LogicCommonNetElementsTest, TheDeleteReplyReleasesTheLockAndKeepsAnAltarN
         EXPECT_FALSE(LogicCommonNet::IsLock());
         EXPECT_FALSE(Hub().SceneItemPoints()->ContainsKey(9));
         EXPECT_EQ(record.IsDone(9), bDone) << nNpc;
-        EXPECT_EQ(screens->log, (worldnettest::Log{"wait cleared", "map plot"}));
+        EXPECT_FALSE(done.m_bWaitServerResult) << nNpc;
+        EXPECT_FALSE(MapPlotMgr::GetInstance().IsNeedShowMapPlot()) << nNpc;
     }
     Msg_S_C_AckDelMapElement failed;
     EXPECT_FALSE(LogicCommonNet::OnMsgAckDelMapElement(failed));
@@ -360,9 +365,10 @@ TEST_F(LogicCommonNetElementsTest, ABossBoxAndAnEventBoxAreRemovedByTheirIds) {
     boss.lOnlyID = 555;
     boss.nMapPointID = 3;
     boss.bSucceed = true;
+    MapPlotMgr::GetInstance().IsNeedShowMapPlot(true);
     EXPECT_TRUE(LogicCommonNet::OnMsgAckDelMapElement(boss));
     EXPECT_TRUE(Hub().BossDropItemPoints().empty());
-    EXPECT_EQ(screens->log.back(), "map plot");
+    EXPECT_FALSE(MapPlotMgr::GetInstance().IsNeedShowMapPlot());
 
     role->GetCharInfo().m_waroffoginfo->m_MapData.Clear();
     MasterDataInfo& master = *role->GetCharInfo().m_masterinfo;

@@ -1,8 +1,9 @@
 // The shared replies of the server's small values and rewards on a main
-// role: quest, counter and timer values, the daily reset, the rename, the
-// level gift, the advert days, box shops, hunting and traps, monster
-// refreshes, the account codes; the requests' bodies read back with
-// python3's json; and the boss drop boxes with scripted positions and rolls.
+// role: quest, counter and timer values and the daily reset (the quest
+// counters' own), the rename, the level gift (the gift data's own), the
+// advert days, box shops, hunting and traps, monster refreshes; the requests'
+// bodies read back with python3's json; and the boss drop boxes with scripted
+// positions and rolls.
 
 #include <cstdint>
 #include <deque>
@@ -13,10 +14,9 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/JasonMsgHandlers.h"
 #include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
@@ -37,13 +37,14 @@
 #include "Tervalo/Messages/Msg_S_C_AckUpdateHuntPos.h"
 #include "Tervalo/Messages/Msg_S_C_AckUpdateMonster.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CreateBoxShop.h"
-#include "Tervalo/Messages/Msg_S_C_Ack_Delete_Account.h"
-#include "Tervalo/Messages/Msg_S_C_Ack_Delete_Role.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_ReName.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/PlayerData/CNpcShopDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "TervaloUtil/Tables/CDropItemTable.h"
@@ -55,24 +56,6 @@ namespace {
 
 using landtest::Kind;
 using worldnettest::WorldNetFixture;
-
-// The owners the replies reach that are not built: each call as a line.
-class Owners : public worldnettest::RecordingWorld {
-public:
-    void ResetTaskCounts() override { log.push_back("counters reset"); }
-    void SetTaskServer(std::int32_t id, std::int32_t v) override {
-        log.push_back("task " + std::to_string(id) + "=" + std::to_string(v));
-    }
-    void SetQuestServer(std::int32_t id, std::int32_t v) override {
-        log.push_back("quest " + std::to_string(id) + "=" + std::to_string(v));
-    }
-    void ResetNpcShop() override { log.push_back("npc shops"); }
-    void InitGiftData(const S_LevelGiftInfo& gift) override { log.push_back("gift " + std::to_string(gift.nID)); }
-    void ClearGiftData(bool b) override { log.push_back(std::string("clear gift ") + (b ? "granted" : "not granted")); }
-    void ToggleLevelReward() override { log.push_back("gift screen"); }
-    void AckDelAccount(std::int32_t n) override { log.push_back("del account " + std::to_string(n)); }
-    void AckDelRole(std::int32_t n) override { log.push_back("del role " + std::to_string(n)); }
-};
 
 // Positions from a queue (the origin once used up), with the radii asked.
 class Positions : public worldnettest::Tiles {
@@ -93,15 +76,6 @@ public:
     std::vector<Ask> asked;
 };
 
-class RefreshMonsters : public MonsterHost {
-public:
-    std::optional<SceneItemPoint> CreateBiology(std::int32_t nMapPointID, std::int32_t) override {
-        made.push_back(nMapPointID);
-        return std::nullopt;
-    }
-    std::vector<std::int32_t> made;
-};
-
 class OnMap : public MainRoleHost {
 public:
     std::int32_t CurMapID() override { return 5; }
@@ -111,8 +85,6 @@ class LogicCommonNetRepliesTest : public WorldNetFixture {
 protected:
     void SetUp() override {
         WorldNetFixture::SetUp();
-        owners = std::make_shared<Owners>();
-        WorldNetHostSlot::Set(owners);
         positions = std::make_shared<Positions>();
         GameLogicManager::SetMapFightHost(positions);
         tipsHost->registry[eUI_MessageTips] = &tips;
@@ -131,7 +103,6 @@ protected:
         UIUpdate::Instance().NeedUpdateUI(false);
     }
     void TearDown() override {
-        CMonster::SetHost(nullptr);
         CMainRole::SetHost(nullptr);
         Logic::SetHost(nullptr);
         CStringTable::ResetStatics();
@@ -179,7 +150,6 @@ protected:
         return *sent.back();
     }
 
-    std::shared_ptr<Owners> owners;
     std::shared_ptr<Positions> positions;
     std::shared_ptr<logictest::RecordingLogicHost> tipsHost = std::make_shared<logictest::RecordingLogicHost>();
     MessageTipsLogic tips;
@@ -191,33 +161,38 @@ TEST_F(LogicCommonNetRepliesTest, ServerValuesByKindTakeTheLowHalfAndAlwaysRefre
     const struct {
         std::int16_t kind;
         std::int64_t value;
-        std::vector<std::string> calls;
+        std::int32_t task;
+        std::int32_t quest;
     } cases[] = {
-        {LogicCommonNet::eQT_task, 4294967297LL, {"task 7=1"}},
-        {LogicCommonNet::eQT_quest, 0x1FFFFFFFFLL, {"quest 7=-1"}},
-        {LogicCommonNet::eQT_time, 4294967297LL, {}},
-        {5, 9, {}},
+        {LogicCommonNet::eQT_task, 4294967297LL, 1, 0},
+        {LogicCommonNet::eQT_quest, 0x1FFFFFFFFLL, 0, -1},
+        {LogicCommonNet::eQT_time, 4294967297LL, 0, 0},
+        {5, 9, 0, 0},
     };
     for (const auto& c : cases) {
-        owners->log.clear();
+        GameTaskCountMgr::GetInstance().SetTask_Server(7, 0);
+        GameQuestMgr::GetInstance().SetQuestCount(7, 0, false);
         UIUpdate::Instance().NeedUpdateUI(false);
         Msg_S_C_AckQuest msg;
         msg.stType = c.kind;
         msg.nTaskID = 7;
         msg.lValue = c.value;
-        EXPECT_TRUE(LogicCommonNet::OnMsgAckQuest(msg));
-        EXPECT_EQ(owners->log, c.calls) << c.kind;
+        EXPECT_TRUE(GameTaskCountMgr::AckQuest(msg));
+        EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(7), c.task) << c.kind;
+        EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(7), c.quest) << c.kind;
         EXPECT_TRUE(Dirty()) << c.kind;
     }
     // The timer keeps all 64 bits.
     EXPECT_EQ(role->GetTime(7), 4294967297LL);
 }
 
-TEST_F(LogicCommonNetRepliesTest, TheDailyResetZeroesCountersTodaysTimeAndShops) {
+// The shops' side of the daily reset: MainRoleNpcShopsTest.
+TEST_F(LogicCommonNetRepliesTest, TheDailyResetZeroesCountersAndTodaysTime) {
     role->SetTime(39, 1234, false);
+    GameTaskCountMgr::GetInstance().SetTask_Server(3, 5);
     MSG_S_C_AckSetResetTaskCount msg;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckSetResetTaskCount(msg));
-    EXPECT_EQ(owners->log, (worldnettest::Log{"counters reset", "npc shops"}));
+    EXPECT_TRUE(GameTaskCountMgr::AckSetResetTaskCount(msg));
+    EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(3), 0);
     EXPECT_EQ(role->GetTime(39), 0);
     EXPECT_TRUE(Dirty());
     EXPECT_TRUE(Sent<Msg_C_S_SetQuest>().empty());
@@ -262,37 +237,40 @@ TEST_F(LogicCommonNetRepliesTest, RenameRequestOnlyForANamelessRoleAndANewName) 
 }
 
 TEST_F(LogicCommonNetRepliesTest, LevelGiftRecordAndRemovalByResult) {
+    const LevelRewardData& data = LevelRewardData::GetInstance();
     Msg_S_C_AckLevelGift none;
     none.levelGift.reset();
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckActiveLevelGift(none));
+    EXPECT_FALSE(LevelRewardData::AckActiveLevelGift(none));
+    EXPECT_EQ(data.GetLevelGiftInfo(), nullptr);
     Msg_S_C_AckLevelGift gift;
     gift.levelGift.emplace().nID = 4;
     gift.bShowUI = false;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckActiveLevelGift(gift));
-    EXPECT_EQ(owners->log, (worldnettest::Log{"gift 4"}));
+    EXPECT_TRUE(LevelRewardData::AckActiveLevelGift(gift));
+    ASSERT_NE(data.GetLevelGiftInfo(), nullptr);
+    EXPECT_EQ(data.GetLevelGiftInfo()->m_nID, 4);
+    EXPECT_EQ(role->GetActiveGiftID(), 4);
     EXPECT_TRUE(Dirty());
 
+    // The gift screen's toggle on every result: LevelRewardLogicTest.
     const struct {
         std::int32_t active;
         std::int32_t result;
-        std::vector<std::string> calls;
+        std::int32_t record;  // the gift's record afterwards
+        std::int32_t kept;    // the gift the role keeps
         std::vector<std::string> tips;
     } cases[] = {
-        {4, 0, {"clear gift granted", "gift screen"}, {}},
-        {4, 3, {"clear gift granted", "gift screen"}, {"gift late"}},
-        {0, 3, {"gift screen"}, {}},
-        {0, 0, {"gift screen"}, {}},
-        {4, 16, {"clear gift not granted", "gift screen"}, {"bag full"}},
-        {4, 2, {"gift screen"}, {}},
+        {4, 0, 0, 0, {}}, {4, 3, 0, 0, {"gift late"}}, {0, 3, 4, 0, {}},
+        {0, 0, 4, 0, {}}, {4, 16, 0, 4, {"bag full"}}, {4, 2, 4, 4, {}},
     };
     for (const auto& c : cases) {
-        owners->log.clear();
+        LevelRewardData::AckActiveLevelGift(gift);
         tips.ClearlstTipsInfo();
         role->SetActiveGiftID(c.active);
         Msg_S_C_AckDeleteLevelGift msg;
         msg.nResult = c.result;
-        EXPECT_TRUE(LogicCommonNet::OnMsgAckDeleteLevelGift(msg));
-        EXPECT_EQ(owners->log, c.calls) << c.active << " " << c.result;
+        EXPECT_TRUE(LevelRewardData::AckDeleteLevelGift(msg));
+        EXPECT_EQ(data.GetLevelGiftInfo()->m_nID, c.record) << c.active << " " << c.result;
+        EXPECT_EQ(role->GetActiveGiftID(), c.kept) << c.active << " " << c.result;
         EXPECT_EQ(Tips(), c.tips) << c.active << " " << c.result;
     }
 }
@@ -393,25 +371,33 @@ TEST_F(LogicCommonNetRepliesTest, HuntingAndTrapReplies) {
 }
 
 TEST_F(LogicCommonNetRepliesTest, MonsterRefreshesFollowTheListOnlyForResultZero) {
-    auto monsters = std::make_shared<RefreshMonsters>();
-    CMonster::SetHost(monsters);
     CMainRole::SetHost(std::make_shared<OnMap>());
+    // Each refreshed point leaves the main role's refresh times.
+    MasterDataInfo& master = Master();
+    for (const std::int64_t id : {12, 4, 9, 30}) master.AddMatRefTime(id, 0);
+    const auto waiting = [&master] {
+        std::vector<std::int64_t> out;
+        for (const std::int64_t id : {12, 4, 9, 30})
+            if (master.IsHaveMatRefTime(id)) out.push_back(id);
+        return out;
+    };
     Msg_S_C_AckUpdateMonster msg;
     msg.nResult = 2;
     msg.lstMonsterID = {12, 4};
     EXPECT_TRUE(LogicCommonNet::OnMsgAckUpdateMonster(msg));
-    EXPECT_TRUE(monsters->made.empty());
+    EXPECT_EQ(waiting(), (std::vector<std::int64_t>{12, 4, 9, 30}));
     msg.nResult = 0;
     msg.lstMonsterID = {12, 4, 8589934592LL, 9};
     stage::LogCapture capture;
     EXPECT_TRUE(LogicCommonNet::OnMsgAckUpdateMonster(msg));
-    EXPECT_EQ(monsters->made, (std::vector<std::int32_t>{12, 4, 9}));
+    EXPECT_EQ(waiting(), (std::vector<std::int64_t>{30}));
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "map point 8589934592 is out of range"));
 }
 
 TEST_F(LogicCommonNetRepliesTest, TheMonsterRefreshRequestCarriesTheMapPoints) {
     LogicCommonNet::ReqUpdateMonster({});
     EXPECT_TRUE(Sent<Msg_C_S_ReqUpdateMonster>().empty());
-    GameMonsterHost().ReqUpdateMonster({21, 35});
+    LogicCommonNet::ReqUpdateMonster({21, 35});
     const auto sent = Sent<Msg_C_S_ReqUpdateMonster>();
     ASSERT_EQ(sent.size(), 1u);
     // The protocol's fixed array of ten.
@@ -460,6 +446,7 @@ TEST_F(LogicCommonNetRepliesTest, TheOfferedRequestsCarryTheirSlotsAndNothingFor
                       }));
 }
 
+// The replies' codes reach the settings screen: SystemSettingScreenTest.
 TEST_F(LogicCommonNetRepliesTest, DeletionSendsOnlyATextAndNeverLogsIt) {
     stage::LogCapture capture;
     LogicCommonNet::ReqDeleteAccount("");
@@ -473,22 +460,15 @@ TEST_F(LogicCommonNetRepliesTest, DeletionSendsOnlyATextAndNeverLogsIt) {
     EXPECT_EQ(Sent<Msg_C_S_Req_Delete_Account>()[0]->szConfirmDelKey.Value(), "secret-confirm");
     EXPECT_TRUE(capture.Contains(stage::LogLevel::Info, "SendMessage Success. [Msg_C_S_Req_Delete_Account]"));
     for (const std::string& line : capture.Messages()) EXPECT_EQ(line.find("secret-confirm"), std::string::npos);
-
-    Msg_S_C_Ack_Delete_Account account;
-    account.nCode = 3;
-    Msg_S_C_Ack_Delete_Role roleCode;
-    roleCode.nCode = 0;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckDeleteAccount(account));
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckDeleteRole(roleCode));
-    EXPECT_EQ(owners->log, (worldnettest::Log{"del account 3", "del role 0"}));
 }
 
 TEST_F(LogicCommonNetRepliesTest, RoutedRepliesReadEmptyAndNonNumericSlotsAsZero) {
-    LogicCommonNet::InstallReplies();
+    GameTaskCountMgr::InstallReplies();
+    GameTaskCountMgr::GetInstance().SetTask_Server(0, 5);
     const auto ack = bodies::Reply<Msg_S_C_AckQuest>(Msg_S_C_AckQuest::kMsgType, R"({"1TE":"1","2TD":"x7","3VE":""})");
     ASSERT_NE(ack, nullptr);
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*ack));
-    EXPECT_EQ(owners->log, (worldnettest::Log{"task 0=0"}));
+    EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(0), 0) << "counter 0 set to 0";
 }
 
 // ---- boss drop boxes

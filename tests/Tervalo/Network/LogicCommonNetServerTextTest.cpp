@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
@@ -206,16 +207,18 @@ TEST_F(StopBoxTest, ADamagedTableTextIsShownAsItIs) {
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "string 110"));
 }
 
-TEST_F(LogicCommonNetServerTextTest, TheDailyResetTakesTheAdvertCounter) {
+TEST_F(LogicCommonNetServerTextTest, TheDailyResetTakesTheClearedAdvertCounter) {
     ASSERT_EQ(SystemSettingLogic::GetInstance(), settings.get());
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     // The role's other-data block holds the counters.
     const auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
     ASSERT_NE(role, nullptr);
     role->GetCharInfo().m_otherinfo->m_Data_TaskCnt[18] = 6;
+    settings->AdsInfoData->CurByteDancePlayedCount = 6;
     MSG_S_C_AckSetResetTaskCount msg;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckSetResetTaskCount(msg));
-    EXPECT_EQ(settings->AdsInfoData->CurByteDancePlayedCount, 6);
+    EXPECT_TRUE(GameTaskCountMgr::AckSetResetTaskCount(msg));
+    EXPECT_EQ(role->GetCharInfo().m_otherinfo->m_Data_TaskCnt[18], 0);
+    EXPECT_EQ(settings->AdsInfoData->CurByteDancePlayedCount, 0) << "the screen's count follows the counter";
     GamePlayerMgr::ResetInstance();
 }
 

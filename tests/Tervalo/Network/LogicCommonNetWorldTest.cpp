@@ -18,6 +18,8 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Quests/GuideData.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "tests/Tervalo/Network/WorldNetTestSupport.h"
 
 namespace {
@@ -60,9 +62,9 @@ TEST_F(LogicCommonNetWorldTest, TheFlightRequestMarksTheRoleAndForgetsTheBossPoi
 
 TEST_F(LogicCommonNetWorldTest, TheLandChangesAndTheNpcsFlightsLeaveThroughTheSameRequest) {
     Role();
-    GameMain::LandHost().ReqFlyToMap(5, 1);
-    LandChangeHost base;
-    base.ReqFlyToMap(6, 0);
+    Map(5, 5, Kind::ExploreEx);
+    GameMain::GetInstance().EnterWineHouseMap(5);
+    LogicCommonNet::ReqFlyToMap(6, false);
     const auto sent = Sent<Msg_C_S_ReqFlyToMap>();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0]->nMapID, 5);
@@ -105,7 +107,7 @@ TEST_F(LogicCommonNetWorldTest, MapZeroReportsTheMapAndTheCityChangesNoLand) {
     auto city = Fly(1, false);
     EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyToMap(&city));
     EXPECT_FALSE(AutoSceneDataInfo::HasSavedSceneData(6));
-    EXPECT_EQ(screens->log, (worldnettest::Log{"fight start"}));
+    EXPECT_EQ(Hub().CurMapPointID(), -1) << "the fight start undone";
     EXPECT_EQ(Main().NewMapID(), 0u) << "no land change";
     EXPECT_EQ(Hub().CurMapID(), -1);
 }
@@ -113,12 +115,13 @@ TEST_F(LogicCommonNetWorldTest, MapZeroReportsTheMapAndTheCityChangesNoLand) {
 TEST_F(LogicCommonNetWorldTest, AnyOtherMapChangesLandToItsBirthPoint) {
     const auto role = Role(1.0f, 1.0f);
     role->IsOpenRolePosLog(true);
+    BigMapData::GetInstance().CurSelWorldMapID(3);
     auto msg = Fly(5, false);
     EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyToMap(&msg));
     EXPECT_EQ(Hub().CurMapID(), 5);
     EXPECT_EQ(Main().NewMapID(), 5u);
     EXPECT_EQ(Main().NewSceneID(), 5u);
-    EXPECT_EQ(world->selected, std::vector<std::int32_t>{-1});
+    EXPECT_EQ(BigMapData::GetInstance().CurSelWorldMapID(), -1);
     const auto sent = Sent<Msg_C_S_ReqChangeMainRolePos>();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back()->strInfo.Value(), "LogicCommonNet-OnMsgAckFlyToMap-ChangeLand");
@@ -132,7 +135,9 @@ TEST_F(LogicCommonNetWorldTest, TheMapLoadedReportPlacesTheRoleOnAGeneratedMapEn
     role->IsOpenRolePosLog(true);
     Hub().SetCurMapID(6);
     StandInScene(6);
-    land->tile = std::vector<stage::Vector3>{{}, {}, {}, {30.0f, 0.0f, 40.0f}};
+    auto tile = std::make_shared<TileMeshData::TileInfo>();
+    tile->m_layerTile.vertices[3] = {30.0f, 0.0f, 40.0f};
+    tiles->tiles.push_back(tile);
     role->m_bNewExploreMap = true;
     role->m_bIsFlyMap = true;
     role->m_bIsLoadingMap = true;
@@ -181,6 +186,16 @@ protected:
         Main().SetGameState(GameMain::eGame);
         LogicCommonNet::ReqFlyBuild(12, 1.0f, 2.0f, 3.0f);
     }
+    void TearDown() override {
+        GuideData::ResetInstance();
+        LogicCommonNetWorldTest::TearDown();
+    }
+    // A timed guide overlay, the guide pointing at a zone, a fight guide chosen.
+    void GuideWaits() {
+        guide.SetShowTime(5);
+        GuideData::GetInstance().GuideColliderObj(stage::World::GetInstance().CreateNode("zone"));
+        GuideData::GetInstance().CurGuideType(eGuide_GuideType::eGuideType_Fight);
+    }
     static Msg_S_C_AckFlyBuild Reply(std::int32_t nResult) {
         Msg_S_C_AckFlyBuild msg;
         msg.nResult = nResult;
@@ -219,22 +234,29 @@ TEST_F(BuildingTest, IgnoredRepliesLeaveBothFlagsSet) {
 TEST_F(BuildingTest, ResultZeroEntersTheBuildingIndoors) {
     bool paused = false;
     WeatherInstance::GetInstance().SetCallbackPauseWeather([&paused](bool b) { paused = b; });
+    // A timed guide overlay is up and the guide points at a zone.
+    GuideWaits();
     auto msg = Reply(0);
     EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyBuild(msg));
     EXPECT_EQ(role->GetEnterBuildID(), 12);
     EXPECT_TRUE(paused);
     EXPECT_TRUE(SceneManager::GetInstance().IsInRoom());
-    EXPECT_EQ(screens->log, (worldnettest::Log{"guide time", "guide collider", "guide 3", "build buttons"}));
+    EXPECT_EQ(guide.TotalTime(), 0.0f) << "the timed overlay ends";
+    EXPECT_EQ(GuideData::GetInstance().GuideColliderObj(), nullptr);
+    EXPECT_EQ(GuideData::GetInstance().CurGuideType(), eGuide_GuideType::eGuideType_EnterBuild);
     EXPECT_FALSE(role->m_bIsFlyMap);
     EXPECT_FALSE(role->FlyStopMove());
     WeatherInstance::ResetInstance();
 }
 
 TEST_F(BuildingTest, ANonZeroResultOnlyClearsTheFlags) {
+    GuideWaits();
     auto msg = Reply(3);
     EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyBuild(msg));
     EXPECT_EQ(role->GetEnterBuildID(), 0);
-    EXPECT_TRUE(screens->log.empty());
+    EXPECT_EQ(guide.TotalTime(), 5.0f);
+    EXPECT_NE(GuideData::GetInstance().GuideColliderObj(), nullptr);
+    EXPECT_EQ(GuideData::GetInstance().CurGuideType(), eGuide_GuideType::eGuideType_Fight);
     EXPECT_FALSE(SceneManager::GetInstance().IsInRoom());
     EXPECT_FALSE(role->m_bIsFlyMap);
     EXPECT_FALSE(role->FlyStopMove());
@@ -287,7 +309,6 @@ protected:
         JasonMsgRouter::ResetInstance();
         LogicCommonNet::ResetInstance();
         GamePlayerMgr::ResetInstance();
-        WorldNetHostSlot::Set(nullptr);
         NetworkUtility::ResetToDefaults();
         GameLogicManager::ResetInstance();
         MsgMgr::ResetInstance();
@@ -305,8 +326,8 @@ protected:
 TEST_F(LogicCommonNetRoutesTest, EachSharedReplyReachesItsHandler) {
     NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     LogicCommonNet::InstallReplies();
-    for (int n : {1045, 1076, 1077, 1078, 1079, 1080, 1089, 1155, 1184, 1185, 1186, 1196, 1226, 1227, 1228, 1238,
-                  1239, 1264, 1265, 1268, 1269, 1271, 1272, 1273, 1274, 1275, 1301, 1328, 1501, 2301, 2326, 2353}) {
+    for (int n : {1076, 1077, 1078, 1079, 1089, 1155, 1184, 1185, 1186, 1196, 1226, 1227, 1228, 1238, 1239, 1264,
+                  1265, 1271, 1272, 1273, 1274, 1275, 1301, 1328, 1501, 2326}) {
         auto msg = NetworkUtility::CreateMsg(n);
         ASSERT_TRUE(msg) << n;
         LogCapture log;

@@ -1,50 +1,29 @@
 #pragma once
 // The shared world requests and replies in a test: the land change's
 // fixture (rows, scenes, the main role with its data blocks, the queued
-// requests), a recording double of the screens the world replies ask, walkable
-// tiles handed out from a queue, and the request lock and the array cap
-// reset.
+// requests), the game's world answers over a guide overlay and a battle
+// result screen the world replies reach, walkable tiles handed out from a
+// queue, and the request lock and the array cap reset.
 
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
+#include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/World/WorldSettings.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Utilites/ExternalTool.h"
 
 namespace worldnettest {
-
-using Log = std::vector<std::string>;
-
-class RecordingWorld : public WorldNetHost {
-public:
-    void ClearGuideShowTime() override { log.push_back("guide time"); }
-    void ClearGuideCollider() override { log.push_back("guide collider"); }
-    void CheckGuide(std::int32_t n) override { log.push_back("guide " + std::to_string(n)); }
-    void ShowLeaveTask(std::int32_t n) override { log.push_back("leave talk " + std::to_string(n)); }
-    void ClearPetMap() override { log.push_back("pet map"); }
-    void RefreshBuildBtn() override { log.push_back("build buttons"); }
-    void ShowBigMinimapAfresh() override { log.push_back("minimap"); }
-    void ClearMapPlot() override { log.push_back("map plot"); }
-    void ClearStartFightResult(bool) override { log.push_back("fight start"); }
-    void ShowDropTips() override { log.push_back("drop tips"); }
-    void ClearWaitServerResult() override { log.push_back("wait cleared"); }
-    Log log;
-};
-
-class Land : public landtest::RecordingLand {
-public:
-    void SetCurSelWorldMapID(std::int32_t n) override { selected.push_back(n); }
-    std::vector<std::int32_t> selected;
-};
 
 // Walkable tiles in order; none once used up. The vertex 3 of tile n is
 // (n, 0.5, 2n).
@@ -73,19 +52,17 @@ class WorldNetFixture : public landtest::LandFixture {
 protected:
     void SetUp() override {
         LandFixture::SetUp();
-        auto mine = std::make_shared<Land>();
-        world = mine;
-        land = mine;
-        GameMain::SetLandChangeHost(mine);
         LogicCommonNet::ResetInstance();
         WorldSettings::ResetToDefaults();
-        screens = std::make_shared<RecordingWorld>();
-        WorldNetHostSlot::Set(screens);
+        screens->registry[eUI_Guide] = &guide;
+        screens->registry[eUI_DoneBattle] = &done;
+        Logic::SetHost(screens);
+        GameServices::InstallWorldAnswers();
         tiles = std::make_shared<Tiles>();
         GameLogicManager::SetMapFightHost(tiles);
     }
     void TearDown() override {
-        WorldNetHostSlot::Set(nullptr);
+        Logic::SetHost(nullptr);
         GameLogicManager::SetMapFightHost(nullptr);
         LogicCommonNet::ResetInstance();
         WorldSettings::ResetToDefaults();
@@ -105,8 +82,9 @@ protected:
         return bodies::BodyPairs(const_cast<M&>(msg));
     }
 
-    std::shared_ptr<Land> world;
-    std::shared_ptr<RecordingWorld> screens;
+    std::shared_ptr<logictest::RecordingLogicHost> screens = std::make_shared<logictest::RecordingLogicHost>();
+    GuideLogic guide;
+    DoneBattleLogic done;
     std::shared_ptr<Tiles> tiles;
 };
 

@@ -13,7 +13,7 @@
 #include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Utilites/Core/HostSlot.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
@@ -123,10 +123,11 @@ TEST_F(GamePetMgrTest, TheGameFlowReachesTheRegistry) {
 
     auto fighter = std::make_shared<CMonster>(tEntity_Class_Monster, tEntity_Class_Monster, 900, true);
     auto pet = Mgr().Create(78);
-    GameMonsterHost monsters;
-    monsters.FighterPet(78, *fighter, MonsterHost::PetAction::Dead);
+    fighter->PetOnlyID(78);
+    fighter->SetPetDead();
     EXPECT_TRUE(pet->Die());
-    monsters.FighterPet(12345, *fighter, MonsterHost::PetAction::Dead);  // unknown: nothing
+    fighter->PetOnlyID(12345);
+    fighter->SetPetDead();  // unknown: nothing
 
     main.CleanBiologyManager(false);
     EXPECT_EQ(Mgr().Count(), 0);

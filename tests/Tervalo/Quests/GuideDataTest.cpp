@@ -1,5 +1,6 @@
-// The tutorial guide: its stored progress, the choice of a guide, the step
-// flow and the step commands against recording screens.
+// The tutorial guide: its stored progress, the choice of a guide by the
+// main role's and the roster's state, the step flow on the overlay and the
+// widgets of a screen, and the step commands on the screens that exist.
 
 #include <gtest/gtest.h>
 
@@ -7,17 +8,27 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Stage/testkit/WorldFixture.h"
+#include "Tervalo/Creatures/CTervaloCommon.h"
+#include "Tervalo/Creatures/tEntity_Class.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/GameState/GameData.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/Messages/Msg_C_S_SetQuest.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Quests/GuideData.h"
-#include "Tervalo/Quests/GuideHost.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CBuildTableFixture.h"
@@ -31,6 +42,8 @@
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "TervaloUtil/Tables/CTaskTable.h"
 #include "TervaloUtil/Tables/CTaskTableFixture.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
+#include "tests/Tervalo/Quests/GuideTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 
 namespace {
@@ -42,126 +55,37 @@ using tablefixture::Cells;
 using tablefixture::Install;
 using stage::SceneNode;
 
-std::string Name(const SceneNode* node) { return node ? node->Name() : "none"; }
+using guidetest::Name;
 
-// The guide's world: the hero numbers and the screens, each asked target
-// recorded with its argument and answered by a node of the target's name.
-struct RecordingGuide : GuideHost {
-    bool HasMainHero() override { return hero; }
-    bool HasMainRole() override { return true; }
-    std::int32_t MainHeroLevel() override { return level; }
-    std::int32_t MainHeroSkillCount() override { return skills; }
-    std::int32_t MainHeroSelSkillCount() override { return sel; }
-    std::int32_t MainHeroWaiGongSelSkillCount() override { return waigong; }
-    std::int32_t MainHeroEquipCount() override { return equips; }
-    std::int32_t MainHeroMaxSelSkillLevel() override { return skillLevel; }
-    bool MainHeroHasSkill(std::int32_t id) override { return id == ownSkill; }
-    bool MainHeroIsSelSkill(std::int32_t id) override { return id == selSkill; }
-    bool MainHeroHasAddPoint() override { return addPoint; }
-    bool MainHeroWaiGongLvlUpSkill(bool bCheck) override {
-        if (bCheck) log.push_back("level-up check");
-        return lvlUpSkill;
-    }
-    bool MainHeroCanLearnSkill(std::int32_t id) override { return id == learnable; }
-    std::int32_t HeroCount() override { return heroes; }
-    std::int32_t FightHeroCount() override { return fighters; }
-    std::int32_t NormalHeroCount() override { return normal; }
-    bool FightHeroHasPoints(std::int32_t n) override { return points >= n; }
-    bool IsInGame() override { return inGame; }
-    std::int32_t EnterBuildID() override { return building; }
-    std::int32_t GrowExp() override { return grow; }
-    std::int32_t CookExp() override { return cook; }
-    std::int32_t SpeedUpLevel() override { return speed; }
-    bool HasMap(std::int32_t id) override { return id == map; }
-    float MapExplored(std::int32_t id) override { return id == map ? explored : 0.0f; }
-    bool MapFirstExplored(std::int32_t id) override { return id == map && firstExplored; }
-    bool IsMapUnlocked(std::int32_t id) override { return id == unlocked; }
-    std::int32_t CurMapID() override { return curMap; }
-    std::int32_t ItemCount(std::int32_t id) override { return id == item ? itemCount : 0; }
-    bool HasSkillBook(bool bWaiGong) override { return bWaiGong ? waigongBook : book; }
-
-    bool IsGuideShown() override { return shown; }
-    void ShowGroup(const GuideShowArgs& a) override {
-        log.push_back("show " + Name(a.target) + (a.drag ? " drag " + Name(a.drag) : ""));
-    }
-    void SetShowTime(std::int32_t n) override { log.push_back("wait " + std::to_string(n)); }
-    void ClearShowTime() override { ++clearTimes; }
-    void HideGuide() override { log.push_back("hide"); }
-    bool IsNpcScreenShown() override { return npcScreen; }
-    bool IsBattleScreenShown() override { return battle; }
-    void ShowTask(std::int32_t n) override { log.push_back("task " + std::to_string(n)); }
-    std::int32_t ScreenType(const std::string& s) override { return s == "Hero" ? 7 : 0; }
-    bool ScreenRootTag(std::int32_t type, std::string& tag) override {
-        if (type != 7) return false;
-        tag = "HeroUI";
-        return true;
-    }
-
-    SceneNode* Target(const std::string& what, std::int32_t n = -99) {
-        log.push_back(what + (n == -99 ? "" : " " + std::to_string(n)));
-        if (missing) return nullptr;
-        return stage::World::GetInstance().CreateNode(what);
-    }
-    SceneNode* GetLearnSkillByID(std::int32_t n) override { return Target("learnskill", n); }
-    SceneNode* GetStudySkill(std::int32_t n) override { return Target("studyskill", n); }
-    SceneNode* GetGoSearchFoodObj(std::int32_t n) override { return Target("searchfood", n); }
-    SceneNode* GetWorldMap(std::int32_t n) override { return Target("worldmap", n); }
-    SceneNode* GetEnterBuildObject(std::int32_t n) override { return Target("enterbuild", n); }
-    SceneNode* GetBuildObject(std::int32_t n) override { return Target("build", n); }
-    SceneNode* GetOneOpeBtn() override { return Target("oneope"); }
-    void SetGuideOneOpe() override { log.push_back("one ope"); }
-    SceneNode* GetEmptyHeroPos() override { return Target("emptypos"); }
-    SceneNode* GetCanFightHero(std::int32_t n) override { return Target("fighthero", n); }
-    SceneNode* GetHeroPosObjByIndex(std::int32_t n) override { return Target("heropos", n); }
-    SceneNode* GetSelItem(std::int32_t n) override { return Target("storeitem", n); }
-    SceneNode* GetFirstGrowOpeBtn(std::int32_t n, bool bClick) override {
-        return Target(bClick ? "growlist click" : "growlist", n);
-    }
-    SceneNode* GetNpcOperationObj(std::int32_t n) override { return Target("npcope", n); }
-    SceneNode* GetMainHeroInfoObj() override { return Target("mainhero"); }
-    SceneNode* GetAddPointHeroObj(std::int32_t n) override { return Target("addpoint", n); }
-    SceneNode* GetFirstGrowItem() override { return Target("growitem"); }
-    SceneNode* GetCookMat() override { return Target("cookmat"); }
-    void ShowDragRoot() override { log.push_back("drag root"); }
-    SceneNode* GetBuildColliderObj(std::int32_t n) override { return zoneMissing ? nullptr : Target("buildzone", n); }
-    SceneNode* GetFlyColliderObj(std::int32_t n) override { return zoneMissing ? nullptr : Target("flyzone", n); }
-    bool ShowGuildArrowObj(SceneNode* t) override {
-        log.push_back("arrow " + Name(t));
-        return t && arrived;
-    }
-    SceneNode* GetGuideArrowObject() override { return arrow; }
-    void CheckDistance() override { log.push_back("distance"); }
-    void PointerPress() override { log.push_back("press"); }
-    void SimulateClick(SceneNode* t) override { log.push_back("click " + Name(t)); }
-    void SimulateDrop(SceneNode* s, SceneNode* t) override { log.push_back("drop " + Name(s) + " on " + Name(t)); }
-
-    bool hero = true, addPoint = true, lvlUpSkill = false, inGame = false, firstExplored = false, book = false,
-         waigongBook = false, shown = false, npcScreen = false, battle = false, missing = false,
-         zoneMissing = false, arrived = false;
-    std::int32_t level = 1, skills = 0, sel = 0, waigong = 1, equips = 0, skillLevel = 0, ownSkill = 0,
-                 selSkill = 0, learnable = 0, heroes = 0, fighters = 0, normal = 0, points = 0, building = 0,
-                 grow = 0, cook = 0, speed = 0, map = 0, unlocked = 0, curMap = 0, item = 0, itemCount = 0,
-                 clearTimes = 0;
-    float explored = 0.0f;
-    SceneNode* arrow = nullptr;
-    Log log;
-};
+stage::WorldFixture::Options GuideWorld() {
+    stage::WorldFixture::Options o;
+    o.ui = true;
+    return o;
+}
 
 class GuideTest : public questtest::QuestFixture {
-protected:
+public:
+    using questtest::QuestFixture::mainHero;
+    using questtest::QuestFixture::role;
+    using questtest::QuestFixture::State;
+    GuideTest() : fx(GuideWorld()) {}
     void SetUp() override {
         QuestFixture::SetUp();
-        stage::World::ResetInstance();
         GuideData::ResetInstance();
         UIUpdate::ResetInstance();
-        guide = std::make_shared<RecordingGuide>();
-        GuideHostSlot::Set(guide);
+        UIMessageManager::ResetInstance();
+        screens.SetUp();
         CGuideTable::LoadEnumType();
         CGuideStepCfgTable::LoadEnumType();
         CBuildTable::LoadEnumType();
+        CSkillTable::LoadEnumType();
+        CItemTable::LoadEnumType();
+        // The main hero uses one external art, as a player past the start does.
+        mainHero->AddSkill(9, 1, 10);
+        mainHero->SetSelSkill(kWaiGong, 9);
     }
     void TearDown() override {
-        GuideHostSlot::Set(nullptr);
+        screens.TearDown();
         GuideData::ResetInstance();
         CGuideTable::ResetStatics();
         CGuideStepCfgTable::ResetStatics();
@@ -169,19 +93,16 @@ protected:
         CTaskTable::ResetStatics();
         CItemTable::ResetStatics();
         CSkillTable::ResetStatics();
+        UIMessageManager::ResetInstance();
+        GameLogicManager::ResetInstance();
+        GameData::ResetInstance();
         QuestFixture::TearDown();
-        stage::World::ResetInstance();
     }
     static void Guides(const std::vector<Cells>& rows) { Install<CGuideTable, CGuideTableFixture>(rows); }
     static void Steps(const std::vector<Cells>& rows) { Install<CGuideStepCfgTable, CGuideStepCfgTableFixture>(rows); }
     static GuideData& G() { return GuideData::GetInstance(); }
 
-public:
-    // For the condition cases.
     stage::OrderedMap<std::int32_t, std::int32_t>& Map() { return Other().m_dicGuide; }
-    using questtest::QuestFixture::State;
-
-protected:
     std::int32_t& Marker() { return State(CommonXML::Instance().m_nGuildQuestID); }
     // The marker values sent to the server (request 51), answered as the
     // server does (1080).
@@ -204,7 +125,76 @@ protected:
         G().CurStepIndex(nIndex);
         Map().Set(nGuideID, nIndex < 0 ? 0 : nIndex);
     }
-    std::shared_ptr<RecordingGuide> guide;
+    // A hero of the roster in that state.
+    std::shared_ptr<CHero> AddHero(std::int64_t onlyID, std::int32_t state) {
+        S_Hero record = rostertest::Record(onlyID, 2, state);
+        return GameHeroMgr::Instance().AddHero(&record, state);
+    }
+    // Items in the bag.
+    void Hold(std::int32_t itemID, std::int32_t count = 1) {
+        auto item = std::make_shared<CCharItem>();
+        item->m_nItemID = itemID;
+        item->m_nItemCount = count;
+        item->nOnlyInt = 900 + itemID;
+        role->GetBag()->AddItem(item);
+    }
+    // An owned map with that share explored (of 100 points).
+    CMapInfo& OwnMap(std::int32_t mapID, std::int32_t explored = 0) {
+        auto record = std::make_shared<CMapInfo>();
+        record->MaxCount(100);
+        record->SetDoneCount(explored);
+        role->GetCharInfo().m_waroffoginfo->m_MapData.Set(mapID, record);
+        return *record;
+    }
+    // A step on a widget of the tagged screen.
+    static Cells Step(const char* index, const char* widget) {
+        return {{"m_nIndex", index}, {"m_strUIName", guidetest::GuideScreens::kScreen}, {"m_strCtrlName", widget}};
+    }
+    // Two skill books: 401 teaches an external art, 402 another kind; 600
+    // and 601 are other items.
+    static void Books() {
+        Install<CItemTable, CItemTableFixture>({{{"m_nID", "401"}, {"m_strType", "Skill"}},
+                                                {{"m_nID", "402"}, {"m_strType", "Skill"}},
+                                                {{"m_nID", "600"}, {"m_strType", "DanYao"}},
+                                                {{"m_nID", "601"}, {"m_strType", "DanYao"}}});
+        Install<CSkillTable, CSkillTableFixture>({{{"m_nID", "401"}, {"m_strType", "WaiGong"}}});
+    }
+    MasterDataInfo& Master() { return *role->GetCharInfo().m_masterinfo; }
+    // The NPC dialogue, shown.
+    void ShowNpcDialog() {
+        if (dialog.GetRootObj() == nullptr) {
+            ASSERT_NE(screendoc::LoadScreen("NpcChatDialog"), nullptr);
+            dialog.InitLogic("NpcChatDialog");
+            screens.logic->registry[eUI_NpcChatDialog] = &dialog;
+        }
+        dialog.SetVisible(true);
+    }
+    // The state a condition case starts from: the main hero as SetUp makes
+    // it, alone in the roster, an empty bag, no maps, outside buildings, no
+    // NPC screen.
+    void Fresh() {
+        GameHeroMgr::ResetInstance();
+        S_Hero record = rostertest::Record(1, 2, eHS_Fight);
+        mainHero = GameHeroMgr::Instance().AddHero(&record, eHS_Fight);
+        mainHero->IsMainHero(true);
+        mainHero->AddSkill(9, 1, 10);
+        mainHero->SetSelSkill(kWaiGong, 9);
+        role->GetBag()->Clear();
+        role->GetCharInfo().m_waroffoginfo->m_MapData.Clear();
+        role->SetEnterBuildID(0, false);
+        Master().m_pGrowData.SetExp(0);
+        Master().m_pCookData.SetExp(0);
+        if (dialog.GetRootObj() != nullptr) dialog.SetVisible(false);
+        Map().Clear();
+        Books();
+    }
+    std::string Shown() { return screens.Shown(); }
+    Log& Clicks() { return screens.log; }
+
+    static constexpr std::int32_t kWaiGong = 0;
+    stage::WorldFixture fx;
+    guidetest::GuideScreens screens;
+    NpcChatDialogLogic dialog;
 };
 
 using Entry = std::pair<std::int32_t, std::int32_t>;
@@ -266,8 +256,8 @@ class GuideChoiceTest : public GuideTest {
 protected:
     void SetUp() override {
         GuideTest::SetUp();
-        Steps({{{"m_nIndex", "1"}, {"m_strCtrlName", "getmainheroinfo"}},
-               {{"m_nIndex", "2"}, {"m_strCtrlName", "getmainheroinfo"}}});
+        screens.Widget("Button_A");
+        Steps({Step("1", "Button_A"), Step("2", "Button_A")});
     }
 };
 
@@ -276,6 +266,7 @@ TEST_F(GuideChoiceTest, TheCheckLogsItsLinesAndStartsTheFirstGuideThatMayRun) {
              {"m_strSteps", "1|2"}},
             {{"m_nID", "2"}, {"m_strType", "Level"}, {"m_nLevel", "1"}, {"m_strGuideType", "GameMain"},
              {"m_strSteps", "1|2"}}});
+    screens.overlay.SetShowTime(3);
     LogCapture log;
     G().CheckGuide(eGuide_GuideType::eGuideType_GameMain);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "CheckGuide-------------------------"));
@@ -286,14 +277,14 @@ TEST_F(GuideChoiceTest, TheCheckLogsItsLinesAndStartsTheFirstGuideThatMayRun) {
     EXPECT_TRUE(G().IsGuiding());
     EXPECT_EQ(Stored(), (Entries{{2, 0}}));
     EXPECT_EQ(Echo(), (std::vector<std::int64_t>{2}));
-    EXPECT_EQ(guide->clearTimes, 1);
-    EXPECT_EQ(guide->log, (Log{"mainhero", "show mainhero"}));
+    EXPECT_EQ(screens.overlay.TotalTime(), 0.0f) << "the check ends the overlay's wait";
+    EXPECT_EQ(Shown(), "show Button_A");
 }
 
 TEST_F(GuideChoiceTest, InsideABuildingInTheGameTheCheckFindsNoGuideList) {
     Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"}}});
-    guide->inGame = true;
-    guide->building = 4;
+    GameMain::GetInstance().SetGameState(GameMain::eGame);
+    role->SetEnterBuildID(4, false);
     G().CheckGuide(eGuide_GuideType::eGuideType_GameMain);
     EXPECT_EQ(G().CurGuideType(), eGuide_GuideType::eGuideType_EnterBuild);
     EXPECT_FALSE(G().CurGuildPair());
@@ -305,7 +296,7 @@ TEST_F(GuideChoiceTest, AMainHeroWithoutOuterArtResetsTheMarkerAndTheNextCheckEm
     Marker() = -1;
     Map().Set(1, -1);
     Map().Set(7, -1);
-    guide->waigong = 0;
+    mainHero->SetSelSkill(kWaiGong, 0);
     G().CheckGuide(eGuide_GuideType::eGuideType_GameMain);
     EXPECT_FALSE(G().CurGuildPair());
     // The server's echo of the reset marker runs the next check of the run
@@ -315,13 +306,19 @@ TEST_F(GuideChoiceTest, AMainHeroWithoutOuterArtResetsTheMarkerAndTheNextCheckEm
     EXPECT_TRUE(G().Checked());
     ASSERT_TRUE(G().CurGuildPair());
     EXPECT_EQ(Stored(), (Entries{{1, 0}}));
-    // With an external-art skill book in the bag the marker stays.
+    // A skill book of another kind does not keep the marker; an external-art
+    // skill book in the bag does.
+    Books();
+    Hold(402);
+    Sent<Msg_C_S_SetQuest>();
     Marker() = 1;
-    guide->waigongBook = true;
+    G().CheckGuide(eGuide_GuideType::eGuideType_GameMain);
+    EXPECT_EQ(Echo(), (std::vector<std::int64_t>{0}));
+    Hold(401);
+    Marker() = 1;
     G().CheckGuide(eGuide_GuideType::eGuideType_GameMain);
     EXPECT_NE(Echo(), (std::vector<std::int64_t>{0}));
 }
-
 TEST_F(GuideChoiceTest, TheOncePerRunTestDoesNotCountWhenTheMarkerEqualsTheEntries) {
     Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"}},
             {{"m_nID", "2"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"}}});
@@ -400,10 +397,13 @@ TEST_F(GuideChoiceTest, AFinishedConditionIsStoredEvenWhenTheGuideMayNotStart) {
 
 // The condition tables: each case a row, the hero numbers it needs and the
 // answer.
+
+// The condition tables: each case a row, the game's state it needs and the
+// answer.
 struct ConditionCase {
     std::int32_t type;
     Cells row;
-    std::function<void(RecordingGuide&, GuideTest&)> given;
+    std::function<void(GuideTest&, CHero&)> given;
     bool expected;
 };
 
@@ -415,133 +415,186 @@ protected:
         const auto& rows = CGuideTable::Instance()->m_lst;
         return rows.empty() ? std::make_shared<CGuidePair>() : rows.front();
     }
+    // Attribute points to give, at the level that opens them.
+    static void Points(CHero& h, std::int32_t n) {
+        h.SetLevel(std::max(1, CommonXML::Instance().m_nAddPointOpenLevel));
+        h.SetAddPoint(n);
+    }
+    static void Equip(CHero& h, std::size_t slot) {
+        auto item = std::make_shared<CCharItem>();
+        item->m_nItemID = 3000 + static_cast<std::int32_t>(slot);
+        item->nOnlyInt = 5000 + static_cast<std::int64_t>(slot);
+        item->m_nItemCount = 1;
+        h.GetHeroInfo().m_vecEquip[slot] = item;
+    }
+    std::int32_t& SpeedCounter() { return State(CommonXML::Instance().m_nSpeedQuestID); }
 };
 
 TEST_F(GuideConditionTest, EachFinishTypePassesItsCases) {
     using F = eGuide_FinishType;
-    auto none = [](RecordingGuide&, GuideTest&) {};
+    using T = GuideTest;
+    auto none = [](T&, CHero&) {};
     const std::vector<ConditionCase> cases = {
         {int(F::eFinishType_None), {}, none, false},
-        {int(F::eFinishType_MainLevel), {{"m_nFinishCount", "3"}}, [](auto& h, auto&) { h.level = 3; }, true},
-        {int(F::eFinishType_MainLevel), {{"m_nFinishCount", "3"}}, [](auto& h, auto&) { h.level = 2; }, false},
-        {int(F::eFinishType_LearnSkill), {{"m_nFinishCount", "2"}}, [](auto& h, auto&) { h.skills = 2; }, true},
-        {int(F::eFinishType_UseSkill), {{"m_nFinishCount", "2"}}, [](auto& h, auto&) { h.sel = 1; }, false},
-        {int(F::eFinishType_AddEquip), {{"m_nFinishCount", "2"}}, [](auto& h, auto&) { h.equips = 2; }, true},
-        {int(F::eFinishType_GrowExp), {{"m_nFinishCount", "10"}}, [](auto& h, auto&) { h.grow = 10; }, false},
-        {int(F::eFinishType_GrowExp), {{"m_nFinishCount", "10"}}, [](auto& h, auto&) { h.grow = 11; }, true},
-        {int(F::eFinishType_CookExp), {{"m_nFinishCount", "10"}}, [](auto& h, auto&) { h.cook = 10; }, true},
-        {int(F::eFinishType_Map), {{"m_nFinishCount", "4"}}, [](auto& h, auto&) { h.map = 4; }, false},
-        {int(F::eFinishType_Map), {{"m_nFinishCount", "4"}},
-         [](auto& h, auto&) { h.map = 4; h.firstExplored = true; }, true},
-        {int(F::eFinishType_Map), {{"m_nFinishCount", "4"}}, [](auto& h, auto&) { h.map = 4; h.explored = 0.5f; },
+        {int(F::eFinishType_MainLevel), {{"m_nFinishCount", "3"}}, [](T&, CHero& h) { h.SetLevel(3); }, true},
+        {int(F::eFinishType_MainLevel), {{"m_nFinishCount", "3"}}, [](T&, CHero& h) { h.SetLevel(2); }, false},
+        {int(F::eFinishType_LearnSkill), {{"m_nFinishCount", "2"}}, [](T&, CHero& h) { h.AddSkill(41, 1, 10); },
          true},
-        {int(F::eFinishType_BattleHero), {{"m_nFinishCount", "2"}}, [](auto& h, auto&) { h.fighters = 2; }, true},
-        {int(F::eFinishType_SkillLevelUp), {{"m_nFinishCount", "5"}}, [](auto& h, auto&) { h.skillLevel = 4; },
+        {int(F::eFinishType_LearnSkill), {{"m_nFinishCount", "2"}}, none, false},
+        {int(F::eFinishType_UseSkill), {{"m_nFinishCount", "2"}}, none, false},
+        {int(F::eFinishType_AddEquip), {{"m_nFinishCount", "2"}},
+         [](T&, CHero& h) { Equip(h, 0); Equip(h, 2); }, true},
+        {int(F::eFinishType_AddEquip), {{"m_nFinishCount", "2"}}, [](T&, CHero& h) { Equip(h, 0); }, false},
+        {int(F::eFinishType_GrowExp), {{"m_nFinishCount", "10"}}, [](T& t, CHero&) { t.Master().m_pGrowData.SetExp(10); },
          false},
-        {int(F::eFinishType_AddPoint), {}, [](auto& h, auto&) { h.addPoint = false; }, true},
-        {int(F::eFinishType_AddPoint), {{"m_nFinishCount", "8"}}, none, false},
-        {int(F::eFinishType_AddPoint), {{"m_nFinishCount", "8"}}, [](auto&, auto& t) { t.Map().Set(8, -1); },
+        {int(F::eFinishType_GrowExp), {{"m_nFinishCount", "10"}}, [](T& t, CHero&) { t.Master().m_pGrowData.SetExp(11); },
          true},
-        {int(F::eFinishType_AddPoint), {{"m_nFinishCount", "8"}}, [](auto&, auto& t) { t.Map().Set(8, 2); }, true},
+        {int(F::eFinishType_CookExp), {{"m_nFinishCount", "10"}}, [](T& t, CHero&) { t.Master().m_pCookData.SetExp(10); },
+         true},
+        {int(F::eFinishType_Map), {{"m_nFinishCount", "4"}}, [](T& t, CHero&) { t.OwnMap(4); }, false},
+        {int(F::eFinishType_Map), {{"m_nFinishCount", "4"}},
+         [](T& t, CHero&) { t.OwnMap(4).bDoneFirstFullExplore(true); }, true},
+        {int(F::eFinishType_Map), {{"m_nFinishCount", "4"}}, [](T& t, CHero&) { t.OwnMap(4, 1); }, true},
+        {int(F::eFinishType_Map), {{"m_nFinishCount", "4"}}, [](T& t, CHero&) { t.OwnMap(5, 1); }, false},
+        {int(F::eFinishType_BattleHero), {{"m_nFinishCount", "2"}}, [](T& t, CHero&) { t.AddHero(2, eHS_Fight); },
+         true},
+        {int(F::eFinishType_BattleHero), {{"m_nFinishCount", "2"}}, [](T& t, CHero&) { t.AddHero(2, eHS_Normal); },
+         false},
+        {int(F::eFinishType_SkillLevelUp), {{"m_nFinishCount", "5"}}, [](T&, CHero& h) { h.AddSkill(41, 4, 10); },
+         false},
+        {int(F::eFinishType_SkillLevelUp), {{"m_nFinishCount", "5"}}, [](T&, CHero& h) { h.AddSkill(41, 5, 10); },
+         true},
+        {int(F::eFinishType_AddPoint), {}, none, true},
+        {int(F::eFinishType_AddPoint), {{"m_nFinishCount", "8"}}, [](T&, CHero& h) { Points(h, 3); }, false},
         {int(F::eFinishType_AddPoint), {{"m_nFinishCount", "8"}},
-         [](auto& h, auto& t) { t.Map().Set(8, 2); h.lvlUpSkill = true; }, false},
-        {int(F::eFinishType_Quest), {{"m_nFinishCount", "30"}}, [](auto&, auto& t) { t.State(30) = -1; }, true},
-        {int(F::eFinishType_Quest), {{"m_nFinishCount", "30"}}, [](auto&, auto& t) { t.State(30) = 2; }, false},
-        {int(F::eFinishType_ZhaoMu), {{"m_nFinishCount", "0"}}, [](auto& h, auto&) { h.heroes = 5; }, false},
-        {int(F::eFinishType_ZhaoMu), {{"m_nFinishCount", "3"}}, [](auto& h, auto&) { h.heroes = 3; }, true},
-        {int(F::eFinishType_LearnSkillID), {{"m_nFinishCount", "77"}}, [](auto& h, auto&) { h.ownSkill = 77; }, true},
+         [](T& t, CHero& h) { Points(h, 3); t.Map().Set(8, -1); }, true},
+        // The external-art flag is read again: no art of the hero may level up.
+        {int(F::eFinishType_AddPoint), {{"m_nFinishCount", "8"}},
+         [](T& t, CHero& h) { Points(h, 3); t.Map().Set(8, 2); h.m_bWaiGongLvlUpSkill = true; }, true},
+        {int(F::eFinishType_Quest), {{"m_nFinishCount", "30"}}, [](T& t, CHero&) { t.State(30) = -1; }, true},
+        {int(F::eFinishType_Quest), {{"m_nFinishCount", "30"}}, [](T& t, CHero&) { t.State(30) = 2; }, false},
+        {int(F::eFinishType_ZhaoMu), {{"m_nFinishCount", "0"}}, [](T& t, CHero&) { t.AddHero(2, eHS_Normal); },
+         false},
+        {int(F::eFinishType_ZhaoMu), {{"m_nFinishCount", "3"}},
+         [](T& t, CHero&) { t.AddHero(2, eHS_Normal); t.AddHero(3, eHS_Normal); }, true},
+        {int(F::eFinishType_ZhaoMu), {{"m_nFinishCount", "3"}}, [](T& t, CHero&) { t.AddHero(2, eHS_Normal); }, false},
+        {int(F::eFinishType_LearnSkillID), {{"m_nFinishCount", "77"}}, [](T&, CHero& h) { h.AddSkill(77, 1, 10); },
+         true},
         {int(F::eFinishType_LearnSkillID), {{"m_nFinishCount", "77"}}, none, false},
-        {int(F::eFinishType_UseSkillID), {{"m_strQuestID", "0|41"}}, [](auto& h, auto&) { h.selSkill = 41; }, true},
+        {int(F::eFinishType_UseSkillID), {{"m_strQuestID", "0|41"}},
+         [](T&, CHero& h) { h.AddSkill(41, 1, 10); h.SetSelSkill(1, 41); }, true},
         {int(F::eFinishType_UseSkillID), {{"m_strQuestID", "5"}, {"m_nFinishCount", "1"}},
-         [](auto& h, auto&) { h.waigong = 2; }, true},
+         [](T&, CHero& h) { h.AddSkill(42, 1, 10); h.SetSelSkill(1, 42); }, true},
+        {int(F::eFinishType_UseSkillID), {{"m_strQuestID", "5"}, {"m_nFinishCount", "1"}}, none, false},
         {int(F::eFinishType_UseSkillID), {{"m_strQuestID", ""}, {"m_nFinishCount", "0"}},
-         [](auto& h, auto&) { h.waigong = 2; }, false},
+         [](T&, CHero& h) { h.AddSkill(42, 1, 10); h.SetSelSkill(1, 42); }, false},
         {int(F::eFinishType_QuestState), {{"m_nFinishCount", "30"}, {"m_nQuestState", "3"}},
-         [](auto&, auto& t) { t.State(30) = 3; }, true},
+         [](T& t, CHero&) { t.State(30) = 3; }, true},
         {int(F::eFinishType_QuestState), {{"m_nFinishCount", "30"}, {"m_nQuestState", "3"}},
-         [](auto&, auto& t) { t.State(30) = 2; }, false},
+         [](T& t, CHero&) { t.State(30) = 2; }, false},
         {int(F::eFinishType_LessItem), {{"m_nFinishCount", "2"}, {"m_nQuestState", "600"}},
-         [](auto& h, auto&) { h.item = 600; h.itemCount = 1; }, true},
+         [](T& t, CHero&) { t.Hold(600, 1); }, true},
         {int(F::eFinishType_LessItem), {{"m_nFinishCount", "2"}, {"m_nQuestState", "600"}},
-         [](auto& h, auto&) { h.item = 600; h.itemCount = 2; }, false},
+         [](T& t, CHero&) { t.Hold(600, 2); }, false},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const ConditionCase& c = cases[i];
-        *guide = RecordingGuide{};
-        Map().Clear();
-        c.given(*guide, *this);
+        Fresh();
+        c.given(*this, *mainHero);
         const auto row = Row(c.row);
         EXPECT_EQ(G().FinishHolds(static_cast<F>(c.type), *row), c.expected) << "case " << i << " type " << c.type;
     }
     // Without a main hero no condition holds.
-    guide->hero = false;
-    guide->level = 9;
+    Fresh();
+    mainHero->SetLevel(9);
+    mainHero->IsMainHero(false);
     EXPECT_FALSE(G().FinishHolds(F::eFinishType_MainLevel, *Row({})));
 }
 
 TEST_F(GuideConditionTest, EachStartTypePassesItsCases) {
     using T = eGuide_Type;
-    auto none = [](RecordingGuide&, GuideTest&) {};
+    using G_ = GuideTest;
+    auto none = [](G_&, CHero&) {};
     const std::int32_t k = CommonXML::Instance().m_nSkillGuideQuestID;
     const std::vector<ConditionCase> cases = {
         {int(T::eType_None), {}, none, false},
-        {int(T::eType_Level), {{"m_nLevel", "3"}}, [](auto& h, auto&) { h.level = 3; }, true},
+        {int(T::eType_Level), {{"m_nLevel", "3"}}, [](G_&, CHero& h) { h.SetLevel(3); }, true},
+        {int(T::eType_Level), {{"m_nLevel", "3"}}, [](G_&, CHero& h) { h.SetLevel(2); }, false},
         {int(T::eType_Level), {{"m_nLevel", "3"}, {"m_strFinishType", "UseSkill"}},
-         [](auto& h, auto&) { h.level = 3; }, false},
+         [](G_&, CHero& h) { h.SetLevel(3); }, false},
         {int(T::eType_Level), {{"m_nLevel", "3"}, {"m_strFinishType", "UseSkill"}},
-         [](auto& h, auto&) { h.level = 3; h.book = true; }, true},
-        {int(T::eType_Build), {{"m_nLevel", "4"}}, [](auto& h, auto&) { h.building = 4; }, true},
+         [](G_& t, CHero& h) { h.SetLevel(3); t.Hold(402); }, true},
+        {int(T::eType_Build), {{"m_nLevel", "4"}}, [](G_& t, CHero&) { t.role->SetEnterBuildID(4, false); }, true},
+        {int(T::eType_Build), {{"m_nLevel", "4"}}, none, false},
         {int(T::eType_Quest), {{"m_nLevel", "2"}, {"m_strQuestID", "30|31"}, {"m_nFinishCount", "-1"}},
-         [](auto&, auto& t) { t.State(31) = 2; }, true},
+         [](G_& t, CHero&) { t.State(31) = 2; }, true},
         {int(T::eType_Quest), {{"m_nLevel", "2"}, {"m_strQuestID", "30"}}, none, false},
         {int(T::eType_Quest), {{"m_nLevel", "2"}, {"m_strQuestID", "30"}, {"m_nFinishCount", "9"},
                                {"m_strFinishType", "SkillLevelUp"}},
-         [](auto&, auto& t) { t.State(30) = 2; }, false},
+         [](G_& t, CHero&) { t.State(30) = 2; }, false},
         {int(T::eType_Quest), {{"m_nLevel", "2"}, {"m_strQuestID", "30"}, {"m_nFinishCount", "9"},
                                {"m_strFinishType", "SkillLevelUp"}},
-         [](auto& h, auto& t) { t.State(30) = 2; h.lvlUpSkill = true; }, true},
-        {int(T::eType_UseSkill), {{"m_nLevel", "2"}}, [](auto& h, auto&) { h.sel = 2; }, true},
+         [](G_& t, CHero& h) { t.State(30) = 2; h.m_bWaiGongLvlUpSkill = true; }, true},
+        {int(T::eType_Quest), {{"m_nLevel", "2"}, {"m_strQuestID", "30"}, {"m_nFinishCount", "9"},
+                               {"m_strFinishType", "AddPoint"}},
+         [](G_& t, CHero& h) { t.State(30) = 2; Points(h, 1); }, true},
+        {int(T::eType_UseSkill), {{"m_nLevel", "2"}},
+         [](G_&, CHero& h) { h.AddSkill(41, 1, 10); h.SetSelSkill(1, 41); }, true},
+        {int(T::eType_UseSkill), {{"m_nLevel", "2"}}, none, false},
         {int(T::eType_MonsterFight), {{"m_nLevel", "0"}, {"m_strQuestID", "30"}}, none, false},
-        {int(T::eType_AddPoint), {{"m_nLevel", "3"}}, [](auto& h, auto&) { h.points = 3; }, false},
+        {int(T::eType_AddPoint), {{"m_nLevel", "3"}}, [](G_&, CHero& h) { h.SetAddPoint(3); }, false},
         {int(T::eType_AddPoint), {{"m_nLevel", "3"}},
-         [](auto& h, auto&) { h.points = 3; GuideData::GetInstance().HeroLvUp(true); }, true},
+         [](G_&, CHero& h) { h.SetAddPoint(3); GuideData::GetInstance().HeroLvUp(true); }, true},
         {int(T::eType_AddPoint), {{"m_nLevel", "3"}},
-         [](auto& h, auto&) { h.points = 3; h.npcScreen = true; GuideData::GetInstance().HeroLvUp(true); }, false},
-        {int(T::eType_FightSpeed), {{"m_nLevel", "2"}}, [](auto& h, auto&) { h.speed = 2; }, false},
-        {int(T::eType_FightSpeed), {{"m_nLevel", "2"}}, [](auto& h, auto&) { h.speed = 2; h.battle = true; }, true},
-        {int(T::eType_Map), {{"m_nLevel", "6"}}, [](auto& h, auto&) { h.unlocked = 6; }, true},
-        {int(T::eType_GetSkill), {{"m_strQuestID", "600|601"}},
-         [k](auto& h, auto& t) { t.State(k) = 2; h.item = 601; h.itemCount = 1; h.learnable = 601; }, true},
-        {int(T::eType_GetSkill), {{"m_strQuestID", "600|601"}},
-         [k](auto& h, auto& t) { t.State(k) = 3; h.item = 601; h.itemCount = 1; h.learnable = 601; }, false},
-        {int(T::eType_StoreItem), {{"m_strQuestID", "600"}}, [](auto& h, auto&) { h.item = 600; h.itemCount = 1; },
+         [](G_& t, CHero&) { t.AddHero(2, eHS_Fight)->SetAddPoint(3); GuideData::GetInstance().HeroLvUp(true); },
          true},
+        {int(T::eType_AddPoint), {{"m_nLevel", "3"}},
+         [](G_& t, CHero&) { t.AddHero(2, eHS_Normal)->SetAddPoint(3); GuideData::GetInstance().HeroLvUp(true); },
+         false},
+        {int(T::eType_AddPoint), {{"m_nLevel", "3"}},
+         [](G_& t, CHero& h) { h.SetAddPoint(3); t.ShowNpcDialog(); GuideData::GetInstance().HeroLvUp(true); },
+         false},
+        {int(T::eType_FightSpeed), {{"m_nLevel", "2"}}, none, false},
+        {int(T::eType_Map), {{"m_nLevel", "6"}}, [](G_& t, CHero&) { t.OwnMap(6).UnLock(true); }, true},
+        {int(T::eType_Map), {{"m_nLevel", "6"}}, [](G_& t, CHero&) { t.OwnMap(6).UnLock(false); }, false},
+        {int(T::eType_GetSkill), {{"m_strQuestID", "600|601"}},
+         [k](G_& t, CHero&) { t.State(k) = 3; t.Hold(601); }, false},
+        {int(T::eType_GetSkill), {{"m_strQuestID", "600|601"}}, [k](G_& t, CHero&) { t.State(k) = 2; }, false},
+        {int(T::eType_StoreItem), {{"m_strQuestID", "600"}}, [](G_& t, CHero&) { t.Hold(600); }, true},
         {int(T::eType_StoreItem), {{"m_strQuestID", "600"}}, none, false},
-        {int(T::eType_ZhaoMu), {{"m_strQuestID", "2"}}, [](auto& h, auto&) { h.normal = 2; }, true},
-        {int(T::eType_ZhaoMu), {{"m_strQuestID", "2"}}, [](auto& h, auto&) { h.normal = 1; }, false},
-        {int(T::eType_MapExp), {{"m_strQuestID", "4"}, {"m_nLevel", "50"}},
-         [](auto& h, auto&) { h.map = 4; h.explored = 50.0f; }, true},
-        {int(T::eType_MapExp), {{"m_strQuestID", "4"}, {"m_nLevel", "50"}},
-         [](auto& h, auto&) { h.map = 4; h.explored = 49.0f; }, false},
+        {int(T::eType_ZhaoMu), {{"m_strQuestID", "2"}},
+         [](G_& t, CHero&) { t.AddHero(2, eHS_Normal); t.AddHero(3, eHS_Normal); }, true},
+        {int(T::eType_ZhaoMu), {{"m_strQuestID", "2"}}, [](G_& t, CHero&) { t.AddHero(2, eHS_Normal); }, false},
+        {int(T::eType_MapExp), {{"m_strQuestID", "4"}, {"m_nLevel", "50"}}, [](G_& t, CHero&) { t.OwnMap(4, 50); },
+         true},
+        {int(T::eType_MapExp), {{"m_strQuestID", "4"}, {"m_nLevel", "50"}}, [](G_& t, CHero&) { t.OwnMap(4, 49); },
+         false},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const ConditionCase& c = cases[i];
-        *guide = RecordingGuide{};
+        Fresh();
         G().HeroLvUp(false);
         G().CheckDialog(false);
-        c.given(*guide, *this);
+        c.given(*this, *mainHero);
         const auto row = Row(c.row);
         EXPECT_EQ(G().StartHolds(static_cast<T>(c.type), *row), c.expected) << "case " << i << " type " << c.type;
     }
     // An accepted add-point guide sets the dialogue flag even while an NPC
     // screen is shown.
-    *guide = RecordingGuide{};
-    guide->points = 3;
-    guide->npcScreen = true;
+    Fresh();
+    mainHero->SetAddPoint(3);
+    ShowNpcDialog();
     G().HeroLvUp(true);
     G().CheckDialog(false);
     EXPECT_FALSE(G().StartHolds(eGuide_Type::eType_AddPoint, *Row({{"m_nLevel", "3"}})));
     EXPECT_TRUE(G().CheckDialog());
+    // Without the main role nothing may start.
+    Fresh();
+    mainHero->SetLevel(3);
+    role->Destroy();
+    role.reset();
+    GamePlayerMgr::ResetInstance();
+    EXPECT_FALSE(G().StartHolds(eGuide_Type::eType_Level, *Row({{"m_nLevel", "3"}})));
 }
 
 TEST_F(GuideConditionTest, AMonsterFightGuideReadsTheQuestProgress) {
@@ -552,27 +605,25 @@ TEST_F(GuideConditionTest, AMonsterFightGuideReadsTheQuestProgress) {
 }
 
 TEST_F(GuideConditionTest, TheFightSpeedGuideNeedsTheBattleScreenAndARowAtTheSpeed) {
+    // The main role fights at the first speed step.
     Row({{"m_strType", "Level"}, {"m_nLevel", "2"}});
-    guide->speed = 2;
     EXPECT_FALSE(G().IsCanGuideFightSpeed(eGuide_Type::eType_FightSpeed)) << "no battle screen";
     EXPECT_TRUE(G().IsCanGuideFightSpeed(eGuide_Type::eType_Level));
-    guide->speed = 3;
-    EXPECT_FALSE(G().IsCanGuideFightSpeed(eGuide_Type::eType_Level));
+    Row({{"m_strType", "Level"}, {"m_nLevel", "0"}});
+    EXPECT_FALSE(G().IsCanGuideFightSpeed(eGuide_Type::eType_Level)) << "every row below the speed";
     EXPECT_FALSE(G().IsCanGuideFightSpeed(eGuide_Type::eType_ZhaoMu)) << "no rows of the type";
 }
 
 TEST_F(GuideTest, ASkillItemEnteringTheBagInTheGameStartsTheMainScreenCheck) {
     Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"}}});
-    Steps({{{"m_nIndex", "1"}, {"m_strCtrlName", "getmainheroinfo"}}});
+    screens.Widget("Button_A");
+    Steps({Step("1", "Button_A")});
     GameMainRoleHost host;
     EXPECT_FALSE(host.IsGuideOverOrRunning());
     host.CheckGuideGameMain();
     EXPECT_TRUE(host.IsGuideOverOrRunning());
     EXPECT_EQ(Stored(), (Entries{{1, 0}}));
 }
-
-// ---- the step flow ------------------------------------------------------------
-
 TEST_F(GuideTest, PastTheLastStepAGuideIsFinishedUnlessItsLastStepOpensAnOperationTask) {
     Install<CTaskTable, CTaskTableFixture>({{{"m_nID", "1"}, {"m_nPlotID", "90"}, {"m_strOpeList", "3"}}});
     Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"}},
@@ -590,20 +641,20 @@ TEST_F(GuideTest, PastTheLastStepAGuideIsFinishedUnlessItsLastStepOpensAnOperati
     EXPECT_EQ(G().CurGuildPair()->m_nID, 1) << "the next guide is chosen";
 }
 
-TEST_F(GuideTest, AStoryStepOpensItsTalkAndItsEndMovesOnAndStoresTheFinish) {
+TEST_F(GuideTest, AStoryStepShowsNoHoleAndItsEndMovesOnAndStoresTheFinish) {
     Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1|2|3"}}});
-    Steps({{{"m_nIndex", "1"}, {"m_strQuestID", "80|81"}, {"m_bIsFinish", "True"}},
-           {{"m_nIndex", "2"}, {"m_strCtrlName", "getmainheroinfo"}},
-           {{"m_nIndex", "3"}, {"m_strCtrlName", "getmainheroinfo"}}});
+    screens.Widget("Button_A");
+    Steps({{{"m_nIndex", "1"}, {"m_strQuestID", "80|81"}, {"m_bIsFinish", "True"}}, Step("2", "Button_A"),
+           Step("3", "Button_A")});
     Run(1, -1);
     G().ShowNextStepGuide();
-    EXPECT_EQ(guide->log, (Log{"task 80"}));
+    EXPECT_EQ(Shown(), "hidden") << "the talk carries the step";
+    EXPECT_EQ(G().CurStepIndex(), 0);
     G().CallTask();
     EXPECT_EQ(G().GetGuideStepIndex(1), -1);
     EXPECT_EQ(G().CurStepIndex(), 1);
-    EXPECT_EQ(guide->log, (Log{"task 80", "mainhero", "show mainhero"}));
+    EXPECT_EQ(Shown(), "show Button_A");
     // While the overlay is shown the next step waits.
-    guide->shown = true;
     G().ShowNextStepGuide();
     EXPECT_EQ(G().CurStepIndex(), 1);
 }
@@ -611,24 +662,28 @@ TEST_F(GuideTest, AStoryStepOpensItsTalkAndItsEndMovesOnAndStoresTheFinish) {
 TEST_F(GuideTest, TheResumedMoveShowsAGuideMoveStepAgainOnlyWhileTheArrowIsVisible) {
     Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"}}});
     Steps({{{"m_nIndex", "1"}, {"m_strCtrlName", "GuideMove"}, {"m_nSelIndex", "-1"}}});
-    SceneNode* arrow = stage::World::GetInstance().CreateNode("arrow");
-    guide->arrow = arrow;
+    screens.Town();
+    SceneNode* arrow = screens.Arrow();
+    ASSERT_NE(arrow, nullptr);
     Run(1, 0);
     SceneNode* zone = stage::World::GetInstance().CreateNode("zone");
+    zone->GetPlacement().SetLocalPosition({500, 0, 500});
+    screens.town.ShowGuildArrowObj(zone);
     G().StartGuideCollider(zone, 1);
+    ASSERT_TRUE(arrow->ActiveInHierarchy());
     G().ContineMove();
-    EXPECT_EQ(guide->log, (Log{"distance", "show arrow"}));
-    guide->log.clear();
+    EXPECT_EQ(Shown(), "show " + arrow->Name());
+    screens.overlay.SetVisible(false);
     arrow->SetActive(false);
     G().ContineMove();
-    EXPECT_EQ(guide->log, (Log{"distance"}));
+    EXPECT_EQ(Shown(), "hidden");
     // Reaching the target lets go of the collider.
     EXPECT_FALSE(G().IsGuideMove(arrow, true));
     EXPECT_TRUE(G().IsGuideMove(zone, true));
     EXPECT_FALSE(G().GuideColliderObj());
-    guide->log.clear();
+    arrow->SetActive(true);
     G().ContineMove();
-    EXPECT_TRUE(guide->log.empty());
+    EXPECT_EQ(Shown(), "hidden");
 }
 
 // ---- the step commands --------------------------------------------------------
@@ -651,126 +706,108 @@ protected:
     std::string stepIds, questIds;
 };
 
-TEST_F(GuideStepTest, EachCommandAsksItsScreenForItsTarget) {
-    struct Case {
-        const char* command;
-        const char* asked;
-    };
-    const Case cases[] = {
-        {"getlearnskillbyid", "learnskill 5"}, {"GetStudySkill", "studyskill 5"},
-        {"getgosearchfood", "searchfood 5"},   {"getworldmap", "worldmap 5"},
-        {"enterbuild", "enterbuild 5"},        {"showbuild", "build 5"},
-        {"getoneopebtn", "oneope"},            {"getemptyheropos", "emptypos"},
-        {"getcanfighthero", "fighthero 5"},    {"showheropos", "heropos 5"},
-        {"selectstoreitem", "storeitem 5"},    {"getgrowlist", "growlist 5"},
-        {"shownpcoperation", "npcope 5"},      {"getmainheroinfo", "mainhero"},
-        {"getaddpointhero", "addpoint 5"},
-    };
-    for (const Case& c : cases) {
-        *guide = RecordingGuide{};
-        OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", c.command}, {"m_nSelIndex", "5"}}});
+TEST_F(GuideStepTest, ACommandWhoseScreenWasNotMadeDropsTheGuideAndShowsNothing) {
+    for (const char* command : {"getlearnskillbyid", "GetStudySkill", "getgosearchfood", "getworldmap", "enterbuild",
+                                "showbuild", "getoneopebtn", "getemptyheropos", "getcanfighthero", "showheropos",
+                                "selectstoreitem", "getgrowlist", "shownpcoperation", "getmainheroinfo",
+                                "getaddpointhero"}) {
+        OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", command}, {"m_nSelIndex", "5"}}});
         G().ShowGuideStep(false, true);
-        const std::string name = std::string(c.asked).substr(0, std::string(c.asked).find(' '));
-        EXPECT_EQ(guide->log, (Log{c.asked, "show " + name})) << c.command;
+        EXPECT_EQ(Shown(), "hidden") << command;
+        EXPECT_FALSE(G().CurGuildPair()) << command;
     }
 }
 
-TEST_F(GuideStepTest, TheLearnSkillCommandTakesTheSkillGuideEntryThenAHeldOneThenItsOwnIndex) {
-    const std::int32_t k = CommonXML::Instance().m_nSkillGuideQuestID;
-    struct Case {
-        std::int32_t counter, held;
-        const char* asked;
-    };
-    const Case cases[] = {{2, 0, "learnskill 602"}, {4, 0, "learnskill 5"}, {0, 603, "learnskill 603"},
-                          {4, 601, "learnskill 601"}, {3, 601, "learnskill 603"}};
-    for (const Case& c : cases) {
-        *guide = RecordingGuide{};
-        guide->item = c.held;
-        guide->itemCount = 1;
-        State(k) = c.counter;
-        OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "getlearnskillbyid"}, {"m_nSelIndex", "5"}}},
-                 "601|602|603");
-        G().ShowGuideStep(false, true);
-        ASSERT_FALSE(guide->log.empty());
-        EXPECT_EQ(guide->log.front(), c.asked) << "counter " << c.counter;
-    }
-    // The study command takes the first entry the main hero has.
-    *guide = RecordingGuide{};
-    guide->ownSkill = 603;
-    OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "getstudyskill"}, {"m_nSelIndex", "5"}}}, "601|603");
+TEST_F(GuideStepTest, TheTownsCommandsPointAtItsBuildingButtons) {
+    Install<CBuildTable, CBuildTableFixture>({{{"m_nID", "5"}, {"m_nMapID", "1"}}});
+    screens.Town();
+    SceneNode* button = screens.Building(5);
+    ASSERT_NE(button, nullptr);
+    OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "showbuild"}, {"m_nSelIndex", "5"}}});
     G().ShowGuideStep(false, true);
-    EXPECT_EQ(guide->log.front(), "studyskill 603");
+    EXPECT_EQ(screens.overlay.Target(), button);
+    EXPECT_TRUE(G().CurGuildPair());
 }
 
 TEST_F(GuideStepTest, AClickOnAMoveStepNeverAdvancesItAndStartMoveGoesOn) {
-    OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "guidemove"}, {"m_nShowTime", "2"}},
-              {{"m_nIndex", "2"}, {"m_strCtrlName", "getmainheroinfo"}}});
+    OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "guidemove"}, {"m_nShowTime", "2"}}, Step("2", "Button_A")});
     G().ShowGuideStep(true, true);
     EXPECT_EQ(G().CurStepIndex(), 0);
-    EXPECT_EQ(guide->log, (Log{"press", "wait 2"}));
+    EXPECT_EQ(screens.overlay.TotalTime(), 2.0f);
+    EXPECT_TRUE(Clicks().empty());
 
-    *guide = RecordingGuide{};
-    OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "startmove"}, {"m_nShowTime", "0"}, {"m_strUIName", "Hero"}},
-              {{"m_nIndex", "2"}, {"m_strCtrlName", "getmainheroinfo"}}});
-    stage::World::GetInstance().CreateNode("startmove")->SetTag("HeroUI");
+    screens.Widget("startmove");
+    screens.Widget("Button_A");
+    OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "startmove"}, {"m_nShowTime", "0"},
+               {"m_strUIName", guidetest::GuideScreens::kScreen}},
+              Step("2", "Button_A")});
     G().ShowGuideStep(true, true);
-    EXPECT_EQ(guide->log, (Log{"press", "wait 0", "click startmove", "mainhero", "show mainhero"}));
+    EXPECT_EQ(Clicks(), (Log{"click startmove"}));
+    EXPECT_EQ(screens.overlay.TotalTime(), 0.0f);
+    EXPECT_EQ(Shown(), "show Button_A");
     EXPECT_EQ(G().CurStepIndex(), 1);
 }
 
 TEST_F(GuideStepTest, AClickWithAWaitingTimeShowsTheNextStepWhenTheTimeRunsOut) {
-    OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "getmainheroinfo"}, {"m_nShowTime", "3"}},
-              {{"m_nIndex", "2"}, {"m_strCtrlName", "getemptyheropos"}}});
+    screens.Widget("Button_A");
+    screens.Widget("Button_B");
+    Cells first = Step("1", "Button_A");
+    first.emplace_back("m_nShowTime", "3");
+    OneGuide({first, Step("2", "Button_B")});
     G().ShowGuideStep(true, true);
-    EXPECT_EQ(guide->log, (Log{"mainhero", "click mainhero", "wait 3"}));
+    EXPECT_EQ(Clicks(), (Log{"click Button_A"}));
+    EXPECT_EQ(screens.overlay.TotalTime(), 3.0f);
+    EXPECT_EQ(Shown(), "hidden");
     EXPECT_EQ(G().CurStepIndex(), 1);
     // The overlay's time runs out.
     G().ShowGuideStep(false, true);
-    EXPECT_EQ(guide->log.back(), "show emptypos");
+    EXPECT_EQ(Shown(), "show Button_B");
 }
 
 TEST_F(GuideStepTest, AShowBuildClickWithoutAListIndexOnlyMovesOn) {
+    Install<CBuildTable, CBuildTableFixture>({{{"m_nID", "5"}, {"m_nMapID", "1"}}});
+    screens.Town();
+    ASSERT_NE(screens.Building(5), nullptr);
+    screens.Widget("Button_B");
     OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "showbuild"}, {"m_nSelIndex", "5"}, {"m_nSelListIndex", "0"}},
-              {{"m_nIndex", "2"}, {"m_strCtrlName", "getemptyheropos"}}});
+              Step("2", "Button_B")});
     G().ShowGuideStep(true, true);
-    EXPECT_EQ(guide->log, (Log{"build 5", "emptypos", "show emptypos"}));
+    EXPECT_TRUE(Clicks().empty());
+    EXPECT_EQ(Shown(), "show Button_B");
     EXPECT_EQ(G().CurStepIndex(), 1);
 }
 
-TEST_F(GuideStepTest, ADragSourceDropsOntoTheTargetAndTheLastClickSetsTheGuideCheck) {
-    OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "getgrowlist"}, {"m_strDragCtrl", "GetFirstGrowItem"}},
-              {{"m_nIndex", "2"}, {"m_strCtrlName", "getoneopebtn"}, {"m_bIsFinish", "True"}}},
-             "", "ZhaoMu");
-    G().ShowGuideStep(false, true);
-    EXPECT_EQ(guide->log.back(), "show growlist drag growitem");
-    guide->log.clear();
+TEST_F(GuideStepTest, TheLastClickDropsAndFinishesTheGuide) {
+    screens.Widget("Button_A");
+    screens.Widget("Button_B");
+    Cells last = Step("2", "Button_B");
+    last.emplace_back("m_bIsFinish", "True");
+    OneGuide({Step("1", "Button_A"), last}, "", "ZhaoMu");
     G().ShowGuideStep(true, true);
-    EXPECT_EQ(guide->log,
-              (Log{"growlist click 0", "growitem", "drop growitem on growlist click", "drag root", "oneope",
-                   "show oneope"}));
-    guide->log.clear();
+    EXPECT_EQ(Shown(), "show Button_B");
+    screens.overlay.SetVisible(false);
     G().ShowGuideStep(true, true);
-    EXPECT_EQ(guide->log, (Log{"oneope", "arrow none", "one ope", "click oneope"}));
+    EXPECT_EQ(Clicks(), (Log{"click Button_A", "click Button_B"}));
     EXPECT_FALSE(G().CurGuildPair()) << "the last click drops the guide";
     EXPECT_EQ(G().GetGuideStepIndex(1), -1) << "its row finishes the guide";
     EXPECT_FALSE(G().GetCreateHeroGuide()) << "published only while the click runs; the guide is finished";
 }
 
 TEST_F(GuideStepTest, OnlyTheLastClickSetsTheGuideCheck) {
-    OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "getmainheroinfo"}},
-              {{"m_nIndex", "2"}, {"m_strCtrlName", "getmainheroinfo"}}});
+    screens.Widget("Button_A");
+    OneGuide({Step("1", "Button_A"), Step("2", "Button_A")});
     GameMain::GetInstance().IsCheckGuide(true);
     G().ShowGuideStep(true, true);
     EXPECT_FALSE(GameMain::GetInstance().IsCheckGuide());
     EXPECT_TRUE(G().IsGuiding());
+    screens.overlay.SetVisible(false);
     G().ShowGuideStep(true, true);
     EXPECT_TRUE(GameMain::GetInstance().IsCheckGuide());
     EXPECT_FALSE(G().IsGuiding());
 }
 
 TEST_F(GuideStepTest, MissingTargetsDropTheGuideUnlessItWaitsForAHeroBuildingOrAnNpc) {
-    guide->missing = true;
-    OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "getmainheroinfo"}}});
+    OneGuide({Step("1", "Button_A")});
     G().ShowGuideStep(false, true);
     EXPECT_FALSE(G().CurGuildPair());
 
@@ -781,10 +818,9 @@ TEST_F(GuideStepTest, MissingTargetsDropTheGuideUnlessItWaitsForAHeroBuildingOrA
     EXPECT_EQ(G().GuideBuildHeroID(), 5);
 
     OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "Btn"}, {"m_strUIName", "Nowhere"}, {"m_nNpcID", "3"}}});
-    guide->log.clear();
     G().ShowGuideStep(false, true);
     EXPECT_TRUE(G().CurGuildPair());
-    EXPECT_TRUE(guide->log.empty()) << "nothing is shown";
+    EXPECT_EQ(Shown(), "hidden") << "nothing is shown";
 }
 
 TEST_F(GuideStepTest, TheLookupTakesTheFirstTaggedNodeOfTheNameAndChildrenInRange) {
@@ -797,38 +833,54 @@ TEST_F(GuideStepTest, TheLookupTakesTheFirstTaggedNodeOfTheNameAndChildrenInRang
     SceneNode* child = world.CreateNode("c0", first);
     SceneNode* grand = world.CreateNode("g0", child);
     world.CreateNode("btn")->SetTag("HeroUI");
+    const std::string screen = guidetest::GuideScreens::kScreen;
     std::int32_t type = -1;
-    EXPECT_EQ(G().GetObjByTypeAndName("Hero", "Btn", type, -1, -1), first);
-    EXPECT_EQ(type, 7);
-    EXPECT_EQ(G().GetObjByTypeAndName("Hero", "Btn", type, 0, -1), child);
-    EXPECT_EQ(G().GetObjByTypeAndName("Hero", "Btn", type, 0, 0), grand);
-    EXPECT_EQ(G().GetObjByTypeAndName("Hero", "Btn", type, 1, 0), first) << "child index out of range";
-    EXPECT_EQ(G().GetObjByTypeAndName("Hero", "Btn", type, 0, 1), child) << "grandchild index out of range";
-    EXPECT_EQ(G().GetObjByTypeAndName("Hero", "BTN", type, -1, -1), nullptr) << "names are case-sensitive";
+    EXPECT_EQ(G().GetObjByTypeAndName(screen, "Btn", type, -1, -1), first);
+    EXPECT_EQ(type, static_cast<std::int32_t>(eUI_HeroDetail));
+    EXPECT_EQ(G().GetObjByTypeAndName(screen, "Btn", type, 0, -1), child);
+    EXPECT_EQ(G().GetObjByTypeAndName(screen, "Btn", type, 0, 0), grand);
+    EXPECT_EQ(G().GetObjByTypeAndName(screen, "Btn", type, 1, 0), first) << "child index out of range";
+    EXPECT_EQ(G().GetObjByTypeAndName(screen, "Btn", type, 0, 1), child) << "grandchild index out of range";
+    EXPECT_EQ(G().GetObjByTypeAndName(screen, "BTN", type, -1, -1), nullptr) << "names are case-sensitive";
     EXPECT_EQ(G().GetObjByTypeAndName("Nowhere", "Btn", type, -1, -1), nullptr);
     EXPECT_EQ(type, 0);
+    EXPECT_EQ(G().GetObjByTypeAndName("Shop", "Btn", type, -1, -1), nullptr) << "a screen that was not made";
+    EXPECT_EQ(type, static_cast<std::int32_t>(eUI_Shop));
     first->SetActive(false);
-    EXPECT_EQ(G().GetObjByTypeAndName("Hero", "Btn", type, -1, -1), second) << "inactive nodes are not listed";
+    EXPECT_EQ(G().GetObjByTypeAndName(screen, "Btn", type, -1, -1), second) << "inactive nodes are not listed";
+    // Shown by name: the screen shows and the widget is found.
+    screens.screen.SetVisible(false);
+    SceneNode* found = nullptr;
+    EXPECT_TRUE(G().ShowUIByName(screen, "Btn", found));
+    EXPECT_EQ(found, second);
+    EXPECT_TRUE(screens.screen.IsShow());
     (void)untagged;
 }
 
 TEST_F(GuideStepTest, AMoveStepPointsTheArrowAtTheZoneOrDropsTheGuide) {
-    Install<CBuildTable, CBuildTableFixture>({{{"m_nID", "5"}, {"m_nMapID", "2"}}});
-    SceneNode* arrow = stage::World::GetInstance().CreateNode("arrow");
-    guide->arrow = arrow;
-    guide->curMap = 2;
-    OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "guidemove"}, {"m_nSelIndex", "5"}},
-              {{"m_nIndex", "2"}, {"m_strCtrlName", "getmainheroinfo"}}});
+    Install<CBuildTable, CBuildTableFixture>({{{"m_nID", "5"}, {"m_nMapID", "1"}}});
+    screens.Town();
+    ASSERT_NE(screens.Building(5), nullptr);
+    SceneNode* zone = screens.town.GetBuildColliderObj(5);
+    ASSERT_NE(zone, nullptr);
+    zone->GetPlacement().SetLocalPosition({500, 0, 500});
+    SceneNode* arrow = screens.Arrow();
+    ASSERT_NE(arrow, nullptr);
+    screens.Widget("Button_A");
+    OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "guidemove"}, {"m_nSelIndex", "5"}}, Step("2", "Button_A")});
     G().ShowGuideStep(false, true);
-    EXPECT_EQ(guide->log, (Log{"buildzone 5", "arrow buildzone", "show arrow"}));
-    EXPECT_EQ(Name(G().GuideColliderObj()), "buildzone");
-    // The player has arrived: the inactive arrow moves the guide on.
-    guide->log.clear();
-    arrow->SetActive(false);
+    EXPECT_EQ(Shown(), "show " + arrow->Name());
+    EXPECT_EQ(G().GuideColliderObj(), zone);
+    EXPECT_TRUE(arrow->ActiveInHierarchy()) << "the arrow points at the zone";
+    // The arrow no longer shows (the town's screen is covered): the guide
+    // moves on.
+    screens.overlay.SetVisible(false);
+    screens.town.GetRootObj()->SetActive(false);
     G().ShowGuideStep(false, true);
-    EXPECT_EQ(guide->log, (Log{"buildzone 5", "arrow buildzone", "arrow none", "mainhero", "show mainhero"}));
+    EXPECT_EQ(Shown(), "show Button_A");
+    EXPECT_FALSE(G().GuideColliderObj());
     // A missing zone drops the guide.
-    guide->zoneMissing = true;
+    screens.overlay.SetVisible(false);
     OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "guidemovefly"}, {"m_nSelIndex", "8"}}});
     G().ShowGuideStep(false, true);
     EXPECT_FALSE(G().CurGuildPair());
@@ -837,9 +889,10 @@ TEST_F(GuideStepTest, AMoveStepPointsTheArrowAtTheZoneOrDropsTheGuide) {
 // ---- bad data -------------------------------------------------------------
 
 TEST_F(GuideStepTest, ASkippedStepWithJumpCountZeroAndNoTaskMovesOneStepWithOneWarning) {
-    guide->fighters = 1;
-    OneGuide({{{"m_nIndex", "1"}, {"m_strCtrlName", "getmainheroinfo"}},
-              {{"m_nIndex", "2"}, {"m_strCtrlName", "getemptyheropos"}}});
+    // The main hero is the one fighter.
+    screens.Widget("Button_A");
+    screens.Widget("Button_B");
+    OneGuide({Step("1", "Button_A"), Step("2", "Button_B")});
     // The table gives no step finish type; a row built in code stands for data
     // that names one.
     auto step = std::const_pointer_cast<CGuideStepCfgPair>(CGuideStepCfgTable::Instance()->GetGuideStepCfgPair(1));
@@ -851,12 +904,13 @@ TEST_F(GuideStepTest, ASkippedStepWithJumpCountZeroAndNoTaskMovesOneStepWithOneW
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "guide step 1"));
     EXPECT_EQ(G().CurStepIndex(), 1);
-    EXPECT_EQ(guide->log, (Log{"emptypos", "show emptypos"}));
+    EXPECT_EQ(Shown(), "show Button_B");
 }
 
 TEST_F(GuideStepTest, AStepIdBelowOneOrAMissingRowEndsSilently) {
     Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "0|9"}}});
-    Steps({{{"m_nIndex", "1"}, {"m_strCtrlName", "getmainheroinfo"}}});
+    screens.Widget("Button_A");
+    Steps({Step("1", "Button_A")});
     Run(1, -1);
     LogCapture log;
     G().ShowNextStepGuide();
@@ -865,23 +919,28 @@ TEST_F(GuideStepTest, AStepIdBelowOneOrAMissingRowEndsSilently) {
     G().ShowGuideStep(false, true);
     EXPECT_EQ(G().CurStepIndex(), 1);
     EXPECT_TRUE(G().CurGuildPair());
-    EXPECT_TRUE(guide->log.empty());
+    EXPECT_EQ(Shown(), "hidden");
+    EXPECT_TRUE(Clicks().empty());
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
 }
 
 TEST_F(GuideTest, TheCollectIdsComeFromTheNpcAndCollectSteps) {
     Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"}}});
-    Steps({{{"m_nIndex", "1"}, {"m_strCtrlName", "ShowCollect"}, {"m_strCollectIDs", "0|12"}}});
+    screens.Widget("ShowCollect");
+    Steps({{{"m_nIndex", "1"}, {"m_strCtrlName", "ShowCollect"}, {"m_strCollectIDs", "0|12"},
+            {"m_strUIName", guidetest::GuideScreens::kScreen}}});
     G().InitGuideCollectInfo();
-    EXPECT_EQ(G().NeedGuideCollectIDs(), (std::vector<std::int64_t>{12}));
+    const auto only = static_cast<std::int64_t>(CTervaloCommon::CreateOnlyID(tEntity_Class_Collect, true, 12));
+    EXPECT_EQ(G().NeedGuideCollectIDs(), (std::vector<std::int64_t>{only}));
     G().CheckGuideCollect(13);
     EXPECT_EQ(G().NeedCollectID(), 0);
-    G().CheckGuideCollect(12);
-    EXPECT_EQ(G().NeedCollectID(), 12);
+    G().CheckGuideCollect(static_cast<std::int32_t>(only));
+    EXPECT_EQ(G().NeedCollectID(), static_cast<std::int32_t>(only));
     EXPECT_EQ(Stored(), (Entries{{1, 0}})) << "the check ran";
+    EXPECT_EQ(Shown(), "show ShowCollect");
     G().ClearGuideCollect();
     EXPECT_EQ(G().NeedCollectID(), 0);
-    EXPECT_EQ(guide->log.back(), "hide");
+    EXPECT_EQ(Shown(), "hidden");
 }
 
 }  // namespace
@@ -892,42 +951,13 @@ namespace {
 
 TEST_F(GuideTest, TheGameAnswersAskTheGuide) {
     Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"}}});
-    Steps({{{"m_nIndex", "1"}, {"m_strCtrlName", "getmainheroinfo"}}});
+    screens.Widget("Button_A");
+    Steps({Step("1", "Button_A")});
     G().HeroLvUp(true);
-    GameWorldNetHost().CheckGuide(1);
+    GameServices::InstallWorldAnswers();
+    LogicCommonNet::World().checkGuide(1);
     EXPECT_TRUE(G().IsGuiding());
     EXPECT_FALSE(G().HeroLvUp()) << "cleared when a guide starts";
-    G().SetGuideFinish(1);
-    EXPECT_TRUE(GameMainLogicGameHost().IsFinishGuildByID(1));
-    GameMainLogicGameHost().ClearGuild();
-    EXPECT_FALSE(G().IsGuiding());
-}
-
-TEST_F(GuideTest, TheGameHostReadsTheSkillBooksOfTheBag) {
-    CItemTable::LoadEnumType();
-    CSkillTable::LoadEnumType();
-    Install<CItemTable, CItemTableFixture>({{{"m_nID", "401"}, {"m_strType", "Skill"}},
-                                            {{"m_nID", "402"}, {"m_strType", "Skill"}}});
-    Install<CSkillTable, CSkillTableFixture>({{{"m_nID", "401"}, {"m_strType", "WaiGong"}}});
-    GameGuideHost host;
-    EXPECT_FALSE(host.HasSkillBook(false));
-    auto add = [&](std::int32_t id) {
-        auto item = std::make_shared<CCharItem>();
-        item->m_nItemID = id;
-        item->m_nItemCount = 2;
-        item->nOnlyInt = 900 + id;
-        role->GetBag()->AddItem(item);
-    };
-    add(402);
-    EXPECT_TRUE(host.HasSkillBook(false));
-    EXPECT_FALSE(host.HasSkillBook(true)) << "402 names no external-art skill";
-    add(401);
-    EXPECT_TRUE(host.HasSkillBook(true));
-    EXPECT_EQ(host.ItemCount(401), 2);
-    EXPECT_TRUE(host.HasMainRole());
-    EXPECT_TRUE(host.HasMainHero());
-    GameHeroMgr::ResetInstance();
-    EXPECT_FALSE(host.HasMainHero());
 }
 
 }  // namespace

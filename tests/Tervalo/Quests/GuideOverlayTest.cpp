@@ -17,19 +17,25 @@
 #include "Stage/ui/TextureImage.h"
 #include "Stage/ui/UiCollider.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Quests/GuideData.h"
-#include "Tervalo/Quests/GuideHost.h"
 #include "Tervalo/Quests/GuideLogic.h"
+#include "Tervalo/World/BuildColliderCtrl.h"
+#include "Tervalo/World/FlyColliderCtrl.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/GuildArrowCtrl.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/UIMessageManager.h"
+#include "TervaloUtil/Tables/CBuildTable.h"
+#include "TervaloUtil/Tables/CBuildTableFixture.h"
 #include "TervaloUtil/Tables/CGuideStepCfgTable.h"
 #include "TervaloUtil/Tables/CGuideStepCfgTableFixture.h"
 #include "TervaloUtil/Tables/CGuideTable.h"
 #include "TervaloUtil/Tables/CGuideTableFixture.h"
+#include "tests/Tervalo/Quests/GuideTestSupport.h"
 #include "tests/Tervalo/Quests/QuestTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
@@ -41,39 +47,6 @@ using stage::Vector3;
 using stage::Vector4;
 using tablefixture::Cells;
 using tablefixture::Install;
-
-// The overlay's questions go to the real controller, as in the game; the
-// world's targets are nodes of the test.
-struct OverlayGuide : GuideHost {
-    explicit OverlayGuide(GuideLogic& l) : logic(l) {}
-    bool IsGuideShown() override { return logic.IsShow(); }
-    void ShowGroup(const GuideShowArgs& a) override {
-        log.push_back("show");
-        logic.ShowGroup(a);
-    }
-    void SetShowTime(std::int32_t n) override { logic.SetShowTime(n); }
-    void ClearShowTime() override { logic.ClearShowTime(); }
-    void HideGuide() override { logic.SetVisible(false); }
-    bool HasMainRole() override { return role; }
-    std::int32_t EnterBuildID() override { return build; }
-    SceneNode* GetGuideArrowObject() override { return arrow; }
-    SceneNode* GetBuildObject(std::int32_t n) override {
-        log.push_back("build " + std::to_string(n));
-        return buildObj;
-    }
-    SceneNode* GetEnterBuildObject(std::int32_t n) override {
-        log.push_back("enterbuild " + std::to_string(n));
-        return buildObj;
-    }
-    void SimulateClick(SceneNode* t) override { log.push_back("click " + (t ? t->Name() : std::string("none"))); }
-    void ShowTask(std::int32_t) override {}
-    GuideLogic& logic;
-    bool role = true;
-    std::int32_t build = 0;
-    SceneNode* arrow = nullptr;
-    SceneNode* buildObj = nullptr;
-    std::vector<std::string> log;
-};
 
 stage::WorldFixture::Options OverlayWorld() {
     stage::WorldFixture::Options o;
@@ -93,8 +66,6 @@ protected:
         CGuideStepCfgTable::LoadEnumType();
         logicHost = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logicHost);
-        host = std::make_shared<OverlayGuide>(logic);
-        GuideHostSlot::Set(host);
         root = screendoc::LoadScreen("Guide");
         ASSERT_NE(root, nullptr);
         logic.InitLogic("Guide");
@@ -105,8 +76,9 @@ protected:
         target = Child("Target", {10, 20, 0});
     }
     void TearDown() override {
-        GuideHostSlot::Set(nullptr);
         GuideData::ResetInstance();
+        GameLogicManager::ResetInstance();
+        CBuildTable::ResetStatics();
         CGuideTable::ResetStatics();
         CGuideStepCfgTable::ResetStatics();
         ResetUi();
@@ -137,7 +109,7 @@ protected:
     static float MaskType(stage::TextureImage* mask) {
         return mask->GetOrCreateMaterial()->GetFloat(GuideLogic::kMaskType, -1.0f);
     }
-    SceneNode* Hole() { return UI().GetSprite_GuildCutOutBgObject()->Node(); }
+    SceneNode* Hole() { return logic.GetUI()->GetSprite_GuildCutOutBgObject()->Node(); }
     SceneNode* DragHole() { return UI().GetSprite_GuideDragBgObject()->Node(); }
     // One guide of two steps, running at step 0.
     void TwoSteps(const char* nextCommand) {
@@ -153,10 +125,40 @@ protected:
         Other().m_dicGuide.Set(1, 0);
     }
 
+    // The main town HUD on map 1 with the buttons of buildings 3 and 4; a
+    // tap the pointer router gives a button is written to the log.
+    void Town() {
+        Install<CBuildTable, CBuildTableFixture>({{{"m_nID", "3"}, {"m_nMapID", "1"}},
+                                                  {{"m_nID", "4"}, {"m_nMapID", "1"}}});
+        guidetest::StartTown(town, *logicHost);
+        for (std::int32_t n : {3, 4}) {
+            SceneNode* button = guidetest::OfferBuilding(town, n);
+            ASSERT_NE(button, nullptr) << n;
+            UIMessageManager::GetInstance().AddClickNotify(
+                button, [this, n](SceneNode*) { taps.push_back("tap " + std::to_string(n)); });
+        }
+        auto* flight = stage::World::GetInstance().CreateNode("flight4")->AddComponent<FlyColliderCtrl>();
+        flight->m_FlyMapID = 4;
+        town.AddFlyName(*flight);
+        ASSERT_NE(town.GetEnterBuildObject(4), nullptr);
+        arrow = town.GetGuideArrowObject();
+        ASSERT_NE(arrow, nullptr);
+        arrow->SetActive(true);
+    }
+    SceneNode* Build(std::int32_t n) const { return town.GetBuildObject(n); }
+    // A building's button at an offset from where the hole stands.
+    void PlaceFromHole(SceneNode* button, const Vector3& offset) {
+        button->GetPlacement().SetLocalPosition(Hole()->GetPlacement().LocalPosition() + offset);
+    }
+    void PlaceFromHole(std::int32_t n, const Vector3& offset) { PlaceFromHole(Build(n), offset); }
+    bool ShownOver(const SceneNode* node) { return logic.IsShow() && logic.Target() == node; }
+
     stage::WorldFixture fx;
     std::shared_ptr<logictest::RecordingLogicHost> logicHost;
-    std::shared_ptr<OverlayGuide> host;
     GuideLogic logic;
+    GameMainLogic town;
+    SceneNode* arrow = nullptr;
+    std::vector<std::string> taps;
     SceneNode* root = nullptr;
     SceneNode* target = nullptr;
 };
@@ -301,14 +303,13 @@ TEST_F(GuideOverlayTest, ADestroyedTargetOrSourceStopsTheFollowingWithALogLine) 
 }
 
 TEST_F(GuideOverlayTest, AWaitShowsTheCurrentStepAfterItsSecondsAndClearingItHidesOnlyWhileWaiting) {
+    Town();
     TwoSteps("showbuild");
-    host->buildObj = Child("Build", {300, 0, 0});
     logic.SetShowTime(3);
     for (int i = 0; i < 2; ++i) logic.UpdateUI(0.0f, 1.0f);
-    EXPECT_TRUE(host->log.empty());
+    EXPECT_FALSE(logic.IsShow());
     logic.UpdateUI(0.0f, 1.0f);
-    EXPECT_EQ(host->log, (std::vector<std::string>{"build 3", "show"}));
-    EXPECT_TRUE(logic.IsShow());
+    EXPECT_TRUE(ShownOver(Build(3)));
     EXPECT_EQ(logic.TotalTime(), 0.0f);
 
     logic.ClearShowTime();
@@ -320,95 +321,90 @@ TEST_F(GuideOverlayTest, AWaitShowsTheCurrentStepAfterItsSecondsAndClearingItHid
 }
 
 TEST_F(GuideOverlayTest, ATapOrADropHidesTheOverlayAndCarriesTheStepOut) {
+    Town();
     TwoSteps("showbuild");
-    host->buildObj = Child("Build", {300, 0, 0});
-    Show(host->buildObj, 40.0f);
-    host->log.clear();
+    Show(Build(3), 40.0f);
     logic.Sprite_GuildCutOutBgOnButtonClick(Hole());
-    ASSERT_FALSE(host->log.empty());
-    EXPECT_EQ(host->log[0], "build 3");
-    EXPECT_EQ(host->log[1], "click Build");
+    EXPECT_EQ(taps, (std::vector<std::string>{"tap 3"}));
     EXPECT_EQ(GuideData::GetInstance().CurStepIndex(), 1);
 
     // A drop needs both objects; then the overlay hides and the step runs.
     TwoSteps("showbuild");
-    Show(host->buildObj, 40.0f);
-    host->log.clear();
+    Show(Build(3), 40.0f);
+    taps.clear();
     logic.OnDragItemToGuide(nullptr, Hole());
     EXPECT_TRUE(logic.IsShow());
-    EXPECT_TRUE(host->log.empty());
+    EXPECT_TRUE(taps.empty());
     logic.OnDragItemToGuide(target, Hole());
-    ASSERT_GE(host->log.size(), 2u);
-    EXPECT_EQ(host->log[1], "click Build");
+    EXPECT_EQ(taps, (std::vector<std::string>{"tap 3"}));
 }
 
 TEST_F(GuideOverlayTest, TheRouterReachesTheHoleHandlers) {
+    Town();
     TwoSteps("showbuild");
-    host->buildObj = Child("Build", {300, 0, 0});
-    Show(host->buildObj, 40.0f);
-    host->log.clear();
+    Show(Build(3), 40.0f);
     UIMessageManager::GetInstance().OnClick(Hole());
     // The step is carried out and the next one shown.
-    EXPECT_EQ(host->log, (std::vector<std::string>{"build 3", "click Build", "build 4", "show"}));
+    EXPECT_EQ(taps, (std::vector<std::string>{"tap 3"}));
+    EXPECT_TRUE(ShownOver(Build(4)));
 }
 
 TEST_F(GuideOverlayTest, AnArrowStepIsSkippedOnlyWhenTheNextBuildingLiesUnderTheHole) {
-    SceneNode* arrow = Child("Arrow", {10, 20, 0});
-    host->arrow = arrow;
+    Town();
     struct Case {
         const char* command;
-        Vector3 at;
+        Vector3 offset;
         bool skip;
     };
-    const Case cases[] = {{"showbuild", {60, 100, 0}, true},  {"enterbuild", {-40, -60, 0}, true},
-                          {"showbuild", {70, 20, 0}, false},  {"showbuild", {10, 101, 0}, false},
-                          {"moveto", {10, 20, 0}, false}};
+    const Case cases[] = {{"showbuild", {50, 80, 0}, true},  {"enterbuild", {-50, -80, 0}, true},
+                          {"showbuild", {60, 0, 0}, false},  {"showbuild", {0, 81, 0}, false},
+                          {"moveto", {0, 0, 0}, false}};
     for (const Case& c : cases) {
         TwoSteps(c.command);
-        host->buildObj = Child("Build", c.at);
         Show(arrow, 40.0f);
-        host->log.clear();
+        PlaceFromHole(std::string(c.command) == "enterbuild" ? town.GetEnterBuildObject(4) : Build(4), c.offset);
         stage::LogCapture log;
-        EXPECT_EQ(logic.CheckGuideIsCanNext(), c.skip) << c.command << " " << c.at.x;
+        EXPECT_EQ(logic.CheckGuideIsCanNext(), c.skip) << c.command << " " << c.offset.x;
         EXPECT_EQ(log.Contains(stage::LogLevel::Warning, "CheckGuideIsCanNext Succed"), c.skip);
     }
     // Not on the arrow, without a main role, or inside a building: no skip.
     TwoSteps("showbuild");
-    host->buildObj = Child("Build", {10, 20, 0});
     Show(target, 40.0f);
+    PlaceFromHole(4, {0, 0, 0});
     EXPECT_FALSE(logic.CheckGuideIsCanNext());
     Show(arrow, 40.0f);
-    host->build = 2;
+    PlaceFromHole(4, {0, 0, 0});
+    ASSERT_TRUE(logic.CheckGuideIsCanNext());
+    role->SetEnterBuildID(2, false);
     EXPECT_FALSE(logic.CheckGuideIsCanNext());
-    host->build = 0;
-    host->role = false;
+    role->SetEnterBuildID(0, false);
+    role->Destroy();
+    role.reset();
+    GamePlayerMgr::ResetInstance();
     EXPECT_FALSE(logic.CheckGuideIsCanNext());
 }
 
 TEST_F(GuideOverlayTest, ATapOnTheArrowSkipsToTheNextStepWhenTheBuildingLiesUnderIt) {
-    SceneNode* arrow = Child("Arrow", {10, 20, 0});
-    host->arrow = arrow;
+    Town();
     TwoSteps("showbuild");
-    host->buildObj = Child("Build", {30, 20, 0});
     Show(arrow, 40.0f);
-    host->log.clear();
+    PlaceFromHole(4, {20, 0, 0});
     logic.Sprite_GuildCutOutBgOnButtonClick(Hole());
     EXPECT_EQ(GuideData::GetInstance().CurStepIndex(), 1);
-    EXPECT_EQ(host->log.back(), "show") << "the next step is shown";
-    for (const std::string& line : host->log) EXPECT_NE(line.rfind("click", 0), 0u) << "the arrow is not tapped";
+    EXPECT_TRUE(ShownOver(Build(4))) << "the next step is shown";
+    EXPECT_TRUE(taps.empty()) << "the arrow is not tapped";
 
     // 60 units to the right: the arrow step is carried out instead.
     TwoSteps("showbuild");
-    host->buildObj = Child("Build", {70, 20, 0});
     Show(arrow, 40.0f);
-    host->log.clear();
+    PlaceFromHole(4, {60, 0, 0});
     logic.Sprite_GuildCutOutBgOnButtonClick(Hole());
-    EXPECT_EQ(host->log, (std::vector<std::string>{"build 4", "build 3", "click Build", "build 4", "show"}));
+    EXPECT_EQ(taps, (std::vector<std::string>{"tap 3"}));
+    EXPECT_TRUE(ShownOver(Build(4)));
 }
 
 TEST_F(GuideOverlayTest, OnTheLastStepTheArrowStoresTheGuideFinished) {
-    SceneNode* arrow = Child("Arrow", {10, 20, 0});
-    host->arrow = arrow;
+    Town();
     State(CommonXML::Instance().m_nGuildQuestID) = 5;
     TwoSteps("showbuild");
     Show(arrow, 40.0f);

@@ -43,11 +43,6 @@
 
 namespace {
 
-// The guide's start on a waypoint.
-struct ZoneGuide : GuideHost {
-    bool HasMainRole() override { return true; }
-};
-
 class GuideZonesTest : public landtest::LandFixture {
 protected:
     void SetUp() override {
@@ -58,7 +53,6 @@ protected:
         Logic::SetHost(logic);
         LogicInstanceCaches::ResetCaches();
         tips = std::make_unique<logiccommontest::TipsScreen>();
-        GuideHostSlot::Set(std::make_shared<ZoneGuide>());
         transport = std::make_shared<stage::LoopbackTransport>();
         transport->SetConnectOutcome(stage::LoopbackTransport::ConnectOutcome::AcceptMain);
         CNetworkDLL::SetTransport(transport);
@@ -78,7 +72,6 @@ protected:
     void TearDown() override {
         NetworkUtility::Close(0);
         CNetworkDLL::SetTransport(nullptr);
-        GuideHostSlot::Set(nullptr);
         Logic::SetHost(nullptr);
         LogicInstanceCaches::ResetCaches();
         GuideData::ResetInstance();

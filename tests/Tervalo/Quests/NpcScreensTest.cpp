@@ -22,7 +22,6 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Story/MapPlotMgr.h"
@@ -350,7 +349,10 @@ TEST_F(NpcScreensTest, TheTownTheExplorationAndTheConsoleOpenTheDialogue) {
 
 TEST_F(NpcScreensTest, ABeatenMonstersLeaveTalkPlaysThenRunsItsCompletion) {
     int done = 0;
-    GameMonsterHost().ShowMapPlot(5, [&] { ++done; });
+    // As a monster's map point plays it: the completion runs at the talk's end.
+    dialog.ShowMapPlot(
+        5, [&](const std::shared_ptr<const CTaskPair>&, const std::shared_ptr<const CQuestPair>&) { ++done; }, false,
+        false);
     ASSERT_TRUE(dialog.IsShow());
     EXPECT_EQ(dialog.CurTaskID(), 5);
     EXPECT_EQ(done, 0);

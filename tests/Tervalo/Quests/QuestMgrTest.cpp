@@ -14,8 +14,9 @@
 
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
-#include "Tervalo/GameFlow/HubLandChangeHost.h"
+#include "Tervalo/Messages/Msg_S_C_AckQuest.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeQuest.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckQuest.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckRequire.h"
@@ -123,8 +124,12 @@ TEST_F(QuestMgrTest, ALocalWriteIsAtOnceAndASentOneAsksTheServer) {
     EXPECT_EQ(sent[0]->stType, 0);
     EXPECT_EQ(sent[0]->nTaskID, 7);
     EXPECT_EQ(sent[0]->lValue, 5);
-    // The server's value (1080) through the shared world replies.
-    GameWorldNetHost().SetQuestServer(7, -1);
+    // The server's value (1080), its low half.
+    Msg_S_C_AckQuest ack;
+    ack.stType = LogicCommonNet::eQT_quest;
+    ack.nTaskID = 7;
+    ack.lValue = 0x1FFFFFFFFLL;
+    GameTaskCountMgr::AckQuest(ack);
     EXPECT_TRUE(Mgr().IsDone(7));
 }
 
@@ -466,11 +471,6 @@ TEST_F(QuestProgressionTest, FinishingKeepsAQuestWhoseRewardsDoNotFitAndCyclesAS
     }
     EXPECT_EQ(role->GetSectsPoints(), 2 * 23);
     EXPECT_EQ(role->GetItemCount(1001), 2);
-}
-
-TEST_F(QuestMgrTest, TheLandChangesAnswerReadsTheReliveQuest) {
-    State(CommonXML::Instance().m_nReliveQuestID) = 3;
-    EXPECT_EQ(HubLandChangeHost().ReliveQuestCount(), 3);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The task counters and the task slots: the range rule of both, one store of
-// counters behind every seam that reads or writes them (the server's control
-// texts, the shared helpers, the daily reset of the server clock and of the
+// counters behind every seam that reads or writes them (the bulletin's
+// registration, the shared helpers, the daily reset of the server clock and of the
 // server's reply), the task pool screen's order and the developer reset.
 
 #include <memory>
@@ -11,10 +11,12 @@
 
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
+#include "Tervalo/Messages/Msg_S_C_AckQuest.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDoneTask.h"
 #include "Tervalo/Records/S_TaskInfo.h"
+#include "Tervalo/UI/BullLogic.h"
 #include "tests/Tervalo/Quests/QuestTestSupport.h"
 
 namespace {
@@ -59,23 +61,26 @@ TEST_F(TaskCountersTest, WritesStayOnTheClientAndTheResetClearsEveryCounter) {
     for (int road = 0; road < 2; ++road) {
         Other().m_Data_TaskCnt.fill(11);
         if (road == 0) GameServerTimeServices().ResetTaskCount();
-        else GameWorldNetHost().ResetTaskCounts();
+        else {
+            MSG_S_C_AckSetResetTaskCount reset;
+            GameTaskCountMgr::AckSetResetTaskCount(reset);
+        }
         for (std::int32_t i = 0; i < GameTaskCountMgr::kCount; ++i) ASSERT_EQ(Counters().GetTaskCount(i), 0) << road;
     }
 }
 
 TEST_F(TaskCountersTest, EverySeamReadsAndWritesTheOneStoreOfCounters) {
-    ServerControlHost control;
-    control.SetTaskCountLocal(eResetTaskID_ManWang, 4);
+    // The bulletin's counters, as the game fills them at start-up.
+    GameTaskCountMgr::Install();
+    const BullLogic::TaskCounts& bulletin = BullLogic::Counts();
+    bulletin.setLocal(eResetTaskID_ManWang, 4);
     EXPECT_EQ(Counters().GetTaskCount(eResetTaskID_ManWang), 4);
-    GameWorldNetHost().SetTaskServer(eResetTaskID_View, 9);
-    EXPECT_EQ(control.GetTaskCount(eResetTaskID_View), 9);
-    // The main role's switch holder keeps the same answers.
-    role->InstallControlChannel();
-    EXPECT_EQ(ServerControlHost::Host().GetTaskCount(eResetTaskID_View), 9);
-    ServerControlHost::Host().SetTaskCountLocal(eResetTaskID_View, 2);
-    EXPECT_EQ(Counters().GetTaskCount(eResetTaskID_View), 2);
-    role->UninstallControlChannel();
+    Msg_S_C_AckQuest ack;
+    ack.stType = LogicCommonNet::eQT_task;
+    ack.nTaskID = eResetTaskID_View;
+    ack.lValue = 9;
+    GameTaskCountMgr::AckQuest(ack);
+    EXPECT_EQ(bulletin.get(eResetTaskID_View), 9);
 }
 
 TEST_F(TaskCountersTest, WithoutAMainRoleCountersAndSlotsAnswerNeutrally) {

@@ -18,10 +18,8 @@
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -54,7 +52,7 @@ protected:
         MsgMgr::SetMillisecondClock([this] { return now; });
         TaskPoolNet::Install();
         LogicCommonNet::InstallReplies();
-        WorldNetHostSlot::Set(std::make_shared<GameWorldNetHost>());
+        GameTaskCountMgr::InstallReplies();
         CTaskPoolExTable::LoadEnumType();
         // 201 is done (counter 300 at 4 of 4) and waits for its reward
         // (counter 310); 202 is under way.
@@ -78,7 +76,6 @@ protected:
         if (std::getenv("TERVALO_GAMEPEER_PORT") == nullptr) return;
         NetworkUtility::Close(0);
         TaskPoolNet::Uninstall();
-        WorldNetHostSlot::Set(nullptr);
         CTaskPoolExTable::ResetStatics();
         GameTaskCountMgr::ResetInstance();
         GameTaskMgr::ResetInstance();

@@ -7,7 +7,6 @@
 #include "Fight/Harness/FightHarness.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -490,11 +489,11 @@ TEST_F(FightReplayTest, TheGamesAnswersAskTheReplayManagers) {
     r->sFightDetail = ReplayDetails{Recorded(1, {{11, 10, 990}}), Recorded(2, {{11, 10, 980}})};
     arena().SetServerFightDataTourn(r, true);
     for (const auto& [pos, m] : creature) arena().AddTeamMember(pos, m->GetUid());
-    EXPECT_TRUE(GameMonsterHost().IsBeFight());
+    EXPECT_TRUE(arena().IsBeFight());
     EXPECT_EQ(arena().GetRivalName(false), "Opponent");
     EXPECT_TRUE(attack.GetArenaFightData(*creature[1], results));
     EXPECT_EQ(results.size(), 1u);
-    EXPECT_TRUE(GameMonsterHost().ArenaCheckNextAttack(2, 11));
+    EXPECT_TRUE(arena().CheckNextAttack(2, 11));
     arena().SetOverEx();
     EXPECT_EQ(fight.EndFlag(), eWinOrLos_Win);  // the challenger lost
 }

@@ -11,11 +11,9 @@
 #include "Stage/routine/RoutineHost.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/MonsterHost.h"
+#include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
-#include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -88,11 +86,10 @@ protected:
     }
     void TearDown() override {
         ServerFightMgrEx::SetHost(nullptr);
-        CMonster::SetHost(nullptr);
         DoneBattleNet::ResetInstance();
         GameHeroMgr::ResetInstance();
         role.reset();
-        ResetRegistry::ResetAll();
+        ResetRegistry::ResetAll();  // the cart fight's switch and the main role
     }
     // The fight's reports in the position log.
     static std::vector<std::string> Reports() {
@@ -312,13 +309,9 @@ TEST_F(ServerFightMgrExTest, ATakenPositionRefusesTheSecondFighter) {
 }
 
 TEST_F(ServerFightMgrExTest, CartFightsNeverSimulate) {
-    // The game's monster host answers the fight kinds.
-    struct CartFight : MonsterHost {
-        bool IsCartFight() override { return true; }
-    };
     StartRequestOut(true);
     AddFighters();
-    CMonster::SetHost(std::make_shared<CartFight>());
+    fightmodes::Cart(true);
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
     mgr.SetStartFight();
     EXPECT_EQ(host->starts, 0);
@@ -419,17 +412,15 @@ TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
     role.ServerFightInitServerDataEx("2|1|1|15");
     EXPECT_EQ(mgr.GetFightServerVer(), 2);
     EXPECT_EQ(mgr.GetSameActSkillConnectRate(), 15);
-    GameMonsterHost monsters;
-    EXPECT_FALSE(monsters.IsCanServerFight());
+    EXPECT_FALSE(mgr.IsCanServerFight());
     // Over type 1 and the actions not ready: the frame counts the wait down.
     EXPECT_FALSE(mgr.CanSendWin());
     role.UpdateServerFight(0.0f, 1.0f);
     EXPECT_FLOAT_EQ(mgr.GetOverWaitTime(), 4.0f);
     EXPECT_TRUE(mgr.GetStartFightStateID(3).value_or(std::vector<std::int32_t>{}).empty());
     // No roster hero: nothing to record, nothing to revive.
-    monsters.AddDieHero(77);
-    HubLandChangeHost land;
-    land.CheckDieHero();
+    mgr.AddDieHero(77);
+    mgr.CheckDieHero();
     role.ServerFightInitServerDataEx("1|0|0|10");
     mgr.ClearData();
     EXPECT_EQ(mgr.GetFightServerVer(), 1);

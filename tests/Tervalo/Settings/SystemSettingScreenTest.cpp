@@ -24,6 +24,7 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Shops/ExchangeLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_Delete_Account.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_Delete_Role.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/UI/InputMessageBoxLogic.h"
@@ -172,10 +173,16 @@ TEST_F(SystemSettingScreenTest, AccountDeletionSendsItsWord) {
 }
 
 TEST_F(SystemSettingScreenTest, ASuccessfulDeletionKeepsUpALockedBoxThatQuits) {
-    logic.AckDelRole(3);
+    // The server's replies, as the screen's routes hand them over.
+    const auto roleReply = [this](std::int32_t nCode) {
+        Msg_S_C_Ack_Delete_Role reply;
+        reply.nCode = nCode;
+        EXPECT_TRUE(logic.ProcessMsg(reply));
+    };
+    roleReply(3);
     EXPECT_EQ(Tips(), std::vector<std::string>{"T1156"});
     EXPECT_FALSE(box.IsShow());
-    logic.AckDelRole(0);
+    roleReply(0);
     ASSERT_TRUE(box.IsShow());
     EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "T1155");
     // A later box is ignored.
@@ -185,7 +192,9 @@ TEST_F(SystemSettingScreenTest, ASuccessfulDeletionKeepsUpALockedBoxThatQuits) {
     Click("MessageBox/Buttons/Button_Confirm");
     EXPECT_TRUE(stage::AppInfo::GetInstance().QuitRequested());
 
-    logic.AckDelAccount(5);
+    Msg_S_C_Ack_Delete_Account account;
+    account.nCode = 5;
+    EXPECT_TRUE(logic.ProcessMsg(account));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"T1156", "T935"}));
 }
 

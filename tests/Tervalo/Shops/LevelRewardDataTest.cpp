@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Messages/Msg_S_C_AckDeleteLevelGift.h"
 #include "Tervalo/Messages/Msg_S_C_AckLevelGift.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Records/S_LevelGiftInfo.h"
 #include "TervaloUtil/Tables/CDiamondTableFixture.h"
@@ -67,7 +67,6 @@ protected:
         MakeRole();
     }
     void TearDown() override {
-        WorldNetHostSlot::Set(nullptr);
         GameQuestMgr::ResetInstance();
         ShopsFixture::TearDown();
     }
@@ -214,20 +213,23 @@ TEST_F(LevelRewardDataTest, TheRoleKeepsTheGiftUntilAGrantedClearAndEveryClearRe
 }
 
 TEST_F(LevelRewardDataTest, TheGamesRepliesAndTheLogOutReachTheGiftData) {
-    WorldNetHostSlot::Set(std::make_shared<GameWorldNetHost>());
+    LevelRewardData::InstallReplies();
+    const auto route = [](MsgBase& msg, JasonMsgHandler handler) {
+        EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(handler, msg, nullptr));
+    };
     auto open = NetworkUtility::CreateMsg<Msg_S_C_AckLevelGift>(Msg_S_C_AckLevelGift::kMsgType);
     open->levelGift = Gift(5, "2*50", 7, 600, kGiftNow);
-    LogicCommonNet::Instance().ProcessMsg(*open);
+    route(*open, JasonMsgHandler::LevelRewardData_AckActiveLevelGift);
     EXPECT_EQ(Data().GetLevelGiftInfo()->m_nID, 5);
     EXPECT_EQ(role->GetActiveGiftID(), 5);
 
     auto full = NetworkUtility::CreateMsg<Msg_S_C_AckDeleteLevelGift>(Msg_S_C_AckDeleteLevelGift::kMsgType);
     full->nResult = 16;  // the bag is full: the role keeps its gift
-    LogicCommonNet::Instance().ProcessMsg(*full);
+    route(*full, JasonMsgHandler::LevelRewardData_AckDeleteLevelGift);
     EXPECT_EQ(Data().GetLevelGiftInfo()->m_nID, 0);
     EXPECT_EQ(role->GetActiveGiftID(), 5);
 
-    LogicCommonNet::Instance().ProcessMsg(*open);
+    LevelRewardData::AckActiveLevelGift(*open);
     LoginLogic::ClearGameManagers();
     EXPECT_EQ(Data().GetLevelGiftInfo()->m_nID, 0);
     EXPECT_EQ(role->GetActiveGiftID(), 0);

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
+#include "Tervalo/Messages/Msg_S_C_AckDeleteLevelGift.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroCommonData.h"
 #include "Tervalo/Heroes/HeroCommonLogic.h"
@@ -105,8 +105,9 @@ TEST_F(LevelRewardLogicTest, TheScreenClosesOnceNoGiftIsOnOffer) {
 
     Offer("7*1", 0);
     gift.ShowLevelReward(true);
-    GameWorldNetHost answers;
-    answers.ToggleLevelReward();
+    Msg_S_C_AckDeleteLevelGift withdrawn;
+    withdrawn.nResult = 2;
+    LevelRewardData::AckDeleteLevelGift(withdrawn);
     EXPECT_FALSE(gift.IsShow()) << "the withdrawal closes it";
     GameMainLogicGameHost hud;
     hud.ShowLevelReward();

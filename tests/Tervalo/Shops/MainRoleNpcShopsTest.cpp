@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
+#include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CNpcTableFixture.h"
@@ -63,7 +64,8 @@ TEST_F(MainRoleNpcShopsTest, MissingNpcsRowsAndEntriesGiveTheEmptyValues) {
 TEST_F(MainRoleNpcShopsTest, TheDailyResetFillsEveryStockAgainAndRedraws) {
     role->AddNpcShopCount(40, 1001, 4);
     role->AddNpcShopCount(40, 1002, 3);
-    GameWorldNetHost().ResetNpcShop();
+    MSG_S_C_AckSetResetTaskCount reset;
+    GameTaskCountMgr::AckSetResetTaskCount(reset);
     EXPECT_EQ(Left(40), (std::vector<std::int32_t>{5, 3}));
     EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
     EXPECT_EQ(role->GetCharInfo().m_otherinfo->GetNpcShopInfo().Count(), 0);

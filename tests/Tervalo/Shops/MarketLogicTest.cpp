@@ -7,7 +7,7 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Logic/ServerSwitches.h"
 #include "Utilites/Time/CServerTime.h"
 #include "Tervalo/Messages/MSG_S_C_AckTryUpdateMarket.h"
 #include "Tervalo/Messages/Msg_S_C_BuyMarketItem.h"
@@ -48,7 +48,7 @@ protected:
         CRefreshConsumeTable::m_instance = nullptr;
         ShopScreenFixture::TearDown();
     }
-    static void Gambling(bool bOn) { ServerControlHost::Host().SetFlag(ServerControlHost::Flag::IsOpenDuBoNPC, bOn); }
+    static void Gambling(bool bOn) { ServerSwitches::GetInstance().Set(ServerSwitches::Flag::IsOpenDuBoNPC, bOn); }
     void Offer(std::int64_t only, std::int32_t id, std::int32_t quality, std::int32_t price, bool money) {
         auto item = std::make_shared<CCharItem>();
         item->nOnlyInt = only;

@@ -19,7 +19,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/UICommon.h"
-#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/Messages/Msg_C_S_Req_SkillReName.h"
 #include "Tervalo/Messages/Msg_S_C_AckCustomSkill.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CustomTrick.h"

@@ -17,14 +17,13 @@
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Messages/MSG_S_C_AckLearnSkill.h"
 #include "Tervalo/Messages/Msg_C_S_SetQuest.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GuideData.h"
-#include "Tervalo/Quests/GuideHost.h"
+#include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/Skills/LearnSkillData.h"
 #include "Tervalo/Skills/LearnSkillItemCtrl.h"
 #include "Tervalo/Skills/LearnSkillLogic.h"
@@ -89,7 +88,6 @@ protected:
         tipsHost->registry.erase(eUI_MessageBox);
         LearnSkillNet::ResetInstance();
         LearnSkillData::ResetInstance();
-        GuideHostSlot::Set(nullptr);
         GuideData::ResetInstance();
         CGuideTable::ResetStatics();
         CGuideStepCfgTable::ResetStatics();
@@ -315,35 +313,54 @@ TEST_F(LearnSkillScreenTest, TheTutorialFindsACellBySkill) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->GetComponent<LearnSkillItemCtrl>()->GetSkillID(), 402);
     EXPECT_EQ(screen.GetLearnSkillByID(999), nullptr);
-    // The guide's step target, through the game's answer.
-    EXPECT_EQ(GameGuideHost().GetLearnSkillByID(402), cell);
 }
 
-// The game's guide host with the overlay and the screen registry of this
-// world: the overlay records where its hole stands and how long a step waits
-// before the next is shown; the learn-skill screen and the hero detail
-// screen are the shipped documents.
-struct OverlayGuide : GameGuideHost {
-    bool IsGuideShown() override { return false; }
-    void ShowGroup(const GuideShowArgs& a) override {
-        log.push_back("hole over " + (a.target ? a.target->Name() : std::string("none")) + ": " + a.strTips);
+// What the guide overlay shows: the widget its hole stands over and the
+// step's text, "hidden" while it is not shown.
+std::string Hole(GuideLogic& overlay) {
+    if (!overlay.IsShow()) return "hidden";
+    const stage::SceneNode* target = overlay.Target();
+    return "hole over " + (target ? target->Name() : std::string("none")) + ": " +
+           overlay.GetUI()->GetLabel_GuildDescObject()->Text();
+}
+
+TEST_F(LearnSkillScreenTest, TheGuidesBookStepTakesTheSkillGuideEntryThenAHeldOneThenItsOwnIndex) {
+    CGuideTable::LoadEnumType();
+    CGuideStepCfgTable::LoadEnumType();
+    tablefixture::Install<CGuideTable, CGuideTableFixture>(
+        {{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"},
+          {"m_strQuestID", "402|403|404"}}});
+    tablefixture::Install<CGuideStepCfgTable, CGuideStepCfgTableFixture>(
+        {{{"m_nIndex", "1"}, {"m_strCtrlName", "getlearnskillbyid"}, {"m_nSelIndex", "405"}}});
+    ASSERT_NE(screendoc::LoadScreen("Guide"), nullptr);
+    GuideLogic overlay;
+    overlay.InitLogic("Guide");
+    tipsHost->registry[eUI_Guide] = &overlay;
+    Shown();
+    struct Case {
+        std::int32_t counter;
+        std::vector<std::int32_t> held;
+        std::int32_t expected;
+    };
+    const Case cases[] = {{2, {402, 403, 404}, 403}, {3, {402, 404}, 404}, {0, {404, 405}, 404},
+                          {4, {403, 405}, 403},      {4, {405}, 405}};
+    for (const Case& c : cases) {
+        Bag().Clear();
+        for (std::int32_t id : c.held) Put(id, 1000 + id);
+        GameQuestMgr::GetInstance().SetQuestCount(CommonXML::Instance().m_nSkillGuideQuestID, c.counter, false);
+        screen.SetVisible(true);
+        overlay.SetVisible(false);
+        GuideData::ResetInstance();
+        GuideData::GetInstance().CurGuildPair(CGuideTable::Instance()->GetGuidePair(1));
+        GuideData::GetInstance().CurStepIndex(0);
+        GuideData::GetInstance().ShowGuideStep(false, true);
+        ASSERT_NE(screen.GetLearnSkillByID(c.expected), nullptr) << c.expected;
+        EXPECT_TRUE(overlay.IsShow()) << "counter " << c.counter;
+        EXPECT_EQ(overlay.Target(), screen.GetLearnSkillByID(c.expected)) << "counter " << c.counter;
     }
-    void SetShowTime(std::int32_t n) override { log.push_back("wait " + std::to_string(n)); }
-    std::int32_t ScreenType(const std::string& name) override {
-        if (name == "LearnSkill") return eUI_LearnSkill;
-        if (name == "HeroDetail") return eUI_HeroDetail;
-        return 0;
-    }
-    bool ScreenRootTag(std::int32_t type, std::string& tag) override {
-        const stage::SceneNode* root = type == eUI_LearnSkill ? learn : type == eUI_HeroDetail ? detail : nullptr;
-        if (root == nullptr) return false;
-        tag = root->Tag();
-        return true;
-    }
-    stage::SceneNode* learn = nullptr;
-    stage::SceneNode* detail = nullptr;
-    std::vector<std::string> log;
-};
+    tipsHost->registry.erase(eUI_Guide);
+    LogicInstanceCaches::ResetCaches();
+}
 
 TEST_F(LearnSkillScreenTest, ALearnSkillTutorialStepMovesOnWhenTheLearnReplyArrives) {
     CGuideTable::LoadEnumType();
@@ -372,10 +389,11 @@ TEST_F(LearnSkillScreenTest, ALearnSkillTutorialStepMovesOnWhenTheLearnReplyArri
     HeroDetailLogic detailScreen;
     detailScreen.InitLogic("HeroDetail");
     tipsHost->registry[eUI_HeroDetail] = &detailScreen;
-    auto overlay = std::make_shared<OverlayGuide>();
-    overlay->learn = screen.GetRootObj();
-    overlay->detail = detail;
-    GuideHostSlot::Set(overlay);
+    ASSERT_NE(screendoc::LoadScreen("Guide"), nullptr);
+    GuideLogic overlay;
+    overlay.InitLogic("Guide");
+    overlay.SetVisible(false);
+    tipsHost->registry[eUI_Guide] = &overlay;
     GuideData::ResetInstance();
     detail->SetActive(true);
     // A main hero fighting with the sabre art 401, room for three outer arts, and two sabre
@@ -392,15 +410,19 @@ TEST_F(LearnSkillScreenTest, ALearnSkillTutorialStepMovesOnWhenTheLearnReplyArri
 
     guide.CheckGuide(eGuide_GuideType::eGuideType_GameMain);
     ASSERT_TRUE(guide.IsGuiding());
-    EXPECT_EQ(overlay->log, std::vector<std::string>{"hole over 402: pick the book"});
-    // The tap on the hole selects the book and the guide points at the learn button.
+    EXPECT_EQ(Hole(overlay), "hole over " + LearnSkillLogic::GetInstance()->GetLearnSkillByID(402)->Name() +
+                                 ": pick the book");
+    // The tap on the hole (which hides the overlay) selects the book and the guide points at
+    // the learn button.
+    overlay.SetVisible(false);
     guide.ShowGuideStep(true, true);
     EXPECT_EQ(LearnSkillData::GetInstance().GetSelSkillID(), 402);
-    EXPECT_EQ(overlay->log.back(), "hole over Button_Learn: learn it");
+    EXPECT_EQ(Hole(overlay), "hole over Button_Learn: learn it");
     // The learn tap asks the server and closes the screen; the next step waits for the reply.
-    overlay->log.clear();
+    overlay.SetVisible(false);
     guide.ShowGuideStep(true, true);
-    EXPECT_EQ(overlay->log, std::vector<std::string>{"wait 5"});
+    EXPECT_EQ(overlay.TotalTime(), 5.0f);
+    EXPECT_EQ(Hole(overlay), "hidden");
     EXPECT_FALSE(screen.IsShow());
     const auto chosen = Sent<Msg_C_S_SetQuest>();
     ASSERT_EQ(chosen.size(), 1u);
@@ -418,11 +440,12 @@ TEST_F(LearnSkillScreenTest, ALearnSkillTutorialStepMovesOnWhenTheLearnReplyArri
     LearnSkillNet::Instance().ProcessMsg(reply);
     EXPECT_NE(hero->GetSkillByID(402), nullptr);
     EXPECT_FALSE(screen.IsShow());
-    EXPECT_EQ(overlay->log, (std::vector<std::string>{"wait 5", "hole over Button_UseSkill: put it to use"}));
+    EXPECT_EQ(Hole(overlay), "hole over Button_UseSkill: put it to use");
     EXPECT_TRUE(guide.IsGuiding());
     EXPECT_EQ(guide.CurStepIndex(), 2);
 
     // The last tap ends the guide; the town's next check finds every guide over.
+    overlay.SetVisible(false);
     guide.ShowGuideStep(true, true);
     EXPECT_FALSE(guide.IsGuiding());
     EXPECT_TRUE(guide.IsFinishGuildByID(4001));
@@ -431,6 +454,7 @@ TEST_F(LearnSkillScreenTest, ALearnSkillTutorialStepMovesOnWhenTheLearnReplyArri
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0]->lValue, -1);
     tipsHost->registry.erase(eUI_HeroDetail);
+    tipsHost->registry.erase(eUI_Guide);
     LogicInstanceCaches::ResetCaches();
 }
 

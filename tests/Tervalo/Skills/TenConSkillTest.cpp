@@ -15,7 +15,6 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -462,11 +461,11 @@ namespace {
 TEST_F(TenConSkillTest, TheGamesHostsAnswerWithTheScreen) {
     GameMainNetGameHost gains;
     GameMainNetHost& quiet = gains;
-    GameGuideHost guide;
     Show(1);
     EXPECT_FALSE(quiet.IsReqTenConSkill());
-    guide.SetGuideOneOpe();
-    EXPECT_EQ(guide.GetOneOpeBtn(), screen.GetUI()->GetButton_FreeObject()->Node());
+    // The guide's one-draw step: its button, and the flag on the request.
+    TenConSkillLogic::GetInstance()->IsGuideOneOpe(true);
+    EXPECT_EQ(TenConSkillLogic::GetInstance()->GetOneOpeBtn(), screen.GetUI()->GetButton_FreeObject()->Node());
     screen.ReqTenConSkill(TenConSkillLogic::eTenConType_Free);
     EXPECT_TRUE(quiet.IsReqTenConSkill());  // item gains stay quiet until the reply
     const auto draws = Sent<Msg_C_S_ReqTenConSkill>();

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameWorldNetHost.h"
-#include "Tervalo/GameFlow/HubLandChangeHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -178,7 +177,8 @@ TEST_F(MapPlotTest, GamblesThatCannotGoOnEndThePlot) {
     Plots().ShowDuBoFinishMapPlotCallBack();
     EXPECT_EQ(TakeRequests(), Calls{R"(ReqDelMapElement {"1OD":"706","2MD":"19","3CL":"0"})"});
     EXPECT_TRUE(Plots().IsShow());
-    GameWorldNetHost().ClearMapPlot();
+    GameServices::InstallWorldAnswers();
+    LogicCommonNet::World().clearMapPlot();
     EXPECT_FALSE(Plots().IsShow());
     // "No" plays the default talk, whose end cancels the element.
     Mgr().CheckNpcDialog(Registered(30, {}, 707, 20));
@@ -194,7 +194,7 @@ TEST_F(MapPlotTest, EncountersLeaveTheMapTricksOnlyTalkAndClosedFeaturesRemoveTh
     Mgr().CheckNpcDialog(Registered(33, {}, 710, 21));
     EXPECT_EQ(Played(), (Calls{"talk 3 +over", R"(ReqDelMapElement {"1OD":"710","2MD":"21","3CL":"0"})"}));
     EXPECT_FALSE(LogicCommon::GetInstance().IsMainCityAdventure());
-    HubLandChangeHost().ClearMapPlot();
+    MapPlotMgr::GetInstance().Clear();  // as the land change does on an adventure map
     EXPECT_FALSE(Plots().IsShow());
 
     LogicCommonNet::IsLock(false);

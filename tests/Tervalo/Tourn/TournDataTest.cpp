@@ -13,8 +13,7 @@
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
-#include "Tervalo/GameFlow/HubLandChangeHost.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "tests/Tervalo/Tourn/TournTestSupport.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "tests/Utilites/ExternalTool.h"
@@ -199,7 +198,7 @@ TEST_F(TournDataTest, TheFormationQueriesReadTheFiveSlots) {
     EXPECT_TRUE(data.IsFight(11)) << "none keeps the previous record";
 }
 
-TEST_F(TournDataTest, FightQueriesAndTheFourGameHostsFollowTheSwitchAndTheOpponent) {
+TEST_F(TournDataTest, FightQueriesAndTheGameHostsFollowTheSwitchAndTheOpponent) {
     TournData& data = TournData::Instance();
     STournCfg cfg;
     data.UseTournCfg(&cfg);
@@ -207,16 +206,13 @@ TEST_F(TournDataTest, FightQueriesAndTheFourGameHostsFollowTheSwitchAndTheOppone
     cfg.nFightTime = 90;
     EXPECT_EQ(data.FightLimitTime(), 90);
 
-    HubLandChangeHost land;
     GameMainRoleHost mainRole;
-    auto monsters = std::make_shared<GameMonsterHost>();
-    CMonster::SetHost(monsters);
     auto answers = [&] {
-        return std::vector<bool>{data.IsTournFight(), land.IsTournFight(), mainRole.IsTournFight(),
-                                 monsters->IsTournFight(), AttackState::IsArenaFight()};
+        return std::vector<bool>{data.IsTournFight(), mainRole.IsTournFight(), CMonster::IsArenaFight(),
+                                 AttackState::IsArenaFight()};
     };
-    const std::vector<bool> all(5, true);
-    const std::vector<bool> none(5, false);
+    const std::vector<bool> all(4, true);
+    const std::vector<bool> none(4, false);
     EXPECT_EQ(answers(), none) << "no opponent";
     data.SetTournTargetDBID(44);
     EXPECT_EQ(answers(), all);
@@ -225,7 +221,6 @@ TEST_F(TournDataTest, FightQueriesAndTheFourGameHostsFollowTheSwitchAndTheOppone
     role->IsOpenTourn(true);
     data.ClearTournFightData();
     EXPECT_EQ(answers(), none);
-    CMonster::SetHost(nullptr);
 }
 
 TEST_F(TournDataTest, ChallengesAreAskedOnlyInTheStartPhaseAgainstAnOpponentWithPrestige) {

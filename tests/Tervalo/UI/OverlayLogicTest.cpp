@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -15,7 +14,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/Platform/FennicCallBackListener.h"
 #include "Tervalo/UI/LoadingMapLogic.h"
@@ -37,7 +36,6 @@ protected:
     void TearDown() override {
         UnManagedHelper::SetLocalTicksSource(nullptr);
         LogicCommon::ResetInstance();
-        ServerControlHost::SetHost(nullptr);
         PopupFixture::TearDown();
     }
     static void ClickClose(stage::PushButton* button) { UIMessageManager::GetInstance().OnClick(button->Node()); }
@@ -102,14 +100,6 @@ TEST_F(OverlayLogicTest, WaitingGetInstanceIsTheRegisteredController) {
     EXPECT_EQ(WaitingVPLogic::GetInstance(), &pay);
 }
 
-// The task counters of the server's control texts, kept by the test (the
-// game keeps them in the player's data).
-struct CounterControl : ServerControlHost {
-    std::int32_t GetTaskCount(std::int32_t n) override { return counts[n]; }
-    void SetTaskCountLocal(std::int32_t n, std::int32_t v) override { counts[n] = v; }
-    std::map<std::int32_t, std::int32_t> counts;
-};
-
 class BullLogicTest : public OverlayLogicTest {
 protected:
     void SetUp() override {
@@ -118,13 +108,15 @@ protected:
         Load(box, "MessageBox");
         bull.SetVisible(false);
         box.SetVisible(false);
+        // The counters are the main role's, as the game fills them.
         game->Has(true);
-        ServerControlHost::SetHost(std::make_shared<CounterControl>());
+        GameTaskCountMgr::Install();
     }
     void TearDown() override {
-        ServerControlHost::SetHost(nullptr);
+        GameTaskCountMgr::ResetInstance();
         OverlayLogicTest::TearDown();
     }
+    static GameTaskCountMgr& Counters() { return GameTaskCountMgr::GetInstance(); }
     void Frame(GameMain::eGameState state) {
         GameMain::GetInstance().SetGameState(state);
         bull.UpdateUI(0.0f, 0.0f);
@@ -154,11 +146,11 @@ TEST_F(BullLogicTest, ABulletinWaitsForTheFirstPlayingFrameAndShowsItsLineBreaks
 }
 
 TEST_F(BullLogicTest, TaskCounterFifteenUsesTheBulletinUpAndAnEmptyTextKeepsTheFlag) {
-    ServerControlHost::Host().SetTaskCountLocal(BullLogic::kTaskNoBull, 1);
+    Counters().SetTaskCount(BullLogic::kTaskNoBull, 1, false);
     bull.SetBull("news");
     Frame(GameMain::eTreasureHouse);
     EXPECT_EQ(BullText(), "<hidden>");
-    ServerControlHost::Host().SetTaskCountLocal(BullLogic::kTaskNoBull, 0);
+    Counters().SetTaskCount(BullLogic::kTaskNoBull, 0, false);
     Frame(GameMain::eGame);
     EXPECT_EQ(BullText(), "<hidden>") << "not shown later unless a new text arrives";
 
@@ -176,7 +168,7 @@ TEST_F(BullLogicTest, TheVipBoxShowsOnceAndTheGroupNumberIsKept) {
     bull.CheckShowVipText("vip text");
     EXPECT_TRUE(box.IsShow());
     EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "vip text");
-    EXPECT_EQ(ServerControlHost::Host().GetTaskCount(BullLogic::kTaskVipShown), 1);
+    EXPECT_EQ(Counters().GetTaskCount(eResetTaskID_VipText), 1) << "marked in the role's counters";
     box.SetVisible(false);
     bull.CheckShowVipText("other");
     EXPECT_FALSE(box.IsShow());

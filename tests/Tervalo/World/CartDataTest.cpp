@@ -18,7 +18,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Records/SCartHistoryInfo.h"
 #include "Tervalo/Records/STournHistoryInfo.h"
 #include "Tervalo/World/CartHistoryInfoCtrl.h"
@@ -224,20 +224,17 @@ TEST_F(CartDataTest, TheOwnRecordGoesInFrontOfTheListAndArrivesOnce) {
 }
 
 TEST_F(CartDataTest, TheRobberyFlagNeedsTheSwitchAndReachesTheGamesHosts) {
-    GameMonsterHost monsters;
     GameMainRoleHost mainRole;
     EXPECT_FALSE(Data().IsCartFight());
     Data().SetCartTargetDBID(77);
     EXPECT_TRUE(Data().IsCartFight());
-    EXPECT_TRUE(monsters.IsCartFight());
+    EXPECT_TRUE(CMonster::IsArenaFight());
     EXPECT_TRUE(mainRole.IsCartFight());
-    CMonster::SetHost(std::make_shared<GameMonsterHost>());
-    EXPECT_TRUE(AttackState::IsArenaFight()) << "the attack state asks the creatures' host";
+    EXPECT_TRUE(AttackState::IsArenaFight()) << "the attack state asks the escort carts";
     role->IsOpenCart(false);
     EXPECT_FALSE(Data().IsCartFight()) << "the switch is off, the target stays";
-    EXPECT_FALSE(monsters.IsCartFight());
+    EXPECT_FALSE(CMonster::IsArenaFight());
     EXPECT_FALSE(AttackState::IsArenaFight());
-    CMonster::SetHost(nullptr);
     role->IsOpenCart(true);
 
     // Leaving the formation during a robbery reopens the cart screen in town.

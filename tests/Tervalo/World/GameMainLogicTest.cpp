@@ -35,7 +35,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
-#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -110,7 +109,6 @@ public:
         calls.push_back(std::string("cart ") + (bRefresh ? "1" : "0"));
         GameMainLogicHost::ReqCartData(bRefresh);
     }
-    void CheckGuide(std::int32_t t) override { calls.push_back("guide " + std::to_string(t)); }
     void UpdateQuestTime() override { calls.push_back("questtime"); }
     const CTaskInfo* GetMainTask() override { return mainTask ? &task : nullptr; }
     void FillTaskEntry(stage::SceneNode& entry, const CTaskInfo&) override { entry.SetName(std::to_string(questId)); }
@@ -623,7 +621,7 @@ TEST_F(GameMainLogicTest, EachRedDotFollowsItsCondition) {
 TEST_F(GameMainLogicTest, TheBattleAnimationRisesAboveThePointAndReplaysItsTween) {
     auto* tween = Named("Sprite_BattleAnim")->AddComponent<stage::ScaleTween>();
     (void)tween;
-    HostSlot<MonsterHost>::Get().ShowBattleAnim({10.0f, 20.0f, 5.0f});
+    GameMainLogic::GetInstance()->ShowBattleAnim(true, 10.0f, 20.0f, 5.0f);
     ASSERT_TRUE(Active("Sprite_BattleAnim"));
     const stage::Vector3 p = Named("Sprite_BattleAnim")->GetPlacement().LocalPosition();
     EXPECT_EQ(p.x, 10.0f);

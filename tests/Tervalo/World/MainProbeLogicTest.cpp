@@ -40,7 +40,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -310,7 +309,7 @@ TEST_F(ExplorationTest, MapEntryPlaysTheFirstDialogueOnceAndTheTipOncePerFlag) {
     probe->SetVisible(true);
     EXPECT_FALSE(dialog->IsShow()) << "the first plot plays once";
     EXPECT_EQ(Text("Label_EnterMapInfo"), "") << "the tip waits for the flag";
-    HostSlot<LandChangeHost>::Get().SetProbeCanShowTips(true);
+    MainProbeData::GetInstance().IsCanShowTips(true);  // as an adventure map's entry sets it
     probe->SetVisible(true);
     EXPECT_EQ(Text("Label_EnterMapInfo"), "enter Vale");
 }
@@ -328,8 +327,9 @@ TEST_F(ExplorationTest, TheLevelGiftButtonSitsBesideTheMinimapOrFurtherOut) {
     LogicCommon::IsOpenRc(false);
 }
 
-// Every caller's case, with its flags as "0"/"1" in order; the land
-// change's and the advert flow's calls go the same way.
+// Every caller's case, with its flags as "0"/"1" in order; the main town
+// HUD's and the advert flow's calls go the same way (the land change's return is
+// the map entering's case).
 TEST_F(ExplorationTest, RequestFiftyThreeCarriesItsFourFlagsAndTakesNoLock) {
     const std::vector<std::array<bool, 4>> cases{{false, false, false, false}, {true, false, false, false},
                                                  {true, true, false, false},   {false, false, true, false},
@@ -339,9 +339,8 @@ TEST_F(ExplorationTest, RequestFiftyThreeCarriesItsFourFlagsAndTakesNoLock) {
     EXPECT_TRUE(role->m_bIsFlyMap);
     EXPECT_FALSE(LogicCommonNet::IsLock());
     MsgMgrInstance::GetInstance().m_lstMsg.Clear();
-    HostSlot<LandChangeHost>::Get().ReqReturnMainCity(false, false, true, false);
     hud->ReqReturnMainCity(false, false, false, false);  // the main town HUD's return
-    EXPECT_EQ(SentFlags(), (std::vector<std::string>{"0010", "0000"}));
+    EXPECT_EQ(SentFlags(), (std::vector<std::string>{"0000"}));
 }
 
 TEST_F(ExplorationTest, TheOkButtonSendsAtOnceWithoutAReturnItemAndTipsTheMissingSilver) {

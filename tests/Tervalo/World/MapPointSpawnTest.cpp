@@ -22,7 +22,6 @@
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
@@ -496,7 +495,7 @@ TEST_F(MapPointSpawnTest, ForgettingAMapDropsTheRecordsOfItsScenesPoints) {
     BaseDataInfo& base = *role->GetCharInfo().m_baseinfo;
     base.AddMat(48001, 3001, 1);
     base.AddMat(48002, 3002, 1);
-    LandChangeHost().ClearPointSaveData(kMap);
+    TableCommonWorld::ClearSaveData(kMap);
     EXPECT_FALSE(Mat(48001));
     EXPECT_EQ(Mat(48002), (std::pair{3002, 1}));
 }
@@ -533,13 +532,14 @@ TEST_F(MapPointSpawnTest, ANavigationPointTransportsOnlyAfterTheRoleHasLeftItOnc
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "错误的MapPoint类型"));
 }
 
-// The hub's monster refresh and the main role's buildings reach the rule
-// through the game's hosts and see what it made.
+// The monster manager's refresh (no running index, timed, not forced) and
+// the main role's buildings reach the rule and see what it made.
 TEST_F(MapPointSpawnTest, TheCallersPlaceTheirPointsThroughTheGamesHosts) {
     auto list = SceneRow(kListRow);
     list->m_lstMonsterID = {801};
     Point(49001, "Monster")->m_nNpcID = kListRow;
-    const std::optional<SceneItemPoint> point = GameMonsterHost().CreateBiology(49001, kMap);
+    std::optional<SceneItemPoint> point;
+    TableCommonWorld::CreateBiology(49001, kMap, 0, point, true, false);
     ASSERT_TRUE(point);
     EXPECT_EQ(point->m_iID, 801);
     EXPECT_TRUE(GameMonsterMgr::GetInstance().Get(49001));

@@ -63,6 +63,7 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+#include "tests/Tervalo/Quests/GuideTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
@@ -71,25 +72,13 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// The guide, the dialogues, the wine house's heroes and the feature screens,
-// recorded.
+// The dialogues, the wine house's heroes and the feature screens, recorded.
 struct Hud : GameMainLogicHost {
     bool ChangeTo(eAllUIs from, eAllUIs to) override {
         calls.push_back(std::to_string(from) + ">" + std::to_string(to));
         return true;
     }
     std::optional<MainHero> GetMainHero() override { return hero; }
-    bool IsGuiding() override { return guiding; }
-    void ClearGuild() override { calls.push_back("guide cleared"); }
-    void CheckGuide(std::int32_t t) override { calls.push_back("guide " + std::to_string(t)); }
-    bool IsGuideMove(stage::SceneNode* obj, bool bDrop) override {
-        if (bDrop) calls.push_back("guide drops " + obj->Name());
-        return obj == moveTarget;
-    }
-    bool IsFinishGuildByID(std::int32_t) override { return flyGuideDone; }
-    void ShowNextStepGuide() override { calls.push_back("next step"); }
-    void HideGuideScreen() override { calls.push_back("guide hidden"); }
-    void ClearGuideShowTime() override { calls.push_back("overlay ended"); }
     void ShowNpcTask(std::int32_t n) override { calls.push_back("task " + std::to_string(n)); }
     void ShowBuildInfo(std::int32_t n) override { calls.push_back("ask " + std::to_string(n)); }
     std::optional<ShopHero> GetShopHeroByIndex(std::int32_t slot) override {
@@ -107,9 +96,6 @@ struct Hud : GameMainLogicHost {
 
     Calls calls;
     std::optional<MainHero> hero = MainHero{11, 20, 2, 0};
-    bool guiding = false;
-    bool flyGuideDone = false;
-    stage::SceneNode* moveTarget = nullptr;
     std::map<std::int32_t, ShopHero> shop;
 };
 
@@ -197,6 +183,12 @@ protected:
     }
 
     static void OnMap(std::int32_t n) { GameLogicManager::GetInstance().SetCurMapID(n); }
+    // The guide's overlay, shown for a while.
+    void ShowOverlay() {
+        if (!GuideLogic::GetInstance()) guidetest::StartOverlay(overlay, *logic);
+        overlay.SetShowTime(5);
+        overlay.SetVisible(true);
+    }
     using Rows = std::vector<std::vector<std::pair<std::string_view, std::string_view>>>;
     void Builds(const Rows& rows) {
         tablefixture::Install<CBuildTable, CBuildTableFixture>(rows);
@@ -242,6 +234,7 @@ protected:
     stage::SceneNode* root = nullptr;
     std::shared_ptr<CMainRole> role;
     GameMainLogic hudLogic;
+    GuideLogic overlay;
 };
 
 // ---- the buttons
@@ -307,13 +300,18 @@ TEST_F(TownButtonsTest, TheBuildingsAreCompleteWithTheLastButtonOfTheMapAndTheGu
             {{"m_nID", "2"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}},
             {{"m_nID", "3"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}},
             {{"m_nID", "4"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}}});
-    hud->guiding = true;
+    GuideData& guide = GuideData::GetInstance();
+    guidetest::RunGuide(9, 2);
+    guide.CurGuideType(eGuide_GuideType::eGuideType_Fight);
     for (std::int32_t n : {1, 2, 3}) Building(n);
     EXPECT_FALSE(hudLogic.IsInitBuild());
-    EXPECT_TRUE(hud->calls.empty());
+    EXPECT_TRUE(guide.IsGuiding());
+    stage::LogCapture log;
     Building(4);
     EXPECT_TRUE(hudLogic.IsInitBuild());
-    EXPECT_EQ(hud->calls, (Calls{"guide cleared", "guide 1"}));
+    EXPECT_FALSE(guide.IsGuiding()) << "the running guide ends";
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "CheckGuide-------------------------"));
+    EXPECT_EQ(guide.CurGuideType(), eGuide_GuideType::eGuideType_GameMain) << "and the town's guides are checked";
 }
 
 TEST_F(TownButtonsTest, TheVisitButtonShowsTheVisitorsNameOrHides) {
@@ -372,7 +370,7 @@ TEST_F(TownButtonsTest, TheTravelBoxShowsOnceTheTravelGuideIsDone) {
     hudLogic.RefreshFlyBoxShow(fly);
     EXPECT_EQ(box->center, stage::Vector3(0.0f, -100.0f, 0.0f));
     EXPECT_FALSE(push->IsEnabledState());
-    hud->flyGuideDone = true;
+    ASSERT_TRUE(GuideData::GetInstance().SetGuideFinish(8));
     hudLogic.RefreshFlyBoxShow(fly);
     EXPECT_EQ(box->center, stage::Vector3(0.0f));
     EXPECT_TRUE(push->IsEnabledState());
@@ -562,6 +560,20 @@ TEST_F(WineHouseTest, TheModelsAppearWithTheLastSlotAndTheSlotButtonsNameTheirHe
               role->WorldToUI({4.0f, 1.0f, 2.0f}) + stage::Vector3(0.0f, 50.0f, 0.0f));
 }
 
+TEST_F(WineHouseTest, TheGuideWaitingForASlotsBuildingLetsGoOnceThatSlotStands) {
+    GuideData& guide = GuideData::GetInstance();
+    guidetest::RunGuide(9, 2);
+    guide.GuideBuildHeroID(63);
+    Building(61);
+    EXPECT_EQ(guide.GuideBuildHeroID(), 63) << "another slot";
+    Building(63);
+    EXPECT_EQ(guide.GuideBuildHeroID(), 0);
+    guide.ClearGuild();
+    guide.GuideBuildHeroID(64);
+    Building(64);
+    EXPECT_EQ(guide.GuideBuildHeroID(), 64) << "no guide runs";
+}
+
 TEST_F(WineHouseTest, ARecruitedHeroGoesAndAHeroOfTheSameLooksKeepsTheModel) {
     for (std::int32_t n : {61, 62, 63, 64}) Building(n);
     CPhotoPlayer* first = hudLogic.WineHouseHeroModel(61);
@@ -664,14 +676,33 @@ TEST_F(TownButtonsTest, APushedVisitRefreshesTheVisitorWhileTheHudShows) {
     EXPECT_EQ(NpcID(hudLogic.CurNpcVisitOnlyID()), 201);
 }
 
+// The switch may come after the town made its buttons: the list brings the
+// visitor.
+TEST_F(TownButtonsTest, TheServersSwitchListBringsTheVisitorToTheTown) {
+    CommonXML::Instance().m_nVistNpcDanID = 201;
+    CommonXML::Instance().m_nNpcVistLevel = 0;
+    Builds({{{"m_nID", "40"}, {"m_strBuildType", "NpcVisit"}, {"m_nMapID", "1"}}});
+    Master().m_pNiangJiuData.SetLevel(1);
+    Master().m_pNpcVisitData.m_nVisitType = 2;
+    Building(40);
+    EXPECT_EQ(hudLogic.CurNpcVisitOnlyID(), 0u) << "the switch is off";
+    GameLogicManager::GetInstance().ParseVersionByServerContorl("26*1");
+    EXPECT_TRUE(role->m_bOpenNpcVisit);
+    EXPECT_EQ(NpcID(hudLogic.CurNpcVisitOnlyID()), 201);
+}
+
 // ---- the guide arrow
 
 TEST_F(TownButtonsTest, TheArrowHidesWithinTheGuideRadiusAndShowsOutsideIt) {
     CommonXML::Instance().m_nGuideRadius = 3;
+    ShowOverlay();
+    guidetest::RunGuide(9, 2);
     role->CBiology::SetPos(stage::Vector3{11.0f, 0.0f, 11.0f});
     EXPECT_FALSE(hudLogic.ShowGuildArrow(10.0f, 0.0f, 10.0f, true)) << "a plain position";
     EXPECT_FALSE(hudLogic.IsShowGuildArrow());
-    EXPECT_EQ(hud->calls, (Calls{"overlay ended"})) << "the guide does not move on";
+    EXPECT_FALSE(overlay.IsShow()) << "the overlay's timed show ends";
+    EXPECT_EQ(overlay.TotalTime(), 0.0f);
+    EXPECT_EQ(GuideData::GetInstance().CurStepIndex(), 0) << "the guide does not move on";
     role->CBiology::SetPos(stage::Vector3{20.0f, 0.0f, 20.0f});
     EXPECT_FALSE(hudLogic.CheckDistance());
     EXPECT_TRUE(hudLogic.IsShowGuildArrow());
@@ -680,14 +711,18 @@ TEST_F(TownButtonsTest, TheArrowHidesWithinTheGuideRadiusAndShowsOutsideIt) {
 TEST_F(TownButtonsTest, ArrivingAtAVolumeTargetMovesTheGuideOnAndStopsTheRole) {
     CommonXML::Instance().m_nGuideRadius = 3;
     FlyColliderCtrl* fly = Travel(5);
-    hud->moveTarget = fly->Node();
+    GuideData& guide = GuideData::GetInstance();
+    guidetest::RunGuide(9, 2, fly->Node());
     role->CBiology::SetPos(stage::Vector3{30.0f, 0.0f, 30.0f});
     EXPECT_FALSE(hudLogic.ShowGuildArrowObj(fly->Node()));
     EXPECT_TRUE(hudLogic.IsShowGuildArrow());
     role->CBiology::SetPos(stage::Vector3{3.0f, 0.0f, 4.0f});
-    hud->calls.clear();
+    ShowOverlay();
+    overlay.SetShowTime(0);  // shown without a time: the arrival itself hides it
     hudLogic.AddFlyName(*fly);  // the volume's frame checks the arrival
-    EXPECT_EQ(hud->calls, (Calls{"overlay ended", "guide drops Fly_5", "guide hidden", "next step"}));
+    EXPECT_EQ(guide.GuideColliderObj(), nullptr) << "the guide lets go of the volume";
+    EXPECT_FALSE(overlay.IsShow());
+    EXPECT_EQ(guide.CurStepIndex(), 1) << "the guide moves on";
     EXPECT_TRUE(role->m_bColliderStopMove);
     EXPECT_FALSE(hudLogic.IsShowGuildArrow());
 

@@ -26,27 +26,19 @@
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/ManWangColliderCtrl.h"
 #include "Tervalo/World/WorldKinds.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CMapColliderTable.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/CNetworkDLL.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+#include "tests/Tervalo/Quests/GuideTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace {
-
-struct Hud : GameMainLogicHost {
-    bool IsGuiding() override { return guiding; }
-    void ClearGuild() override { calls.push_back("guide cleared"); }
-    bool guiding = true;
-    std::vector<std::string> calls;
-};
 
 struct Offers : MainRoleHost {
     void AddFlyName(FlyColliderCtrl& ctrl) override { offered.push_back("fly " + std::to_string(ctrl.m_FlyMapID)); }
@@ -67,7 +59,7 @@ protected:
         Logic::SetHost(logic);
         logic->registry[eUI_GameMain] = &hudLogic;
         LogicInstanceCaches::ResetCaches();
-        HostSlot<GameMainLogicHost>::Set(hud);
+        guidetest::RunGuide(7, 2);
         tips = std::make_unique<logiccommontest::TipsScreen>();
         tablefixture::Install<CStringTable, CStringTableFixture>(
             {{{"m_nID", std::to_string(eEnumType_NoNetConnected)}, {"m_strInfo", "no network"}}});
@@ -89,7 +81,6 @@ protected:
         CMapColliderTable::ResetStatics();
         TableCommon::ResetInstance();
         CStringTable::m_instance = nullptr;
-        HostSlot<GameMainLogicHost>::Set(nullptr);
         Logic::SetHost(nullptr);
         LogicInstanceCaches::ResetCaches();
         stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
@@ -105,7 +96,6 @@ protected:
 
     std::shared_ptr<logictest::RecordingLogicHost> logic;
     GameMainLogic hudLogic;
-    std::shared_ptr<Hud> hud = std::make_shared<Hud>();
     std::unique_ptr<logiccommontest::TipsScreen> tips;
     Quests* quests = nullptr;
     std::shared_ptr<stage::LoopbackTransport> transport;
@@ -127,7 +117,7 @@ TEST_F(TriggerVolumesTest, ATravelVolumeSendsItsRequestAtHeightTenAndLogsItsPass
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->nFlyMapID, 12);
     EXPECT_EQ(sent[0]->fPosY, 10.0f);
-    EXPECT_EQ(hud->calls, (std::vector<std::string>{"guide cleared"}));
+    EXPECT_FALSE(GuideData::GetInstance().IsGuiding()) << "the flight ends the running guide";
     EXPECT_TRUE(role->FlyStopMove()) << "the flight holds the role";
 
     // A flight under way ignores a second entry.
@@ -157,7 +147,7 @@ TEST_F(TriggerVolumesTest, ATravelVolumeRefusesWithoutNetworkDuringAFightOrALoad
     fly->OnTriggerEnter(*roleObj);
     role->m_bIsLoadingMap = false;
     EXPECT_TRUE(Flights().empty());
-    EXPECT_TRUE(hud->calls.empty());
+    EXPECT_TRUE(GuideData::GetInstance().IsGuiding());
 
     // A pet, or a "Player" collider that is not the role's model, does nothing.
     stage::SceneNode* pet = stage::World::GetInstance().CreateNode("Pet");

@@ -18,10 +18,6 @@ bool GameAttackHost::ServerFightNeedDoubleHit(CMonster& monster) {
     return ServerFightMgr::Instance().NeedDoubleHit(monster);
 }
 
-bool GameAttackHost::ServerFightIsNeedStrike() { return ServerFightMgr::Instance().IsNeedStrike(); }
-
-void GameAttackHost::ServerFightClearNeedStrike() { ServerFightMgr::Instance().IsNeedStrike(false); }
-
 // The arena replay's results are always taken: an empty list is its answer.
 bool GameAttackHost::GetArenaFightData(CMonster& monster, Results& results) {
     ArenaFightMgr::Instance().GetArenaFightData(monster, results);
@@ -31,10 +27,6 @@ bool GameAttackHost::GetArenaFightData(CMonster& monster, Results& results) {
 void GameAttackHost::ArenaCheckOver() { ArenaFightMgr::Instance().CheckOver(); }
 
 bool GameAttackHost::ArenaNeedDoubleHit(CMonster& monster) { return ArenaFightMgr::Instance().NeedDoubleHit(monster); }
-
-bool GameAttackHost::ArenaNeedStrike() { return ArenaFightMgr::Instance().IsNeedStrike(); }
-
-void GameAttackHost::ArenaClearNeedStrike() { ArenaFightMgr::Instance().IsNeedStrike(false); }
 
 bool GameAttackHost::GetServerFightData(CMonster& monster, Results& results) {
     return ServerFightMgrEx::Instance().GetServerFightData(monster, results);
@@ -46,18 +38,10 @@ bool GameAttackHost::ServerFightExNeedDoubleHit(CMonster& monster) {
     return ServerFightMgrEx::Instance().NeedDoubleHit(monster);
 }
 
-bool GameAttackHost::ServerFightExIsNeedStrike() { return ServerFightMgrEx::Instance().IsNeedStrike(); }
-
-void GameAttackHost::ServerFightExClearNeedStrike() { ServerFightMgrEx::Instance().ClearNeedStrike(); }
-
 std::shared_ptr<SVersifyFightDetail> GameAttackHost::GetFightDetail() {
     return ServerFightMgrEx::Instance().GetFightDetail(false, false);
 }
 
 void GameAttackHost::AddFightData(CBiology& monster, bool bMuchAtt, bool bLaterHit, std::int32_t index) {
     FightVerifyMgr::Instance().AddFightData(monster, bMuchAtt, bLaterHit, index);
-}
-
-void GameAttackHost::SetConnectSkill(CMonster& monster, std::int64_t skillId, std::int32_t nTriggerRand) {
-    FightVerifyMgr::Instance().SetConnectSkill(&monster, skillId, nTriggerRand);
 }

@@ -23,6 +23,9 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
@@ -234,22 +237,25 @@ void AttackState::FollowUp(float fTime, float fDelay) {
     const bool bUnique = data && data->m_bUniqueSkill;
     const CCharOtherData* targetData = OtherData(m_attacktarget.get());
     const bool bTargetUnique = targetData && targetData->m_bUniqueSkill;
-    AttackHost& host = AttackHost::Get();
+    // In the server-supplied modes the fight manager's counter flag decides,
+    // and is cleared once used.
     if (IsReplayedServerFight()) {
-        if (host.ServerFightIsNeedStrike()) {
-            host.ServerFightClearNeedStrike();
+        ServerFightMgr& replay = ServerFightMgr::Instance();
+        if (replay.IsNeedStrike()) {
+            replay.IsNeedStrike(false);
             if (m_attacktarget) CounterWithTarget(false);
             return;
         }
-    } else if (ServerFightMgrEx::Instance().IsCanServerFight()) {
-        if (host.ServerFightExIsNeedStrike()) {
-            host.ServerFightExClearNeedStrike();
+    } else if (ServerFightMgrEx& seeded = ServerFightMgrEx::Instance(); seeded.IsCanServerFight()) {
+        if (seeded.IsNeedStrike()) {
+            seeded.ClearNeedStrike();
             if (m_attacktarget) CounterWithTarget(true);
             return;
         }
     } else if (IsArenaFight()) {
-        if (host.ArenaNeedStrike()) {
-            host.ArenaClearNeedStrike();
+        ArenaFightMgr& arena = ArenaFightMgr::Instance();
+        if (arena.IsNeedStrike()) {
+            arena.IsNeedStrike(false);
             if (m_attacktarget) CounterWithTarget(false);
             return;
         }
@@ -267,7 +273,7 @@ void AttackState::FollowUp(float fTime, float fDelay) {
             std::int32_t nCard = 0;
             if (CanNextSkill(m_obj, nCard)) {
                 if (const std::int64_t id = monster->StartNextSkill(); id > 0) {
-                    host.SetConnectSkill(*monster, id, nCard);
+                    FightVerifyMgr::Instance().SetConnectSkill(monster, id, nCard);
                     return;
                 }
             }
@@ -278,7 +284,7 @@ void AttackState::FollowUp(float fTime, float fDelay) {
                     data->m_bUniqueSkill = true;
                     monster->SetWaitUseSkill(true);
                     monster->SetTarget(m_attacktarget);
-                    host.SetConnectSkill(*monster, id, nCard);
+                    FightVerifyMgr::Instance().SetConnectSkill(monster, id, nCard);
                     return;
                 }
             }
@@ -290,7 +296,7 @@ void AttackState::FollowUp(float fTime, float fDelay) {
                     CCharOtherData* other = OtherData(target);
                     other->m_eCurAttackType = eJueJiAct_None;
                     other->m_bUniqueSkill = true;
-                    host.SetConnectSkill(*target, id, nCard);
+                    FightVerifyMgr::Instance().SetConnectSkill(target, id, nCard);
                     return;
                 }
             }

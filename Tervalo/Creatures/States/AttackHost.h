@@ -1,6 +1,6 @@
 #pragma once
 // What the attack state asks of the fight managers above it: the
-// server-supplied fight modes' results, double hits, counters and end checks,
+// server-supplied fight modes' results, double hits and end checks,
 // the verified fight's detail, and the fight log. The base answers as a local
 // fight without server data; the game installs its own (AttackHost::Set).
 
@@ -19,39 +19,30 @@ public:
     // FightVerifyMgr.AddFightData: a fight monster's locally computed hit,
     // for the server to check (index: the hit's number in the command, from 0).
     virtual void AddFightData(CBiology& /*monster*/, bool /*bMuchAtt*/, bool /*bLaterHit*/, std::int32_t /*index*/) {}
-    // FightVerifyMgr.SetConnectSkill: a chained or unique skill the fighter
-    // started, with the card that let it.
-    virtual void SetConnectSkill(CMonster& /*monster*/, std::int64_t /*skillId*/, std::int32_t /*nTriggerRand*/) {}
 
     // ---- server-supplied fight modes
     // The fight managers of the modes whose results come from the server.
-    // The base has none: no data, no double hits or counters, nothing to
-    // check at the end of a hit. Whether a mode is on, and whether an
-    // attacker stays for its next attack, is the monsters' host's.
+    // The base has none: no data, no double hits, nothing to check at the
+    // end of a hit. Whether a mode is on, and whether an attacker stays for
+    // its next attack, is the monsters' host's; the counter flags the attack
+    // state reads from the managers themselves.
     using Results = std::vector<std::shared_ptr<CAttTargetResult>>;
     // ServerFightMgr, a replayed server fight: the attacker's results of
-    // this hit added to the list (false without data), the end check, the
-    // double hit, and the counter flag IsNeedStrike, cleared when used.
+    // this hit added to the list (false without data), the end check and
+    // the double hit.
     virtual bool GetAttackFightData(CMonster& /*monster*/, Results& /*results*/) { return false; }
     virtual void ServerFightCheckOver() {}
     virtual bool ServerFightNeedDoubleHit(CMonster& /*monster*/) { return false; }
-    virtual bool ServerFightIsNeedStrike() { return false; }
-    virtual void ServerFightClearNeedStrike() {}
-    // ArenaFightMgr, the replay of a cart or tournament fight; its counter
-    // flag is m_bNeedStrike.
+    // ArenaFightMgr, the replay of a cart or tournament fight.
     virtual bool GetArenaFightData(CMonster& /*monster*/, Results& /*results*/) { return false; }
     virtual void ArenaCheckOver() {}
     virtual bool ArenaNeedDoubleHit(CMonster& /*monster*/) { return false; }
-    virtual bool ArenaNeedStrike() { return false; }
-    virtual void ArenaClearNeedStrike() {}
     // ServerFightMgrEx, the server-seeded simulation: data for some casts,
     // and the current attack's fight detail (GetFightDetail(false, false);
     // none once the fight is over).
     virtual bool GetServerFightData(CMonster& /*monster*/, Results& /*results*/) { return false; }
     virtual void ServerFightExCheckOver() {}
     virtual bool ServerFightExNeedDoubleHit(CMonster& /*monster*/) { return false; }
-    virtual bool ServerFightExIsNeedStrike() { return false; }
-    virtual void ServerFightExClearNeedStrike() {}
     virtual std::shared_ptr<SVersifyFightDetail> GetFightDetail() { return nullptr; }
 
     static void Set(std::shared_ptr<AttackHost> host);

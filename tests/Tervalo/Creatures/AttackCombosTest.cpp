@@ -188,14 +188,13 @@ TEST_F(AttackCombosTest, ASkillChainsAlwaysWhenItsFirstActContinuesTheCurrentOne
     for (const Case& k : {Case{"3|4", 0, true}, Case{"3|4", 99, true}, Case{"4|3", 49, true}, Case{"4|3", 50, false}}) {
         Skills({Rule(kActs, "1|2", "3"), Rule(kNext, k.nextActs), Rule(104, "9")});
         fight.TimeManger().GetMember(1, true)->m_nAttSkillIndex = 0;
-        modes->calls.clear();
         Away(*red);
         auto s = Cast(red, blue, kActs);
         Cards({k.card});
         s->_TimeEvent_ExitState(1.2f, 0.0f);
         EXPECT_TRUE(Drawn()) << k.nextActs << " " << k.card;
         const std::vector<std::string> connected{"connect 1 102 " + std::to_string(k.card)};
-        EXPECT_EQ(modes->calls, k.chains ? connected : std::vector<std::string>{}) << k.nextActs << " " << k.card;
+        EXPECT_EQ(TakeConnected(), k.chains ? connected : std::vector<std::string>{}) << k.nextActs << " " << k.card;
         EXPECT_EQ(red->m_bStartEndAttack, !k.chains) << "a chained fighter stays";
     }
 }
@@ -205,12 +204,11 @@ TEST_F(AttackCombosTest, AnotherSchoolOrKindOfNextSkillDoesNotChainAndDrawsNoCar
         Cells next = Rule(kNext, "3|4");
         next[kind] = std::string(kind) == "m_strType" ? "XinFa" : "JianFa";
         Skills({Rule(kActs, "1|2", "3"), next});
-        modes->calls.clear();
         auto s = Cast(red, blue, kActs);
         Cards({});
         s->_TimeEvent_ExitState(1.2f, 0.0f);
         EXPECT_TRUE(Drawn()) << kind;
-        EXPECT_TRUE(modes->calls.empty()) << kind;
+        EXPECT_TRUE(TakeConnected().empty()) << kind;
     }
 }
 
@@ -232,7 +230,6 @@ TEST_F(AttackCombosTest, AUniqueSkillFiresOnlyOnItsOutcomes) {
         }
         CMonster& who = k.own ? static_cast<CMonster&>(*red) : *blue;
         Unique(who, k.type, 100);
-        modes->calls.clear();
         auto s = Cast(red, blue, kNoActs);
         // No next skill: the time line has nothing after the current one.
         fight.TimeManger().GetMember(1, true)->m_lstFightSkill[1].m_nSkillID = 0;
@@ -240,7 +237,7 @@ TEST_F(AttackCombosTest, AUniqueSkillFiresOnlyOnItsOutcomes) {
         s->_TimeEvent_ExitState(1.2f, 0.0f);
         EXPECT_TRUE(Drawn()) << k.own << " " << k.type;
         const std::string connect = "connect " + std::string(k.own ? "1" : "2") + " 104 99";
-        EXPECT_EQ(modes->calls, k.fires ? std::vector<std::string>{connect} : std::vector<std::string>{})
+        EXPECT_EQ(TakeConnected(), k.fires ? std::vector<std::string>{connect} : std::vector<std::string>{})
             << k.own << " " << k.type;
         EXPECT_EQ(Other(who).m_bUniqueSkill, k.fires);
         if (k.fires) {
@@ -256,14 +253,14 @@ TEST_F(AttackCombosTest, AUniqueRateOf0WithNoAttributeNeverFires) {
     Cards({});
     s->_TimeEvent_ExitState(1.2f, 0.0f);
     EXPECT_TRUE(Drawn());
-    EXPECT_TRUE(modes->calls.empty());
+    EXPECT_TRUE(TakeConnected().empty());
     // The attribute alone is a rate.
     Rate(*red, eFightingLV2_UniqueSkillPer, 10);
     s = Cast(red, blue, kNoActs);
     Cards({9});
     s->_TimeEvent_ExitState(1.2f, 0.0f);
     EXPECT_TRUE(Drawn());
-    EXPECT_EQ(modes->calls, (std::vector<std::string>{"connect 1 104 9"}));
+    EXPECT_EQ(TakeConnected(), (std::vector<std::string>{"connect 1 104 9"}));
 }
 
 TEST_F(AttackCombosTest, AtAUniqueSkillsOwnExitBothFightersAreResetAndWalkBack) {

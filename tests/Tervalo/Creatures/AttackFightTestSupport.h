@@ -27,10 +27,12 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "tests/Fight/FightMembers.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
@@ -58,10 +60,6 @@ public:
 // recording what the attack state asks of them.
 struct ModesHost : AttackHost {
     void AddFightData(CBiology&, bool, bool, std::int32_t) override { calls.push_back("verify"); }
-    void SetConnectSkill(CMonster& m, std::int64_t id, std::int32_t card) override {
-        calls.push_back("connect " + std::to_string(m.GetUid()) + " " + std::to_string(id) + " " +
-                        std::to_string(card));
-    }
     // Each data call files the results given and answers whether any were.
     bool File(const char* who, Results& out) {
         calls.push_back(who);
@@ -71,25 +69,33 @@ struct ModesHost : AttackHost {
     bool GetAttackFightData(CMonster&, Results& out) override { return File("replay data", out); }
     void ServerFightCheckOver() override { calls.push_back("replay over"); }
     bool ServerFightNeedDoubleHit(CMonster&) override { return doubleHit; }
-    bool ServerFightIsNeedStrike() override { return needStrike; }
-    void ServerFightClearNeedStrike() override { needStrike = false; }
     bool GetArenaFightData(CMonster&, Results& out) override { return File("arena data", out); }
     void ArenaCheckOver() override { calls.push_back("arena over"); }
     bool ArenaNeedDoubleHit(CMonster&) override { return doubleHit; }
-    bool ArenaNeedStrike() override { return needStrike; }
-    void ArenaClearNeedStrike() override { needStrike = false; }
     bool GetServerFightData(CMonster&, Results& out) override { return File("seeded data", out); }
     void ServerFightExCheckOver() override { calls.push_back("seeded over"); }
     bool ServerFightExNeedDoubleHit(CMonster&) override { return doubleHit; }
-    bool ServerFightExIsNeedStrike() override { return needStrike; }
-    void ServerFightExClearNeedStrike() override { needStrike = false; }
     std::shared_ptr<SVersifyFightDetail> GetFightDetail() override { return detail; }
 
-    bool doubleHit = false, needStrike = false;
+    bool doubleHit = false;
     std::vector<CAttTargetResult> results;
     std::shared_ptr<SVersifyFightDetail> detail;
     std::vector<std::string> calls;
 };
+
+// The chained or unique skill the fight log waits for, as "connect
+// <fighter> <skill> <card>" (none when it waits for none); the wait is then
+// cleared, so the next read sees only what came after.
+inline std::vector<std::string> TakeConnected() {
+    FightVerifyMgr& log = FightVerifyMgr::Instance();
+    std::vector<std::string> out;
+    if (log.WaitConnectAttack() != 0) {
+        out.push_back("connect " + std::to_string(log.WaitConnectAttack()) + " " +
+                      std::to_string(log.WaitConnectSkillID()) + " " + std::to_string(log.WaitConnectSkillMod()));
+    }
+    log.ClearWaitConnectSkill();
+    return out;
+}
 
 // A server fight that needs no verification: with the switch on, the fight
 // is a replay.
@@ -118,6 +124,8 @@ protected:
         fighters.clear();
         AttackHost::Set(nullptr);
         CMainRole::SetHost(nullptr);
+        // The fight managers' counter flags a case arms.
+        ResetRegistry::ResetAll();
         CSkillTable::ResetStatics();
         CSkillInfoTable::ResetStatics();
         stage::ChanceSource::GetInstance().ClearQueuedDraws();

@@ -10,19 +10,12 @@
 
 #include "Fight/Fight.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Utilites/Core/ResetRegistry.h"
 
 namespace crttest {
 namespace {
-
-// The arena replay's manager, whose next action is a counter-attack.
-class StayingHost : public AttackHost {
-public:
-    bool ArenaNeedStrike() override { return chained; }
-    void ArenaClearNeedStrike() override { chained = false; }
-    bool chained = false;
-};
 
 class AttackFollowUpTest : public MonsterTest {
 protected:
@@ -30,11 +23,9 @@ protected:
         MonsterTest::SetUp();
         Register(StateID_BattleIng);
         State(kFight);
-        attackHost = std::make_shared<StayingHost>();
-        AttackHost::Set(attackHost);
     }
     void TearDown() override {
-        AttackHost::Set(nullptr);
+        ResetRegistry::ResetAll();
         MonsterTest::TearDown();
     }
     // A fighter away from its born position (1, 3), attacking a target.
@@ -44,7 +35,6 @@ protected:
         m->Update(0.0f, 0.0f);
         return m;
     }
-    std::shared_ptr<StayingHost> attackHost;
 };
 
 TEST_F(AttackFollowUpTest, TheExitWalksTheFighterBackUnlessItStaysOrTheChainGoesOn) {
@@ -57,7 +47,6 @@ TEST_F(AttackFollowUpTest, TheExitWalksTheFighterBackUnlessItStaysOrTheChainGoes
                           {true, false, false, true, false}, {true, false, false, false, true}};
     CreatureWorld::Slots().findBiology = [](std::uint64_t id) { return GameMonsterMgr::GetInstance().Get(id); };
     for (const Case& k : cases) {
-        attackHost->chained = k.chained;
         auto m = Away(uid++);
         auto target = Standing(uid++, 8.0f, 8.0f);
         m->Position(1);
@@ -74,11 +63,14 @@ TEST_F(AttackFollowUpTest, TheExitWalksTheFighterBackUnlessItStaysOrTheChainGoes
                            std::vector{fightmodes::SeededAction(1, k.stays ? 2 : 9)});
             ASSERT_TRUE(seeded->installed);
         }
+        // The arena replay's manager: its next action is a counter-attack.
+        ArenaFightMgr::Instance().IsNeedStrike(k.chained);
         AttackState state(m);
         state.StartCommand(1.0f, StateID_BattleIng);
         state._TimeEvent_ExitState(2.0f, 0.0f);
         EXPECT_TRUE(state.m_bExitedAttackState);
         EXPECT_EQ(m->m_bStartEndAttack, k.back) << k.arena << k.seeded << k.stays << k.chained;
+        EXPECT_FALSE(ArenaFightMgr::Instance().IsNeedStrike()) << "a counter is used once";
         m->Update(2.1f, 0.1f);
         // A staying fighter is restored where the call-back puts it; a
         // chained one has not moved.

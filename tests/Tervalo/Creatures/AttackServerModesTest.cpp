@@ -12,6 +12,7 @@
 #include "ImitatorLib/HitPointFeedbackParam.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Records/SVersifyFightResult.h"
+#include "Tervalo/ServerFight/ServerFightMgr.h"
 #include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
@@ -113,7 +114,8 @@ TEST_F(AttackServerModesTest, AReplaysDoubleHitAndCounterComeFromItsManagerWitho
     ReplayedServerFight();
     Other(*blue).m_nStrikeID = static_cast<std::int32_t>(kNoActs);
     for (bool bManager : {false, true}) {
-        modes->doubleHit = modes->needStrike = bManager;
+        modes->doubleHit = bManager;
+        ServerFightMgr::Instance().IsNeedStrike(bManager);
         auto s = Cast(red, blue, kNoActs);
         Cards({});
         PassOf(red, 0.2f);
@@ -124,7 +126,7 @@ TEST_F(AttackServerModesTest, AReplaysDoubleHitAndCounterComeFromItsManagerWitho
         Other(*red).m_bDoubleHit = false;
         EXPECT_EQ(Other(*blue).m_bStrike, bManager);
         EXPECT_EQ(s->m_obj, bManager ? std::shared_ptr<CBiology>(blue) : std::shared_ptr<CBiology>(red));
-        EXPECT_FALSE(modes->needStrike) << "cleared when used";
+        EXPECT_FALSE(ServerFightMgr::Instance().IsNeedStrike()) << "cleared when used";
         Other(*blue).m_bStrike = false;
     }
 }

@@ -119,14 +119,10 @@ protected:
         }
         return nullptr;
     }
-    // The chain entries kept for verification since the last call.
+    // The chain entry kept for verification since the last call.
     std::vector<std::string> Connected() {
-        std::vector<std::string> out;
-        for (const std::string& c : modes->calls) {
-            if (c.rfind("connect", 0) == 0) out.push_back(c);
-        }
         modes->calls.clear();
-        return out;
+        return TakeConnected();
     }
     // The slot of the skill cast.
     static void Slot(CBiology& c, std::int64_t skill) {

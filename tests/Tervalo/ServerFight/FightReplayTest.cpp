@@ -481,9 +481,7 @@ TEST_F(FightReplayTest, TheGamesAnswersAskTheReplayManagers) {
     GameAttackHost attack;
     AttackHost::Results results;
     EXPECT_TRUE(attack.GetAttackFightData(*creature[11], results));
-    EXPECT_TRUE(attack.ServerFightIsNeedStrike());
-    attack.ServerFightClearNeedStrike();
-    EXPECT_FALSE(ServerFightMgr::Instance().IsNeedStrike());
+    EXPECT_TRUE(replay.IsNeedStrike()) << "the marked record arms the counter";
 
     auto r = std::make_shared<SArenaFightDataEx>();
     r->strCharName = "Opponent";

@@ -25,8 +25,8 @@ protected:
         State(kFight);
     }
     void TearDown() override {
-        ResetRegistry::ResetAll();
-        MonsterTest::TearDown();
+        MonsterTest::TearDown();    // destroys the fighters first: each holds its states, and they it
+        ResetRegistry::ResetAll();  // the arena replay's counter flag a case arms
     }
     // A fighter away from its born position (1, 3), attacking a target.
     std::shared_ptr<CMonster> Away(std::uint64_t uid) {

@@ -95,11 +95,6 @@ const CMapInfo* OwnMap(std::int32_t nMapID) {
     return role ? role->GetMapInfoByID(nMapID) : nullptr;
 }
 
-float MapExplored(std::int32_t nMapID) {
-    const CMapInfo* map = OwnMap(nMapID);
-    return map ? map->GetExplore() : 0.0f;
-}
-
 bool IsMapUnlocked(std::int32_t nMapID) {
     const std::shared_ptr<CMainRole> role = Role();
     const WarOfFogDataInfo* fog = role ? role->GetCharInfo().m_waroffoginfo : nullptr;
@@ -179,8 +174,8 @@ constexpr std::array<Condition, static_cast<std::size_t>(eGuide_FinishType::eFin
     [](GuideData&, CHero&, const Row& r) { return CookExp() >= r.m_nFinishCount; },
     // Map
     [](GuideData&, CHero&, const Row& r) {
-        const std::int32_t map = r.m_nFinishCount;
-        return OwnMap(map) && (MapExplored(map) > 0.0f || OwnMap(map)->bDoneFirstFullExplore());
+        const CMapInfo* map = OwnMap(r.m_nFinishCount);
+        return map && (map->GetExplore() > 0.0f || map->bDoneFirstFullExplore());
     },
     // BattleHero
     [](GuideData&, CHero&, const Row& r) { return HeroCountIn(eHS_Fight) >= r.m_nFinishCount; },
@@ -281,8 +276,8 @@ constexpr std::array<Condition, static_cast<std::size_t>(eGuide_Type::eType_Max)
     },
     // MapExp
     [](GuideData&, CHero&, const Row& r) {
-        const std::int32_t map = First(r);
-        return map >= 1 && OwnMap(map) && MapExplored(map) >= static_cast<float>(r.m_nLevel);
+        const CMapInfo* map = First(r) >= 1 ? OwnMap(First(r)) : nullptr;
+        return map && map->GetExplore() >= static_cast<float>(r.m_nLevel);
     },
 };
 

@@ -87,7 +87,6 @@
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "Utilites/Core/HostSlot.h"
-#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
@@ -97,11 +96,6 @@
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
 namespace {
-
-// The fight button in ComCore mode selects a world map on the big map's
-// data, which lives as long as the program.
-[[maybe_unused]] const bool kSelectedWorldMapReset =
-    ResetRegistry::Standing([] { BigMapData::GetInstance().CurSelWorldMapID(-1); });
 
 // What the HUD asks of the other parts of the game, recorded; the screen
 // switches as "from>to".

@@ -205,6 +205,8 @@ void CameraView::TakeView(int width, int height) const {
     v.extent = v.projection.GetExtent();
     v.hasFrustum = false;
     v.taken = keep;
+    static std::uint64_t takings = 0;
+    v.serial = ++takings;
 }
 
 const CameraView::View& CameraView::CurrentView() const {

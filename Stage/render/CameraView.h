@@ -110,6 +110,11 @@ public:
     // From the near plane through the point.
     Ray ScreenPointToRay(const Vector3& screen) const;
     Ray ViewportPointToRay(const Vector3& viewport) const;
+    // A number that stays the same while the conversions above give the same
+    // answers (the pose and projection are the kept ones) and is new, never
+    // used by any camera before, once they are taken again. Lets a caller keep
+    // its own converted points until the camera moves or changes.
+    std::uint64_t ViewSerial() const { return CurrentView().serial; }
 
     // Renders this camera now, outside the frame's order.
     void Render();
@@ -140,6 +145,7 @@ private:
         static constexpr std::size_t kMaxDepth = 8;  // a deeper camera is taken at every use
         // What it was taken from.
         bool taken = false;
+        std::uint64_t serial = 0;  // of this taking, from one count for all cameras
         const SceneNode* node = nullptr;
         std::size_t depth = 0;
         std::array<std::pair<std::uint64_t, std::uint64_t>, kMaxDepth> chain{};

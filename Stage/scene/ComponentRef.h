@@ -3,6 +3,8 @@
 // destroyed or removed.
 
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 namespace stage {
 
@@ -35,7 +37,17 @@ public:
     ComponentRef(std::nullptr_t) {}
     explicit ComponentRef(T* c) : ComponentRefBase(c) {}
 
-    T* Get() const { return dynamic_cast<T*>(GetBase()); }
+    T* Get() const {
+        // (Named through T so the check waits for the component's class.)
+        using Stored = std::conditional_t<std::is_void_v<T>, T, NodeComponent>;
+        Stored* c = GetBase();
+        // A reference mostly holds exactly its kind: that needs no walk of
+        // the class tree, which game code would pay at every check.
+        if constexpr (std::is_base_of_v<NodeComponent, T> && !std::is_abstract_v<T>) {
+            if (c != nullptr && typeid(*c) == typeid(T)) return static_cast<T*>(c);
+        }
+        return dynamic_cast<T*>(c);
+    }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }

@@ -553,6 +553,15 @@ public:
     std::string m_Name;
     float m_Fomat = 0.0f;
     float newFomat = 0.0f;
+    // The head point's place in the UI's world as last converted, kept while
+    // the point and the views of both cameras are as they were: a creature
+    // standing still under a still camera converts nothing.
+    struct PlateSpot {
+        std::uint64_t mainView = 0;  // 0: no main camera
+        std::uint64_t uiView = 0;    // 0: nothing kept
+        stage::Vector3 head{0.0f, 0.0f, 0.0f};
+        stage::Vector3 at{0.0f, 0.0f, 0.0f};
+    } m_plateSpot;
     bool m_bCheckMessage = false;
     // Components on the model's object: null once the model is gone.
     stage::ComponentRef<stage::ScriptMachine> m_StateFSM;

@@ -80,9 +80,15 @@ stage::Vector3 CBiology::GetSceneCreaturePos() {
     if (!m_ent) return {0.0f, 0.0f, 0.0f};
     stage::Vector3 p = m_ent->GetPos();
     p.y += GetHeadNameHeight();
-    const stage::CameraView* ui = Cameras().ui;
-    if (ui && ui->Orthographic()) return WorldToUI(p);
-    return p;
+    const PlateCameras cams = Cameras();
+    if (!cams.ui || !cams.ui->Orthographic()) return p;
+    PlateSpot& spot = m_plateSpot;
+    const std::uint64_t mainView = cams.main ? cams.main->ViewSerial() : 0;
+    const std::uint64_t uiView = cams.ui->ViewSerial();
+    if (spot.uiView != uiView || spot.mainView != mainView || spot.head != p) {
+        spot = {mainView, uiView, p, ToUIWorld(cams, p)};
+    }
+    return spot.at;
 }
 
 stage::Vector3 CBiology::WorldToUI(const stage::Vector3& pos) { return ToUIWorld(Cameras(), pos); }

@@ -128,6 +128,21 @@ std::vector<GameMonsterMgr::MonsterPtr>& GameMonsterMgr::Snapshot() {
     return beUpdates;
 }
 
+std::vector<CMonster*>& GameMonsterMgr::BeginPass() {
+    m_passList.clear();
+    for (const auto& [uid, monster] : m_dicMonster) {
+        if (monster) m_passList.push_back(monster.get());
+    }
+    m_bWalking = true;
+    return m_passList;
+}
+
+void GameMonsterMgr::EndPass() {
+    m_bWalking = false;
+    m_passList.clear();
+    m_passKept.clear();
+}
+
 void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
     if (!m_dicMonster.Empty()) {
         if (const std::shared_ptr<CMainRole> main = GamePlayerMgr::GetInstance().GetMaster()) {
@@ -136,13 +151,13 @@ void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
         // Updates may create or kill monsters: the pass walks a snapshot.
         m_bInPass = true;
         m_passNow.reset();
-        for (const MonsterPtr& monster : Snapshot()) {
+        for (CMonster* monster : BeginPass()) {
             if (monster->IsBiologyNotified()) monster->Update(fTime, fDeltaTime);
-            if (monster->Killed()) bekills.push_back(monster);
+            if (monster->Killed()) bekills.push_back(std::static_pointer_cast<CMonster>(monster->shared_from_this()));
             if (m_bUpdateMonsterName) monster->UpdateNameColor();
         }
         m_bInPass = false;
-        beUpdates.clear();
+        EndPass();
         m_bUpdateMonsterName = false;
     }
     if (bekills.empty()) return;
@@ -156,15 +171,16 @@ void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
 
 void GameMonsterMgr::UpdateAfter(float fTime, float fDeltaTime) {
     if (m_dicMonster.Empty()) return;
-    for (const MonsterPtr& monster : Snapshot()) {
+    for (CMonster* monster : BeginPass()) {
         if (monster->IsBiologyNotified()) monster->MakeSureStateProcessInOneFrame(fTime, fDeltaTime);
     }
-    beUpdates.clear();
+    EndPass();
 }
 
 void GameMonsterMgr::CleanUp(bool /*bNative*/) {
     for (const auto& [uid, monster] : m_dicMonster) {
         if (monster) monster->Destroy();
+        if (monster && m_bWalking) m_passKept.push_back(monster);
     }
     m_dicMonster.Clear();
     m_dicTransport.Clear();

@@ -128,10 +128,19 @@ public:
 
 private:
     std::vector<MonsterPtr>& Snapshot();
+    // The frame's passes walk the monsters as they stood at the pass's start
+    // by plain pointer, which costs no count of owners per monster; what the
+    // pass drops from the registry meanwhile (a clean-up from a monster's
+    // update) stays alive in m_passKept until the pass ends.
+    std::vector<CMonster*>& BeginPass();
+    void EndPass();
 
     bool sbHide = false;
     std::vector<MonsterPtr> bekills;
     std::vector<MonsterPtr> beUpdates;
+    std::vector<CMonster*> m_passList;
+    std::vector<MonsterPtr> m_passKept;
+    bool m_bWalking = false;
     Registry m_dicMonster;
     Registry m_dicTransport;
     std::int32_t m_nCreateRef = 0;

@@ -6,19 +6,14 @@
 #include <string>
 
 #include "Tervalo/UI/Logic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 
 namespace benchcells {
 
-class AtlasHost : public LogicHost {
-public:
-    explicit AtlasHost(Logic* atlases) : atlases_(atlases) {}
-    Logic* FindLogicModule(eAllUIs ui) override { return ui == eUI_ComAtlas ? atlases_ : nullptr; }
-
-private:
-    Logic* atlases_;
-};
+// The registry's answer for the atlas screen alone.
+inline void InstallAtlases(Logic* atlases) {
+    Logic::Hub().findLogicModule = [atlases](eAllUIs ui) -> Logic* { return ui == eUI_ComAtlas ? atlases : nullptr; };
+}
 
 inline void LoadItemTable(const CItemTableFixture& f) {
     const std::string text = f.Text();

@@ -33,7 +33,6 @@
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/GameFlow/GameKinds.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -61,8 +60,9 @@ public:
         stage::World& world = stage::World::GetInstance();
         world.Instantiate(*tmpl, world.CreateNode("HUDParent"));
         plateTemplate_->InitLogic("BiologyHUD");
-        plateHost_->plate = plateTemplate_.get();
-        Logic::SetHost(plateHost_);
+        Logic::Hub().findLogicModule = [plate = plateTemplate_.get()](eAllUIs uiType) -> Logic* {
+            return uiType == eUI_BiologyHUD ? plate : nullptr;
+        };
         LogicInstanceCaches::ResetCaches();
 
         auto monsters = std::make_shared<CMonsterTable>();
@@ -98,7 +98,7 @@ public:
         CMainRole::SetHost(nullptr);
         plateTemplate_->UnInitLogic();
         BiologyHUDLogic::ResetStatics();
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         CMonsterTable::ResetStatics();
         CWorldMapCfgTable::ResetStatics();
         ObjectState::ResetToDefaults();
@@ -138,16 +138,11 @@ public:
     }
 
 private:
-    struct PlateHost : LogicHost {
-        Logic* FindLogicModule(eAllUIs uiType) override { return uiType == eUI_BiologyHUD ? plate : nullptr; }
-        Logic* plate = nullptr;
-    };
     struct MapHost : MainRoleHost {
         std::int32_t CurMapID() override { return kMap; }
     };
 
     std::shared_ptr<BiologyHUDLogic> plateTemplate_ = std::make_shared<BiologyHUDLogic>();
-    std::shared_ptr<PlateHost> plateHost_ = std::make_shared<PlateHost>();
     std::shared_ptr<CMainRole> role_;
 };
 

@@ -24,7 +24,6 @@
 #include "Tervalo/Town/TreasureBoxLogic.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/Logic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "TervaloUtil/Screens/ScreenBundleFolder.h"
 #include "TervaloUtil/Screens/ScreenViews.h"
 #include "TervaloUtil/TableCore/TableInstall.h"
@@ -44,16 +43,6 @@ stage::WorldFixture::Options UiOptions() {
     o.ui = true;
     return o;
 }
-
-// The registry's answer for the box screen alone.
-class OneScreen : public LogicHost {
-public:
-    explicit OneScreen(Logic* screen) : screen_(screen) {}
-    Logic* FindLogicModule(eAllUIs ui) override { return ui == eUI_TreasureBox ? screen_ : nullptr; }
-
-private:
-    Logic* screen_;
-};
 
 struct BoxScreen {
     stage::WorldFixture fx{UiOptions()};
@@ -86,13 +75,16 @@ struct BoxScreen {
             cfg.nBoxID = id;
             CommonXML::Instance().m_sTHouseCfg.sBox.push_back(cfg);
         }
-        Logic::SetHost(std::make_shared<OneScreen>(&logic));
+        // The registry's answer for the box screen alone.
+        Logic::Hub().findLogicModule = [screen = &logic](eAllUIs ui) -> Logic* {
+            return ui == eUI_TreasureBox ? screen : nullptr;
+        };
         logic.InitLogic("TreasureBox");
         logic.SetVisible(true);
         fx.Step(3);  // the reels start and turn at their own speed
     }
     ~BoxScreen() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         CTreasureHouseBoxItemTable::m_instance = nullptr;
         CItemTable::m_instance = nullptr;
         CommonXML::ResetInstance();

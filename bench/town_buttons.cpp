@@ -26,7 +26,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -38,16 +37,9 @@ namespace {
 constexpr int kBuildings = 20;
 constexpr int kTravels = 20;
 
-// Every screen known to the registry is the HUD here.
-struct HudRegistry : LogicHost {
-    Logic* FindLogicModule(eAllUIs ui) override { return ui == eUI_GameMain ? hud : nullptr; }
-    Logic* hud = nullptr;
-};
-
 struct Town {
     stage::WorldFixture fx;
     GameMainLogic hud;
-    std::shared_ptr<HudRegistry> registry = std::make_shared<HudRegistry>();
     std::vector<BuildColliderCtrl*> builds;
     std::vector<FlyColliderCtrl*> flies;
 
@@ -64,8 +56,8 @@ struct Town {
             if (std::string_view(name) == "Button_Build") node->AddComponent<stage::PushButton>();
         }
         root->SetTag("UI/GameMain");
-        registry->hud = &hud;
-        Logic::SetHost(registry);
+        // Every screen known to the registry is the HUD here.
+        Logic::Hub().findLogicModule = [hud = &hud](eAllUIs ui) -> Logic* { return ui == eUI_GameMain ? hud : nullptr; };
         auto table = std::make_shared<CBuildTable>();
         for (int n = 1; n <= kBuildings; ++n) {
             auto row = std::make_shared<CBuildPair>();
@@ -101,7 +93,7 @@ struct Town {
         hud.SetGameMainVisable(false);
     }
     ~Town() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         CBuildTable::m_instance = nullptr;
         GamePlayerMgr::ResetInstance();
     }

@@ -31,7 +31,6 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/GameFlow/GameKinds.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UICommon.h"
 #include "TervaloUtil/Screens/ScreenBundleFolder.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -41,15 +40,6 @@ namespace {
 constexpr int kItems = 300;
 constexpr float kCell = 100.0f;
 constexpr int kPerLine = 5;
-
-class BagHost : public LogicHost {
-public:
-    explicit BagHost(Logic* bag) : bag_(bag) {}
-    Logic* FindLogicModule(eAllUIs ui) override { return ui == eUI_Store ? bag_ : nullptr; }
-
-private:
-    Logic* bag_;
-};
 
 stage::WorldFixture::Options UiWorld() {
     stage::WorldFixture::Options o;
@@ -75,7 +65,7 @@ struct Bag {
             role->GetBag()->AddItem(item);
             items.push_back(item);
         }
-        Logic::SetHost(std::make_shared<BagHost>(&bag));
+        Logic::Hub().findLogicModule = [bag = &bag](eAllUIs ui) -> Logic* { return ui == eUI_Store ? bag : nullptr; };
         auto bundle = stage::BundleFile::Open(std::filesystem::path(kScreenBundleFolder) / "ui_store.bundle");
         auto tmpl = bundle ? bundle->LoadAsset<stage::NodeTemplate>("ui_Store") : nullptr;
         root = tmpl ? stage::World::GetInstance().Instantiate(*tmpl) : nullptr;
@@ -93,7 +83,7 @@ struct Bag {
         }
     }
     ~Bag() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         if (role) role->Destroy();
         role.reset();
         GamePlayerMgr::ResetInstance();

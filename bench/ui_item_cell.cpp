@@ -21,7 +21,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
@@ -71,7 +70,7 @@ void BM_FillBagScreen(benchmark::State& state) {
     stage::SceneNode* atlasRoot = fx.MakeNode("ComAtlas");
     atlasRoot->AddComponent<ComAtlasUI>()->m_Atlas_Item = {atlas};
     ComAtlasLogic atlases;
-    Logic::SetHost(std::make_shared<benchcells::AtlasHost>(&atlases));
+    benchcells::InstallAtlases(&atlases);
     atlases.InitLogic("ComAtlas");
     CPack bag;
     for (int r = 1; r <= kCells; ++r) {
@@ -104,7 +103,7 @@ void BM_FillBagScreen(benchmark::State& state) {
 
     UICommon::Sources() = UICommonSources{};
     UICommon::ResetStatics();
-    Logic::SetHost(nullptr);
+    Logic::Hub() = LogicHubRows{};
     CItemTable::ResetStatics();
     CColor_Configure::ResetInstance();
 }

@@ -23,7 +23,6 @@
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/ComAtlasUI.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
@@ -73,7 +72,7 @@ struct Page {
         }
         stage::SceneNode* atlasRoot = fx.MakeNode("ComAtlas");
         atlasRoot->AddComponent<ComAtlasUI>()->m_Atlas_Item = {atlas};
-        Logic::SetHost(std::make_shared<benchcells::AtlasHost>(&atlases));
+        benchcells::InstallAtlases(&atlases);
         atlases.InitLogic("ComAtlas");
         stage::SceneNode* grid = fx.MakeNode("Grid");
         for (int i = 0; i < kCells; ++i) {
@@ -92,7 +91,7 @@ struct Page {
     }
     ~Page() {
         UICommon::ResetStatics();
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         CItemTable::ResetStatics();
         CColor_Configure::ResetInstance();
     }

@@ -15,7 +15,6 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
-#include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/Logic.h"
@@ -32,7 +31,7 @@ struct Scene {
         for (const AllUIRegistration& row : AllUIRegistrations()) {
             fx.MakeNode(std::string("ui_game_main/Module/") + row.root);
         }
-        Logic::SetHost(std::make_shared<GameUILogicHost>());
+        GameLogicManager::InstallScreenRows();
         UIUpdate::Sources().hasMainRole = [] { return true; };
         GameLogicManager::GetInstance().InitAllLogicsData();
         GameLogicManager::GetInstance().IsInited(true);
@@ -55,7 +54,7 @@ struct Scene {
         CServerTime::ResetInstance();
         UIUpdate::ResetInstance();
         UIUpdate::Sources() = UIUpdateSources{};
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         GameLogicManager::ResetInstance();
         GameUIManager::ResetInstance();
         GameData::ResetInstance();

@@ -22,7 +22,6 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/Purchase/Purchase.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -43,7 +42,7 @@ constexpr std::size_t kDeviceAccountLength = 19;
 float LoginLogic::Now() { return stage::FrameClock::GetInstance().UnscaledTime(); }
 
 void LoginLogic::SetUIVisable(eAllUIs uiType, bool bVisible) {
-    if (Logic* logic = Host().FindLogicModule(uiType)) logic->SetVisible(bVisible);
+    if (Logic* logic = FindLogicModule(uiType)) logic->SetVisible(bVisible);
 }
 
 void LoginLogic::InitLogic(const std::string& strRootName) {

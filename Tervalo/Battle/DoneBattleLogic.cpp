@@ -41,7 +41,6 @@
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Tourn/TournData.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -128,9 +127,9 @@ void DoneBattleLogic::ShowHeroAnim() {
 void DoneBattleLogic::SetVisible(bool bVisable) {
     Logic::SetVisible(bVisable);
     if (!bVisable) return;
-    if (Logic* battle = Logic::Host().FindLogicModule(eUI_MainBattle)) battle->SetVisible(false);
+    if (Logic* battle = Logic::FindLogicModule(eUI_MainBattle)) battle->SetVisible(false);
     ShowHeroAnim();
-    if (Logic* guide = Logic::Host().FindLogicModule(eUI_Guide); guide && guide->IsShow()) guide->SetVisible(false);
+    if (Logic* guide = Logic::FindLogicModule(eUI_Guide); guide && guide->IsShow()) guide->SetVisible(false);
 }
 
 // ---- the start
@@ -147,7 +146,7 @@ void DoneBattleLogic::OnDoneBattle() {
     m_fDelayedShowEndFight = 0.0f;
     MainBattleLogic* battle = MainBattleLogic::GetInstance();
     if (battle == nullptr || !battle->IsGiveUp()) return;
-    if (Logic* box = Logic::Host().FindLogicModule(eUI_MessageBox)) box->SetVisible(false);
+    if (Logic* box = Logic::FindLogicModule(eUI_MessageBox)) box->SetVisible(false);
     battle->ReqEnter(false);
 }
 

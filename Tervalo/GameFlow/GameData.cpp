@@ -50,6 +50,7 @@
 #include "HaldenEngine/Resource/TerrainResourceManager.h"
 #include "HaldenEngine/Resource/TextureResourceManager.h"
 #include "HaldenEngine/Resource/UIResourceManager.h"
+#include "HaldenEngine/Scene/SceneInfo.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "HaldenEngine/Scene/ShaderManager.h"
 #include "HaldenEngine/Sound/SoundManager.h"
@@ -105,6 +106,17 @@ std::string RegistryWalk() {
 }
 
 }  // namespace
+
+void GameData::ReadAllScenesData() {
+    const auto table = CsvManager::GetInstance().GetCsv<SceneInfo>(SceneInfo::kTableNumber);
+    if (!table) return;
+    SceneManager& mgr = SceneManager::GetInstance();
+    for (const std::shared_ptr<SceneData>& row : table->m_lst) {
+        if (!row) continue;
+        mgr.FillSceneData(row);
+        mgr.FillMapNode(row->nMapID, std::make_shared<GraphNode>());
+    }
+}
 
 void GameData::ChangeFogOfWar(bool bShow, bool bFightToExplore) {
     FogOfWar3D* fog = m_FogOfWar.Get();

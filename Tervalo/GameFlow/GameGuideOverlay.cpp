@@ -1,17 +1,12 @@
 // The game's answers that belong to the tutorial guide (GuideData) and its
 // overlay (GuideLogic): the hub's state step that shows the overlay's effect
-// again, and those of the screen base and the main role.
+// again, and those of the main role.
 
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Quests/GuideLogic.h"
-
-void GameUILogicHost::UpdateGuideShow() {
-    if (::GuideLogic* guide = ::GuideLogic::GetInstance()) guide->UpdateGuideShow();
-}
 
 void GameMainRoleHost::SetGuideVisible(bool bVisible) {
     if (GuideLogic* guide = GuideLogic::GetInstance()) guide->SetVisible(bVisible);

@@ -18,7 +18,6 @@
 #include "Tervalo/GameFlow/NecessaryResDispatch.h"
 #include "Utilites/Core/InstanceHolder.h"
 
-class GameLaunchHost;
 class Resource;
 class ResInfo;
 
@@ -33,9 +32,6 @@ public:
     static constexpr const char* kLoadLogoName = "Texture_LoadLogo";
 
     static GameLaunch& Instance() { return GetInstance(); }
-    // The other parts of the game the chain calls; null installs the base.
-    static void SetHost(std::shared_ptr<GameLaunchHost> host);
-    static GameLaunchHost& Host(const char* at = __builtin_FUNCTION());
     // Tests only: a fresh chain and UILoadStep back to -1.
     static void ResetStatics();
 

@@ -10,8 +10,8 @@
 #include "HaldenEngine/Resource/AssetDependenceResource.h"
 #include "HaldenEngine/Resource/ResInfo.h"
 #include "HaldenEngine/Resource/Resource.h"
+#include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
-#include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -29,7 +29,7 @@ std::shared_ptr<ResInfo> LocalRecord(const std::string& name, ResType type) {
 }
 
 void Load(const std::shared_ptr<ResInfo>& info, const ResourceLoadedCallBack& next) {
-    if (info) GameLaunch::Host().Load(info, next);
+    if (info) ResourceManagerFactory::LoadResource(info, next);
 }
 
 void ToFourth(const std::shared_ptr<Resource>& res) { GameLaunch::Instance().OnPatchFinished_Fourth(res); }

@@ -4,56 +4,85 @@
 #include <string>
 #include <utility>
 
+#include "HaldenEngine/Animation/AnimatorControllerHelperManager.h"
+#include "HaldenEngine/Animation/StateMachinesResouceManager.h"
+#include "HaldenEngine/CutScene/CutSceneMgr.h"
+#include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "HaldenEngine/Launcher/Launcher.h"
 #include "HaldenEngine/Launcher/LauncherCfg.h"
 #include "HaldenEngine/Resource/ResInfosResource.h"
 #include "HaldenEngine/Resource/Resource.h"
+#include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "HaldenEngine/Scene/ShaderManager.h"
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
-#include "Tervalo/GameFlow/GameLaunchHost.h"
+#include "Tervalo/Purchase/Purchase.h"
+#include "Tervalo/Story/GameSceneAnimationMgr.h"
+#include "TervaloUtil/Common/TableCommon.h"
+#include "TervaloUtil/Tables/CDiamondTable.h"
+#include "TervaloUtil/Tables/CNecessaryResTable.h"
+#include "TervaloUtil/Tables/CPreloadResourceTable.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
 constexpr const char* kGameUIName = "ui_game_main";
 
+void OnNecessaryLoaded(const std::shared_ptr<Resource>& res) { GameLaunch::Instance().OnFirstResLoadCallBack(res); }
+
+// The packs whose registries take them as they arrive; every other
+// necessary resource is only counted.
+void HandToRegistry(eNecessaryAction action, const std::shared_ptr<Resource>& res) {
+    switch (action) {
+        case eNecessaryAction::AnimatorCfg:
+            AnimatorControllerHelperManager::GetInstance().OnAnimatorCtrlCfgResLoaded(res);
+            break;
+        case eNecessaryAction::MeshCook: MeshCookHelperManager::GetInstance().OnMeshCookLoaded(res); break;
+        case eNecessaryAction::StateMachines:
+            StateMachinesResouceManager::GetInstance().OnStateMachinesResLoaded(res);
+            break;
+        case eNecessaryAction::CutScene: CutSceneMgr::GetInstance().OnResourceLoaded(res); break;
+        case eNecessaryAction::SceneAnimation: GameSceneAnimationMgr::GetInstance().OnResourceLoaded(res); break;
+        default: break;
+    }
+}
+
 }  // namespace
 
-void GameLaunch::SetHost(std::shared_ptr<GameLaunchHost> host) { HostSlot<GameLaunchHost>::Set(std::move(host)); }
-
-GameLaunchHost& GameLaunch::Host(const char* at) { return HostSlot<GameLaunchHost>::Get(at); }
-
 void GameLaunch::LoadOthers() {
-    GameLaunchHost& host = Host();
-    host.ReadAllScenesData();
+    GameData::ReadAllScenesData();
     LoadNecessaryResources();
-    if (host.HasPreloadTable()) host.ParseData();
+    if (CPreloadResourceTable::Instance() != nullptr) TableCommon::Instance().ParseData();
 }
 
 void GameLaunch::LoadPurchaseItems() {
-    GameLaunchHost& host = Host();
-    if (!host.HasPurchaseObject()) return;
-    const std::optional<std::vector<std::string>> products = host.DiamondProducts();
-    if (!products) return;
-    for (const std::string& id : *products) host.AddProduct(id);
+    Purchase* purchase = Purchase::GetPurchaseObject();
+    const std::shared_ptr<CDiamondTable>& table = CDiamondTable::Instance();
+    if (purchase == nullptr || !table) return;
+    for (const auto& row : table->GetDiamonList()) {
+        if (row) purchase->AddProduct(row->m_strSendString);
+    }
 }
 
 void GameLaunch::LoadNecessaryResources() {
     LoadPurchaseItems();
-    const std::optional<std::vector<std::string>> rows = Host().NecessaryResNames();
-    if (!rows) {
+    const std::shared_ptr<CNecessaryResTable>& table = CNecessaryResTable::Instance();
+    if (!table) {
         DebugCustom::LogError("failed to load necessary table");
         m_iNecessaryCount = m_iNecessaryTotalCount = 1;
         RequestGameUI();
         return;
     }
-    m_iNecessaryCount = m_iNecessaryTotalCount = static_cast<int>(rows->size());
+    std::vector<std::string> rows;
+    rows.reserve(table->m_lst.size());
+    for (const auto& row : table->m_lst) {
+        if (row) rows.push_back(row->m_strName);
+    }
+    m_iNecessaryCount = m_iNecessaryTotalCount = static_cast<int>(rows.size());
     bool uiRow = false;
-    for (const std::string& name : *rows) {
+    for (const std::string& name : rows) {
         const std::shared_ptr<ResInfo> info = ResInfosResource::GetResInfo(name, false);
         if (!info) {
             DebugCustom::LogError("必备资源不存在，名字：" + name);
@@ -76,7 +105,7 @@ void GameLaunch::LoadNecessaryResource(const std::shared_ptr<ResInfo>& info) {
         info->strUrl = LauncherCfg::Instance().m_LauncherINI.strResURL + info->strUrl;
         info->bNeedAppendURL = false;
     }
-    Host().LoadNecessary(info);
+    ResourceManagerFactory::LoadResource(info, &OnNecessaryLoaded);
 }
 
 void GameLaunch::RequestGameUI() {
@@ -97,7 +126,6 @@ void GameLaunch::OnFirstResLoadCallBack(const std::shared_ptr<Resource>& res) {
     const std::string name = info ? info->strName : std::string();
     if (res->IsFailed()) DebugCustom::LogError("failed to load necessary resource " + name);
     const NecessaryResRow row = NecessaryResDispatch::Find(name);
-    GameLaunchHost& host = Host();
     switch (row.action) {
         case eNecessaryAction::GameUI:
             resource = res;
@@ -110,8 +138,9 @@ void GameLaunch::OnFirstResLoadCallBack(const std::shared_ptr<Resource>& res) {
             OnEditorUILoaded(res);
             return;
         case eNecessaryAction::MainScene:
+            // Switching the main light off after it does nothing in this
+            // client (GameData keeps no such switch): it is only counted.
             OnFirstResLoaded(res);
-            if (GameData::GetInstance().GetGameMainLightIsActive()) host.OnNecessaryResource(row.action, res);
             return;
         case eNecessaryAction::Unknown:
             OnFirstResLoaded(res);
@@ -125,9 +154,8 @@ void GameLaunch::OnFirstResLoadCallBack(const std::shared_ptr<Resource>& res) {
         case eNecessaryAction::Plain: break;
         case eNecessaryAction::Materials:
             ShaderManager::GetInstance().OnMaterialsLoaded(res);
-            host.OnNecessaryResource(row.action, res);
             break;
-        default: host.OnNecessaryResource(row.action, res); break;
+        default: HandToRegistry(row.action, res); break;
     }
     OnFirstResLoaded(res);
 }
@@ -167,7 +195,8 @@ void GameLaunch::CountNecessary() {
         OnFinishedLoadNecessaryRes();
         return;
     }
-    Host().CalcLoadPercent(m_iNecessaryTotalCount - m_iNecessaryCount, m_iNecessaryTotalCount);
+    // The shared table rules keep their own count of the bar's steps.
+    TableCommon::Instance().CalcLoadPercent();
     if (m_iNecessaryCount == 1 && UILoadStep < 0) RequestGameUI();
 }
 

@@ -1,9 +1,6 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 
 #include "HaldenEngine/Config/CsvManager.h"
-#include "HaldenEngine/Entity/EntityManager.h"
-#include "HaldenEngine/Sound/SoundEntity.h"
-#include "HaldenEngine/Sound/SoundManager.h"
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -21,26 +18,6 @@ std::map<std::int32_t, std::string> GameLogicHost::Formulas() {
         if (row) formulas.emplace(id, row->m_strFormular);
     }
     return formulas;
-}
-
-std::optional<GameLogicHost::SoundRow> GameLogicHost::GetSoundRow(std::int32_t) { return std::nullopt; }
-
-std::uint32_t GameLogicHost::PlaySoundResource(std::int32_t nResID, std::int32_t nKind,
-                                               const ResourceLoadedCallBack& notify, float fVolume, bool bLoop) {
-    if (nKind < eSG_Effect || nKind >= eSG_Max) return kNoSound;
-    EntityInitNotify loaded;
-    if (notify) loaded = [notify](Entity* entity, const std::any&) { notify(entity ? entity->GetRes() : nullptr); };
-    return SoundManager::GetInstance().PlaySound(static_cast<std::uint32_t>(nResID), static_cast<SoundGroup>(nKind),
-                                                 std::move(loaded), fVolume, bLoop);
-}
-
-void GameLogicHost::StopSound(std::uint32_t handle) { SoundManager::GetInstance().StopSound(handle, false, false); }
-
-GameLogicHost::SoundState GameLogicHost::GetSoundState(std::uint32_t handle) {
-    const auto* sound = dynamic_cast<SoundEntity*>(EntityManager::GetEntity(handle, false));
-    if (sound == nullptr) return SoundState::None;
-    if (sound->GetSource() == nullptr) return SoundState::Loading;
-    return sound->IsPlaying() ? SoundState::Playing : SoundState::Finished;
 }
 
 stage::Vector2 GameLogicHost::SavedMainRolePos() { return {}; }

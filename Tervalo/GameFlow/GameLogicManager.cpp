@@ -8,6 +8,7 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
+#include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
@@ -125,12 +126,13 @@ void GameLogicManager::SetLayer(stage::SceneNode* obj, int layer, const std::vec
     }
 }
 
-std::uint32_t GameLogicManager::PlaySound(std::int32_t nSoundID, const ResourceLoadedCallBack& notify, bool bLoop,
-                                          float fVolume) {
-    GameLogicHost& host = Host();
-    const std::optional<GameLogicHost::SoundRow> row = host.GetSoundRow(nSoundID);
-    if (!row || row->nResID < 1) return kNoSound;
-    return host.PlaySoundResource(row->nResID, row->nType - 1, notify, fVolume, bLoop);
+void GameLogicManager::InstallScreenRows() {
+    LogicHubRows& rows = Logic::Hub();
+    rows.findLogicModule = [](eAllUIs uiType) { return GetInstance().FindLogicModule(uiType); };
+    rows.isInited = [] { return GetInstance().IsInited(); };
+    rows.updateGuideShow = [] {
+        if (GuideLogic* guide = GuideLogic::GetInstance()) guide->UpdateGuideShow();
+    };
 }
 
 void GameLogicManager::SetCurMapID(std::int32_t mapId) {

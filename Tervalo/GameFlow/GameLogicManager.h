@@ -1,7 +1,7 @@
 #pragma once
 // The logic hub ("LogicMgr" in the registry): owns the screen registry and
 // the battle core, answers every controller's lookup, keeps the player's map
-// context, opens each game state's screens and plays the sound table's rows.
+// context and opens each game state's screens.
 // What it needs of other parts goes through GameLogicHost; around each state's
 // screens it calls the owners of the other screens, the roster and the main
 // role.
@@ -54,9 +54,6 @@ class SceneNode;
 
 class GameLogicManager : public Singleton, public InstanceHolder<GameLogicManager> {
 public:
-    // The sound handle of nothing played.
-    static constexpr std::uint32_t kNoSound = 0xFFFFFFFFu;
-
     GameLogicManager();
     ~GameLogicManager() override;
 
@@ -103,10 +100,7 @@ public:
     void RemoveEffect(UIEffectCtrl* effect);
     bool HasEffect(const UIEffectCtrl* effect) const;
 
-    // ---- sounds and small helpers
-    // The row's resource through the sound manager; kNoSound without a row
-    // or with a resource id below 1.
-    std::uint32_t PlaySound(std::int32_t nSoundID, const ResourceLoadedCallBack& notify, bool bLoop, float fVolume);
+    // ---- small helpers
     void InitAllHeroDefend() {}
 
     // ---- the server's feature switches (control texts 1101 and 1111)
@@ -191,6 +185,9 @@ public:
     static void InstallBossBoxReplies();
     // The ground items ask the boss drop points of the current map here.
     static void InstallBossDropPoints();
+    // The screens ask the registry's controllers and the set-up flag here, and
+    // the guide overlay redraws when another screen shows or hides.
+    static void InstallScreenRows();
     bool OnMsgAckBossBox(Msg_S_C_AckBossBox& msg);
     bool OnMsgAckBossBox(Msg_S_C_AckBossBox* msg);
     // Request 330 with at most 30 usable boxes.

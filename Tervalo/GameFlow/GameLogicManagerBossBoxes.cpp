@@ -8,14 +8,20 @@
 
 #include "Stage/core/ChanceSource.h"
 #include "Tervalo/Creatures/CItem.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckBossBoxPos.h"
 #include "Tervalo/Messages/Msg_S_C_AckBossBox.h"
 #include "Tervalo/Messages/Routes/GameLogicManagerRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Net/MsgMgr.h"
@@ -69,7 +75,7 @@ bool GameLogicManager::OnMsgAckBossBox(Msg_S_C_AckBossBox& msg) {
         m_DicBossDropItemPoint.push_back(point);
     }
     if (!m_BossScenePoint) return true;
-    FightHost().CreateEffect(kBossBoxEffect, m_BossScenePoint->m_vTileCenter);
+    GameEffectMgr::GetInstance().CreateEffect(kBossBoxEffect, m_BossScenePoint->m_vTileCenter, stage::Rotation(), 0.0f);
     m_BossScenePoint.reset();
     if (!m_DicBossDropItemPoint.empty()) m_bNewCreateBossBox = true;
     return true;
@@ -98,19 +104,20 @@ void GameLogicManager::ReqCheckBossBoxPos() {
 }
 
 void GameLogicManager::LoadBossDropTreasureMapPointResource() {
-    MapFightHost& host = FightHost();
-    if (!host.IsOpenBoss()) return;
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role || !role->IsOpenBoss()) return;
     const bool bNewCreate = m_bNewCreateBossBox;
     m_bNewCreateBossBox = false;
+    GameItemMgr& items = GameItemMgr::GetInstance();
     if (m_DicBossDropItemPoint.empty()) {
-        host.ClearBossDropBox();
+        items.ClearBossDropBox();
         return;
     }
     bool bCreated = false;
     for (SceneItemPoint& point : m_DicBossDropItemPoint) {
         if (point.m_type != Type::eMatchType_TreasureBoxBoss) continue;
         const stage::Vector3& at = point.m_vTileCenter;
-        if (const std::shared_ptr<CItem> item = host.ItemOnPoint(point.m_iTileIndex)) {
+        if (const std::shared_ptr<CItem> item = items.GetByPointIndex(point.m_iTileIndex)) {
             // Moved when either coordinate differs: a box that matches the
             // point on one axis only would otherwise stay at a stale place.
             const stage::Vector3 now = item->GetPos();
@@ -120,11 +127,12 @@ void GameLogicManager::LoadBossDropTreasureMapPointResource() {
             item->ItemCnt(static_cast<std::uint16_t>(point.m_nCnt));
             continue;
         }
-        point.m_uOnlyID = host.CreateItem(point.m_iID, point.m_nCnt, at.x, at.z, static_cast<float>(point.m_iRotate),
-                                          point.m_iTileIndex, true, kBoxProtectTime, true);
+        point.m_uOnlyID = GameMain::GetInstance().CreateItem(
+            static_cast<std::uint16_t>(point.m_iID), static_cast<std::uint16_t>(point.m_nCnt), at.x, at.z,
+            static_cast<float>(point.m_iRotate), point.m_iTileIndex, true, kBoxProtectTime, true, false);
         bCreated = true;
     }
-    host.CheckBossDropItem();
+    items.CheckBossDropItem();
     if (!bCreated) return;
     m_lstBossDropTips.push_back(LogicCommon::TableString(bNewCreate ? eEnumType_BossNewDropInfo
                                                                      : eEnumType_BossOldDropInfo));
@@ -132,8 +140,7 @@ void GameLogicManager::LoadBossDropTreasureMapPointResource() {
 }
 
 void GameLogicManager::ShowBossDropTips() {
-    MapFightHost& host = FightHost();
-    for (const std::string& text : m_lstBossDropTips) host.ShowTips(text);
+    for (const std::string& text : m_lstBossDropTips) LogicCommon::ShowTips(text);
     m_lstBossDropTips.clear();
 }
 
@@ -142,7 +149,7 @@ void GameLogicManager::UpdateBossScenePoint(std::int32_t nTileIndex) {
     const SceneItemPoint* point = GetScenePoint(nTileIndex);
     if (point == nullptr || point->m_type != Type::eMatchType_BOSS) return;
     m_BossScenePoint = *point;
-    FightHost().ReqCreateBossDropBox(nTileIndex, m_nLastFlyMapID);
+    LogicCommonNet::ReqCreateBossDropBox(nTileIndex, m_nLastFlyMapID);
 }
 
 void GameLogicManager::CheckUpdateBossScenePoint(std::int32_t nTileIndex) {
@@ -158,11 +165,13 @@ void GameLogicManager::CheckUpdateBossScenePoint(std::int32_t nTileIndex) {
 
 void GameLogicManager::UpdateBossScenePointEx() {
     if (m_BossScenePoint) return;
-    MapFightHost& host = FightHost();
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    const stage::Vector3 rolePos = role ? role->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f};
+    const auto fAutoPick = static_cast<float>(GameDropItemMgr::GetInstance().nAutoPickDis);
     bool bPlaced = false;
     for (SceneItemPoint& point : m_DicBossDropItemPoint) {
         if (!IsAtOrigin(point.m_vTileCenter)) continue;
-        point.m_vTileCenter = RandomPosInRange(host.RolePos(), kBoxDropRadius, host.AutoPickDis());
+        point.m_vTileCenter = RandomPosInRange(rolePos, kBoxDropRadius, fAutoPick);
         bPlaced = true;
     }
     if (bPlaced) ReqCheckBossBoxPos();

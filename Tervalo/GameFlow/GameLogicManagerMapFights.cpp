@@ -8,18 +8,34 @@
 
 #include "Fight/Fight.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/ui/Markup.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/ePackType.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/CMainRoleStatus.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Quests/CTaskMonster.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CDropItemElement.h"
@@ -39,6 +55,8 @@ namespace {
 constexpr std::int32_t eRT_MutExp = 26;
 constexpr std::int32_t eRT_MutLiLianExp = 33;
 constexpr std::int32_t kFightMapType = 2;
+// Drops enter the bag up to this quality, not as temporary items.
+constexpr std::int32_t kMaxDropQuality = 7;
 
 std::shared_ptr<const CSceneMapPointPair> SceneMapPointRow(std::int32_t nRowID) {
     const auto& table = CSceneMapPointTable::Instance();
@@ -70,9 +88,10 @@ bool HasWeapon(const CHero& hero) {
     return weapon != nullptr && !weapon->IsNull();
 }
 
-std::string HeroName(const CHero& hero, MapFightHost& host) {
+std::string HeroName(const CHero& hero) {
     if (hero.IsMainHero()) {
-        const std::string strName = host.RoleName();
+        const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+        const std::string strName = role ? role->GetName() : std::string();
         if (!strName.empty()) return stage::Markup::Escape(strName);
     }
     const auto& table = CHeroTable::Instance();
@@ -82,16 +101,18 @@ std::string HeroName(const CHero& hero, MapFightHost& host) {
 
 }  // namespace
 
-bool GameLogicManager::IsAdventureMap() { return FightHost().IsOpenAdventure() && m_nCurRandAdventureID > 0; }
+bool GameLogicManager::IsAdventureMap() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role && role->IsOpenAdventure() && m_nCurRandAdventureID > 0;
+}
 
 // ---- the start
 
 bool GameLogicManager::IsCanFight(bool bShowTips) {
-    MapFightHost& host = FightHost();
     GameHeroMgr& roster = GameHeroMgr::Instance();
     const GameHeroMgr::HeroPtr main = roster.GetMainHero();
     if (!main || (main->State() != eHS_Fight && main->State() != eHS_Dead)) {
-        if (bShowTips) host.ShowTips(LogicCommon::TableString(eEnumType_NoBattleByCount));
+        if (bShowTips) LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_NoBattleByCount));
         return false;
     }
     const GameHeroMgr::HeroList* heroes = roster.GetHeroListByState(eHS_Fight);
@@ -105,9 +126,9 @@ bool GameLogicManager::IsCanFight(bool bShowTips) {
         if (bHasWeapon && hero->GetWaiGongSelSkillCount() > 0) continue;
         bAllReady = false;
         if (!bShowTips) continue;
-        const std::string strName = HeroName(*hero, host);
+        const std::string strName = HeroName(*hero);
         if (strName.empty()) continue;
-        host.ShowTips(TableFormat(bHasWeapon ? eEnumType_NoBattleBySkill : eEnumType_NoBattleByEquip, strName));
+        LogicCommon::ShowTips(TableFormat(bHasWeapon ? eEnumType_NoBattleBySkill : eEnumType_NoBattleByEquip, strName));
         return false;
     }
     return bAny && bAllReady;
@@ -115,27 +136,28 @@ bool GameLogicManager::IsCanFight(bool bShowTips) {
 
 bool GameLogicManager::CheckCanFight(std::int32_t nRowID) {
     const auto row = SceneMapPointRow(nRowID);
-    MapFightHost& host = FightHost();
-    if (!row || row->m_nSubTP <= 0 || host.GetTP() >= row->m_nSubTP) return true;
-    host.HideBattleAnim();
-    host.ShowTips(LogicCommon::TableString(eEnumType_TPNone));
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::int32_t nTP = role ? role->GetTP() : 0;
+    if (!row || row->m_nSubTP <= 0 || nTP >= row->m_nSubTP) return true;
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ShowBattleAnim(false, 0.0f, 0.0f, 0.0f);
+    LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_TPNone));
     return false;
 }
 
 void GameLogicManager::SetLastFlyMapID() {
-    MapFightHost& host = FightHost();
     const auto row = WorldMapRow(m_nCurMapID);
     m_nLastFlyMapID = row ? row->m_nMapId : -1;
-    m_vLastFlyPos = host.RolePos();
-    host.ReportMovePos("SetLastFlyMapID, LastFlyMapID = " + std::to_string(m_nLastFlyMapID));
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    m_vLastFlyPos = role ? role->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f};
+    GameMainNet::Instance().SendReqMovePos(false, "SetLastFlyMapID, LastFlyMapID = " + std::to_string(m_nLastFlyMapID));
 }
 
 bool GameLogicManager::CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID,
                                     std::int32_t nNpcID, std::int32_t nNpcType) {
-    MapFightHost& host = FightHost();
-    if (!host.NeedFightVersify()) return true;
-    const bool bOk = host.CanLoadMonster(nPointID, nNpcID);
-    host.ReqStartFight(nPointID, nRowID, nMonsterID, nNpcID, nNpcType, !bOk);
+    FightVerifyMgr& verify = FightVerifyMgr::Instance();
+    if (!verify.NeedFightVersify()) return true;
+    const bool bOk = verify.CanLoadMonster(nPointID, nNpcID);
+    FightStartNet::Instance().ReqStartFight(nPointID, nRowID, nMonsterID, nNpcID, nNpcType, !bOk);
     return bOk;
 }
 
@@ -144,10 +166,12 @@ void GameLogicManager::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBos
     if (m_nCurMapPointID <= 0 || !IsCanFight(true)) return;
     SetLastFlyMapID();
     if (nBossID < 1) return;
-    MapFightHost& host = FightHost();
-    const std::optional<MapFightHost::MapMonster> monster = host.FindMapMonster(static_cast<std::uint64_t>(nMapPointID));
+    const auto monster =
+        std::dynamic_pointer_cast<CMonster>(GameMain::GetInstance().FindBiology(static_cast<std::uint64_t>(nMapPointID)));
     if (!monster) return;
-    if (!monster->bOldMapPoint) m_nCurMapPointID = monster->nPointIndex;
+    // A monster restored from a saved point keeps the id it was found by.
+    if (!monster->IsOldMapPoint()) m_nCurMapPointID = monster->PointIndex();
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     const auto mapRow = WorldMapRow(m_nCurMapID);
     if (!mapRow) return;
     const auto& points = CMapPointTable::Instance();
@@ -159,18 +183,21 @@ void GameLogicManager::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBos
         nRowID = point->m_nNpcID;
     } else {
         // A quest's monster of this map fights on its own difficulty.
-        const std::optional<std::int32_t> diff = host.TaskMonsterDiff(m_nCurMapID, m_nCurMapPointID);
-        if (diff && *diff > 0) SetRandMonsterID(*diff, nBossID, false, false, 0, 0, true, m_nCurMapPointID);
+        const MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
+        if (master == nullptr || !master->IsTaskMonster(m_nCurMapID, m_nCurMapPointID)) return;
+        const CTaskMonster* task = master->GetTaskMonsterInfo(m_nCurMapID, m_nCurMapPointID);
+        if (task != nullptr && task->GetMonsterDiff() > 0)
+            SetRandMonsterID(task->GetMonsterDiff(), nBossID, false, false, 0, 0, true, m_nCurMapPointID);
         return;
     }
     const auto row = SceneMapPointRow(nRowID);
     if (!row || !CheckCanFight(row->m_nHardLevel)) return;
-    if (host.CanUseServerFight()) {
-        host.ReqServerFightData(m_nCurMapPointID, row->m_nID, nBossID, 0, 0);
+    if (role && role->CanUseServerFight()) {
+        FightStartNet::Instance().ReqServerFightData(m_nCurMapPointID, row->m_nID, nBossID, 0, 0);
         return;
     }
     const bool bCanLoad = CanLoadFight(m_nCurMapPointID, row->m_nHardLevel, nBossID, 0, 0);
-    host.UpdateFightInfo(row.get(), nBossID, bCanLoad, false, false);
+    FightStartNet::Instance().UpdateFightInfo(row.get(), nBossID, bCanLoad, false, false);
 }
 
 void GameLogicManager::InstallPlotFights() {
@@ -190,19 +217,19 @@ void GameLogicManager::SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonst
     m_nCurRandMonsterID = nRowID;
     if (nRowID <= 0 || !CheckCanFight(nRowID)) return;
     SetLastFlyMapID();
-    MapFightHost& host = FightHost();
-    if (host.CanUseServerFight()) {
-        host.ReqServerFightData(nElementPoint, nRowID, nMonsterID, nNpcID, nNpcType);
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    if (role && role->CanUseServerFight()) {
+        FightStartNet::Instance().ReqServerFightData(nElementPoint, nRowID, nMonsterID, nNpcID, nNpcType);
         return;
     }
     const bool bCanLoad = CanLoadFight(nElementPoint, nRowID, nMonsterID, nNpcID, nNpcType);
     const auto row = SceneMapPointRow(nRowID);
-    host.UpdateFightInfo(row.get(), nMonsterID, bCanLoad, bBoss, bPaTaBoss);
+    FightStartNet::Instance().UpdateFightInfo(row.get(), nMonsterID, bCanLoad, bBoss, bPaTaBoss);
 }
 
 void GameLogicManager::StartChangMap(const CSceneMapPointPair* row, std::int32_t nBossID, bool bCanLoad, bool bBoss,
                                      bool bPaTaBoss) {
-    if (LoadCurRivalInfo(row, nBossID, bBoss, bPaTaBoss) && bCanLoad) FightHost().EnterFightMap(kFightMapType);
+    if (LoadCurRivalInfo(row, nBossID, bBoss, bPaTaBoss) && bCanLoad) GameMain::GetInstance().EnterFightMap(kFightMapType);
 }
 
 bool GameLogicManager::LoadCurRivalInfo(const CSceneMapPointPair* row, std::int32_t nMonsterID, bool bBoss,
@@ -212,9 +239,9 @@ bool GameLogicManager::LoadCurRivalInfo(const CSceneMapPointPair* row, std::int3
         return false;
     }
     m_nCurSceneMapPointID = row->m_nID;
-    MapFightHost& host = FightHost();
-    if (!row->m_strCutBeforeFight.empty()) host.LoadCut(row->m_strCutBeforeFight);
-    if (!row->m_strCutAfterFight.empty()) host.LoadCut(row->m_strCutAfterFight);
+    CutSceneMgr& cuts = CutSceneMgr::GetInstance();
+    if (!row->m_strCutBeforeFight.empty()) cuts.LoadCut(row->m_strCutBeforeFight, false);
+    if (!row->m_strCutAfterFight.empty()) cuts.LoadCut(row->m_strCutAfterFight, false);
     m_dicCurBattleRival = row->GetCurMonsterTeam(nMonsterID, bBoss, bPaTaBoss);
     return !m_dicCurBattleRival.Empty();
 }
@@ -259,36 +286,42 @@ void GameLogicManager::SetCallBackFunByCountDown() {
 }
 
 void GameLogicManager::CallBackByCountDown() {
-    MapFightHost& host = FightHost();
+    DoneBattleLogic* result = DoneBattleLogic::GetInstance();
     const ::Fight* fight = GameState::GetInstance().RunningFight();
     const std::int32_t flag = fight != nullptr ? static_cast<std::int32_t>(fight->EndFlag()) : eWinOrLos_None;
     if (flag == eWinOrLos_Win) {
         EndTurnBasedFight(eWinOrLos_Win);
-        host.SetDoneBattleType(0);
-        PlaySound(kWinSound, nullptr, false, 1.0f);
+        if (result != nullptr) result->DoneBattleType(0);
+        GameSound::PlaySound(kWinSound, nullptr, false, 1.0f);
     } else if (flag == eWinOrLos_Los) {
         EndTurnBasedFight(eWinOrLos_Los);
-        host.SetDoneBattleType(1);
-        PlaySound(kLoseSound, nullptr, false, 1.0f);
+        if (result != nullptr) result->DoneBattleType(1);
+        GameSound::PlaySound(kLoseSound, nullptr, false, 1.0f);
     }
 }
 
 void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
-    MapFightHost& host = FightHost();
     const bool bWin = flag == eWinOrLos_Win;
-    if (host.NeedFightVersify()) host.SetVerifyWin(bWin);
-    host.ClearBattleDrops();
-    if (!host.HasMainRole()) return;
+    FightVerifyMgr& verify = FightVerifyMgr::Instance();
+    if (verify.NeedFightVersify()) verify.SetWin(bWin);
+    // The result screen keeps the fight's end and booty.
+    DoneBattleLogic* result = DoneBattleLogic::GetInstance();
+    if (result != nullptr) {
+        result->ClearDropEquip();
+        result->ClearDropItem();
+    }
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    if (!role) return;
     if (bWin && m_bStartBoom) {
         SetStartBoomEnd(true);
-        host.MarkBoomFight();
+        if (result != nullptr) result->m_bBoomFight = true;
     }
-    host.ClearAvatarBiology();
+    role->AvatarBiology(nullptr);
     if (!bWin) {
         MapPlotMgr::GetInstance().FightEnded(false);
         LogicCommon::GetInstance().FightCallBack(false);
         m_nCurMapPointID = -1;
-        if (!host.IsFirstGame()) UIUpdate::Instance().NowSaveData(true);
+        if (!role->IsInFirstGame()) UIUpdate::Instance().NowSaveData(true);
         return;
     }
     if (LogicCommon::GetInstance().IsSpeedFight()) return;
@@ -298,28 +331,36 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
     } else if (const SceneItemPoint* point = GetScenePoint(m_nCurMapPointID)) {
         uOnlyID = point->m_uOnlyID;
     }
-    host.SetBeatenElement(uOnlyID, m_nCurMapPointID);
+    if (result != nullptr) {
+        result->m_lElementOnlyID = uOnlyID;
+        result->m_nElementPointID = m_nCurMapPointID;
+    }
 }
 
 void GameLogicManager::SetStartBoomEnd(bool bEnd) {
     if (!bEnd) return;
     m_bStartBoom = false;
-    MapFightHost& host = FightHost();
-    host.SetCharAttr(eCharAttr_CurBoom, 0);
-    host.SetCharAttr(eCharAttr_StartBoom, 0);
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
+        role->SetCharAttr(eCharAttr_CurBoom, 0);
+        role->SetCharAttr(eCharAttr_StartBoom, 0);
+    }
 }
 
 // ---- the rewards
 
 void GameLogicManager::SetInjury() {
-    MapFightHost& host = FightHost();
+    ::Fight* fight = GameState::GetInstance().RunningFight();
+    if (fight == nullptr) return;
     stage::ChanceSource& random = stage::ChanceSource::GetInstance();
-    for (const MapFightHost::RedMember& member : host.RedMembers()) {
+    for (const CPhalanx::Member& member : fight->Phalanx().Red()) {
+        if (!member) continue;
+        const std::uint64_t uOnlyID = member->m_nOnlyID;
+        const std::shared_ptr<CBiology> creature = GameMain::GetInstance().FindBiology(uOnlyID);
         std::int32_t nInjury = 0;
         // A member without hit points to speak of is not hurt: the ratio
         // would divide by its maximum.
-        if (member.bFound && member.nMaxHp > 0) {
-            const float fRatio = static_cast<float>(member.nHp) / static_cast<float>(member.nMaxHp);
+        if (creature && creature->GetMaxHp() > 0) {
+            const float fRatio = static_cast<float>(creature->GetHp()) / static_cast<float>(creature->GetMaxHp());
             if (fRatio * 100.0f > 80.0f) {
                 const std::int32_t e = random.Range(1, 100);
                 if (static_cast<float>(e) / 100.0f <= 1.0f - fRatio) nInjury = CommonXML::Instance().m_nInjuryValue;
@@ -327,19 +368,23 @@ void GameLogicManager::SetInjury() {
                 nInjury = outside::ToInt32((100.0f - fRatio * 100.0f) / 20.0f, "injury of a fight member");
             }
         }
-        const auto lOnlyID = static_cast<std::int64_t>(member.uOnlyID);
+        const auto lOnlyID = static_cast<std::int64_t>(uOnlyID);
         if (const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(lOnlyID, false))
             hero->SetInjury(hero->GetInjury() + nInjury);
     }
 }
 
 void GameLogicManager::AddItemByDropItem(const std::vector<const CDropItemElement*>& drops, bool bPickUp) {
-    MapFightHost& host = FightHost();
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    DoneBattleLogic* result = DoneBattleLogic::GetInstance();
     for (const CDropItemElement* drop : drops) {
         if (drop == nullptr || drop->m_nType < 1 || drop->m_nType > 6) continue;
         const std::int32_t nID = drop->m_nItemID;
         if (drop->m_nType == 2) {
-            if (host.RewardHero() <= 0 && nID >= 1) host.CreateRewardHero(nID);
+            if (result != nullptr && result->m_TestFieldRewardHero <= 0 && nID >= 1) {
+                result->m_TestFieldRewardHero = nID;
+                result->CerateRewardHero();
+            }
             continue;
         }
         std::shared_ptr<const CItemPair> row;
@@ -358,23 +403,25 @@ void GameLogicManager::AddItemByDropItem(const std::vector<const CDropItemElemen
                 break;
         }
         if (!row) continue;
-        if (!host.HaveNullBagCount(1)) return;
-        const std::int64_t lOnlyID = host.AddItemByID(row->m_nID, nCount, bPickUp);
-        if (row->IsFish()) host.AddDropFish(row->m_nID, nCount);
-        if (bPickUp) continue;
+        if (!role || !role->HaveNullBagCount(1)) return;
+        const std::int64_t lOnlyID =
+            role->AddItemByID(row->m_nID, nCount, eType_Pack, bPickUp, kMaxDropQuality, false, nullptr, false);
+        if (row->IsFish()) LiveSkillLogic::AddDropFishOf(row->m_nID);
+        if (bPickUp || result == nullptr) continue;
         if (row->IsEquip()) {
-            host.AddDropEquip(lOnlyID);
+            result->AddDropEquip(lOnlyID);
         } else if (nCount > 0) {
-            host.AddDropItem(row->m_nID, nCount);
+            result->AddDropItem(row->m_nID, nCount);
         }
     }
 }
 
 std::int32_t GameLogicManager::MutMultiplier(std::int32_t nType, std::int32_t nQuestID, std::int32_t nStampKind,
                                              bool& bShow, bool bUseMut) {
-    MapFightHost& host = FightHost();
-    const std::int32_t nQuest = host.GetQuestCount(nQuestID);
-    const bool bActive = CServerTime::Instance().GetNowTime(false) < host.GetTime(nStampKind) || nType != 0;
+    const std::int32_t nQuest = GameQuestMgr::GetInstance().GetQuestCount(nQuestID);
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::int64_t lStamp = role ? role->GetTime(nStampKind) : 0;
+    const bool bActive = CServerTime::Instance().GetNowTime(false) < lStamp || nType != 0;
     std::int32_t m = std::max(bActive ? nQuest : 1, 1);
     if (m >= 2) {
         if (nType == 1 && m_nLastFlyMapID <= 0) m = 1;
@@ -389,11 +436,13 @@ std::int32_t GameLogicManager::MutMultiplier(std::int32_t nType, std::int32_t nQ
 std::int32_t GameLogicManager::GetMutExp(bool& bShow, bool bUseMut) {
     const CommonXML& xml = CommonXML::Instance();
     const std::int32_t m = MutMultiplier(xml.m_nMutExpType, xml.m_nMutExpID, eRT_MutExp, bShow, bUseMut);
-    return m + static_cast<std::int32_t>(FightHost().BufferExpMutChange());
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return m + static_cast<std::int32_t>(role ? role->GetBufferExpMutChange() : 0.0f);
 }
 
 std::int32_t GameLogicManager::GetMutLiLianExp(bool& bShow) {
     const CommonXML& xml = CommonXML::Instance();
     const std::int32_t m = MutMultiplier(xml.m_nMutLiLianType, xml.m_nMutLiLianQuestID, eRT_MutLiLianExp, bShow, true);
-    return m + static_cast<std::int32_t>(FightHost().BufferLiLianMutChange());
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return m + static_cast<std::int32_t>(role ? role->GetBufferLiLianMutChange() : 0.0f);
 }

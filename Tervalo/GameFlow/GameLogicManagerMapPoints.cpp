@@ -12,14 +12,19 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/ChanceSource.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/MainRole/MainRoleSlots.h"
+#include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Tables/CNpcOperateTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
@@ -69,6 +74,22 @@ std::vector<std::int32_t> Keys(const SceneItemPointMap& map) {
     return keys;
 }
 
+// The role's auto-scene block; null without a role or one.
+AutoSceneDataInfo* RoleAutoScene() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role ? role->GetCharInfo().m_autoSceneinfo : nullptr;
+}
+
+CMapInfo* RoleMapInfo(std::int32_t nMapID) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role ? role->GetMapInfoByID(nMapID) : nullptr;
+}
+
+bool RoleOpensDuBoNpcs() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role && role->IsOpenDuBoNPC();
+}
+
 // The NPC has an operation of the mystery-shop kind.
 bool IsMysteryShopNpc(const CNpcPair& npc) {
     const auto& operations = CNpcOperateTable::Instance();
@@ -88,22 +109,22 @@ bool IsMysteryShopNpc(const CNpcPair& npc) {
 // ---- the save's record
 
 void GameLogicManager::SaveAutoMapInfo() {
-    AutoSceneDataInfo* info = FightHost().AutoSceneInfo();
+    AutoSceneDataInfo* info = RoleAutoScene();
     if (info != nullptr && info->CurAutoSceneData) info->CurAutoSceneData->m_DicSceneItemPoint = m_DicSceneItemPoint;
 }
 
 bool GameLogicManager::RecoverSceneMap(bool bRecover) {
-    MapFightHost& host = FightHost();
-    if (!host.HasMainRole()) return false;
-    const AutoSceneDataInfo* info = host.AutoSceneInfo();
+    if (!GameMain::MainPlayer()) return false;
+    const AutoSceneDataInfo* info = RoleAutoScene();
     if (!(info != nullptr && info->IsSaved()) && !m_bRecoverSceneMap) return false;
     m_bRecoverSceneMap = bRecover;
-    host.SetReCoverMap(m_bInOldAutoMap ? false : bRecover);
+    // The scene rebuilds the saved map, not in the old map it stands on.
+    SceneManager::GetInstance().GenMap().m_bReCoverMap = m_bInOldAutoMap ? false : bRecover;
     return true;
 }
 
 void GameLogicManager::SetCurAutoSceneData(const CWorldMapCfgPair* row, bool bReset) {
-    AutoSceneDataInfo* info = FightHost().AutoSceneInfo();
+    AutoSceneDataInfo* info = RoleAutoScene();
     bool bWanted = false;
     if (row != nullptr && row->IsExploreMap()) {
         bWanted = AutoSceneDataInfo::HasSavedSceneData(row->m_nMapId);
@@ -220,7 +241,7 @@ void GameLogicManager::FillSceneMapPointRandom() {
     pick.Clear();
     pick.Set(0, 1);
     FillItem(&pick, Type::eMatchType_Transport, 1, 1, 0);
-    if (CMapInfo* record = host.GetMapInfoByID(mapRow->m_nMapId)) record->MaxCount(nTotal);
+    if (CMapInfo* record = RoleMapInfo(mapRow->m_nMapId)) record->MaxCount(nTotal);
     CMainRole::Host().ReqSaveMapElement(PointList(*m_DicSceneItemPoint), nTotal, false);
 }
 
@@ -260,9 +281,10 @@ void GameLogicManager::UpdateSceneMapPoint(bool bInOldMap) {
 void GameLogicManager::LoadSceneMapPointResource() {
     if (!m_DicSceneItemPoint) return;
     MapFightHost& host = FightHost();
-    CMapInfo* record = host.GetMapInfoByID(m_nCurMapID);
+    CMapInfo* record = RoleMapInfo(m_nCurMapID);
     host.ClearID();
-    const bool bServerMonsters = host.UseServerMonster();
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const bool bServerMonsters = role && role->UseServerMonster();
     for (const std::int32_t key : Keys(*m_DicSceneItemPoint)) {
         SceneItemPoint& p = *m_DicSceneItemPoint->Find(key);
         const stage::Vector3& at = p.m_vTileCenter;
@@ -305,7 +327,7 @@ void GameLogicManager::LoadSceneMapPointResource() {
 
 std::optional<SceneItemPoint> GameLogicManager::FillNpcItem(std::int32_t nNpcID, eMapPoint_MatchType type,
                                                             std::int32_t nCount) {
-    if (nNpcID <= 0 || !FightHost().IsOpenDuBoNPC() || !m_DicSceneItemPoint) return std::nullopt;
+    if (nNpcID <= 0 || !RoleOpensDuBoNpcs() || !m_DicSceneItemPoint) return std::nullopt;
     if (type == Type::eMatchType_NPC) {
         const auto& npcs = CNpcTable::Instance();
         const auto npc = npcs ? npcs->GetNpcPair(nNpcID) : nullptr;
@@ -324,12 +346,12 @@ std::optional<SceneItemPoint> GameLogicManager::FillNpcItem(std::int32_t nNpcID,
 
 void GameLogicManager::LoadNpcItemRes(const S_SceneItemPoint* info) {
     MapFightHost& host = FightHost();
-    if (info == nullptr || !host.IsOpenDuBoNPC() || !m_DicSceneItemPoint) return;
+    if (info == nullptr || !RoleOpensDuBoNpcs() || !m_DicSceneItemPoint) return;
     if (m_DicSceneItemPoint->ContainsKey(info->m_iTileIndex)) return;
     SceneItemPoint point;
     point.SetServerData(info);
     if (point.m_iTileIndex < 1) return;
-    CMapInfo* record = host.GetMapInfoByID(m_nCurMapID);
+    CMapInfo* record = RoleMapInfo(m_nCurMapID);
     const bool bRevealed = record != nullptr && record->IsMask(point.m_iTileIndex);
     const stage::Vector3 at = point.m_vTileCenter;
     const auto fAngle = static_cast<float>(point.m_iRotate);
@@ -347,7 +369,7 @@ void GameLogicManager::LoadNpcItemRes(const S_SceneItemPoint* info) {
     if (!row) {
         DebugCustom::LogError("No Find The WorldMapCfgPair! MapID=" + std::to_string(m_nCurMapID));
     } else if (row->IsExploreMap()) {
-        host.RefreshBigMinimap();
+        BigMinimapLogic::ShowAfresh();
     }
 }
 
@@ -404,9 +426,8 @@ void GameLogicManager::ChangeMapInfo(CMapInfo* record) {
         m_curMapInfo = record;
         return;
     }
-    MapFightHost& host = FightHost();
     const auto row = WorldMapRow(m_nCurMapID);
-    if (row && host.HasMainRole()) m_curMapInfo = host.GetMapInfoByID(row->m_nMapId);
+    if (row && GameMain::MainPlayer()) m_curMapInfo = RoleMapInfo(row->m_nMapId);
 }
 
 void GameLogicManager::CheckMask(const stage::Vector3& pos) {
@@ -415,14 +436,18 @@ void GameLogicManager::CheckMask(const stage::Vector3& pos) {
     if (host.IsAutoGenMap()) {
         CheckMapPointIsMask(*m_curMapInfo, pos);
     } else {
-        host.CheckHandPlacedMask(*m_curMapInfo, pos);
+        // The hand-placed points of an ordinary map.
+        TableCommonWorld::CheckMapPointIsMask(m_curMapInfo, pos);
     }
 }
 
 void GameLogicManager::CheckMapPointIsMask(CMapInfo& record, const stage::Vector3& pos) {
     if (!m_DicSceneItemPoint) return;
     MapFightHost& host = FightHost();
-    const float fReach = host.ViewAttr().value_or(1.0f) * 0.5f;
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    // Without a role the reach is half a unit.
+    const float fView = role ? mainrole_slot::Float(role->GetCharAttr(eCharAttr_View)) : 1.0f;
+    const float fReach = fView * 0.5f;
     const float fReach2 = fReach * fReach;
     for (const std::int32_t key : Keys(*m_DicSceneItemPoint)) {
         const SceneItemPoint& point = *m_DicSceneItemPoint->Find(key);

@@ -7,7 +7,6 @@
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
-#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/FightCore.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
@@ -43,14 +42,12 @@ void CheckVisitModel() {
     if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
 }
 
-std::shared_ptr<CMainRole> MainRole() { return GamePlayerMgr::GetInstance().GetMaster(); }
-
 void CheckEnterWorld() {
-    if (const std::shared_ptr<CMainRole> role = MainRole()) role->CheckEnterWorld(false);
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->CheckEnterWorld(false);
 }
 
 void ShowPetAndChampion() {
-    if (const std::shared_ptr<CMainRole> role = MainRole()) {
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
         role->CheckShowPetModel();
         role->CheckShowTournTopOneEffect();
     }

@@ -1,6 +1,7 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
 
 #include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
@@ -62,7 +63,7 @@ std::int32_t GameMainRoleHost::CurMapID() { return GameLogicManager::GetInstance
 void GameMainRoleHost::CheckChatCommand(const std::string& command) { ChatCommand::CheckCommand(command); }
 
 void GameMainRoleHost::PlaySound(std::int32_t nSoundID) {
-    GameLogicManager::GetInstance().PlaySound(nSoundID, ResourceLoadedCallBack{}, false, 1.0f);
+    GameSound::PlaySound(nSoundID, ResourceLoadedCallBack{}, false, 1.0f);
 }
 
 void GameMainRoleHost::PlantBorderObjects(const stage::Vector3& pos, bool bComCore) {

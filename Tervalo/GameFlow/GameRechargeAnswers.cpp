@@ -1,8 +1,7 @@
 // The recharge flow's answers to the main role: a payment the server
 // control channel confirms reaches the analytics, and the main role reads
 // the bought fight speed and VIP count.
-// The main town HUD reads the level gift, the fund's button and red dot and
-// opens the month cards here.
+// The main town HUD reads the fund's button and red dot here.
 
 #include <cstdint>
 #include <memory>
@@ -11,10 +10,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/Shops/CardLogic.h"
 #include "Tervalo/Shops/FundLogic.h"
-#include "Tervalo/Shops/LevelRewardData.h"
-#include "Tervalo/Shops/LevelRewardLogic.h"
 #include "Tervalo/Shops/VPRcLogic.h"
 
 // The server control channel passes no order number: the empty text is 0.
@@ -28,22 +24,6 @@ std::int32_t GameMainRoleHost::GetBuyFightSpeed() { return VPRcLogic::GetBuyFigh
 
 std::int32_t GameMainRoleHost::BuyVIPCount() { return VPRcLogic::BuyVIPCount(); }
 
-GameMainLogicHost::LevelGift GameMainLogicGameHost::GetLevelGiftInfo() {
-    const CLevelGiftInfo* gift = LevelRewardData::GetInstance().GetLevelGiftInfo();
-    if (gift == nullptr) return {};
-    return LevelGift{gift->m_nID, gift->m_strIcon};
-}
-
-std::string GameMainLogicGameHost::GetLevelRewardTime() { return LevelRewardData::GetInstance().GetLevelRewardTime(); }
-
-void GameMainLogicGameHost::ShowLevelReward() {
-    if (LevelRewardLogic* gift = LevelRewardLogic::GetInstance()) gift->ShowLevelReward(true);
-}
-
 bool GameMainLogicGameHost::IsShowFund() { return FundLogic::IsShowFund(); }
 
 bool GameMainLogicGameHost::FundCheckAlert() { return FundLogic::CheckAlert(); }
-
-void GameMainLogicGameHost::ShowCard(std::int32_t nCard) {
-    if (CardLogic* card = CardLogic::GetInstance()) card->ShowCard(nCard);
-}

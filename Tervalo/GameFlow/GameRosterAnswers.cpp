@@ -1,16 +1,14 @@
-// The roster's answers to the hosts of the main role, the shared helpers,
-// the player data replies and the screens' refresh:
+// The roster's answers to the hosts of the main role, the shared helpers
+// and the screens' refresh:
 // each reads the hero roster and its heroes.
 
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameTableCommonServices.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
-#include "Tervalo/Heroes/HeroDetailLogic.h"
 
 namespace {
 
@@ -89,12 +87,6 @@ void GameMainRoleHost::SimFakeMainHero(CHero& hero) {
     hero.PosIndex(1);
 }
 
-// ---- the player data replies
-
-void GameMainNetGameHost::UpdateHero(std::int64_t lHeroOnlyID) {
-    if (const GameHeroMgr::HeroPtr hero = Roster().FindHero(lHeroOnlyID, true)) hero->Update();
-}
-
 // ---- the shared table rules
 
 std::optional<std::int32_t> GameTableCommonServices::BattleHeroSkillValue(std::int64_t nSkillID) const {
@@ -103,36 +95,7 @@ std::optional<std::int32_t> GameTableCommonServices::BattleHeroSkillValue(std::i
     return GameHeroMgr::LearntSkillValue(*hero, nSkillID);
 }
 
-// ---- the player data replies: a worn piece
-
-CCharItem* GameMainNetGameHost::FindHeroEquip(std::int64_t lHeroOnlyID, std::int64_t lItemOnlyID) {
-    const GameHeroMgr::HeroPtr hero = Roster().FindHero(lHeroOnlyID, false);
-    return hero ? hero->GetEquipByOnlyID(lItemOnlyID) : nullptr;
-}
-
 // ---- the main town HUD
-
-std::optional<GameMainLogicHost::MainHero> GameMainLogicGameHost::GetMainHero() {
-    const GameHeroMgr::HeroPtr hero = Roster().GetMainHero();
-    if (!hero) return std::nullopt;
-    return MainHero{hero->ID(), hero->GetLevel(), hero->GetQuality(), hero->GetExp()};
-}
-
-std::optional<GameMainLogicHost::ShopHero> GameMainLogicGameHost::GetShopHeroByIndex(std::int32_t nSlot) {
-    const GameHeroMgr::HeroPtr hero = Roster().GetShopHeroByIndex(nSlot);
-    if (!hero) return std::nullopt;
-    return ShopHero{hero->ID(), hero->OnlyID(), hero->GetQuality()};
-}
-
-void GameMainLogicGameHost::SetHeroDetailPage(std::int32_t eShowType) {
-    HeroData::GetInstance().m_eCurShowHeroDetalState = eShowType;
-}
-
-void GameMainLogicGameHost::ClearSelHero() { HeroData::GetInstance().SelOnlyID(0); }
-
-void GameMainLogicGameHost::CloseHeroDetail() {
-    if (HeroDetailLogic* detail = HeroDetailLogic::GetInstance()) detail->Button_CloseOnButtonClick(nullptr);
-}
 
 bool GameMainLogicGameHost::IsHaveOpeHero() { return HeroData::GetInstance().IsHaveOpeHero(); }
 

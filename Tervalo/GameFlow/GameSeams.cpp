@@ -5,15 +5,11 @@
 
 #include "HaldenEngine/Download/BackDownLoadHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
-#include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
-#include "Tervalo/PlayerData/GameMainNetHost.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -50,10 +46,6 @@ void Engine(SeamRegistry& r) {
           [] { return TableCommon::Instance().ServicesInstalled(); });
 }
 
-void Network(SeamRegistry& r) {
-    AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
-}
-
 void Account(SeamRegistry& r) {
     // The screen controllers install themselves when the screen registry
     // makes them.
@@ -61,10 +53,8 @@ void Account(SeamRegistry& r) {
 }
 
 void Flow(SeamRegistry& r) {
-    AddHostSeam<GameLaunchHost>(r, "GameLaunchHost", "the load chain's host");
-    AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables, sounds and main role");
-    AddHostSeam<MapFightHost>(r, "MapFightHost", "the hub's own fight");
-    AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
+    AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables and main role");
+    AddHostSeam<MapFightHost>(r, "MapFightHost", "the hub's map points");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
@@ -72,8 +62,7 @@ void Flow(SeamRegistry& r) {
 
 void Creatures(SeamRegistry& r) {
     AddHostSeam<MainRoleHost>(r, "MainRoleHost", "the main role's game host");
-    AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
-    AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the hub's fight and the main screen's routines");
+    AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the main screen's routines");
 
     auto world = &CreatureWorld::Slots;
     FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);
@@ -85,7 +74,6 @@ void Creatures(SeamRegistry& r) {
 
 void GameSeams::Register(SeamRegistry& registry) {
     Engine(registry);
-    Network(registry);
     Account(registry);
     Flow(registry);
     Creatures(registry);

@@ -47,12 +47,10 @@
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
-#include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Fight/Fight.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/GameFlow/GameSeams.h"
@@ -64,7 +62,6 @@
 #include "Tervalo/Quests/NpcVisitItemNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
-#include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Shops/CreateGiftNet.h"
 #include "Tervalo/Shops/FundNet.h"
@@ -165,9 +162,6 @@ void GameServices::InstallMainRoleAnswers() {
 
 void GameServices::Install() {
     GameSeams::Register(SeamRegistry::Instance());
-    // The load chain's host answers from parts that come before it; its own
-    // class is the game's answer, unless a host is in place already.
-    if (!HostSlot<GameLaunchHost>::Installed()) GameLaunch::SetHost(std::make_shared<GameLaunchHost>());
     InstallControlHooks();
     InstallClearCache();
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
@@ -176,7 +170,7 @@ void GameServices::Install() {
     Purchase::InstallReplies();
     ServerListXML::InstallReplies();
     GameMainNet::Install();
-    GameMainNet::SetHost(std::make_shared<GameMainNetGameHost>());
+    InstallMainNetAnswers();
     LoginNet::Install();
     SystemSettingAdsData::Install();
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
@@ -226,7 +220,7 @@ void GameServices::Install() {
     AchievementNet::Install();
     NpcVisitItemNet::Install();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
-    Logic::SetHost(std::make_shared<GameUILogicHost>());
+    GameLogicManager::InstallScreenRows();
     InstallMainRoleAnswers();
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();

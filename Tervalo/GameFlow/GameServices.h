@@ -25,6 +25,8 @@ public:
     // manager's master, whether it is dead, and its quests waiting for a
     // screen to open.
     static void InstallMainRoleAnswers();
+    // The player-state pushes' answers (GameMainNet::Game); Install fills them too.
+    static void InstallMainNetAnswers();
     // The creature base's questions of the game: the game state, whether
     // the running fight's monsters are paused and the fight's phalanx (the creature managers fill
     // the lookups when they exist).

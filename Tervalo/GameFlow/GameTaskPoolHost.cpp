@@ -1,16 +1,14 @@
 // The game's answers that lead to the task pool and the achievements: the
-// main town HUD's main-task entry, its quest timers and its two alert dots.
+// main town HUD's main-task entry, its quest entries' timers and its two
+// alert dots.
 
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/Quests/AchievementData.h"
-#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskMgr.h"
 #include "Tervalo/Quests/QuestInfoCtrl.h"
 #include "Tervalo/Quests/TaskItemCtrl.h"
 #include "Tervalo/Quests/TaskPoolData.h"
-
-void GameMainLogicGameHost::UpdateQuestTime() { GameQuestMgr::GetInstance().UpdateQuestTime(); }
 
 const CTaskInfo* GameMainLogicGameHost::GetMainTask() { return GameTaskMgr::GetInstance().GetMainTask(); }
 

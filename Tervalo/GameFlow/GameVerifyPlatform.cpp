@@ -4,7 +4,7 @@
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/device/Permissions.h"
 #include "Stage/device/Vibrator.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Platform/FennicSdk.h"
 
 bool GameVerifyPlatform::GetActiveInfo() { return FennicSdk::GetActiveInfo(); }
@@ -24,5 +24,5 @@ void GameVerifyPlatform::RequestPermission(const std::string& strName) { stage::
 void GameVerifyPlatform::Vibrate() { stage::Vibrator::GetInstance().Vibrate(); }
 
 void GameVerifyPlatform::PlaySound(int nSoundId, float fVolume, bool bLoop) {
-    GameLogicManager::GetInstance().PlaySound(nSoundId, ResourceLoadedCallBack(), bLoop, fVolume);
+    GameSound::PlaySound(nSoundId, ResourceLoadedCallBack(), bLoop, fVolume);
 }

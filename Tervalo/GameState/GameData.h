@@ -95,6 +95,10 @@ public:
     // to transparent black; then the resource collection.
     void InitCompleted();
 
+    // The scene table into the scene manager: each row's scene data and a
+    // map node of its own; nothing before the table pack made the table.
+    static void ReadAllScenesData();
+
     // ---- light maps of the start scenes
     // One entry per texture of a light-map bundle, in order, each texture
     // its colour map.

@@ -5,7 +5,7 @@
 #include "Tervalo/Heroes/CHero.h"
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -246,7 +246,7 @@ bool CHero::AddEquipPet(std::int64_t lPetOnlyID) {
     }
     m_HeroInfo->m_sPet.InitData(pet);
     bag->RemovePet(lPetOnlyID);
-    GameLogicManager::GetInstance().PlaySound(kSoundEquipPet, nullptr, false, 1.0f);
+    GameSound::PlaySound(kSoundEquipPet, nullptr, false, 1.0f);
     return true;
 }
 

@@ -10,7 +10,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Heroes/CHeroRows.h"
@@ -224,7 +224,7 @@ GameHeroMgr::HeroPtr GameHeroMgr::AddHero(const S_Hero* pHeroInfo, std::int32_t 
             const std::string text = LogicCommon::TableFormat(eEnumType_GetHero, colour, hero_rows::HeroName(*row));
             if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(text);
             const std::int32_t sound = row->m_nSoundID < 1 ? kGetHeroSound : row->m_nSoundID;
-            GameLogicManager::GetInstance().PlaySound(sound, nullptr, false, 1.0f);
+            GameSound::PlaySound(sound, nullptr, false, 1.0f);
         }
     }
     return hero;

@@ -17,6 +17,7 @@
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -52,7 +53,7 @@ using hero_rows::TipText;
 
 std::string QualityColour(std::int32_t q) { return CColor_Configure::Instance().getColorString(q + kQualityColour); }
 
-void PlaySound(std::int32_t id) { GameLogicManager::GetInstance().PlaySound(id, nullptr, false, 1.0f); }
+void PlaySound(std::int32_t id) { GameSound::PlaySound(id, nullptr, false, 1.0f); }
 
 std::shared_ptr<const CGeniusProPair> GeniusRow(std::int32_t id) {
     const std::shared_ptr<CGeniusProTable>& table = CGeniusProTable::Instance();

@@ -11,7 +11,6 @@
 #include "Tervalo/Town/SleepLogic.h"
 #include "Tervalo/Town/WineHouseSceneLogic.h"
 #include "Tervalo/UI/Logic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/UI/Logic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace {
@@ -37,7 +36,7 @@ void HeroBattleData::SetCurOpenType(eOpenType_HeroBattle e) {
             herocell::SwitchScreen(eUI_MainProbe, eUI_HeroBattle);
             break;
         default:
-            if (Logic* screen = Logic::Host().FindLogicModule(eUI_HeroBattle)) screen->SetVisible(true);
+            if (Logic* screen = Logic::FindLogicModule(eUI_HeroBattle)) screen->SetVisible(true);
             break;
     }
 }

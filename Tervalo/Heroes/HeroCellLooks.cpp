@@ -11,7 +11,6 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/Logic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
@@ -78,13 +77,12 @@ void SetColour(stage::ImageSprite* sprite, const stage::Colour& colour) {
 }
 
 void ShowScreen(eAllUIs ui, bool bShow) {
-    if (Logic* screen = Logic::Host().FindLogicModule(ui)) screen->SetVisible(bShow);
+    if (Logic* screen = Logic::FindLogicModule(ui)) screen->SetVisible(bShow);
 }
 
 void SwitchScreen(eAllUIs from, eAllUIs to) {
-    LogicHost& host = Logic::Host();
-    Logic* source = host.FindLogicModule(from);
-    Logic* target = host.FindLogicModule(to);
+    Logic* source = Logic::FindLogicModule(from);
+    Logic* target = Logic::FindLogicModule(to);
     if (source == nullptr || target == nullptr) return;
     source->SetVisible(false);
     target->SetVisible(true);

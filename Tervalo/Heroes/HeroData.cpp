@@ -10,8 +10,6 @@
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/CCharJingMai.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -24,6 +22,7 @@
 #include "Tervalo/Heroes/ResultTips.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -95,7 +94,7 @@ void TipWith(std::int32_t nText, const Args&... args) {
 }
 
 void PlayStarEffect() {
-    GameLogicManager::GetInstance().PlaySound(HeroData::kStarSound, nullptr, false, 1.0f);
+    GameSound::PlaySound(HeroData::kStarSound, nullptr, false, 1.0f);
     CenterEffectUI::ClearCenterEffect();
     CenterEffectUI::ShowEffect(CenterEffectUI::e_effect_HeroStar);
 }
@@ -400,12 +399,12 @@ void HeroData::PlayHeroSound(std::int64_t lOnlyID) {
     // be stopped again.
     ClearSound();
     if (!row || row->m_nSoundID < 1) return;
-    m_curSpeakHandler = GameLogicManager::GetInstance().PlaySound(row->m_nSoundID, nullptr, false, 1.0f);
+    m_curSpeakHandler = GameSound::PlaySound(row->m_nSoundID, nullptr, false, 1.0f);
 }
 
 void HeroData::ClearSound() {
     if (m_curSpeakHandler == kNoVoice) return;
-    GameLogicManager::Host().StopSound(m_curSpeakHandler);
+    GameSound::StopSound(m_curSpeakHandler);
     m_curSpeakHandler = kNoVoice;
 }
 

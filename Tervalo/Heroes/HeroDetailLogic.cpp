@@ -779,7 +779,7 @@ void HeroDetailLogic::Button_CloseAllOnButtonClick(stage::SceneNode* /*obj*/) {
     SetVisible(false);
     HeroData& state = HeroData::GetInstance();
     if (state.m_bFirstRewardHero)
-        if (Logic* first = Logic::Host().FindLogicModule(eUI_FirstCh)) first->SetVisible(true);
+        if (Logic* first = Logic::FindLogicModule(eUI_FirstCh)) first->SetVisible(true);
     state.ClearWineHouse();
 }
 

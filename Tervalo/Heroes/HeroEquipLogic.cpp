@@ -12,7 +12,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/WidgetAnimation.h"
-#include "Tervalo/UI/LogicHost.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -405,7 +405,7 @@ void HeroEquipLogic::AddHeroEquip(CHero& hero, std::int32_t nPartId, std::int64_
     }
     m_pLastSelHeroEquip = stage::ComponentRef<HeroEquipItemCtrl>();
     UIUpdate::Instance().NeedUpdateUI(true);
-    Logic::Host().PlaySound(kEquipSound, nullptr, false, 1.0f);
+    GameSound::PlaySound(kEquipSound, nullptr, false, 1.0f);
 }
 
 void HeroEquipLogic::RemoveHeroEquip(CHero& hero, std::int32_t ePartId) {
@@ -419,7 +419,7 @@ void HeroEquipLogic::RemoveHeroEquip(CHero& hero, std::int32_t ePartId) {
         if (role != nullptr && role->IsOpenSpeWeapon()) HeroData::GetInstance().DeleteSpeWeaponEffect();
     }
     UIUpdate::Instance().NeedUpdateUI(true);
-    Logic::Host().PlaySound(kUnEquipSound, nullptr, false, 1.0f);
+    GameSound::PlaySound(kUnEquipSound, nullptr, false, 1.0f);
 }
 
 void HeroEquipLogic::PlayEquipIntensifyAnim(bool bForward) {

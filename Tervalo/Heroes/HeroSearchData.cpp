@@ -8,7 +8,6 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/Logic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace {
@@ -96,7 +95,7 @@ void HeroSearchData::ShowSearch(std::int32_t nFoodID) {
 }
 
 void HeroSearchData::ShowExporeMapID(std::int32_t nMapID) {
-    if (Logic* list = Logic::Host().FindLogicModule(eUI_WorldExportMap); list != nullptr && list->IsShow())
+    if (Logic* list = Logic::FindLogicModule(eUI_WorldExportMap); list != nullptr && list->IsShow())
         list->SetVisible(false);
     m_eCurSelType = eHeroSearch_Expore;
     ClearSearchItem();

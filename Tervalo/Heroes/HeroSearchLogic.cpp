@@ -32,7 +32,6 @@
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Settings/HelpLogic.h"
 #include "Tervalo/UI/EventNotify.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonCell.h"
@@ -450,13 +449,13 @@ void HeroSearchLogic::UseItemFlyToMapCallBack(bool bPressYes) {
 
 void HeroSearchLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
     SetVisible(false);
-    if (Data().CurSelType() == eHeroSearch_Expore) w::ShowScreen(Logic::Host().FindLogicModule(eUI_WorldExportMap));
+    if (Data().CurSelType() == eHeroSearch_Expore) w::ShowScreen(Logic::FindLogicModule(eUI_WorldExportMap));
     Data().ClearSearchItem();
 }
 
 void HeroSearchLogic::Button_MapOnButtonClick(stage::SceneNode* /*obj*/) {
     SetVisible(false);
-    w::ShowScreen(Logic::Host().FindLogicModule(eUI_WorldMap));
+    w::ShowScreen(Logic::FindLogicModule(eUI_WorldMap));
 }
 
 void HeroSearchLogic::Button_HelpOnButtonClick(stage::SceneNode* /*obj*/) {

@@ -18,7 +18,6 @@
 #include "Tervalo/Items/ePackType.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -71,7 +70,7 @@ void CangKuLogic::SetVisible(bool bShow) {
     Logic::SetVisible(bShow);
     if (!bShow) return;
     Refresh(true);
-    if (Logic* bag = Logic::Host().FindLogicModule(eUI_Store)) bag->SetVisible(true);
+    if (Logic* bag = Logic::FindLogicModule(eUI_Store)) bag->SetVisible(true);
     InitPopListValue();
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -118,7 +118,7 @@ std::unique_ptr<ItemInfoNet>& Holder() {
 
 std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
-void PlaySellSound() { GameLogicManager::GetInstance().PlaySound(ItemInfoNet::kSellSound, nullptr, false, 1.0f); }
+void PlaySellSound() { GameSound::PlaySound(ItemInfoNet::kSellSound, nullptr, false, 1.0f); }
 
 }  // namespace
 

@@ -21,7 +21,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/WidgetAnimation.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Heroes/HeroEquipLogic.h"
@@ -413,5 +413,5 @@ void ItemInfoTipsLogic::ResolveEquipInfo() {
     if (CPack* bag = role->GetBag()) bag->PopItemByOnlyID(item->nOnlyInt);
     SetVisible(false);
     UIUpdate::Instance().NeedUpdateUI(true);
-    GameLogicManager::GetInstance().PlaySound(kResolveSound, nullptr, false, 1.0f);
+    GameSound::PlaySound(kResolveSound, nullptr, false, 1.0f);
 }

@@ -5,7 +5,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -94,7 +94,7 @@ void ItemInfoTipsLogic::AckIntensifyItem(std::int64_t lHeroOnlyID, std::int64_t 
     }
     if (item == nullptr) return;
     role->SetEquipItemIntensify(item, nLevel);
-    GameLogicManager::GetInstance().PlaySound(kIntensifySound, nullptr, false, 1.0f);
+    GameSound::PlaySound(kIntensifySound, nullptr, false, 1.0f);
     EquipLogic* forge = EquipLogic::GetInstance();
     if (forge != nullptr) forge->ShowIntensifyEff(true);
     if (hero) hero->Update();

@@ -36,7 +36,6 @@
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/AllUIDefines.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -109,7 +108,7 @@ std::string SizeText() {
 }  // namespace
 
 bool StoreLogic::WarehouseShown() {
-    Logic* warehouse = Logic::Host().FindLogicModule(eUI_CangKu);
+    Logic* warehouse = Logic::FindLogicModule(eUI_CangKu);
     return warehouse != nullptr && warehouse->IsShow();
 }
 
@@ -429,7 +428,7 @@ void StoreLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
     const bool bProbe = GameState::GetInstance().GetGameState() == GameState::eProbe;
     if (AllUIDefines* registry = AllUIDefines::Current())
         registry->ChangeTo(eUI_Store, bProbe ? eUI_MainProbe : eUI_GameMain);
-    if (Logic* warehouse = Logic::Host().FindLogicModule(eUI_CangKu); warehouse != nullptr && warehouse->IsShow())
+    if (Logic* warehouse = Logic::FindLogicModule(eUI_CangKu); warehouse != nullptr && warehouse->IsShow())
         warehouse->SetVisible(false);
     if (ItemInfoTipsLogic* tips = ItemInfoTipsLogic::GetInstance()) tips->SetVisible(false);
     m_bIsGive = false;

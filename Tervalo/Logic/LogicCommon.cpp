@@ -5,9 +5,8 @@
 #include "Stage/core/ChanceSource.h"
 #include "Stage/device/HostAddresses.h"
 #include "Stage/input/AppInfo.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
@@ -74,14 +73,13 @@ void LogicCommon::Update(float /*fTime*/, float fElsp) {
 
 void LogicCommon::PlayFrontBgSound(bool bStop, int eSound) {
     if (CommonDefine::ComCore()) eSound = m_skinBgMusic;
-    GameLogicHost& host = GameLogicManager::Host();
-    if (m_curBGSoundHandler != GameLogicHost::kNoSound) {
-        host.StopSound(m_curBGSoundHandler);
-        m_curBGSoundHandler = GameLogicHost::kNoSound;
+    if (m_curBGSoundHandler != GameSound::kNoSound) {
+        GameSound::StopSound(m_curBGSoundHandler);
+        m_curBGSoundHandler = GameSound::kNoSound;
     }
     m_bNeedPlay = !bStop;
     if (bStop) return;
-    m_curBGSoundHandler = GameLogicManager::GetInstance().PlaySound(eSound, nullptr, true, 1.0f);
+    m_curBGSoundHandler = GameSound::PlaySound(eSound, nullptr, true, 1.0f);
     m_eLastType = eSound;
 }
 
@@ -92,13 +90,12 @@ void LogicCommon::CheckUpdateSound(float fElsp) {
         state != GameState::eGame) {
         return;
     }
-    GameLogicHost& host = GameLogicManager::Host();
-    const GameLogicHost::SoundState sound = host.GetSoundState(m_curBGSoundHandler);
-    if (sound == GameLogicHost::SoundState::Loading || sound == GameLogicHost::SoundState::Playing) return;
+    const GameSound::SoundState sound = GameSound::GetSoundState(m_curBGSoundHandler);
+    if (sound == GameSound::SoundState::Loading || sound == GameSound::SoundState::Playing) return;
     m_fTimeIntelVal -= fElsp;
     if (m_fTimeIntelVal > 0.0f) return;
-    if (m_curBGSoundHandler != GameLogicHost::kNoSound) host.StopSound(m_curBGSoundHandler);
-    m_curBGSoundHandler = GameLogicManager::GetInstance().PlaySound(m_eLastType, nullptr, false, 1.0f);
+    if (m_curBGSoundHandler != GameSound::kNoSound) GameSound::StopSound(m_curBGSoundHandler);
+    m_curBGSoundHandler = GameSound::PlaySound(m_eLastType, nullptr, false, 1.0f);
     m_fTimeIntelVal =
         stage::ChanceSource::GetInstance().Range(GlobleConfig::s_fIntervalRandomMin, GlobleConfig::s_fIntervalRandomMax);
 }

@@ -19,6 +19,7 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Pets/CPetInfo.h"
@@ -145,7 +146,7 @@ void PetLogic::SetFromHeroShow(std::int64_t lHeroOnlyID) {
     PetData::Instance().FromHeroOnlyID(lHeroOnlyID);
     if (IsShow()) return;
     for (eAllUIs ui : {eUI_HeroDetail, eUI_Hero}) {
-        if (Logic* screen = Logic::Host().FindLogicModule(ui)) screen->SetVisible(false);
+        if (Logic* screen = Logic::FindLogicModule(ui)) screen->SetVisible(false);
     }
     SetVisible(true);
 }
@@ -561,7 +562,7 @@ void PetLogic::AckUseItem(std::int64_t lHeroOnlyID, std::int64_t lPetOnlyID, std
     entry->pPet->SetLevel(nLevel);
     entry->pPet->SetExp(nExp);
     if (entry->pPet->GetLevel() > before) {
-        Logic::Host().PlaySound(kLevelUpSound, nullptr, false, 1.0f);
+        GameSound::PlaySound(kLevelUpSound, nullptr, false, 1.0f);
         CenterEffectUI::ClearCenterEffect();
         CenterEffectUI::ShowEffect(CenterEffectUI::e_effect_PlayerLevelUp);
     }
@@ -584,7 +585,7 @@ void PetLogic::AckGrade(std::int64_t lHeroOnlyID, std::int64_t lPetOnlyID, std::
     } else {
         entry->pPet->SetBlood(nValue);
     }
-    Logic::Host().PlaySound(bBasis ? kBasisSound : kBloodSound, nullptr, false, 1.0f);
+    GameSound::PlaySound(bBasis ? kBasisSound : kBloodSound, nullptr, false, 1.0f);
     CenterEffectUI::ShowEffect(bBasis ? CenterEffectUI::e_effect_HeroStar : CenterEffectUI::e_effect_LevelUpSucceed);
     HidePromote();
 }

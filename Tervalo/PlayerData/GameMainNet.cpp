@@ -14,7 +14,6 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/EMatType_Enum.h"
-#include "Tervalo/PlayerData/GameMainNetHost.h"
 #include "Tervalo/PlayerData/IGameMainNetRole.h"
 #include "Tervalo/PlayerData/enumCharAttr_Server.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
@@ -22,7 +21,6 @@
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -34,6 +32,11 @@ namespace {
 std::unique_ptr<GameMainNet>& Holder() {
     static std::unique_ptr<GameMainNet> instance;
     return instance;
+}
+
+GameMainNet::Answers& AnswersSlot() {
+    static GameMainNet::Answers answers;
+    return answers;
 }
 
 // A reply whose record is missing: the server's data cannot be applied.
@@ -55,16 +58,30 @@ GameMainNet& GameMainNet::Instance() {
 void GameMainNet::ResetInstance() {
     GameMainNetRoutes::Unregister(JasonMsgRouter::Instance().Handlers());
     Holder().reset();
-    HostSlot<GameMainNetHost>::Set(nullptr);
+    AnswersSlot() = Answers{};
 }
 
 void GameMainNet::Install() { GameMainNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
 
-void GameMainNet::SetHost(std::shared_ptr<GameMainNetHost> host) { HostSlot<GameMainNetHost>::Set(std::move(host)); }
+GameMainNet::Answers& GameMainNet::Game() {
+    ResetRegistry::Register(&GameMainNet::ResetInstance);
+    return AnswersSlot();
+}
 
-GameMainNetHost& GameMainNet::Host(const char* at) { return HostSlot<GameMainNetHost>::Get(at); }
+IGameMainNetRole* GameMainNet::Role() {
+    const auto& mainRole = AnswersSlot().mainRole;
+    return mainRole ? mainRole() : nullptr;
+}
 
-IGameMainNetRole* GameMainNet::Role() { return Host().MainRole(); }
+bool GameMainNet::IsWaitServerResult() {
+    const auto& wait = AnswersSlot().isWaitServerResult;
+    return wait && wait();
+}
+
+bool GameMainNet::IsReqTenConSkill() {
+    const auto& draw = AnswersSlot().isReqTenConSkill;
+    return draw && draw();
+}
 
 bool GameMainNet::InPlayState() {
     const GameState::eGameState state = GameState::GetInstance().GetGameState();
@@ -149,9 +166,10 @@ void GameMainNet::AckMoneyChange(const MSG_S_C_AckMoneyChange* msg) {
         default: break;
     }
     // The battle-result screen shows the fight's gains itself.
-    if (Host().IsWaitServerResult()) return;
-    if (msg->m_bShowTips && msg->m_nValue != 0 && msg->m_eOpeType != SKW_SETSUB) {
-        Host().ShowGetItem(msg->m_eType, msg->m_nValue, true, -1, -1);
+    if (IsWaitServerResult()) return;
+    const auto& showGetItem = AnswersSlot().showGetItem;
+    if (showGetItem && msg->m_bShowTips && msg->m_nValue != 0 && msg->m_eOpeType != SKW_SETSUB) {
+        showGetItem(msg->m_eType, msg->m_nValue, true, -1, -1);
     }
 }
 
@@ -201,7 +219,7 @@ void GameMainNet::AckAddItem(const MSG_S_C_AckAddItem* msg) {
     if (msg == nullptr || role == nullptr) return;
     if (msg->m_sItem) {
         const bool bShowTips =
-            GameState::GetInstance().GetGameState() != GameState::eFight && !Host().IsReqTenConSkill();
+            GameState::GetInstance().GetGameState() != GameState::eFight && !IsReqTenConSkill();
         role->AddServerItem(*msg->m_sItem, static_cast<ePackType>(msg->m_ePackType), bShowTips);
     } else {
         LogMissingRecord("AckAddItem", "item record");
@@ -232,14 +250,15 @@ void GameMainNet::AckUpdateItem(const Msg_S_C_UpdateItem* msg) {
     const std::int64_t lItemOnlyID = msg->m_sItem->nOnlyInt;
     const bool bHeroItem = msg->lHeroOnlyID >= 1;
     CCharItem* item = nullptr;
+    const Answers& game = AnswersSlot();
     if (bHeroItem) {
-        item = Host().FindHeroEquip(msg->lHeroOnlyID, lItemOnlyID);
+        if (game.findHeroEquip) item = game.findHeroEquip(msg->lHeroOnlyID, lItemOnlyID);
     } else if (CPack* bag = role->GetBag()) {
         item = bag->GetItemByOnlyeID(lItemOnlyID);
     }
     if (item == nullptr) return;
     item->SetServerData(*msg->m_sItem);
-    if (bHeroItem) Host().UpdateHero(msg->lHeroOnlyID);
+    if (bHeroItem && game.updateHero) game.updateHero(msg->lHeroOnlyID);
     MarkRefresh();
 }
 
@@ -259,7 +278,7 @@ void GameMainNet::AckServerMovePos(const Msg_S_C_VerifyMovePos* msg) {
     if (msg == nullptr || role == nullptr || !InPlayState() || !WalkMapRow() || role->IsFlyMap()) return;
     role->SetPos(msg->fPosX, msg->fPosZ, msg->fPosY);
     role->SavePos();
-    Host().ReqChangeMainRolePos(kServerMovePosInfo, stage::Vector3{msg->fPosX, msg->fPosZ, 0.0f});
+    LogicCommonNet::ReqChangeMainRolePos(kServerMovePosInfo, stage::Vector3{msg->fPosX, msg->fPosZ, 0.0f});
 }
 
 void GameMainNet::AckMoveBaseRate(const Msg_S_C_MoveBaseRate* msg) {
@@ -291,7 +310,7 @@ void GameMainNet::AckNpcVisitData(const Msg_S_C_Ack_NpcVisitData* msg) {
             LogMissingRecord("AckNpcVisitData", "visit record");
         } else if (role != nullptr) {
             role->SetNpcVisitData(*msg->m_visitData);
-            Host().RefreshNpcVisit();
+            if (const auto& refresh = AnswersSlot().refreshNpcVisit) refresh();
         }
     }
     LogicCommonNet::IsLock(false);

@@ -4,18 +4,19 @@
 // the base move speed, water, NPC-visit data, a new skill secret) to the
 // main role, and sends the reports of the main role's position and the water
 // request. The router hands it the eleven replies of its routes
-// (GameMainNetRoutes); what it needs of other parts goes through
-// GameMainNetHost.
+// (GameMainNetRoutes); what it needs of the parts above this folder it
+// asks through Game(), which the game fills at start-up.
 //
 // No state of its own: one object, made by Instance() on first use.
 // Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+class CCharItem;
 class CWorldMapCfgPair;
-class GameMainNetHost;
 class IGameMainNetRole;
 class MSG_S_C_AckAddItem;
 class MSG_S_C_AckMoneyChange;
@@ -37,14 +38,35 @@ public:
     static constexpr const char* kSecretMoneyTips = "{0} +{1}";
 
     static GameMainNet& Instance();
-    // Tests only: the routes out of the router, a fresh object, the base host.
+    // Tests only: the routes out of the router, a fresh object, empty answers.
     static void ResetInstance();
     // Enters the handler of its routes into the router (start-up).
     static void Install();
 
-    // The other parts of the game it calls; null installs the base.
-    static void SetHost(std::shared_ptr<GameMainNetHost> host);
-    static GameMainNetHost& Host(const char* at = __builtin_FUNCTION());
+    // What the pushes ask of the main role, the hero roster, the items' gain
+    // tip, the battle-result and ten-draw screens and the town HUD. The game
+    // fills them at start-up; an empty one answers as if the part were not
+    // there: no main role, no hero, nothing waits, no tip, no refresh.
+    struct Answers {
+        // The player manager's master, seen through its view; null without one.
+        std::function<IGameMainNetRole*()> mainRole;
+        // The roster hero's worn piece of that only id; null when the roster
+        // lacks the hero or the hero does not wear the item.
+        std::function<CCharItem*(std::int64_t lHeroOnlyID, std::int64_t lItemOnlyID)> findHeroEquip;
+        // The roster hero's derived attributes recomputed.
+        std::function<void(std::int64_t lHeroOnlyID)> updateHero;
+        // The gain tip of an item (a money kind's number for money) and its value.
+        std::function<void(std::int32_t nItemID, std::int32_t nValue, bool bRefresh, std::int64_t lOnlyHeroID,
+                           std::int32_t nQuality)>
+            showGetItem;
+        // The battle-result screen waits for the server's fight result.
+        std::function<bool()> isWaitServerResult;
+        // A ten-draw of skills waits for its answer.
+        std::function<bool()> isReqTenConSkill;
+        // The town HUD's visit button and model, while the HUD is shown.
+        std::function<void()> refreshNpcVisit;
+    };
+    static Answers& Game();
 
     // False for an absent message; otherwise its handler runs and the
     // answer is true, whatever the handler did.
@@ -95,6 +117,8 @@ public:
 
 private:
     static IGameMainNetRole* Role();
+    static bool IsWaitServerResult();
+    static bool IsReqTenConSkill();
     // The playing states: eGame, eProbe, eTreasureHouse and ePetProbe.
     static bool InPlayState();
     // The current map's world-map row when it is no fight map; else null.

@@ -3,7 +3,7 @@
 // main role (CMainRole): its value setters, its packs, its position and
 // navigation agent, the fly-map travel and the master block's visit and
 // secret records. The game answers it with a view of its main role
-// (MainRoleNetRole); tests use a recording double.
+// (MainRoleNetRole).
 //
 // A mode is always SKW_SET here: each setter takes the server's total.
 

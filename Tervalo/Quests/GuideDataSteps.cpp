@@ -207,7 +207,7 @@ std::int32_t ScreenType(const std::string& strLogic) {
     return 0;
 }
 
-Logic* ScreenOf(std::int32_t nType) { return Logic::Host().FindLogicModule(static_cast<eAllUIs>(nType)); }
+Logic* ScreenOf(std::int32_t nType) { return Logic::FindLogicModule(static_cast<eAllUIs>(nType)); }
 
 // The tag of the screen controller's root object; false without it.
 bool ScreenRootTag(std::int32_t nType, std::string& tag) {

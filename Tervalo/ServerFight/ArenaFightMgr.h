@@ -8,7 +8,6 @@
 // the arena's or the carts' feature switch is on, as the game required.
 
 #include "Stage/runtime/NullableString.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Records/SArenaFightData.h"
 #include "Tervalo/Records/SArenaFightDataEx.h"
 #include "Tervalo/ServerFight/FightReplay.h"
@@ -24,7 +23,7 @@ class CMonster;
 
 class ArenaFightMgr {
 public:
-    using Results = AttackHost::Results;
+    using Results = FightReplay::Results;
     using HeroList = std::vector<std::shared_ptr<SArenaHeroInfo>>;
 
     static ArenaFightMgr& Instance();

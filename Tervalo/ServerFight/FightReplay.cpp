@@ -126,7 +126,7 @@ void FightReplay::FillAttackQueue(std::list<CTimeManger::CAttackData>& queue) co
 }
 
 bool FightReplay::StrikeBack(CMonster& attacker, std::uint64_t uStrikeTarget, const Detail& d,
-                             AttackHost::Results& results) {
+                             Results& results) {
     auto* target = dynamic_cast<CMonster*>(CreatureWorld::FindBiology(uStrikeTarget).get());
     if (target == nullptr) return false;
     auto r = std::make_shared<CAttTargetResult>();
@@ -142,7 +142,7 @@ bool FightReplay::StrikeBack(CMonster& attacker, std::uint64_t uStrikeTarget, co
 }
 
 void FightReplay::AddBlow(CMonster& attacker, CMonster& target, const Detail& d, const SArenaFightResult& res,
-                          bool bHealSkill, AttackHost::Results& results) {
+                          bool bHealSkill, Results& results) {
     ReplayedBlow blow;
     blow.uAttacker = GetMemberID(attacker.Position());
     blow.uTarget = GetMemberID(res.nTargetPos);

@@ -12,7 +12,6 @@
 
 #include "Fight/CTimeManger.h"
 #include "Stage/runtime/OrderedMap.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Records/SArenaFightDetail.h"
 #include "Tervalo/ServerFight/ReplayedBlow.h"
 
@@ -22,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+struct CAttTargetResult;
 class CMonster;
 class Fight;
 
@@ -40,6 +40,8 @@ class FightReplay {
 public:
     using Detail = SArenaFightDetail;
     using Details = std::vector<std::optional<SArenaFightDetail>>;
+    // A hit's shown results, as the attacker's cast keeps them.
+    using Results = std::vector<std::shared_ptr<CAttTargetResult>>;
 
     // Index -1, no actions, no members.
     void Reset();
@@ -79,13 +81,13 @@ public:
     // the action's strike damage, the target's HP after it (0 at least), and
     // a target brought to 0 leaves the members. False without the target.
     bool StrikeBack(CMonster& attacker, std::uint64_t uStrikeTarget, const Detail& d,
-                    AttackHost::Results& results);
+                    Results& results);
     // One target's shown result of an action, with the target's HP after
     // the whole value (0 at least) from the creature's HP; the attacker's own
     // change goes on the first result. A target brought to 0 leaves the
     // members.
     void AddBlow(CMonster& attacker, CMonster& target, const Detail& d, const SArenaFightResult& res,
-                 bool bHealSkill, AttackHost::Results& results);
+                 bool bHealSkill, Results& results);
 
     std::int32_t m_nFightIndex = -1;
     stage::OrderedMap<std::int32_t, std::uint64_t> m_dicMemberID;

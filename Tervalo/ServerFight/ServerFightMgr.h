@@ -6,7 +6,6 @@
 // from the creature's own HP. The recorded win flag ends the fight; the
 // result request 133 carries the record's key.
 
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Records/SServerFightCharData.h"
 #include "Tervalo/Records/SServerFightData.h"
 #include "Tervalo/ServerFight/FightReplay.h"
@@ -20,7 +19,7 @@ class CMonster;
 class ServerFightMgr {
 public:
     using Details = FightReplay::Details;
-    using Results = AttackHost::Results;
+    using Results = FightReplay::Results;
     using Rivals = std::vector<SServerFightCharData>;
 
     static ServerFightMgr& Instance();

@@ -42,28 +42,17 @@ struct CSkillData;
 enum E_ServerFightWaitType : std::int32_t { eSFW_normal = 0, eSFW_AllMiss = 1, eSFW_MinRand = 2, eSFW_max = 3 };
 enum E_ServerFightOverType : std::int32_t { eSFWO_normal = 0, eSFWO_WaitTen = 1, eSFWO_local = 2, eSFWO_max = 3 };
 
-// What the manager asks of the rest of the game; the neutral answers stand
-// until their owners are built.
+// The routine host of the main screen, which the manager's simulation runs
+// on; the neutral answers stand without one.
 class ServerFightMgrEx;
 
 class ServerFightHost {
 public:
     virtual ~ServerFightHost() = default;
-    virtual bool HasMainRole() { return true; }
-    // The running fight whose time line plays the verified actions; none
-    // outside fights.
-    virtual Fight* RunningFight() { return nullptr; }
-    // GameMain.ServerFightOverCommand: the time line's queue has run out.
-    virtual void ServerFightOverCommand(ServerFightMgrEx& mgr);
-    // The on-screen fight ends: its end flag and the count-down call-back.
-    virtual void EndFight(bool /*bWin*/) {}
-    // The routine host of the main screen: stops its running fight routine
-    // and starts this one; false without a host.
+    // Stops its running fight routine and starts this one; false without a
+    // host.
     virtual bool StartFightRoutine(stage::Routine /*routine*/) { return false; }
     virtual void StopFightRoutine() {}
-    // The fight's game time since its start, in milliseconds.
-    virtual std::int32_t GetFightTimeEx() { return 0; }
-    virtual std::shared_ptr<const IFightCustomSkills> CustomSkills() { return nullptr; }
 };
 
 class ServerFightMgrEx {
@@ -79,9 +68,14 @@ public:
     // ---- the manager of the game's verified fight ------------------------------------------
     // The process-wide instance, drawing from its own list.
     static ServerFightMgrEx& Instance();
-    // The game's answers; none: the neutral ones.
+    // The main screen's routine host; none: the neutral one.
     static void SetHost(std::shared_ptr<ServerFightHost> host);
     static ServerFightHost& Host(const char* at = __builtin_FUNCTION());
+    // The player's main role stands (the player manager's master).
+    static bool HasMainRole();
+    // The player's custom skills as the verified fight reads them: the
+    // custom-skill manager's records.
+    static std::shared_ptr<const IFightCustomSkills> PlayerCustomSkills();
 
     // "version|wait type|over type|connect rate"; a null or empty text
     // changes nothing; an item that does not read keeps its value.

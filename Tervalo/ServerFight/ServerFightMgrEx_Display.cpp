@@ -18,6 +18,7 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersify1.h"
 #include "Tervalo/Records/SVersifyFightCharData.h"
@@ -55,7 +56,6 @@ struct SynHPData {
 
 }  // namespace
 
-void ServerFightHost::ServerFightOverCommand(ServerFightMgrEx& mgr) { mgr.SetOverEx(); }
 
 FightVerifyMgr& ServerFightMgrEx::Verify() const {
     return m_pVerify != nullptr ? *m_pVerify : FightVerifyMgr::Instance();
@@ -76,14 +76,15 @@ std::shared_ptr<SVersifyFightDetail> ServerFightMgrEx::DetailAt(std::int32_t i) 
 // ---- installing the queue -------------------------------------------------------------------------
 
 bool ServerFightMgrEx::CheckFightAttackQueueEx() {
-    Fight* fight = Host().RunningFight();
+    Fight* fight = GameState::GetInstance().RunningFight();
     if (fight == nullptr) return false;
     auto queue = std::make_shared<AttackQueue>();
     if (!GetAttackQueue(*queue)) return false;
     CTimeManger& line = fight->TimeManger();
     line.SetArenaFight(true);
     line.SetArenaAttackQueue(queue);
-    line.SetOverFightCommandFun([this] { Host().ServerFightOverCommand(*this); });
+    // The time line's queue has run out.
+    line.SetOverFightCommandFun([this] { SetOverEx(); });
     m_bSetAccackQueue = m_bSynAccackQueue = true;
     return true;
 }
@@ -167,7 +168,7 @@ void ServerFightMgrEx::SynRoundHP(std::int32_t nIndex) {
 bool ServerFightMgrEx::GetServerFightData(CMonster& pAttack, Results& listResult) {
     if (!IsCanServerFight() || LogicCommon::m_bNotGame) return false;
     listResult.clear();
-    if (!Host().HasMainRole()) return false;
+    if (!HasMainRole()) return false;
     ++m_nFightIndex;
     pAttack.AddActCount();
     auto d = GetFightDetail(false, false);
@@ -222,7 +223,7 @@ bool ServerFightMgrEx::GetServerFightData(CMonster& pAttack, Results& listResult
     d = GetFightDetail(false, false);
     if (d == nullptr || other == nullptr) return false;
     std::int64_t skillID = other->GetCurAttackSkillID();
-    if (const auto custom = Host().CustomSkills(); custom != nullptr && custom->IsCustomSkill(skillID)) {
+    if (const auto custom = PlayerCustomSkills(); custom->IsCustomSkill(skillID)) {
         FightCustomSkill info;
         if (custom->GetCustomSkill(skillID, info)) skillID = info.nSkillIcon;
     }
@@ -306,7 +307,7 @@ void ServerFightMgrEx::CheckOver() {
 }
 
 void ServerFightMgrEx::SkipAttack() {
-    if (Fight* fight = Host().RunningFight()) fight->PopArenaAttack();
+    if (Fight* fight = GameState::GetInstance().RunningFight()) fight->PopArenaAttack();
 }
 
 void ServerFightMgrEx::CheckSkipAttack() {

@@ -21,6 +21,8 @@
 #include "Tervalo/Records/SServerFightData_v2.h"
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightData.h"
+#include "Tervalo/ServerFight/FightReplay.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -67,6 +69,8 @@ ServerFightMgrEx& ServerFightMgrEx::Instance() {
 void ServerFightMgrEx::SetHost(std::shared_ptr<ServerFightHost> host) { HostSlot<ServerFightHost>::Set(std::move(host)); }
 
 ServerFightHost& ServerFightMgrEx::Host(const char* at) { return HostSlot<ServerFightHost>::Get(at); }
+
+bool ServerFightMgrEx::HasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
 
 // ---- settings and the list ---------------------------------------------------------------------
 
@@ -186,6 +190,33 @@ void ServerFightMgrEx::SimulationFight() {
     CreateFightCoroutine();
 }
 
+namespace {
+
+// A custom skill as the verified fight reads it: its icon skill's rows, its
+// school, its target kind and its reach.
+class PlayersCustomSkills : public IFightCustomSkills {
+public:
+    bool IsCustomSkill(std::int64_t nSkillID) const override {
+        return GameCustomSkillMgr::GetInstance().IsCustomSkill(nSkillID);
+    }
+    bool GetCustomSkill(std::int64_t nSkillID, FightCustomSkill& out) const override {
+        const CCustomSkill* skill = GameCustomSkillMgr::GetInstance().GetCustomSkill(nSkillID);
+        if (skill == nullptr) return false;
+        out.nSkillIcon = skill->nSkillIcon;
+        out.nChildType = skill->nChildType;
+        out.nSkillObjectType = skill->nSkillObjectType;
+        out.bIsLongRange = skill->bIsLongRange;
+        return true;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<const IFightCustomSkills> ServerFightMgrEx::PlayerCustomSkills() {
+    static const auto skills = std::make_shared<const PlayersCustomSkills>();
+    return skills;
+}
+
 void ServerFightMgrEx::CreateFightCoroutine() {
     Host().StopFightRoutine();
     Host().StartFightRoutine(AutoFight());
@@ -193,7 +224,7 @@ void ServerFightMgrEx::CreateFightCoroutine() {
 
 stage::Routine ServerFightMgrEx::AutoFight() {
     auto run = std::make_shared<ServerFightRun>(*this, *m_pDraws, m_pTmpFightData, m_nSameActSkillConnectRate,
-                                                Host().HasMainRole(), Host().CustomSkills());
+                                                HasMainRole(), PlayerCustomSkills());
     if (run->NeedsFrameAtStart()) co_await stage::NextFrame{};
     run->Start();
     m_bSynAccackQueue = false;
@@ -206,8 +237,8 @@ void ServerFightMgrEx::RunFightNow() {
     if (m_nFightServerVer <= 1) return;
     m_pFightData->bCanFight = false;
     m_pTmpFightData = m_pFightData;
-    ServerFightRun run(*this, *m_pDraws, m_pTmpFightData, m_nSameActSkillConnectRate, Host().HasMainRole(),
-                       Host().CustomSkills());
+    ServerFightRun run(*this, *m_pDraws, m_pTmpFightData, m_nSameActSkillConnectRate, HasMainRole(),
+                       PlayerCustomSkills());
     run.Start();
     m_bSynAccackQueue = false;
     while (run.Turn()) {
@@ -339,7 +370,7 @@ bool ServerFightMgrEx::IsServerWin() const {
 
 void ServerFightMgrEx::SetOver(bool bWin) {
     if (m_bReCalculate || !m_bSynAccackQueue) return;
-    Host().EndFight(bWin);
+    DecidedFightEnd::End(bWin);
     DebugCustom::Log("server fightex over");
 }
 

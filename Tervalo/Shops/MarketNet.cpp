@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
@@ -110,7 +110,7 @@ bool MarketNet::ProcessMsg(Msg_S_C_BuyMarketItem& msg) {
             const std::int32_t nItemID = held != nullptr ? held->m_nItemID : 0;
             const std::int32_t nCount = held != nullptr ? held->m_nItemCount : 0;
             const bool moved = held != nullptr && role->MoveItemToBag(msg.nOnlyInt, eType_Market, eType_Pack);
-            GameLogicManager::GetInstance().PlaySound(kBuySound, nullptr, false, 1.0f);
+            GameSound::PlaySound(kBuySound, nullptr, false, 1.0f);
             if (moved) ItemLogicCommon::ShowGetItem(nItemID, nCount, true, -1, -1);
             UIUpdate::Instance().NowUpdateAlert(true);
             UIUpdate::Instance().NeedUpdateUI(true);

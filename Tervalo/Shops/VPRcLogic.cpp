@@ -7,7 +7,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CPack.h"
@@ -177,7 +177,7 @@ bool VPRcLogic::BuyResult(const Msg_S_C_Rc& pMsg) {
         RefreshBtnShow();
         RefreshRcInfo(pMsg.m_bBuy, false);
     }
-    GameLogicManager::GetInstance().PlaySound(kBuySound, nullptr, false, 1.0f);
+    GameSound::PlaySound(kBuySound, nullptr, false, 1.0f);
     if (!pMsg.m_bBuy) {
         BuyTips(LogicCommon::TableString(eEnumType_RecoverSucceed));
     } else if (!pMsg.m_bCDCard && pMsg.bRep) {

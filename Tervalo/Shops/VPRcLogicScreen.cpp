@@ -17,7 +17,6 @@
 #include "Tervalo/Shops/VPRcData.h"
 #include "Tervalo/Shops/VPRcItemCtrl.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/WidgetNodes.h"
@@ -27,7 +26,7 @@
 namespace {
 
 bool ScreenShown(eAllUIs ui) {
-    Logic* logic = Logic::Host().FindLogicModule(ui);
+    Logic* logic = Logic::FindLogicModule(ui);
     return logic != nullptr && logic->IsShow();
 }
 

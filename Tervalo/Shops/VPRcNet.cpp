@@ -26,7 +26,6 @@
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Shops/ShopTexts.h"
 #include "Tervalo/Shops/VPRcLogic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/WaitingVPLogic.h"
@@ -218,9 +217,9 @@ void VPRcNet::OnMsgAckFirstChReward(Msg_S_C_FirstChReward& msg) {
         case 0:
             // The screen was opened in the main screen's place: leaving it
             // brings the main screen back, as its close button does.
-            if (Logic* first = Logic::Host().FindLogicModule(eUI_FirstCh); first != nullptr && first->IsShow()) {
+            if (Logic* first = Logic::FindLogicModule(eUI_FirstCh); first != nullptr && first->IsShow()) {
                 first->SetVisible(false);
-                if (Logic* main = Logic::Host().FindLogicModule(eUI_GameMain)) main->SetVisible(true);
+                if (Logic* main = Logic::FindLogicModule(eUI_GameMain)) main->SetVisible(true);
             }
             HeroData::GetInstance().m_bFirstRewardHero = true;
             UIUpdate::Instance().NeedUpdateUI(true);

@@ -15,7 +15,6 @@
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/Logic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "TervaloUtil/TableCore/TableText.h"
@@ -38,7 +37,7 @@ std::shared_ptr<const CSkillPair> LearnSkillRow(std::int64_t id) {
 }
 
 void HideLearnSkillScreen() {
-    if (Logic* screen = Logic::Host().FindLogicModule(eUI_LearnSkill)) screen->SetVisible(false);
+    if (Logic* screen = Logic::FindLogicModule(eUI_LearnSkill)) screen->SetVisible(false);
 }
 
 template <class... Args>

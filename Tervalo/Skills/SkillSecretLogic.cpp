@@ -659,7 +659,7 @@ void SkillSecretLogic::ShowSecretGem() {
     const CCharSkill* skill = hero->GetSkillByID(data.m_nCurSelSkillID);
     if (skill == nullptr) return;
     m_eCurShowType = skill->GetSecretID() < 1 ? eSecretShow_Gem : eSecretShow_DelGem;
-    if (Logic::Host().FindLogicModule(eUI_SkillSecret) == nullptr) return;
+    if (Logic::FindLogicModule(eUI_SkillSecret) == nullptr) return;
     if (const std::int32_t nType = SecretTypeOfSkillPage(data.m_eCurSelSkillType); nType != 0)
         m_eSecretSkillType = nType;
     SetVisible(true);

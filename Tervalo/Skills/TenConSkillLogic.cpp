@@ -639,7 +639,7 @@ void TenConSkillLogic::Button_CloseOnButtonClick() {
 
 void TenConSkillLogic::Button_CloseSecretOnButtonClick() {
     Button_CloseOnButtonClick();
-    if (Logic* hub = Host().FindLogicModule(eUI_Secret)) hub->SetVisible(true);
+    if (Logic* hub = FindLogicModule(eUI_Secret)) hub->SetVisible(true);
 }
 
 void TenConSkillLogic::Button_CloseEffOnButtonClick() {

@@ -10,7 +10,7 @@
 #include "Stage/scene/World.h"
 #include "Stage/timeline/SequencePlayer.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
@@ -52,7 +52,7 @@ std::int32_t TLColliderHost::GuideQuestState() { return GuideData::GetInstance()
 void TLColliderHost::LoadCut(const std::string& name) { CutSceneMgr::GetInstance().LoadCut(name, true); }
 bool TLColliderHost::IsCutPlaying(const std::string& name) { return CutSceneMgr::GetInstance().IsPlaying(name); }
 bool TLColliderHost::IsNeedCheckBtnPos() { return LogicCommon::Instance().IsNeedCheckBtnPos(); }
-void TLColliderHost::PlayPressSound() { GameLogicManager::GetInstance().PlaySound(kPressSound, nullptr, false, 1.0f); }
+void TLColliderHost::PlayPressSound() { GameSound::PlaySound(kPressSound, nullptr, false, 1.0f); }
 
 TLColliderHost& TLColliderHost::Get() {
     if (!ColliderHostSlot()) ColliderHostSlot() = std::make_shared<TLColliderHost>();

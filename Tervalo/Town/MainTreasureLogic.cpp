@@ -22,6 +22,7 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/RoleLogicCommon.h"
@@ -34,7 +35,6 @@
 #include "Tervalo/Town/TreasureExchangeLogic.h"
 #include "Tervalo/Town/TreasureSortLogic.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
@@ -144,7 +144,7 @@ void MainTreasureLogic::InitData() {
         {NodeOf(v->GetButton_DiamondObject()),
          [](stage::SceneNode*) {
              if (!LogicCommon::IsOpenRc()) return;
-             if (Logic* rc = Logic::Host().FindLogicModule(eUI_VPRc)) rc->SetVisible(true);
+             if (Logic* rc = Logic::FindLogicModule(eUI_VPRc)) rc->SetVisible(true);
          }},
         {NodeOf(v->GetButton_PackObject()),
          [](stage::SceneNode*) {
@@ -337,7 +337,7 @@ void MainTreasureLogic::CreateBoxModel() {
         m_dicBoxModel.Set(box, model);
         const STHouseBoxCfg* cfg = THouseData::GetBoxCfg(box);
         if (cfg != nullptr && cfg->bGood && !bSoundOff) {
-            GameLogicManager::GetInstance().PlaySound(kGoodBoxSound, nullptr, false, 1.0f);
+            GameSound::PlaySound(kGoodBoxSound, nullptr, false, 1.0f);
         }
     }
 }
@@ -372,7 +372,7 @@ void MainTreasureLogic::RemoveBoxModel() {
 void MainTreasureLogic::TryOpenTreasureBox() {
     for (std::int32_t i = 0; i < kBoxKinds; ++i) {
         if (GetBoxCount(i) <= 0) continue;
-        if (Logic* box = Logic::Host().FindLogicModule(eUI_TreasureBox)) {
+        if (Logic* box = Logic::FindLogicModule(eUI_TreasureBox)) {
             MainTreasureNet::Instance().ReqTHouseOpe(eTHOT_Open, 0);
             box->SetVisible(true);
         }
@@ -402,7 +402,7 @@ void MainTreasureLogic::ShowOpenBoxEffect(bool bVisable) {
 void MainTreasureLogic::OpenBoxEffCallBack() {
     ShowOpenBoxEffect(false);
     SetOpenBoxEnable(true);
-    if (Logic* box = Logic::Host().FindLogicModule(eUI_TreasureBox)) box->SetVisible(true);
+    if (Logic* box = Logic::FindLogicModule(eUI_TreasureBox)) box->SetVisible(true);
 }
 
 void MainTreasureLogic::SetOpenBoxEnable(bool bEnable) {

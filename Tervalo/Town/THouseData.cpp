@@ -7,7 +7,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Account/BaiJiaXingXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_S_C_AckTHouseOpe.h"
@@ -280,7 +280,7 @@ void THouseData::AckTHouseOpe_Dig(const Msg_S_C_AckTHouseOpe& msg) {
         DigAnsweredWithoutBoxes();
         return;
     }
-    if (!IsCloseTHouseSound()) GameLogicManager::GetInstance().PlaySound(kDigSound, nullptr, false, 1.0f);
+    if (!IsCloseTHouseSound()) GameSound::PlaySound(kDigSound, nullptr, false, 1.0f);
     if (MainTreasureLogic* dig = Dig()) dig->UpdateBoxModel(boxes);
 }
 

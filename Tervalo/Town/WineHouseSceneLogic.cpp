@@ -24,6 +24,7 @@
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -250,14 +251,14 @@ void WineHouseSceneLogic::Button_WineHouseHelpOnButtonClick(stage::SceneNode*) {
 }
 
 void WineHouseSceneLogic::Button_ReturnCityOnButtonClick(stage::SceneNode*) {
-    GameMainLogic::Host().ReqReturnMainCity(false, false, false, false);
+    if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->ReqReturnMainCity(false, false, false, false);
 }
 
 void WineHouseSceneLogic::Button_LookOnButtonClick(std::int32_t nSlot) { GameMainLogic::Host().ShowWineHouseHero(nSlot); }
 
 void WineHouseSceneLogic::CloseView() {
     m_stSelIndex = -1;
-    GameMainLogic::Host().ChangeTo(eUI_WineHouseScene, eUI_GameMain);
+    GameMainLogic::ChangeTo(eUI_WineHouseScene, eUI_GameMain);
 }
 
 void WineHouseSceneLogic::SetOpeBtnVisable(bool bVisable) {
@@ -265,10 +266,10 @@ void WineHouseSceneLogic::SetOpeBtnVisable(bool bVisable) {
 }
 
 void WineHouseSceneLogic::RefreshRecruitMoney() {
-    const auto hero = GameMainLogic::Host().GetShopHeroByIndex(m_stSelIndex);
+    const GameHeroMgr::HeroPtr hero = Roster().GetShopHeroByIndex(m_stSelIndex);
     if (!hero) return;
     const auto& qualities = CQualityTable::Instance();
-    const auto row = qualities ? qualities->GetQualityPair(hero->nQuality) : nullptr;
+    const auto row = qualities ? qualities->GetQualityPair(hero->GetQuality()) : nullptr;
     UI* ui = GetWineHouseSceneUI();
     if (!row || ui == nullptr) return;
     if (stage::TextLabel* money = ui->GetLabel_MoneyInfoObject()) {
@@ -296,16 +297,15 @@ CPhotoPlayer* WineHouseSceneLogic::HeroPhoto(std::int32_t nIndex) const {
 
 void WineHouseSceneLogic::ShowWineHeroPhotoModel() {
     const std::int32_t count = TavernHeroCount();
-    GameMainLogicHost& town = GameMainLogic::Host();
     GameHeroPhotoMgr& photos = GameHeroPhotoMgr::GetInstance();
     for (std::int32_t i = 0; i < count; ++i) {
         const auto at = static_cast<std::size_t>(i);
         std::shared_ptr<CPhotoPlayer> photo = at < m_lstHeroPhoto.size() ? m_lstHeroPhoto[at] : nullptr;
-        const auto hero = town.GetShopHeroByIndex(i);
-        if (hero && hero->nHeroID > 0) {
-            if (photo && photo->HeroID() != hero->nHeroID) {
+        const GameHeroMgr::HeroPtr hero = Roster().GetShopHeroByIndex(i);
+        if (hero && hero->ID() > 0) {
+            if (photo && photo->HeroID() != hero->ID()) {
                 const std::int32_t oldRes = HeroResID(photo->HeroID());
-                const std::int32_t newRes = HeroResID(hero->nHeroID);
+                const std::int32_t newRes = HeroResID(hero->ID());
                 if (oldRes >= 0 && newRes >= 0 && oldRes != newRes) {
                     photos.RemovePhoto(photo);
                     photo.reset();
@@ -313,9 +313,9 @@ void WineHouseSceneLogic::ShowWineHeroPhotoModel() {
             }
             const std::int32_t seat = Roster().GetShopHeroPos(i);
             stage::SceneNode* anchor = GetHeroPhotoParentObj(i, seat);
-            if (!photo) photo = photos.CreatePhoto(hero->nHeroID, anchor, nullptr, hero->lOnlyID, true, true);
+            if (!photo) photo = photos.CreatePhoto(hero->ID(), anchor, nullptr, hero->OnlyID(), true, true);
             if (photo) {
-                photo->HeroID(hero->nHeroID);
+                photo->HeroID(hero->ID());
                 photo->WineHouseHeroPos(seat);
                 photo->ChangeParentObj(anchor, seat);
             }
@@ -346,11 +346,11 @@ void WineHouseSceneLogic::UpdateLookOpePos() {
     for (std::int32_t i = 0; i < count; ++i) {
         stage::SceneNode* button = GetLookBtnByIndex(i);
         if (button == nullptr) continue;
-        const auto hero = GameMainLogic::Host().GetShopHeroByIndex(i);
-        const bool shown = hero && hero->nHeroID > 0 && HeroPhoto(i) != nullptr;
+        const GameHeroMgr::HeroPtr hero = Roster().GetShopHeroByIndex(i);
+        const bool shown = hero && hero->ID() > 0 && HeroPhoto(i) != nullptr;
         button->SetActive(shown);
         if (!shown) continue;
         if (stage::TextLabel* name = GetHetoNameLabelByIndex(i))
-            name->SetText(HeroLogicCommon::GetHeroColorName(hero->nHeroID, hero->nQuality));
+            name->SetText(HeroLogicCommon::GetHeroColorName(hero->ID(), hero->GetQuality()));
     }
 }

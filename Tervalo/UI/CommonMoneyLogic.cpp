@@ -6,7 +6,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CWorldMapCfgPair.h"
 #include "TervaloUtil/Tables/CStringTable.h"
@@ -112,7 +111,7 @@ void CommonMoneyLogic::UpdateMoney(std::int32_t nMoney, std::int32_t nSliver) {
 
 void CommonMoneyLogic::ShowIfRecharge(eAllUIs target) {
     if (!LogicCommon::IsOpenRc()) return;
-    if (Logic* screen = Logic::Host().FindLogicModule(target)) screen->SetVisible(true);
+    if (Logic* screen = Logic::FindLogicModule(target)) screen->SetVisible(true);
 }
 
 // Every door to the recharge screen and the shop asks the minors' check
@@ -133,7 +132,7 @@ void CommonMoneyLogic::Button_TPOnButtonClick(stage::SceneNode*) {
 }
 
 bool CommonMoneyLogic::IsShowLeft() {
-    Logic* shop = Logic::Host().FindLogicModule(eUI_Shop);
-    Logic* recharge = Logic::Host().FindLogicModule(eUI_VPRc);
+    Logic* shop = Logic::FindLogicModule(eUI_Shop);
+    Logic* recharge = Logic::FindLogicModule(eUI_VPRc);
     return (shop && shop->IsShow()) || (recharge && recharge->IsShow());
 }

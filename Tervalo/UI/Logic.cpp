@@ -5,12 +5,12 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/PlayAnimationTrigger.h"
 #include "Stage/ui/WidgetAnimation.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/GameUIManager.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/LogicInstance.h"
-#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -31,9 +31,22 @@ enum PressSound : std::int32_t {
 // none is ever a controller that is gone.
 Logic::~Logic() { LogicInstanceCaches::ResetCaches(); }
 
-void Logic::SetHost(std::shared_ptr<LogicHost> host) { HostSlot<LogicHost>::Set(std::move(host)); }
+LogicHubRows& Logic::Hub() {
+    static LogicHubRows rows;
+    // Tests fill the rows directly, so their reset stands from the start.
+    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = LogicHubRows{}; });
+    return rows;
+}
 
-LogicHost& Logic::Host(const char* at) { return HostSlot<LogicHost>::Get(at); }
+Logic* Logic::FindLogicModule(eAllUIs uiType) {
+    const LogicHubRows& rows = Hub();
+    return rows.findLogicModule ? rows.findLogicModule(uiType) : nullptr;
+}
+
+bool Logic::IsHubInited() {
+    const LogicHubRows& rows = Hub();
+    return rows.isInited && rows.isInited();
+}
 
 void Logic::InitLogic(const std::string& strRootName) {
     if (stage::SceneNode* mainUI = GameData::GetInstance().GetGameMainUI(); mainUI && !mainUI->ActiveSelf()) {
@@ -64,9 +77,10 @@ void Logic::SetVisible(bool bShow) {
     } else {
         GameUIManager::GetInstance().CloseUI(this);
     }
-    LogicHost& host = Host();
-    if (Logic* guide = host.GuideLogic(); guide != nullptr && guide != this) host.UpdateGuideShow();
-    if (bShow && host.IsInited()) {
+    if (Logic* guide = FindLogicModule(eUI_Guide); guide != nullptr && guide != this) {
+        if (const LogicHubRows& rows = Hub(); rows.updateGuideShow) rows.updateGuideShow();
+    }
+    if (bShow && IsHubInited()) {
         auto* animation = root->GetComponent<stage::WidgetAnimation>();
         auto* trigger = root->GetComponent<stage::PlayAnimationTrigger>();
         if (animation != nullptr && trigger != nullptr) {
@@ -80,7 +94,7 @@ void Logic::SetVisible(bool bShow) {
 }
 
 void Logic::PlayPressSound(bool bIsPressDown, std::int32_t nSoundID) {
-    if (bIsPressDown) Host().PlaySound(nSoundID, ResourceLoadedCallBack(), false, 1.0f);
+    if (bIsPressDown) GameSound::PlaySound(nSoundID, ResourceLoadedCallBack(), false, 1.0f);
 }
 
 void Logic::OnBtnPress(stage::SceneNode*, bool down) { PlayPressSound(down, eDescType_DianJiAnNiu); }

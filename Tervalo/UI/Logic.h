@@ -6,6 +6,7 @@
 // keep their slot order.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,18 @@
 #include "TervaloUtil/Screens/eAllUIs.h"
 
 class EventNotify;
-class LogicHost;
+class Logic;
+
+// What the screens ask of the logic hub and the tutorial guide, each row
+// filled by its owner at start-up: the hub's controller lookup and its
+// set-up flag, and the guide overlay's redraw. An empty row answers as
+// before the hub is there: no controller, not set up, nothing to redraw.
+// The guide's own controller is the lookup's eUI_Guide.
+struct LogicHubRows {
+    std::function<Logic*(eAllUIs uiType)> findLogicModule;
+    std::function<bool()> isInited;
+    std::function<void()> updateGuideShow;
+};
 
 class Logic {
 public:
@@ -69,9 +81,11 @@ public:
     // the slot is what runs).
     void RegisterButtons(const std::vector<ButtonEvent>& buttons);
 
-    // The hub and guide services; the base LogicHost until one is set.
-    static void SetHost(std::shared_ptr<LogicHost> host);
-    static LogicHost& Host(const char* at = __builtin_FUNCTION());
+    static LogicHubRows& Hub();
+    // GameLogicManager.FindLogicModule: the registry's controller, or null.
+    static Logic* FindLogicModule(eAllUIs uiType);
+    // GameLogicManager.IsInited: the game logic has finished its set-up.
+    static bool IsHubInited();
 
 protected:
     stage::NodeRef m_RootObj;

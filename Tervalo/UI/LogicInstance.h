@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "Tervalo/UI/Logic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 class LogicInstanceCaches {
@@ -30,7 +29,7 @@ public:
             s_generation = Generation();
         }
         if (s_instance == nullptr) {
-            s_instance = dynamic_cast<T*>(Logic::Host().FindLogicModule(N));
+            s_instance = dynamic_cast<T*>(Logic::FindLogicModule(N));
             // The cache points into the hub: a reset hub must empty it.
             if (s_instance != nullptr) ResetRegistry::Register(&ResetCaches);
         }

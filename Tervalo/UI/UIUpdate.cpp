@@ -5,7 +5,6 @@
 #include "Stage/core/FrameClock.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/UI/Logic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Time/CServerTime.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -132,7 +131,7 @@ void UIUpdate::Run(const UIUpdateRow& row, bool arg) {
     if (!row.call) return;
     Logic* logic = nullptr;
     if (row.cond != Cond::Always) {
-        logic = Logic::Host().FindLogicModule(row.ui);
+        logic = Logic::FindLogicModule(row.ui);
         if (logic == nullptr) return;
         if (row.cond == Cond::Shown && !logic->IsShow()) return;
         if (row.cond == Cond::Pending && !(row.pending && row.pending(*logic))) return;
@@ -141,7 +140,7 @@ void UIUpdate::Run(const UIUpdateRow& row, bool arg) {
 }
 
 void UIUpdate::Update(float /*fTime*/, float fElsp) {
-    if (!Logic::Host().IsInited()) return;
+    if (!Logic::IsHubInited()) return;
     CServerTime::Instance().UpdateUI(fElsp);
     CacheMsg::Instance().UpdateTime(fElsp);
     if (!m_bNeedUpdateUI) return;
@@ -175,7 +174,7 @@ void UIUpdate::RefeashUI(bool bInitTime) {
 
 void UIUpdate::RefreshEarnings() {
     const UIUpdateSources& sources = Sources();
-    if (Logic* detail = Logic::Host().FindLogicModule(eUI_HeroDetail); detail && sources.updateEarnings)
+    if (Logic* detail = Logic::FindLogicModule(eUI_HeroDetail); detail && sources.updateEarnings)
         sources.updateEarnings(*detail);
     if (sources.heroClock) sources.heroClock();
 }
@@ -201,7 +200,7 @@ void UIUpdate::Save() {
 }
 
 void UIUpdate::CheckButtonUp() {
-    Logic* liveSkill = Logic::Host().FindLogicModule(eUI_LiveSkill);
+    Logic* liveSkill = Logic::FindLogicModule(eUI_LiveSkill);
     const UIUpdateSources& sources = Sources();
     if (liveSkill != nullptr && liveSkill->IsShow() && sources.clearSelGrow) sources.clearSelGrow(*liveSkill);
 }

@@ -11,6 +11,8 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -166,16 +168,16 @@ void ButtonBuildCtrl::InitBuildHeroData(const std::shared_ptr<const CBuildPair>&
         box->center = {kSlotColliderCentre.x, kSlotColliderCentre.y, box->center.z};
         box->size = {kSlotColliderWidth, box->size.y, box->size.z};
     }
-    const std::optional<GameMainLogicHost::ShopHero> hero = GameMainLogic::Host().GetShopHeroByIndex(slot);
-    if (!hero || hero->nHeroID <= 0) {
+    const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().GetShopHeroByIndex(slot);
+    if (!hero || hero->ID() <= 0) {
         node->SetActive(false);
         return;
     }
     const auto& heroes = CHeroTable::Instance();
-    const auto heroRow = heroes ? heroes->GetHeroPair(hero->nHeroID) : nullptr;
+    const auto heroRow = heroes ? heroes->GetHeroPair(hero->ID()) : nullptr;
     std::string text;
     if (heroRow) {
-        const std::string colour = CColor_Configure::Instance().getColorString(hero->nQuality + kHeroNameColourBase);
+        const std::string colour = CColor_Configure::Instance().getColorString(hero->GetQuality() + kHeroNameColourBase);
         if (!stage::TryFormat(text, "{0}{1}[-]", colour, heroRow->GetHeroName())) text.clear();
     }
     SetLabel(text);

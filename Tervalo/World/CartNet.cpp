@@ -31,7 +31,6 @@
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/UI/Logic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/World/CartCreateLogic.h"
@@ -63,7 +62,7 @@ std::string NamedSum(int nText, const std::string& strName, std::int32_t nSum) {
 }
 
 
-Logic* Screen(eAllUIs eUI) { return Logic::Host().FindLogicModule(eUI); }
+Logic* Screen(eAllUIs eUI) { return Logic::FindLogicModule(eUI); }
 
 // The escort map's detail panel, when the map is made.
 void SetCartShowVisable(bool bShow) {

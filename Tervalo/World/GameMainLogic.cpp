@@ -19,6 +19,7 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/Tourn/TournamentLogic.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
@@ -65,6 +66,15 @@ stage::SceneNode* WidgetNode(const GameMainUI& ui, std::string_view name) {
 }  // namespace
 
 GameMainLogicHost& GameMainLogic::Host(const char* at) { return HostSlot<GameMainLogicHost>::Get(at); }
+
+bool GameMainLogic::ChangeTo(eAllUIs from, eAllUIs to) {
+    Logic* source = Logic::FindLogicModule(from);
+    Logic* target = Logic::FindLogicModule(to);
+    if (source == nullptr || target == nullptr) return false;
+    source->SetVisible(false);
+    target->SetVisible(true);
+    return true;
+}
 
 const std::vector<GameMainLogic::ClickRow>& GameMainLogic::ClickTable() {
     using L = GameMainLogic;
@@ -170,7 +180,7 @@ void GameMainLogic::InstallTimedPasses() {
 
 void GameMainLogic::SetVisible(bool b) {
     if (b && m_eCurShowLogicUI != eUI_None) {
-        if (Logic* other = Logic::Host().FindLogicModule(m_eCurShowLogicUI)) {
+        if (Logic* other = Logic::FindLogicModule(m_eCurShowLogicUI)) {
             m_eCurShowLogicUI = eUI_None;
             other->SetVisible(true);
             return;
@@ -180,7 +190,6 @@ void GameMainLogic::SetVisible(bool b) {
     ResetInfo();
     GameRandEventMgr::GetInstance().OpenUI(!b);
     if (!b) return;
-    GameMainLogicHost& host = Host();
     if (CartData::GetInstance().IsNeedShowCart()) {
         CartData::GetInstance().IsNeedShowCart(false);
         SwitchTo(eUI_Cart);
@@ -195,7 +204,7 @@ void GameMainLogic::SetVisible(bool b) {
     ShowQuestInfo(m_bIsShowQuest);
     Refresh();
     RefreshWineHouse();
-    host.UpdateQuestTime();
+    GameQuestMgr::GetInstance().UpdateQuestTime();
     CheckGuideOnShow();
     UIUpdate::Instance().NowUpdateAlert(true);
     stage::SceneNode* gameUI = GameData::GetInstance().GetGameMainUI();
@@ -240,7 +249,7 @@ void GameMainLogic::CheckWineHouseMap() {
     if (!IsShow()) return;
     if (IsWineHouseMap()) {
         ShowGameMainComBtn(false);
-        if (Logic* wine = Logic::Host().FindLogicModule(eUI_WineHouseScene)) wine->SetVisible(true);
+        if (Logic* wine = Logic::FindLogicModule(eUI_WineHouseScene)) wine->SetVisible(true);
     } else {
         ShowGameMainComBtn(true);
     }
@@ -331,4 +340,4 @@ void GameMainLogic::VersionByServerControlCallback(stage::SceneNode* go, bool bV
     }
 }
 
-bool GameMainLogic::SwitchTo(eAllUIs to) { return Host().ChangeTo(eUI_GameMain, to); }
+bool GameMainLogic::SwitchTo(eAllUIs to) { return ChangeTo(eUI_GameMain, to); }

@@ -24,6 +24,7 @@
 class BuildColliderCtrl;
 class ButtonBuildCtrl;
 class CPhotoPlayer;
+class CLevelGiftInfo;
 class CQuestInfo;
 class FlyColliderCtrl;
 class GameMainLogicHost;
@@ -57,6 +58,18 @@ public:
     GameMainLogic() : Logic(eUI_GameMain) {}
 
     static GameMainLogicHost& Host(const char* at = __builtin_FUNCTION());
+    // The switch between two screens of the screens' registry: the source
+    // hidden and the target shown; false, changing nothing, unless both are
+    // made.
+    static bool ChangeTo(eAllUIs from, eAllUIs to);
+    // The hero screen's detail page closed, when it is made.
+    static void CloseHeroDetail();
+    // The level gift's screen, when it is made.
+    static void ShowLevelReward();
+    // The month card's screen on that card, shown only when its row exists.
+    static void ShowCard(std::int32_t nCard);
+    // The level gift on offer, null when none is.
+    static const CLevelGiftInfo* OfferedLevelGift();
 
     void InitLogic(const std::string& strRootName) override;
     void InitData();
@@ -219,7 +232,7 @@ public:
     static std::string WaterTimeText(std::int64_t lRestoreStart, std::int32_t nWaterTime);
 
 private:
-    bool SwitchTo(eAllUIs to);
+    static bool SwitchTo(eAllUIs to);
     void ShowTip(std::int32_t nString);
     // The level tip (string 970) with the needed level; false when it shows.
     bool CheckLevel(std::int32_t nNeedLevel);

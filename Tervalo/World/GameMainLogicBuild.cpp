@@ -16,13 +16,18 @@
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/EquipLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
-#include "Tervalo/UI/LogicHost.h"
+#include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/ButtonBuildCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
@@ -68,7 +73,7 @@ void LevelTip(std::int32_t nString, std::int32_t nLevel, bool bOnlyNotEmpty) {
 }
 
 void Show(eAllUIs ui) {
-    if (Logic* screen = Logic::Host().FindLogicModule(ui)) screen->SetVisible(true);
+    if (Logic* screen = Logic::FindLogicModule(ui)) screen->SetVisible(true);
 }
 
 ButtonBuildCtrl* CtrlOf(const stage::NodeRef& ref) {
@@ -369,10 +374,14 @@ void GameMainLogic::OpeBuildUI(std::int32_t nBuildID) {
     const BT type = row->m_eBuildType;
     const bool bound = row->m_nBingNpcID >= 1;
     // The main hero's level for the gates that need it; nothing without one.
-    auto level = [&host](std::int32_t& out) {
-        const auto hero = host.GetMainHero();
-        if (hero) out = hero->nLevel;
-        return hero.has_value();
+    auto level = [](std::int32_t& out) {
+        const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().GetMainHero();
+        if (hero) out = hero->GetLevel();
+        return hero != nullptr;
+    };
+    // The making screen switches to itself on the kind it is given.
+    auto making = [](std::int32_t eKind) {
+        if (LiveSkillExLogic* screen = LiveSkillExLogic::GetInstance()) screen->SetCurLiveSkillType(eKind);
     };
     std::int32_t lv = 0;
     switch (type) {
@@ -401,10 +410,12 @@ void GameMainLogic::OpeBuildUI(std::int32_t nBuildID) {
     }
     switch (type) {
         case BT::eBuildType_Kitchen:
-            host.SetCurLiveSkillType(kLiveSkillPengRen);
+            making(kLiveSkillPengRen);
             SetGameMainVisable(false);
             return;
-        case BT::eBuildType_Intensify: return host.ShowEquip(kEquipQiangHua);
+        case BT::eBuildType_Intensify:
+            if (EquipLogic* forge = EquipLogic::GetInstance()) forge->ShowEquip(kEquipQiangHua);
+            return;
         case BT::eBuildType_Grow: {
             stage::SceneNode* field = m_pGrowObj.Get();
             if (!field || !field->GetComponent<GrowColliderCtrl>()) return;
@@ -414,15 +425,16 @@ void GameMainLogic::OpeBuildUI(std::int32_t nBuildID) {
                                       "growing field \"" + field->Name() + "\" is not numbered: nothing opened");
                 return;
             }
-            return host.ShowGrowList(g, g, field);
+            if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) page->ShowGrowList(g, g, field);
+            return;
         }
         case BT::eBuildType_LiveRoom:
             if (!level(lv)) return;
             if (lv < xml.m_nOpenWineHouseLv) return LevelTip(eEnumType_NoLvOpenWineHouse, xml.m_nOpenWineHouseLv, true);
             if (row->m_nFlyMapID >= 1) GameMain::GetInstance().EnterWineHouseMap(row->m_nFlyMapID);
             return;
-        case BT::eBuildType_LianDan: return host.SetCurLiveSkillType(kLiveSkillDanYao);
-        case BT::eBuildType_NiangJiu: return host.SetCurLiveSkillType(kLiveSkillNiangJiu);
+        case BT::eBuildType_LianDan: return making(kLiveSkillDanYao);
+        case BT::eBuildType_NiangJiu: return making(kLiveSkillNiangJiu);
         case BT::eBuildType_Mail: return role->ClickGMail();
         case BT::eBuildType_ShuJia: return Tip(eEnumType_NoOpenFunction);
         case BT::eBuildType_CangKu: SwitchTo(eUI_CangKu); return;
@@ -434,7 +446,7 @@ void GameMainLogic::OpeBuildUI(std::int32_t nBuildID) {
         case BT::eBuildType_CangShuGe:
             if (!level(lv)) return;
             if (lv < xml.m_nOpenTenConLv) return LevelTip(eEnumType_NoLvOpenTenCon, xml.m_nOpenTenConLv, true);
-            host.SetTenConShowType(kTenConShowSkill);
+            if (TenConSkillLogic* draw = TenConSkillLogic::GetInstance()) draw->CurShowType(kTenConShowSkill);
             SwitchTo(eUI_TenConSkill);
             return;
         case BT::eBuildType_Room:

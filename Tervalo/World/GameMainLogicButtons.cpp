@@ -17,7 +17,12 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/HeroBattleData.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
+#include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
+#include "Tervalo/Items/TuJianData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/BigMinimapLogic.h"
@@ -25,11 +30,15 @@
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
-#include "Tervalo/UI/LogicHost.h"
+#include "Tervalo/Shops/CardLogic.h"
+#include "Tervalo/Shops/LevelRewardData.h"
+#include "Tervalo/Shops/LevelRewardLogic.h"
+#include "Tervalo/Shops/ShopLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
@@ -54,21 +63,28 @@ void SetWhite(stage::ImageSprite* sprite, bool white) {
 }
 
 void Show(eAllUIs ui) {
-    if (Logic* screen = Logic::Host().FindLogicModule(ui)) screen->SetVisible(true);
+    if (Logic* screen = Logic::FindLogicModule(ui)) screen->SetVisible(true);
 }
 
 void Step(const char* word) { LogicCommon::Instance().Info(word); }
 
 MainRoleHost& RoleHost() { return CMainRole::Host(); }
 
+// The hero screen opens on its page with the detail closed.
+void OpenHeroPage(std::int32_t ePage) {
+    HeroData::GetInstance().m_eCurShowHeroDetalState = ePage;
+    GameMainLogic::ChangeTo(eUI_GameMain, eUI_Hero);
+    GameMainLogic::CloseHeroDetail();
+}
+
 }  // namespace
 
 void GameMainLogic::ShowTip(std::int32_t nString) { LogicCommon::ShowTips(LogicCommon::TableString(nString)); }
 
 bool GameMainLogic::CheckLevel(std::int32_t nNeedLevel) {
-    const std::optional<GameMainLogicHost::MainHero> hero = Host().GetMainHero();
+    const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().GetMainHero();
     if (!hero) return false;
-    if (hero->nLevel >= nNeedLevel) return true;
+    if (hero->GetLevel() >= nNeedLevel) return true;
     std::string text;
     if (stage::TryFormat(text, LogicCommon::TableString(eEnumType_NoLvOpenJuBaoPen), nNeedLevel) && !text.empty())
         LogicCommon::ShowTips(text);
@@ -106,10 +122,7 @@ void GameMainLogic::Button_FightOnButtonClick(stage::SceneNode*) {
 
 void GameMainLogic::Button_SkillOnButtonClick(stage::SceneNode*) {
     Step("yingxiong-skill");
-    GameMainLogicHost& host = Host();
-    host.SetHeroDetailPage(1);
-    SwitchTo(eUI_Hero);
-    host.CloseHeroDetail();
+    OpenHeroPage(1);
 }
 
 void GameMainLogic::Button_StoreOnButtonClick(stage::SceneNode*) {
@@ -119,14 +132,11 @@ void GameMainLogic::Button_StoreOnButtonClick(stage::SceneNode*) {
 
 void GameMainLogic::Button_HeroOnButtonClick(stage::SceneNode*) {
     Step("yingxiong");
-    GameMainLogicHost& host = Host();
-    host.SetHeroDetailPage(0);
-    SwitchTo(eUI_Hero);
-    host.CloseHeroDetail();
+    OpenHeroPage(0);
 }
 
 void GameMainLogic::Button_PlayerDetailOnButtonClick(stage::SceneNode* obj) {
-    Host().ClearSelHero();
+    HeroData::GetInstance().SelOnlyID(0);
     Button_HeroOnButtonClick(obj);
 }
 
@@ -137,7 +147,7 @@ void GameMainLogic::Button_MailOnButtonClick(stage::SceneNode*) {
     if (CheckLevel(CommonXML::Instance().m_nJuBaoPenOpenLv)) Show(eUI_LevelUpSkillQuality);
 }
 
-void GameMainLogic::Button_TuJianOnButtonClick(stage::SceneNode*) { Host().ShowTuJian(); }
+void GameMainLogic::Button_TuJianOnButtonClick(stage::SceneNode*) { TuJianData::GetInstance().ShowTuJian(); }
 
 void GameMainLogic::Button_AchieveOnButtonClick(stage::SceneNode*) {
     Step("chenjiu");
@@ -151,7 +161,7 @@ void GameMainLogic::Button_TaskOnButtonClick(stage::SceneNode*) {
 
 void GameMainLogic::Button_ShopOnButtonClick(stage::SceneNode*) {
     Step("shangcheng");
-    Host().SetShopType(1);
+    if (ShopLogic* shop = ShopLogic::GetInstance()) shop->CurShopType(1);
     SwitchTo(eUI_Shop);
 }
 
@@ -169,18 +179,27 @@ void GameMainLogic::Button_RcOnButtonClick(stage::SceneNode*) {
 
 void GameMainLogic::Button_SystemSettingOnButtonClick(stage::SceneNode*) { Show(eUI_SystemSetting); }
 
-void GameMainLogic::Button_LevelRewardOnButtonClick(stage::SceneNode*) { Host().ShowLevelReward(); }
+void GameMainLogic::Button_LevelRewardOnButtonClick(stage::SceneNode*) { ShowLevelReward(); }
 
 void GameMainLogic::Button_FundOnButtonClick(stage::SceneNode*) { Show(eUI_Fund); }
 
 void GameMainLogic::Button_WaterOnButtonClick(stage::SceneNode*) { ReqStartGetWater(); }
 
-void GameMainLogic::Button_V1OnButtonClick(stage::SceneNode*) { Host().ShowCard(1); }
-void GameMainLogic::Button_V2OnButtonClick(stage::SceneNode*) { Host().ShowCard(2); }
-void GameMainLogic::Button_V3OnButtonClick(stage::SceneNode*) { Host().ShowCard(3); }
+void GameMainLogic::Button_V1OnButtonClick(stage::SceneNode*) { ShowCard(1); }
+void GameMainLogic::Button_V2OnButtonClick(stage::SceneNode*) { ShowCard(2); }
+void GameMainLogic::Button_V3OnButtonClick(stage::SceneNode*) { ShowCard(3); }
+
+void GameMainLogic::ShowCard(std::int32_t nCard) {
+    if (CardLogic* card = CardLogic::GetInstance()) card->ShowCard(nCard);
+}
+
+void GameMainLogic::ShowLevelReward() {
+    if (LevelRewardLogic* gift = LevelRewardLogic::GetInstance()) gift->ShowLevelReward(true);
+}
 
 void GameMainLogic::Button_ReturnCityOnButtonClick(stage::SceneNode*) {
-    if (IsRoomMap()) Host().ReqReturnMainCity(false, false, false, false);
+    if (!IsRoomMap()) return;
+    if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->ReqReturnMainCity(false, false, false, false);
 }
 
 void GameMainLogic::Button_SysAdvertiseOnButtonClick(stage::SceneNode* obj) {
@@ -231,7 +250,16 @@ bool GameMainLogic::IsRoomMap() {
     return m == m_nRoomMapID && m_nRoomMapID > 0;
 }
 
-bool GameMainLogic::IsLevelGiftOffered() { return Host().GetLevelGiftInfo().nID > 0; }
+const CLevelGiftInfo* GameMainLogic::OfferedLevelGift() { return LevelRewardData::GetInstance().GetLevelGiftInfo(); }
+
+void GameMainLogic::CloseHeroDetail() {
+    if (HeroDetailLogic* detail = HeroDetailLogic::GetInstance()) detail->Button_CloseOnButtonClick(nullptr);
+}
+
+bool GameMainLogic::IsLevelGiftOffered() {
+    const CLevelGiftInfo* gift = OfferedLevelGift();
+    return gift != nullptr && gift->m_nID > 0;
+}
 
 void GameMainLogic::RefreshBtn() {
     GameMainUI* ui = GetUI();
@@ -245,16 +273,18 @@ void GameMainLogic::RefreshBtn() {
               LogicCommon::IsOpenCreateGift() && (giftQuest < 1 || !(giftCount > 0 || giftCount == -1)));
     SetActive(NodeOf(ui->GetButton_SideBarRewardObject()), LogicCommon::IsOpenSideBarReward());
     SetActive(NodeOf(ui->GetButton_DYHelpObject()), false);
-    const GameMainLogicHost::LevelGift gift = host.GetLevelGiftInfo();
+    const CLevelGiftInfo* offered = OfferedLevelGift();
+    const std::int32_t giftID = offered ? offered->m_nID : 0;
+    const std::string giftIcon = offered ? offered->m_strIcon : std::string();
     stage::SceneNode* levelReward = NodeOf(ui->GetButton_LevelRewardObject());
     if (levelReward) {
-        levelReward->SetActive(rc && gift.nID > 0);
+        levelReward->SetActive(rc && giftID > 0);
         stage::ImageSprite* icon = ui->GetSprite_LvGiftIconObject();
         UIEffectCtrl* effect = NodeOf(icon) ? NodeOf(icon)->GetComponent<UIEffectCtrl>() : nullptr;
         if (levelReward->ActiveSelf()) {
             if (icon) {
-                icon->SetSpriteName(gift.strIcon);
-                icon->Node()->SetActive(!gift.strIcon.empty());
+                icon->SetSpriteName(giftIcon);
+                icon->Node()->SetActive(!giftIcon.empty());
             }
             if (effect) effect->SetEnabled(true);
             UpdateLvGiftTime();

@@ -27,6 +27,7 @@
 #include "Tervalo/MainRole/CMainRoleStatusInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Quests/CQuestInfo.h"
+#include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -261,7 +262,7 @@ void GameMainLogic::UpdateLvGiftTime() {
     stage::SceneNode* button = NodeOf(ui->GetButton_LevelRewardObject());
     stage::TextLabel* label = ui->GetLabel_LvGiftNameObject();
     if (!button || !button->ActiveSelf() || !label) return;
-    const std::string text = Host().GetLevelRewardTime();
+    const std::string text = LevelRewardData::GetInstance().GetLevelRewardTime();
     label->Node()->SetActive(!text.empty());
     if (!text.empty()) label->SetText(text);
 }

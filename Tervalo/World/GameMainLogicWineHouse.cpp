@@ -12,6 +12,8 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CNpcVisitData.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
@@ -19,10 +21,8 @@
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/ButtonBuildCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
-#include "Utilites/Core/HostSlot.h"
 
 namespace {
 
@@ -91,14 +91,13 @@ void GameMainLogic::ShowWineHeroPhotoModel(std::int32_t nBuildID, stage::SceneNo
     const auto row = BuildRow(nBuildID);
     if (!row) return;
     const std::int32_t slot = row->m_nEnterBuildID;
-    std::optional<GameMainLogicHost::ShopHero> hero;
-    if (slot >= 0) hero = Host().GetShopHeroByIndex(slot);
-    const bool hasHero = hero && hero->nHeroID > 0;
+    const GameHeroMgr::HeroPtr hero = slot >= 0 ? GameHeroMgr::Instance().GetShopHeroByIndex(slot) : nullptr;
+    const bool hasHero = hero && hero->ID() > 0;
     auto make = [&]() -> std::shared_ptr<CPhotoPlayer> {
         std::shared_ptr<CPhotoPlayer> model =
-            GameHeroPhotoMgr::GetInstance().CreatePhoto(hero->nHeroID, parent, nullptr, hero->lOnlyID, true, true);
+            GameHeroPhotoMgr::GetInstance().CreatePhoto(hero->ID(), parent, nullptr, hero->OnlyID(), true, true);
         if (model) {
-            model->HeroID(hero->nHeroID);
+            model->HeroID(hero->ID());
             model->WineHouseHeroPos(slot);
         }
         return model;
@@ -116,10 +115,10 @@ void GameMainLogic::ShowWineHeroPhotoModel(std::int32_t nBuildID, stage::SceneNo
     std::shared_ptr<CPhotoPlayer> model = *entry;
     if (model) {
         const std::int32_t oldRes = HeroResID(model->HeroID());
-        const std::int32_t newRes = HeroResID(hero->nHeroID);
-        const bool otherLooks = model->HeroID() != hero->nHeroID && oldRes >= 0 && newRes >= 0 && oldRes != newRes;
+        const std::int32_t newRes = HeroResID(hero->ID());
+        const bool otherLooks = model->HeroID() != hero->ID() && oldRes >= 0 && newRes >= 0 && oldRes != newRes;
         if (!otherLooks) {
-            model->HeroID(hero->nHeroID);
+            model->HeroID(hero->ID());
             model->WineHouseHeroPos(slot);
             m_dicWineHouseHeroModel.Set(nBuildID, model);
             return;

@@ -16,10 +16,10 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
-#include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
@@ -41,23 +41,25 @@ inline float ExpValue(std::int32_t nLevel, std::int64_t lExp, std::int32_t nHero
 template <class View>
 bool Refresh(View& ui, std::int32_t nNameColourBase) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-    const std::optional<GameMainLogicHost::MainHero> hero = GameMainLogic::Host().GetMainHero();
+    const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().GetMainHero();
     if (!role || !hero) return false;
+    const std::int32_t nLevel = hero->GetLevel();
+    const std::int32_t nQuality = hero->GetQuality();
     const auto& heroes = CHeroTable::Instance();
-    const auto heroRow = heroes ? heroes->GetHeroPair(hero->nHeroID) : nullptr;
+    const auto heroRow = heroes ? heroes->GetHeroPair(hero->ID()) : nullptr;
     if (!heroRow) return false;
     if (stage::TextLabel* name = ui.GetLabel_NameObject()) {
         const std::string roleName = role->Name();
         name->SetText(roleName.empty() ? heroRow->m_strName : roleName);
-        name->SetColour(CColor_Configure::Instance().getColorex(hero->nQuality + nNameColourBase));
+        name->SetColour(CColor_Configure::Instance().getColorex(nQuality + nNameColourBase));
     }
-    if (stage::TextLabel* level = ui.GetLabel_LevelObject()) level->SetText("Lv" + std::to_string(hero->nLevel));
+    if (stage::TextLabel* level = ui.GetLabel_LevelObject()) level->SetText("Lv" + std::to_string(nLevel));
     if (stage::ImageSprite* head = ui.GetSprite_HeroHeadObject())
         head->SetSpriteName(role->Sex() == 1 ? "roleHeadEx" : "roleHead");
     const auto& qualities = CQualityTable::Instance();
-    if (const auto quality = qualities ? qualities->GetQualityPair(hero->nQuality) : nullptr) {
+    if (const auto quality = qualities ? qualities->GetQualityPair(nQuality) : nullptr) {
         if (stage::ValueSlider* exp = ui.GetSlider_ExpObject())
-            exp->SetValue(ExpValue(hero->nLevel, hero->lExp, quality->m_nHeroMaxLv));
+            exp->SetValue(ExpValue(nLevel, hero->GetExp(), quality->m_nHeroMaxLv));
     }
     if (stage::TextLabel* expText = ui.GetExp_ValueObject()) expText->SetText("");
     const std::int32_t tpVar = CommonXML::Instance().m_nTPVar;

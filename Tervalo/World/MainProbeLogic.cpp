@@ -32,6 +32,7 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
+#include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/UICommon.h"
@@ -286,14 +287,14 @@ void MainProbeLogic::RefreshBtn(bool bShow) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     SetActive(NodeOf(ui->GetButton_MailObject()), role && role->HaveGMail());
     stage::SceneNode* button = NodeOf(ui->GetButton_LevelRewardObject());
-    const GameMainLogicHost::LevelGift gift = GameMainLogic::Host().GetLevelGiftInfo();
-    const bool showGift = LogicCommon::IsOpenRc() && gift.nID > 0;
+    const CLevelGiftInfo* gift = GameMainLogic::OfferedLevelGift();
+    const bool showGift = LogicCommon::IsOpenRc() && gift != nullptr && gift->m_nID > 0;
     SetActive(button, showGift);
     stage::ImageSprite* icon = ui->GetSprite_LvGiftIconObject();
     if (showGift) {
         if (icon) {
-            icon->SetSpriteName(gift.strIcon);
-            icon->Node()->SetActive(!gift.strIcon.empty());
+            icon->SetSpriteName(gift->m_strIcon);
+            icon->Node()->SetActive(!gift->m_strIcon.empty());
             hudportrait::EnableEffect(icon->Node(), true);
         }
         SetLocalX(button, IsShown(BigMinimapLogic::GetInstance()) ? kLvGiftXWithMinimap : kLvGiftX);
@@ -456,7 +457,7 @@ void MainProbeLogic::UpdateLvGiftTime() {
     stage::SceneNode* button = NodeOf(ui->GetButton_LevelRewardObject());
     stage::TextLabel* label = ui->GetLabel_LvGiftNameObject();
     if (!button || !button->ActiveSelf() || !label) return;
-    const std::string text = GameMainLogic::Host().GetLevelRewardTime();
+    const std::string text = LevelRewardData::GetInstance().GetLevelRewardTime();
     label->Node()->SetActive(!text.empty());
     if (!text.empty()) label->SetText(text);
 }
@@ -481,7 +482,7 @@ void MainProbeLogic::CloseAllMainProbe(bool bCloseMinimap) {
 void MainProbeLogic::Button_PackOnButtonClick(stage::SceneNode*) {
     LogicCommon::Instance().Info("shangdian");
     CloseAllMainProbe(true);
-    GameMainLogic::Host().ChangeTo(eUI_MainProbe, eUI_Store);
+    GameMainLogic::ChangeTo(eUI_MainProbe, eUI_Store);
 }
 
 void MainProbeLogic::Button_ReturnOnButtonClick(stage::SceneNode*) { SetReturnCityInfoVisable(true); }
@@ -495,19 +496,17 @@ void MainProbeLogic::Button_ZhenRongOnButtonClick(stage::SceneNode*) {
 }
 
 void MainProbeLogic::Button_HeroOnButtonClick(stage::SceneNode*) {
-    GameMainLogicHost& hud = GameMainLogic::Host();
-    hud.SetHeroDetailPage(eShowType_BaseProperty);
-    hud.ChangeTo(eUI_MainProbe, eUI_Hero);
+    HeroData::GetInstance().m_eCurShowHeroDetalState = eShowType_BaseProperty;
+    GameMainLogic::ChangeTo(eUI_MainProbe, eUI_Hero);
     CloseAllMainProbe(true);
     HeroData::GetInstance().ResetPhotoModelAngle();
-    hud.CloseHeroDetail();
+    GameMainLogic::CloseHeroDetail();
 }
 
 void MainProbeLogic::Button_SkillOnButtonClick(stage::SceneNode*) {
-    GameMainLogicHost& hud = GameMainLogic::Host();
-    hud.SetHeroDetailPage(eShowType_Skill);
-    hud.ChangeTo(eUI_GameMain, eUI_Hero);
-    hud.CloseHeroDetail();
+    HeroData::GetInstance().m_eCurShowHeroDetalState = eShowType_Skill;
+    GameMainLogic::ChangeTo(eUI_GameMain, eUI_Hero);
+    GameMainLogic::CloseHeroDetail();
 }
 
 void MainProbeLogic::Button_MailOnButtonClick(stage::SceneNode*) {
@@ -515,8 +514,8 @@ void MainProbeLogic::Button_MailOnButtonClick(stage::SceneNode*) {
 }
 
 void MainProbeLogic::Button_MainHeadOnButtonClick(stage::SceneNode* obj) {
-    GameMainLogic::Host().ClearSelHero();
+    HeroData::GetInstance().SelOnlyID(0);
     Button_HeroOnButtonClick(obj);
 }
 
-void MainProbeLogic::Button_LevelRewardOnButtonClick(stage::SceneNode*) { GameMainLogic::Host().ShowLevelReward(); }
+void MainProbeLogic::Button_LevelRewardOnButtonClick(stage::SceneNode*) { GameMainLogic::ShowLevelReward(); }

@@ -16,7 +16,6 @@
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/WidgetNodes.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/World/WorldExportMapLogic.h"
 #include "Tervalo/World/WorldMapPointCtrls.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
@@ -240,7 +239,7 @@ stage::SceneNode* WorldMapLogic::GetGoSearchFoodObj(std::int32_t nFoodID) const 
 }
 
 void WorldMapLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
-    if (Logic* search = Logic::Host().FindLogicModule(eUI_HeroSearch); search != nullptr && search->IsShow()) {
+    if (Logic* search = Logic::FindLogicModule(eUI_HeroSearch); search != nullptr && search->IsShow()) {
         search->SetVisible(false);
     }
     w::ChangeTo(eUI_WorldMap, eUI_GameMain);

@@ -83,8 +83,8 @@ TEST_F(TracksTest, GameSwitchesActInTheirOrderAndOnlyWhenEnabled) {
     // to the server.
     Fight fight;
     GameState::GetInstance().SetRunningFight(&fight);
-    auto screens = std::make_shared<logictest::RecordingLogicHost>();
-    Logic::SetHost(screens);
+    auto screens = std::make_shared<logictest::ScreenRows>();
+    logictest::Install(screens);
     DoneBattleLogic done;
     screens->registry[eUI_DoneBattle] = &done;
     LogicInstanceCaches::ResetCaches();
@@ -142,7 +142,7 @@ TEST_F(TracksTest, GameSwitchesActInTheirOrderAndOnlyWhenEnabled) {
     EXPECT_TRUE(ui->ActiveSelf()) << "without a main role nothing acts";
 
     GameState::GetInstance().SetRunningFight(nullptr);
-    Logic::SetHost(nullptr);
+    Logic::Hub() = LogicHubRows{};
     LogicInstanceCaches::ResetCaches();
     GameQuestMgr::ResetInstance();
     CQuestTable::ResetStatics();

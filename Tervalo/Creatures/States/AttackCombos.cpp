@@ -28,7 +28,6 @@
 #include "Tervalo/ServerFight/ServerFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameState/GameState.h"
@@ -161,21 +160,20 @@ void AttackState::DecideDoubleHit(bool bGranted) {
     auto* monster = dynamic_cast<CMonster*>(m_obj.get());
     CCharOtherData* data = OtherData(m_obj.get());
     const bool bInFight = monster && GameState::GetInstance().GetGameState() == kGameStateFight;
-    AttackHost& host = AttackHost::Get();
     auto grant = [&] {
         IsDoubleHit = true;
         if (data) data->m_bDoubleHit = true;
     };
     if (IsReplayedServerFight()) {
-        if (bInFight && host.ServerFightNeedDoubleHit(*monster)) grant();
+        if (bInFight && ServerFightMgr::Instance().NeedDoubleHit(*monster)) grant();
         return;
     }
     const bool bInCounter = data && data->m_bStrike;
     if (IsArenaFight()) {
-        if (bInFight && host.ArenaNeedDoubleHit(*monster)) grant();
+        if (bInFight && ArenaFightMgr::Instance().NeedDoubleHit(*monster)) grant();
     } else if (ServerFightMgrEx::Instance().IsCanServerFight()) {
         // The simulation's double hit plays as one; it grants no further action.
-        if (bInFight && host.ServerFightExNeedDoubleHit(*monster)) IsDoubleHit = true;
+        if (bInFight && ServerFightMgrEx::Instance().NeedDoubleHit(*monster)) IsDoubleHit = true;
     } else if (!bGranted && !bInCounter && CanDoubleHit(m_obj, m_attacktarget)) {
         grant();
     }

@@ -27,7 +27,6 @@
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/SkillBullets.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -174,7 +173,7 @@ void AttackState::FinishHitResults(const HitWork& work, bool bServerData, bool b
     CBiology& c = *m_obj;
     if (HasCast(c)) c.m_SkillCastInfo.FastDamageElement(work.nFirstUndelivered);
     if (c.IsBaseMonster() && FightVerifyMgr::Instance().NeedFightVersify()) {
-        AttackHost::Get().AddFightData(c, bMuchAtt, bLaterHit, verifyIndex);
+        FightVerifyMgr::Instance().AddFightData(c, bMuchAtt, bLaterHit, verifyIndex);
     }
     if (!bServerData) ProcessSkillSpeAttr();
 }

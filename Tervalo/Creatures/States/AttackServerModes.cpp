@@ -1,7 +1,7 @@
 // What the attack state does differently when the server supplies a hit's
 // results: the replayed server fight, the arena replay of cart and
 // tournament fights, and the server-seeded simulation (data for some casts,
-// the client computing the others). The fight managers are AttackHost's.
+// the client computing the others). Each mode's fight manager answers.
 
 #include <memory>
 #include <vector>
@@ -10,9 +10,10 @@
 #include "ImitatorLib/HitPointFeedbackParam.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameState/GameState.h"
@@ -46,20 +47,22 @@ bool AttackState::ObtainHitResults(HitWork& work, bool bMuchAtt) {
     if (!m_obj) return false;
     CBiology& c = *m_obj;
     auto* monster = dynamic_cast<CMonster*>(&c);
-    AttackHost& host = AttackHost::Get();
     if (IsReplayedServerFight()) {
-        if (HasCast(c) && monster) work.bOverCheck = host.GetAttackFightData(*monster, c.m_SkillCastInfo.m_listResult);
+        if (HasCast(c) && monster) {
+            work.bOverCheck = ServerFightMgr::Instance().GetAttackFightData(*monster, c.m_SkillCastInfo.m_listResult);
+        }
         return false;
     }
     if (IsArenaFight() && monster) {
         if (HasCast(c)) {
-            host.GetArenaFightData(*monster, c.m_SkillCastInfo.m_listResult);
+            ArenaFightMgr::Instance().GetArenaFightData(*monster, c.m_SkillCastInfo.m_listResult);
             ProcessArenaSecretState_AllTargets(m_obj);
         }
         return false;
     }
-    if (ServerFightMgrEx::Instance().IsCanServerFight() && HasCast(c) && monster &&
-        host.GetServerFightData(*monster, c.m_SkillCastInfo.m_listResult)) {
+    ServerFightMgrEx& seeded = ServerFightMgrEx::Instance();
+    if (seeded.IsCanServerFight() && HasCast(c) && monster &&
+        seeded.GetServerFightData(*monster, c.m_SkillCastInfo.m_listResult)) {
         ShowServerFightSecretStateEffect();
         return true;
     }
@@ -68,13 +71,12 @@ bool AttackState::ObtainHitResults(HitWork& work, bool bMuchAtt) {
 }
 
 void AttackState::CheckFightOverAfterHit(const HitWork& work) {
-    AttackHost& host = AttackHost::Get();
     if (IsReplayedServerFight()) {
-        if (work.bOverCheck) host.ServerFightCheckOver();
+        if (work.bOverCheck) ServerFightMgr::Instance().CheckOver();
     } else if (IsArenaFight()) {
-        host.ArenaCheckOver();
+        ArenaFightMgr::Instance().CheckOver();
     } else if (ServerFightMgrEx::Instance().IsCanServerFight()) {
-        host.ServerFightExCheckOver();
+        ServerFightMgrEx::Instance().CheckOver();
     }
 }
 
@@ -83,7 +85,7 @@ void AttackState::ProcessArenaSecretState_AllTargets(const std::shared_ptr<CBiol
 }
 
 void AttackState::ShowServerFightSecretStateEffect() {
-    const std::shared_ptr<SVersifyFightDetail> detail = AttackHost::Get().GetFightDetail();
+    const std::shared_ptr<SVersifyFightDetail> detail = ServerFightMgrEx::Instance().GetFightDetail(false, false);
     if (!detail || !m_obj || m_obj->IsDied()) return;
     auto* creature = dynamic_cast<CMonster*>(m_obj.get());
     if (!creature) return;
@@ -100,7 +102,7 @@ void AttackState::ShowServerFightSecretStateEffect() {
 }
 
 void AttackState::ShowHitPointServerFightSecretStateEffect() {
-    const std::shared_ptr<SVersifyFightDetail> detail = AttackHost::Get().GetFightDetail();
+    const std::shared_ptr<SVersifyFightDetail> detail = ServerFightMgrEx::Instance().GetFightDetail(false, false);
     const CPhalanx* phalanx = GameState::GetInstance().FightPhalanx();
     if (!detail || !phalanx || phalanx->Red().empty()) return;
     for (const CPhalanx::Member& m : phalanx->Red()) {

@@ -18,7 +18,6 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/CreatureStates.h"
 #include "Tervalo/Creatures/States/EndAttackState.h"
 #include "Tervalo/Creatures/States/GuideState.h"
@@ -34,7 +33,6 @@
 #include "TervaloUtil/Records/HitPointFeedback.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -52,10 +50,6 @@ bool IsOneOf(std::int32_t hash, std::initializer_list<std::int32_t> hashes) {
 bool IsFightMonster(CBiology& c) { return c.IsBaseMonster(); }
 
 }  // namespace
-
-void AttackHost::Set(std::shared_ptr<AttackHost> host) { HostSlot<AttackHost>::Set(std::move(host)); }
-
-AttackHost& AttackHost::Get(const char* at) { return HostSlot<AttackHost>::Get(at); }
 
 namespace creature_states {
 void RegisterAttackStates() {

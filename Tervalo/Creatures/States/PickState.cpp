@@ -4,7 +4,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/States/PickWorld.h"
 #include "Tervalo/Creatures/States/StateAction.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 
@@ -68,7 +68,7 @@ void PickState::CheckState(float fTime, float fDeltaTime) {
         return;
     }
     if (!SoundManager::GetInstance().IsPlaying(soundHandle)) {
-        soundHandle = GameLogicManager::GetInstance().PlaySound(0, nullptr, false, 1.0f);
+        soundHandle = GameSound::PlaySound(0, nullptr, false, 1.0f);
     }
 }
 

@@ -60,7 +60,7 @@ protected:
         GameCredentials::Install(stage::CredentialVault::InMemory());
         Config::ResetInstance();
         logic->registry[eUI_Login] = &login;
-        Logic::SetHost(logic);
+        logictest::Install(logic);
         tap = fx.GetWorld().CreateNode("TapTap")->AddComponent<TapTapData>();
         fx.Step();
     }
@@ -70,7 +70,7 @@ protected:
                 EXPECT_EQ(line.find(secret), std::string::npos) << line;
             }
         }
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         Config::ResetInstance();
         GameCredentials::Install(nullptr);
@@ -104,7 +104,7 @@ protected:
     stage::LogCapture log;
     stage::WorldFixture fx;
     stagetest::TempDir folder;
-    std::shared_ptr<logictest::RecordingLogicHost> logic = std::make_shared<logictest::RecordingLogicHost>();
+    std::shared_ptr<logictest::ScreenRows> logic = std::make_shared<logictest::ScreenRows>();
     LoginLogic login;
     TapTapData* tap = nullptr;
 };

@@ -31,18 +31,18 @@ namespace logintest {
 // The login screen's controller, without its document, registered where the
 // login conversation finds it (on a host of its own, or on the test's).
 struct LoginScreen {
-    explicit LoginScreen(std::shared_ptr<logictest::RecordingLogicHost> on = nullptr)
-        : host(on ? std::move(on) : std::make_shared<logictest::RecordingLogicHost>()) {
+    explicit LoginScreen(std::shared_ptr<logictest::ScreenRows> on = nullptr)
+        : host(on ? std::move(on) : std::make_shared<logictest::ScreenRows>()) {
         host->registry[eUI_Login] = &screen;
-        Logic::SetHost(host);
+        logictest::Install(host);
     }
     ~LoginScreen() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
     }
     LoginScreen(const LoginScreen&) = delete;
     LoginScreen& operator=(const LoginScreen&) = delete;
-    std::shared_ptr<logictest::RecordingLogicHost> host;
+    std::shared_ptr<logictest::ScreenRows> host;
     LoginLogic screen;
 };
 

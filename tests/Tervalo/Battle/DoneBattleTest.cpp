@@ -15,7 +15,9 @@
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Items/CPack.h"
+#include "TervaloUtil/Tables/CDropItemElement.h"
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
 #include "Tervalo/Messages/Msg_S_C_AckFightResult.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
@@ -146,7 +148,7 @@ protected:
 TEST_F(DoneBattleTest, TheTypeArmsTheShowForTheNextUpdateAndAnsweredGiveUpIsNo) {
     EXPECT_EQ(done.DoneBattleType(), eDoneBattleType_Max);
     EXPECT_FALSE(done.IsShow());
-    GameLogicManager::FightHost().SetDoneBattleType(eDoneBattleType_Succed);
+    done.DoneBattleType(eDoneBattleType_Succed);
     EXPECT_EQ(done.DoneBattleType(), eDoneBattleType_Succed);
     EXPECT_EQ(done.m_fDelayedShowEndFight, 0.0f) << "no after-fight cut scene: shown on the next update";
     EXPECT_FALSE(done.IsShow());
@@ -577,17 +579,26 @@ TEST_F(DoneBattleTest, TheTipsInTownShowTheBootyInOrderAndEmptyIt) {
 }
 
 TEST_F(DoneBattleTest, TheMapFightsAndTheMainRoleReachTheBooty) {
-    MapFightHost base;
-    base.AddDropItem(7, 2);
-    base.AddDropEquip(9001);
-    EXPECT_EQ(done.DropItems().Get(7), 2);
-    EXPECT_EQ(done.DropEquips(), (std::vector<std::int64_t>{9001}));
-    base.ClearBattleDrops();
+    // A map fight's drops enter the bag and the screen's booty.
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    const CDropItemElement gem{1, 7, 0};
+    const CDropItemElement axe{1, 2001, 0};
+    hub.AddItemByDropItem({&gem, &axe}, false);
+    EXPECT_EQ(done.DropItems().Get(7), 1);
+    ASSERT_EQ(done.DropEquips().size(), 1u);
+    EXPECT_NE(role->GetBag()->GetItemByOnlyeID(done.DropEquips()[0]), nullptr) << "the axe in the bag";
+    // The next won fight starts with none, marks a boom and names the
+    // beaten element.
+    SceneItemPoint point;
+    point.m_iTileIndex = 601;
+    point.m_uOnlyID = 77;
+    hub.SceneItemPoints()->Set(601, point);
+    hub.SetRandMonsterID(0, 0, false, false, 0, 0, false, 601);
+    hub.StartBoom(true);
+    hub.EndTurnBasedFight(GameLogicManager::eWinOrLos_Win);
     EXPECT_TRUE(done.DropItems().Empty());
     EXPECT_TRUE(done.DropEquips().empty());
-    base.MarkBoomFight();
     EXPECT_TRUE(done.m_bBoomFight);
-    base.SetBeatenElement(77, 601);
     EXPECT_EQ(done.m_nElementPointID, 601);
     EXPECT_EQ(done.m_lElementOnlyID, 77u);
 }

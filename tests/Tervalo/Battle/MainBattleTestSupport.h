@@ -59,7 +59,7 @@ protected:
         return o;
     }
     static void ResetScreens() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         GameUIManager::ResetInstance();
         UIMessageManager::ResetInstance();
@@ -76,8 +76,8 @@ protected:
         TournFixture::SetUp();
         ResetScreens();
         GameKinds::Register();
-        logic = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logic);
+        logic = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logic);
         host->RegisterIn(*logic);
         CGuideTable::LoadEnumType();
         // No cell names the fight-speed type: its guide row is filed by hand,
@@ -149,7 +149,7 @@ protected:
     void Click(const stage::NodeComponent* c) { UIMessageManager::GetInstance().OnClick(c ? c->Node() : nullptr); }
 
     stage::WorldFixture fx;
-    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<logictest::ScreenRows> logic;
     std::unique_ptr<MessageBoxLogic> box;
     stage::SceneNode* root = nullptr;
     MainBattleLogic screen;

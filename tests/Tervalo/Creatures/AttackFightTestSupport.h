@@ -1,8 +1,8 @@
 #pragma once
 // Fighters of a turn-based fight under the real attack state: monsters on
 // the state model with fight values, a fight with its sides and time line,
-// the skill rows, doubles of the fight managers of the server-supplied
-// modes, and cards scripted on the shared chance source.
+// the skill rows, and cards scripted on the shared chance source; the
+// server-supplied modes are their managers' (FightModeSupport.h).
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,6 @@
 #include "StatesTestSupport.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -41,7 +40,8 @@
 namespace crttest {
 
 // A fighter that records the status effects shown on its plate and the
-// damage numbers filed for it.
+// damage numbers filed for it (and, given a list, the results filed, in the
+// order they reach any fighter).
 class ShowingFighter : public CMonster {
 public:
     ShowingFighter(std::uint64_t uid) : CMonster(tEntity_Class_Monster, tEntity_Class_Monster, uid, true) {}
@@ -50,37 +50,12 @@ public:
     }
     bool AddDamageResult(const DamageResultPtr& result) override {
         if (result) shownDamage.push_back(result->result.stTagNum);
+        if (result && filed) filed->push_back(result->result);
         return CMonster::AddDamageResult(result);
     }
     std::vector<std::int32_t> shown;
     std::vector<std::int32_t> shownDamage;
-};
-
-// The fight managers of the server-supplied modes, as a test sets them,
-// recording what the attack state asks of them.
-struct ModesHost : AttackHost {
-    void AddFightData(CBiology&, bool, bool, std::int32_t) override { calls.push_back("verify"); }
-    // Each data call files the results given and answers whether any were.
-    bool File(const char* who, Results& out) {
-        calls.push_back(who);
-        for (const CAttTargetResult& r : results) out.push_back(std::make_shared<CAttTargetResult>(r));
-        return !results.empty();
-    }
-    bool GetAttackFightData(CMonster&, Results& out) override { return File("replay data", out); }
-    void ServerFightCheckOver() override { calls.push_back("replay over"); }
-    bool ServerFightNeedDoubleHit(CMonster&) override { return doubleHit; }
-    bool GetArenaFightData(CMonster&, Results& out) override { return File("arena data", out); }
-    void ArenaCheckOver() override { calls.push_back("arena over"); }
-    bool ArenaNeedDoubleHit(CMonster&) override { return doubleHit; }
-    bool GetServerFightData(CMonster&, Results& out) override { return File("seeded data", out); }
-    void ServerFightExCheckOver() override { calls.push_back("seeded over"); }
-    bool ServerFightExNeedDoubleHit(CMonster&) override { return doubleHit; }
-    std::shared_ptr<SVersifyFightDetail> GetFightDetail() override { return detail; }
-
-    bool doubleHit = false;
-    std::vector<CAttTargetResult> results;
-    std::shared_ptr<SVersifyFightDetail> detail;
-    std::vector<std::string> calls;
+    std::vector<CAttTargetResult>* filed = nullptr;
 };
 
 // The chained or unique skill the fight log waits for, as "connect
@@ -112,8 +87,6 @@ protected:
         StatesTest::SetUp();
         UseAttackState();
         fightharness::LoadCaptions();
-        modes = std::make_shared<ModesHost>();
-        AttackHost::Set(modes);
         GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(kFightState));
         GameState::GetInstance().SetRunningFight(&fight);
         fight.Reset();
@@ -122,9 +95,8 @@ protected:
     void TearDown() override {
         for (const auto& m : fighters) m->Destroy();
         fighters.clear();
-        AttackHost::Set(nullptr);
         CMainRole::SetHost(nullptr);
-        // The fight managers' counter flags a case arms.
+        // The fight managers' records and counter flags a case arms.
         ResetRegistry::ResetAll();
         CSkillTable::ResetStatics();
         CSkillInfoTable::ResetStatics();
@@ -234,7 +206,6 @@ protected:
     static constexpr int kSentinel = 999999;
 
     Fight fight;
-    std::shared_ptr<ModesHost> modes;
     std::shared_ptr<CMainRole> role;
     std::vector<std::shared_ptr<CMonster>> fighters;
     std::deque<Cells> cells;

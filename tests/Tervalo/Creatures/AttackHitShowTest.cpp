@@ -17,9 +17,9 @@
 #include "AttackFightTestSupport.h"
 #include "StatesTestSupport.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/ServerFight/ServerFightMgr.h"
 #include "TervaloUtil/Records/HitPointFeedback.h"
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
@@ -49,19 +49,12 @@ public:
     std::vector<std::int32_t> statuses;
 };
 
-// A replayed server fight that files the results a test gives for each hit
-// on the attacker's cast.
-class ResultsHost : public AttackHost {
+// A fight monster that records how it is struck.
+class StruckMonster : public CMonster {
 public:
-    bool GetAttackFightData(CMonster&, Results& out) override {
-        ++hits;
-        for (const CAttTargetResult& r : results) out.push_back(std::make_shared<CAttTargetResult>(r));
-        filed = out.size();
-        return true;
-    }
-    std::vector<CAttTargetResult> results;
-    std::size_t filed = 0;
-    int hits = 0;
+    explicit StruckMonster(std::uint64_t id) : CMonster(tEntity_Class_Monster, tEntity_Class_Monster, id, true) {}
+    void DoStrike(const Ptr& /*striker*/, StrikeType type) override { strikes.push_back(type); }
+    std::vector<StrikeType> strikes;
 };
 
 constexpr std::int64_t kSingle = 301, kTwoActs = 302, kBullet = 303;
@@ -85,8 +78,6 @@ protected:
              {{"m_nID", "303"}, {"m_strcastAction", "attack"}, {"m_fcastActionBeginTime", "0.2"},
               {"m_fcastActionDuration", "1.0"}, {"m_uAttackActionLoopCount", "1"}, {"m_strattackType", "ZiDan"},
               {"m_strHitPointFeedback0", feedback}}});
-        host = std::make_shared<ResultsHost>();
-        AttackHost::Set(host);
         GameState::GetInstance().SetRunningFight(&fight);
         role = mainroletest::Master();
         role->IsOpenServerFight(true);
@@ -95,7 +86,6 @@ protected:
     void TearDown() override {
         if (attacker) attacker->Destroy();
         for (const auto& a : attackers) a->Destroy();
-        AttackHost::Set(nullptr);
         CMainRole::SetHost(nullptr);
         CreatureWorld::ResetToDefaults();
         GameState::ResetInstance();
@@ -131,11 +121,12 @@ protected:
         ObjectState::ProcessState(c, c->CurStateSlot(), t, 1.0f / 30.0f);
     }
     // The attacker casts at the target; the action has begun at 0.2.
-    std::shared_ptr<AttackState> Cast(std::int64_t skill) {
+    // (Another target than the fixture's may be given.)
+    std::shared_ptr<AttackState> Cast(std::int64_t skill, const std::shared_ptr<CBiology>& on = nullptr) {
         if (attacker) attackers.push_back(attacker);
         attacker = MakeAttacker(11);
         target = Make(20);
-        attacker->SetTarget(target);
+        attacker->SetTarget(on ? on : std::shared_ptr<CBiology>(target));
         attacker->m_SkillCastInfo.uSkillID = skill;
         PassOf(attacker, 0.0f);
         NextFrame();
@@ -149,7 +140,6 @@ protected:
         attacker->GetEntity()->GetObjectHelper()->HitPoint(e);
     }
 
-    std::shared_ptr<ResultsHost> host;
     std::shared_ptr<CMonster> attacker;
     std::vector<std::shared_ptr<CMonster>> attackers;
     std::shared_ptr<HitCreature> target;
@@ -173,30 +163,53 @@ TEST_F(AttackHitShowTest, EachTargetIsStruckInTheStyleOfItsResultAndReactsByItsH
         {0, false, 0, eStrikeType_Normal, true},
         {CAttTargetResult::kCritical, false, -5, eStrikeType_Normal, true},
     };
+    // The record's blow: how it was dodged or warded (2: by a trick), or a critical hit.
+    auto blow = [](const Case& k) {
+        SArenaFightResult r;
+        const std::uint8_t how = k.trick ? 2 : 1;
+        if (k.status == CAttTargetResult::kWard) r.bWard = how;
+        if (k.status == CAttTargetResult::kMiss) r.bMiss = how;
+        r.bCriticalHit = k.status == CAttTargetResult::kCritical;
+        return r;
+    };
     for (const Case& k : cases) {
-        CAttTargetResult r;
-        r.stAttackerWho = 11;
-        r.stTargetWho = 20;
-        r.ucStatus = k.status;
-        r.bTrickWard = r.bTrickMiss = k.trick;
-        host->results = {r};
-        ASSERT_NE(Cast(kSingle), nullptr);
-        target->hp = k.hp;
+        // The replayed record: the attacker at 1 strikes the monster at 2.
+        auto struck = std::make_shared<StruckMonster>(21);
+        struck->m_ent = Shared(DynamicEntityTest::Make(60, {0.0f, 0.0f, 1.0f}));
+        struck->m_formulardata = fightharness::MakeRecord(21, 100);
+        struck->SetMaxHp(100);
+        manager.Add(struck);
+        ASSERT_NE(Cast(kSingle, struck), nullptr);
+        attacker->Position(1);
+        struck->Position(2);
+        auto slot = std::make_shared<CCharSkillOther>();
+        slot->m_nSkillID = kSingle;
+        attacker->m_formulardata->m_charother->m_lstSkill[0] = slot;
+        CreatureWorld::Slots().findBiology = [a = attacker, struck](std::uint64_t id) -> std::shared_ptr<CBiology> {
+            if (id == a->GetUid()) return a;
+            return id == struck->GetUid() ? std::shared_ptr<CBiology>(struck) : nullptr;
+        };
+        SArenaFightDetail action = fightmodes::Action(1, 2);
+        action.sResult->front() = blow(k);
+        action.sResult->front()->nTargetPos = 2;
+        fightmodes::ServerReplay({{1, attacker->GetUid()}, {2, struck->GetUid()}}, {action});
+        struck->SetHp(k.hp);
         Raise("HitPoint1");
-        ASSERT_EQ(host->hits, 1);
-        EXPECT_EQ(target->strikes, (std::vector<StrikeType>{k.strike})) << k.status << " " << k.trick;
-        EXPECT_EQ(target->IsSetHitToDie(), k.hitToDie) << k.hp;
-        EXPECT_EQ(host->filed, 1u);
+        ASSERT_EQ(ServerFightMgr::Instance().FightIndex(), 0) << "the record's action was taken";
+        EXPECT_EQ(struck->strikes, (std::vector<StrikeType>{k.strike})) << k.status << " " << k.trick;
+        EXPECT_EQ(struck->IsSetHitToDie(), k.hitToDie) << k.hp;
         EXPECT_TRUE(attacker->m_SkillCastInfo.m_listResult.empty()) << "the hit's results are cleared after it";
-        host->hits = 0;
+        struck->Destroy();
     }
 }
 
 TEST_F(AttackHitShowTest, WithoutACastRecordTheTargetIsShownButNotStruck) {
     ASSERT_NE(Cast(kSingle), nullptr);
+    attacker->Position(1);
+    fightmodes::ServerReplay({{1, attacker->GetUid()}}, {fightmodes::Action(1, 2)});
     attacker->m_SkillCastInfo.uSkillID = GlobleConfig::s_nInvalidSkillID;
     Raise("HitPoint1");
-    EXPECT_EQ(host->hits, 0) << "no data is asked for without a cast record";
+    EXPECT_EQ(ServerFightMgr::Instance().FightIndex(), -1) << "no data is asked for without a cast record";
     EXPECT_TRUE(target->strikes.empty());
     EXPECT_FALSE(target->IsSetHitToDie());
 }
@@ -263,36 +276,24 @@ TEST_F(AttackHitShowTest, ABulletsArrivalShowsTheHitOnTheTargetItReached) {
 }
 
 TEST_F(AttackHitShowTest, AProjectileIsComputedWhenItsBulletArrivesNotAtTheHitPoint) {
-    struct VerifyingHost : AttackHost {
-        void AddFightData(CBiology&, bool, bool bLater, std::int32_t index) override {
-            entries.push_back({bLater, index});
-        }
-        std::vector<std::pair<bool, std::int32_t>> entries;
-    };
-    auto verify = std::make_shared<VerifyingHost>();
-    AttackHost::Set(verify);
+    fightmodes::LoggedHits logged;
     mainroletest::Forget();  // a local fight
     Fight fight;
     GameState::GetInstance().SetRunningFight(&fight);
     auto s = Cast(kBullet);
     ASSERT_NE(s, nullptr);
     Raise("HitPoint1");
-    EXPECT_TRUE(verify->entries.empty()) << "the bullet resolves the hit";
+    EXPECT_TRUE(logged.Take().empty()) << "the bullet resolves the hit";
     HitPointFeedback record;
     record.m_ListFeedbackParam.emplace().emplace_back();
     s->BulletHitNotify(record, 0, *attacker, *target, kBullet, 1, &attacker->m_SkillCastInfo);
-    EXPECT_EQ(verify->entries, (std::vector<std::pair<bool, std::int32_t>>{{false, 0}}));
+    EXPECT_EQ(logged.Take(), (std::vector<fightmodes::LoggedHits::Hit>{{false, 0}}));
     EXPECT_EQ(target->strikes.size(), 1u);
 }
 
 // The base host computes each hit with the running fight's formulas.
 TEST_F(AttackHitShowTest, TheLocalPathComputesWithTheFightFormulasAndAMalformedTextLosesOnlyThatHit) {
-    struct VerifyingHost : AttackHost {
-        void AddFightData(CBiology&, bool, bool, std::int32_t) override { ++recorded; }
-        int recorded = 0;
-    };
-    auto verify = std::make_shared<VerifyingHost>();
-    AttackHost::Set(verify);
+    fightmodes::LoggedHits logged;
     mainroletest::Forget();  // a local fight
     Fight fight;
     GameState::GetInstance().SetRunningFight(&fight);
@@ -302,13 +303,13 @@ TEST_F(AttackHitShowTest, TheLocalPathComputesWithTheFightFormulasAndAMalformedT
     Raise("HitPoint1");
     EXPECT_EQ(target->strikes.size(), 1u) << "the computed result is shown";
     EXPECT_EQ(logs.Count(stage::LogLevel::Error), 0u);
-    EXPECT_EQ(verify->recorded, 1) << "a fight monster's hit is kept for verification";
+    EXPECT_EQ(logged.Take().size(), 1u) << "a fight monster's hit is kept for verification";
 
     fight.Formula().AddFormular(2, "2*nothing");
     s = Cast(kSingle);
     Raise("HitPoint1");
     EXPECT_EQ(target->strikes, (std::vector<StrikeType>{eStrikeType_Normal})) << "shown without a result";
-    EXPECT_EQ(verify->recorded, 1) << "nothing to verify";
+    EXPECT_TRUE(logged.Take().empty()) << "nothing to verify";
     EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "the fight formula of skill 301 is malformed"));
     EXPECT_TRUE(attacker->m_SkillCastInfo.m_listResult.empty());
     PassOf(attacker, 1.2f);

@@ -33,7 +33,6 @@
 #include "Stage/anim/StateAnimator.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/Heroes/CHero.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Creatures/States/CreatureStates.h"
 #include "Tervalo/GameState/GameState.h"
@@ -46,6 +45,7 @@
 #include "tests/Fight/Float32Model.h"
 #include "tests/Fight/FormulaFixture.h"
 #include "tests/Stage/TempDir.h"
+#include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Utilites/ExternalTool.h"
 
@@ -57,13 +57,19 @@ constexpr std::int64_t kSkill = 501, kHeroId = 7;
 constexpr std::uint64_t kRed = 1, kBlue = 2;
 constexpr float kFrame = 1.0f / 30.0f;
 
-// Hears each locally computed hit as it is kept for verification.
-class VerifiedHitsHost : public AttackHost {
+// A fighter that keeps each result filed on it, in the order they reach
+// any fighter.
+class FilingMonster : public CMonster {
 public:
-    void AddFightData(CBiology& monster, bool, bool, std::int32_t) override {
-        if (onHit) onHit(monster);
+    FilingMonster(std::uint64_t uid, std::vector<CAttTargetResult>& filed)
+        : CMonster(tEntity_Class_Monster, tEntity_Class_Monster, uid, true), m_filed(filed) {}
+    bool AddDamageResult(const DamageResultPtr& result) override {
+        if (result) m_filed.push_back(result->result);
+        return CMonster::AddDamageResult(result);
     }
-    std::function<void(CBiology&)> onHit;
+
+private:
+    std::vector<CAttTargetResult>& m_filed;
 };
 
 using attackmodel::FighterTokens;
@@ -105,18 +111,19 @@ protected:
         // The red fighter's hero, whose skills keep their plain actions.
         fightmodes::Hero(kHeroId);
         DecidedFightEnd::CountDown() = [this] { ++countDowns; };
-        verified = std::make_shared<VerifiedHitsHost>();
-        AttackHost::Set(verified);
         GameState::GetInstance().SetRunningFight(&fight);
-        CreatureWorld::Slots().findBiology = [](std::uint64_t id) -> std::shared_ptr<CBiology> {
-            return GameMonsterMgr::GetInstance().Get(id);
+        CreatureWorld::Slots().findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> {
+            const auto it = fighters.find(id);
+            return it != fighters.end() ? it->second : nullptr;
         };
         hudNode = stage::World::GetInstance().CreateNode("HUD");
         hud = hudNode->AddComponent<RecordingHUD>();
     }
     void TearDown() override {
+        // A fighter's states hold it until it is destroyed.
+        for (const auto& [uid, fighter] : fighters) fighter->Destroy();
+        fighters.clear();
         stage::World::GetInstance().DestroyImmediate(hudNode);
-        AttackHost::Set(nullptr);
         CSkillTable::ResetStatics();
         CSkillInfoTable::ResetStatics();
         CCharModulusTable::ResetStatics();
@@ -155,7 +162,9 @@ protected:
     // makes it red. Its record: HP, attack, defence, hit and the rest.
     std::shared_ptr<CMonster> Fighter(std::uint64_t uid, std::int64_t heroId, float x, std::int64_t hp,
                                       std::int32_t attack, std::int32_t defence) {
-        auto m = Monster(uid, 1, tEntity_Class_Monster, true);
+        auto m = std::make_shared<FilingMonster>(uid, filed);
+        m->MonsterID(1);
+        fighters[uid] = m;
         m->m_ent = Shared(Make(kFighterModel, {x, 0.0f, 3.0f}));
         EXPECT_TRUE(m->InitConfigureAndChangeModel());
         m->HeroMonsterID(heroId);
@@ -183,21 +192,27 @@ protected:
         return m;
     }
     // One frame: the creatures' update, then their animators (whose clip
-    // events raise the hit points).
+    // events raise the hit points); onHit hears each hit the fight log kept
+    // in it, with the results filed on the fighters in that frame.
     void Frame(const std::vector<std::shared_ptr<CMonster>>& all) {
+        filed.clear();
         NextFrame(kFrame);
         now += kFrame;
         for (const auto& m : all) m->Update(now, kFrame);
         for (const auto& m : all) {
             if (stage::StateAnimator* a = m->m_ent->GetAnimator()) a->Advance(kFrame);
         }
+        for (std::size_t n = logged.Take().size(); n > 0 && onHit; --n) onHit();
     }
 
     std::shared_ptr<RecordingCards> cards =
         std::make_shared<RecordingCards>(std::vector<std::int32_t>{17, 63, 8, 91, 40, 2, 55, 74, 29});
     Fight fight{cards};
     int countDowns = 0;
-    std::shared_ptr<VerifiedHitsHost> verified;
+    std::map<std::uint64_t, std::shared_ptr<CMonster>> fighters;
+    std::vector<CAttTargetResult> filed;
+    fightmodes::LoggedHits logged;
+    std::function<void()> onHit;
     stage::SceneNode* hudNode = nullptr;
     RecordingHUD* hud = nullptr;
     float now = 0.0f;
@@ -217,7 +232,7 @@ TEST_F(AttackScenarioTest, AHerosSkillOnAMonsterHitsAtItsClipEventsAsTheFloat32M
     std::vector<float> hitTimes;
     std::int64_t redHp = 5000, blueHp = 8000;
     const auto& mods = CCharModulusTable::Instance()->GetCharModulusPair(2)->GetModsList();
-    verified->onHit = [&](CBiology& attacker) {
+    onHit = [&] {
         hitTimes.push_back(now);
         std::ostringstream out;
         out << attackmodel::SkillAttackHead(mods) << cards->TakeTokens();
@@ -229,7 +244,7 @@ TEST_F(AttackScenarioTest, AHerosSkillOnAMonsterHitsAtItsClipEventsAsTheFloat32M
         FighterTokens(out, "T0", *blue->m_formulardata, blueHp);
         lines.push_back(out.str());
         std::string got;
-        for (const auto& r : attacker.m_SkillCastInfo.m_listResult) got += float32model::ResultText(*r) + " ";
+        for (const CAttTargetResult& r : filed) got += float32model::ResultText(r) + " ";
         redHp = red->m_formulardata->GetCharAttr(eCharAttr_HP);
         blueHp = blue->m_formulardata->GetCharAttr(eCharAttr_HP);
         computed.push_back(got + "hpA=" + std::to_string(redHp) + " hp0=" + std::to_string(blueHp));
@@ -298,7 +313,7 @@ TEST_F(AttackScenarioTest, AHeroAndAMonsterFightItOutThroughTheRealAttackState) 
         attacker->UseSkill(e.m_nSkillID, static_cast<std::uint32_t>(e.m_nSkillLevel), 0, false);
     });
     std::int32_t hits = 0;
-    verified->onHit = [&](CBiology&) { ++hits; };
+    onHit = [&] { ++hits; };
     const std::vector<std::shared_ptr<CMonster>> all{red, blue};
     harness.Start(kFrame);
     for (int frame = 0; frame < 3000 && countDowns == 0; ++frame) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "AttackFightTestSupport.h"
 #include "AttackSecretsTestSupport.h"
 #include "Fight/CCharSkillOther.h"
@@ -12,7 +14,9 @@
 #include "ImitatorLib/HitPointFeedbackParam.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Records/SVersifyFightResult.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 
 namespace crttest {
@@ -32,8 +36,9 @@ protected:
                  {"m_strSkilObjectType", "DiFangDanTi"}}});
         tablefixture::Install<CSkillSecretTable, CSkillSecretTableFixture>(kSecretRows);
         tablefixture::Install<CStatusTable, CStatusTableFixture>(kStatusRows);
-        red = Fighter(1, true, 0);
-        blue = Fighter(2, false, 0);
+        // At the records' positions 1 and 2.
+        red = Fighter(1, true, 1);
+        blue = Fighter(2, false, 2);
         // The secrets of a hit need a main role in the game.
         mainroletest::Master();
         // The red fighter's slot secret adds status 101 as a computed hit starts.
@@ -49,16 +54,16 @@ protected:
             Rate(*f, eFightingLV2_DoubleHit, 1000);
             Rate(*f, eFightingLV2_StrickBack, 1000);
         }
-        CAttTargetResult r;
-        r.stAttackerWho = 1;
-        r.stTargetWho = 2;
-        r.stTagNum = 30;
-        r.nTagHp = 70;
-        modes->results = {r};
     }
-    // A server-seeded fight of the two fighters, at the record's positions 1 and 2.
-    fightmodes::Seeded SeededFight() {
-        return fightmodes::Seeded(fight, {{1, red->GetUid()}, {2, blue->GetUid()}}, {fightmodes::SeededAction(1, 2)});
+    // The two fighters at their positions.
+    std::vector<std::pair<std::int32_t, std::uint64_t>> Members() const {
+        return {{red->Position(), red->GetUid()}, {blue->Position(), blue->GetUid()}};
+    }
+    // A server-seeded fight of the two fighters whose one action is this
+    // (the red fighter's on the blue one when none is given).
+    fightmodes::Seeded SeededFight(std::shared_ptr<SVersifyFightDetail> action = nullptr) {
+        if (!action) action = fightmodes::SeededAction(red->Position(), blue->Position());
+        return fightmodes::Seeded(fight, Members(), {std::move(action)});
     }
     void TearDown() override {
         CSkillSecretTable::ResetStatics();
@@ -70,18 +75,20 @@ protected:
         const auto e = c.GetFormularData()->m_status->GetStateDataByID(id);
         return e ? e->nCount : 0;
     }
-    // A detail that shows 501 and 502 on the attacker, 601 on its first
-    // target, and 701 and 702 on the red fighter 1 after the hit.
-    static std::shared_ptr<SVersifyFightDetail> Detail() {
-        auto d = std::make_shared<SVersifyFightDetail>();
+    // A seeded action (the red fighter's on the blue one, unless another
+    // attacker is given) that shows 501 and 502 on the attacker, 601 on its
+    // first target, and 701 and 702 on the red fighter 1 after the hit.
+    std::shared_ptr<SVersifyFightDetail> Detail(std::int32_t nAttackerPos = 0) {
+        auto d = fightmodes::SeededAction(nAttackerPos > 0 ? nAttackerPos : red->Position(), blue->Position());
         d->m_lstShowEffSecretStateID = {0, 501, 502};
-        d->lstResult.push_back(std::make_shared<SVersifyFightResult>());
         d->lstResult[0]->m_lstSecretStateID = {601};
         d->m_dicHitPointEffSecretStateID.Add(std::uint64_t{1}, std::vector<std::int32_t>{701, 0, 702});
         return d;
     }
 
     std::shared_ptr<ShowingFighter> red, blue;
+    fightmodes::LoggedHits logged;
+
 };
 
 // ---- a replayed server fight
@@ -89,21 +96,27 @@ protected:
 TEST_F(AttackServerModesTest, AReplayTakesTheManagersResultsAndChecksTheEndOfEachHitThatHadSome) {
     ReplayedServerFight();
     for (bool bData : {true, false}) {
-        if (!bData) modes->results.clear();
-        modes->calls.clear();
+        // Two recorded hits of 30 on the blue fighter, by the red fighter or
+        // (no data for its hits) by the blue one.
+        const std::int32_t by = bData ? red->Position() : blue->Position();
+        fightmodes::ServerReplay(Members(), {fightmodes::Action(by, blue->Position(), 30),
+                                             fightmodes::Action(by, blue->Position(), 30)});
+        fight.SetEndFlag(eWinOrLos_None);
+        blue->SetHp(100);
+        blue->shownDamage.clear();
         Slot(*red).m_bIsFirstAttack = true;
         Slot(*red).m_nCurActIndex = 0;
         auto s = Cast(red, blue, kActs);
         PassOf(red, 0.2f);
         Cards({0, 0});  // the own status of each hit
         Raise(red, "HitPoint1");
+        EXPECT_EQ(fight.EndFlag(), eWinOrLos_None) << "a recorded action is left";
         Raise(red, "HitPoint2");
         EXPECT_TRUE(Drawn()) << bData;
-        // Outside cart and tournament fights each hit is logged for the server's check.
-        const std::vector<std::string> withData{"replay data", "verify", "replay over",
-                                                "replay data", "verify", "replay over"};
-        const std::vector<std::string> without{"replay data", "verify", "replay data", "verify"};
-        EXPECT_EQ(modes->calls, bData ? withData : without);
+        EXPECT_EQ(blue->shownDamage, (bData ? std::vector<std::int32_t>{30, 30} : std::vector<std::int32_t>{}));
+        EXPECT_EQ(fight.EndFlag(), bData ? eWinOrLos_Win : eWinOrLos_None) << "the record's end, after the last hit";
+        EXPECT_EQ(logged.Take(), (std::vector<fightmodes::LoggedHits::Hit>{{false, 0}, {true, 1}}))
+            << "outside cart and tournament fights each hit is logged";
         EXPECT_EQ(Stacks(*red, 121), 0) << "no secrets start a replayed hit";
         EXPECT_EQ(Slot(*red).m_nCurActIndex, 2) << "the secrets of each target still run";
     }
@@ -114,7 +127,10 @@ TEST_F(AttackServerModesTest, AReplaysDoubleHitAndCounterComeFromItsManagerWitho
     ReplayedServerFight();
     Other(*blue).m_nStrikeID = static_cast<std::int32_t>(kNoActs);
     for (bool bManager : {false, true}) {
-        modes->doubleHit = bManager;
+        // The record's next action is the red fighter's, a double hit or not.
+        SArenaFightDetail next = fightmodes::Action(red->Position(), blue->Position());
+        next.bNeedDoubleHit = bManager;
+        fightmodes::ServerReplay(Members(), {next});
         ServerFightMgr::Instance().IsNeedStrike(bManager);
         auto s = Cast(red, blue, kNoActs);
         Cards({});
@@ -141,7 +157,9 @@ TEST_F(AttackServerModesTest, AnArenaHitTakesItsDataFiresTheStartSecretsAndPrese
     Cards({0});
     Raise(red, "HitPoint1");
     EXPECT_TRUE(Drawn());
-    EXPECT_EQ(modes->calls, (std::vector<std::string>{"arena data", "arena over"}));
+    EXPECT_EQ(ArenaFightMgr::Instance().FightIndex(), 0) << "the replay's data was asked for";
+    EXPECT_EQ(fight.EndFlag(), eWinOrLos_Los) << "the end check after the hit: no record is a lost fight";
+    EXPECT_TRUE(logged.Take().empty()) << "a cart fight's hits are not checked";
     EXPECT_EQ(Stacks(*red, 121), 1) << "the slot secret of a local hit";
     EXPECT_EQ(blue->GetHp(), 55);
 }
@@ -164,14 +182,17 @@ TEST_F(AttackServerModesTest, TheArenaReplaysNextAttackKeepsTheFighterInPlace) {
 // ---- the server-seeded simulation
 
 TEST_F(AttackServerModesTest, SeededDataShowsItsEffectsAroundTheHitAndRunsNoSecrets) {
-    const fightmodes::Seeded seeded = SeededFight();
-    modes->detail = Detail();
+    fightmodes::Seeded seeded = SeededFight(Detail());
+    seeded.Check();
     Cast(red, blue, kActs);
     PassOf(red, 0.2f);
     Cards({0});
     Raise(red, "HitPoint1");
     EXPECT_TRUE(Drawn());
-    EXPECT_EQ(modes->calls, (std::vector<std::string>{"seeded data", "verify", "seeded over"}));
+    EXPECT_EQ(ServerFightMgrEx::Instance().GetFightIndex(), 0) << "the action's data was taken";
+    EXPECT_EQ(blue->shownDamage.size(), 1u);
+    EXPECT_EQ(seeded.ends.won.size(), 1u) << "the end check after the hit: the record is used up";
+    EXPECT_EQ(logged.Take().size(), 1u) << "the hit is kept for the server's check";
     EXPECT_EQ(red->shown, (std::vector<std::int32_t>{501, 502, 701, 702})) << "at data time, then after the hit";
     EXPECT_EQ(blue->shown, (std::vector<std::int32_t>{601}));
     EXPECT_EQ(Stacks(*red, 121), 0) << "no start-of-hit secrets";
@@ -180,23 +201,27 @@ TEST_F(AttackServerModesTest, SeededDataShowsItsEffectsAroundTheHitAndRunsNoSecr
 }
 
 TEST_F(AttackServerModesTest, ACastWithoutSeededDataIsComputedHereAndStillChecked) {
-    const fightmodes::Seeded seeded = SeededFight();
-    modes->detail = Detail();
-    modes->results.clear();
+    // The record's action is the blue fighter's: none for the red one's cast.
+    fightmodes::Seeded seeded = SeededFight(Detail(blue->Position()));
+    seeded.Check();
+    stage::LogCapture logs;
     Cast(red, blue, kActs);
     PassOf(red, 0.2f);
     Cards({0});
     Raise(red, "HitPoint1");
     EXPECT_TRUE(Drawn());
-    EXPECT_EQ(modes->calls, (std::vector<std::string>{"seeded data", "verify", "seeded over"}));
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "GetServerFightData, attack pos err")) << "its data was asked for";
+    EXPECT_EQ(seeded.ends.won.size(), 1u) << "the end check after the hit";
+    EXPECT_EQ(logged.Take().size(), 1u) << "the hit is kept for the server's check";
     EXPECT_EQ(Stacks(*red, 121), 1) << "the start-of-hit secrets of a local hit";
     EXPECT_EQ(Slot(*red).m_nCurActIndex, 1);
     EXPECT_TRUE(red->shown.empty());
 }
 
 TEST_F(AttackServerModesTest, TheSimulationsDoubleHitPlaysAsOneAndGrantsNothing) {
-    const fightmodes::Seeded seeded = SeededFight();
-    modes->doubleHit = true;
+    auto next = fightmodes::SeededAction(red->Position(), blue->Position());
+    next->bNeedDoubleHit = true;
+    const fightmodes::Seeded seeded = SeededFight(next);
     auto s = Cast(red, blue, kNoActs);
     Cards({});
     PassOf(red, 0.2f);
@@ -206,11 +231,15 @@ TEST_F(AttackServerModesTest, TheSimulationsDoubleHitPlaysAsOneAndGrantsNothing)
 }
 
 TEST_F(AttackServerModesTest, ADetailsResultsFollowTheTargetsAndADeadOneKeepsItsPlace) {
-    modes->detail = Detail();
-    modes->detail->lstResult.push_back(std::make_shared<SVersifyFightResult>());
-    modes->detail->lstResult[1]->m_lstSecretStateID = {0, 602};
-    auto third = Fighter(3, false, 1);
-    auto fourth = Fighter(4, false, 2);
+    auto third = Fighter(3, false, 3);
+    auto fourth = Fighter(4, false, 4);
+    auto action = Detail();
+    action->lstResult.push_back(std::make_shared<SVersifyFightResult>());
+    action->lstResult[1]->m_lstSecretStateID = {0, 602};
+    std::optional<fightmodes::Seeded> seeded;
+    seeded.emplace(fight, Members(), std::vector<std::shared_ptr<SVersifyFightDetail>>{action});
+    ServerFightMgrEx::Results taken;
+    ASSERT_TRUE(ServerFightMgrEx::Instance().GetServerFightData(*red, taken)) << "its action is the current one";
     for (bool bFirstDead : {false, true}) {
         for (auto* f : {blue.get(), third.get(), fourth.get()}) f->shown.clear();
         blue->SetHp(bFirstDead ? 0 : 100);
@@ -221,8 +250,8 @@ TEST_F(AttackServerModesTest, ADetailsResultsFollowTheTargetsAndADeadOneKeepsIts
         EXPECT_EQ(third->shown, (std::vector<std::int32_t>{602})) << bFirstDead;
         EXPECT_TRUE(fourth->shown.empty()) << "no entry of its own";
     }
-    // Without a detail, or for a dead attacker, nothing.
-    modes->detail.reset();
+    // Without a detail (the seeded fight is over), nothing.
+    seeded.reset();
     red->shown.clear();
     auto s = Cast(red, blue, kActs);
     s->ShowServerFightSecretStateEffect();
@@ -231,11 +260,14 @@ TEST_F(AttackServerModesTest, ADetailsResultsFollowTheTargetsAndADeadOneKeepsIts
 }
 
 TEST_F(AttackServerModesTest, AfterTheHitOnlyListedLivingRedFightersShowTheirEffects) {
-    modes->detail = Detail();
-    auto dead = Fighter(5, true, 1);
-    auto unlisted = Fighter(6, true, 2);
-    modes->detail->m_dicHitPointEffSecretStateID.Add(std::uint64_t{5}, std::vector<std::int32_t>{705});
-    modes->detail->m_dicHitPointEffSecretStateID.Add(std::uint64_t{2}, std::vector<std::int32_t>{702});
+    auto dead = Fighter(5, true, 3);
+    auto unlisted = Fighter(6, true, 4);
+    auto action = Detail();
+    action->m_dicHitPointEffSecretStateID.Add(std::uint64_t{5}, std::vector<std::int32_t>{705});
+    action->m_dicHitPointEffSecretStateID.Add(std::uint64_t{2}, std::vector<std::int32_t>{702});
+    const fightmodes::Seeded seeded = SeededFight(action);
+    ServerFightMgrEx::Results taken;
+    ASSERT_TRUE(ServerFightMgrEx::Instance().GetServerFightData(*red, taken)) << "its action is the current one";
     dead->SetHp(0);
     auto s = Cast(red, blue, kActs);
     s->ShowHitPointServerFightSecretStateEffect();
@@ -253,7 +285,10 @@ TEST_F(AttackServerModesTest, TheArenaHitRunsTheTargetsSecretsAndShowsNothing) {
     auto s = Cast(red, blue, kActs);
     red->Targets({blue});
     auto shown = std::make_shared<CAttTargetDamResult>();
-    shown->result = modes->results[0];
+    shown->result.stAttackerWho = 1;
+    shown->result.stTargetWho = 2;
+    shown->result.stTagNum = 30;
+    shown->result.nTagHp = 70;
     blue->AddDamageResult(shown);
     blue->SetHp(0);
     HitPointFeedbackParam hit;

@@ -13,9 +13,9 @@
 #include "HaldenEngine/Animation/GameObjectHelper.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/math/KeyedCurve.h"
+#include "AttackFightTestSupport.h"
 #include "StatesTestSupport.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameState/GameState.h"
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
@@ -42,17 +42,6 @@ public:
     std::shared_ptr<CFormularData> data;
     std::vector<stage::Vector2> moves;
     int restores = 0;
-};
-
-// Each resolved hit of a fight monster is kept for verification: recorded
-// as the number of its hit-point event, and whether it was a later hit.
-class RecordingAttackHost : public AttackHost {
-public:
-    void AddFightData(CBiology& monster, bool, bool bLater, std::int32_t) override {
-        const auto state = std::dynamic_pointer_cast<AttackState>(monster.CurState());
-        hits.push_back("HitPoint" + std::to_string(state ? state->HitPointIndex() : -1) + (bLater ? " later" : ""));
-    }
-    std::vector<std::string> hits;
 };
 
 constexpr std::int64_t kLoop3 = 101, kOnce = 102, kNoLoop = 103, kScaled = 104, kLong = 105, kNoInfo = 106,
@@ -94,12 +83,9 @@ protected:
             Rows({info(kLoop3, "3"), info(kOnce, "1"), info(kNoLoop, "0"), scaled, info(kLong, "1"), ending,
                   info(kThreeActs, "1", kFeedback), info(kNoActs, "3", kFeedback), info(kOneAct, "1", kFeedback),
                   info(kManyTargets, "1", kFeedback)}));
-        host = std::make_shared<RecordingAttackHost>();
-        AttackHost::Set(host);
         GameState::GetInstance().SetRunningFight(&fight);
     }
     void TearDown() override {
-        AttackHost::Set(nullptr);
         CreatureWorld::ResetToDefaults();
         GameState::ResetInstance();
         CSkillTable::ResetStatics();
@@ -144,7 +130,6 @@ protected:
         return -1.0f;
     }
 
-    std::shared_ptr<RecordingAttackHost> host;
     std::deque<Cells> cells;
     Fight fight;
 };
@@ -214,7 +199,7 @@ TEST_F(AttackStateTest, HitPointEventsReachTheResolutionUntilTheExit) {
     GameObjectHelper* helper = c->GetEntity()->GetObjectHelper();
     ASSERT_NE(helper, nullptr);
     helper->HitPoint1("HitPoint1");
-    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1"}));
+    EXPECT_EQ(s->HitPointCount(), 1);
     EXPECT_TRUE(s->m_bStartCheckInterrupt);
     Pass(c, 1.2f);
     EXPECT_FALSE(helper->HasCallBackOnHitPoint()) << "the exit takes the callback away";
@@ -241,46 +226,74 @@ protected:
     std::shared_ptr<AttackCreature> attacker, target;
 };
 
-TEST_F(AttackHitPointsTest, AThreeActSkillResolvesThreeHitPointsAndRefusesAFourth) {
+// A fight monster's resolved hits are the entries the fight log keeps: each
+// with whether it was a later hit of the command and its number.
+class AttackHitResolutionTest : public AttackFightTest {
+protected:
+    using Hits = std::vector<fightmodes::LoggedHits::Hit>;
+    void SetUp() override {
+        AttackFightTest::SetUp();
+        auto acts = [](std::int64_t id, const char* list) {
+            return Cells{{"m_nID", std::to_string(id)},
+                         {"m_strAction", list},
+                         {"m_strSkilObjectType", id == kManyTargets ? "DiFangQuanTi" : "DiFangDanTi"}};
+        };
+        Skills({acts(kThreeActs, "1|2|3"), acts(kNoActs, ""), acts(kOneAct, "1"), acts(kManyTargets, "1|2")});
+        attacker = Fighter(1, false, 0);
+        target = Fighter(2, false, 1);
+    }
+    std::shared_ptr<AttackState> CastOn(std::int64_t skill) {
+        target->SetHp(100);
+        Other(*attacker).GetCurAttackSkill()->m_nSkillID = skill;  // the slot of the skill cast
+        auto s = Cast(attacker, target, skill);
+        PassOf(attacker, 0.2f);
+        return s;
+    }
+    void Raise(const std::vector<std::string>& events) {
+        for (const std::string& e : events) AttackFightTest::Raise(attacker, e);
+    }
+    std::shared_ptr<ShowingFighter> attacker, target;
+    fightmodes::LoggedHits logged;
+};
+
+TEST_F(AttackHitResolutionTest, AThreeActSkillResolvesThreeHitPointsAndRefusesAFourth) {
     stage::LogCapture logs;
     auto s = CastOn(kThreeActs);
     Raise({"HitPoint1", "HitPoint2", "HitPoint1", "HitPoint2"});
-    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1", "HitPoint2 later", "HitPoint1 later"}));
+    EXPECT_EQ(logged.Take(), (Hits{{false, 0}, {true, 1}, {true, 2}}));
     EXPECT_TRUE(logs.Contains(stage::LogLevel::Error,
                               "DoubleHitIndex > actcnt, src:3, skillid:108, DoubleHitIndex:4, actcnt:3"));
     EXPECT_EQ(s->HitPointCount(), 4) << "the refused hit is counted before the check";
     EXPECT_EQ(s->HitPointIndex(), 2);
 }
 
-TEST_F(AttackHitPointsTest, WithoutActsOnlyTheFirstHitOfTheCommandResolves) {
+TEST_F(AttackHitResolutionTest, WithoutActsOnlyTheFirstHitOfTheCommandResolves) {
     stage::LogCapture logs;
-    CastOn(kNoActs);  // a looping action
+    CastOn(kNoActs);
     Raise({"HitPoint1", "HitPoint2", "HitPoint1"});
-    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1"}));
+    EXPECT_EQ(logged.Take(), (Hits{{false, 0}}));
     EXPECT_EQ(logs.Count(stage::LogLevel::Error), 0u);
 
-    host->hits.clear();
     CastOn(kOneAct);
     Raise({"HitPoint1", "HitPoint2"});
-    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1"}));
+    EXPECT_EQ(logged.Take(), (Hits{{false, 0}}));
     EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "DoubleHitIndex > actcnt, src:1, skillid:110, DoubleHitIndex:2"));
 }
 
-TEST_F(AttackHitPointsTest, ALaterHitNeedsALivingMainTargetUnlessTheSkillHitsMany) {
+TEST_F(AttackHitResolutionTest, ALaterHitNeedsALivingMainTargetUnlessTheSkillHitsMany) {
     stage::LogCapture logs;
     CastOn(kThreeActs);
     Raise({"HitPoint1"});
-    target->dead = true;
+    target->SetHp(0);
     Raise({"HitPoint2"});
-    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1"}));
+    EXPECT_EQ(logged.Take(), (Hits{{false, 0}}));
     EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "doublehit, target is die"));
 
-    host->hits.clear();
     CastOn(kManyTargets);
     Raise({"HitPoint1"});
-    target->dead = true;
+    target->SetHp(0);
     Raise({"HitPoint2"});
-    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1", "HitPoint2 later"}));
+    EXPECT_EQ(logged.Take(), (Hits{{false, 0}, {true, 1}}));
 }
 
 TEST_F(AttackHitPointsTest, ASecondEffectStartOutsideADoubleHitInterrupts) {

@@ -17,6 +17,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CMonsterTableFixture.h"
+#include "tests/Tervalo/Logic/SoundPlaysSupport.h"
 
 namespace crttest {
 namespace {
@@ -167,7 +168,7 @@ protected:
     void SetUp() override {
         CalmStatesTest::SetUp();
         PickWorld::ResetToDefaults();
-        GameLogicManager::SetHost(sounds);
+        sounds = std::make_unique<soundplays::Plays>(std::vector<soundplays::Plays::Row>{{0, "TeXiao", 5}});
         PickWorld::Slots().pickItem = [this](std::uint64_t uid, std::uint64_t master, bool walk, std::int32_t item,
                                              std::int32_t count) {
             picked.push_back({uid, master, walk, item, count});
@@ -175,26 +176,14 @@ protected:
     }
     void TearDown() override {
         PickWorld::ResetToDefaults();
-        GameLogicManager::SetHost(nullptr);
+        sounds.reset();
         GameLogicManager::ResetInstance();
         SoundManager::ResetInstance();
         CMonsterTable::ResetStatics();
         CalmStatesTest::TearDown();
     }
-    // Sound 0 is resource 5; every play answers handle 77, which never plays.
-    struct Sounds : GameLogicHost {
-        std::optional<SoundRow> GetSoundRow(std::int32_t nSoundID) override {
-            if (nSoundID != 0) return std::nullopt;
-            return SoundRow{5, 1};
-        }
-        std::uint32_t PlaySoundResource(std::int32_t nResID, std::int32_t, const ResourceLoadedCallBack&, float,
-                                        bool) override {
-            played.push_back(nResID);
-            return 77;
-        }
-        std::vector<std::int32_t> played;
-    };
-    std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
+    // Sound 0 is the effect of resource 5; its model never loads, so it never plays.
+    std::unique_ptr<soundplays::Plays> sounds;
     struct Picked {
         std::uint64_t uid, master;
         bool walk;
@@ -326,9 +315,14 @@ TEST_F(PickTest, APickStopsAndIsMarkedEndedOnDestroy) {
     Pass(role, 0.1f);
     Pass(role, 0.2f);
     EXPECT_EQ(Current(role), StateID_Pick) << "stays while picking";
-    // Sound 0 (resource 5) starts again whenever it is not playing.
-    EXPECT_EQ(sounds->played, (std::vector<std::int32_t>{5, 5}));
-    EXPECT_EQ(pick->soundHandle, 77u);
+    // Sound 0 (resource 5) plays while picking and starts again once it is gone.
+    const std::uint32_t first = pick->soundHandle;
+    EXPECT_EQ(sounds->Resources(eSG_Effect), std::vector<std::int32_t>{5});
+    EntityManager::DeleteEntity(first, false, false);
+    Pass(role, 0.3f);
+    EXPECT_NE(pick->soundHandle, first);
+    ASSERT_NE(EntityManager::GetEntity(pick->soundHandle, false), nullptr) << "the new sound's handle";
+    EXPECT_EQ(sounds->Resources(eSG_Effect), std::vector<std::int32_t>{5});
     pick->Destroy();
     EXPECT_FALSE(pick->m_bPicking);
     EXPECT_EQ(role->stopPicks, 1);

@@ -101,6 +101,35 @@ TEST_F(PlateTest, TheHeadPointIsTheBoxTopRaisedAndTurnedIntoTheUIWorld) {
     EXPECT_NEAR(c->GetHeadNamePos().x, 640.0f, 1e-2f) << "the model on the main camera's screen";
 }
 
+// The UI point is kept between frames: each change of what it comes from
+// must still move it.
+TEST_F(PlateTest, TheUIPointFollowsTheModelAndEachCameraChange) {
+    DynModel(60, R"([{"type": "phys.box", "settings": {"size": [1, 2, 1], "center": [0, 1, 0]}}])");
+    auto c = Creature();
+    c->m_ent = Shared(Make(60, {0.0f, 0.0f, 10.0f}));
+    stage::CameraView* main = Camera("GameMainCamera", false);
+    stage::CameraView* ui = Camera("GameMainUICamera", true);
+    const stage::Vector3 still = c->GetSceneCreaturePos();
+    EXPECT_EQ(c->GetSceneCreaturePos(), still);
+    EXPECT_NEAR(still.x, 0.0f, 1e-4f);
+
+    c->m_ent->SetPos({1.0f, 0.0f, 10.0f});
+    const stage::Vector3 moved = c->GetSceneCreaturePos();
+    EXPECT_GT(moved.x, 0.01f) << "the model moved right";
+    main->Node()->GetPlacement().SetLocalPosition({1.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(c->GetSceneCreaturePos().x, 0.0f, 1e-4f) << "the main camera followed it";
+    main->SetFieldOfView(80.0f);
+    EXPECT_LT(c->GetSceneCreaturePos().y, still.y) << "a wider view brings the head toward the middle";
+    main->SetFieldOfView(60.0f);
+    EXPECT_NEAR(c->GetSceneCreaturePos().y, still.y, 1e-4f);
+    ui->SetOrthographicSize(2.0f);
+    EXPECT_NEAR(c->GetSceneCreaturePos().y, 2.0f * still.y, 1e-4f) << "the UI camera's size";
+    ui->Node()->GetPlacement().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    EXPECT_NEAR(c->GetSceneCreaturePos().y, 2.0f * still.y + 1.0f, 1e-4f) << "the UI camera moved";
+    stage::World::GetInstance().DestroyImmediate(main->Node());
+    EXPECT_NEAR(c->GetSceneCreaturePos().y, 1.0f - 2.0f, 1e-4f) << "without the main camera the screen's corner";
+}
+
 TEST_F(PlateTest, InTheFightAPlateKeepsInsideTheScreenAndABigUICameraShrinksIt) {
     state = GameMain::eFight;
     auto c = Plated(12, tEntity_Class_Monster, {700.0f, 5.0f, 0.0f});

@@ -68,7 +68,7 @@ public:
 struct BattleScreen {
     BattleScreen() { host->registry[eUI_MainBattle] = &logic; }
     void Show(std::uint64_t onlyId) { logic.HeroUseSkill(onlyId, 0, ""); }
-    std::shared_ptr<logictest::RecordingLogicHost> host = std::make_shared<logictest::RecordingLogicHost>();
+    std::shared_ptr<logictest::ScreenRows> host = std::make_shared<logictest::ScreenRows>();
     MainBattleLogic logic;
 };
 
@@ -106,14 +106,14 @@ protected:
         CStatusTable::LoadEnumType();
         CSkillTable::m_instance = std::static_pointer_cast<CSkillTable>(CSkillTable::CreateTable());
         CSkillTable::LoadEnumType();
-        Logic::SetHost(screen->host);
+        logictest::Install(screen->host);
         FightVerifyMgr::Instance().ClearData(false);
         GameState::GetInstance().SetRunningFight(&fight);
     }
     void TearDown() override {
         for (const auto& m : monsters) m->Destroy();
         monsters.clear();
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         GameHeroMgr::ResetInstance();
         GameCustomSkillMgr::ResetInstance();

@@ -2,8 +2,9 @@
 // The fight modes and the roster the fighters read, arranged on their real
 // owners: a cart or a tournament fight (the main role's switch and a
 // target), an arena replay (the player defending or not, with its first
-// recorded attack), a server-seeded fight whose record is taken as checked,
-// and heroes of the roster with a level and a worn weapon.
+// recorded attack), a replayed server fight's record, a server-seeded fight whose record is taken as checked,
+// heroes of the roster with a level and a worn weapon, and the hits the
+// fight log keeps for the server's check.
 
 #include <cstdint>
 #include <memory>
@@ -16,10 +17,13 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Records/SServerFightData_v2.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/Records/SVersifyFightResult.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/World/CartData.h"
@@ -67,6 +71,37 @@ inline void ReplayNext(std::int32_t nAttackerPos, std::int32_t nTargetPos) {
     ArenaFightMgr::Instance().SetServerFightDataTourn(record, false);
 }
 
+// One recorded action of a replayed fight: the attacker's position on the
+// target's, for this value.
+inline SArenaFightDetail Action(std::int32_t nAttackerPos, std::int32_t nTargetPos, std::int32_t nValue = 0) {
+    SArenaFightDetail detail;
+    detail.nFightTime = 800;
+    detail.nAttackPos = nAttackerPos;
+    detail.nDamCount = 1;
+    SArenaFightResult hit;
+    hit.nTargetPos = nTargetPos;
+    hit.nTargetValue = nValue;
+    detail.sResult.emplace().push_back(hit);
+    return detail;
+}
+
+// The record of a replayed server fight on its manager, in place of any
+// before: the creatures of these ids stand at these positions, and the
+// actions play in order. (The roster is not checked against it.)
+inline void ServerReplay(const std::vector<std::pair<std::int32_t, std::uint64_t>>& members,
+                         std::vector<SArenaFightDetail> actions) {
+    auto record = std::make_shared<SServerFightData>();
+    record->lKey = 5;
+    record->bCanFight = true;
+    record->bMonster = true;
+    record->bWin = true;
+    auto details = std::make_shared<ServerFightMgr::Details>(actions.begin(), actions.end());
+    ServerFightMgr& mgr = ServerFightMgr::Instance();
+    mgr.ClearData();
+    mgr.SetServerFightData(record, details);
+    for (const auto& [pos, uid] : members) mgr.AddTeamMember(pos, uid);
+}
+
 // One recorded action of a seeded fight: the attacker's position on the target's.
 inline std::shared_ptr<SVersifyFightDetail> SeededAction(std::int32_t nAttackerPos, std::int32_t nTargetPos) {
     auto action = std::make_shared<SVersifyFightDetail>();
@@ -78,15 +113,16 @@ inline std::shared_ptr<SVersifyFightDetail> SeededAction(std::int32_t nAttackerP
     return action;
 }
 
-// A server-seeded fight on `fight`: the creatures of these ids stand at
-// these positions, the record is taken as checked and its actions are
-// these (the first of them is the next attack); the queue goes onto the
-// fight's time line. The fight manager is cleared when this ends.
+// A server-seeded fight on `fight`, the running one: the creatures of these
+// ids stand at these positions, the record is taken as checked and its
+// actions are these (the first of them is the next attack); the queue goes
+// onto the fight's time line and its ends are kept. The fight manager is
+// cleared when this ends.
 class Seeded {
 public:
     using Members = std::vector<std::pair<std::int32_t, std::uint64_t>>;
     Seeded(Fight& fight, const Members& members, std::vector<std::shared_ptr<SVersifyFightDetail>> actions) {
-        host->fight = &fight;
+        GameState::GetInstance().SetRunningFight(&fight);
         ServerFightMgrEx::SetHost(host);
         ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
         mgr.ClearData();
@@ -102,10 +138,20 @@ public:
         mgr.InitServerDataEx("1|0|0|10");
         ServerFightMgrEx::SetHost(nullptr);
     }
+    // The server's own record of the fight arrives: the fight counts as
+    // checked, and its end is decided from the record.
+    void Check() {
+        ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
+        auto server = std::make_shared<SServerFightData_v2>();
+        server->lKey = 7;
+        server->bWin = mgr.GetFightData()->bWin;
+        mgr.SetServerFightData_v2(server);
+    }
     Seeded(const Seeded&) = delete;
     Seeded& operator=(const Seeded&) = delete;
 
     std::shared_ptr<serverfighttest::RoutineFightHost> host = std::make_shared<serverfighttest::RoutineFightHost>();
+    serverfighttest::DecidedEnds ends;
     bool installed = false;
 };
 
@@ -125,5 +171,30 @@ inline void Wield(CHero& hero, std::int32_t nItemID) {
     weapon->m_nItemID = nItemID;
     hero.GetHeroInfo().m_vecEquip[2] = weapon;
 }
+
+// The hits the fight log keeps, read as they come: each entry is whether
+// it was a later hit of its command and the hit's number in it.
+class LoggedHits {
+public:
+    using Hit = std::pair<bool, std::int32_t>;
+    LoggedHits() : m_seen(Entries().size()) {}
+    // The entries kept since the last call (or since this was made).
+    std::vector<Hit> Take() {
+        const auto& entries = Entries();
+        if (m_seen > entries.size()) m_seen = 0;  // the log was cleared
+        std::vector<Hit> out;
+        for (; m_seen < entries.size(); ++m_seen) {
+            const auto& e = entries[m_seen];
+            out.emplace_back(e->bNeedDoubleHit, static_cast<std::int32_t>(e->nCurDanIndex));
+        }
+        return out;
+    }
+
+private:
+    static const std::vector<std::shared_ptr<SVersifyFightDetail>>& Entries() {
+        return FightVerifyMgr::Instance().FightLog()->lstFightDetail;
+    }
+    std::size_t m_seen;
+};
 
 }  // namespace fightmodes

@@ -107,6 +107,30 @@ TEST_F(GameMonsterMgrTest, AMonsterKilledInItsOwnUpdateLeavesInTheSameUpdateButK
     EXPECT_FALSE(Mgr().FindMapPointMonster(31));
 }
 
+TEST_F(GameMonsterMgrTest, ACleanUpFromAMonsterUpdateFinishesThePassOnTheMonstersItDestroyed) {
+    std::weak_ptr<CMonster> first = Standing(41, 0.0f, 0.0f);
+    std::weak_ptr<CMonster> second = Standing(42, 5.0f, 0.0f);
+    Role(0.0f, 0.0f);
+    CurrentMap(9, 900);
+    // The first monster's fight clears the map and brings a new monster.
+    GameMonsterMgr::Sources().mapPointFight = [](std::int32_t, std::int32_t, std::int32_t, float, float) {
+        GameMonsterMgr::GetInstance().CleanUp(false);
+        GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 43, false);
+    };
+    Mgr().Update(0.0f, 0.1f);
+    EXPECT_EQ(Mgr().Count(), 1);
+    EXPECT_TRUE(Mgr().Get(43));
+    for (const auto& gone : {first.lock(), second.lock()}) {
+        if (gone) {
+            EXPECT_FALSE(gone->GetEntity()) << "destroyed by the clean-up";
+            // The rest of its own update ran after the clean-up and may
+            // have put it in a state again, which holds it.
+            gone->Destroy();
+        }
+    }
+    Mgr().UpdateAfter(0.0f, 0.1f);
+}
+
 TEST_F(GameMonsterMgrTest, PlatesSwitchOnStrictlyInsideTheRadiusAndStayOn) {
     auto inside = Standing(41, 7.9f, 0.0f);
     auto edge = Standing(42, 0.0f, 8.0f);

@@ -25,7 +25,6 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/GameFlow/GameKinds.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
@@ -36,6 +35,7 @@
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 #include "tests/Tervalo/Creatures/SceneStandSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace crttest {
 
@@ -84,15 +84,6 @@ struct MonsterMainRoleHost : MainRoleHost {
     bool allDead = false;
 };
 
-// Finds the screens a test registers under their numbers: the plate
-// template, and the NPC dialogue or the fight-end screen where a test has one.
-struct ScreensHost : LogicHost {
-    Logic* FindLogicModule(eAllUIs uiType) override {
-        const auto it = screens.find(uiType);
-        return it != screens.end() ? it->second : nullptr;
-    }
-    std::map<eAllUIs, Logic*> screens;
-};
 
 class MonsterTest : public CreatureTest {
 protected:
@@ -126,7 +117,7 @@ protected:
     void TearDown() override {
         // A test's own screens end with its body; the plate template stays to the end.
         if (screens) {
-            std::erase_if(screens->screens, [](const auto& entry) { return entry.first != eUI_BiologyHUD; });
+            std::erase_if(screens->registry, [](const auto& entry) { return entry.first != eUI_BiologyHUD; });
             LogicInstanceCaches::ResetCaches();
         }
         GameMonsterMgr::GetInstance().CleanUp(false);
@@ -139,7 +130,7 @@ protected:
             plateTemplate.reset();
         }
         BiologyHUDLogic::ResetStatics();
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         hub.reset();
         CMainRole::SetHost(nullptr);
@@ -215,10 +206,10 @@ protected:
     // The screen answers under its number from now on.
     void Screen(eAllUIs uiType, Logic* screen) {
         if (!screens) {
-            screens = std::make_shared<ScreensHost>();
-            Logic::SetHost(screens);
+            screens = std::make_shared<logictest::ScreenRows>();
+            logictest::Install(screens);
         }
-        screens->screens[uiType] = screen;
+        screens->registry[uiType] = screen;
         LogicInstanceCaches::ResetCaches();
     }
 
@@ -253,7 +244,9 @@ protected:
     std::shared_ptr<CMapPointTable> points;
     std::shared_ptr<CWorldMapCfgTable> maps;
     std::shared_ptr<BiologyHUDLogic> plateTemplate;
-    std::shared_ptr<ScreensHost> screens;
+    // The screens a test registers under their numbers: the plate template,
+    // and the NPC dialogue or the fight-end screen where a test has one.
+    std::shared_ptr<logictest::ScreenRows> screens;
     std::vector<std::shared_ptr<CMainRole>> roles;
 };
 

@@ -137,8 +137,8 @@ protected:
             {{{"m_nID", "77"}, {"m_strSpeEventType", "HideMap"}, {"m_nNpcID", "40"}}});
         Install<CSceneMapPointTable, CSceneMapPointTableFixture>({{{"m_nID", "8"}, {"m_strHideMapIDs", "100|300"}}});
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        screens = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(screens);
+        screens = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(screens);
         screens->registry[eUI_NpcAsk] = &ask;
         LogicInstanceCaches::ResetCaches();
         State(GameMain::eProbe);
@@ -155,7 +155,7 @@ protected:
         MsgMgrInstance::ResetInstance();
         NetworkUtility::ResetToDefaults();
         LogicCommonNet::IsLock(false);
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         CQuestTable::ResetStatics();
         CRequirementTable::ResetStatics();
@@ -280,7 +280,7 @@ protected:
         npc->Update(stage::FrameClock::GetInstance().Time(), dt);
     }
 
-    std::shared_ptr<logictest::RecordingLogicHost> screens;
+    std::shared_ptr<logictest::ScreenRows> screens;
     MessageBoxLogic box;
     stage::NodeRef boxRoot;
     NpcAskLogic ask;

@@ -13,7 +13,6 @@
 #include "Fight/CCharSkillOther.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/FightReplay.h"
@@ -44,7 +43,6 @@ protected:
     void SetUp() override {
         AttackFightTest::SetUp();
         Skills({{{"m_nID", "101"}, {"m_strAction", "1"}, {"m_strSkilObjectType", "DiFangDanTi"}}});
-        AttackHost::Set(std::make_shared<GameAttackHost>());
         ReplayedServerFight();
         // The replays ask the player manager's main role and the roster:
         // one fighting hero on position 1.

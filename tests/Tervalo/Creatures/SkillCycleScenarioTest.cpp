@@ -28,15 +28,6 @@ constexpr std::int64_t kGuided = 601, kActs = 101, kNext = 102, kSingle = 103, k
 constexpr std::uint64_t kRed1 = 1, kRed2 = 2, kBlue1 = 3, kBlue2 = 4;
 constexpr float kFrame = 1.0f / 30.0f;
 
-// The fight managers of a local fight, hearing each computed hit.
-struct HitsHost : ModesHost {
-    void AddFightData(CBiology& m, bool b1, bool b2, std::int32_t n) override {
-        ModesHost::AddFightData(m, b1, b2, n);
-        if (onHit) onHit(m);
-    }
-    std::function<void(CBiology&)> onHit;
-};
-
 class SkillCycleScenarioTest : public AttackFightTest {
 protected:
     void SetUp() override {
@@ -45,9 +36,6 @@ protected:
         fight = Fight(cards);
         fight.Reset();
         fight.Phalanx().SetTitle({3.0f, 3.0f});
-        hits = std::make_shared<HitsHost>();
-        modes = hits;
-        AttackHost::Set(hits);
         Skills({Rule(kGuided, "", "0", "JianFa"), Rule(kActs, "1|2", "3"), Rule(kNext, "3|4"),
                 Rule(kSingle, "", "0", "JianFa"), Rule(kUnique, "9")});
         // The guided skill winds up for 0.8 s (its clip at 0.2 s) and holds
@@ -85,6 +73,7 @@ protected:
     // A fighter with fight values and 5000 HP.
     std::shared_ptr<ShowingFighter> Fighter(std::uint64_t uid, bool bRed, std::int32_t key, std::int32_t attack) {
         auto m = AttackFightTest::Fighter(uid, bRed, key);
+        m->filed = &filed;
         m->m_formulardata = fightharness::MakeRecord(static_cast<std::int64_t>(uid), 5000);
         m->m_formulardata->m_lv2 = CFightingLV2::MakeEmpty();
         m->SetMaxHp(5000);
@@ -121,7 +110,6 @@ protected:
     }
     // The chain entry kept for verification since the last call.
     std::vector<std::string> Connected() {
-        modes->calls.clear();
         return TakeConnected();
     }
     // The slot of the skill cast.
@@ -139,6 +127,13 @@ protected:
         Slot(*attacker, skill);
         return Cast(attacker, target, skill);
     }
+    // The hit point is raised; onHit hears each hit the fight log kept at
+    // it, with the results it filed on its targets.
+    void Raise(const std::shared_ptr<CMonster>& attacker, const std::string& e) {
+        filed.clear();
+        AttackFightTest::Raise(attacker, e);
+        for (std::size_t n = logged.Take().size(); n > 0 && onHit; --n) onHit(*attacker);
+    }
     // The action plays, both hit points are raised, and the attack exits.
     void Strike(const std::shared_ptr<CMonster>& attacker, float t) {
         PassOf(attacker, t + 0.2f);
@@ -149,7 +144,9 @@ protected:
 
     std::shared_ptr<RecordingCards> cards =
         std::make_shared<RecordingCards>(std::vector<std::int32_t>{17, 63, 8, 91, 40, 2, 55, 74, 29});
-    std::shared_ptr<HitsHost> hits;
+    fightmodes::LoggedHits logged;
+    std::vector<CAttTargetResult> filed;
+    std::function<void(CBiology&)> onHit;
     std::map<std::uint64_t, std::int64_t> hp;
     std::vector<std::shared_ptr<ShowingFighter>> all;
 };
@@ -167,8 +164,8 @@ TEST_F(SkillCycleScenarioTest, AFightOfGuideDoubleHitCounterChainAndUniqueSkillF
     std::vector<std::string> lines, computed;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> struck;
     const auto& mods = CCharModulusTable::Instance()->GetCharModulusPair(2)->GetModsList();
-    hits->onHit = [&](CBiology& attacker) {
-        const auto& results = attacker.m_SkillCastInfo.m_listResult;
+    onHit = [&](CBiology& attacker) {
+        const std::vector<CAttTargetResult>& results = filed;
         ASSERT_FALSE(results.empty());
         ASSERT_TRUE(fight.Formula().GetSkill());
         ASSERT_TRUE(fight.Formula().GetTagSkill());
@@ -179,19 +176,19 @@ TEST_F(SkillCycleScenarioTest, AFightOfGuideDoubleHitCounterChainAndUniqueSkillF
         attackmodel::SkillTokens(out, "TS", *fight.Formula().GetTagSkill());
         std::string got;
         for (std::size_t i = 0; i < results.size(); ++i) {
-            const auto target = Of(results[i]->stTargetWho);
+            const auto target = Of(results[i].stTargetWho);
             ASSERT_NE(target, nullptr);
             attackmodel::FighterTokens(out, "T" + std::to_string(i), *target->GetFormularData(), hp[target->GetUid()]);
-            got += float32model::ResultText(*results[i]) + " ";
+            got += float32model::ResultText(results[i]) + " ";
         }
         lines.push_back(out.str());
         for (const auto& f : all) hp[f->GetUid()] = f->GetFormularData()->GetCharAttr(eCharAttr_HP);
         got += "hpA=" + std::to_string(hp[attacker.GetUid()]);
         for (std::size_t i = 0; i < results.size(); ++i) {
-            got += " hp" + std::to_string(i) + "=" + std::to_string(hp[results[i]->stTargetWho]);
+            got += " hp" + std::to_string(i) + "=" + std::to_string(hp[results[i].stTargetWho]);
         }
         computed.push_back(got);
-        struck.emplace_back(attacker.GetUid(), results[0]->stTargetWho);
+        struck.emplace_back(attacker.GetUid(), results[0].stTargetWho);
     };
 
     // 1. The guided skill: Guide, then Attack at 0.8 s, the recovery at the

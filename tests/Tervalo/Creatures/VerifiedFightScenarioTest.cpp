@@ -8,7 +8,6 @@
 
 #include "AttackFightTestSupport.h"
 #include "Fight/CCharSkillOther.h"
-#include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/Records/SVersifyFightResult.h"
@@ -43,7 +42,6 @@ protected:
     void SetUp() override {
         AttackFightTest::SetUp();
         Skills({{{"m_nID", "101"}, {"m_strAction", "1"}, {"m_strSkilObjectType", "DiFangDanTi"}}});
-        AttackHost::Set(std::make_shared<GameAttackHost>());
         red = Fighter(1, true, 1);
         blue = Fighter(2, false, 2);
         mainroletest::Master();
@@ -53,7 +51,6 @@ protected:
             slot.m_nSkillLv = 1;
         }
         server = std::make_shared<serverfighttest::RoutineFightHost>();
-        server->fight = &fight;
         ServerFightMgrEx::SetHost(server);
         savedItems = CItemTable::m_instance;
         CItemTable::m_instance = std::make_shared<CItemTable>();
@@ -96,6 +93,7 @@ protected:
 
     std::shared_ptr<ShowingFighter> red, blue;
     std::shared_ptr<serverfighttest::RoutineFightHost> server;
+    serverfighttest::DecidedEnds ends;
     std::shared_ptr<CItemTable> savedItems;
     FightVerifyMgr& verify = FightVerifyMgr::Instance();
 };
@@ -113,7 +111,7 @@ TEST_F(VerifiedFightScenarioTest, TheScreenPlaysTheVerifiedActionsAndEndsWithThe
     EXPECT_EQ(mgr.GetFightIndex(), 0);
     EXPECT_EQ(blue->GetHp(), 70) << "the verified action's HP after";
     EXPECT_EQ(fight.TimeManger().GetArenaAttack(), 2u);
-    EXPECT_TRUE(server->ends.empty());
+    EXPECT_TRUE(ends.won.empty());
     ASSERT_EQ(verify.GetFightRound(), 1) << "the shown hit is logged";
 
     // An item now: the fight is simulated again and the queue rebuilt from
@@ -136,7 +134,7 @@ TEST_F(VerifiedFightScenarioTest, TheScreenPlaysTheVerifiedActionsAndEndsWithThe
     EXPECT_EQ(mgr.GetFightIndex(), 2);
     EXPECT_EQ(red->GetHp(), 95);
     // With an item used the local outcome decides: the re-simulation's enemy fell.
-    EXPECT_EQ(server->ends, std::vector<bool>{true});
+    EXPECT_EQ(ends.won, std::vector<bool>{true});
 }
 
 }  // namespace

@@ -36,7 +36,6 @@
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_S_C_SendFightHeroHP.h"
 #include "Tervalo/Network/DoneBattleNet.h"

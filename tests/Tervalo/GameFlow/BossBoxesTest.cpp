@@ -1,30 +1,71 @@
 // The boss drop boxes: the server's list (reply 1081) and the positions sent
-// back (request 330), both as python3 reads them; the box items, their move
-// rule and tips; the boss point and request 52; the random box places.
+// back (request 330), both as python3 reads them; the box items in the
+// world, their move rule and tips; the boss point and request 52; the random
+// box places.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "HaldenEngine/Resource/EffectData.h"
+#include "Stage/core/ChanceSource.h"
+#include "Stage/physics/BoxCollider.h"
+#include "Tervalo/Creatures/CItem.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Messages/Msg_C_S_CreateBossBox.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckBossBoxPos.h"
 #include "Tervalo/Messages/Msg_S_C_AckBossBox.h"
-#include "tests/Tervalo/GameFlow/MapFightTestSupport.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/World/GameEffectMgr.h"
+#include "TervaloUtil/Tables/CSceneMapPointTableFixture.h"
+#include "TervaloUtil/Tables/CStringTableFixture.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "tests/Tervalo/GameFlow/GameFixture.h"
+#include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Utilites/ExternalTool.h"
 
-namespace mapfighttest {
+namespace bossboxestest {
 namespace {
 
 using Type = eMapPoint_MatchType;
+using Log = std::vector<std::string>;
 
-class BossBoxesTest : public MapFightTest {
+constexpr std::uint32_t kBossBoxEffect = 1060;
+
+class BossBoxesTest : public gamekit::GameFixture {
 protected:
     void SetUp() override {
-        MapFightTest::SetUp();
-        Strings({{240, "new boxes"}, {241, "old boxes"}});
+        GameFixture::SetUp();
+        Table<CStringTable, CStringTableFixture>({{{"m_nID", "240"}, {"m_strInfo", "new boxes"}},
+                                                  {{"m_nID", "241"}, {"m_strInfo", "old boxes"}}});
+        role = MainRole().Role();
+        ASSERT_NE(role, nullptr);
+        role->IsOpenBoss(true);
+        ASSERT_TRUE(GameMain::GetInstance().EnterScene(role, 10.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+        StartScreens({"GameMain", "MessageTips"});
+        tips = MessageTipsLogic::GetInstance();
+        ASSERT_NE(tips, nullptr);
+        GameEffectMgr::SetTemplateSource([](std::uint32_t id) -> std::unique_ptr<EffectData> {
+            if (id != kBossBoxEffect) return nullptr;
+            auto t = std::make_unique<EffectData>();
+            t->nEffectID = id;
+            t->nResID = 990000u;  // not catalogued: named by its description
+            t->strDesc = "boss boxes";
+            t->fLiveTime = 2.0f;
+            return t;
+        });
     }
+    static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
     static SBossBoxPoint Box(std::int32_t nPoint, std::int32_t nID, float x, float z) {
         SBossBoxPoint b;
         b.nTileIndex = 7;
@@ -35,10 +76,41 @@ protected:
         b.fPosZ = z;
         return b;
     }
-    void Arrive(std::vector<SBossBoxPoint> boxes) {
+    static void Arrive(std::vector<SBossBoxPoint> boxes) {
         Msg_S_C_AckBossBox msg;
         msg.lstBoxInfo = std::move(boxes);
         EXPECT_TRUE(Hub().OnMsgAckBossBox(&msg));
+    }
+    static constexpr auto& Point = flowtest::ScenePoint;
+    static constexpr auto& AddPoint = flowtest::AddScenePoint;
+    template <class M>
+    static std::vector<const M*> Queued() {
+        return flowtest::QueuedRequests<M>();
+    }
+    // The boss boxes lying in the world on the box points 40001 to 40040:
+    // "item xcount at (x,z) tile n box", in point order.
+    static Log GroundBoxes() {
+        Log out;
+        for (std::int32_t tile = 40001; tile <= 40040; ++tile) {
+            const std::shared_ptr<CItem> item = GameItemMgr::GetInstance().GetByPointIndex(tile);
+            if (!item || !item->IsBossDropBoxItem() || item->Killed()) continue;
+            const stage::Vector3 at = item->GetPos();
+            out.push_back(std::to_string(item->ItemBaseID()) + " x" + std::to_string(item->ItemCnt()) + " at (" +
+                          Num(at.x) + "," + Num(at.z) + ") tile " + std::to_string(item->PointIndex()) +
+                          (item->IsBoxItem() ? " box" : ""));
+        }
+        return out;
+    }
+    static std::string Num(float v) {
+        std::string s = std::to_string(v);
+        s.erase(s.find_last_not_of('0') + 1);
+        if (!s.empty() && s.back() == '.') s.pop_back();
+        return s;
+    }
+    Log TakeTips() {
+        Log shown(tips->Queue().begin(), tips->Queue().end());
+        tips->ClearlstTipsInfo();
+        return shown;
     }
     static std::string Python(const std::string& body, const std::string& script) {
         const auto file = externaltool::TempPath("bossbox");
@@ -49,6 +121,9 @@ protected:
         std::filesystem::remove(file);
         return out;
     }
+
+    std::shared_ptr<CMainRole> role;
+    MessageTipsLogic* tips = nullptr;
 };
 
 TEST_F(BossBoxesTest, TheServersListBecomesBoxPointsOnTheirPointIds) {
@@ -67,37 +142,43 @@ TEST_F(BossBoxesTest, TheServersListBecomesBoxPointsOnTheirPointIds) {
     EXPECT_EQ(box.m_iID, 1101);
     EXPECT_EQ(box.m_nCnt, 3);
     EXPECT_EQ(box.m_vTileCenter.z, -2.0f);
-    EXPECT_TRUE(host->log.empty()) << "no boss point, no effect";
+    EXPECT_EQ(GameEffectMgr::GetInstance().PrintEffects(), "") << "no boss point, no effect";
     EXPECT_FALSE(Hub().OnMsgAckBossBox(static_cast<Msg_S_C_AckBossBox*>(nullptr)));
 }
 
 TEST_F(BossBoxesTest, ABossPointsListMarksANewCreationAndShowsString240ThenString241) {
+    // Map 3's boss leaves the drops of scene-map-point row 70.
+    Table<CWorldMapCfgTable, CWorldMapCfgTableFixture>({{{"m_nMapId", "3"}, {"m_nRandMonsterMaxLevel", "70"}}});
+    Table<CSceneMapPointTable, CSceneMapPointTableFixture>({{{"m_nID", "70"}, {"m_strBossDrop", "12"}}});
     SceneItemPoint boss = Point(12, Type::eMatchType_BOSS, 9, 6.0f, 8.0f);
     boss.m_iRotate = 45;
     AddPoint(boss);
     Hub().LastFlyMapID(3);
     Hub().UpdateBossScenePoint(12);
-    EXPECT_EQ(host->log, (Log{"request 52 12 3"}));
+    EXPECT_EQ(Queued<Msg_C_S_CreateBossBox>().size(), 1u) << "request 52 for the boss's map";
     Arrive({Box(40001, 1101, 1, 2), Box(40002, 1102, 3, 4)});
     EXPECT_FALSE(Hub().BossScenePoint()) << "forgotten once the list is in";
     EXPECT_EQ(Hub().BossDropItemPoints()[1].m_iRotate, 45) << "the boss point's facing";
-    host->log.clear();
+    EXPECT_EQ(GameEffectMgr::GetInstance().PrintEffects(), "boss boxes:1") << "the boxes' effect at the boss";
 
     Hub().LoadBossDropTreasureMapPointResource();
-    EXPECT_EQ(host->log, (Log{"item 1101 x2 at (1,2) tile 40001 box protect 3 boss",
-                              "item 1102 x2 at (3,4) tile 40002 box protect 3 boss", "boss boxes checked"}));
-    EXPECT_EQ(host->tips, (Log{"new boxes"}));
+    EXPECT_EQ(GroundBoxes(), (Log{"1101 x2 at (1,2) tile 40001 box", "1102 x2 at (3,4) tile 40002 box"}));
+    const std::uint64_t first = Hub().BossDropItemPoints()[0].m_uOnlyID;
+    ASSERT_NE(GameItemMgr::GetInstance().Get(first), nullptr);
+    EXPECT_EQ(TakeTips(), (Log{"new boxes"}));
     EXPECT_TRUE(Hub().BossDropTips().empty());
-    EXPECT_TRUE(Hub().IsBossDropPoint(501));
+    EXPECT_TRUE(Hub().IsBossDropPoint(first));
     EXPECT_FALSE(Hub().IsBossDropPoint(0));
 
-    // A later load that makes the items again.
-    host->tips.clear();
+    // A later load after the items went makes them again.
+    GameItemMgr::GetInstance().ClearBossDropBox();
     Hub().LoadBossDropTreasureMapPointResource();
-    EXPECT_EQ(host->tips, (Log{"old boxes"}));
+    EXPECT_EQ(TakeTips(), (Log{"old boxes"}));
+    EXPECT_EQ(GroundBoxes().size(), 2u);
     // Picked up one by one.
-    EXPECT_TRUE(Hub().RemoveSceneDropPoint(503));
-    EXPECT_FALSE(Hub().RemoveSceneDropPoint(503));
+    const std::uint64_t again = Hub().BossDropItemPoints()[0].m_uOnlyID;
+    EXPECT_TRUE(Hub().RemoveSceneDropPoint(again));
+    EXPECT_FALSE(Hub().RemoveSceneDropPoint(again));
     EXPECT_EQ(Hub().BossDropItemPoints().size(), 1u);
 }
 
@@ -105,38 +186,38 @@ TEST_F(BossBoxesTest, AnItemMovesWhenEitherCoordinateDiffersFromItsPoint) {
     struct Case {
         float itemX, itemZ;
         float pointX, pointZ;
-        int moves;
     };
     // (3, y, 5) for (3, y, 8) differs only in z and moves too.
-    const Case cases[] = {{3, 5, 3, 8, 1}, {3, 5, 4, 8, 1}, {3, 5, 4, 5, 1}, {3, 8, 3, 8, 0}};
+    const Case cases[] = {{3, 5, 3, 8}, {3, 5, 4, 8}, {3, 5, 4, 5}, {3, 8, 3, 8}};
     for (const Case& c : cases) {
-        auto item = std::make_shared<PlacedItem>(70, c.itemX, c.itemZ);
-        host->ground[40001] = item;
-        host->log.clear();
-        host->tips.clear();
+        GameItemMgr::GetInstance().ClearBossDropBox();
+        const std::uint64_t uid =
+            GameMain::GetInstance().CreateItem(1, 1, c.itemX, c.itemZ, 0.0f, 40001, true, 0.0f, true, false);
+        const std::shared_ptr<CItem> item = GameItemMgr::GetInstance().Get(uid);
+        ASSERT_NE(item, nullptr);
+        const float fHeight = item->GetPos().y;
         Arrive({Box(40001, 1101, c.pointX, c.pointZ)});
         Hub().LoadBossDropTreasureMapPointResource();
-        EXPECT_EQ(item->moves, c.moves) << c.itemX << "," << c.itemZ << " for " << c.pointX << "," << c.pointZ;
-        EXPECT_EQ(item->pos.x, c.pointX);
-        EXPECT_EQ(item->pos.z, c.pointZ);
-        EXPECT_EQ(item->pos.y, 0.5f) << "at its height";
-        EXPECT_EQ(item->PointIndex(), 40001);
-        EXPECT_EQ(item->ItemBaseID(), 1101);
-        EXPECT_EQ(item->ItemCnt(), 2);
-        EXPECT_EQ(host->log, (Log{"boss boxes checked"})) << "nothing new made";
-        EXPECT_TRUE(host->tips.empty());
+        const std::string at = Num(c.itemX) + "," + Num(c.itemZ) + " for " + Num(c.pointX) + "," + Num(c.pointZ);
+        EXPECT_EQ(item->GetPos().x, c.pointX) << at;
+        EXPECT_EQ(item->GetPos().z, c.pointZ) << at;
+        EXPECT_EQ(item->GetPos().y, fHeight) << "at its height";
+        EXPECT_EQ(GroundBoxes(), (Log{"1101 x2 at (" + Num(c.pointX) + "," + Num(c.pointZ) + ") tile 40001 box"}))
+            << "the one item, nothing new made";
+        EXPECT_TRUE(TakeTips().empty());
     }
 }
 
 TEST_F(BossBoxesTest, AnEmptyListRemovesEveryBoxAndTheSwitchPlacesNone) {
+    GameMain::GetInstance().CreateItem(1101, 1, 1.0f, 2.0f, 0.0f, 40001, true, 0.0f, true, false);
     Arrive({});
     Hub().LoadBossDropTreasureMapPointResource();
-    EXPECT_EQ(host->log, (Log{"boss boxes cleared"}));
-    host->log.clear();
-    host->openBoss = false;
+    EXPECT_TRUE(GroundBoxes().empty());
+    role->IsOpenBoss(false);
     Arrive({Box(40001, 1101, 1, 2)});
     Hub().LoadBossDropTreasureMapPointResource();
-    EXPECT_TRUE(host->log.empty());
+    EXPECT_TRUE(GroundBoxes().empty());
+    EXPECT_TRUE(TakeTips().empty());
 }
 
 TEST_F(BossBoxesTest, RequestThreeThirtyHoldsTheFirstThirtyUsableBoxesAsPython3ReadsThem) {
@@ -148,7 +229,7 @@ TEST_F(BossBoxesTest, RequestThreeThirtyHoldsTheFirstThirtyUsableBoxesAsPython3R
     Hub().ReqCheckBossBoxPos();
     const auto sent = Queued<Msg_C_S_ReqCheckBossBoxPos>();
     ASSERT_EQ(sent.size(), 1u);
-    const std::string out = Python(bodies::Body(*sent[0]),
+    const std::string out = Python(bodies::Body(const_cast<Msg_C_S_ReqCheckBossBoxPos&>(*sent[0])),
                                    "import json,sys; d=json.load(open(sys.argv[1]))['1BB']; print(len(d)); "
                                    "print(' '.join(k + '=' + d[29][k] for k in d[29]))");
     EXPECT_EQ(out, "30\n1TX=40030 2PX=14.5 3PY=0 4PZ=1E-05 5ID=1129 6PD=40030 7IT=0\n");
@@ -157,30 +238,44 @@ TEST_F(BossBoxesTest, RequestThreeThirtyHoldsTheFirstThirtyUsableBoxesAsPython3R
     Arrive({});
     Hub().ReqCheckBossBoxPos();
     ASSERT_EQ(Queued<Msg_C_S_ReqCheckBossBoxPos>().size(), 2u);
-    EXPECT_EQ(bodies::Body(*Queued<Msg_C_S_ReqCheckBossBoxPos>()[1]), R"({"1BB":[]})");
+    EXPECT_EQ(bodies::Body(const_cast<Msg_C_S_ReqCheckBossBoxPos&>(*Queued<Msg_C_S_ReqCheckBossBoxPos>()[1])), R"({"1BB":[]})");
 }
 
 TEST_F(BossBoxesTest, BoxesAtTheOriginArePlacedNearTheRoleAndReported) {
+    // A wall far off to the east: a ray that way reaches the full radius.
+    stage::SceneNode* wall = fx.GetWorld().CreateNode("Wall");
+    wall->AddComponent<stage::BoxCollider>()->size = {1.0f, 4.0f, 40.0f};
+    wall->GetPlacement().SetWorldPosition({40.0f, 0.0f, 20.0f});
+    fx.Step();
+    GameDropItemMgr::GetInstance().nAutoPickDis = 2;
+    stage::ChanceSource::GetInstance().QueueDraws({100, 0});
     Arrive({Box(40001, 1101, 0, 0), Box(40002, 1102, 5, 5)});
     Hub().UpdateBossScenePointEx();
-    EXPECT_EQ(Hub().BossDropItemPoints()[0].m_vTileCenter.x, 11.0f);
+    const stage::Vector3 placed = Hub().BossDropItemPoints()[0].m_vTileCenter;
+    EXPECT_EQ(placed.z, 20.0f) << "due east of the role";
+    EXPECT_GE(placed.x, 12.0f) << "past the pick-up distance";
+    EXPECT_LE(placed.x, 14.0f) << "within four of the role";
     EXPECT_EQ(Hub().BossDropItemPoints()[1].m_vTileCenter.x, 5.0f);
-    EXPECT_EQ(host->log.front(), "random pos r 4 min 2");
     EXPECT_EQ(Queued<Msg_C_S_ReqCheckBossBoxPos>().size(), 1u);
+    EXPECT_EQ(GroundBoxes().size(), 2u) << "and laid out";
 
     // While a boss point is set nothing happens.
+    Arrive({Box(40003, 1103, 0, 0)});
     AddPoint(Point(12, Type::eMatchType_BOSS, 9, 0, 0));
     Hub().CheckUpdateBossScenePoint(12);
     ASSERT_TRUE(Hub().BossScenePoint());
-    host->log.clear();
     Hub().UpdateBossScenePointEx();
-    EXPECT_TRUE(host->log.empty());
+    EXPECT_EQ(Hub().BossDropItemPoints()[0].m_vTileCenter.x, 0.0f);
+    EXPECT_EQ(Queued<Msg_C_S_ReqCheckBossBoxPos>().size(), 1u);
 }
 
 TEST_F(BossBoxesTest, AQuestsOwnMonsterIsNoBossPoint) {
+    Table<CWorldMapCfgTable, CWorldMapCfgTableFixture>({{{"m_nMapId", "3"}, {"m_nRandMonsterMaxLevel", "70"}}});
+    Table<CSceneMapPointTable, CSceneMapPointTableFixture>(
+        {{{"m_nID", "70"}}, {{"m_nID", "30"}, {"m_nQuestMonstrID", "9"}}});
+    Hub().LastFlyMapID(3);
     AddPoint(Point(12, Type::eMatchType_BOSS, 9, 0, 0));
     AddPoint(Point(13, Type::eMatchType_Monster, 9, 0, 0));
-    SceneMapPointRow(30)->m_nQuestMonstrID = 9;
     Hub().CheckUpdateBossScenePoint(12);
     EXPECT_TRUE(Hub().BossScenePoint()) << "no rival team loaded yet";
     Hub().CurSceneMapPointID(30);
@@ -188,7 +283,7 @@ TEST_F(BossBoxesTest, AQuestsOwnMonsterIsNoBossPoint) {
     EXPECT_FALSE(Hub().BossScenePoint());
     Hub().UpdateBossScenePoint(13);
     EXPECT_FALSE(Hub().BossScenePoint());
-    EXPECT_TRUE(host->log.empty()) << "no request 52 for a monster";
+    EXPECT_TRUE(Queued<Msg_C_S_CreateBossBox>().empty()) << "no request 52 for a monster";
 }
 
 TEST_F(BossBoxesTest, TheRandomPlaceDrawsAnIntegerDirectionThenADistance) {
@@ -213,4 +308,4 @@ TEST_F(BossBoxesTest, TheRandomPlaceDrawsAnIntegerDirectionThenADistance) {
 }
 
 }  // namespace
-}  // namespace mapfighttest
+}  // namespace bossboxestest

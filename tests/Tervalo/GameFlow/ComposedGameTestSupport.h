@@ -22,6 +22,8 @@
 #include "Stage/net/LoopbackTransport.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -51,8 +53,12 @@ namespace composedtest {
 // leaves its scene and lets go of what it holds, which a reset host or
 // manager could no longer take.
 inline void UndoInstall() {
+    // Creatures are destroyed before their managers go, as a land change
+    // does: a creature's states hold it until it is destroyed.
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->Destroy();
     GamePlayerMgr::GetInstance().CleanUp(false);
+    GameMonsterMgr::GetInstance().CleanUp(false);
+    GameItemMgr::GetInstance().CleanUp(false);
     ResetRegistry::ResetAll();
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 // What the composed game's creature and fight tests share: the save's data
 // blocks the main role is made with, and putting back the stand-ins of what
-// GameServices::InstallFightHosts installs (the effect world, the monsters',
-// map fights' and attack state's hosts) with the creatures made.
+// GameServices::InstallFightHosts installs (the effect world, the monsters'
+// and map fights' hosts) with the creatures made.
 
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -20,7 +19,6 @@ namespace fighthosttest {
 
 inline void ResetFightHosts() {
     GameLogicManager::SetMapFightHost(nullptr);
-    AttackHost::Set(nullptr);
 }
 
 // The blocks of the save, as the game's data registration makes them.

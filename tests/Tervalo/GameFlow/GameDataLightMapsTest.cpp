@@ -16,7 +16,6 @@
 #include "Stage/render/PixelImage.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
-#include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "tests/HaldenEngine/Scene/SceneLoadSupport.h"
 
 namespace {
@@ -32,7 +31,6 @@ protected:
         SceneLoadTest::TearDown();
     }
     static void Reset() {
-        GameLaunch::SetHost(nullptr);
         GameLaunch::ResetStatics();
         GameData::ResetInstance();
         stage::LightMapTable::ResetInstance();

@@ -29,8 +29,9 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -70,9 +71,19 @@ protected:
 };
 
 TEST_F(GameFightHostsTest, TheMonstersTheCreaturesAndTheMapFightsSeeTheHubsOneFight) {
-    MapFightHost& fights = GameLogicManager::FightHost();
+    // The heroes the red side's members stand for.
+    for (const std::int64_t id : {41, 77, 99}) {
+        S_Hero record = rostertest::Record(id, 2, eHS_Fight);
+        GameHeroMgr::Instance().AddHero(&record, eHS_Fight);
+    }
+    const auto injuries = [] {
+        std::vector<std::int32_t> out;
+        for (const std::int64_t id : {41, 77, 99}) out.push_back(GameHeroMgr::Instance().FindHero(id, false)->GetInjury());
+        return out;
+    };
     EXPECT_EQ(Running(), nullptr) << "no battle core before the hub's set-up";
-    EXPECT_TRUE(fights.RedMembers().empty());
+    Hub().SetInjury();
+    EXPECT_EQ(injuries(), (std::vector<std::int32_t>{0, 0, 0})) << "no fight, nobody hurt";
 
     BuildScreens();
     auto* core = dynamic_cast<BattleCore*>(Hub().FightLogic());
@@ -89,14 +100,16 @@ TEST_F(GameFightHostsTest, TheMonstersTheCreaturesAndTheMapFightsSeeTheHubsOneFi
         GameState::GetInstance().SetRunningFight(&fight);
     }
 
-    // The red side with its creatures' hit points; a member without a
-    // creature is not found, the blue side is left out.
-    const auto fighter = Monster(41);
-    ASSERT_NE(fighter, nullptr);
-    fighter->m_formulardata = std::make_shared<CFormularData>();
-    fighter->m_formulardata->m_charattr = std::make_shared<CCharAttr>();
-    fighter->SetMaxHp(200);
-    fighter->SetHp(50);
+    // The red side hurt by its creatures' hit points; a member without a
+    // creature is not, the blue side is left out.
+    for (const auto& [uid, hp] : {std::pair{41ull, 50}, {77ull, 10}}) {
+        const auto fighter = Monster(uid);
+        ASSERT_NE(fighter, nullptr);
+        fighter->m_formulardata = std::make_shared<CFormularData>();
+        fighter->m_formulardata->m_charattr = std::make_shared<CCharAttr>();
+        fighter->SetMaxHp(200);
+        fighter->SetHp(hp);
+    }
     fight.Phalanx().SetTitle({3.0f, 3.0f});
     for (const auto& [uid, camp, x] :
          {std::tuple{41ull, eCamp_Red, 0.0f}, {99ull, eCamp_Red, 1.0f}, {77ull, eCamp_Bule, 0.0f}}) {
@@ -106,15 +119,9 @@ TEST_F(GameFightHostsTest, TheMonstersTheCreaturesAndTheMapFightsSeeTheHubsOneFi
         member->m_vecPhalanxPoint = {x, 0.0f};
         fight.Phalanx().AddMember(member);
     }
-    std::vector<MapFightHost::RedMember> red = fights.RedMembers();
-    ASSERT_EQ(red.size(), 2u);
-    std::sort(red.begin(), red.end(), [](const auto& a, const auto& b) { return a.uOnlyID < b.uOnlyID; });
-    EXPECT_EQ(red[0].uOnlyID, 41u);
-    EXPECT_TRUE(red[0].bFound);
-    EXPECT_EQ(red[0].nHp, 50);
-    EXPECT_EQ(red[0].nMaxHp, 200);
-    EXPECT_EQ(red[1].uOnlyID, 99u);
-    EXPECT_FALSE(red[1].bFound);
+    Hub().SetInjury();
+    // A quarter of the hit points left: (100 - 25) / 20.
+    EXPECT_EQ(injuries(), (std::vector<std::int32_t>{3, 0, 0}));
 }
 
 TEST_F(GameFightHostsTest, AMonstersFightEndsThroughTheHubByTheCountDownOrTheFighter) {

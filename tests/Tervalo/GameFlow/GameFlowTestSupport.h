@@ -122,6 +122,19 @@ std::vector<const M*> QueuedRequests() {
     return out;
 }
 
+// A point of the hub's scene list: its tile, kind, row and tile centre.
+inline SceneItemPoint ScenePoint(std::int32_t nTile, eMapPoint_MatchType type, std::int32_t nID, float x, float z) {
+    SceneItemPoint p;
+    p.m_iTileIndex = nTile;
+    p.m_type = type;
+    p.m_iID = nID;
+    p.m_vTileCenter = {x, 0.0f, z};
+    return p;
+}
+inline void AddScenePoint(const SceneItemPoint& p) {
+    GameLogicManager::GetInstance().SceneItemPoints()->Set(p.m_iTileIndex, p);
+}
+
 class GameFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {

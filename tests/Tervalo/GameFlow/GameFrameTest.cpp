@@ -18,7 +18,6 @@
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -163,7 +162,7 @@ TEST_F(GameFlowTest, ThePassesRunInOrderWithTheTimesTheRegistryExpects) {
     stage::InputState::GetInstance().PressKey(stage::KeyCode::A);
     stage::InputState::GetInstance().BeginFrame();
     // The screen updater redraws once the hub is set up.
-    Logic::SetHost(std::make_shared<GameUILogicHost>());
+    GameLogicManager::InstallScreenRows();
     GameLogicManager::GetInstance().IsInited(true);
     UIUpdate::Instance().NeedUpdateUI(true);
 

@@ -1,6 +1,6 @@
-// The logic hub's game answers in the composed game: a sound the screens ask
-// for by its number plays the voice of the bundled sound table's resource
-// (and the log names it), and a state switch moves the main role to the
+// The composed game's sounds and the logic hub's game answers: a sound the
+// screens ask for by its number plays the voice of the bundled sound table's
+// resource (and the log names it), and a state switch moves the main role to the
 // map's position and logs the position to the server.
 
 #include "ComposedGameTestSupport.h"
@@ -14,6 +14,7 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Utilites/Net/MsgMgrInstance.h"
@@ -58,7 +59,7 @@ TEST_F(GameSoundTest, TheSoundsTheScreensAskForPlayTheBundledTablesVoices) {
         bool loop;
     };
     const std::vector<Case> cases{
-        {"a button press", [] { return GameLogicManager::GetInstance().PlaySound(7, nullptr, false, 1.0f); }, "click",
+        {"a button press", [] { return GameSound::PlaySound(7, nullptr, false, 1.0f); }, "click",
          eSG_UI, false},
         {"the role creation's music",
          [] {
@@ -71,9 +72,9 @@ TEST_F(GameSoundTest, TheSoundsTheScreensAskForPlayTheBundledTablesVoices) {
         SCOPED_TRACE(c.what);
         stage::LogCapture log;
         const std::uint32_t handle = c.play();
-        ASSERT_NE(handle, GameLogicHost::kNoSound);
+        ASSERT_NE(handle, GameSound::kNoSound);
         Deliver();
-        EXPECT_EQ(GameLogicManager::Host().GetSoundState(handle), GameLogicHost::SoundState::Playing);
+        EXPECT_EQ(GameSound::GetSoundState(handle), GameSound::SoundState::Playing);
         const stage::SoundVoice* voice = Source(handle);
         ASSERT_NE(voice, nullptr);
         EXPECT_EQ(voice->Clip(), c.clip);
@@ -83,7 +84,7 @@ TEST_F(GameSoundTest, TheSoundsTheScreensAskForPlayTheBundledTablesVoices) {
         for (const std::string& line : log.Messages()) named = named || line.find(std::string("voice \"") + c.clip) != std::string::npos;
         EXPECT_TRUE(named) << "the log names the voice";
     }
-    EXPECT_EQ(GameLogicManager::GetInstance().PlaySound(99, nullptr, false, 1.0f), GameLogicHost::kNoSound)
+    EXPECT_EQ(GameSound::PlaySound(99, nullptr, false, 1.0f), GameSound::kNoSound)
         << "a number the table lacks";
 }
 

@@ -319,16 +319,6 @@ TEST_F(GameLogicManagerTest, SimulatedEventsReachTheirHandlersUnderSixWordsOnly)
                          "drop on target"}));
 }
 
-TEST_F(GameLogicManagerTest, ASoundPlaysOnlyFromARowWithAResource) {
-    host->sounds = {{3, {0, 2}}, {4, {-1, 2}}, {5, {77, 3}}};
-    for (std::int32_t id : {1, 3, 4}) {
-        EXPECT_EQ(Hub().PlaySound(id, nullptr, false, 1.0f), 4294967295u) << id;
-    }
-    EXPECT_TRUE(log->empty());
-    EXPECT_EQ(Hub().PlaySound(5, nullptr, true, 0.5f), 100u);
-    EXPECT_EQ(*log, (Log{"play 77 kind 2 loop " + std::to_string(0.5f)})) << "the kind is the row's type - 1";
-}
-
 TEST_F(GameLogicManagerTest, TheMapContextFollowsItsRows) {
     CWorldMapCfgTableFixture rows;
     rows.Row({{"m_nMapId", "13"}, {"m_nFightBack", "-3"}, {"m_nDifficultyLevel", "4"}});

@@ -62,7 +62,7 @@ protected:
     void TearDown() override {
         GameLogicManager::SetMapFightHost(nullptr);
         CMainRole::SetHost(nullptr);
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         CStringTable::ResetStatics();
         stage::ChanceSource::GetInstance().ClearQueuedDraws();
         LandFixture::TearDown();

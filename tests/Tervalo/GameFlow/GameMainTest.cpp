@@ -292,7 +292,7 @@ protected:
         box.InitLogic("MessageBox");
         box.SetVisible(false);
         boxHost->registry[eUI_MessageBox] = &box;
-        Logic::SetHost(boxHost);
+        logictest::Install(boxHost);
         LogicInstanceCaches::ResetCaches();
         GlobleConfig_IP::m_bUseDownloadScene = true;
         GlobleConfig::m_bDownLoadFailed = true;
@@ -315,7 +315,7 @@ protected:
 
     stage::SceneNode* logo = nullptr;
     MessageBoxLogic box;
-    std::shared_ptr<logictest::RecordingLogicHost> boxHost = std::make_shared<logictest::RecordingLogicHost>();
+    std::shared_ptr<logictest::ScreenRows> boxHost = std::make_shared<logictest::ScreenRows>();
 };
 
 TEST_F(LoadingStepTest, TheMapsShowTypeChoosesTheState) {

@@ -14,27 +14,27 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSynLastPos.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/PlayerData/IGameMainNetRole.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
-#include "tests/Tervalo/PlayerData/GameMainNetDoubles.h"
 
 namespace {
 
 class GameRoleHostsTest : public hubtest::HubTest {
 protected:
     void TearDown() override {
-        GameMainNet::SetHost(nullptr);
         GameMainNet::ResetInstance();
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
         NetworkUtility::ResetToDefaults();
@@ -71,22 +71,24 @@ TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
 
 TEST_F(GameRoleHostsTest, TheLastPositionGoesOutThroughTheGameMainNet) {
     NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-    mainnettest::Log log;
-    mainnettest::RecordingRole role{log};
-    role.lastPos = stage::Vector3{1.0f, 2.0f, 3.0f};
-    auto net = std::make_shared<mainnettest::RecordingNetHost>(log);
-    GameMainNet::SetHost(net);
-
-    roleHost.ReqSynCharLastPos();
-    EXPECT_EQ(MsgMgrInstance::GetInstance().m_lstMsg.Count(), 0) << "no role, nothing sent";
-    net->role = &role;
+    GameServices::InstallMainNetAnswers();
     roleHost.ReqSynCharLastPos();
     auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
+    EXPECT_EQ(queue.Count(), 0) << "no role, nothing sent";
+
+    DataBlockFactoryManager::ResetInstance();
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+    const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().CreateMaster(1001);
+    ASSERT_NE(master, nullptr);
+    master->GetCharInfo().m_baseinfo->SetSaveLastPos(1.0f, 2.0f, 3.0f);
+    roleHost.ReqSynCharLastPos();
     ASSERT_EQ(queue.Count(), 1);
     const auto* sent = dynamic_cast<const Msg_C_S_ReqSynLastPos*>(queue.Get(0).get());
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->fPosX, 1.0f);
     EXPECT_EQ(sent->fPosZ, 3.0f);
+    GamePlayerMgr::ResetInstance();
+    DataBlockFactoryManager::ResetInstance();
 }
 
 TEST_F(GameRoleHostsTest, ThePlayersMapQuestionsAreTheHubsAndTheScenes) {
@@ -110,15 +112,15 @@ TEST_F(GameRoleHostsTest, ThePlayerStatePushesReachTheMasterRole) {
     DataBlockFactoryManager::ResetInstance();
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     GamePlayerMgr::ResetInstance();
-    auto host = std::make_shared<GameMainNetGameHost>();
-    GameMainNet::SetHost(host);
-    EXPECT_EQ(host->MainRole(), nullptr) << "no master yet";
+    GameServices::InstallMainNetAnswers();
+    const auto& mainRole = GameMainNet::Game().mainRole;
+    EXPECT_EQ(mainRole(), nullptr) << "no master yet";
 
     const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().CreateMaster(1001);
     ASSERT_NE(master, nullptr);
-    IGameMainNetRole* role = host->MainRole();
+    IGameMainNetRole* role = mainRole();
     ASSERT_NE(role, nullptr);
-    EXPECT_EQ(host->MainRole(), role) << "one view while the master stays";
+    EXPECT_EQ(mainRole(), role) << "one view while the master stays";
     role->SetMoney(500, SKW_SET, false);
     role->SetSecretMoney(std::int64_t{1} << 40, SKW_SET, false);
     EXPECT_EQ(master->GetMoney(), 500);
@@ -128,7 +130,7 @@ TEST_F(GameRoleHostsTest, ThePlayerStatePushesReachTheMasterRole) {
     EXPECT_EQ(role->GetNavSpeed(), 0.0f);
 
     GamePlayerMgr::ResetInstance();
-    EXPECT_EQ(host->MainRole(), nullptr) << "the master has gone";
+    EXPECT_EQ(mainRole(), nullptr) << "the master has gone";
     role = nullptr;
     DataBlockFactoryManager::ResetInstance();
 }

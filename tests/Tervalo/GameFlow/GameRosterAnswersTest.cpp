@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -12,6 +11,7 @@
 #include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
 #include "TervaloUtil/Tables/CAltarBuffTableFixture.h"
 #include "TervaloUtil/Tables/CExp_CollectTable.h"
@@ -101,11 +101,11 @@ TEST_F(GameRosterAnswersTest, SortedHeroesPutTheMainHeroFirst) {
     EXPECT_EQ(list[2]->OnlyID(), 3);
 }
 
-// The HUD's portrait is the main hero's; the hero buttons set the detail
-// page and the portrait button lets go of the selection.
+// The HUD's portrait is the roster's main hero; the portrait button lets go
+// of the selection, and without a detail screen nothing is closed.
 TEST_F(GameRosterAnswersTest, TheTownHudReadsTheMainHeroAndSetsTheHeroScreens) {
-    GameMainLogicGameHost hud;
-    EXPECT_EQ(hud.GetMainHero(), std::nullopt);
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    EXPECT_EQ(roster.GetMainHero(), nullptr);
     S_Hero main = Record(5, 4, eHS_Fight);
     main.bMainRole = true;
     main.ustLevel = 12;
@@ -113,24 +113,22 @@ TEST_F(GameRosterAnswersTest, TheTownHudReadsTheMainHeroAndSetsTheHeroScreens) {
     main.nExp = 340;
     Add(Record(6, 2, eHS_Normal));
     Add(main);
-    const auto hero = hud.GetMainHero();
-    ASSERT_TRUE(hero.has_value());
-    EXPECT_EQ(hero->nHeroID, 4);
-    EXPECT_EQ(hero->nLevel, 12);
-    EXPECT_EQ(hero->nQuality, 3);
-    EXPECT_EQ(hero->lExp, 340);
-    EXPECT_EQ(hud.GetShopHeroByIndex(0), std::nullopt) << "no tavern hero";
-    EXPECT_EQ(hud.GetShopHeroByIndex(-1), std::nullopt);
+    const GameHeroMgr::HeroPtr hero = roster.GetMainHero();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->ID(), 4);
+    EXPECT_EQ(hero->GetLevel(), 12);
+    EXPECT_EQ(hero->GetQuality(), 3);
+    EXPECT_EQ(hero->GetExp(), 340);
+    EXPECT_EQ(roster.GetShopHeroByIndex(0), nullptr) << "no tavern hero";
+    EXPECT_EQ(roster.GetShopHeroByIndex(-1), nullptr);
 
     HeroData::ResetInstance();
     HeroData& data = HeroData::GetInstance();
-    hud.SetHeroDetailPage(HeroData::eShowType_Skill);
-    EXPECT_EQ(data.m_eCurShowHeroDetalState, HeroData::eShowType_Skill);
     data.SelOnlyID(6);
     ASSERT_NE(data.m_pHero, nullptr);
-    hud.ClearSelHero();
+    data.SelOnlyID(0);
     EXPECT_EQ(data.SelOnlyID(), 0);
-    hud.CloseHeroDetail();  // no detail screen: nothing to close
+    GameMainLogic::CloseHeroDetail();  // no detail screen: nothing to close
     HeroData::ResetInstance();
 }
 

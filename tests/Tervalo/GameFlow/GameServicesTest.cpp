@@ -38,7 +38,6 @@
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Shops/FundNet.h"
 #include "Tervalo/UI/Logic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CPreloadResourceTableFixture.h"
@@ -55,6 +54,7 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Stage/net/TestPeer.h"
+#include "tests/Tervalo/Logic/SoundPlaysSupport.h"
 
 namespace {
 
@@ -277,12 +277,13 @@ TEST_F(GameServicesTest, TheBackgroundDownloaderWaitsForTheHubAndTheRoleAndALoca
 
 TEST_F(GameServicesTest, TheScreenBaseAsksTheHub) {
     BuildScreens();
-    EXPECT_TRUE(Logic::Host().IsInited());
-    EXPECT_EQ(Logic::Host().FindLogicModule(eUI_Shop), Hub().FindLogicModule(eUI_Shop));
-    EXPECT_EQ(Logic::Host().GuideLogic(), Hub().FindLogicModule(eUI_Guide));
-    host->sounds = {{7, {70, 1}}};
-    Logic::Host().PlaySound(7, nullptr, false, 1.0f);
-    EXPECT_EQ(*log, (Log{"play 70 kind 0 once " + std::to_string(1.0f)}));
+    EXPECT_TRUE(Logic::IsHubInited());
+    ASSERT_NE(Hub().FindLogicModule(eUI_Shop), nullptr);
+    EXPECT_EQ(Logic::FindLogicModule(eUI_Shop), Hub().FindLogicModule(eUI_Shop));
+    EXPECT_EQ(Logic::FindLogicModule(eUI_Guide), Hub().FindLogicModule(eUI_Guide));
+    soundplays::Plays plays({7});
+    Hub().FindLogicModule(eUI_Shop)->OnBtnPress(nullptr, true);
+    EXPECT_EQ(plays.Rows(), std::vector<std::int32_t>{7}) << "the press sound plays the table's row";
 }
 
 TEST_F(GameServicesTest, TheServerClocksStepReachesTheScreenUpdaterAndTheBarInstallsItsRedraw) {

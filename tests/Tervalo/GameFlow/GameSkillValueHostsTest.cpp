@@ -7,9 +7,7 @@
 #include <memory>
 
 #include "Fight/CSkillData.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
-#include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Skills/CCharSkill.h"
 #include "TervaloUtil/Tables/CCharModulusTableFixture.h"
@@ -40,10 +38,8 @@ protected:
                                                    {"m_strAction", "1"}}});
         Install<CCharModulusTable, CCharModulusTableFixture>({{{"m_nID", "2"}, {"m_fSkillDamageMod", "1.35"}}});
         Install<CSkillSecretTable, CSkillSecretTableFixture>({{{"m_nID", "7"}, {"m_strAddWeiLi", "5|12"}}});
-        AttackHost::Set(std::make_shared<GameAttackHost>());
     }
     void TearDown() override {
-        AttackHost::Set(nullptr);
         CSkillTable::ResetStatics();
         CCharModulusTable::m_instance = nullptr;
         CSkillSecretTable::m_instance = nullptr;

@@ -19,7 +19,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/GameFlow/FightCore.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
-#include "Tervalo/GameFlow/GameUILogicHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/Logic.h"
@@ -59,18 +59,6 @@ public:
         return made;
     }
     std::map<std::int32_t, std::string> Formulas() override { return formulas; }
-    std::optional<SoundRow> GetSoundRow(std::int32_t id) override {
-        auto it = sounds.find(id);
-        return it == sounds.end() ? std::nullopt : std::optional<SoundRow>(it->second);
-    }
-    std::uint32_t PlaySoundResource(std::int32_t res, std::int32_t kind, const ResourceLoadedCallBack&, float volume,
-                                    bool loop) override {
-        Add("play " + std::to_string(res) + " kind " + std::to_string(kind) + (loop ? " loop " : " once ") +
-            std::to_string(volume));
-        return nextHandle++;
-    }
-    void StopSound(std::uint32_t handle) override { Add("stop " + std::to_string(handle)); }
-    SoundState GetSoundState(std::uint32_t) override { return soundState; }
     stage::Vector2 SavedMainRolePos() override { return saved; }
     void ChangeMapIDAndPos(std::int32_t mapId, const stage::Vector3& p) override {
         Add("ChangeMapIDAndPos " + std::to_string(mapId) + " " + Vec(p.x, p.y, p.z));
@@ -91,9 +79,6 @@ public:
 
     RecordingFight* fight = nullptr;
     std::map<std::int32_t, std::string> formulas;
-    std::map<std::int32_t, SoundRow> sounds;
-    std::uint32_t nextHandle = 100;
-    SoundState soundState = SoundState::None;
     stage::Vector2 saved{0.0f, 0.0f};
 
 private:
@@ -113,7 +98,7 @@ protected:
         Reset();
         GameKinds::Register();
         GameLogicManager::SetHost(host);
-        Logic::SetHost(std::make_shared<GameUILogicHost>());
+        GameLogicManager::InstallScreenRows();
     }
     void TearDown() override { Reset(); }
     static void Reset() {

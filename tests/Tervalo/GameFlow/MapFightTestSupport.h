@@ -1,9 +1,9 @@
 #pragma once
-// The map points', boss boxes' and map fights' tests share: a recording
+// The map points' tests share: a recording
 // stand-in for what the hub asks of the game (tiles handed out from a
-// queue, rays, creature creation, the fight managers), a main-role host that
-// keeps the request-48 calls, and a fixture that resets the hub, the tables,
-// the random source and the message queue.
+// queue, rays, creature creation), a main-role host that
+// keeps the request-48 calls, and a fixture with the main role that resets
+// the hub, the tables, the random source and the message queue.
 
 #include <gtest/gtest.h>
 
@@ -17,18 +17,18 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/ChanceSource.h"
-#include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Fight/Fight.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
-#include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/MainRole/MainRoleSlots.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
@@ -37,6 +37,7 @@
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
+#include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
 #include "TervaloUtil/Tables/CNpcOperateTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
@@ -45,7 +46,6 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
-#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 
 namespace mapfighttest {
 
@@ -57,19 +57,6 @@ inline std::string Num(float v) {
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s;
 }
-
-// A box item on the ground whose position the test reads back.
-class PlacedItem : public CItem {
-public:
-    PlacedItem(std::uint64_t uId, float x, float z) : CItem(uId, 1, 1, 0, false, 0.0f, 1, 1), pos{x, 0.5f, z} {}
-    stage::Vector3 GetPos() override { return pos; }
-    void SetPos(float x, float z, float fHeight) override {
-        pos = {x, fHeight, z};
-        ++moves;
-    }
-    stage::Vector3 pos;
-    int moves = 0;
-};
 
 class RecordingFightHost : public MapFightHost {
 public:
@@ -98,40 +85,6 @@ public:
         return collide && collide(d);
     }
     bool IsAutoGenMap() override { return autoGen; }
-    void SetReCoverMap(bool b) override { log.push_back(std::string("recover map ") + (b ? "on" : "off")); }
-
-    // ---- the role
-    bool HasMainRole() override { return role; }
-    std::string RoleName() override { return roleName; }
-    std::int32_t GetTP() override { return tp; }
-    std::int64_t GetTime(std::int32_t nKind) override { return stamps.count(nKind) ? stamps[nKind] : 0; }
-    float BufferExpMutChange() override { return expBuff; }
-    float BufferLiLianMutChange() override { return liLianBuff; }
-    std::optional<float> ViewAttr() override { return view; }
-    stage::Vector3 RolePos() override { return rolePos; }
-    void SetCharAttr(enumCharAttr e, std::int64_t v) override {
-        log.push_back("attr " + std::to_string(static_cast<int>(e)) + " = " + std::to_string(v));
-    }
-    void ReportMovePos(const std::string& s) override { log.push_back("move pos " + s); }
-    void ClearAvatarBiology() override { log.push_back("avatar cleared"); }
-    bool IsFirstGame() override { return firstGame; }
-    CMapInfo* GetMapInfoByID(std::int32_t) override { return fog.get(); }
-    AutoSceneDataInfo* AutoSceneInfo() override { return autoScene.get(); }
-    bool IsOpenBoss() override { return openBoss; }
-    bool IsOpenDuBoNPC() override { return openDuBo; }
-    bool UseServerMonster() override { return serverMonster; }
-    bool IsOpenAdventure() override { return openAdventure; }
-    bool CanUseServerFight() override { return serverFight; }
-    std::optional<std::int32_t> TaskMonsterDiff(std::int32_t, std::int64_t) override { return taskDiff; }
-    bool HaveNullBagCount(std::int32_t) override {
-        if (freeCells <= 0) return false;
-        --freeCells;
-        return true;
-    }
-    std::int64_t AddItemByID(std::int32_t id, std::int32_t count, bool tips) override {
-        log.push_back("bag " + std::to_string(id) + " x" + std::to_string(count) + (tips ? " tips" : ""));
-        return 9000 + id;
-    }
 
     // ---- creatures
     std::uint64_t CreateMonster(std::int32_t id, float x, float z, float a, bool name, std::int32_t tile) override {
@@ -155,69 +108,13 @@ public:
     }
     bool HasMonsterRow(std::int32_t id) override { return id != 404; }
     void ShowBiologyName(std::uint64_t uid) override { log.push_back("name shown " + std::to_string(uid)); }
-    std::optional<MapMonster> FindMapMonster(std::uint64_t) override { return mapMonster; }
     void ClearID() override { log.push_back("ClearID"); }
 
-    // ---- boxes
-    std::shared_ptr<CItem> ItemOnPoint(std::int32_t tile) override {
-        const auto it = ground.find(tile);
-        return it == ground.end() ? nullptr : it->second;
-    }
-    void ClearBossDropBox() override { log.push_back("boss boxes cleared"); }
-    void CheckBossDropItem() override { log.push_back("boss boxes checked"); }
-    void CreateEffect(std::uint32_t id, const stage::Vector3& p) override {
-        log.push_back("effect " + std::to_string(id) + " at (" + Num(p.x) + "," + Num(p.z) + ")");
-    }
-    void ReqCreateBossDropBox(std::int32_t tile, std::int32_t map) override {
-        log.push_back("request 52 " + std::to_string(tile) + " " + std::to_string(map));
-    }
+    // ---- places
     stage::Vector3 RandomPosInRange(const stage::Vector3& p, float r, float m) override {
         log.push_back("random pos r " + Num(r) + " min " + Num(m));
         return {p.x + 1.0f, p.y, p.z + 1.0f};
     }
-    float AutoPickDis() override { return 2.0f; }
-    void ShowTips(const std::string& text) override { tips.push_back(text); }
-
-    // ---- the fight side
-    bool NeedFightVersify() override { return verify; }
-    bool CanLoadMonster(std::int32_t, std::int32_t) override { return canLoad; }
-    void ReqServerFightData(std::int32_t p, std::int32_t r, std::int32_t m, std::int32_t, std::int32_t) override {
-        log.push_back("server fight " + std::to_string(p) + " row " + std::to_string(r) + " monster " +
-                      std::to_string(m));
-    }
-    void ReqStartFight(std::int32_t p, std::int32_t r, std::int32_t m, std::int32_t, std::int32_t,
-                       bool need) override {
-        log.push_back("start fight " + std::to_string(p) + " row " + std::to_string(r) + " monster " +
-                      std::to_string(m) + (need ? " need monster" : ""));
-    }
-    void UpdateFightInfo(const CSceneMapPointPair* row, std::int32_t boss, bool load, bool, bool) override {
-        log.push_back("fight info row " + std::to_string(row ? row->m_nID : 0) + " monster " + std::to_string(boss) +
-                      (load ? " can load" : " wait"));
-    }
-    void EnterFightMap(std::int32_t n) override { log.push_back("enter fight map " + std::to_string(n)); }
-    void HideBattleAnim() override { log.push_back("battle anim hidden"); }
-    void LoadCut(const std::string& s) override { log.push_back("cut " + s); }
-    void SetVerifyWin(bool w) override { log.push_back(std::string("verify ") + (w ? "win" : "lose")); }
-    void ClearBattleDrops() override { log.push_back("drops cleared"); }
-    void MarkBoomFight() override { log.push_back("boom fight"); }
-    void SetDoneBattleType(std::int32_t n) override { log.push_back("result type " + std::to_string(n)); }
-    void SetBeatenElement(std::uint64_t uid, std::int32_t p) override {
-        log.push_back("beaten " + std::to_string(uid) + " point " + std::to_string(p));
-    }
-    std::int32_t RewardHero() override { return rewardHero; }
-    void CreateRewardHero(std::int32_t id) override {
-        rewardHero = id;
-        log.push_back("reward hero " + std::to_string(id));
-    }
-    void AddDropEquip(std::int64_t uid) override { log.push_back("drop equip " + std::to_string(uid)); }
-    void AddDropItem(std::int32_t id, std::int32_t n) override {
-        log.push_back("drop item " + std::to_string(id) + " x" + std::to_string(n));
-    }
-    void AddDropFish(std::int32_t id, std::int32_t n) override {
-        log.push_back("fish " + std::to_string(id) + " x" + std::to_string(n));
-    }
-    std::vector<RedMember> RedMembers() override { return red; }
-    std::int32_t GetQuestCount(std::int32_t id) override { return quests.count(id) ? quests[id] : 0; }
 
     std::deque<std::shared_ptr<TileMeshData::TileInfo>> tiles;
     int tileDraws = 0;
@@ -226,34 +123,8 @@ public:
     std::function<bool(const stage::Vector3&)> collide;
     Log rays;
     bool autoGen = true;
-    bool role = true;
-    std::string roleName = "Ling";
-    std::int32_t tp = 0;
-    std::map<std::int32_t, std::int64_t> stamps;
-    float expBuff = 0.0f;
-    float liLianBuff = 0.0f;
-    std::optional<float> view;
-    stage::Vector3 rolePos{10.0f, 0.0f, 20.0f};
-    bool firstGame = false;
-    std::unique_ptr<CMapInfo> fog;
-    std::unique_ptr<AutoSceneDataInfo> autoScene;
-    bool openBoss = true;
-    bool openDuBo = true;
-    bool serverMonster = false;
-    bool openAdventure = false;
-    bool serverFight = false;
-    std::optional<std::int32_t> taskDiff;
-    int freeCells = 100;
     std::uint64_t nextUid = 500;
-    std::optional<MapMonster> mapMonster;
-    std::map<std::int32_t, std::shared_ptr<CItem>> ground;
-    bool verify = false;
-    bool canLoad = true;
-    std::int32_t rewardHero = 0;
-    std::vector<RedMember> red;
-    std::map<std::int32_t, std::int32_t> quests;
     Log log;
-    Log tips;
 };
 
 // Request 48 as the main role hands it on.
@@ -270,17 +141,6 @@ public:
     std::vector<Save> saves;
 };
 
-// A roster hero whose row id is its unique id, in the formation unless told
-// otherwise; ready to fight with a weapon in its weapon part and an outer
-// skill chosen, unless told otherwise.
-struct HeroSpec {
-    std::int64_t lOnlyID = 0;
-    bool bMain = false;
-    bool bWeapon = true;
-    bool bSkill = true;
-    std::int32_t nState = eHS_Fight;
-};
-
 class MapFightTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -288,8 +148,36 @@ protected:
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         GameLogicManager::SetMapFightHost(host);
         CMainRole::SetHost(saveHost);
+        // The main role with its data blocks, the gamble NPCs switched on.
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+        ASSERT_NE(role, nullptr);
+        role->IsOpenDuBoNPC(true);
     }
-    void TearDown() override { Reset(); }
+    void TearDown() override {
+        DropRole();
+        Reset();
+    }
+    // The game without a main role.
+    void DropRole() {
+        if (role) role->Destroy();
+        role.reset();
+        GamePlayerMgr::GetInstance().CleanUp(false);
+        GamePlayerMgr::ResetInstance();
+    }
+    // The role's fog record of the map, made on first use.
+    CMapInfo& Fog(std::int32_t nMapID = 7) {
+        CMapInfo* record = role->GetMapInfoByID(nMapID);
+        if (record == nullptr) {
+            role->GetCharInfo().m_waroffoginfo->m_MapData.Set(nMapID, std::make_shared<CMapInfo>());
+            record = role->GetMapInfoByID(nMapID);
+        }
+        return *record;
+    }
+    AutoSceneDataInfo& AutoScene() { return *role->GetCharInfo().m_autoSceneinfo; }
+    void View(float fView) {
+        role->SetCharAttr(eCharAttr_View, mainrole_slot::WithFloat(role->GetCharAttr(eCharAttr_View), fView));
+    }
     static void Reset() {
         GameLogicManager::ResetInstance();
         GameLogicManager::SetMapFightHost(nullptr);
@@ -313,17 +201,9 @@ protected:
         CNpcTable::ResetStatics();
         CNpcOperateTable::ResetStatics();
         GameHeroMgr::ResetInstance();
+        DataBlockFactoryManager::ResetInstance();
     }
     static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
-
-    static std::shared_ptr<CHero> AddHero(const HeroSpec& spec) {
-        S_Hero r = rostertest::Record(spec.lOnlyID, static_cast<std::int32_t>(spec.lOnlyID), spec.nState);
-        r.bMainRole = spec.bMain;
-        std::shared_ptr<CHero> hero = GameHeroMgr::Instance().AddHero(&r, spec.nState);
-        if (spec.bWeapon) hero->GetEquip(2)->m_nItemID = 3001;
-        if (spec.bSkill) hero->GetHeroInfo().m_vSelSkill[0] = 101;
-        return hero;
-    }
 
     // A world-map row (exploration unless nFightBack says otherwise) naming
     // its scene-map-point row.
@@ -351,15 +231,8 @@ protected:
             CStringTable::m_instance->m_dic.Set(id, row);
         }
     }
-    static SceneItemPoint Point(std::int32_t nTile, eMapPoint_MatchType type, std::int32_t nID, float x, float z) {
-        SceneItemPoint p;
-        p.m_iTileIndex = nTile;
-        p.m_type = type;
-        p.m_iID = nID;
-        p.m_vTileCenter = {x, 0.0f, z};
-        return p;
-    }
-    static void AddPoint(const SceneItemPoint& p) { Hub().SceneItemPoints()->Set(p.m_iTileIndex, p); }
+    static constexpr auto& Point = flowtest::ScenePoint;
+    static constexpr auto& AddPoint = flowtest::AddScenePoint;
     // The requests queued so far of one class.
     template <class M>
     static std::vector<M*> Queued() {
@@ -373,6 +246,7 @@ protected:
 
     std::shared_ptr<RecordingFightHost> host = std::make_shared<RecordingFightHost>();
     std::shared_ptr<SaveHost> saveHost = std::make_shared<SaveHost>();
+    std::shared_ptr<CMainRole> role;
 };
 
 }  // namespace mapfighttest

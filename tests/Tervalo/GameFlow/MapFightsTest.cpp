@@ -1,54 +1,172 @@
 // The map fights: the formation and TP checks with their tips, the choice
 // between a server fight and a client fight, the hub's team builder, the
 // end of a fight with its sounds, the injuries, the drops and the
-// experience multipliers.
+// experience multipliers; over the composed game's role, roster, result
+// screen, fight start and outgoing queue.
 
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Fight/Fight.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Stage/core/ChanceSource.h"
+#include "Stage/ui/ImageSprite.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/GameFlow/FightStartNet.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/CMainRoleStatus.h"
+#include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFightDataEx.h"
+#include "Tervalo/Messages/Msg_C_S_ReqMove.h"
+#include "Tervalo/Messages/Msg_C_S_ReqStartFight.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/CartData.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/Tables/CDropItemElement.h"
+#include "TervaloUtil/Tables/CHeroTableFixture.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
+#include "TervaloUtil/Tables/CMonsterTableFixture.h"
+#include "TervaloUtil/Tables/CSceneMapPointTableFixture.h"
+#include "TervaloUtil/Tables/CStringTableFixture.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
+#include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Time/CServerTime.h"
+#include "tests/Tervalo/GameFlow/GameFixture.h"
+#include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
 #include "tests/Tervalo/GameFlow/HubTestSupport.h"
-#include "tests/Tervalo/GameFlow/MapFightTestSupport.h"
+#include "tests/Tervalo/Logic/SoundPlaysSupport.h"
 
-namespace mapfighttest {
+namespace mapfightstest {
 namespace {
 
 using Type = eMapPoint_MatchType;
-using Hero = HeroSpec;
+using Log = std::vector<std::string>;
 
-class MapFightsTest : public MapFightTest {
+// A roster hero whose row id is its unique id, in the formation unless told
+// otherwise; ready to fight with a weapon in its weapon part and an outer
+// skill chosen, unless told otherwise.
+struct Hero {
+    std::int64_t lOnlyID = 0;
+    bool bMain = false;
+    bool bWeapon = true;
+    bool bSkill = true;
+    std::int32_t nState = eHS_Fight;
+};
+
+class MapFightsTest : public gamekit::GameFixture {
 protected:
     void SetUp() override {
-        MapFightTest::SetUp();
-        Strings({{875, "no heroes"}, {876, "{0} has no weapon"}, {877, "{0} has no skill"}, {768, "no TP"}});
-        CHeroTable::m_instance = std::make_shared<CHeroTable>();
-        auto hero = std::make_shared<CHeroPair>();
-        hero->m_nID = 12;
-        hero->m_strName = "Qiu";
-        CHeroTable::m_instance->m_dic.Set(12, hero);
+        GameFixture::SetUp();
+        Table<CStringTable, CStringTableFixture>({{{"m_nID", "875"}, {"m_strInfo", "no heroes"}},
+                                                  {{"m_nID", "876"}, {"m_strInfo", "{0} has no weapon"}},
+                                                  {{"m_nID", "877"}, {"m_strInfo", "{0} has no skill"}},
+                                                  {{"m_nID", "768"}, {"m_strInfo", "no TP"}}});
+        Table<CHeroTable, CHeroTableFixture>({{{"m_nID", "12"}, {"m_strName", "Qiu"}}});
+        role = MainRole("Ling").Role();
+        ASSERT_NE(role, nullptr);
+        role->IsOpenRolePosLog(true);
+        ASSERT_TRUE(GameMain::GetInstance().EnterScene(role, 10.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+        role->ChangeCreatureName("Ling");
+        StartScreens({"GameMain", "DoneBattle", "MessageTips"});
+        result = DoneBattleLogic::GetInstance();
+        tips = MessageTipsLogic::GetInstance();
+        ASSERT_NE(result, nullptr);
+        ASSERT_NE(tips, nullptr);
+        GameHeroMgr::ResetInstance();
+        ClearQueue();
     }
     void TearDown() override {
-        CServerTime::ResetInstance();
-        MapFightTest::TearDown();
+        GameState::GetInstance().SetRunningFight(nullptr);
+        GameFixture::TearDown();
+    }
+    static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
+    static std::shared_ptr<CHero> AddHero(const Hero& spec) {
+        S_Hero r = rostertest::Record(spec.lOnlyID, static_cast<std::int32_t>(spec.lOnlyID), spec.nState);
+        r.bMainRole = spec.bMain;
+        std::shared_ptr<CHero> hero = GameHeroMgr::Instance().AddHero(&r, spec.nState);
+        if (spec.bWeapon) hero->GetEquip(2)->m_nItemID = 3001;
+        if (spec.bSkill) hero->GetHeroInfo().m_vSelSkill[0] = 101;
+        return hero;
     }
     static Hero Ready(std::int64_t lOnlyID, bool bMain = false) { return Hero{lOnlyID, bMain}; }
     static void Formation(std::initializer_list<Hero> heroes) {
         GameHeroMgr::ResetInstance();
         for (const Hero& hero : heroes) AddHero(hero);
     }
-    static void ItemRows(std::initializer_list<std::int32_t> ids) {
-        if (!CItemTable::m_instance) CItemTable::m_instance = std::make_shared<CItemTable>();
-        for (std::int32_t id : ids) {
-            auto row = std::make_shared<CItemPair>();
-            row->m_nID = id;
-            CItemTable::m_instance->m_dic.Set(id, row);
-        }
+    template <class M>
+    static std::vector<const M*> Queued() {
+        return flowtest::QueuedRequests<M>();
     }
+    static void ClearQueue() { MsgMgrInstance::GetInstance().m_lstMsg.Clear(); }
+    // The texts of the move reports and of the position log sent so far.
+    static Log MoveTexts() {
+        Log out;
+        for (const auto* m : Queued<Msg_C_S_ReqMove>()) out.push_back(m->m_szInfo);
+        return out;
+    }
+    static Log MovePosTexts() {
+        Log out;
+        for (const auto* m : Queued<Msg_C_S_ReqChangeMainRolePos>()) out.push_back(m->strInfo.Value());
+        return out;
+    }
+    // The fight start the hub left for the server's answer: "row r monster m
+    // can load" or "... wait"; "none" before one.
+    static std::string FightInfo() {
+        const FightStartNet& start = FightStartNet::Instance();
+        if (!start.m_bHasSelPair) return "none";
+        return "row " + std::to_string(start.m_nSelPairID) + " monster " + std::to_string(start.m_nBossID) +
+               (start.m_bIsCanLoad ? " can load" : " wait");
+    }
+    Log TakeTips() {
+        Log shown;
+        for (const std::string& text : tips->Queue()) {
+            if (!text.empty()) shown.push_back(text);
+        }
+        tips->ClearlstTipsInfo();
+        return shown;
+    }
+    template <class W>
+    static stage::SceneNode* MakingNode(W* widget) {
+        return widget != nullptr ? widget->Node() : nullptr;
+    }
+    static stage::SceneNode* BattleAnim() {
+        GameMainLogic* hud = GameMainLogic::GetInstance();
+        GameMainUI* ui = hud != nullptr ? hud->GetUI() : nullptr;
+        return ui != nullptr ? MakingNode(ui->GetSprite_BattleAnimObject()) : nullptr;
+    }
+    // Fights of the role's map are verified unless they are cart fights.
+    void VerifyFights(bool bOn) {
+        role->IsOpenCart(!bOn);
+        CartData::GetInstance().SetCartTargetDBID(bOn ? 0 : 5);
+    }
+    // The bag's items: "id xcount" in bag order.
+    Log Bag() const {
+        Log out;
+        for (const auto& [onlyID, item] : role->GetBag()->m_dicPackItem) {
+            if (item) out.push_back(std::to_string(item->m_nItemID) + " x" + std::to_string(item->m_nItemCount));
+        }
+        return out;
+    }
+
+    std::shared_ptr<CMainRole> role;
+    DoneBattleLogic* result = nullptr;
+    MessageTipsLogic* tips = nullptr;
 };
 
 TEST_F(MapFightsTest, AFormationFightsWhenEveryHeroHasAWeaponAndASkill) {
@@ -69,54 +187,68 @@ TEST_F(MapFightsTest, AFormationFightsWhenEveryHeroHasAWeaponAndASkill) {
         {Hero{10, true, false, false}, true, "Ling has no weapon"},  // the main hero by the role's name
         {Hero{13, false, false, false}, true, nullptr},             // no name: passed over
     };
+    TakeTips();
     for (const Case& c : cases) {
-        host->tips.clear();
         // A ready main hero after the others unless the odd one is it.
         Formation({Ready(11), c.odd, Ready(14)});
         if (!c.odd.bMain) AddHero(Ready(10, true));
         EXPECT_FALSE(Hub().IsCanFight(c.tips)) << c.odd.lOnlyID;
-        EXPECT_EQ(host->tips, c.tip ? Log{c.tip} : Log{}) << c.odd.lOnlyID;
+        EXPECT_EQ(TakeTips(), c.tip ? Log{c.tip} : Log{}) << c.odd.lOnlyID;
     }
 
     // A main hero neither fighting nor dead (in the wine house), or none.
-    host->tips.clear();
     Formation({Ready(11), Hero{10, true, true, true, eHS_WineHouse}});
     EXPECT_FALSE(Hub().IsCanFight(true));
     Formation({Ready(11)});
     EXPECT_FALSE(Hub().IsCanFight(true));
-    EXPECT_EQ(host->tips, (Log{"no heroes", "no heroes"}));
+    EXPECT_EQ(TakeTips(), (Log{"no heroes", "no heroes"}));
     // A dead main hero passes, but an empty formation cannot fight.
     Formation({Hero{10, true, true, true, eHS_Dead}});
     EXPECT_FALSE(Hub().IsCanFight(true));
-    EXPECT_EQ(host->tips.size(), 2u);
+    EXPECT_TRUE(TakeTips().empty());
     AddHero(Ready(11));
     EXPECT_TRUE(Hub().IsCanFight(true));
 }
 
 TEST_F(MapFightsTest, AFightCostingMoreTpThanTheRoleHasIsRefused) {
-    SceneMapPointRow(40)->m_nSubTP = 5;
-    host->tp = 4;
+    Table<CSceneMapPointTable, CSceneMapPointTableFixture>({{{"m_nID", "40"}, {"m_nSubTP", "5"}}});
+    VerifyFights(false);
+    role->SetCharAttr(eCharAttr_TP, 4);
+    GameMainLogic::GetInstance()->ShowBattleAnim(true, 1.0f, 2.0f, 3.0f);
+    ASSERT_NE(BattleAnim(), nullptr);
+    ASSERT_TRUE(BattleAnim()->ActiveSelf());
+    TakeTips();
     Hub().SetRandMonsterID(40, 9, false, false, 0, 0, false, 17);
-    EXPECT_EQ(host->tips, (Log{"no TP"}));
-    EXPECT_EQ(host->log, (Log{"battle anim hidden"}));
+    EXPECT_EQ(TakeTips(), (Log{"no TP"}));
+    EXPECT_FALSE(BattleAnim()->ActiveSelf()) << "the battle animation goes";
+    EXPECT_TRUE(MoveTexts().empty());
+    EXPECT_EQ(FightInfo(), "none");
     EXPECT_EQ(Hub().CurMapPointID(), 17);
     EXPECT_EQ(Hub().CurRandMonsterID(), 40);
 
-    host->log.clear();
-    host->tp = 5;
+    role->SetCharAttr(eCharAttr_TP, 5);
     Hub().SetRandMonsterID(40, 9, false, false, 0, 0, false, 17);
-    EXPECT_EQ(host->log, (Log{"move pos SetLastFlyMapID, LastFlyMapID = -1", "fight info row 40 monster 9 can load"}));
+    EXPECT_TRUE(MoveTexts().empty()) << "no map row under the role: no move report";
+    EXPECT_EQ(Hub().LastFlyMapID(), -1);
+    EXPECT_EQ(FightInfo(), "row 40 monster 9 can load");
     EXPECT_TRUE(Hub().CheckCanFight(41)) << "no row costs nothing";
 }
 
 TEST_F(MapFightsTest, AFightIsComputedByTheServerOrVerifiedOrLoadedAtOnce) {
-    MapRow(7, 40);
+    Table<CWorldMapCfgTable, CWorldMapCfgTableFixture>(
+        {{{"m_nMapId", "7"}, {"m_nFightBack", "1"}, {"m_nRandMonsterMaxLevel", "40"}, {"m_nFightMapID", "8"}},
+         {{"m_nMapId", "8"}, {"m_nSceneID", "8"}}});
+    Table<CSceneMapPointTable, CSceneMapPointTableFixture>(
+        {{{"m_nID", "40"}, {"m_nHardLevel", "41"}, {"m_strMonsterIDs", "5"}, {"m_nMonsterCountMin", "2"},
+          {"m_nMonsterCountMax", "2"}, {"m_strCutBeforeFight", "CutIn"}},
+         {{"m_nID", "41"}}});
+    Table<CMonsterTable, CMonsterTableFixture>({{{"m_nID", "9"}}});
     Hub().SetCurMapID(7);
-    SceneMapPointRow(40)->m_nHardLevel = 41;
-    SceneMapPointRow(41);
     Formation({Ready(11, true)});
-    host->mapMonster = MapFightHost::MapMonster{false, 33};
-    host->rolePos = {4.0f, 0.0f, 5.0f};
+    // The fought monster stands on point 33.
+    const std::uint64_t uMonster = GameMain::GetInstance().CreateMonster(9, 4.0f, 5.0f, 0.0f, tEntity_Class_Monster, false, 33);
+    ASSERT_NE(uMonster, 0u);
+    role->SetPos(4.0f, 5.0f, role->GetPos().y);
     // In exploration the map's own row prices the fight.
     GameMain::GetInstance().SetGameState(GameMain::eProbe);
 
@@ -124,41 +256,54 @@ TEST_F(MapFightsTest, AFightIsComputedByTheServerOrVerifiedOrLoadedAtOnce) {
         bool server;
         bool verify;
         bool canLoad;
-        Log log;
+        const char* request;  // "data", "start", "start need monster" or ""
+        const char* info;
     };
     const Case cases[] = {
-        {true, false, true, {"server fight 33 row 40 monster 9"}},
-        {false, true, false, {"start fight 33 row 41 monster 9 need monster", "fight info row 40 monster 9 wait"}},
-        {false, true, true, {"start fight 33 row 41 monster 9", "fight info row 40 monster 9 can load"}},
-        {false, false, false, {"fight info row 40 monster 9 can load"}},
+        {true, false, true, "data", "none"},
+        {false, true, true, "start", "row 40 monster 9 can load"},
+        {false, true, false, "start need monster", "row 40 monster 9 wait"},
+        {false, false, false, "", "row 40 monster 9 can load"},
     };
     for (const Case& c : cases) {
-        host->serverFight = c.server;
-        host->verify = c.verify;
-        host->canLoad = c.canLoad;
-        host->log.clear();
-        Hub().SetMapPointID(1201, 9, 0);
-        Log expected{"move pos SetLastFlyMapID, LastFlyMapID = 7"};
-        expected.insert(expected.end(), c.log.begin(), c.log.end());
-        EXPECT_EQ(host->log, expected) << c.server << c.verify << c.canLoad;
+        ClearQueue();
+        FightStartNet::ResetInstance();
+        role->IsOpenServerFight(c.server);
+        VerifyFights(c.verify);
+        // The server's team of point 33 has come, or none.
+        stage::OrderedMap<std::int32_t, SFightMonsterID> teams;
+        if (c.canLoad) {
+            SFightMonsterID team;
+            team.nElementID = 33;
+            teams.Set(33, team);
+        }
+        FightVerifyMgr::Instance().AckServerFightMonster(teams);
+        Hub().SetMapPointID(static_cast<std::int32_t>(uMonster), 9, 0);
+        const std::string what = std::to_string(c.server) + std::to_string(c.verify) + std::to_string(c.canLoad);
+        EXPECT_EQ(MoveTexts(), (Log{"SetLastFlyMapID, LastFlyMapID = 7"})) << what;
+        std::string request;
+        if (const auto data = Queued<Msg_C_S_ReqFightDataEx>(); !data.empty()) request = "data";
+        if (const auto start = Queued<Msg_C_S_ReqStartFight>(); !start.empty())
+            request = start[0]->bNeedMonster ? "start need monster" : "start";
+        EXPECT_EQ(request, c.request) << what;
+        EXPECT_EQ(FightInfo(), c.info) << what;
         EXPECT_EQ(Hub().CurMapPointID(), 33) << "the monster's point index";
     }
     EXPECT_EQ(Hub().LastFlyMapID(), 7);
     EXPECT_EQ(Hub().LastFlyPos().x, 4.0f);
 
-    // The server's start: the rival team, the cut scenes, the fight map.
-    auto row = SceneMapPointRow(40);
-    row->m_lstMonsterID = {5};
-    row->m_nMonsterCountMin = row->m_nMonsterCountMax = 2;
-    row->m_strCutBeforeFight = "CutIn";
-    host->log.clear();
+    // The server's start: the rival team, the fight map.
+    GameMain::GetInstance().SetGameState(GameMain::eGame);
+    ClearQueue();
+    const auto row = CSceneMapPointTable::Instance()->GetSceneMapPointPair(40);
     Hub().StartChangMap(row.get(), 0, true, false, false);
-    EXPECT_EQ(host->log, (Log{"cut CutIn", "enter fight map 2"}));
     EXPECT_EQ(Hub().CurBattleRival().Count(), 1);
     EXPECT_EQ(Hub().CurSceneMapPointID(), 40);
-    host->log.clear();
+    EXPECT_EQ(Hub().CurMapID(), 8) << "the map's fight map";
+    EXPECT_EQ(MovePosTexts(), (Log{"GameMain-EnterFightMap-ChangeLand"}));
+    ClearQueue();
     Hub().StartChangMap(nullptr, 0, true, false, false);
-    EXPECT_TRUE(host->log.empty());
+    EXPECT_TRUE(MovePosTexts().empty());
     EXPECT_EQ(Hub().CurBattleRival().Count(), 1) << "a missing row keeps the team";
 }
 
@@ -189,8 +334,8 @@ TEST_F(MapFightsTest, TheExperienceMultiplierCoversItsThreeCases) {
     clock.m_NowServerTime = clock.m_NowRealServerTime = stage::DateTime(2026, 1, 1, 12, 0, 0);
     const std::int64_t now = clock.GetNowTime(false);
     CommonXML& xml = CommonXML::Instance();
-    host->quests[xml.m_nMutExpID] = 3;
-    host->expBuff = 1.9f;
+    GameQuestMgr::GetInstance().SetQuestCount(xml.m_nMutExpID, 3, false);
+    role->GetMainRoleStatus().m_fBuff_ExpMut = 1.9f;
 
     struct Case {
         std::int64_t stamp;
@@ -200,7 +345,7 @@ TEST_F(MapFightsTest, TheExperienceMultiplierCoversItsThreeCases) {
     };
     const Case cases[] = {{now - 1, true, 1 + 1, false}, {now + 60, false, 1 + 1, true}, {now + 60, true, 3 + 1, true}};
     for (const Case& c : cases) {
-        host->stamps[26] = c.stamp;
+        role->SetTime_Server(26, c.stamp);
         bool show = false;
         EXPECT_EQ(Hub().GetMutExp(show, c.useMut), c.expected) << c.stamp - now << c.useMut;
         EXPECT_EQ(show, c.show);
@@ -213,7 +358,7 @@ TEST_F(MapFightsTest, TheExperienceMultiplierCoversItsThreeCases) {
     Hub().LastFlyMapID(4);
     EXPECT_EQ(Hub().GetMutExp(show, true), 4);
 
-    host->quests[xml.m_nMutLiLianQuestID] = 2;
+    GameQuestMgr::GetInstance().SetQuestCount(xml.m_nMutLiLianQuestID, 2, false);
     xml.m_nMutLiLianType = 1;
     show = false;
     EXPECT_EQ(Hub().GetMutLiLianExp(show), 2);
@@ -221,83 +366,139 @@ TEST_F(MapFightsTest, TheExperienceMultiplierCoversItsThreeCases) {
 }
 
 TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
-    auto log = std::make_shared<Log>();
-    auto sounds = std::make_shared<hubtest::RecordingHubHost>(log);
-    sounds->sounds[15] = {115, 1};
-    sounds->sounds[19] = {119, 1};
-    GameLogicManager::SetHost(sounds);
-    AddPoint(Point(33, Type::eMatchType_BOSS, 9, 0, 0));
-    Hub().GetScenePoint(33)->m_uOnlyID = 7001;
+    soundplays::Plays plays(std::vector<soundplays::Plays::Row>{{15, "TeXiao", 115}, {19, "TeXiao", 119}});
+    SceneItemPoint boss;
+    boss.m_iTileIndex = 33;
+    boss.m_type = Type::eMatchType_BOSS;
+    boss.m_iID = 9;
+    boss.m_uOnlyID = 7001;
+    Hub().SceneItemPoints()->Set(33, boss);
     Fight fight;
     GameState::GetInstance().SetRunningFight(&fight);
+    const auto avatar = [this] { role->AvatarBiology(GameMain::GetInstance().CreateBiology(tEntity_Class_Monster, 4242, false, 0)); };
 
     // A lost speedy fight hears its end and is over.
     Log speedy;
     LogicCommon::GetInstance().SpeedyFight(0, 5, 0, [&speedy](std::int32_t n, bool w) {
         speedy.push_back(std::to_string(n) + (w ? " won" : " lost"));
     }, true);
+    result->AddDropItem(7, 2);
+    avatar();
+    ASSERT_NE(role->AvatarBiology(), nullptr);
+    UIUpdate::Instance().NowSaveData(false);
     fight.SetEndFlag(eWinOrLos_Los);
     Hub().SetRandMonsterID(0, 0, false, false, 0, 0, false, 33);
     Hub().CallBackByCountDown();
-    EXPECT_EQ(host->log, (Log{"drops cleared", "avatar cleared", "result type 1"}));
+    EXPECT_TRUE(result->DropItems().Empty()) << "the last fight's drops go";
+    EXPECT_EQ(role->AvatarBiology(), nullptr);
+    EXPECT_EQ(result->DoneBattleType(), 1);
+    EXPECT_EQ(result->m_nElementPointID, 0) << "no beaten element";
     EXPECT_EQ(speedy, (Log{"5 lost"}));
     EXPECT_FALSE(LogicCommon::GetInstance().IsSpeedFight());
-    EXPECT_EQ(*log, (Log{"play 115 kind 0 once 1.000000"}));
+    EXPECT_EQ(plays.Texts(), (Log{"115 group 0 once 1.000000"}));
     EXPECT_EQ(Hub().CurMapPointID(), -1);
     EXPECT_TRUE(UIUpdate::Instance().NowSaveData());
 
-    host->log.clear();
-    log->clear();
+    // A won fight of a started boom with verification on.
+    plays.Clear(eSG_Effect);
+    avatar();
+    role->SetCharAttr(eCharAttr_CurBoom, 3);
+    role->SetCharAttr(eCharAttr_StartBoom, 1);
+    FightVerifyMgr::Instance().SetWin(false);
     fight.SetEndFlag(eWinOrLos_Win);
-    host->verify = true;
     Hub().StartBoom(true);
     Hub().SetRandMonsterID(0, 0, false, false, 0, 0, false, 33);
     Hub().CallBackByCountDown();
-    EXPECT_EQ(host->log, (Log{"verify win", "drops cleared", "attr 13 = 0", "attr 20 = 0", "boom fight",
-                              "avatar cleared", "beaten 7001 point 33", "result type 0"}));
-    EXPECT_EQ(*log, (Log{"play 119 kind 0 once 1.000000"}));
+    EXPECT_EQ(role->GetCharAttr(eCharAttr_CurBoom), 0);
+    EXPECT_EQ(role->GetCharAttr(eCharAttr_StartBoom), 0);
+    EXPECT_TRUE(result->m_bBoomFight);
+    EXPECT_EQ(role->AvatarBiology(), nullptr);
+    EXPECT_EQ(result->m_lElementOnlyID, 7001u) << "the beaten boss";
+    EXPECT_EQ(result->m_nElementPointID, 33);
+    EXPECT_EQ(result->DoneBattleType(), 0);
+    EXPECT_EQ(plays.Texts(), (Log{"119 group 0 once 1.000000"}));
     EXPECT_FALSE(Hub().StartBoom());
 
     // A tie does nothing.
-    host->log.clear();
+    plays.Clear(eSG_Effect);
+    result->DoneBattleType(5);
     fight.SetEndFlag(eWinOrLos_Tied);
     Hub().CallBackByCountDown();
-    EXPECT_TRUE(host->log.empty());
-    GameState::GetInstance().SetRunningFight(nullptr);
+    EXPECT_EQ(result->DoneBattleType(), 5);
+    EXPECT_TRUE(plays.Texts().empty());
 }
 
 TEST_F(MapFightsTest, InjuriesFollowTheHpLeftAndAMemberWithoutMaximumHpTakesNone) {
     CommonXML::Instance().m_nInjuryValue = 2;
     for (std::int64_t id = 1; id <= 6; ++id) AddHero(Ready(id));
+    AddHero(Ready(8));
     GameHeroMgr::Instance().FindHero(2, false)->GetHeroInfo().SetInjury(1);
-    host->red = {{1, true, 50, 100}, {2, true, 10, 100}, {3, true, 90, 100},
-                 {4, true, 90, 100}, {5, true, 5, 0},    {6, false, 0, 0}, {7, true, 0, 100}};
+    Fight fight;
+    GameState::GetInstance().SetRunningFight(&fight);
+    fight.Phalanx().SetTitle({3.0f, 3.0f});
+    // The red side's members by their heroes' ids; 6 has no creature, 7 no
+    // hero, 8 fights on the blue side.
+    struct Member {
+        std::uint64_t uid;
+        bool creature;
+        std::int32_t hp, maxHp;
+        eCampFlag camp;
+    };
+    const Member members[] = {{1, true, 50, 100, eCamp_Red}, {2, true, 10, 100, eCamp_Red}, {3, true, 90, 100, eCamp_Red},
+                              {4, true, 90, 100, eCamp_Red}, {5, true, 5, 0, eCamp_Red},    {6, false, 0, 0, eCamp_Red},
+                              {7, true, 0, 100, eCamp_Red},  {8, true, 10, 100, eCamp_Bule}};
+    float x = 0.0f;
+    for (const Member& m : members) {
+        if (m.creature) {
+            const auto creature = std::dynamic_pointer_cast<CMonster>(
+                GameMain::GetInstance().CreateBiology(tEntity_Class_Monster, m.uid, false, 0));
+            ASSERT_NE(creature, nullptr);
+            creature->m_formulardata = std::make_shared<CFormularData>();
+            creature->m_formulardata->m_charattr = std::make_shared<CCharAttr>();
+            creature->SetMaxHp(m.maxHp);
+            creature->SetHp(m.hp);
+        }
+        auto member = std::make_shared<CPhalanx::CMember>();
+        member->m_nOnlyID = m.uid;
+        member->m_eFlag = m.camp;
+        member->m_vecPhalanxPoint = {x, 0.0f};
+        x += 1.0f;
+        fight.Phalanx().AddMember(member);
+    }
     Hub();  // its draw decks shuffle on the shared source when made
     stage::ChanceSource::GetInstance().QueueDraws({5, 50});  // 0.05 <= 0.1: hurt; 0.5: not
     Hub().SetInjury();
     std::map<std::int64_t, std::int32_t> injuries;
-    for (std::int64_t id = 1; id <= 6; ++id) injuries[id] = GameHeroMgr::Instance().FindHero(id, false)->GetInjury();
-    EXPECT_EQ(injuries, (std::map<std::int64_t, std::int32_t>{{1, 2}, {2, 5}, {3, 2}, {4, 0}, {5, 0}, {6, 0}}));
+    for (std::int64_t id : {1, 2, 3, 4, 5, 6, 8}) injuries[id] = GameHeroMgr::Instance().FindHero(id, false)->GetInjury();
+    EXPECT_EQ(injuries,
+              (std::map<std::int64_t, std::int32_t>{{1, 2}, {2, 5}, {3, 2}, {4, 0}, {5, 0}, {6, 0}, {8, 0}}));
     EXPECT_EQ(GameHeroMgr::Instance().FindHero(7, false), nullptr) << "a member the roster lacks is passed over";
 }
 
 TEST_F(MapFightsTest, DropsGoIntoTheBagUntilItIsFull) {
-    ItemRows({1, 3, 44});
+    Table<CItemTable, CItemTableFixture>({{{"m_nID", "1"}, {"m_strType", "Prop"}},
+                                          {{"m_nID", "3"}, {"m_strType", "Prop"}},
+                                          {{"m_nID", "44"}, {"m_strType", "Prop"}}});
     std::vector<CDropItemElement> drops{{5, 250, 0}, {2, 6, 0}, {2, 8, 0}, {9, 44, 0}, {1, 45, 0}, {6, 12, 0},
                                         {4, 44, 0}, {1, 44, 0}};
     std::vector<const CDropItemElement*> list{nullptr};
     for (const CDropItemElement& d : drops) list.push_back(&d);
-    host->freeCells = 3;
+    // Items 1 and 3 are materials and take no cell: one cell is room enough
+    // until 44 fills it.
+    CommonXML::Instance().m_nBagMaxCount = 1;
     Hub().AddItemByDropItem(list, false);
-    EXPECT_EQ(host->log, (Log{"bag 1 x250", "drop item 1 x250", "reward hero 6", "bag 3 x12", "drop item 3 x12",
-                              "bag 44 x1", "drop item 44 x1"}))
-        << "one reward hero; no row for 45; the last stops at the full bag";
+    EXPECT_EQ(Bag(), (Log{"44 x1"})) << "no row for 45; the last stops at the full bag";
+    EXPECT_EQ(result->DropItems().Get(1), 250);
+    EXPECT_EQ(result->DropItems().Get(3), 12);
+    EXPECT_EQ(result->DropItems().Get(44), 1);
+    EXPECT_EQ(result->m_TestFieldRewardHero, 6) << "one reward hero";
 
-    host->log.clear();
-    host->freeCells = 1;
-    Hub().AddItemByDropItem({&drops[0]}, true);
-    EXPECT_EQ(host->log, (Log{"bag 1 x250 tips"})) << "picked up: shown by the bag, not listed";
+    result->ClearDropItem();
+    CommonXML::Instance().m_nBagMaxCount = 2;
+    Hub().AddItemByDropItem({&drops[7]}, true);
+    EXPECT_EQ(Bag(), (Log{"44 x2"}));
+    EXPECT_TRUE(result->DropItems().Empty()) << "picked up: shown by the bag, not listed";
 }
 
 }  // namespace
-}  // namespace mapfighttest
+}  // namespace mapfightstest

@@ -15,6 +15,7 @@
 #include "HaldenEngine/Config/CsvManager.h"
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneInfo.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/testkit/WorldFixture.h"
@@ -82,7 +83,7 @@ protected:
 TEST_F(MapPointsTest, TheFillLinesPlaceTheirKindsAndCountOnlyTheExploredOnes) {
     MapRow(7, 30);
     FullRow();
-    host->fog = std::make_unique<CMapInfo>();
+    CMapInfo& fog = Fog();
     host->QueueTiles(1, 40);
     Hub().SetCurMapID(7);
     Hub().FillSceneMapPointRandom();
@@ -101,7 +102,7 @@ TEST_F(MapPointsTest, TheFillLinesPlaceTheirKindsAndCountOnlyTheExploredOnes) {
     EXPECT_EQ(saveHost->saves[0].points.size(), 9u);
     EXPECT_EQ(saveHost->saves[0].nCount, 7);
     EXPECT_FALSE(saveHost->saves[0].bCheck);
-    EXPECT_EQ(host->fog->MaxCount(), 7);
+    EXPECT_EQ(fog.MaxCount(), 7);
     EXPECT_EQ(Hub().TmpScenePoints().size(), 9u);
     EXPECT_EQ(Hub().TmpScenePoints()[0].x, 2.5f) << "the taken list holds the tile centres";
 }
@@ -249,9 +250,6 @@ TEST_F(MapPointsTest, TheServersPointsMoveToFreshTilesKeepingTheirKeys) {
 TEST_F(MapPointsTest, TheMapKeyIsStoredAndAGeneratedMapsResetPlacesTheRoleAndThePointsAnew) {
     LogicCommon::ResetInstance();
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
-    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
-    ASSERT_NE(role, nullptr);
     auto record = std::make_shared<CMapInfo>();
     role->GetCharInfo().m_waroffoginfo->m_MapData.Set(7, record);
     MapRow(7, 30);
@@ -294,7 +292,6 @@ TEST_F(MapPointsTest, TheMapKeyIsStoredAndAGeneratedMapsResetPlacesTheRoleAndThe
     EXPECT_EQ(saveHost->saves[0].nCount, -1);
     EXPECT_EQ(saveHost->saves[1].nCount, 0);
 
-    GamePlayerMgr::ResetInstance();
     LogicCommon::ResetInstance();
     CsvManager::ResetInstance();
 }
@@ -302,9 +299,9 @@ TEST_F(MapPointsTest, TheMapKeyIsStoredAndAGeneratedMapsResetPlacesTheRoleAndThe
 TEST_F(MapPointsTest, AServerNpcPointIsTakenOnlyForAFreeTile) {
     MapRow(7, 30);
     Hub().SetCurMapID(7);
-    host->fog = std::make_unique<CMapInfo>();
-    host->fog->MaxCount(4);
-    host->fog->AddMask(21);
+    CMapInfo& fog = Fog();
+    fog.MaxCount(4);
+    fog.AddMask(21);
     AddPoint(Point(20, Type::eMatchType_Monster, 1, 0, 0));
 
     S_SceneItemPoint taken;
@@ -326,9 +323,9 @@ TEST_F(MapPointsTest, AServerNpcPointIsTakenOnlyForAFreeTile) {
     Hub().LoadNpcItemRes(&monster);
     EXPECT_EQ(host->log, (Log{"npc 77 at (3,4) named tile 21 hide 0", "monster 77 at (0,0) 0 tile 22"}));
     EXPECT_EQ(Hub().GetScenePoint(21)->m_uOnlyID, 501u);
-    EXPECT_EQ(host->fog->MaxCount(), 5) << "only a monster is explored";
+    EXPECT_EQ(fog.MaxCount(), 5) << "only a monster is explored";
 
-    host->openDuBo = false;
+    role->IsOpenDuBoNPC(false);
     npc.m_iTileIndex = 23;
     Hub().LoadNpcItemRes(&npc);
     EXPECT_EQ(Hub().GetScenePoint(23), nullptr);
@@ -358,13 +355,13 @@ TEST_F(MapPointsTest, AMysteryShopNpcIsOfferedOncePerMap) {
     EXPECT_FALSE(Hub().FillNpcItem(61, Type::eMatchType_NPC, 1)) << "the shop stands on the map already";
     EXPECT_TRUE(Hub().FillNpcItem(62, Type::eMatchType_NPC, 1)) << "an NPC without a shop";
     EXPECT_FALSE(Hub().FillNpcItem(63, Type::eMatchType_NPC, 1)) << "no row";
-    host->openDuBo = false;
+    role->IsOpenDuBoNPC(false);
     EXPECT_FALSE(Hub().FillNpcItem(62, Type::eMatchType_NPC, 1));
 }
 
 TEST_F(MapPointsTest, EachKindMakesItsCreatureOrItem) {
-    host->fog = std::make_unique<CMapInfo>();
-    host->fog->AddMask(1);
+    Hub().SetCurMapID(7);
+    Fog().AddMask(1);
     const struct {
         Type type;
         std::int32_t id;
@@ -400,14 +397,14 @@ TEST_F(MapPointsTest, EachKindMakesItsCreatureOrItem) {
     made.m_uOnlyID = 77;
     AddPoint(made);
     AddPoint(Point(2, Type::eMatchType_Monster, 6, 0.0f, 1e-7f));
-    host->serverMonster = true;
+    role->UseServerMonster(true);
     host->log.clear();
     Hub().LoadSceneMapPointResource();
     EXPECT_EQ(host->log, (Log{"ClearID"}));
 }
 
 TEST_F(MapPointsTest, TheRevealReachIsHalfTheViewAttribute) {
-    host->view = 10.0f;
+    View(10.0f);
     CMapInfo record;
     SceneItemPoint at5 = Point(1, Type::eMatchType_Monster, 1, 13.0f, 24.0f);  // (3, 4) from the role
     at5.m_uOnlyID = 61;
@@ -416,7 +413,7 @@ TEST_F(MapPointsTest, TheRevealReachIsHalfTheViewAttribute) {
     SceneItemPoint box = Point(3, Type::eMatchType_TreasureBox, 1, 10.0f, 20.0f);
     box.m_uOnlyID = 63;
     AddPoint(box);
-    Hub().CheckMapPointIsMask(record, host->rolePos);
+    Hub().CheckMapPointIsMask(record, stage::Vector3{10.0f, 0.0f, 20.0f});
     EXPECT_TRUE(record.IsMask(1));
     EXPECT_FALSE(record.IsMask(2));
     EXPECT_TRUE(record.IsMask(3));
@@ -426,21 +423,20 @@ TEST_F(MapPointsTest, TheRevealReachIsHalfTheViewAttribute) {
     CMapInfo current;
     Hub().ChangeMapInfo(&current);
     host->autoGen = false;
-    Hub().CheckMask(host->rolePos);
+    Hub().CheckMask(stage::Vector3{10.0f, 0.0f, 20.0f});
     EXPECT_EQ(current.GetMaskCount(), 0);
     host->autoGen = true;
-    Hub().CheckMask(host->rolePos);
+    Hub().CheckMask(stage::Vector3{10.0f, 0.0f, 20.0f});
     EXPECT_EQ(current.GetMaskCount(), 2);
 }
 
 TEST_F(MapPointsTest, ListedPointsMergeIntoTheMapAndTheSavesRecordSharesIt) {
-    host->autoScene = std::make_unique<AutoSceneDataInfo>(nullptr);
     auto map = std::make_shared<CWorldMapCfgPair>();
     map->m_nMapId = 9;
     map->m_nFightBack = 1;
     Hub().SetCurAutoSceneData(map.get(), false);
-    ASSERT_TRUE(host->autoScene->CurAutoSceneData);
-    EXPECT_EQ(host->autoScene->CurAutoSceneData->m_DicSceneItemPoint, Hub().SceneItemPoints())
+    ASSERT_TRUE(AutoScene().CurAutoSceneData);
+    EXPECT_EQ(AutoScene().CurAutoSceneData->m_DicSceneItemPoint, Hub().SceneItemPoints())
         << "one map for the hub and the record";
 
     AddPoint(Point(4, Type::eMatchType_Monster, 1, 0, 0));
@@ -452,22 +448,24 @@ TEST_F(MapPointsTest, ListedPointsMergeIntoTheMapAndTheSavesRecordSharesIt) {
     EXPECT_FALSE(Hub().CheckScenePoint(nullptr));
     EXPECT_TRUE(Hub().RemoveScenePoint(5));
     EXPECT_FALSE(Hub().RemoveScenePoint(5));
-    EXPECT_TRUE(host->autoScene->HasPoint(4));
+    EXPECT_TRUE(AutoScene().HasPoint(4));
 }
 
 TEST_F(MapPointsTest, ASavedMapAsksTheSceneToRecoverUnlessInTheOldMap) {
-    host->autoScene = std::make_unique<AutoSceneDataInfo>(nullptr);
     auto record = std::make_shared<AutoSceneData>();
-    host->autoScene->SetCurAutoSceneData(record);
+    AutoScene().SetCurAutoSceneData(record);
     EXPECT_FALSE(Hub().RecoverSceneMap(true)) << "not saved, nothing pending";
     record->m_bHaveSaved = true;
+    bool& bSceneRecovers = SceneManager::GetInstance().GenMap().m_bReCoverMap;
     EXPECT_TRUE(Hub().RecoverSceneMap(true));
     EXPECT_TRUE(Hub().RecoverSceneMapFlag());
+    EXPECT_TRUE(bSceneRecovers);
     Hub().InOldAutoMap(true);
     EXPECT_TRUE(Hub().RecoverSceneMap(true));
-    EXPECT_EQ(host->log, (Log{"recover map on", "recover map off"}));
-    host->role = false;
+    EXPECT_FALSE(bSceneRecovers) << "the old map it stands on is not rebuilt";
+    DropRole();
     EXPECT_FALSE(Hub().RecoverSceneMap(true));
+    bSceneRecovers = false;
 }
 
 TEST_F(MapPointsTest, ThePointNearestWholeNumbersAreFound) {

@@ -3,16 +3,22 @@
 // pack's step, the game UI's instantiation and the network warning beside
 // the chain.
 
-#include "GameFlowTestSupport.h"
+#include "LaunchLoadSupport.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
 #include "HaldenEngine/Animation/AnimatorControllerHelperManager.h"
 #include "HaldenEngine/Animation/StateMachinesResouceManager.h"
+#include "HaldenEngine/Config/ConfigPackManager.h"
+#include "HaldenEngine/Config/CsvListResourceManager.h"
+#include "HaldenEngine/Config/XMLResourceManager.h"
+#include "HaldenEngine/Launcher/MainVersionResourceManager.h"
+#include "HaldenEngine/Resource/ResInfosResourceManager.h"
+#include "Stage/assets/TextAsset.h"
 #include "HaldenEngine/Entity/MeshCookHelperManager.h"
-#include "HaldenEngine/Resource/ResInfosResource.h"
 #include "HaldenEngine/Launcher/Launcher.h"
 #include "HaldenEngine/Launcher/LauncherGameFlow.h"
 #include "Stage/core/FrameClock.h"
@@ -21,21 +27,15 @@
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/NecessaryResDispatch.h"
 #include "Tervalo/GameFlow/ShowId.h"
+#include "Tervalo/Purchase/Purchase.h"
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Core/SingletonName.h"
 
 namespace {
 
-using flowtest::GameFlowTest;
 using stage::LogCapture;
-
-class FailedResource : public Resource {
-public:
-    explicit FailedResource(std::shared_ptr<ResInfo> info) : Resource(std::move(info)) { m_eCurState = eRS_Failed; }
-};
 
 // A loaded bundle whose main asset is a node template.
 class TemplateResource : public Resource {
@@ -46,75 +46,19 @@ public:
     }
 };
 
-class RecordingLaunchHost : public GameLaunchHost {
-public:
-    void Load(const std::shared_ptr<ResInfo>& info, const ResourceLoadedCallBack& callback) override {
-        files.emplace_back(info, callback);
-    }
-    // Completes the oldest file load still waiting.
-    std::string CompleteFile(bool failed = false) {
-        if (files.empty()) return "<no load>";
-        auto [info, callback] = files.front();
-        files.erase(files.begin());
-        callback(failed ? std::make_shared<FailedResource>(info) : std::make_shared<Resource>(info));
-        return info->strName;
-    }
-    std::vector<std::pair<std::shared_ptr<ResInfo>, ResourceLoadedCallBack>> files;
-    void LoadNecessary(const std::shared_ptr<ResInfo>& info) override { loads.push_back(info); }
-    std::optional<std::vector<std::string>> NecessaryResNames() override { return rows; }
-    void CalcLoadPercent(int done, int total) override { bar.emplace_back(done, total); }
-    std::optional<std::vector<std::string>> DiamondProducts() override { return diamonds; }
-    bool HasPurchaseObject() override { return purchase; }
-    void AddProduct(const std::string& id) override { products.push_back(id); }
-    void OnNecessaryResource(eNecessaryAction action, const std::shared_ptr<Resource>&) override {
-        taken.push_back(action);
-    }
-
-    std::optional<std::vector<std::string>> rows;
-    std::optional<std::vector<std::string>> diamonds;
-    bool purchase = false;
-    std::vector<std::shared_ptr<ResInfo>> loads;
-    std::vector<std::pair<int, int>> bar;
-    std::vector<std::string> products;
-    std::vector<eNecessaryAction> taken;
-};
-
-class NecessaryResourcesTest : public GameFlowTest {
+class NecessaryResourcesTest : public flowtest::LaunchLoadTest {
 protected:
     void SetUp() override {
-        GameFlowTest::SetUp();
-        ResInfosResource::ResetCatalogue();
+        LaunchLoadTest::SetUp();
         ShowId::ResetStatics();
-        host = std::make_shared<RecordingLaunchHost>();
-        GameLaunch::SetHost(host);
     }
-    void TearDown() override {
-        GameLaunch::SetHost(nullptr);
-        ResInfosResource::ResetCatalogue();
-        GameFlowTest::TearDown();
-    }
-
-    std::shared_ptr<ResInfo> Record(const std::string& name, const std::string& url, std::uint32_t number) {
-        auto info = std::make_shared<ResInfo>();
-        info->strName = name;
-        info->strUrl = url;
-        info->nResID = number;
-        ResInfosResource::m_mapAllResinfoByName.Add(name, info);
-        return info;
-    }
-    static void Complete(const std::shared_ptr<ResInfo>& info) {
-        GameLaunch::Instance().OnFirstResLoadCallBack(std::make_shared<Resource>(info));
-    }
-    static int Count() { return GameLaunch::Instance().GetCurNecessaryFileCount(); }
-
-    std::shared_ptr<RecordingLaunchHost> host;
 };
 
 TEST_F(NecessaryResourcesTest, ThreeRowsCountDownToTheGameUIWhichLoadsLastAndEndsTheChainOnce) {
-    const auto effect = Record("vfx_guangquan01", "effect/vfx_guangquan01", 41);
-    const auto model = Record("mdl_a", "model/mdl_a", 42);
+    Record("vfx_guangquan01", "effect/vfx_guangquan01", 41);
+    Record("mdl_a", "model/mdl_a", 42);
     const auto ui = Record("ui_game_main", "ui/ui_game_main", 43);
-    host->rows = std::vector<std::string>{"vfx_guangquan01", "mdl_a", "ui_game_main"};
+    LoadNecessaryTable({"vfx_guangquan01", "mdl_a", "ui_game_main"});
     int loaded = 0;
     GameLaunch& launch = GameLaunch::Instance();
     launch.SetCallBackWhenDataLoaded([&loaded] { ++loaded; });
@@ -124,23 +68,20 @@ TEST_F(NecessaryResourcesTest, ThreeRowsCountDownToTheGameUIWhichLoadsLastAndEnd
     LogCapture log;
 
     launch.LoadNecessaryResources();
-    EXPECT_EQ(host->loads, (std::vector<std::shared_ptr<ResInfo>>{effect, model})) << "the game UI waits";
     EXPECT_EQ(Count(), 3);
     EXPECT_EQ(launch.GetTotalNecessaryFileCount(), 3);
-    Complete(effect);
+    ASSERT_TRUE(DeliverOne());
     EXPECT_EQ(Count(), 2);
     EXPECT_EQ(ShowId::Mouse_Show_Target_Effect, 41u);
     EXPECT_EQ(GameLaunch::UILoadStep, -1);
-    Complete(model);
+    ASSERT_TRUE(DeliverOne());
     EXPECT_EQ(Count(), 1);
-    EXPECT_EQ(host->bar, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}}));
+    EXPECT_EQ(slot->fetched, (std::vector<std::string>{"vfx_guangquan01", "mdl_a"})) << "the game UI waits";
     EXPECT_EQ(GameLaunch::UILoadStep, 0);
-    ASSERT_EQ(host->loads.size(), 3u);
-    EXPECT_EQ(host->loads[2], ui);
     EXPECT_TRUE(ui->m_bAsyncLoadAsset);
 
-    Complete(ui);
-    EXPECT_EQ(GameLaunch::UILoadStep, 1);
+    ASSERT_TRUE(DeliverGameUI());
+    EXPECT_EQ(slot->fetched.back(), "ui_game_main");
     EXPECT_EQ(Count(), 1) << "the game UI counts only once its screens exist";
     launch.OnFirstRes_UILoaded1();
     EXPECT_EQ(GameLaunch::UILoadStep, 2);
@@ -168,55 +109,67 @@ TEST_F(NecessaryResourcesTest, TheDispatchKnowsItsNamesAndCountsAnUnknownOneWith
                          "vfx_task_side1", "vfx_wenhaoex02", "vfx_wenhaoex01", "ctr_animatorcfg_package",
                          "cook_meshcook_package", "statemachines_package", "ui_editor", "mdl_scene-002", "ltm_002",
                          "ltm_100_401_time2", "mdl_scene-001", "ltm_001"}));
+    // The ids of the effects are kept; the shader and state-machine packs
+    // reach their registries, and only they.
     struct Case {
         const char* name;
         std::uint32_t* id;
-        std::optional<eNecessaryAction> taken;
     } cases[] = {
-        {"vfx_playerborn", &ShowId::Player_Replace_Effect, std::nullopt},
-        {"vfx_guangquan05", &ShowId::Mouse_Show_Target_Task, std::nullopt},
-        {"vfx_guangquan02", &ShowId::Mouse_Show_Target_EffectEnemy, std::nullopt},
-        {"vfx_task_main2", &ShowId::SlideTaskAccept_Effect, std::nullopt},
-        {"vfx_wenhaoex01", &ShowId::SectsTaskReceive_Effect, std::nullopt},
-        {"shd_package", nullptr, eNecessaryAction::Materials},
-        {"cut_package", nullptr, eNecessaryAction::CutScene},
-        {"statemachines_package", nullptr, eNecessaryAction::StateMachines},
-        {"ltm_001", nullptr, std::nullopt},  // GameData's own (GameDataLightMapsTest)
-        {"anim_package", nullptr, std::nullopt},
-        {"mdl_other", nullptr, std::nullopt},
+        {"vfx_playerborn", &ShowId::Player_Replace_Effect},
+        {"vfx_guangquan05", &ShowId::Mouse_Show_Target_Task},
+        {"vfx_guangquan02", &ShowId::Mouse_Show_Target_EffectEnemy},
+        {"vfx_task_main2", &ShowId::SlideTaskAccept_Effect},
+        {"vfx_wenhaoex01", &ShowId::SectsTaskReceive_Effect},
+        {"shd_package", nullptr},
+        {"cut_package", nullptr},
+        {"statemachines_package", nullptr},
+        {"ltm_001", nullptr},  // GameData's own (GameDataLightMapsTest)
+        {"anim_package", nullptr},
+        {"mdl_other", nullptr},
     };
-    host->rows = std::vector<std::string>{};
-    for (const Case& c : cases) host->rows->push_back(c.name);
-    host->rows->push_back("ui_game_main");
+    std::vector<std::string> rows;
+    for (const Case& c : cases) rows.push_back(c.name);
+    rows.push_back("ui_game_main");
+    LoadNecessaryTable(rows);
     std::uint32_t number = 100;
     for (const Case& c : cases) Record(c.name, std::string("x/") + c.name, ++number);
     Record("ui_game_main", "ui/ui_game_main", 7);
+    StateMachinesResouceManager::ResetInstance();
+    ShaderManager::ResetInstance();
     LogCapture log;
     GameLaunch::Instance().LoadNecessaryResources();
     number = 100;
+    bool materials = false;
+    bool stateMachines = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        host->taken.clear();
         const int before = Count();
-        Complete(ResInfosResource::GetResInfo(c.name, false));
+        ASSERT_TRUE(DeliverOne());
         ++number;
         EXPECT_EQ(Count(), before - 1) << "every name is counted";
         if (c.id) {
             EXPECT_EQ(*c.id, number);
         }
-        EXPECT_EQ(host->taken, c.taken ? std::vector<eNecessaryAction>{*c.taken} : std::vector<eNecessaryAction>{});
+        materials = materials || std::string_view(c.name) == "shd_package";
+        stateMachines = stateMachines || std::string_view(c.name) == "statemachines_package";
+        EXPECT_EQ(ShaderManager::GetInstance().IsLoaded(), materials);
+        EXPECT_EQ(StateMachinesResouceManager::GetInstance().IsLoaded(), stateMachines);
     }
     EXPECT_EQ(log.Messages().back(), "not found res in necessary file mdl_other");
     EXPECT_EQ(GameLaunch::UILoadStep, 0);
+    StateMachinesResouceManager::ResetInstance();
+}
 
-    // A failed load is logged and counted like a loaded one.
-    host->rows = std::vector<std::string>{"vfx_wenhao01", "mdl_x", "ui_game_main"};
-    GameLaunch::ResetStatics();
+TEST_F(NecessaryResourcesTest, AFailedLoadIsLoggedAndCountedLikeALoadedOne) {
+    LoadNecessaryTable({"vfx_wenhao01", "mdl_x", "ui_game_main"});
     Record("vfx_wenhao01", "x/vfx_wenhao01", 9);
+    Record("ui_game_main", "ui/ui_game_main", 10);
+    slot->fail.insert("vfx_wenhao01");
+    LogCapture log;
     GameLaunch::Instance().LoadNecessaryResources();
-    GameLaunch::Instance().OnFirstResLoadCallBack(
-        std::make_shared<FailedResource>(ResInfosResource::GetResInfo("vfx_wenhao01", false)));
+    ASSERT_TRUE(DeliverOne());
     EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(ShowId::TaskReceive_Effect, 9u) << "the failed effect's number is still kept";
     const auto messages = log.Messages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), "failed to load necessary resource vfx_wenhao01"),
               messages.end());
@@ -226,48 +179,52 @@ TEST_F(NecessaryResourcesTest, RowsWithoutARecordCountAsDoneAndTheGameUIRowIsPas
     const auto fetchOnly = Record("mdl_fetch", "model/mdl_fetch", 5);
     fetchOnly->bOnlyDownload = true;
     Record("ui_game_main", "ui/ui_game_main", 6);
-    host->rows = std::vector<std::string>{"mdl_gone", "mdl_fetch", "ui_game_main"};
+    LoadNecessaryTable({"mdl_gone", "mdl_fetch", "ui_game_main"});
     LogCapture log;
     GameLaunch::Instance().LoadNecessaryResources();
     EXPECT_TRUE(std::find(log.Messages().begin(), log.Messages().end(), "必备资源不存在，名字：mdl_gone") !=
                 log.Messages().end());
     EXPECT_EQ(Count(), 2) << "the missing row is done";
-    ASSERT_EQ(host->loads.size(), 1u);
-    EXPECT_EQ(host->loads[0], fetchOnly);
     EXPECT_FALSE(fetchOnly->bOnlyDownload);
     EXPECT_EQ(fetchOnly->nCacheflags, 2u);
+    ASSERT_TRUE(DeliverOne());
+    EXPECT_EQ(slot->fetched, (std::vector<std::string>{"mdl_fetch"}));
 }
 
 TEST_F(NecessaryResourcesTest, AnOnlyUITableOrNoTableStillRequestsTheGameUI) {
     for (const bool table : {true, false}) {
         SCOPED_TRACE(table ? "only the UI row" : "no table");
-        flowtest::ResetGameFlow();
+        TearDown();
         SetUp();
-        const auto ui = Record("ui_game_main", "ui/ui_game_main", 6);
-        if (table) host->rows = std::vector<std::string>{"ui_game_main"};
+        Record("ui_game_main", "ui/ui_game_main", 6);
+        if (table) LoadNecessaryTable({"ui_game_main"});
         LogCapture log;
         GameLaunch::Instance().LoadNecessaryResources();
-        ASSERT_EQ(host->loads.size(), 1u);
-        EXPECT_EQ(host->loads[0], ui);
         EXPECT_EQ(GameLaunch::UILoadStep, 0);
         EXPECT_EQ(Count(), 1);
         const auto messages = log.Messages();
         const bool missing =
             std::find(messages.begin(), messages.end(), "failed to load necessary table") != messages.end();
         EXPECT_EQ(missing, !table);
+        ASSERT_TRUE(DeliverGameUI());
+        EXPECT_EQ(slot->fetched, (std::vector<std::string>{"ui_game_main"}));
     }
 }
 
 TEST_F(NecessaryResourcesTest, PurchaseProductsAreAddedInTableOrderOnlyWithTheObjectAndTheList) {
-    host->diamonds = std::vector<std::string>{"tv.diamond.60", "tv.diamond.300"};
+    stage::World& world = stage::World::GetInstance();
+    stage::SceneNode* first = world.CreateNode(Purchase::kObjectName);
+    Purchase* purchase = first->AddComponent<Purchase>();
     GameLaunch::Instance().LoadPurchaseItems();
-    EXPECT_TRUE(host->products.empty()) << "no purchase object";
-    host->purchase = true;
+    EXPECT_TRUE(purchase->productInfo.empty()) << "no recharge table";
+
+    LoadDiamondTable({{"1", "tv.diamond.60"}, {"2", "tv.diamond.300"}});
+    world.DestroyImmediate(first);
+    GameLaunch::Instance().LoadPurchaseItems();  // no purchase object: nothing to add to
+    purchase = world.CreateNode(Purchase::kObjectName)->AddComponent<Purchase>();
+    EXPECT_TRUE(purchase->productInfo.empty());
     GameLaunch::Instance().LoadPurchaseItems();
-    EXPECT_EQ(host->products, (std::vector<std::string>{"tv.diamond.60", "tv.diamond.300"}));
-    host->diamonds.reset();
-    GameLaunch::Instance().LoadPurchaseItems();
-    EXPECT_EQ(host->products.size(), 2u);
+    EXPECT_EQ(purchase->productInfo, (std::vector<std::string>{"tv.diamond.60", "tv.diamond.300"}));
 }
 
 TEST_F(NecessaryResourcesTest, TheGameUIRootLiesUnderTheUICamerasParentAndItsBundleIsLetGo) {
@@ -277,13 +234,14 @@ TEST_F(NecessaryResourcesTest, TheGameUIRootLiesUnderTheUICamerasParentAndItsBun
     cameraNode->SetParent(rig);
     cameraNode->AddComponent<stage::CameraView>();
     GameData::GetInstance().FindGamePersistObject();
-    const auto info = Record("ui_game_main", "ui/ui_game_main", 6);
-    host->rows = std::vector<std::string>{"ui_game_main"};
+    Record("ui_game_main", "ui/ui_game_main", 6);
+    LoadNecessaryTable({"ui_game_main"});
     std::vector<std::string> order;
     GameLaunch::Instance().SetCallbackSkin([&order] { order.push_back("skin"); });
     GameLaunch::Instance().LoadNecessaryResources();
-    const auto bundle = std::make_shared<TemplateResource>(info, "ui_game_main");
-    GameLaunch::Instance().OnFirstResLoadCallBack(bundle);
+    ASSERT_TRUE(DeliverGameUI());
+    const std::shared_ptr<Resource> bundle = ResourceManagerFactory::GetManager(eRT_Model)->GetResourceRef(6);
+    ASSERT_NE(bundle, nullptr);
     GameLaunch::Instance().OnFirstRes_UILoaded1();
 
     stage::SceneNode* ui = GameData::GetInstance().GetGameMainUI();
@@ -305,24 +263,75 @@ class LaunchChainTest : public NecessaryResourcesTest {
 protected:
     void SetUp() override {
         NecessaryResourcesTest::SetUp();
-        Record("ui_game_main", "ui/ui_game_main", 6);
-        host->rows = std::vector<std::string>{"ui_game_main"};
+        ResourceManagerFactory::RegManager(eRT_MainVersionInfo, std::make_shared<MainVersionResourceManager>());
+        ResourceManagerFactory::RegManager(eRT_ResInfos, std::make_shared<ResInfosResourceManager>());
+        ResourceManagerFactory::RegManager(eRT_CsvList, std::make_shared<CsvListResourceManager>());
+        ResourceManagerFactory::RegManager(eRT_XMLRes, std::make_shared<XMLResourceManager>());
+        ResourceManagerFactory::RegManager(eRT_ConfigRes, std::make_shared<ConfigPackManager>());
+        const std::shared_ptr<ResInfo> ui = Record("ui_game_main", "ui/ui_game_main", 6);
+        LoadNecessaryTable({"ui_game_main"});
         LogicCommon::m_bRecvedLoginInfo = true;
         CSVListResource::ResParsed = true;
+        // The chain's files: a main version of two zero versions, a
+        // catalogue of the game UI alone, and packs of no entries.
+        const std::vector<std::shared_ptr<ResInfo>> records{ui};
+        const std::vector<std::uint8_t> catalogue = ResInfosResource::WriteCatalogue(records);
+        const std::string emptyPack(4, '\0');
+        files = {{GlobleConfig_IP::m_strMainVerInfo, std::string(8, '\0')},
+                 {GlobleConfig_IP::s_ResInfoFile, std::string(catalogue.begin(), catalogue.end())},
+                 {GlobleConfig_IP::s_CsvPackFile, emptyPack},
+                 {GlobleConfig_IP::s_XMLPackFile, emptyPack},
+                 {GlobleConfig_IP::s_LuaPackFile, emptyPack}};
+        for (const auto& [name, bytes] : files) slot->bundles[name] = restest::MakeZip({{name + ".bytes", bytes}});
+        // Raw files are read through the project's raw-asset reader; a name
+        // in the slot's fail list reads nothing there too.
+        Resource::SetReadSetLocalResourceCallBack(
+            [this](const std::string& path, Resource::AssetType type) -> std::shared_ptr<stage::Asset> {
+                const std::string stem = std::filesystem::path(path).stem().string();
+                if (type == Resource::AssetType::ObjectTemplate) {
+                    return std::make_shared<stage::NodeTemplate>(stage::NodeTemplate::CreateDetachedNode(stem), stem);
+                }
+                for (const auto& [name, bytes] : files) {
+                    if (std::filesystem::path(name).stem() != stem || slot->fail.count(name) != 0) continue;
+                    return std::make_shared<stage::TextAsset>(name, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+                }
+                return nullptr;
+            });
+    }
+    void TearDown() override {
+        Resource::ResetStatics();
+        NecessaryResourcesTest::TearDown();
+    }
+
+    // The chain's files fetched so far, in order.
+    std::vector<std::string> FetchedFiles() const {
+        std::vector<std::string> fetched;
+        for (const std::string& name : slot->fetched) {
+            if (name != "ui_game_main") fetched.push_back(name);
+        }
+        return fetched;
+    }
+    static std::vector<std::string> Errors(const LogCapture& log) {
+        std::vector<std::string> errors;
+        for (const stage::LogEntry& e : log.Entries()) {
+            if (e.level == stage::LogLevel::Error && e.message.find("did not load") != std::string::npos) {
+                errors.push_back(e.message);
+            }
+        }
+        return errors;
     }
 
     // Runs the chain's files, then the UI steps as the root script does,
     // recording the UI stage and the launcher switch at each step.
     std::vector<std::string> RunChain(std::vector<int>& steps) {
-        std::vector<std::string> files;
         GameLaunch& launch = GameLaunch::Instance();
         launch.SetCallBackWhenDataLoaded([this] { ++loaded; });
         steps.push_back(GameLaunch::UILoadStep);
         launch.OnStartLauncher();
-        while (!host->files.empty()) files.push_back(host->CompleteFile());
+        EXPECT_TRUE(FramesUntil([] { return GameLaunch::UILoadStep == 0; }));
         EXPECT_TRUE(GlobleConfig::m_bLauncher);
         steps.push_back(GameLaunch::UILoadStep);
-        Complete(host->loads.at(0));
+        EXPECT_TRUE(DeliverGameUI());
         steps.push_back(GameLaunch::UILoadStep);
         launch.OnFirstRes_UILoaded1();
         steps.push_back(GameLaunch::UILoadStep);
@@ -331,26 +340,27 @@ protected:
         launch.OnFirstRes_UILoaded2();
         steps.push_back(GameLaunch::UILoadStep);
         launch.RunGame();
-        return files;
+        return FetchedFiles();
     }
 
+    std::vector<std::pair<std::string, std::string>> files;
     int loaded = 0;
 };
 
 TEST_F(LaunchChainTest, RawModeAndLocalBundlesLoadTheirFilesInOrderAndFireTheCallbackOnce) {
     for (const bool raw : {true, false}) {
         SCOPED_TRACE(raw ? "raw" : "local bundles");
-        flowtest::ResetGameFlow();
+        TearDown();
         SetUp();
         loaded = 0;
         GlobleConfig::SetLoadRawResource(raw);
         LogCapture log;
         std::vector<int> steps;
-        const std::vector<std::string> files = RunChain(steps);
+        const std::vector<std::string> fetched = RunChain(steps);
         std::vector<std::string> expected{GlobleConfig_IP::s_ResInfoFile, GlobleConfig_IP::s_CsvPackFile,
                                           GlobleConfig_IP::s_XMLPackFile};
         if (!raw) expected.insert(expected.begin(), GlobleConfig_IP::m_strMainVerInfo);
-        EXPECT_EQ(files, expected);
+        EXPECT_EQ(fetched, expected);
         EXPECT_EQ(GlobleConfig::IsLoadResourceFromLocalBundle(), !raw);
         EXPECT_EQ(steps, (std::vector<int>{-1, 0, 1, 2, 3}));
         EXPECT_EQ(loaded, 1);
@@ -358,6 +368,7 @@ TEST_F(LaunchChainTest, RawModeAndLocalBundlesLoadTheirFilesInOrderAndFireTheCal
         EXPECT_TRUE(GlobleConfig::m_bInitCsvOk && GlobleConfig::m_bInitResOk);
         const auto messages = log.Messages();
         EXPECT_EQ(std::count(messages.begin(), messages.end(), "Succeeded Load Game Necessary Data"), 1);
+        EXPECT_EQ(Errors(log), std::vector<std::string>{});
     }
 }
 
@@ -371,51 +382,53 @@ TEST_F(LaunchChainTest, TheScriptPackGoesOnToTheDependencesOrStopsWithOneError) 
     };
     for (const bool failed : {false, true}) {
         SCOPED_TRACE(failed ? "failed" : "loaded");
-        flowtest::ResetGameFlow();
+        TearDown();
         SetUp();
+        // Read from the raw files, where a missing pack fails its load (a
+        // configuration bundle takes whatever its fetch brought).
+        GlobleConfig::SetLoadRawResource(true);
+        if (failed) slot->fail.insert(GlobleConfig_IP::s_LuaPackFile);
         const auto stages = std::make_shared<Stages>();
         Launcher::SetGameFlow(stages);
         LogCapture log;
         GameLaunch::Instance().OnTableListLoaded_Ninth(nullptr);
-        ASSERT_EQ(host->files.size(), 1u);
-        EXPECT_EQ(host->files[0].first->iType, eRT_ConfigRes);
         EXPECT_EQ(stages->shown, (std::vector<eResLoadStage>{eResLoadStage_Cfg}));
-        EXPECT_EQ(host->CompleteFile(failed), GlobleConfig_IP::s_LuaPackFile);
-        std::vector<std::string> errors;
-        for (const stage::LogEntry& e : log.Entries()) {
-            if (e.level == stage::LogLevel::Error) errors.push_back(e.message);
-        }
+        FramesUntil([] { return GameLaunch::UILoadStep == 1; }, 12);
+        EXPECT_EQ(FetchedFiles(), std::vector<std::string>{GlobleConfig_IP::s_LuaPackFile});
         if (failed) {
-            EXPECT_TRUE(host->loads.empty());
-            EXPECT_EQ(errors, (std::vector<std::string>{"GameLaunch: " + GlobleConfig_IP::s_LuaPackFile +
-                                                        " did not load; the start-up stops"}));
+            EXPECT_EQ(GameLaunch::UILoadStep, -1) << "no necessary resource follows";
+            EXPECT_EQ(Errors(log), (std::vector<std::string>{"GameLaunch: " + GlobleConfig_IP::s_LuaPackFile +
+                                                             " did not load; the start-up stops"}));
         } else {
-            ASSERT_EQ(host->loads.size(), 1u) << "the necessary resources follow";
-            EXPECT_EQ(host->loads[0]->strName, "ui_game_main");
+            EXPECT_EQ(GameLaunch::UILoadStep, 1) << "the necessary resources follow";
+            EXPECT_EQ(slot->fetched.back(), "ui_game_main");
             EXPECT_EQ(stages->shown.back(), eResLoadStage_Other);
-            for (const std::string& e : errors) EXPECT_EQ(e.find("did not load"), std::string::npos) << e;
+            EXPECT_EQ(Errors(log), std::vector<std::string>{});
         }
         Launcher::SetGameFlow(nullptr);
     }
 }
 
 TEST_F(LaunchChainTest, AFailedFileStopsTheChainWithOneErrorNamingIt) {
-    for (const int failing : {1, 2, 3}) {  // the catalogue, the table pack, the XML pack
-        flowtest::ResetGameFlow();
-        SetUp();
-        GlobleConfig::SetLoadRawResource(true);
-        LogCapture log;
-        GameLaunch::Instance().OnStartLauncher();
-        std::string failed;
-        for (int i = 1; i <= failing; ++i) failed = host->CompleteFile(i == failing);
-        SCOPED_TRACE(failed);
-        EXPECT_TRUE(host->files.empty()) << "nothing further is loaded";
-        EXPECT_TRUE(host->loads.empty());
-        std::vector<std::string> errors;
-        for (const stage::LogEntry& e : log.Entries()) {
-            if (e.level == stage::LogLevel::Error) errors.push_back(e.message);
+    for (const bool raw : {true, false}) {
+        std::vector<std::string> chain{GlobleConfig_IP::s_ResInfoFile, GlobleConfig_IP::s_CsvPackFile,
+                                       GlobleConfig_IP::s_XMLPackFile};
+        if (!raw) chain.insert(chain.begin(), GlobleConfig_IP::m_strMainVerInfo);
+        for (std::size_t failing = 0; failing < chain.size(); ++failing) {
+            const std::string& failed = chain[failing];
+            SCOPED_TRACE((raw ? "raw " : "local ") + failed);
+            TearDown();
+            SetUp();
+            GlobleConfig::SetLoadRawResource(raw);
+            slot->fail.insert(failed);
+            LogCapture log;
+            GameLaunch::Instance().OnStartLauncher();
+            Frames(24);
+            EXPECT_EQ(FetchedFiles(), std::vector<std::string>(chain.begin(), chain.begin() + failing + 1))
+                << "nothing further is loaded";
+            EXPECT_EQ(GameLaunch::UILoadStep, -1);
+            EXPECT_EQ(Errors(log), (std::vector<std::string>{"GameLaunch: " + failed + " did not load; the start-up stops"}));
         }
-        EXPECT_EQ(errors, (std::vector<std::string>{"GameLaunch: " + failed + " did not load; the start-up stops"}));
     }
 }
 
@@ -494,19 +507,27 @@ TEST_F(NecessaryResourcesTest, TheNetworkWarningShowsFromNineSecondsWhileTheCont
     stage::FrameClock::ResetInstance();
 }
 
-TEST_F(NecessaryResourcesTest, TheBaseHostHandsTheAnimatorStateMachineAndMeshCookPacksToTheirRegistries) {
+TEST_F(NecessaryResourcesTest, TheChainHandsTheAnimatorStateMachineAndMeshCookPacksToTheirRegistries) {
     AnimatorControllerHelperManager::ResetInstance();
     StateMachinesResouceManager::ResetInstance();
-    GameLaunchHost base;
-    base.OnNecessaryResource(eNecessaryAction::CutScene, nullptr);
+    MeshCookHelperManager::ResetInstance();
+    const char* packs[] = {"cut_package", "ctr_animatorcfg_package", "statemachines_package", "cook_meshcook_package"};
+    std::vector<std::string> rows(std::begin(packs), std::end(packs));
+    rows.push_back("ui_game_main");
+    LoadNecessaryTable(rows);
+    std::uint32_t number = 200;
+    for (const std::string& name : rows) Record(name, "x/" + name, ++number);
+    stage::LogCapture quiet;
+    GameLaunch::Instance().LoadNecessaryResources();
+    ASSERT_TRUE(DeliverOne());  // the cut scenes
     EXPECT_FALSE(AnimatorControllerHelperManager::GetInstance().IsLoaded());
-    base.OnNecessaryResource(eNecessaryAction::AnimatorCfg, nullptr);
+    ASSERT_TRUE(DeliverOne());
     EXPECT_TRUE(AnimatorControllerHelperManager::GetInstance().IsLoaded());
     EXPECT_FALSE(StateMachinesResouceManager::GetInstance().IsLoaded());
-    base.OnNecessaryResource(eNecessaryAction::StateMachines, nullptr);
+    ASSERT_TRUE(DeliverOne());
     EXPECT_TRUE(StateMachinesResouceManager::GetInstance().IsLoaded());
-    MeshCookHelperManager::ResetInstance();
-    base.OnNecessaryResource(eNecessaryAction::MeshCook, nullptr);
+    EXPECT_FALSE(MeshCookHelperManager::GetInstance().IsLoaded());
+    ASSERT_TRUE(DeliverOne());
     EXPECT_TRUE(MeshCookHelperManager::GetInstance().IsLoaded());
     AnimatorControllerHelperManager::ResetInstance();
     StateMachinesResouceManager::ResetInstance();

@@ -55,7 +55,7 @@ protected:
         return o;
     }
     static void ResetScreens() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         GameUIManager::ResetInstance();
         UIMessageManager::ResetInstance();
@@ -72,8 +72,8 @@ protected:
         TournFixture::SetUp();
         ResetScreens();
         GameKinds::Register();
-        logic = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logic);
+        logic = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logic);
         host->RegisterIn(*logic);
         Strings({{"9", "steps"},       {"11", "no silver"},      {"51", "formation full"}, {"53", "need hero"},
                  {"151", "main hero"}, {"192", "max 1"},         {"193", "max 2"},         {"194", "max 3"},
@@ -167,7 +167,7 @@ protected:
     }
 
     stage::WorldFixture fx;
-    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<logictest::ScreenRows> logic;
     stage::SceneNode* root = nullptr;
     HeroBattleLogic screen;
 };

@@ -36,11 +36,12 @@ class HeroBonusTest : public ::testing::Test {
 protected:
     void SetUp() override {
         role = herogrowthtest::FreshRole();
-        GameLogicManager::SetHost(sounds);
+        sounds = std::make_shared<herogrowthtest::SoundLog>();
         const S_Hero r = rostertest::Record(1, 2, eHS_Fight);
         hero = GameHeroMgr::Instance().AddHero(&r, eHS_Fight);
     }
     void TearDown() override {
+        sounds.reset();
         GameLogicManager::SetHost(nullptr);
         GameLogicManager::ResetInstance();
         herogrowthtest::ForgetRole();
@@ -72,7 +73,7 @@ protected:
         return pet;
     }
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<herogrowthtest::SoundLog> sounds = std::make_shared<herogrowthtest::SoundLog>();
+    std::shared_ptr<herogrowthtest::SoundLog> sounds;
     GameHeroMgr::HeroPtr hero;
 };
 
@@ -170,7 +171,7 @@ TEST_F(HeroBonusTest, APetMovesBetweenTheBagAndTheHero) {
     EXPECT_TRUE(hero->AddEquipPet(71));
     EXPECT_EQ(hero->GetPetItem()->GetOnlyID(), 71);
     EXPECT_EQ(bag.GetPetByOnlyID(71), nullptr);
-    EXPECT_EQ(sounds->played, (std::vector<std::int32_t>{17}));
+    EXPECT_EQ(sounds->Played(), (std::vector<std::int32_t>{17}));
 
     // Exchanging: the carried one goes back first.
     EXPECT_TRUE(hero->AddEquipPet(72));

@@ -21,21 +21,14 @@
 #include "TervaloUtil/Tables/CHero_JingMaiTable.h"
 #include "TervaloUtil/Tables/CHero_JingMaiTableFixture.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
+#include "tests/Tervalo/Logic/SoundPlaysSupport.h"
 
 namespace herodatatest {
 
-// Sounds by id: each play a new handle, each stop recorded.
-struct VoiceHost : GameLogicHost {
-    std::optional<SoundRow> GetSoundRow(std::int32_t id) override { return SoundRow{id * 10, 1}; }
-    std::uint32_t PlaySoundResource(std::int32_t res, std::int32_t, const ResourceLoadedCallBack&, float, bool) override {
-        played.push_back(res);
-        return ++handle;
-    }
-    void StopSound(std::uint32_t h) override { stopped.push_back(h); }
-    std::uint32_t handle = 100;
-    std::vector<std::int32_t> played;
-    std::vector<std::uint32_t> stopped;
-};
+// The voices and the star upgrade's sound: row n plays resource 10 n.
+inline std::vector<soundplays::Plays::Row> VoiceRows() {
+    return {{7, "TeXiao", 70}, {8, "TeXiao", 80}, {22, "TeXiao", 220}};
+}
 
 template <class Base>
 class HeroDataTables : public Base {
@@ -312,21 +305,19 @@ TEST_F(HeroDataTest, GrowthStopsAtTheComprehensionCeilings) {
 }
 
 TEST_F(HeroDataTest, ANewVoiceStopsTheOneStillPlaying) {
-    auto voices = std::make_shared<VoiceHost>();
-    GameLogicManager::SetHost(voices);
+    soundplays::Plays plays(VoiceRows());
     Hero({}, 1, 2);
     Hero({}, 2, 4);
     Hero({}, 3, 3);  // no voice in its row
     Data().PlayHeroSound(1);
+    EXPECT_EQ(plays.Resources(eSG_Effect), std::vector<std::int32_t>{70});
     Data().PlayHeroSound(2);
-    EXPECT_EQ(voices->played, (std::vector<std::int32_t>{70, 80}));
-    EXPECT_EQ(voices->stopped, std::vector<std::uint32_t>{101}) << "the first voice stopped before the second";
+    EXPECT_EQ(plays.Resources(eSG_Effect), std::vector<std::int32_t>{80}) << "the first voice stopped before the second";
     Data().PlayHeroSound(3);
-    EXPECT_EQ(voices->stopped, (std::vector<std::uint32_t>{101, 102}));
+    EXPECT_TRUE(plays.Resources(eSG_Effect).empty()) << "the second stopped too";
     EXPECT_EQ(Data().CurSpeakHandler(), HeroData::kNoVoice);
     Data().ClearSound();
-    EXPECT_EQ(voices->stopped.size(), 2u) << "nothing to stop";
-    GameLogicManager::SetHost(nullptr);
+    EXPECT_EQ(Data().CurSpeakHandler(), HeroData::kNoVoice) << "nothing to stop";
 }
 
 TEST_F(HeroDataTest, TheForgetSwitchIsTheServersFlag) {
@@ -391,8 +382,7 @@ TEST_F(HeroDataScreenTest, ThePaidCoverEndHoldsTheLockAndTheDetailScreensFinishB
 }
 
 TEST_F(HeroDataScreenTest, TheOperationsNoScreenCallsYetWorkAsTheyStand) {
-    auto voices = std::make_shared<VoiceHost>();
-    GameLogicManager::SetHost(voices);
+    soundplays::Plays plays(VoiceRows());
     tablefixture::Install<CHero_JingMaiTable, CHero_JingMaiTableFixture>(
         {{{"m_nID", "8"}, {"m_strName", "Ren Mai"}, {"m_strXueWeiPos", "81|82"}, {"m_strNeedItem", "95*2"}}});
     const auto hero = Hero({}, 1);
@@ -405,7 +395,7 @@ TEST_F(HeroDataScreenTest, TheOperationsNoScreenCallsYetWorkAsTheyStand) {
     Data().m_nWaitAddValue = 5;
     Data().StartHeroUpgrade();
     EXPECT_EQ(GameHeroMgr::Instance().FindHero(2, false), nullptr);
-    EXPECT_EQ(voices->played, std::vector<std::int32_t>{220}) << "sound 22";
+    EXPECT_EQ(plays.Resources(eSG_Effect), std::vector<std::int32_t>{220}) << "sound 22";
     EXPECT_TRUE(Data().m_lstSelectList.empty());
     EXPECT_TRUE(Redrawn());
     // The meridian page: a meridian the hero lacks shows its first acupoint.
@@ -434,7 +424,6 @@ TEST_F(HeroDataScreenTest, TheOperationsNoScreenCallsYetWorkAsTheyStand) {
     EXPECT_TRUE(Data().IsHaveTreasureCnt()) << "no treasure dug today";
     EXPECT_FALSE(Data().IsHaveFightHero()) << "no main hero";
     EXPECT_TRUE(Data().TryHeroExperience());
-    GameLogicManager::SetHost(nullptr);
 }
 
 }  // namespace herodatatest

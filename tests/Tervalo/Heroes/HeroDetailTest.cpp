@@ -57,6 +57,7 @@
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "tests/Tervalo/Heroes/HeroBattleTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/Tervalo/Logic/SoundPlaysSupport.h"
 
 namespace {
 
@@ -255,16 +256,17 @@ TEST_F(HeroDetailTest, EveryRowOfTheBindingReachesItsHandlerAndSoundsOnceOnPress
     std::map<std::string, std::string> table;
     for (const auto& r : HeroDetailLogic::BindingTable()) table[r.widget] = r.handler;
     Data().SelOnlyID(kDetailLin);
+    soundplays::Plays plays({7});
     for (const ExpectedRow& row : rows) {
         SCOPED_TRACE(row.widget);
         EXPECT_EQ(table[row.widget], HandlerOf(row));
         stage::SceneNode* node = W(row.widget);
         ASSERT_NE(node, nullptr);
         EXPECT_NE(node->GetComponent<EventNotify>(), nullptr);
-        logic->sounds.clear();
+        plays.Clear();
         Press(row.widget, true);
         Press(row.widget, false);
-        EXPECT_EQ(logic->sounds, (DetailLog{"7 none once 1.000000"}));
+        EXPECT_EQ(plays.Rows(), std::vector<std::int32_t>{7});
         if (row.kind == 'P') {
             EXPECT_EQ(detail.LastHandler(), HandlerOf(row));
             continue;

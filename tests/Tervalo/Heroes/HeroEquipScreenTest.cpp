@@ -34,6 +34,7 @@
 #include "TervaloUtil/Tables/CEquipTable.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
+#include "tests/Tervalo/Logic/SoundPlaysSupport.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ TEST_F(HeroEquipScreenTest, RepliesFollowTheirResultTablesAndReleaseTheLock) {
         EXPECT_FALSE(LogicCommonNet::IsLock());
     }
     // 0: put on, the screen hidden and its closing played, tip and sound.
-    tipsHost->sounds.clear();
+    soundplays::Plays plays({13, 17});
     LogicCommonNet::IsLock(true);
     MSG_S_C_AckAddHeroEquip on;
     on.m_lHeroOnlyID = kWearer, on.m_nPartID = kWeapon, on.m_lItemID = 802, on.m_nResult = 0;
@@ -222,8 +223,7 @@ TEST_F(HeroEquipScreenTest, RepliesFollowTheirResultTablesAndReleaseTheLock) {
     EXPECT_FALSE(equip.IsShow());
     EXPECT_EQ(LastTip(), "Sword put on");
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    ASSERT_FALSE(tipsHost->sounds.empty());
-    EXPECT_EQ(tipsHost->sounds.back().substr(0, 3), "17 ");
+    EXPECT_EQ(plays.Rows(), std::vector<std::int32_t>{17});
     // 0: taken off.
     MSG_S_C_AckRemoveHeroEquip off;
     off.m_lHeroOnlyID = kWearer, off.m_ePartId = kWeapon, off.m_nResult = 0;
@@ -231,7 +231,7 @@ TEST_F(HeroEquipScreenTest, RepliesFollowTheirResultTablesAndReleaseTheLock) {
     EXPECT_TRUE(hero->GetEquip(kWeapon)->IsNull());
     EXPECT_NE(Bag().GetItemByOnlyeID(802), nullptr);
     EXPECT_EQ(LastTip(), "Sword taken off");
-    EXPECT_EQ(tipsHost->sounds.back().substr(0, 3), "13 ");
+    EXPECT_EQ(plays.Rows(), (std::vector<std::int32_t>{17, 13}));
     // 6 on a put-on: the item leaves the bag.
     MSG_S_C_AckAddHeroEquip gone;
     gone.m_lHeroOnlyID = kWearer, gone.m_nPartID = kWeapon, gone.m_lItemID = 802, gone.m_nResult = 6;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Tervalo/Battle/MainBattleLogic.h"
-#include "Tervalo/GameFlow/GameMainNetGameHost.h"
+#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/Environment/GameTime.h"
@@ -81,12 +81,12 @@ TEST_F(HeroGameHostsTest, TheFightersAskTheRoster) {
 TEST_F(HeroGameHostsTest, AWornPieceByTheTwoOnlyIds) {
     const auto hero = Hero();
     hero->AddEquip(eWeaponItemPart, Put(5001, 801).get());
-    GameMainNetGameHost net;
-    GameMainNetHost& host = net;
-    ASSERT_NE(host.FindHeroEquip(1, 801), nullptr);
-    EXPECT_EQ(host.FindHeroEquip(1, 801)->m_nItemID, 5001);
-    EXPECT_EQ(host.FindHeroEquip(1, 802), nullptr) << "not worn";
-    EXPECT_EQ(host.FindHeroEquip(2, 801), nullptr) << "no such hero";
+    GameServices::InstallMainNetAnswers();
+    const auto& find = GameMainNet::Game().findHeroEquip;
+    ASSERT_NE(find(1, 801), nullptr);
+    EXPECT_EQ(find(1, 801)->m_nItemID, 5001);
+    EXPECT_EQ(find(1, 802), nullptr) << "not worn";
+    EXPECT_EQ(find(2, 801), nullptr) << "no such hero";
 }
 
 TEST_F(HeroGameHostsTest, TheLandChangeDressesTheMainRoleWithTheMainHero) {

@@ -9,6 +9,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "tests/Tervalo/Logic/SoundPlaysSupport.h"
 
 #include <memory>
 #include <vector>
@@ -28,14 +29,16 @@ inline void ForgetRole() {
     DataBlockFactoryManager::ResetInstance();
 }
 
-struct SoundLog : GameLogicHost {
-    std::optional<SoundRow> GetSoundRow(std::int32_t nSoundID) override { return SoundRow{nSoundID, 1}; }
-    std::uint32_t PlaySoundResource(std::int32_t nResID, std::int32_t, const ResourceLoadedCallBack&, float,
-                                    bool) override {
-        played.push_back(nResID);
-        return 1;
+// The sounds heard: each row up to 99 an effect of the resource of its own
+// number.
+struct SoundLog {
+    static std::vector<soundplays::Plays::Row> Rows() {
+        std::vector<soundplays::Plays::Row> rows;
+        for (std::int32_t id = 1; id < 100; ++id) rows.push_back({id, "TeXiao", id});
+        return rows;
     }
-    std::vector<std::int32_t> played;
+    std::vector<std::int32_t> Played() const { return soundplays::Plays::Resources(eSG_Effect); }
+    soundplays::Plays plays{Rows()};
 };
 
 }  // namespace herogrowthtest

@@ -76,11 +76,12 @@ protected:
             curve.push_back({{"m_nLevel", levels[static_cast<std::size_t>(lv - 1)]}, {"m_nNeedExp", need}});
         }
         tablefixture::Install<CExp_HeroTable, CExp_HeroTableFixture>(curve);
-        GameLogicManager::SetHost(sounds);
+        sounds = std::make_shared<herogrowthtest::SoundLog>();
     }
     void TearDown() override {
         msgtest::TakeQueued();
         NetworkUtility::ResetToDefaults();
+        sounds.reset();
         GameLogicManager::SetHost(nullptr);
         GameLogicManager::ResetInstance();
         herogrowthtest::ForgetRole();
@@ -109,7 +110,7 @@ protected:
     MessageTipsLogic tips;
     std::shared_ptr<CMainRole> role;
     MainProbeLogic probe;
-    std::shared_ptr<herogrowthtest::SoundLog> sounds = std::make_shared<herogrowthtest::SoundLog>();
+    std::shared_ptr<herogrowthtest::SoundLog> sounds;
 };
 
 TEST_F(HeroGrowthTest, LevelsFollowTheCurveUnderTheMainHerosLevelAndTheQualityCap) {
@@ -173,10 +174,10 @@ TEST_F(HeroGrowthTest, LevelUpTipsWaitForTheWorldHudAndShowOnce) {
     EXPECT_TRUE(TipsSince(before).empty());
     Roster().ShowHeroLevelUpTips();
     EXPECT_EQ(TipsSince(before).size(), 2u);
-    EXPECT_EQ(sounds->played, (std::vector<std::int32_t>{21}));
+    EXPECT_EQ(sounds->Played(), (std::vector<std::int32_t>{21}));
     Roster().ShowHeroLevelUpTips();
     EXPECT_EQ(TipsSince(before).size(), 2u);
-    EXPECT_EQ(sounds->played.size(), 1u);
+    EXPECT_EQ(sounds->Played().size(), 1u);
 
     // With a world HUD shown the tip shows at once.
     Load(probe, "MainProbe");
@@ -212,15 +213,15 @@ TEST_F(HeroGrowthTest, StarExperienceRaisesStarsAndDropsTheSurplusAtTheTop) {
     const GameHeroMgr::HeroPtr hero = Add(2, 1);
     EXPECT_TRUE(Roster().AddStarExp(2, 5));
     EXPECT_EQ(hero->GetStarExp(), 5);
-    EXPECT_TRUE(sounds->played.empty());
+    EXPECT_TRUE(sounds->Played().empty());
     EXPECT_TRUE(Roster().AddStarExp(2, 30));  // 35: stars 1 and 2, 5 left
     EXPECT_EQ(hero->GetStarLevel(), 2);
     EXPECT_EQ(hero->GetStarExp(), 5);
-    EXPECT_EQ(sounds->played, (std::vector<std::int32_t>{16}));
+    EXPECT_EQ(sounds->Played(), (std::vector<std::int32_t>{16}));
     EXPECT_TRUE(Roster().AddStarExp(2, 100));
     EXPECT_EQ(hero->GetStarLevel(), 3);
     EXPECT_EQ(hero->GetStarExp(), 0);
-    EXPECT_EQ(sounds->played.size(), 2u);
+    EXPECT_EQ(sounds->Played().size(), 2u);
     EXPECT_FALSE(Roster().AddStarExp(2, 10)) << "at the top star";
 }
 

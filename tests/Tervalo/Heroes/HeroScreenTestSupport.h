@@ -28,7 +28,7 @@ protected:
         return o;
     }
     static void ResetScreens() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         GameUIManager::ResetInstance();
         UIMessageManager::ResetInstance();
@@ -40,8 +40,8 @@ protected:
         TournFixture::SetUp();
         ResetScreens();
         GameKinds::Register();
-        logic = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logic);
+        logic = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logic);
         host->RegisterIn(*logic);
     }
     void TearDown() override {
@@ -50,7 +50,7 @@ protected:
     }
 
     stage::WorldFixture fx;
-    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<logictest::ScreenRows> logic;
 };
 
 }  // namespace heroscreentest

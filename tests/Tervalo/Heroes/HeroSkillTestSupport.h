@@ -68,14 +68,14 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         tipsHost->registry[eUI_MessageTips] = &tips;
-        Logic::SetHost(tipsHost);
+        logictest::Install(tipsHost);
         LogicInstanceCaches::ResetCaches();
         // The hero screens stand on the external arts, the detail page's
         // first page.
         SkillPage(1);
     }
     void TearDown() override {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         // The tips screen's cached instance is this fixture's.
         LogicInstanceCaches::ResetCaches();
         Reset();
@@ -155,7 +155,7 @@ protected:
     std::vector<std::string> Tips() const { return {tips.Queue().begin(), tips.Queue().end()}; }
     std::string LastTip() const { return tips.Queue().empty() ? "" : tips.Queue().back(); }
 
-    std::shared_ptr<logictest::RecordingLogicHost> tipsHost = std::make_shared<logictest::RecordingLogicHost>();
+    std::shared_ptr<logictest::ScreenRows> tipsHost = std::make_shared<logictest::ScreenRows>();
     MessageTipsLogic tips;
     std::shared_ptr<CMainRole> role;
 };

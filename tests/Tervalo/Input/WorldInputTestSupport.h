@@ -82,9 +82,9 @@ protected:
         input = std::make_shared<HubPick>();
         input->Install();
         tablefixture::Install<CNpcTable, CNpcTableFixture>({{{"m_nID", "20"}, {"m_strNPCType", "Ask"}}});
-        screens = std::make_shared<logictest::RecordingLogicHost>();
+        screens = std::make_shared<logictest::ScreenRows>();
         screens->registry[eUI_NpcAsk] = &ask;
-        Logic::SetHost(screens);
+        logictest::Install(screens);
         LogicInstanceCaches::ResetCaches();
         // The NPCs stand within talking distance of the role.
         CommonXML::Instance().m_nDialogRadius = 20;
@@ -118,7 +118,7 @@ protected:
         CPlayer::Sources() = PlayerSources{};
         GamePointMgr::Sources() = PointerSources{};
         CMainRole::SetHost(nullptr);
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         GameNpcMgr::ResetInstance();
         CNpcTable::ResetStatics();
@@ -185,7 +185,7 @@ protected:
 
     std::shared_ptr<HubPick> input;
     std::shared_ptr<BoomHost> boom;
-    std::shared_ptr<logictest::RecordingLogicHost> screens;
+    std::shared_ptr<logictest::ScreenRows> screens;
     NpcAskLogic ask;
     std::vector<std::shared_ptr<CNpc>> npcList;
     // The shared game state the world input reads.

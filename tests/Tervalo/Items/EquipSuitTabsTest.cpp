@@ -15,7 +15,6 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -154,7 +153,7 @@ TEST_F(EquipSuitTabsTest, IntensifyRunsTheForgeCapThenTheQuestStepThenItsRefusal
 
 TEST_F(EquipSuitTabsTest, TheGamesForgeBuildingOpensTheIntensifyTabOnTheFirstPiece) {
     auto sword = Bag(2001, 11);
-    GameMainLogicGameHost().ShowEquip(eType_QiangHua);
+    equip.ShowEquip(eType_QiangHua);
     EXPECT_EQ(equip.CurShowType(), eType_QiangHua);
     EXPECT_EQ(equip.SelItem(), sword);
     EXPECT_EQ(Text(ui->GetItem_IntensifyLevelObject()), "Int +0");

@@ -54,7 +54,7 @@ protected:
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
         ASSERT_TRUE(role);
         // The bag screen, not drawn: the replies reach it.
-        Logic::SetHost(screens);
+        logictest::Install(screens);
         host->RegisterIn(*screens);
         screens->registry[eUI_Store] = &bag;
         ItemInfoNet::Install();
@@ -76,7 +76,7 @@ protected:
     }
     void TearDown() override {
         ItemInfoNet::ResetInstance();
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         CQualityTable::ResetStatics();
         if (role) role->Destroy();
@@ -119,7 +119,7 @@ protected:
     static std::vector<std::shared_ptr<MsgBase>> Queued() { return msgtest::TakeQueued(); }
 
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<logictest::RecordingLogicHost> screens = std::make_shared<logictest::RecordingLogicHost>();
+    std::shared_ptr<logictest::ScreenRows> screens = std::make_shared<logictest::ScreenRows>();
     StoreLogic bag;
 };
 

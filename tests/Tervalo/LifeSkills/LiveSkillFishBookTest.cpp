@@ -23,7 +23,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
@@ -368,10 +367,9 @@ TEST_F(LiveSkillFishBookTest, AFishGainedShowsItsIconFromADropTheBagAndAMapFight
     EXPECT_FALSE(roleHost.IsLiveSkillShown());
     // A map fight's drop.
     icon->SetSpriteName("");
-    MapFightHost fights;
-    fights.AddDropFish(kFish, 2);
+    LiveSkillLogic::AddDropFishOf(kFish);
     EXPECT_EQ(icon->SpriteName(), "icon_carp");
-    fights.AddDropFish(999, 1);
+    LiveSkillLogic::AddDropFishOf(999);
     EXPECT_EQ(icon->SpriteName(), "icon_carp");
 }
 

@@ -27,7 +27,7 @@ class LiveSkillLevelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         tipsHost->registry[eUI_MessageTips] = &tips;
-        Logic::SetHost(tipsHost);
+        logictest::Install(tipsHost);
         CStringTable::m_instance = std::make_shared<CStringTable>();
         for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{
                  {407, "fish up"}, {433, "hunt up"}, {483, "grow up"}, {475, "carving +{0}"}, {476, "cooking +{0}"},
@@ -43,7 +43,7 @@ protected:
         Curve({{"1", "0", "0"}, {"2", "100", "100"}, {"3", "150", "150"}, {"4", "200", "200"}, {"5", "0", "250"}});
     }
     void TearDown() override {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         // The tip screen found through the host goes with this test.
         LogicInstanceCaches::ResetCaches();
         CStringTable::ResetStatics();
@@ -69,7 +69,7 @@ protected:
     }
     std::vector<std::string> Tips() const { return {tips.Queue().begin(), tips.Queue().end()}; }
 
-    std::shared_ptr<logictest::RecordingLogicHost> tipsHost = std::make_shared<logictest::RecordingLogicHost>();
+    std::shared_ptr<logictest::ScreenRows> tipsHost = std::make_shared<logictest::ScreenRows>();
     MessageTipsLogic tips;
     MasterDataInfo master{nullptr};
     MainRoleLiveSkills skills{[this] { return &master; }};

@@ -60,7 +60,7 @@ protected:
         ASSERT_NE(screendoc::LoadScreen("LiveSkill"), nullptr);
         page.InitLogic("LiveSkill");
         tipsHost->registry[eUI_LiveSkill] = &page;
-        Logic::SetHost(tipsHost);
+        logictest::Install(tipsHost);
         Strings({{"441", "finished {0}"}, {"686", "the plot wants fertiliser"}});
         logiccommontest::Install<CItemTable, CItemTableFixture>({
             {{"m_nID", "10"}, {"m_strName", "Sickle"}, {"m_strType", "Material"}},
@@ -86,7 +86,7 @@ protected:
         GameGrowMgr::GetInstance().CleanUp(true);
         GameGrowMgr::ResetInstance();
         makingtest::MakingWorld::Reset();
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         CGrowTable::m_instance = nullptr;
         DataBlockFactoryManager::ResetInstance();
@@ -119,7 +119,7 @@ protected:
     }
     std::vector<std::string> Tips() const { return {tips.Queue().begin(), tips.Queue().end()}; }
 
-    std::shared_ptr<logictest::RecordingLogicHost> tipsHost = std::make_shared<logictest::RecordingLogicHost>();
+    std::shared_ptr<logictest::ScreenRows> tipsHost = std::make_shared<logictest::ScreenRows>();
     MessageTipsLogic tips;
     stage::WorldFixture fx;
     LiveSkillLogic page;

@@ -15,9 +15,11 @@
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "tests/Tervalo/GameFlow/HubTestSupport.h"
+#include "tests/Tervalo/Logic/SoundPlaysSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 #include "Stage/ui/TextLabel.h"
@@ -27,7 +29,6 @@ namespace {
 
 using hubtest::HubTest;
 using hubtest::Log;
-using SoundState = GameLogicHost::SoundState;
 
 class LogicCommonFrameTest : public HubTest {
 protected:
@@ -49,52 +50,58 @@ TEST_F(LogicCommonFrameTest, TheFrameHandsItsElapsedTimeToTheRequestLock) {
 }
 
 TEST_F(LogicCommonFrameTest, MusicReplaysAfterASilenceOnlyInTheFourStates) {
-    host->sounds = {{20, {300, 1}}, {21, {301, 1}}};
+    soundplays::Plays plays(std::vector<soundplays::Plays::Row>{{20, "TeXiao", 300}, {21, "TeXiao", 301}});
+    // The music ends: its sound leaves the entity manager.
+    const auto end = [] { EntityManager::DeleteEntity(Common().CurBGSoundHandler(), false, false); };
     GameMain::GetInstance().SetGameState(GameMain::eLogin);
     Common().PlayFrontBgSound(false, 20);
-    EXPECT_EQ(*log, (Log{"play 300 kind 0 loop " + std::to_string(1.0f)}));
-    EXPECT_EQ(Common().CurBGSoundHandler(), 100u);
-    log->clear();
+    EXPECT_EQ(plays.Texts(), (Log{"300 group 0 loop " + std::to_string(1.0f)}));
+    const std::uint32_t first = Common().CurBGSoundHandler();
+    ASSERT_NE(first, GameSound::kNoSound);
 
-    host->soundState = SoundState::Playing;
     Common().CheckUpdateSound(50.0f);
-    EXPECT_TRUE(log->empty()) << "still playing";
-    host->soundState = SoundState::Finished;
+    EXPECT_EQ(Common().CurBGSoundHandler(), first) << "still loading counts as playing";
+    end();
     Common().CheckUpdateSound(0.1f);
-    EXPECT_EQ(*log, (Log{"stop 100", "play 300 kind 0 once " + std::to_string(1.0f)}));
+    EXPECT_NE(Common().CurBGSoundHandler(), first);
+    EXPECT_EQ(plays.Texts(), (Log{"300 group 0 once " + std::to_string(1.0f)})) << "the replay plays once";
     const float silence = Common().TimeIntelVal();
     EXPECT_GE(silence, 5.0f);
     EXPECT_LE(silence, 10.0f);
-    log->clear();
+    end();
+    const std::uint32_t replay = Common().CurBGSoundHandler();
     Common().CheckUpdateSound(silence - 0.5f);
-    EXPECT_TRUE(log->empty());
+    EXPECT_EQ(Common().CurBGSoundHandler(), replay) << "within the silence";
 
     for (GameMain::eGameState state : {GameMain::eLoading, GameMain::eFight, GameMain::eProbe, GameMain::eArena}) {
         GameMain::GetInstance().SetGameState(state);
         Common().CheckUpdateSound(20.0f);
     }
-    EXPECT_TRUE(log->empty()) << "outside the four states nothing restarts";
+    EXPECT_EQ(Common().CurBGSoundHandler(), replay) << "outside the four states nothing restarts";
     for (GameMain::eGameState state : {GameMain::eSelect, GameMain::eCreate, GameMain::eGame}) {
         GameMain::GetInstance().SetGameState(state);
+        end();
+        const std::uint32_t before = Common().CurBGSoundHandler();
         Common().CheckUpdateSound(20.0f);
+        EXPECT_NE(Common().CurBGSoundHandler(), before) << "each of the others replays: " << static_cast<int>(state);
     }
-    EXPECT_EQ(log->size(), 6u) << "each of the others replays";
+    EXPECT_EQ(plays.Texts().size(), 1u);
 
-    log->clear();
     Common().PlayFrontBgSound(true, 21);
-    EXPECT_EQ(*log, (Log{"stop 104"}));
+    EXPECT_TRUE(plays.Texts().empty()) << "the music stopped";
+    EXPECT_EQ(Common().CurBGSoundHandler(), GameSound::kNoSound);
     EXPECT_FALSE(Common().NeedPlay());
     Common().CheckUpdateSound(20.0f);
-    EXPECT_EQ(log->size(), 1u);
+    EXPECT_TRUE(plays.Texts().empty()) << "and stays stopped";
 }
 
 TEST_F(LogicCommonFrameTest, TheAlternateModePlaysTheSkinsMusic) {
-    host->sounds = {{20, {300, 1}}, {33, {333, 2}}};
+    soundplays::Plays plays(std::vector<soundplays::Plays::Row>{{20, "TeXiao", 300}, {33, "DuiHua", 333}});
     CommonDefine::m_bComCore = true;
     CommonDefine::m_bComCore1 = true;
     LogicCommon::m_skinBgMusic = 33;
     Common().PlayFrontBgSound(false, 20);
-    EXPECT_EQ(*log, (Log{"play 333 kind 1 loop " + std::to_string(1.0f)}));
+    EXPECT_EQ(plays.Texts(), (Log{"333 group 1 loop " + std::to_string(1.0f)}));
 }
 
 TEST_F(LogicCommonFrameTest, TheDownloadFailedBoxShowsOnceUntilReqEnter) {
@@ -107,9 +114,9 @@ TEST_F(LogicCommonFrameTest, TheDownloadFailedBoxShowsOnceUntilReqEnter) {
     MessageBoxLogic box;
     box.InitLogic("MessageBox");
     box.SetVisible(false);
-    auto boxHost = std::make_shared<logictest::RecordingLogicHost>();
+    auto boxHost = std::make_shared<logictest::ScreenRows>();
     boxHost->registry[eUI_MessageBox] = &box;
-    Logic::SetHost(boxHost);
+    logictest::Install(boxHost);
     LogicInstanceCaches::ResetCaches();
     auto message = [&] { return root->FindChild("Label_MessageInfo")->GetComponent<stage::TextLabel>()->Text(); };
 

@@ -2,13 +2,13 @@
 // the bag capacity.
 
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
-#include "Tervalo/GameFlow/GameMainNetGameHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
 
 #include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/PlayerData/GameMainNetHost.h"
+#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "TervaloUtil/Tables/CIntensifyTableFixture.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
@@ -145,11 +145,9 @@ TEST_F(LogicCommonItemsTest, GainTipsNameTheItemAndAlwaysRefreshTheScreens) {
     UIUpdate::Instance().NeedUpdateUI(false);
     ItemLogicCommon::ShowGetItem(999, 5, true, 0, 0);
     EXPECT_FALSE(UIUpdate::Instance().NeedUpdateUI());
-    // The player-state pushes' gain tip is this one in the game; the base shows none.
-    struct BaseNetHost : GameMainNetHost {};
-    BaseNetHost().ShowGetItem(2, 7, true, 0, 0);
-    EXPECT_TRUE(host->tips.empty());
-    GameMainNetGameHost().ShowGetItem(2, 7, true, 0, 0);
+    // The player-state pushes' gain tip is this one in the game.
+    GameServices::InstallMainNetAnswers();
+    GameMainNet::Game().showGetItem(2, 7, true, 0, 0);
     EXPECT_EQ(host->tips, (std::vector<std::string>{"Silver+7"}));
 }
 

@@ -67,19 +67,23 @@ private:
     MessageTipsLogic& m_screen;
 };
 
-// A tips screen, registered with the recording screen registry the test
-// has installed, or with one of its own; a fixture that installs its
-// registry later registers the screen there (RegisterIn).
+// A tips screen, answered before the screen rows the test has installed, or
+// by a registry of its own; a fixture that installs its registry later
+// registers the screen there (RegisterIn).
 struct TipsScreen {
     TipsScreen() {
-        if (auto* installed = dynamic_cast<logictest::RecordingLogicHost*>(&Logic::Host())) {
-            RegisterIn(*installed);
+        LogicHubRows& hub = Logic::Hub();
+        if (hub.findLogicModule) {
+            hub.findLogicModule = [others = hub.findLogicModule, this](eAllUIs uiType) -> Logic* {
+                return uiType == eUI_MessageTips ? &tipsScreen : others(uiType);
+            };
+            LogicInstanceCaches::ResetCaches();
             return;
         }
         RegisterIn(*screens);
-        Logic::SetHost(screens);
+        logictest::Install(screens);
     }
-    void RegisterIn(logictest::RecordingLogicHost& registry) {
+    void RegisterIn(logictest::ScreenRows& registry) {
         registry.registry[eUI_MessageTips] = &tipsScreen;
         LogicInstanceCaches::ResetCaches();
     }
@@ -90,7 +94,7 @@ struct TipsScreen {
         return shown;
     }
 
-    std::shared_ptr<logictest::RecordingLogicHost> screens = std::make_shared<logictest::RecordingLogicHost>();
+    std::shared_ptr<logictest::ScreenRows> screens = std::make_shared<logictest::ScreenRows>();
     MessageTipsLogic tipsScreen;
     ShownTips tips{tipsScreen};
 };
@@ -142,7 +146,7 @@ protected:
         host.reset();
     }
     static void Reset() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         GamePlayerMgr::ResetInstance();
         CColor_Configure::ResetInstance();

@@ -66,7 +66,7 @@ protected:
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         GameMain::GetInstance().SetGameState(GameMain::eProbe);
         tipsHost->registry[eUI_MessageTips] = &tips;
-        Logic::SetHost(tipsHost);
+        logictest::Install(tipsHost);
         CStringTable::m_instance = std::make_shared<CStringTable>();
         for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{{282, "relogin"}, {768, "refused"}}) {
             auto row = std::make_shared<CStringPair>();
@@ -76,7 +76,7 @@ protected:
         }
     }
     void TearDown() override {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         CStringTable::ResetStatics();
         ServerFightMgrEx& fight = ServerFightMgrEx::Instance();
         fight.InitServerDataEx(stage::NullableString("1|0|0|10"));
@@ -138,7 +138,7 @@ protected:
         ServerFightMgrEx::Instance().InitServerDataEx(stage::NullableString(std::string(text)));
     }
     DoneBattleLogic done;
-    std::shared_ptr<logictest::RecordingLogicHost> tipsHost = std::make_shared<logictest::RecordingLogicHost>();
+    std::shared_ptr<logictest::ScreenRows> tipsHost = std::make_shared<logictest::ScreenRows>();
     MessageTipsLogic tips;
 };
 

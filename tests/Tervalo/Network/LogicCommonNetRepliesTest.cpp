@@ -14,7 +14,6 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -88,7 +87,7 @@ protected:
         positions = std::make_shared<Positions>();
         GameLogicManager::SetMapFightHost(positions);
         tipsHost->registry[eUI_MessageTips] = &tips;
-        Logic::SetHost(tipsHost);
+        logictest::Install(tipsHost);
         CStringTable::m_instance = std::make_shared<CStringTable>();
         for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{
                  {282, "relogin"}, {297, "no level"}, {320, "taken"}, {323, "bad word"}, {341, "too long"},
@@ -104,7 +103,7 @@ protected:
     }
     void TearDown() override {
         CMainRole::SetHost(nullptr);
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         CStringTable::ResetStatics();
         CDropItemTable::ResetStatics();
         stage::ChanceSource::GetInstance().ClearQueuedDraws();
@@ -151,7 +150,7 @@ protected:
     }
 
     std::shared_ptr<Positions> positions;
-    std::shared_ptr<logictest::RecordingLogicHost> tipsHost = std::make_shared<logictest::RecordingLogicHost>();
+    std::shared_ptr<logictest::ScreenRows> tipsHost = std::make_shared<logictest::ScreenRows>();
     MessageTipsLogic tips;
     std::shared_ptr<CDropItemTable> drops;
     std::shared_ptr<CMainRole> role;
@@ -503,7 +502,7 @@ TEST_F(LogicCommonNetRepliesTest, BossBoxesAreNumberedFrom40001InDropOrder) {
 TEST_F(LogicCommonNetRepliesTest, AllFailedRollsStillSendAnEmptyBoxList) {
     BossMap(5, Kind::Explore, {12});
     Drop(12, 0);
-    GameMapFightHost().ReqCreateBossDropBox(3, 5);
+    LogicCommonNet::ReqCreateBossDropBox(3, 5);
     const auto& msg = OnlyBoxRequest();
     EXPECT_TRUE(msg.lstBoxInfo.empty());
     EXPECT_EQ(msg.nMapPointID, 0);

@@ -40,13 +40,11 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
-#include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameMapFightHost.h"
+#include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -168,24 +166,24 @@ protected:
         ASSERT_TRUE(table->Load(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()),
                                                               text.size()),
                                 stage::TextEncoding::Utf8, "csv/Scene"));
-        GameLaunchHost().ReadAllScenesData();
+        GameData::ReadAllScenesData();
     }
     static std::shared_ptr<CMonster> Creature(std::uint64_t uId) { return GameMonsterMgr::GetInstance().Get(uId); }
 
     // What the attack state does at the hit point of the attacker's skill:
-    // the results asked of the game's answer and filed on their targets
+    // the results asked of the replay's manager and filed on their targets
     // (each shown and its HP applied), then the end check.
     void PlayHit(CMonster& attacker, std::vector<std::int32_t>& shown) {
-        AttackHost& game = AttackHost::Get();
-        AttackHost::Results results;
-        ASSERT_TRUE(game.GetAttackFightData(attacker, results)) << attacker.GetUid();
+        ServerFightMgr& replay = ServerFightMgr::Instance();
+        ServerFightMgr::Results results;
+        ASSERT_TRUE(replay.GetAttackFightData(attacker, results)) << attacker.GetUid();
         for (const std::shared_ptr<CAttTargetResult>& r : results) {
             const std::shared_ptr<CMonster> target = Creature(r->stTargetWho);
             ASSERT_NE(target, nullptr);
             shown.push_back(r->stTagNum);
             target->SetHp(r->nTagHp);
         }
-        game.ServerFightCheckOver();
+        replay.CheckOver();
     }
     // The attacker's turn: its attack skill is the one it casts.
     static void Casts(CMonster& attacker) {
@@ -204,7 +202,7 @@ TEST_F(ServerFightOverSocketsTest, TheComputedFightIsPlayedHitByHitAndItsBootyRe
     ASSERT_TRUE(RunUntil([] { return NetworkUtility::IsConnected(0); }));
     GameLogicManager& hub = GameLogicManager::GetInstance();
 
-    GameMapFightHost().ReqServerFightData(31, 402, 9, 4, 2);
+    FightStartNet::Instance().ReqServerFightData(31, 402, 9, 4, 2);
     EXPECT_EQ(hub.CurSceneMapPointID(), 402);
     ServerFightMgr& replay = ServerFightMgr::Instance();
     ASSERT_TRUE(RunUntil([&] { return replay.GetKey() == 61; }));
@@ -239,7 +237,6 @@ TEST_F(ServerFightOverSocketsTest, TheComputedFightIsPlayedHitByHitAndItsBootyRe
     // follow-up as the second hit of the same attack.
     stage::LogCapture log;
     std::vector<std::int32_t> shown;
-    AttackHost& game = AttackHost::Get();
     std::vector<std::uint64_t> attackers;
     while (!fight.TimeManger().IsArenaOver()) {
         const std::shared_ptr<CMonster> attacker = Creature(fight.TimeManger().GetArenaAttack());
@@ -247,7 +244,7 @@ TEST_F(ServerFightOverSocketsTest, TheComputedFightIsPlayedHitByHitAndItsBootyRe
         attackers.push_back(attacker->GetUid());
         fight.TimeManger().PopArenaAttack();
         Casts(*attacker);
-        const bool bDouble = game.ServerFightNeedDoubleHit(*attacker);
+        const bool bDouble = ServerFightMgr::Instance().NeedDoubleHit(*attacker);
         PlayHit(*attacker, shown);
         if (bDouble) PlayHit(*attacker, shown);
         EXPECT_EQ(fight.EndFlag() != eWinOrLos_None, fight.TimeManger().IsArenaOver()) << "ends with the last";

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         WorldNetFixture::SetUp();
         tipsHost->registry[eUI_MessageTips] = &tips;
-        Logic::SetHost(tipsHost);
+        logictest::Install(tipsHost);
         CStringTable::m_instance = std::make_shared<CStringTable>();
         for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{
                  {12, "missing "}, {282, "relogin"}, {300, "no money"}, {608, "relive at {0}"},
@@ -56,7 +56,7 @@ protected:
         role = Role();
     }
     void TearDown() override {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         CStringTable::ResetStatics();
         CWorldMapExporeCfgTable::ResetStatics();
         CItemTable::ResetStatics();
@@ -70,7 +70,7 @@ protected:
         explores->m_dic.Set(nMap, row);
     }
 
-    std::shared_ptr<logictest::RecordingLogicHost> tipsHost = std::make_shared<logictest::RecordingLogicHost>();
+    std::shared_ptr<logictest::ScreenRows> tipsHost = std::make_shared<logictest::ScreenRows>();
     MessageTipsLogic tips;
     std::shared_ptr<CWorldMapExporeCfgTable> explores;
     std::shared_ptr<CMainRole> role;

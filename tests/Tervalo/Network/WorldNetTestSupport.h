@@ -56,13 +56,13 @@ protected:
         WorldSettings::ResetToDefaults();
         screens->registry[eUI_Guide] = &guide;
         screens->registry[eUI_DoneBattle] = &done;
-        Logic::SetHost(screens);
+        logictest::Install(screens);
         GameServices::InstallWorldAnswers();
         tiles = std::make_shared<Tiles>();
         GameLogicManager::SetMapFightHost(tiles);
     }
     void TearDown() override {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         GameLogicManager::SetMapFightHost(nullptr);
         LogicCommonNet::ResetInstance();
         WorldSettings::ResetToDefaults();
@@ -82,7 +82,7 @@ protected:
         return bodies::BodyPairs(const_cast<M&>(msg));
     }
 
-    std::shared_ptr<logictest::RecordingLogicHost> screens = std::make_shared<logictest::RecordingLogicHost>();
+    std::shared_ptr<logictest::ScreenRows> screens = std::make_shared<logictest::ScreenRows>();
     GuideLogic guide;
     DoneBattleLogic done;
     std::shared_ptr<Tiles> tiles;

@@ -12,7 +12,6 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GuildArrowCtrl.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
@@ -25,15 +24,11 @@
 #include "TervaloUtil/Tables/CRefreshConsumeTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Pets/PetScreensSupport.h"
 
 namespace pettest {
 namespace {
-
-struct HeroHost : GameMainLogicHost {
-    std::optional<MainHero> GetMainHero() override { return hero; }
-    std::optional<MainHero> hero;
-};
 
 class PetMapTest : public PetScreensTest {
 protected:
@@ -51,8 +46,6 @@ protected:
         Strings({{"11", "short "}, {"57", "warm"}, {"123", "bag full"}, {"675", "closed"}, {"970", "opens at {0}"},
                  {"1255", "Pay {0}?"}, {"1248", "go home?"}, {"1249", "no searches"}, {"1250", "too far"},
                  {"1253", "spot"}, {"1254", "found"}, {"182", "Entering {0}"}});
-        heroes = std::make_shared<HeroHost>();
-        HostSlot<GameMainLogicHost>::Set(heroes);
         role->IsOpenPet(true);
         role->m_pMainHero = AddHero(41, 30);
         Open(box, "MessageBox", eUI_MessageBox);
@@ -62,7 +55,6 @@ protected:
         LeaveFree(8);
     }
     void TearDown() override {
-        HostSlot<GameMainLogicHost>::Set(nullptr);
         GameTaskCountMgr::ResetInstance();
         GameQuestMgr::ResetInstance();
         GameLogicManager::ResetInstance();
@@ -90,7 +82,6 @@ protected:
     bool ArrowShown() { return map.View()->GetGuildArrowObject()->ActiveSelf(); }
     bool On(const stage::NodeComponent* w) { return w->Node()->ActiveSelf(); }
 
-    std::shared_ptr<HeroHost> heroes;
     MessageBoxLogic box;
     PetMapAskLogic ask;
     MainPetMapLogic map;
@@ -203,7 +194,7 @@ TEST_F(PetMapTest, TheHeroPanelAndTheMapTip) {
     Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "2"}, {"m_strName", "Lan"}}});
     Install<CQualityTable, CQualityTableFixture>({{{"m_nQuality", "2"}, {"m_nHeroMaxLv", "50"}}});
     Install<CExp_HeroTable, CExp_HeroTableFixture>({{{"m_nLevel", "31"}, {"m_nNeedExp", "0"}}});
-    heroes->hero = GameMainLogicHost::MainHero{2, 30, 2, 10};
+    rostertest::AddMainHero(77, 2, 30, 2, 10);
     map.SetVisible(true);
     EXPECT_FLOAT_EQ(map.View()->GetSlider_JingLiObject()->Value(), 1.0f) << "0 TP: full";
     EXPECT_EQ(map.View()->GetLabel_LevelObject()->Text(), "Lv30");

@@ -20,6 +20,7 @@
 #include "Tervalo/Pets/PetPromoteLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "tests/Tervalo/Pets/PetScreensSupport.h"
+#include "tests/Tervalo/Logic/SoundPlaysSupport.h"
 
 namespace pettest {
 namespace {
@@ -421,13 +422,13 @@ TEST_F(PetLogicTest, EquipUnequipAndReleaseRepliesMoveThePetAndCloseToTheRightSc
 TEST_F(PetLogicTest, PromotionRepliesPlayTheirSoundAndEffectAndCloseThePromotionWindow) {
     auto bear = AddToPack(1, 700, 3, 1);
     pet.SetVisible(true);
+    soundplays::Plays plays({16, 19, 22});
     Reply(ePOT_UseItem, 0, 700, 1, 20);
-    EXPECT_TRUE(logic->sounds.empty()) << "no level rise";
+    EXPECT_TRUE(plays.Rows().empty()) << "no level rise";
     Reply(ePOT_UseItem, 0, 700, 2, 30);
     EXPECT_EQ(bear->GetLevel(), 2);
     EXPECT_EQ(bear->GetExp(), 30);
-    ASSERT_EQ(logic->sounds.size(), 1u);
-    EXPECT_EQ(logic->sounds[0].substr(0, 3), "19 ");
+    EXPECT_EQ(plays.Rows(), std::vector<std::int32_t>{19});
 
     promote.ShowPetOpeType(ePST_Basis, 0, 700);
     ASSERT_TRUE(promote.IsShow());
@@ -436,10 +437,10 @@ TEST_F(PetLogicTest, PromotionRepliesPlayTheirSoundAndEffectAndCloseThePromotion
     EXPECT_EQ(bear->GetBasis(), 2);
     EXPECT_FALSE(promote.IsShow());
     EXPECT_EQ(promote.m_nSelCount, 1);
-    EXPECT_EQ(logic->sounds.back().substr(0, 3), "16 ");
+    EXPECT_EQ(plays.Rows(), (std::vector<std::int32_t>{19, 16}));
     Reply(ePOT_Blood, 0, 700, 0, 0, 3);
     EXPECT_EQ(bear->GetBlood(), 3);
-    EXPECT_EQ(logic->sounds.back().substr(0, 3), "22 ");
+    EXPECT_EQ(plays.Rows(), (std::vector<std::int32_t>{19, 16, 22}));
 
     Reply(ePOT_Lock, 0, 700);
     EXPECT_TRUE(bear->bLock);

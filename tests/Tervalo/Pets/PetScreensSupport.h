@@ -105,8 +105,8 @@ protected:
         MsgMgr::GetInstance().SetServices(std::make_shared<msgtest::FakeMsgMgrServices>());
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
-        logic = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logic);
+        logic = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logic);
         host->RegisterIn(*logic);
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         // Kind 1 "Bear" (base attributes 1 and 2, buffs 19 and 20), kind 2 "Fox" (none), kind 9 without a row.
@@ -140,7 +140,7 @@ protected:
                  {"1236", "1236"}, {"1242", "1242"}, {"1243", "1243"}, {"1244", "1244"}, {"1258", "material?"}});
     }
     void TearDown() override {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         UIMessageManager::SetForwarderSlot(nullptr);
         if (role) role->Destroy();
@@ -218,7 +218,7 @@ protected:
 
     stage::WorldFixture fx;
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<logictest::ScreenRows> logic;
 };
 
 }  // namespace pettest

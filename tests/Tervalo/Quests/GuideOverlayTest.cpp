@@ -64,13 +64,12 @@ protected:
         GuideData::ResetInstance();
         CGuideTable::LoadEnumType();
         CGuideStepCfgTable::LoadEnumType();
-        logicHost = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logicHost);
+        logicHost = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logicHost);
         root = screendoc::LoadScreen("Guide");
         ASSERT_NE(root, nullptr);
         logic.InitLogic("Guide");
         logicHost->registry[eUI_Guide] = &logic;
-        logicHost->guide = &logic;
         logic.SetVisible(false);
         ASSERT_NE(logic.GetUI(), nullptr);
         target = Child("Target", {10, 20, 0});
@@ -85,7 +84,7 @@ protected:
         QuestFixture::TearDown();
     }
     static void ResetUi() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         GameUIManager::ResetInstance();
         UIMessageManager::ResetInstance();
@@ -154,7 +153,7 @@ protected:
     bool ShownOver(const SceneNode* node) { return logic.IsShow() && logic.Target() == node; }
 
     stage::WorldFixture fx;
-    std::shared_ptr<logictest::RecordingLogicHost> logicHost;
+    std::shared_ptr<logictest::ScreenRows> logicHost;
     GuideLogic logic;
     GameMainLogic town;
     SceneNode* arrow = nullptr;

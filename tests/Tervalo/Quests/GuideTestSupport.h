@@ -49,17 +49,16 @@ inline void RunGuide(std::int32_t nGuideID, std::int32_t nSteps, stage::SceneNod
 }
 
 // The overlay from its document, hidden, in the registry.
-inline void StartOverlay(GuideLogic& overlay, logictest::RecordingLogicHost& registry) {
+inline void StartOverlay(GuideLogic& overlay, logictest::ScreenRows& registry) {
     ASSERT_NE(screendoc::LoadScreen("Guide"), nullptr);
     overlay.InitLogic("Guide");
     registry.registry[eUI_Guide] = &overlay;
-    registry.guide = &overlay;
     overlay.SetVisible(false);
 }
 
 // The main town HUD from its document, in the registry, on map 1 in the
 // game state.
-inline void StartTown(GameMainLogic& town, logictest::RecordingLogicHost& registry) {
+inline void StartTown(GameMainLogic& town, logictest::ScreenRows& registry) {
     stage::SceneNode* root = screendoc::LoadScreen("GameMain");
     ASSERT_NE(root, nullptr);
     GameData::GetInstance().SetGameMainUI(root);
@@ -92,8 +91,8 @@ public:
     static constexpr const char* kTag = "HeroUI";
 
     void SetUp() {
-        logic = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logic);
+        logic = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logic);
         LogicInstanceCaches::ResetCaches();
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         StartOverlay(overlay, *logic);
@@ -102,7 +101,7 @@ public:
         logic->registry[eUI_HeroDetail] = &screen;
     }
     void TearDown() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
     }
 
@@ -130,7 +129,7 @@ public:
         return "show " + Name(overlay.Target()) + (overlay.DragBegin() ? " drag " + Name(overlay.DragBegin()) : "");
     }
 
-    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<logictest::ScreenRows> logic;
     GuideLogic overlay;
     WidgetScreen screen;
     GameMainLogic town;

@@ -49,8 +49,8 @@ protected:
         LandFixture::SetUp();
         GuideData::ResetInstance();
         GameQuestMgr::ResetInstance();
-        logic = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logic);
+        logic = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logic);
         LogicInstanceCaches::ResetCaches();
         tips = std::make_unique<logiccommontest::TipsScreen>();
         transport = std::make_shared<stage::LoopbackTransport>();
@@ -72,7 +72,7 @@ protected:
     void TearDown() override {
         NetworkUtility::Close(0);
         CNetworkDLL::SetTransport(nullptr);
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         GuideData::ResetInstance();
         GameQuestMgr::ResetInstance();
@@ -96,7 +96,7 @@ protected:
     }
     void WithTown() { logic->registry[eUI_GameMain] = &town; }
 
-    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<logictest::ScreenRows> logic;
     std::unique_ptr<logiccommontest::TipsScreen> tips;
     std::shared_ptr<stage::LoopbackTransport> transport;
     std::shared_ptr<CMainRole> role;

@@ -80,8 +80,8 @@ protected:
         QuestFixture::SetUp();
         ResetUi();
         GameKinds::Register();
-        logicHost = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logicHost);
+        logicHost = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logicHost);
         host->RegisterIn(*logicHost);
         NpcAskNet::Install();
         role->Name("Ayla");
@@ -116,7 +116,7 @@ protected:
         QuestFixture::TearDown();
     }
     static void ResetUi() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         GameUIManager::ResetInstance();
         UIMessageManager::ResetInstance();
@@ -162,7 +162,7 @@ protected:
     }
 
     stage::WorldFixture fx;
-    std::shared_ptr<logictest::RecordingLogicHost> logicHost;
+    std::shared_ptr<logictest::ScreenRows> logicHost;
     NpcChatDialogLogic dialog;
     NpcAskLogic ask;
 };

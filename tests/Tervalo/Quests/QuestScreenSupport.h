@@ -36,8 +36,8 @@ protected:
         QuestFixture::SetUp();
         ResetUi();
         GameKinds::Register();
-        logicHost = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logicHost);
+        logicHost = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logicHost);
         host->RegisterIn(*logicHost);
         stage::World::GetInstance().CreateNode("PlainTown");
         town.InitLogic("PlainTown");
@@ -48,7 +48,7 @@ protected:
         QuestFixture::TearDown();
     }
     static void ResetUi() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         GameUIManager::ResetInstance();
         UIMessageManager::ResetInstance();
@@ -71,7 +71,7 @@ protected:
     };
 
     stage::WorldFixture fx;
-    std::shared_ptr<logictest::RecordingLogicHost> logicHost;
+    std::shared_ptr<logictest::ScreenRows> logicHost;
     PlainScreen town{eUI_GameMain};
 };
 

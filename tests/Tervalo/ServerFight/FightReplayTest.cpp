@@ -6,7 +6,6 @@
 #include "Fight/Fight.h"
 #include "Fight/Harness/FightHarness.h"
 #include "Stage/core/LogSink.h"
-#include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -165,7 +164,7 @@ TEST_F(FightReplayTest, ARepeatedKeyIsIgnoredANewOneReplacesAndAnUnfightableReco
     ASSERT_TRUE(Load({Recorded(1, {{11, 10}})}, 5));
     Register(server());
     ASSERT_TRUE(server().CheckAttack(1, true));
-    AttackHost::Results results;
+    ServerFightMgr::Results results;
     ASSERT_TRUE(server().GetAttackFightData(*creature[1], results));
     EXPECT_EQ(server().FightIndex(), 0);
     EXPECT_FALSE(Load({Recorded(2, {{11, 10}})}, 5));
@@ -212,7 +211,7 @@ TEST_F(FightReplayTest, TheHeroCheckRefusesARecordThatDoesNotMatchTheRoster) {
 TEST_F(FightReplayTest, AnAttackerOneActionAheadSkipsTheActionBeforeIt) {
     ASSERT_TRUE(Load({Recorded(1, {{11, 10}}), Recorded(11, {{1, 20}}), Recorded(2, {{11, 30}})}));
     Register(server());
-    AttackHost::Results results;
+    ServerFightMgr::Results results;
     ASSERT_TRUE(server().GetAttackFightData(*creature[11], results));
     EXPECT_EQ(server().FightIndex(), 1);
     ASSERT_EQ(results.size(), 1u);
@@ -230,7 +229,7 @@ TEST_F(FightReplayTest, SpreadHitsShowAShareWhileTheHpFallsByTheWholeValue) {
     spread.nDamCount = 3;
     ASSERT_TRUE(Load({spread, Recorded(2, {{11, 900}}), Recorded(1, {{11, 5}})}));
     Register(server());
-    AttackHost::Results results;
+    ServerFightMgr::Results results;
     stage::LogCapture log;
     ASSERT_TRUE(server().GetAttackFightData(*creature[1], results));
     ASSERT_EQ(results.size(), 1u);
@@ -254,7 +253,7 @@ TEST_F(FightReplayTest, RecordedValuesAtTheInt32LimitsNeverWrapTheHp) {
     ASSERT_TRUE(Load({healed, Recorded(2, {{11, INT32_MAX}})}));
     Register(server());
     creature[1]->m_nHP = INT32_MAX - 10;
-    AttackHost::Results results;
+    ServerFightMgr::Results results;
     ASSERT_TRUE(server().GetAttackFightData(*creature[1], results));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0]->nTagHp, INT32_MAX);
@@ -277,7 +276,7 @@ TEST_F(FightReplayTest, ACounterIsQueuedWithItsActionAndPlayedThroughTheStrikeTa
     ASSERT_TRUE(server().GetAttackQueue(queue));
     EXPECT_EQ(Pairs(queue), (ReplayQueue{{511, 501}, {502, 511}}));
 
-    AttackHost::Results results;
+    ServerFightMgr::Results results;
     ASSERT_TRUE(server().GetAttackFightData(*creature[11], results));
     EXPECT_TRUE(server().IsNeedStrike());
     creature[1]->m_formulardata->m_charother->m_bStrike = true;
@@ -297,7 +296,7 @@ TEST_F(FightReplayTest, TheEndTestOfTheServerReplay) {
     EXPECT_FALSE(server().IsOver(true));
     ASSERT_TRUE(Load({Recorded(1, {{11, 10}}), Recorded(2, {{11, 10}}, 0)}, 8));
     Register(server());
-    AttackHost::Results results;
+    ServerFightMgr::Results results;
     ASSERT_TRUE(server().GetAttackFightData(*creature[1], results));
     EXPECT_FALSE(server().IsOver(false));
     stage::LogCapture log;
@@ -332,7 +331,7 @@ TEST_F(FightReplayTest, TheArenaRecordEndsAtTheFirstDeadAction) {
     std::list<CTimeManger::CAttackData> queue;
     ASSERT_TRUE(arena().GetAttackQueue(queue));
     EXPECT_EQ(queue.size(), 3u);  // the dead third action is still queued
-    AttackHost::Results results;
+    ServerFightMgr::Results results;
     arena().GetArenaFightData(*creature[1], results);
     arena().CheckOver();
     EXPECT_EQ(fight.EndFlag(), eWinOrLos_None);
@@ -356,7 +355,7 @@ TEST_F(FightReplayTest, ArenaResultsTakeTheRecordsHpAndShowTheirShares) {
     trick.bCriticalHit = true;
     arena().SetServerFightData(ArenaRecord({spread, crush, sweep, Recorded(1, {{11, 1, 0}})}), {}, {});
     Register(arena());
-    AttackHost::Results results;
+    ServerFightMgr::Results results;
     arena().GetArenaFightData(*creature[1], results);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0]->stTagNum, 33);
@@ -421,7 +420,7 @@ TEST_F(FightReplayTest, DoubleHitsLookOneActionAheadAndStayOutOfTheQueue) {
 
     // Index 0: the next action is the hero at 1's, the one after the hero
     // at 2's, which answers.
-    AttackHost::Results results;
+    ServerFightMgr::Results results;
     arena().GetArenaFightData(*creature[1], results);
     EXPECT_TRUE(arena().NeedDoubleHit(*creature[2]));
     EXPECT_EQ(arena().FightIndex(), 1);
@@ -443,7 +442,7 @@ TEST_F(FightReplayTest, ArenaDropsWrongAttackersAndClosedSwitches) {
     ASSERT_TRUE(arena().GetAttackQueue(*queue));
     fight.TimeManger().SetArenaAttackQueue(queue);
     ASSERT_EQ(queue->size(), 2u);
-    AttackHost::Results results;
+    ServerFightMgr::Results results;
     stage::LogCapture log;
     arena().GetArenaFightData(*creature[2], results);
     EXPECT_TRUE(results.empty());
@@ -462,7 +461,7 @@ TEST_F(FightReplayTest, ArenaDropsWrongAttackersAndClosedSwitches) {
     EXPECT_TRUE(results.empty());
 }
 
-TEST_F(FightReplayTest, TheGamesAnswersAskTheReplayManagers) {
+TEST_F(FightReplayTest, EachReplaysRecordAnswersItsQueueRivalsHitsAndEnd) {
     auto marked = Recorded(11, {{1, 50}});
     marked.bNeedStrike = true;
     ASSERT_TRUE(Load({marked, Recorded(1, {}), Recorded(2, {{11, 10}})}));
@@ -478,9 +477,8 @@ TEST_F(FightReplayTest, TheGamesAnswersAskTheReplayManagers) {
     ASSERT_TRUE(replay.GetMonsterRival(side));
     ASSERT_FALSE(side.empty());
     EXPECT_EQ(side.at(0).lOnlyID, 9001);
-    GameAttackHost attack;
-    AttackHost::Results results;
-    EXPECT_TRUE(attack.GetAttackFightData(*creature[11], results));
+    ServerFightMgr::Results results;
+    EXPECT_TRUE(replay.GetAttackFightData(*creature[11], results));
     EXPECT_TRUE(replay.IsNeedStrike()) << "the marked record arms the counter";
 
     auto r = std::make_shared<SArenaFightDataEx>();
@@ -491,7 +489,7 @@ TEST_F(FightReplayTest, TheGamesAnswersAskTheReplayManagers) {
     for (const auto& [pos, m] : creature) arena().AddTeamMember(pos, m->GetUid());
     EXPECT_TRUE(arena().IsBeFight());
     EXPECT_EQ(arena().GetRivalName(false), "Opponent");
-    EXPECT_TRUE(attack.GetArenaFightData(*creature[1], results));
+    arena().GetArenaFightData(*creature[1], results);
     EXPECT_EQ(results.size(), 1u);
     EXPECT_TRUE(arena().CheckNextAttack(2, 11));
     arena().SetOverEx();

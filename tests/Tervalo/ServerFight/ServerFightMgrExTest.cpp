@@ -11,9 +11,9 @@
 #include "Stage/routine/RoutineHost.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameState.h"
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -46,13 +46,8 @@ using serverfighttest::Detail;
 using serverfighttest::Fighter;
 using serverfighttest::FightTables;
 
+// The main screen's routines, counting the starts.
 struct RecordingHost : ServerFightHost {
-    // The queue goes to this fight's time line.
-    Fight* RunningFight() override {
-        ++queues;
-        return &fight;
-    }
-    void EndFight(bool bWin) override { ends.push_back(bWin); }
     bool StartFightRoutine(stage::Routine routine) override {
         ++starts;
         running = routines.Start(std::move(routine));
@@ -63,9 +58,6 @@ struct RecordingHost : ServerFightHost {
         running = 0;
     }
 
-    int queues = 0;
-    Fight fight;
-    std::vector<bool> ends;
     int starts = 0;
     stage::FrameClock clock;
     stage::RoutineHost routines{clock};
@@ -80,6 +72,8 @@ protected:
         // The main role keeps the position log, where the fight's reports go.
         role = GamePlayerMgr::GetInstance().CreateMaster(1);
         role->IsOpenRolePosLog(true);
+        // The queue goes to the running fight's time line.
+        GameState::GetInstance().SetRunningFight(&fight);
         host = std::make_shared<RecordingHost>();
         ServerFightMgrEx::SetHost(host);
         mgr.InitServerDataEx("2|0|1|10");
@@ -131,6 +125,8 @@ protected:
 
     FightTables tables;
     std::shared_ptr<CMainRole> role;
+    Fight fight;
+    serverfighttest::DecidedEnds ends;
     std::shared_ptr<RecordingHost> host;
     ServerFightMgrEx mgr;
 };
@@ -232,12 +228,14 @@ TEST_F(ServerFightMgrExTest, TheCheckLogsWhatDiffersAndStillSucceeds) {
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "VersifyFightData result no same"));
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "VersifyFightData round err, server: 12, local: 5"));
     EXPECT_TRUE(mgr.IsCheckSucc());
-    EXPECT_EQ(host->queues, 1);
+    CTimeManger& line = fight.TimeManger();
+    EXPECT_TRUE(line.IsArenaFight()) << "the queue went onto the running fight's time line";
     EXPECT_TRUE(mgr.IsCanServerFight());
     EXPECT_EQ(mgr.GetServerFightState(), 3);
-    // The same key again changes nothing.
+    // The same key again changes nothing: no queue is installed again.
+    line.SetArenaFight(false);
     EXPECT_FALSE(mgr.SetServerFightData_v2(Server(77, true, 5)));
-    EXPECT_EQ(host->queues, 1);
+    EXPECT_FALSE(line.IsArenaFight());
 }
 
 TEST_F(ServerFightMgrExTest, ADifferentKeyNeverUsesTheActions) {
@@ -390,14 +388,14 @@ TEST_F(ServerFightMgrExTest, AHeroKeepsTheHpOfItsFirstDeathAndComesBack) {
 
 TEST_F(ServerFightMgrExTest, SetOverEndsTheFightOnlyOnceTheActionsMayEndIt) {
     mgr.SetOver(true);
-    EXPECT_TRUE(host->ends.empty());
+    EXPECT_TRUE(ends.won.empty());
     AddFighters();
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
     mgr.SetStartFight();
     Pump();
     mgr.SetOverEx();
-    ASSERT_EQ(host->ends.size(), 1u);
-    EXPECT_FALSE(host->ends[0]);  // over type 1, no server record
+    ASSERT_EQ(ends.won.size(), 1u);
+    EXPECT_FALSE(ends.won[0]);  // over type 1, no server record
 }
 
 }  // namespace
@@ -426,8 +424,8 @@ TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
     EXPECT_EQ(mgr.GetFightServerVer(), 1);
 }
 
-// The game's custom skills are the custom-skill manager's records.
-TEST(ServerFightGameAnswers, TheCustomSkillsAreTheManagersRecords) {
+// The verified fight's custom skills are the custom-skill manager's records.
+TEST(ServerFightCustomSkills, TheyAreTheCustomSkillManagersRecords) {
     GameCustomSkillMgr::ResetInstance();
     constexpr std::int64_t kMade = 1'000'000'000'077;
     CCustomSkill made;
@@ -437,7 +435,7 @@ TEST(ServerFightGameAnswers, TheCustomSkillsAreTheManagersRecords) {
     made.nSkillObjectType = 4;
     made.bIsLongRange = true;
     GameCustomSkillMgr::GetInstance().GetAllCustomSkillList().Add(kMade, made);
-    const std::shared_ptr<const IFightCustomSkills> custom = GameServerFightHost().CustomSkills();
+    const std::shared_ptr<const IFightCustomSkills> custom = ServerFightMgrEx::PlayerCustomSkills();
     ASSERT_NE(custom, nullptr);
     FightCustomSkill out;
     EXPECT_TRUE(custom->IsCustomSkill(kMade));

@@ -10,9 +10,11 @@
 #include "Fight/Harness/FightHarness.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/routine/RoutineHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/Records/SVersifyFightResult.h"
+#include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
@@ -24,6 +26,7 @@
 #include "tests/Tervalo/TableFixtureSupport.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -90,12 +93,9 @@ inline std::string Detail(const SVersifyFightDetail& d) {
     return s;
 }
 
-// The verified fight's game answers for tests: the simulation routine runs
-// on its own routine host (Pump: 20 ms frames until it ends), the queue goes
-// to `fight`'s time line and the fight's ends are kept.
+// The main screen's routine host for tests: the simulation routine runs on
+// its own clock (Pump: 20 ms frames until it ends).
 struct RoutineFightHost : ServerFightHost {
-    Fight* RunningFight() override { return fight; }
-    void EndFight(bool bWin) override { ends.push_back(bWin); }
     bool StartFightRoutine(stage::Routine routine) override {
         running = routines.Start(std::move(routine));
         return true;
@@ -110,11 +110,27 @@ struct RoutineFightHost : ServerFightHost {
             routines.ResumeDue();
         }
     }
-    Fight* fight = nullptr;
-    std::vector<bool> ends;
     stage::FrameClock clock;
     stage::RoutineHost routines{clock};
     stage::RoutineHost::Id running = 0;
+};
+
+// The ends decided on the running fight while this stands, each read from
+// the fight's end flag when the count-down call-back fires: won (true) or
+// lost. A call-back set before still runs, and is put back afterwards.
+struct DecidedEnds {
+    DecidedEnds() : before(DecidedFightEnd::CountDown()) {
+        DecidedFightEnd::CountDown() = [this] {
+            const Fight* fight = GameState::GetInstance().RunningFight();
+            won.push_back(fight != nullptr && fight->EndFlag() == eWinOrLos_Win);
+            if (before) before();
+        };
+    }
+    ~DecidedEnds() { DecidedFightEnd::CountDown() = before; }
+    DecidedEnds(const DecidedEnds&) = delete;
+    DecidedEnds& operator=(const DecidedEnds&) = delete;
+    std::function<void()> before;
+    std::vector<bool> won;
 };
 
 // The skill and status rows of the tests; no coefficient row, so a hit

@@ -8,7 +8,6 @@
 #include "Fight/Harness/FightHarness.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/routine/RoutineHost.h"
-#include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersify1.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
 #include "Tervalo/Records/SVersifyFightData.h"
@@ -17,6 +16,7 @@
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 #include "tests/Tervalo/Creatures/MonsterTestSupport.h"
 #include "tests/Tervalo/ServerFight/ServerFightSupport.h"
 
@@ -32,12 +32,6 @@
 namespace {
 
 using serverfighttest::FightTables;
-
-// The queue goes to the host's own fight.
-struct DisplayHost : serverfighttest::RoutineFightHost {
-    DisplayHost() { fight = &ownFight; }
-    Fight ownFight;
-};
 
 // One result of an action: target position, value, HP after.
 struct Hit {
@@ -69,7 +63,11 @@ protected:
         CreatureWorld::Slots().findBiology = [](std::uint64_t id) -> std::shared_ptr<CBiology> {
             return GameMonsterMgr::GetInstance().Get(id);
         };
-        host = std::make_shared<DisplayHost>();
+        // The queue goes to the running fight's time line; the player's main
+        // role stands, as in the game.
+        GameState::GetInstance().SetRunningFight(&fight);
+        mainroletest::Master();
+        host = std::make_shared<serverfighttest::RoutineFightHost>();
         ServerFightMgrEx::SetHost(host);
         mgr.SetVerifyMgr(&verify);
         mgr.InitServerDataEx("2|0|0|10");
@@ -88,13 +86,14 @@ protected:
             member->m_nOnlyID = static_cast<std::uint64_t>(uid);
             member->m_lstFightSkill[0].m_nSkillID = FightTables::kOneHit;
             member->m_lstFightSkill[0].m_fCDTime = 0.8f;
-            host->ownFight.TimeManger().AddMember(member);
+            fight.TimeManger().AddMember(member);
             mgr.AddFighter(serverfighttest::Fighter(pos, pos < 10 ? 50 : 3, 800, {FightTables::kOneHit}), pos < 10,
                            static_cast<std::uint64_t>(uid));
         }
     }
     void TearDown() override {
         ServerFightMgrEx::SetHost(nullptr);
+        GameState::GetInstance().SetRunningFight(nullptr);
         creature.clear();
         MonsterTest::TearDown();
     }
@@ -120,9 +119,9 @@ protected:
     }
     void Pump() { host->Pump(); }
     // The queue as attacker and target positions.
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> Queue() const {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> Queue() {
         std::vector<std::pair<std::uint64_t, std::uint64_t>> out;
-        for (const auto& e : host->ownFight.TimeManger().ArenaQueue()) out.emplace_back(e.lAttackID, e.lTargetID);
+        for (const auto& e : fight.TimeManger().ArenaQueue()) out.emplace_back(e.lAttackID, e.lTargetID);
         return out;
     }
     static std::vector<std::shared_ptr<SVersifyFightDetail>> FiveThenMore() {
@@ -134,7 +133,9 @@ protected:
     }
 
     FightTables tables;
-    std::shared_ptr<DisplayHost> host;
+    Fight fight;
+    serverfighttest::DecidedEnds ends;
+    std::shared_ptr<serverfighttest::RoutineFightHost> host;
     ServerFightMgrEx mgr;
     FightVerifyMgr verify{&mgr};
     std::map<int, std::shared_ptr<CMonster>> creature;
@@ -153,7 +154,7 @@ TEST_F(VerifiedDisplayTest, TheSwitchAlignsHpAndQueuesTheActionsAfterTheShownOne
     EXPECT_EQ(Queue(), (Q{{511, 501}, {502, 511}}));
     EXPECT_TRUE(mgr.IsCanServerFight());
 
-    AttackHost::Results results;
+    ServerFightMgrEx::Results results;
     ASSERT_TRUE(mgr.GetServerFightData(*creature[11], results));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0]->stTargetWho, 501u);
@@ -183,7 +184,7 @@ TEST_F(VerifiedDisplayTest, ACounterShowsItsDamageAndNeverBelowZero) {
     a.insert(a.begin() + 6, counter);
     creature[11]->m_nHP = 300;
     Checked(std::move(a), 5);
-    AttackHost::Results results;
+    ServerFightMgrEx::Results results;
     ASSERT_TRUE(mgr.GetServerFightData(*creature[11], results));
     EXPECT_TRUE(mgr.IsNeedStrike());
     creature[1]->m_formulardata->m_charother->m_bStrike = true;
@@ -204,7 +205,7 @@ TEST_F(VerifiedDisplayTest, AMismatchedAttackerIsComputedLocallyAndTheIndexCorre
     Checked(std::move(a), 5);
     const std::size_t queued = Queue().size();
     stage::LogCapture log;
-    AttackHost::Results results;
+    ServerFightMgrEx::Results results;
     EXPECT_FALSE(mgr.GetServerFightData(*creature[11], results));
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error,
                              "GetServerFightData, attack pos err, Round:5  attackPos:11   DetailPos:2"));
@@ -227,7 +228,7 @@ TEST_F(VerifiedDisplayTest, AnItemActionIsPassedOverAndAConnectedSkillAwaitsItsF
     a[6]->nTriggerMod = 42;
     Checked(std::move(a), 5);
     stage::LogCapture log;
-    AttackHost::Results results;
+    ServerFightMgrEx::Results results;
     ASSERT_TRUE(mgr.GetServerFightData(*creature[11], results));
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "GetServerFightData, useitem > 0"));
     EXPECT_EQ(mgr.GetFightIndex(), 6);
@@ -235,21 +236,33 @@ TEST_F(VerifiedDisplayTest, AnItemActionIsPassedOverAndAConnectedSkillAwaitsItsF
     EXPECT_EQ(verify.WaitConnectSkillMod(), 42);
 }
 
+TEST_F(VerifiedDisplayTest, WithoutTheMainRoleNoActionIsTakenUntilItStandsAgain) {
+    Checked(FiveThenMore(), 5);
+    mainroletest::Forget();
+    ServerFightMgrEx::Results results;
+    EXPECT_FALSE(mgr.GetServerFightData(*creature[11], results));
+    EXPECT_EQ(mgr.GetFightIndex(), 4);
+    EXPECT_TRUE(results.empty());
+    mainroletest::Master();
+    EXPECT_TRUE(mgr.GetServerFightData(*creature[11], results));
+    EXPECT_EQ(mgr.GetFightIndex(), 5);
+}
+
 TEST_F(VerifiedDisplayTest, TheLookAheadFollowsTheNextActionAndTheLastEndsTheFight) {
     Checked(FiveThenMore(), 5);
     EXPECT_TRUE(mgr.CheckNextAttack(11, 1));
     EXPECT_FALSE(mgr.CheckNextAttack(11, 2));
     EXPECT_FALSE(mgr.CheckNextAttack(1, 11));
-    AttackHost::Results results;
+    ServerFightMgrEx::Results results;
     ASSERT_TRUE(mgr.GetServerFightData(*creature[11], results));
     mgr.CheckOver();
-    EXPECT_TRUE(host->ends.empty());
+    EXPECT_TRUE(ends.won.empty());
     EXPECT_TRUE(mgr.CanUseItem());
     ASSERT_TRUE(mgr.GetServerFightData(*creature[2], results));
     EXPECT_FALSE(mgr.CheckNextAttack(2, 11));  // the verified log is used up
     EXPECT_FALSE(mgr.CanUseItem());
     mgr.CheckOver();
-    EXPECT_EQ(host->ends, std::vector<bool>{true});  // the server's flag
+    EXPECT_EQ(ends.won, std::vector<bool>{true});  // the server's flag
 }
 
 TEST_F(VerifiedDisplayTest, AnItemBeforeTheCheckShiftsTheShowIndexAndResimulatesAfterIt) {
@@ -371,7 +384,11 @@ TEST_F(VerifiedItemTest, ARestoringItemHealsByItsShareOfMaxHpAndReportsTheComput
 }
 
 TEST_F(VerifiedItemTest, TheReSimulationInsertsEachUseAtItsRoundWithoutADraw) {
-    auto host = std::make_shared<DisplayHost>();
+    Fight fight;
+    GameState::GetInstance().SetRunningFight(&fight);
+    mainroletest::Master();
+    serverfighttest::DecidedEnds ends;
+    auto host = std::make_shared<serverfighttest::RoutineFightHost>();
     ServerFightMgrEx::SetHost(host);
     mgr.InitServerDataEx("2|0|0|10");
     mgr.AddFighter(serverfighttest::Fighter(1, 5000, 800, {FightTables::kOneHit}), true, 501);
@@ -394,7 +411,7 @@ TEST_F(VerifiedItemTest, TheReSimulationInsertsEachUseAtItsRoundWithoutADraw) {
     mgr.UF_Refresh();
     EXPECT_TRUE(mgr.IsReCalculate());
     mgr.SetOver(true);  // no end while the re-simulation runs
-    EXPECT_TRUE(host->ends.empty());
+    EXPECT_TRUE(ends.won.empty());
     pump();
     EXPECT_FALSE(mgr.IsReCalculate());
     const auto& after = mgr.GetFightData()->lstFightDetail;
@@ -409,6 +426,8 @@ TEST_F(VerifiedItemTest, TheReSimulationInsertsEachUseAtItsRoundWithoutADraw) {
     EXPECT_EQ(others, plain);
     EXPECT_EQ(mgr.RandList().GetRandIndex(), plainDraws);
     ServerFightMgrEx::SetHost(nullptr);
+    GameState::GetInstance().SetRunningFight(nullptr);
+    mainroletest::Forget();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // countdown on the server clock (checked against python3's datetime), the
 // quest counter that says it is on offer, what the role keeps, and the
 // game's answers to the gift's opening and withdrawal and to the log-out,
-// and the town HUD's button and countdown through the game's answer.
+// and the town HUD's button and countdown.
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Messages/Msg_S_C_AckDeleteLevelGift.h"
 #include "Tervalo/Messages/Msg_S_C_AckLevelGift.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Records/S_LevelGiftInfo.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/Tables/CDiamondTableFixture.h"
 #include "tests/Tervalo/Shops/ShopsTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"
@@ -118,14 +118,14 @@ TEST_F(LevelRewardDataTest, TheProductsDiamondsJoinTheRewardsAsItemTwo) {
 }
 
 TEST_F(LevelRewardDataTest, TheTownHudSeesTheOfferAndItsCountdown) {
-    GameMainLogicGameHost hud;
-    EXPECT_EQ(hud.GetLevelGiftInfo().nID, 0) << "no gift: no button";
-    EXPECT_EQ(hud.GetLevelRewardTime(), "");
+    EXPECT_EQ(GameMainLogic::OfferedLevelGift(), nullptr) << "no gift: no button";
+    EXPECT_EQ(Data().GetLevelRewardTime(), "");
     Data().InitGiftData(Gift(3, "", 0, 100, kGiftNow - 10));
-    const GameMainLogicHost::LevelGift gift = hud.GetLevelGiftInfo();
-    EXPECT_EQ(gift.nID, 3);
-    EXPECT_EQ(gift.strIcon, "icon_gift");
-    EXPECT_EQ(hud.GetLevelRewardTime(), "00:01:30");
+    const CLevelGiftInfo* gift = GameMainLogic::OfferedLevelGift();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->m_nID, 3);
+    EXPECT_EQ(gift->m_strIcon, "icon_gift");
+    EXPECT_EQ(Data().GetLevelRewardTime(), "00:01:30");
 }
 
 TEST_F(LevelRewardDataTest, TheCountdownIsTheServerClocksTimeLeftWithoutDays) {

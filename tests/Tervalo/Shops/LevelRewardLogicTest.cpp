@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Tervalo/GameFlow/GameEquipHost.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/Messages/Msg_S_C_AckDeleteLevelGift.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroCommonData.h"
@@ -109,11 +109,11 @@ TEST_F(LevelRewardLogicTest, TheScreenClosesOnceNoGiftIsOnOffer) {
     withdrawn.nResult = 2;
     LevelRewardData::AckDeleteLevelGift(withdrawn);
     EXPECT_FALSE(gift.IsShow()) << "the withdrawal closes it";
-    GameMainLogicGameHost hud;
-    hud.ShowLevelReward();
+    GameMainLogic::ShowLevelReward();
     EXPECT_TRUE(gift.IsShow()) << "the HUD's button opens it";
-    EXPECT_EQ(hud.GetLevelRewardTime(), "00:10:00");
-    EXPECT_EQ(hud.GetLevelGiftInfo().nID, 3);
+    EXPECT_EQ(LevelRewardData::GetInstance().GetLevelRewardTime(), "00:10:00");
+    ASSERT_NE(GameMainLogic::OfferedLevelGift(), nullptr);
+    EXPECT_EQ(GameMainLogic::OfferedLevelGift()->m_nID, 3);
 }
 
 TEST_F(LevelRewardLogicTest, BuyingNeedsRoomForTheRewards) {

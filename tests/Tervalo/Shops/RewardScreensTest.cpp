@@ -14,7 +14,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
-#include "Tervalo/GameFlow/GameEquipHost.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
@@ -133,10 +133,9 @@ TEST_F(CardTest, BothButtonsBuyTheCardsProductAndTheHudOpensACard) {
     CardLogic card;
     Load(card, "Card");
     card.SetVisible(false);
-    GameMainLogicGameHost hud;
-    hud.ShowCard(7);
+    GameMainLogic::ShowCard(7);
     EXPECT_FALSE(card.IsShow());
-    hud.ShowCard(1);
+    GameMainLogic::ShowCard(1);
     EXPECT_TRUE(card.IsShow());
     Click("Card/Button_Buy");
     EXPECT_NE(OrderSent().find("s30"), std::string::npos);

@@ -28,7 +28,7 @@ using namespace std::chrono_literals;
 
 class SecretPeerWorld : public World {
 protected:
-    std::shared_ptr<logictest::RecordingLogicHost>& logic = tipsHost;
+    std::shared_ptr<logictest::ScreenRows>& logic = tipsHost;
 };
 
 class SkillSecretOverSocketsTest : public heropeertest::BesidePeer<SecretPeerWorld> {

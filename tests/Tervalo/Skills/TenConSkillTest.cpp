@@ -15,7 +15,8 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameMainNetGameHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Settings/HelpLogic.h"
@@ -459,23 +460,23 @@ namespace herodatatest {
 namespace {
 
 TEST_F(TenConSkillTest, TheGamesHostsAnswerWithTheScreen) {
-    GameMainNetGameHost gains;
-    GameMainNetHost& quiet = gains;
+    GameServices::InstallMainNetAnswers();
+    const auto quiet = [] { return GameMainNet::Game().isReqTenConSkill(); };
     Show(1);
-    EXPECT_FALSE(quiet.IsReqTenConSkill());
+    EXPECT_FALSE(quiet());
     // The guide's one-draw step: its button, and the flag on the request.
     TenConSkillLogic::GetInstance()->IsGuideOneOpe(true);
     EXPECT_EQ(TenConSkillLogic::GetInstance()->GetOneOpeBtn(), screen.GetUI()->GetButton_FreeObject()->Node());
     screen.ReqTenConSkill(TenConSkillLogic::eTenConType_Free);
-    EXPECT_TRUE(quiet.IsReqTenConSkill());  // item gains stay quiet until the reply
+    EXPECT_TRUE(quiet());  // item gains stay quiet until the reply
     const auto draws = Sent<Msg_C_S_ReqTenConSkill>();
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_TRUE(draws[0]->bGuideOneOpe);
     Route<Msg_S_C_Ack_TenConSkill>(1344, R"({"1RT":"0","2OT":"0","3SL":["401"]})");
-    EXPECT_FALSE(quiet.IsReqTenConSkill());
+    EXPECT_FALSE(quiet());
     screen.ReqTenConSkill(TenConSkillLogic::eTenConType_Free);
     screen.SetVisible(false);
-    EXPECT_FALSE(quiet.IsReqTenConSkill());
+    EXPECT_FALSE(quiet());
 }
 
 }  // namespace

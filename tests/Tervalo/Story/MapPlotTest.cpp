@@ -83,8 +83,11 @@ TEST_F(MapPlotTest, AStoryPlotWithoutBossRemovesItsPointsNpcOnceAndEndsAtOnce) {
 TEST_F(MapPlotTest, AStoryPlotWithABossFightsItAndAWonFightClosesAtTheNextScreenSwitch) {
     GameLogicManager& hub = GameLogicManager::GetInstance();
     Plots().ShowMapPlot(12, 71);
-    EXPECT_EQ(Played(), Calls{"talk 71 +over"});
-    // The hub fights scene row 8 on the plot's map point.
+    // The hub fights scene row 8 on the plot's map point, a fight the server
+    // verifies: its start goes out with the formation.
+    EXPECT_EQ(Played(), (Calls{"talk 71 +over",
+                               R"(ReqStartFight {"1ED":"0","2HV":"8","3MD":"88","4ND":"71","5NE":"1","6NR":"1",)"
+                               R"("7HD":[{"1HD":"1","2HP":[0,0,0,0,0,0,0,0,0,0,0]}]})"}));
     EXPECT_EQ(hub.CurRandMonsterID(), 8);
     EXPECT_EQ(hub.CurMapPointID(), 0);
     EXPECT_TRUE(Plots().IsMapPlot());

@@ -14,7 +14,7 @@
 #include "HaldenEngine/Resource/SceneAnimationResource.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameLaunchHost.h"
+#include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/NecessaryResDispatch.h"
 #include "Tervalo/Story/SceneAnimationLogicInterface.h"
 #include "Tervalo/Story/GameSceneAnimationMgr.h"
@@ -196,7 +196,7 @@ TEST_F(StoryClipPackTest, TheBundledSampleMakesItsActorWaitsForTheClickAndTakesI
 }
 
 TEST_F(StoryClipPackTest, TheLoadChainHandsThePackOnAndTheGameInstallsItsCommandTarget) {
-    GameLaunchHost().OnNecessaryResource(eNecessaryAction::SceneAnimation, Pack("san_package"));
+    GameLaunch::Instance().OnFirstResLoadCallBack(Pack("san_package"));
     EXPECT_EQ(Mgr().Templates().size(), 7u);
 
     GameData::GetInstance().RegisterAllResourceInstance();

@@ -39,7 +39,7 @@ protected:
         return o;
     }
     static void ResetScreens() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         GameUIManager::ResetInstance();
         UIMessageManager::ResetInstance();
@@ -49,8 +49,8 @@ protected:
         TournFixture::SetUp();
         ResetScreens();
         GameKinds::Register();
-        logic = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logic);
+        logic = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logic);
         host->RegisterIn(*logic);
         GameHeroMgr::ResetInstance();
         Strings({{"51", "formation full"}, {"151", "main hero"}, {"1212", "only swap"}, {"194", "max 3"},
@@ -100,7 +100,7 @@ protected:
     std::int64_t Selected() { return screen.MoveHero() ? screen.MoveHero()->OnlyID() : 0; }
 
     stage::WorldFixture fx;
-    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<logictest::ScreenRows> logic;
     stage::SceneNode* root = nullptr;
     TournHeroPosLogic screen;
 };

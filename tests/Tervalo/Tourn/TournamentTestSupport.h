@@ -59,7 +59,7 @@ protected:
         return o;
     }
     static void ResetScreens() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         GameUIManager::ResetInstance();
         UIMessageManager::ResetInstance();
@@ -71,8 +71,8 @@ protected:
     void SetUp() override {
         TournFixture::SetUp();
         ResetScreens();
-        logic = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logic);
+        logic = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logic);
         host->RegisterIn(*logic);
         Strings({{"10", "no money"}, {"11", "no silver"}, {"57", "warm"}, {"348", "No.{0}"}, {"1134", "d"},
                  {"1159", "help"}, {"1196", "how"}, {"1199", "last top"}, {"1200", "cur top"}, {"1202", "{0} men"},
@@ -172,7 +172,7 @@ protected:
     }
 
     stage::WorldFixture fx;
-    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<logictest::ScreenRows> logic;
     MessageBoxLogic box;
     TournamentLogic screen;
 };

@@ -297,7 +297,7 @@ TEST_F(MainTreasureLogicTest, ADigShowsItsNewBoxesAndPlaysItsSoundUnlessTheMinim
     MainTreasureNet::Instance().ProcessMsg(*Reply(0, eTHOT_ReqData, Held({0, 0, 1})));
     DigFor({0, 0, 4, 0, 0, 1});
     EXPECT_EQ(dig.BoxModels().Count(), 2) << "boxes 3 and 6";
-    EXPECT_EQ(sound->plays, (std::vector<std::string>{"res 4100 kind 1 once 1.000000"}));
+    EXPECT_EQ(sound->Heard(), (std::vector<std::string>{"4100 group 1 once 1.000000"}));
 
     SoundManager::GetInstance().IsCloseSoundEffect(true);
     minimap.CheckTHouseSound();
@@ -305,12 +305,12 @@ TEST_F(MainTreasureLogicTest, ADigShowsItsNewBoxesAndPlaysItsSoundUnlessTheMinim
     ASSERT_TRUE(minimap.IsCloseTHouseSound());
     DigFor({1, 0, 4, 0, 0, 1});
     EXPECT_EQ(dig.BoxModels().Count(), 1) << "the boxes still go";
-    EXPECT_EQ(sound->plays.size(), 1u);
+    EXPECT_EQ(sound->Heard().size(), 1u);
 
     minimap.CheckTHouseSound();
     DigFor({1, 0, 2, 0, 0, 1});
     EXPECT_FALSE(dig.IsHaveBoxModel()) << "only lowered or unchanged";
-    EXPECT_EQ(sound->plays.size(), 1u);
+    EXPECT_EQ(sound->Heard().size(), 1u);
 }
 
 TEST_F(MainTreasureLogicTest, NearTheMatchEndTheEffectPlaysOnceAndThenTheBoxesOpen) {

@@ -39,7 +39,7 @@ TEST_F(MainTreasureNetTest, TheHandlerSeesTheOldRecordThenSuccessStoresTheReplyA
     LogicCommonNet::IsLock(true);  // another feature's
     UIUpdate::Instance().NeedUpdateUI(false);
     Ack(0, eTHOT_Dig, Server({1}));
-    ASSERT_EQ(sound->plays.size(), 1u) << "the handler found the new box";
+    ASSERT_EQ(sound->Heard().size(), 1u) << "the handler found the new box";
     EXPECT_EQ(Record().vBoxCount[0], 1) << "stored after the handler";
     EXPECT_TRUE(Dirty());
     EXPECT_FALSE(LogicCommonNet::IsLock());
@@ -65,7 +65,7 @@ TEST_F(MainTreasureNetTest, RankingTheEndAndUnknownOperationsCallNoHandlerButSto
         ASSERT_EQ(Record().vTHouseBag.size(), 80u) << ope;
         EXPECT_EQ(Record().vTHouseBag[0].GetItemID(), 501) << ope;
     }
-    EXPECT_TRUE(sound->plays.empty());
+    EXPECT_TRUE(sound->Heard().empty());
 }
 
 TEST_F(MainTreasureNetTest, TheFailureTipOfEachResultAndOperation) {

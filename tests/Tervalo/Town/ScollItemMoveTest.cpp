@@ -41,12 +41,12 @@ public:
 class ReelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host = std::make_shared<logictest::RecordingLogicHost>();
+        host = std::make_shared<logictest::ScreenRows>();
         host->registry[eUI_TreasureBox] = &box;
-        Logic::SetHost(host);
+        logictest::Install(host);
     }
     void TearDown() override {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
     }
     // A column of n cells with its reel on a track of cell height h.
@@ -71,7 +71,7 @@ protected:
 
     stage::WorldFixture fx;
     RecordingBox box;
-    std::shared_ptr<logictest::RecordingLogicHost> host;
+    std::shared_ptr<logictest::ScreenRows> host;
     std::vector<stage::NodeRef> cells;
 };
 

@@ -42,26 +42,21 @@
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/Network/MsgMgrFixture.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/Logic/SoundPlaysSupport.h"
 
 namespace thousetest {
 
 using tablefixture::Cells;
 using tablefixture::Install;
 
-class SoundHost : public GameLogicHost {
+// The dig's sound, a voice of resource 4100; Heard() lists what the sound
+// manager holds ("resource group once|loop volume").
+class SoundHost {
 public:
-    std::optional<SoundRow> GetSoundRow(std::int32_t id) override {
-        if (id != THouseData::kDigSound) return std::nullopt;
-        return SoundRow{4100, 2};
-    }
-    std::uint32_t PlaySoundResource(std::int32_t res, std::int32_t kind, const ResourceLoadedCallBack& notify,
-                                    float volume, bool loop) override {
-        plays.push_back("res " + std::to_string(res) + " kind " + std::to_string(kind) +
-                        (static_cast<bool>(notify) ? " callback" : "") + (loop ? " loop " : " once ") +
-                        std::to_string(volume));
-        return 1;
-    }
-    std::vector<std::string> plays;
+    std::vector<std::string> Heard() const { return soundplays::Plays::Texts(); }
+
+private:
+    soundplays::Plays plays{std::vector<soundplays::Plays::Row>{{THouseData::kDigSound, "DuiHua", 4100}}};
 };
 
 class TreasureHouseTest : public ::testing::Test {
@@ -72,7 +67,6 @@ protected:
         MsgMgr::GetInstance().SetServices(std::make_shared<msgtest::FakeMsgMgrServices>());
         tips = std::make_unique<logiccommontest::TipsScreen>();
         sound = std::make_shared<SoundHost>();
-        GameLogicManager::SetHost(sound);
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(1001);
         ASSERT_TRUE(role);
@@ -104,7 +98,10 @@ protected:
         Install<CStringTable, CStringTableFixture>(strings);
         stage::ChanceSource::GetInstance().Seed(7);
     }
-    void TearDown() override { Reset(); }
+    void TearDown() override {
+        sound.reset();
+        Reset();
+    }
     static void Reset() {
         MainTreasureNet::ResetInstance();
         THouseData::ResetInstance();

@@ -27,13 +27,13 @@ protected:
     TreasureScreensTest() : fx(UiOptions()) {}
     void SetUp() override {
         TreasureHouseTest::SetUp();
-        logic = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logic);
+        logic = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logic);
         tips->RegisterIn(*logic);
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
     }
     void TearDown() override {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         UIMessageManager::SetForwarderSlot(nullptr);
         TreasureHouseTest::TearDown();
@@ -59,7 +59,7 @@ protected:
     }
 
     stage::WorldFixture fx;
-    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<logictest::ScreenRows> logic;
 };
 
 }  // namespace thousetest

@@ -46,28 +46,18 @@
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
+#include "tests/Tervalo/UI/ScreenProbeSupport.h"
+#include "Tervalo/World/MainProbeLogic.h"
+#include "tests/Tervalo/World/ReturnToTownSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
-// The main town HUD's answers of a tavern slot (the roster holds the same
-// heroes), its screen change, hero panel and return.
+// The main town HUD's hero panel, recorded.
 struct Tavern : GameMainLogicHost {
-    std::optional<ShopHero> GetShopHeroByIndex(std::int32_t slot) override {
-        if (slot < 0 || slot >= static_cast<std::int32_t>(heroes.size())) return std::nullopt;
-        return heroes[static_cast<std::size_t>(slot)];
-    }
-    bool ChangeTo(eAllUIs from, eAllUIs to) override {
-        log.push_back("change " + std::to_string(from) + " " + std::to_string(to));
-        return true;
-    }
     void ShowWineHouseHero(std::int32_t slot) override { log.push_back("look " + std::to_string(slot)); }
-    void ReqReturnMainCity(bool a, bool b, bool c, bool d) override {
-        log.push_back(std::string("return ") + (a || b || c || d ? "flags" : "plain"));
-    }
-    std::vector<ShopHero> heroes;
     Log log;
 };
 
@@ -89,6 +79,8 @@ protected:
         Load(box, "MessageBox");
         Load(help, "Help");
         Load(wine, "WineHouseScene");
+        town.Add(*host, tavern->log, {eUI_GameMain});
+        host->registry[eUI_MainProbe] = &exploration;
     }
     void TearDown() override {
         GameHeroMgr::ResetInstance();
@@ -154,23 +146,9 @@ protected:
         stage::SceneNode* n = Find("WineHouseScene/" + name);
         return n ? n->GetComponent<stage::TextLabel>() : nullptr;
     }
-    // The tavern's heroes, in the roster's slots at their seats and in the
-    // HUD's answers.
-    void Seat(const std::vector<GameMainLogicHost::ShopHero>& heroes, std::vector<std::int32_t> seats = {}) {
-        tavern->heroes = heroes;
-        HeroDataInfo& block = *role->GetCharInfo().m_heroinfo;
-        block.m_lstShopHero.clear();
-        for (const GameMainLogicHost::ShopHero& h : heroes) {
-            auto hero = std::make_shared<CHero>();
-            HeroInfo& info = hero->GetHeroInfo();
-            info.m_nID = h.nHeroID;
-            info.m_dwOnlyID = h.lOnlyID;
-            info.m_nQuality = h.nQuality;
-            info.m_bState = eHS_WineHouse;
-            block.m_lstShopHero.push_back(std::move(hero));
-        }
-        block.m_lstShopHeroPos = std::move(seats);
-        GameHeroMgr::GetInstance().InitHeroMgr();
+    // The tavern's heroes, in the roster's slots at their seats.
+    void Seat(const std::vector<rostertest::TavernHero>& heroes, std::vector<std::int32_t> seats = {}) {
+        rostertest::SeatTavern(heroes, std::move(seats));
     }
     static std::size_t Sent32() {
         std::size_t n = 0;
@@ -180,6 +158,8 @@ protected:
     std::unique_ptr<logiccommontest::TipsScreen> tips;
     std::shared_ptr<CMainRole> role;
     std::shared_ptr<Tavern> tavern;
+    logictest::ScreenProbes town;
+    MainProbeLogic exploration;  // the owner of the return request
     MessageBoxLogic box;
     HelpLogic help;
     WineHouseSceneLogic wine;
@@ -269,9 +249,12 @@ TEST_F(WineHouseSceneLogicTest, ShowingGivesNewSeatsAndClosingReturnsToTheTown) 
     wine.SelIndex(3);
     Press("WineHouseScene/Button_Close");
     EXPECT_EQ(wine.SelIndex(), -1);
+    EXPECT_FALSE(wine.IsShow()) << "back to the town";
+    msgtest::TakeQueued();
     Press("WineHouseScene/Button_ReturnCity");
+    EXPECT_EQ(returntest::QueuedReturnFlags(), (Log{"0000"})) << "a plain return";
     Press("WineHouseScene/Button_Look3");
-    EXPECT_EQ(tavern->log, (Log{"change 39 6", "return plain", "look 2"}));
+    EXPECT_EQ(tavern->log, (Log{"show 6", "look 2"}));
 }
 
 TEST_F(WineHouseSceneLogicTest, HelpShowsItsTextsAndTheShopWithoutARowDoesNothing) {

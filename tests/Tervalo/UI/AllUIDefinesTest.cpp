@@ -12,7 +12,6 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
 #include "Tervalo/Shops/ShopLogic.h"
 #include "Tervalo/UI/WaitingLogic.h"
@@ -121,7 +120,7 @@ public:
 
 TEST_F(AllUIDefinesTest, LookupsDuringRegistrationFindNothingAndCacheNothing) {
     MakeRoots();
-    Logic::SetHost(std::make_shared<GameUILogicHost>());
+    GameLogicManager::InstallScreenRows();
     GameLogicManager::ResetInstance();
     main->AddComponent<AskDuringRegistration>();
     main->SetActive(false);

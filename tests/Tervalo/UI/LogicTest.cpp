@@ -13,6 +13,7 @@
 #include "Stage/ui/PlayAnimationTrigger.h"
 #include "Stage/ui/WidgetAnimation.h"
 #include "Tervalo/UI/EventNotify.h"
+#include "tests/Tervalo/Logic/SoundPlaysSupport.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(LogicTest, TheGuideReDecidesExceptOnItsOwnScreen) {
     guide.InitLogic("Guide");
     shop.SetVisible(true);
     EXPECT_EQ(host->guideUpdates, 0) << "no guide yet";
-    host->guide = &guide;
+    host->registry[eUI_Guide] = &guide;
     shop.SetVisible(true);
     shop.SetVisible(false);
     EXPECT_EQ(host->guideUpdates, 2);
@@ -108,24 +109,25 @@ TEST_F(LogicTest, TheGuideReDecidesExceptOnItsOwnScreen) {
 }
 
 TEST_F(LogicTest, EachPressDownPlaysItsSlotsSoundAndReleasesPlayNothing) {
+    soundplays::Plays plays({6, 7, 8, 9, 10, 12});
     ShopLogic shop;
     struct Slot {
         void (Logic::*press)(stage::SceneNode*, bool);
-        const char* sound;
+        std::int32_t sound;  // 0: none
     };
-    const Slot slots[] = {{&Logic::OnBtnPress, "7"},           {&Logic::OnBtnCloseWindowPress, "6"},
-                          {&Logic::OnBtnPress_BuyItem, "9"},   {&Logic::OnBtnPress_SellItem, "8"},
-                          {&Logic::OnBtnPress_SelectHero, "10"}, {&Logic::OnBtnPress_ChickMapIcon, "12"},
-                          {&Logic::OnBtnOpenWindowPress, nullptr}};
+    const Slot slots[] = {{&Logic::OnBtnPress, 7},           {&Logic::OnBtnCloseWindowPress, 6},
+                          {&Logic::OnBtnPress_BuyItem, 9},   {&Logic::OnBtnPress_SellItem, 8},
+                          {&Logic::OnBtnPress_SelectHero, 10}, {&Logic::OnBtnPress_ChickMapIcon, 12},
+                          {&Logic::OnBtnOpenWindowPress, 0}};
     for (const Slot& s : slots) {
-        host->sounds.clear();
+        plays.Clear();
         (shop.*s.press)(nullptr, false);
-        EXPECT_TRUE(host->sounds.empty());
+        EXPECT_TRUE(plays.Rows().empty());
         (shop.*s.press)(nullptr, true);
-        if (s.sound == nullptr) {
-            EXPECT_TRUE(host->sounds.empty());
+        if (s.sound == 0) {
+            EXPECT_TRUE(plays.Rows().empty());
         } else {
-            EXPECT_EQ(host->sounds, (std::vector<std::string>{std::string(s.sound) + " none once 1.000000"}));
+            EXPECT_EQ(plays.Rows(), std::vector<std::int32_t>{s.sound});
         }
     }
 }
@@ -190,6 +192,7 @@ TEST_F(LogicTest, ButtonsGetTheForwarderTheirClickAndTheirPressSlot) {
     ShopLogic shop;
     shop.InitLogic("Shop");
     ASSERT_EQ(shop.GetRootObj(), root);
+    soundplays::Plays plays({6, 7});
     std::vector<std::string> clicks;
     shop.RegisterButtons({{buy, [&](stage::SceneNode* n) { clicks.push_back(n->Name()); }},
                           {nullptr, [&](stage::SceneNode*) { clicks.push_back("none"); }},
@@ -199,7 +202,7 @@ TEST_F(LogicTest, ButtonsGetTheForwarderTheirClickAndTheirPressSlot) {
     EXPECT_TRUE(fx.Router().SimulateClick("ui_game_main/Module/Shop/Button_Buy"));
     EXPECT_TRUE(fx.Router().SimulateClick("ui_game_main/Module/Shop/Button_Close"));
     EXPECT_EQ(clicks, (std::vector<std::string>{"Button_Buy", "Button_Close"}));
-    EXPECT_EQ(host->sounds, (std::vector<std::string>{"7 none once 1.000000", "6 none once 1.000000"}));
+    EXPECT_EQ(plays.Rows(), (std::vector<std::int32_t>{7, 6}));
     Logic::RegisterEventClick(buy, nullptr);
     EXPECT_EQ(buy->GetComponents<EventNotify>().size(), 1u) << "at most one forwarder";
 }

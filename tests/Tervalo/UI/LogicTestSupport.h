@@ -1,7 +1,7 @@
 #pragma once
-// A recording stand-in for the hub and guide services of the screen
-// controllers, and a fixture with a UI world, the router and the
-// open-screen list fresh for each test.
+// The screens' hub rows filled from a test's own registry of controllers
+// (as the hub fills them at start-up), and a fixture with a UI world, the
+// router and the open-screen list fresh for each test.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/Logic.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Utilites/Config/CVexaGlobalCfg.h"
@@ -39,28 +38,26 @@ inline std::string PythonText(const char* script) {
     return out;
 }
 
-class RecordingLogicHost : public LogicHost {
+// The controllers a test registers, its set-up flag and the count of guide
+// redraws; Install fills the screens' hub rows from them.
+class ScreenRows {
 public:
-    Logic* FindLogicModule(eAllUIs uiType) override {
-        ++finds;
-        auto it = registry.find(uiType);
-        return it == registry.end() ? nullptr : it->second;
-    }
-    bool IsInited() override { return inited; }
-    void PlaySound(std::int32_t id, const ResourceLoadedCallBack& callback, bool loop, float volume) override {
-        sounds.push_back(std::to_string(id) + (callback ? " notify" : " none") + (loop ? " loop " : " once ") +
-                         std::to_string(volume));
-    }
-    Logic* GuideLogic() override { return guide; }
-    void UpdateGuideShow() override { ++guideUpdates; }
-
     std::map<eAllUIs, Logic*> registry;
     bool inited = false;
-    Logic* guide = nullptr;
     int guideUpdates = 0;
     int finds = 0;
-    std::vector<std::string> sounds;
 };
+
+inline void Install(const std::shared_ptr<ScreenRows>& rows) {
+    LogicHubRows& hub = Logic::Hub();
+    hub.findLogicModule = [rows](eAllUIs uiType) -> Logic* {
+        ++rows->finds;
+        auto it = rows->registry.find(uiType);
+        return it == rows->registry.end() ? nullptr : it->second;
+    };
+    hub.isInited = [rows] { return rows->inited; };
+    hub.updateGuideShow = [rows] { ++rows->guideUpdates; };
+}
 
 class LogicFixture : public ::testing::Test {
 protected:
@@ -74,12 +71,12 @@ protected:
     void SetUp() override {
         Reset();
         GameKinds::Register();
-        host = std::make_shared<RecordingLogicHost>();
-        Logic::SetHost(host);
+        host = std::make_shared<ScreenRows>();
+        Install(host);
     }
     void TearDown() override { Reset(); }
     static void Reset() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         GameUIManager::ResetInstance();
         UIMessageManager::ResetInstance();
@@ -90,7 +87,7 @@ protected:
     }
 
     stage::WorldFixture fx;
-    std::shared_ptr<RecordingLogicHost> host;
+    std::shared_ptr<ScreenRows> host;
 };
 
 }  // namespace logictest

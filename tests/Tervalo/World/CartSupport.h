@@ -61,7 +61,7 @@ protected:
         LogicCommonFixture::SetUp();
         ResetCarts();
         tipsHost->registry[eUI_MessageTips] = &tips;
-        Logic::SetHost(tipsHost);
+        logictest::Install(tipsHost);
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
@@ -86,7 +86,7 @@ protected:
         LogicCommonFixture::TearDown();
     }
     void ResetCarts() {
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         CMainRole::SetHost(nullptr);
         CartData::ResetInstance();
@@ -117,7 +117,7 @@ protected:
     }
     static CartData& Data() { return CartData::GetInstance(); }
 
-    std::shared_ptr<logictest::RecordingLogicHost> tipsHost = std::make_shared<logictest::RecordingLogicHost>();
+    std::shared_ptr<logictest::ScreenRows> tipsHost = std::make_shared<logictest::ScreenRows>();
     MessageTipsLogic tips;
     std::shared_ptr<CMainRole> role;
     std::shared_ptr<HeroLevel> heroes = std::make_shared<HeroLevel>();

@@ -34,7 +34,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -47,6 +46,8 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/Records/S_LevelGiftInfo.h"
+#include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
@@ -58,7 +59,6 @@
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/EventNotify.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UICommon.h"
@@ -71,6 +71,12 @@
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GameRandEventMgr.h"
+#include "Tervalo/World/MainProbeLogic.h"
+#include "Tervalo/Shops/CardLogic.h"
+#include "Tervalo/Shops/LevelRewardLogic.h"
+#include "Tervalo/Shops/ShopLogic.h"
+#include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Items/TuJianData.h"
 #include "TervaloUtil/Screens/ScreenViews.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
 #include "TervaloUtil/Tables/CAltarBuffTableFixture.h"
@@ -91,40 +97,24 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
+#include "tests/Tervalo/UI/ScreenProbeSupport.h"
+#include "tests/Tervalo/World/ReturnToTownSupport.h"
 
 namespace {
 
-// What the HUD asks of the other parts of the game, recorded; the screen
-// switches as "from>to".
+// What the HUD asks of the other parts of the game, recorded.
 class RecordingHudHost : public GameMainLogicHost {
 public:
-    bool ChangeTo(eAllUIs from, eAllUIs to) override {
-        calls.push_back(std::to_string(from) + ">" + std::to_string(to));
-        return true;
-    }
-    std::optional<MainHero> GetMainHero() override { return hero; }
-    void UpdateQuestTime() override { calls.push_back("questtime"); }
     const CTaskInfo* GetMainTask() override { return mainTask ? &task : nullptr; }
     void FillTaskEntry(stage::SceneNode& entry, const CTaskInfo&) override { entry.SetName(std::to_string(questId)); }
     void UpdateQuestEntryTime(stage::SceneNode& entry, const CQuestInfo&, const std::string& t) override {
         calls.push_back("time " + entry.Name() + " " + t);
     }
-    LevelGift GetLevelGiftInfo() override { return gift; }
-    std::string GetLevelRewardTime() override { return giftTime; }
     bool IsShowFund() override { return fund; }
-    void ShowCard(std::int32_t n) override { calls.push_back("card " + std::to_string(n)); }
-    void ShowTuJian() override { calls.push_back("tujian"); }
-    void SetHeroDetailPage(std::int32_t p) override { calls.push_back("page " + std::to_string(p)); }
-    void ClearSelHero() override { calls.push_back("nosel"); }
-    void CloseHeroDetail() override { calls.push_back("closedetail"); }
-    void SetShopType(std::int32_t t) override { calls.push_back("shelf " + std::to_string(t)); }
-    void ShowLevelReward() override { calls.push_back("levelreward"); }
-    void ReqReturnMainCity(bool a, bool b, bool c, bool d) override {
-        calls.push_back(std::string("return ") + (a ? "1" : "0") + (b ? "1" : "0") + (c ? "1" : "0") + (d ? "1" : "0"));
-    }
     bool IsHaveFinishTask() override { return dots.count("task") != 0; }
     bool IsHaveFinishAchieve() override { return dots.count("achieve") != 0; }
     bool IsHaveOpeHero() override { return dots.count("hero") != 0; }
@@ -137,12 +127,9 @@ public:
     bool HasFreeDig() override { return dots.count("dig") != 0; }
 
     std::vector<std::string> calls;
-    std::optional<MainHero> hero = MainHero{11, 20, 2, 50};
     bool mainTask = false;
     std::int32_t questId = 501;
     CTaskInfo task;
-    LevelGift gift;
-    std::string giftTime;
     bool fund = false;
     std::set<std::string> dots;
 };
@@ -162,8 +149,8 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GameServices::Install();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        logic = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logic);
+        logic = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logic);
         HostSlot<GameMainLogicHost>::Set(hud);
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         root = screendoc::LoadScreen("GameMain");
@@ -183,12 +170,24 @@ protected:
         tablefixture::Install<CExp_HeroTable, CExp_HeroTableFixture>({{{"m_nLevel", "21"}, {"m_nNeedExp", "200"}}});
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
         ASSERT_NE(role, nullptr);
+        mainHero = rostertest::AddMainHero(1, 11, 20, 2, 50);
+        ASSERT_NE(mainHero, nullptr);
         tips = std::make_unique<MessageTipsLogic>();
         logic->registry[eUI_MessageTips] = tips.get();
         hudLogic.InitLogic("GameMain");
         EXPECT_FALSE(root->ActiveSelf()) << "the root waits for the game state";
         hudLogic.SetRootVisible(true);
         logic->registry[eUI_GameMain] = &hudLogic;
+        // The screens the HUD switches to, recorded with the rest.
+        switched.Add(*logic, hud->calls,
+                     {eUI_WorldMap, eUI_Store, eUI_Achievement, eUI_TaskPool, eUI_CreateGift,
+                      eUI_Pet, eUI_FirstCh, eUI_Cart});
+        // The hero screen notes the page and the selection it opens on.
+        switched.Add(*logic, hud->calls, eUI_Hero, [] {
+            const HeroData& heroes = HeroData::GetInstance();
+            return "page " + std::to_string(heroes.m_eCurShowHeroDetalState) + " sel " +
+                   std::to_string(heroes.SelOnlyID());
+        });
         GameMain::GetInstance().SetGameState(GameMain::eGame);
         GameLogicManager::GetInstance().SetCurMapID(1);
     }
@@ -205,7 +204,7 @@ protected:
         UIUpdate::ResetInstance();
         GameTime::Sources() = GameTimeSources{};
         GameTime::ResetInstance();
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         UIMessageManager::SetForwarderSlot(nullptr);
         flowtest::ResetGameFlow();
@@ -226,14 +225,31 @@ protected:
         return d;
     }
 
+    // The level gift the server offers, with its time left from the server
+    // clock's now.
+    void Offer(std::int32_t id, const std::string& icon, std::int32_t secondsLeft = 0) {
+        constexpr std::int64_t kNow = 1893456000;
+        CServerTime::Instance().SetServerTime_Local(CServerTime::Instance().secondToDataTime(kNow));
+        S_LevelGiftInfo info;
+        info.nID = id;
+        info.strIcon = icon;
+        info.nNeedTime = secondsLeft;
+        info.lStartTime = secondsLeft > 0 ? kNow : 0;
+        LevelRewardData::GetInstance().InitGiftData(info);
+    }
+
     stage::WorldFixture fx;
-    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<logictest::ScreenRows> logic;
     std::shared_ptr<RecordingHudHost> hud = std::make_shared<RecordingHudHost>();
+    logictest::ScreenProbes switched;
+    // The shop screen notes the shelf it opens on.
+    logictest::OwnerProbe<ShopLogic> shop{hud->calls, [](const ShopLogic& s) { return "shelf " + std::to_string(s.CurShopType()); }};
     // The day clock's game time, kept by the main role.
     void Clock(std::int64_t t) { role->SetTime(GameTime::kRefTimeSlot, t, false); }
     std::unique_ptr<MessageTipsLogic> tips;
     stage::SceneNode* root = nullptr;
     std::shared_ptr<CMainRole> role;
+    GameHeroMgr::HeroPtr mainHero;
     GameMainLogic hudLogic;
 };
 
@@ -263,7 +279,7 @@ TEST_F(GameMainLogicTest, TheScreenRegistryMakesThisController) {
 }
 
 TEST_F(GameMainLogicTest, AScreenNamedToShowInsteadIsShownOnceAndForgotten) {
-    logictest::RecordingLogicHost* host = logic.get();
+    logictest::ScreenRows* host = logic.get();
     struct Other : Logic {
         Other() : Logic(eUI_Shop) {}
         void SetVisible(bool b) override { shown += b ? 1 : 0; }
@@ -274,24 +290,25 @@ TEST_F(GameMainLogicTest, AScreenNamedToShowInsteadIsShownOnceAndForgotten) {
     hudLogic.SetVisible(true);
     EXPECT_EQ(other.shown, 1);
     EXPECT_EQ(hudLogic.CurShowLogicUI(), eUI_None);
-    EXPECT_TRUE(hud->calls.empty()) << "the HUD itself did not refresh";
+    EXPECT_TRUE(hud->calls.empty()) << "no switch";
+    EXPECT_FALSE(UIUpdate::Instance().NowUpdateAlert()) << "the HUD itself did not refresh";
 }
 
 TEST_F(GameMainLogicTest, ShowingWithACartPendingOpensTheCartOnceAndStillRefreshes) {
     CartData::GetInstance().IsNeedShowCart(true);
     hudLogic.SetVisible(true);
     EXPECT_FALSE(CartData::GetInstance().IsNeedShowCart());
-    EXPECT_EQ(hud->calls, (std::vector<std::string>{"6>70", "questtime"}));
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"show 70"}));
     EXPECT_EQ(flowtest::QueuedRequests<Msg_C_S_ReqCartData>().size(), 1u) << "the own cart";
     EXPECT_TRUE(UIUpdate::Instance().NowUpdateAlert());
     hud->calls.clear();
     hudLogic.SetVisible(true);
-    EXPECT_EQ(hud->calls, (std::vector<std::string>{"questtime"})) << "no second cart switch";
+    EXPECT_TRUE(hud->calls.empty()) << "no second cart switch";
     EXPECT_EQ(flowtest::QueuedRequests<Msg_C_S_ReqCartData>().size(), 1u) << "no second request";
 }
 
 // The tournament's result screen marks the reopening; a pending cart goes
-// first, and without the tournament screen the switch alone happens.
+// first, and without the tournament screen the HUD stays.
 TEST_F(GameMainLogicTest, ShowingAfterATournamentFightReopensTheTournamentOnItsFight) {
     TournamentLogic tourn;
     TournData::Instance().IsNeedShow(true);
@@ -303,8 +320,9 @@ TEST_F(GameMainLogicTest, ShowingAfterATournamentFightReopensTheTournamentOnItsF
     logic->registry[eUI_Tournament] = &tourn;
     hudLogic.SetVisible(true);
     EXPECT_FALSE(TournData::Instance().IsNeedShow());
-    EXPECT_TRUE(tourn.IsFightCall());
-    EXPECT_EQ(hud->calls, (std::vector<std::string>{"6>95", "questtime"}));
+    EXPECT_FALSE(Active("Panel_GameMain")) << "switched to the tournament";
+    EXPECT_FALSE(tourn.IsFightCall()) << "the shown tournament took the call";
+    EXPECT_TRUE(tourn.IsEnterTourn()) << "and opened on its fight";
     logic->registry.erase(eUI_Tournament);
     LogicInstanceCaches::ResetCaches();
 
@@ -312,7 +330,7 @@ TEST_F(GameMainLogicTest, ShowingAfterATournamentFightReopensTheTournamentOnItsF
     hud->calls.clear();
     hudLogic.SetVisible(true);
     EXPECT_FALSE(TournData::Instance().IsNeedShow());
-    EXPECT_EQ(hud->calls, (std::vector<std::string>{"6>95", "questtime"})) << "no screen: the switch alone";
+    EXPECT_TRUE(Active("Panel_GameMain")) << "no screen: no switch";
 }
 
 TEST_F(GameMainLogicTest, TheOwnCartIsAskedForOnceAndOnlyInTheGameState) {
@@ -373,7 +391,7 @@ TEST_F(GameMainLogicTest, ThePortraitShowsNameLevelHeadAndBars) {
     }
     role->Name("Me");
     role->Sex(2);
-    hud->hero->nLevel = 30;
+    mainHero->SetLevel(30);
     hudLogic.RefreshMainHero();
     EXPECT_EQ(UI().GetLabel_NameObject()->Text(), "Me");
     EXPECT_EQ(UI().GetSprite_HeroHeadObject()->SpriteName(), "roleHead");
@@ -417,31 +435,49 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
         std::function<void()> given;
         std::vector<std::string> calls;
         std::vector<std::string> tips;
+        std::function<void()> check = {};
     };
+    MainProbeLogic exploration;  // the owner of the return request
+    logic->registry[eUI_MainProbe] = &exploration;
+    // The month cards' rows; the card, gift and shop screens note what they open on.
+    tablefixture::Install<CDiamondTable, CDiamondTableFixture>({
+        {{"m_nID", "11"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "1"}},
+        {{"m_nID", "12"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "2"}},
+        {{"m_nID", "13"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "3"}},
+    });
+    logictest::OwnerProbe<CardLogic> card(hud->calls, [](const CardLogic& c) {
+        return c.CurCard() ? "card " + std::to_string(c.CurCard()->m_nCradTimeID) : std::string("no card");
+    });
+    logictest::OwnerProbe<LevelRewardLogic> gift(hud->calls);
+    logic->registry[eUI_Card] = &card;
+    logic->registry[eUI_LevelReward] = &gift;
+    logic->registry[eUI_Shop] = &shop;
     const std::vector<Case> cases{
-        {"Button_ExperienceMeu", 1, {}, {"6>30"}, {}},
+        {"Button_ExperienceMeu", 1, {}, {"show 30"}, {}},
         {"Button_ExperienceMeu", 5, {}, {}, {"inbuild"}},
-        {"Button_Skill", 1, {}, {"page 1", "6>26", "closedetail"}, {}},
-        {"Button_Hero", 1, {}, {"page 0", "6>26", "closedetail"}, {}},
-        {"Button_PlayerDetail", 1, {}, {"nosel", "page 0", "6>26", "closedetail"}, {}},
-        {"Button_Store", 1, {}, {"6>31"}, {}},
-        {"Button_Achieve", 1, {}, {"6>1"}, {}},
-        {"Button_Task", 1, {}, {"6>7"}, {}},
-        {"Button_Shop", 1, {}, {"shelf 1", "6>3"}, {}},
-        {"Button_CreateGift", 1, {}, {"6>81"}, {}},
-        {"Button_TuJian", 1, {}, {"tujian"}, {}},
-        {"Button_LevelReward", 1, {}, {"levelreward"}, {}},
-        {"Button_V1", 1, {}, {"card 1"}, {}},
-        {"Button_V2", 1, {}, {"card 2"}, {}},
-        {"Button_V3", 1, {}, {"card 3"}, {}},
+        {"Button_Skill", 1, {}, {"show 26 page 1 sel 0"}, {}},
+        {"Button_Hero", 1, {}, {"show 26 page 0 sel 0"}, {}},
+        {"Button_Skill", 1, [] { HeroData::GetInstance().SelOnlyID(1); }, {"show 26 page 1 sel 1"}, {}},
+        {"Button_PlayerDetail", 1, {}, {"show 26 page 0 sel 0"}, {}},
+        {"Button_Store", 1, {}, {"show 31"}, {}},
+        {"Button_Achieve", 1, {}, {"show 1"}, {}},
+        {"Button_Task", 1, {}, {"show 7"}, {}},
+        {"Button_Shop", 1, [this] { shop.CurShopType(4); }, {"show 3 shelf 1"}, {}},
+        {"Button_CreateGift", 1, {}, {"show 81"}, {}},
+        {"Button_TuJian", 1, [] { TuJianData::GetInstance().SetCurShowType(3); }, {}, {},
+         [] { EXPECT_EQ(TuJianData::GetInstance().CurShowTuJianType(), eTuJian_Type::eType_Hero) << "on its heroes"; }},
+        {"Button_LevelReward", 1, {}, {"show 21"}, {}},
+        {"Button_V1", 1, {}, {"show 55 card 1"}, {}},
+        {"Button_V2", 1, {}, {"show 55 card 2"}, {}},
+        {"Button_V3", 1, {}, {"show 55 card 3"}, {}},
         {"Button_Mail", 1, [this] { role->IsOpenBowl(false); }, {}, {"closed"}},
         {"Button_Mail", 1, [this] { role->IsOpenBowl(true); }, {}, {"level 25"}},
         {"Button_Tournament", 1, [this] { role->IsOpenTourn(false); }, {}, {"closed"}},
         {"Button_Tournament", 1, [this] { role->IsOpenTourn(true); }, {}, {"level 30"}},
         {"Button_Pet", 1, [this] { role->IsOpenPet(false); }, {}, {"closed"}},
-        {"Button_Pet", 1, [this] { role->IsOpenPet(true); }, {"6>97"}, {}},
-        {"Button_ReturnCity", 1, {}, {}, {}},
-        {"Button_ReturnCity", 7, {}, {"return 0000"}, {}},
+        {"Button_Pet", 1, [this] { role->IsOpenPet(true); }, {"show 97"}, {}},
+        {"Button_ReturnCity", 1, {}, {}, {}, [] { EXPECT_TRUE(returntest::QueuedReturnFlags().empty()) << "not in a room"; }},
+        {"Button_ReturnCity", 7, {}, {}, {}, [] { EXPECT_EQ(returntest::QueuedReturnFlags(), (std::vector<std::string>{"0000"})); }},
         {"Button_Treasure", 7, [] { CommonXML::Instance().m_sTHouseCfg.nMapID = 40; }, {}, {"byroom"}},
         {"Button_Treasure", 7, [] { CommonXML::Instance().m_sTHouseCfg.nMapID = 0; }, {}, {}},
         {"Btn_buff", 1, {}, {}, {}},
@@ -450,18 +486,9 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
         {"Button_DYHelp", 1, {}, {}, {}},
     };
     // The screens a click shows (not switches to) record it with the rest.
-    struct ScreenProbe : Logic {
-        ScreenProbe(eAllUIs n, std::vector<std::string>& out) : Logic(n), calls(out) {}
-        void SetVisible(bool b) override {
-            if (b) calls.push_back("show " + std::to_string(GetLogicType()));
-        }
-        std::vector<std::string>& calls;
-    };
-    std::vector<std::unique_ptr<ScreenProbe>> probes;
-    for (eAllUIs n : {eUI_SystemSetting, eUI_Fund, eUI_SideBarReward, eUI_VPRc, eUI_LevelUpSkillQuality, eUI_HeroBattle}) {
-        probes.push_back(std::make_unique<ScreenProbe>(n, hud->calls));
-        logic->registry[n] = probes.back().get();
-    }
+    logictest::ScreenProbes shown;
+    shown.Add(*logic, hud->calls,
+              {eUI_SystemSetting, eUI_Fund, eUI_SideBarReward, eUI_VPRc, eUI_LevelUpSkillQuality, eUI_HeroBattle});
     const std::vector<Case> shows{
         {"Button_SystemSetting", 1, {}, {"show 42"}, {}},
         {"Button_Fight", 1, {}, {"show 17"}, {}},
@@ -469,7 +496,7 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
         {"Button_SideBarReward", 1, {}, {"show 83"}, {}},
         {"Button_Rc", 1, [] { LogicCommon::IsOpenRc(false); }, {}, {}},
         {"Button_Rc", 1, [] { LogicCommon::IsOpenRc(true); }, {"show 59"}, {}},
-        {"Button_Rc", 1, [this] { role->IsOpenFirstCh(true); }, {"6>58"}, {}},
+        {"Button_Rc", 1, [this] { role->IsOpenFirstCh(true); }, {"show 58"}, {}},
         {"Button_Mail", 1, [this] { role->IsOpenBowl(true); CommonXML::Instance().m_nJuBaoPenOpenLv = 10; },
          {"show 60"}, {}},
         // ComCore mode, and then a first-charge reward already taken, lead
@@ -493,6 +520,8 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
         Click(c.widget);
         EXPECT_EQ(hud->calls, c.calls) << c.widget << " in map " << c.map;
         EXPECT_EQ(Tips(), c.tips) << c.widget << " in map " << c.map;
+        if (c.check) c.check();
+        MsgMgrInstance::GetInstance().m_lstMsg.Clear();
         EXPECT_EQ(GameLogicManager::GetInstance().CurMapID(), c.map) << c.widget;
     }
 }
@@ -515,7 +544,7 @@ TEST_F(GameMainLogicTest, WithRechargeClosedTheShopAndGiftButtonsAndCardsHide) {
         {{"m_nID", "2"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "2"}},
         {{"m_nID", "3"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "3"}},
     });
-    hud->gift = {4, "gift"};
+    Offer(4, "gift");
     hud->fund = true;
     LogicCommon::IsOpenRc(false);
     hudLogic.Refresh();
@@ -634,7 +663,7 @@ TEST_F(GameMainLogicTest, EachRedDotFollowsItsCondition) {
         EXPECT_EQ(hudLogic.ShowHeroAlert(), std::string(r.dot) == "hero");
     }
     hud->dots.clear();
-    hud->gift = {4, ""};
+    Offer(4, "");
     hudLogic.ChangeAlert();
     EXPECT_TRUE(Dot(Named("Button_Rc"))->ActiveSelf()) << "a level gift is offered";
 }
@@ -648,7 +677,7 @@ TEST_F(GameMainLogicTest, TheBattleAnimationRisesAboveThePointAndReplaysItsTween
     EXPECT_EQ(p.x, 10.0f);
     EXPECT_EQ(p.y, 105.0f);
     EXPECT_EQ(p.z, 0.0f);
-    HostSlot<MapFightHost>::Get().HideBattleAnim();
+    GameMainLogic::GetInstance()->ShowBattleAnim(false, 0.0f, 0.0f, 0.0f);
     EXPECT_FALSE(Active("Sprite_BattleAnim"));
 }
 
@@ -802,15 +831,14 @@ TEST_F(GameMainLogicTest, BuffIconsComeAndGoWithTheBuffsButTheChampionsNeverShow
 TEST_F(GameMainLogicTest, TheLevelGiftCountdownShowsOnlyWithATextOnAnActiveButton) {
     Named("Button_LevelReward")->SetActive(true);
     stage::SceneNode* label = Node(UI().GetLabel_LvGiftNameObject());
-    hud->giftTime = "";
     hudLogic.UpdateLvGiftTime();
-    EXPECT_FALSE(label->ActiveSelf());
-    hud->giftTime = "01:02:03";
+    EXPECT_FALSE(label->ActiveSelf()) << "no gift";
+    Offer(4, "gift", 3723);
     hudLogic.UpdateLvGiftTime();
     EXPECT_TRUE(label->ActiveSelf());
     EXPECT_EQ(UI().GetLabel_LvGiftNameObject()->Text(), "01:02:03");
     Named("Button_LevelReward")->SetActive(false);
-    hud->giftTime = "";
+    Offer(0, "");
     hudLogic.UpdateLvGiftTime();
     EXPECT_TRUE(label->ActiveSelf()) << "left alone while the button is hidden";
 }

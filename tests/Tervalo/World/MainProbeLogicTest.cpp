@@ -59,12 +59,13 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/UI/AllUIDefines.h"
-#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/BoomBirthTipsLogic.h"
+#include "Tervalo/Records/S_LevelGiftInfo.h"
+#include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GameRandEventMgr.h"
 #include "Tervalo/World/MainProbeLogic.h"
@@ -90,19 +91,13 @@
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
+#include "tests/Tervalo/World/ReturnToTownSupport.h"
 
 namespace {
 
 constexpr std::int32_t kMap = 1001;
 
 struct HudHost : GameMainLogicHost {
-    bool ChangeTo(eAllUIs from, eAllUIs to) override {
-        calls.push_back(std::to_string(from) + ">" + std::to_string(to));
-        return true;
-    }
-    LevelGift GetLevelGiftInfo() override { return gift; }
-    LevelGift gift;
-    std::vector<std::string> calls;
 };
 
 class ExplorationTest : public ::testing::Test {
@@ -118,8 +113,8 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GameServices::Install();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        logic = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logic);
+        logic = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logic);
         HostSlot<GameMainLogicHost>::Set(hud);
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         tablefixture::Install<CStringTable, CStringTableFixture>({
@@ -192,15 +187,7 @@ protected:
     stage::SceneNode* M(const std::string& name) { return mapRoot->FindChild(name); }
     std::string Text(const std::string& name) { return P(name)->GetComponent<stage::TextLabel>()->Text(); }
     std::vector<std::string> Tips() { return {tips->Queue().begin(), tips->Queue().end()}; }
-    static std::vector<std::string> SentFlags() {
-        std::vector<std::string> out;
-        for (const Msg_C_S_ReturnMainCity* m : flowtest::QueuedRequests<Msg_C_S_ReturnMainCity>()) {
-            Msg_C_S_ReturnMainCity copy = *m;
-            copy.WriteJson();
-            out.push_back(copy.strJ1.Value() + copy.strJ2.Value() + copy.strJ3.Value() + copy.strJ4.Value());
-        }
-        return out;
-    }
+    static std::vector<std::string> SentFlags() { return returntest::QueuedReturnFlags(); }
     static std::vector<std::string> PosLogs() {
         std::vector<std::string> out;
         for (const auto* m : flowtest::QueuedRequests<Msg_C_S_ReqChangeMainRolePos>()) out.push_back(m->strInfo.Value());
@@ -219,7 +206,7 @@ protected:
     }
 
     stage::WorldFixture fx;
-    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<logictest::ScreenRows> logic;
     std::shared_ptr<HudHost> hud = std::make_shared<HudHost>();
     // The battle result screen (its defeat animation, unloaded) and the NPC
     // dialogue (the map's first plot): the exploration reads and calls them.
@@ -316,7 +303,9 @@ TEST_F(ExplorationTest, MapEntryPlaysTheFirstDialogueOnceAndTheTipOncePerFlag) {
 
 TEST_F(ExplorationTest, TheLevelGiftButtonSitsBesideTheMinimapOrFurtherOut) {
     LogicCommon::IsOpenRc(true);
-    hud->gift.nID = 3;
+    S_LevelGiftInfo gift;
+    gift.nID = 3;
+    LevelRewardData::GetInstance().InitGiftData(gift);
     Record(0, 10);
     minimap->SetVisible(false);
     probe->Refeash();
@@ -327,9 +316,9 @@ TEST_F(ExplorationTest, TheLevelGiftButtonSitsBesideTheMinimapOrFurtherOut) {
     LogicCommon::IsOpenRc(false);
 }
 
-// Every caller's case, with its flags as "0"/"1" in order; the main town
-// HUD's and the advert flow's calls go the same way (the land change's return is
-// the map entering's case).
+// Every caller's case, with its flags as "0"/"1" in order; the advert flow's
+// calls go the same way (the main town HUD's is its click's case, the land
+// change's return the map entering's).
 TEST_F(ExplorationTest, RequestFiftyThreeCarriesItsFourFlagsAndTakesNoLock) {
     const std::vector<std::array<bool, 4>> cases{{false, false, false, false}, {true, false, false, false},
                                                  {true, true, false, false},   {false, false, true, false},
@@ -338,9 +327,6 @@ TEST_F(ExplorationTest, RequestFiftyThreeCarriesItsFourFlagsAndTakesNoLock) {
     EXPECT_EQ(SentFlags(), (std::vector<std::string>{"0000", "1000", "1100", "0010", "0001", "1101"}));
     EXPECT_TRUE(role->m_bIsFlyMap);
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    MsgMgrInstance::GetInstance().m_lstMsg.Clear();
-    hud->ReqReturnMainCity(false, false, false, false);  // the main town HUD's return
-    EXPECT_EQ(SentFlags(), (std::vector<std::string>{"0000"}));
 }
 
 TEST_F(ExplorationTest, TheOkButtonSendsAtOnceWithoutAReturnItemAndTipsTheMissingSilver) {

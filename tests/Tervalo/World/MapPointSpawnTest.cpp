@@ -22,7 +22,6 @@
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
@@ -437,7 +436,7 @@ TEST_F(MapPointSpawnTest, RevealingMasksThePointsWithinHalfTheViewAndShowsTheirN
 
     // Through the map fights' hand-placed points, the same rule.
     near->shown.reset();
-    MapFightHost().CheckHandPlacedMask(record, stage::Vector3{0.0f, 0.0f, 0.0f});
+    TableCommonWorld::CheckMapPointIsMask(&record, stage::Vector3{0.0f, 0.0f, 0.0f});
     EXPECT_EQ(near->shown, true) << "an already masked point shows its name again";
 
     // Once every row is masked, nothing more happens.

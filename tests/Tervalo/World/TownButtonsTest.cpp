@@ -31,7 +31,8 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainNetGameHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -41,7 +42,11 @@
 #include "Tervalo/PlayerData/CNpcVisitData.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
-#include "Tervalo/UI/LogicHost.h"
+#include "Tervalo/Items/EquipLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillExData.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
+#include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/ButtonBuildCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
@@ -62,41 +67,25 @@
 #include "Utilites/Net/CNetworkDLL.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Quests/GuideTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
+#include "tests/Tervalo/UI/ScreenProbeSupport.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
 
-// The dialogues, the wine house's heroes and the feature screens, recorded.
+// The dialogues and the feature screens, recorded.
 struct Hud : GameMainLogicHost {
-    bool ChangeTo(eAllUIs from, eAllUIs to) override {
-        calls.push_back(std::to_string(from) + ">" + std::to_string(to));
-        return true;
-    }
-    std::optional<MainHero> GetMainHero() override { return hero; }
     void ShowNpcTask(std::int32_t n) override { calls.push_back("task " + std::to_string(n)); }
     void ShowBuildInfo(std::int32_t n) override { calls.push_back("ask " + std::to_string(n)); }
-    std::optional<ShopHero> GetShopHeroByIndex(std::int32_t slot) override {
-        const auto it = shop.find(slot);
-        if (it == shop.end()) return std::nullopt;
-        return it->second;
-    }
-    void SetCurLiveSkillType(std::int32_t t) override { calls.push_back("liveskill " + std::to_string(t)); }
-    void ShowEquip(std::int32_t t) override { calls.push_back("equip " + std::to_string(t)); }
-    void ShowGrowList(std::int32_t a, std::int32_t b, stage::SceneNode*) override {
-        calls.push_back("grow " + std::to_string(a) + " " + std::to_string(b));
-    }
     void ShowWineHouseHero(std::int32_t slot) override { calls.push_back("wine hero " + std::to_string(slot)); }
-    void SetTenConShowType(std::int32_t t) override { calls.push_back("tencon " + std::to_string(t)); }
 
     Calls calls;
-    std::optional<MainHero> hero = MainHero{11, 20, 2, 0};
-    std::map<std::int32_t, ShopHero> shop;
 };
 
 // The main role's answers with a main hero of a given level.
@@ -110,8 +99,8 @@ class TownButtonsTest : public landtest::LandFixture {
 protected:
     void SetUp() override {
         LandFixture::SetUp();
-        logic = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logic);
+        logic = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logic);
         LogicInstanceCaches::ResetCaches();
         HostSlot<GameMainLogicHost>::Set(hud);
         CMainRole::SetHost(roleHost);
@@ -130,6 +119,8 @@ protected:
         uiCamera->SetOrthographic(true);
         GameData::GetInstance().InitData();
         logic->registry[eUI_GameMain] = &hudLogic;
+        // The screens the buildings switch to, recorded with the rest.
+        switched.Add(*logic, hud->calls, {eUI_CangKu, eUI_TenConSkill, eUI_Secret, eUI_NpcVisit, eUI_NpcVisitItem, eUI_PaTa});
         hudLogic.InitLogic("GameMain");
         hudLogic.SetRootVisible(true);
         GameData::GetInstance().SetGameMainUI(root);
@@ -153,6 +144,7 @@ protected:
             {{"m_nID", "23"}, {"m_strName", "Cy"}, {"m_nResID", "8"}},
         });
         role = Role(0.0f, 0.0f);
+        rostertest::AddMainHero(1, 11, 20, 2, 0);
         transport = std::make_shared<stage::LoopbackTransport>();
         transport->SetConnectOutcome(stage::LoopbackTransport::ConnectOutcome::AcceptMain);
         CNetworkDLL::SetTransport(transport);
@@ -171,7 +163,7 @@ protected:
         stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
         HostSlot<GameMainLogicHost>::Set(nullptr);
         CMainRole::SetHost(nullptr);
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         CBuildTable::m_instance = nullptr;
         CFlyMapTable::m_instance = nullptr;
@@ -225,8 +217,9 @@ protected:
     }
     static bool Removed(std::uint64_t uId) { return Npc(uId) && Npc(uId)->Killed(); }
 
-    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<logictest::ScreenRows> logic;
     std::shared_ptr<Hud> hud = std::make_shared<Hud>();
+    logictest::ScreenProbes switched;
     std::shared_ptr<RoleHost> roleHost = std::make_shared<RoleHost>();
     std::unique_ptr<logiccommontest::TipsScreen> tips;
     std::shared_ptr<stage::LoopbackTransport> transport;
@@ -459,21 +452,35 @@ TEST_F(TownButtonsTest, EachBuildingTypeOpensWhatItStandsFor) {
     xml.m_nPaTaMapArenaID = 0;
     role->m_bIsOpenCart = true;
     role->m_bOpenPet = false;
+    // The making and forging screens, and the draw screen noting its page.
+    LiveSkillExLogic making;
+    EquipLogic forge;
+    logictest::OwnerProbe<TenConSkillLogic> draw(hud->calls, [](const TenConSkillLogic& d) {
+        return "page " + std::to_string(d.CurShowType());
+    });
+    logic->registry[eUI_LiveSkillEx] = &making;
+    logic->registry[eUI_Equip] = &forge;
+    logic->registry[eUI_TenConSkill] = &draw;
+    draw.CurShowType(0);
+    const auto makes = [](std::int32_t kind) {
+        return [kind] { EXPECT_EQ(static_cast<std::int32_t>(LiveSkillExData::GetInstance().CurLiveSkillType()), kind); };
+    };
     struct Case {
         std::int32_t build;
         Calls calls;
         std::vector<std::string> tips;
+        std::function<void()> check = {};
     };
     const std::vector<Case> cases{
-        {1, {"liveskill 3"}, {}},
-        {2, {"equip 1"}, {}},
+        {1, {}, {}, makes(3)},
+        {2, {}, {}, [&forge] { EXPECT_EQ(forge.CurShowType(), 1) << "the intensify tab"; }},
         {4, {}, {"wine house at 25"}},
         {41, {"ask 41"}, {}},
-        {5, {"liveskill 2"}, {}},
+        {5, {}, {}, makes(2)},
         {8, {"task 301"}, {}},
         {10, {}, {"closed"}},
-        {11, {"6>28"}, {}},
-        {14, {"tencon 1", "6>56"}, {}},
+        {11, {"show 28"}, {}},
+        {14, {"show 56 page 1"}, {}},
         {16, {"wine hero 2"}, {}},
         {17, {}, {"closed"}},
         {19, {}, {}},
@@ -487,6 +494,7 @@ TEST_F(TownButtonsTest, EachBuildingTypeOpensWhatItStandsFor) {
         hudLogic.OpeBuildUI(c.build);
         EXPECT_EQ(hud->calls, c.calls) << c.build;
         EXPECT_EQ(tips->tips, c.tips) << c.build;
+        if (c.check) c.check();
     }
     EXPECT_FALSE(root->FindChild("Panel_GameMain")->ActiveSelf()) << "the kitchen hides the HUD panel";
 
@@ -510,19 +518,31 @@ TEST_F(TownButtonsTest, AGrowingFieldOpensItsListOnlyWhenItsNameIsANumber) {
     field->m_nBuildID = 3;
     hudLogic.AddBuildName(*field);
     ASSERT_EQ(hudLogic.GrowObj(), field->Node());
+    // The life-skill screen notes the field it opens on.
+    logictest::OwnerProbe<LiveSkillLogic> skills(hud->calls, [](const LiveSkillLogic& s) {
+        return "field " + std::to_string(s.LiveSkillID());
+    });
+    logic->registry[eUI_LiveSkill] = &skills;
     stage::LogCapture log;
     hudLogic.OpeBuildUI(3);
     EXPECT_TRUE(hud->calls.empty());
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "growing field \"Field\" is not numbered"));
     field->Node()->SetName("12");
     hudLogic.OpeBuildUI(3);
-    EXPECT_EQ(hud->calls, (Calls{"grow 12 12"}));
+    EXPECT_EQ(hud->calls, (Calls{"show " + std::to_string(eUI_LiveSkill) + " field 12"}));
 }
 
 // ---- the wine house
 
 class WineHouseTest : public TownButtonsTest {
 protected:
+    // The server's new offer in a slot: the slot's hero takes the other's values.
+    static void Offer(CHero& slot, const rostertest::TavernHero& h) {
+        HeroInfo& info = slot.GetHeroInfo();
+        info.m_nID = h.nHeroID;
+        info.m_dwOnlyID = h.lOnlyID;
+        info.m_nQuality = h.nQuality;
+    }
     void SetUp() override {
         TownButtonsTest::SetUp();
         Builds({
@@ -531,7 +551,7 @@ protected:
             {{"m_nID", "63"}, {"m_strBuildType", "Hero"}, {"m_nMapID", "7"}, {"m_nEnterBuildID", "2"}},
             {{"m_nID", "64"}, {"m_strBuildType", "Hero"}, {"m_nMapID", "7"}, {"m_nEnterBuildID", "3"}},
         });
-        hud->shop = {{0, {21, 501, 1}}, {1, {22, 502, 2}}, {2, {23, 503, 3}}, {3, {21, 504, 1}}};
+        rostertest::SeatTavern({{21, 501, 1}, {22, 502, 2}, {23, 503, 3}, {21, 504, 1}});
         OnMap(7);
     }
 };
@@ -578,8 +598,9 @@ TEST_F(WineHouseTest, ARecruitedHeroGoesAndAHeroOfTheSameLooksKeepsTheModel) {
     for (std::int32_t n : {61, 62, 63, 64}) Building(n);
     CPhotoPlayer* first = hudLogic.WineHouseHeroModel(61);
     CPhotoPlayer* third = hudLogic.WineHouseHeroModel(63);
-    hud->shop[0] = {22, 601, 2};  // same model resource as hero 21
-    hud->shop.erase(2);           // recruited
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    Offer(*roster.GetShopHeroByIndex(0), {22, 601, 2});  // same model resource as hero 21
+    roster.ClearShopHero(roster.GetShopHeroByIndex(2).get());  // recruited
     hudLogic.RefreshWineHouse();
     EXPECT_EQ(hudLogic.WineHouseHeroModel(61), first) << "kept";
     EXPECT_EQ(first->HeroID(), 22);
@@ -587,7 +608,7 @@ TEST_F(WineHouseTest, ARecruitedHeroGoesAndAHeroOfTheSameLooksKeepsTheModel) {
     EXPECT_EQ(hudLogic.WineHouseHeroModel(63), nullptr);
     EXPECT_FALSE(Button("build63")->ActiveSelf());
     (void)third;
-    hud->shop[0] = {23, 602, 3};  // other looks
+    Offer(*roster.GetShopHeroByIndex(0), {23, 602, 3});  // other looks
     hudLogic.RefreshWineHouse();
     ASSERT_NE(hudLogic.WineHouseHeroModel(61), nullptr);
     EXPECT_NE(hudLogic.WineHouseHeroModel(61), first);
@@ -667,12 +688,13 @@ TEST_F(TownButtonsTest, APushedVisitRefreshesTheVisitorWhileTheHudShows) {
     Building(40);
     EXPECT_EQ(hudLogic.CurNpcVisitOnlyID(), 0u) << "no visit yet";
     Master().m_pNpcVisitData.m_nVisitType = 2;
-    GameMainNetGameHost game;
+    GameServices::InstallMainNetAnswers();
+    const auto refresh = [] { GameMainNet::Game().refreshNpcVisit(); };
     hudLogic.SetRootVisible(false);
-    game.RefreshNpcVisit();
+    refresh();
     EXPECT_EQ(hudLogic.CurNpcVisitOnlyID(), 0u) << "not while the HUD is hidden";
     hudLogic.SetRootVisible(true);
-    game.RefreshNpcVisit();
+    refresh();
     EXPECT_EQ(NpcID(hudLogic.CurNpcVisitOnlyID()), 201);
 }
 

@@ -55,8 +55,8 @@ class TriggerVolumesTest : public landtest::LandFixture {
 protected:
     void SetUp() override {
         LandFixture::SetUp();
-        logic = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logic);
+        logic = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logic);
         logic->registry[eUI_GameMain] = &hudLogic;
         LogicInstanceCaches::ResetCaches();
         guidetest::RunGuide(7, 2);
@@ -81,7 +81,7 @@ protected:
         CMapColliderTable::ResetStatics();
         TableCommon::ResetInstance();
         CStringTable::m_instance = nullptr;
-        Logic::SetHost(nullptr);
+        Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
         role.reset();
@@ -94,7 +94,7 @@ protected:
     }
     std::vector<const Msg_C_S_ReqFlyBuild*> Flights() { return Sent<Msg_C_S_ReqFlyBuild>(); }
 
-    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<logictest::ScreenRows> logic;
     GameMainLogic hudLogic;
     std::unique_ptr<logiccommontest::TipsScreen> tips;
     Quests* quests = nullptr;

@@ -106,8 +106,8 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GameServices::Install();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        logic = std::make_shared<logictest::RecordingLogicHost>();
-        Logic::SetHost(logic);
+        logic = std::make_shared<logictest::ScreenRows>();
+        logictest::Install(logic);
         CMainRole::SetHost(roster);
         HeroSearchData::ResetInstance();
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
@@ -201,7 +201,7 @@ protected:
     }
 
     stage::WorldFixture fx;
-    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<logictest::ScreenRows> logic;
     std::shared_ptr<RosterHost> roster = std::make_shared<RosterHost>();
     std::unique_ptr<MessageTipsLogic> tips;
     HelpLogic help;

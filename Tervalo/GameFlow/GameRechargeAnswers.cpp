@@ -1,16 +1,13 @@
 // The recharge flow's answers to the main role: a payment the server
 // control channel confirms reaches the analytics, and the main role reads
 // the bought fight speed and VIP count.
-// The main town HUD reads the fund's button and red dot here.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "Stage/runtime/NumberText.h"
-#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/Shops/FundLogic.h"
 #include "Tervalo/Shops/VPRcLogic.h"
 
 // The server control channel passes no order number: the empty text is 0.
@@ -23,7 +20,3 @@ void GameMainRoleHost::BSucceed(std::int32_t nItemID, bool bRestore, const std::
 std::int32_t GameMainRoleHost::GetBuyFightSpeed() { return VPRcLogic::GetBuyFightSpeed(); }
 
 std::int32_t GameMainRoleHost::BuyVIPCount() { return VPRcLogic::BuyVIPCount(); }
-
-bool GameMainLogicGameHost::IsShowFund() { return FundLogic::IsShowFund(); }
-
-bool GameMainLogicGameHost::FundCheckAlert() { return FundLogic::CheckAlert(); }

@@ -2,7 +2,6 @@
 // and the screens' refresh:
 // each reads the hero roster and its heroes.
 
-#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameTableCommonServices.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -94,11 +93,3 @@ std::optional<std::int32_t> GameTableCommonServices::BattleHeroSkillValue(std::i
     if (!hero || !hero->HaveThisSkill(nSkillID)) return std::nullopt;
     return GameHeroMgr::LearntSkillValue(*hero, nSkillID);
 }
-
-// ---- the main town HUD
-
-bool GameMainLogicGameHost::IsHaveOpeHero() { return HeroData::GetInstance().IsHaveOpeHero(); }
-
-bool GameMainLogicGameHost::IsHaveOpeSkill() { return HeroData::GetInstance().IsHaveOpeSkill(); }
-
-bool GameMainLogicGameHost::IsHaveFightHero() { return HeroData::GetInstance().IsHaveFightHero(); }

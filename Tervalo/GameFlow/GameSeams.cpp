@@ -11,7 +11,6 @@
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/SeamRegistry.h"
@@ -55,9 +54,6 @@ void Account(SeamRegistry& r) {
 void Flow(SeamRegistry& r) {
     AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables and main role");
     AddHostSeam<MapFightHost>(r, "MapFightHost", "the hub's map points");
-    AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
-                                   "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
-                                   "feature screens of the main town HUD");
 }
 
 void Creatures(SeamRegistry& r) {

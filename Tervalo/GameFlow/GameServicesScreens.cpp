@@ -7,7 +7,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroEquipLogic.h"
@@ -20,7 +19,6 @@
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/WorldSkin.h"
 #include "Utilites/Core/HostSlot.h"
 
@@ -39,8 +37,6 @@ void GameServices::InstallScreenHosts() {
     // The forging replies.
     HeroEquipNet::Install();
     EquipNet::Install();
-    // The main town HUD's forge building opens it.
-    HostSlot<GameMainLogicHost>::Set(std::make_shared<GameMainLogicGameHost>());
     // The treasure house's replies.
     MainTreasureNet::Install();
 }

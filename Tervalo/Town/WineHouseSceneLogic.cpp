@@ -13,6 +13,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -25,7 +26,6 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
@@ -254,7 +254,9 @@ void WineHouseSceneLogic::Button_ReturnCityOnButtonClick(stage::SceneNode*) {
     if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->ReqReturnMainCity(false, false, false, false);
 }
 
-void WineHouseSceneLogic::Button_LookOnButtonClick(std::int32_t nSlot) { GameMainLogic::Host().ShowWineHouseHero(nSlot); }
+void WineHouseSceneLogic::Button_LookOnButtonClick(std::int32_t nSlot) {
+    if (HeroCommonLogic* panel = HeroCommonLogic::GetInstance()) panel->ShowWineHouse(nSlot);
+}
 
 void WineHouseSceneLogic::CloseView() {
     m_stSelIndex = -1;

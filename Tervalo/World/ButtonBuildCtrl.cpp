@@ -19,7 +19,7 @@
 #include "Tervalo/PlayerData/CNpcVisitData.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/GameMainLogicHost.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CFlyMapTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
@@ -115,7 +115,7 @@ void ButtonBuildCtrl::InitBuildData(std::int32_t id) {
         node->SetActive(true);
         visible = true;
         switch (m_eBuildType) {
-            case eBuild_BuildType::eBuildType_ZhuoZi: hint = GameMainLogic::Host().IsHaveLvUpSecret(); break;
+            case eBuild_BuildType::eBuildType_ZhuoZi: hint = SkillLogicCommon::IsHaveLvUpSecret(); break;
             case eBuild_BuildType::eBuildType_VisitItem: visible = role && role->IsCanShowVisitItem(); break;
             case eBuild_BuildType::eBuildType_NpcVisit: {
                 const CNpcVisitData* visit = role ? role->GetNpcVisitData() : nullptr;

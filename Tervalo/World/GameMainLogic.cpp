@@ -26,7 +26,6 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/World/CartNet.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GameRandEventMgr.h"
 #include "Tervalo/World/GuildArrowCtrl.h"
 #include "Tervalo/World/HudPortrait.h"
@@ -34,7 +33,6 @@
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
-#include "Utilites/Core/HostSlot.h"
 
 namespace {
 
@@ -64,8 +62,6 @@ stage::SceneNode* WidgetNode(const GameMainUI& ui, std::string_view name) {
 }
 
 }  // namespace
-
-GameMainLogicHost& GameMainLogic::Host(const char* at) { return HostSlot<GameMainLogicHost>::Get(at); }
 
 bool GameMainLogic::ChangeTo(eAllUIs from, eAllUIs to) {
     Logic* source = Logic::FindLogicModule(from);

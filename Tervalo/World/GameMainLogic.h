@@ -3,8 +3,9 @@
 // of feature buttons with their red dots and badges, the quest tracker, the
 // buff icons, the water gauge, the day clock and the level-gift countdown. The
 // root follows the game state (SetRootVisible); the screen switch shows and
-// hides the inner panel (SetVisible). What it asks of other parts of the game
-// goes through GameMainLogicHost.
+// hides the inner panel (SetVisible). What it shows of other parts of the
+// game (the tracker's main task, the red dots, the fund's button) it reads
+// from their owners, and its buildings open their owners' screens.
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +28,6 @@ class CPhotoPlayer;
 class CLevelGiftInfo;
 class CQuestInfo;
 class FlyColliderCtrl;
-class GameMainLogicHost;
 class GuildArrowCtrl;
 namespace stage {
 class TextLabel;
@@ -57,7 +57,6 @@ public:
 
     GameMainLogic() : Logic(eUI_GameMain) {}
 
-    static GameMainLogicHost& Host(const char* at = __builtin_FUNCTION());
     // The switch between two screens of the screens' registry: the source
     // hidden and the target shown; false, changing nothing, unless both are
     // made.

@@ -18,6 +18,7 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
@@ -26,13 +27,13 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GuideData.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/ButtonBuildCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GrowColliderCtrl.h"
 #include "Tervalo/World/GuildArrowCtrl.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -369,7 +370,6 @@ void GameMainLogic::OpeBuildUI(std::int32_t nBuildID) {
     if (!row) return;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
-    GameMainLogicHost& host = Host();
     const CommonXML& xml = CommonXML::Instance();
     const BT type = row->m_eBuildType;
     const bool bound = row->m_nBingNpcID >= 1;
@@ -386,7 +386,9 @@ void GameMainLogic::OpeBuildUI(std::int32_t nBuildID) {
     std::int32_t lv = 0;
     switch (type) {
         case BT::eBuildType_Chuang:
-            if (bound) host.ShowNpcTask(row->m_nBingNpcID);
+            if (bound)
+                if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance())
+                    dialog->ShowTask(row->m_nBingNpcID, 1, false, false);
             return;
         case BT::eBuildType_ZhuoZi:
             if (!role->IsOpenSkillSecret()) return Tip(eEnumType_NoOpenFunction);
@@ -405,7 +407,7 @@ void GameMainLogic::OpeBuildUI(std::int32_t nBuildID) {
             break;
     }
     if (bound) {
-        host.ShowBuildInfo(nBuildID);
+        if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->ShowBuildInfo(nBuildID);
         return;
     }
     switch (type) {
@@ -453,7 +455,8 @@ void GameMainLogic::OpeBuildUI(std::int32_t nBuildID) {
             if (row->m_nFlyMapID >= 1) GameMain::GetInstance().EnterWineHouseMap(row->m_nFlyMapID);
             return;
         case BT::eBuildType_Hero:
-            if (row->m_nEnterBuildID >= 0) host.ShowWineHouseHero(row->m_nEnterBuildID);
+            if (row->m_nEnterBuildID < 0) return;
+            if (HeroCommonLogic* panel = HeroCommonLogic::GetInstance()) panel->ShowWineHouse(row->m_nEnterBuildID);
             return;
         case BT::eBuildType_NpcVisit:
             if (!role->IsOpenNpcVisit()) return Tip(eEnumType_NoOpenFunction);

@@ -28,9 +28,15 @@
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/Quests/AchievementData.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Tervalo/Quests/TaskPoolData.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
+#include "Tervalo/Skills/TenConSkillLogic.h"
+#include "Tervalo/Town/THouseData.h"
 #include "Tervalo/Shops/CardLogic.h"
+#include "Tervalo/Shops/FundLogic.h"
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/Shops/LevelRewardLogic.h"
 #include "Tervalo/Shops/ShopLogic.h"
@@ -39,7 +45,6 @@
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
@@ -265,7 +270,6 @@ void GameMainLogic::RefreshBtn() {
     GameMainUI* ui = GetUI();
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!ui || !role) return;
-    GameMainLogicHost& host = Host();
     const bool rc = LogicCommon::IsOpenRc();
     const std::int32_t giftQuest = CommonXML::Instance().m_nCreateGiftRewardVar;
     const std::int32_t giftCount = giftQuest < 1 ? 0 : RoleHost().GetQuestCount(giftQuest);
@@ -292,7 +296,7 @@ void GameMainLogic::RefreshBtn() {
             effect->SetEnabled(false);
         }
     }
-    SetActive(NodeOf(ui->GetButton_FundObject()), rc && host.IsShowFund());
+    SetActive(NodeOf(ui->GetButton_FundObject()), rc && FundLogic::IsShowFund());
     SetActive(NodeOf(ui->GetButton_RcObject()), rc);
     SetActive(NodeOf(ui->GetButton_ShopObject()), rc);
     const bool room = IsRoomMap();
@@ -388,19 +392,21 @@ void GameMainLogic::ShowTournTopOne() {
 void GameMainLogic::ChangeAlert() {
     GameMainUI* ui = GetUI();
     if (!ui || !GamePlayerMgr::GetInstance().GetMaster()) return;
-    GameMainLogicHost& host = Host();
-    UICommon::ShowAlert(NodeOf(ui->GetButton_TaskObject()), host.IsHaveFinishTask());
-    UICommon::ShowAlert(NodeOf(ui->GetButton_AchieveObject()), host.IsHaveFinishAchieve());
-    m_bShowHero = host.IsHaveOpeHero();
+    const HeroData& heroes = HeroData::GetInstance();
+    UICommon::ShowAlert(NodeOf(ui->GetButton_TaskObject()), TaskPoolData::GetInstance().IsHaveFinishTask());
+    UICommon::ShowAlert(NodeOf(ui->GetButton_AchieveObject()), AchievementData::GetInstance().IsHaveFinishAchieve());
+    m_bShowHero = heroes.IsHaveOpeHero();
     UICommon::ShowAlert(NodeOf(ui->GetButton_HeroObject()), m_bShowHero);
-    UICommon::ShowAlert(NodeOf(ui->GetButton_SkillObject()), host.IsHaveOpeSkill());
-    UICommon::ShowAlert(NodeOf(ui->GetButton_TuJianObject()), host.TuJianHasReward());
-    UICommon::ShowAlert(NodeOf(ui->GetButton_FightObject()), host.IsHaveFightHero());
+    UICommon::ShowAlert(NodeOf(ui->GetButton_SkillObject()), heroes.IsHaveOpeSkill());
+    // The codex's dot over every kind.
+    UICommon::ShowAlert(NodeOf(ui->GetButton_TuJianObject()),
+                        TuJianData::GetInstance().IsHaveReward(static_cast<std::int32_t>(eTuJian_Type::eType_Max)));
+    UICommon::ShowAlert(NodeOf(ui->GetButton_FightObject()), heroes.IsHaveFightHero());
     UICommon::ShowAlert(NodeOf(ui->GetButton_RcObject()), IsLevelGiftOffered());
-    UICommon::ShowAlert(NodeOf(ui->GetButton_FundObject()), host.FundCheckAlert());
-    UICommon::ShowAlert(GetBuildObject(kBuildTenConSkill), host.TenConSkillHasAlert());
-    UICommon::ShowAlert(GetBuildObject(kBuildSkillSecret), host.IsHaveLvUpSecret());
-    UICommon::ShowAlert(NodeOf(ui->GetButton_TreasureObbject()), host.HasFreeDig());
+    UICommon::ShowAlert(NodeOf(ui->GetButton_FundObject()), FundLogic::CheckAlert());
+    UICommon::ShowAlert(GetBuildObject(kBuildTenConSkill), TenConSkillLogic::IsHaveAlert());
+    UICommon::ShowAlert(GetBuildObject(kBuildSkillSecret), SkillLogicCommon::IsHaveLvUpSecret());
+    UICommon::ShowAlert(NodeOf(ui->GetButton_TreasureObbject()), THouseData::Instance().HasFreeDig());
 }
 
 void GameMainLogic::ShowBattleAnim(bool b, float x, float y, float z) {

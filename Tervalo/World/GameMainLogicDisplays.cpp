@@ -27,11 +27,13 @@
 #include "Tervalo/MainRole/CMainRoleStatusInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Quests/CQuestInfo.h"
+#include "Tervalo/Quests/GameTaskMgr.h"
+#include "Tervalo/Quests/QuestInfoCtrl.h"
+#include "Tervalo/Quests/TaskItemCtrl.h"
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/HudBuffIcons.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/OutsideValue.h"
@@ -59,9 +61,8 @@ void GameMainLogic::RefreshQuest(bool bReset) {
     stage::SceneNode* tmpl = ui ? ui->GetQuestInfoObject() : nullptr;
     if (!table || !tmpl) return;
     tmpl->SetActive(false);
-    GameMainLogicHost& host = Host();
     std::size_t shown = 0;
-    if (const CTaskInfo* task = host.GetMainTask()) {
+    if (const CTaskInfo* task = GameTaskMgr::GetInstance().GetMainTask()) {
         stage::SceneNode* entry = m_lstQuestObj.empty() ? nullptr : m_lstQuestObj[0].Get();
         if (entry) {
             entry->SetActive(true);
@@ -75,7 +76,9 @@ void GameMainLogic::RefreshQuest(bool bReset) {
                 m_lstQuestObj[0] = stage::NodeRef(entry);
             }
         }
-        host.FillTaskEntry(*entry, *task);
+        TaskItemCtrl* cell = entry->GetComponent<TaskItemCtrl>();
+        if (cell == nullptr) cell = entry->AddComponent<TaskItemCtrl>();
+        if (cell != nullptr) cell->UpdateItemInfo(task, true);
         shown = 1;
     }
     for (std::size_t i = shown; i < m_lstQuestObj.size(); ++i) {
@@ -91,7 +94,7 @@ void GameMainLogic::UpDateQuestTime(const CQuestInfo* quest, const std::string& 
         stage::SceneNode* entry = ref.Get();
         std::int32_t id = 0;
         if (!entry || !stage::TryParseInt32(entry->Name(), id) || id != quest->nQuestID) continue;
-        Host().UpdateQuestEntryTime(*entry, *quest, strTime);
+        if (QuestInfoCtrl* ctrl = entry->GetComponent<QuestInfoCtrl>()) ctrl->UpdateTime(quest, strTime);
         return;
     }
 }

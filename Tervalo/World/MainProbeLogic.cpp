@@ -39,7 +39,6 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/HudBuffIcons.h"
 #include "Tervalo/World/HudPortrait.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
@@ -47,7 +46,6 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Defines/CommonDefine.h"
@@ -465,8 +463,8 @@ void MainProbeLogic::UpdateLvGiftTime() {
 void MainProbeLogic::ChangeAlert() {
     MainProbeUI* ui = GetMainProbeUI();
     if (!ui || !GamePlayerMgr::GetInstance().GetMaster()) return;
-    GameMainLogicHost& host = GameMainLogic::Host();
-    m_bShowHero = host.IsHaveOpeHero() || host.IsHaveOpeSkill();
+    const HeroData& heroes = HeroData::GetInstance();
+    m_bShowHero = heroes.IsHaveOpeHero() || heroes.IsHaveOpeSkill();
     UICommon::ShowAlert(NodeOf(ui->GetButton_HeroObject()), m_bShowHero);
 }
 

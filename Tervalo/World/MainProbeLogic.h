@@ -6,8 +6,8 @@
 // and its reply (1084), which every screen that sends the player home uses,
 // and the advert-buff request (87) and reply (1178). What it asks of other
 // parts of the game goes to the screens that own it (the battle result, the
-// NPC dialogue, the settings screen's advert) and through the main town HUD's
-// GameMainLogicHost (the roster, the level gift, the guide, the hero pages).
+// NPC dialogue, the settings screen's advert) and to their owners (the roster,
+// the level gift, the guide, the hero pages).
 
 #include <cstdint>
 #include <map>

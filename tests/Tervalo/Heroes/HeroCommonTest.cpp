@@ -14,7 +14,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameEquipHost.h"
+#include "Tervalo/Town/WineHouseSceneLogic.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroCommonData.h"
@@ -310,7 +310,7 @@ TEST_F(HeroCommonTest, TheCodexAndTheTavernSeatOpenThePanelAndASkillCellOpensIts
     EXPECT_TRUE(tips.IsShow()) << "skill 11's tips";
 
     tips.SetVisible(false);
-    GameMainLogicGameHost().ShowWineHouseHero(0);
+    WineHouseSceneLogic().Button_LookOnButtonClick(0);
     EXPECT_TRUE(HeroCommonData::GetInstance().IsHeroRecruit());
     EXPECT_EQ(HeroCommonData::GetInstance().CurSelHero(), GameHeroMgr::Instance().GetShopHeroByIndex(0));
     // A player-made skill's id fits no item cell: the cell is emptied and

@@ -14,7 +14,6 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Messages/MSG_S_C_AckDoneAchieve.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDoneAchieve.h"
@@ -128,7 +127,6 @@ TEST_F(AchievementTest, PaidTypesAreListedAndLightTheAlertOnlyWhileRechargingIsO
     screen.SetVisible(true);
     EXPECT_EQ(CellOf(4), nullptr);
     EXPECT_FALSE(AchievementData::GetInstance().IsHaveFinishAchieve());
-    EXPECT_FALSE(GameMainLogicGameHost().IsHaveFinishAchieve());
     LogicCommon::IsOpenRc(true);
     screen.Refeash(false);
     EXPECT_NE(CellOf(4), nullptr);

@@ -20,7 +20,6 @@
 #include "Stage/ui/TypewriterText.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -46,6 +45,7 @@
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/UI/UIMessageManager.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "TervaloUtil/Tables/CTaskTable.h"
@@ -325,8 +325,11 @@ TEST_F(NpcScreensTest, TheKeptQuestRowRunsItsCallbackOnceMore) {
 // console's "/ShowDialog" open the dialogue (the exploration's first map plot
 // is the exploration HUD's own case).
 TEST_F(NpcScreensTest, TheTownTheExplorationAndTheConsoleOpenTheDialogue) {
-    GameMainLogicGameHost hud;
-    hud.ShowNpcTask(9);
+    // Bed 8 is bound to NPC 9; building 14 to NPC 30.
+    Install<CBuildTable, CBuildTableFixture>({{{"m_nID", "8"}, {"m_strBuildType", "Chuang"}, {"m_nBingNpcID", "9"}},
+                                              {{"m_nID", "14"}, {"m_strBuildType", "Room"}, {"m_nBingNpcID", "30"}}});
+    GameMainLogic hud;
+    hud.OpeBuildUI(8);
     ASSERT_TRUE(dialog.IsShow());
     EXPECT_EQ(dialog.CurTaskID(), 9);
     EXPECT_EQ(DialogText()->Text(), "Welcome traveller");
@@ -338,9 +341,8 @@ TEST_F(NpcScreensTest, TheTownTheExplorationAndTheConsoleOpenTheDialogue) {
     for (int i = 0; i < 6 && dialog.IsShow(); ++i) Next();
 
     // A building with a bound NPC opens that NPC's ask screen.
-    Install<CBuildTable, CBuildTableFixture>({{{"m_nID", "14"}, {"m_strBuildType", "Room"}, {"m_nBingNpcID", "30"}}});
     ask.CurNpc(nullptr);
-    hud.ShowBuildInfo(14);
+    hud.OpeBuildUI(14);
     ASSERT_NE(ask.CurNpc(), nullptr);
     EXPECT_EQ(ask.CurNpc()->m_nID, 30);
     CBuildTable::ResetStatics();

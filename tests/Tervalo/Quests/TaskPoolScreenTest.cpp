@@ -1,8 +1,8 @@
 // The task pool screen on its shipped document: the cells in the sorted
 // order, their progress (against python3's float32 model), rewards, marks
 // and descriptions, the reward request and its lock, the countdown, the
-// done and rewarded tests, and the main screen's task entry and quest
-// timers through the game's answers.
+// done and rewarded tests, and a cell filled with the finish wrap as the
+// main screen's tracker fills its entry.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Utilites/Time/CServerTime.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -263,7 +262,6 @@ TEST_F(TaskPoolScreenTest, DoneAndRewardedFollowTheCountersAndTheAlert) {
     EXPECT_TRUE(data.IsDoneTask(203));
     EXPECT_FALSE(data.IsDoneTaskReward(203));
     EXPECT_TRUE(data.IsHaveFinishTask());
-    EXPECT_TRUE(GameMainLogicGameHost().IsHaveFinishTask());
     Counter(303, 1);
     EXPECT_TRUE(data.IsDoneTaskReward(203));
     // Every done task has its reward counter above 0 (the main task is not done).
@@ -276,21 +274,24 @@ TEST_F(TaskPoolScreenTest, TheMainEntryWrapsTheDescriptionAndABadFormatShowsRaw)
     stage::SceneNode* entry = stage::World::GetInstance().CreateNode("Entry");
     stage::World::GetInstance().AddChild(entry, *pool.GetTaskPoolUI()->GetTaskItemObject());
     stage::SceneNode* cell = entry->Children().front().get();
-    GameMainLogicGameHost hud;
-    hud.FillTaskEntry(*cell, *Other().m_lstTaskInfo[1]);
+    // Filled as the main screen's tracker fills its entry: the cell added,
+    // with the finish wrap.
+    TaskItemCtrl* ctrl = cell->AddComponent<TaskItemCtrl>();
+    const auto fill = [ctrl](const CTaskInfo& task) { ctrl->UpdateItemInfo(&task, true); };
+    fill(*Other().m_lstTaskInfo[1]);
     EXPECT_EQ(Text(cell, "Label_Name"), "open: explore Reed Marsh");
     State(7) = 1;
-    hud.FillTaskEntry(*cell, *Other().m_lstTaskInfo[1]);
+    fill(*Other().m_lstTaskInfo[1]);
     EXPECT_EQ(Text(cell, "Label_Name"), "done: explore Reed Marsh");
     // Task 203's description "train {0" does not format: shown raw, logged once.
     Slot(3, 203, 4);
     LogCapture logs;
-    hud.FillTaskEntry(*cell, *Other().m_lstTaskInfo[3]);
+    fill(*Other().m_lstTaskInfo[3]);
     EXPECT_EQ(Text(cell, "Label_Name"), "open: train {0");
     EXPECT_EQ(logs.Count(LogLevel::Error), 1u);
     // A task without a row hides the cell, logged.
     Slot(3, 998, 4);
-    hud.FillTaskEntry(*cell, *Other().m_lstTaskInfo[3]);
+    fill(*Other().m_lstTaskInfo[3]);
     EXPECT_FALSE(cell->ActiveSelf());
     EXPECT_EQ(cell->GetComponent<TaskItemCtrl>()->TaskID(), 0);
     EXPECT_EQ(cell->GetComponent<TaskItemCtrl>()->Index(), -1);

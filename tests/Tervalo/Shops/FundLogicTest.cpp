@@ -12,7 +12,6 @@
 
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ClipPanel.h"
-#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_ReqDoneFund.h"
 #include "Tervalo/Records/S_Hero.h"
@@ -124,8 +123,6 @@ TEST_F(FundLogicTest, TheFirstFundWithAStepLeftIsOfferedWithItsOwnProduct) {
     Claimed({4});
     EXPECT_EQ(Offered(), "0:4") << "the last fund stays on show";
     EXPECT_FALSE(FundLogic::IsShowFund()) << "every row bought and claimed";
-    GameMainLogicGameHost hud;
-    EXPECT_FALSE(hud.IsShowFund());
 
     CFundTable::ResetStatics();
     tablefixture::Install<CFundTable, CFundTableFixture>({});
@@ -135,12 +132,10 @@ TEST_F(FundLogicTest, TheFirstFundWithAStepLeftIsOfferedWithItsOwnProduct) {
 }
 
 TEST_F(FundLogicTest, TheRedDotWantsABoughtFundWithAClaimableStepAtTheHerosLevel) {
-    GameMainLogicGameHost hud;
     MainHero(1);
     EXPECT_FALSE(FundLogic::CheckAlert()) << "the first fund is not bought";
     Counter(920, 1);
     EXPECT_TRUE(FundLogic::CheckAlert()) << "step 1 at level 1";
-    EXPECT_TRUE(hud.FundCheckAlert());
     Claimed({1});
     EXPECT_FALSE(FundLogic::CheckAlert()) << "step 2 needs level 5";
     Claimed({2});

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "Stage/core/LogSink.h"
-#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/Records/S_TreasureHouseData.h"
 #include "Tervalo/Town/CTreasureHouseData.h"
 #include "TreasureHouseTestSupport.h"
@@ -133,10 +132,8 @@ TEST_F(TreasureHouseTest, QueriesFollowTheRecordAndTheSwitch) {
     EXPECT_EQ(data.GetItemsNum(), 2);
     EXPECT_TRUE(data.HasBox());
     EXPECT_TRUE(data.HasFreeDig());
-    EXPECT_TRUE(GameMainLogicGameHost().HasFreeDig()) << "the town HUD's treasure dot";
     Record().bDoneFreeDig = true;
     EXPECT_FALSE(data.HasFreeDig());
-    EXPECT_FALSE(GameMainLogicGameHost().HasFreeDig());
     Record().bDoneFreeDig = false;
     role->IsOpenTHouse(false);
     EXPECT_EQ(data.GetItemsNum(), -1) << "switched off, with items in the bag";

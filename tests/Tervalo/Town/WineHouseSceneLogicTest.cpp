@@ -34,7 +34,8 @@
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "Tervalo/Town/WineHouseSceneLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "Tervalo/World/GameMainLogicHost.h"
+#include "Tervalo/Heroes/HeroCommonData.h"
+#include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TervaloUtil/Tables/CQualityTableFixture.h"
@@ -55,12 +56,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// The main town HUD's hero panel, recorded.
-struct Tavern : GameMainLogicHost {
-    void ShowWineHouseHero(std::int32_t slot) override { log.push_back("look " + std::to_string(slot)); }
-    Log log;
-};
-
 class WineHouseSceneLogicTest : public boxtest::PopupFixture {
 protected:
     void SetUp() override {
@@ -70,8 +65,6 @@ protected:
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
-        tavern = std::make_shared<Tavern>();
-        HostSlot<GameMainLogicHost>::Set(tavern);
         CommonXML::Instance().m_nWineHouseItemID = 501;
         Strings({{"11", "no silver"}, {"12", "missing "}, {"57", "careful"}, {"210", "good hero: refresh?"},
                  {"1188", "Wine house"}, {"1189", "Refresh and recruit."}});
@@ -79,13 +72,13 @@ protected:
         Load(box, "MessageBox");
         Load(help, "Help");
         Load(wine, "WineHouseScene");
-        town.Add(*host, tavern->log, {eUI_GameMain});
+        town.Add(*host, log, {eUI_GameMain});
+        host->registry[eUI_HeroCommon] = &heroPanel;
         host->registry[eUI_MainProbe] = &exploration;
     }
     void TearDown() override {
         GameHeroMgr::ResetInstance();
         stage::ChanceSource::ResetInstance();
-        HostSlot<GameMainLogicHost>::Set(nullptr);
         if (role) role->Destroy();
         role.reset();
         GamePlayerMgr::ResetInstance();
@@ -157,7 +150,11 @@ protected:
     }
     std::unique_ptr<logiccommontest::TipsScreen> tips;
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<Tavern> tavern;
+    // The screens shown, in order; the common hero panel notes the tavern
+    // slot it opens on.
+    Log log;
+    logictest::OwnerProbe<HeroCommonLogic> heroPanel{
+        log, [](const HeroCommonLogic&) { return "slot " + std::to_string(HeroCommonData::GetInstance().CurSelIndex()); }};
     logictest::ScreenProbes town;
     MainProbeLogic exploration;  // the owner of the return request
     MessageBoxLogic box;
@@ -254,7 +251,7 @@ TEST_F(WineHouseSceneLogicTest, ShowingGivesNewSeatsAndClosingReturnsToTheTown) 
     Press("WineHouseScene/Button_ReturnCity");
     EXPECT_EQ(returntest::QueuedReturnFlags(), (Log{"0000"})) << "a plain return";
     Press("WineHouseScene/Button_Look3");
-    EXPECT_EQ(tavern->log, (Log{"show 6", "look 2"}));
+    EXPECT_EQ(log, (Log{"show 6", "show " + std::to_string(eUI_HeroCommon) + " slot 2"}));
 }
 
 TEST_F(WineHouseSceneLogicTest, HelpShowsItsTextsAndTheShopWithoutARowDoesNothing) {
@@ -262,7 +259,7 @@ TEST_F(WineHouseSceneLogicTest, HelpShowsItsTextsAndTheShopWithoutARowDoesNothin
     EXPECT_TRUE(help.IsShow());
     EXPECT_EQ(Txt("Help/Label_HelpTitle") + "|" + Txt("Help/Label_HelpInfo"), "Wine house|Refresh and recruit.");
     Press("WineHouseScene/Button_Shop");
-    EXPECT_TRUE(tavern->log.empty());
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(WineHouseSceneLogicTest, ASeatPhotoIsMovedForTheSameModelAndRebuiltForAnother) {

@@ -69,7 +69,6 @@
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/WorldSkin.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GameRandEventMgr.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/Shops/CardLogic.h"
@@ -78,6 +77,12 @@
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Items/TuJianData.h"
 #include "TervaloUtil/Screens/ScreenViews.h"
+#include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Tervalo/Quests/QuestInfoCtrl.h"
+#include "Tervalo/Town/CTreasureHouseData.h"
+#include "TervaloUtil/Tables/CAchievementTable.h"
+#include "TervaloUtil/Tables/CAchievementTableFixture.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
 #include "TervaloUtil/Tables/CAltarBuffTableFixture.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
@@ -90,9 +95,22 @@
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
 #include "TervaloUtil/Tables/CQualityTableFixture.h"
+#include "TervaloUtil/Tables/CFundTable.h"
+#include "TervaloUtil/Tables/CFundTableFixture.h"
+#include "TervaloUtil/Tables/CQuestTable.h"
+#include "TervaloUtil/Tables/CQuestTableFixture.h"
+#include "TervaloUtil/Tables/CSkillSecretTable.h"
+#include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "TervaloUtil/Tables/CTaskPoolExTable.h"
+#include "TervaloUtil/Tables/CTaskPoolExTableFixture.h"
+#include "TervaloUtil/Tables/CTuJianRewardTable.h"
+#include "TervaloUtil/Tables/CTuJianRewardTableFixture.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
@@ -105,34 +123,6 @@
 #include "tests/Tervalo/World/ReturnToTownSupport.h"
 
 namespace {
-
-// What the HUD asks of the other parts of the game, recorded.
-class RecordingHudHost : public GameMainLogicHost {
-public:
-    const CTaskInfo* GetMainTask() override { return mainTask ? &task : nullptr; }
-    void FillTaskEntry(stage::SceneNode& entry, const CTaskInfo&) override { entry.SetName(std::to_string(questId)); }
-    void UpdateQuestEntryTime(stage::SceneNode& entry, const CQuestInfo&, const std::string& t) override {
-        calls.push_back("time " + entry.Name() + " " + t);
-    }
-    bool IsShowFund() override { return fund; }
-    bool IsHaveFinishTask() override { return dots.count("task") != 0; }
-    bool IsHaveFinishAchieve() override { return dots.count("achieve") != 0; }
-    bool IsHaveOpeHero() override { return dots.count("hero") != 0; }
-    bool IsHaveOpeSkill() override { return dots.count("skill") != 0; }
-    bool IsHaveFightHero() override { return dots.count("fight") != 0; }
-    bool TuJianHasReward() override { return dots.count("tujian") != 0; }
-    bool FundCheckAlert() override { return dots.count("fund") != 0; }
-    bool TenConSkillHasAlert() override { return dots.count("tencon") != 0; }
-    bool IsHaveLvUpSecret() override { return dots.count("secret") != 0; }
-    bool HasFreeDig() override { return dots.count("dig") != 0; }
-
-    std::vector<std::string> calls;
-    bool mainTask = false;
-    std::int32_t questId = 501;
-    CTaskInfo task;
-    bool fund = false;
-    std::set<std::string> dots;
-};
 
 class GameMainLogicTest : public ::testing::Test {
 protected:
@@ -151,7 +141,6 @@ protected:
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         logic = std::make_shared<logictest::ScreenRows>();
         logictest::Install(logic);
-        HostSlot<GameMainLogicHost>::Set(hud);
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         root = screendoc::LoadScreen("GameMain");
         ASSERT_NE(root, nullptr);
@@ -164,6 +153,8 @@ protected:
             {{"m_nID", "970"}, {"m_strInfo", "level {0}"}},
             {{"m_nID", "1000"}, {"m_strInfo", "inbuild"}},
             {{"m_nID", "1190"}, {"m_strInfo", "byroom"}},
+            {{"m_nID", "971"}, {"m_strInfo", "open: {0}"}},
+            {{"m_nID", "972"}, {"m_strInfo", "done: {0}"}},
         });
         tablefixture::Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "11"}, {"m_strName", "Hero"}}});
         tablefixture::Install<CQualityTable, CQualityTableFixture>({{{"m_nQuality", "2"}, {"m_nHeroMaxLv", "30"}}});
@@ -179,11 +170,11 @@ protected:
         hudLogic.SetRootVisible(true);
         logic->registry[eUI_GameMain] = &hudLogic;
         // The screens the HUD switches to, recorded with the rest.
-        switched.Add(*logic, hud->calls,
+        switched.Add(*logic, calls,
                      {eUI_WorldMap, eUI_Store, eUI_Achievement, eUI_TaskPool, eUI_CreateGift,
                       eUI_Pet, eUI_FirstCh, eUI_Cart});
         // The hero screen notes the page and the selection it opens on.
-        switched.Add(*logic, hud->calls, eUI_Hero, [] {
+        switched.Add(*logic, calls, eUI_Hero, [] {
             const HeroData& heroes = HeroData::GetInstance();
             return "page " + std::to_string(heroes.m_eCurShowHeroDetalState) + " sel " +
                    std::to_string(heroes.SelOnlyID());
@@ -192,7 +183,6 @@ protected:
         GameLogicManager::GetInstance().SetCurMapID(1);
     }
     void TearDown() override {
-        HostSlot<GameMainLogicHost>::Set(nullptr);
         GamePlayerMgr::ResetInstance();
         CStringTable::m_instance = nullptr;
         CHeroTable::m_instance = nullptr;
@@ -200,6 +190,14 @@ protected:
         CExp_HeroTable::m_instance = nullptr;
         CBuildTable::m_instance = nullptr;
         CDiamondTable::m_instance = nullptr;
+        CAchievementTable::ResetStatics();
+        CFundTable::ResetStatics();
+        CQuestTable::ResetStatics();
+        CSkillSecretTable::ResetStatics();
+        CSkillTable::ResetStatics();
+        CTaskPoolExTable::ResetStatics();
+        CTuJianRewardTable::ResetStatics();
+        CWorldMapCfgTable::ResetStatics();
         CMainRole::SetHost(nullptr);
         UIUpdate::ResetInstance();
         GameTime::Sources() = GameTimeSources{};
@@ -211,6 +209,13 @@ protected:
     }
 
     GameMainUI& UI() { return *hudLogic.GetUI(); }
+    OtherDataInfo& Other() { return *role->GetCharInfo().m_otherinfo; }
+    // A growth-fund step of a fund without a product row (counted as
+    // bought), claimed through quest 951.
+    static void FundStep() {
+        tablefixture::Install<CFundTable, CFundTableFixture>(
+            {{{"m_nID", "1"}, {"m_nDiamondID", "22"}, {"m_nLevel", "1"}, {"m_nFinishQuestID", "951"}}});
+    }
     stage::SceneNode* Node(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
     stage::SceneNode* Named(const std::string& name) { return root->FindChild(name); }
     bool Active(const std::string& name) { return Named(name)->ActiveSelf(); }
@@ -240,10 +245,11 @@ protected:
 
     stage::WorldFixture fx;
     std::shared_ptr<logictest::ScreenRows> logic;
-    std::shared_ptr<RecordingHudHost> hud = std::make_shared<RecordingHudHost>();
+    // The screens switched to, in order.
+    std::vector<std::string> calls;
     logictest::ScreenProbes switched;
     // The shop screen notes the shelf it opens on.
-    logictest::OwnerProbe<ShopLogic> shop{hud->calls, [](const ShopLogic& s) { return "shelf " + std::to_string(s.CurShopType()); }};
+    logictest::OwnerProbe<ShopLogic> shop{calls, [](const ShopLogic& s) { return "shelf " + std::to_string(s.CurShopType()); }};
     // The day clock's game time, kept by the main role.
     void Clock(std::int64_t t) { role->SetTime(GameTime::kRefTimeSlot, t, false); }
     std::unique_ptr<MessageTipsLogic> tips;
@@ -290,7 +296,7 @@ TEST_F(GameMainLogicTest, AScreenNamedToShowInsteadIsShownOnceAndForgotten) {
     hudLogic.SetVisible(true);
     EXPECT_EQ(other.shown, 1);
     EXPECT_EQ(hudLogic.CurShowLogicUI(), eUI_None);
-    EXPECT_TRUE(hud->calls.empty()) << "no switch";
+    EXPECT_TRUE(calls.empty()) << "no switch";
     EXPECT_FALSE(UIUpdate::Instance().NowUpdateAlert()) << "the HUD itself did not refresh";
 }
 
@@ -298,12 +304,12 @@ TEST_F(GameMainLogicTest, ShowingWithACartPendingOpensTheCartOnceAndStillRefresh
     CartData::GetInstance().IsNeedShowCart(true);
     hudLogic.SetVisible(true);
     EXPECT_FALSE(CartData::GetInstance().IsNeedShowCart());
-    EXPECT_EQ(hud->calls, (std::vector<std::string>{"show 70"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"show 70"}));
     EXPECT_EQ(flowtest::QueuedRequests<Msg_C_S_ReqCartData>().size(), 1u) << "the own cart";
     EXPECT_TRUE(UIUpdate::Instance().NowUpdateAlert());
-    hud->calls.clear();
+    calls.clear();
     hudLogic.SetVisible(true);
-    EXPECT_TRUE(hud->calls.empty()) << "no second cart switch";
+    EXPECT_TRUE(calls.empty()) << "no second cart switch";
     EXPECT_EQ(flowtest::QueuedRequests<Msg_C_S_ReqCartData>().size(), 1u) << "no second request";
 }
 
@@ -315,7 +321,7 @@ TEST_F(GameMainLogicTest, ShowingAfterATournamentFightReopensTheTournamentOnItsF
     CartData::GetInstance().IsNeedShowCart(true);
     hudLogic.SetVisible(true);
     EXPECT_TRUE(TournData::Instance().IsNeedShow()) << "the cart went first";
-    hud->calls.clear();
+    calls.clear();
 
     logic->registry[eUI_Tournament] = &tourn;
     hudLogic.SetVisible(true);
@@ -327,7 +333,7 @@ TEST_F(GameMainLogicTest, ShowingAfterATournamentFightReopensTheTournamentOnItsF
     LogicInstanceCaches::ResetCaches();
 
     TournData::Instance().IsNeedShow(true);
-    hud->calls.clear();
+    calls.clear();
     hudLogic.SetVisible(true);
     EXPECT_FALSE(TournData::Instance().IsNeedShow());
     EXPECT_TRUE(Active("Panel_GameMain")) << "no screen: no switch";
@@ -445,10 +451,10 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
         {{"m_nID", "12"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "2"}},
         {{"m_nID", "13"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "3"}},
     });
-    logictest::OwnerProbe<CardLogic> card(hud->calls, [](const CardLogic& c) {
+    logictest::OwnerProbe<CardLogic> card(calls, [](const CardLogic& c) {
         return c.CurCard() ? "card " + std::to_string(c.CurCard()->m_nCradTimeID) : std::string("no card");
     });
-    logictest::OwnerProbe<LevelRewardLogic> gift(hud->calls);
+    logictest::OwnerProbe<LevelRewardLogic> gift(calls);
     logic->registry[eUI_Card] = &card;
     logic->registry[eUI_LevelReward] = &gift;
     logic->registry[eUI_Shop] = &shop;
@@ -487,7 +493,7 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
     };
     // The screens a click shows (not switches to) record it with the rest.
     logictest::ScreenProbes shown;
-    shown.Add(*logic, hud->calls,
+    shown.Add(*logic, calls,
               {eUI_SystemSetting, eUI_Fund, eUI_SideBarReward, eUI_VPRc, eUI_LevelUpSkillQuality, eUI_HeroBattle});
     const std::vector<Case> shows{
         {"Button_SystemSetting", 1, {}, {"show 42"}, {}},
@@ -515,10 +521,10 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
     for (const Case& c : all) {
         GameLogicManager::GetInstance().SetCurMapID(c.map);
         if (c.given) c.given();
-        hud->calls.clear();
+        calls.clear();
         ClearTips();
         Click(c.widget);
-        EXPECT_EQ(hud->calls, c.calls) << c.widget << " in map " << c.map;
+        EXPECT_EQ(calls, c.calls) << c.widget << " in map " << c.map;
         EXPECT_EQ(Tips(), c.tips) << c.widget << " in map " << c.map;
         if (c.check) c.check();
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
@@ -530,7 +536,7 @@ TEST_F(GameMainLogicTest, TheFightButtonInComCoreModeFightsOnMap900) {
     CommonDefine::m_bComCore = true;
     CommonDefine::m_bComCore1 = true;
     Click("Button_Fight");
-    EXPECT_TRUE(hud->calls.empty()) << "no formation screen: no switch";
+    EXPECT_TRUE(calls.empty()) << "no formation screen: no switch";
     EXPECT_EQ(BigMapData::GetInstance().CurSelWorldMapID(), 900);
     EXPECT_EQ(GameLogicManager::GetInstance().CurMapID(), 900);
     const CMapInfo* record = role->GetMapInfoByID(900);
@@ -545,7 +551,7 @@ TEST_F(GameMainLogicTest, WithRechargeClosedTheShopAndGiftButtonsAndCardsHide) {
         {{"m_nID", "3"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "3"}},
     });
     Offer(4, "gift");
-    hud->fund = true;
+    FundStep();  // a step left to claim: the fund's button shows
     LogicCommon::IsOpenRc(false);
     hudLogic.Refresh();
     for (const char* n : {"Button_Rc", "Button_Shop", "Button_Fund", "Button_LevelReward", "Button_V1", "Button_V2",
@@ -624,6 +630,8 @@ TEST_F(GameMainLogicTest, ThePetButtonFollowsThePetSwitch) {
     }
 }
 
+// Each dot asks its owner; every condition is arranged off, then each is
+// turned on alone.
 TEST_F(GameMainLogicTest, EachRedDotFollowsItsCondition) {
     // The two buildings' floating buttons, made as their volumes offer
     // themselves.
@@ -642,27 +650,72 @@ TEST_F(GameMainLogicTest, EachRedDotFollowsItsCondition) {
     ASSERT_NE(tenCon, nullptr);
     ASSERT_NE(secret, nullptr);
     LogicCommon::IsOpenRc(true);
+
+    // Pool task 203 in slot 0, done at 2 on counter 302; achievement 1 on
+    // quest counter 1300 (target 10); skill 301 learnt by the main hero; a
+    // resting hero beside it; hero codex entry 40 under a tier needing one;
+    // the fund's step; secret 7 raised from one copy.
+    CTaskPoolExTable::LoadEnumType();
+    tablefixture::Install<CTaskPoolExTable, CTaskPoolExTableFixture>(
+        {{{"m_nID", "203"}, {"m_strTaskType", "LiLian"}, {"m_nTaskValue", "302"}, {"m_nNeedCount", "2"},
+          {"m_nRewardValue", "303"}}});
+    CTaskInfo pooled;
+    pooled.nTaskID = 203;
+    pooled.nTaskType = 4;
+    Other().m_lstTaskInfo[0] = pooled;
+    CAchievementTable::LoadEnumType();
+    tablefixture::Install<CAchievementTable, CAchievementTableFixture>(
+        {{{"m_nID", "1"}, {"m_strType", "level"}, {"m_nTaskID", "1300"}, {"m_nValue", "10"}, {"m_nFinishTaskID", "1401"}}});
+    tablefixture::Install<CSkillTable, CSkillTableFixture>({{{"m_nID", "301"}, {"m_strType", "WaiGong"}}});
+    mainHero->AddSkill(301, 1, 100);
+    S_Hero resting = rostertest::Record(2, 11, eHS_Normal);
+    ASSERT_NE(GameHeroMgr::Instance().AddHero(&resting, eHS_Normal), nullptr);
+    tablefixture::Install<CTuJianRewardTable, CTuJianRewardTableFixture>({{{"m_nID", "1"}, {"m_strHeroReward", "1|1*1"}}});
+    role->AddTuJian(1, 40);
+    FundStep();
+    tablefixture::Install<CSkillSecretTable, CSkillSecretTableFixture>(
+        {{{"m_nID", "7"}, {"m_strSkillType", "WaiGong"}, {"m_strNeedCount", "1|3|0"}}});
+    CommonXML& xml = CommonXML::Instance();
+    role->GetTreasureHouseData().bDoneFreeDig = false;
+
     struct Row {
         const char* dot;
         stage::SceneNode* button;
+        std::function<void(bool)> set;
+        std::set<std::string> alsoLit = {};
     };
     const std::vector<Row> rows{
-        {"task", Named("Button_Task")},     {"achieve", Named("Button_Achieve")}, {"hero", Named("Button_Hero")},
-        {"skill", Named("Button_Skill")},   {"tujian", Named("Button_TuJian")},   {"fight", Named("Button_Fight")},
-        {"fund", Named("Button_Fund")},     {"tencon", tenCon},                   {"secret", secret},
-        {"dig", Named("Button_Treasure")},
+        {"task", Named("Button_Task"), [](bool on) { GameTaskCountMgr::GetInstance().SetTask_Server(302, on ? 2 : 0); }},
+        {"achieve", Named("Button_Achieve"), [this](bool on) { Other().m_Data_Quest[1300] = on ? 10 : 0; }},
+        {"hero", Named("Button_Hero"), [this](bool on) { mainHero->SetAddPoint(on ? 3 : 0); }},
+        // A skill to raise is also a thing to do on the hero screen.
+        {"skill", Named("Button_Skill"), [this](bool on) { mainHero->SetSelSkill(0, on ? 301 : 0); }, {"hero"}},
+        {"tujian", Named("Button_TuJian"), [this](bool on) { role->SetTuJianDoneCnt(1, on ? 0 : 1); }},
+        {"fight", Named("Button_Fight"),
+         [&xml](bool on) { xml.m_dicMaxFightHero = on ? std::vector<SMaxFightHero>{{1, 3}} : std::vector<SMaxFightHero>{}; }},
+        {"fund", Named("Button_Fund"), [this](bool on) { Other().m_Data_Quest[951] = on ? 0 : -1; }},
+        {"tencon", tenCon, [&xml](bool on) { xml.m_nOpenTenConLv = on ? 15 : 99; }},
+        {"secret", secret, [this](bool on) { role->UpdateSecret(7, on ? 1 : 0); }},
+        {"dig", Named("Button_Treasure"), [this](bool on) { role->IsOpenTHouse(on); }},
     };
-    for (const Row& r : rows) Dot(r.button);
-    Dot(Named("Button_Rc"));
     for (const Row& r : rows) {
-        hud->dots = {r.dot};
-        hudLogic.ChangeAlert();
-        for (const Row& other : rows)
-            EXPECT_EQ(Dot(other.button)->ActiveSelf(), &other == &r) << r.dot << " / " << other.dot;
-        EXPECT_FALSE(Dot(Named("Button_Rc"))->ActiveSelf());
-        EXPECT_EQ(hudLogic.ShowHeroAlert(), std::string(r.dot) == "hero");
+        Dot(r.button);
+        r.set(false);
     }
-    hud->dots.clear();
+    Dot(Named("Button_Rc"));
+    hudLogic.ChangeAlert();
+    for (const Row& r : rows) EXPECT_FALSE(Dot(r.button)->ActiveSelf()) << r.dot << " with every condition off";
+    for (const Row& r : rows) {
+        r.set(true);
+        hudLogic.ChangeAlert();
+        for (const Row& other : rows) {
+            const bool lit = &other == &r || r.alsoLit.count(other.dot) != 0;
+            EXPECT_EQ(Dot(other.button)->ActiveSelf(), lit) << r.dot << " / " << other.dot;
+        }
+        EXPECT_FALSE(Dot(Named("Button_Rc"))->ActiveSelf());
+        EXPECT_EQ(hudLogic.ShowHeroAlert(), std::string(r.dot) == "hero" || r.alsoLit.count("hero") != 0) << r.dot;
+        r.set(false);
+    }
     Offer(4, "");
     hudLogic.ChangeAlert();
     EXPECT_TRUE(Dot(Named("Button_Rc"))->ActiveSelf()) << "a level gift is offered";
@@ -775,28 +828,53 @@ TEST_F(GameMainLogicTest, TheGameClockStepUpdatesTheClockOnlyWhileTheHudShows) {
 }
 
 TEST_F(GameMainLogicTest, TheTrackerShowsTheMainTaskAndTimesItsEntryByQuestNumber) {
+    // Main task 101 explores map 3 (done by quest 7); quest 501's state 0
+    // runs on a clock.
+    CTaskPoolExTable::LoadEnumType();
+    tablefixture::Install<CTaskPoolExTable, CTaskPoolExTableFixture>(
+        {{{"m_nID", "101"}, {"m_strTaskType", "Main"}, {"m_strTypeName", "Story"}, {"m_strdesc", "explore {0}"},
+          {"m_nTaskValue", "7"}, {"m_nNeedCount", "1"}, {"m_nMapID", "3"}, {"m_nRewardValue", "8"}}});
+    tablefixture::Install<CWorldMapCfgTable, CWorldMapCfgTableFixture>({{{"m_nMapId", "3"}, {"m_strMapName", "Reed Marsh"}}});
+    CQuestTable::LoadEnumType();
+    tablefixture::Install<CQuestTable, CQuestTableFixture>(
+        {{{"m_nID", "1"}, {"m_nQuestID", "501"}, {"m_nStateID", "0"}, {"m_nTime", "60"}, {"m_strStateDes", "hunt"}}});
+    // The art gives the entry its two labels.
+    for (const char* label : {"Label_Name", "Label_Description"})
+        fx.GetWorld().CreateNode(label, Named("QuestInfo"))->AddComponent<stage::TextLabel>();
+
     hudLogic.RefreshQuest(true);
     EXPECT_FALSE(Active("QuestInfo"));
     EXPECT_EQ(Named("Grid_QuestInfo")->ChildCount(), 0u) << "no main task, no entry";
-    hud->mainTask = true;
+    CTaskInfo mainTask;
+    mainTask.nTaskID = 101;
+    mainTask.nTaskType = eTask_Main;
+    Other().m_lstTaskInfo[1] = mainTask;
     hudLogic.RefreshQuest(true);
     ASSERT_EQ(Named("Grid_QuestInfo")->ChildCount(), 1u);
     stage::SceneNode* entry = Named("Grid_QuestInfo")->Child(0);
     EXPECT_TRUE(entry->ActiveSelf());
     EXPECT_FALSE(Active("QuestInfo"));
+    const auto text = [entry](const char* name) { return entry->FindChild(name)->GetComponent<stage::TextLabel>()->Text(); };
+    EXPECT_EQ(text("Label_Name"), "open: explore Reed Marsh");
+    Other().m_Data_Quest[7] = 1;
+    hudLogic.RefreshQuest(false);
+    ASSERT_EQ(Named("Grid_QuestInfo")->ChildCount(), 1u) << "the entry is kept";
+    EXPECT_EQ(text("Label_Name"), "done: explore Reed Marsh");
+
+    // A quest entry, named by its quest number, takes its timer.
+    entry->SetName("501");
+    entry->AddComponent<QuestInfoCtrl>();
     CQuestInfo quest;
     quest.nQuestID = 502;
-    hud->calls.clear();
     hudLogic.UpDateQuestTime(&quest, "00:10");
-    EXPECT_TRUE(hud->calls.empty()) << "another quest";
+    EXPECT_EQ(text("Label_Description"), "") << "another quest";
     quest.nQuestID = 501;
     hudLogic.UpDateQuestTime(&quest, "00:10");
-    EXPECT_EQ(hud->calls, (std::vector<std::string>{"time 501 00:10"}));
+    EXPECT_EQ(text("Label_Description"), "hunt\n00:10");
     entry->SetName("Quest");
-    hud->calls.clear();
     hudLogic.UpDateQuestTime(&quest, "00:09");
-    EXPECT_TRUE(hud->calls.empty()) << "a name that is not a number is passed over";
-    hud->mainTask = false;
+    EXPECT_EQ(text("Label_Description"), "hunt\n00:10") << "a name that is not a number is passed over";
+    Other().m_lstTaskInfo[1].reset();
     hudLogic.RefreshQuest(false);
     EXPECT_FALSE(entry->ActiveSelf());
 }

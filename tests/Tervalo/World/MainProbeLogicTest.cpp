@@ -66,7 +66,6 @@
 #include "Tervalo/World/BoomBirthTipsLogic.h"
 #include "Tervalo/Records/S_LevelGiftInfo.h"
 #include "Tervalo/Shops/LevelRewardData.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GameRandEventMgr.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "TervaloUtil/Screens/ScreenViews.h"
@@ -82,12 +81,15 @@
 #include "TervaloUtil/Tables/CTaskTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkBuffer.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/UI/UICommon.h"
 #include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
@@ -96,9 +98,6 @@
 namespace {
 
 constexpr std::int32_t kMap = 1001;
-
-struct HudHost : GameMainLogicHost {
-};
 
 class ExplorationTest : public ::testing::Test {
 protected:
@@ -115,7 +114,6 @@ protected:
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         logic = std::make_shared<logictest::ScreenRows>();
         logictest::Install(logic);
-        HostSlot<GameMainLogicHost>::Set(hud);
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         tablefixture::Install<CStringTable, CStringTableFixture>({
             {{"m_nID", "11"}, {"m_strInfo", "nosilver"}},
@@ -207,7 +205,6 @@ protected:
 
     stage::WorldFixture fx;
     std::shared_ptr<logictest::ScreenRows> logic;
-    std::shared_ptr<HudHost> hud = std::make_shared<HudHost>();
     // The battle result screen (its defeat animation, unloaded) and the NPC
     // dialogue (the map's first plot): the exploration reads and calls them.
     std::unique_ptr<DoneBattleLogic> result = std::make_unique<DoneBattleLogic>();
@@ -465,6 +462,28 @@ TEST_F(ExplorationTest, TheAdvertBuffReplyRefreshesTipsOrStaysSilentAndAlwaysRel
         }
         EXPECT_FALSE(LogicCommonNet::IsLock()) << c.nResult;
     }
+}
+
+// The hero button's dot asks the roster: a fighting hero with points to
+// spend lights it.
+TEST_F(ExplorationTest, TheHeroButtonsDotFollowsTheRoster) {
+    stage::SceneNode* button = P("Button_Hero");
+    stage::SceneNode* dot = button->FindChild(UICommon::s_strAlert);
+    if (dot == nullptr) dot = fx.GetWorld().CreateNode(UICommon::s_strAlert, button);
+    dot->SetActive(true);
+    probe->ChangeAlert();
+    EXPECT_FALSE(dot->ActiveSelf()) << "no heroes";
+    const GameHeroMgr::HeroPtr hero = rostertest::AddMainHero(1, 11, 20, 2, 0);
+    ASSERT_NE(hero, nullptr);
+    probe->ChangeAlert();
+    EXPECT_FALSE(dot->ActiveSelf()) << "nothing to do";
+    hero->SetAddPoint(3);
+    probe->ChangeAlert();
+    EXPECT_TRUE(dot->ActiveSelf());
+    EXPECT_TRUE(probe->ShowHeroAlert());
+    hero->State(eHS_Normal);
+    probe->ChangeAlert();
+    EXPECT_FALSE(dot->ActiveSelf()) << "a resting hero's points wait";
 }
 
 // ---- the big minimap

@@ -41,7 +41,11 @@
 #include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
 #include "Tervalo/PlayerData/CNpcVisitData.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Heroes/HeroCommonData.h"
+#include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillExData.h"
 #include "Tervalo/LifeSkills/LiveSkillExLogic.h"
@@ -51,7 +55,6 @@
 #include "Tervalo/World/ButtonBuildCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GrowColliderCtrl.h"
 #include "Tervalo/World/GuildArrowCtrl.h"
 #include "TervaloUtil/Screens/ScreenViews.h"
@@ -63,7 +66,10 @@
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
-#include "Utilites/Core/HostSlot.h"
+#include "TervaloUtil/Tables/CNpcTable.h"
+#include "TervaloUtil/Tables/CNpcTableFixture.h"
+#include "TervaloUtil/Tables/CTaskTable.h"
+#include "TervaloUtil/Tables/CTaskTableFixture.h"
 #include "Utilites/Net/CNetworkDLL.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
@@ -79,15 +85,6 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// The dialogues and the feature screens, recorded.
-struct Hud : GameMainLogicHost {
-    void ShowNpcTask(std::int32_t n) override { calls.push_back("task " + std::to_string(n)); }
-    void ShowBuildInfo(std::int32_t n) override { calls.push_back("ask " + std::to_string(n)); }
-    void ShowWineHouseHero(std::int32_t slot) override { calls.push_back("wine hero " + std::to_string(slot)); }
-
-    Calls calls;
-};
-
 // The main role's answers with a main hero of a given level.
 struct RoleHost : GameMainRoleHost {
     std::shared_ptr<CHero> GetMainHero() override { return hero; }
@@ -102,7 +99,6 @@ protected:
         logic = std::make_shared<logictest::ScreenRows>();
         logictest::Install(logic);
         LogicInstanceCaches::ResetCaches();
-        HostSlot<GameMainLogicHost>::Set(hud);
         CMainRole::SetHost(roleHost);
         tips = std::make_unique<logiccommontest::TipsScreen>();
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
@@ -120,7 +116,7 @@ protected:
         GameData::GetInstance().InitData();
         logic->registry[eUI_GameMain] = &hudLogic;
         // The screens the buildings switch to, recorded with the rest.
-        switched.Add(*logic, hud->calls, {eUI_CangKu, eUI_TenConSkill, eUI_Secret, eUI_NpcVisit, eUI_NpcVisitItem, eUI_PaTa});
+        switched.Add(*logic, calls, {eUI_CangKu, eUI_TenConSkill, eUI_Secret, eUI_NpcVisit, eUI_NpcVisitItem, eUI_PaTa});
         hudLogic.InitLogic("GameMain");
         hudLogic.SetRootVisible(true);
         GameData::GetInstance().SetGameMainUI(root);
@@ -155,13 +151,12 @@ protected:
         Main().SetGameState(GameMain::eGame);
         OnMap(1);
         hudLogic.SetVisible(true);
-        hud->calls.clear();
+        calls.clear();
     }
     void TearDown() override {
         NetworkUtility::Close(0);
         CNetworkDLL::SetTransport(nullptr);
         stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
-        HostSlot<GameMainLogicHost>::Set(nullptr);
         CMainRole::SetHost(nullptr);
         Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
@@ -169,6 +164,8 @@ protected:
         CFlyMapTable::m_instance = nullptr;
         CHeroTable::m_instance = nullptr;
         CStringTable::m_instance = nullptr;
+        CNpcTable::m_instance = nullptr;
+        CTaskTable::m_instance = nullptr;
         GameHeroPhotoMgr::ResetInstance();
         role.reset();
         LandFixture::TearDown();
@@ -218,7 +215,8 @@ protected:
     static bool Removed(std::uint64_t uId) { return Npc(uId) && Npc(uId)->Killed(); }
 
     std::shared_ptr<logictest::ScreenRows> logic;
-    std::shared_ptr<Hud> hud = std::make_shared<Hud>();
+    // The screens shown, in order.
+    Calls calls;
     logictest::ScreenProbes switched;
     std::shared_ptr<RoleHost> roleHost = std::make_shared<RoleHost>();
     std::unique_ptr<logiccommontest::TipsScreen> tips;
@@ -455,13 +453,30 @@ TEST_F(TownButtonsTest, EachBuildingTypeOpensWhatItStandsFor) {
     // The making and forging screens, and the draw screen noting its page.
     LiveSkillExLogic making;
     EquipLogic forge;
-    logictest::OwnerProbe<TenConSkillLogic> draw(hud->calls, [](const TenConSkillLogic& d) {
+    logictest::OwnerProbe<TenConSkillLogic> draw(calls, [](const TenConSkillLogic& d) {
         return "page " + std::to_string(d.CurShowType());
     });
     logic->registry[eUI_LiveSkillEx] = &making;
     logic->registry[eUI_Equip] = &forge;
     logic->registry[eUI_TenConSkill] = &draw;
     draw.CurShowType(0);
+    // The bound NPCs' screens: the ask screen on its NPC, the dialogue on the
+    // bed's talk (NPC 301's plot), and the hero panel noting its tavern slot.
+    tablefixture::Install<CNpcTable, CNpcTableFixture>({{{"m_nID", "300"}, {"m_strName", "Wu"}}});
+    tablefixture::Install<CTaskTable, CTaskTableFixture>(
+        {{{"m_nID", "1"}, {"m_nPlotID", "301"}, {"m_nIndex", "1"}, {"m_strQuest", "Sleep well"}}});
+    rostertest::SeatTavern({{21, 501, 1}, {22, 502, 2}, {23, 503, 3}});
+    NpcAskLogic ask;
+    logictest::OwnerProbe<NpcChatDialogLogic> dialog(calls);
+    logictest::OwnerProbe<HeroCommonLogic> heroPanel(calls, [](const HeroCommonLogic&) {
+        return "slot " + std::to_string(HeroCommonData::GetInstance().CurSelIndex());
+    });
+    logic->registry[eUI_NpcAsk] = &ask;
+    logic->registry[eUI_NpcChatDialog] = &dialog;
+    logic->registry[eUI_HeroCommon] = &heroPanel;
+    const auto shown = [](eAllUIs screen, const std::string& note = "") {
+        return "show " + std::to_string(screen) + (note.empty() ? "" : " " + note);
+    };
     const auto makes = [](std::int32_t kind) {
         return [kind] { EXPECT_EQ(static_cast<std::int32_t>(LiveSkillExData::GetInstance().CurLiveSkillType()), kind); };
     };
@@ -475,13 +490,13 @@ TEST_F(TownButtonsTest, EachBuildingTypeOpensWhatItStandsFor) {
         {1, {}, {}, makes(3)},
         {2, {}, {}, [&forge] { EXPECT_EQ(forge.CurShowType(), 1) << "the intensify tab"; }},
         {4, {}, {"wine house at 25"}},
-        {41, {"ask 41"}, {}},
+        {41, {}, {}, [&ask] { EXPECT_EQ(ask.CurNpc() ? ask.CurNpc()->m_nID : 0, 300) << "the bound NPC's ask"; }},
         {5, {}, {}, makes(2)},
-        {8, {"task 301"}, {}},
+        {8, {shown(eUI_NpcChatDialog)}, {}, [&dialog] { EXPECT_EQ(dialog.CurTaskID(), 301); }},
         {10, {}, {"closed"}},
         {11, {"show 28"}, {}},
         {14, {"show 56 page 1"}, {}},
-        {16, {"wine hero 2"}, {}},
+        {16, {shown(eUI_HeroCommon, "slot 2")}, {}},
         {17, {}, {"closed"}},
         {19, {}, {}},
         {20, {}, {"closed"}},
@@ -489,10 +504,10 @@ TEST_F(TownButtonsTest, EachBuildingTypeOpensWhatItStandsFor) {
         {99, {}, {}},
     };
     for (const Case& c : cases) {
-        hud->calls.clear();
+        calls.clear();
         tips->tips.clear();
         hudLogic.OpeBuildUI(c.build);
-        EXPECT_EQ(hud->calls, c.calls) << c.build;
+        EXPECT_EQ(calls, c.calls) << c.build;
         EXPECT_EQ(tips->tips, c.tips) << c.build;
         if (c.check) c.check();
     }
@@ -500,7 +515,7 @@ TEST_F(TownButtonsTest, EachBuildingTypeOpensWhatItStandsFor) {
 
     // The tower's gates in their order.
     role->m_bOpenPaTa = true;
-    hud->calls.clear();
+    calls.clear();
     tips->tips.clear();
     hudLogic.OpeBuildUI(20);
     xml.m_nOpenPaTaLv = 10;
@@ -519,17 +534,17 @@ TEST_F(TownButtonsTest, AGrowingFieldOpensItsListOnlyWhenItsNameIsANumber) {
     hudLogic.AddBuildName(*field);
     ASSERT_EQ(hudLogic.GrowObj(), field->Node());
     // The life-skill screen notes the field it opens on.
-    logictest::OwnerProbe<LiveSkillLogic> skills(hud->calls, [](const LiveSkillLogic& s) {
+    logictest::OwnerProbe<LiveSkillLogic> skills(calls, [](const LiveSkillLogic& s) {
         return "field " + std::to_string(s.LiveSkillID());
     });
     logic->registry[eUI_LiveSkill] = &skills;
     stage::LogCapture log;
     hudLogic.OpeBuildUI(3);
-    EXPECT_TRUE(hud->calls.empty());
+    EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "growing field \"Field\" is not numbered"));
     field->Node()->SetName("12");
     hudLogic.OpeBuildUI(3);
-    EXPECT_EQ(hud->calls, (Calls{"show " + std::to_string(eUI_LiveSkill) + " field 12"}));
+    EXPECT_EQ(calls, (Calls{"show " + std::to_string(eUI_LiveSkill) + " field 12"}));
 }
 
 // ---- the wine house

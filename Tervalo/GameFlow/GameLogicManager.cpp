@@ -6,7 +6,6 @@
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/GameFlow/FightCore.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/UI/AllUIDefines.h"
@@ -44,10 +43,6 @@ GameLogicManager::~GameLogicManager() {
 void GameLogicManager::SetHost(std::shared_ptr<GameLogicHost> host) { HostSlot<GameLogicHost>::Set(std::move(host)); }
 
 GameLogicHost& GameLogicManager::Host(const char* at) { return HostSlot<GameLogicHost>::Get(at); }
-
-void GameLogicManager::SetMapFightHost(std::shared_ptr<MapFightHost> host) { HostSlot<MapFightHost>::Set(std::move(host)); }
-
-MapFightHost& GameLogicManager::FightHost(const char* at) { return HostSlot<MapFightHost>::Get(at); }
 
 void GameLogicManager::InitAllLogicsData() {
     Helper::PrintGameLog("GameLogicManage Lua Init");

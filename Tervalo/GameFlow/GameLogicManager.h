@@ -39,7 +39,6 @@ struct CSkillData;
 class CSpecialPassivePair;
 class Fight;
 class CSceneMapPointPair;
-class MapFightHost;
 class Msg_S_C_AckBossBox;
 class CWorldMapCfgPair;
 class FightCore;
@@ -60,10 +59,6 @@ public:
     // The other parts of the game it calls; null installs the base.
     static void SetHost(std::shared_ptr<GameLogicHost> host);
     static GameLogicHost& Host(const char* at = __builtin_FUNCTION());
-    // What the map points, boss boxes and map fights ask of the game; null
-    // installs the base.
-    static void SetMapFightHost(std::shared_ptr<MapFightHost> host);
-    static MapFightHost& FightHost(const char* at = __builtin_FUNCTION());
 
     // ---- set-up and the frame
     // Once: the registry, then the battle core with the formulas.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/ChanceSource.h"
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
@@ -13,7 +14,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckBossBoxPos.h"
@@ -193,7 +193,7 @@ bool GameLogicManager::RemoveSceneDropPoint(std::uint64_t uOnlyID) {
 }
 
 stage::Vector3 GameLogicManager::RandomPosInRange(const stage::Vector3& pos, float fRadius, float fMinRadius) {
-    return FightHost().RandomPosInRange(pos, fRadius, fMinRadius);
+    return SceneManager::RandomPosInRange(pos, fRadius, fMinRadius);
 }
 
 stage::Vector3 GameLogicManager::RandomPosInRangeEx(const stage::Vector3& pos, float fRadius, float fMinRadius) {

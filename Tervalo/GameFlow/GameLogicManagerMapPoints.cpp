@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "HaldenEngine/Scene/GeneratedMapHost.h"
+#include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/ChanceSource.h"
+#include "Stage/physics/CollisionWorld.h"
+#include "Stage/scene/World.h"
+#include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -25,10 +29,12 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
+#include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CNpcOperateTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -50,6 +56,8 @@ constexpr float kBorderRayLength = 4.0f;
 constexpr std::int32_t kMaxBorderHits = 50;
 constexpr std::int32_t kMaxTileDraws = 10;
 constexpr std::int32_t kRotationEnd = 180;
+// The obstacle layer's mask (render layer 13), which the border rays meet.
+constexpr std::uint32_t kObstacleMask = 1u << 13;
 
 // Only these kinds roll their line's rate.
 bool RollsRate(Type type) {
@@ -104,6 +112,40 @@ bool IsMysteryShopNpc(const CNpcPair& npc) {
     return false;
 }
 
+// The scene's cave generator, of which the points take their tiles.
+bool HasCaveGenerator() { return SceneManager::GetInstance().GenMap().m_AutoMapGenerator.Get() != nullptr; }
+
+// The current scene's row says its map is generated.
+bool IsCurSceneAutoGen() {
+    SceneManager& scenes = SceneManager::GetInstance();
+    const auto row = scenes.GetMapData(scenes.GetCurSceneID());
+    return row && GeneratedMapHost::IsAutoGenMap(row.get());
+}
+
+bool MapPointMonsterRow(std::int32_t nMonsterID) {
+    const auto& table = CMonsterTable::Instance();
+    return table && table->GetMonsterPair(nMonsterID) != nullptr;
+}
+
+// GameMain's creators for a point's creature or item; 0 when nothing was made.
+std::uint64_t PointMonster(std::int32_t nMonsterID, const stage::Vector3& at, float fAngle, bool bShowName,
+                           std::int32_t nTile) {
+    return GameMain::GetInstance().CreateMonster(nMonsterID, at.x, at.z, fAngle, tEntity_Class_Monster, bShowName,
+                                                 nTile);
+}
+
+std::uint64_t PointNpc(std::int32_t nNpcID, const stage::Vector3& at, float fAngle, bool bTransport, bool bShowName,
+                       std::int32_t nTile, std::int32_t nHideMapEnterID) {
+    return GameMain::GetInstance().CreateNpc(nNpcID, at.x, at.z, fAngle, bTransport, bShowName, nTile, false,
+                                             nHideMapEnterID);
+}
+
+std::uint64_t PointItem(const SceneItemPoint& p, const stage::Vector3& at, float fAngle, bool bBox) {
+    return GameMain::GetInstance().CreateItem(outside::Narrow<std::uint16_t>(p.m_iID, "map point item id"),
+                                              outside::Narrow<std::uint16_t>(p.m_nCnt, "map point item count"), at.x,
+                                              at.z, fAngle, p.m_iTileIndex, bBox, -1.0f, false, false);
+}
+
 }  // namespace
 
 // ---- the save's record
@@ -145,10 +187,10 @@ void GameLogicManager::ClearAllAutoSceneData() {
 // ---- tiles and borders
 
 std::shared_ptr<TileMeshData::TileInfo> GameLogicManager::RandomGetWalkableTile(bool bMainRole) {
-    MapFightHost& host = FightHost();
+    GeneratedMapHost& map = SceneManager::GetInstance().GenMap();
     std::int32_t nBorderHits = 0;
     for (;;) {
-        std::shared_ptr<TileMeshData::TileInfo> tile = host.RandomGetWalkableTile(m_lstTmpScenePoint);
+        std::shared_ptr<TileMeshData::TileInfo> tile = map.RandomGetWalkableTile(m_lstTmpScenePoint);
         if (!tile || !bMainRole) return tile;
         if (!IsBorder(tile->m_layerTile.vCenter, 1.0f)) return tile;
         if (++nBorderHits > kMaxBorderHits) return tile;
@@ -163,7 +205,12 @@ bool GameLogicManager::IsBorder(const stage::Vector3& pos, float fRadius) {
 }
 
 bool GameLogicManager::bHasCollision(const stage::Vector3& origin, const stage::Vector3& direction, float fDistance) {
-    return FightHost().HasCollision(origin, direction, fDistance);
+    stage::RayQuery q;
+    q.origin = origin;
+    q.direction = direction;
+    q.maxDistance = fDistance;
+    q.layerMask = kObstacleMask;
+    return stage::CollisionWorld::Of(stage::World::GetInstance()).Raycast(q).has_value();
 }
 
 // ---- filling
@@ -215,8 +262,7 @@ void GameLogicManager::FillSceneMapPointRandom() {
     if (!m_DicSceneItemPoint) m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
     m_DicSceneItemPoint->Clear();
     m_lstTmpScenePoint.clear();
-    MapFightHost& host = FightHost();
-    if (!host.HasMapGenerator()) return;
+    if (!HasCaveGenerator()) return;
     const auto mapRow = WorldMapRow(m_nCurMapID);
     const auto& table = CSceneMapPointTable::Instance();
     const auto row = mapRow && table ? table->GetSceneMapPointPair(mapRow->m_nRandMonsterMaxLevel) : nullptr;
@@ -280,9 +326,8 @@ void GameLogicManager::UpdateSceneMapPoint(bool bInOldMap) {
 
 void GameLogicManager::LoadSceneMapPointResource() {
     if (!m_DicSceneItemPoint) return;
-    MapFightHost& host = FightHost();
     CMapInfo* record = RoleMapInfo(m_nCurMapID);
-    host.ClearID();
+    GameMain::ClearID();
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     const bool bServerMonsters = role && role->UseServerMonster();
     for (const std::int32_t key : Keys(*m_DicSceneItemPoint)) {
@@ -297,27 +342,27 @@ void GameLogicManager::LoadSceneMapPointResource() {
         switch (p.m_type) {
             case Type::eMatchType_Monster:
             case Type::eMatchType_BOSS:
-                if (host.HasMonsterRow(p.m_iID)) p.m_uOnlyID = host.CreateMonster(p.m_iID, at.x, at.z, fAngle, bRevealed, tile);
+                if (MapPointMonsterRow(p.m_iID)) p.m_uOnlyID = PointMonster(p.m_iID, at, fAngle, bRevealed, tile);
                 break;
             case Type::eMatchType_Material:
-                p.m_uOnlyID = host.CreateItem(p.m_iID, p.m_nCnt, at.x, at.z, fAngle, tile, false, -1.0f, false);
+                p.m_uOnlyID = PointItem(p, at, fAngle, false);
                 break;
             case Type::eMatchType_TreasureBox:
             case Type::eMatchType_EventTreasureBox:
-                p.m_uOnlyID = host.CreateItem(p.m_iID, p.m_nCnt, at.x, at.z, fAngle, tile, true, -1.0f, false);
+                p.m_uOnlyID = PointItem(p, at, fAngle, true);
                 break;
             case Type::eMatchType_NPC:
             case Type::eMatchType_SpecialNPC:
             case Type::eMatchType_Adventure:
             case Type::eMatchType_EventNPC:
             case Type::eMatchType_ExpNpc:
-                if (p.m_uOnlyID == 0) p.m_uOnlyID = host.CreateNpc(p.m_iID, at.x, at.z, fAngle, false, bRevealed, tile, 0);
+                if (p.m_uOnlyID == 0) p.m_uOnlyID = PointNpc(p.m_iID, at, fAngle, false, bRevealed, tile, 0);
                 break;
             case Type::eMatchType_Transport:
-                p.m_uOnlyID = host.CreateNpc(1, at.x, at.z, fAngle, true, false, tile, 0);
+                p.m_uOnlyID = PointNpc(1, at, fAngle, true, false, tile, 0);
                 break;
             case Type::eMatchType_HideMap:
-                p.m_uOnlyID = host.CreateNpc(1, at.x, at.z, fAngle, true, false, tile, p.m_iID);
+                p.m_uOnlyID = PointNpc(1, at, fAngle, true, false, tile, p.m_iID);
                 break;
             default:
                 break;
@@ -345,7 +390,6 @@ std::optional<SceneItemPoint> GameLogicManager::FillNpcItem(std::int32_t nNpcID,
 }
 
 void GameLogicManager::LoadNpcItemRes(const S_SceneItemPoint* info) {
-    MapFightHost& host = FightHost();
     if (info == nullptr || !RoleOpensDuBoNpcs() || !m_DicSceneItemPoint) return;
     if (m_DicSceneItemPoint->ContainsKey(info->m_iTileIndex)) return;
     SceneItemPoint point;
@@ -357,9 +401,9 @@ void GameLogicManager::LoadNpcItemRes(const S_SceneItemPoint* info) {
     const auto fAngle = static_cast<float>(point.m_iRotate);
     std::uint64_t uOnlyID = 0;
     if (point.m_type == Type::eMatchType_NPC) {
-        uOnlyID = host.CreateNpc(point.m_iID, at.x, at.z, fAngle, false, bRevealed, point.m_iTileIndex, 0);
+        uOnlyID = PointNpc(point.m_iID, at, fAngle, false, bRevealed, point.m_iTileIndex, 0);
     } else {
-        uOnlyID = host.CreateMonster(point.m_iID, at.x, at.z, fAngle, bRevealed, point.m_iTileIndex);
+        uOnlyID = PointMonster(point.m_iID, at, fAngle, bRevealed, point.m_iTileIndex);
         if (record != nullptr) record->MaxCount(record->MaxCount() + 1);
     }
     if (uOnlyID != 0) point.m_uOnlyID = uOnlyID;
@@ -432,8 +476,7 @@ void GameLogicManager::ChangeMapInfo(CMapInfo* record) {
 
 void GameLogicManager::CheckMask(const stage::Vector3& pos) {
     if (m_curMapInfo == nullptr) return;
-    MapFightHost& host = FightHost();
-    if (host.IsAutoGenMap()) {
+    if (IsCurSceneAutoGen()) {
         CheckMapPointIsMask(*m_curMapInfo, pos);
     } else {
         // The hand-placed points of an ordinary map.
@@ -443,7 +486,6 @@ void GameLogicManager::CheckMask(const stage::Vector3& pos) {
 
 void GameLogicManager::CheckMapPointIsMask(CMapInfo& record, const stage::Vector3& pos) {
     if (!m_DicSceneItemPoint) return;
-    MapFightHost& host = FightHost();
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     // Without a role the reach is half a unit.
     const float fView = role ? mainrole_slot::Float(role->GetCharAttr(eCharAttr_View)) : 1.0f;
@@ -455,6 +497,7 @@ void GameLogicManager::CheckMapPointIsMask(CMapInfo& record, const stage::Vector
         const float dz = point.m_vTileCenter.z - pos.z;
         if (dx * dx + dz * dz > fReach2) continue;
         record.AddMask(point.m_iTileIndex);
-        if (ShowsNameWhenRevealed(point.m_type)) host.ShowBiologyName(point.m_uOnlyID);
+        if (!ShowsNameWhenRevealed(point.m_type)) continue;
+        if (const auto creature = GameMain::GetInstance().FindBiology(point.m_uOnlyID)) creature->ShowName(true);
     }
 }

@@ -7,7 +7,6 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
@@ -53,7 +52,6 @@ void Account(SeamRegistry& r) {
 
 void Flow(SeamRegistry& r) {
     AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables and main role");
-    AddHostSeam<MapFightHost>(r, "MapFightHost", "the hub's map points");
 }
 
 void Creatures(SeamRegistry& r) {

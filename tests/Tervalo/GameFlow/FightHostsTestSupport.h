@@ -1,8 +1,7 @@
 #pragma once
 // What the composed game's creature and fight tests share: the save's data
-// blocks the main role is made with, and putting back the stand-ins of what
-// GameServices::InstallFightHosts installs (the effect world, the monsters'
-// and map fights' hosts) with the creatures made.
+// blocks the main role is made with, and putting back the creatures made
+// and the slots GameServices::InstallFightHosts fills.
 
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPlayer.h"
@@ -17,10 +16,6 @@
 
 namespace fighthosttest {
 
-inline void ResetFightHosts() {
-    GameLogicManager::SetMapFightHost(nullptr);
-}
-
 // The blocks of the save, as the game's data registration makes them.
 inline void RegisterDataBlocks() {
     DataBlockFactoryManager::ResetInstance();
@@ -34,7 +29,6 @@ inline void ResetCreaturesAndFightHosts() {
     GameMonsterMgr::GetInstance().CleanUp(false);
     GamePlayerMgr::ResetInstance();
     GameMonsterMgr::ResetInstance();
-    ResetFightHosts();
     CreatureWorld::ResetToDefaults();
     CMainRole::SetHost(nullptr);
     DataBlockFactoryManager::ResetInstance();

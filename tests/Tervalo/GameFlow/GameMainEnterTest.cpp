@@ -3,6 +3,8 @@
 // points, the random start position, the treasure house and the error
 // texts; the verified fight's diagnostic reports from where the role stands.
 
+#include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,6 +31,7 @@
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+#include "tests/HaldenEngine/Scene/GeneratedTilesKit.h"
 #include "tests/Tervalo/Network/WorldNetTestSupport.h"
 
 namespace {
@@ -39,28 +42,10 @@ using logiccommontest::TipsScreen;
 using stage::LogCapture;
 using stage::LogLevel;
 
-// The generated map's walkable search: the tiles in order, and a found
-// place 2 units along x; the radii it was asked with.
-class Walkable : public worldnettest::Tiles {
-public:
-    // A tile whose fourth vertex is the given one.
-    void Tile(std::int32_t nIndex, const stage::Vector3& fourth) {
-        auto tile = std::make_shared<TileMeshData::TileInfo>();
-        tile->m_iTileIndex = nIndex;
-        tile->m_layerTile.vertices[3] = fourth;
-        tiles.push_back(tile);
-    }
-    stage::Vector3 RandomPosInRange(const stage::Vector3& o, float r, float m) override {
-        asked.push_back(std::to_string(static_cast<int>(r)) + " " + std::to_string(static_cast<int>(m)));
-        return o + stage::Vector3{2.0f, 0.0f, 0.0f};
-    }
-    std::vector<std::string> asked;
-};
-
 class GameMainEnterTest : public LandFixture {
 protected:
     void TearDown() override {
-        GameLogicManager::SetMapFightHost(nullptr);
+        map.reset();
         CMainRole::SetHost(nullptr);
         Logic::Hub() = LogicHubRows{};
         CStringTable::ResetStatics();
@@ -69,8 +54,6 @@ protected:
     }
     void SetUp() override {
         LandFixture::SetUp();
-        walkable = std::make_shared<Walkable>();
-        GameLogicManager::SetMapFightHost(walkable);
         Map(1, 1, Kind::City, 12.5f, 8.0f);
         Map(2001, 2, Kind::Fight, 3.0f, 4.0f);
         Map(2002, 2, Kind::Fight, 3.0f, 4.0f)->m_bIsCacheMap = true;
@@ -99,7 +82,8 @@ protected:
         return box;
     }
 
-    std::shared_ptr<Walkable> walkable;
+    // The scene's generated map of these tiles.
+    std::unique_ptr<gentiles::GeneratedTiles> map;
 };
 
 TEST_F(GameMainEnterTest, ACurrentMapBelowTwoEntersMapOne) {
@@ -193,26 +177,29 @@ TEST_F(GameMainEnterTest, OnlyUnplacedBossPointsArePlacedAndChecked) {
     boxes.push_back(placed);
     Main().LoadBossDropBoxPoint(true);
     EXPECT_TRUE(Sent<Msg_C_S_ReqCheckBossBoxPos>().empty()) << "nothing to place, no request 330";
-    EXPECT_TRUE(walkable->asked.empty());
     EXPECT_FLOAT_EQ(boxes[0].m_vTileCenter.x, 5.0f);
 
-    // A generated map: the walkable search within 4, beyond the pick-up distance.
+    // A generated map: the scene's search against the walls, within 4 and
+    // beyond the pick-up distance.
+    worldnettest::WallsAround(1.0f, 2.0f);
     boxes.push_back(BossBox(40002));
     Main().LoadBossDropBoxPoint(true);
-    EXPECT_EQ(walkable->asked, std::vector<std::string>{"4 2"});
-    EXPECT_FLOAT_EQ(boxes[1].m_vTileCenter.x, 3.0f);
+    const stage::Vector3 found = boxes[1].m_vTileCenter;
+    const float fOut = std::hypot(found.x - 1.0f, found.z - 2.0f);
+    EXPECT_GE(fOut, 2.0f);
+    EXPECT_LE(fOut, 4.0f);
     EXPECT_FLOAT_EQ(boxes[0].m_vTileCenter.x, 5.0f);
     auto sent = Sent<Msg_C_S_ReqCheckBossBoxPos>();
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0]->m_vBossBoxs.size(), 2u);
-    EXPECT_FLOAT_EQ(sent[0]->m_vBossBoxs[1].fPosX, 3.0f);
+    EXPECT_FLOAT_EQ(sent[0]->m_vBossBoxs[1].fPosX, found.x);
 
     // Elsewhere a random direction: here straight along z, 2 units out.
     boxes.push_back(BossBox(40003));
     stage::ChanceSource::GetInstance().QueueDraws({0, 1});
     stage::ChanceSource::GetInstance().QueueFloatDraws({2.0f});
     Main().LoadBossDropBoxPoint(false);
-    EXPECT_EQ(walkable->asked.size(), 1u);
+    EXPECT_EQ(boxes[1].m_vTileCenter.x, found.x) << "placed once";
     EXPECT_FLOAT_EQ(boxes[2].m_vTileCenter.x, 1.0f);
     EXPECT_FLOAT_EQ(boxes[2].m_vTileCenter.z, 4.0f);
     EXPECT_EQ(Sent<Msg_C_S_ReqCheckBossBoxPos>().size(), 2u);
@@ -220,13 +207,14 @@ TEST_F(GameMainEnterTest, OnlyUnplacedBossPointsArePlacedAndChecked) {
 
 TEST_F(GameMainEnterTest, TheRandomStartIsTheTilesFourthVertex) {
     const auto role = Role();
-    walkable->Tile(1, {0.5f, 0.0f, 1.5f});
+    map = std::make_unique<gentiles::GeneratedTiles>(std::vector<gentiles::Tile>{{1, 0.5f, 1.5f}});
     const stage::Vector3 pos = Main().RandomExploreMapPos();
     EXPECT_FLOAT_EQ(pos.x, 0.5f);
     EXPECT_FLOAT_EQ(role->GetPos().z, 1.5f);
     EXPECT_FLOAT_EQ(role->GetCharInfo().m_baseinfo->m_vecPos.x, 0.5f) << "saved";
 
-    // Without a tile the start is the origin.
+    // Without a generated map the start is the origin.
+    map.reset();
     EXPECT_FLOAT_EQ(Main().RandomExploreMapPos().x, 0.0f);
     EXPECT_FLOAT_EQ(role->GetPos().z, 0.0f);
 }
@@ -288,8 +276,8 @@ TEST_F(GameMainEnterTest, TheMapItemsAreRecoveredAppliedOrScatteredAnew) {
         point.m_iTileIndex = 7;
         points->Set(7, point);
         Hub().SceneItemPoints(points);
-        walkable->tiles.clear();
-        walkable->Tile(9, {4.0f, 0.0f, 4.0f});
+        map.reset();
+        map = std::make_unique<gentiles::GeneratedTiles>(std::vector<gentiles::Tile>{{9, 4.0f, 4.0f}});
         ASSERT_TRUE(Hub().RecoverSceneMap(c.recover));
         Hub().InOldAutoMap(c.oldMap);
         role->m_bIsFristMoveing = false;

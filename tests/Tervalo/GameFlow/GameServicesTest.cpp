@@ -72,7 +72,6 @@ protected:
     }
     void TearDown() override {
         composedtest::UndoInstall();
-        fighthosttest::ResetFightHosts();
         HubTest::TearDown();
     }
 };

@@ -1,13 +1,13 @@
 #pragma once
-// The map points' tests share: a recording
-// stand-in for what the hub asks of the game (tiles handed out from a
-// queue, rays, creature creation), a main-role host that
-// keeps the request-48 calls, and a fixture with the main role that resets
-// the hub, the tables, the random source and the message queue.
+// The map points' tests share: a small generated map of known walkable
+// tiles in the scene manager (tests/HaldenEngine/Scene/GeneratedTilesKit.h),
+// walls on the obstacle layer, the scene the role stands in, monster rows,
+// a main-role host that keeps the request-48 calls, and a fixture with the
+// main role on a fresh world that resets the hub, the tables, the creature
+// managers, the random source and the message queue.
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,11 +16,22 @@
 #include <vector>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Resource/LoadProcessInfo.h"
+#include "HaldenEngine/Scene/SceneData.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/ChanceSource.h"
+#include "Stage/physics/BoxCollider.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/testkit/WorldFixture.h"
+#include "Tervalo/Creatures/CItem.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -28,6 +39,8 @@
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -37,6 +50,8 @@
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CMonsterTable.h"
+#include "tests/HaldenEngine/Scene/GeneratedTilesKit.h"
 #include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
 #include "TervaloUtil/Tables/CNpcOperateTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
@@ -50,82 +65,6 @@
 namespace mapfighttest {
 
 using Log = std::vector<std::string>;
-
-inline std::string Num(float v) {
-    std::string s = std::to_string(v);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
-
-class RecordingFightHost : public MapFightHost {
-public:
-    // ---- tiles: handed out in order; none once used up
-    std::shared_ptr<TileMeshData::TileInfo> Tile(std::int32_t nIndex, float x, float z) {
-        auto tile = std::make_shared<TileMeshData::TileInfo>();
-        tile->m_iTileIndex = nIndex;
-        tile->m_layerTile.vertices[3] = {x, 0.0f, z};
-        tile->m_layerTile.vCenter = {x + 0.5f, 0.0f, z + 0.5f};
-        return tile;
-    }
-    void QueueTiles(std::int32_t nFirst, std::int32_t nCount) {
-        for (std::int32_t i = 0; i < nCount; ++i) tiles.push_back(Tile(nFirst + i, 2.0f * (nFirst + i), 1.0f));
-    }
-    std::shared_ptr<TileMeshData::TileInfo> RandomGetWalkableTile(const std::vector<stage::Vector3>& taken) override {
-        ++tileDraws;
-        lastTaken = taken;
-        if (tiles.empty()) return nullptr;
-        auto tile = tiles.front();
-        tiles.pop_front();
-        return tile;
-    }
-    bool HasMapGenerator() override { return generator; }
-    bool HasCollision(const stage::Vector3& o, const stage::Vector3& d, float fDistance) override {
-        rays.push_back("(" + Num(o.x) + "," + Num(o.z) + ")+(" + Num(d.x) + "," + Num(d.z) + ")x" + Num(fDistance));
-        return collide && collide(d);
-    }
-    bool IsAutoGenMap() override { return autoGen; }
-
-    // ---- creatures
-    std::uint64_t CreateMonster(std::int32_t id, float x, float z, float a, bool name, std::int32_t tile) override {
-        log.push_back("monster " + std::to_string(id) + " at (" + Num(x) + "," + Num(z) + ") " + Num(a) +
-                      (name ? " named" : "") + " tile " + std::to_string(tile));
-        return ++nextUid;
-    }
-    std::uint64_t CreateNpc(std::int32_t id, float x, float z, float, bool transport, bool name, std::int32_t tile,
-                            std::int32_t hide) override {
-        log.push_back("npc " + std::to_string(id) + " at (" + Num(x) + "," + Num(z) + ")" +
-                      (transport ? " transport" : "") + (name ? " named" : "") + " tile " + std::to_string(tile) +
-                      " hide " + std::to_string(hide));
-        return ++nextUid;
-    }
-    std::uint64_t CreateItem(std::int32_t id, std::int32_t n, float x, float z, float, std::int32_t tile, bool box,
-                             float protect, bool boss) override {
-        log.push_back("item " + std::to_string(id) + " x" + std::to_string(n) + " at (" + Num(x) + "," + Num(z) +
-                      ") tile " + std::to_string(tile) + (box ? " box" : "") + " protect " + Num(protect) +
-                      (boss ? " boss" : ""));
-        return ++nextUid;
-    }
-    bool HasMonsterRow(std::int32_t id) override { return id != 404; }
-    void ShowBiologyName(std::uint64_t uid) override { log.push_back("name shown " + std::to_string(uid)); }
-    void ClearID() override { log.push_back("ClearID"); }
-
-    // ---- places
-    stage::Vector3 RandomPosInRange(const stage::Vector3& p, float r, float m) override {
-        log.push_back("random pos r " + Num(r) + " min " + Num(m));
-        return {p.x + 1.0f, p.y, p.z + 1.0f};
-    }
-
-    std::deque<std::shared_ptr<TileMeshData::TileInfo>> tiles;
-    int tileDraws = 0;
-    std::vector<stage::Vector3> lastTaken;
-    bool generator = true;
-    std::function<bool(const stage::Vector3&)> collide;
-    Log rays;
-    bool autoGen = true;
-    std::uint64_t nextUid = 500;
-    Log log;
-};
 
 // Request 48 as the main role hands it on.
 class SaveHost : public MainRoleHost {
@@ -146,7 +85,6 @@ protected:
     void SetUp() override {
         Reset();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        GameLogicManager::SetMapFightHost(host);
         CMainRole::SetHost(saveHost);
         // The main role with its data blocks, the gamble NPCs switched on.
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
@@ -155,8 +93,56 @@ protected:
         role->IsOpenDuBoNPC(true);
     }
     void TearDown() override {
+        map.reset();
         DropRole();
+        ClearCreatures();
         Reset();
+    }
+    // The world's monsters, NPCs and items made so far.
+    static void ClearCreatures() {
+        GameMonsterMgr::GetInstance().CleanUp(false);
+        GameNpcMgr::GetInstance().CleanUp(false);
+        GameDropItemMgr::GetInstance().CleanUp(false);
+        GameItemMgr::GetInstance().CleanUp(false);
+    }
+    // The scene's generated map of these walkable tiles (Row: tiles first ..
+    // first + count - 1, tile n at (10 n, 1)).
+    gentiles::GeneratedTiles& Tiles(const std::vector<gentiles::Tile>& tiles) {
+        map.reset();
+        map = std::make_unique<gentiles::GeneratedTiles>(tiles);
+        return *map;
+    }
+    gentiles::GeneratedTiles& TileRow(std::int32_t nFirst, std::int32_t nCount) {
+        return Tiles(gentiles::GeneratedTiles::Row(nFirst, nCount));
+    }
+    // A box of the world on the render layer (13: the obstacles the border
+    // rays meet), centred at (x, z), 4 high.
+    stage::SceneNode* Wall(float x, float z, float fSizeX, float fSizeZ, int nLayer = 13) {
+        stage::SceneNode* node = fx.GetWorld().CreateNode("Wall");
+        node->SetLayer(nLayer);
+        node->AddComponent<stage::BoxCollider>()->size = {fSizeX, 4.0f, fSizeZ};
+        node->GetPlacement().SetWorldPosition({x, 0.0f, z});
+        return node;
+    }
+    // The scene manager stands on the scene of this number, its row
+    // generated or not (the scene itself is not loaded).
+    static void StandOnScene(std::uint32_t nSceneID, bool bAutoGen) {
+        SceneManager& scenes = SceneManager::GetInstance();
+        scenes.GoScene(nSceneID, std::make_shared<LoadProcessInfo>(), 0);
+        scenes.SingletonUpdate(0.0f, 0.0f);
+        auto row = std::make_shared<SceneData>();
+        row->nMapID = nSceneID;
+        row->m_bAutoGenerateMap = bAutoGen;
+        scenes.FillSceneData(row);
+    }
+    // Rows of the monster table with only their numbers.
+    static void MonsterRows(std::initializer_list<std::int32_t> ids) {
+        if (!CMonsterTable::m_instance) CMonsterTable::m_instance = std::make_shared<CMonsterTable>();
+        for (const std::int32_t id : ids) {
+            auto row = std::make_shared<CMonsterPair>();
+            row->m_nID = id;
+            CMonsterTable::m_instance->m_dic.Set(id, row);
+        }
     }
     // The game without a main role.
     void DropRole() {
@@ -180,11 +166,17 @@ protected:
     }
     static void Reset() {
         GameLogicManager::ResetInstance();
-        GameLogicManager::SetMapFightHost(nullptr);
         GameLogicManager::SetHost(nullptr);
+        GameMonsterMgr::ResetInstance();
+        GameNpcMgr::ResetInstance();
+        GameDropItemMgr::ResetInstance();
+        GameItemMgr::ResetInstance();
+        SceneManager::ResetInstance();
+        CMonsterTable::ResetStatics();
+        GlobleConfig::m_nMonsterOnlyIDStart = 0;
         GameMain::ResetInstance();
         CMainRole::SetHost(nullptr);
-            AutoSceneDataInfo::ClearAllAutoMapData();
+        AutoSceneDataInfo::ClearAllAutoMapData();
         stage::ChanceSource::ResetInstance();
         MsgMgr::ResetInstance();
         MsgMgrInstance::ResetInstance();
@@ -244,7 +236,8 @@ protected:
         return out;
     }
 
-    std::shared_ptr<RecordingFightHost> host = std::make_shared<RecordingFightHost>();
+    stage::WorldFixture fx;
+    std::unique_ptr<gentiles::GeneratedTiles> map;
     std::shared_ptr<SaveHost> saveHost = std::make_shared<SaveHost>();
     std::shared_ptr<CMainRole> role;
 };

@@ -1,8 +1,9 @@
-// The points of generated maps: the fill lines and what each counts, the
-// rate and count rules, the tile draws and the border search, the server's
-// re-placing, the NPC points added while playing, the creatures made for
-// the points, the reveal reach, the sharing with the save's record and
-// request 48 as python3 reads it.
+// The points of generated maps, on a small generated map of known tiles:
+// the fill lines and what each counts, the rate and count rules, the tile
+// draws and the border search against the world's walls, the server's
+// re-placing, the NPC points added while playing, the creatures made in the
+// managers for the points, the reveal reach, the sharing with the save's
+// record and request 48 as python3 reads it.
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "Stage/physics/BoxCollider.h"
 #include "HaldenEngine/Config/CsvManager.h"
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneInfo.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
-#include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMapKey.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -43,6 +42,39 @@ using Type = eMapPoint_MatchType;
 
 class MapPointsTest : public MapFightTest {
 protected:
+    static std::string Num(float v) {
+        std::string s = std::to_string(v);
+        s.erase(s.find_last_not_of('0') + 1);
+        if (!s.empty() && s.back() == '.') s.pop_back();
+        return s;
+    }
+    // The next integer draws give 0, so tiles come in their listed order
+    // (the hub, whose deck shuffle draws too, is made first).
+    static void InOrder(std::size_t nDraws) {
+        Hub();
+        gentiles::GeneratedTiles::InOrder(nDraws);
+    }
+    // What the managers hold under that number: "monster 11 at (1,2) tile 1",
+    // "npc 16 transport named tile 1 hide 0", "item 13 x3 tile 1 box"; empty
+    // for none. (An NPC or item without its model, as here, is not placed.)
+    static std::string Made(std::uint64_t uid) {
+        if (uid == 0) return "";
+        const auto at = [](CBiology& c) { return " at (" + Num(c.GetPos().x) + "," + Num(c.GetPos().z) + ")"; };
+        if (const auto m = std::dynamic_pointer_cast<CMonster>(GameMonsterMgr::GetInstance().Get(uid)))
+            return "monster " + std::to_string(m->MonsterID()) + at(*m) + " tile " + std::to_string(m->PointIndex());
+        if (const auto n = GameNpcMgr::GetInstance().Get(uid))
+            return "npc " + std::to_string(n->NpcID()) + (n->IsTransport() ? " transport" : "") +
+                   (n->m_bShowHUD ? " named" : "") + " tile " + std::to_string(n->PointIndex()) + " hide " +
+                   std::to_string(n->HideMapEnterID());
+        if (const auto i = GameDropItemMgr::GetInstance().Get(uid))
+            return "item " + std::to_string(i->ItemBaseID()) + " x" + std::to_string(i->GetCount()) +
+                   " tile " + std::to_string(i->PointIndex()) + (i->IsBoxItem() ? " box" : "");
+        return "?";
+    }
+    static std::int32_t CreatureCount() {
+        return GameMonsterMgr::GetInstance().Count() + GameNpcMgr::GetInstance().GetNpcCount() +
+               GameDropItemMgr::GetInstance().Count();
+    }
     // One id per list, so every pick is that id whatever the draws.
     std::shared_ptr<CSceneMapPointPair> FullRow() {
         auto row = SceneMapPointRow(30);
@@ -84,48 +116,55 @@ TEST_F(MapPointsTest, TheFillLinesPlaceTheirKindsAndCountOnlyTheExploredOnes) {
     MapRow(7, 30);
     FullRow();
     CMapInfo& fog = Fog();
-    host->QueueTiles(1, 40);
+    const gentiles::GeneratedTiles& tiles = TileRow(1, 40);
     Hub().SetCurMapID(7);
     Hub().FillSceneMapPointRandom();
 
     // No NPC point; the altar stands as a special NPC; the transport is id 0.
     EXPECT_EQ(Kinds(), (std::multiset<std::string>{"10:101", "3:201", "3:201", "11:401", "11:501", "5:601", "9:701",
                                                     "13:801", "8:0"}));
-    for (const auto& [tile, p] : *Hub().SceneItemPoints()) {
+    std::set<std::pair<float, float>> centres;
+    for (const auto& [index, p] : *Hub().SceneItemPoints()) {
         EXPECT_EQ(p.m_nCnt, p.m_type == Type::eMatchType_Material ? 3 : 1);
-        EXPECT_EQ(p.m_vTileCenter.x, 2.0f * tile) << "the layer tile's fourth vertex";
+        const auto tile = tiles.Of(index);
+        ASSERT_TRUE(tile) << index;
+        EXPECT_EQ(p.m_vTileCenter.x, tile->m_layerTile.vertices[3].x) << "the layer tile's fourth vertex";
+        EXPECT_EQ(p.m_vTileCenter.z, tile->m_layerTile.vertices[3].z);
         EXPECT_GE(p.m_iRotate, 0);
         EXPECT_LT(p.m_iRotate, 180);
+        centres.insert({tile->m_layerTile.vCenter.x, tile->m_layerTile.vCenter.z});
     }
+    EXPECT_EQ(tiles.Left(), 31u) << "each point on a tile of its own";
     // The altar and the transport are placed but not explored: 9 points, 7 counted.
     ASSERT_EQ(saveHost->saves.size(), 1u);
     EXPECT_EQ(saveHost->saves[0].points.size(), 9u);
     EXPECT_EQ(saveHost->saves[0].nCount, 7);
     EXPECT_FALSE(saveHost->saves[0].bCheck);
     EXPECT_EQ(fog.MaxCount(), 7);
+    std::set<std::pair<float, float>> taken;
+    for (const stage::Vector3& c : Hub().TmpScenePoints()) taken.insert({c.x, c.z});
     EXPECT_EQ(Hub().TmpScenePoints().size(), 9u);
-    EXPECT_EQ(Hub().TmpScenePoints()[0].x, 2.5f) << "the taken list holds the tile centres";
+    EXPECT_EQ(taken, centres) << "the taken list holds the tile centres";
 }
 
 TEST_F(MapPointsTest, NothingIsPlacedWithoutAGeneratorARowOrItsSceneMapPointRow) {
     AddPoint(Point(3, Type::eMatchType_Monster, 1, 0, 0));
-    host->generator = false;
-    Hub().FillSceneMapPointRandom();
+    Hub().FillSceneMapPointRandom();  // the scene has no generator
     EXPECT_TRUE(Hub().SceneItemPoints()->Empty()) << "the old points are cleared first";
-    host->generator = true;
+    const gentiles::GeneratedTiles& tiles = TileRow(1, 5);
     MapRow(7, 31);  // names no scene-map-point row
     Hub().SetCurMapID(7);
     Hub().FillSceneMapPointRandom();
-    EXPECT_EQ(host->tileDraws, 0);
+    EXPECT_EQ(tiles.Left(), 5u) << "no tile drawn";
     EXPECT_TRUE(saveHost->saves.empty());
 }
 
 TEST_F(MapPointsTest, ALineOfNpcsPlacesNothingAndDrawsNoTile) {
     GameLogicManager::PickMap pick;
     pick.Set(301, 3);
-    host->QueueTiles(1, 5);
+    const gentiles::GeneratedTiles& tiles = TileRow(1, 5);
     EXPECT_EQ(Hub().FillItem(&pick, Type::eMatchType_NPC, 1, 1, 10000), 0);
-    EXPECT_EQ(host->tileDraws, 0);
+    EXPECT_EQ(tiles.Left(), 5u);
 }
 
 TEST_F(MapPointsTest, TheRateDecidesForBossesSpecialNpcsAndAdventuresOnly) {
@@ -141,8 +180,8 @@ TEST_F(MapPointsTest, TheRateDecidesForBossesSpecialNpcsAndAdventuresOnly) {
     };
     for (const Case& c : cases) {
         Hub().SceneItemPoints()->Clear();
-        host->tiles.clear();
-        host->QueueTiles(1, 20);
+        Hub().TmpScenePoints().clear();
+        TileRow(1, 20);
         GameLogicManager::PickMap pick;
         pick.Set(9, 20);
         EXPECT_EQ(Hub().FillItem(&pick, c.type, 1, 1, c.rate), c.placed) << static_cast<int>(c.type) << " " << c.rate;
@@ -157,7 +196,8 @@ TEST_F(MapPointsTest, AMaterialCountIsTheMinimumOrADrawWithinTheRange) {
     };
     for (const Case& c : {Case{3, 3}, Case{2, 5}, Case{4, 1}}) {
         Hub().SceneItemPoints()->Clear();
-        host->QueueTiles(1, 30);
+        Hub().TmpScenePoints().clear();
+        TileRow(1, 30);
         GameLogicManager::PickMap pick;
         pick.Set(601, 30);
         ASSERT_EQ(Hub().FillItem(&pick, Type::eMatchType_Material, c.min, c.max, 0), 30);
@@ -177,43 +217,62 @@ TEST_F(MapPointsTest, ATakenTileIsDrawnAgainAtMostTenTimes) {
     AddPoint(Point(5, Type::eMatchType_Monster, 1, 0, 0));
     GameLogicManager::PickMap pick;
     pick.Set(201, 2);
-    // The first point: nine taken tiles, then a free one. The second: ten taken tiles.
-    for (int i = 0; i < 9; ++i) host->tiles.push_back(host->Tile(5, 0, 0));
-    host->tiles.push_back(host->Tile(6, 0, 0));
-    for (int i = 0; i < 10; ++i) host->tiles.push_back(host->Tile(5, 0, 0));
-    host->tiles.push_back(host->Tile(7, 0, 0));
+    // The first point: nine taken tiles, then a free one. The second: ten taken tiles, then a free one.
+    std::vector<gentiles::Tile> listed;
+    const auto taken = [&listed](int n) {
+        for (int i = 0; i < n; ++i) listed.push_back({5, 100.0f + 10.0f * static_cast<float>(listed.size()), 1.0f});
+    };
+    taken(9);
+    listed.push_back({6, 10.0f, 1.0f});
+    taken(10);
+    listed.push_back({7, 20.0f, 1.0f});
+    const gentiles::GeneratedTiles& tiles = Tiles(listed);
+    InOrder(30);
     EXPECT_EQ(Hub().FillItem(&pick, Type::eMatchType_Monster, 1, 1, 0), 1);
-    EXPECT_EQ(host->tileDraws, 20);
     EXPECT_TRUE(Hub().SceneItemPoints()->ContainsKey(6));
-    EXPECT_FALSE(Hub().SceneItemPoints()->ContainsKey(7)) << "the eleventh tile is never drawn";
+    EXPECT_FALSE(Hub().SceneItemPoints()->ContainsKey(7));
+    EXPECT_EQ(tiles.Left(), 1u) << "the eleventh tile is never drawn";
 }
 
-TEST_F(MapPointsTest, TheBorderRaysGoOutInTheirOrderAndStopAtTheFirstHit) {
-    host->collide = [](const stage::Vector3& d) { return d.x < 0.0f && d.z < 0.0f; };
-    EXPECT_TRUE(Hub().IsBorder({1.0f, 0.0f, 2.0f}, 2.0f));
-    EXPECT_EQ(host->rays, (Log{"(1,2)+(0,2)x8", "(1,2)+(0.9,0.9)x8", "(1,2)+(2,0)x8", "(1,2)+(0.9,-0.9)x8",
-                               "(1,2)+(0,-2)x8", "(1,2)+(-0.9,-0.9)x8"}));
-    host->rays.clear();
-    host->collide = nullptr;
-    EXPECT_FALSE(Hub().IsBorder({0.0f, 0.0f, 0.0f}, 1.0f));
-    EXPECT_EQ(host->rays.size(), 8u);
-    EXPECT_EQ(host->rays.back(), "(0,0)+(-0.45,0.45)x4");
+// The eight rays (north, then clockwise) reach four times the radius on the
+// obstacle layer only.
+TEST_F(MapPointsTest, TheBorderRaysMeetAWallInEachOfTheirEightDirectionsWithinTheirReach) {
+    const stage::Vector3 from{1.0f, 0.0f, 2.0f};
+    const float d = 0.70710678f;
+    const struct {
+        float dx, dz;
+    } directions[] = {{0, 1}, {d, d}, {1, 0}, {d, -d}, {0, -1}, {-d, -d}, {-1, 0}, {-d, d}};
+    for (const auto& dir : directions) {
+        stage::SceneNode* wall = Wall(from.x + 3.0f * dir.dx, from.z + 3.0f * dir.dz, 1.0f, 1.0f);
+        EXPECT_TRUE(Hub().IsBorder(from, 1.0f)) << dir.dx << "," << dir.dz;
+        EXPECT_FALSE(Hub().IsBorder(from, 0.5f)) << "a reach of 2";
+        fx.GetWorld().DestroyImmediate(wall);
+    }
+    EXPECT_FALSE(Hub().IsBorder(from, 1.0f)) << "no wall";
+    Wall(from.x, from.z + 7.0f, 1.0f, 1.0f);
+    EXPECT_FALSE(Hub().IsBorder(from, 1.0f));
+    EXPECT_TRUE(Hub().IsBorder(from, 2.0f)) << "a reach of 8";
+    Wall(from.x - 3.0f, from.z, 1.0f, 1.0f, 12);
+    EXPECT_FALSE(Hub().IsBorder(from, 1.0f)) << "another layer";
 }
 
 TEST_F(MapPointsTest, TheMainRolesTileAvoidsBordersAndGivesUpAfterFiftyHits) {
-    // Every tile is on a border: the 51st border hit is taken.
-    host->collide = [](const stage::Vector3&) { return true; };
-    host->QueueTiles(1, 60);
+    // A wall north of every tile: the 51st border hit is taken.
+    stage::SceneNode* wall = Wall(350.0f, 4.0f, 800.0f, 1.0f);
+    const gentiles::GeneratedTiles& many = TileRow(1, 60);
+    InOrder(60);
     const auto tile = Hub().RandomGetWalkableTile(true);
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->m_iTileIndex, 51);
-    EXPECT_EQ(host->tileDraws, 51);
+    EXPECT_EQ(many.Left(), 9u);
+    fx.GetWorld().DestroyImmediate(wall);
+    stage::ChanceSource::GetInstance().ClearQueuedDraws();
 
-    // The third tile is off the border; others than the main role take the first.
-    int call = 0;
-    host->collide = [&call](const stage::Vector3&) { return ++call <= 2; };
-    host->tiles.clear();
-    host->QueueTiles(1, 5);
+    // The wall stands by the first two tiles: the third is off the border;
+    // others than the main role take the next tile drawn.
+    Wall(16.0f, 4.0f, 14.0f, 1.0f);
+    TileRow(1, 5);
+    InOrder(5);
     EXPECT_EQ(Hub().RandomGetWalkableTile(true)->m_iTileIndex, 3);
     EXPECT_EQ(Hub().RandomGetWalkableTile(false)->m_iTileIndex, 4);
 }
@@ -221,27 +280,35 @@ TEST_F(MapPointsTest, TheMainRolesTileAvoidsBordersAndGivesUpAfterFiftyHits) {
 TEST_F(MapPointsTest, TheServersPointsMoveToFreshTilesKeepingTheirKeys) {
     AddPoint(Point(11, Type::eMatchType_Monster, 1, 0, 0));
     AddPoint(Point(12, Type::eMatchType_BOSS, 2, 0, 0));
-    host->tiles.push_back(host->Tile(90, 30.0f, 40.0f));  // the second point finds none
-    Hub().FillSceneMapPointRandom_Server(true);
+    Hub().FillSceneMapPointRandom_Server(true);  // no generated map: no tile for any
+    EXPECT_EQ(Hub().GetScenePoint(11)->m_vTileCenter.x, 0.0f);
+    ASSERT_EQ(saveHost->saves.size(), 1u);
+    EXPECT_EQ(saveHost->saves[0].nCount, -1);
+    EXPECT_EQ(saveHost->saves[0].points.size(), 2u);
+
+    Tiles({{90, 30.0f, 40.0f}, {91, 50.0f, 60.0f}});
+    InOrder(4);
+    Hub().FillSceneMapPointRandom_Server(false);
     const SceneItemPoint* moved = Hub().GetScenePoint(11);
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->m_vTileCenter.x, 30.0f);
     EXPECT_EQ(moved->m_iTileIndex, 11) << "the tile index stays";
-    EXPECT_EQ(Hub().GetScenePoint(12)->m_vTileCenter.x, 0.0f);
-    ASSERT_EQ(saveHost->saves.size(), 1u);
-    EXPECT_EQ(saveHost->saves[0].nCount, -1);
-    EXPECT_EQ(saveHost->saves[0].points.size(), 2u);
-    Hub().FillSceneMapPointRandom_Server(false);
+    EXPECT_EQ(Hub().GetScenePoint(12)->m_vTileCenter.z, 60.0f);
+    ASSERT_EQ(saveHost->saves.size(), 2u);
     EXPECT_EQ(saveHost->saves[1].nCount, 0);
 
-    // In an old map each point takes up to ten draws for a tile that is no key.
-    host->tiles.clear();
-    host->tiles.push_back(host->Tile(12, 0, 0));
-    host->tiles.push_back(host->Tile(13, 5.0f, 6.0f));
+    // In an old map each point takes up to ten draws for a tile that is no
+    // key: the first takes tile 13 after 12; the second draws tile 12 again
+    // and again and stays.
+    Tiles({{12, 0.0f, 0.0f}, {13, 5.0f, 6.0f}});
+    InOrder(40);
     Hub().UpdateSceneMapPoint(true);
     EXPECT_EQ(Hub().GetScenePoint(11)->m_iTileIndex, 13);
     EXPECT_EQ(Hub().GetScenePoint(11)->m_vTileCenter.x, 5.0f);
+    EXPECT_EQ(Hub().GetScenePoint(12)->m_iTileIndex, 12);
     EXPECT_EQ(Hub().TmpScenePoints().size(), 1u);
+    EXPECT_EQ(stage::ChanceSource::GetInstance().QueuedDraws(), 40u - 2u - 2u * 10u)
+        << "a draw of the drawn-out map takes two numbers";
 }
 
 // The server's map key reaches the hub through the shared helper: stored in
@@ -266,31 +333,34 @@ TEST_F(MapPointsTest, TheMapKeyIsStoredAndAGeneratedMapsResetPlacesTheRoleAndThe
     scenes->m_lst.push_back(scene);
     AddPoint(Point(11, Type::eMatchType_Monster, 1, 0, 0));
     Hub().SetCurMapID(7);
-    host->tiles.push_back(host->Tile(40, 8.0f, 9.0f));
-    host->tiles.push_back(host->Tile(41, 30.0f, 40.0f));
+    const gentiles::GeneratedTiles& tiles = Tiles({{40, 8.0f, 9.0f}, {41, 30.0f, 40.0f}});
 
     LogicCommon::CheckMapKey(7, 777, true);  // not a generated scene
     EXPECT_EQ(record->m_lMapKey, 777);
-    EXPECT_EQ(host->tiles.size(), 2u) << "no tile drawn";
+    EXPECT_EQ(tiles.Left(), 2u) << "no tile drawn";
 
     scene->m_bAutoGenerateMap = true;
     LogicCommon::CheckMapKey(7, 778, false);  // no reset asked
     EXPECT_EQ(record->m_lMapKey, 778);
-    EXPECT_EQ(host->tiles.size(), 2u);
+    EXPECT_EQ(tiles.Left(), 2u);
     EXPECT_TRUE(saveHost->saves.empty());
 
+    InOrder(1);  // the role's draw takes the first tile
     LogicCommon::CheckMapKey(0, 5, true);
     EXPECT_EQ(record->m_lMapKey, 778) << "map 0 has no record";
     // The role has no model here: its place is the moving check's last place.
     EXPECT_EQ(role->m_nLastX, 8);
     EXPECT_EQ(role->m_nLastY, 9);
-    EXPECT_EQ(Hub().GetScenePoint(11)->m_vTileCenter.x, 30.0f);
-    // The re-placed points are saved with the reset's count, then the
-    // generated map's update scatters them anew (no tile is left) and saves
-    // them again.
+    // The re-placed points are saved with the reset's count, on the tile
+    // left; then the generated map's update scatters them anew over the
+    // drawn-out map and saves them again.
     ASSERT_EQ(saveHost->saves.size(), 2u);
     EXPECT_EQ(saveHost->saves[0].nCount, -1);
+    ASSERT_EQ(saveHost->saves[0].points.size(), 1u);
+    EXPECT_EQ(saveHost->saves[0].points[0].m_vTileCenter.x, 30.0f);
     EXPECT_EQ(saveHost->saves[1].nCount, 0);
+    const float x = Hub().GetScenePoint(11)->m_vTileCenter.x;
+    EXPECT_TRUE(x == 8.0f || x == 30.0f) << x;
 
     LogicCommon::ResetInstance();
     CsvManager::ResetInstance();
@@ -298,6 +368,7 @@ TEST_F(MapPointsTest, TheMapKeyIsStoredAndAGeneratedMapsResetPlacesTheRoleAndThe
 
 TEST_F(MapPointsTest, AServerNpcPointIsTakenOnlyForAFreeTile) {
     MapRow(7, 30);
+    MonsterRows({77});
     Hub().SetCurMapID(7);
     CMapInfo& fog = Fog();
     fog.MaxCount(4);
@@ -310,7 +381,7 @@ TEST_F(MapPointsTest, AServerNpcPointIsTakenOnlyForAFreeTile) {
     taken.m_iID = 77;
     Hub().LoadNpcItemRes(&taken);
     EXPECT_EQ(Hub().GetScenePoint(20)->m_iID, 1) << "ignored";
-    EXPECT_TRUE(host->log.empty());
+    EXPECT_EQ(CreatureCount(), 0);
 
     S_SceneItemPoint npc = taken;
     npc.m_iTileIndex = 21;
@@ -321,14 +392,15 @@ TEST_F(MapPointsTest, AServerNpcPointIsTakenOnlyForAFreeTile) {
     monster.m_iTileIndex = 22;
     monster.m_itype = static_cast<int>(Type::eMatchType_Monster);
     Hub().LoadNpcItemRes(&monster);
-    EXPECT_EQ(host->log, (Log{"npc 77 at (3,4) named tile 21 hide 0", "monster 77 at (0,0) 0 tile 22"}));
-    EXPECT_EQ(Hub().GetScenePoint(21)->m_uOnlyID, 501u);
+    EXPECT_EQ(Made(Hub().GetScenePoint(21)->m_uOnlyID), "npc 77 named tile 21 hide 0");
+    EXPECT_EQ(Made(Hub().GetScenePoint(22)->m_uOnlyID), "monster 77 at (0,0) tile 22");
     EXPECT_EQ(fog.MaxCount(), 5) << "only a monster is explored";
 
     role->IsOpenDuBoNPC(false);
     npc.m_iTileIndex = 23;
     Hub().LoadNpcItemRes(&npc);
     EXPECT_EQ(Hub().GetScenePoint(23), nullptr);
+    EXPECT_EQ(CreatureCount(), 2);
 }
 
 TEST_F(MapPointsTest, AMysteryShopNpcIsOfferedOncePerMap) {
@@ -345,7 +417,8 @@ TEST_F(MapPointsTest, AMysteryShopNpcIsOfferedOncePerMap) {
         if (id == 61) npc->m_lstOpeID = {CNpcEventInfo{0, eEventType_Operate}, CNpcEventInfo{3, eEventType_Operate}};
         CNpcTable::m_instance->m_dic.Set(id, npc);
     }
-    host->QueueTiles(1, 3);
+    TileRow(1, 3);
+    InOrder(10);
     const std::optional<SceneItemPoint> offered = Hub().FillNpcItem(61, Type::eMatchType_NPC, 1);
     ASSERT_TRUE(offered);
     EXPECT_EQ(offered->m_iTileIndex, 1);
@@ -360,6 +433,7 @@ TEST_F(MapPointsTest, AMysteryShopNpcIsOfferedOncePerMap) {
 }
 
 TEST_F(MapPointsTest, EachKindMakesItsCreatureOrItem) {
+    MonsterRows({11});
     Hub().SetCurMapID(7);
     Fog().AddMask(1);
     const struct {
@@ -367,65 +441,80 @@ TEST_F(MapPointsTest, EachKindMakesItsCreatureOrItem) {
         std::int32_t id;
         const char* made;
     } cases[] = {
-        {Type::eMatchType_Monster, 11, "monster 11 at (1,2) 90 named tile 1"},
-        {Type::eMatchType_BOSS, 404, nullptr},  // no monster row
-        {Type::eMatchType_Material, 13, "item 13 x3 at (1,2) tile 1 protect -1"},
-        {Type::eMatchType_TreasureBox, 14, "item 14 x3 at (1,2) tile 1 box protect -1"},
-        {Type::eMatchType_EventTreasureBox, 15, "item 15 x3 at (1,2) tile 1 box protect -1"},
-        {Type::eMatchType_ExpNpc, 16, "npc 16 at (1,2) named tile 1 hide 0"},
-        {Type::eMatchType_Transport, 0, "npc 1 at (1,2) transport tile 1 hide 0"},
-        {Type::eMatchType_HideMap, 18, "npc 1 at (1,2) transport tile 1 hide 18"},
-        {Type::eMatchType_Stronghold, 19, nullptr},
+        {Type::eMatchType_Monster, 11, "monster 11 at (1,2) tile 1"},
+        {Type::eMatchType_BOSS, 404, ""},  // no monster row
+        {Type::eMatchType_Material, 13, "item 13 x3 tile 1"},
+        {Type::eMatchType_TreasureBox, 14, "item 14 x3 tile 1 box"},
+        {Type::eMatchType_EventTreasureBox, 15, "item 15 x3 tile 1 box"},
+        {Type::eMatchType_ExpNpc, 16, "npc 16 named tile 1 hide 0"},
+        {Type::eMatchType_Transport, 0, "npc 1 transport tile 1 hide 0"},
+        {Type::eMatchType_HideMap, 18, "npc 1 transport tile 1 hide 18"},
+        {Type::eMatchType_Stronghold, 19, ""},
     };
     for (const auto& c : cases) {
         Hub().SceneItemPoints()->Clear();
-        host->log.clear();
+        ClearCreatures();
         SceneItemPoint p = Point(1, c.type, c.id, 1.0f, 2.0f);
         p.m_nCnt = 3;
         p.m_iRotate = 90;
         AddPoint(p);
+        GlobleConfig::m_nMonsterOnlyIDStart = 5;
         Hub().LoadSceneMapPointResource();
-        Log expected{"ClearID"};
-        if (c.made != nullptr) expected.push_back(c.made);
-        EXPECT_EQ(host->log, expected) << static_cast<int>(c.type);
-        EXPECT_EQ(Hub().GetScenePoint(1)->m_uOnlyID != 0, c.made != nullptr);
+        EXPECT_EQ(Made(Hub().GetScenePoint(1)->m_uOnlyID), c.made) << static_cast<int>(c.type);
+        EXPECT_EQ(CreatureCount(), *c.made != '\0' ? 1 : 0);
     }
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
+    Hub().SceneItemPoints()->Clear();
+    AddPoint(Point(1, Type::eMatchType_Monster, 11, 1.0f, 2.0f));
+    GlobleConfig::m_nMonsterOnlyIDStart = 5;
+    Hub().LoadSceneMapPointResource();
+    EXPECT_EQ(Hub().GetScenePoint(1)->m_uOnlyID, 1u) << "the monster numbers start anew";
+
     // An NPC that already has its creature is not made again; with server
     // monsters a point at the origin is skipped.
+    ClearCreatures();
     Hub().SceneItemPoints()->Clear();
     SceneItemPoint made = Point(1, Type::eMatchType_NPC, 5, 1.0f, 2.0f);
     made.m_uOnlyID = 77;
     AddPoint(made);
-    AddPoint(Point(2, Type::eMatchType_Monster, 6, 0.0f, 1e-7f));
+    AddPoint(Point(2, Type::eMatchType_Monster, 11, 0.0f, 1e-7f));
     role->UseServerMonster(true);
-    host->log.clear();
     Hub().LoadSceneMapPointResource();
-    EXPECT_EQ(host->log, (Log{"ClearID"}));
+    EXPECT_EQ(CreatureCount(), 0);
+    EXPECT_EQ(Hub().GetScenePoint(1)->m_uOnlyID, 77u);
 }
 
 TEST_F(MapPointsTest, TheRevealReachIsHalfTheViewAttribute) {
     View(10.0f);
+    // The points' creatures (NPCs, whose plates the test reads) stand with
+    // their names hidden.
+    const auto hidden = [] { return GameMain::GetInstance().CreateNpc(5, 0.0f, 0.0f, 0.0f, false, false, 0, false, 0); };
     CMapInfo record;
     SceneItemPoint at5 = Point(1, Type::eMatchType_Monster, 1, 13.0f, 24.0f);  // (3, 4) from the role
-    at5.m_uOnlyID = 61;
+    at5.m_uOnlyID = hidden();
     AddPoint(at5);
-    AddPoint(Point(2, Type::eMatchType_Monster, 1, 15.01f, 20.0f));
+    SceneItemPoint away = Point(2, Type::eMatchType_Monster, 1, 15.01f, 20.0f);
+    away.m_uOnlyID = hidden();
+    AddPoint(away);
     SceneItemPoint box = Point(3, Type::eMatchType_TreasureBox, 1, 10.0f, 20.0f);
-    box.m_uOnlyID = 63;
+    box.m_uOnlyID = hidden();
     AddPoint(box);
     Hub().CheckMapPointIsMask(record, stage::Vector3{10.0f, 0.0f, 20.0f});
     EXPECT_TRUE(record.IsMask(1));
     EXPECT_FALSE(record.IsMask(2));
     EXPECT_TRUE(record.IsMask(3));
-    EXPECT_EQ(host->log, (Log{"name shown 61"})) << "a box shows no name";
+    const auto named = [](std::uint64_t uid) { return GameNpcMgr::GetInstance().Get(uid)->m_bShowHUD; };
+    EXPECT_TRUE(named(at5.m_uOnlyID));
+    EXPECT_FALSE(named(away.m_uOnlyID)) << "out of reach";
+    EXPECT_FALSE(named(box.m_uOnlyID)) << "a box shows no name";
 
     // Through the current record on a generated map only.
     CMapInfo current;
     Hub().ChangeMapInfo(&current);
-    host->autoGen = false;
+    StandOnScene(5, false);
     Hub().CheckMask(stage::Vector3{10.0f, 0.0f, 20.0f});
     EXPECT_EQ(current.GetMaskCount(), 0);
-    host->autoGen = true;
+    StandOnScene(6, true);
     Hub().CheckMask(stage::Vector3{10.0f, 0.0f, 20.0f});
     EXPECT_EQ(current.GetMaskCount(), 2);
 }
@@ -511,22 +600,12 @@ TEST_F(MapPointsTest, RequestFortyEightCarriesThePointsAsPython3ReadsThem) {
 }
 
 // The game's own ray: the obstacle layer only, as far as the length reaches.
-TEST(MapPointsRays, TheDefaultRayMeetsOnlyTheObstacleLayer) {
-    stage::WorldFixture fx;
-    stage::World& w = fx.GetWorld();
-    const auto wall = [&w](const char* name, int layer, float x) {
-        stage::SceneNode* node = w.CreateNode(name);
-        node->SetLayer(layer);
-        node->AddComponent<stage::BoxCollider>()->size = {1.0f, 4.0f, 1.0f};
-        node->GetPlacement().SetWorldPosition({x, 0.0f, 0.0f});
-    };
-    wall("Rock", 13, 3.0f);
-    wall("Ground", 12, -3.0f);
-    fx.Step();
-    MapFightHost base;
-    EXPECT_TRUE(base.HasCollision({0.0f, 0.0f, 0.0f}, {0.45f, 0.0f, 0.0f}, 4.0f)) << "a scaled direction";
-    EXPECT_FALSE(base.HasCollision({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 2.0f)) << "out of reach";
-    EXPECT_FALSE(base.HasCollision({0.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, 4.0f)) << "another layer";
+TEST_F(MapPointsTest, TheRayMeetsOnlyTheObstacleLayer) {
+    Wall(3.0f, 0.0f, 1.0f, 1.0f);
+    Wall(-3.0f, 0.0f, 1.0f, 1.0f, 12);
+    EXPECT_TRUE(Hub().bHasCollision({0.0f, 0.0f, 0.0f}, {0.45f, 0.0f, 0.0f}, 4.0f)) << "a scaled direction";
+    EXPECT_FALSE(Hub().bHasCollision({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 2.0f)) << "out of reach";
+    EXPECT_FALSE(Hub().bHasCollision({0.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, 4.0f)) << "another layer";
 }
 
 }  // namespace

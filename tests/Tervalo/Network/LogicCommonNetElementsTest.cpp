@@ -152,12 +152,12 @@ TEST_F(LogicCommonNetElementsTest, TheMapKeyGoesOutWithRecoverOrWhileTheRecordHa
 TEST_F(LogicCommonNetElementsTest, AnElementAtTheOriginOfAValidMapIsPlacedAndSavedAgain) {
     SavedMapIsCurrent();
     FogRecord(kGenMap).MaxCount(17);
-    tiles->Queue(30, 1);
+    GeneratedTiles(30, 1);
     auto msg = Reply(true, kGenMap, {Element(8, 0.0f, 21), Element(5, 4.0f, 22)});
     EXPECT_TRUE(LogicCommonNet::OnMsgAckMapElement(msg));
     const SceneItemPoint& moved = *Hub().SceneItemPoints()->Find(8);
-    EXPECT_FLOAT_EQ(moved.m_vTileCenter.x, 30.0f) << "the tile's vertex 3";
-    EXPECT_FLOAT_EQ(moved.m_vTileCenter.z, 60.0f);
+    EXPECT_FLOAT_EQ(moved.m_vTileCenter.x, 300.0f) << "the tile's vertex 3";
+    EXPECT_FLOAT_EQ(moved.m_vTileCenter.z, 600.0f);
     EXPECT_GE(moved.m_iRotate, 0);
     EXPECT_LT(moved.m_iRotate, 180);
     const auto log = PosLog();
@@ -179,10 +179,11 @@ TEST_F(LogicCommonNetElementsTest, AnInvalidMapWithoutAWalkableTileStopsBeforeTh
 }
 
 TEST_F(LogicCommonNetElementsTest, AnInvalidMapLaysEveryElementOnANewTileAndSavesWithoutARecordsCount) {
-    tiles->Queue(40, 3);
+    GeneratedTiles(40, 3);
+    stage::ChanceSource::GetInstance().QueueDraws({0, 0, 0, 0, 0, 0});  // the tiles in their order
     auto msg = Reply(true, kGenMap, {Element(8, 1.0f, 21), Element(9, 1.0f, 22)});
     EXPECT_TRUE(LogicCommonNet::OnMsgAckMapElement(msg));
-    EXPECT_FLOAT_EQ(role->GetPos().x, 40.0f) << "the role on the first tile";
+    EXPECT_FLOAT_EQ(role->GetPos().x, 400.0f) << "the role on the first tile";
     EXPECT_EQ(HubTiles(), (std::vector<std::int32_t>{41, 42}));
     const auto saved = Sent<Msg_C_S_ReqSaveMapElement>();
     ASSERT_EQ(saved.size(), 1u);
@@ -283,7 +284,7 @@ TEST_F(LogicCommonNetElementsTest, AQuestNpcOfferIsAnNpcOrABossPointAndIsPlacedW
     auto npc = std::make_shared<CNpcPair>();
     npc->m_nID = 50;
     CNpcTable::m_instance->m_dic.Set(50, npc);
-    tiles->Queue(60, 2);
+    GeneratedTiles(60, 2);
     for (const auto& [nType, nMatch] : {std::pair{1, 6}, std::pair{2, 10}}) {
         Msg_S_C_AckTryAddQuestNpc offer;
         offer.nNpcID = 50;

@@ -2,11 +2,11 @@
 // role: quest, counter and timer values and the daily reset (the quest
 // counters' own), the rename, the level gift (the gift data's own), the
 // advert days, box shops, hunting and traps, monster refreshes; the requests'
-// bodies read back with python3's json; and the boss drop boxes with scripted
-// positions and rolls.
+// bodies read back with python3's json; and the boss drop boxes placed by
+// the scene's search against walls, with scripted draws.
 
+#include <cmath>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -56,25 +56,6 @@ namespace {
 using landtest::Kind;
 using worldnettest::WorldNetFixture;
 
-// Positions from a queue (the origin once used up), with the radii asked.
-class Positions : public worldnettest::Tiles {
-public:
-    stage::Vector3 RandomPosInRange(const stage::Vector3& c, float r, float minR) override {
-        asked.push_back({c, r, minR});
-        if (queue.empty()) return {0.0f, 0.0f, 0.0f};
-        const stage::Vector3 p = queue.front();
-        queue.pop_front();
-        return p;
-    }
-    struct Ask {
-        stage::Vector3 centre;
-        float radius;
-        float minRadius;
-    };
-    std::deque<stage::Vector3> queue;
-    std::vector<Ask> asked;
-};
-
 class OnMap : public MainRoleHost {
 public:
     std::int32_t CurMapID() override { return 5; }
@@ -84,8 +65,6 @@ class LogicCommonNetRepliesTest : public WorldNetFixture {
 protected:
     void SetUp() override {
         WorldNetFixture::SetUp();
-        positions = std::make_shared<Positions>();
-        GameLogicManager::SetMapFightHost(positions);
         tipsHost->registry[eUI_MessageTips] = &tips;
         logictest::Install(tipsHost);
         CStringTable::m_instance = std::make_shared<CStringTable>();
@@ -149,7 +128,6 @@ protected:
         return *sent.back();
     }
 
-    std::shared_ptr<Positions> positions;
     std::shared_ptr<logictest::ScreenRows> tipsHost = std::make_shared<logictest::ScreenRows>();
     MessageTipsLogic tips;
     std::shared_ptr<CDropItemTable> drops;
@@ -479,7 +457,14 @@ TEST_F(LogicCommonNetRepliesTest, BossBoxesAreNumberedFrom40001InDropOrder) {
     Drop(13, 503);
     // 14 has no row
     Hub().LastFlyPos({10.0f, 0.0f, 20.0f});
-    positions->queue = {{1.0f, 0.0f, 1.0f}, {2.0f, 0.0f, 2.0f}};
+    // The scene's search round the last fly place, against walls: each box
+    // takes its drop's two draws, then a direction and a distance; the first
+    // box's first direction (-x) meets a wall nearer than the pick-up
+    // distance (2) and is drawn again.
+    worldnettest::WallsAround(10.0f, 20.0f, 1.5f);
+    stage::ChanceSource& chance = stage::ChanceSource::GetInstance();
+    chance.QueueDraws({1, 0, -1, 0, 1, 0, 1, 0, 0, 1});
+    chance.QueueFloatDraws({2.0f, 3.0f});
     LogicCommonNet::ReqCreateBossDropBox(99, 5);
     const auto& msg = OnlyBoxRequest();
     EXPECT_EQ(msg.nMapPointID, 0);
@@ -488,15 +473,22 @@ TEST_F(LogicCommonNetRepliesTest, BossBoxesAreNumberedFrom40001InDropOrder) {
     EXPECT_EQ(msg.lstBoxInfo[0].nPointID, 40001);
     EXPECT_EQ(msg.lstBoxInfo[0].nID, 501);
     EXPECT_EQ(msg.lstBoxInfo[1].nID, 503);
-    EXPECT_EQ(msg.lstBoxInfo[1].fPosX, 2.0f);
-    ASSERT_EQ(positions->asked.size(), 2u);
-    EXPECT_EQ(positions->asked[0].centre, (stage::Vector3{10.0f, 0.0f, 20.0f}));
-    EXPECT_EQ(positions->asked[0].radius, 4.0f);
-    EXPECT_EQ(positions->asked[0].minRadius, 2.0f);
+    EXPECT_EQ(msg.lstBoxInfo[1].fPosZ, 23.0f);
+    EXPECT_EQ(chance.QueuedDraws(), 0u);
     EXPECT_EQ(BodyPairs(msg),
-              "1BO=[{\"1TX\": \"40001\", \"2PX\": \"1\", \"3PY\": \"0\", \"4PZ\": \"1\", \"5ID\": \"501\", "
-              "\"6PD\": \"40001\", \"7IT\": \"0\"}, {\"1TX\": \"40002\", \"2PX\": \"2\", \"3PY\": \"0\", "
-              "\"4PZ\": \"2\", \"5ID\": \"503\", \"6PD\": \"40002\", \"7IT\": \"0\"}] 2MD=\"0\"\n");
+              "1BO=[{\"1TX\": \"40001\", \"2PX\": \"12\", \"3PY\": \"0\", \"4PZ\": \"20\", \"5ID\": \"501\", "
+              "\"6PD\": \"40001\", \"7IT\": \"0\"}, {\"1TX\": \"40002\", \"2PX\": \"10\", \"3PY\": \"0\", "
+              "\"4PZ\": \"23\", \"5ID\": \"503\", \"6PD\": \"40002\", \"7IT\": \"0\"}] 2MD=\"0\"\n");
+
+    // Drawn freely, a box stands between the pick-up distance and 4 out.
+    LogicCommonNet::ReqCreateBossDropBox(99, 5);
+    const auto sent = Sent<Msg_C_S_CreateBossBox>();
+    ASSERT_EQ(sent.size(), 2u);
+    for (const auto& box : sent[1]->lstBoxInfo) {
+        const float fOut = std::hypot(box.fPosX - 10.0f, box.fPosZ - 20.0f);
+        EXPECT_GE(fOut, 2.0f);
+        EXPECT_LE(fOut, 4.0f);
+    }
 }
 
 TEST_F(LogicCommonNetRepliesTest, AllFailedRollsStillSendAnEmptyBoxList) {
@@ -516,12 +508,18 @@ TEST_F(LogicCommonNetRepliesTest, AllFailedRollsStillSendAnEmptyBoxList) {
 TEST_F(LogicCommonNetRepliesTest, TheExtendedFormSkipsOriginPositions) {
     BossMap(5, Kind::Explore, {11, 11, 11});
     Drop(11, 501);
-    positions->queue = {{1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 3.0f}};
+    // Round the origin with nothing to find the scene's search gives the
+    // origin for every box: all are skipped.
     LogicCommonNet::ReqCreateBossDropBoxEx(6, 5);
-    const auto& msg = OnlyBoxRequest();
-    EXPECT_EQ(msg.nMapPointID, 6);
-    EXPECT_EQ(Tiles(msg), (std::vector<std::int32_t>{40001, 40002}));
-    EXPECT_EQ(msg.lstBoxInfo[1].fPosX, 3.0f);
+    EXPECT_EQ(OnlyBoxRequest().nMapPointID, 6);
+    EXPECT_TRUE(OnlyBoxRequest().lstBoxInfo.empty());
+    // Against walls every box is placed off the origin, numbered in turn.
+    worldnettest::WallsAround(0.0f, 0.0f);
+    LogicCommonNet::ReqCreateBossDropBoxEx(6, 5);
+    const auto sent = Sent<Msg_C_S_CreateBossBox>();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(Tiles(*sent[1]), (std::vector<std::int32_t>{40001, 40002, 40003}));
+    for (const auto& box : sent[1]->lstBoxInfo) EXPECT_GE(std::hypot(box.fPosX, box.fPosZ), 2.0f);
 }
 
 TEST_F(LogicCommonNetRepliesTest, KnownBoxesComeFirstAndNewOnesTakeTheFreeTiles) {
@@ -535,7 +533,9 @@ TEST_F(LogicCommonNetRepliesTest, KnownBoxesComeFirstAndNewOnesTakeTheFreeTiles)
     EXPECT_EQ(Tiles(msg), (std::vector<std::int32_t>{40001, 40003, 40002, 40004, 40005}));
     EXPECT_EQ(msg.lstBoxInfo[0].nID, 601);
     EXPECT_EQ(msg.lstBoxInfo[0].fPosY, 2.0f);
-    EXPECT_TRUE(positions->asked.empty());  // the extended map draws its own positions
+    // The extended map draws its own places: the scene's search, which finds
+    // no wall here, would leave a new box on the fly place.
+    EXPECT_GE(std::hypot(msg.lstBoxInfo[2].fPosX - 10.0f, msg.lstBoxInfo[2].fPosZ - 20.0f), 2.0f);
 }
 
 TEST_F(LogicCommonNetRepliesTest, ThirtyKnownBoxesLeaveNoRoomForANewOne) {

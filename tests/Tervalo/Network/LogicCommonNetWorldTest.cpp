@@ -135,9 +135,7 @@ TEST_F(LogicCommonNetWorldTest, TheMapLoadedReportPlacesTheRoleOnAGeneratedMapEn
     role->IsOpenRolePosLog(true);
     Hub().SetCurMapID(6);
     StandInScene(6);
-    auto tile = std::make_shared<TileMeshData::TileInfo>();
-    tile->m_layerTile.vertices[3] = {30.0f, 0.0f, 40.0f};
-    tiles->tiles.push_back(tile);
+    map = std::make_unique<gentiles::GeneratedTiles>(std::vector<gentiles::Tile>{{1, 30.0f, 40.0f}});
     role->m_bNewExploreMap = true;
     role->m_bIsFlyMap = true;
     role->m_bIsLoadingMap = true;

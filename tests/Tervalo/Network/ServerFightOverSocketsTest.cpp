@@ -136,7 +136,6 @@ protected:
             Fight::SetCountDownFun(nullptr);
             GameMonsterMgr::GetInstance().CleanUp(false);
             GameMonsterMgr::ResetInstance();
-            fighthosttest::ResetFightHosts();
             CreatureWorld::ResetToDefaults();
             CMainRole::SetHost(nullptr);
             PaTaLogic::CanFight() = nullptr;

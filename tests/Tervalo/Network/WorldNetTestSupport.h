@@ -2,22 +2,27 @@
 // The shared world requests and replies in a test: the land change's
 // fixture (rows, scenes, the main role with its data blocks, the queued
 // requests), the game's world answers over a guide overlay and a battle
-// result screen the world replies reach, walkable tiles handed out from a
-// queue, and the request lock and the array cap reset.
+// result screen the world replies reach, a generated map of known walkable
+// tiles, walls of the default layer, and the request lock and the array cap
+// reset.
 
-#include <deque>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/World/WorldSettings.h"
+#include "Stage/core/ChanceSource.h"
+#include "Stage/physics/BoxCollider.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "tests/HaldenEngine/Scene/GeneratedTilesKit.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
@@ -25,28 +30,19 @@
 
 namespace worldnettest {
 
-// Walkable tiles in order; none once used up. The vertex 3 of tile n is
-// (n, 0.5, 2n).
-class Tiles : public MapFightHost {
-public:
-    void Queue(std::int32_t nFirst, std::int32_t nCount) {
-        for (std::int32_t i = nFirst; i < nFirst + nCount; ++i) {
-            auto tile = std::make_shared<TileMeshData::TileInfo>();
-            tile->m_iTileIndex = i;
-            tile->m_layerTile.vertices[3] = {static_cast<float>(i), 0.5f, 2.0f * i};
-            tile->m_layerTile.vCenter = {i + 0.25f, 0.0f, 2.0f * i + 0.25f};
-            tiles.push_back(tile);
-        }
+// Walls of the default layer all round (x, z), 10 out, and, for fNear
+// above 0, a small one whose face stands fNear out towards -x: what the
+// scene's random places within a radius are found against.
+inline void WallsAround(float x, float z, float fNear = 0.0f) {
+    std::vector<std::tuple<float, float, float, float>> walls{
+        {x, z + 10.0f, 22.0f, 1.0f}, {x, z - 10.0f, 22.0f, 1.0f}, {x + 10.0f, z, 1.0f, 22.0f}, {x - 10.0f, z, 1.0f, 22.0f}};
+    if (fNear > 0.0f) walls.emplace_back(x - fNear - 0.5f, z, 1.0f, 1.0f);
+    for (const auto& [wx, wz, sx, sz] : walls) {
+        stage::SceneNode* wall = stage::World::GetInstance().CreateNode("Wall");
+        wall->AddComponent<stage::BoxCollider>()->size = {sx, 4.0f, sz};
+        wall->GetPlacement().SetWorldPosition({wx, 0.0f, wz});
     }
-    std::shared_ptr<TileMeshData::TileInfo> RandomGetWalkableTile(const std::vector<stage::Vector3>&) override {
-        if (tiles.empty()) return nullptr;
-        auto tile = tiles.front();
-        tiles.pop_front();
-        return tile;
-    }
-    bool HasCollision(const stage::Vector3&, const stage::Vector3&, float) override { return false; }
-    std::deque<std::shared_ptr<TileMeshData::TileInfo>> tiles;
-};
+}
 
 class WorldNetFixture : public landtest::LandFixture {
 protected:
@@ -58,12 +54,11 @@ protected:
         screens->registry[eUI_DoneBattle] = &done;
         logictest::Install(screens);
         GameServices::InstallWorldAnswers();
-        tiles = std::make_shared<Tiles>();
-        GameLogicManager::SetMapFightHost(tiles);
     }
     void TearDown() override {
+        map.reset();
+        stage::ChanceSource::GetInstance().ClearQueuedDraws();
         Logic::Hub() = LogicHubRows{};
-        GameLogicManager::SetMapFightHost(nullptr);
         LogicCommonNet::ResetInstance();
         WorldSettings::ResetToDefaults();
         AutoSceneDataInfo::ClearAllAutoMapData();
@@ -85,7 +80,16 @@ protected:
     std::shared_ptr<logictest::ScreenRows> screens = std::make_shared<logictest::ScreenRows>();
     GuideLogic guide;
     DoneBattleLogic done;
-    std::shared_ptr<Tiles> tiles;
+    // The scene's generated map of tiles nFirst .. nFirst + nCount - 1; the
+    // vertex 3 of tile n is (10 n, 20 n). A draw takes a tile not drawn yet.
+    void GeneratedTiles(std::int32_t nFirst, std::int32_t nCount) {
+        std::vector<gentiles::Tile> listed;
+        for (std::int32_t n = nFirst; n < nFirst + nCount; ++n)
+            listed.push_back({n, 10.0f * static_cast<float>(n), 20.0f * static_cast<float>(n)});
+        map.reset();
+        map = std::make_unique<gentiles::GeneratedTiles>(listed);
+    }
+    std::unique_ptr<gentiles::GeneratedTiles> map;
 };
 
 }  // namespace worldnettest

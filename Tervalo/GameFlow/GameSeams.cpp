@@ -5,11 +5,9 @@
 
 #include "HaldenEngine/Download/BackDownLoadHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
-#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -53,7 +51,6 @@ void Account(SeamRegistry& r) {
 }
 
 void Flow(SeamRegistry& r) {
-    AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables and main role");
     AddHostSeam<MapFightHost>(r, "MapFightHost", "the hub's map points");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
@@ -62,7 +59,6 @@ void Flow(SeamRegistry& r) {
 
 void Creatures(SeamRegistry& r) {
     AddHostSeam<MainRoleHost>(r, "MainRoleHost", "the main role's game host");
-    AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the main screen's routines");
 
     auto world = &CreatureWorld::Slots;
     FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);

@@ -4,7 +4,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
-#include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/ServerFight/FightReplay.h"
@@ -23,7 +22,6 @@ void GameServices::InstallFightHosts() {
         GameMain::GetInstance().CreateMonster(nMonsterID, x, z, fAngle);
     };
     GameLogicManager::SetMapFightHost(std::make_shared<MapFightHost>());
-    ServerFightMgrEx::SetHost(std::make_shared<GameServerFightHost>());
     FightVerifyMgr::EnterFightMap() = [](std::int32_t nFightMapID) {
         GameMain::GetInstance().EnterFightMap(nFightMapID);
     };

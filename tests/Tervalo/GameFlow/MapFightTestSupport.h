@@ -17,7 +17,6 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/ChanceSource.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
@@ -181,7 +180,6 @@ protected:
     static void Reset() {
         GameLogicManager::ResetInstance();
         GameLogicManager::SetMapFightHost(nullptr);
-        GameLogicManager::SetHost(nullptr);
         GameMain::ResetInstance();
         CMainRole::SetHost(nullptr);
             AutoSceneDataInfo::ClearAllAutoMapData();

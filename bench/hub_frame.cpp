@@ -1,4 +1,4 @@
-// One idle frame of the logic hub: the battle core's stand-in, the
+// One idle frame of the logic hub: the battle core, the
 // registry's UpdateUI pass over the 99 registered controllers (their roots
 // present and hidden), the world models and the effect list, then the
 // world's own frame. Time and heap allocations per frame.

@@ -1,25 +1,27 @@
 #pragma once
-// The game's one fight engine behind the hub's battle-core slot. Each attack
-// the main queue hands out pauses the main time line until the game has
-// played it; the hero queue's attacks pause the hero time line.
+// The game's one fight engine, which the logic hub owns: set up once with
+// the formula texts by formula id, stepped every frame with the engine's
+// time, and asked whether the last fight is over. Each attack the main
+// queue hands out pauses the main time line until the game has played it;
+// the hero queue's attacks pause the hero time line.
 
 #include "Fight/Fight.h"
-#include "Tervalo/GameFlow/FightCore.h"
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 
-class BattleCore : public FightCore {
+class BattleCore {
 public:
-    // cards: tests only, a scripted source in place of the engine's decks.
-    explicit BattleCore(std::shared_ptr<IFormulaCards> cards = nullptr);
-    void Init(const std::map<std::int32_t, std::string>& formulas) override;
-    void Update(float fTime, float fDTime) override { m_Fight.Update(fTime, fDTime); }
-    bool IsFightOver() const override { return m_Fight.IsOver(); }
+    BattleCore();
+    void Init(const std::map<std::int32_t, std::string>& formulas);
+    void Update(float fTime, float fDTime) { m_Fight.Update(fTime, fDTime); }
+    bool IsFightOver() const { return m_Fight.IsOver(); }
 
     ::Fight& Engine() { return m_Fight; }
+
+    // CFormularTable (table 22): formula text by id; none without the table.
+    static std::map<std::int32_t, std::string> TableFormulas();
 
 private:
     ::Fight m_Fight;

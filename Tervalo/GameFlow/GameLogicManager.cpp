@@ -4,8 +4,9 @@
 
 #include "Stage/core/FrameClock.h"
 #include "Stage/scene/SceneNode.h"
-#include "Tervalo/GameFlow/FightCore.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
+#include "Tervalo/GameFlow/BattleCore.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/UI/AllUIDefines.h"
@@ -40,9 +41,6 @@ GameLogicManager::~GameLogicManager() {
     m_eMapShowType = eMapType_MainCity;
 }
 
-void GameLogicManager::SetHost(std::shared_ptr<GameLogicHost> host) { HostSlot<GameLogicHost>::Set(std::move(host)); }
-
-GameLogicHost& GameLogicManager::Host(const char* at) { return HostSlot<GameLogicHost>::Get(at); }
 
 void GameLogicManager::InitAllLogicsData() {
     Helper::PrintGameLog("GameLogicManage Lua Init");
@@ -51,8 +49,8 @@ void GameLogicManager::InitAllLogicsData() {
     if (!m_pAllUIDefines) m_pAllUIDefines = std::make_unique<AllUIDefines>();
     AllUIDefines::SetCurrent(m_pAllUIDefines.get());
     if (!m_Fight) {
-        m_Fight = Host().MakeFight();
-        if (m_Fight) m_Fight->Init(Host().Formulas());
+        m_Fight = std::make_unique<BattleCore>();
+        m_Fight->Init(BattleCore::TableFormulas());
         GameState::GetInstance().SetRunningFight(RunningFight());
         InstallTurnCommands();
     }
@@ -138,9 +136,7 @@ void GameLogicManager::SetCurMapID(std::int32_t mapId) {
 void GameLogicManager::SetMapShowType(eMapShowType type) {
     const eMapShowType old = m_eMapShowType;
     m_eMapShowType = type;
-    GameLogicHost& host = Host();
-    if (type == eMapType_Fight) host.LoadBattleTeam();
-    if (type >= eMapType_Explore && type <= eMapType_ExploreEx) host.ChangeMainRoleAndAvatar(type);
+    if (type == eMapType_Fight) GameMain::GetInstance().LoadBattleTeam();
     const bool bFog = type == eMapType_Explore || type == eMapType_ExploreEx;
-    host.ChangeFogOfWar(bFog, bFog && old == eMapType_Fight);
+    GameData::GetInstance().ChangeFogOfWar(bFog, bFog && old == eMapType_Fight);
 }

@@ -2,9 +2,8 @@
 // The logic hub ("LogicMgr" in the registry): owns the screen registry and
 // the battle core, answers every controller's lookup, keeps the player's map
 // context and opens each game state's screens.
-// What it needs of other parts goes through GameLogicHost; around each state's
-// screens it calls the owners of the other screens, the roster and the main
-// role.
+// Around each state's screens it calls the owners of the other screens, the
+// roster, the main role and its position log.
 
 #include <cstdint>
 #include <memory>
@@ -41,8 +40,7 @@ class Fight;
 class CSceneMapPointPair;
 class Msg_S_C_AckBossBox;
 class CWorldMapCfgPair;
-class FightCore;
-class GameLogicHost;
+class BattleCore;
 class Logic;
 class UIEffectCtrl;
 struct CDropItemElement;
@@ -56,12 +54,8 @@ public:
     GameLogicManager();
     ~GameLogicManager() override;
 
-    // The other parts of the game it calls; null installs the base.
-    static void SetHost(std::shared_ptr<GameLogicHost> host);
-    static GameLogicHost& Host(const char* at = __builtin_FUNCTION());
-
     // ---- set-up and the frame
-    // Once: the registry, then the battle core with the formulas.
+    // Once: the registry, then the battle core with the formula table's texts.
     void InitAllLogicsData();
     bool IsInited() const { return m_bInited; }
     void IsInited(bool v) { m_bInited = v; }
@@ -74,7 +68,7 @@ public:
     // Null while the registry is not built.
     Logic* FindLogicModule(eAllUIs uiType) const;
     AllUIDefines* UILogic() const { return m_pAllUIDefines.get(); }
-    FightCore* FightLogic() const { return m_Fight.get(); }
+    BattleCore* FightLogic() const { return m_Fight.get(); }
     // Closes the screens and opens those of the state; the flag has no effect.
     void SwitchGameStateUI(std::int32_t state, bool bCheckBetterEquip = false);
     void SetUIVisable(eAllUIs uiType, bool bVisible);
@@ -119,8 +113,9 @@ public:
     void SetCurMapID(std::int32_t mapId);
     std::int32_t CurDiffLevel() const { return m_nCurDiffLevel; }
     eMapShowType MapShowType() const { return m_eMapShowType; }
-    // Loads the battle team for a fight, changes the role's avatar for types
-    // 1 to 4 and shows the fog of war on exploration maps.
+    // Loads the battle team for a fight and shows the fog of war on
+    // exploration maps (reset when coming from a fight); the role's avatar
+    // of an exploration map is left to the roster.
     void SetMapShowType(eMapShowType type);
     std::int32_t LastFlyMapID() const { return m_nLastFlyMapID; }
     void LastFlyMapID(std::int32_t v) { m_nLastFlyMapID = v; }
@@ -389,7 +384,7 @@ private:
     std::vector<UIEffectCtrl*> listEffects;
     bool m_bInited = false;
     std::unique_ptr<AllUIDefines> m_pAllUIDefines;
-    std::unique_ptr<FightCore> m_Fight;
+    std::unique_ptr<BattleCore> m_Fight;
     eMapShowType& m_eMapShowType = GameState::GetInstance().m_eMapShowType;
     // The shared current map, which the features read.
     std::int32_t& m_nCurMapID = GameState::GetInstance().m_nCurMapID;

@@ -81,8 +81,7 @@ std::shared_ptr<const CMonsterPair> MonsterRow(const CMonster& monster) {
 }  // namespace
 
 ::Fight* GameLogicManager::RunningFight() const {
-    auto* core = dynamic_cast<BattleCore*>(m_Fight.get());
-    return core != nullptr ? &core->Engine() : nullptr;
+    return m_Fight ? &m_Fight->Engine() : nullptr;
 }
 
 void GameLogicManager::InstallTurnCommands() {

@@ -7,14 +7,16 @@
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
-#include "Tervalo/GameFlow/FightCore.h"
+#include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Rank/PaTaLogic.h"
@@ -54,7 +56,7 @@ void ShowPetAndChampion() {
 }
 
 // A fight the core still runs is ended on the battle screen.
-void SetFightOver(const FightCore* fight) {
+void SetFightOver(const BattleCore* fight) {
     if (fight == nullptr || fight->IsFightOver()) return;
     if (MainBattleLogic* screen = MainBattleLogic::GetInstance()) screen->SetFightOver();
 }
@@ -213,8 +215,8 @@ void GameLogicManager::OpenTreasureHouse(bool bTreasureHouse) {
 void GameLogicManager::ReqTHouseData() { MainTreasureNet::Instance().ReqTHouseOpe(eTHOT_ReqData, 0); }
 
 void GameLogicManager::PlaceMainRole(bool bGame) {
-    if (!GameMain::MainPlayer()) return;
-    GameLogicHost& host = Host();
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    if (!role) return;
     const std::shared_ptr<const CWorldMapCfgPair> row = WorldMapRow(m_nCurMapID);
     std::int32_t mapId = 0;
     stage::Vector2 pos(0.0f, 0.0f);
@@ -224,13 +226,15 @@ void GameLogicManager::PlaceMainRole(bool bGame) {
         pos = stage::Vector2(row->m_fBronPointX, row->m_fBronPointY);
         tag = "SwitchGameStateUI-ChangeMapIDAndPos2";
         if (bGame && row->IsMainCity()) {
-            const stage::Vector2 saved = host.SavedMainRolePos();
-            if (saved.x != 0.0f || saved.y != 0.0f) pos = saved;
+            // The base block's saved position (x, z), where the role left the city.
+            if (const BaseDataInfo* base = role->GetCharInfo().m_baseinfo) {
+                if (base->m_vecPos.x != 0.0f || base->m_vecPos.z != 0.0f) pos = {base->m_vecPos.x, base->m_vecPos.z};
+            }
             tag = "SwitchGameStateUI-ChangeMapIDAndPos1";
         }
     }
-    host.ChangeMapIDAndPos(mapId, stage::Vector3(pos.x, 0.0f, pos.y));
-    host.ReqChangeMainRolePos(tag, pos.x, 0.0f, pos.y);
+    role->ChangeMapIDAndPos(mapId, pos.x, 0.0f, pos.y);
+    LogicCommonNet::ReqChangeMainRolePos(tag, stage::Vector3(pos.x, 0.0f, pos.y));
     if (row && bGame && row->IsMainCity()) ClearArenaAndTower();
 }
 

@@ -25,7 +25,6 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CTervaloCommon.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -37,6 +36,7 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
 #include "Tervalo/Records/SFightMonsterID.h"
@@ -246,7 +246,7 @@ void GameMain::LoadTeamFlag(bool /*bReset*/) {
     if (p2 == g_VecFightTitle.end() || p12 == g_VecFightTitle.end()) return;
     const stage::Vector3 middle = (p2->second + p12->second) / 2.0f;
     role->CBiology::SetPos(middle);
-    GameLogicManager::Host().ReqChangeMainRolePos("LoadTeamFlag", middle.x, middle.y, middle.z);
+    LogicCommonNet::ReqChangeMainRolePos("LoadTeamFlag", middle);
     role->FaceToLockTarget(p12->second);
 }
 

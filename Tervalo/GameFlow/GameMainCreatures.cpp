@@ -27,7 +27,6 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
@@ -35,6 +34,7 @@
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/Pets/GamePetPhotoMgr.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
@@ -260,7 +260,7 @@ bool GameMain::EnterScene(const std::shared_ptr<CBiology>& creature, float x, fl
     if (creature->IsMainRole()) {
         if (auto* main = dynamic_cast<CMainRole*>(creature.get())) main->SavePos();
         const stage::Vector3 pos = creature->GetPos();
-        GameLogicManager::Host().ReqChangeMainRolePos("GameMain-EnterScene-1", pos.x, pos.y, pos.z);
+        LogicCommonNet::ReqChangeMainRolePos("GameMain-EnterScene-1", pos);
     }
     if (auto* npc = dynamic_cast<CNpc*>(creature.get())) npc->UpdateFirstEnter();
     if (role) role->m_lTrigMonster = 0;
@@ -277,7 +277,7 @@ bool GameMain::EnterScene(const std::shared_ptr<CBiology>& creature, std::int32_
     creature->EnterScene();
     if (creature->IsMainRole()) {
         const stage::Vector3 pos = creature->GetPos();
-        GameLogicManager::Host().ReqChangeMainRolePos("GameMain-EnterScene", pos.x, pos.y, pos.z);
+        LogicCommonNet::ReqChangeMainRolePos("GameMain-EnterScene", pos);
     }
     return true;
 }

@@ -5,10 +5,8 @@
 
 #include "HaldenEngine/Download/BackDownLoadHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
-#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
@@ -50,13 +48,8 @@ void Account(SeamRegistry& r) {
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
 }
 
-void Flow(SeamRegistry& r) {
-    AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables and main role");
-}
-
 void Creatures(SeamRegistry& r) {
     AddHostSeam<MainRoleHost>(r, "MainRoleHost", "the main role's game host");
-    AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the main screen's routines");
 
     auto world = &CreatureWorld::Slots;
     FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);
@@ -69,6 +62,5 @@ void Creatures(SeamRegistry& r) {
 void GameSeams::Register(SeamRegistry& registry) {
     Engine(registry);
     Account(registry);
-    Flow(registry);
     Creatures(registry);
 }

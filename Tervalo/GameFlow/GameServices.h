@@ -31,8 +31,7 @@ public:
     // the running fight's monsters are paused and the fight's phalanx (the creature managers fill
     // the lookups when they exist).
     static void InstallCreatureWorld();
-    // The logic hub's host (the sound rows, the main role's placement) and
-    // the shared table rules' player and services.
+    // The shared table rules' player and services.
     static void InstallTableAndSoundHosts();
     // The world effects' creature lookup, and the monsters', map fights',
     // attack state's and fighters' questions of the game.

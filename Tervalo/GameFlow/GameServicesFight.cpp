@@ -3,7 +3,6 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/ServerFight/FightReplay.h"
@@ -21,7 +20,6 @@ void GameServices::InstallFightHosts() {
     monsters.createMonster = [](std::int32_t nMonsterID, float x, float z, float fAngle) {
         GameMain::GetInstance().CreateMonster(nMonsterID, x, z, fAngle);
     };
-    ServerFightMgrEx::SetHost(std::make_shared<GameServerFightHost>());
     FightVerifyMgr::EnterFightMap() = [](std::int32_t nFightMapID) {
         GameMain::GetInstance().EnterFightMap(nFightMapID);
     };

@@ -42,19 +42,6 @@ struct CSkillData;
 enum E_ServerFightWaitType : std::int32_t { eSFW_normal = 0, eSFW_AllMiss = 1, eSFW_MinRand = 2, eSFW_max = 3 };
 enum E_ServerFightOverType : std::int32_t { eSFWO_normal = 0, eSFWO_WaitTen = 1, eSFWO_local = 2, eSFWO_max = 3 };
 
-// The routine host of the main screen, which the manager's simulation runs
-// on; the neutral answers stand without one.
-class ServerFightMgrEx;
-
-class ServerFightHost {
-public:
-    virtual ~ServerFightHost() = default;
-    // Stops its running fight routine and starts this one; false without a
-    // host.
-    virtual bool StartFightRoutine(stage::Routine /*routine*/) { return false; }
-    virtual void StopFightRoutine() {}
-};
-
 class ServerFightMgrEx {
 public:
     using Fighter = SVersifyFightCharData;
@@ -68,9 +55,6 @@ public:
     // ---- the manager of the game's verified fight ------------------------------------------
     // The process-wide instance, drawing from its own list.
     static ServerFightMgrEx& Instance();
-    // The main screen's routine host; none: the neutral one.
-    static void SetHost(std::shared_ptr<ServerFightHost> host);
-    static ServerFightHost& Host(const char* at = __builtin_FUNCTION());
     // The player's main role stands (the player manager's master).
     static bool HasMainRole();
     // The player's custom skills as the verified fight reads them: the
@@ -102,6 +86,8 @@ public:
 
     void SetStartFight();
     void SimulationFight();
+    // The simulation runs on the main screen's routines, in place of the
+    // one running there; nothing without a main screen.
     void CreateFightCoroutine();
     bool SetServerFightData_v2(const std::shared_ptr<SServerFightData_v2>& pData);
     void VersifyFightData();

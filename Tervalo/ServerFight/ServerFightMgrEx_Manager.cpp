@@ -9,9 +9,11 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Stage/scene/SceneNode.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -23,8 +25,8 @@
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/UI/UIGameMainUI.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <algorithm>
@@ -65,10 +67,6 @@ ServerFightMgrEx& ServerFightMgrEx::Instance() {
     static ServerFightMgrEx instance;
     return instance;
 }
-
-void ServerFightMgrEx::SetHost(std::shared_ptr<ServerFightHost> host) { HostSlot<ServerFightHost>::Set(std::move(host)); }
-
-ServerFightHost& ServerFightMgrEx::Host(const char* at) { return HostSlot<ServerFightHost>::Get(at); }
 
 bool ServerFightMgrEx::HasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
 
@@ -218,8 +216,10 @@ std::shared_ptr<const IFightCustomSkills> ServerFightMgrEx::PlayerCustomSkills()
 }
 
 void ServerFightMgrEx::CreateFightCoroutine() {
-    Host().StopFightRoutine();
-    Host().StartFightRoutine(AutoFight());
+    stage::SceneNode* root = GameData::GetInstance().GetGameMainUI();
+    UIGameMainUI* ui = root != nullptr ? root->GetComponent<UIGameMainUI>() : nullptr;
+    if (ui == nullptr) return;
+    ui->CreateFightCoroutine(AutoFight());
 }
 
 stage::Routine ServerFightMgrEx::AutoFight() {

@@ -13,7 +13,6 @@
 #include "Tervalo/Creatures/States/PickState.h"
 #include "Tervalo/Creatures/States/PickWorld.h"
 #include "Tervalo/Creatures/States/StandState.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CMonsterTableFixture.h"

@@ -123,7 +123,6 @@ public:
     using Members = std::vector<std::pair<std::int32_t, std::uint64_t>>;
     Seeded(Fight& fight, const Members& members, std::vector<std::shared_ptr<SVersifyFightDetail>> actions) {
         GameState::GetInstance().SetRunningFight(&fight);
-        ServerFightMgrEx::SetHost(host);
         ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
         mgr.ClearData();
         mgr.InitServerDataEx("2|0|0|10");
@@ -136,7 +135,6 @@ public:
         ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
         mgr.ClearData();
         mgr.InitServerDataEx("1|0|0|10");
-        ServerFightMgrEx::SetHost(nullptr);
     }
     // The server's own record of the fight arrives: the fight counts as
     // checked, and its end is decided from the record.
@@ -150,7 +148,8 @@ public:
     Seeded(const Seeded&) = delete;
     Seeded& operator=(const Seeded&) = delete;
 
-    std::shared_ptr<serverfighttest::RoutineFightHost> host = std::make_shared<serverfighttest::RoutineFightHost>();
+    // The game's main screen, which the simulation would run on.
+    serverfighttest::MainScreen screen;
     serverfighttest::DecidedEnds ends;
     bool installed = false;
 };

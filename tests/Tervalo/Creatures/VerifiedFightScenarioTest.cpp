@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "AttackFightTestSupport.h"
 #include "Fight/CCharSkillOther.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
@@ -50,8 +52,7 @@ protected:
             slot.m_nSkillID = kVerifiedSkill;
             slot.m_nSkillLv = 1;
         }
-        server = std::make_shared<serverfighttest::RoutineFightHost>();
-        ServerFightMgrEx::SetHost(server);
+        screen.emplace();
         savedItems = CItemTable::m_instance;
         CItemTable::m_instance = std::make_shared<CItemTable>();
         auto item = std::make_shared<CItemPair>();
@@ -68,7 +69,7 @@ protected:
         }
         mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
         mgr.SetStartFight();
-        server->Pump();
+        screen->Pump();
         auto result = std::make_shared<SServerFightData_v2>();
         result->lKey = 77;
         result->bWin = false;
@@ -80,7 +81,7 @@ protected:
         ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
         FightVerifyMgr::Instance().ClearData(true);
         mgr.InitServerDataEx("1|0|0|10");
-        ServerFightMgrEx::SetHost(nullptr);
+        screen.reset();
         CItemTable::m_instance = savedItems;
         AttackFightTest::TearDown();
     }
@@ -92,7 +93,7 @@ protected:
     }
 
     std::shared_ptr<ShowingFighter> red, blue;
-    std::shared_ptr<serverfighttest::RoutineFightHost> server;
+    std::optional<serverfighttest::MainScreen> screen;
     serverfighttest::DecidedEnds ends;
     std::shared_ptr<CItemTable> savedItems;
     FightVerifyMgr& verify = FightVerifyMgr::Instance();
@@ -119,7 +120,7 @@ TEST_F(VerifiedFightScenarioTest, TheScreenPlaysTheVerifiedActionsAndEndsWithThe
     verify.AddUseFightItem(7);
     mgr.UseFightItem(7);
     EXPECT_TRUE(mgr.IsReCalculate());
-    server->Pump();
+    screen->Pump();
     EXPECT_FALSE(mgr.IsReCalculate());
     const auto& actions = mgr.GetFightData()->lstFightDetail;
     const auto used = std::find_if(actions.begin(), actions.end(), [](const auto& d) { return d->nUseItemID == 7; });

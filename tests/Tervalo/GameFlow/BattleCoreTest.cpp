@@ -1,9 +1,7 @@
-// The hub's battle-core slot: the game's fight engine with the formula
-// texts, and an attack handed out pausing the main time line.
+// The hub's battle core: the game's fight engine with the formula texts,
+// and an attack handed out pausing the main time line.
 
 #include "Tervalo/GameFlow/BattleCore.h"
-
-#include "Tervalo/GameFlow/GameLogicHost.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +9,10 @@
 
 namespace {
 
-TEST(BattleCore, TheSlotMakesTheFightEngineWithTheFormulas) {
-    GameLogicHost host;
-    std::unique_ptr<FightCore> core = host.MakeFight();
-    auto* battle = dynamic_cast<BattleCore*>(core.get());
-    ASSERT_NE(battle, nullptr);
-    battle->Init({{3, "1+2"}, {7, "x"}});
-    ::Fight& fight = battle->Engine();
+TEST(BattleCore, TheCoreIsTheFightEngineWithTheFormulas) {
+    auto core = std::make_unique<BattleCore>();
+    core->Init({{3, "1+2"}, {7, "x"}});
+    ::Fight& fight = core->Engine();
     EXPECT_EQ(fight.Formula().GetSingleFormular(3), "1+2");
     EXPECT_TRUE(fight.TurnBased_Hero().DirectMatch());
     EXPECT_TRUE(core->IsFightOver());

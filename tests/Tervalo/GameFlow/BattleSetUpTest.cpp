@@ -131,7 +131,6 @@ class BattleSetUpTest : public hubtest::HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
-        GameLogicManager::SetHost(nullptr);
         fighthosttest::RegisterDataBlocks();
         GameServices::Install();
         BuildScreens();

@@ -19,7 +19,7 @@
 #include "Stage/ui/UiCamera.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Story/SceneAnimationLogicInterface.h"
 #include "Utilites/Core/SingletonName.h"
 #include "Utilites/Net/NetworkBuffer.h"
@@ -118,7 +118,7 @@ TEST_F(GameFlowTest, TheFogOfWarIsTheMainCamerasAndAMapChangeReachesIt) {
     auto* fog = Put<FogOfWar3D>("GameMainCamera");
     data.FindGamePersistObject();
     ASSERT_EQ(data.GetFogOfWar(), fog);
-    GameLogicHost().ChangeFogOfWar(true, false);
+    GameLogicManager::GetInstance().SetMapShowType(eMapType_Explore);
     EXPECT_TRUE(fog->Enabled());
     EXPECT_FLOAT_EQ(fog->m_brushSize, 0.24f);
     ASSERT_TRUE(fog->Texture());

@@ -49,8 +49,6 @@ class GameFightHostsTest : public hubtest::HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
-        // The game's own hub host, whose battle core is the fight engine.
-        GameLogicManager::SetHost(nullptr);
         fighthosttest::RegisterDataBlocks();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         GameServices::Install();

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/GameSound.h"

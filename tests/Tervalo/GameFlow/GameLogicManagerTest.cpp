@@ -7,11 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "HubTestSupport.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Environment/FogOfWar3D.h"
+#include "Tervalo/GameFlow/BattleCore.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleSlots.h"
+#include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
@@ -46,8 +56,14 @@ protected:
 };
 
 TEST_F(GameLogicManagerTest, SetUpBuildsTheRegistryAndTheBattleCoreOnce) {
-    host->formulas = {{1, "a+b"}, {2, "a*b"}};
+    EXPECT_TRUE(BattleCore::TableFormulas().empty()) << "no formula table";
+    CFormularTableFixture rows;
+    rows.Row({{"m_nID", "3"}, {"m_strFormular", "atk*2"}});
+    rows.Row({{"m_nID", "1"}, {"m_strFormular", "def+1"}});
+    LoadTable<CFormularTable>(rows);
+    EXPECT_EQ(BattleCore::TableFormulas(), (std::map<std::int32_t, std::string>{{1, "def+1"}, {3, "atk*2"}}));
     EXPECT_EQ(Hub().FindLogicModule(eUI_Shop), nullptr) << "no registry yet";
+    EXPECT_EQ(Hub().RunningFight(), nullptr) << "no battle core yet";
     EXPECT_FALSE(Hub().IsInited());
     stage::LogCapture capture(false);
     Hub().InitAllLogicsData();
@@ -56,9 +72,14 @@ TEST_F(GameLogicManagerTest, SetUpBuildsTheRegistryAndTheBattleCoreOnce) {
     ASSERT_NE(registry, nullptr);
     EXPECT_EQ(Hub().FindLogicModule(eUI_Shop), registry->GetLogic(eUI_Shop));
     EXPECT_TRUE(Hub().IsInited());
+    ::Fight* fight = Hub().RunningFight();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(GameState::GetInstance().RunningFight(), fight) << "the features see the hub's fight";
+    EXPECT_EQ(fight->Formula().GetSingleFormular(1), "def+1") << "made with the table's formulas";
+    EXPECT_EQ(fight->Formula().GetSingleFormular(3), "atk*2");
     Hub().InitAllLogicsData();
     EXPECT_EQ(Hub().UILogic(), registry);
-    EXPECT_EQ(*log, (Log{"Fight.Init 2"})) << "one core, made with the formulas";
+    EXPECT_EQ(Hub().RunningFight(), fight) << "one core";
 }
 
 TEST_F(GameLogicManagerTest, TheScreensReachTheRegistryTheHubMadeUntilTheHubIsGone) {
@@ -75,16 +96,6 @@ TEST_F(GameLogicManagerTest, TheScreensReachTheRegistryTheHubMadeUntilTheHubIsGo
     EXPECT_EQ(AllUIDefines::Current(), nullptr) << "a hub gone leaves no registry to reach";
 }
 
-TEST_F(GameLogicManagerTest, TheFormulasComeFromTheFormulaTable) {
-    GameLogicHost base;
-    EXPECT_TRUE(base.Formulas().empty()) << "no table";
-    CFormularTableFixture rows;
-    rows.Row({{"m_nID", "3"}, {"m_strFormular", "atk*2"}});
-    rows.Row({{"m_nID", "1"}, {"m_strFormular", "def+1"}});
-    LoadTable<CFormularTable>(rows);
-    EXPECT_EQ(base.Formulas(), (std::map<std::int32_t, std::string>{{1, "def+1"}, {3, "atk*2"}}));
-}
-
 class RecordingEffect : public UIEffectCtrl {
 public:
     explicit RecordingEffect(std::shared_ptr<Log> log) : log_(std::move(log)) {}
@@ -94,21 +105,29 @@ private:
     std::shared_ptr<Log> log_;
 };
 
-TEST_F(GameLogicManagerTest, TheFrameStepsTheCoreOnTheEngineClockThenTheEffects) {
-    Hub().SingletonUpdate(7.0f, 0.5f);
-    EXPECT_TRUE(log->empty()) << "before the set-up there is no core";
-    BuildScreens();
-    stage::FrameClock::GetInstance().Advance(0.25);
-    const stage::FrameClock& clock = stage::FrameClock::GetInstance();
+TEST_F(GameLogicManagerTest, TheFrameStepsTheCoreOnTheEngineClockAndTheEffects) {
     RecordingEffect effect(log);
     Hub().AddEffect(nullptr);
     Hub().AddEffect(&effect);
     Hub().SingletonUpdate(7.0f, 0.5f);
-    EXPECT_EQ(*log, (Log{"Fight.Update" + flowtest::Times(clock.Time(), clock.DeltaTime()), "effect 7"}));
+    EXPECT_EQ(*log, (Log{"effect 7"})) << "before the set-up there is no core to step";
+    BuildScreens();
+    ::Fight& fight = *Hub().RunningFight();
+    // The restoring item's cool-down runs down by the engine's delta, not
+    // the frame's.
+    fight.SetCurUseItemTime(10.0f);
+    stage::FrameClock::GetInstance().Advance(0.25);
+    const float dt = static_cast<float>(stage::FrameClock::GetInstance().DeltaTime());
+    ASSERT_GT(dt, 0.0f);
+    ASSERT_NE(dt, 0.5f);
+    Hub().SingletonUpdate(7.0f, 0.5f);
+    EXPECT_FLOAT_EQ(fight.CurUseItemTime(), 10.0f - dt);
+    EXPECT_EQ(*log, (Log{"effect 7"}));
     Hub().RemoveEffect(&effect);
     log->clear();
     Hub().SingletonUpdate(7.0f, 0.5f);
-    EXPECT_EQ(log->size(), 1u);
+    EXPECT_TRUE(log->empty());
+    EXPECT_FLOAT_EQ(fight.CurUseItemTime(), 10.0f - 2.0f * dt);
 }
 
 // What each state leaves behind of the owners it calls: the clock's speed
@@ -233,51 +252,69 @@ TEST_F(GameLogicManagerTest, LoadingSwitchesTheMainLightOnUnlessARelogin) {
 }
 
 TEST_F(GameLogicManagerTest, TheRoleIsPlacedByTheCurrentMapsRow) {
+    NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     CWorldMapCfgTableFixture rows;
     rows.Row({{"m_nMapId", "10"}, {"m_nFightBack", "0"}, {"m_fBronPointX", "3"}, {"m_fBronPointY", "4"}});
     rows.Row({{"m_nMapId", "11"}, {"m_nFightBack", "-1"}, {"m_fBronPointX", "5"}, {"m_fBronPointY", "6"}});
     LoadTable<CWorldMapCfgTable>(rows);
     BuildScreens();
-    MainRole(true);
+    const std::shared_ptr<CMainRole> role = mainroletest::MasterWithData();
+    BaseDataInfo& base = *role->GetCharInfo().m_baseinfo;
+    base.m_bFirstGame = false;
+    role->IsOpenRolePosLog(true);
+    // Where the role is put (its map, the base block's x and z) and the
+    // position log that goes out (its tag, x and height).
+    const auto placed = [&] {
+        std::string out = "map " + std::to_string(mainrole_slot::Int32(role->GetCharAttr(eCharAttr_CurMapID))) + " (" +
+                          std::to_string(static_cast<int>(base.m_vecPos.x)) + ", " +
+                          std::to_string(static_cast<int>(base.m_vecPos.z)) + ")";
+        for (const auto* m : flowtest::QueuedRequests<Msg_C_S_ReqChangeMainRolePos>()) {
+            out += ", " + m->strInfo.Value() + " " + std::to_string(static_cast<int>(m->fPosX)) + " " +
+                   std::to_string(static_cast<int>(m->fPosY));
+        }
+        return out;
+    };
     // Back in the main city no arena fight runs, and a tower battle brings
     // the tower screen back.
     struct Case {
         GameMain::eGameState state;
         std::int32_t map;
         stage::Vector2 saved;
-        Log placed;
+        std::string placed;
         bool arenaCleared;
     };
-    const std::string tag = "ReqChangeMainRolePos SwitchGameStateUI-ChangeMapIDAndPos";
+    const std::string tag = "SwitchGameStateUI-ChangeMapIDAndPos";
     const std::vector<Case> cases = {
-        {GameMain::eGame, 99, {7, 8}, {"ChangeMapIDAndPos 0 (0, 0, 0)", tag + "3 (0, 0, 0)"}, false},
-        {GameMain::eGame, 10, {0, 0}, {"ChangeMapIDAndPos 10 (3, 0, 4)", tag + "1 (3, 0, 4)"}, true},
-        {GameMain::eGame, 10, {0, 8}, {"ChangeMapIDAndPos 10 (0, 0, 8)", tag + "1 (0, 0, 8)"}, true},
-        {GameMain::eGame, 10, {7, 0}, {"ChangeMapIDAndPos 10 (7, 0, 0)", tag + "1 (7, 0, 0)"}, true},
-        {GameMain::eGame, 11, {7, 8}, {"ChangeMapIDAndPos 11 (5, 0, 6)", tag + "2 (5, 0, 6)"}, false},
-        {GameMain::eTreasureHouse, 10, {7, 8}, {"ChangeMapIDAndPos 10 (3, 0, 4)", tag + "2 (3, 0, 4)"}, false},
-        {GameMain::ePetProbe, 99, {7, 8}, {"ChangeMapIDAndPos 0 (0, 0, 0)", tag + "3 (0, 0, 0)"}, false},
+        {GameMain::eGame, 99, {7, 8}, "map 0 (0, 0), " + tag + "3 0 0", false},
+        {GameMain::eGame, 10, {0, 0}, "map 10 (3, 4), " + tag + "1 3 0", true},
+        {GameMain::eGame, 10, {0, 8}, "map 10 (0, 8), " + tag + "1 0 0", true},
+        {GameMain::eGame, 10, {7, 0}, "map 10 (7, 0), " + tag + "1 7 0", true},
+        {GameMain::eGame, 11, {7, 8}, "map 11 (5, 6), " + tag + "2 5 0", false},
+        {GameMain::eTreasureHouse, 10, {7, 8}, "map 10 (3, 4), " + tag + "2 3 0", false},
+        {GameMain::ePetProbe, 99, {7, 8}, "map 0 (0, 0), " + tag + "3 0 0", false},
     };
     ArenaFightMgr& arena = ArenaFightMgr::Instance();
     PaTaLogic* tower = PaTaLogic::GetInstance();
     ASSERT_NE(tower, nullptr);
     for (const Case& c : cases) {
         Hub().SetCurMapID(c.map);
-        host->saved = c.saved;
-        log->clear();
+        base.m_vecPos = stage::Vector3(c.saved.x, 0.0f, c.saved.y);
+        MsgMgrInstance::GetInstance().m_lstMsg.Clear();
         arena.IsArenaFight(true);
         tower->IsPaTaBattle(true);
         Hub().SwitchGameStateUI(c.state);
-        EXPECT_EQ(*log, c.placed) << c.state << " map " << c.map;
+        const std::string what = placed();
+        EXPECT_EQ(what, c.placed) << c.state << " map " << c.map;
         EXPECT_EQ(arena.IsArenaFight(), !c.arenaCleared) << c.state << " map " << c.map;
         EXPECT_EQ(Shown(eUI_PaTa), c.arenaCleared) << c.state << " map " << c.map;
         EXPECT_EQ(tower->IsPaTaBattle(), !c.arenaCleared) << c.state << " map " << c.map;
     }
+    role->Destroy();
     MainRole(false);
-    log->clear();
+    MsgMgrInstance::GetInstance().m_lstMsg.Clear();
     Hub().SetCurMapID(10);
     Hub().SwitchGameStateUI(GameMain::eGame);
-    EXPECT_TRUE(log->empty()) << "no role, no placement";
+    EXPECT_TRUE(flowtest::QueuedRequests<Msg_C_S_ReqChangeMainRolePos>().empty()) << "no role, no placement";
     EXPECT_TRUE(arena.IsArenaFight());
     ArenaFightMgr::ResetInstance();
 }
@@ -333,14 +370,31 @@ TEST_F(GameLogicManagerTest, TheMapContextFollowsItsRows) {
     EXPECT_EQ(Hub().CurMapID(), 10);
     EXPECT_EQ(Hub().CurDiffLevel(), 4) << "a city keeps the difficulty";
 
-    Hub().SetMapShowType(eMapType_Fight);
-    Hub().SetMapShowType(eMapType_Explore);
-    Hub().SetMapShowType(eMapType_ExploreEx);
-    Hub().SetMapShowType(eMapType_MainCity);
-    EXPECT_EQ(*log, (Log{"LoadBattleTeam", "ChangeFogOfWar hide", "ChangeMainRoleAndAvatar 1",
-                         "ChangeFogOfWar show reset", "ChangeMainRoleAndAvatar 4", "ChangeFogOfWar show",
-                         "ChangeMainRoleAndAvatar 2", "ChangeFogOfWar hide"}));
-    EXPECT_EQ(Hub().MapShowType(), eMapType_MainCity);
+    // A fight map loads the battle team (the fight's count-down, then the
+    // after-land call-back); the fog of war of the main camera shows on the
+    // exploration maps only.
+    BuildScreens();
+    auto* fog = fx.MakeNode("GameMainCamera")->AddComponent<FogOfWar3D>();
+    GameData::GetInstance().FindGamePersistObject();
+    ASSERT_EQ(GameData::GetInstance().GetFogOfWar(), fog);
+    GameMain::GetInstance().SetCalBackAfterLandChangeLand([this] { log->push_back("team loaded"); });
+    struct Case {
+        eMapShowType type;
+        bool fog;
+        Log log;
+    };
+    for (const Case& c : {Case{eMapType_Fight, false, {"team loaded"}}, Case{eMapType_Explore, true, {}},
+                          Case{eMapType_ExploreEx, true, {}}, Case{eMapType_MainCity, false, {}}}) {
+        log->clear();
+        Hub().RunningFight()->SetCountDownTime(0.0f);
+        Hub().SetMapShowType(c.type);
+        EXPECT_EQ(Hub().MapShowType(), c.type);
+        EXPECT_EQ(*log, c.log) << c.type;
+        EXPECT_FLOAT_EQ(Hub().RunningFight()->CountDownTime(), c.type == eMapType_Fight ? GameMain::kFightLimitSeconds : 0.0f)
+            << c.type;
+        EXPECT_EQ(fog->Enabled(), c.fog) << c.type;
+    }
+    GameMain::GetInstance().SetCalBackAfterLandChangeLand(nullptr);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "Stage/core/ChanceSource.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/GameFlow/GameTableCommonPlayer.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckBossBoxPos.h"

@@ -67,8 +67,6 @@ protected:
     void SetUp() override {
         HubTest::SetUp();
         GameServices::Install();
-        // The hub's recording host.
-        GameLogicManager::SetHost(host);
     }
     void TearDown() override {
         composedtest::UndoInstall();

@@ -8,13 +8,13 @@
 #include "ComposedGameTestSupport.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "Fight/CFightingLV2.h"
 #include "Tervalo/GameFlow/BattleCore.h"
-#include "Tervalo/GameFlow/FightCore.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
@@ -53,13 +53,15 @@ TEST_F(ComposedGameTest, TheAttributeNamesAreLoadedForTheTablesAndTheFormulas) {
 
     // The battle core the hub makes, with the bundled formula table.
     composedtest::LoadBundled<CFormularTable>();
-    std::unique_ptr<FightCore> fight = GameLogicManager::Host().MakeFight();
-    auto* core = dynamic_cast<BattleCore*>(fight.get());
-    ASSERT_NE(core, nullptr);
-    const auto& words = core->Engine().Formula().Vocabulary();
+    GameLogicManager::GetInstance().InitAllLogicsData();
+    ::Fight* fight = GameLogicManager::GetInstance().RunningFight();
+    ASSERT_NE(fight, nullptr);
+    const auto& words = fight->Formula().Vocabulary();
     EXPECT_FALSE(words.empty());
     EXPECT_NE(std::find(words.begin(), words.end(), std::pair<std::string, std::int32_t>("攻击S", 5)), words.end());
-    EXPECT_FALSE(GameLogicManager::Host().Formulas().empty()) << "the bundled formula table's rows";
+    const std::map<std::int32_t, std::string> rows = BattleCore::TableFormulas();
+    ASSERT_FALSE(rows.empty()) << "the bundled formula table's rows";
+    EXPECT_EQ(fight->Formula().GetSingleFormular(rows.begin()->first), rows.begin()->second);
 }
 
 // The bonus of a skill's added attribute at a level, by the fight library's

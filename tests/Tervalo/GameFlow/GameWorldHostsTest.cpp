@@ -26,7 +26,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
-#include "Tervalo/GameFlow/FightCore.h"
+#include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"

@@ -1,8 +1,7 @@
 #pragma once
-// The logic hub's tests share: a recording stand-in for the hub's later
-// parts (battle core, tables, sounds, message box, main role), a state
-// machine host with a main role switch, a UI world with every registered
-// screen's root, and the world-map table loaded from rows.
+// The logic hub's tests share: the real hub with a log of what a test
+// records, a main role switch, a UI world with every registered screen's
+// root, and tables loaded from rows.
 
 #include <gtest/gtest.h>
 
@@ -17,8 +16,6 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SceneNode.h"
-#include "Tervalo/GameFlow/FightCore.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
@@ -35,57 +32,6 @@ namespace hubtest {
 
 using flowtest::Log;
 
-class RecordingFight : public FightCore {
-public:
-    explicit RecordingFight(std::shared_ptr<Log> log) : log_(std::move(log)) {}
-    void Init(const std::map<std::int32_t, std::string>& formulas) override {
-        log_->push_back("Fight.Init " + std::to_string(formulas.size()));
-    }
-    void Update(float t, float dt) override { log_->push_back("Fight.Update" + flowtest::Times(t, dt)); }
-    bool IsFightOver() const override { return fightOver; }
-    bool fightOver = true;
-
-private:
-    std::shared_ptr<Log> log_;
-};
-
-class RecordingHubHost : public GameLogicHost {
-public:
-    explicit RecordingHubHost(std::shared_ptr<Log> log) : log_(std::move(log)) {}
-
-    std::unique_ptr<FightCore> MakeFight() override {
-        auto made = std::make_unique<RecordingFight>(log_);
-        fight = made.get();
-        return made;
-    }
-    std::map<std::int32_t, std::string> Formulas() override { return formulas; }
-    stage::Vector2 SavedMainRolePos() override { return saved; }
-    void ChangeMapIDAndPos(std::int32_t mapId, const stage::Vector3& p) override {
-        Add("ChangeMapIDAndPos " + std::to_string(mapId) + " " + Vec(p.x, p.y, p.z));
-    }
-    void ReqChangeMainRolePos(const std::string& tag, float x, float y, float z) override {
-        Add("ReqChangeMainRolePos " + tag + " " + Vec(x, y, z));
-    }
-    void LoadBattleTeam() override { Add("LoadBattleTeam"); }
-    void ChangeMainRoleAndAvatar(std::int32_t type) override { Add("ChangeMainRoleAndAvatar " + std::to_string(type)); }
-    void ChangeFogOfWar(bool show, bool reset) override {
-        Add(std::string("ChangeFogOfWar ") + (show ? "show" : "hide") + (reset ? " reset" : ""));
-    }
-
-    static std::string Vec(float x, float y, float z) {
-        return "(" + std::to_string(static_cast<int>(x)) + ", " + std::to_string(static_cast<int>(y)) + ", " +
-               std::to_string(static_cast<int>(z)) + ")";
-    }
-
-    RecordingFight* fight = nullptr;
-    std::map<std::int32_t, std::string> formulas;
-    stage::Vector2 saved{0.0f, 0.0f};
-
-private:
-    void Add(std::string what) { log_->push_back(std::move(what)); }
-    std::shared_ptr<Log> log_;
-};
-
 class HubTest : public ::testing::Test {
 protected:
     HubTest() : fx(Options()) {}
@@ -97,7 +43,6 @@ protected:
     void SetUp() override {
         Reset();
         GameKinds::Register();
-        GameLogicManager::SetHost(host);
         GameLogicManager::InstallScreenRows();
     }
     void TearDown() override { Reset(); }
@@ -139,7 +84,6 @@ protected:
 
     stage::WorldFixture fx;
     std::shared_ptr<Log> log = std::make_shared<Log>();
-    std::shared_ptr<RecordingHubHost> host = std::make_shared<RecordingHubHost>(log);
 };
 
 }  // namespace hubtest

@@ -29,7 +29,6 @@
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"

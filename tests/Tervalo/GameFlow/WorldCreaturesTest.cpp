@@ -31,8 +31,9 @@
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
+#include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/LifeSkills/CGrow.h"
@@ -57,6 +58,9 @@
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 
 namespace {
@@ -103,12 +107,6 @@ public:
     std::int32_t maxHp = 0;
 };
 
-class RecordingLogicHost : public GameLogicHost {
-public:
-    void ReqChangeMainRolePos(const std::string& strTag, float, float, float) override { tags.push_back(strTag); }
-    Log tags;
-};
-
 class SceneHost : public MainRoleHost {
 public:
     void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool) override {
@@ -125,8 +123,6 @@ class WorldCreaturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GlobleConfig::ResetToDefaults();
-        logicHost = std::make_shared<RecordingLogicHost>();
-        GameLogicManager::SetHost(logicHost);
         sceneHost = std::make_shared<SceneHost>();
         CMainRole::SetHost(sceneHost);
         DataBlockFactoryManager::ResetInstance();
@@ -142,7 +138,8 @@ protected:
         GameDropItemMgr::ResetInstance();
         GameMain::ResetInstance();
         GameLogicManager::ResetInstance();
-        GameLogicManager::SetHost(nullptr);
+        MsgMgrInstance::ResetInstance();
+        NetworkUtility::ResetToDefaults();
         CMainRole::SetHost(nullptr);
         CreatureWorld::ResetToDefaults();
         GameState::ResetInstance();
@@ -182,7 +179,6 @@ protected:
         CWorldMapCfgTable::m_instance->m_dic.Set(nMapID, row);
     }
 
-    std::shared_ptr<RecordingLogicHost> logicHost;
     std::shared_ptr<SceneHost> sceneHost;
 };
 
@@ -651,18 +647,28 @@ TEST_F(WorldCreaturesTest, HidingOtherPlayersTwiceReturnsToTheStartAndShowsTheMo
 }
 
 TEST_F(WorldCreaturesTest, PlacementReportsTheMainRoleAndClearsItsTrigger) {
+    // The position log goes out through the player's main role, whose server
+    // switch is on.
+    NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+    GamePlayerMgr::GetInstance().CreateMaster(1001)->IsOpenRolePosLog(true);
+    const auto logs = [] {
+        Log out;
+        for (const auto* m : flowtest::QueuedRequests<Msg_C_S_ReqChangeMainRolePos>()) {
+            out.push_back(m->strInfo.Value());
+        }
+        return out;
+    };
     const auto role = std::make_shared<PlainRole>(1001);
     role->m_lTrigMonster = 55;
     EXPECT_TRUE(Main().EnterScene(role, 3.0f, 4.0f, 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
-    EXPECT_EQ(logicHost->tags, (Log{"GameMain-EnterScene-1"}));
+    EXPECT_EQ(logs(), (Log{"GameMain-EnterScene-1"}));
 
-    GamePlayerMgr::GetInstance().CreateMaster(1001);
     GameMain::MainPlayer()->m_lTrigMonster = 55;
     const auto creature = std::make_shared<PlainCreature>(9, tEntity_Class_Npc);
     EXPECT_TRUE(Main().EnterScene(creature, 3.0f, 4.0f, 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
     EXPECT_EQ(creature->entered, 1);
     EXPECT_EQ(GameMain::MainPlayer()->m_lTrigMonster, 0u);
-    EXPECT_EQ(logicHost->tags.size(), 1u) << "only the main role reports";
+    EXPECT_EQ(logs().size(), 1u) << "only the main role reports";
 
     creature->modelOk = false;
     EXPECT_FALSE(Main().EnterScene(creature, 3.0f, 4.0f, 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHeroRows.h"
@@ -42,7 +41,6 @@ protected:
     }
     void TearDown() override {
         sounds.reset();
-        GameLogicManager::SetHost(nullptr);
         GameLogicManager::ResetInstance();
         herogrowthtest::ForgetRole();
         CQualityTable::ResetStatics();

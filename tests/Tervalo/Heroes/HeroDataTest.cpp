@@ -7,7 +7,6 @@
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Heroes/HeroNet.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAddGrowPoint.h"

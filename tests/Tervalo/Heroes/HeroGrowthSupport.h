@@ -4,7 +4,6 @@
 // own resource id).
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"

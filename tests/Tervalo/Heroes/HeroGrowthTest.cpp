@@ -6,7 +6,6 @@
 
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -82,7 +81,6 @@ protected:
         msgtest::TakeQueued();
         NetworkUtility::ResetToDefaults();
         sounds.reset();
-        GameLogicManager::SetHost(nullptr);
         GameLogicManager::ResetInstance();
         herogrowthtest::ForgetRole();
         for (auto reset : {&CStringTable::ResetStatics, &CHeroTable::ResetStatics, &CQualityTable::ResetStatics,

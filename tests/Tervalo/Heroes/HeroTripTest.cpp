@@ -10,8 +10,6 @@
 #include "Fight/CFormularData.h"
 #include "Fight/FightSkillTypes.h"
 #include "Fight/Harness/CyclingCards.h"
-#include "Tervalo/GameFlow/BattleCore.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "tests/Fight/FightHarness.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
@@ -508,22 +506,18 @@ TEST_F(HeroTripFightTest, AHealingArtLosesAtOnceAndAMissingRowWritesNothing) {
     EXPECT_EQ(hero->HP(), 0);
 }
 
-// The hub's running fight on scripted cards, for the trip fight's formula.
-struct CardsLogicHost : GameLogicHost {
-    std::unique_ptr<FightCore> MakeFight() override {
-        return std::make_unique<BattleCore>(std::make_shared<fightharness::CyclingCards>(std::vector<std::int32_t>{50}));
-    }
-};
-
 TEST_F(HeroTripFightTest, AttacksFollowTheirTimesWithTheHeroFirstOnATie) {
     fightharness::LoadCaptions();
     // The damage factors of FighterActionsTest's duel (columns 2 to 24).
     tablefixture::Install<CCharModulusTable, CCharModulusTableFixture>(
         {{{"m_nID", "2"}, {"m_fAttMod1", "0.1"}, {"m_fKouXueMod1", "1"}, {"m_fHitMod1", "1"}, {"m_fHitMod2", "100"},
           {"m_fXiuWeiMod2", "1"}}});
-    GameLogicManager::SetHost(std::make_shared<CardsLogicHost>());
+    // The hub's running fight, whose formula engine deals scripted cards to
+    // the trip fight (no formula table here: the engine has no texts to keep).
     GameLogicManager::GetInstance().InitAllLogicsData();
-    ASSERT_NE(GameLogicManager::GetInstance().RunningFight(), nullptr);
+    ::Fight* running = GameLogicManager::GetInstance().RunningFight();
+    ASSERT_NE(running, nullptr);
+    running->Formula() = CFormula(std::make_shared<fightharness::CyclingCards>(std::vector<std::int32_t>{50}));
     hero->SetSelSkill(eSel_WaiGong, 301);
     hero->GetHeroInfo().m_cFightLV2->UpdateSingleData(eFightingLV2_HPMax, DataWeight::SingleUnion::FromInt(100),
                                                       DataWeight::DataFlag_Base, true);
@@ -549,7 +543,6 @@ TEST_F(HeroTripFightTest, AttacksFollowTheirTimesWithTheHeroFirstOnATie) {
             << heroSpeed << " against " << monsterSpeed;
     }
     GameLogicManager::ResetInstance();
-    GameLogicManager::SetHost(nullptr);
     CCharModulusTable::ResetStatics();
 }
 

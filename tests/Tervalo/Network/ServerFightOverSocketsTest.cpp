@@ -139,7 +139,6 @@ protected:
             CreatureWorld::ResetToDefaults();
             CMainRole::SetHost(nullptr);
             PaTaLogic::CanFight() = nullptr;
-            ServerFightMgrEx::SetHost(nullptr);
             FightVerifyMgr::EnterFightMap() = nullptr;
             DecidedFightEnd::CountDown() = nullptr;
             CMonsterTable::ResetStatics();

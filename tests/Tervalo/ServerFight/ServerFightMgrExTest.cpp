@@ -8,10 +8,11 @@
 #include "Fight/Fight.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
-#include "Stage/routine/RoutineHost.h"
+#include "Stage/scene/World.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameData.h"
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -37,6 +38,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,24 +47,6 @@ namespace {
 using serverfighttest::Detail;
 using serverfighttest::Fighter;
 using serverfighttest::FightTables;
-
-// The main screen's routines, counting the starts.
-struct RecordingHost : ServerFightHost {
-    bool StartFightRoutine(stage::Routine routine) override {
-        ++starts;
-        running = routines.Start(std::move(routine));
-        return true;
-    }
-    void StopFightRoutine() override {
-        if (running != 0) routines.Stop(running);
-        running = 0;
-    }
-
-    int starts = 0;
-    stage::FrameClock clock;
-    stage::RoutineHost routines{clock};
-    stage::RoutineHost::Id running = 0;
-};
 
 class ServerFightMgrExTest : public ::testing::Test {
 protected:
@@ -74,12 +58,11 @@ protected:
         role->IsOpenRolePosLog(true);
         // The queue goes to the running fight's time line.
         GameState::GetInstance().SetRunningFight(&fight);
-        host = std::make_shared<RecordingHost>();
-        ServerFightMgrEx::SetHost(host);
+        screen.emplace();
         mgr.InitServerDataEx("2|0|1|10");
     }
     void TearDown() override {
-        ServerFightMgrEx::SetHost(nullptr);
+        screen.reset();
         DoneBattleNet::ResetInstance();
         GameHeroMgr::ResetInstance();
         role.reset();
@@ -95,21 +78,23 @@ protected:
     // The fight-start request is out, or answered.
     static void StartRequestOut(bool bOut) { DoneBattleNet::Instance().IsReqBattle(bOut); }
 
+    // A manager of its own started with the fighters and the server's list.
+    static void StartFresh(ServerFightMgrEx& m) {
+        m.InitServerDataEx("2|0|1|10");
+        m.AddFighter(Fighter(11, 3, 900, {FightTables::kOneHit}), false, 511);
+        m.AddFighter(Fighter(1, 50, 800, {FightTables::kOneHit}), true, 501);
+        m.SetStartFight();
+        m.InitFightRandMod(std::vector<std::int32_t>{0, -1});
+    }
     // A hero at 1 and a monster at 11 that falls to its third hit.
     void AddFighters() {
         mgr.AddFighter(Fighter(11, 3, 900, {FightTables::kOneHit}), false, 511);
         mgr.AddFighter(Fighter(1, 50, 800, {FightTables::kOneHit}), true, 501);
     }
     // Frames of 20 ms until the routine ends.
-    int Pump(float frame = 0.02f) {
-        int frames = 0;
-        while (host->routines.Count() > 0 && frames < 100000) {
-            host->clock.Advance(frame);
-            host->routines.ResumeDue();
-            ++frames;
-        }
-        return frames;
-    }
+    int Pump(float frame = 0.02f) { return screen->Pump(frame); }
+    // The simulation runs on the main screen.
+    bool Simulating() const { return screen->Running(); }
     static std::shared_ptr<SServerFightData_v2> Server(std::int64_t key, bool win, std::int32_t rounds) {
         auto s = std::make_shared<SServerFightData_v2>();
         s->lKey = key;
@@ -127,7 +112,7 @@ protected:
     std::shared_ptr<CMainRole> role;
     Fight fight;
     serverfighttest::DecidedEnds ends;
-    std::shared_ptr<RecordingHost> host;
+    std::optional<serverfighttest::MainScreen> screen;
     ServerFightMgrEx mgr;
 };
 
@@ -162,10 +147,10 @@ TEST_F(ServerFightMgrExTest, AListBeforeTheStartWaitsAndAShortListWithoutEndMark
     stage::LogCapture log;
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, 0, 0});
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "3 numbers without an end mark"));
-    EXPECT_EQ(host->starts, 0);
+    EXPECT_FALSE(Simulating());
     EXPECT_EQ(Reports(), std::vector<std::string>{"InitFightRandMod Fail LoadCount:2"});
     mgr.SetStartFight();
-    EXPECT_EQ(host->starts, 1);
+    EXPECT_TRUE(Simulating());
     Pump();
     EXPECT_TRUE(mgr.GetFightData()->bCanFight);
     EXPECT_EQ(mgr.GetServerFightRound(), static_cast<std::int32_t>(mgr.GetFightData()->lstFightDetail.size()));
@@ -181,14 +166,33 @@ TEST_F(ServerFightMgrExTest, TheListAfterTheStartSimulatesUnlessTheStartRequestI
     EXPECT_TRUE(mgr.IsNeedWaitAutoFight());
     StartRequestOut(true);
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
-    EXPECT_EQ(host->starts, 0);
+    EXPECT_FALSE(Simulating());
     EXPECT_EQ(Reports(), std::vector<std::string>{"InitFightRandMod Fail LoadCount:2"});
     // The next list finds the start answered.
     StartRequestOut(false);
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
-    EXPECT_EQ(host->starts, 1);
+    EXPECT_TRUE(Simulating());
     EXPECT_EQ(Reports(), (std::vector<std::string>{"InitFightRandMod Fail LoadCount:2",
                                                    "InitFightRandMod.SimulationFight Succ LoadCount:2"}));
+}
+
+// The simulation runs on the main screen's routines: without the screen,
+// or on a main UI root that is no main screen, the start simulates nothing.
+TEST_F(ServerFightMgrExTest, WithoutTheMainScreenTheStartSimulatesNothing) {
+    screen.reset();
+    stage::SceneNode* plain = nullptr;
+    for (const bool bPlainRoot : {false, true}) {
+        if (bPlainRoot) {
+            plain = stage::World::GetInstance().CreateNode("ui_game_main");
+            GameData::GetInstance().SetGameMainUI(plain);
+        }
+        ServerFightMgrEx m;
+        StartFresh(m);
+        EXPECT_TRUE(m.GetFightData()->lstFightDetail.empty()) << bPlainRoot;
+        EXPECT_EQ(m.GetServerFightRound(), 0) << bPlainRoot;
+    }
+    GameData::GetInstance().SetGameMainUI(nullptr);
+    stage::World::GetInstance().DestroyImmediate(plain);
 }
 
 TEST_F(ServerFightMgrExTest, TheReportsNeedTheMainRolesPositionLog) {
@@ -201,16 +205,11 @@ TEST_F(ServerFightMgrExTest, TheReportsNeedTheMainRolesPositionLog) {
             GamePlayerMgr::ResetInstance();
         },
     };
-    int started = 0;
     for (const auto& before : arrange) {
         before();
         ServerFightMgrEx m;
-        m.InitServerDataEx("2|0|1|10");
-        m.AddFighter(Fighter(11, 3, 900, {FightTables::kOneHit}), false, 511);
-        m.AddFighter(Fighter(1, 50, 800, {FightTables::kOneHit}), true, 501);
-        m.SetStartFight();
-        m.InitFightRandMod(std::vector<std::int32_t>{0, -1});
-        EXPECT_EQ(host->starts, ++started);
+        StartFresh(m);
+        EXPECT_TRUE(Simulating());
         Pump();
         EXPECT_TRUE(Reports().empty());
     }
@@ -312,7 +311,7 @@ TEST_F(ServerFightMgrExTest, CartFightsNeverSimulate) {
     fightmodes::Cart(true);
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
     mgr.SetStartFight();
-    EXPECT_EQ(host->starts, 0);
+    EXPECT_FALSE(Simulating());
     EXPECT_EQ(mgr.GetFightRealTime(), -1);
 }
 

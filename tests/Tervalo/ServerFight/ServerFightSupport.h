@@ -10,12 +10,17 @@
 #include "Fight/Harness/FightHarness.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/routine/RoutineHost.h"
+#include "Stage/scene/NodeRef.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/Records/SVersifyFightResult.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/UI/UIGameMainUI.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
@@ -93,26 +98,38 @@ inline std::string Detail(const SVersifyFightDetail& d) {
     return s;
 }
 
-// The main screen's routine host for tests: the simulation routine runs on
-// its own clock (Pump: 20 ms frames until it ends).
-struct RoutineFightHost : ServerFightHost {
-    bool StartFightRoutine(stage::Routine routine) override {
-        running = routines.Start(std::move(routine));
-        return true;
+// The game's main screen, on which the simulation routine runs: a root
+// with UIGameMainUI, the shared data's main UI while this stands. Pump
+// runs frames of the engine's clock (20 ms) until the routine ends; the
+// number of frames it took.
+class MainScreen {
+public:
+    MainScreen() : root_(stage::World::GetInstance().CreateNode("ui_game_main")) {
+        ui_ = root_.Get()->AddComponent<UIGameMainUI>();
+        GameData::GetInstance().SetGameMainUI(root_.Get());
     }
-    void StopFightRoutine() override {
-        if (running != 0) routines.Stop(running);
-        running = 0;
+    ~MainScreen() {
+        if (GameData::GetInstance().GetGameMainUI() == root_.Get()) GameData::GetInstance().SetGameMainUI(nullptr);
+        if (stage::SceneNode* root = root_.Get()) stage::World::GetInstance().DestroyImmediate(root);
     }
-    void Pump() {
-        for (int frames = 0; routines.Count() > 0 && frames < 100000; ++frames) {
-            clock.Advance(0.02f);
-            routines.ResumeDue();
+    MainScreen(const MainScreen&) = delete;
+    MainScreen& operator=(const MainScreen&) = delete;
+
+    // A fight routine runs on the screen.
+    bool Running() const { return ui_->Routines().Count() > 0; }
+    int Pump(float frame = 0.02f) {
+        int frames = 0;
+        for (; Running() && frames < 100000; ++frames) {
+            stage::FrameClock::GetInstance().Advance(frame);
+            ui_->Routines().ResumeDue();
         }
+        return frames;
     }
-    stage::FrameClock clock;
-    stage::RoutineHost routines{clock};
-    stage::RoutineHost::Id running = 0;
+    UIGameMainUI& UI() const { return *ui_; }
+
+private:
+    stage::NodeRef root_;
+    UIGameMainUI* ui_ = nullptr;
 };
 
 // The ends decided on the running fight while this stands, each read from

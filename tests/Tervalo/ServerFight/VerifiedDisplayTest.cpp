@@ -25,6 +25,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -67,8 +68,7 @@ protected:
         // role stands, as in the game.
         GameState::GetInstance().SetRunningFight(&fight);
         mainroletest::Master();
-        host = std::make_shared<serverfighttest::RoutineFightHost>();
-        ServerFightMgrEx::SetHost(host);
+        screen.emplace();
         mgr.SetVerifyMgr(&verify);
         mgr.InitServerDataEx("2|0|0|10");
         // Heroes at 1 and 2, the enemy at 11, each on the fight's time line.
@@ -92,7 +92,7 @@ protected:
         }
     }
     void TearDown() override {
-        ServerFightMgrEx::SetHost(nullptr);
+        screen.reset();
         GameState::GetInstance().SetRunningFight(nullptr);
         creature.clear();
         MonsterTest::TearDown();
@@ -117,7 +117,7 @@ protected:
         for (int i = 0; i < shown; ++i) verify.AddStatusDamage(*creature[11], CAttTargetResult{});
         ASSERT_TRUE(mgr.CheckFightAttackQueueEx());
     }
-    void Pump() { host->Pump(); }
+    void Pump() { screen->Pump(); }
     // The queue as attacker and target positions.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> Queue() {
         std::vector<std::pair<std::uint64_t, std::uint64_t>> out;
@@ -135,7 +135,7 @@ protected:
     FightTables tables;
     Fight fight;
     serverfighttest::DecidedEnds ends;
-    std::shared_ptr<serverfighttest::RoutineFightHost> host;
+    std::optional<serverfighttest::MainScreen> screen;
     ServerFightMgrEx mgr;
     FightVerifyMgr verify{&mgr};
     std::map<int, std::shared_ptr<CMonster>> creature;
@@ -388,12 +388,11 @@ TEST_F(VerifiedItemTest, TheReSimulationInsertsEachUseAtItsRoundWithoutADraw) {
     GameState::GetInstance().SetRunningFight(&fight);
     mainroletest::Master();
     serverfighttest::DecidedEnds ends;
-    auto host = std::make_shared<serverfighttest::RoutineFightHost>();
-    ServerFightMgrEx::SetHost(host);
+    serverfighttest::MainScreen screen;
     mgr.InitServerDataEx("2|0|0|10");
     mgr.AddFighter(serverfighttest::Fighter(1, 5000, 800, {FightTables::kOneHit}), true, 501);
     mgr.AddFighter(serverfighttest::Fighter(11, 20, 900, {FightTables::kOneHit}), false, 511);
-    const auto pump = [&] { host->Pump(); };
+    const auto pump = [&] { screen.Pump(); };
     mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
     mgr.SetStartFight();
     pump();
@@ -425,7 +424,6 @@ TEST_F(VerifiedItemTest, TheReSimulationInsertsEachUseAtItsRoundWithoutADraw) {
     }
     EXPECT_EQ(others, plain);
     EXPECT_EQ(mgr.RandList().GetRandIndex(), plainDraws);
-    ServerFightMgrEx::SetHost(nullptr);
     GameState::GetInstance().SetRunningFight(nullptr);
     mainroletest::Forget();
 }

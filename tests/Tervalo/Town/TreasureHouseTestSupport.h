@@ -16,7 +16,6 @@
 #include "Stage/core/ChanceSource.h"
 #include "Tervalo/Account/BaiJiaXingXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -105,7 +104,6 @@ protected:
     static void Reset() {
         MainTreasureNet::ResetInstance();
         THouseData::ResetInstance();
-        GameLogicManager::SetHost(nullptr);
         GamePlayerMgr::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
         GameLogicManager::ResetInstance();

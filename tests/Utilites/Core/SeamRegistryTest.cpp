@@ -129,7 +129,7 @@ TEST_F(SeamRegistryTest, OperationNameIsTheQualifiedNameOfTheSignature) {
     const Case cases[] = {
         {"bool CMonster::IsRed()", "CMonster::IsRed"},
         {"static MonsterHost& CMonster::Host(const char*)", "CMonster::Host"},
-        {"std::map<int, std::string> GameLogicHost::Formulas() const", "GameLogicHost::Formulas"},
+        {"std::map<int, std::string> BattleCore::TableFormulas() const", "BattleCore::TableFormulas"},
         {"void ns::Type<int, float>::Run(int)", "ns::Type<int, float>::Run"},
         {"int (anonymous namespace)::Ask()", "(anonymous namespace)::Ask"},
         {"int {anonymous}::Ask()", "{anonymous}::Ask"},

@@ -65,7 +65,6 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<ServerFightHost>(r, "ServerFightHost", "the main screen's routines");
 
     auto world = &CreatureWorld::Slots;
-    FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);
     FunctionSlot(r, "CreatureWorld.addGoThroughCheck", "the scene scripts' go-through guard",
                  &CreatureWorld::addGoThroughCheck, world);
 }

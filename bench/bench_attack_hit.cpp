@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "AllocationCount.h"
-#include "BenchCreature.h"
 #include "BenchStates.h"
 #include "BenchTables.h"
 #include "Fight/CCharSkillOther.h"
@@ -41,7 +40,7 @@
 #include "Stage/runtime/TextReader.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/CMonster.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Creatures/ObjectState.h"
@@ -70,13 +69,12 @@ public:
     }
 };
 
-class Fighter : public BenchCreature {
+// A fight monster that shows no damage and takes no strike.
+class Fighter : public CMonster {
 public:
-    using BenchCreature::BenchCreature;
-    std::shared_ptr<CFormularData> GetFormularData() override { return data; }
+    explicit Fighter(std::uint64_t uid) : CMonster(tEntity_Class_Monster, tEntity_Class_Monster, uid, true) {}
     bool AddDamageResult(const DamageResultPtr&) override { return true; }
     void DoStrike(const Ptr&, StrikeType) override {}
-    std::shared_ptr<CFormularData> data;
 };
 
 using benchtables::Install;
@@ -140,9 +138,8 @@ std::shared_ptr<CFormularData> Record(std::uint64_t uid, std::int64_t skill) {
 
 std::shared_ptr<Fighter> MakeFighter(std::uint64_t uid, std::int64_t skill) {
     auto f = std::make_shared<Fighter>(uid);
-    f->m_classId = tEntity_Class_Monster;
     Model(*f, uid);
-    f->data = Record(uid, skill);
+    f->m_formulardata = Record(uid, skill);
     return f;
 }
 
@@ -167,8 +164,8 @@ std::shared_ptr<CMonster> MakeMonster(std::uint64_t uid, std::int64_t skill, boo
     return m;
 }
 
-// The attacker of each case: a bench creature, a bare monster or a
-// loaded one.
+// The attacker of each case: a fighter like its targets, a bare monster or
+// a loaded one.
 enum AttackerKind : std::int64_t { kCreature = 0, kMonster = 1, kLoaded = 2 };
 
 void BM_AttackHitPoint(benchmark::State& state) {
@@ -189,20 +186,25 @@ void BM_AttackHitPoint(benchmark::State& state) {
     creature_states::RegisterAttackStates();
 
     Fight fight(std::make_shared<fightharness::CyclingCards>(std::vector<std::int32_t>{17, 63, 8, 91, 40, 2, 55}));
-    std::map<std::uint64_t, std::shared_ptr<CBiology>> all;
-    std::shared_ptr<CBiology> attacker;
+    // Every fighter is the monster manager's, where the hit finds them.
+    GameMonsterMgr::ResetInstance();
+    GameMonsterMgr& monsters = GameMonsterMgr::GetInstance();
+    std::map<std::uint64_t, std::shared_ptr<CMonster>> all;
+    std::shared_ptr<CMonster> attacker;
     if (kind == kCreature) {
         attacker = MakeFighter(1, skill);
     } else {
         attacker = MakeMonster(1, skill, kind == kLoaded);
     }
     all[1] = attacker;
+    monsters.Register(attacker);
     CCharSkillOther& slot = *attacker->GetFormularData()->m_charother->m_lstSkill[0];
     fight.Phalanx().SetTitle({3.0f, 3.0f});
     std::vector<std::shared_ptr<CBiology>> side;
     for (std::size_t i = 0; i < targets; ++i) {
         const auto uid = static_cast<std::uint64_t>(10 + i);
         side.push_back(all[uid] = MakeFighter(uid, kOneSkill));
+        monsters.Register(all[uid]);
         auto m = std::make_shared<CPhalanx::CMember>();
         m->m_nOnlyID = uid;
         // The attacker is no red monster: its enemies are the red side.
@@ -210,14 +212,9 @@ void BM_AttackHitPoint(benchmark::State& state) {
         m->m_vecPhalanxPoint = {static_cast<float>(i / 3), static_cast<float>(i % 3)};
         fight.Phalanx().AddMember(m);
     }
-    CreatureWorld& world = CreatureWorld::Slots();
     GameState::GetInstance().SetRunningFight(&fight);
     // The secrets of a hit are rolled while the game has a main role.
     GamePlayerMgr::GetInstance().CreateMaster(1001);
-    world.findBiology = [&all](std::uint64_t id) -> std::shared_ptr<CBiology> {
-        const auto it = all.find(id);
-        return it != all.end() ? it->second : nullptr;
-    };
 
     // The attack is entered and its action begun; each iteration is the
     // command's first hit point again.
@@ -258,7 +255,7 @@ void BM_AttackHitPoint(benchmark::State& state) {
     attack.reset();
     for (auto& [id, f] : all) f->Destroy();
     all.clear();
-    CreatureWorld::ResetToDefaults();
+    GameMonsterMgr::ResetInstance();
     GamePlayerMgr::ResetInstance();
     GameState::ResetInstance();
     ObjectState::ResetToDefaults();

@@ -11,23 +11,22 @@
 #include <vector>
 
 #include "AllocationCount.h"
-#include "BenchCreature.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/SpriteAtlas.h"
 #include "Stage/ui/UiCamera.h"
-#include "Tervalo/Creatures/CBiology.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/GameState/GameData.h"
 
 namespace {
 
-// A creature that stands where it is put.
-class PlacedCreature : public BenchCreature {
+// A monster that stands where it is put, found through the monster manager.
+class PlacedMonster : public CMonster {
 public:
-    using BenchCreature::BenchCreature;
+    explicit PlacedMonster(std::uint64_t uid) : CMonster(tEntity_Class_Monster, tEntity_Class_Monster, uid, false) {}
     stage::Vector3 GetPos() override { return pos; }
     stage::Vector3 pos{0.0f};
 };
@@ -59,7 +58,7 @@ void BM_HudNumbersPerFrame(benchmark::State& state) {
     stage::World::ResetInstance();
     stage::FrameClock::ResetInstance();
     GameData::ResetInstance();
-    CreatureWorld::ResetToDefaults();
+    GameMonsterMgr::ResetInstance();
     stage::World& world = stage::World::GetInstance();
     stage::FrameClock& clock = stage::FrameClock::GetInstance();
     stage::SceneNode* cam = world.CreateNode("GameMainCamera");
@@ -75,15 +74,13 @@ void BM_HudNumbersPerFrame(benchmark::State& state) {
     auto* mgr = root->AddComponent<GameHUDMgr>();
     mgr->m_defaultConfig = stage::ComponentRef(config);
 
-    std::vector<std::shared_ptr<PlacedCreature>> creatures;
+    std::vector<std::shared_ptr<PlacedMonster>> creatures;
     for (int i = 0; i < kCreatures; ++i) {
-        auto c = std::make_shared<PlacedCreature>(static_cast<std::uint64_t>(i + 1));
+        auto c = std::make_shared<PlacedMonster>(static_cast<std::uint64_t>(i + 1));
         c->pos = {static_cast<float>(i % 20) - 10.0f, 0.0f, static_cast<float>(i / 20)};
+        GameMonsterMgr::GetInstance().Register(c);
         creatures.push_back(c);
     }
-    CreatureWorld::Slots().findBiology = [&creatures](std::uint64_t id) -> std::shared_ptr<CBiology> {
-        return id >= 1 && id <= creatures.size() ? creatures[id - 1] : nullptr;
-    };
     int next = 0;
     auto frame = [&] {
         for (int h = 0; h < kHitsPerFrame; ++h) {
@@ -104,8 +101,8 @@ void BM_HudNumbersPerFrame(benchmark::State& state) {
     const std::uint64_t allocations = benchalloc::Count() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    CreatureWorld::ResetToDefaults();
     for (auto& c : creatures) c->Destroy();
+    GameMonsterMgr::ResetInstance();
     GameData::ResetInstance();
     stage::World::ResetInstance();
 }

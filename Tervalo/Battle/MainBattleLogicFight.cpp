@@ -15,9 +15,9 @@
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Battle/MainBattleNet.h"
 #include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -180,7 +180,7 @@ bool MainBattleLogic::UseFightItem(std::int32_t nItemID) {
     const CPhalanx::Members members = *side;
     for (const CPhalanx::Member& member : members) {
         if (!member) continue;
-        if (const std::shared_ptr<CBiology> creature = GameMain::GetInstance().FindBiology(member->m_nOnlyID))
+        if (const std::shared_ptr<CBiology> creature = CreatureWorld::FindBiology(member->m_nOnlyID))
             creature->AddStatus(nStatus, member->m_nOnlyID);
     }
     ShowTip(text);

@@ -1,11 +1,11 @@
 #pragma once
-// What the creature base still asks of the game above it, as slots that the
-// game flow fills at start-up: the creature lookup (GameMain.FindBiology,
-// over the kind managers in their order). An empty slot answers "nothing":
-// no creature. The main role is the player manager's master. The game
-// state, the running fight and the current map are read from GameState, and
-// a side's turn is released there; the block grid is the scene manager's
-// and the camera's freeze the main camera's, asked directly.
+// The creature lookup over the kind managers, and what the creature base
+// still asks of the layer above it: the go-through guard, a slot the scene
+// scripts fill at start-up (an empty slot adds nothing). The main role is
+// the player manager's master. The game state, the running fight and the
+// current map are read from GameState, and a side's turn is released there;
+// the block grid is the scene manager's and the camera's freeze the main
+// camera's, asked directly.
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +16,6 @@ class CBiology;
 class DynamicEntity;
 
 struct CreatureWorld {
-    std::function<std::shared_ptr<CBiology>(std::uint64_t uId)> findBiology;
     // Adds the go-through guard (a scene component of a higher layer) to the
     // model's scene object, or finds the one there, and initialises it.
     std::function<void(CBiology& creature, DynamicEntity& model)> addGoThroughCheck;
@@ -31,9 +30,10 @@ struct CreatureWorld {
     // Tests only: every slot empty.
     static void ResetToDefaults() { Slots() = CreatureWorld{}; }
 
-    static std::shared_ptr<CBiology> FindBiology(std::uint64_t uId) {
-        return Slots().findBiology ? Slots().findBiology(uId) : nullptr;
-    }
+    // The creature of the uid, asked of the managers in their order: the
+    // players, the monsters, the NPCs, the pets, then the ground items;
+    // none where no manager holds it.
+    static std::shared_ptr<CBiology> FindBiology(std::uint64_t uId);
 };
 
 // Tests set these values directly, so their reset stands from the start.

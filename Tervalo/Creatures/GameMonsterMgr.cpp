@@ -44,6 +44,10 @@ GameMonsterMgr::MonsterPtr GameMonsterMgr::Create(tEntity_Class classId, tEntity
     return monster;
 }
 
+bool GameMonsterMgr::Register(const MonsterPtr& monster) {
+    return monster && m_dicMonster.TryAdd(monster->GetUid(), MonsterPtr(monster));
+}
+
 GameMonsterMgr::MonsterPtr GameMonsterMgr::Get(std::uint64_t uId) const {
     const MonsterPtr* monster = m_dicMonster.Find(uId);
     return monster ? *monster : nullptr;

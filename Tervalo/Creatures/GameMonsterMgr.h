@@ -56,6 +56,9 @@ public:
     // A registered uid answers its entry and nothing is made; sub-kind
     // Mast (6) registers the uid without a creature and answers none.
     MonsterPtr Create(tEntity_Class classId, tEntity_Class childId, std::uint64_t uId, bool bInBattle);
+    // Registers a monster made elsewhere (a kind of monster of its own);
+    // false, changing nothing, when its uid is registered already.
+    bool Register(const MonsterPtr& monster);
     MonsterPtr Get(std::uint64_t uId) const;
     // The first in registry order whose name equals, ignoring case; an
     // empty name matches nothing.

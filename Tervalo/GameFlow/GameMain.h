@@ -232,7 +232,8 @@ public:
     bool EnterScene(const std::shared_ptr<CBiology>& creature, std::int32_t nBlockX, std::int32_t nBlockY,
                     float fDir);
     bool LeaveScene(const std::shared_ptr<CBiology>& creature);
-    // Players, monsters, NPCs, pets, then world items: the first that has it.
+    // Players, monsters, NPCs, pets, then world items: the first that has it
+    // (CreatureWorld::FindBiology).
     std::shared_ptr<CBiology> FindBiology(std::uint64_t uId) const;
     std::shared_ptr<CBiology> FindBiologyByName(const std::string& strName) const;
     std::shared_ptr<CBiology> FindBiologyByMapPointID(std::int32_t nMapPointID) const;

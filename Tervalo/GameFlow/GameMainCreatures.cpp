@@ -289,13 +289,7 @@ bool GameMain::LeaveScene(const std::shared_ptr<CBiology>& creature) {
 
 // ---- lookup
 
-std::shared_ptr<CBiology> GameMain::FindBiology(std::uint64_t uId) const {
-    if (auto player = GamePlayerMgr::GetInstance().Get(uId)) return player;
-    if (auto monster = GameMonsterMgr::GetInstance().Get(uId)) return monster;
-    if (auto npc = GameNpcMgr::GetInstance().Get(uId)) return npc;
-    if (auto pet = GamePetMgr::GetInstance().Get(uId)) return pet;
-    return GameItemMgr::GetInstance().Get(uId);
-}
+std::shared_ptr<CBiology> GameMain::FindBiology(std::uint64_t uId) const { return CreatureWorld::FindBiology(uId); }
 
 std::shared_ptr<CBiology> GameMain::FindBiologyByName(const std::string& strName) const {
     if (strName.empty()) return nullptr;

@@ -52,7 +52,6 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<MainRoleHost>(r, "MainRoleHost", "the main role's game host");
 
     auto world = &CreatureWorld::Slots;
-    FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);
     FunctionSlot(r, "CreatureWorld.addGoThroughCheck", "the scene scripts' go-through guard",
                  &CreatureWorld::addGoThroughCheck, world);
 }

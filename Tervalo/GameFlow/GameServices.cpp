@@ -264,8 +264,6 @@ void GameServices::Install() {
 }
 
 void GameServices::InstallCreatureWorld() {
-    CreatureWorld& slots = CreatureWorld::Slots();
-    slots.findBiology = [](std::uint64_t uId) { return GameMain::GetInstance().FindBiology(uId); };
     // The pick state picks ground items up through the drop index.
     GameDropItemMgr::InstallPickSlot();
 }

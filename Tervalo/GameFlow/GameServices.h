@@ -27,14 +27,13 @@ public:
     static void InstallMainRoleAnswers();
     // The player-state pushes' answers (GameMainNet::Game); Install fills them too.
     static void InstallMainNetAnswers();
-    // The creature base's questions of the game: the game state, whether
-    // the running fight's monsters are paused and the fight's phalanx (the creature managers fill
-    // the lookups when they exist).
+    // The pick state's slot: ground items are picked up through the drop
+    // index.
     static void InstallCreatureWorld();
     // The shared table rules' player and services.
     static void InstallTableAndSoundHosts();
-    // The world effects' creature lookup, and the monsters', map fights',
-    // attack state's and fighters' questions of the game.
+    // The monsters', map fights', attack state's and fighters' questions of
+    // the game.
     static void InstallFightHosts();
     // The NPC, pet, state and world-creature hosts, the creature world's
     // time-line reset and block grid, and the map-state records' station

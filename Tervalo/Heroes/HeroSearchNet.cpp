@@ -1,3 +1,4 @@
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Heroes/HeroSearchNet.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/HeroSearchData.h"
 #include "Tervalo/Heroes/HeroSearchLogic.h"
 #include "Tervalo/Heroes/ResultTips.h"
@@ -83,7 +83,7 @@ std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaste
 std::shared_ptr<CNpc> EventNpc() {
     const std::uint64_t id = HeroSearchData::GetInstance().CurNpcOnlyID();
     if (id == 0) return nullptr;
-    auto npc = std::dynamic_pointer_cast<CNpc>(GameMain::GetInstance().FindBiology(id));
+    auto npc = std::dynamic_pointer_cast<CNpc>(CreatureWorld::FindBiology(id));
     return npc && npc->PointIndex() >= 1 ? npc : nullptr;
 }
 
@@ -213,7 +213,7 @@ bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_HeroSearch& msg) {
             if (std::find(msg.lstEventEquipBox.begin(), msg.lstEventEquipBox.end(), id) != msg.lstEventEquipBox.end())
                 continue;
             const auto uId = static_cast<std::uint64_t>(static_cast<std::int64_t>(id));
-            if (std::dynamic_pointer_cast<CItem>(GameMain::GetInstance().FindBiology(uId)))
+            if (std::dynamic_pointer_cast<CItem>(CreatureWorld::FindBiology(uId)))
                 GameItemMgr::GetInstance().RemoveItem(uId);
         }
         role->SetEventEquipBoxList(boxes);

@@ -1,3 +1,4 @@
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/LifeSkills/CollectInfoCtrl.h"
 
 #include <memory>
@@ -7,7 +8,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CNpc.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "TervaloUtil/Tables/CNpcPair.h"
@@ -50,7 +50,7 @@ void CollectInfoCtrl::InitData(std::uint64_t uId, bool bFish, bool bGrow, bool b
                                           : eEnumType_HuntTitle;
         if (uId != 0) strName = LogicCommon::TableString(nRow);
     } else if (!bBuildNpc) {
-        if (const std::shared_ptr<CBiology> bio = GameMain::GetInstance().FindBiology(uId)) {
+        if (const std::shared_ptr<CBiology> bio = CreatureWorld::FindBiology(uId)) {
             strName = bio->GetName();
             m_bNpc = bio->IsNpc();
             m_bCollect = bio->IsCollection();

@@ -45,7 +45,6 @@ TEST_F(AttackFollowUpTest, TheExitWalksTheFighterBackUnlessItStaysOrTheChainGoes
     const Case cases[] = {{false, false, false, false, true}, {false, false, true, false, true},
                           {false, true, true, false, false}, {true, false, true, false, false},
                           {true, false, false, true, false}, {true, false, false, false, true}};
-    CreatureWorld::Slots().findBiology = [](std::uint64_t id) { return GameMonsterMgr::GetInstance().Get(id); };
     for (const Case& k : cases) {
         auto m = Away(uid++);
         auto target = Standing(uid++, 8.0f, 8.0f);

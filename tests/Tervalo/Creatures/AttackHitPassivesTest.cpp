@@ -118,9 +118,6 @@ protected:
                                                                     {"m_fXiuWeiMod2", "1000"},
                                                                     {"m_fWeaponMod", "1"}})});
         GameState::GetInstance().SetRunningFight(&fight);
-        CreatureWorld::Slots().findBiology = [](std::uint64_t id) -> std::shared_ptr<CBiology> {
-            return GameMonsterMgr::GetInstance().Get(id);
-        };
         hudNode = stage::World::GetInstance().CreateNode("HUD");
         hud = hudNode->AddComponent<RecordingHUD>();
     }

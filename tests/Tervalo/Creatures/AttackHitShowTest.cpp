@@ -17,6 +17,7 @@
 #include "AttackFightTestSupport.h"
 #include "StatesTestSupport.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/ServerFight/ServerFightMgr.h"
@@ -57,6 +58,18 @@ public:
     std::vector<StrikeType> strikes;
 };
 
+// A fight monster that records the counted statuses it gets.
+class SecretMonster : public CMonster {
+public:
+    explicit SecretMonster(std::uint64_t id) : CMonster(tEntity_Class_Monster, tEntity_Class_Monster, id, true) {}
+    void AddStatus(std::int32_t nStatusId, std::uint64_t, std::uint64_t, bool, std::int32_t, std::int32_t, bool,
+                   bool) override {
+        statuses.push_back(nStatusId);
+    }
+    using CMonster::AddStatus;
+    std::vector<std::int32_t> statuses;
+};
+
 constexpr std::int64_t kSingle = 301, kTwoActs = 302, kBullet = 303;
 
 class AttackHitShowTest : public StatesTest {
@@ -86,6 +99,8 @@ protected:
     void TearDown() override {
         if (attacker) attacker->Destroy();
         for (const auto& a : attackers) a->Destroy();
+        GameMonsterMgr::GetInstance().CleanUp(false);
+        GameMonsterMgr::ResetInstance();
         CMainRole::SetHost(nullptr);
         CreatureWorld::ResetToDefaults();
         GameState::ResetInstance();
@@ -185,10 +200,9 @@ TEST_F(AttackHitShowTest, EachTargetIsStruckInTheStyleOfItsResultAndReactsByItsH
         auto slot = std::make_shared<CCharSkillOther>();
         slot->m_nSkillID = kSingle;
         attacker->m_formulardata->m_charother->m_lstSkill[0] = slot;
-        CreatureWorld::Slots().findBiology = [a = attacker, struck](std::uint64_t id) -> std::shared_ptr<CBiology> {
-            if (id == a->GetUid()) return a;
-            return id == struck->GetUid() ? std::shared_ptr<CBiology>(struck) : nullptr;
-        };
+        // The replay finds both in the monster manager.
+        ASSERT_EQ(GameMonsterMgr::GetInstance().Get(attacker->GetUid()), attacker);
+        ASSERT_EQ(GameMonsterMgr::GetInstance().Get(struck->GetUid()), struck);
         SArenaFightDetail action = fightmodes::Action(1, 2);
         action.sResult->front() = blow(k);
         action.sResult->front()->nTargetPos = 2;
@@ -200,6 +214,7 @@ TEST_F(AttackHitShowTest, EachTargetIsStruckInTheStyleOfItsResultAndReactsByItsH
         EXPECT_EQ(struck->IsSetHitToDie(), k.hitToDie) << k.hp;
         EXPECT_TRUE(attacker->m_SkillCastInfo.m_listResult.empty()) << "the hit's results are cleared after it";
         struck->Destroy();
+        GameMonsterMgr::ResetInstance();  // the next case's monsters take the same uids
     }
 }
 
@@ -222,17 +237,32 @@ TEST_F(AttackHitShowTest, ATeamSecretFiresForTheOtherRedMembersOncePerHitPoint) 
         {{{"m_nID", "1"}, {"m_strActiveType", "TeamBeAttack"}, {"m_strEffect", "41|42"}},
          {{"m_nID", "2"}, {"m_strActiveType", "TeamBeAttack"}, {"m_strEffect", "51|52"}},
          {{"m_nID", "3"}, {"m_strActiveType", "TeamDie"}, {"m_strEffect", "61"}}});
-    ASSERT_NE(Cast(kTwoActs), nullptr);
-    auto second = Make(21);
-    auto third = Make(22);
-    target->data->m_charother->m_nDefSkillSecretID = 1;
-    target->data->m_charother->m_nDefSkillSecretLv = 1;
-    second->data->m_charother->m_nDefSkillSecretID = 1;
-    second->data->m_charother->m_nDefSkillSecretLv = 2;
-    second->data->m_charother->m_nDogSkillSecretID = 2;
-    second->data->m_charother->m_nDogSkillSecretLv = 1;
-    third->data->m_charother->m_nDefSkillSecretID = 3;  // a team-death secret: nobody died
-    third->data->m_charother->m_nDefSkillSecretLv = 1;
+    // The red members are monsters of the monster manager, where the hit
+    // finds them.
+    auto member = [this](std::uint64_t id) {
+        auto m = std::make_shared<SecretMonster>(id);
+        m->m_ent = Shared(DynamicEntityTest::Make(60, {0.0f, 0.0f, 0.0f}));
+        m->m_formulardata = fightharness::MakeRecord(static_cast<std::int64_t>(id), 100);
+        m->SetMaxHp(100);
+        m->SetHp(100);
+        EXPECT_TRUE(GameMonsterMgr::GetInstance().Register(m));
+        return m;
+    };
+    auto first = member(20);
+    auto second = member(21);
+    auto third = member(22);
+    ASSERT_NE(Cast(kTwoActs, first), nullptr);
+    CCharOtherData& firstSecrets = *first->m_formulardata->m_charother;
+    CCharOtherData& secondSecrets = *second->m_formulardata->m_charother;
+    CCharOtherData& thirdSecrets = *third->m_formulardata->m_charother;
+    firstSecrets.m_nDefSkillSecretID = 1;
+    firstSecrets.m_nDefSkillSecretLv = 1;
+    secondSecrets.m_nDefSkillSecretID = 1;
+    secondSecrets.m_nDefSkillSecretLv = 2;
+    secondSecrets.m_nDogSkillSecretID = 2;
+    secondSecrets.m_nDogSkillSecretLv = 1;
+    thirdSecrets.m_nDefSkillSecretID = 3;  // a team-death secret: nobody died
+    thirdSecrets.m_nDefSkillSecretLv = 1;
     Fight fight;
     CPhalanx& phalanx = fight.Phalanx();
     for (std::uint64_t id : {20u, 21u, 22u}) {
@@ -243,13 +273,8 @@ TEST_F(AttackHitShowTest, ATeamSecretFiresForTheOtherRedMembersOncePerHitPoint) 
         phalanx.AddMember(m);
     }
     GameState::GetInstance().SetRunningFight(&fight);
-    std::map<std::uint64_t, std::shared_ptr<CBiology>> found{{20, target}, {21, second}, {22, third}};
-    CreatureWorld::Slots().findBiology = [&found](std::uint64_t id) -> std::shared_ptr<CBiology> {
-        const auto it = found.find(id);
-        return it != found.end() ? it->second : nullptr;
-    };
     Raise("HitPoint1");
-    EXPECT_TRUE(target->statuses.empty()) << "the only red fighter hit";
+    EXPECT_TRUE(first->statuses.empty()) << "the only red fighter hit";
     EXPECT_EQ(second->statuses, (std::vector<std::int32_t>{42, 51}));
     EXPECT_TRUE(third->statuses.empty());
     Raise("HitPoint2");

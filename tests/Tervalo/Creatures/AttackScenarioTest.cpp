@@ -112,10 +112,6 @@ protected:
         fightmodes::Hero(kHeroId);
         DecidedFightEnd::CountDown() = [this] { ++countDowns; };
         GameState::GetInstance().SetRunningFight(&fight);
-        CreatureWorld::Slots().findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> {
-            const auto it = fighters.find(id);
-            return it != fighters.end() ? it->second : nullptr;
-        };
         hudNode = stage::World::GetInstance().CreateNode("HUD");
         hud = hudNode->AddComponent<RecordingHUD>();
     }
@@ -165,6 +161,7 @@ protected:
         auto m = std::make_shared<FilingMonster>(uid, filed);
         m->MonsterID(1);
         fighters[uid] = m;
+        EXPECT_TRUE(GameMonsterMgr::GetInstance().Register(m));
         m->m_ent = Shared(Make(kFighterModel, {x, 0.0f, 3.0f}));
         EXPECT_TRUE(m->InitConfigureAndChangeModel());
         m->HeroMonsterID(heroId);

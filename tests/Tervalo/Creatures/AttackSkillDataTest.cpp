@@ -327,7 +327,6 @@ TEST_F(AttackSkillDataTest, AChainReplacesTheTargetsWithTheChainedFighters) {
     for (const auto& [uid, key] : {std::pair{102ull, 0}, {999ull, 1}, {103ull, 2}, {101ull, 3}}) {
         fight.Phalanx().AddMember(fightmembers::Side(uid, eCamp_Bule, key));
     }
-    CreatureWorld::Slots().findBiology = [](std::uint64_t id) { return GameMonsterMgr::GetInstance().Get(id); };
     auto m = Fighter(100, kChainSkill);
     m->Targets({target});
     m->Targets_FormularData({target->GetFormularData()});

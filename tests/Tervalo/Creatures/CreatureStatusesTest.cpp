@@ -22,7 +22,7 @@
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
-#include "tests/Tervalo/World/LookupEffectWorld.h"
+#include "tests/Tervalo/World/EffectTemplateRequests.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
@@ -43,9 +43,22 @@ namespace {
 using stage::LogCapture;
 using stage::LogLevel;
 
-class StatusCreature : public TestCreature {
+// A fighter of the monster manager, where a status finds its master, whose
+// hit points are its fight record's (as the creature base keeps them) and
+// which keeps the damage records given it.
+class StatusCreature : public CMonster {
 public:
-    using TestCreature::TestCreature;
+    explicit StatusCreature(std::uint64_t id) : CMonster(tEntity_Class_Monster, tEntity_Class_Monster, id, false) {}
+    std::shared_ptr<CFormularData> GetFormularData() override { return fight; }
+    std::int32_t GetHp() override { return CBiology::GetHp(); }
+    std::int32_t GetMaxHp() override { return CBiology::GetMaxHp(); }
+    bool IsDied() override { return dead; }
+    void _InitNameModule() override {}
+    void OnSeeDamage(float, bool, bool) override {}
+    bool AddDamageResult(const DamageResultPtr& r) override {
+        results.push_back(r);
+        return true;
+    }
     void SetHp(std::int32_t n) override { fight->SetCharAttr(eCharAttr_HP, std::min(n, GetMaxHp())); }
     std::int32_t GetMp() override { return 7; }
     void UpdateStatusIcon(const std::vector<std::int32_t>&, std::int32_t nId) override {
@@ -61,6 +74,9 @@ public:
     std::vector<std::int32_t> icons;
     std::function<void()> onIcon;
     int sweeps = 0;
+    bool dead = false;
+    std::shared_ptr<CFormularData> fight;
+    std::vector<DamageResultPtr> results;
 };
 
 // The battle screen, registered without its document: the hero it shows
@@ -149,8 +165,9 @@ protected:
         c->fight->SetCharAttr(eCharAttr_HP, hp);
         c->fight->m_lv2 = CFightingLV2::MakeEmpty();
         c->fight->m_status = std::make_shared<CCharaFightStatus>();
+        c->m_formulardata = c->fight;
         manager.Add(c);
-        all.push_back(c);
+        monsters.push_back(c);
         return c;
     }
     // A monster of the fight; red when it stands for a hero.
@@ -676,7 +693,8 @@ TEST_F(StatusTest, ATickFallsDueOncePerPassAndIsShownAtOnce) {
 
     // The master has left the world: the status goes at its next tick.
     body->fPreDamage = 1.0f;
-    manager.creatures.erase(master->GetUid());
+    GameMonsterMgr::GetInstance().RemoveMonster(master->GetUid());
+    GameMonsterMgr::GetInstance().Update(0.0f, 0.0f);  // its manager removes it at the end of the update
     c->CheckCharaBodyStatusDamage(0.0f, 0.0f);
     EXPECT_EQ(Body(*c, 90), nullptr);
     EXPECT_EQ(c->results.size(), 2u);
@@ -780,12 +798,13 @@ TEST_F(StatusTest, WeaponEnergyCountsTheStacksUpToTheirMaximum) {
 // ---- auras and shown buffs
 
 TEST_F(StatusTest, AurasAndShownBuffs) {
-    auto world = std::make_shared<effecttest::LookupWorld>();
-    auto c = Fighter(1);
+    const effecttest::TemplateRequests effects;
+    // A monster of the monster manager, where the effect finds it.
+    auto c = Monster(1, false);
     EXPECT_FALSE(c->AddAurasEffect(5, 0));
-    EXPECT_TRUE(world->asked.empty());
+    EXPECT_TRUE(effects.asked.empty());
     EXPECT_FALSE(c->AddAurasEffect(5, 300)) << "no handle comes back";
-    EXPECT_EQ(world->asked, std::vector<std::uint64_t>{1});
+    EXPECT_EQ(effects.asked, std::vector<std::uint32_t>{300});
     EXPECT_TRUE(c->m_dicAurasEffectID.empty());
     EXPECT_FALSE(c->DelAurasEffect(5));
     c->m_dicAurasEffectID[5] = 77;

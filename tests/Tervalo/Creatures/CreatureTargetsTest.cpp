@@ -29,16 +29,34 @@ protected:
         m->m_vecPhalanxPoint = {x, y};
         p.AddMember(m);
     }
+    // A monster of the monster manager on a loaded model, where the phalanx
+    // members are found.
+    std::shared_ptr<CMonster> Fighter(std::uint32_t model, std::uint64_t id, float x, float z) {
+        DynModel(model, "[]");
+        auto m = std::make_shared<CMonster>(tEntity_Class_Monster, tEntity_Class_Monster, id, false);
+        m->m_ent = Shared(Make(model));
+        m->m_formulardata = std::make_shared<CFormularData>();
+        m->SetPos(x, z, 0.0f);
+        EXPECT_TRUE(GameMonsterMgr::GetInstance().Register(m));
+        fighters.push_back(m);
+        return m;
+    }
+    void TearDown() override {
+        for (const auto& m : fighters) m->Destroy();
+        fighters.clear();
+        CreatureTest::TearDown();
+    }
     std::shared_ptr<CSkillInfoRow> row = std::make_shared<CSkillInfoRow>();
+    std::vector<std::shared_ptr<CMonster>> fighters;
 };
 
 TEST_F(TargetsTest, SingleSkillsTakeTheCurrentTargetWholeSidesThePhalanx) {
-    auto self = At(1, 11, 0, 0);
-    auto current = At(2, 12, 1, 0);
-    auto given = At(3, 13, 2, 0);
-    auto blue1 = At(4, 21, 3, 0);
-    auto blue2 = At(5, 22, 4, 0);
-    auto red = At(6, 31, 5, 0);
+    auto self = Fighter(1, 11, 0, 0);
+    auto current = Fighter(2, 12, 1, 0);
+    auto given = Fighter(3, 13, 2, 0);
+    auto blue1 = Fighter(4, 21, 3, 0);
+    auto blue2 = Fighter(5, 22, 4, 0);
+    auto red = Fighter(6, 31, 5, 0);
     Fight fight;
     CPhalanx& phalanx = fight.Phalanx();
     phalanx.SetTitle({3.0f, 3.0f});
@@ -53,14 +71,15 @@ TEST_F(TargetsTest, SingleSkillsTakeTheCurrentTargetWholeSidesThePhalanx) {
     self->FillTargets(eSkilObjectType_DiFangDanTi, row, 0, 0, 0, 0, given);
     EXPECT_EQ(self->Targets(), (std::vector<CBiology::Ptr>{current}));
     ASSERT_EQ(self->Targets_FormularData()->size(), 1u);
-    EXPECT_EQ((*self->Targets_FormularData())[0], current->fight);
+    EXPECT_EQ((*self->Targets_FormularData())[0], current->m_formulardata);
 
     // A blue creature: the enemy side is red, its own side blue.
     self->FillTargets(eSkilObjectType_DiFangQuanTi, row, 0, 0, 0, 0, nullptr);
     EXPECT_EQ(self->Targets(), (std::vector<CBiology::Ptr>{red}));
     self->FillTargets(eSkilObjectType_WoFangQuanTi, row, 0, 0, 0, 0, nullptr);
     EXPECT_EQ(self->Targets(), (std::vector<CBiology::Ptr>{blue1, blue2}));
-    EXPECT_EQ(*self->Targets_FormularData(), (CBiology::FormularDataList{blue1->fight, blue2->fight}));
+    EXPECT_EQ(*self->Targets_FormularData(),
+              (CBiology::FormularDataList{blue1->m_formulardata, blue2->m_formulardata}));
     // A whole side with a given target takes the given one.
     self->FillTargets(eSkilObjectType_WoFangQuanTi, row, 0, 0, 0, 0, given);
     EXPECT_EQ(self->Targets(), (std::vector<CBiology::Ptr>{given}));
@@ -86,8 +105,8 @@ TEST_F(TargetsTest, SingleSkillsTakeTheCurrentTargetWholeSidesThePhalanx) {
 TEST_F(TargetsTest, MainRoleWholeOwnSideIsBlueAndAMissingFightDataListIsLogged) {
     auto role = std::make_shared<MainRoleCreature>(1001);
     all.push_back(role);
-    auto blue = At(4, 21, 3, 0);
-    At(5, 31, 4, 0);
+    auto blue = Fighter(4, 21, 3, 0);
+    Fighter(5, 31, 4, 0);
     Fight fight;
     CPhalanx& phalanx = fight.Phalanx();
     phalanx.SetTitle({3.0f, 3.0f});

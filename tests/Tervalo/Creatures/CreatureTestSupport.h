@@ -21,7 +21,9 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/BiologyHUDLogic.h"
 #include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameState/GameState.h"
@@ -119,9 +121,14 @@ private:
 };
 
 // Updates every creature and removes, in the same update, those found killed.
+// A monster added joins the monster manager too, where the creature lookup
+// finds it.
 class TestManager {
 public:
-    void Add(const std::shared_ptr<CBiology>& c) { creatures[c->GetUid()] = c; }
+    void Add(const std::shared_ptr<CBiology>& c) {
+        creatures[c->GetUid()] = c;
+        if (auto monster = std::dynamic_pointer_cast<CMonster>(c)) GameMonsterMgr::GetInstance().Register(monster);
+    }
     std::shared_ptr<CBiology> Find(std::uint64_t id) const {
         const auto it = creatures.find(id);
         return it == creatures.end() ? nullptr : it->second;
@@ -154,6 +161,7 @@ protected:
         DynamicEntityTest::SetUp();
         ObjectState::ResetToDefaults();
         CreatureWorld::ResetToDefaults();
+        GameMonsterMgr::ResetInstance();
         GamePlayerMgr::ResetInstance();
         GameState::ResetInstance();
         GlobleConfig::ResetToDefaults();
@@ -163,7 +171,6 @@ protected:
                            StateID_Sit, StateID_Dig, StateID_Follow}) {
             Register(id);
         }
-        CreatureWorld::Slots().findBiology = [this](std::uint64_t id) { return manager.Find(id); };
     }
     void TearDown() override {
         // States hold their creatures: Destroy breaks the cycle.
@@ -171,6 +178,7 @@ protected:
         for (const auto& c : all) c->Destroy();
         all.clear();
         manager.creatures.clear();
+        GameMonsterMgr::ResetInstance();
         ObjectState::ResetToDefaults();
         CreatureWorld::ResetToDefaults();
         GamePlayerMgr::ResetInstance();

@@ -322,7 +322,6 @@ TEST_F(FighterActionsTest, InACartFightAFighterAttackingTheSameTargetNextStays) 
     // A server-computed fight keeps it there too.
     fightmodes::Tourn(false);
     OnFight({{1, eCamp_Red}, {2, eCamp_Bule}});
-    CreatureWorld::Slots().findBiology = [](std::uint64_t id) { return GameMonsterMgr::GetInstance().Get(id); };
     const fightmodes::Seeded seeded(fight, {{1, 1}, {2, 2}}, {fightmodes::SeededAction(1, 2)});
     ASSERT_TRUE(seeded.installed);
     red->SetPos(6.0f, 3.0f, 0.0f);
@@ -354,10 +353,8 @@ TEST_F(FighterActionsTest, DueResultsAreShownInOrderAndTheRestWait) {
 
 TEST_F(FighterActionsTest, TheStyleFollowsTheAttackerAndTheHPIsTakenUnlessMissed) {
     auto blue = Fighter(2, 0, 4.0f, 3.0f);
-    auto pet = std::make_shared<crttest::TestCreature>(50);
-    pet->m_classId = tEntity_Class_Pet;
-    manager.Add(pet);
-    all.push_back(pet);
+    // The pet as the pet manager holds it, where the number's style finds it.
+    GamePetMgr::GetInstance().Create(50);
     auto hero = Fighter(1, kHeroId, 1.0f, 3.0f);
     blue->fInteractiveHeight = 2.5f;
     constexpr std::int16_t kCrit = CAttTargetResult::kCritical, kMiss = CAttTargetResult::kMiss,

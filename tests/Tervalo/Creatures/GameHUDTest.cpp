@@ -18,6 +18,8 @@
 #include "Stage/testkit/WorldFixture.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/UiCamera.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -30,9 +32,11 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class PlacedCreature : public crttest::TestCreature {
+// A monster standing where the test puts it, without a model; the HUD
+// finds it in the monster manager.
+class HudMonster : public CMonster {
 public:
-    using TestCreature::TestCreature;
+    explicit HudMonster(std::uint64_t id) : CMonster(tEntity_Class_Monster, tEntity_Class_Monster, id, false) {}
     stage::Vector3 GetPos() override { return pos; }
     stage::Vector3 pos{0.0f, 0.0f, 0.0f};
 };
@@ -68,6 +72,7 @@ class GameHUDTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CreatureWorld::ResetToDefaults();
+        GameMonsterMgr::ResetInstance();
         GlobleConfig::ResetToDefaults();
         GameData::ResetInstance();
         GameKinds::Register();
@@ -90,24 +95,24 @@ protected:
         mgr = GameHUDMgr::getSingleton();
         ASSERT_NE(mgr, nullptr);
         Place(11, {0.0f, 0.0f, 0.0f});
-        CreatureWorld::Slots().findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> {
-            const auto it = creatures.find(id);
-            return it == creatures.end() ? nullptr : it->second;
-        };
         fx.Step();
     }
     void TearDown() override {
         for (auto& [id, c] : creatures) c->Destroy();
         creatures.clear();
+        GameMonsterMgr::ResetInstance();
         CreatureWorld::ResetToDefaults();
         mainroletest::Forget();
         GlobleConfig::ResetToDefaults();
         GameData::ResetInstance();
     }
 
-    PlacedCreature& Place(std::uint64_t id, const stage::Vector3& pos) {
+    HudMonster& Place(std::uint64_t id, const stage::Vector3& pos) {
         auto& c = creatures[id];
-        if (!c) c = std::make_shared<PlacedCreature>(id);
+        if (!c) {
+            c = std::make_shared<HudMonster>(id);
+            EXPECT_TRUE(GameMonsterMgr::GetInstance().Register(c));
+        }
         c->pos = pos;
         return *c;
     }
@@ -131,7 +136,7 @@ protected:
     stage::UiCamera* uiCamera = nullptr;
     stage::SceneNode* hudRoot = nullptr;
     GameHUDMgr* mgr = nullptr;
-    std::map<std::uint64_t, std::shared_ptr<PlacedCreature>> creatures;
+    std::map<std::uint64_t, std::shared_ptr<HudMonster>> creatures;
 };
 
 TEST_F(GameHUDTest, ACriticalHitLeadsWithItsSpriteAndShowsItsDigitsEnlarged) {
@@ -328,6 +333,8 @@ TEST_F(GameHUDTest, AFollowingDisplayHidesWhileItsCreatureIsOffScreen) {
     const stage::Vector3 last = hud->Node()->GetPlacement().WorldPosition();
     const auto gone = creatures[11];
     creatures.erase(11);
+    ASSERT_TRUE(creatures.empty());
+    GameMonsterMgr::ResetInstance();  // the manager forgets its only monster
     fx.Step();
     EXPECT_EQ(hud->Node()->GetPlacement().WorldPosition(), last);
     gone->Destroy();

@@ -72,13 +72,8 @@ protected:
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         MsgMgrInstance::ResetInstance();
         GameLogicManager::InstallBossDropPoints();
-        CreatureWorld& w = CreatureWorld::Slots();
         // The main town: a player never dies there.
         GameState::GetInstance().SetGameState(GameState::eGame);
-        w.findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> {
-            if (auto item = GameItemMgr::GetInstance().Get(id)) return item;
-            return manager.Find(id);
-        };
     }
     void TearDown() override {
         GameItemMgr::GetInstance().CleanUp(false);

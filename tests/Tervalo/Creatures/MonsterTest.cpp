@@ -25,7 +25,7 @@
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
-#include "tests/Tervalo/World/LookupEffectWorld.h"
+#include "tests/Tervalo/World/EffectTemplateRequests.h"
 
 namespace crttest {
 namespace {
@@ -238,7 +238,7 @@ TEST_F(MonsterTest, OnlyAHerosSpecialWeaponWithAnEffectIsBound) {
         equips->m_dic.Set(id, row);
     }
     CEquipTable::m_instance = equips;
-    auto world = std::make_shared<effecttest::LookupWorld>();
+    const effecttest::TemplateRequests effects;
     const std::shared_ptr<CHero> hero = fightmodes::Hero(4);
     auto m = Monster(58);
     for (std::int32_t item : {901, 902, 903, 0}) {
@@ -249,10 +249,10 @@ TEST_F(MonsterTest, OnlyAHerosSpecialWeaponWithAnEffectIsBound) {
     fightmodes::Wield(*hero, 900);
     m->HeroMonsterID(0);
     m->UpdateSpeWeaponEffect();
-    EXPECT_TRUE(world->asked.empty());
+    EXPECT_TRUE(effects.asked.empty());
     m->HeroMonsterID(4);
     m->UpdateSpeWeaponEffect();
-    EXPECT_EQ(world->asked, (std::vector<std::uint64_t>{58}));
+    EXPECT_EQ(effects.asked, (std::vector<std::uint32_t>{55})) << "the weapon's effect, bound to the monster";
 }
 
 TEST_F(MonsterTest, HidingKeepsTheFirstStateAndShowingCommandsItAgain) {
@@ -498,7 +498,6 @@ TEST_F(MonsterTest, ARedMonsterFillsWholeEnemySideSkillsFromTheBlueMembersAndPla
     Fight fight;
     fight.Phalanx() = Sides({91}, {92, 93});
     GameState::GetInstance().SetRunningFight(&fight);
-    CreatureWorld::Slots().findBiology = [](std::uint64_t id) { return GameMonsterMgr::GetInstance().Get(id); };
     auto red = Monster(91);
     red->HeroMonsterID(5);
     Monster(92);

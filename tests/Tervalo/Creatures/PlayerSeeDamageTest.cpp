@@ -14,7 +14,11 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Creatures/CPlayer.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CPet.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
@@ -43,30 +47,32 @@ public:
 class PlayerSeeDamageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CreatureWorld::ResetToDefaults();
         GameState::ResetInstance();
         CColor_Configure::ResetInstance();
         CColor_Configure::Instance().LoadXML(stage::NullableString(
             "<Color><configure id=\"33\" color=\"255,200,0,0\"/><configure id=\"36\" color=\"255,0,200,0\"/></Color>"));
         GameData::ResetInstance();
         hud = fx.GetWorld().CreateNode("HUD")->AddComponent<RecordingHUD>();
-        pet = std::make_shared<CPlayer>(tEntity_Class_Pet, kPetUid);
-        monster = std::make_shared<CPlayer>(tEntity_Class_Monster, kMonsterUid);
-        player = std::make_shared<CPlayer>(tEntity_Class_Player, kPlayerUid);
+        // The attackers as their managers hold them, where the player finds them.
+        pet = GamePetMgr::GetInstance().Create(kPetUid);
+        monster = GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, kMonsterUid, true);
+        player = GamePlayerMgr::GetInstance().Create(tEntity_Class_Player, kPlayerUid, 0);
         player->m_formulardata = std::make_shared<CFormularData>();
         player->m_formulardata->m_charattr = std::make_shared<CCharAttr>();
         player->SetMaxHp(1000);
         player->SetHp(1000);
         GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(kFight));
-        CreatureWorld::Slots().findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> {
-            if (id == kPetUid) return pet;
-            if (id == kMonsterUid) return monster;
-            return nullptr;
-        };
     }
     void TearDown() override {
-        for (const auto& c : {pet, monster, player}) c->Destroy();
-        CreatureWorld::ResetToDefaults();
+        pet->Destroy();
+        monster->Destroy();
+        player->Destroy();
+        pet.reset();
+        monster.reset();
+        player.reset();
+        GamePetMgr::ResetInstance();
+        GameMonsterMgr::ResetInstance();
+        GamePlayerMgr::ResetInstance();
         GameState::ResetInstance();
         CColor_Configure::ResetInstance();
         GameData::ResetInstance();
@@ -84,7 +90,8 @@ protected:
 
     stage::WorldFixture fx;
     RecordingHUD* hud = nullptr;
-    std::shared_ptr<CPlayer> pet, monster, player;
+    std::shared_ptr<CBiology> pet, monster;
+    std::shared_ptr<CPlayer> player;
 };
 
 TEST_F(PlayerSeeDamageTest, EachResultIsShownInTheStyleOfWhoDealtIt) {

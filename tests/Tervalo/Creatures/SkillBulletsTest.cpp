@@ -12,6 +12,8 @@
 #include "HaldenEngine/Effect/EffectEntity.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Stage/scene/SceneNode.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/SkillBullets.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "tests/HaldenEngine/Sound/SoundTestSupport.h"
@@ -19,13 +21,33 @@
 
 namespace {
 
-// A creature standing where the test puts it, without a model.
-class PlacedCreature : public crttest::TestCreature {
+// A monster standing where the test puts it, without a model, registered
+// with the monster manager where the bullets find it.
+class PlacedMonster : public CMonster {
 public:
-    using TestCreature::TestCreature;
+    explicit PlacedMonster(std::uint64_t id) : CMonster(tEntity_Class_Monster, tEntity_Class_Monster, id, false) {}
     stage::Vector3 GetPos() override { return pos; }
     stage::Vector3 pos{0.0f, 0.0f, 0.0f};
 };
+
+std::shared_ptr<PlacedMonster> PlacedAt(std::uint64_t id, const stage::Vector3& pos) {
+    auto c = std::make_shared<PlacedMonster>(id);
+    c->pos = pos;
+    EXPECT_TRUE(GameMonsterMgr::GetInstance().Register(c));
+    return c;
+}
+
+// The monster manager removes a killed monster at the end of its update.
+void Gone(std::uint64_t id) {
+    GameMonsterMgr::GetInstance().RemoveMonster(id);
+    GameMonsterMgr::GetInstance().Update(0.0f, 0.0f);
+}
+
+// Every monster destroyed, then the manager forgotten.
+void ForgetMonsters() {
+    GameMonsterMgr::GetInstance().CleanUp(false);
+    GameMonsterMgr::ResetInstance();
+}
 
 struct Arrival {
     std::uint32_t handle;
@@ -67,26 +89,15 @@ class SkillBulletsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         stage::FrameClock::ResetInstance();
-        CreatureWorld::ResetToDefaults();
-        CreatureWorld::Slots().findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> {
-            const auto it = creatures.find(id);
-            return it != creatures.end() ? it->second : nullptr;
-        };
-        caster = Add(1, {0.0f, 0.0f, 0.0f});
-        target = Add(2, {12.0f, 0.0f, 0.0f});
+        caster = PlacedAt(1, {0.0f, 0.0f, 0.0f});
+        target = PlacedAt(2, {12.0f, 0.0f, 0.0f});
         receiver = std::make_shared<RecordingReceiver>(arrivals);
         hit.m_strClipName = "attack01";
         cast.uSkillID = 3001;
     }
     void TearDown() override {
-        CreatureWorld::ResetToDefaults();
+        ForgetMonsters();
         stage::FrameClock::ResetInstance();
-    }
-    std::shared_ptr<PlacedCreature> Add(std::uint64_t id, const stage::Vector3& pos) {
-        auto c = std::make_shared<PlacedCreature>(id);
-        c->pos = pos;
-        creatures[id] = c;
-        return c;
     }
     std::shared_ptr<CPlayer2PlayerBullet> Bullet(float speed, std::unique_ptr<EffectData> data = Template()) {
         return std::make_shared<CPlayer2PlayerBullet>(receiver, hit, 5, *caster, *target, 3001, 4, speed,
@@ -101,8 +112,7 @@ protected:
         return true;
     }
 
-    std::map<std::uint64_t, std::shared_ptr<CBiology>> creatures;
-    std::shared_ptr<PlacedCreature> caster, target;
+    std::shared_ptr<PlacedMonster> caster, target;
     std::vector<Arrival> arrivals;
     std::shared_ptr<RecordingReceiver> receiver;
     HitPointFeedback hit;
@@ -194,11 +204,12 @@ TEST_F(SkillBulletsTest, AGoneCreatureEndsTheFlightWithoutAReportAndAnEndedState
     for (const std::uint64_t gone : {1u, 2u}) {
         const auto b = Bullet(30.0f);
         ASSERT_TRUE(Frame(*b));
-        const auto kept = creatures[gone];
-        creatures.erase(gone);
+        const std::shared_ptr<PlacedMonster> kept = gone == 1 ? caster : target;
+        Gone(gone);
         EXPECT_FALSE(b->IsAlive()) << gone;
         b->Update(0.0f, 1.0f);  // an update anyway moves nothing and reports nothing
-        creatures[gone] = kept;
+        kept->beKilled = false;
+        ASSERT_TRUE(GameMonsterMgr::GetInstance().Register(kept));
     }
     // The attack state that fired it has ended (nothing else holds it): the
     // bullet keeps it and reports its hit when it lands.
@@ -227,7 +238,7 @@ TEST_F(SkillBulletsTest, ASceneBulletEndsOnItsPoint) {
     while (Frame(b)) ASSERT_LE(++updates, 10);
     EXPECT_EQ(updates, 4);
     EXPECT_EQ(b.GetPos(), (stage::Vector3{0.0f, 0.0f, 10.0f}));
-    creatures.clear();
+    ForgetMonsters();
     CPlayer2SceneBullet alone(5, *caster, {0.0f, 0.0f, 10.0f}, 30.0f, Template());
     EXPECT_TRUE(Frame(alone)) << "it looks up no creature";
 }
@@ -238,15 +249,8 @@ class BulletModelsTest : public soundtest::SoundWorldTest {
 protected:
     void SetUp() override {
         SoundWorldTest::SetUp();
-        CreatureWorld::ResetToDefaults();
-        CreatureWorld::Slots().findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> {
-            const auto it = creatures.find(id);
-            return it != creatures.end() ? it->second : nullptr;
-        };
         for (const auto& [id, pos] : {std::pair{1u, stage::Vector3{1.0f, 0.0f, 0.0f}}, {2u, {5.0f, 0.0f, 2.0f}}}) {
-            auto c = std::make_shared<PlacedCreature>(id);
-            c->pos = pos;
-            creatures[id] = c;
+            creatures[id] = PlacedAt(id, pos);
         }
         const std::string bone = R"({"name": "Point001", "children": [{"name": "Bone001"}, {"name": "Bone002"}]})";
         Bundle(60, eRT_Effect, R"("children": [{"name": "effect_1", "children": [)" + bone + "]}]");
@@ -256,9 +260,9 @@ protected:
     void TearDown() override {
         for (auto& [id, c] : creatures) c->m_ent.reset();
         creatures.clear();
+        ForgetMonsters();
         GameEffectMgr::ResetSeams();
         GameEffectMgr::ResetInstance();
-        CreatureWorld::ResetToDefaults();
         SoundWorldTest::TearDown();
     }
     // Puts the creature on a loaded model at the place, whose bind point
@@ -280,7 +284,7 @@ protected:
         EffectEntity* ent = line.GetEntity();
         return ent != nullptr ? ent->GetObject() : nullptr;
     }
-    std::map<std::uint64_t, std::shared_ptr<CBiology>> creatures;
+    std::map<std::uint64_t, std::shared_ptr<PlacedMonster>> creatures;
 };
 
 TEST_F(BulletModelsTest, TheEndsFollowTheCreaturesWhenTheModelHasBoth) {
@@ -301,7 +305,7 @@ TEST_F(BulletModelsTest, TheEndsFollowTheCreaturesWhenTheModelHasBoth) {
     l.Update(0.0f, 0.1f);
     EXPECT_EQ(model->FindChild(CPlayer2PlayerLine::kCasterEnd)->GetPlacement().WorldPosition(),
               (stage::Vector3{5.0f, 0.0f, 2.0f}));
-    creatures.erase(1);
+    Gone(1);
     EXPECT_FALSE(l.IsAlive()) << "a gone creature ends the line";
 }
 
@@ -343,9 +347,7 @@ TEST_F(BulletModelsTest, AProjectileFliesOneBulletPerTargetBoneToBoneOnlyTheFirs
     SoundManager::GetInstance().InitModule();
     OnModel(1, {0.0f, 0.0f, 0.0f}, 2.0f);
     OnModel(2, {5.0f, 0.0f, 2.0f}, 4.0f);
-    auto third = std::make_shared<PlacedCreature>(3);
-    third->pos = {0.0f, 0.0f, 9.0f};
-    creatures[3] = third;
+    creatures[3] = PlacedAt(3, {0.0f, 0.0f, 9.0f});
     std::vector<Arrival> arrivals;
     auto receiver = std::make_shared<RecordingReceiver>(arrivals);
     SkillCastInfo cast;

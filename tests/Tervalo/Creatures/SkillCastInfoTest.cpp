@@ -10,6 +10,24 @@ namespace {
 
 using SkillCastTest = CreatureTest;
 
+// A monster of the monster manager, where the delivery finds it, that keeps
+// the damage records given it.
+class RecordMonster : public CMonster {
+public:
+    explicit RecordMonster(std::uint64_t id) : CMonster(tEntity_Class_Monster, tEntity_Class_Monster, id, false) {}
+    bool AddDamageResult(const DamageResultPtr& r) override {
+        results.push_back(r);
+        return true;
+    }
+    std::vector<DamageResultPtr> results;
+};
+
+std::shared_ptr<RecordMonster> Recording(std::uint64_t id) {
+    auto m = std::make_shared<RecordMonster>(id);
+    EXPECT_TRUE(GameMonsterMgr::GetInstance().Register(m));
+    return m;
+}
+
 TEST_F(SkillCastTest, Defaults) {
     const SkillCastInfo info;
     EXPECT_EQ(info.uSkillID, 0);
@@ -24,8 +42,8 @@ TEST_F(SkillCastTest, Defaults) {
 }
 
 TEST_F(SkillCastTest, ResultsGoToTargetAndBackToAttacker) {
-    auto attacker = Creature(1);
-    auto target = Creature(2);
+    auto attacker = Recording(1);
+    auto target = Recording(2);
     SkillCastInfo info;
     auto r = std::make_shared<CAttTargetResult>();
     r->stAttackerWho = 1;
@@ -48,18 +66,23 @@ TEST_F(SkillCastTest, ResultsGoToTargetAndBackToAttacker) {
         EXPECT_EQ(d->result.stAttackerWho, 2u);
         EXPECT_EQ(d->result.nTagHp, 400);
     }
-    // The target has left the world: the attacker still gets its records.
-    manager.creatures.erase(2);
+    // The target has left the world (its manager removes it at the end of
+    // its update): the attacker still gets its records.
+    GameMonsterMgr::GetInstance().RemoveMonster(2);
+    GameMonsterMgr::GetInstance().Update(0.0f, 0.0f);
+    ASSERT_EQ(GameMonsterMgr::GetInstance().Get(2), nullptr);
     attacker->results.clear();
     info.FastDamageElement();
     EXPECT_EQ(target->results.size(), 1u);
     EXPECT_EQ(attacker->results.size(), 2u);
     // The timed form serves the target side only.
-    manager.Add(target);
+    target->beKilled = false;
+    ASSERT_TRUE(GameMonsterMgr::GetInstance().Register(target));
     info.FastDamageElement(7.5f);
     ASSERT_EQ(target->results.size(), 2u);
     EXPECT_EQ(target->results[1]->fTime, 7.5f);
     EXPECT_EQ(attacker->results.size(), 2u);
+    GameMonsterMgr::GetInstance().CleanUp(false);
 }
 
 TEST_F(SkillCastTest, ElementsOfTheList) {

@@ -19,6 +19,7 @@
 #include "AttackModelSupport.h"
 #include "Fight/CCharSkillOther.h"
 #include "Fight/enumFightingLV2.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
 
 namespace crttest {
@@ -157,7 +158,7 @@ TEST_F(SkillCycleScenarioTest, AFightOfGuideDoubleHitCounterChainAndUniqueSkillF
     auto blue1 = Fighter(kBlue1, false, 0, 700);
     auto blue2 = Fighter(kBlue2, false, 1, 750);
     all = {red1, red2, blue1, blue2};
-    CreatureWorld::Slots().findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> { return Of(id); };
+    for (const auto& f : all) ASSERT_EQ(GameMonsterMgr::GetInstance().Get(f->GetUid()), f) << "the hits find it";
 
     // Each hit as the model is given it: the records before the hit, the
     // skill records the state built, row 2 and the cards drawn for it.

@@ -14,7 +14,9 @@
 #include "Stage/physics/CollisionWorld.h"
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Input/HotKeyManager.h"
 #include "Tervalo/Input/MouseStateManager.h"
 #include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
@@ -23,6 +25,15 @@ namespace crttest {
 namespace {
 
 constexpr std::uint32_t kBoxModel2 = 320;
+
+// A creature of the monster manager of any kind, where the pick finds it;
+// it may be dead.
+class Pickable : public CMonster {
+public:
+    Pickable(std::uint64_t uid, tEntity_Class kind) : CMonster(kind, kind, uid, false) {}
+    bool IsDied() override { return dead; }
+    bool dead = false;
+};
 
 class GameMainInputTest : public WorldInputTest {
 protected:
@@ -47,6 +58,8 @@ protected:
         input_ = &stage::InputState::GetInstance();
     }
     void TearDown() override {
+        for (const auto& c : picked) c->Destroy();
+        picked.clear();
         mainroletest::Forget();
         GameMain::ResetInstance();
         GameMain::ResetInputStatics();
@@ -75,8 +88,12 @@ protected:
         return n;
     }
     // A creature of a kind on the box model at z, pickable on layer 9.
-    std::shared_ptr<Camped> Standing(std::uint64_t uid, tEntity_Class kind, float z) {
-        auto c = Thing(uid, kind, 0.0f, z, kBoxModel2);
+    std::shared_ptr<Pickable> Standing(std::uint64_t uid, tEntity_Class kind, float z) {
+        auto c = std::make_shared<Pickable>(uid, kind);
+        c->m_ent = Shared(Make(kBoxModel2));
+        c->SetPos(0.0f, z, 0.0f);
+        EXPECT_TRUE(GameMonsterMgr::GetInstance().Register(c));
+        picked.push_back(c);
         c->m_ent->SetUserString(CreatureUserString::LogicModelID, std::to_string(uid));
         c->m_ent->GetObject()->SetLayer(9);
         c->m_ent->GetObject()->GetPlacement().SetWorldPosition({0.0f, 0.0f, z});
@@ -85,6 +102,7 @@ protected:
 
     stage::CameraView* camera = nullptr;
     stage::InputState* input_ = nullptr;
+    std::vector<std::shared_ptr<Pickable>> picked;
 };
 
 TEST_F(GameMainInputTest, APressFiresDownOnceHoldEachLaterFrameAndUpOnce) {
@@ -299,10 +317,6 @@ TEST_F(GameMainInputTest, ThePickTakesTheFirstNpcOrCollectionPastMonstersTheDead
     role->m_ent->GetObject()->AddComponent<stage::BoxCollider>()->size = {1.0f, 3.0f, 1.0f};
     role->m_ent->GetObject()->SetLayer(9);
     role->m_ent->SetUserString(CreatureUserString::LogicModelID, "1001");
-    CreatureWorld::Slots().findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> {
-        if (id == role->GetUid()) return role;
-        return manager.Find(id);
-    };
     auto herbs = Standing(12, tEntity_Class_Collect, 0.0f);
     Standing(13, tEntity_Class_Npc, 2.0f);
 

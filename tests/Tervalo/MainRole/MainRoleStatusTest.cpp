@@ -19,14 +19,14 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
-#include "tests/Tervalo/World/LookupEffectWorld.h"
+#include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
+#include "tests/Tervalo/World/EffectTemplateRequests.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CAltarBuffTableFixture.h"
 #include "TervaloUtil/Tables/CDiamondTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
-#include "tests/Tervalo/World/LookupEffectWorld.h"
 #include "tests/Utilites/ExternalTool.h"
 
 namespace {
@@ -60,7 +60,7 @@ struct StatusHost : MainRoleHost {
     CMainRole* drinker = nullptr;
 };
 
-using effecttest::LookupWorld;
+using effecttest::TemplateRequests;
 
 using tablefixture::Cells;
 
@@ -81,8 +81,8 @@ protected:
     }
     void TearDown() override {
         role.reset();
+        mainroletest::Forget();
         CMainRole::SetHost(nullptr);
-        CreatureWorld::ResetToDefaults();
         GameEffectMgr::ResetInstance();
         CAltarBuffTable::m_instance = nullptr;
         CDiamondTable::m_instance = nullptr;
@@ -378,14 +378,16 @@ TEST_F(MainRoleStatusTest, AGainedBuffShowsItsTipAndBindsItsEffect) {
     Strings({{"256", "Gained: "}});
     Rows({{{"m_nID", "30"}, {"m_strName", "Glow"}, {"m_nClassIndex", "9"}, {"m_nKeepTimeOfStatus", "60"},
            {"m_nEffectID", "4401"}}});
-    auto world = std::make_shared<LookupWorld>();
+    const TemplateRequests effects;
+    // The effect finds the role by its uid, as the player manager's master.
+    mainroletest::Master(role->GetUid());
 
     role->AddBuffer(30);
     EXPECT_EQ(host->tips, std::vector<std::string>{"Gained: Glow"});
-    EXPECT_EQ(world->asked, std::vector<std::uint64_t>{1001}) << "the effect binds to the role";
+    EXPECT_EQ(effects.asked, std::vector<std::uint32_t>{4401}) << "the effect binds to the role";
     role->AddBuffer(10);
     EXPECT_EQ(host->tips.back(), "Gained: Vigour");
-    EXPECT_EQ(world->asked.size(), 1u) << "a row without an effect binds none";
+    EXPECT_EQ(effects.asked.size(), 1u) << "a row without an effect binds none";
     role->ShowGetBufferTips(30, false);
     role->AddBuffer(99);
     EXPECT_EQ(host->tips.size(), 2u);

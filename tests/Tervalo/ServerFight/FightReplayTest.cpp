@@ -63,9 +63,6 @@ protected:
     void SetUp() override {
         MonsterTest::SetUp();
         tables.Install();
-        CreatureWorld::Slots().findBiology = [](std::uint64_t id) -> std::shared_ptr<CBiology> {
-            return GameMonsterMgr::GetInstance().Get(id);
-        };
         GameState::GetInstance().SetRunningFight(&fight);
         role = GamePlayerMgr::GetInstance().CreateMaster(1001);
         role->IsOpenArena(true);

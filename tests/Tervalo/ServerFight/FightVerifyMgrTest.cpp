@@ -43,9 +43,6 @@ class FightVerifyMgrTest : public crttest::MonsterTest {
 protected:
     void SetUp() override {
         MonsterTest::SetUp();
-        CreatureWorld::Slots().findBiology = [](std::uint64_t id) -> std::shared_ptr<CBiology> {
-            return GameMonsterMgr::GetInstance().Get(id);
-        };
         FightVerifyMgr::EnterFightMap() = [this](std::int32_t n) { entered.push_back(n); };
         server.InitServerDataEx("2|0|0|10");
         RosterHero();

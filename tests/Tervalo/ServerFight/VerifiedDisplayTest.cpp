@@ -61,9 +61,6 @@ protected:
     void SetUp() override {
         MonsterTest::SetUp();
         tables.Install();
-        CreatureWorld::Slots().findBiology = [](std::uint64_t id) -> std::shared_ptr<CBiology> {
-            return GameMonsterMgr::GetInstance().Get(id);
-        };
         // The queue goes to the running fight's time line; the player's main
         // role stands, as in the game.
         GameState::GetInstance().SetRunningFight(&fight);

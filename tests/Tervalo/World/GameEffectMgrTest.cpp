@@ -11,11 +11,11 @@
 #include "HaldenEngine/Effect/EffectEntity.h"
 #include "HaldenEngine/Resource/EffectData.h"
 #include "Tervalo/Creatures/BiologyEffectView.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/SkillBullets.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "tests/HaldenEngine/Sound/SoundTestSupport.h"
-#include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 
 namespace {
 
@@ -39,12 +39,11 @@ protected:
             t->uSoundID = id == 7 ? 40u : 0u;
             return t;
         });
-        creatures.emplace(1, std::make_shared<crttest::TestCreature>(1));
     }
     void TearDown() override {
-        CreatureWorld::ResetToDefaults();
         for (const auto& [id, c] : creatures) c->Destroy();
         creatures.clear();
+        GameMonsterMgr::ResetInstance();
         GameEffectMgr::ResetSeams();
         GameEffectMgr::ResetInstance();
         SoundWorldTest::TearDown();
@@ -56,15 +55,13 @@ protected:
         mgr().m_EffectDestoryEvent.Set(h, GameEffectMgr::OnEffectDestory([this](std::uint32_t x) { told.push_back(x); }));
     }
 
-    // The creatures' lookup finds these by id, as their managers hold them.
-    void LookUpCreatures() {
-        CreatureWorld::Slots().findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> {
-            const auto it = creatures.find(id);
-            return it != creatures.end() ? it->second : nullptr;
-        };
+    // A monster of the monster manager, where the creature lookup finds it.
+    void Monster(std::uint64_t id) {
+        GameMonsterMgr& monsters = GameMonsterMgr::GetInstance();
+        creatures.emplace(id, monsters.Create(tEntity_Class_Monster, tEntity_Class_Monster, id, false));
     }
 
-    std::map<std::uint64_t, std::shared_ptr<crttest::TestCreature>> creatures;
+    std::map<std::uint64_t, std::shared_ptr<CBiology>> creatures;
     std::vector<std::uint32_t> told;
 };
 
@@ -138,8 +135,8 @@ TEST_F(GameEffectMgrTest, DeleteAllNowOrAtTheEndOfTheFrame) {
 }
 
 TEST_F(GameEffectMgrTest, BoundAndLineEffectsNeedTheirCreatures) {
-    EXPECT_EQ(mgr().CreateBindEffect(7, 1, 0.0f, 2.0f, 3.0f), 0u) << "no creature lookup";
-    LookUpCreatures();
+    EXPECT_EQ(mgr().CreateBindEffect(7, 1, 0.0f, 2.0f, 3.0f), 0u) << "no manager holds the creature";
+    Monster(1);
     EXPECT_EQ(mgr().CreateBindEffect(7, 5, 0.0f, 2.0f, 3.0f), 0u);
     EXPECT_EQ(mgr().CreateLineShapEffect(7, 1, 5, 0.0f, 1.0f, 1.0f), 0u) << "only the caster";
     EXPECT_EQ(EntityManager::GetEntitysNum(), 0u);
@@ -153,7 +150,7 @@ TEST_F(GameEffectMgrTest, BoundAndLineEffectsNeedTheirCreatures) {
     EXPECT_EQ(EntityManager::GetEntity(p, false)->GetEntityBaseInfo()->m_vPos, (stage::Vector3{0.0f, 0.0f, 0.0f}))
         << "placed after Init: the record keeps the default";
     EXPECT_EQ(mgr().GetEffect(p)->GetPhotoScale(), 0.5f);
-    creatures.emplace(2, std::make_shared<crttest::TestCreature>(2));
+    Monster(2);
     const std::uint32_t line = mgr().CreateLineShapEffect(7, 1, 2, 0.0f, 1.0f, 1.0f);
     ASSERT_NE(line, 0u);
     EXPECT_NE(dynamic_cast<CPlayer2PlayerLine*>(mgr().GetEffect(line)), nullptr) << "the creatures' line";

@@ -12,7 +12,7 @@
 namespace {
 
 // The start of a walkable tile is its layer mesh's fourth vertex.
-constexpr std::size_t kStartVertex = 3;
+constexpr std::size_t kKeyStartVertex = 3;
 
 }  // namespace
 
@@ -23,8 +23,8 @@ void GameMapKey::CheckMapKey(std::int32_t nMapID, std::int64_t lMapKey, bool bRe
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (!GameMain::IsAutoGenMap(hub.CurMapID()) || !bReset) return;
     const std::shared_ptr<TileMeshData::TileInfo> tile = hub.RandomGetWalkableTile(true);
-    if (tile && tile->m_layerTile.vertices.size() > kStartVertex && role) {
-        const stage::Vector3& pos = tile->m_layerTile.vertices[kStartVertex];
+    if (tile && tile->m_layerTile.vertices.size() > kKeyStartVertex && role) {
+        const stage::Vector3& pos = tile->m_layerTile.vertices[kKeyStartVertex];
         role->SetPos(pos.x, pos.z, 0.0f);
         role->SavePos();
         GameMainNet::Instance().SendReqMovePos(false, "LogicCommonNet-CheckMapKey");

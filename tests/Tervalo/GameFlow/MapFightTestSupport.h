@@ -165,7 +165,6 @@ protected:
     }
     static void Reset() {
         GameLogicManager::ResetInstance();
-        GameLogicManager::SetHost(nullptr);
         GameMonsterMgr::ResetInstance();
         GameNpcMgr::ResetInstance();
         GameDropItemMgr::ResetInstance();

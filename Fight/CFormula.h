@@ -16,6 +16,7 @@
 // what a fighter gets from it; they hold no state and draw no cards.
 
 #include "Fight/CAttTargetResult.h"
+#include "Fight/CFormulaMath.h"
 #include "Fight/CFormularData.h"
 #include "Fight/CSkillData.h"
 #include "Fight/CStatusData.h"
@@ -179,4 +180,6 @@ private:
     std::int32_t m_iResultsUsed = 0;
     stage::OrderedMap<std::int32_t, std::string> m_dicFormular;
     std::vector<std::pair<std::string, std::int32_t>> m_dicMacth;
+    // The coefficient path's powers, kept for the engine's life.
+    formulamath::PowMemo m_pow;
 };

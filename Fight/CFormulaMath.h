@@ -7,6 +7,8 @@
 #include "Fight/CSkillData.h"
 #include "Utilites/Config/GlobleConfig.h"
 
+#include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -59,6 +61,36 @@ inline float Curve(float d, float e, float k) {
     const float sum = k + p;
     return p / sum;
 }
+
+// The powers an engine worked out, kept by their exact operands: a fight
+// works out the same attacker against the same target again and again, and
+// the power is the costliest step of a hit. Each answer is Pow's own.
+class PowMemo {
+public:
+    float Pow(float x, float e) {
+        const auto xb = std::bit_cast<std::uint32_t>(x);
+        const auto eb = std::bit_cast<std::uint32_t>(e);
+        Entry& entry = entries_[((xb * 0x9E3779B1u) ^ eb) * 0x85EBCA6Bu >> (32 - kBits)];
+        if (!entry.used || entry.x != xb || entry.e != eb) entry = {xb, eb, formulamath::Pow(x, e), true};
+        return entry.value;
+    }
+    // Curve with the memo's power.
+    float Curve(float d, float e, float k) {
+        const float p = Pow(d, e);
+        const float sum = k + p;
+        return p / sum;
+    }
+
+private:
+    static constexpr int kBits = 5;
+    struct Entry {
+        std::uint32_t x = 0;
+        std::uint32_t e = 0;
+        float value = 0.0f;
+        bool used = false;
+    };
+    std::array<Entry, std::size_t{1} << kBits> entries_{};
+};
 
 // The original library's max: a NaN on either side is the answer.
 inline float Max(float a, float b) {

@@ -10,7 +10,6 @@
 
 using formulamath::Attr;
 using formulamath::Buff;
-using formulamath::Curve;
 using formulamath::Fetter;
 using formulamath::Max;
 using formulamath::Mod;
@@ -77,9 +76,9 @@ float CFormula::FormularHitEx(const CFormularData& target, const Mods& fMods) {
                           eFightingLV2_Dodge);
     float p = Secret(A, &target, eFightingLV2_HitPer) + (Attr(A, eFightingLV2_HitPer) + Attr(S, eFightingLV2_HitPer));
     if (H >= D) {
-        p = p + Curve(H - D, Mod(fMods, M10), Mod(fMods, M11));
+        p = p + m_pow.Curve(H - D, Mod(fMods, M10), Mod(fMods, M11));
     } else {
-        p = p - Curve(D - H, Mod(fMods, M10), Mod(fMods, M11));
+        p = p - m_pow.Curve(D - H, Mod(fMods, M10), Mod(fMods, M11));
     }
     float dodge = Secret(target, &target, eFightingLV2_DodgePer) + Attr(target, eFightingLV2_DodgePer);
     dodge = dodge + Attr(TS, eFightingLV2_DodgePer);
@@ -127,9 +126,9 @@ float CFormula::FormularTargetGeDangEx(const CFormularData& target, const Mods& 
     float r = targetSecret + Attr(target, eFightingLV2_DamCutPer);
     r = r + Attr(TS, eFightingLV2_DamCutPer);
     if (dp <= cut) {
-        r = r + Curve(cut - dp, Mod(fMods, M14), Mod(fMods, M15));
+        r = r + m_pow.Curve(cut - dp, Mod(fMods, M14), Mod(fMods, M15));
     } else {
-        r = r - Curve(dp - cut, Mod(fMods, M14), Mod(fMods, M15));
+        r = r - m_pow.Curve(dp - cut, Mod(fMods, M14), Mod(fMods, M15));
     }
     float deepen = Attr(A, eFightingLV2_DamDeepenPer) + Attr(S, eFightingLV2_DamDeepenPer);
     deepen = deepen + e;
@@ -160,9 +159,9 @@ float CFormula::FormularCriticalEx(const CFormularData& target, const Mods& fMod
     const float res = Total(Attr(TS, eFightingLV2_CritDef), Attr(target, eFightingLV2_CritDef), TS.m_nExtraCritDef,
                             target, eFightingLV2_CritDef);
     if (c >= res) {
-        g = g + Curve(c - res, Mod(fMods, M12), Mod(fMods, M13));
+        g = g + m_pow.Curve(c - res, Mod(fMods, M12), Mod(fMods, M13));
     } else {
-        g = g - Curve(res - c, Mod(fMods, M12), Mod(fMods, M13));
+        g = g - m_pow.Curve(res - c, Mod(fMods, M12), Mod(fMods, M13));
     }
     const float critDef = Attr(target, eFightingLV2_CritDefPer) + Attr(TS, eFightingLV2_CritDefPer);
     const float defence = Secret(target, &A, eFightingLV2_CritDefPer) + critDef;
@@ -274,7 +273,7 @@ float CFormula::DamageOfHit(std::int32_t i, CFormularData& target, const Mods& f
     if (!S.m_bHaveSkillWeapon) l = l * Mod(fMods, M20);
     if (critical) {
         R.m_bCriticalHit = true;
-        const float m = formulamath::Pow(Attr(A, eFightingLV2_CritMut), Mod(fMods, M21));
+        const float m = m_pow.Pow(Attr(A, eFightingLV2_CritMut), Mod(fMods, M21));
         float factor = m / (Mod(fMods, M22) + m);
         factor = factor * Mod(fMods, M16);
         l = l * (factor + 2.0f);

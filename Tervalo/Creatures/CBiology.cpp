@@ -93,15 +93,15 @@ void CBiology::OnMsgExitMySight(bool) { DebugCustom::LogError("此接口必须�
 
 namespace {
 
-std::int32_t CharAttr(const std::shared_ptr<CFormularData>& data, int attr) {
+std::int32_t CharAttr(const CFormularData* data, int attr) {
     if (!data || !data->m_charattr) return 0;
     return static_cast<std::int32_t>(data->m_charattr->GetCharAttr(attr));
 }
 
 }  // namespace
 
-std::int32_t CBiology::GetHp() { return CharAttr(GetFormularData(), eCharAttr_HP); }
-std::int32_t CBiology::GetMaxHp() { return CharAttr(GetFormularData(), eCharAttr_HPMax); }
+std::int32_t CBiology::GetHp() { return CharAttr(FormularData(), eCharAttr_HP); }
+std::int32_t CBiology::GetMaxHp() { return CharAttr(FormularData(), eCharAttr_HPMax); }
 
 void CBiology::UpdateHp() {
     if (!m_NameModule) return;

@@ -268,6 +268,10 @@ public:
     /* 157 */ virtual void PopDamageResult(const DamageResultPtr& result, bool bShowHitEffect);
     /* 158 */ virtual void ClearDamageResult() {}
     /* 159 */ virtual std::shared_ptr<CFormularData> GetFormularData() { return nullptr; }
+    // The same record without taking a share of it, for the reads of every
+    // frame; it stays valid while the creature keeps its record (a kind that
+    // makes its record afresh on each call must override this too).
+    virtual CFormularData* FormularData() { return GetFormularData().get(); }
     /* 160 */ virtual std::shared_ptr<CStatusControl> GetStatusControl() { return nullptr; }
     /* 161 */ virtual std::int32_t GetProfession() { return 42; }
     /* 162 */ virtual std::uint8_t GetSex() { return 0; }

@@ -133,12 +133,12 @@ void CBiology::_UpdateBuff(float fTime, float fDeltaTime) {
 }
 
 void CBiology::UpdateStatusTime(float fTime, float fDeltaTime) {
-    const std::shared_ptr<CFormularData> data = GetFormularData();
+    CFormularData* data = FormularData();
     if (data && data->m_status) data->m_status->Update(fTime, fDeltaTime);
 }
 
 bool CBiology::InUnContorl() {
-    const std::shared_ptr<CFormularData> data = GetFormularData();
+    const CFormularData* data = FormularData();
     return data && data->m_status && data->m_status->GetCurStatusAnim() != eStatusAnim_None;
 }
 
@@ -431,8 +431,12 @@ void CBiology::ApplySpecialStatusFlag(CCharaFightStatus* status, const CStatusPa
 // ---- the sweep of expired statuses
 
 void CBiology::CheckCharaBodyStatusClear(float /*fTime*/, float fDeltaTime) {
+    // Most creatures carry no status: the check reads the record without a share.
+    if (const CFormularData* held = FormularData();
+        !held || !held->m_status || held->m_status->GetEanbleStatusNum() < 1) {
+        return;
+    }
     const std::shared_ptr<CFormularData> data = GetFormularData();
-    if (!data || !data->m_status || data->m_status->GetEanbleStatusNum() < 1) return;
     CCharaFightStatus& store = *data->m_status;
     // Shared by every creature: a sweep neither allocates nor re-enters.
     static std::vector<std::int32_t> g_lstKillStatus;
@@ -501,8 +505,12 @@ void CBiology::CheckCharaBodyStatusClear(float /*fTime*/, float fDeltaTime) {
 // ---- damage over time
 
 void CBiology::CheckCharaBodyStatusDamage(float /*fTime*/, float /*fDeltaTime*/) {
+    // Most creatures carry no status: the check reads the record without a share.
+    if (const CFormularData* held = FormularData();
+        !held || !held->m_status || held->m_status->GetEanbleStatusNum() < 1) {
+        return;
+    }
     const std::shared_ptr<CFormularData> data = GetFormularData();
-    if (!data || !data->m_status || data->m_status->GetEanbleStatusNum() < 1) return;
     CCharaFightStatus& store = *data->m_status;
     // A tick may reach other creatures: walk a copy of the store's order.
     std::vector<std::pair<std::int32_t, std::shared_ptr<CCharacterBodyStatus>>> statuses;

@@ -469,8 +469,14 @@ void CMonster::CheckMainRoleDistance() {
     CMainRole* main = MainRole();
     const stage::Vector3 pos = GetPos();
     GameMonsterMgr& mgr = GameMonsterMgr::GetInstance();
-    if (main && main->IsInValidRadius(pos.x, pos.z, radius)) {
+    const auto near = [&] {
+        const stage::Vector3 at = mgr.MainRolePos(*main);
+        return IsInValidRadius(at.x, at.z, pos.x, pos.z, radius);
+    };
+    if (main && near()) {
         if (m_bCheckMessage) return;
+        // What the approach starts (a dialogue, a fight) may move the role.
+        mgr.ForgetMainRolePos();
         if (main->m_bIsFlyMap) {
             DebugCustom::Log("CheckMainRoleDistance-------FlyColliderCtrl");
             return;

@@ -102,6 +102,7 @@ public:
     void SetFastPlaySpeed(float fSpeed) override { m_fFastPlaySpeed = fSpeed; }
     void SetHasDoneSecondAttack(bool bDone) override { m_bHasDoneSecondAttack = bDone; }
     std::shared_ptr<CFormularData> GetFormularData() override { return m_formulardata; }
+    CFormularData* FormularData() override { return m_formulardata.get(); }
     // In a fight: both creatures on the same side.
     bool IsInValidAttackTarget(const Ptr& target) override;
     void UpdateStatusIcon(const std::vector<std::int32_t>& statusIds, std::int32_t nStatusId) override;

@@ -66,6 +66,7 @@ public:
     // Waits under (time, attacker); false when that key already waits.
     bool AddDamageResult(const DamageResultPtr& result) override;
     std::shared_ptr<CFormularData> GetFormularData() override { return m_formulardata; }
+    CFormularData* FormularData() override { return m_formulardata.get(); }
 
     // ---- the damage display (the waiting results shown as fight numbers)
     // Shows every waiting result over the player and applies its hit points

@@ -149,8 +149,11 @@ void GameMonsterMgr::EndPass() {
 
 void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
     if (!m_dicMonster.Empty()) {
-        if (const std::shared_ptr<CMainRole> main = GamePlayerMgr::GetInstance().GetMaster()) {
-            UpdateHUDVisible(main->GetPos(), fRadiaus);
+        m_passMainRole = nullptr;
+        if (CMainRole* main = MainRole()) {
+            m_passMainPos = main->GetPos();
+            m_passMainRole = main;
+            UpdateHUDVisible(m_passMainPos, fRadiaus);
         }
         // Updates may create or kill monsters: the pass walks a snapshot.
         m_bInPass = true;
@@ -161,6 +164,7 @@ void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
             if (m_bUpdateMonsterName) monster->UpdateNameColor();
         }
         m_bInPass = false;
+        m_passMainRole = nullptr;
         EndPass();
         m_bUpdateMonsterName = false;
     }
@@ -246,6 +250,15 @@ std::int64_t GameMonsterMgr::ReadyFightNow() {
     if (!m_bInPass) return UnManagedHelper::HQ_TimeGetTime();
     if (!m_passNow) m_passNow = UnManagedHelper::HQ_TimeGetTime();
     return *m_passNow;
+}
+
+stage::Vector3 GameMonsterMgr::MainRolePos(CBiology& main) {
+    if (!m_bInPass) return main.GetPos();
+    if (m_passMainRole != &main) {
+        m_passMainPos = main.GetPos();
+        m_passMainRole = &main;
+    }
+    return m_passMainPos;
 }
 
 void GameMonsterMgr::SetReadyFight(bool bClear) {

@@ -106,6 +106,13 @@ public:
     // monster pass the clock is read once, on first need, so every monster
     // of the frame sees the same moment; outside a pass it is read afresh.
     std::int64_t ReadyFightNow();
+    // The main role's position as a monster's proximity check reads it.
+    // Within a monster pass it is read once for the role, as the pass's start
+    // reads it for the plates, and again after ForgetMainRolePos (a monster
+    // that came close starts what may move the role); outside a pass it is
+    // read afresh.
+    stage::Vector3 MainRolePos(CBiology& main);
+    void ForgetMainRolePos() { m_passMainRole = nullptr; }
 
     std::int32_t CreateRef() const { return m_nCreateRef; }
     void CreateRef(std::int32_t n) { m_nCreateRef = n; }
@@ -154,4 +161,6 @@ private:
     std::int64_t m_lReadyFightTime = 0;
     bool m_bInPass = false;
     std::optional<std::int64_t> m_passNow;
+    const CBiology* m_passMainRole = nullptr;
+    stage::Vector3 m_passMainPos{0.0f, 0.0f, 0.0f};
 };

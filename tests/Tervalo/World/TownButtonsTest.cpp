@@ -88,12 +88,8 @@ struct Hud : GameMainLogicHost {
     Calls calls;
 };
 
-// The main role's answers with a main hero of a given level.
-struct RoleHost : GameMainRoleHost {
-    std::shared_ptr<CHero> GetMainHero() override { return hero; }
-    std::int32_t GetHeroLevel(const CHero&) override { return 30; }
-    std::shared_ptr<CHero> hero = std::make_shared<CHero>();
-};
+// The game's answers to the main role.
+using RoleHost = GameMainRoleHost;
 
 class TownButtonsTest : public landtest::LandFixture {
 protected:
@@ -104,6 +100,9 @@ protected:
         LogicInstanceCaches::ResetCaches();
         HostSlot<GameMainLogicHost>::Set(hud);
         CMainRole::SetHost(roleHost);
+        // The roster's main hero, at level 30.
+        GameHeroMgr::ResetInstance();
+        rostertest::AddMainHero(1, 2, 30, 1, 0);
         tips = std::make_unique<logiccommontest::TipsScreen>();
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         root = screendoc::LoadScreen("GameMain");
@@ -163,6 +162,7 @@ protected:
         stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
         HostSlot<GameMainLogicHost>::Set(nullptr);
         CMainRole::SetHost(nullptr);
+        GameHeroMgr::ResetInstance();
         Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         CBuildTable::m_instance = nullptr;

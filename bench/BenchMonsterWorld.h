@@ -30,7 +30,6 @@
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/LogicInstance.h"
@@ -78,7 +77,7 @@ public:
         map->m_nFightBack = -2;
         maps->m_dic.Add(kMap, map);
         CWorldMapCfgTable::m_instance = maps;
-        CMainRole::SetHost(std::make_shared<MapHost>());
+        GameState::GetInstance().SetCurMapID(kMap);
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role_ = GamePlayerMgr::GetInstance().CreateMaster(1001);
@@ -95,7 +94,6 @@ public:
         CreatureWorld::ResetToDefaults();
         GamePlayerMgr::ResetInstance();
         GameState::ResetInstance();
-        CMainRole::SetHost(nullptr);
         plateTemplate_->UnInitLogic();
         BiologyHUDLogic::ResetStatics();
         Logic::Hub() = LogicHubRows{};
@@ -138,10 +136,6 @@ public:
     }
 
 private:
-    struct MapHost : MainRoleHost {
-        std::int32_t CurMapID() override { return kMap; }
-    };
-
     std::shared_ptr<BiologyHUDLogic> plateTemplate_ = std::make_shared<BiologyHUDLogic>();
     std::shared_ptr<CMainRole> role_;
 };

@@ -44,7 +44,6 @@
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
@@ -113,7 +112,7 @@ void PlayMapPlot(std::int32_t nTalkID, std::function<void()> onComplete) {
 }
 
 std::shared_ptr<const CWorldMapCfgPair> CurrentMapRow() {
-    const std::int32_t mapId = CMainRole::Host().CurMapID();
+    const std::int32_t mapId = GameState::GetInstance().CurMapID();
     const std::shared_ptr<CWorldMapCfgTable>& maps = CWorldMapCfgTable::Instance();
     return mapId >= 1 && maps ? maps->GetWorldMapCfgPair(mapId) : nullptr;
 }
@@ -464,7 +463,7 @@ void CMonster::CheckMainRoleDistance() {
     if (LogicCommon::m_bNotGame) return;
     if (WaitsForServerResult()) return;
     if (!TriggersInState(GameState::GetInstance().GetGameState())) return;
-    if (CMainRole::Host().IsAllHeroDeath()) return;
+    if (GameHeroMgr::Instance().IsAllDeath()) return;
     const float radius = TriggerRadius();
     CMainRole* main = MainRole();
     const stage::Vector3 pos = GetPos();
@@ -488,7 +487,7 @@ void CMonster::CheckMainRoleDistance() {
             hud->ShowBattleAnim(true, at.x, at.y, at.z);
         }
         if (mgr.IsReadyFight()) return;
-        if (const std::int32_t mapId = CMainRole::Host().CurMapID(); mapId >= 1) {
+        if (const std::int32_t mapId = GameState::GetInstance().CurMapID(); mapId >= 1) {
             const auto map = CurrentMapRow();
             const std::shared_ptr<CMapPointTable>& points = CMapPointTable::Instance();
             const auto point = map && map->IsExploreMapEx() && GetUid() >= 1 && points

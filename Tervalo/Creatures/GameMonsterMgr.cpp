@@ -5,7 +5,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/World/SceneItemPoint.h"
@@ -211,7 +211,7 @@ GameMonsterMgr::MonsterPtr GameMonsterMgr::FindMapPointMonster(std::int32_t nMap
 void GameMonsterMgr::UpdateMatRefTime() {
     CMainRole* main = MainRole();
     if (!main || !main->m_bIsRefStationModel) return;
-    const std::int32_t mapId = CMainRole::Host().CurMapID();
+    const std::int32_t mapId = GameState::GetInstance().CurMapID();
     MasterDataInfo* master = MasterBlock(main);
     if (mapId < 1 || !master || master->GetMatRefTime().Empty()) return;
     const std::int64_t now = CServerTime::Instance().GetNowTime(false);
@@ -229,7 +229,7 @@ void GameMonsterMgr::UpdateMatRefTime() {
 }
 
 void GameMonsterMgr::AckUpdateMonster(std::int32_t nMapPointID) {
-    const std::int32_t mapId = CMainRole::Host().CurMapID();
+    const std::int32_t mapId = GameState::GetInstance().CurMapID();
     MasterDataInfo* master = MasterBlock(MainRole());
     if (nMapPointID < 1 || mapId < 1 || !master) return;
     master->RemoveMatRefTime(nMapPointID);

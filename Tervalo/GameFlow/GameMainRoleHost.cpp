@@ -17,8 +17,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Settings/ChatCommand.h"
@@ -36,7 +34,6 @@
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Tables/CItemPair.h"
-#include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
@@ -45,20 +42,11 @@ bool GameMainRoleHost::IsCartFight() { return CartData::GetInstance().IsCartFigh
 
 bool GameMainRoleHost::IsTournFight() { return TournData::Instance().IsTournFight(); }
 
-bool GameMainRoleHost::IsLiveSkillShown() {
-    LiveSkillLogic* page = LiveSkillLogic::GetInstance();
-    return page != nullptr && page->IsShow();
-}
-
-void GameMainRoleHost::AddDropFish(const CCharItem& item) { LiveSkillLogic::AddDropFishOf(item.m_nItemID); }
-
 void GameMainRoleHost::ReqSynCharLastPos() { GameMainNet::Instance().ReqSynCharLastPos(); }
 
 void GameMainRoleHost::RaiseStartBoom() { GameLogicManager::GetInstance().StartBoom(true); }
 
 void GameMainRoleHost::CheckMask(const stage::Vector3& pos) { GameLogicManager::GetInstance().CheckMask(pos); }
-
-std::int32_t GameMainRoleHost::CurMapID() { return GameLogicManager::GetInstance().CurMapID(); }
 
 void GameMainRoleHost::CheckChatCommand(const std::string& command) { ChatCommand::CheckCommand(command); }
 
@@ -206,17 +194,9 @@ void GameMainRoleHost::UpdateServerFight(float fTime, float fDeltaTime) {
     ServerFightMgrEx::Instance().Update(fTime, fDeltaTime);
 }
 
-void GameMainRoleHost::FightVerifyInitServerData(const std::string& strText) {
-    FightVerifyMgr::Instance().InitServerData(strText);
-}
-
 bool GameMainRoleHost::NeedFightVersify() { return FightVerifyMgr::Instance().NeedFightVersify(); }
 
 void GameMainRoleHost::UpdateExchData() { ExchData::Instance().Update(); }
-
-void GameMainRoleHost::ServerFightInitServerDataEx(const std::string& strText) {
-    ServerFightMgrEx::Instance().InitServerDataEx(strText);
-}
 
 void GameMainRoleHost::CheckAutoUseSkill() { GameLogicManager::GetInstance().CheckAutoUseSkill(); }
 
@@ -225,10 +205,6 @@ void GameMainRoleHost::CheckTimeScale(bool bOpen) { LogicCommon::CheckTimeScale(
 void GameMainRoleHost::LoadPet(CMainRole& /*role*/, std::int32_t nPetID, std::int64_t lPetOnlyID) {
     GameMain::GetInstance().LoadPet(nPetID, lPetOnlyID);
 }
-
-bool GameMainRoleHost::IsMapPlotShown() { return MapPlotMgr::GetInstance().IsShow(); }
-
-bool GameMainRoleHost::IsDuBo() { return MapPlotMgr::GetInstance().IsDuBo(); }
 
 void GameMainRoleHost::AddDropItemTips(std::int32_t nItemID, std::int32_t nCount) {
     if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->AddDropItemTips(nItemID, nCount);

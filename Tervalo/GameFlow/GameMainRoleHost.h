@@ -4,14 +4,13 @@
 // logic hub's; the generated map's border objects are the scene manager's;
 // the quest states, the reported actions and the task counters are the
 // quest managers'; the custom skills are cleared and loaded by the
-// custom-skill manager; the big minimap and the burst tip are their screens';
-// whether a tournament fight is on is the tournament state's; the shown
-// plot and its gamble are the map plots'; the guide's questions are the
-// guide's (answered in GameGuideOverlay.cpp). The chat commands, the
-// server fights, the
-// exchange and the cart data
-// belong to parts not built yet: until they land their questions keep the
-// base's answers.
+// custom-skill manager; the big minimap and the burst tip are their
+// screens'; whether a tournament or cart fight is on is the tournament
+// state's and the carts'; the server fights and the result boxes are their
+// managers'; the chat commands are the developer console's; the guide's
+// questions are the guide's (answered in GameGuideOverlay.cpp); the roster's
+// updates are answered in GameRosterAnswers.cpp and the purchases in
+// GameRechargeAnswers.cpp.
 
 #include "Tervalo/MainRole/MainRoleHost.h"
 
@@ -22,15 +21,10 @@ public:
     void UpdateServerFight(float fTime, float fDeltaTime) override;
     // The result-box queue opens its next box.
     void UpdateExchData() override;
-    void ServerFightInitServerDataEx(const std::string& strText) override;
-    // The fight log's settings (entry 1106) and whether a fight is logged.
-    void FightVerifyInitServerData(const std::string& strText) override;
+    // Whether a fight is logged.
     bool NeedFightVersify() override;
     // The tournament state's answer.
     bool IsTournFight() override;
-    // The life-skill screen's.
-    bool IsLiveSkillShown() override;
-    void AddDropFish(const CCharItem& item) override;
     // The escort carts' answer.
     bool IsCartFight() override;
     void RaiseStartBoom() override;
@@ -41,7 +35,6 @@ public:
     // The battle set-up's pet beside the role.
     void LoadPet(CMainRole& role, std::int32_t nPetID, std::int64_t lPetOnlyID) override;
     void CheckTimeScale(bool bOpen) override;
-    std::int32_t CurMapID() override;
     bool IsGuideOverOrRunning() override;
     // GuideLogic.SetVisible, answered in GameGuideOverlay.cpp.
     void SetGuideVisible(bool bVisible) override;
@@ -59,9 +52,6 @@ public:
     void ShowDownLoadButton(bool bShow) override;
     void UpdateMinimapMarker(std::uint64_t uId, const stage::Vector3& pos) override;
     bool IsBoomTipsShown() override;
-    // MapPlotMgr.IsShow and IsDuBo.
-    bool IsMapPlotShown() override;
-    bool IsDuBo() override;
     std::int32_t GetQuestCount(std::int32_t nQuest) override;
     void SetQuestCount(std::int32_t nQuest, std::int32_t nValue, bool bSend) override;
     std::int32_t GetTaskCount(std::int32_t taskId) override;
@@ -106,30 +96,11 @@ public:
     void AddBuildName(BuildColliderCtrl& ctrl) override;
     void CheckVisitModel() override;
     // ---- the roster's answers (GameHeroMgr, CHero)
-    bool IsAllHeroDeath() override;
-    bool IsMainHeroFighting() override;
-    bool IsMainHeroOnlyID(std::int64_t onlyId) override;
-    std::int32_t GetHeroCntByWuXin(std::int32_t value) override;
-    std::int32_t GetHeroCntByStar(std::int32_t star) override;
-    std::int32_t GetHeroItemCount(std::int32_t nItemID) override;
-    void ClearHeroes() override;
-    void UsePseudoRandPlus(bool bUse) override;
     void UpdateAllHeroes() override;
     // HeroData's special-weapon effect on the hero photo model.
     void UpdateHeroEffect() override;
     void DeleteSpeWeaponEffect() override;
     void UpdateMainHero() override;
-    // GameHeroMgr.CheckHungryBuff: each formation hero with hunger left is
-    // recomputed, so that a changed cooking level's hunger buff applies.
-    void CheckHungryBuff() override;
-    // GameHeroMgr.MoveSpeedInjury: the main hero's injury slow-down.
-    float MoveSpeedInjury() override;
-    std::shared_ptr<CHero> GetMainHero() override;
-    std::int32_t GetHeroLevel(const CHero& hero) override;
-    const CPetInfo* GetHeroPetItem(const CHero& hero) override;
-    std::int32_t GetHeroSelSkill(const CHero& hero, std::int32_t nSelType) override;
-    std::optional<std::int32_t> GetHeroSkillSecretID(const CHero& hero, std::int32_t nSkillID) override;
-    void SimFakeMainHero(CHero& hero) override;
     // The fight's gains reach the battle result's booty.
     void AddDropItemTips(std::int32_t nItemID, std::int32_t nCount) override;
     // The recharge flow's answers, in GameRechargeAnswers.cpp.

@@ -21,7 +21,7 @@
 #include "Tervalo/Items/ItemInfoTipsParts.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "TervaloUtil/TableCore/TableText.h"
@@ -282,7 +282,7 @@ void EquipLogic::ReqMakeEquip() {
 
 bool EquipLogic::IsCanMake(const CEquipPair* pEquipPair, bool bShowTips) const {
     const std::shared_ptr<CMainRole> role = Role();
-    if (pEquipPair == nullptr || !role || !CMainRole::Host().GetMainHero()) return false;
+    if (pEquipPair == nullptr || !role || !GameHeroMgr::Instance().GetMainHero()) return false;
     if (!GetToolPair()) return false;
     if (pEquipPair->m_nlevel > GetForgeCap(eCap_Make)) {
         LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_DuanZaoLvInfo2));

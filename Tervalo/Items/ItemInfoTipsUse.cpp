@@ -7,6 +7,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemInfoNet.h"
@@ -151,7 +152,7 @@ void ItemInfoTipsLogic::TryUseDanYao(std::shared_ptr<CCharItem> pItem, const CIt
     if (itemPair.IsDanYaoBuff()) {
         if (pItem) TryUseOther(*pItem, itemPair);
     } else if (itemPair.IsDanYaoPro() && itemPair.IsAddMainRolePro()) {
-        TryUseDanYaoPro(CMainRole::Host().GetMainHero(), std::move(pItem), &itemPair);
+        TryUseDanYaoPro(GameHeroMgr::Instance().GetMainHero(), std::move(pItem), &itemPair);
     }
 }
 

@@ -21,7 +21,7 @@
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAllGrowHarvest.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAllMakeLiveItem.h"
@@ -385,7 +385,7 @@ void LiveSkillNet::ApplyMakeGain(std::int32_t nLiveType, std::int32_t nGetExp, b
     record->SetLevel(nLiveLv);
     ShowFormatted(MakeExpRow(nLiveType), nGetExp);
     if (!bLvUp) return;
-    if (nLiveType == kCookKind) CMainRole::Host().CheckHungryBuff();
+    if (nLiveType == kCookKind) GameHeroMgr::Instance().CheckHungryBuff();
     ShowTip(MakeLevelUpRow(nLiveType));
 }
 

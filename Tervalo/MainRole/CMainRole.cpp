@@ -9,12 +9,14 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
@@ -260,7 +262,7 @@ float CMainRole::GetAddMoveSpeedPer() const {
 float CMainRole::GetBufferMoveSpeedChange() const { return m_cMainRoleStatus->m_fBuff_MoveSpeed; }
 
 float CMainRole::GetAddMoveSpeedTotal() const {
-    const float total = GetAddMoveSpeed() + GetAddMoveSpeedPer() + GetBufferMoveSpeedChange() - Host().MoveSpeedInjury();
+    const float total = GetAddMoveSpeed() + GetAddMoveSpeedPer() + GetBufferMoveSpeedChange() - GameHeroMgr::Instance().MoveSpeedInjury();
     return std::min(1.0f, total);
 }
 
@@ -368,11 +370,11 @@ bool CMainRole::CheckMove(StateID from, float fDeltaTime) {
         return CPlayer::CheckMove(from, fDeltaTime);
     MainRoleHost& host = Host();
     host.CheckMask(pos);
-    if (m_bColliderStopMove || m_bBoomStopMove || host.IsBoomTipsShown() || host.IsMapPlotShown()) {
+    if (m_bColliderStopMove || m_bBoomStopMove || host.IsBoomTipsShown() || MapPlotMgr::GetInstance().IsShow()) {
         m_bColliderStopMove = false;
         return true;
     }
-    if (host.IsAllHeroDeath()) return true;
+    if (GameHeroMgr::Instance().IsAllDeath()) return true;
     return CPlayer::CheckMove(from, fDeltaTime);
 }
 

@@ -11,15 +11,18 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Records/S_CharItem.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -143,7 +146,10 @@ void CMainRole::AddServerItem(const S_CharItem* pServerItem, std::int32_t ePackT
     if (state == GameState::eFight) host.AddDropItemTips(item->m_nItemID, gain);
     AddItem(item, item->m_nItemCount, ePackType, bShowTips, false, false, item->m_nQuality);
     const auto row = Row(item->m_nItemID);
-    if (row && row->IsFish() && host.IsLiveSkillShown()) host.AddDropFish(*item);
+    if (row && row->IsFish()) {
+        if (LiveSkillLogic* page = LiveSkillLogic::GetInstance(); page != nullptr && page->IsShow())
+            LiveSkillLogic::AddDropFishOf(item->m_nItemID);
+    }
     if (row && row->IsSkill() && state == GameState::eGame && !host.IsGuideOverOrRunning() && !host.MainHeroHasSkill())
         host.CheckGuideGameMain();
 }
@@ -182,7 +188,7 @@ void CMainRole::RemoveItem(std::int32_t nItemID, std::int32_t nCount, std::int32
     if (pack == nullptr) return;
     const std::int32_t result =
         pack->PopItemByID(static_cast<std::uint16_t>(nItemID), static_cast<std::uint16_t>(nCount));
-    if (result == CPack::kPushDone && Host().IsDuBo())
+    if (result == CPack::kPushDone && MapPlotMgr::GetInstance().IsDuBo())
         ItemLogicCommon::ShowGetItem(nItemID, -nCount, bShowTips && ePackType == eType_Pack, -1, -1);
 }
 
@@ -232,7 +238,7 @@ std::int32_t CMainRole::GetItemAllCount(std::int32_t nItemID) const {
     if (const CPack* bag = GetBag()) count += bag->GetItemTotal(nItemID);
     if (const CPack* store = GetCangkuBag()) count += store->GetItemTotal(nItemID);
     const auto row = Row(nItemID);
-    if (row && row->IsEquip()) count += Host().GetHeroItemCount(nItemID);
+    if (row && row->IsEquip()) count += GameHeroMgr::Instance().GetItemCount(nItemID);
     return CPack::ClampToInt32(count);
 }
 

@@ -76,7 +76,7 @@ void CMainRole::AddTaskMonster(const std::vector<CTaskMonsterElement>* elements,
     MasterDataInfo* master = m_charinfo->m_masterinfo;
     MainRoleHost& host = Host();
     if (master == nullptr || elements == nullptr || elements->empty()) return;
-    const std::int32_t nMapID = host.CurMapID();
+    const std::int32_t nMapID = GameState::GetInstance().CurMapID();
     if (nMapID <= 0) return;
     std::int64_t nNumber = std::int64_t{nQuestID} * kTaskMonsterIdsPerQuest;
     for (const CTaskMonsterElement& element : *elements) {
@@ -111,7 +111,7 @@ void CMainRole::FlyToMap(float x, float y, float z) {
     m_bColliderStopMove = true;
     agent->SetEnabled(false);
     CBiology::SetPos(pos);
-    ChangeMapIDAndPos(Host().CurMapID(), x, y, z);
+    ChangeMapIDAndPos(GameState::GetInstance().CurMapID(), x, y, z);
     agent->SetEnabled(true);
     Host().ReqChangeMainRolePos(kFlyToMapTag, pos);
 }
@@ -160,7 +160,7 @@ void CMainRole::CreateEnterBuildBiology(const CFlyMapPair* row) {
         if (stage::SceneNode* node = model->FindChild(EnterBuildPath(row->m_nID))) node->SetActive(true);
         CreateEnterBuildCollider(model->FindChild(kEnterBuildGroup), row);
     }
-    const std::int32_t nMapNumber = CurMapNumber(host.CurMapID());
+    const std::int32_t nMapNumber = CurMapNumber(GameState::GetInstance().CurMapID());
     std::vector<SceneItemPoint> saved;
     std::int32_t nIndex = 0;
     // Copies: a creation may change the lists.

@@ -13,6 +13,7 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleCharge.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -23,6 +24,8 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Platform/FennicCallBackListener.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -86,7 +89,7 @@ bool CMainRole::OnMsgAckControl_Model(const Msg_S_C_Control_Model& msg) {
 
 void CMainRole::AckControl_Model(std::int32_t nIndex, std::int32_t nWorkType) {
     if (nIndex == kControlPseudoRand) {
-        Host().UsePseudoRandPlus(nWorkType == 1);
+        GameHeroMgr::Instance().UsePseudoRandPlus(nWorkType == 1);
     } else if (nIndex == kControlDownLoad) {
         Host().ShowDownLoadButton(nWorkType > 0);
     }
@@ -155,8 +158,8 @@ void MainRoleHost::ReceiveControlText(MainRoleControlText receiver, const std::s
         break;
     case Text::AdsBuff: LogicCommon::Instance().ParseAdsBuffData(strText); break;
     case Text::DisplayVersions: LogicCommon::Instance().ParseVersionByServerContorl(strText); break;
-    case Text::FightVerify: FightVerifyInitServerData(strText); break;
-    case Text::FightSettings: ServerFightInitServerDataEx(strText); break;
+    case Text::FightVerify: FightVerifyMgr::Instance().InitServerData(strText); break;
+    case Text::FightSettings: ServerFightMgrEx::Instance().InitServerDataEx(strText); break;
     case Text::AdvertSettings:
         if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance()) settings->ParseVersionByServerContorl(strText);
         break;

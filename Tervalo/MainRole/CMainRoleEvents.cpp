@@ -7,6 +7,8 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Account/BaiJiaXingXML.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -211,8 +213,8 @@ bool CMainRole::IsCanShowNpcVisit() const {
     const std::int32_t type = master->m_pNpcVisitData.m_nVisitType;
     if (type != 1 && type != 2) return false;
     const CommonXML& rules = CommonXML::Instance();
-    const std::shared_ptr<CHero> hero = Host().GetMainHero();
-    return hero && Host().GetHeroLevel(*hero) >= rules.m_nNpcVistLevel &&
+    const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().GetMainHero();
+    return hero && hero->GetLevel() >= rules.m_nNpcVistLevel &&
            master->m_pNiangJiuData.GetLevel() >= rules.m_nNpcVisitToolLv;
 }
 
@@ -220,7 +222,7 @@ bool CMainRole::IsCanShowVisitItem() const {
     const MasterDataInfo* master = m_charinfo->m_masterinfo;
     if (!IsTownVisitorMap() || !m_bOpenVisitItem || master == nullptr) return false;
     const CommonXML& rules = CommonXML::Instance();
-    const std::shared_ptr<CHero> hero = Host().GetMainHero();
-    return hero && Host().GetHeroLevel(*hero) >= rules.m_nVistItemLevel &&
+    const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().GetMainHero();
+    return hero && hero->GetLevel() >= rules.m_nVistItemLevel &&
            master->m_pCookData.GetLevel() >= rules.m_nVisitItemToolLv;
 }

@@ -3,6 +3,7 @@
 // station, the reading fields and the screen updater's plot timer.
 
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
@@ -11,7 +12,7 @@
 
 void CMainRole::AddLiveSkillExExp(eLiveSkillEx_Type eType, std::int32_t nExp) {
     if (m_liveSkills.AddLiveSkillExExp(eType, nExp) && eType == eLiveSkillEx_Type::eType_PengRen) {
-        Host().CheckHungryBuff();
+        GameHeroMgr::Instance().CheckHungryBuff();
     }
 }
 

@@ -5,6 +5,8 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -53,9 +55,9 @@ void CMainRole::DeletePet(std::int64_t lOnlyID) {
 void CMainRole::CheckShowPetModel() {
     if (!m_bOpenPet) return;
     MainRoleHost& host = Host();
-    const std::shared_ptr<CHero> hero = host.GetMainHero();
+    const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().GetMainHero();
     if (!hero) return;
-    const CPetInfo* pet = host.GetHeroPetItem(*hero);
+    const CPetInfo* pet = hero->GetPetItem();
     const std::int64_t carried = pet && !pet->IsNull() ? pet->GetOnlyID() : 0;
     // A removed creature leaves no id behind, so a pet equipped again is
     // made anew instead of taking the creature about to go.

@@ -20,6 +20,7 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -31,6 +32,7 @@
 #include "Tervalo/PlayerData/RWCharData.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Purchase/Purchase.h"
+#include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
@@ -59,6 +61,18 @@ std::int64_t MonotonicMilliseconds() {
 
 // The advert counter of the task counts (eResetTaskID_View_TouTiao).
 constexpr std::int32_t kTaskViewTouTiao = 18;
+
+// The alternate content's main hero: fighting, level 64, skill 1774 one
+// level up, formation position 1.
+constexpr std::int64_t kFakeSkill = 1774;
+constexpr std::int32_t kFakeLevel = 64;
+
+void SimFakeMainHero(CHero& hero) {
+    hero.State(eHS_Fight);
+    hero.SetLevel(kFakeLevel);
+    if (CCharSkill* skill = hero.GetSkillByID(kFakeSkill)) skill->SetSkillLv(skill->GetSkillLv() + 1);
+    hero.PosIndex(1);
+}
 
 }  // namespace
 
@@ -100,7 +114,7 @@ void CMainRole::ClearCharData(bool bDeleteSaveFile) {
     m_charinfo->Clear();
     MainRoleHost& host = Host();
     host.ClearCustomSkills();
-    host.ClearHeroes();
+    GameHeroMgr::Instance().ClearAll();
     ClearOtherData();
     if (bDeleteSaveFile) SaveFile().DeleteCharData();
 }
@@ -306,7 +320,7 @@ void CMainRole::InitStatusTime() { m_cMainRoleStatus->InitStatusRunTime(); }
 void CMainRole::SimFakeData() {
     const bool comCore = LogicCommon::m_bRecvedLoginInfo && CommonDefine::ComCore();
     if (!comCore && !LogicCommon::bAlwaysSkin) return;
-    if (m_pMainHero != nullptr) Host().SimFakeMainHero(*m_pMainHero);
+    if (m_pMainHero != nullptr) SimFakeMainHero(*m_pMainHero);
 }
 
 // ---- the per-map records

@@ -5,7 +5,9 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Stage/runtime/Narrowing.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/Records/S_SecretActiveInfo.h"
@@ -101,12 +103,12 @@ void CMainRole::SetSecretActiveInfo(const S_SecretActiveInfo* pData) {
 void CMainRole::GetSelSecretActiveInfo(const CHero* pHero, std::int32_t nSelType, std::int32_t& nSecretID,
                                        std::int32_t& nLevel) const {
     if (pHero == nullptr) return;
-    MainRoleHost& host = Host();
-    const std::int32_t nSkillID = host.GetHeroSelSkill(*pHero, nSelType);
+    const std::int32_t nSkillID = stage::LowI32(pHero->GetSelSkill(nSelType));
     if (nSkillID < 1) return;
-    const std::optional<std::int32_t> fitted = host.GetHeroSkillSecretID(*pHero, nSkillID);
-    if (!fitted) return;
-    nSecretID = *fitted;
+    // The secret fitted to a skill the hero holds; nothing when it does not.
+    const CCharSkill* skill = pHero->GetSkillByID(nSkillID);
+    if (skill == nullptr) return;
+    nSecretID = skill->GetSecretID();
     if (nSecretID < 1) return;
     if (const CSecretActiveInfo* info = GetSecretActiveInfo(nSecretID); info && info->GetActive()) {
         nLevel = info->GetLevel();

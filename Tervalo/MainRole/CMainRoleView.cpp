@@ -13,6 +13,8 @@
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
@@ -92,7 +94,7 @@ void CMainRole::PlayFootSound() { Host().PlaySound(kFootSoundID); }
 void CMainRole::RefeashView() {
     float view = mainrole_slot::Float(GetCharAttr(eCharAttr_View));
     const std::shared_ptr<CWorldMapCfgTable>& maps = CWorldMapCfgTable::Instance();
-    if (const auto row = maps ? maps->GetWorldMapCfgPair(Host().CurMapID()) : nullptr) {
+    if (const auto row = maps ? maps->GetWorldMapCfgPair(GameState::GetInstance().CurMapID()) : nullptr) {
         // A fight map keeps the range it has.
         if (row->IsFightMap()) return;
         if (row->m_fDefineView > 0.0f && row->IsExploreMap()) view = row->m_fDefineView;
@@ -188,21 +190,27 @@ void CMainRole::SetLastExpPos() {
 
 // ---- the hero, the avatar and the world around the role
 
-bool CMainRole::MainHeroIsFight() const { return Host().IsMainHeroFighting(); }
+bool CMainRole::MainHeroIsFight() const {
+    const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().GetMainHero();
+    return hero && hero->State() == eHS_Fight;
+}
 
-bool CMainRole::IsMainHero(std::int64_t onlyId) const { return Host().IsMainHeroOnlyID(onlyId); }
+bool CMainRole::IsMainHero(std::int64_t onlyId) const {
+    const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().GetMainHero();
+    return hero && hero->OnlyID() == onlyId;
+}
 
 bool CMainRole::IsMainRoleObj(const stage::SceneNode* obj) const {
     return obj && m_ent && m_ent->GetObject() == obj;
 }
 
-bool CMainRole::IsInMainCity() const { return Host().CurMapID() < 2; }
+bool CMainRole::IsInMainCity() const { return GameState::GetInstance().CurMapID() < 2; }
 
 std::int32_t CMainRole::GetBuyShopHeroCount() const { return TableCommon::Instance().GetBuyShopHeroCount(); }
 
-std::int32_t CMainRole::GetHeroCntByWuXin(std::int32_t value) const { return Host().GetHeroCntByWuXin(value); }
+std::int32_t CMainRole::GetHeroCntByWuXin(std::int32_t value) const { return GameHeroMgr::Instance().GetHeroCntByWuXin(static_cast<float>(value)); }
 
-std::int32_t CMainRole::GetHeroCntByStar(std::int32_t star) const { return Host().GetHeroCntByStar(star); }
+std::int32_t CMainRole::GetHeroCntByStar(std::int32_t star) const { return GameHeroMgr::Instance().GetHeroCntByStar(star); }
 
 bool CMainRole::IsInDistance(float x, float z) {
     const stage::Vector3 p = GetPos();

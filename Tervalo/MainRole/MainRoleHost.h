@@ -1,25 +1,28 @@
 #pragma once
-// What the main role asks of other parts of the game: the hero
-// roster, the game logic's map questions and outbreak flag, the screens that
-// stop the role, and the position messages. The base answers as a game
-// without a roster, maps or screens and sends nothing; the game installs its
-// own (CMainRole::SetHost), tests a double.
+// What the main role and the features still ask of the rest of the game
+// through one host: the logic hub's map questions, outbreak flag, task
+// monsters, models and returns to town; the position and world requests;
+// the screens, sounds, camera, scene and border objects of the frame; the
+// custom skills, quests, task counters, guide, purchases and feature
+// switches it reports to; the roster's updates; the pet beside the role.
+// The roster's own questions (main hero, its level, pet, skills and
+// secrets, the hero counts, deaths, injury, hunger and the pseudo-random
+// bonus), the current map (GameState), the fish and gamble screens and the
+// fight managers' control texts are asked of their owners directly. The
+// base answers as a game without a roster, maps or screens and sends
+// nothing; the game installs its own (CMainRole::SetHost), tests a double.
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "Stage/math/Vectors.h"
 #include "Tervalo/MainRole/MainRoleControlText.h"
 
-class CCharItem;
-class CHero;
 class CItemPair;
 class CMainRole;
-class CPetInfo;
 class DynamicEntity;
 class BuildColliderCtrl;
 class FlyColliderCtrl;
@@ -31,10 +34,6 @@ class SceneNode;
 class MainRoleHost {
 public:
     virtual ~MainRoleHost() = default;
-    // GameHeroMgr.MoveSpeedInjury.
-    virtual float MoveSpeedInjury() { return 0.0f; }
-    // GameHeroMgr.IsAllDeath: every hero of the formation is dead.
-    virtual bool IsAllHeroDeath() { return false; }
     // GameLogicManager.CheckMask: uncovers the map points around the position.
     virtual void CheckMask(const stage::Vector3& /*pos*/) {}
     // GameLogicManager.IsAdventureMap.
@@ -43,8 +42,6 @@ public:
     virtual void RaiseStartBoom() {}
     // The monster-outbreak tip screen (BoomBirthTipsLogic) is shown.
     virtual bool IsBoomTipsShown() { return false; }
-    // MapPlotMgr.IsShow.
-    virtual bool IsMapPlotShown() { return false; }
     // GameMainNet.ReqSynCharPos.
     virtual void ReqSynCharPos(bool /*bForce*/) {}
 
@@ -65,16 +62,8 @@ public:
     // ServerFightMgrEx.Update and ExchData.Update.
     virtual void UpdateServerFight(float /*fTime*/, float /*fDeltaTime*/) {}
     virtual void UpdateExchData() {}
-    // GameLogicManager.CurMapID.
-    virtual std::int32_t CurMapID() { return -1; }
     // GameMainNet.ReqSynCharLastPos.
     virtual void ReqSynCharLastPos() {}
-    // The roster's main hero is fighting (state eHS_Fight), or has the id.
-    virtual bool IsMainHeroFighting() { return false; }
-    virtual bool IsMainHeroOnlyID(std::int64_t /*onlyId*/) { return false; }
-    // GameHeroMgr's counts of heroes by element and by star.
-    virtual std::int32_t GetHeroCntByWuXin(std::int32_t /*value*/) { return 0; }
-    virtual std::int32_t GetHeroCntByStar(std::int32_t /*star*/) { return 0; }
     // ChatCommand.CheckCommand: runs a developer chat command.
     virtual void CheckChatCommand(const std::string& /*command*/) {}
 
@@ -84,8 +73,6 @@ public:
     virtual void ClearCustomSkills() {}
     virtual void InitCustomSkill() {}
     virtual void InitCustomSkillLv() {}
-    // GameHeroMgr.ClearAll.
-    virtual void ClearHeroes() {}
     // GameQuestMgr.InitQuestByType.
     virtual void InitQuestByType() {}
     // GameLogicManager.CheckAutoUseSkill: heroes use their skills in battle.
@@ -100,22 +87,12 @@ public:
     // TouTiaoAds.TTADS_SetUserID and the analytics bridge's profile sign-in.
     virtual void SetAdvertUserID(const std::string& /*userId*/) {}
     virtual void AnalyticsProfileSignIn(const std::string& /*userId*/) {}
-    // The alternate content's main hero: state eHS_Fight, level 64, skill
-    // 1774 one level up, formation position 1.
-    virtual void SimFakeMainHero(CHero& /*hero*/) {}
 
     // ---- bags and items
     // CMainRole.AddTuJian: activates a codex entry; false when it was active.
     virtual bool AddTuJian(std::int32_t /*nType*/, std::int32_t /*nID*/) { return false; }
-    // GameHeroMgr.GetItemCount: how many the heroes wear.
-    virtual std::int32_t GetHeroItemCount(std::int32_t /*nItemID*/) { return 0; }
-    // MapPlotMgr.IsDuBo: the map plot is in its gambling scene.
-    virtual bool IsDuBo() { return false; }
     // DoneBattleLogic.AddDropItemTips: a gain of the fight's result.
     virtual void AddDropItemTips(std::int32_t /*nItemID*/, std::int32_t /*nCount*/) {}
-    // LiveSkillLogic is shown; LiveSkillLogic.AddDropFish.
-    virtual bool IsLiveSkillShown() { return false; }
-    virtual void AddDropFish(const CCharItem& /*item*/) {}
     // GuideData: the guide is over or running; the main hero has a skill;
     // GuideData.CheckGuide(eGuideType_GameMain).
     virtual bool IsGuideOverOrRunning() { return true; }
@@ -130,15 +107,9 @@ public:
     // ---- server control channel and feature switches
     // A text of 1014 for its receiver (not ControlModel, which the role
     // reads itself). The base hands the texts to the bulletin, the logic
-    // hub, the message cache, the recharge table and the shared helper;
-    // the fight managers' and the settings screen's texts go to the
-    // virtuals below.
+    // hub, the message cache, the recharge table, the shared helper, the
+    // fight managers and the settings screen.
     virtual void ReceiveControlText(MainRoleControlText receiver, const std::string& strText);
-    // FightVerifyMgr.InitServerData, ServerFightMgrEx.InitServerDataEx.
-    virtual void FightVerifyInitServerData(const std::string& /*strText*/) {}
-    virtual void ServerFightInitServerDataEx(const std::string& /*strText*/) {}
-    // GameHeroMgr.UsePseudoRandPlus.
-    virtual void UsePseudoRandPlus(bool /*bUse*/) {}
     // SystemSettingLogic.ShowDownLoadButton.
     virtual void ShowDownLoadButton(bool /*bShow*/) {}
     // CartData.IsCartFight, TournData.IsTournFight.
@@ -168,9 +139,6 @@ public:
     virtual void TryClearZuiJiuBuff() {}
     // CHero.Update of the roster's main hero, when there is one.
     virtual void UpdateMainHero() {}
-    // GameHeroMgr.CheckHungryBuff: the hero characters take the hunger buff
-    // of the cooking level anew.
-    virtual void CheckHungryBuff() {}
     // GameMainLogic.UpdateBufferTime and MainProbeLogic.UpdateBufferTime:
     // the buff time labels of the town and exploration screens.
     virtual void UpdateBufferTime() {}
@@ -232,22 +200,7 @@ public:
     // VPRcLogic.BuyVIPCount: the bought products with a VIP level.
     virtual std::int32_t BuyVIPCount() { return 0; }
 
-
-    // ---- search events, visits, skill secrets and pets
-    // GameHeroMgr.GetMainHero: the roster's hero that is the player's own;
-    // null without one.
-    virtual std::shared_ptr<CHero> GetMainHero() { return nullptr; }
-    // CHero.GetLevel.
-    virtual std::int32_t GetHeroLevel(const CHero& /*hero*/) { return 0; }
-    // CHero.GetPetItem: the pet the hero carries; null for none.
-    virtual const CPetInfo* GetHeroPetItem(const CHero& /*hero*/) { return nullptr; }
-    // CHero.GetSelSkill: the skill in selection slot 0 to 5; 0 for none.
-    virtual std::int32_t GetHeroSelSkill(const CHero& /*hero*/, std::int32_t /*nSelType*/) { return 0; }
-    // CHero.GetSkillByID, then CCharSkill.GetSecretID: the secret fitted to
-    // a skill the hero holds (0 for none); nothing when it does not hold it.
-    virtual std::optional<std::int32_t> GetHeroSkillSecretID(const CHero& /*hero*/, std::int32_t /*nSkillID*/) {
-        return std::nullopt;
-    }
+    // ---- pets
     // GameMain.LoadPet: the pet creature made beside the role, which then
     // holds its unique id (CMainRole.PetOnlyID).
     virtual void LoadPet(CMainRole& /*role*/, std::int32_t /*nPetID*/, std::int64_t /*lPetOnlyID*/) {}

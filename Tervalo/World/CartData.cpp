@@ -6,9 +6,9 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/World/CartLogic.h"
@@ -126,11 +126,10 @@ bool CartData::CanOpenCart(bool bShowTips, bool bFight) const {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return false;
     if (role->IsOpenCart()) {
-        MainRoleHost& host = CMainRole::Host();
-        const std::shared_ptr<CHero> hero = host.GetMainHero();
+        const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().GetMainHero();
         if (!hero) return false;
         const std::int32_t nOpenLevel = CommonXML::Instance().m_nCartOpenLevel;
-        if (host.GetHeroLevel(*hero) >= nOpenLevel) return true;
+        if (hero->GetLevel() >= nOpenLevel) return true;
         if (bShowTips) {
             const int nText = bFight ? eEnumType_NoFightCartLevel : eEnumType_OpenCartLevel;
             ShowCartTip(TableText::Format(nText, LogicCommon::TableString(nText), nOpenLevel));

@@ -2,6 +2,8 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicTableRows.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -53,10 +55,9 @@ std::int32_t HeldCount(std::int32_t nItemID) {
 
 std::optional<std::int32_t> MainHeroLevel() {
     if (!Master()) return std::nullopt;
-    MainRoleHost& host = CMainRole::Host();
-    const std::shared_ptr<CHero> hero = host.GetMainHero();
+    const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().GetMainHero();
     if (!hero) return std::nullopt;
-    return host.GetHeroLevel(*hero);
+    return hero->GetLevel();
 }
 
 std::int32_t TaskCount(std::int32_t nCounter) { return CMainRole::Host().GetTaskCount(nCounter); }

@@ -402,7 +402,14 @@ TEST_F(MonsterTriggerTest, AReadyFightLastsThreeSecondsAndTheTriggerSleepsOutsid
     const std::vector<std::function<void(bool)>> blockers = {
         [](bool b) { State(b ? kFight : kProbe); },
         [&result](bool b) { result.m_bWaitServerResult = b; },
-        [this](bool b) { roleHost->allDead = b; },
+        // The roster's check of a formation without heroes finds them all dead.
+        [](bool b) {
+            if (b) {
+                GameHeroMgr::Instance().CheckFightHeroList();
+            } else {
+                GameHeroMgr::ResetInstance();
+            }
+        },
         [](bool b) { LogicCommon::m_bNotGame = b; },
     };
     for (const auto& block : blockers) {

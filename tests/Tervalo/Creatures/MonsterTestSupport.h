@@ -23,7 +23,7 @@
 #include "Tervalo/World/SceneItemPoint.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -77,13 +77,6 @@ public:
     std::vector<Shown> shown;
 };
 
-struct MonsterMainRoleHost : MainRoleHost {
-    std::int32_t CurMapID() override { return mapId; }
-    bool IsAllHeroDeath() override { return allDead; }
-    std::int32_t mapId = -1;
-    bool allDead = false;
-};
-
 
 class MonsterTest : public CreatureTest {
 protected:
@@ -95,12 +88,11 @@ protected:
         UseCreatureModels();
         GameMonsterMgr::ResetInstance();
         GamePlayerMgr::ResetInstance();
+        GameHeroMgr::ResetInstance();  // no all-dead check yet
         for (std::uint32_t id : {kWolfModel, kBearModel})
             DynModel(id, R"([{"type": "nav.follower"}])", R"([{"name": "Root_node"}])");
         DynModel(kPlainModel, "[]");
         hub = std::make_unique<HubRows>();
-        roleHost = std::make_shared<MonsterMainRoleHost>();
-        CMainRole::SetHost(roleHost);
         CColor_Configure::ResetInstance();
         CColor_Configure::Instance().LoadXML(
             R"(<c><configure id="16" color="0,255,0,0"/><configure id="19" color="0,0,255,0"/>)"
@@ -190,7 +182,7 @@ protected:
         row->m_nFightBack = -2;
         if (bFightMap) row->m_fTitleCol = row->m_fTitleRow = row->m_fFightTitleSize = 1.0f;
         maps->m_dic.Set(id, row);
-        roleHost->mapId = id;
+        GameState::GetInstance().SetCurMapID(id);
     }
 
     // The shipped plate template, so that monsters take real plates.
@@ -239,7 +231,6 @@ protected:
     // Keeps the plate errors of monsters without plates off the output.
     stage::LogCapture quiet;
     std::unique_ptr<HubRows> hub;
-    std::shared_ptr<MonsterMainRoleHost> roleHost;
     std::shared_ptr<CMonsterTable> monsters;
     std::shared_ptr<CMapPointTable> points;
     std::shared_ptr<CWorldMapCfgTable> maps;

@@ -85,9 +85,7 @@ public:
 
 // Records what the main role sends.
 struct RecordingRole : MainRoleHost {
-    float MoveSpeedInjury() override { return injury; }
     void ReqSynCharPos(bool b) override { syncs.push_back(b); }
-    float injury = 0.0f;
     std::vector<bool> syncs;
 };
 

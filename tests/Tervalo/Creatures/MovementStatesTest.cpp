@@ -7,6 +7,7 @@
 #include "Stage/nav/PathFollower.h"
 #include "Tervalo/Creatures/States/MovementStates.h"
 #include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 
 namespace crttest {
 namespace {
@@ -230,10 +231,15 @@ protected:
 TEST_F(MainRoleMoveStateTest, TheAgentWalksTheRoleAtTheRoleSpeedTimesItsBonusNeverBelowZero) {
     NavPlane();
     CommonXML::Instance().m_fRoleMoveSpeed = 4.0f;
-    // The injury lowers the bonus; past -1 the role would walk backwards.
+    // The main hero's injury lowers the bonus; past -1 the role would walk
+    // backwards.
+    const GameHeroMgr::HeroPtr hero = rostertest::AddMainHero(9, 2, 1, 1, 0);
+    ASSERT_NE(hero, nullptr);
+    hero->SetInjury(1);
+    CommonXML::Instance().m_nSlowDownValue = 0;
     const std::pair<float, float> cases[] = {{0.25f, 3.0f}, {1.5f, 0.0f}};
     for (const auto& [injury, speed] : cases) {
-        roleHost->injury = injury;
+        CommonXML::Instance().m_fSlowPer = injury;
         auto role = Role(kWalker);
         ASSERT_TRUE(role->GetNav()->IsOnNavMesh());
         role->CurStateSlot() = ObjectState::CreateState(role, StateID_Idle);
@@ -246,6 +252,7 @@ TEST_F(MainRoleMoveStateTest, TheAgentWalksTheRoleAtTheRoleSpeedTimesItsBonusNev
         EXPECT_FLOAT_EQ(move->OrigSpeed, speed) << injury;
         role->Destroy();
     }
+    GameHeroMgr::ResetInstance();
 }
 
 TEST_F(MainRoleMoveStateTest, StopMoveOfTheRoleSyncsItsPositionAndRunsTheStopCallbackOnce) {

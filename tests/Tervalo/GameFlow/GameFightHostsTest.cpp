@@ -29,6 +29,7 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
+#include "tests/Tervalo/Heroes/HeroSkillsTestSupport.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -184,20 +185,12 @@ TEST_F(GameFightHostsTest, ATablesSpecialAttributeAndUniqueActTypesKeepOnlyTheir
     }
 }
 
-// The roster's answers of the hero's skill in a selection slot and the
-// secret fitted to it.
-struct RosterRole : GameMainRoleHost {
-    std::int32_t GetHeroSelSkill(const CHero&, std::int32_t nSelType) override { return nSelType == 2 ? 3001 : 0; }
-    std::optional<std::int32_t> GetHeroSkillSecretID(const CHero&, std::int32_t nSkillID) override {
-        return nSkillID == 3001 ? std::optional<std::int32_t>(12) : std::nullopt;
-    }
-};
-
 TEST_F(GameFightHostsTest, AFightersActiveSecretIsTheMainRoles) {
+    // The hero's skill in selection slot 2 carries secret 12.
     const std::unique_ptr<CHero> hero = CHero::Make();
+    heroskilltest::SelectSkill(*hero, 3001, 2, 12);
     const auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
     ASSERT_NE(role, nullptr);
-    CMainRole::SetHost(std::make_shared<RosterRole>());
     const auto secretOf = [&](std::int32_t nSelType) {
         std::pair<std::int32_t, std::int32_t> out;
         role->GetSelSecretActiveInfo(hero.get(), nSelType, out.first, out.second);

@@ -16,6 +16,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSynLastPos.h"
@@ -46,9 +47,9 @@ protected:
 
 TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
     GameLogicManager& logic = GameLogicManager::GetInstance();
-    EXPECT_EQ(roleHost.CurMapID(), -1) << "no map yet";
+    EXPECT_EQ(GameState::GetInstance().CurMapID(), -1) << "no map yet";
     logic.SetCurMapID(12);
-    EXPECT_EQ(roleHost.CurMapID(), 12);
+    EXPECT_EQ(GameState::GetInstance().CurMapID(), 12) << "the map the features read";
     EXPECT_FALSE(logic.StartBoom());
     roleHost.RaiseStartBoom();
     EXPECT_TRUE(logic.StartBoom());

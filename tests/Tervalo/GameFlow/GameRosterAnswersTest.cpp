@@ -1,10 +1,9 @@
-// The game's hosts answer from the roster: the formation's deaths, the fight
-// creatures' heroes and the sorted hero lists; the main town HUD's portrait,
+// The roster's answers: the formation's deaths and the hunger check, the
+// fight creatures' heroes and the sorted hero lists; the main town HUD's portrait,
 // wine-house slots and hero-screen state.
 
 #include <gtest/gtest.h>
 
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
@@ -34,21 +33,20 @@ protected:
 };
 
 TEST_F(GameRosterAnswersTest, AllDeadIsTheRostersCheckOfTheFormation) {
-    GameMainRoleHost host;
-    EXPECT_FALSE(host.IsAllHeroDeath()) << "before any check";
     GameHeroMgr& roster = GameHeroMgr::Instance();
+    EXPECT_FALSE(roster.IsAllDeath()) << "before any check";
     roster.CheckFightHeroList();
-    EXPECT_TRUE(host.IsAllHeroDeath()) << "no formation at all";
+    EXPECT_TRUE(roster.IsAllDeath()) << "no formation at all";
     const auto a = Add(Record(1, 2, eHS_Fight));
     Add(Record(3, 2, eHS_Normal));
     roster.CheckFightHeroList();
-    EXPECT_FALSE(host.IsAllHeroDeath());
+    EXPECT_FALSE(roster.IsAllDeath());
     a->SetDie();
     roster.ResetHeroList();
     roster.CheckFightHeroList();
-    EXPECT_TRUE(host.IsAllHeroDeath()) << "every formation hero died";
+    EXPECT_TRUE(roster.IsAllDeath()) << "every formation hero died";
     roster.SetFullHP();
-    EXPECT_FALSE(host.IsAllHeroDeath()) << "revived on the way into the world";
+    EXPECT_FALSE(roster.IsAllDeath()) << "revived on the way into the world";
 }
 
 TEST_F(GameRosterAnswersTest, TheHungerCheckRecomputesTheFormationHeroesWithHungerLeft) {
@@ -65,7 +63,7 @@ TEST_F(GameRosterAnswersTest, TheHungerCheckRecomputesTheFormationHeroesWithHung
     ASSERT_EQ(fed->GetAttribute(3), base);
     tablefixture::Install<CExp_CollectTable, CExp_CollectTableFixture>({{{"m_nLevel", "1"}, {"m_nHungryBuffID", "2001"}}});
     tablefixture::Install<CAltarBuffTable, CAltarBuffTableFixture>({{{"m_nID", "2001"}, {"m_strAddProLV2", "3*7"}}});
-    GameMainRoleHost().CheckHungryBuff();
+    GameHeroMgr::Instance().CheckHungryBuff();
     EXPECT_EQ(fed->GetAttribute(3), base + 7);
     EXPECT_EQ(starving->GetAttribute(3), base) << "no hunger left: not recomputed";
     CExp_CollectTable::ResetStatics();

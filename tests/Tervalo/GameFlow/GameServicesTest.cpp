@@ -179,7 +179,7 @@ TEST_F(GameServicesTest, TheMainRoleAndThePlayersAskTheGame) {
     EXPECT_TRUE(CPlayer::Sources().pick && CPlayer::Sources().checkMainRoleEquipModel);
     EXPECT_EQ(CPlayer::CurrentPick(), std::nullopt) << "the hub has not picked";
     GameLogicManager::GetInstance().SetCurMapID(7);
-    EXPECT_EQ(CMainRole::Host().CurMapID(), 7);
+    EXPECT_EQ(GameState::GetInstance().CurMapID(), 7);
 }
 
 // The game's answers with the server the login screens will select.

@@ -13,7 +13,7 @@
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCartFight.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckQuest.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
@@ -355,12 +355,6 @@ TEST_F(HeroBattleLogicTest, TryBattleStartsWhatTheSituationAsks) {
     ASSERT_EQ(Sent<Msg_C_S_ReqFlyToMap>().size(), 1u) << "no world-map row: travel";
 }
 
-// The role's world: the map it stands on.
-struct StandingRole : MainRoleHost {
-    std::int32_t CurMapID() override { return mapID; }
-    std::int32_t mapID = 1;
-};
-
 TEST_F(HeroBattleLogicTest, AnExplorationMapClosedToTheCityIsNotFlownToFromTheCity) {
     tablefixture::Install<CWorldMapCfgTable, CWorldMapCfgTableFixture>({
         {{"m_nMapId", "7"}, {"m_nFightBack", "5"}},
@@ -370,8 +364,6 @@ TEST_F(HeroBattleLogicTest, AnExplorationMapClosedToTheCityIsNotFlownToFromTheCi
         {{"m_nMapId", "11"}, {"m_nFightBack", "5"}, {"m_fFightTitleSize", "1"}, {"m_fTitleRow", "8"},
          {"m_fTitleCol", "8"}},
     });
-    auto world = std::make_shared<StandingRole>();
-    CMainRole::SetHost(world);
     AddHero(1, eHS_Fight, 5, true);
     struct Case {
         std::int32_t selected;
@@ -391,7 +383,7 @@ TEST_F(HeroBattleLogicTest, AnExplorationMapClosedToTheCityIsNotFlownToFromTheCi
     for (const Case& c : cases) {
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
         role->m_bIsFlyMap = false;
-        world->mapID = c.standingOn;
+        GameState::GetInstance().SetCurMapID(c.standingOn);
         BigMapData::GetInstance().CurSelWorldMapID(c.selected);
         screen.TryBattle();
         const auto sent = Sent<Msg_C_S_ReqFlyToMap>();
@@ -403,7 +395,7 @@ TEST_F(HeroBattleLogicTest, AnExplorationMapClosedToTheCityIsNotFlownToFromTheCi
         }
     }
     EXPECT_TRUE(host->tips.empty()) << "a refused flight shows nothing";
-    CMainRole::SetHost(nullptr);
+    GameState::GetInstance().SetCurMapID(-1);
     CWorldMapCfgTable::ResetStatics();
 }
 

@@ -30,7 +30,6 @@
 #include "Tervalo/Messages/Msg_C_S_ReqHeroLock.h"
 #include "Tervalo/Messages/Msg_C_S_ReqResetHeroPoint.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -62,11 +61,6 @@
 namespace {
 
 using DetailLog = std::vector<std::string>;
-
-struct MainHeroHost : MainRoleHost {
-    bool IsMainHeroOnlyID(std::int64_t id) override { return id == mainID; }
-    std::int64_t mainID = 0;
-};
 
 constexpr std::int64_t kDetailMain = 100, kDetailLin = 200, kDetailBai = 300;
 
@@ -102,9 +96,7 @@ protected:
         xml.m_nHeroUpgradeopenlv = 15;
         xml.m_nOpenCustomSkillLv = 20;
         xml.m_fOpenCustomWuXing = 2.5f;
-        mainHost = std::make_shared<MainHeroHost>();
-        mainHost->mainID = kDetailMain;
-        CMainRole::SetHost(mainHost);
+        // The roster's main hero.
         AddHero(kDetailMain, eHS_Normal, 0, true);
         AddHero(kDetailLin, eHS_Normal);
         AddHero(kDetailBai, eHS_Normal, 0, false, 3);
@@ -122,7 +114,6 @@ protected:
         msgtest::TakeQueued();
         HeroNet::ResetInstance();
         LogicCommonNet::IsLock(false);
-        CMainRole::SetHost(nullptr);
         CQualityTable::m_instance = nullptr;
         CGeniusTable::m_instance = nullptr;
         CommonXML::ResetInstance();
@@ -190,7 +181,6 @@ protected:
         detail.UpdateUI(0.0f, dt);
     }
 
-    std::shared_ptr<MainHeroHost> mainHost;
     MessageBoxLogic box;
     HeroDetailLogic detail;
 };

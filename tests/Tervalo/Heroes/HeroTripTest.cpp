@@ -17,7 +17,6 @@
 #include "HaldenEngine/DataWeight.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
@@ -405,12 +404,10 @@ TEST_F(HeroTripTest, TheMainHeroSlowsDownAboveTheInjuryLimitAndHungerIsCounted) 
     const S_Hero r = rostertest::Record(9, 2, eHS_Fight);
     const GameHeroMgr::HeroPtr m = Roster().AddHero(&r, eHS_Fight);
     m->IsMainHero(true);
-    GameMainRoleHost game;
     const std::pair<std::int32_t, float> cases[] = {{0, 0.0f}, {80, 0.0f}, {81, 0.25f}, {99, 0.25f}};
     for (const auto& [injury, slow] : cases) {
         m->SetInjury(injury);
         EXPECT_EQ(Roster().MoveSpeedInjury(), slow) << injury;
-        EXPECT_EQ(game.MoveSpeedInjury(), slow) << "the game's main-role host asks the roster";
     }
 
     const S_Hero other = rostertest::Record(10, 2, eHS_Fight);

@@ -36,7 +36,6 @@
 namespace equiptest {
 
 struct MainHeroDouble : MainRoleHost {
-    std::shared_ptr<CHero> GetMainHero() override { return hero; }
     // The quest steps as "type target count".
     bool CheckQuest(std::int32_t type, std::int32_t target, std::int32_t count, bool require, bool achieve,
                     std::int32_t quest) override {
@@ -44,7 +43,6 @@ struct MainHeroDouble : MainRoleHost {
                         (require ? " r" : "") + (achieve ? " a" : "") + (quest != 0 ? " q" : ""));
         return true;
     }
-    std::shared_ptr<CHero> hero;
     std::vector<std::string> steps;
 };
 
@@ -122,7 +120,10 @@ protected:
         mainHero = std::make_shared<MainHeroDouble>();
         CMainRole::SetHost(mainHero);
         S_Hero r = rostertest::Record(40, 2, eHS_Normal);
-        mainHero->hero = GameHeroMgr::Instance().AddHero(&r, eHS_Normal);
+        // The roster's main hero.
+        const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().AddHero(&r, eHS_Normal);
+        ASSERT_NE(hero, nullptr);
+        hero->IsMainHero(true);
         ASSERT_NE(screendoc::LoadScreen("Equip"), nullptr);
         equip.InitLogic("Equip");
         host->registry[eUI_Equip] = &equip;

@@ -52,8 +52,8 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// The quest steps as "use <target>" and "intensify <target>", the running
-// multiplier quests' values and the main hero.
+// The quest steps as "use <target>" and "intensify <target>" and the running
+// multiplier quests' values.
 struct QuestRoleDouble : MainRoleHost {
     bool CheckQuest(std::int32_t type, std::int32_t target, std::int32_t count, bool require, bool achieve,
                     std::int32_t quest) override {
@@ -63,11 +63,9 @@ struct QuestRoleDouble : MainRoleHost {
         return false;
     }
     std::int32_t GetQuestCount(std::int32_t quest) override { return quest == multiplierQuest ? multiplier : 0; }
-    std::shared_ptr<CHero> GetMainHero() override { return mainHero; }
     Log steps;
     std::int32_t multiplierQuest = -1;
     std::int32_t multiplier = 0;
-    std::shared_ptr<CHero> mainHero;
 };
 
 class ItemInfoTipsUseTest : public itemtipstest::TipsScreenFixture {
@@ -287,21 +285,22 @@ TEST_F(ItemInfoTipsUseTest, AnAttributePillForAHeroIsCheckedAgainstItsQuality) {
     tips->tips.clear();
 
     AddHero(12);
-    quests->mainHero = GameHeroMgr::Instance().FindHero(12, true);
-    ASSERT_NE(quests->mainHero, nullptr);
+    const GameHeroMgr::HeroPtr mainHero = GameHeroMgr::Instance().FindHero(12, true);
+    ASSERT_NE(mainHero, nullptr);
+    mainHero->IsMainHero(true);  // the roster's main hero
     Use();
     EXPECT_EQ(Sent(), Log{"use 4503 on 12"}) << "below the quality's attribute maximum";
     const auto row = CItemTable::Instance()->GetItemPair(4003);
-    quests->mainHero->AddDanYaoCount(*row, 3, true);
+    mainHero->AddDanYaoCount(*row, 3, true);
     Use();
     EXPECT_EQ(tips->tips, Log{"Vigour used up"});
     EXPECT_TRUE(Sent().empty());
 
-    quests->mainHero->AddDanYaoCount(*row, 0, true);
+    mainHero->AddDanYaoCount(*row, 0, true);
     itemtipstest::Install<CQualityTable, CQualityTableFixture>(
         {{{"m_nQuality", "1"}, {"m_nMaxCount", "3"}, {"m_nSingleProMaxPoint", "0"}}});
     tips->tips.clear();
-    EXPECT_FALSE(screen.TryUseDanYaoPro(quests->mainHero, screen.CurICharItem(), row.get()));
+    EXPECT_FALSE(screen.TryUseDanYaoPro(mainHero, screen.CurICharItem(), row.get()));
     EXPECT_EQ(tips->tips, Log{"Vigour at max"});
     EXPECT_TRUE(Sent().empty());
 }

@@ -22,7 +22,6 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
@@ -356,15 +355,13 @@ TEST_F(LiveSkillFishBookTest, AFishGainedShowsItsIconFromADropTheBagAndAMapFight
     ASSERT_NE(icon, nullptr);
     page.AddDropFish(nullptr);
     EXPECT_EQ(icon->SpriteName(), "");
-    // The main role's bag add asks whether the screen is shown.
-    GameMainRoleHost roleHost;
-    EXPECT_TRUE(roleHost.IsLiveSkillShown());
-    CCharItem fish;
-    fish.m_nItemID = kFish;
-    roleHost.AddDropFish(fish);
+    // The main role's bag add shows a fish's drop only while the screen is
+    // shown.
+    EXPECT_TRUE(page.IsShow());
+    LiveSkillLogic::AddDropFishOf(kFish);
     EXPECT_EQ(icon->SpriteName(), "icon_carp");
     page.SetVisible(false);
-    EXPECT_FALSE(roleHost.IsLiveSkillShown());
+    EXPECT_FALSE(page.IsShow());
     // A map fight's drop.
     icon->SetSpriteName("");
     LiveSkillLogic::AddDropFishOf(kFish);

@@ -20,7 +20,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/LifeSkills/CollectLogic.h"
@@ -31,7 +30,6 @@
 #include "Tervalo/LifeSkills/PlotZones.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAllGrowHarvest.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAllMakeLiveItem.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFishResult.h"
@@ -58,6 +56,8 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Tables/CAltarBuffTableFixture.h"
+#include "TervaloUtil/Tables/CExp_CollectTableFixture.h"
 #include "TervaloUtil/Tables/CGrowTableFixture.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
@@ -81,12 +81,6 @@ namespace {
 using Log = std::vector<std::string>;
 
 constexpr std::int32_t kMadeItem = 900;
-
-// The role's hunger check is the roster's; here only its count matters.
-struct HungerHost : GameMainRoleHost {
-    void CheckHungryBuff() override { ++hunger; }
-    int hunger = 0;
-};
 
 std::string Int(float f) { return std::to_string(static_cast<int>(f)); }
 
@@ -114,8 +108,6 @@ protected:
         Table<CItemTable, CItemTableFixture>({{{"m_nID", "900"}, {"m_strType", "Prop"}, {"m_strIconFile", "icon_900"}}});
         role = MainRole().Role();
         ASSERT_NE(role, nullptr);
-        hunger = std::make_shared<HungerHost>();
-        CMainRole::SetHost(hunger);
         StartScreens({"GameMain", "LiveSkill", "Collect", "LiveSkillEx", "MessageTips"});
         page = LiveSkillLogic::GetInstance();
         collect = CollectLogic::GetInstance();
@@ -124,7 +116,6 @@ protected:
         ASSERT_TRUE(page && collect && making && tips);
     }
     void TearDown() override {
-        CMainRole::SetHost(nullptr);
         GameGrowMgr::GetInstance().CleanUp(true);
         GameGrowMgr::ResetInstance();
         if (role) role->Destroy();
@@ -232,7 +223,6 @@ protected:
     }
 
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<HungerHost> hunger;
     LiveSkillLogic* page = nullptr;
     CollectLogic* collect = nullptr;
     LiveSkillExLogic* making = nullptr;
@@ -442,20 +432,31 @@ TEST_F(LiveSkillNetTest, AnAcceptedMakingUpdatesTheRecordShowsTheGainAndTheItem)
         int kind;
         bool succeed, levelUp;
         Log tips, screens;
-        int hunger;
+        bool hunger;
     };
     const Log made = {"succ eff", "item icon_900", "start shown", "screens refresh"};
     const std::vector<Case> cases = {
-        {1, true, false, {"carving +15"}, made, 0},
-        {2, true, true, {"pills +15", "pills up"}, made, 0},
-        {3, true, true, {"cooking +15", "cooking up"}, made, 1},
-        {5, true, false, {"brewing +15"}, made, 0},
+        {1, true, false, {"carving +15"}, made, false},
+        {2, true, true, {"pills +15", "pills up"}, made, false},
+        {3, true, true, {"cooking +15", "cooking up"}, made, true},
+        {5, true, false, {"brewing +15"}, made, false},
         // Growing land has no making record: no gain tip.
-        {4, true, true, {}, made, 0},
-        {3, false, false, {}, {"fail eff", "start shown", "screens refresh"}, 0},
+        {4, true, true, {}, made, false},
+        {3, false, false, {}, {"fail eff", "start shown", "screens refresh"}, false},
     };
+    // A fed fighting hero takes the cooking level's hunger buff only when the
+    // roster's hunger check recomputes it: each case gives the buff a new
+    // value, which the hero shows only after a recompute.
+    const S_Hero record = rostertest::Record(31, 2, eHS_Fight);
+    const GameHeroMgr::HeroPtr fed = GameHeroMgr::Instance().AddHero(&record, record.bState);
+    ASSERT_NE(fed, nullptr);
+    fed->SetHungry(50, false);
+    Table<CExp_CollectTable, CExp_CollectTableFixture>({{{"m_nLevel", "8"}, {"m_nHungryBuffID", "2001"}}});
+    int value = 0;
     for (const Case& c : cases) {
-        hunger->hunger = 0;
+        Table<CAltarBuffTable, CAltarBuffTableFixture>(
+            {{{"m_nID", "2001"}, {"m_strAddProLV2", "3*" + std::to_string(++value)}}});
+        const std::int32_t before = fed->GetAttribute(3);
         Msg_S_C_AckMakeLiveItem msg;
         msg.nLiveType = c.kind;
         msg.bSucceed = c.succeed;
@@ -467,7 +468,7 @@ TEST_F(LiveSkillNetTest, AnAcceptedMakingUpdatesTheRecordShowsTheGainAndTheItem)
         const Outcome o = Handle(msg);
         EXPECT_EQ(o.tips, c.tips) << c.kind << c.succeed;
         EXPECT_EQ(o.screens, c.screens) << c.kind << c.succeed;
-        EXPECT_EQ(hunger->hunger, c.hunger) << c.kind;
+        EXPECT_EQ(fed->GetAttribute(3) != before, c.hunger) << c.kind << c.succeed;
         EXPECT_FALSE(o.locked);
     }
     EXPECT_EQ(Master().m_pDiaoZhuoData.GetLevel(), 8);

@@ -1,7 +1,7 @@
 #pragma once
 // The main role with its data blocks over the shared helper's recording
-// stand-in (tips, colours "[c<n>]", string rows), and a recording roster,
-// pet world and town screen for the events, secrets and pets.
+// stand-in (tips, colours "[c<n>]", string rows), the real roster, and a
+// recording pet world and town screen for the events, secrets and pets.
 
 #include <map>
 #include <memory>
@@ -11,27 +11,21 @@
 
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Pets/CPetInfo.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 
 namespace eventspets {
 
+// The pet creature beside the role and the town's visit models, as the
+// world would make them.
 struct RosterHost : MainRoleHost {
-    std::shared_ptr<CHero> GetMainHero() override { return mainHero; }
-    std::int32_t GetHeroLevel(const CHero&) override { return heroLevel; }
-    const CPetInfo* GetHeroPetItem(const CHero&) override { return pet ? &*pet : nullptr; }
-    std::int32_t GetHeroSelSkill(const CHero& hero, std::int32_t nSelType) override {
-        return &hero == mainHero.get() ? selSkills[nSelType] : 0;
-    }
-    std::optional<std::int32_t> GetHeroSkillSecretID(const CHero&, std::int32_t nSkillID) override {
-        auto it = fitted.find(nSkillID);
-        return it == fitted.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
-    }
     void LoadPet(CMainRole& role, std::int32_t nPetID, std::int64_t lOnlyID) override {
         world.push_back("load " + std::to_string(nPetID) + " " + std::to_string(lOnlyID));
         role.PetOnlyID(lOnlyID);
@@ -39,11 +33,6 @@ struct RosterHost : MainRoleHost {
     void RemovePet(std::int64_t lOnlyID) override { world.push_back("remove " + std::to_string(lOnlyID)); }
     void CheckVisitModel() override { ++visitRefreshes; }
 
-    std::shared_ptr<CHero> mainHero;
-    std::int32_t heroLevel = 0;
-    std::optional<CPetInfo> pet;
-    std::map<std::int32_t, std::int32_t> selSkills;  // selection slot -> skill
-    std::map<std::int32_t, std::int32_t> fitted;     // held skill -> its secret
     std::vector<std::string> world;
     int visitRefreshes = 0;
 };
@@ -62,6 +51,7 @@ protected:
     void TearDown() override {
         role.reset();
         CMainRole::SetHost(nullptr);
+        GameHeroMgr::ResetInstance();
         GameLogicManager::ResetInstance();
         CWorldMapCfgTable::m_instance = nullptr;
         DataBlockFactoryManager::ResetInstance();
@@ -86,6 +76,12 @@ protected:
     }
     static void OnMap(std::int32_t nMapID) { GameLogicManager::GetInstance().SetCurMapID(nMapID); }
     std::vector<std::string> Tips() const { return host->tips.Texts(); }
+    // The roster's main hero at that level, or none.
+    static GameHeroMgr::HeroPtr MainHero(std::int32_t level = 1) {
+        GameHeroMgr::ResetInstance();
+        return rostertest::AddMainHero(1, 2, level, 1, 0);
+    }
+    static void NoMainHero() { GameHeroMgr::ResetInstance(); }
 
     std::shared_ptr<RosterHost> roster;
     std::unique_ptr<CMainRole> role;

@@ -7,7 +7,8 @@
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "TervaloUtil/Tables/CCharModulusTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -19,11 +20,6 @@ namespace {
 
 using stage::LogCapture;
 using stage::LogLevel;
-
-struct InjuredRoster : MainRoleHost {
-    float MoveSpeedInjury() override { return injury; }
-    float injury = 0.0f;
-};
 
 class MainRoleAttrTest : public logiccommontest::LogicCommonFixture {
 protected:
@@ -245,21 +241,25 @@ TEST_F(MainRoleAttrTest, TemporaryMoneyFillsOnlyEmptyHoldsWithoutTheWarning) {
 
 TEST_F(MainRoleAttrTest, WalkingSpeedBonusesAddUpToAtMostOne) {
     logiccommontest::Install<CCharModulusTable, CCharModulusTableFixture>({{{"m_nID", "1"}, {"m_fMoveSpeedMod", "100"}}});
-    auto roster = std::make_shared<InjuredRoster>();
-    CMainRole::SetHost(roster);
+    // The roster's main hero slows the role down by 0.5 above injury 80.
+    CommonXML::Instance().m_nSlowDownValue = 80;
+    CommonXML::Instance().m_fSlowPer = 0.5f;
+    const GameHeroMgr::HeroPtr hero = rostertest::AddMainHero(9, 2, 1, 1, 0);
+    ASSERT_NE(hero, nullptr);
     role->SetAddMoveSpeed(50);
     EXPECT_FLOAT_EQ(role->GetAddMoveSpeed(), 0.5f);
     role->SetAddMoveSpeedPer(0.25f);
     EXPECT_EQ(mainrole_slot::Int32(Slot(eCharAttr_AddMoveSpeedPer)), 25);
     EXPECT_FLOAT_EQ(role->GetAddMoveSpeedPer(), 0.25f);
     role->GetMainRoleStatus().m_fBuff_MoveSpeed = 0.125f;
-    roster->injury = 0.5f;
+    hero->SetInjury(81);
     EXPECT_FLOAT_EQ(role->GetAddMoveSpeedTotal(), 0.375f);
-    roster->injury = 0.0f;
+    hero->SetInjury(80);
     role->SetAddMoveSpeedPer(0.5f);
     EXPECT_FLOAT_EQ(role->GetAddMoveSpeedTotal(), 1.0f);
     CCharModulusTable::m_instance = nullptr;
     EXPECT_FLOAT_EQ(role->GetAddMoveSpeed(), 0.0f);
+    GameHeroMgr::ResetInstance();
 }
 
 TEST_F(MainRoleAttrTest, ReferenceTimesHoldFortySevenSlots) {

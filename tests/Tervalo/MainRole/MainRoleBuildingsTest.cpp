@@ -8,6 +8,7 @@
 #include "Stage/nav/PathFollower.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
@@ -40,10 +41,6 @@ struct Created {
 };
 
 struct BuildHost : MainRoleHost {
-    std::int32_t CurMapID() override {
-        if (role && role->GetNav()) agentOnAtMapRead.push_back(role->GetNav()->Enabled());
-        return mapId;
-    }
     std::int64_t CreateOnlyID(std::int32_t nClass, bool bFlag, std::int64_t lBase) override {
         bases.emplace_back(nClass, lBase);
         return MainRoleHost::CreateOnlyID(nClass, bFlag, lBase);
@@ -71,13 +68,10 @@ struct BuildHost : MainRoleHost {
     stage::SceneNode* CurSceneModelObject() override { return model.Get(); }
     std::string CurSceneBlockName() override { return block; }
 
-    CMainRole* role = nullptr;
-    std::int32_t mapId = 3;
     std::int32_t refused = -1;
     bool hasScene = false;
     stage::NodeRef model;
     std::string block;
-    std::vector<bool> agentOnAtMapRead;
     std::vector<std::pair<std::int32_t, std::int64_t>> bases;
     std::vector<std::int32_t> stations;
     std::vector<Created> created;
@@ -99,7 +93,7 @@ protected:
         roleHost = std::make_shared<BuildHost>();
         CMainRole::SetHost(roleHost);
         role = std::make_shared<CMainRole>(1001);
-        roleHost->role = role.get();
+        GameState::GetInstance().SetCurMapID(3);
         Install<CFlyMapTable, CFlyMapTableFixture>({{{"m_nID", "9"}}, {{"m_nID", "10"}}});
         Install<CWorldMapCfgTable, CWorldMapCfgTableFixture>({{{"m_nMapId", "3"}}});
         Install<CStationTable, CStationTableFixture>({{{"m_nID", "4"}, {"m_strBlockName", "B2"}}});
@@ -175,10 +169,10 @@ TEST_F(MainRoleBuildingsTest, AQuestsTaskMonstersTakeTheTaskMonsterIds) {
 
     roleHost->bases.clear();
     for (std::int32_t map : {0, -1}) {
-        roleHost->mapId = map;
+        GameState::GetInstance().SetCurMapID(map);
         role->AddTaskMonster(quest.get());
     }
-    roleHost->mapId = 3;
+    GameState::GetInstance().SetCurMapID(3);
     role->AddTaskMonster(nullptr);
     const std::vector<CTaskMonsterElement> none;
     role->AddTaskMonster(&none, 58);
@@ -206,7 +200,7 @@ TEST_F(MainRoleBuildingsTest, ABuildingsCreaturesAreMadeAndSavedWithTheirRunning
     // A point that gives nothing back is not saved; the index still runs.
     roleHost->created.clear();
     roleHost->refused = 15;
-    roleHost->mapId = 5;  // no world-map row: map number 0
+    GameState::GetInstance().SetCurMapID(5);  // no world-map row: map number 0
     role->AddFlyMapBuildInfo(kBuild);
     EXPECT_EQ(roleHost->created.back(), (Created{30, 0, 2, true, true}));
     EXPECT_EQ(roleHost->saves.back(), (std::vector<std::int32_t>{12, 30}));
@@ -273,7 +267,6 @@ TEST_F(MainRoleBuildingsTest, FlyingInsideAMapPlacesTheRoleWithItsAgentOff) {
     role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
     role->FlyToMap(4.0f, 0.0f, 6.0f);
     EXPECT_TRUE(role->m_bColliderStopMove);
-    EXPECT_EQ(roleHost->agentOnAtMapRead.front(), false);
     EXPECT_TRUE(role->GetNav()->Enabled());
     EXPECT_EQ(role->GetPos(), stage::Vector3(4.0f, 0.0f, 6.0f));
     EXPECT_EQ(mainrole_slot::Int32(role->GetCharAttr(eCharAttr_CurMapID)), 3);

@@ -12,6 +12,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/MsgAckAliQueryOrSet.h"
@@ -41,7 +42,6 @@ using stage::LogLevel;
 
 struct ControlHost : MainRoleHost {
     void ReceiveControlText(Text receiver, const std::string& text) override { texts.emplace_back(receiver, text); }
-    void UsePseudoRandPlus(bool use) override { log.push_back(std::string("PseudoRand ") + (use ? "on" : "off")); }
     void ShowDownLoadButton(bool show) override { log.push_back(std::string("DownLoad ") + (show ? "shown" : "hidden")); }
     bool IsCartFight() override { return cartFight; }
     void BSucceed(std::int32_t id, bool restore, const std::string&) override {
@@ -82,6 +82,7 @@ protected:
         LogicCommonFixture::TearDown();
     }
     static void Reset() {
+        GameHeroMgr::ResetInstance();
         ServerSwitches::ResetInstance();
         JasonMsgRouter::ResetInstance();
         GameLogicManager::ResetInstance();
@@ -104,24 +105,38 @@ protected:
     std::unique_ptr<CMainRole> role;
 };
 
+// The pseudo-random bonus is the roster's switch; the download button is
+// the settings screen's.
 TEST_F(MainRoleControlTest, ControlValuesReachTheBonusAndTheDownloadButton) {
     role->InstallControlChannel();
-    for (const char* args : {"control_model 3 2", "control_model 3 1", "control_model 6 0", "control_model 6 3",
-                             "control_model 5 1"}) {
-        auto msg = Frame(args);
-        ASSERT_NE(msg, nullptr) << args;
-        EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*msg)) << args;
+    struct Case {
+        const char* args;
+        bool pseudoRand;
+        std::vector<std::string> log;
+    };
+    for (const Case& c : {Case{"control_model 3 1", true, {}}, Case{"control_model 3 2", false, {}},
+                          Case{"control_model 3 1", true, {}}, Case{"control_model 6 0", true, {"DownLoad hidden"}},
+                          Case{"control_model 6 3", true, {"DownLoad shown"}}, Case{"control_model 5 1", true, {}}}) {
+        roleHost->log.clear();
+        auto msg = Frame(c.args);
+        ASSERT_NE(msg, nullptr) << c.args;
+        EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*msg)) << c.args;
+        EXPECT_EQ(GameHeroMgr::Instance().UsePseudoRandPlus(), c.pseudoRand) << c.args;
+        EXPECT_EQ(roleHost->log, c.log) << c.args;
     }
-    EXPECT_EQ(roleHost->log, (std::vector<std::string>{"PseudoRand off", "PseudoRand on", "DownLoad hidden",
-                                                       "DownLoad shown"}));
+    GameHeroMgr::Instance().UsePseudoRandPlus(false);
     roleHost->log.clear();
     role->ParseControlModel("3*1|6*1");
+    EXPECT_TRUE(GameHeroMgr::Instance().UsePseudoRandPlus());
+    GameHeroMgr::Instance().UsePseudoRandPlus(false);
     role->ParseControlModel("3|6*0|6*1*2");  // an index alone and three pieces are skipped
-    EXPECT_EQ(roleHost->log, (std::vector<std::string>{"PseudoRand on", "DownLoad shown", "DownLoad hidden"}));
+    EXPECT_FALSE(GameHeroMgr::Instance().UsePseudoRandPlus());
+    EXPECT_EQ(roleHost->log, (std::vector<std::string>{"DownLoad shown", "DownLoad hidden"}));
     roleHost->log.clear();
     LogCapture capture;
     role->ParseControlModel("x*1|3*one|6*1");
     EXPECT_EQ(capture.Count(LogLevel::Error), 2u);
+    EXPECT_FALSE(GameHeroMgr::Instance().UsePseudoRandPlus());
     EXPECT_EQ(roleHost->log, (std::vector<std::string>{"DownLoad shown"}));
 }
 
@@ -150,7 +165,8 @@ TEST_F(MainRoleControlTest, EachNumberedTextReachesItsReceiver) {
     auto control = Frame("control_ex 1000 3*1|6*0");  // the role reads its control values itself
     ASSERT_NE(control, nullptr);
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*control));
-    EXPECT_EQ(roleHost->log, (std::vector<std::string>{"PseudoRand on", "DownLoad hidden"}));
+    EXPECT_TRUE(GameHeroMgr::Instance().UsePseudoRandPlus());
+    EXPECT_EQ(roleHost->log, (std::vector<std::string>{"DownLoad hidden"}));
     auto other = Frame("control_ex 1107 ignored");
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(role->OnMsgAckControl_ModelEx(dynamic_cast<const Msg_S_C_Control_ModelEX*>(other.get())));

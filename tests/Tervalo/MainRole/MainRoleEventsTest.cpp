@@ -206,8 +206,11 @@ TEST_F(MainRoleEventsTest, TownVisitorsNeedTheTownTheirSwitchAndTheLevels) {
         Master().m_pNpcVisitData.m_nVisitType = s.visitType;
         if (s.brewing) Master().m_pNiangJiuData.SetLevel(*s.brewing);
         if (s.cooking) Master().m_pCookData.SetLevel(*s.cooking);
-        roster->mainHero = s.hero ? std::make_shared<CHero>() : nullptr;
-        roster->heroLevel = s.heroLevel;
+        if (s.hero) {
+            MainHero(s.heroLevel);
+        } else {
+            NoMainHero();
+        }
         EXPECT_EQ(role->IsCanShowNpcVisit(), c.npc) << c.what;
         EXPECT_EQ(role->IsCanShowVisitItem(), c.item) << c.what;
         const bool town = s.map == 1 && s.on;

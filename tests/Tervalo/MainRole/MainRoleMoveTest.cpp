@@ -7,6 +7,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -19,14 +20,12 @@ namespace {
 constexpr std::int32_t kGame = 5, kProbe = 7, kFight = 8;
 
 struct RecordingWorld : MainRoleHost {
-    bool IsAllHeroDeath() override { return allDead; }
     void CheckMask(const stage::Vector3&) override { ++masks; }
     bool IsAdventureMap() override { return adventure; }
     void RaiseStartBoom() override { ++startBooms; }
     bool IsBoomTipsShown() override { return boomTips; }
-    bool IsMapPlotShown() override { return false; }
     void ReqSynCharPos(bool) override { ++syncs; }
-    bool allDead = false, adventure = false, boomTips = false;
+    bool adventure = false, boomTips = false;
     int masks = 0, startBooms = 0, syncs = 0;
 };
 
@@ -127,9 +126,10 @@ TEST_F(MainRoleMoveTest, StopFlagsApplyOnlyOnceTheRoleLeftItsCell) {
     world->boomTips = true;
     EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));
     world->boomTips = false;
-    world->allDead = true;
+    // The roster's check of a formation without heroes finds them all dead.
+    GameHeroMgr::Instance().CheckFightHeroList();
     EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));
-    world->allDead = false;
+    GameHeroMgr::ResetInstance();
 
     State(kFight);
     EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));

@@ -39,9 +39,27 @@ protected:
             {{{"m_nID", "3"}, {"m_strName", "Tiger"}}, {{"m_nID", "4"}, {"m_strName", "Crane"}}});
     }
     void TearDown() override {
+        hero = nullptr;
         CPetTable::m_instance = nullptr;
         EventsPetsFixture::TearDown();
     }
+    // The roster's main hero, made anew, carrying the pet given last.
+    void NewMainHero() {
+        hero = MainHero();
+        Carry(pet);
+    }
+    void DropMainHero() {
+        NoMainHero();
+        hero = nullptr;
+    }
+    // The pet the main hero carries (an empty record for none).
+    void Carry(const CPetInfo& carried) {
+        pet = carried;
+        if (hero) hero->GetHeroInfo().m_sPet = carried;
+    }
+
+    GameHeroMgr::HeroPtr hero;
+    CPetInfo pet;
 };
 
 TEST_F(MainRolePetsTest, ANewPetGoesInWithItsTipAndAHeldOneChangesNothing) {
@@ -73,43 +91,43 @@ TEST_F(MainRolePetsTest, ANewPetGoesInWithItsTipAndAHeldOneChangesNothing) {
 }
 
 TEST_F(MainRolePetsTest, ThePetBesideTheRoleFollowsTheMainHerosPet) {
-    roster->mainHero = std::make_shared<CHero>();
-    roster->pet = Pet(3, 500);
+    NewMainHero();
+    Carry(Pet(3, 500));
     role->CheckShowPetModel();
     EXPECT_TRUE(roster->world.empty()) << "pets are off";
 
     role->m_bOpenPet = true;
-    roster->mainHero = nullptr;
+    DropMainHero();
     role->CheckShowPetModel();
     EXPECT_TRUE(roster->world.empty()) << "no main hero";
 
-    roster->mainHero = std::make_shared<CHero>();
+    NewMainHero();
     role->CheckShowPetModel();
     EXPECT_EQ(role->PetOnlyID(), 500);
-    roster->pet = Pet(4, 600);
+    Carry(Pet(4, 600));
     role->CheckShowPetModel();
     EXPECT_EQ(role->PetOnlyID(), 600);
     role->CheckShowPetModel();
-    roster->pet.reset();
+    Carry(CPetInfo());
     role->CheckShowPetModel();
     EXPECT_EQ(role->PetOnlyID(), 0);
     role->CheckShowPetModel();
-    roster->pet = Pet(0, 700);  // an empty record
+    Carry(Pet(0, 700));  // an empty record
     role->CheckShowPetModel();
-    roster->pet = Pet(3, 500);
+    Carry(Pet(3, 500));
     role->CheckShowPetModel();
     EXPECT_EQ(roster->world, (std::vector<std::string>{"load 3 500", "remove 500", "load 4 600", "load 4 600",
                                                        "remove 600", "load 3 500"}));
 
     role->m_bOpenPet = false;
-    roster->pet.reset();
+    Carry(CPetInfo());
     role->CheckShowPetModel();
     EXPECT_EQ(role->PetOnlyID(), 500) << "with pets off the creature stays";
 }
 
 TEST_F(MainRolePetsTest, TheServersSwitchesBringThePet) {
-    roster->mainHero = std::make_shared<CHero>();
-    roster->pet = Pet(3, 500);
+    NewMainHero();
+    Carry(Pet(3, 500));
     // The pet follows the list for the player manager's master.
     role->InstallControlChannel();
     GameLogicManager::GetInstance().ParseVersionByServerContorl("37*1");

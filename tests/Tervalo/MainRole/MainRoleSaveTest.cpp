@@ -34,6 +34,7 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "tests/Tervalo/Heroes/HeroSkillsTestSupport.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -71,11 +72,9 @@ struct RecordingHost : MainRoleHost {
     void ClearCustomSkills() override { calls.push_back("ClearCustomSkills"); }
     void InitCustomSkill() override { calls.push_back("InitCustomSkill"); }
     void InitCustomSkillLv() override { calls.push_back("InitCustomSkillLv"); }
-    void ClearHeroes() override { calls.push_back("ClearHeroes"); }
     void InitQuestByType() override { calls.push_back("InitQuestByType"); }
     void CheckAutoUseSkill() override { calls.push_back("CheckAutoUseSkill"); }
     std::int32_t GetBuyFightSpeed() override { return 3; }
-    void SimFakeMainHero(CHero& hero) override { faked.push_back(&hero); }
     std::int32_t GetTaskCount(std::int32_t id) override { return id == 18 ? 4 : -1; }
     void SetAdvertsPlayedToday(std::int32_t count) override { calls.push_back("adverts " + std::to_string(count)); }
     void SetAdvertUserID(const std::string& id) override { calls.push_back("advert id " + id); }
@@ -84,7 +83,6 @@ struct RecordingHost : MainRoleHost {
 
     bool adventure = false;
     std::vector<std::string> calls;
-    std::vector<CHero*> faked;
 };
 
 constexpr std::int32_t kFirstMap = 1301;  // the fixture Common.xml's "firstmap"
@@ -408,16 +406,26 @@ TEST_F(MainRoleSaveTest, AMissingMainHeroIsLoggedAndTheRestOfTheSetUpGoesOn) {
     // With a roster the main hero is taken, and the alternate skin makes it strong.
     S_Hero mainRecord = rostertest::Record(7, 0, eHS_Fight);
     mainRecord.bMainRole = true;
+    mainRecord.ustLevel = 3;
+    mainRecord.nPosIndex = 4;
     const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().AddHero(&mainRecord, eHS_Fight);
+    // The alternate content's hero: fighting, level 64, skill 1774 one level
+    // up, formation position 1.
+    heroskilltest::SelectSkill(*hero, 1774, -1);
+    const auto faked = [&hero] {
+        const CCharSkill* skill = hero->GetSkillByID(1774);
+        return hero->State() == eHS_Fight && hero->GetLevel() == 64 && skill != nullptr && skill->GetSkillLv() == 2 &&
+               hero->PosIndex() == 1;
+    };
     role->SimFakeData();
-    EXPECT_TRUE(host->faked.empty()) << "no main hero yet";
+    EXPECT_FALSE(faked()) << "no main hero yet";
     role->ApplyDataFile();
     EXPECT_EQ(role->m_pMainHero, hero);
     role->SimFakeData();
-    EXPECT_TRUE(host->faked.empty()) << "neither the alternate content nor the forced skin";
+    EXPECT_FALSE(faked()) << "neither the alternate content nor the forced skin";
     LogicCommon::bAlwaysSkin = true;
     role->SimFakeData();
-    EXPECT_EQ(host->faked, (std::vector<CHero*>{hero.get()}));
+    EXPECT_TRUE(faked());
 }
 
 TEST_F(MainRoleSaveTest, ClearingEmptiesTheBlocksAndTheLoginStateButNotTheWorldEntry) {
@@ -433,6 +441,7 @@ TEST_F(MainRoleSaveTest, ClearingEmptiesTheBlocksAndTheLoginStateButNotTheWorldE
     role->GetCharInfo().m_masterinfo->SetEventID(12);
     role->GetMainRoleStatus().m_lstStatusID = {4, 5};
     role->m_pMainHero = std::make_shared<CHero>();
+    rostertest::AddMainHero(7, 2, 1, 1, 0);
 
     role->ClearCharData(false);
     EXPECT_EQ(Base().m_strCharName, "");
@@ -447,7 +456,8 @@ TEST_F(MainRoleSaveTest, ClearingEmptiesTheBlocksAndTheLoginStateButNotTheWorldE
     EXPECT_EQ(role->m_pMainHero, nullptr);
     EXPECT_EQ(role->GetCharInfo().m_masterinfo->GetEventID(), 0);
     EXPECT_TRUE(role->GetMainRoleStatus().m_lstStatusID.empty());
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"ClearCustomSkills", "ClearHeroes"}));
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"ClearCustomSkills"}));
+    EXPECT_EQ(GameHeroMgr::Instance().GetHeroCount(), 0) << "the roster is cleared";
 
     // With the save file deleted, the save is moved aside.
     LoginNet::GetInstance().m_bDataLoaded = true;

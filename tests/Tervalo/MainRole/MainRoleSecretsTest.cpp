@@ -9,6 +9,7 @@
 #include "Tervalo/Skills/CSkillSecretPack.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
+#include "tests/Tervalo/Heroes/HeroSkillsTestSupport.h"
 #include "tests/Tervalo/MainRole/EventsPetsFixture.h"
 
 namespace {
@@ -126,16 +127,21 @@ TEST_F(MainRoleSecretsTest, TheSecretOfAHerosSelectedSkill) {
     info.nSecretID = 8;
     info.bActive = true;
     role->SetSecretActiveInfo(&info);
-    roster->mainHero = std::make_shared<CHero>();
-    roster->selSkills = {{0, 101}, {1, 102}, {2, 103}, {3, 104}, {4, 105}};
-    roster->fitted = {{101, 0}, {102, 7}, {103, 8}, {105, 99}};  // 104 is not held
+    // The hero's selected skills 101 to 105 in slots 0 to 4 with their
+    // secrets; 104 is chosen but not held.
+    const std::unique_ptr<CHero> selecting = CHero::Make();
+    heroskilltest::SelectSkill(*selecting, 101, 0, 0);
+    heroskilltest::SelectSkill(*selecting, 102, 1, 7);
+    heroskilltest::SelectSkill(*selecting, 103, 2, 8);
+    selecting->GetHeroInfo().m_vSelSkill[3] = 104;
+    heroskilltest::SelectSkill(*selecting, 105, 4, 99);
 
     struct Case {
         const char* what;
         const CHero* hero;
         std::int32_t slot, secret, level;
     };
-    const CHero* hero = roster->mainHero.get();
+    const CHero* hero = selecting.get();
     const CHero other;
     const std::vector<Case> cases = {
         {"no hero", nullptr, 1, -1, -1},

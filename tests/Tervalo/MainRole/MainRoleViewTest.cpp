@@ -40,13 +40,11 @@ struct RecordingRoleWorld : MainRoleHost {
     void PlaySound(std::int32_t id) override { sounds.push_back(id); }
     void UpdateServerFight(float, float) override { ++fights; }
     void UpdateExchData() override { ++exchanges; }
-    std::int32_t CurMapID() override { return mapId; }
     void ReqSynCharLastPos() override { ++lastPosSends; }
     void CheckChatCommand(const std::string& command) override { commands.push_back(command); }
     std::shared_ptr<DynamicEntity> followed;
     bool bordersLoaded = false, minimap = false;
     int plants = 0, borders = 0, fights = 0, exchanges = 0, lastPosSends = 0;
-    std::int32_t mapId = -1;
     std::vector<std::uint64_t> markers;
     std::vector<std::int32_t> sounds;
     std::vector<std::string> commands;
@@ -157,10 +155,10 @@ TEST_F(MainRoleViewTest, TheViewRangeScalesTheFogMaskAndSetsThePointLight) {
     maps->m_dic.Add(30, explore);
     maps->m_dic.Add(40, fight);
     CWorldMapCfgTable::m_instance = maps;
-    world->mapId = 30;
+    GameState::GetInstance().SetCurMapID(30);
     role->RefeashView();
     EXPECT_EQ(Light(Child("Point light"))->Range(), 24.0f);
-    world->mapId = 40;
+    GameState::GetInstance().SetCurMapID(40);
     View(50.0f);
     EXPECT_EQ(Light(Child("Point light"))->Range(), 24.0f);
 
@@ -267,7 +265,7 @@ TEST_F(MainRoleViewTest, PositionsGoToTheBaseBlockAndTheLastOnesAreSent) {
     EXPECT_TRUE(role->IsMainRoleObj(role->m_ent->GetObject()));
     EXPECT_FALSE(role->IsMainRoleObj(nullptr));
     EXPECT_TRUE(role->IsInMainCity());
-    world->mapId = 2;
+    GameState::GetInstance().SetCurMapID(2);
     EXPECT_FALSE(role->IsInMainCity());
 }
 

@@ -16,6 +16,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/JasonMsgHandlers.h"
 #include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
@@ -55,11 +56,6 @@ namespace {
 
 using landtest::Kind;
 using worldnettest::WorldNetFixture;
-
-class OnMap : public MainRoleHost {
-public:
-    std::int32_t CurMapID() override { return 5; }
-};
 
 class LogicCommonNetRepliesTest : public WorldNetFixture {
 protected:
@@ -348,7 +344,7 @@ TEST_F(LogicCommonNetRepliesTest, HuntingAndTrapReplies) {
 }
 
 TEST_F(LogicCommonNetRepliesTest, MonsterRefreshesFollowTheListOnlyForResultZero) {
-    CMainRole::SetHost(std::make_shared<OnMap>());
+    GameState::GetInstance().SetCurMapID(5);
     // Each refreshed point leaves the main role's refresh times.
     MasterDataInfo& master = Master();
     for (const std::int64_t id : {12, 4, 9, 30}) master.AddMatRefTime(id, 0);

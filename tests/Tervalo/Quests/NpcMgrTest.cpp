@@ -350,9 +350,8 @@ TEST_F(NpcMgrTest, MonsterFightsRefuseInOrderAndFightOperationsHonourTheirCondit
     Install<CSceneMapPointTable, CSceneMapPointTableFixture>({{{"m_nID", "8"}, {"m_strBossIDs", "88|89"}}});
     Install<CMapPointTable, CMapPointTableFixture>({{{"m_nID", "44"}, {"m_nNpcID", "20"}, {"m_strMatchType", "NPC"}}});
     GameLogicManager& hub = GameLogicManager::GetInstance();
-    roleHost->fighting = false;
+    hero->State(eHS_Normal);  // the main hero out of the formation
     Ope(5);
-    roleHost->fighting = true;
     MainHero(20, 0, 0, 1001);
     Ope(5);
     MainHero(20, 0, 5, 0xFFFF);

@@ -53,10 +53,9 @@ inline std::string N(std::int64_t v) { return stage::IntegerToString(v); }
 
 using npctest::TakeRequests;
 
-struct FightingRole : MainRoleHost {
-    bool IsMainHeroFighting() override { return fighting; }
+// The bought products with a VIP level.
+struct VipRole : MainRoleHost {
     std::int32_t BuyVIPCount() override { return vipCount; }
-    bool fighting = true;
     std::int32_t vipCount = 0;
 };
 
@@ -69,7 +68,7 @@ protected:
         dialog = std::make_unique<NpcChatDialogLogic>();
         screens->registry[eUI_NpcChatDialog] = dialog.get();
         LogicInstanceCaches::ResetCaches();
-        roleHost = std::make_shared<FightingRole>();
+        roleHost = std::make_shared<VipRole>();
         CMainRole::SetHost(roleHost);
         CNpcOperateTable::LoadEnumType();
         CQuestTable::LoadEnumType();
@@ -196,7 +195,7 @@ protected:
     std::unique_ptr<logiccommontest::TipsScreen> tipsScreen;
     std::unique_ptr<NpcChatDialogLogic> dialog;
     std::shared_ptr<CHero> hero;
-    std::shared_ptr<FightingRole> roleHost;
+    std::shared_ptr<VipRole> roleHost;
     std::shared_ptr<CMainRole> master;
 };
 

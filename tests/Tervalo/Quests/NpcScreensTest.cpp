@@ -374,26 +374,23 @@ TEST_F(NpcScreensTest, AGambleTalkWithoutAQuestionClosesWithoutCallbacks) {
     EXPECT_TRUE(dialog.HasOverCallBack()) << "kept for the next talk";
 }
 
-// The plot through the game's answers: a gamble NPC whose row stakes nothing
-// has no question, so the talk's end is the plot's end and the role may walk.
+// A gamble NPC whose row stakes nothing has no question, so the talk's end
+// is the plot's end and the role (which stands while a plot is shown) may
+// walk.
 TEST_F(NpcScreensTest, AGambleNpcWithoutAQuestionEndsItsPlotWithTheTalk) {
-    CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
     auto npc = std::make_shared<CNpc>(901, false);
     npc->NpcID(30);
     MapPlotMgr& plots = MapPlotMgr::GetInstance();
     plots.ShowDuBoMapPlot(15, 6, npc);
     ASSERT_TRUE(dialog.IsShow());
-    EXPECT_TRUE(plots.IsShow());
-    EXPECT_TRUE(CMainRole::Host().IsMapPlotShown()) << "the role stands while the gamble talks";
+    EXPECT_TRUE(plots.IsShow()) << "the role stands while the gamble talks";
     EXPECT_EQ(DialogText()->Text(), "A plain line.");
     Next();  // the line completes
     Next();  // past the last line
     EXPECT_FALSE(dialog.IsShow());
-    EXPECT_FALSE(plots.IsShow());
+    EXPECT_FALSE(plots.IsShow()) << "nothing holds the role any more";
     EXPECT_FALSE(plots.IsDuBo());
-    EXPECT_FALSE(CMainRole::Host().IsMapPlotShown()) << "nothing holds the role any more";
     MapPlotMgr::ResetInstance();
-    CMainRole::SetHost(nullptr);
 }
 
 TEST_F(NpcScreensTest, MissingLinesAndRowsEndOrDoNothing) {

@@ -255,9 +255,10 @@ TEST_F(FightVerifyMgrTest, TheSettingsTextAndTheMainRolesControlText) {
     verify.InitServerData("1*0*0*0*5");
     EXPECT_TRUE(verify.IsOpenVersify());
     EXPECT_EQ(verify.GetFightVersion(), 5);
-    GameMainRoleHost().FightVerifyInitServerData("1*0*0*0*4");
+    // The main role's control text 1106 reaches the manager.
+    GameMainRoleHost().ReceiveControlText(MainRoleControlText::FightVerify, "1*0*0*0*4");
     EXPECT_EQ(FightVerifyMgr::Instance().GetFightVersion(), 4);
-    GameMainRoleHost().FightVerifyInitServerData("0*0*0*0*0");
+    GameMainRoleHost().ReceiveControlText(MainRoleControlText::FightVerify, "0*0*0*0*0");
 }
 
 TEST_F(FightVerifyMgrTest, TheServersTeamsOfMapPoints) {

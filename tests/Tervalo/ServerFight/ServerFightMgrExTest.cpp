@@ -406,7 +406,7 @@ namespace {
 TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
     ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
     GameMainRoleHost role;
-    role.ServerFightInitServerDataEx("2|1|1|15");
+    role.ReceiveControlText(MainRoleControlText::FightSettings, "2|1|1|15");
     EXPECT_EQ(mgr.GetFightServerVer(), 2);
     EXPECT_EQ(mgr.GetSameActSkillConnectRate(), 15);
     EXPECT_FALSE(mgr.IsCanServerFight());
@@ -418,7 +418,7 @@ TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
     // No roster hero: nothing to record, nothing to revive.
     mgr.AddDieHero(77);
     mgr.CheckDieHero();
-    role.ServerFightInitServerDataEx("1|0|0|10");
+    role.ReceiveControlText(MainRoleControlText::FightSettings, "1|0|0|10");
     mgr.ClearData();
     EXPECT_EQ(mgr.GetFightServerVer(), 1);
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
@@ -73,11 +72,9 @@ TEST_F(MapPlotTest, AStoryPlotWithoutBossRemovesItsPointsNpcOnceAndEndsAtOnce) {
     ASSERT_TRUE(Mgr().AddMapPointNpc(npc, 12));
     Plots().ShowMapPlot(12, 70);
     EXPECT_TRUE(Plots().IsShow());
-    EXPECT_TRUE(GameMainRoleHost().IsMapPlotShown());
     EXPECT_EQ(Plots().GetNpcOnlyID(), 70) << "the talk number, not an NPC uid";
     EXPECT_EQ(Played(), (Calls{"talk 70 +over", R"(ReqDelMapElement {"1OD":"701","2MD":"12","3CL":"0"})"}));
     EXPECT_FALSE(Plots().IsShow());
-    EXPECT_FALSE(GameMainRoleHost().IsMapPlotShown());
 }
 
 TEST_F(MapPlotTest, AStoryPlotWithABossFightsItAndAWonFightClosesAtTheNextScreenSwitch) {
@@ -144,7 +141,7 @@ TEST_F(MapPlotTest, AGambleShortOfMaterialsShowsTheShortfallAndPlaysItsSecondTal
     auto npc = Registered(30, {}, 702, 15);
     Mgr().CheckNpcDialog(npc);
     EXPECT_EQ(TakeTalk(), "talk 4");
-    EXPECT_TRUE(GameMainRoleHost().IsDuBo());
+    EXPECT_TRUE(Plots().IsDuBo()) << "the main role's removed items show their tips in the gamble";
     Plots().ShowDuBoFinishMapPlotCallBack();
     EXPECT_EQ(Tips(), std::vector<std::string>{"Short of 2 materials"});
     EXPECT_EQ(Played(), (Calls{"talk 5 +over", R"(ReqDelMapElement {"1OD":"702","2MD":"15","3CL":"1"})"}));

@@ -244,16 +244,16 @@ TEST_F(CartDataTest, TheRobberyFlagNeedsTheSwitchAndReachesTheGamesHosts) {
 }
 
 TEST_F(CartDataTest, TheOpeningCheckShowsWhyNot) {
-    heroes->level = 25;
+    MainHeroLevel(25);
     EXPECT_TRUE(Data().CanOpenCart(true, false));
-    heroes->level = 24;
+    MainHeroLevel(24);
     EXPECT_FALSE(Data().CanOpenCart(true, true));
     EXPECT_FALSE(Data().CanOpenCart(true, false));
     EXPECT_FALSE(Data().CanOpenCart(false, false));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"rob at 25", "opens at 25"}));
     EXPECT_FALSE(CartData::GetInstance().CanOpenCart(true, false)) << "the NPC operation checks with tips";
     EXPECT_EQ(Tips(), std::vector<std::string>{"opens at 25"});
-    heroes->hero = nullptr;
+    MainHeroLevel(0);
     EXPECT_FALSE(Data().CanOpenCart(true, false));
     EXPECT_TRUE(Tips().empty()) << "no main hero, no tip";
     role->IsOpenCart(false);

@@ -279,7 +279,7 @@ TEST_F(CartNetTest, TheRobberyCheckShowsItsTipAndReturnsToTheCartScreen) {
     item->m_strName = "Cart token";
     CItemTable::m_instance = std::make_shared<CItemTable>();
     CItemTable::m_instance->m_dic.Set(600, item);
-    heroes->level = 1;
+    MainHeroLevel(1);
     const std::vector<std::pair<int, std::vector<std::string>>> cases = {
         {1, {"my cart"}},       {2, {"robbed it"}},    {4, {}},
         {6, {"no rob"}},        {13, {"rob at 25"}},   {21, {"no count"}},

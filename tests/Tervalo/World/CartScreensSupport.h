@@ -39,11 +39,13 @@
 
 namespace cartscreentest {
 
-// The formation may fight: the main hero fights with a weapon and a skill.
-// It stands on no position, so the screens' formation cells stay empty.
+// The formation may fight: the main hero (at level 30, above the carts'
+// opening level) fights with a weapon and a skill. It stands on no
+// position, so the screens' formation cells stay empty.
 inline void ReadyFormation() {
     S_Hero r = rostertest::Record(900, 2, eHS_Fight);
     r.bMainRole = true;
+    r.ustLevel = 30;
     const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().AddHero(&r, eHS_Fight);
     hero->GetEquip(2)->m_nItemID = 3001;
     hero->GetHeroInfo().m_vSelSkill[0] = 101;

@@ -28,17 +28,11 @@
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Json/JsonReadContext.h"
 #include "Utilites/Time/CServerTime.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace carttest {
-
-struct HeroLevel : MainRoleHost {
-    std::shared_ptr<CHero> GetMainHero() override { return hero; }
-    std::int32_t GetHeroLevel(const CHero&) override { return level; }
-    std::shared_ptr<CHero> hero = std::make_shared<CHero>();
-    std::int32_t level = 30;
-};
 
 // A cart record with its three parts.
 inline SCartDataServer Cart(std::int64_t lDBID, std::int32_t nQuality, std::int64_t lCreate = 0,
@@ -66,7 +60,7 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
         role->IsOpenCart(true);
-        CMainRole::SetHost(heroes);
+        MainHeroLevel(30);
         CCartTable::m_instance = carts = std::make_shared<CCartTable>();
         Row(2, 1800, "Silver cart");
         CommonXML::Instance().m_nCartSpeedTime = 600;
@@ -85,10 +79,15 @@ protected:
         ResetCarts();
         LogicCommonFixture::TearDown();
     }
+    // The roster's main hero at that level; none for 0.
+    static void MainHeroLevel(std::int32_t level) {
+        GameHeroMgr::ResetInstance();
+        if (level > 0) rostertest::AddMainHero(1, 2, level, 1, 0);
+    }
     void ResetCarts() {
         Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
-        CMainRole::SetHost(nullptr);
+        GameHeroMgr::ResetInstance();
         CartData::ResetInstance();
         CCartTable::ResetStatics();
         GameTaskCountMgr::ResetInstance();
@@ -120,7 +119,6 @@ protected:
     std::shared_ptr<logictest::ScreenRows> tipsHost = std::make_shared<logictest::ScreenRows>();
     MessageTipsLogic tips;
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<HeroLevel> heroes = std::make_shared<HeroLevel>();
     std::shared_ptr<CCartTable> carts;
     std::size_t seenTips = 0;
 };

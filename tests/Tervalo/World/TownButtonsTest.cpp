@@ -85,12 +85,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// The main role's answers with a main hero of a given level.
-struct RoleHost : GameMainRoleHost {
-    std::shared_ptr<CHero> GetMainHero() override { return hero; }
-    std::int32_t GetHeroLevel(const CHero&) override { return 30; }
-    std::shared_ptr<CHero> hero = std::make_shared<CHero>();
-};
+// The game's answers to the main role.
+using RoleHost = GameMainRoleHost;
 
 class TownButtonsTest : public landtest::LandFixture {
 protected:
@@ -100,6 +96,9 @@ protected:
         logictest::Install(logic);
         LogicInstanceCaches::ResetCaches();
         CMainRole::SetHost(roleHost);
+        // The roster's main hero, at level 30.
+        GameHeroMgr::ResetInstance();
+        rostertest::AddMainHero(1, 2, 30, 1, 0);
         tips = std::make_unique<logiccommontest::TipsScreen>();
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         root = screendoc::LoadScreen("GameMain");
@@ -158,6 +157,7 @@ protected:
         CNetworkDLL::SetTransport(nullptr);
         stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
         CMainRole::SetHost(nullptr);
+        GameHeroMgr::ResetInstance();
         Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         CBuildTable::m_instance = nullptr;

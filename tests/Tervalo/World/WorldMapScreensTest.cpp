@@ -71,22 +71,19 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 #include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
 namespace {
 
-// The roster's main hero and the task counters, given by the test.
+// The task counters, given by the test.
 struct RosterHost : MainRoleHost {
-    std::shared_ptr<CHero> GetMainHero() override { return level ? hero : nullptr; }
-    std::int32_t GetHeroLevel(const CHero&) override { return level; }
     std::int32_t GetTaskCount(std::int32_t n) override {
         auto it = counts.find(n);
         return it == counts.end() ? 0 : it->second;
     }
-    std::shared_ptr<CHero> hero = std::make_shared<CHero>();
-    std::int32_t level = 20;
     std::map<std::int32_t, std::int32_t> counts;
 };
 
@@ -156,8 +153,15 @@ protected:
         Open(itemTips, "ItemCommonTips", eUI_ItemCommonTips);
         help.SetVisible(false);
         itemTips.SetVisible(false);
+        MainHeroLevel(20);
     }
     void TearDown() override { ResetRegistry::ResetAll(); }
+
+    // The roster's main hero at that level; none for 0.
+    static void MainHeroLevel(std::int32_t level) {
+        GameHeroMgr::ResetInstance();
+        if (level > 0) rostertest::AddMainHero(1, 2, level, 1, 0);
+    }
 
     // A map record: unlocked and/or passed.
     void Record(std::int32_t nMap, bool bUnLock, bool bPassed) {
@@ -420,11 +424,11 @@ TEST_F(WorldMapLogicTest, TheExplorationButtonOpensTheListFromItsLevel) {
     CommonXML::Instance().m_nExportMapOpenLv = 20;
     map.SetVisible(true);
     stage::SceneNode* button = UI().GetButton_ExportMapExObject()->Node();
-    roster->level = 19;
+    MainHeroLevel(19);
     Click(button);
     EXPECT_EQ(LastTip(), "level 20");
     EXPECT_FALSE(list.IsShow());
-    roster->level = 20;
+    MainHeroLevel(20);
     list.SetCurShowType(eWorld_SeasonMap);
     Click(button);
     EXPECT_TRUE(list.IsShow());
@@ -435,7 +439,7 @@ TEST_F(WorldMapLogicTest, TheExplorationButtonOpensTheListFromItsLevel) {
     Click(button);
     EXPECT_EQ(Tips(), (std::vector<std::string>{"closed"}));
     EXPECT_FALSE(list.IsShow()) << "the refusal ends the click";
-    roster->level = 0;
+    MainHeroLevel(0);
     Click(button);
     EXPECT_EQ(Tips().size(), 1u) << "no main hero, no answer";
     map.Refresh();
@@ -454,7 +458,7 @@ TEST_F(WorldMapLogicTest, TheSeasonAndPeachButtonsPassTheirGates) {
     Click(season);
     EXPECT_EQ(Tips(), (std::vector<std::string>{"season 30"}));
     EXPECT_FALSE(list.IsShow()) << "a hero below the level keeps the list closed";
-    roster->level = 30;
+    MainHeroLevel(30);
     Click(season);
     Click(peachButton);
     EXPECT_EQ(Tips(), (std::vector<std::string>{"season 30", "pass East", "pass East"}));
@@ -656,7 +660,7 @@ TEST_F(WorldExportMapLogicTest, SeasonClicksTravelWhileACountIsLeft) {
     EXPECT_EQ(Sent().size(), 1u);
     EXPECT_FALSE(list.SeasonEntries()[1].Get()->ActiveSelf()) << "a locked map before the chain's end";
     roster->counts[38] = 0;
-    roster->level = 9;
+    MainHeroLevel(9);
     tips->ClearlstTipsInfo();
     Click(first);
     EXPECT_EQ(Tips(), (std::vector<std::string>{"season 10"}));

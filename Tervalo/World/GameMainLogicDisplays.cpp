@@ -26,7 +26,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/CMainRoleStatusInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
-#include "Tervalo/Quests/CQuestInfo.h"
+#include "Tervalo/PlayerData/CQuestInfo.h"
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/UICommon.h"

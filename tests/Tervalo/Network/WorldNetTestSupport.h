@@ -17,7 +17,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/Quests/GuideLogic.h"
-#include "Tervalo/World/WorldSettings.h"
+#include "Tervalo/Network/WorldSettings.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"

@@ -67,15 +67,15 @@ set(tervalo_sources_alone
   Tervalo/Items/ItemInfoTipsScreen.cpp
   Tervalo/Items/ItemInfoTipsSell.cpp
   Tervalo/Items/ItemInfoTipsUse.cpp
+  Tervalo/Items/LogicCommonItemSorts.cpp
+  Tervalo/Items/LogicCommonItems.cpp
   Tervalo/Items/QuickSellLogic.cpp
   Tervalo/Items/StoreItemCtrl.cpp
   Tervalo/Items/TuJianLogic.cpp
-  Tervalo/Logic/LogicCommonItems.cpp
-  Tervalo/Logic/LogicCommonSkillValues.cpp
-  Tervalo/Logic/LogicCommonSorts.cpp
   Tervalo/MainRole/CMainRoleGifts.cpp
   Tervalo/Network/LogicCommonNet.cpp
   Tervalo/Network/WorldMapNet.cpp
+  Tervalo/Pets/LogicCommonPetSorts.cpp
   Tervalo/Platform/DataAnalyst.cpp
   Tervalo/Platform/FennicCallBackListener.cpp
   Tervalo/PlayerData/ItemDataInfo.cpp
@@ -84,6 +84,8 @@ set(tervalo_sources_alone
   Tervalo/Rank/RankNet.cpp
   Tervalo/ServerFight/ServerFightMgrEx_Manager.cpp
   Tervalo/ServerFight/ServerFightMgrEx_Secrets.cpp
+  Tervalo/Skills/LogicCommonSkillSorts.cpp
+  Tervalo/Skills/LogicCommonSkillValues.cpp
   Tervalo/Tourn/TournHeroPosLogic.cpp
   Tervalo/Tourn/TournNet.cpp
   Tervalo/Town/SortItemCtrl.cpp

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Tervalo/PlayerData/CAccountData.h"
+#include "Tervalo/PlayerData/RWCharData.h"
 #include "Tervalo/Records/CClientData.h"
 
 class CharInfo;
@@ -122,9 +123,10 @@ public:
 
     // A login was confirmed in this run: every later login is a re-login.
     static inline bool m_bReLogin = false;
-    // The local save failed its digest check: the blocks skip their local
-    // contents and the login clears the local data before taking the server's.
-    static inline bool m_bUseServerData = false;
+    // The local save failed its digest check (RWCharData's flag, which the
+    // save's blocks read): the login clears the local data before taking the
+    // server's.
+    static inline bool& m_bUseServerData = RWCharData::m_bUseServerData;
     // The player data of this login is complete (the save is written only then).
     bool m_bDataLoaded = false;
     CClientData m_pServerCharData;

@@ -30,7 +30,7 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
-#include "Tervalo/Quests/CTaskMonster.h"
+#include "Tervalo/PlayerData/CTaskMonster.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/Story/MapPlotMgr.h"

@@ -31,7 +31,7 @@
 #include "Tervalo/Settings/HelpLogic.h"
 #include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/CCustomSkill.h"
-#include "Tervalo/Skills/CSecretActiveInfo.h"
+#include "Tervalo/PlayerData/CSecretActiveInfo.h"
 #include "Tervalo/Skills/DeleteSkillLogic.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Skills/LearnSkillData.h"

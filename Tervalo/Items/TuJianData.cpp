@@ -3,7 +3,7 @@
 #include "Stage/runtime/ListSort.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Items/CPack.h"
-#include "Tervalo/Items/CTuJianInfo.h"
+#include "Tervalo/PlayerData/CTuJianInfo.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Items/TuJianNet.h"
 #include "Tervalo/Logic/LogicCommon.h"

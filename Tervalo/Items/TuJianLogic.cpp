@@ -14,7 +14,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
-#include "Tervalo/Items/CTuJianInfo.h"
+#include "Tervalo/PlayerData/CTuJianInfo.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/Items/TuJianData.h"

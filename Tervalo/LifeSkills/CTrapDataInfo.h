@@ -3,7 +3,7 @@
 // world by their unique id, and the traps set on the hunt map by trap id.
 
 #include "Stage/runtime/OrderedMap.h"
-#include "Tervalo/LifeSkills/CCollectDataInfo.h"
+#include "Tervalo/PlayerData/CCollectDataInfo.h"
 #include "Tervalo/LifeSkills/CTrapInfo.h"
 #include "Tervalo/PlayerData/CHuntMapInfo.h"
 

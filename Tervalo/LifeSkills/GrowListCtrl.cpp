@@ -8,7 +8,7 @@
 #include "Stage/ui/PlayAnimationTrigger.h"
 #include "Stage/ui/WidgetAnimation.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/LifeSkills/CGrowMapInfo.h"
+#include "Tervalo/PlayerData/CGrowMapInfo.h"
 #include "Tervalo/LifeSkills/GrowEvents.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"

@@ -20,7 +20,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
-#include "Tervalo/LifeSkills/CGrowMapInfo.h"
+#include "Tervalo/PlayerData/CGrowMapInfo.h"
 #include "Tervalo/LifeSkills/GrowEvents.h"
 #include "Tervalo/LifeSkills/GrowItemCtrl.h"
 #include "Tervalo/LifeSkills/GrowListCtrl.h"

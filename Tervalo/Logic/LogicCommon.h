@@ -189,7 +189,8 @@ public:
     void SetAdsBuffCDTime(std::int32_t nCDTime) { m_sAdsBuffData.nAdsBuff_CDTime = nCDTime; }
     // "FCM*<n>" switches the minors' rules on for n above 0 and off
     // otherwise, unless the server chose the alternate content; a value
-    // that is no integer changes nothing. "TD" and other names do nothing.
+    // that is no integer changes nothing. "TD" and other names do nothing
+    // (Account/LogicCommonVerify.cpp).
     void InitVerifyParameter(std::string_view text);
 
     // ---- display texts (LogicCommonTexts.cpp): "" where a table row is missing
@@ -212,7 +213,8 @@ public:
     static std::int32_t CLOSE_INDEX_TITLE(std::int32_t nMask, std::int32_t i);
     static std::string AnalyzeURLFromUILabel(std::string_view text);
     static std::string GetEventLikeInfo(std::int32_t nKind);
-    // The special-event text of two items placed in a hero search.
+    // The special-event text of two items placed in a hero search
+    // (Items/LogicCommonItems.cpp).
     static std::string GetSpeEventInfo(const CCharItem* pItem1, const CCharItem* pItem2);
     static bool IsNumeric(std::string_view text);
     // 6 to 16 ASCII letters and digits, nothing else (no final line feed).
@@ -221,7 +223,7 @@ public:
     // Both banned lists pass; the word list is read only when the character list passed.
     static bool CheckStringInLow(std::string_view text);
 
-    // ---- items (LogicCommonItems.cpp): null for an item number the item
+    // ---- items (Items/LogicCommonItems.cpp): null for an item number the item
     // table lacks; the record operations do nothing for a null record
     static std::int32_t RandItemQuality(std::int32_t nItemID, std::int32_t nMax);
     // The maximum-quality argument takes no part: the roll is capped at 7.
@@ -236,8 +238,10 @@ public:
     static void SetItemQuality(CCharItem* pItem, std::int32_t nQuality, bool bUpdatePrice);
     static void InitHole(CCharItem* pItem);
 
-    // ---- sort orders (LogicCommonSorts.cpp): negative when the left comes
-    // first; 0 for null elements or a missing row. The lists sort through
+    // ---- sort orders (Items/LogicCommonItemSorts.cpp,
+    // Skills/LogicCommonSkillSorts.cpp, Pets/LogicCommonPetSorts.cpp,
+    // LogicCommonCodexSorts.cpp): negative when the left comes first; 0 for
+    // null elements or a missing row. The lists sort through
     // stage::ListSort, which such comparisons cannot walk out of bounds, and
     // are handed back as a sorted copy.
     using ItemList = std::vector<std::shared_ptr<CCharItem>>;
@@ -324,7 +328,7 @@ public:
                                    AreaSearch::ColliderType& eControlType);
 
     // ---- skill values, skill texts and secret checks
-    // (LogicCommonSkillValues.cpp). Pure arithmetic on the tables and the
+    // (Skills/LogicCommonSkillValues.cpp). Pure arithmetic on the tables and the
     // records, in single precision as the fights the server checks compute
     // it; an integer part is taken toward zero (NaN and values out of range
     // give int.MinValue, as the runtime's cast does) and integer sums and
@@ -390,7 +394,8 @@ public:
     // The arena, solo-arena and cart fights' map.
     static constexpr std::int32_t kArenaFightMapID = 2;
     // The tower's challenge: keeps an earlier callback when none is given;
-    // with the warning the player confirms first.
+    // with the warning the player confirms first (this and the formation
+    // screen's answer: Heroes/LogicCommonHeroes.cpp).
     void SpeedyFight(std::int32_t nDifficulty, std::int32_t nOPIndex, std::int32_t nMonsterID, CALLFightOver call,
                      bool bShowWarning, CALLCleared cleared = nullptr);
     // Yes starts the battle from the formation screen, no opens it.
@@ -409,13 +414,13 @@ public:
     // Enters a fight map from where the role stands now.
     static void EnterFight(std::int32_t nFightMapID);
     // The role's fight speed in tenths as the engine's scale (at most 5, 1
-    // for 0 or less); 1 without a role.
+    // for 0 or less); 1 without a role (MainRole/LogicCommonTimeScale.cpp).
     static float GetTimeScale(bool bAddBuff);
     // The engine's time scale, set only when it differs: 1 when not
     // allowed, else the test speed when its switch is on, else the role's.
     static void CheckTimeScale(bool bCanOpen);
 
-    // ---- the defending-hero cell (HeroDefendInfoCtrl)
+    // ---- the defending-hero cell (HeroDefendInfoCtrl; Heroes/LogicCommonHeroes.cpp)
     static void InitAllHeroDefend() {}
     // Attaches the cell to the object (nothing for null).
     static void InitHeroDefend(stage::SceneNode* obj);

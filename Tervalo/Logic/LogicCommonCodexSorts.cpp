@@ -6,12 +6,11 @@
 #include <array>
 #include <span>
 
-#include "Stage/runtime/ListSort.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Logic/SortKey.h"
-#include "Tervalo/Quests/CQuestInfo.h"
-#include "Tervalo/Skills/CSecretActiveInfo.h"
-#include "Tervalo/Skills/CSkillSecret.h"
+#include "Tervalo/PlayerData/CQuestInfo.h"
+#include "Tervalo/PlayerData/CSecretActiveInfo.h"
+#include "Tervalo/PlayerData/CSkillSecret.h"
 #include "TervaloUtil/Tables/CQuestTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 
@@ -74,8 +73,5 @@ int LogicCommon::ComQuest(const std::shared_ptr<CQuestInfo>& left, const std::sh
 }
 
 void LogicCommon::SortQuest(std::vector<std::shared_ptr<CQuestInfo>>& list) {
-    if (list.size() < 2) return;
-    auto copy = list;
-    stage::ListSort(copy, ComQuest);
-    list = std::move(copy);
+    sortkey::SortCopy(list, ComQuest);
 }

@@ -1,11 +1,10 @@
 // The control texts the server sends after login that the shared helper
-// parses: the model switches, the advert buff and the verification
-// parameters.
+// parses: the model switches and the advert buff (the verification
+// parameters are the account's: Account/LogicCommonVerify.cpp).
 #include <array>
 
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
-#include "Tervalo/Account/FCMData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -34,12 +33,4 @@ void LogicCommon::ParseAdsBuffData(std::string_view text) {
     }
     m_sAdsBuffData = SAdsBuffData{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4],
                                   std::string(pieces[5]), std::string(pieces[6]), std::string(pieces[7])};
-}
-
-void LogicCommon::InitVerifyParameter(std::string_view text) {
-    ServerControlText::ForEachPair(text, [](std::string_view name, std::string_view value) {
-        if (name != "FCM" || CommonDefine::m_bComCore) return;
-        std::int32_t number = 0;
-        if (stage::TryParseInt32(value, number)) FCMData::Instance().OpenFCM(number > 0);
-    });
 }

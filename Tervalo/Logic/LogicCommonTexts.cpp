@@ -10,11 +10,7 @@
 #include "HaldenEngine/Config/UndueWordXML.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
-#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Logic/LogicTableRows.h"
-#include "TervaloUtil/Tables/CEventItemSpeTable.h"
-#include "TervaloUtil/Tables/CEventQualityTable.h"
-#include "TervaloUtil/Tables/CEventSpeTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 
@@ -28,19 +24,6 @@ constexpr int kEventLikeBase = 993;
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// The event text of one item: its row's event (the first, or the second for
-// the second of two same items), when that event and the quality's row exist.
-std::string SpeEventText(std::int32_t nItemID, std::int32_t nQuality, bool bSecondEvent) {
-    const auto& itemSpe = CEventItemSpeTable::Instance();
-    const auto row = itemSpe ? itemSpe->GetEventItemSpePair(nItemID) : nullptr;
-    if (!row || row->m_nEventID1 < 1) return {};
-    const auto& speTable = CEventSpeTable::Instance();
-    const auto spe = speTable ? speTable->GetEventSpePair(bSecondEvent ? row->m_nEventID2 : row->m_nEventID1) : nullptr;
-    const auto& qualities = CEventQualityTable::Instance();
-    if (!spe || !qualities || !qualities->GetEventQualityPair(nQuality)) return {};
-    return spe->m_strDesc;
-}
 
 }  // namespace
 
@@ -115,15 +98,6 @@ std::string LogicCommon::AnalyzeURLFromUILabel(std::string_view text) {
 
 std::string LogicCommon::GetEventLikeInfo(std::int32_t nKind) {
     return (nKind >= 1 && nKind <= 4) ? TableString(kEventLikeBase + nKind) : std::string();
-}
-
-std::string LogicCommon::GetSpeEventInfo(const CCharItem* pItem1, const CCharItem* pItem2) {
-    const std::int32_t id1 = pItem1 ? pItem1->m_nItemID : 0;
-    const std::int32_t id2 = pItem2 ? pItem2->m_nItemID : 0;
-    if (id1 < 1 && id2 < 1) return {};
-    const std::string first = SpeEventText(id1, pItem1 ? pItem1->m_nQuality : 0, false);
-    const std::string second = SpeEventText(id2, pItem2 ? pItem2->m_nQuality : 0, id1 == id2);
-    return first.empty() ? second : first + "\n" + second;
 }
 
 bool LogicCommon::IsNumeric(std::string_view text) {

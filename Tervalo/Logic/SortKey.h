@@ -4,6 +4,10 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
+
+#include "Stage/runtime/ListSort.h"
 
 namespace sortkey {
 
@@ -25,5 +29,15 @@ int CompareKeys(const T& left, const T& right, std::span<const SortKey<T>> keys)
 
 // -1 when only the left holds, 1 when only the right does, else 0.
 inline int FirstWhen(bool bLeft, bool bRight) { return bLeft == bRight ? 0 : (bLeft ? -1 : 1); }
+
+// Sorts a copy through stage::ListSort and hands it back in place of the
+// list; a list of fewer than two elements stays as it is.
+template <class T, class Compare>
+void SortCopy(std::vector<T>& list, Compare compare) {
+    if (list.size() < 2) return;
+    std::vector<T> copy = list;
+    stage::ListSort(copy, compare);
+    list = std::move(copy);
+}
 
 }  // namespace sortkey

@@ -12,7 +12,7 @@
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/Records/S_SecretActiveInfo.h"
 #include "Tervalo/Records/S_SkillSecret.h"
-#include "Tervalo/Skills/CSkillSecretPack.h"
+#include "Tervalo/PlayerData/CSkillSecretPack.h"
 
 CSkillSecretPack* CMainRole::GetSkillSecretBag() const {
     ItemDataInfo* items = Items();

@@ -3,7 +3,9 @@
 // fight log for verification, the heroes' HP (50), and the verification's
 // replies, which feed the replay and verification managers and the roster.
 // The fight's start is the hub's (FightStartNet); the result replies are the
-// result screen's (DoneBattleLogic).
+// result screen's (DoneBattleLogic). The verification's requests and
+// replies are defined in ServerFight/DoneBattleNetVerify.cpp, the heroes'
+// HP in Heroes/DoneBattleNetHeroHP.cpp.
 
 #include <cstdint>
 #include <memory>

@@ -4,15 +4,12 @@
 
 #include "Tervalo/Logic/LogicCommon.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
-#include "Tervalo/Logic/LogicTableRows.h"
 #include "Tervalo/Messages/Msg_C_S_AdvertiseMoney.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAdsDaysReward.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSideBarReward.h"
-#include "Tervalo/Messages/Msg_S_C_Ack_AdsBox.h"
 #include "Tervalo/Messages/Routes/LogicCommonNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNetTips.h"
-#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SideBarReward.h"
 #include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -195,35 +192,6 @@ void LogicCommonNet::ReqAdsDaysReward(std::int32_t nFreeAdsCount) {
     if (!msg) return;
     msg->nQuestID = quest;
     MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
-}
-
-bool LogicCommonNet::AckAdsBox(Msg_S_C_Ack_AdsBox* msg) {
-    IsLock(false);
-    if (msg == nullptr) return false;
-    switch (msg->m_nResult) {
-        case 0:
-            if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance()) settings->AckAdsBox();
-            break;
-        case 2:
-            Tip(eEnumType_AdsBoxMaxCount);
-            break;
-        case 21:
-            Tip(eEnumType_AdsBuffCD);
-            break;
-        case 4:
-            if (msg->m_nItemID >= 1) {
-                if (auto item = logicrows::ItemPair(msg->m_nItemID)) {
-                    const std::string text = TableText::Format(eEnumType_Missing, "{0}{1}",
-                                                               LogicCommon::TableString(eEnumType_Missing),
-                                                               item->strName());
-                    worldnet::ShowTip(text);
-                }
-            }
-            break;
-        default:
-            break;
-    }
-    return true;
 }
 
 void LogicCommonNet::InstallReplies() {

@@ -186,11 +186,14 @@ public:
     static void ReqAdsDaysReward(std::int32_t nFreeAdsCount);
     // Reply 2326: 0 enables the settings screen's advert box; 2, 21 and 4
     // show texts 1041, 355 and 12 with the item's name. The lock is
-    // released whatever the result, also without a reply.
+    // released whatever the result, also without a reply
+    // (Settings/LogicCommonNetAdsBox.cpp).
     static bool AckAdsBox(Msg_S_C_Ack_AdsBox* msg);
 
     // ---- the server's small values, rewards and the account
-    // (LogicCommonNetRequests.cpp, LogicCommonNetReplies.cpp, LogicCommonNetBossBoxes.cpp).
+    // (LogicCommonNetRequests.cpp, LogicCommonNetReplies.cpp, LogicCommonNetBossBoxes.cpp;
+    // the monster refreshes Creatures/LogicCommonNetMonsters.cpp, the advert
+    // days' reward World/LogicCommonNetAdsDays.cpp).
     // The kinds of request 51 and of its reply 1080 (GameTaskCountMgr's).
     static constexpr std::int16_t eQT_quest = 0;
     static constexpr std::int16_t eQT_task = 1;

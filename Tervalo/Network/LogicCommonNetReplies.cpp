@@ -1,20 +1,16 @@
 // The shared replies of the server's small values and rewards: the server's
 // texts (1089), the rename (1155), box shops (1184), collecting, hunting and
-// traps (1185, 1186, 1196, 1238, 1239, 1328), monster refreshes (1226), the
-// advert days (1273, 1274) and the data error (1301).
+// traps (1185, 1186, 1196, 1238, 1239, 1328), the advert days' end (1274)
+// and the data error (1301). The monster refreshes (1226) are
+// Creatures/LogicCommonNetMonsters.cpp, the advert days' reward (1273)
+// World/LogicCommonNetAdsDays.cpp.
 
-#include <limits>
-
-#include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_S_C_AckAdsDaysEndTime.h"
-#include "Tervalo/Messages/Msg_S_C_AckAdsDaysReward.h"
 #include "Tervalo/Messages/Msg_S_C_AckGetHunt.h"
 #include "Tervalo/Messages/Msg_S_C_AckTrap.h"
 #include "Tervalo/Messages/Msg_S_C_AckTrapHunt.h"
 #include "Tervalo/Messages/Msg_S_C_AckUpdateHuntPos.h"
-#include "Tervalo/Messages/Msg_S_C_AckUpdateMonster.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CreateBoxShop.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_ReName.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SetCollect.h"
@@ -27,10 +23,10 @@
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/NetworkUtility.h"
 
 using namespace worldnet;
 
@@ -76,7 +72,8 @@ bool LogicCommonNet::OnMsgTips(Msg_S_C_Tips& msg) {
     if (msg.bTips) ShowTip(text);
     else MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm), text, msg.bNotClose);
     if (msg.bNotClose) {
-        LoginNet::GetInstance().CloseNetwork();
+        // The login's connection (LoginNet.CloseNetwork).
+        NetworkUtility::Close(0);
         LogicCommon::m_bNotGame = true;
         MsgMgr::GetInstance().SetCanSendMsg(false);
     }
@@ -116,19 +113,6 @@ bool LogicCommonNet::OnMsgAckTrap(Msg_S_C_AckTrap* msg) {
     return true;
 }
 
-bool LogicCommonNet::OnMsgAckUpdateMonster(Msg_S_C_AckUpdateMonster& msg) {
-    if (msg.nResult != 0) return true;
-    for (const std::int64_t lID : msg.lstMonsterID) {
-        if (lID < 1 || lID > std::numeric_limits<std::int32_t>::max()) {
-            DebugCustom::LogError("LogicCommonNet.OnMsgAckUpdateMonster: map point " + std::to_string(lID) +
-                                  " is out of range; skipped");
-            continue;
-        }
-        GameMonsterMgr::GetInstance().AckUpdateMonster(static_cast<std::int32_t>(lID));
-    }
-    return true;
-}
-
 bool LogicCommonNet::OnMsgAckTrapHunt(Msg_S_C_AckTrapHunt& msg) {
     if (msg.nResult != 0) return true;
     MasterDataInfo* master = Master();
@@ -161,13 +145,6 @@ bool LogicCommonNet::OnMsgAckUpdateHuntPos(Msg_S_C_AckUpdateHuntPos* msg) {
             master->SetHuntPos(msg->sData->nTrapID, stage::Vector2{msg->sData->fPosX, msg->sData->fPosY});
     }
     IsLock(false);
-    return true;
-}
-
-bool LogicCommonNet::OnMsgAckAdsDaysReward(Msg_S_C_AckAdsDaysReward& msg) {
-    if (msg.nResult == 0) {
-        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->Refresh();
-    }
     return true;
 }
 

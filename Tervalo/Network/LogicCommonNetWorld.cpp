@@ -27,7 +27,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Records/CompressedBlock.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "Tervalo/World/WorldSettings.h"
+#include "Tervalo/Network/WorldSettings.h"
 #include "TervaloUtil/Tables/CFlyMapTable.h"
 #include "Utilites/Crypto/CMD5DLL.h"
 #include "Utilites/Logging/DebugCustom.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Stage/runtime/OrderedMap.h"
-#include "Tervalo/Quests/CTaskMonster.h"
+#include "Tervalo/PlayerData/CTaskMonster.h"
 
 class S_MapMonsterInfo;
 class StreamWrapper;

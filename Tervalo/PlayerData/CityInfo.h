@@ -11,7 +11,7 @@
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/PlayerData/CArmsInfo.h"
 #include "Tervalo/PlayerData/CMineral.h"
-#include "Tervalo/Town/CBuild.h"
+#include "Tervalo/PlayerData/CBuild.h"
 #include "Utilites/Data/DataBlock.h"
 
 #include <array>

@@ -4,8 +4,6 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/GameState/GameState.h"
-#include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqGetWater.h"
 #include "Tervalo/Messages/Msg_C_S_ReqMove.h"
@@ -37,11 +35,6 @@ std::unique_ptr<GameMainNet>& Holder() {
 GameMainNet::Answers& AnswersSlot() {
     static GameMainNet::Answers answers;
     return answers;
-}
-
-// A reply whose record is missing: the server's data cannot be applied.
-void LogMissingRecord(const char* handler, const char* record) {
-    DebugCustom::LogError(std::string("GameMainNet.") + handler + ": the reply has no " + record + "; nothing applied");
 }
 
 }  // namespace
@@ -106,6 +99,10 @@ void GameMainNet::ShowValueTips(int nText, std::int32_t nValue) {
 }
 
 void GameMainNet::MarkRefresh() { UIUpdate::Instance().NeedUpdateUI(true); }
+
+void GameMainNet::LogMissingRecord(const char* handler, const char* record) {
+    DebugCustom::LogError(std::string("GameMainNet.") + handler + ": the reply has no " + record + "; nothing applied");
+}
 
 // ---- routing
 
@@ -236,37 +233,6 @@ void GameMainNet::AckRemoveItem(const MSG_S_C_AckRemoveItem* msg) {
     } else if (msg->m_nItemID >= 1) {
         role->RemoveItem(msg->m_nItemID, msg->m_nItemCnt, eType,
                          GameState::GetInstance().GetGameState() != GameState::eFight);
-    }
-    MarkRefresh();
-}
-
-void GameMainNet::AckUpdateItem(const Msg_S_C_UpdateItem* msg) {
-    IGameMainNetRole* role = Role();
-    if (msg == nullptr || role == nullptr) return;
-    if (!msg->m_sItem) {
-        LogMissingRecord("AckUpdateItem", "item record");
-        return;
-    }
-    const std::int64_t lItemOnlyID = msg->m_sItem->nOnlyInt;
-    const bool bHeroItem = msg->lHeroOnlyID >= 1;
-    CCharItem* item = nullptr;
-    const Answers& game = AnswersSlot();
-    if (bHeroItem) {
-        if (game.findHeroEquip) item = game.findHeroEquip(msg->lHeroOnlyID, lItemOnlyID);
-    } else if (CPack* bag = role->GetBag()) {
-        item = bag->GetItemByOnlyeID(lItemOnlyID);
-    }
-    if (item == nullptr) return;
-    item->SetServerData(*msg->m_sItem);
-    if (bHeroItem && game.updateHero) game.updateHero(msg->lHeroOnlyID);
-    MarkRefresh();
-}
-
-void GameMainNet::AckUpdateItemCount(const Msg_S_C_UpdateItemCnt* msg) {
-    IGameMainNetRole* role = Role();
-    if (msg == nullptr || role == nullptr) return;
-    if (CPack* pack = role->GetBagByType(static_cast<ePackType>(msg->m_ePackType))) {
-        if (CCharItem* item = pack->GetItemByOnlyeID(msg->nOnlyID)) item->SetItemCount(msg->nNewCount, true);
     }
     MarkRefresh();
 }

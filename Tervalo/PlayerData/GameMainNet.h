@@ -91,6 +91,7 @@ public:
     void AckMoneyChange(const MSG_S_C_AckMoneyChange* msg);
     void AckAddItem(const MSG_S_C_AckAddItem* msg);
     void AckRemoveItem(const MSG_S_C_AckRemoveItem* msg);
+    // (this and AckUpdateItemCount: Items/GameMainNetItems.cpp)
     void AckUpdateItem(const Msg_S_C_UpdateItem* msg);
     void AckValueChange(const Msg_S_C_AckValueChange* msg);
     void AckServerMovePos(const Msg_S_C_VerifyMovePos* msg);
@@ -127,4 +128,6 @@ private:
     // The string table's text n formatted with the value.
     static void ShowValueTips(int nText, std::int32_t nValue);
     static void MarkRefresh();
+    // A reply whose record is missing: the server's data cannot be applied.
+    static void LogMissingRecord(const char* handler, const char* record);
 };

@@ -8,7 +8,7 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Pets/CPetPack.h"
 #include "Tervalo/Skills/CCustomSkill.h"
-#include "Tervalo/Skills/CSkillSecretPack.h"
+#include "Tervalo/PlayerData/CSkillSecretPack.h"
 #include "Utilites/Data/DataBlock.h"
 
 #include <array>

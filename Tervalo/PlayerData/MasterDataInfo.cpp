@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/PlayerData/RWCharData.h"
 #include "Tervalo/Records/KeyedRefill.h"
 #include "Tervalo/Records/SMasterDataInfo.h"
 #include "Utilites/Data/eDBType.h"
@@ -30,7 +30,7 @@ bool MasterDataInfo::WriteBlockData(StreamWrapper& s) {
 }
 
 bool MasterDataInfo::ReadBlockData(StreamWrapper& s) {
-    if (m_uVersion != kVersion || LoginNet::m_bUseServerData) {
+    if (m_uVersion != kVersion || RWCharData::m_bUseServerData) {
         DeclineBody();
         return true;
     }

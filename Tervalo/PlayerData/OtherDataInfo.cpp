@@ -3,7 +3,7 @@
 
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 
-#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/PlayerData/RWCharData.h"
 #include "Tervalo/Records/SOtherDataInfo.h"
 #include "Tervalo/Records/S_TaskInfo.h"
 #include "TervaloUtil/Tables/CNpcShopInfo.h"
@@ -153,7 +153,7 @@ bool OtherDataInfo::WriteBlockData(StreamWrapper& s) {
 }
 
 bool OtherDataInfo::ReadBlockData(StreamWrapper& s) {
-    if (LoginNet::m_bUseServerData || (m_uVersion != 1 && m_uVersion != 2)) {
+    if (RWCharData::m_bUseServerData || (m_uVersion != 1 && m_uVersion != 2)) {
         DeclineBody();
         return true;
     }

@@ -10,14 +10,14 @@
 //   int64 start, bool tracked); int32 T, T strings.
 
 #include "Stage/runtime/OrderedMap.h"
-#include "Tervalo/Items/CTuJianInfo.h"
+#include "Tervalo/PlayerData/CTuJianInfo.h"
 #include "Tervalo/PlayerData/CGMailData.h"
 #include "Tervalo/PlayerData/CNpcGiveData.h"
 #include "Tervalo/PlayerData/CNpcShopDataInfo.h"
 #include "Tervalo/PlayerData/CountMaps.h"
-#include "Tervalo/Quests/CQuestInfo.h"
-#include "Tervalo/Quests/CTaskInfo.h"
-#include "Tervalo/Skills/CSecretActiveInfo.h"
+#include "Tervalo/PlayerData/CQuestInfo.h"
+#include "Tervalo/PlayerData/CTaskInfo.h"
+#include "Tervalo/PlayerData/CSecretActiveInfo.h"
 #include "TervaloUtil/Tables/CNpcShopInfo.h"
 #include "Utilites/Data/DataBlock.h"
 

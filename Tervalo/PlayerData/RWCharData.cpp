@@ -3,7 +3,6 @@
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/AtomicFile.h"
 #include "Stage/runtime/SafePath.h"
-#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
@@ -244,13 +243,13 @@ bool RWCharData::ReadCharDataByStream(std::span<const std::uint8_t> bytes, CharI
 
 bool RWCharData::ReadData2(const SaveImage& image, CharInfo& info) {
     if (!image.digestOk) {
-        LoginNet::m_bUseServerData = true;
+        RWCharData::m_bUseServerData = true;
         DebugCustom::LogError("RWCharData md5 err");
     }
     if (!ReadBody(image.body, info)) {
         m_bBodyWhole = false;
         // What did not read is not the player's data: the server's copy is.
-        LoginNet::m_bUseServerData = true;
+        RWCharData::m_bUseServerData = true;
     }
     return true;
 }

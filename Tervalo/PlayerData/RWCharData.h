@@ -32,6 +32,11 @@ public:
 
     static RWCharData& Instance();
 
+    // The local save failed its digest check or did not read whole: the
+    // blocks skip their local contents and the login clears the local data
+    // before taking the server's (LoginNet.m_bUseServerData names it too).
+    static inline bool m_bUseServerData = false;
+
     // persistData without a trailing "/".
     RWCharData(std::string persistData, stage::FileOps& ops, stage::ChanceSource& chance);
     ~RWCharData();

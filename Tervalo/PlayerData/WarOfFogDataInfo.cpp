@@ -1,6 +1,6 @@
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 
-#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/PlayerData/RWCharData.h"
 #include "Tervalo/Records/SWarOfFogDataInfo.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Data/eDBType.h"
@@ -99,7 +99,7 @@ bool WarOfFogDataInfo::WriteBlockData(StreamWrapper& kStream) {
 }
 
 bool WarOfFogDataInfo::ReadBlockData(StreamWrapper& kStream) {
-    if (LoginNet::m_bUseServerData || (m_uVersion != 1 && m_uVersion != 2)) {
+    if (RWCharData::m_bUseServerData || (m_uVersion != 1 && m_uVersion != 2)) {
         DeclineBody();
         return true;
     }

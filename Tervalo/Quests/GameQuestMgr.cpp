@@ -20,7 +20,7 @@
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
-#include "Tervalo/Quests/CQuestInfo.h"
+#include "Tervalo/PlayerData/CQuestInfo.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/GuideData.h"

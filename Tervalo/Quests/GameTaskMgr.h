@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "Tervalo/Quests/CTaskInfo.h"
+#include "Tervalo/PlayerData/CTaskInfo.h"
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
 

@@ -7,7 +7,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Quests/CQuestInfo.h"
+#include "Tervalo/PlayerData/CQuestInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "Tervalo/UI/UIUpdate.h"

@@ -4,9 +4,9 @@
 // The monster's difficulty passes through its 32-bit getter, as the client
 // handles it; a quest's requirements double as the NPC show values.
 
-#include "Tervalo/Quests/CQuestInfo.h"
-#include "Tervalo/Quests/CTaskInfo.h"
-#include "Tervalo/Quests/CTaskMonster.h"
+#include "Tervalo/PlayerData/CQuestInfo.h"
+#include "Tervalo/PlayerData/CTaskInfo.h"
+#include "Tervalo/PlayerData/CTaskMonster.h"
 #include "Tervalo/Records/S_MapPointNpcShowInfo.h"
 #include "Tervalo/Records/S_QuestInfo.h"
 #include "Tervalo/Records/S_TaskInfo.h"

@@ -14,7 +14,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
-#include "Tervalo/Quests/CTaskInfo.h"
+#include "Tervalo/PlayerData/CTaskInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/GameTaskMgr.h"

@@ -14,7 +14,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Quests/CQuestInfo.h"
+#include "Tervalo/PlayerData/CQuestInfo.h"
 #include "Tervalo/Quests/GameTaskMgr.h"
 #include "Tervalo/Quests/QuestInfoCtrl.h"
 #include "Tervalo/Quests/QuestScreenAnim.h"

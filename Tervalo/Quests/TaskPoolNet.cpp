@@ -41,7 +41,7 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
-#include "Tervalo/Quests/CTaskMonster.h"
+#include "Tervalo/PlayerData/CTaskMonster.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskMgr.h"
 #include "Tervalo/Quests/GameNpcMgr.h"

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::int32_t kActiveSkillType = 1;  // eType_WaiGong
+constexpr std::int32_t kWaiGongSkillType = 1;  // eType_WaiGong
 
 std::string StringRow(int nID) {
     const std::shared_ptr<CStringTable>& table = CStringTable::Instance();
@@ -125,7 +125,7 @@ std::string GameCustomSkillMgr::GetCustomSkillDesc(std::int64_t lOnlyID, const s
     std::string text = bAddColor ? strDefCol : std::string();
     text += item->strDesc();
     const std::string quality = std::to_string(skill->nQuality);
-    if (skill->nSkillType == kActiveSkillType) {
+    if (skill->nSkillType == kWaiGongSkillType) {
         const int kind = skill->nSkillObjectType == 4 || skill->nSkillObjectType == 2 ? eEnumType_Skill_QunTi : eEnumType_Skill_DanTi;
         text += TableText::Format(kind, StringRow(kind), quality, strDefCol);
         // Only the six weapon kinds have a name; any other server value names none.

@@ -10,7 +10,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Skills/CSkillSecret.h"
+#include "Tervalo/PlayerData/CSkillSecret.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 

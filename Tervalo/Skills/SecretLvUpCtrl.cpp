@@ -11,7 +11,7 @@
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Skills/CSecretActiveInfo.h"
+#include "Tervalo/PlayerData/CSecretActiveInfo.h"
 #include "Tervalo/Skills/SecretItemCtrl.h"
 #include "Tervalo/Skills/SkillLogicCommon.h"
 #include "Tervalo/UI/UICommonCell.h"

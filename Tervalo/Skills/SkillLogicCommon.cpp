@@ -9,7 +9,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/CCustomSkill.h"
-#include "Tervalo/Skills/CSecretActiveInfo.h"
+#include "Tervalo/PlayerData/CSecretActiveInfo.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"

@@ -12,7 +12,7 @@
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Skills/CSecretActiveInfo.h"
+#include "Tervalo/PlayerData/CSecretActiveInfo.h"
 #include "Tervalo/Skills/SecretItemCtrl.h"
 #include "Tervalo/Skills/SecretLvUpCtrl.h"
 #include "Tervalo/Skills/SkillSecretLogic.h"

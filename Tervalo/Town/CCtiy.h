@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Tervalo/PlayerData/CityInfo.h"
-#include "Tervalo/Town/CBuild.h"
+#include "Tervalo/PlayerData/CBuild.h"
 
 class CCtiy {
 public:

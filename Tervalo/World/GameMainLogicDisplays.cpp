@@ -26,7 +26,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/CMainRoleStatusInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
-#include "Tervalo/Quests/CQuestInfo.h"
+#include "Tervalo/PlayerData/CQuestInfo.h"
 #include "Tervalo/Quests/GameTaskMgr.h"
 #include "Tervalo/Quests/QuestInfoCtrl.h"
 #include "Tervalo/Quests/TaskItemCtrl.h"

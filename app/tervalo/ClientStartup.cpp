@@ -57,7 +57,7 @@
 #include "Utilites/Crypto/CipherSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Town/SleepLogic.h"
-#include "Tervalo/World/WorldSettings.h"
+#include "Tervalo/Network/WorldSettings.h"
 #include "Utilites/Net/TransferSettings.h"
 #include "app/tervalo/GameStateNames.h"
 

@@ -47,7 +47,7 @@
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
-#include "Tervalo/Quests/CTaskMonster.h"
+#include "Tervalo/PlayerData/CTaskMonster.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"

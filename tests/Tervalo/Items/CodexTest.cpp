@@ -19,7 +19,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/HeroCommonData.h"
 #include "Tervalo/Heroes/HeroCommonLogic.h"
-#include "Tervalo/Items/CTuJianInfo.h"
+#include "Tervalo/PlayerData/CTuJianInfo.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Items/TuJianData.h"
 #include "Tervalo/Items/TuJianLogic.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "Stage/core/LogSink.h"
-#include "Tervalo/LifeSkills/CCollectDataInfo.h"
-#include "Tervalo/LifeSkills/CCollectMat.h"
-#include "Tervalo/LifeSkills/CFishDataInfo.h"
-#include "Tervalo/LifeSkills/CGrowDataInfo.h"
+#include "Tervalo/PlayerData/CCollectDataInfo.h"
+#include "Tervalo/PlayerData/CCollectMat.h"
+#include "Tervalo/PlayerData/CFishDataInfo.h"
+#include "Tervalo/PlayerData/CGrowDataInfo.h"
 #include "Tervalo/LifeSkills/CTrapDataInfo.h"
 #include "Tervalo/MainRole/CMainRoleStatusInfo.h"
 #include "Tervalo/Records/S_GrowDataInfo.h"

@@ -19,7 +19,7 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/LifeSkills/CGrow.h"
-#include "Tervalo/LifeSkills/CGrowMapInfo.h"
+#include "Tervalo/PlayerData/CGrowMapInfo.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/LifeSkills/GrowEvents.h"
 #include "Tervalo/Items/CCharItem.h"

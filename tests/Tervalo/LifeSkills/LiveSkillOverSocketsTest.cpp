@@ -15,7 +15,7 @@
 
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/LifeSkills/CFishDataInfo.h"
+#include "Tervalo/PlayerData/CFishDataInfo.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "TervaloUtil/Tables/CItemTable.h"

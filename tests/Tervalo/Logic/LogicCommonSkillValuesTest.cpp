@@ -14,7 +14,7 @@
 #include "Tervalo/Records/S_SecretActiveInfo.h"
 #include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/CCustomSkill.h"
-#include "Tervalo/Skills/CSecretActiveInfo.h"
+#include "Tervalo/PlayerData/CSecretActiveInfo.h"
 #include "Tervalo/Skills/SkillLogicCommon.h"
 #include "TervaloUtil/Tables/CCharModulusTableFixture.h"
 #include "TervaloUtil/Tables/CSkillLvUpTableFixture.h"

@@ -3,7 +3,7 @@
 // with and without the data blocks.
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
-#include "Tervalo/Items/CTuJianInfo.h"
+#include "Tervalo/PlayerData/CTuJianInfo.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/CNpcGiveData.h"

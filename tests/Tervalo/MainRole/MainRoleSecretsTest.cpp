@@ -6,7 +6,7 @@
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/Records/S_SecretActiveInfo.h"
 #include "Tervalo/Records/S_SkillSecret.h"
-#include "Tervalo/Skills/CSkillSecretPack.h"
+#include "Tervalo/PlayerData/CSkillSecretPack.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
 #include "tests/Tervalo/Heroes/HeroSkillsTestSupport.h"

@@ -17,7 +17,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/Quests/GuideLogic.h"
-#include "Tervalo/World/WorldSettings.h"
+#include "Tervalo/Network/WorldSettings.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/physics/BoxCollider.h"
 #include "Stage/scene/SceneNode.h"

@@ -1,7 +1,7 @@
 // The plain records of other subsystems that the blocks hold, with their
 // server records.
 
-#include "Tervalo/Items/CTuJianInfo.h"
+#include "Tervalo/PlayerData/CTuJianInfo.h"
 #include "Tervalo/PlayerData/CGMailData.h"
 #include "Tervalo/PlayerData/CNpcGiveData.h"
 #include "Tervalo/PlayerData/CNpcShopDataInfo.h"
@@ -12,8 +12,8 @@
 #include "Tervalo/Records/S_SceneItemPoint.h"
 #include "Tervalo/Records/S_SecretActiveInfo.h"
 #include "Tervalo/Records/S_TuJianInfo.h"
-#include "Tervalo/Skills/CSecretActiveInfo.h"
-#include "Tervalo/Town/CBuild.h"
+#include "Tervalo/PlayerData/CSecretActiveInfo.h"
+#include "Tervalo/PlayerData/CBuild.h"
 #include "Tervalo/World/SceneItemPoint.h"
 #include "MapGenerator/DungeonMap.h"
 #include "tests/Tervalo/PlayerData/WorldBlocksTestSupport.h"

@@ -43,7 +43,7 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CNpcVisitData.h"
 #include "Tervalo/PlayerData/IGameMainNetRole.h"
-#include "Tervalo/Skills/CSkillSecret.h"
+#include "Tervalo/PlayerData/CSkillSecret.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"

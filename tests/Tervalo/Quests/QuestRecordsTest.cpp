@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
-#include "Tervalo/Quests/CQuestInfo.h"
-#include "Tervalo/Quests/CTaskInfo.h"
-#include "Tervalo/Quests/CTaskMonster.h"
+#include "Tervalo/PlayerData/CQuestInfo.h"
+#include "Tervalo/PlayerData/CTaskInfo.h"
+#include "Tervalo/PlayerData/CTaskMonster.h"
 #include "Tervalo/Records/S_MapPointNpcShowInfo.h"
 #include "Tervalo/Records/S_QuestInfo.h"
 #include "Tervalo/Records/S_TaskInfo.h"

@@ -16,7 +16,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqChangeQuest.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
-#include "Tervalo/Quests/CQuestInfo.h"
+#include "Tervalo/PlayerData/CQuestInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/QuestInfoCtrl.h"
 #include "Tervalo/Quests/TaskPoolLogic.h"

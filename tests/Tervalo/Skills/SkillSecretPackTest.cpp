@@ -9,8 +9,8 @@
 
 #include "Tervalo/Records/S_SkillSecret.h"
 #include "Tervalo/Records/S_SkillSecretPack.h"
-#include "Tervalo/Skills/CSkillSecret.h"
-#include "Tervalo/Skills/CSkillSecretPack.h"
+#include "Tervalo/PlayerData/CSkillSecret.h"
+#include "Tervalo/PlayerData/CSkillSecretPack.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
 #include "tests/Tervalo/TableFixtureSupport.h"

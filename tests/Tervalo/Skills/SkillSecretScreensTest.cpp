@@ -15,7 +15,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSecretGem.h"
 #include "Tervalo/Skills/TenConSkillLogic.h"
-#include "Tervalo/Skills/CSkillSecret.h"
+#include "Tervalo/PlayerData/CSkillSecret.h"
 #include "Tervalo/Skills/SecretItemCtrl.h"
 #include "Tervalo/Skills/SecretLvUpCtrl.h"
 #include "Tervalo/UI/UICommonCell.h"

@@ -16,7 +16,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Records/S_SecretActiveInfo.h"
 #include "Tervalo/Skills/CCharSkill.h"
-#include "Tervalo/Skills/CSecretActiveInfo.h"
+#include "Tervalo/PlayerData/CSecretActiveInfo.h"
 #include "Tervalo/Skills/SecretLogic.h"
 #include "Tervalo/Skills/SkillSecretLevelUpLogic.h"
 #include "Tervalo/Skills/SkillSecretLogic.h"

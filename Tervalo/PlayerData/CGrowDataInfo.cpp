@@ -1,4 +1,4 @@
-#include "Tervalo/LifeSkills/CGrowDataInfo.h"
+#include "Tervalo/PlayerData/CGrowDataInfo.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "Tervalo/LifeSkills/CFishDataInfo.h"
+#include "Tervalo/PlayerData/CFishDataInfo.h"
 
 #include "Tervalo/PlayerData/StoredValues.h"
 #include "Tervalo/Records/S_FishDataInfo.h"

@@ -2,7 +2,7 @@
 // The skill-secret bag: the held secrets by secret id.
 
 #include "Stage/runtime/OrderedMap.h"
-#include "Tervalo/Skills/CSkillSecret.h"
+#include "Tervalo/PlayerData/CSkillSecret.h"
 
 #include <cstdint>
 #include <vector>

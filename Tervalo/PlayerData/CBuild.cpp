@@ -1,4 +1,4 @@
-#include "Tervalo/Town/CBuild.h"
+#include "Tervalo/PlayerData/CBuild.h"
 
 #include "Utilites/Logging/DebugCustom.h"
 

@@ -1,4 +1,4 @@
-#include "Tervalo/Quests/CTaskInfo.h"
+#include "Tervalo/PlayerData/CTaskInfo.h"
 
 #include "Tervalo/Records/S_TaskInfo.h"
 #include "Utilites/Logging/DebugCustom.h"

@@ -1,4 +1,4 @@
-#include "Tervalo/Quests/CTaskMonster.h"
+#include "Tervalo/PlayerData/CTaskMonster.h"
 
 #include "Tervalo/Records/S_TaskMonster.h"
 #include "Utilites/Logging/DebugCustom.h"

@@ -1,4 +1,4 @@
-#include "Tervalo/World/WorldSettings.h"
+#include "Tervalo/Network/WorldSettings.h"
 
 #include "Utilites/Config/WholeNumberSetting.h"
 #include "Utilites/Logging/DebugCustom.h"

@@ -1,4 +1,4 @@
-#include "Tervalo/Skills/CSkillSecretPack.h"
+#include "Tervalo/PlayerData/CSkillSecretPack.h"
 
 #include "Tervalo/Records/KeyedRefill.h"
 #include "Tervalo/Records/S_SkillSecret.h"

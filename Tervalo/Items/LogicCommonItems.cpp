@@ -1,4 +1,5 @@
-// New bag items with a rolled quality, their base properties and price.
+// New bag items with a rolled quality, their base properties and price, and
+// the special-event text of the items placed in a hero search.
 
 #include "Tervalo/Logic/LogicCommon.h"
 
@@ -13,6 +14,9 @@
 #include "Tervalo/Logic/LogicTableRows.h"
 #include "TervaloUtil/Tables/CEquipQualityTable.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
+#include "TervaloUtil/Tables/CEventItemSpeTable.h"
+#include "TervaloUtil/Tables/CEventQualityTable.h"
+#include "TervaloUtil/Tables/CEventSpeTable.h"
 #include "TervaloUtil/Tables/CIntensifyTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CSuitEquipTable.h"
@@ -59,6 +63,19 @@ void FinishEquip(CCharItem& item, const CEquipPair* equip) {
     if (equip != nullptr) item.m_nLevel = equip->m_bIsSpeWeapon ? 1 : equip->m_nlevel;
     LogicCommon::SetBasePro(&item, false);
     LogicCommon::UpdateItemPrice(&item);
+}
+
+// The event text of one item: its row's event (the first, or the second for
+// the second of two same items), when that event and the quality's row exist.
+std::string SpeEventText(std::int32_t nItemID, std::int32_t nQuality, bool bSecondEvent) {
+    const auto& itemSpe = CEventItemSpeTable::Instance();
+    const auto row = itemSpe ? itemSpe->GetEventItemSpePair(nItemID) : nullptr;
+    if (!row || row->m_nEventID1 < 1) return {};
+    const auto& speTable = CEventSpeTable::Instance();
+    const auto spe = speTable ? speTable->GetEventSpePair(bSecondEvent ? row->m_nEventID2 : row->m_nEventID1) : nullptr;
+    const auto& qualities = CEventQualityTable::Instance();
+    if (!spe || !qualities || !qualities->GetEventQualityPair(nQuality)) return {};
+    return spe->m_strDesc;
 }
 
 }  // namespace
@@ -163,3 +180,11 @@ void LogicCommon::InitHole(CCharItem* pItem) {
     pItem->lstHole.assign(static_cast<std::size_t>(UnManagedHelper::rand(row->m_nGemMaxCount)), 0);
 }
 
+std::string LogicCommon::GetSpeEventInfo(const CCharItem* pItem1, const CCharItem* pItem2) {
+    const std::int32_t id1 = pItem1 ? pItem1->m_nItemID : 0;
+    const std::int32_t id2 = pItem2 ? pItem2->m_nItemID : 0;
+    if (id1 < 1 && id2 < 1) return {};
+    const std::string first = SpeEventText(id1, pItem1 ? pItem1->m_nQuality : 0, false);
+    const std::string second = SpeEventText(id2, pItem2 ? pItem2->m_nQuality : 0, id1 == id2);
+    return first.empty() ? second : first + "\n" + second;
+}

@@ -1,4 +1,4 @@
-#include "Tervalo/Items/CTuJianInfo.h"
+#include "Tervalo/PlayerData/CTuJianInfo.h"
 
 #include "Tervalo/Records/S_TuJianInfo.h"
 

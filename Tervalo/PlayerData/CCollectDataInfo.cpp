@@ -1,4 +1,4 @@
-#include "Tervalo/LifeSkills/CCollectDataInfo.h"
+#include "Tervalo/PlayerData/CCollectDataInfo.h"
 
 #include "Tervalo/PlayerData/StoredValues.h"
 #include "Tervalo/Records/S_CollectDataInfo.h"

@@ -2,7 +2,7 @@
 // The fishing skill: its level and experience, and the uses left on the
 // current rod.
 
-#include "Tervalo/LifeSkills/CCollectDataInfo.h"
+#include "Tervalo/PlayerData/CCollectDataInfo.h"
 
 class S_FishDataInfo;
 class StreamWrapper;

@@ -1,7 +1,7 @@
 // A quest record that changes quest without being added is a server slip:
 // it is logged and the tracked flag, which belonged to the old quest, drops.
 
-#include "Tervalo/Quests/CQuestInfo.h"
+#include "Tervalo/PlayerData/CQuestInfo.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "Tervalo/LifeSkills/CGrowMapInfo.h"
+#include "Tervalo/PlayerData/CGrowMapInfo.h"
 
 #include "Tervalo/PlayerData/StoredValues.h"
 #include "Tervalo/Records/S_GrowMapInfo.h"

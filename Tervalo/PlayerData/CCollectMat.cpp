@@ -1,4 +1,4 @@
-#include "Tervalo/LifeSkills/CCollectMat.h"
+#include "Tervalo/PlayerData/CCollectMat.h"
 
 #include "Tervalo/PlayerData/StoredValues.h"
 #include "Tervalo/Records/S_CollectMat.h"

@@ -3,8 +3,8 @@
 // map id (each plot's map id is its key).
 
 #include "Stage/runtime/OrderedMap.h"
-#include "Tervalo/LifeSkills/CCollectDataInfo.h"
-#include "Tervalo/LifeSkills/CGrowMapInfo.h"
+#include "Tervalo/PlayerData/CCollectDataInfo.h"
+#include "Tervalo/PlayerData/CGrowMapInfo.h"
 
 class S_GrowDataInfo;
 class StreamWrapper;

@@ -1,4 +1,4 @@
-#include "Tervalo/Skills/CSecretActiveInfo.h"
+#include "Tervalo/PlayerData/CSecretActiveInfo.h"
 
 #include "Tervalo/Records/S_SecretActiveInfo.h"
 

@@ -36,6 +36,7 @@ class HitCreature : public StateCreature {
 public:
     using StateCreature::StateCreature;
     std::shared_ptr<CFormularData> GetFormularData() override { return data; }
+    CFormularData* FormularData() override { return data.get(); }
     std::int32_t GetHp() override { return hp; }
     void DoStrike(const Ptr& /*striker*/, StrikeType type) override { strikes.push_back(type); }
     void AddStatus(std::int32_t nStatusId, std::uint64_t, std::uint64_t, bool, std::int32_t, std::int32_t, bool,

@@ -33,6 +33,7 @@ public:
     using StateCreature::ScaleAnimationCurve;
     void ScaleAnimationCurve(const std::shared_ptr<stage::KeyedCurve>& c) override { curve = c; }
     std::shared_ptr<CFormularData> GetFormularData() override { return data; }
+    CFormularData* FormularData() override { return data.get(); }
     void MoveToPos(float x, float z, eControlMode, std::int32_t, StopFindPathFunction, bool) override {
         moves.push_back({x, z});
     }

@@ -50,6 +50,7 @@ class StatusCreature : public CMonster {
 public:
     explicit StatusCreature(std::uint64_t id) : CMonster(tEntity_Class_Monster, tEntity_Class_Monster, id, false) {}
     std::shared_ptr<CFormularData> GetFormularData() override { return fight; }
+    CFormularData* FormularData() override { return fight.get(); }
     std::int32_t GetHp() override { return CBiology::GetHp(); }
     std::int32_t GetMaxHp() override { return CBiology::GetMaxHp(); }
     bool IsDied() override { return dead; }

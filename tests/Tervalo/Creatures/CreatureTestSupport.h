@@ -58,6 +58,7 @@ public:
     bool FastSecondAttack() override { return secondAttack; }
     void SetFastPlaySpeed(float f) override { fastSpeeds.push_back(f); }
     std::shared_ptr<CFormularData> GetFormularData() override { return fight; }
+    CFormularData* FormularData() override { return fight.get(); }
 
     bool dead = false;
     bool native = true;

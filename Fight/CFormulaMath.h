@@ -55,12 +55,14 @@ inline float Mod(const std::vector<float>& mods, std::size_t i) { return i < mod
 
 inline float Pow(float x, float e) { return static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(e))); }
 
-// d^e / (k + d^e).
-inline float Curve(float d, float e, float k) {
-    const float p = Pow(d, e);
+// p / (k + p), for a power p = d^e already worked out.
+inline float CurveOfPower(float p, float k) {
     const float sum = k + p;
     return p / sum;
 }
+
+// d^e / (k + d^e).
+inline float Curve(float d, float e, float k) { return CurveOfPower(Pow(d, e), k); }
 
 // The powers an engine worked out, kept by their exact operands: a fight
 // works out the same attacker against the same target again and again, and
@@ -75,11 +77,7 @@ public:
         return entry.value;
     }
     // Curve with the memo's power.
-    float Curve(float d, float e, float k) {
-        const float p = Pow(d, e);
-        const float sum = k + p;
-        return p / sum;
-    }
+    float Curve(float d, float e, float k) { return CurveOfPower(Pow(d, e), k); }
 
 private:
     static constexpr int kBits = 5;

@@ -236,6 +236,16 @@ void GameServices::Install() {
     InstallFightHosts();
     InstallWorldHosts();
     CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
+    MainRoleHubRows& role = CMainRole::Hub();
+    role.checkMask = [](const stage::Vector3& pos) { GameLogicManager::GetInstance().CheckMask(pos); };
+    role.createTaskMonster = [](std::int32_t nStationID) {
+        GameLogicManager::GetInstance().CreateTaskMonster(nStationID);
+    };
+    role.enterMainCity = [](bool bFirst, bool bDirect) { GameMain::GetInstance().EnterMainCity(bFirst, bDirect); };
+    role.loadPet = [](std::int32_t nPetID, std::int64_t lPetOnlyID) {
+        GameMain::GetInstance().LoadPet(nPetID, lPetOnlyID);
+    };
+    role.checkAutoUseSkill = [] { GameLogicManager::GetInstance().CheckAutoUseSkill(); };
     // The players' pick is the hub's ray check; their equipment models its check.
     PlayerSources& players = CPlayer::Sources();
     players.pick = []() -> std::optional<PlayerSources::Pick> {

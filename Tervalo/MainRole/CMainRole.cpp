@@ -23,6 +23,7 @@
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/OutsideValue.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -33,6 +34,13 @@ CMainRole::CMainRole(std::uint64_t uId)
 void CMainRole::SetHost(std::shared_ptr<MainRoleHost> host) { HostSlot<MainRoleHost>::Set(std::move(host)); }
 
 MainRoleHost& CMainRole::Host(const char* at) { return HostSlot<MainRoleHost>::Get(at); }
+
+MainRoleHubRows& CMainRole::Hub() {
+    static MainRoleHubRows rows;
+    // Tests fill the rows directly, so their reset stands from the start.
+    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = MainRoleHubRows{}; });
+    return rows;
+}
 
 // ---- identity
 

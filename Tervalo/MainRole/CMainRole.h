@@ -18,6 +18,7 @@
 #include "Tervalo/LifeSkills/MainRoleLiveSkills.h"
 #include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/MainRole/MainRoleControlText.h"
+#include "Tervalo/MainRole/MainRoleHubRows.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
@@ -147,6 +148,8 @@ public:
 
     static void SetHost(std::shared_ptr<MainRoleHost> host);
     static MainRoleHost& Host(const char* at = __builtin_FUNCTION());
+    // The hub's operations the role asks for; the hub fills them at start-up.
+    static MainRoleHubRows& Hub();
 
     CharInfo& GetCharInfo() { return *m_charinfo; }
     CMainRoleStatus& GetMainRoleStatus() { return *m_cMainRoleStatus; }

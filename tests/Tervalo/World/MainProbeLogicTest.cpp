@@ -38,7 +38,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -557,13 +556,13 @@ TEST_F(MinimapTest, MarkerSpritesFollowThePointTypeAndTheNpcRow) {
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "错误的MapPoint类型!"));
 }
 
-TEST_F(MinimapTest, ThePlayerMarkerIsNamedByItsUidAndMovesThroughTheMainRoleHost) {
+TEST_F(MinimapTest, ThePlayerMarkerIsNamedByItsUidAndMovesWithTheRole) {
     minimap->SetVisible(true);  // the first show builds the markers
     const auto id = static_cast<std::int64_t>(role->GetUid());
     stage::SceneNode* marker = minimap->Marker(id);
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->Name(), std::to_string(role->GetUid()));
-    GameMainRoleHost().UpdateMinimapMarker(role->GetUid(), stage::Vector3{150.0f, 0.0f, 500.0f});
+    minimap->UpdateMainRoleGameObject(role->GetUid(), 150.0f, 0.0f, 500.0f);
     EXPECT_EQ(marker->GetPlacement().LocalPosition().x, 1024.0f);
     EXPECT_EQ(marker->GetPlacement().LocalPosition().y, 1024.0f);
     minimap->ProcessMapPoint(id);
@@ -709,7 +708,6 @@ TEST_F(BurstTest, TheStopFlagShowsTheTipWhoseTweenEndStartsTheMapFight) {
     boom->UpdateUI(0.0f, 0.0f);
     EXPECT_FALSE(role->m_bBoomStopMove);
     EXPECT_TRUE(boom->IsShow());
-    EXPECT_TRUE(GameMainRoleHost().IsBoomTipsShown());
     tween->onFinished.Invoke();
     EXPECT_FALSE(boom->IsShow());
     EXPECT_EQ(GameLogicManager::GetInstance().CurRandMonsterID(), 6) << "the row's highest random level";

@@ -565,6 +565,15 @@ TEST_F(MinimapTest, ThePlayerMarkerIsNamedByItsUidAndMovesWithTheRole) {
     minimap->UpdateMainRoleGameObject(role->GetUid(), 150.0f, 0.0f, 500.0f);
     EXPECT_EQ(marker->GetPlacement().LocalPosition().x, 1024.0f);
     EXPECT_EQ(marker->GetPlacement().LocalPosition().y, 1024.0f);
+    // The role's frame puts it back where the role stands (the origin,
+    // without a model: a quarter across, clamped below).
+    role->Update(0.0f, 0.1f);
+    EXPECT_EQ(marker->GetPlacement().LocalPosition().x, -512.0f);
+    EXPECT_EQ(marker->GetPlacement().LocalPosition().y, -1024.0f);
+    minimap->SetVisible(false);
+    minimap->UpdateMainRoleGameObject(role->GetUid(), 150.0f, 0.0f, 500.0f);
+    role->Update(0.1f, 0.1f);
+    EXPECT_EQ(marker->GetPlacement().LocalPosition().x, 1024.0f) << "a hidden map's marker stays";
     minimap->ProcessMapPoint(id);
     EXPECT_FALSE(marker->ActiveSelf()) << "a finished point's marker is hidden";
     EXPECT_TRUE(minimap->Elements().at(id).m_bHide);

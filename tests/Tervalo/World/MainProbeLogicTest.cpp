@@ -662,6 +662,43 @@ TEST_F(MinimapTest, TheBorderHasOneLinePerWallObject) {
     gen.bOnAllBorderResLoaded = false;
 }
 
+// The role's frame on an exploration map builds the border once all the
+// border resources are loaded, the map shown or not.
+TEST_F(MinimapTest, TheRolesFrameBuildsTheBorderOnceItsResourcesAreLoaded) {
+    GeneratedMapHost& gen = SceneManager::GetInstance().GenMap();
+    stage::SceneNode* holder = fx.GetWorld().CreateNode("MeshGenerator");
+    auto* mesh = holder->AddComponent<MeshGenerator>();
+    gen.m_MeshGenerator = stage::ComponentRef<MeshGenerator>(mesh);
+    auto wall = std::make_shared<MeshGenerator::MapGameObjeInfo>();
+    wall->m_vPos = stage::Vector3{150.0f, 0.0f, 500.0f};
+    wall->m_GameObjType = MeshGenerator::BorderObjType_Wall;
+    mesh->m_lstBorderObjects.push_back(wall);
+    minimap->SetVisible(true);  // the first show draws the one wall
+    minimap->SetVisible(false);
+    ASSERT_EQ(minimap->BorderLineCount(), 1u);
+    ASSERT_TRUE(minimap->NeedReBuildBorder);
+    GameState::GetInstance().SetGameState(GameState::eProbe);
+    auto second = std::make_shared<MeshGenerator::MapGameObjeInfo>(*wall);
+    second->m_vPos = stage::Vector3{-50.0f, 0.0f, 100.0f};
+    mesh->m_lstBorderObjects.push_back(second);
+
+    role->Update(0.0f, 0.1f);
+    EXPECT_EQ(minimap->BorderLineCount(), 1u) << "the resources are still loading";
+    EXPECT_TRUE(minimap->NeedReBuildBorder);
+    gen.bOnAllBorderResLoaded = true;
+    role->Update(0.1f, 0.1f);
+    EXPECT_EQ(minimap->BorderLineCount(), 2u) << "rebuilt with both walls";
+    EXPECT_FALSE(minimap->NeedReBuildBorder);
+
+    // In town the frame leaves the border alone.
+    minimap->NeedReBuildBorder = true;
+    GameState::GetInstance().SetGameState(GameState::eGame);
+    role->Update(0.2f, 0.1f);
+    EXPECT_TRUE(minimap->NeedReBuildBorder);
+    gen.m_MeshGenerator = stage::ComponentRef<MeshGenerator>();
+    gen.bOnAllBorderResLoaded = false;
+}
+
 TEST_F(MinimapTest, AMissingSceneIsLoggedAndTheSceneAtlasIsMade) {
     stage::LogCapture log;
     minimap->ChangeBigMiniMap();

@@ -15,6 +15,7 @@
 #include "Stage/nav/PathFollower.h"
 #include "Stage/render/ParticleEmitter.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 
 namespace npctest {

@@ -30,7 +30,6 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
@@ -399,7 +398,7 @@ void CNpc::ShowTransportPrompt() {
     }
     const std::int32_t nCurMap = logic.CurMapID();
     if (!MapRow(nCurMap)) {
-        CMainRole::Host().EnterMainCity(false, true);
+        if (auto& enterMainCity = CMainRole::Hub().enterMainCity) enterMainCity(false, true);
         return;
     }
     if (m_nHideMapEnterID > 0) {

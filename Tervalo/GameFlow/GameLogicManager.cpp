@@ -24,11 +24,14 @@ std::shared_ptr<const CWorldMapCfgPair> GameLogicManager::WorldMapRow(std::int32
     return table ? table->GetWorldMapCfgPair(mapId) : nullptr;
 }
 
-// A new hub starts on no map, no scene's bounds and no item points.
+// A new hub starts on no map, no adventure or outbreak, no scene's bounds
+// and no item points.
 GameLogicManager::GameLogicManager() : Singleton(true), m_DicSceneItemPoint(AutoSceneDataInfo::SceneItemPoints()) {
     CAdjustSceneInfo::Current() = CAdjustSceneInfo{};
     m_nCurMapID = -1;
     m_eMapShowType = eMapType_MainCity;
+    m_nCurRandAdventureID = -1;
+    m_bStartBoom = false;
     m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
 }
 
@@ -36,9 +39,12 @@ GameLogicManager::~GameLogicManager() {
     GameState& shared = GameState::GetInstance();
     if (m_Fight && shared.RunningFight() == RunningFight()) shared.SetRunningFight(nullptr);
     if (m_pAllUIDefines && AllUIDefines::Current() == m_pAllUIDefines.get()) AllUIDefines::SetCurrent(nullptr);
-    // The map is this hub's, as the running fight: a hub gone leaves none.
+    // The map is this hub's, as the running fight: a hub gone leaves none,
+    // nor an adventure or outbreak on it.
     m_nCurMapID = -1;
     m_eMapShowType = eMapType_MainCity;
+    m_nCurRandAdventureID = -1;
+    m_bStartBoom = false;
 }
 
 

@@ -391,8 +391,9 @@ private:
     std::int32_t m_nCurDiffLevel = 0;
     std::int32_t m_nLastFlyMapID = -1;
     stage::Vector3 m_vLastFlyPos{0.0f, 0.0f, 0.0f};
-    std::int32_t m_nCurRandAdventureID = -1;
-    bool m_bStartBoom = false;
+    // The shared adventure and outbreak, which the main role reads and raises.
+    std::int32_t& m_nCurRandAdventureID = GameState::GetInstance().m_nCurRandAdventureID;
+    bool& m_bStartBoom = GameState::GetInstance().m_bStartBoom;
     bool m_bExitGameAutoSave = false;
     std::string m_strNowOpenUIName;
     // GuideLogic.m_bIsGuiding: the guide was shown before the switch.

@@ -103,7 +103,7 @@ std::string HeroName(const CHero& hero) {
 
 bool GameLogicManager::IsAdventureMap() {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    return role && role->IsOpenAdventure() && m_nCurRandAdventureID > 0;
+    return role && role->IsAdventureMap();
 }
 
 // ---- the start

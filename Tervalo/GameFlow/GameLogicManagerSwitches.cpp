@@ -12,6 +12,7 @@
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -58,7 +59,7 @@ void GameLogicManager::ParseVersionByServerContorl(std::string_view text) {
     RefreshShowOtherUI();
     if (CMainRole* role = GamePlayerMgr::GetInstance().Master()) {
         role->CheckShowPetModel();
-        CMainRole::Host().CheckVisitModel();
+        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
     }
     UIUpdate::Instance().NeedUpdateUI(true);
 }

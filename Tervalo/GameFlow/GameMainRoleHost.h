@@ -1,13 +1,12 @@
 #pragma once
-// The game's answers to the main role: the position messages go out through
-// GameMainNet; the map context, the outbreak flag and the sounds are the
-// logic hub's; the generated map's border objects are the scene manager's;
-// the quest states, the reported actions and the task counters are the
-// quest managers'; the custom skills are cleared and loaded by the
-// custom-skill manager; the big minimap and the burst tip are their
-// screens'; whether a tournament or cart fight is on is the tournament
-// state's and the carts'; the server fights and the result boxes are their
-// managers'; the chat commands are the developer console's; the guide's
+// The game's answers to the main role: the hub's automatic skills, task
+// monsters, unique ids and other models; the quest states, the reported
+// actions and the task counters are the quest managers'; the custom skills
+// are cleared and loaded by the custom-skill manager; whether a tournament
+// or cart fight is on is the tournament state's and the carts'; whether a
+// fight is logged is the verifier's; the current scene is the scene
+// manager's; the town and exploration HUDs' names and labels are theirs;
+// the result boxes are the battle result's; the guide's
 // questions are the guide's (answered in GameGuideOverlay.cpp); the roster's
 // updates are answered in GameRosterAnswers.cpp and the purchases in
 // GameRechargeAnswers.cpp.
@@ -16,42 +15,22 @@
 
 class GameMainRoleHost : public MainRoleHost {
 public:
-    void ReqSynCharPos(bool bForce) override;
-    void ReqSynCharLastPos() override;
-    void UpdateServerFight(float fTime, float fDeltaTime) override;
-    // The result-box queue opens its next box.
-    void UpdateExchData() override;
     // Whether a fight is logged.
     bool NeedFightVersify() override;
     // The tournament state's answer.
     bool IsTournFight() override;
     // The escort carts' answer.
     bool IsCartFight() override;
-    void RaiseStartBoom() override;
-    // The hub's reveal of the map points around the walking role.
-    void CheckMask(const stage::Vector3& pos) override;
     // The hub's automatic hero skills and the shared helper's time scale.
     void CheckAutoUseSkill() override;
-    // The battle set-up's pet beside the role.
-    void LoadPet(CMainRole& role, std::int32_t nPetID, std::int64_t lPetOnlyID) override;
     void CheckTimeScale(bool bOpen) override;
     bool IsGuideOverOrRunning() override;
     // GuideLogic.SetVisible, answered in GameGuideOverlay.cpp.
     void SetGuideVisible(bool bVisible) override;
     bool MainHeroHasSkill() override;
     void CheckGuideGameMain() override;
-    void PlaySound(std::int32_t nSoundID) override;
-    // The developer console (ChatCommand.CheckCommand).
-    void CheckChatCommand(const std::string& command) override;
-    void PlantBorderObjects(const stage::Vector3& pos, bool bComCore) override;
-    bool IsAllBorderResLoaded() override;
-    // The big minimap and the burst tip.
-    void BuildMinimapBorder() override;
-    bool IsBigMinimapShown() override;
     // The settings screen's save-download button.
     void ShowDownLoadButton(bool bShow) override;
-    void UpdateMinimapMarker(std::uint64_t uId, const stage::Vector3& pos) override;
-    bool IsBoomTipsShown() override;
     std::int32_t GetQuestCount(std::int32_t nQuest) override;
     void SetQuestCount(std::int32_t nQuest, std::int32_t nValue, bool bSend) override;
     std::int32_t GetTaskCount(std::int32_t taskId) override;
@@ -73,9 +52,7 @@ public:
     // TableCommon.CreateBiology; a point to save is copied into `point`.
     bool CreateBiology(std::int32_t nMapPointID, std::int32_t nMapNumber, std::int32_t nIndex, SceneItemPoint& point,
                        bool bTime, bool bCreate) override;
-    // The returns to town enter the current map; the position log goes
-    // out as the land change sends it.
-    void EnterMainCity(bool bFirst, bool bDirect) override;
+    // The position log goes out as the land change sends it.
     void ReqChangeMainRolePos(const std::string& strTag, const stage::Vector3& pos) override;
     // Request 48 through the shared world requests.
     void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck) override;
@@ -83,18 +60,12 @@ public:
     void ClearCustomSkills() override;
     void InitCustomSkill() override;
     void InitCustomSkillLv() override;
-    // The main camera follows the role's model.
-    void SetCameraFollow(const std::shared_ptr<DynamicEntity>& ent) override;
     // The buff time labels of the main town and exploration HUDs.
     void UpdateBufferTime() override;
-    // GamePetMgr.RemovePet: the creature of the pet marked killed.
-    void RemovePet(std::int64_t lPetOnlyID) override;
-    // The main town HUD: the last map name, the volumes offering themselves,
-    // the visitor, visit-item, cart and pet-map models.
+    // The main town HUD: the last map name, the volumes offering themselves.
     void ClearLastMapName() override;
     void AddFlyName(FlyColliderCtrl& ctrl) override;
     void AddBuildName(BuildColliderCtrl& ctrl) override;
-    void CheckVisitModel() override;
     // ---- the roster's answers (GameHeroMgr, CHero)
     void UpdateAllHeroes() override;
     // HeroData's special-weapon effect on the hero photo model.

@@ -4,7 +4,9 @@
 // hub writes it (GameMain switches the state, the logic hub sets the map
 // and makes the battle core); the features only read it, so none of them
 // needs the hub for these answers. Two flags the features set and the hub
-// reads stand here too: the world's input and the guide check.
+// reads stand here too: the world's input and the guide check. The hub
+// keeps two more of its values here for the main role: the random
+// adventure under way and the monster outbreak started.
 //
 // The main role is not kept here: its owner is the player manager
 // (GamePlayerMgr::GetMaster in Creatures), and features ask it there. A copy
@@ -93,6 +95,15 @@ public:
     // before any).
     eMapShowType MapShowType() const { return m_eMapShowType; }
 
+    // ---- the adventure and the outbreak (the logic hub writes them)
+    // The random adventure of the current map; below 1 none (-1 before any).
+    std::int32_t CurRandAdventureID() const { return m_nCurRandAdventureID; }
+    void CurRandAdventureID(std::int32_t v) { m_nCurRandAdventureID = v; }
+    // A monster outbreak has started on the map (the main role raises it;
+    // the hub's map fight ends it).
+    bool StartBoom() const { return m_bStartBoom; }
+    void StartBoom(bool v) { m_bStartBoom = v; }
+
     // ---- the world's input and the guide check
     // The world takes touches and clicks (the camera zoom holds them while
     // two fingers pinch; GameMain.CanProcessInput).
@@ -105,9 +116,12 @@ public:
 
     // The fields themselves, for the hub that writes them under its own
     // names (GameMain.m_eGameState, GameLogicManager.m_nCurMapID and
-    // m_eMapShowType, GameMain.CanProcessInput, GameMain.m_bIsCheckGuide).
+    // m_eMapShowType, m_nCurRandAdventureID and m_bStartBoom,
+    // GameMain.CanProcessInput, GameMain.m_bIsCheckGuide).
     eGameState m_eGameState = eLoadGameFirstData;
     std::int32_t m_nCurMapID = -1;
+    std::int32_t m_nCurRandAdventureID = -1;
+    bool m_bStartBoom = false;
     eMapShowType m_eMapShowType = eMapType_MainCity;
     bool m_bCanProcessInput = true;
     bool m_bIsCheckGuide = true;

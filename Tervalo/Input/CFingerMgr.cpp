@@ -13,7 +13,7 @@
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Input/InputMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/World/BoomBirthTipsLogic.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -35,7 +35,8 @@ bool IsExplorationState(std::int32_t state) {
 }  // namespace
 
 bool CFingerMgr::CanTouchUI(bool) const {
-    if (CMainRole::Host().IsBoomTipsShown()) return true;
+    BoomBirthTipsLogic* boomTips = BoomBirthTipsLogic::GetInstance();
+    if (boomTips != nullptr && boomTips->IsShow()) return true;
     BigMinimapLogic* minimap = BigMinimapLogic::GetInstance();
     return minimap != nullptr && minimap->IsShow() && minimap->IsShowBigMap();
 }

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Scene/GeneratedMapHost.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
@@ -15,9 +17,14 @@
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/Shops/ExchData.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/BoomBirthTipsLogic.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -341,19 +348,23 @@ void CMainRole::Update(float fTime, float fDeltaTime) {
         // The placement without the remembered cell.
         if (pos.y < kLowestGameHeight) CBiology::SetPos(pos.x, pos.z, kLowestGameHeight);
     }
-    Host().UpdateServerFight(fTime, fDeltaTime);
-    Host().UpdateExchData();
+    ServerFightMgrEx::Instance().Update(fTime, fDeltaTime);
+    ExchData::Instance().Update();
 }
 
 void CMainRole::UpdateBorderAndMinimap() {
-    MainRoleHost& host = Host();
     const std::int32_t state = GameState::GetInstance().GetGameState();
+    BigMinimapLogic* minimap = BigMinimapLogic::GetInstance();
     // The generated maps: exploration, the treasure house and the pets' map.
     if (state == 7 || state == 10 || state == 11) {
-        host.PlantBorderObjects(GetPos(), CommonDefine::ComCore());
-        if (host.IsAllBorderResLoaded()) host.BuildMinimapBorder();
+        GeneratedMapHost& map = SceneManager::GetInstance().GenMap();
+        map.UpdateAutoMapBorderObjects(GetPos(), CommonDefine::ComCore());
+        if (map.IsAllBorderResLoaded() && minimap != nullptr) minimap->BuildBorder();
     }
-    if (host.IsBigMinimapShown()) host.UpdateMinimapMarker(GetUid(), GetPos());
+    if (minimap != nullptr && minimap->IsShow()) {
+        const stage::Vector3 pos = GetPos();
+        minimap->UpdateMainRoleGameObject(GetUid(), pos.x, pos.y, pos.z);
+    }
 }
 
 void CMainRole::UpdateFlyStopAndSync(float fDeltaTime) {
@@ -367,8 +378,12 @@ void CMainRole::UpdateFlyStopAndSync(float fDeltaTime) {
     s_fLastSynTime += fDeltaTime;
     if (s_fLastSynTime >= kSyncInterval) {
         s_fLastSynTime -= kSyncInterval;
-        Host().ReqSynCharPos(true);
+        GameMainNet::Instance().ReqSynCharPos(true);
     }
+}
+
+bool CMainRole::IsAdventureMap() const {
+    return IsOpenAdventure() && GameState::GetInstance().CurRandAdventureID() > 0;
 }
 
 bool CMainRole::CheckMove(StateID from, float fDeltaTime) {
@@ -376,9 +391,10 @@ bool CMainRole::CheckMove(StateID from, float fDeltaTime) {
     const stage::Vector3 pos = GetPos();
     if (stage::ClampFloatTo<std::int32_t>(pos.x) == m_nLastX && stage::ClampFloatTo<std::int32_t>(pos.z) == m_nLastY)
         return CPlayer::CheckMove(from, fDeltaTime);
-    MainRoleHost& host = Host();
-    host.CheckMask(pos);
-    if (m_bColliderStopMove || m_bBoomStopMove || host.IsBoomTipsShown() || MapPlotMgr::GetInstance().IsShow()) {
+    if (auto& checkMask = Hub().checkMask) checkMask(pos);
+    BoomBirthTipsLogic* boomTips = BoomBirthTipsLogic::GetInstance();
+    const bool boomTipsShown = boomTips != nullptr && boomTips->IsShow();
+    if (m_bColliderStopMove || m_bBoomStopMove || boomTipsShown || MapPlotMgr::GetInstance().IsShow()) {
         m_bColliderStopMove = false;
         return true;
     }
@@ -401,8 +417,7 @@ void CMainRole::BalanceConsume(float fDistance) {
         storeStep();
         return;
     }
-    MainRoleHost& host = Host();
-    host.RaiseStartBoom();
+    GameState::GetInstance().StartBoom(true);
     if (!m_outbreakDeck) m_outbreakDeck.emplace(100);
     const std::int32_t draw = m_outbreakDeck->GetRandom();
     const auto t = static_cast<std::int32_t>(CommonXML::Instance().GetCharAttrValue2(eCharAttr_BoomRate));
@@ -412,7 +427,7 @@ void CMainRole::BalanceConsume(float fDistance) {
         storeStep();
         return;
     }
-    if (host.IsAdventureMap()) return;
+    if (IsAdventureMap()) return;
     if (!mainrole_slot::Flag(startBoom)) SetCharAttr(eCharAttr_StartBoom, mainrole_slot::WithFlag(startBoom, true));
     m_bBoomStopMove = true;
 }

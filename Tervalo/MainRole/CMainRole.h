@@ -591,6 +591,9 @@ public:
     MAINROLE_SWITCH(IsOpenSecond, m_bOpenSecond)
 #undef MAINROLE_SWITCH
     bool IsOpenAdventure() const { return m_bOpenAdventure; }
+    // GameLogicManager.IsAdventureMap: the adventures are on and the current
+    // map is a random adventure's (GameState's id 1 and above).
+    bool IsAdventureMap() const;
     // On also refreshes every hero.
     void IsOpenAdventure(bool bValue);
     bool IsOpenSpeWeapon() const { return m_bOpenSpeWeapn; }

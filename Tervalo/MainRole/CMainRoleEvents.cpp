@@ -11,7 +11,6 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -28,10 +27,6 @@ std::shared_ptr<const CEventSpePair> SpeEventRow(std::int32_t nID) {
 }
 
 }  // namespace
-
-void MainRoleHost::CheckVisitModel() {
-    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
-}
 
 std::shared_ptr<const CWorldMapCfgPair> CMainRole::CurWorldMapRow() {
     const std::int32_t mapId = GameState::GetInstance().CurMapID();
@@ -195,7 +190,8 @@ void CMainRole::ClearNpcVisitData(std::int64_t lTime) {
     MasterDataInfo* master = m_charinfo->m_masterinfo;
     if (master == nullptr) return;
     master->ClearNpcVisitData(lTime);
-    Host().CheckVisitModel();
+    // The town screen's visitor, visit-item, cart and pet models, when it is made.
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
 }
 
 bool CMainRole::IsTownVisitorMap() {

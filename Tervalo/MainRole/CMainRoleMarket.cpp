@@ -176,10 +176,10 @@ void CMainRole::ReturnMainCityCallBack(bool bPressed) {
         SetSliver(price, SKW_SETSUB, true);
     }
     ClearSpoilPack(true);
-    Host().EnterMainCity(false, false);
+    if (auto& enterMainCity = Hub().enterMainCity) enterMainCity(false, false);
 }
 
 void CMainRole::ReturnMainCityCallBack2(bool /*bPressed*/) {
     ClearSpoilPack(false);
-    Host().EnterMainCity(false, false);
+    if (auto& enterMainCity = Hub().enterMainCity) enterMainCity(false, false);
 }

@@ -9,7 +9,8 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/MainRole/MainRoleHubRows.h"
+#include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/Pets/CPetPack.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "TervaloUtil/Tables/CPetTable.h"
@@ -54,7 +55,6 @@ void CMainRole::DeletePet(std::int64_t lOnlyID) {
 
 void CMainRole::CheckShowPetModel() {
     if (!m_bOpenPet) return;
-    MainRoleHost& host = Host();
     const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().GetMainHero();
     if (!hero) return;
     const CPetInfo* pet = hero->GetPetItem();
@@ -62,10 +62,13 @@ void CMainRole::CheckShowPetModel() {
     // A removed creature leaves no id behind, so a pet equipped again is
     // made anew instead of taking the creature about to go.
     if (m_lPetOnlyID > 0 && (carried == 0 || m_lPetOnlyID != carried)) {
-        host.RemovePet(m_lPetOnlyID);
+        // The world's creature of that id, when it has one, goes at its next
+        // update.
+        GamePetMgr::GetInstance().RemovePet(static_cast<std::uint64_t>(m_lPetOnlyID));
         m_lPetOnlyID = 0;
     }
-    if (carried > 0) host.LoadPet(*this, pet->GetPetID(), carried);
+    if (carried <= 0) return;
+    if (auto& loadPet = Hub().loadPet) loadPet(pet->GetPetID(), carried);
 }
 
 bool CMainRole::IsPetMap(std::int32_t nMapID) const {

@@ -195,7 +195,7 @@ void CMainRole::CheckWriteSaveFileResult(std::int32_t result) {
 void CMainRole::SaveExploredMapData(bool bClear, std::int32_t mapId) {
     const std::shared_ptr<const CWorldMapCfgPair> row = WorldMapRow(mapId);
     WarOfFogDataInfo* fog = Fog();
-    if (!row || fog == nullptr || row->IsFightMap() || Host().IsAdventureMap()) return;
+    if (!row || fog == nullptr || row->IsFightMap() || IsAdventureMap()) return;
     CMapInfo* record = fog->GetMapInfoPair(row->m_nMapId);
     FogOfWar3D* fogOfWar = GameData::GetInstance().GetFogOfWar();
     if (record == nullptr || fogOfWar == nullptr) return;
@@ -209,7 +209,7 @@ void CMainRole::ChangeMapIDAndPos(std::int32_t mapId, float x, float y, float z)
     const std::shared_ptr<const CWorldMapCfgPair> row = WorldMapRow(mapId);
     GameLogicManager& logic = GameLogicManager::GetInstance();
     stage::Vector3 pos{x, y, z};
-    if ((row && row->IsFightMap()) || Host().IsAdventureMap()) {
+    if ((row && row->IsFightMap()) || IsAdventureMap()) {
         // A fight or an adventure is no place to resume from: the map flown
         // from and its position are.
         SetCharAttr(eCharAttr_LastMapID, mainrole_slot::WithInt32(GetCharAttr(eCharAttr_LastMapID), logic.LastFlyMapID()));

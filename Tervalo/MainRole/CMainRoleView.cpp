@@ -10,15 +10,18 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/tween/EaseCurve.h"
 #include "Stage/tween/ValueTweener.h"
+#include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/Settings/ChatCommand.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -54,7 +57,8 @@ stage::NodeRef FindNamed(stage::SceneNode& root, const std::string& name) {
 
 bool CMainRole::InitConfigureAndChangeModel() {
     const bool result = CPlayer::InitConfigureAndChangeModel();
-    Host().SetCameraFollow(m_ent);
+    // The main camera follows the role's model.
+    GameMainCamera::ent = m_ent;
     return result;
 }
 
@@ -87,7 +91,8 @@ void CMainRole::FindObjectHelper() {
     });
 }
 
-void CMainRole::PlayFootSound() { Host().PlaySound(kFootSoundID); }
+// No load callback, no loop, volume 1.
+void CMainRole::PlayFootSound() { GameSound::PlaySound(kFootSoundID, ResourceLoadedCallBack{}, false, 1.0f); }
 
 // ---- view and lights
 
@@ -177,7 +182,7 @@ void CMainRole::SetLastPos() {
         const stage::Vector3 p = GetPos();
         base->SetSaveLastPos(p.x, p.y, p.z);
     }
-    Host().ReqSynCharLastPos();
+    GameMainNet::Instance().ReqSynCharLastPos();
 }
 
 void CMainRole::SetLastExpPos() {
@@ -185,7 +190,7 @@ void CMainRole::SetLastExpPos() {
         const stage::Vector3 p = GetPos();
         base->SetSaveLastExpPos(p.x, p.y, p.z);
     }
-    Host().ReqSynCharLastPos();
+    GameMainNet::Instance().ReqSynCharLastPos();
 }
 
 // ---- the hero, the avatar and the world around the role
@@ -232,5 +237,5 @@ void CMainRole::SendCommand() {
         DebugCustom::Log("SendCommand: developer commands are off");
         return;
     }
-    Host().CheckChatCommand(GlobleConfig::DefaultCommond());
+    ChatCommand::CheckCommand(GlobleConfig::DefaultCommond());
 }

@@ -1,16 +1,19 @@
 #pragma once
 // What the main role and the features still ask of the rest of the game
-// through one host: the logic hub's map questions, outbreak flag, task
-// monsters, models and returns to town; the position and world requests;
-// the screens, sounds, camera, scene and border objects of the frame; the
-// custom skills, quests, task counters, guide, purchases and feature
-// switches it reports to; the roster's updates; the pet beside the role.
-// The roster's own questions (main hero, its level, pet, skills and
-// secrets, the hero counts, deaths, injury, hunger and the pseudo-random
-// bonus), the current map (GameState), the fish and gamble screens and the
-// fight managers' control texts are asked of their owners directly. The
-// base answers as a game without a roster, maps or screens and sends
-// nothing; the game installs its own (CMainRole::SetHost), tests a double.
+// through one host: the logic hub's task monsters and models; the world
+// requests; the screens and scene of the frame; the custom skills, quests,
+// task counters, guide, purchases and feature switches it reports to; the
+// roster's updates. The roster's own questions (main hero, its level, pet,
+// skills and secrets, the hero counts, deaths, injury, hunger and the
+// pseudo-random bonus), the current map, the adventure and the outbreak
+// (GameState), the frame's own steps (position requests, sounds, camera,
+// border objects, big minimap, burst tip, server fights, result boxes,
+// chat commands), the pet creature and the town screen's visit models,
+// the fish and gamble screens and the fight managers' control texts are
+// asked of their owners directly, and the hub's operations of the role
+// are its rows (CMainRole::Hub). The base answers as a game without a
+// roster, maps or screens and sends nothing; the game installs its own
+// (CMainRole::SetHost), tests a double.
 
 #include <algorithm>
 #include <cstdint>
@@ -22,8 +25,6 @@
 #include "Tervalo/MainRole/MainRoleControlText.h"
 
 class CItemPair;
-class CMainRole;
-class DynamicEntity;
 class BuildColliderCtrl;
 class FlyColliderCtrl;
 class SceneItemPoint;
@@ -34,38 +35,6 @@ class SceneNode;
 class MainRoleHost {
 public:
     virtual ~MainRoleHost() = default;
-    // GameLogicManager.CheckMask: uncovers the map points around the position.
-    virtual void CheckMask(const stage::Vector3& /*pos*/) {}
-    // GameLogicManager.IsAdventureMap.
-    virtual bool IsAdventureMap() { return false; }
-    // GameLogicManager.StartBoom = true.
-    virtual void RaiseStartBoom() {}
-    // The monster-outbreak tip screen (BoomBirthTipsLogic) is shown.
-    virtual bool IsBoomTipsShown() { return false; }
-    // GameMainNet.ReqSynCharPos.
-    virtual void ReqSynCharPos(bool /*bForce*/) {}
-
-    // ---- model, view, lights and the frame's other steps
-    // GameMainCamera.ent: the main camera follows the role's model.
-    virtual void SetCameraFollow(const std::shared_ptr<DynamicEntity>& /*ent*/) {}
-    // SceneManager's border objects of the generated map around the
-    // position, and whether all their resources are loaded.
-    virtual void PlantBorderObjects(const stage::Vector3& /*pos*/, bool /*bComCore*/) {}
-    virtual bool IsAllBorderResLoaded() { return false; }
-    // The big minimap: its border rebuilt, whether it is shown, and the
-    // role's marker on it.
-    virtual void BuildMinimapBorder() {}
-    virtual bool IsBigMinimapShown() { return false; }
-    virtual void UpdateMinimapMarker(std::uint64_t /*uId*/, const stage::Vector3& /*pos*/) {}
-    // GameLogicManager.PlaySound: no load callback, no loop, volume 1.
-    virtual void PlaySound(std::int32_t /*nSoundID*/) {}
-    // ServerFightMgrEx.Update and ExchData.Update.
-    virtual void UpdateServerFight(float /*fTime*/, float /*fDeltaTime*/) {}
-    virtual void UpdateExchData() {}
-    // GameMainNet.ReqSynCharLastPos.
-    virtual void ReqSynCharLastPos() {}
-    // ChatCommand.CheckCommand: runs a developer chat command.
-    virtual void CheckChatCommand(const std::string& /*command*/) {}
 
     // ---- save, load and entering the world
     // GameCustomSkillMgr.ClearAll, InitCustomSkill (from the item block) and
@@ -101,8 +70,6 @@ public:
     // TableCommon.RandMarketItem and CItemTable.RandItem.
     virtual std::shared_ptr<const CItemPair> RandMarketItem(std::int32_t nMarketType, bool bMoney);
     virtual std::shared_ptr<const CItemPair> RandItem();
-    // GameMain.EnterMainCity.
-    virtual void EnterMainCity(bool /*bForce*/, bool /*bLoad*/) {}
 
     // ---- server control channel and feature switches
     // A text of 1014 for its receiver (not ControlModel, which the role
@@ -199,15 +166,4 @@ public:
     virtual void SetGuideVisible(bool /*bVisible*/) {}
     // VPRcLogic.BuyVIPCount: the bought products with a VIP level.
     virtual std::int32_t BuyVIPCount() { return 0; }
-
-    // ---- pets
-    // GameMain.LoadPet: the pet creature made beside the role, which then
-    // holds its unique id (CMainRole.PetOnlyID).
-    virtual void LoadPet(CMainRole& /*role*/, std::int32_t /*nPetID*/, std::int64_t /*lPetOnlyID*/) {}
-    // GamePetMgr.Get and RemovePet: the pet creature of that unique id, when
-    // the world has it, is removed by the next update.
-    virtual void RemovePet(std::int64_t /*lPetOnlyID*/) {}
-    // GameMainLogic.CheckVisitModel: the town screen's visitor, visit-item,
-    // cart and pet models. The base asks the town screen itself, when made.
-    virtual void CheckVisitModel();
 };

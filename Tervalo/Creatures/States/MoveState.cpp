@@ -12,7 +12,7 @@
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -225,7 +225,7 @@ void MoveState::StopMove(float /*fTime*/) {
     if (!c.IsNative() && !c.IsMainRole()) return;
     if (const std::shared_ptr<CBiology> role = MainRole()) {
         role->SoundRun(true);
-        CMainRole::Host().ReqSynCharPos(true);
+        GameMainNet::Instance().ReqSynCharPos(true);
         GuideData::GetInstance().ContineMove();
     }
     if (GlobleConfig::m_bLogAllState) DebugCustom::Log("士兵Step2");

@@ -22,7 +22,6 @@
 #include "Tervalo/Creatures/States/CreatureStates.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Utilites/Text/XML.h"
 #include "tests/Stage/nav/NavTestSupport.h"
 
@@ -83,12 +82,6 @@ public:
     int follows = 0;
 };
 
-// Records what the main role sends.
-struct RecordingRole : MainRoleHost {
-    void ReqSynCharPos(bool b) override { syncs.push_back(b); }
-    std::vector<bool> syncs;
-};
-
 class MotionStatesTest : public CreatureTest {
 protected:
     static constexpr std::uint32_t kFighter = 60;
@@ -112,13 +105,10 @@ protected:
         DynModel(kFighter, nlohmann::json::array({animator}).dump());
         const nlohmann::json agent = {{"type", "nav.follower"}, {"settings", {{"speed", 2.0}}}};
         DynModel(kWalker, nlohmann::json::array({animator, agent}).dump());
-        roleHost = std::make_shared<RecordingRole>();
-        CMainRole::SetHost(roleHost);
     }
     void TearDown() override {
         if (mainRole) mainRole->Destroy();
         mainRole.reset();
-        CMainRole::SetHost(nullptr);
         stage::NavigationService::ResetInstance();
         scenestand::Leave();
         CreatureTest::TearDown();
@@ -187,7 +177,6 @@ protected:
 
     std::vector<std::pair<int, int>> blocked;
     std::shared_ptr<CBiology> mainRole;
-    std::shared_ptr<RecordingRole> roleHost;
 };
 
 }  // namespace crttest

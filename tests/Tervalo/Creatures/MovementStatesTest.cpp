@@ -7,6 +7,7 @@
 #include "Stage/nav/PathFollower.h"
 #include "Tervalo/Creatures/States/MovementStates.h"
 #include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
+#include "tests/Tervalo/MainRole/SentPositionsSupport.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 
 namespace crttest {
@@ -257,6 +258,8 @@ TEST_F(MainRoleMoveStateTest, TheAgentWalksTheRoleAtTheRoleSpeedTimesItsBonusNev
 
 TEST_F(MainRoleMoveStateTest, StopMoveOfTheRoleSyncsItsPositionAndRunsTheStopCallbackOnce) {
     auto role = Role(kFighter);
+    GameState::GetInstance().SetGameState(GameState::eGame);
+    sentpositions::SentPositions sent(role);
     MoveState move(role);
     int calls = 0;
     MoveState::SetStopFindPathFun(0, [&calls](CBiology*, bool) { ++calls; });
@@ -270,7 +273,7 @@ TEST_F(MainRoleMoveStateTest, StopMoveOfTheRoleSyncsItsPositionAndRunsTheStopCal
     move.StopMove(0.0f);
     move.StopMove(0.0f);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(roleHost->syncs, (std::vector<bool>{true, true}));
+    EXPECT_EQ(sent.Moves(), 2) << "each stop sends the position";
     EXPECT_EQ(move.m_aimStateID, StateID_Auto);
     MoveState::SetStopFindPathFun(7, [](CBiology*, bool) {});
     MoveState::SetStopFindPathFun(8, [](CBiology*, bool) {});
@@ -282,14 +285,17 @@ TEST_F(MainRoleMoveStateTest, StopMoveOfTheRoleSyncsItsPositionAndRunsTheStopCal
 }
 
 TEST_F(MoveStateTest, ACreatureThatIsNotNativeStopsWithoutTheRoleSyncOrItsCallback) {
-    mainRole = mainroletest::Master();
+    const std::shared_ptr<CMainRole> master = mainroletest::Master();
+    mainRole = master;
+    GameState::GetInstance().SetGameState(GameState::eGame);
+    sentpositions::SentPositions sent(master);
     auto c = Fighter({1.25f, 0.0f, 1.25f}, 30, tEntity_Class_Player, false);
     int calls = 0;
     MoveState::SetStopFindPathFun(30, [&calls](CBiology*, bool) { ++calls; });
     MoveState move(c);
     move.StopMove(0.0f);
     EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(roleHost->syncs.empty());
+    EXPECT_EQ(sent.Moves(), 0);
     move.m_obj.reset();
 }
 

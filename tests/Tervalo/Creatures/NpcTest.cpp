@@ -15,6 +15,7 @@
 #include "Stage/nav/PathFollower.h"
 #include "Stage/render/ParticleEmitter.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 
 namespace npctest {
@@ -192,14 +193,6 @@ TEST_F(NpcTest, ATransportPointPromptsOncePerStayWithinTwoUnits) {
     EXPECT_FALSE(town->IsFirstEnter());
 }
 
-// The hub's return to town, as the main role's host asks for it.
-struct TownTrips : MainRoleHost {
-    void EnterMainCity(bool bForce, bool bLoad) override {
-        trips.push_back(std::string(bForce ? "1" : "0") + (bLoad ? "1" : "0"));
-    }
-    std::vector<std::string> trips;
-};
-
 TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
     LoadBox();
     // A hidden map 300 the map point of map 50 leads to.
@@ -257,8 +250,11 @@ TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto town = std::make_shared<TownTrips>();
-        CMainRole::SetHost(town);
+        // The hub's returns to town, as the main role's row asks for them.
+        std::vector<std::string> trips;
+        CMainRole::Hub().enterMainCity = [&trips](bool bForce, bool bLoad) {
+            trips.push_back(std::string(bForce ? "1" : "0") + (bLoad ? "1" : "0"));
+        };
         GameLogicManager::ResetInstance();
         GameNpcMgr::ResetInstance();
         LogicCommon::ResetInstance();
@@ -276,13 +272,13 @@ TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
         EXPECT_EQ(ShownBox(), c.box);
         if (box.IsShow()) Answer(c.box.ends_with("Confirm") ? "Confirm" : "Yes");
         EXPECT_EQ(TakeRequests(), c.requests);
-        EXPECT_EQ(town->trips, c.trips);
+        EXPECT_EQ(trips, c.trips);
         EXPECT_EQ(GameLogicManager::GetInstance().CurRandAdventureID() == 0, c.endsAdventure);
         EXPECT_EQ(GameNpcMgr::GetInstance().HideMapEnter(), c.name == "out of the hidden map" ? gate : nullptr);
         EXPECT_TRUE(gate->HasShownMessage());
         gate->Destroy();
         manager.creatures.erase(600);
-        CMainRole::SetHost(nullptr);
+        CMainRole::Hub() = MainRoleHubRows{};
     }
     LogicCommon::ResetInstance();
 }

@@ -25,7 +25,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/BattleCore.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
@@ -138,7 +137,7 @@ TEST_F(GameFightHostsTest, AMonstersFightEndsThroughTheHubByTheCountDownOrTheFig
     EXPECT_EQ(Hub().CurMapPointID(), -1) << "a lost fight forgets its point";
 
     // A fighter's death ends a won fight, which ends the outbreak.
-    CMainRole::Host().RaiseStartBoom();
+    GameState::GetInstance().StartBoom(true);  // raised by the walking role
     ASSERT_TRUE(Hub().StartBoom());
     fight.SetEndFlag(eWinOrLos_Win);
     DecidedFightEnd::CountDown()();

@@ -1,6 +1,6 @@
 // The game's answers to the main role and the players: the map context, the
-// outbreak flag, the position request and the shared counters of the main
-// role's host, the fight map and scene map type of the players' host, and
+// outbreak flag, the last-position request and the shared counters of the
+// main role, the fight map and scene map type of the players' host, and
 // the master role that the player-state pushes reach.
 
 #include <gtest/gtest.h>
@@ -51,8 +51,13 @@ TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
     logic.SetCurMapID(12);
     EXPECT_EQ(GameState::GetInstance().CurMapID(), 12) << "the map the features read";
     EXPECT_FALSE(logic.StartBoom());
-    roleHost.RaiseStartBoom();
-    EXPECT_TRUE(logic.StartBoom());
+    GameState::GetInstance().StartBoom(true);
+    EXPECT_TRUE(logic.StartBoom()) << "the outbreak the role raises";
+    GameState::GetInstance().CurRandAdventureID(4);
+    EXPECT_EQ(logic.CurRandAdventureID(), 4) << "the adventure the role reads";
+    GameLogicManager::ResetInstance();
+    EXPECT_FALSE(GameState::GetInstance().StartBoom()) << "a new hub has no outbreak";
+    EXPECT_EQ(GameState::GetInstance().CurRandAdventureID(), -1) << "nor an adventure";
 
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     // The counters are the quest managers', kept in the main role's data.
@@ -73,7 +78,7 @@ TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
 TEST_F(GameRoleHostsTest, TheLastPositionGoesOutThroughTheGameMainNet) {
     NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     GameServices::InstallMainNetAnswers();
-    roleHost.ReqSynCharLastPos();
+    GameMainNet::Instance().ReqSynCharLastPos();
     auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
     EXPECT_EQ(queue.Count(), 0) << "no role, nothing sent";
 
@@ -82,7 +87,8 @@ TEST_F(GameRoleHostsTest, TheLastPositionGoesOutThroughTheGameMainNet) {
     const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().CreateMaster(1001);
     ASSERT_NE(master, nullptr);
     master->GetCharInfo().m_baseinfo->SetSaveLastPos(1.0f, 2.0f, 3.0f);
-    roleHost.ReqSynCharLastPos();
+    // The role's exploration position is kept and the last one sent.
+    master->SetLastExpPos();
     ASSERT_EQ(queue.Count(), 1);
     const auto* sent = dynamic_cast<const Msg_C_S_ReqSynLastPos*>(queue.Get(0).get());
     ASSERT_NE(sent, nullptr);

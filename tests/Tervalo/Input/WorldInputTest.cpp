@@ -216,7 +216,7 @@ TEST_F(WorldInputTest, StatesAndScreensThatStopATap) {
         state = c.state;
         minimap.SetVisible(c.minimap > 0);
         minimap.SetMinimapScale(c.minimap == 2);
-        boom->boom = c.boomTips;
+        boomTips.SetVisible(c.boomTips);
         role->CanMove = c.canMove;
         role->FlyStopMove(c.flyStop);
         role->m_bNeedMove = false;
@@ -394,7 +394,7 @@ TEST_F(WorldInputTest, TheOutlineFollowsTheHighlightedCreatureAndGoesWithNoSelec
 
 TEST_F(WorldInputTest, TheScriptEntryWalksWithoutTheTapChecks) {
     state = GameMain::eFight;
-    boom->boom = true;
+    boomTips.SetVisible(true);
     auto npc = Npc(500, 3.0f, 0.0f);
     role->SetTarget(npc);
     CFingerMgr::Instance().OnSingleTap_Lua(-2.6f, 4.4f);

@@ -2,7 +2,8 @@
 // The ground world with the pointer on it: the hub's rows of the pick as
 // the test fills them (the pick set by the test, or by a ray through the
 // scene in the scenario; the re-picks counted; the enemies by the hub's PK
-// rule), the outbreak tips and the selection effect recorded; an ask NPC row whose talk the ask screen (without its
+// rule), the outbreak tip screen on its document, the selection effect
+// recorded; an ask NPC row whose talk the ask screen (without its
 // document) shows; the move marker's effect template.
 
 #include "tests/Tervalo/Creatures/GroundWorldTestSupport.h"
@@ -25,13 +26,14 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/CFingerMgr.h"
 #include "Tervalo/Input/GamePointMgr.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CNpcTableFixture.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
+#include "tests/Tervalo/UI/ScreenDocumentSupport.h"
+#include "Tervalo/World/BoomBirthTipsLogic.h"
 #include "Tervalo/World/GameEffectMgr.h"
 
 namespace crttest {
@@ -56,11 +58,6 @@ struct HubPick {
 
 // The NPCs' row: an ask NPC.
 constexpr std::int32_t kAskNpc = 20;
-
-struct BoomHost : MainRoleHost {
-    bool IsBoomTipsShown() override { return boom; }
-    bool boom = false;
-};
 
 class Camped : public TestCreature {
 public:
@@ -88,8 +85,11 @@ protected:
         LogicInstanceCaches::ResetCaches();
         // The NPCs stand within talking distance of the role.
         CommonXML::Instance().m_nDialogRadius = 20;
-        boom = std::make_shared<BoomHost>();
-        CMainRole::SetHost(boom);
+        // The outbreak tip screen, hidden.
+        ASSERT_NE(screendoc::LoadScreen("BoomBirthTips"), nullptr);
+        boomTips.InitLogic("BoomBirthTips");
+        screens->registry[eUI_BoomBirthTips] = &boomTips;
+        boomTips.SetVisible(false);
         state = GameState::eGame;
         ShowId::Mouse_Show_Target_Effect = kFriendRing;
         ShowId::Mouse_Show_Target_EffectEnemy = kEnemyRing;
@@ -117,7 +117,6 @@ protected:
         stage::PointerRouter::ResetInstance();
         CPlayer::Sources() = PlayerSources{};
         GamePointMgr::Sources() = PointerSources{};
-        CMainRole::SetHost(nullptr);
         Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         GameNpcMgr::ResetInstance();
@@ -184,9 +183,9 @@ protected:
     stage::Vector2 WalkPoint() const { return {role->m_fMovePointX, role->m_fMovePointZ}; }
 
     std::shared_ptr<HubPick> input;
-    std::shared_ptr<BoomHost> boom;
     std::shared_ptr<logictest::ScreenRows> screens;
     NpcAskLogic ask;
+    BoomBirthTipsLogic boomTips;
     std::vector<std::shared_ptr<CNpc>> npcList;
     // The shared game state the world input reads.
     GameState::eGameState& state = GameState::GetInstance().m_eGameState;

@@ -1,7 +1,8 @@
 #pragma once
 // The main role with its data blocks over the shared helper's recording
-// stand-in (tips, colours "[c<n>]", string rows), the real roster, and a
-// recording pet world and town screen for the events, secrets and pets.
+// stand-in (tips, colours "[c<n>]", string rows), the real roster and pet
+// registry, and the hub's pet loading recorded, for the events, secrets
+// and pets.
 
 #include <map>
 #include <memory>
@@ -13,8 +14,10 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/MainRole/MainRoleHubRows.h"
+#include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Pets/CPetInfo.h"
+#include "Tervalo/Pets/GamePetMgr.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -23,20 +26,6 @@
 
 namespace eventspets {
 
-// The pet creature beside the role and the town's visit models, as the
-// world would make them.
-struct RosterHost : MainRoleHost {
-    void LoadPet(CMainRole& role, std::int32_t nPetID, std::int64_t lOnlyID) override {
-        world.push_back("load " + std::to_string(nPetID) + " " + std::to_string(lOnlyID));
-        role.PetOnlyID(lOnlyID);
-    }
-    void RemovePet(std::int64_t lOnlyID) override { world.push_back("remove " + std::to_string(lOnlyID)); }
-    void CheckVisitModel() override { ++visitRefreshes; }
-
-    std::vector<std::string> world;
-    int visitRefreshes = 0;
-};
-
 class EventsPetsFixture : public logiccommontest::LogicCommonFixture {
 protected:
     void SetUp() override {
@@ -44,13 +33,21 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GameLogicManager::ResetInstance();
-        roster = std::make_shared<RosterHost>();
-        CMainRole::SetHost(roster);
+        // The hub's pet loading: recorded as "load <pet> <unique id>", the
+        // creature registered as the world would make it and its id held by
+        // the role.
+        CMainRole::Hub().loadPet = [this](std::int32_t nPetID, std::int64_t lOnlyID) {
+            petLoads.push_back("load " + std::to_string(nPetID) + " " + std::to_string(lOnlyID));
+            GamePetMgr::GetInstance().Create(static_cast<std::uint64_t>(lOnlyID));
+            role->PetOnlyID(lOnlyID);
+        };
         role = std::make_unique<CMainRole>(1001);
     }
     void TearDown() override {
         role.reset();
-        CMainRole::SetHost(nullptr);
+        CMainRole::Hub() = MainRoleHubRows{};
+        GamePetMgr::GetInstance().CleanUp(false);
+        GamePetMgr::ResetInstance();
         GameHeroMgr::ResetInstance();
         GameLogicManager::ResetInstance();
         CWorldMapCfgTable::m_instance = nullptr;
@@ -82,8 +79,13 @@ protected:
         return rostertest::AddMainHero(1, 2, level, 1, 0);
     }
     static void NoMainHero() { GameHeroMgr::ResetInstance(); }
+    // The world's pet creature of that id is marked to go; false without one.
+    static bool PetRemoved(std::int64_t lOnlyID) {
+        const GamePetMgr::PetPtr pet = GamePetMgr::GetInstance().Get(static_cast<std::uint64_t>(lOnlyID));
+        return pet && pet->Killed();
+    }
 
-    std::shared_ptr<RosterHost> roster;
+    std::vector<std::string> petLoads;
     std::unique_ptr<CMainRole> role;
 };
 

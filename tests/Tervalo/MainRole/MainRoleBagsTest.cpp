@@ -47,7 +47,6 @@ struct BagHost : MainRoleHost {
         randIds.pop_front();
         return CItemTable::Instance()->GetItemPair(id);
     }
-    void EnterMainCity(bool, bool) override { ++townVisits; }
     void AddDropItemTips(std::int32_t id, std::int32_t count) override { dropTips.emplace_back(id, count); }
     bool IsGuideOverOrRunning() override { return guideBusy; }
     bool MainHeroHasSkill() override { return false; }
@@ -58,7 +57,6 @@ struct BagHost : MainRoleHost {
     std::map<std::int32_t, std::int32_t> yields;  // market type -> item id
     std::deque<std::int32_t> randIds;
     int randDraws = 0;
-    int townVisits = 0;
     std::vector<std::pair<std::int32_t, std::int32_t>> dropTips;
     bool guideBusy = false;
     int guideChecks = 0;
@@ -92,11 +90,14 @@ protected:
         rules.m_sEquipIntensify.nMaxLevelEx = 15;
         roleHost = std::make_shared<BagHost>();
         CMainRole::SetHost(roleHost);
+        // The hub's returns to town: counted.
+        CMainRole::Hub().enterMainCity = [this](bool, bool) { ++townVisits; };
         role = std::make_unique<CMainRole>(1001);
     }
     void TearDown() override {
         role.reset();
         CMainRole::SetHost(nullptr);
+        CMainRole::Hub() = MainRoleHubRows{};
         GameMain::ResetInstance();
         TableCommon::ResetInstance();
         CEquipTable::m_instance = nullptr;
@@ -121,6 +122,7 @@ protected:
     }
 
     std::shared_ptr<BagHost> roleHost;
+    int townVisits = 0;
     std::unique_ptr<CMainRole> role;
 };
 
@@ -342,7 +344,7 @@ TEST_F(ReturnToTownTest, TooLittleSilverShowsTheShortfallAndStays) {
     role->ReturnMainCityCallBack(true);
     EXPECT_EQ(host->tips, (std::vector<std::string>{"short 30"}));
     EXPECT_TRUE(LootMarked());
-    EXPECT_EQ(roleHost->townVisits, 0);
+    EXPECT_EQ(townVisits, 0);
     role->ReturnMainCityCallBack(false);
     EXPECT_TRUE(role->m_bForceMove);
 }
@@ -354,19 +356,19 @@ TEST_F(ReturnToTownTest, AReturnItemPaysAndTheLootIsKept) {
     EXPECT_EQ(role->GetSliver(), 20);
     EXPECT_FALSE(LootMarked());
     EXPECT_EQ(Bag().GetItemCount(kStone), 2);
-    EXPECT_EQ(roleHost->townVisits, 1);
+    EXPECT_EQ(townVisits, 1);
 
     role->SetCharAttr(eCharAttr_Sliver, 70);  // no scroll left after a second trip: silver pays
     Bag().PopItemByID(kScroll, 1);
     role->ReturnMainCityCallBack(true);
     EXPECT_EQ(role->GetSliver(), 20);
-    EXPECT_EQ(roleHost->townVisits, 2);
+    EXPECT_EQ(townVisits, 2);
 }
 
 TEST_F(ReturnToTownTest, TheSecondBoxDropsTheLoot) {
     role->ReturnMainCityCallBack2(false);
     EXPECT_EQ(Bag().GetItemByOnlyeID(3), nullptr);
-    EXPECT_EQ(roleHost->townVisits, 1);
+    EXPECT_EQ(townVisits, 1);
 
     auto loot = Item(kSword, 1, 6);
     loot->m_bIsTempItem = true;

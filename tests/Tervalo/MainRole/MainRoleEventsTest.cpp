@@ -156,14 +156,13 @@ TEST_F(MainRoleEventsTest, VisitItemsAndTheClearedVisit) {
     role->SetNpcVisitData(&visit);
     EXPECT_EQ(role->GetNpcVisitData()->m_lstVisitQuality, (std::vector<std::int32_t>{3, 4}));
 
-    // The town screen's visit models follow the cleared visit.
-    roster->visitRefreshes = 0;
+    // The visit is cleared (the town screen's visitor goes with it: the
+    // town buttons' tests).
     role->ClearNpcVisitData(2000);
     const CNpcVisitData& cleared = *role->GetNpcVisitData();
     EXPECT_EQ(cleared.m_nVisitType, 0);
     EXPECT_TRUE(cleared.m_lstVisitQuality.empty());
     EXPECT_EQ(cleared.m_nVisitTime, 2000);
-    EXPECT_EQ(roster->visitRefreshes, 1);
     EXPECT_EQ(role->GetVisitItemActCount(), 2) << "the items are not the visit";
 }
 

@@ -1,5 +1,6 @@
 // The main role's moves: the position sync while walking and the fly stop,
-// the movement check's stop flags, and the walked-distance outbreak steps.
+// the movement check's stop flags, and the walked-distance outbreak steps,
+// over the real message queue, outbreak tip screen and shared game state.
 
 #include <gtest/gtest.h>
 
@@ -10,24 +11,18 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/MainRole/MainRoleHubRows.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
+#include "Tervalo/World/BoomBirthTipsLogic.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "tests/Tervalo/MainRole/SentPositionsSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
+#include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
 namespace {
 
 constexpr std::int32_t kGame = 5, kProbe = 7, kFight = 8;
-
-struct RecordingWorld : MainRoleHost {
-    void CheckMask(const stage::Vector3&) override { ++masks; }
-    bool IsAdventureMap() override { return adventure; }
-    void RaiseStartBoom() override { ++startBooms; }
-    bool IsBoomTipsShown() override { return boomTips; }
-    void ReqSynCharPos(bool) override { ++syncs; }
-    bool adventure = false, boomTips = false;
-    int masks = 0, startBooms = 0, syncs = 0;
-};
 
 // A role whose position is set by hand: the model is not needed here.
 struct PlacedRole : CMainRole {
@@ -42,29 +37,39 @@ struct FixedState : ObjectState {
     StateID id_;
 };
 
-class MainRoleMoveTest : public ::testing::Test {
+class MainRoleMoveTest : public logictest::LogicFixture {
 protected:
     void SetUp() override {
+        LogicFixture::SetUp();
         CreatureWorld::ResetToDefaults();
         GameState::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         CommonXML::ResetInstance();
-        world = std::make_shared<RecordingWorld>();
-        CMainRole::SetHost(world);
+        // The hub uncovers the map around the role: counted.
+        CMainRole::Hub().checkMask = [this](const stage::Vector3&) { ++masks; };
         CMainRole::s_fLastSynTime = 0.0f;
         role = std::make_shared<PlacedRole>(1001);
+        sent = std::make_unique<sentpositions::SentPositions>(role);
         State(kGame);
+        // The outbreak tip screen on its document, hidden.
+        host->registry[eUI_BoomBirthTips] = &boomTips;
+        LogicInstanceCaches::ResetCaches();
+        ASSERT_NE(screendoc::LoadScreen("BoomBirthTips"), nullptr);
+        boomTips.InitLogic("BoomBirthTips");
+        boomTips.SetVisible(false);
     }
     void TearDown() override {
+        sent.reset();
         if (role) role->CurStateSlot().reset();
         role.reset();
-        CMainRole::SetHost(nullptr);
+        CMainRole::Hub() = MainRoleHubRows{};
         GlobleConfig::CloseMonsterTrigger(false);
         CommonXML::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
         CreatureWorld::ResetToDefaults();
         GameState::ResetInstance();
+        LogicFixture::TearDown();
     }
     static void State(std::int32_t state) {
         GameState::GetInstance().SetGameState(static_cast<GameState::eGameState>(state));
@@ -76,19 +81,23 @@ protected:
     }
     float CurBoom() const { return mainrole_slot::Float(role->GetCharAttr(eCharAttr_CurBoom)); }
 
-    std::shared_ptr<RecordingWorld> world;
+    static bool StartBoom() { return GameState::GetInstance().StartBoom(); }
+
+    int masks = 0;
     std::shared_ptr<PlacedRole> role;
+    std::unique_ptr<sentpositions::SentPositions> sent;
+    BoomBirthTipsLogic boomTips;
 };
 
 TEST_F(MainRoleMoveTest, WalkingSendsThePositionTwiceASecondAndCarriesTheRest) {
     Walking();
     for (int i = 0; i < 3; ++i) role->UpdateFlyStopAndSync(0.4f);
-    EXPECT_EQ(world->syncs, 2);
+    EXPECT_EQ(sent->Moves(), 2);
     EXPECT_NEAR(CMainRole::s_fLastSynTime, 0.2f, 1e-5f);
 
     State(kFight);
     role->UpdateFlyStopAndSync(1.0f);
-    EXPECT_EQ(world->syncs, 2);
+    EXPECT_EQ(sent->Moves(), 2);
 }
 
 TEST_F(MainRoleMoveTest, TheFlyStopSendsNothingAndClearsAfterTwoSeconds) {
@@ -99,9 +108,9 @@ TEST_F(MainRoleMoveTest, TheFlyStopSendsNothingAndClearsAfterTwoSeconds) {
     role->UpdateFlyStopAndSync(0.5f);
     EXPECT_FALSE(role->FlyStopMove());
     EXPECT_EQ(role->m_fFlyStopMoveTime, 0.0f);
-    EXPECT_EQ(world->syncs, 0);
+    EXPECT_EQ(sent->Moves(), 0);
     role->UpdateFlyStopAndSync(0.5f);
-    EXPECT_EQ(world->syncs, 1);
+    EXPECT_EQ(sent->Moves(), 1);
 }
 
 TEST_F(MainRoleMoveTest, StopFlagsApplyOnlyOnceTheRoleLeftItsCell) {
@@ -110,22 +119,22 @@ TEST_F(MainRoleMoveTest, StopFlagsApplyOnlyOnceTheRoleLeftItsCell) {
     role->m_bColliderStopMove = true;
     role->m_bBoomStopMove = true;
     EXPECT_FALSE(role->CheckMove(StateID_Move, 0.1f));
-    EXPECT_EQ(world->masks, 0);
+    EXPECT_EQ(masks, 0);
 
     role->pos = {4.1f, 10.0f, 8.9f};
     role->m_bBoomStopMove = false;
     EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));
     EXPECT_FALSE(role->m_bColliderStopMove);
     EXPECT_FALSE(role->CheckMove(StateID_Move, 0.1f));
-    EXPECT_EQ(world->masks, 2);
+    EXPECT_EQ(masks, 2);
 
     role->m_bBoomStopMove = true;
     EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));
     EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));
     role->m_bBoomStopMove = false;
-    world->boomTips = true;
+    boomTips.SetVisible(true);
     EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));
-    world->boomTips = false;
+    boomTips.SetVisible(false);
     // The roster's check of a formation without heroes finds them all dead.
     GameHeroMgr::Instance().CheckFightHeroList();
     EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));
@@ -149,11 +158,11 @@ TEST_F(MainRoleMoveTest, FourUnitsWalkedAreOneOutbreakStepWithoutCarry) {
     EXPECT_EQ(CurBoom(), 4.0f);
     EXPECT_EQ(role->GetCharAttr(eCharAttr_CurBoom) & ~std::int64_t{0xFFFFFFFF}, high);
     EXPECT_EQ(role->m_fTotalDistance, 0.0f);
-    EXPECT_EQ(world->startBooms, 0);
+    EXPECT_FALSE(StartBoom());
 
     role->BalanceConsume(7.9f);
     EXPECT_EQ(role->m_fTotalDistance, 0.0f);
-    EXPECT_EQ(world->startBooms, 1);
+    EXPECT_TRUE(StartBoom()) << "the step that reaches the rate raises the outbreak";
     EXPECT_EQ(CurBoom(), 5.0f);
     EXPECT_FALSE(role->m_bBoomStopMove);
 
@@ -185,10 +194,16 @@ TEST_F(MainRoleMoveTest, ADueOutbreakStopsTheRoleExceptOnAnAdventureMap) {
 
     role->m_bBoomStopMove = false;
     role->SetCharAttr(eCharAttr_StartBoom, 0);
-    world->adventure = true;
+    // An adventure map: the role's adventures on and an adventure under way.
+    role->IsOpenAdventure(true);
+    GameState::GetInstance().CurRandAdventureID(3);
     role->BalanceConsume(4.0f);
     EXPECT_FALSE(role->m_bBoomStopMove);
     EXPECT_EQ(role->GetCharAttr(eCharAttr_StartBoom), 0);
+    // No adventure under way: the outbreak stops the role again.
+    GameState::GetInstance().CurRandAdventureID(0);
+    role->BalanceConsume(4.0f);
+    EXPECT_TRUE(role->m_bBoomStopMove);
 }
 
 }  // namespace

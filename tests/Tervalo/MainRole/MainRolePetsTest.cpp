@@ -94,30 +94,34 @@ TEST_F(MainRolePetsTest, ThePetBesideTheRoleFollowsTheMainHerosPet) {
     NewMainHero();
     Carry(Pet(3, 500));
     role->CheckShowPetModel();
-    EXPECT_TRUE(roster->world.empty()) << "pets are off";
+    EXPECT_TRUE(petLoads.empty()) << "pets are off";
 
     role->m_bOpenPet = true;
     DropMainHero();
     role->CheckShowPetModel();
-    EXPECT_TRUE(roster->world.empty()) << "no main hero";
+    EXPECT_TRUE(petLoads.empty()) << "no main hero";
 
     NewMainHero();
     role->CheckShowPetModel();
     EXPECT_EQ(role->PetOnlyID(), 500);
+    EXPECT_FALSE(PetRemoved(500));
     Carry(Pet(4, 600));
     role->CheckShowPetModel();
     EXPECT_EQ(role->PetOnlyID(), 600);
+    EXPECT_TRUE(PetRemoved(500)) << "another pet carried: the old creature goes";
     role->CheckShowPetModel();
+    EXPECT_FALSE(PetRemoved(600)) << "the same pet stays";
     Carry(CPetInfo());
     role->CheckShowPetModel();
     EXPECT_EQ(role->PetOnlyID(), 0);
+    EXPECT_TRUE(PetRemoved(600)) << "no pet carried";
     role->CheckShowPetModel();
     Carry(Pet(0, 700));  // an empty record
     role->CheckShowPetModel();
+    EXPECT_EQ(GamePetMgr::GetInstance().Get(700), nullptr);
     Carry(Pet(3, 500));
     role->CheckShowPetModel();
-    EXPECT_EQ(roster->world, (std::vector<std::string>{"load 3 500", "remove 500", "load 4 600", "load 4 600",
-                                                       "remove 600", "load 3 500"}));
+    EXPECT_EQ(petLoads, (std::vector<std::string>{"load 3 500", "load 4 600", "load 4 600", "load 3 500"}));
 
     role->m_bOpenPet = false;
     Carry(CPetInfo());
@@ -132,14 +136,14 @@ TEST_F(MainRolePetsTest, TheServersSwitchesBringThePet) {
     role->InstallControlChannel();
     GameLogicManager::GetInstance().ParseVersionByServerContorl("37*1");
     EXPECT_TRUE(role->IsOpenPet());
-    EXPECT_TRUE(roster->world.empty()) << "a role made alone is not the master";
+    EXPECT_TRUE(petLoads.empty()) << "a role made alone is not the master";
     role->UninstallControlChannel();
 
     GameLogicManager::ResetInstance();
     const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().CreateMaster(1002);
     GameLogicManager::GetInstance().ParseVersionByServerContorl("37*1");
     EXPECT_TRUE(master->IsOpenPet());
-    EXPECT_EQ(roster->world, std::vector<std::string>{"load 3 500"});
+    EXPECT_EQ(petLoads, std::vector<std::string>{"load 3 500"});
     GamePlayerMgr::ResetInstance();
 }
 

@@ -32,6 +32,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "tests/Tervalo/Heroes/HeroSkillsTestSupport.h"
@@ -68,7 +69,6 @@ using stage::LogLevel;
 using tablefixture::Install;
 
 struct RecordingHost : MainRoleHost {
-    bool IsAdventureMap() override { return adventure; }
     void ClearCustomSkills() override { calls.push_back("ClearCustomSkills"); }
     void InitCustomSkill() override { calls.push_back("InitCustomSkill"); }
     void InitCustomSkillLv() override { calls.push_back("InitCustomSkillLv"); }
@@ -81,7 +81,6 @@ struct RecordingHost : MainRoleHost {
     void AnalyticsProfileSignIn(const std::string& id) override { calls.push_back("sign in " + id); }
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 
-    bool adventure = false;
     std::vector<std::string> calls;
 };
 
@@ -127,6 +126,11 @@ protected:
         role.reset();
         Reset();
         PopupFixture::TearDown();
+    }
+    // An adventure map: the role's adventures on and one under way.
+    void Adventure(bool on) {
+        role->IsOpenAdventure(on);
+        GameState::GetInstance().CurRandAdventureID(on ? 3 : -1);
     }
     void Reset() {
         CMainRole::SetHost(nullptr);
@@ -219,10 +223,10 @@ TEST_F(MainRoleSaveTest, TheExitSaveKeepsTheFogOfAnExplorableMapButNotOfAFightOr
 
     role->SaveExploredMapData(false, kFightMap);
     EXPECT_FALSE(role->GetMapInfoByID(kFightMap)->m_byte);
-    host->adventure = true;
+    Adventure(true);
     role->SaveExploredMapData(false, kCityMap);
     EXPECT_FALSE(role->GetMapInfoByID(kCityMap)->m_byte);
-    host->adventure = false;
+    Adventure(false);
 
     LoginNet::GetInstance().m_bDataLoaded = true;
     GameLogicManager& logic = GameLogicManager::GetInstance();
@@ -259,7 +263,7 @@ TEST_F(MainRoleSaveTest, AFightOrAdventureMapResumesFromTheMapFlownFrom) {
         role->SetCharAttr(eCharAttr_LastMapID, 0);
         GameLogicManager::GetInstance().LastFlyMapID(9);
         GameLogicManager::GetInstance().LastFlyPos({40.0f, 0.5f, 60.0f});
-        host->adventure = c.adventure;
+        Adventure(c.adventure);
         role->ChangeMapIDAndPos(c.map, 1.0f, 2.0f, 3.0f);
         EXPECT_EQ(role->GetCharAttr(eCharAttr_CurMapID), mainrole_slot::WithInt32(0x0000000500000007, c.curMap));
         EXPECT_EQ(mainrole_slot::Int32(role->GetCharAttr(eCharAttr_LastMapID)), c.lastMap);

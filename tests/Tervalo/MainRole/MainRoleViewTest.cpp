@@ -1,7 +1,8 @@
 // The main role on its model: the fog's viewer and the hero lights found when
 // it loads, the view range on the fog mask and the point light, the light
 // tweens, the foot sound, the frame's other steps, the positions and the
-// developer command.
+// developer command, over the real sound manager, server-fight manager,
+// result boxes, camera and message queue.
 
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 
@@ -13,42 +14,30 @@
 #include "Stage/scene/World.h"
 #include "Stage/tween/EaseCurve.h"
 #include "Stage/tween/ValueTweener.h"
+#include "HaldenEngine/Sound/SoundManager.h"
+#include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Messages/Msg_C_S_ChatCommon.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/Shops/ExchData.h"
+#include "TervaloUtil/Tables/CSoundTable.h"
+#include "TervaloUtil/Tables/CSoundTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/DeveloperTools.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "tests/Tervalo/MainRole/SentPositionsSupport.h"
 
 namespace crttest {
 namespace {
 
 constexpr std::int32_t kGame = 5, kProbe = 7, kFight = 8;
 constexpr std::uint32_t kRoleModel = 220;
-
-struct RecordingRoleWorld : MainRoleHost {
-    void SetCameraFollow(const std::shared_ptr<DynamicEntity>& ent) override { followed = ent; }
-    void PlantBorderObjects(const stage::Vector3&, bool) override { ++plants; }
-    bool IsAllBorderResLoaded() override { return bordersLoaded; }
-    void BuildMinimapBorder() override { ++borders; }
-    bool IsBigMinimapShown() override { return minimap; }
-    void UpdateMinimapMarker(std::uint64_t uId, const stage::Vector3&) override { markers.push_back(uId); }
-    void PlaySound(std::int32_t id) override { sounds.push_back(id); }
-    void UpdateServerFight(float, float) override { ++fights; }
-    void UpdateExchData() override { ++exchanges; }
-    void ReqSynCharLastPos() override { ++lastPosSends; }
-    void CheckChatCommand(const std::string& command) override { commands.push_back(command); }
-    std::shared_ptr<DynamicEntity> followed;
-    bool bordersLoaded = false, minimap = false;
-    int plants = 0, borders = 0, fights = 0, exchanges = 0, lastPosSends = 0;
-    std::vector<std::uint64_t> markers;
-    std::vector<std::int32_t> sounds;
-    std::vector<std::string> commands;
-};
 
 // Records the steps a light tween reports, as the light's animation does.
 class LightSteps : public stage::CopyableComponent<LightSteps> {
@@ -66,8 +55,7 @@ protected:
         CreatureTest::SetUp();
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-        world = std::make_shared<RecordingRoleWorld>();
-        CMainRole::SetHost(world);
+        SoundManager::ResetInstance();
         CPlayer::Sources().pick = [this] { return pick; };
         EntityManager::AddFactory(std::make_shared<CombineEntityFactory>());
         CommonXML::Instance().m_nResID_Role = kRoleModel;
@@ -85,11 +73,17 @@ protected:
     }
     void TearDown() override {
         if (fog) stage::World::GetInstance().DestroyImmediate(fog);
+        GameMainCamera::ent.reset();
         role->CurStateSlot().reset();
         role->Destroy();
         role.reset();
         GamePlayerMgr::ResetInstance();
-        CMainRole::SetHost(nullptr);
+        SoundManager::ResetInstance();
+        CSoundTable::ResetStatics();
+        ExchData::ResetInstance();
+        // The fight manager of the process back to unverified fights.
+        ServerFightMgrEx::Instance().InitServerDataEx("1|0|0|10");
+        ServerFightMgrEx::Instance().ClearData();
         CPlayer::Sources() = PlayerSources{};
         GameState::GetInstance().m_eMapShowType = eMapType_MainCity;
         DeveloperTools::ResetToDefaults();
@@ -112,7 +106,17 @@ protected:
         ASSERT_NE(FogOfWar3D::Instance, nullptr);
     }
 
-    std::shared_ptr<RecordingRoleWorld> world;
+    // The chat commands (ChatCommon) queued for the server.
+    static std::vector<std::string> ChatCommands() {
+        std::vector<std::string> out;
+        const auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
+        for (int i = 0; i < queue.Count(); ++i) {
+            if (const auto* m = dynamic_cast<const Msg_C_S_ChatCommon*>(queue.Get(i).get()))
+                out.emplace_back(m->strChatCommon);
+        }
+        return out;
+    }
+
     std::optional<PlayerSources::Pick> pick;
     std::shared_ptr<CMainRole> role;
     stage::SceneNode* fog = nullptr;
@@ -212,27 +216,36 @@ TEST_F(MainRoleViewTest, HeroLightsSetAtOnceOrTweenUnderTheirNames) {
 }
 
 TEST_F(MainRoleViewTest, TheFrameInstallsTheFootSoundAndRunsItsOtherSteps) {
+    // The foot sound's row plays in the UI group.
+    tablefixture::Install<CSoundTable, CSoundTableFixture>(
+        {{{"m_nid", "23"}, {"m_strType", "UI"}, {"m_nResourceID", "41"}}});
+    CSoundTable::LoadEnumType();
+    // A verified fight waiting five seconds for its actions, and a result
+    // box to show once the town is back.
+    ServerFightMgrEx& fights = ServerFightMgrEx::Instance();
+    fights.InitServerDataEx("2|1|1|15");
+    ASSERT_FALSE(fights.CanSendWin()) << "the actions are not ready: the wait starts";
+    ASSERT_EQ(fights.GetOverWaitTime(), 5.0f);
+    ExchData::Instance().m_bNeedShowCard = true;
+
     role->SetPos(3.0f, 4.0f, 3.0f);
     role->Update(1.0f, 0.1f);
     ASSERT_TRUE(role->m_pHelper.Get());
+    EXPECT_EQ(SoundManager::GetInstance().GroupSounds(eSG_UI), nullptr) << "no step yet";
     role->m_pHelper->LeftFootOnGround();
-    EXPECT_EQ(world->sounds, std::vector<std::int32_t>{23});
-    EXPECT_EQ(world->fights, 1);
-    EXPECT_EQ(world->exchanges, 1);
+    EXPECT_NE(SoundManager::GetInstance().GroupSounds(eSG_UI), nullptr) << "the step's sound";
+    EXPECT_FLOAT_EQ(fights.GetOverWaitTime(), 4.9f) << "the frame counts the fight's wait down";
+    EXPECT_FALSE(ExchData::Instance().m_bNeedShowCard) << "the town takes the result box's turn";
     // In the town the role is lifted to height 10 and its position saved.
     EXPECT_EQ(role->GetPos().y, 10.0f);
     EXPECT_EQ(role->GetCharInfo().m_baseinfo->m_vecPos.x, 3.0f);
-    EXPECT_EQ(world->plants, 0);
 
+    // Exploration without a generated map or the big minimap: the border
+    // and the marker have no owner, and the frame goes on.
     State(kProbe);
-    world->bordersLoaded = true;
-    world->minimap = true;
     role->SetPos(5.0f, 6.0f, 3.0f);
     role->Update(1.1f, 0.1f);
     EXPECT_EQ(role->GetPos().y, 3.0f);
-    EXPECT_EQ(world->plants, 1);
-    EXPECT_EQ(world->borders, 1);
-    EXPECT_EQ(world->markers, std::vector<std::uint64_t>{1001});
     EXPECT_EQ(role->GetCharInfo().m_baseinfo->m_vecPos.x, 5.0f);
 
     // A fight leaves the saved position alone, and so does a role without a
@@ -248,6 +261,7 @@ TEST_F(MainRoleViewTest, TheFrameInstallsTheFootSoundAndRunsItsOtherSteps) {
 }
 
 TEST_F(MainRoleViewTest, PositionsGoToTheBaseBlockAndTheLastOnesAreSent) {
+    sentpositions::SentPositions sent(role);
     role->SetPos(2.0f, 3.0f, 1.0f);
     const stage::Vector3 first = role->GetPos();
     role->SetLastPos();
@@ -257,7 +271,9 @@ TEST_F(MainRoleViewTest, PositionsGoToTheBaseBlockAndTheLastOnesAreSent) {
     EXPECT_EQ(role->GetLastExpPos(), role->GetPos());
     EXPECT_EQ(role->GetLastPos(), first);
     EXPECT_EQ(first.x, 2.0f);
-    EXPECT_EQ(world->lastPosSends, 2);
+    EXPECT_EQ(sent.LastPositions(), 2);
+    ASSERT_NE(sent.LastPosition(), nullptr);
+    EXPECT_EQ(sent.LastPosition()->fPosX, 2.0f) << "the last position, not the exploration one";
 
     CommonXML::Instance().m_fViewDistance = 5.0f;
     EXPECT_TRUE(role->IsInDistance(7.0f, 9.0f));
@@ -270,6 +286,7 @@ TEST_F(MainRoleViewTest, PositionsGoToTheBaseBlockAndTheLastOnesAreSent) {
 }
 
 TEST_F(MainRoleViewTest, PicksFightMapsAndTheDeveloperCommand) {
+    const sentpositions::SentPositions sent(role);  // the queue the command goes to
     EXPECT_FALSE(role->IsClickMoveInvalid());
     pick = PlayerSources::Pick{{1.0f, 0.0f, 1.0f}, true, false, nullptr};
     EXPECT_TRUE(role->IsClickMoveInvalid());
@@ -280,23 +297,24 @@ TEST_F(MainRoleViewTest, PicksFightMapsAndTheDeveloperCommand) {
     GameState::GetInstance().m_eMapShowType = eMapType_Fight;
     EXPECT_TRUE(role->InUnContorl());
 
-    GlobleConfig::DefaultCommond("addmoney 100");
+    // A server command ("#...") goes out as a chat command.
+    GlobleConfig::DefaultCommond("#addmoney 100");
     {
         stage::LogCapture log;
         role->SendCommand();
-        EXPECT_TRUE(world->commands.empty());
+        EXPECT_TRUE(ChatCommands().empty());
         EXPECT_EQ(log.Messages().size(), 1u);
     }
     DeveloperTools::SetOn(true);
     role->SendCommand();
-    EXPECT_EQ(world->commands, std::vector<std::string>{"addmoney 100"});
+    EXPECT_EQ(ChatCommands(), std::vector<std::string>{"#addmoney 100"});
 }
 
 TEST_F(MainRoleViewTest, TheSetUpMakesTheModelTheCameraTarget) {
     role->m_ent.reset();
     ASSERT_TRUE(role->InitConfigureAndChangeModel());
-    EXPECT_TRUE(world->followed);
-    EXPECT_EQ(world->followed, role->m_ent);
+    ASSERT_TRUE(role->m_ent);
+    EXPECT_EQ(GameMainCamera::ent.lock(), role->m_ent);
 }
 
 }  // namespace

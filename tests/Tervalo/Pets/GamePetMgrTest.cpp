@@ -1,8 +1,7 @@
 // The pet registry: one pet per uid, removal at the end of the next update
 // with its log lines, the nearest pet by squared distance, hiding and
 // clean-up, slot reuse, and the game flow reaching it through its seams
-// (GameMain's creation, look-up and clean-up, the main role's removal, a
-// fighter's pet).
+// (GameMain's creation, look-up and clean-up, a fighter's pet).
 
 #include <memory>
 #include <string>
@@ -12,7 +11,6 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Utilites/Core/HostSlot.h"
@@ -116,10 +114,6 @@ TEST_F(GamePetMgrTest, TheGameFlowReachesTheRegistry) {
     ASSERT_TRUE(made);
     EXPECT_EQ(made, Mgr().Get(77));
     EXPECT_EQ(main.FindBiology(77), made);
-
-    GameMainRoleHost role;
-    role.RemovePet(77);
-    EXPECT_TRUE(Mgr().Get(77)->Killed());
 
     auto fighter = std::make_shared<CMonster>(tEntity_Class_Monster, tEntity_Class_Monster, 900, true);
     auto pet = Mgr().Create(78);

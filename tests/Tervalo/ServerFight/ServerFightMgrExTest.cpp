@@ -412,7 +412,7 @@ TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
     EXPECT_FALSE(mgr.IsCanServerFight());
     // Over type 1 and the actions not ready: the frame counts the wait down.
     EXPECT_FALSE(mgr.CanSendWin());
-    role.UpdateServerFight(0.0f, 1.0f);
+    mgr.Update(0.0f, 1.0f);
     EXPECT_FLOAT_EQ(mgr.GetOverWaitTime(), 4.0f);
     EXPECT_TRUE(mgr.GetStartFightStateID(3).value_or(std::vector<std::int32_t>{}).empty());
     // No roster hero: nothing to record, nothing to revive.

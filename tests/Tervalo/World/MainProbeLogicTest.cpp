@@ -38,7 +38,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -557,15 +556,24 @@ TEST_F(MinimapTest, MarkerSpritesFollowThePointTypeAndTheNpcRow) {
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "错误的MapPoint类型!"));
 }
 
-TEST_F(MinimapTest, ThePlayerMarkerIsNamedByItsUidAndMovesThroughTheMainRoleHost) {
+TEST_F(MinimapTest, ThePlayerMarkerIsNamedByItsUidAndMovesWithTheRole) {
     minimap->SetVisible(true);  // the first show builds the markers
     const auto id = static_cast<std::int64_t>(role->GetUid());
     stage::SceneNode* marker = minimap->Marker(id);
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->Name(), std::to_string(role->GetUid()));
-    GameMainRoleHost().UpdateMinimapMarker(role->GetUid(), stage::Vector3{150.0f, 0.0f, 500.0f});
+    minimap->UpdateMainRoleGameObject(role->GetUid(), 150.0f, 0.0f, 500.0f);
     EXPECT_EQ(marker->GetPlacement().LocalPosition().x, 1024.0f);
     EXPECT_EQ(marker->GetPlacement().LocalPosition().y, 1024.0f);
+    // The role's frame puts it back where the role stands (the origin,
+    // without a model: a quarter across, clamped below).
+    role->Update(0.0f, 0.1f);
+    EXPECT_EQ(marker->GetPlacement().LocalPosition().x, -512.0f);
+    EXPECT_EQ(marker->GetPlacement().LocalPosition().y, -1024.0f);
+    minimap->SetVisible(false);
+    minimap->UpdateMainRoleGameObject(role->GetUid(), 150.0f, 0.0f, 500.0f);
+    role->Update(0.1f, 0.1f);
+    EXPECT_EQ(marker->GetPlacement().LocalPosition().x, 1024.0f) << "a hidden map's marker stays";
     minimap->ProcessMapPoint(id);
     EXPECT_FALSE(marker->ActiveSelf()) << "a finished point's marker is hidden";
     EXPECT_TRUE(minimap->Elements().at(id).m_bHide);
@@ -654,6 +662,43 @@ TEST_F(MinimapTest, TheBorderHasOneLinePerWallObject) {
     gen.bOnAllBorderResLoaded = false;
 }
 
+// The role's frame on an exploration map builds the border once all the
+// border resources are loaded, the map shown or not.
+TEST_F(MinimapTest, TheRolesFrameBuildsTheBorderOnceItsResourcesAreLoaded) {
+    GeneratedMapHost& gen = SceneManager::GetInstance().GenMap();
+    stage::SceneNode* holder = fx.GetWorld().CreateNode("MeshGenerator");
+    auto* mesh = holder->AddComponent<MeshGenerator>();
+    gen.m_MeshGenerator = stage::ComponentRef<MeshGenerator>(mesh);
+    auto wall = std::make_shared<MeshGenerator::MapGameObjeInfo>();
+    wall->m_vPos = stage::Vector3{150.0f, 0.0f, 500.0f};
+    wall->m_GameObjType = MeshGenerator::BorderObjType_Wall;
+    mesh->m_lstBorderObjects.push_back(wall);
+    minimap->SetVisible(true);  // the first show draws the one wall
+    minimap->SetVisible(false);
+    ASSERT_EQ(minimap->BorderLineCount(), 1u);
+    ASSERT_TRUE(minimap->NeedReBuildBorder);
+    GameState::GetInstance().SetGameState(GameState::eProbe);
+    auto second = std::make_shared<MeshGenerator::MapGameObjeInfo>(*wall);
+    second->m_vPos = stage::Vector3{-50.0f, 0.0f, 100.0f};
+    mesh->m_lstBorderObjects.push_back(second);
+
+    role->Update(0.0f, 0.1f);
+    EXPECT_EQ(minimap->BorderLineCount(), 1u) << "the resources are still loading";
+    EXPECT_TRUE(minimap->NeedReBuildBorder);
+    gen.bOnAllBorderResLoaded = true;
+    role->Update(0.1f, 0.1f);
+    EXPECT_EQ(minimap->BorderLineCount(), 2u) << "rebuilt with both walls";
+    EXPECT_FALSE(minimap->NeedReBuildBorder);
+
+    // In town the frame leaves the border alone.
+    minimap->NeedReBuildBorder = true;
+    GameState::GetInstance().SetGameState(GameState::eGame);
+    role->Update(0.2f, 0.1f);
+    EXPECT_TRUE(minimap->NeedReBuildBorder);
+    gen.m_MeshGenerator = stage::ComponentRef<MeshGenerator>();
+    gen.bOnAllBorderResLoaded = false;
+}
+
 TEST_F(MinimapTest, AMissingSceneIsLoggedAndTheSceneAtlasIsMade) {
     stage::LogCapture log;
     minimap->ChangeBigMiniMap();
@@ -709,7 +754,6 @@ TEST_F(BurstTest, TheStopFlagShowsTheTipWhoseTweenEndStartsTheMapFight) {
     boom->UpdateUI(0.0f, 0.0f);
     EXPECT_FALSE(role->m_bBoomStopMove);
     EXPECT_TRUE(boom->IsShow());
-    EXPECT_TRUE(GameMainRoleHost().IsBoomTipsShown());
     tween->onFinished.Invoke();
     EXPECT_FALSE(boom->IsShow());
     EXPECT_EQ(GameLogicManager::GetInstance().CurRandMonsterID(), 6) << "the row's highest random level";

@@ -472,18 +472,17 @@ TEST_F(MapPointSpawnTest, AFreshRolesViewOfTwelveMasksOnlyThePointsWithinSix) {
     EXPECT_FALSE(map->IsMask(47104));
 }
 
-// The walking role's check reaches the hub's reveal through the game's
-// answer to the main role, on the record of the current map.
-TEST_F(MapPointSpawnTest, TheWalkingRolesCheckRevealsThroughTheGamesHost) {
+// The hub's reveal around the walking role (the role's checkMask row), on
+// the record of the current map.
+TEST_F(MapPointSpawnTest, TheWalkingRolesCheckRevealsOnTheCurrentRecord) {
     role->SetCharAttr(eCharAttr_View, mainrole_slot::WithFloat(0, 12.0f));
     Point(47201, "Material", 5.0f, 0.0f);
     Point(47202, "Material", 7.0f, 0.0f);
     CMapInfo& record = Record();
-    GameMainRoleHost host;
-    host.CheckMask(stage::Vector3{0.0f, 0.0f, 0.0f});
+    Hub().CheckMask(stage::Vector3{0.0f, 0.0f, 0.0f});
     EXPECT_EQ(record.GetMaskCount(), 0) << "no current map record yet";
     Hub().ChangeMapInfo(&record);
-    host.CheckMask(stage::Vector3{0.0f, 0.0f, 0.0f});
+    Hub().CheckMask(stage::Vector3{0.0f, 0.0f, 0.0f});
     EXPECT_TRUE(record.IsMask(47201));
     EXPECT_FALSE(record.IsMask(47202));
 }

@@ -682,6 +682,11 @@ TEST_F(TownButtonsTest, TheVisitorChangesWithTheVisitAndAllGoOutsideTheTown) {
     EXPECT_EQ(NpcID(other), 202);
     EXPECT_FALSE(Removed(other));
     EXPECT_FALSE(Removed(pet));
+    // The role's cleared visit takes the visitor away at once; the pet stays.
+    role->ClearNpcVisitData(2000);
+    EXPECT_TRUE(Removed(other));
+    EXPECT_EQ(hudLogic.CurNpcVisitOnlyID(), 0u);
+    EXPECT_FALSE(Removed(pet));
 
     OnMap(2);
     hudLogic.CheckVisitModel();

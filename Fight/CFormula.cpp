@@ -96,6 +96,17 @@ void CFormula::BalanceAttack(bool bNormalAttack, const Mods* pCharModulus, bool 
         return;
     }
     if (m_pSkill == nullptr) return;
+    // The attacker's totals hold for all the targets of this attack only.
+    struct KeepTotals {
+        CFormula& f;
+        explicit KeepTotals(CFormula& formula) : f(formula) { f.m_bKeepTotals = f.m_iTotalTarget > 1; }
+        ~KeepTotals() {
+            f.m_bKeepTotals = false;
+            f.m_totalsKept = 0;
+        }
+        KeepTotals(const KeepTotals&) = delete;
+        KeepTotals& operator=(const KeepTotals&) = delete;
+    } const keep(*this);
     for (std::int32_t i = 0; i < m_iTotalTarget; ++i) {
         CFormularData& target = *m_pTarget[static_cast<std::size_t>(i)];
         BalanceMissEx(i, target, pCharModulus);

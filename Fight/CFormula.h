@@ -154,6 +154,28 @@ private:
     SResult& TargetResult(std::int32_t i);
     SResult& SrcResult(std::int32_t i);
 
+    // The attacker's side of the coefficient path's sums: its skill's and its
+    // own attributes with its buffs and fetters, each summed in the order the
+    // formulas give. They are the same for every target of one attack, so
+    // BalanceAttack keeps them from its first target to its end; outside an
+    // attack each formula works them out anew.
+    struct AttackerTotals {
+        float hit = 0.0f;      // H
+        float hitPer = 0.0f;   // fighter + skill
+        float skillAttack = 0.0f;
+        float attack = 0.0f;   // att
+        float skillDeepen = 0.0f;
+        float deepen = 0.0f;   // dp
+        float deepenPer = 0.0f;  // fighter + skill
+        float skillCrit = 0.0f;
+        float crit = 0.0f;     // c
+        float critPer = 0.0f;  // fighter + skill + buff
+    };
+    // The parts of AttackerTotals, each worked out at its first read.
+    enum TotalsPart : std::uint8_t { kHitPart = 1, kAttackPart = 2, kDeepenPart = 4, kCritPart = 8 };
+    // Folded into each formula (its part is a constant there), as the sums were.
+    [[gnu::always_inline]] inline const AttackerTotals& SideTotals(TotalsPart part);
+
     CRandom randMiss;
     CRandom randDamage;
     CRandom randGedang;
@@ -182,4 +204,8 @@ private:
     std::vector<std::pair<std::string, std::int32_t>> m_dicMacth;
     // The coefficient path's powers, kept for the engine's life.
     formulamath::PowMemo m_pow;
+    // Set by BalanceAttack for its targets; m_totalsKept: the parts worked out.
+    bool m_bKeepTotals = false;
+    std::uint8_t m_totalsKept = 0;
+    AttackerTotals m_totals;
 };

@@ -60,6 +60,38 @@ bool CFormula::HasBothSides(const CFormularData& target) const {
            m_pTagSkill->m_lv2 != nullptr;
 }
 
+inline const CFormula::AttackerTotals& CFormula::SideTotals(TotalsPart part) {
+    AttackerTotals& t = m_totals;
+    if ((m_totalsKept & part) != 0) return t;
+    const CFormularData& A = *m_pAttacker;
+    const CSkillData& S = *m_pSkill;
+    switch (part) {
+        case kHitPart:
+            t.hit = Total(Attr(S, eFightingLV2_Hit), Attr(A, eFightingLV2_Hit), S.m_nExtraHit, A, eFightingLV2_Hit);
+            t.hitPer = Attr(A, eFightingLV2_HitPer) + Attr(S, eFightingLV2_HitPer);
+            break;
+        case kAttackPart:
+            t.skillAttack = Attr(S, eFightingLV2_Attack);
+            t.attack = Total(t.skillAttack, Attr(A, eFightingLV2_Attack), S.m_nExtraAtt, A, eFightingLV2_Attack);
+            break;
+        case kDeepenPart:
+            t.skillDeepen = Attr(S, eFightingLV2_DamDeepen);
+            t.deepen = Total(t.skillDeepen, Attr(A, eFightingLV2_DamDeepen), S.m_nExtraDamDeepen, A,
+                             eFightingLV2_DamDeepen);
+            t.deepenPer = Attr(A, eFightingLV2_DamDeepenPer) + Attr(S, eFightingLV2_DamDeepenPer);
+            break;
+        case kCritPart: {
+            t.skillCrit = Attr(S, eFightingLV2_Crit);
+            t.crit = Total(t.skillCrit, Attr(A, eFightingLV2_Crit), S.m_nExtraCrit, A, eFightingLV2_Crit);
+            const float own = Attr(A, eFightingLV2_CritPer) + Attr(S, eFightingLV2_CritPer);
+            t.critPer = own + (A.m_charother != nullptr ? A.m_charother->GetBuffAttrPer(eFightingLV2_CritPer) : 0.0f);
+            break;
+        }
+    }
+    if (m_bKeepTotals) m_totalsKept = static_cast<std::uint8_t>(m_totalsKept | part);
+    return t;
+}
+
 bool CFormula::IsYaZhi(const CFormularData& target) const {
     const std::int32_t a = m_pAttacker->m_charother != nullptr ? m_pAttacker->m_charother->GetCurAttackGongFa() : 0;
     const std::int32_t t = target.m_charother != nullptr ? target.m_charother->GetCurAttackGongFa() : 0;
@@ -69,12 +101,12 @@ bool CFormula::IsYaZhi(const CFormularData& target) const {
 float CFormula::FormularHitEx(const CFormularData& target, const Mods& fMods) {
     if (!HasBothSides(target)) return 0.0f;
     const CFormularData& A = *m_pAttacker;
-    const CSkillData& S = *m_pSkill;
     const CSkillData& TS = *m_pTagSkill;
-    const float H = Total(Attr(S, eFightingLV2_Hit), Attr(A, eFightingLV2_Hit), S.m_nExtraHit, A, eFightingLV2_Hit);
+    const AttackerTotals& side = SideTotals(kHitPart);
+    const float H = side.hit;
     const float D = Total(Attr(target, eFightingLV2_Dodge), Attr(TS, eFightingLV2_Dodge), TS.m_nExtraDodge, target,
                           eFightingLV2_Dodge);
-    float p = Secret(A, &target, eFightingLV2_HitPer) + (Attr(A, eFightingLV2_HitPer) + Attr(S, eFightingLV2_HitPer));
+    float p = Secret(A, &target, eFightingLV2_HitPer) + side.hitPer;
     if (H >= D) {
         p = p + m_pow.Curve(H - D, Mod(fMods, M10), Mod(fMods, M11));
     } else {
@@ -90,13 +122,13 @@ float CFormula::FormularHitEx(const CFormularData& target, const Mods& fMods) {
 float CFormula::FormularDamageEx(const CFormularData& target, const Mods& fMods) {
     if (!HasBothSides(target)) return 0.0f;
     const CFormularData& A = *m_pAttacker;
-    const CSkillData& S = *m_pSkill;
     const CSkillData& TS = *m_pTagSkill;
-    const float skillAttack = Attr(S, eFightingLV2_Attack);
+    const AttackerTotals& side = SideTotals(kAttackPart);
+    const float skillAttack = side.skillAttack;
     const float tagSkillDef = Attr(TS, eFightingLV2_Def);
     if (skillAttack > 0.0f) LogValue("FormularDamageEx.m_pSkill.LV2.GetFloatDataEx(enumFightingLV2.eFightingLV2_Attack)", skillAttack, false);
     if (tagSkillDef > 0.0f) LogValue("FormularDamageEx.m_pTagSkill.LV2.GetFloatDataEx(enumFightingLV2.eFightingLV2_Def)", tagSkillDef, false);
-    const float att = Total(skillAttack, Attr(A, eFightingLV2_Attack), S.m_nExtraAtt, A, eFightingLV2_Attack);
+    const float att = side.attack;
     const float def = Total(tagSkillDef, Attr(target, eFightingLV2_Def), TS.m_nExtraDef, target, eFightingLV2_Def);
     const float floor = Max(att * Mod(fMods, M1), 1.0f);
     const float net = att - def * Mod(fMods, M0);
@@ -115,11 +147,11 @@ float CFormula::FormularTargetGeDangEx(const CFormularData& target, const Mods& 
     fPoJi = 0.0f;
     if (!HasBothSides(target)) return 0.0f;
     const CFormularData& A = *m_pAttacker;
-    const CSkillData& S = *m_pSkill;
     const CSkillData& TS = *m_pTagSkill;
-    const float skillDeepen = Attr(S, eFightingLV2_DamDeepen);
+    const AttackerTotals& side = SideTotals(kDeepenPart);
+    const float skillDeepen = side.skillDeepen;
     const float tagSkillCut = Attr(TS, eFightingLV2_DamCut);
-    const float dp = Total(skillDeepen, Attr(A, eFightingLV2_DamDeepen), S.m_nExtraDamDeepen, A, eFightingLV2_DamDeepen);
+    const float dp = side.deepen;
     const float e = Secret(A, &target, eFightingLV2_DamDeepenPer);
     const float cut = Total(tagSkillCut, Attr(target, eFightingLV2_DamCut), TS.m_nExtraWard, target, eFightingLV2_DamCut);
     const float targetSecret = Secret(target, &A, eFightingLV2_DamCutPer);
@@ -130,7 +162,7 @@ float CFormula::FormularTargetGeDangEx(const CFormularData& target, const Mods& 
     } else {
         r = r - m_pow.Curve(dp - cut, Mod(fMods, M14), Mod(fMods, M15));
     }
-    float deepen = Attr(A, eFightingLV2_DamDeepenPer) + Attr(S, eFightingLV2_DamDeepenPer);
+    float deepen = side.deepenPer;
     deepen = deepen + e;
     r = r - deepen;
     if (e != 0.0f) LogValue("FormularTargetGeDangEx.fSecretPoJiPer", e, true);
@@ -145,17 +177,15 @@ float CFormula::FormularCriticalEx(const CFormularData& target, const Mods& fMod
     fCrit = 0.0f;
     if (!HasBothSides(target)) return 0.0f;
     const CFormularData& A = *m_pAttacker;
-    const CSkillData& S = *m_pSkill;
     const CSkillData& TS = *m_pTagSkill;
-    const float skillCrit = Attr(S, eFightingLV2_Crit);
+    const AttackerTotals& side = SideTotals(kCritPart);
+    const float skillCrit = side.skillCrit;
     if (skillCrit > 0.0f) LogValue("FormularCriticalEx.m_pSkill.LV2.GetFloatDataEx(enumFightingLV2.eFightingLV2_Crit)", skillCrit, false);
-    const float c = Total(skillCrit, Attr(A, eFightingLV2_Crit), S.m_nExtraCrit, A, eFightingLV2_Crit);
+    const float c = side.crit;
     const CCharOtherData* a = A.m_charother.get();
     const float pre = a != nullptr && a->m_ePreAttackType == ePreAttack_Crit ? PerMille(a->m_nPreAttackAddValue) : 0.0f;
-    float own = Attr(A, eFightingLV2_CritPer) + Attr(S, eFightingLV2_CritPer);
-    own = own + (a != nullptr ? a->GetBuffAttrPer(eFightingLV2_CritPer) : 0.0f);
     float g = Secret(A, &target, eFightingLV2_CritPer) + pre;
-    g = g + own;
+    g = g + side.critPer;
     const float res = Total(Attr(TS, eFightingLV2_CritDef), Attr(target, eFightingLV2_CritDef), TS.m_nExtraCritDef,
                             target, eFightingLV2_CritDef);
     if (c >= res) {

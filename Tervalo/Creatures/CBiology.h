@@ -82,6 +82,20 @@ public:
     static constexpr std::int32_t g_iMaxPushComandsInSameFrame = 10;
     static constexpr std::int32_t leastAlong = 3;
     static constexpr float fCacheTime = 2.0f;
+
+    // A pass over many creatures' plates (the monster manager's frame): while
+    // one stands, the plates read each game camera's view once and share it,
+    // not the camera's whole check per plate. What may move a camera in the
+    // middle of the pass calls Forget, and the next plate reads the views
+    // again. Passes nest: the outermost one counts.
+    class PlatePass {
+    public:
+        PlatePass();
+        ~PlatePass();
+        PlatePass(const PlatePass&) = delete;
+        PlatePass& operator=(const PlatePass&) = delete;
+        static void Forget();
+    };
     static constexpr float s_fAutoPickIntervalMax = 1.0f;
     static constexpr float s_fAutoDanceIntervalMin = 30.0f;
     static constexpr float s_fAutoDanceIntervalMax = 40.0f;

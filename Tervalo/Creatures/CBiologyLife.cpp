@@ -212,7 +212,7 @@ void CBiology::Update(float fTime, float fDeltaTime) {
     fLiveTime += fDeltaTime;
     UpdatePlayerUIInfo();
     if (m_bProcessState) {
-        ObjectState::ProcessState(shared_from_this(), m_curState, fTime, fDeltaTime);
+        ObjectState::ProcessState(*this, m_curState, fTime, fDeltaTime);
         UpdateStateTime(fTime, fDeltaTime);
     }
     if (m_ent) m_ent->UpdateComponent();

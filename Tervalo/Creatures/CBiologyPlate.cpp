@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "HaldenEngine/Entity/DynamicEntity.h"
 #include "Stage/input/ScreenInfo.h"
@@ -56,6 +58,29 @@ private:
 
 PlateCameras Cameras() { return placingCameras ? *placingCameras : PlateCameras::Current(); }
 
+// The views of the cameras as a plate pass read them, for the same cameras.
+struct PassViews {
+    int depth = 0;
+    bool taken = false;
+    const stage::CameraView* main = nullptr;
+    const stage::CameraView* ui = nullptr;
+    std::uint64_t mainView = 0;
+    std::uint64_t uiView = 0;
+};
+PassViews passViews;
+
+// Both cameras' views (0 for no main camera): within a plate pass read once.
+std::pair<std::uint64_t, std::uint64_t> ViewsOf(const PlateCameras& cams) {
+    PassViews& pass = passViews;
+    if (pass.depth > 0 && pass.taken && pass.main == cams.main && pass.ui == cams.ui) {
+        return {pass.mainView, pass.uiView};
+    }
+    const std::uint64_t mainView = cams.main ? cams.main->ViewSerial() : 0;
+    const std::uint64_t uiView = cams.ui->ViewSerial();
+    if (pass.depth > 0) pass = {pass.depth, true, cams.main, cams.ui, mainView, uiView};
+    return {mainView, uiView};
+}
+
 stage::Vector3 ScreenPoint(const stage::CameraView* main, const stage::Vector3& world) {
     return main ? main->WorldToScreenPoint(world) : stage::Vector3{0.0f, 0.0f, 0.0f};
 }
@@ -83,13 +108,22 @@ stage::Vector3 CBiology::GetSceneCreaturePos() {
     const PlateCameras cams = Cameras();
     if (!cams.ui || !cams.ui->Orthographic()) return p;
     PlateSpot& spot = m_plateSpot;
-    const std::uint64_t mainView = cams.main ? cams.main->ViewSerial() : 0;
-    const std::uint64_t uiView = cams.ui->ViewSerial();
+    const auto [mainView, uiView] = ViewsOf(cams);
     if (spot.uiView != uiView || spot.mainView != mainView || spot.head != p) {
         spot = {mainView, uiView, p, ToUIWorld(cams, p)};
     }
     return spot.at;
 }
+
+CBiology::PlatePass::PlatePass() {
+    if (passViews.depth++ == 0) passViews.taken = false;
+}
+
+CBiology::PlatePass::~PlatePass() {
+    if (--passViews.depth == 0) passViews.taken = false;
+}
+
+void CBiology::PlatePass::Forget() { passViews.taken = false; }
 
 stage::Vector3 CBiology::WorldToUI(const stage::Vector3& pos) { return ToUIWorld(Cameras(), pos); }
 

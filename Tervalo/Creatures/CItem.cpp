@@ -164,7 +164,7 @@ void CItem::Update(float fTime, float fDeltaTime) {
         return;
     }
     if (m_bCanShowName) UpdatePlayerUIInfo();
-    if (m_bProcessState) ObjectState::ProcessState(shared_from_this(), m_curState, fTime, fDeltaTime);
+    if (m_bProcessState) ObjectState::ProcessState(*this, m_curState, fTime, fDeltaTime);
     if (m_tempEnt && IsInited()) DeleteModel(m_tempEnt);
     UpdateTargetMarker();
 

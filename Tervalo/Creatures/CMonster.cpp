@@ -465,9 +465,9 @@ void CMonster::CheckMainRoleDistance() {
     if (!TriggersInState(GameState::GetInstance().GetGameState())) return;
     if (GameHeroMgr::Instance().IsAllDeath()) return;
     const float radius = TriggerRadius();
-    CMainRole* main = MainRole();
-    const stage::Vector3 pos = GetPos();
     GameMonsterMgr& mgr = GameMonsterMgr::GetInstance();
+    CMainRole* main = mgr.PassMainRole();
+    const stage::Vector3 pos = GetPos();
     const auto near = [&] {
         const stage::Vector3 at = mgr.MainRolePos(*main);
         return IsInValidRadius(at.x, at.z, pos.x, pos.z, radius);

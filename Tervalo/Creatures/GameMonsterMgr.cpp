@@ -150,7 +150,9 @@ void GameMonsterMgr::EndPass() {
 void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
     if (!m_dicMonster.Empty()) {
         m_passMainRole = nullptr;
-        if (CMainRole* main = MainRole()) {
+        m_passMaster = MainRole();
+        m_bPassMasterKnown = true;
+        if (CMainRole* main = m_passMaster) {
             m_passMainPos = main->GetPos();
             m_passMainRole = main;
             UpdateHUDVisible(m_passMainPos, fRadiaus);
@@ -158,13 +160,18 @@ void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
         // Updates may create or kill monsters: the pass walks a snapshot.
         m_bInPass = true;
         m_passNow.reset();
-        for (CMonster* monster : BeginPass()) {
-            if (monster->IsBiologyNotified()) monster->Update(fTime, fDeltaTime);
-            if (monster->Killed()) bekills.push_back(std::static_pointer_cast<CMonster>(monster->shared_from_this()));
-            if (m_bUpdateMonsterName) monster->UpdateNameColor();
+        {
+            const CBiology::PlatePass plates;
+            for (CMonster* monster : BeginPass()) {
+                if (monster->IsBiologyNotified()) monster->Update(fTime, fDeltaTime);
+                if (monster->Killed()) bekills.push_back(std::static_pointer_cast<CMonster>(monster->shared_from_this()));
+                if (m_bUpdateMonsterName) monster->UpdateNameColor();
+            }
         }
         m_bInPass = false;
         m_passMainRole = nullptr;
+        m_passMaster = nullptr;
+        m_bPassMasterKnown = false;
         EndPass();
         m_bUpdateMonsterName = false;
     }
@@ -259,6 +266,22 @@ stage::Vector3 GameMonsterMgr::MainRolePos(CBiology& main) {
         m_passMainRole = &main;
     }
     return m_passMainPos;
+}
+
+CMainRole* GameMonsterMgr::PassMainRole() {
+    if (!m_bInPass) return MainRole();
+    if (!m_bPassMasterKnown) {
+        m_passMaster = MainRole();
+        m_bPassMasterKnown = true;
+    }
+    return m_passMaster;
+}
+
+void GameMonsterMgr::ForgetMainRolePos() {
+    m_passMainRole = nullptr;
+    m_passMaster = nullptr;
+    m_bPassMasterKnown = false;
+    CBiology::PlatePass::Forget();
 }
 
 void GameMonsterMgr::SetReadyFight(bool bClear) {

@@ -24,6 +24,7 @@
 #include "Utilites/Core/Singleton.h"
 
 class CBiology;
+class CMainRole;
 class CMonster;
 
 // What the monsters ask of the game flow above them; the game flow fills the
@@ -112,7 +113,11 @@ public:
     // that came close starts what may move the role); outside a pass it is
     // read afresh.
     stage::Vector3 MainRolePos(CBiology& main);
-    void ForgetMainRolePos() { m_passMainRole = nullptr; }
+    // The main role as the proximity check finds it: within a pass looked up
+    // once (and again after ForgetMainRolePos), outside a pass afresh.
+    CMainRole* PassMainRole();
+    // Also forgets the cameras' views the pass's plates share.
+    void ForgetMainRolePos();
 
     std::int32_t CreateRef() const { return m_nCreateRef; }
     void CreateRef(std::int32_t n) { m_nCreateRef = n; }
@@ -162,5 +167,7 @@ private:
     bool m_bInPass = false;
     std::optional<std::int64_t> m_passNow;
     const CBiology* m_passMainRole = nullptr;
+    CMainRole* m_passMaster = nullptr;
+    bool m_bPassMasterKnown = false;
     stage::Vector3 m_passMainPos{0.0f, 0.0f, 0.0f};
 };

@@ -110,15 +110,18 @@ ObjectState::Ptr ObjectState::CreateState(const std::shared_ptr<CBiology>& creat
 // ---- the pass ----
 
 void ObjectState::ProcessState(const std::shared_ptr<CBiology>& creature, Ptr& slot, float fTime, float fDeltaTime) {
-    if (!creature) return;
+    if (creature) ProcessState(*creature, slot, fTime, fDeltaTime);
+}
+
+void ObjectState::ProcessState(CBiology& creature, Ptr& slot, float fTime, float fDeltaTime) {
     if (!slot) {
-        slot = CreateState(creature, StateID_Idle);
+        slot = CreateState(creature.shared_from_this(), StateID_Idle);
         if (slot) slot->StartState(fTime, StateID_Null);
     } else {
         slot->CheckInterrupt(fTime, fDeltaTime);
         const StateID prev = slot->m_StateID();
         if (slot->m_command) {
-            const bool bForce = !creature->IsNative() && !m_setNativeState.contains(prev);
+            const bool bForce = !creature.IsNative() && !m_setNativeState.contains(prev);
             // Asked in every case: gates clean up or push a replacement.
             const bool bPermit = slot->PermitCommand(fTime, slot->m_command->m_StateID());
             if (bForce || bPermit) {
@@ -127,12 +130,12 @@ void ObjectState::ProcessState(const std::shared_ptr<CBiology>& creature, Ptr& s
                 slot->m_command = nullptr;
                 slot = next;
                 if (!slot) return;
-                if (GlobleConfig::m_bLogState && creature->IsBaseMonster()) {
+                if (GlobleConfig::m_bLogState && creature.IsBaseMonster()) {
                     DebugCustom::Log(
                         stage::Format("外部压入主角执行命令{0}=>{1}", StateName(prev), StateName(slot->m_StateID())));
                 }
                 slot->StartCommand(fTime, prev);
-                if (bDebug && GlobleConfig::LocalVersion()) creature->ChangeCreatureName(StateName(slot->m_StateID()));
+                if (bDebug && GlobleConfig::LocalVersion()) creature.ChangeCreatureName(StateName(slot->m_StateID()));
             } else {
                 slot->m_command->TerminalCommand(prev);
                 slot->m_command = nullptr;
@@ -140,7 +143,7 @@ void ObjectState::ProcessState(const std::shared_ptr<CBiology>& creature, Ptr& s
         } else if (slot->m_aimStateID != slot->m_StateID()) {
             const StateID aim = slot->m_aimStateID;
             if (slot->PermitState(fTime, aim)) {
-                slot = CreateState(creature, aim);
+                slot = CreateState(creature.shared_from_this(), aim);
                 if (slot) {
                     if (GlobleConfig::m_bLogState) {
                         DebugCustom::Log(stage::Format("状态内部逻辑决定，主角创建并执行状态{0}=>{1} ", StateName(prev),
@@ -155,8 +158,8 @@ void ObjectState::ProcessState(const std::shared_ptr<CBiology>& creature, Ptr& s
     if (!slot) return;
     // Keep the state alive through its own check, which may replace it.
     const Ptr current = slot;
-    if (creature->HasAddedStateFsmComponent()) {
-        creature->UpdateStateVariables(current);
+    if (creature.HasAddedStateFsmComponent()) {
+        creature.UpdateStateVariables(current);
     } else {
         current->CheckState(fTime, fDeltaTime);
     }

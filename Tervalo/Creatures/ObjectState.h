@@ -89,6 +89,10 @@ public:
     static void ResetToDefaults();
     static Ptr CreateState(const std::shared_ptr<CBiology>& creature, StateID id);
     static void ProcessState(const std::shared_ptr<CBiology>& creature, Ptr& slot, float fTime, float fDeltaTime);
+    // The same for a creature its caller keeps alive through the call (every
+    // manager walks owners, or keeps what its walk drops): it takes an owner
+    // only to make a state.
+    static void ProcessState(CBiology& creature, Ptr& slot, float fTime, float fDeltaTime);
     static void ProcessStateDirectly(const std::shared_ptr<CBiology>& /*creature*/) {}
     static void SetAnimOnceTrigger(const std::shared_ptr<CBiology>& creature, bool bReset);
     static void SetAnimOnceTrigger(DynamicEntity* entity, bool bReset);

@@ -113,6 +113,30 @@ TEST_F(CFormulaCoefficient, PlainHitIsTheOverallFactorTimesTheBaseOverTheHits) {
     EXPECT_EQ(Attack({targets[0]})[0].stTagNum, stage::FloatToInt32(1.5f * base / 2.0f));
 }
 
+// The attacker's side of the sums is shared by the targets of one attack and
+// read again for the next attack and for every call outside one.
+TEST_F(CFormulaCoefficient, AttackerTotalsHoldForOneAttackOnly) {
+    const float before = engine->FormularDamageEx(*targets[0], mods);
+    SetBase(*attacker->m_lv2, eFightingLV2_Attack, 2000);
+    EXPECT_GT(engine->FormularDamageEx(*targets[0], mods), before);
+    const auto attack = [&] {
+        cards->Add(D::Miss, {0, 0});
+        cards->Add(D::Damage, {5, 99, 5, 99});
+        cards->Add(D::Gedang, {99, 99});
+        cards->Add(D::Strick, {0, 0});
+        cards->Add(D::DoubleHit, {0, 0});
+        return Attack({targets[0], targets[1]});
+    };
+    const auto first = attack();
+    EXPECT_EQ(first[0].stTagNum, first[1].stTagNum);
+    SetBase(*attacker->m_lv2, eFightingLV2_Attack, 4000);
+    const auto second = attack();
+    EXPECT_GT(second[0].stTagNum, first[0].stTagNum);
+    EXPECT_EQ(second[0].stTagNum, second[1].stTagNum);
+    SetBase(*attacker->m_lv2, eFightingLV2_Attack, 1000);
+    EXPECT_EQ(engine->FormularDamageEx(*targets[0], mods), before);
+}
+
 TEST_F(CFormulaCoefficient, SmallDamagesAreRecordedAsOneOrTruncated) {
     SetBase(*attacker->m_lv2, eFightingLV2_Attack, 10);
     SetBase(*targets[0]->m_lv2, eFightingLV2_Def, 100000);

@@ -130,6 +130,32 @@ TEST_F(PlateTest, TheUIPointFollowsTheModelAndEachCameraChange) {
     EXPECT_NEAR(c->GetSceneCreaturePos().y, 1.0f - 2.0f, 1e-4f) << "without the main camera the screen's corner";
 }
 
+// A plate pass reads the cameras' views once for all its plates: a camera
+// moved within it shows after Forget, or after the (outermost) pass.
+TEST_F(PlateTest, APlatePassSharesTheCamerasViewsUntilForgotten) {
+    DynModel(60, R"([{"type": "phys.box", "settings": {"size": [1, 2, 1], "center": [0, 1, 0]}}])");
+    auto c = Creature();
+    c->m_ent = Shared(Make(60, {0.0f, 0.0f, 10.0f}));
+    stage::CameraView* main = Camera("GameMainCamera", false);
+    Camera("GameMainUICamera", true);
+    const stage::Vector3 still = c->GetSceneCreaturePos();
+    stage::Placement& eye = main->Node()->GetPlacement();
+    {
+        const CBiology::PlatePass pass;
+        EXPECT_EQ(c->GetSceneCreaturePos(), still);
+        eye.SetLocalPosition({1.0f, 0.0f, 0.0f});
+        EXPECT_EQ(c->GetSceneCreaturePos(), still) << "the views as the pass read them";
+        CBiology::PlatePass::Forget();
+        EXPECT_LT(c->GetSceneCreaturePos().x, -0.01f) << "read again: the camera moved right";
+        eye.SetLocalPosition({0.0f, 0.0f, 0.0f});
+        {
+            const CBiology::PlatePass inner;
+        }
+        EXPECT_LT(c->GetSceneCreaturePos().x, -0.01f) << "an inner pass's end leaves the outer one's views";
+    }
+    EXPECT_EQ(c->GetSceneCreaturePos(), still) << "after the pass each plate reads the views";
+}
+
 TEST_F(PlateTest, InTheFightAPlateKeepsInsideTheScreenAndABigUICameraShrinksIt) {
     state = GameMain::eFight;
     auto c = Plated(12, tEntity_Class_Monster, {700.0f, 5.0f, 0.0f});

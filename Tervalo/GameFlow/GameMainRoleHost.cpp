@@ -3,7 +3,6 @@
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
-#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Shops/ExchData.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
@@ -17,30 +16,20 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Settings/ChatCommand.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
-#include "Tervalo/Skills/GameCustomSkillMgr.h"
-#include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/BoomBirthTipsLogic.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
-#include "Tervalo/World/CartData.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Tables/CItemPair.h"
-#include "Tervalo/Settings/SystemSettingLogic.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
-
-bool GameMainRoleHost::IsCartFight() { return CartData::GetInstance().IsCartFight(); }
-
-bool GameMainRoleHost::IsTournFight() { return TournData::Instance().IsTournFight(); }
 
 void GameMainRoleHost::ReqSynCharLastPos() { GameMainNet::Instance().ReqSynCharLastPos(); }
 
@@ -60,19 +49,8 @@ void GameMainRoleHost::PlantBorderObjects(const stage::Vector3& pos, bool bComCo
 
 bool GameMainRoleHost::IsAllBorderResLoaded() { return SceneManager::GetInstance().GenMap().IsAllBorderResLoaded(); }
 
-// The quest manager answers through the shared logic's host; a count that
-// the server sets as well goes to the manager with its send flag.
+// The quest manager answers through the shared logic's host.
 std::int32_t GameMainRoleHost::GetQuestCount(std::int32_t nQuest) { return GameQuestMgr::GetInstance().GetQuestCount(nQuest); }
-
-void GameMainRoleHost::SetQuestCount(std::int32_t nQuest, std::int32_t nValue, bool bSend) {
-    if (bSend) {
-        GameQuestMgr::GetInstance().SetQuestCount(nQuest, nValue, true);
-    } else {
-        GameQuestMgr::GetInstance().SetQuestCount(nQuest, nValue, false);
-    }
-}
-
-void GameMainRoleHost::InitQuestByType() { GameQuestMgr::GetInstance().InitQuestByType(); }
 
 bool GameMainRoleHost::CheckQuest(std::int32_t nType, std::int32_t nTarget, std::int32_t nCount, bool bRequire,
                                   bool bAchieve, std::int32_t nQuestID) {
@@ -85,10 +63,6 @@ std::int32_t GameMainRoleHost::GetTaskCount(std::int32_t taskId) { return GameTa
 bool GameMainRoleHost::AddTuJian(std::int32_t nType, std::int32_t nID) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role && role->AddTuJian(nType, nID);
-}
-
-void GameMainRoleHost::TryClearZuiJiuBuff() {
-    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->TryClearZuiJiuBuff();
 }
 
 bool GameMainRoleHost::HasCurScene() { return SceneManager::GetInstance().GetCurScene() != nullptr; }
@@ -136,12 +110,6 @@ void GameMainRoleHost::ReqSaveMapElement(const std::vector<SceneItemPoint>& poin
     LogicCommonNet::ReqSaveMapElement(points, nCount, bCheck);
 }
 
-void GameMainRoleHost::ClearCustomSkills() { GameCustomSkillMgr::GetInstance().ClearAll(); }
-
-void GameMainRoleHost::InitCustomSkill() { GameCustomSkillMgr::GetInstance().InitCustomSkill(); }
-
-void GameMainRoleHost::InitCustomSkillLv() { GameCustomSkillMgr::GetInstance().InitCustomSkillLv(); }
-
 void GameMainRoleHost::SetCameraFollow(const std::shared_ptr<DynamicEntity>& ent) { GameMainCamera::ent = ent; }
 
 void GameMainRoleHost::ReqCreateBoxShop(std::int32_t nNpcID) { LogicCommonNet::ReqCreateBoxShop(nNpcID); }
@@ -185,22 +153,11 @@ bool GameMainRoleHost::IsBoomTipsShown() {
     return tips != nullptr && tips->IsShow();
 }
 
-void GameMainRoleHost::UpdateBufferTime() {
-    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->UpdateBufferTime();
-    if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->UpdateBufferTime();
-}
-
 void GameMainRoleHost::UpdateServerFight(float fTime, float fDeltaTime) {
     ServerFightMgrEx::Instance().Update(fTime, fDeltaTime);
 }
 
-bool GameMainRoleHost::NeedFightVersify() { return FightVerifyMgr::Instance().NeedFightVersify(); }
-
 void GameMainRoleHost::UpdateExchData() { ExchData::Instance().Update(); }
-
-void GameMainRoleHost::CheckAutoUseSkill() { GameLogicManager::GetInstance().CheckAutoUseSkill(); }
-
-void GameMainRoleHost::CheckTimeScale(bool bOpen) { LogicCommon::CheckTimeScale(bOpen); }
 
 void GameMainRoleHost::LoadPet(CMainRole& /*role*/, std::int32_t nPetID, std::int64_t lPetOnlyID) {
     GameMain::GetInstance().LoadPet(nPetID, lPetOnlyID);
@@ -210,6 +167,3 @@ void GameMainRoleHost::AddDropItemTips(std::int32_t nItemID, std::int32_t nCount
     if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->AddDropItemTips(nItemID, nCount);
 }
 
-void GameMainRoleHost::ShowDownLoadButton(bool bShow) {
-    if (SystemSettingLogic* screen = SystemSettingLogic::GetInstance()) screen->ShowDownLoadButton(bShow);
-}

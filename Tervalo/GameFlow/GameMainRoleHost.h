@@ -3,13 +3,11 @@
 // GameMainNet; the map context, the outbreak flag and the sounds are the
 // logic hub's; the generated map's border objects are the scene manager's;
 // the quest states, the reported actions and the task counters are the
-// quest managers'; the custom skills are cleared and loaded by the
-// custom-skill manager; the big minimap and the burst tip are their
-// screens'; whether a tournament or cart fight is on is the tournament
-// state's and the carts'; the server fights and the result boxes are their
+// quest managers'; the big minimap and the burst tip are their screens';
+// the server fights and the result boxes are their
 // managers'; the chat commands are the developer console's; the guide's
 // questions are the guide's (answered in GameGuideOverlay.cpp); the roster's
-// updates are answered in GameRosterAnswers.cpp and the purchases in
+// update is answered in GameRosterAnswers.cpp and the VIP purchases in
 // GameRechargeAnswers.cpp.
 
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -21,20 +19,11 @@ public:
     void UpdateServerFight(float fTime, float fDeltaTime) override;
     // The result-box queue opens its next box.
     void UpdateExchData() override;
-    // Whether a fight is logged.
-    bool NeedFightVersify() override;
-    // The tournament state's answer.
-    bool IsTournFight() override;
-    // The escort carts' answer.
-    bool IsCartFight() override;
     void RaiseStartBoom() override;
     // The hub's reveal of the map points around the walking role.
     void CheckMask(const stage::Vector3& pos) override;
-    // The hub's automatic hero skills and the shared helper's time scale.
-    void CheckAutoUseSkill() override;
     // The battle set-up's pet beside the role.
     void LoadPet(CMainRole& role, std::int32_t nPetID, std::int64_t lPetOnlyID) override;
-    void CheckTimeScale(bool bOpen) override;
     bool IsGuideOverOrRunning() override;
     // GuideLogic.SetVisible, answered in GameGuideOverlay.cpp.
     void SetGuideVisible(bool bVisible) override;
@@ -48,19 +37,14 @@ public:
     // The big minimap and the burst tip.
     void BuildMinimapBorder() override;
     bool IsBigMinimapShown() override;
-    // The settings screen's save-download button.
-    void ShowDownLoadButton(bool bShow) override;
     void UpdateMinimapMarker(std::uint64_t uId, const stage::Vector3& pos) override;
     bool IsBoomTipsShown() override;
     std::int32_t GetQuestCount(std::int32_t nQuest) override;
-    void SetQuestCount(std::int32_t nQuest, std::int32_t nValue, bool bSend) override;
     std::int32_t GetTaskCount(std::int32_t taskId) override;
-    void InitQuestByType() override;
     bool CheckQuest(std::int32_t nType, std::int32_t nTarget, std::int32_t nCount, bool bRequire, bool bAchieve,
                     std::int32_t nQuestID) override;
     // The codex of the player manager's main role.
     bool AddTuJian(std::int32_t nType, std::int32_t nID) override;
-    void TryClearZuiJiuBuff() override;
     void ReqCreateBoxShop(std::int32_t nNpcID) override;
     // The scene manager's current scene, its model and block.
     bool HasCurScene() override;
@@ -79,14 +63,8 @@ public:
     void ReqChangeMainRolePos(const std::string& strTag, const stage::Vector3& pos) override;
     // Request 48 through the shared world requests.
     void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck) override;
-    // GameCustomSkillMgr.ClearAll, InitCustomSkill and InitCustomSkillLv.
-    void ClearCustomSkills() override;
-    void InitCustomSkill() override;
-    void InitCustomSkillLv() override;
     // The main camera follows the role's model.
     void SetCameraFollow(const std::shared_ptr<DynamicEntity>& ent) override;
-    // The buff time labels of the main town and exploration HUDs.
-    void UpdateBufferTime() override;
     // GamePetMgr.RemovePet: the creature of the pet marked killed.
     void RemovePet(std::int64_t lPetOnlyID) override;
     // The main town HUD: the last map name, the volumes offering themselves,
@@ -97,14 +75,8 @@ public:
     void CheckVisitModel() override;
     // ---- the roster's answers (GameHeroMgr, CHero)
     void UpdateAllHeroes() override;
-    // HeroData's special-weapon effect on the hero photo model.
-    void UpdateHeroEffect() override;
-    void DeleteSpeWeaponEffect() override;
-    void UpdateMainHero() override;
     // The fight's gains reach the battle result's booty.
     void AddDropItemTips(std::int32_t nItemID, std::int32_t nCount) override;
-    // The recharge flow's answers, in GameRechargeAnswers.cpp.
-    void BSucceed(std::int32_t nItemID, bool bRestore, const std::string& strOrderID) override;
-    std::int32_t GetBuyFightSpeed() override;
+    // The recharge flow's answer, in GameRechargeAnswers.cpp.
     std::int32_t BuyVIPCount() override;
 };

@@ -24,7 +24,7 @@
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
@@ -72,11 +72,13 @@ inline std::vector<std::string> TakeConnected() {
     return out;
 }
 
-// A server fight that needs no verification: with the switch on, the fight
-// is a replay.
-struct ServerFightRoleHost : MainRoleHost {
-    bool NeedFightVersify() override { return false; }
-};
+// A fight the client need not verify (a cart robbery): with the main role's
+// server switch on, the fight is a replay.
+inline void ServerRunCartFight(CMainRole& role) {
+    role.IsOpenServerFight(true);
+    role.IsOpenCart(true);
+    CartData::GetInstance().SetCartTargetDBID(1);
+}
 
 class AttackFightTest : public StatesTest {
 protected:
@@ -95,7 +97,6 @@ protected:
     void TearDown() override {
         for (const auto& m : fighters) m->Destroy();
         fighters.clear();
-        CMainRole::SetHost(nullptr);
         // The fight managers' records and counter flags a case arms.
         ResetRegistry::ResetAll();
         CSkillTable::ResetStatics();
@@ -183,8 +184,7 @@ protected:
     // A replayed server fight: the main role with the server switch on.
     void ReplayedServerFight() {
         role = mainroletest::Master();
-        role->IsOpenServerFight(true);
-        CMainRole::SetHost(std::make_shared<ServerFightRoleHost>());
+        ServerRunCartFight(*role);
     }
 
     // The cards the next draws take, in order; Drawn() then says whether

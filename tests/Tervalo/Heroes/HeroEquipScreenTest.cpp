@@ -267,13 +267,42 @@ TEST_F(HeroEquipScreenTest, ATakeOffRemovesTheSpecialWeaponsEffectWhileTheyAreOn
         Data().UpdateHeroEffect();
         const std::uint32_t effect = Data().HeroPhoto()->EffectOnlyID();
         ASSERT_NE(effect, 0u);
-        Role()->IsOpenSpeWeapon(bOn);
+        Role()->m_bOpenSpeWeapn = bOn;  // the switch alone, without its own effect update
         MSG_S_C_AckRemoveHeroEquip off;
         off.m_lHeroOnlyID = kWearer, off.m_ePartId = kWeapon, off.m_nResult = 0;
         HeroEquipNet::Instance().ProcessMsg(off);
         EXPECT_TRUE(hero->GetEquip(kWeapon)->IsNull());
         EXPECT_EQ(Data().HeroPhoto()->EffectOnlyID(), bOn ? 0u : effect);
     }
+}
+
+// The main role's special-weapon switch: turned on, the detail screen's hero
+// copy shows the worn special weapon's effect; turned off, it goes.
+TEST_F(HeroEquipScreenTest, TheSpecialWeaponSwitchShowsAndRemovesTheEffect) {
+    auto equips = std::make_shared<CEquipTable>();
+    auto spe = std::make_shared<CEquipPair>();
+    spe->m_bIsSpeWeapon = true;
+    spe->m_nEquipEffect = 900;
+    equips->m_dic.Add(5002, spe);
+    CEquipTable::m_instance = equips;
+    EntityManager::AddFactory(std::make_shared<EffectEntityFactory>());
+    GameEffectMgr::SetTemplateSource([](std::uint32_t id) {
+        auto t = std::make_unique<EffectData>();
+        t->nEffectID = id;
+        return t;
+    });
+    Data().SelOnlyID(kWearer);
+    stage::World& world = stage::World::GetInstance();
+    Data().ShowHeroPhotoModel(world.CreateNode("photo"), world.CreateNode("photo_effect"));
+    ASSERT_NE(Data().HeroPhoto(), nullptr);
+    Role()->m_bOpenSpeWeapn = false;
+    Wear(5002, 811);
+    Data().UpdateHeroEffect();
+    ASSERT_EQ(Data().HeroPhoto()->EffectOnlyID(), 0u) << "off: no effect";
+    Role()->IsOpenSpeWeapon(true);
+    EXPECT_NE(Data().HeroPhoto()->EffectOnlyID(), 0u);
+    Role()->IsOpenSpeWeapon(false);
+    EXPECT_EQ(Data().HeroPhoto()->EffectOnlyID(), 0u);
 }
 
 TEST_F(HeroEquipScreenTest, GemMarksFollowTheHoles) {

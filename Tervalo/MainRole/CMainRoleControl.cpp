@@ -264,7 +264,9 @@ void CMainRole::IsOpenSpeWeapon(bool bValue) {
     }
 }
 
-bool CMainRole::CanUseServerFight() { return IsOpenServerFight() && !FightVerifyMgr::Instance().NeedFightVersify(); }
+bool CMainRole::CanUseServerFight() { return IsOpenServerFight() && !Host().NeedFightVersify(); }
+
+bool MainRoleHost::NeedFightVersify() { return FightVerifyMgr::Instance().NeedFightVersify(); }
 
 // ---- confirmed purchase (1009)
 

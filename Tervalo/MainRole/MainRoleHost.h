@@ -86,6 +86,11 @@ public:
     // GameMain.EnterMainCity.
     virtual void EnterMainCity(bool /*bForce*/, bool /*bLoad*/) {}
 
+    // ---- the fight verification
+    // FightVerifyMgr.NeedFightVersify: every fight but cart and tournament
+    // fights is verified by the client. The base asks the manager.
+    virtual bool NeedFightVersify();
+
     // ---- the message box, the roster's update and the quest counters
     // MessageBoxLogic.ShowConfirm.
     virtual void ShowMessageBox(const std::string& strTitle, const std::string& strText, bool bNoClick);

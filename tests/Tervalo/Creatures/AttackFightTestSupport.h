@@ -24,6 +24,7 @@
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
@@ -80,6 +81,12 @@ inline void ServerRunCartFight(CMainRole& role) {
     CartData::GetInstance().SetCartTargetDBID(1);
 }
 
+// A server fight that needs no verification outside the arena rules of a
+// cart robbery: with the switch on, the fight is a replay.
+struct ServerFightRoleHost : MainRoleHost {
+    bool NeedFightVersify() override { return false; }
+};
+
 class AttackFightTest : public StatesTest {
 protected:
     static constexpr std::int32_t kFightState = 8;
@@ -97,6 +104,7 @@ protected:
     void TearDown() override {
         for (const auto& m : fighters) m->Destroy();
         fighters.clear();
+        CMainRole::SetHost(nullptr);
         // The fight managers' records and counter flags a case arms.
         ResetRegistry::ResetAll();
         CSkillTable::ResetStatics();
@@ -184,7 +192,8 @@ protected:
     // A replayed server fight: the main role with the server switch on.
     void ReplayedServerFight() {
         role = mainroletest::Master();
-        ServerRunCartFight(*role);
+        role->IsOpenServerFight(true);
+        CMainRole::SetHost(std::make_shared<ServerFightRoleHost>());
     }
 
     // The cards the next draws take, in order; Drawn() then says whether

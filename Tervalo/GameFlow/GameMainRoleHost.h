@@ -4,11 +4,12 @@
 // logic hub's; the generated map's border objects are the scene manager's;
 // the quest states, the reported actions and the task counters are the
 // quest managers'; the big minimap and the burst tip are their screens';
-// the server fights and the result boxes are their
-// managers'; the chat commands are the developer console's; the guide's
-// questions are the guide's (answered in GameGuideOverlay.cpp); the roster's
-// update is answered in GameRosterAnswers.cpp and the VIP purchases in
-// GameRechargeAnswers.cpp.
+// the server fights and the result boxes are their managers'; the chat
+// commands are the developer console's; the guide's questions are the
+// guide's (answered in GameGuideOverlay.cpp); the roster's update is
+// answered in GameRosterAnswers.cpp and the VIP purchases in
+// GameRechargeAnswers.cpp. Whether a fight is verified is the base's answer
+// (the verification manager's).
 
 #include "Tervalo/MainRole/MainRoleHost.h"
 

@@ -3,15 +3,15 @@
 // through one host: the logic hub's map questions, outbreak flag, task
 // monsters, models and returns to town; the position and world requests;
 // the screens, sounds, camera, scene and border objects of the frame; the
-// message box; the quests, task counters, guide and VIP purchases it
-// reports to; the roster's update; the pet beside the role. The roster's
-// own questions (main hero, its level, pet, skills and secrets, the hero
-// counts, deaths, injury, hunger and the pseudo-random bonus), the current
-// map (GameState), the fish and gamble screens, the control texts and
-// switches, the custom skills, the purchases, the fight speed and the
-// statuses are asked of their owners directly. The
-// base answers as a game without a roster, maps or screens and sends
-// nothing; the game installs its own (CMainRole::SetHost), tests a double.
+// message box; whether a fight is verified; the quests, task counters,
+// guide and VIP purchases it reports to; the roster's update; the pet beside
+// the role. The roster's own questions (main hero, its level, pet, skills
+// and secrets, the hero counts, deaths, injury, hunger and the pseudo-random
+// bonus), the current map (GameState), the fish and gamble screens, the
+// control texts and switches, the custom skills, the purchases, the fight
+// speed and the statuses are asked of their owners directly. The base
+// answers as a game without a roster, maps or screens and sends nothing;
+// the game installs its own (CMainRole::SetHost), tests a double.
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,6 @@
 
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
-#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 
 #include "HaldenEngine/Entity/Entity.h"
@@ -11,37 +10,17 @@
 #include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Skills/GameCustomSkillMgr.h"
-#include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
-#include "Tervalo/World/CartData.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Tables/CItemPair.h"
-#include "Tervalo/Settings/SystemSettingLogic.h"
 
-bool GameMainRoleHost::IsCartFight() { return CartData::GetInstance().IsCartFight(); }
 
-bool GameMainRoleHost::IsTournFight() { return TournData::Instance().IsTournFight(); }
 
-// The quest manager answers through the shared logic's host; a count that
-// the server sets as well goes to the manager with its send flag.
 std::int32_t GameMainRoleHost::GetQuestCount(std::int32_t nQuest) { return GameQuestMgr::GetInstance().GetQuestCount(nQuest); }
-
-void GameMainRoleHost::SetQuestCount(std::int32_t nQuest, std::int32_t nValue, bool bSend) {
-    if (bSend) {
-        GameQuestMgr::GetInstance().SetQuestCount(nQuest, nValue, true);
-    } else {
-        GameQuestMgr::GetInstance().SetQuestCount(nQuest, nValue, false);
-    }
-}
-
-void GameMainRoleHost::InitQuestByType() { GameQuestMgr::GetInstance().InitQuestByType(); }
 
 bool GameMainRoleHost::CheckQuest(std::int32_t nType, std::int32_t nTarget, std::int32_t nCount, bool bRequire,
                                   bool bAchieve, std::int32_t nQuestID) {
@@ -54,10 +33,6 @@ std::int32_t GameMainRoleHost::GetTaskCount(std::int32_t taskId) { return GameTa
 bool GameMainRoleHost::AddTuJian(std::int32_t nType, std::int32_t nID) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role && role->AddTuJian(nType, nID);
-}
-
-void GameMainRoleHost::TryClearZuiJiuBuff() {
-    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->TryClearZuiJiuBuff();
 }
 
 bool GameMainRoleHost::HasCurScene() { return SceneManager::GetInstance().GetCurScene() != nullptr; }
@@ -103,11 +78,6 @@ void GameMainRoleHost::ReqSaveMapElement(const std::vector<SceneItemPoint>& poin
     LogicCommonNet::ReqSaveMapElement(points, nCount, bCheck);
 }
 
-void GameMainRoleHost::ClearCustomSkills() { GameCustomSkillMgr::GetInstance().ClearAll(); }
-
-void GameMainRoleHost::InitCustomSkill() { GameCustomSkillMgr::GetInstance().InitCustomSkill(); }
-
-void GameMainRoleHost::InitCustomSkillLv() { GameCustomSkillMgr::GetInstance().InitCustomSkillLv(); }
 
 void GameMainRoleHost::ReqCreateBoxShop(std::int32_t nNpcID) { LogicCommonNet::ReqCreateBoxShop(nNpcID); }
 
@@ -123,21 +93,12 @@ void GameMainRoleHost::AddBuildName(BuildColliderCtrl& ctrl) {
     if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->AddBuildName(ctrl);
 }
 
-void GameMainRoleHost::UpdateBufferTime() {
-    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->UpdateBufferTime();
-    if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->UpdateBufferTime();
 }
 
-bool GameMainRoleHost::NeedFightVersify() { return FightVerifyMgr::Instance().NeedFightVersify(); }
 
-void GameMainRoleHost::CheckAutoUseSkill() { GameLogicManager::GetInstance().CheckAutoUseSkill(); }
 
-void GameMainRoleHost::CheckTimeScale(bool bOpen) { LogicCommon::CheckTimeScale(bOpen); }
 
 void GameMainRoleHost::AddDropItemTips(std::int32_t nItemID, std::int32_t nCount) {
     if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->AddDropItemTips(nItemID, nCount);
 }
 
-void GameMainRoleHost::ShowDownLoadButton(bool bShow) {
-    if (SystemSettingLogic* screen = SystemSettingLogic::GetInstance()) screen->ShowDownLoadButton(bShow);
-}

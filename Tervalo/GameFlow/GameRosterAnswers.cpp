@@ -7,7 +7,6 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Heroes/HeroData.h"
 
 namespace {
 
@@ -21,13 +20,6 @@ GameHeroMgr::HeroPtr BattleHero() { return Roster().BattleHero(); }
 
 void GameMainRoleHost::UpdateAllHeroes() { Roster().UpdateAll(); }
 
-void GameMainRoleHost::UpdateHeroEffect() { HeroData::GetInstance().UpdateHeroEffect(); }
-
-void GameMainRoleHost::DeleteSpeWeaponEffect() { HeroData::GetInstance().DeleteSpeWeaponEffect(); }
-
-void GameMainRoleHost::UpdateMainHero() {
-    if (const GameHeroMgr::HeroPtr hero = Roster().GetMainHero()) hero->Update();
-}
 
 // ---- the shared table rules
 

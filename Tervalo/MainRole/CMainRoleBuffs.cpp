@@ -8,15 +8,19 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/BiologyHUDLogic.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/Msg_S_C_AckBuffList.h"
 #include "Tervalo/Messages/Msg_S_C_AddBuffer.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/GameEffectMgr.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
@@ -58,12 +62,12 @@ bool CMainRole::IsDiamondBuff(std::int32_t nStatusID) const {
     const std::shared_ptr<CDiamondTable>& table = CDiamondTable::Instance();
     const std::vector<std::int32_t>* products = table ? table->GetDiamondBuffList(nStatusID) : nullptr;
     if (products == nullptr) return false;
-    MainRoleHost& host = Host();
+    GameQuestMgr& quests = GameQuestMgr::GetInstance();
     for (const std::int32_t nProductID : *products) {
         const std::shared_ptr<const CDiamondPair> row = nProductID > 0 ? table->GetDiamondPair(nProductID) : nullptr;
-        if (!row || host.GetQuestCount(row->m_nQuestID) <= 0) continue;
+        if (!row || quests.GetQuestCount(row->m_nQuestID) <= 0) continue;
         const std::int32_t nIndex = row->GetBuffIndexByID(nStatusID);
-        if (nIndex >= 0 && row->m_nBuffQuestID > 0 && host.GetQuestCount(row->m_nBuffQuestID) > nIndex) return true;
+        if (nIndex >= 0 && row->m_nBuffQuestID > 0 && quests.GetQuestCount(row->m_nBuffQuestID) > nIndex) return true;
     }
     return false;
 }
@@ -124,7 +128,9 @@ void CMainRole::CheckCharaBodyStatusClear(float /*fTime*/, float /*fDeltaTime*/)
         if (nDrink > 0 && std::find(g_lstKillStatus.begin(), g_lstKillStatus.end(), nDrink) != g_lstKillStatus.end())
             ClearZuiJiuBuff();
     }
-    Host().UpdateBufferTime();
+    // The buff time labels of the town and exploration screens, when made.
+    if (GameMainLogic* town = GameMainLogic::GetInstance()) town->UpdateBufferTime();
+    if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->UpdateBufferTime();
 }
 
 std::vector<std::int32_t> CMainRole::StatusIdList() const {
@@ -186,7 +192,7 @@ void CMainRole::ClearZuiJiuBuff() {
     if (master == nullptr) return;
     master->m_pZuiJiuData.SetBuffID(0);
     master->m_pZuiJiuData.SetZuiJiuValue(0);
-    Host().UpdateMainHero();
+    if (const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().GetMainHero()) hero->Update();
 }
 
 // ---- trip events waiting for the server

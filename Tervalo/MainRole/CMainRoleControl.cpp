@@ -14,8 +14,10 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleCharge.h"
+#include "Tervalo/MainRole/MainRoleControlText.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDoneExpEvent.h"
 #include "Tervalo/Messages/Msg_S_C_Control_Model.h"
@@ -27,6 +29,7 @@
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
+#include "Tervalo/Shops/VPRcLogic.h"
 #include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
@@ -52,6 +55,46 @@ bool ReadInt(std::string_view piece, std::int32_t& out, const char* what) {
     if (stage::TryParseInt32(piece, out)) return true;
     DebugCustom::LogError(std::string(what) + ": \"" + std::string(piece) + "\" is no integer; the part is skipped");
     return false;
+}
+
+// A text of 1014 for its receiver (not ControlModel, which the role reads
+// itself): the bulletin, the logic hub, the message cache, the recharge
+// table, the shared helper, the fight managers and the settings screen; a
+// screen not made takes nothing.
+void ReceiveControlText(Text receiver, const std::string& strText) {
+    switch (receiver) {
+    case Text::ControlModel: break;
+    case Text::Bulletin:
+        if (BullLogic* bull = BullLogic::GetInstance()) bull->SetBull(strText);
+        break;
+    case Text::GroupNumber:
+        if (BullLogic* bull = BullLogic::GetInstance()) bull->GroupNumber(strText);
+        break;
+    case Text::VipNotice:
+        if (BullLogic* bull = BullLogic::GetInstance()) bull->CheckShowVipText(strText);
+        break;
+    case Text::FeatureSwitches: GameLogicManager::GetInstance().ParseVersionByServerContorl(strText); break;
+    case Text::FeatureSwitchesEx: GameLogicManager::GetInstance().ParseVersionByServerContorlEx(strText); break;
+    case Text::GyroConfig: GameLogicManager::GetInstance().ParseGyroConfig(strText); break;
+    case Text::CachedMessages: CacheMsg::Instance().InitServerData(strText); break;
+    case Text::RechargeRows:
+        if (const auto& diamonds = CDiamondTable::Instance()) diamonds->InitServerData(strText);
+        break;
+    case Text::AdsBuff: LogicCommon::Instance().ParseAdsBuffData(strText); break;
+    case Text::DisplayVersions: LogicCommon::Instance().ParseVersionByServerContorl(strText); break;
+    case Text::FightVerify: FightVerifyMgr::Instance().InitServerData(strText); break;
+    case Text::FightSettings: ServerFightMgrEx::Instance().InitServerDataEx(strText); break;
+    case Text::AdvertSettings:
+        if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance()) settings->ParseVersionByServerContorl(strText);
+        break;
+    case Text::VipAdvertSkip:
+        if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance())
+            settings->ParseVersionByServerContorlEx(strText);
+        break;
+    case Text::AdsStrategy:
+        if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance()) settings->ParseAdsStrategyConfig(strText);
+        break;
+    }
 }
 
 }  // namespace
@@ -91,7 +134,7 @@ void CMainRole::AckControl_Model(std::int32_t nIndex, std::int32_t nWorkType) {
     if (nIndex == kControlPseudoRand) {
         GameHeroMgr::Instance().UsePseudoRandPlus(nWorkType == 1);
     } else if (nIndex == kControlDownLoad) {
-        Host().ShowDownLoadButton(nWorkType > 0);
+        if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance()) settings->ShowDownLoadButton(nWorkType > 0);
     }
 }
 
@@ -132,50 +175,9 @@ bool CMainRole::OnMsgAckControl_ModelEx(const Msg_S_C_Control_ModelEX* msg) {
     if (it->receiver == Text::ControlModel) {
         ParseControlModel(text);
     } else {
-        Host().ReceiveControlText(it->receiver, text);
+        ReceiveControlText(it->receiver, text);
     }
     return true;
-}
-
-void MainRoleHost::ReceiveControlText(MainRoleControlText receiver, const std::string& strText) {
-    switch (receiver) {
-    case Text::ControlModel: break;
-    case Text::Bulletin:
-        if (BullLogic* bull = BullLogic::GetInstance()) bull->SetBull(strText);
-        break;
-    case Text::GroupNumber:
-        if (BullLogic* bull = BullLogic::GetInstance()) bull->GroupNumber(strText);
-        break;
-    case Text::VipNotice:
-        if (BullLogic* bull = BullLogic::GetInstance()) bull->CheckShowVipText(strText);
-        break;
-    case Text::FeatureSwitches: GameLogicManager::GetInstance().ParseVersionByServerContorl(strText); break;
-    case Text::FeatureSwitchesEx: GameLogicManager::GetInstance().ParseVersionByServerContorlEx(strText); break;
-    case Text::GyroConfig: GameLogicManager::GetInstance().ParseGyroConfig(strText); break;
-    case Text::CachedMessages: CacheMsg::Instance().InitServerData(strText); break;
-    case Text::RechargeRows:
-        if (const auto& diamonds = CDiamondTable::Instance()) diamonds->InitServerData(strText);
-        break;
-    case Text::AdsBuff: LogicCommon::Instance().ParseAdsBuffData(strText); break;
-    case Text::DisplayVersions: LogicCommon::Instance().ParseVersionByServerContorl(strText); break;
-    case Text::FightVerify: FightVerifyMgr::Instance().InitServerData(strText); break;
-    case Text::FightSettings: ServerFightMgrEx::Instance().InitServerDataEx(strText); break;
-    case Text::AdvertSettings:
-        if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance()) settings->ParseVersionByServerContorl(strText);
-        break;
-    case Text::VipAdvertSkip:
-        if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance())
-            settings->ParseVersionByServerContorlEx(strText);
-        break;
-    case Text::AdsStrategy:
-        if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance()) settings->ParseAdsStrategyConfig(strText);
-        break;
-    }
-}
-
-std::string MainRoleHost::GroupNumber() {
-    const BullLogic* bull = BullLogic::GetInstance();
-    return bull ? bull->GroupNumber() : std::string();
 }
 
 void MainRoleHost::ShowMessageBox(const std::string& strTitle, const std::string& strText, bool bNoClick) {
@@ -250,19 +252,21 @@ void CMainRole::SetSwitch(Flag flag, bool bOn) {
 
 void CMainRole::IsOpenAdventure(bool bValue) {
     m_bOpenAdventure = bValue;
-    if (bValue) Host().UpdateAllHeroes();
+    if (bValue) GameHeroMgr::Instance().UpdateAll();
 }
 
 void CMainRole::IsOpenSpeWeapon(bool bValue) {
     m_bOpenSpeWeapn = bValue;
     if (bValue) {
-        Host().UpdateHeroEffect();
+        HeroData::GetInstance().UpdateHeroEffect();
     } else {
-        Host().DeleteSpeWeaponEffect();
+        HeroData::GetInstance().DeleteSpeWeaponEffect();
     }
 }
 
 bool CMainRole::CanUseServerFight() { return IsOpenServerFight() && !Host().NeedFightVersify(); }
+
+bool MainRoleHost::NeedFightVersify() { return FightVerifyMgr::Instance().NeedFightVersify(); }
 
 // ---- confirmed purchase (1009)
 
@@ -296,12 +300,12 @@ void CMainRole::ServerPassBuyItem(const std::string& strText) {
         }
     }
     if (!bResult || !bSucc) return;
-    MainRoleHost& host = Host();
+    // The control channel passes no order number.
     if (strIdfa.empty()) {
-        host.BSucceed(nItemID, false, std::string());
+        VPRcLogic::BSucceed(nItemID, false, 0);
         SaveData();
     } else {
-        host.BSucceed(nItemID, true, std::string());
+        VPRcLogic::BSucceed(nItemID, true, 0);
     }
 }
 
@@ -349,9 +353,10 @@ void CMainRole::ReqSynExpEvent() {
 // ---- the game-data error box
 
 bool CMainRole::OnMsgError(const MsgBase* /*msg*/) {
-    MainRoleHost& host = Host();
-    std::string text = LogicCommon::TableFormat(eEnumType_GameDataError1, host.GroupNumber());
+    // The bulletin's group number; none without the bulletin screen.
+    const BullLogic* bull = BullLogic::GetInstance();
+    std::string text = LogicCommon::TableFormat(eEnumType_GameDataError1, bull ? bull->GroupNumber() : std::string());
     if (const std::int64_t onlyId = OnlyID(); onlyId != 0) text += "\nID:" + std::to_string(onlyId);
-    host.ShowMessageBox(LogicCommon::TableString(eEnumType_WarmAlarm), text, true);
+    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm), text, true);
     return true;
 }

@@ -7,7 +7,10 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Shops/VPRcLogic.h"
+#include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/World/CartData.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Time/CServerTime.h"
@@ -22,21 +25,23 @@ std::int32_t StepWidth() { return CommonXML::Instance().m_nVIPAddFightSpeed; }
 std::int32_t SpeedQuestID() { return CommonXML::Instance().m_nSpeedQuestID; }
 std::int64_t Now() { return CServerTime::Instance().GetNowTime(false); }
 
+// Cart robberies and tournament fights run at a fixed step.
+bool IsArenaSpeedFight() { return CartData::GetInstance().IsCartFight() || TournData::Instance().IsTournFight(); }
+
 }  // namespace
 
 std::int32_t CMainRole::GetMaxFightSpeedCnt(bool bWithBuff) const {
     const std::int32_t width = StepWidth();
     if (width == 0) return 1;
-    std::int32_t speed = Host().GetBuyFightSpeed();
+    std::int32_t speed = VPRcLogic::GetBuyFightSpeed();
     if (bWithBuff) speed += m_cMainRoleStatus->m_fBuff_FightSpeed;
     return speed / width + 1;
 }
 
 std::int32_t CMainRole::GetCurVipAddSpeed() const {
-    MainRoleHost& host = Host();
     // Cart robberies and tournament fights always run at the third step.
-    if (host.IsCartFight() || host.IsTournFight()) return kSpecialFightSpeedStep;
-    return std::max(1, host.GetQuestCount(SpeedQuestID()));
+    if (IsArenaSpeedFight()) return kSpecialFightSpeedStep;
+    return std::max(1, GameQuestMgr::GetInstance().GetQuestCount(SpeedQuestID()));
 }
 
 std::int32_t CMainRole::GetCurFightSpeed(bool /*bFlag*/) const {
@@ -52,12 +57,11 @@ std::int32_t CMainRole::GetVipAddSpeed() const {
 
 void CMainRole::SetVipAddSpeed(std::int32_t nStep) {
     if (m_charinfo->m_baseinfo == nullptr) return;
-    Host().SetQuestCount(SpeedQuestID(), nStep, true);
+    GameQuestMgr::GetInstance().SetQuestCount(SpeedQuestID(), nStep, true);
 }
 
 void CMainRole::TryOpeVipAddSpeed(bool bShowTips) {
-    MainRoleHost& host = Host();
-    if (host.IsCartFight() || host.IsTournFight()) return;
+    if (IsArenaSpeedFight()) return;
     const std::int32_t nMax = GetMaxFightSpeedCnt(true);
     const std::int32_t nCur = GetCurVipAddSpeed();
     // Without a card the top step stops the cycle; a card holder wraps to 1.
@@ -72,7 +76,7 @@ void CMainRole::CheckFightSpeedScale() {
     const std::int32_t nMax = GetMaxFightSpeedCnt(true);
     if (nMax >= GetCurVipAddSpeed()) return;
     SetVipAddSpeed(nMax);
-    Host().CheckTimeScale(true);
+    LogicCommon::CheckTimeScale(true);
 }
 
 bool CMainRole::IsInMonthCardTime(std::int32_t nCardTimeID) const {

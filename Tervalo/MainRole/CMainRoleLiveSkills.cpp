@@ -3,12 +3,21 @@
 // station, the reading fields and the screen updater's plot timer.
 
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/UI/UIUpdate.h"
+
+namespace {
+
+// The roster's main hero, when there is one, takes the changed life skills.
+void UpdateRosterMainHero() {
+    if (const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().GetMainHero()) hero->Update();
+}
+
+}  // namespace
 
 void CMainRole::AddLiveSkillExExp(eLiveSkillEx_Type eType, std::int32_t nExp) {
     if (m_liveSkills.AddLiveSkillExExp(eType, nExp) && eType == eLiveSkillEx_Type::eType_PengRen) {
@@ -22,25 +31,25 @@ void CMainRole::TryClearZuiJiuBuff() {
 }
 
 void CMainRole::AddBookExp(std::int32_t eType, std::int32_t nExp) {
-    if (m_liveSkills.AddBookExp(eType, nExp)) Host().UpdateMainHero();
+    if (m_liveSkills.AddBookExp(eType, nExp)) UpdateRosterMainHero();
 }
 
 void CMainRole::SetBookExp(std::int32_t eType, std::int32_t nAddExp, std::int32_t nExp, std::int32_t nLevel) {
-    if (m_liveSkills.SetBookExp(eType, nAddExp, nExp, nLevel)) Host().UpdateMainHero();
+    if (m_liveSkills.SetBookExp(eType, nAddExp, nExp, nLevel)) UpdateRosterMainHero();
 }
 
 void CMainRole::AddZuiJiuValue(std::int32_t nAddValue) {
     const std::int32_t nBuff = m_liveSkills.AddZuiJiuValue(nAddValue);
     if (nBuff < 0) return;
     if (nBuff > 0) AddBuffer(nBuff);
-    Host().UpdateMainHero();
+    UpdateRosterMainHero();
 }
 
 void CMainRole::AckZuiJiuData(std::int32_t nAddExp, std::int32_t nZuiJiuExp, std::int32_t nZuiJiuLv,
                               std::int32_t nZuiJiuValue, std::int32_t nBuffID) {
     if (!m_liveSkills.AckZuiJiuData(nAddExp, nZuiJiuExp, nZuiJiuLv, nZuiJiuValue, nBuffID) || nBuffID <= 0) return;
     AddBuffer(nBuffID);
-    Host().UpdateMainHero();
+    UpdateRosterMainHero();
 }
 
 // ---- plots, fishing, hunting and reading

@@ -12,6 +12,7 @@
 #include "HaldenEngine/Scene/GeneratedMapHost.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/FrameClock.h"
+#include "Stage/runtime/NullableString.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/SelectServerLogic.h"
@@ -25,6 +26,8 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Platform/AnalyticsApp.h"
+#include "Tervalo/Platform/TouTiaoAds.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
@@ -32,7 +35,12 @@
 #include "Tervalo/PlayerData/RWCharData.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Purchase/Purchase.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
+#include "Tervalo/Shops/VPRcLogic.h"
 #include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
@@ -112,8 +120,7 @@ bool CMainRole::CheckData() {
 
 void CMainRole::ClearCharData(bool bDeleteSaveFile) {
     m_charinfo->Clear();
-    MainRoleHost& host = Host();
-    host.ClearCustomSkills();
+    GameCustomSkillMgr::GetInstance().ClearAll();
     GameHeroMgr::Instance().ClearAll();
     ClearOtherData();
     if (bDeleteSaveFile) SaveFile().DeleteCharData();
@@ -235,11 +242,14 @@ void CMainRole::EnterWorld(bool /*bReload*/) {
     ApplyDataFile();
     if (Purchase* purchase = Purchase::GetPurchaseObject()) {
         purchase->OnWorldEntry();
-        MainRoleHost& host = Host();
-        host.SetAdvertsPlayedToday(host.GetTaskCount(kTaskViewTouTiao));
+        // The settings screen's advert record, when it has one, counts the
+        // adverts played today; the attribution and the analytics SDKs are
+        // told the player.
+        if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance(); settings && settings->AdsInfoData)
+            settings->AdsInfoData->CurByteDancePlayedCount = GameTaskCountMgr::GetInstance().GetTaskCount(kTaskViewTouTiao);
         const std::string userId = std::to_string(OnlyID());
-        host.SetAdvertUserID(userId);
-        host.AnalyticsProfileSignIn(userId);
+        if (TouTiaoAds* ads = TouTiaoAds::Instance()) ads->TTADS_SetUserID(stage::NullableString(userId));
+        if (AnalyticsApp* analytics = AnalyticsApp::Instance()) analytics->ProfileSignIn(userId);
     }
 }
 
@@ -264,18 +274,18 @@ void CMainRole::FirstGame(bool bReset) {
 }
 
 void CMainRole::ApplyDataFile() {
-    MainRoleHost& host = Host();
     GameHeroMgr& heroes = GameHeroMgr::Instance();
-    host.InitCustomSkill();
+    GameCustomSkillMgr& customSkills = GameCustomSkillMgr::GetInstance();
+    customSkills.InitCustomSkill();
     heroes.InitHeroMgr();
-    host.InitCustomSkillLv();
+    customSkills.InitCustomSkillLv();
     GameTime::Instance().InitGameTime();
     if (m_pMainHero == nullptr) {
         m_pMainHero = heroes.GetMainHero();
         if (m_pMainHero == nullptr) DebugCustom::LogError("mainhero is null");
     }
-    host.InitQuestByType();
-    host.CheckAutoUseSkill();
+    GameQuestMgr::GetInstance().InitQuestByType();
+    if (auto& checkAutoUseSkill = Hub().checkAutoUseSkill) checkAutoUseSkill();
     UpdateSoundswitch();
     UIUpdate::Instance().NeedUpdateUI(true);
     InitKeZhiData();
@@ -313,7 +323,7 @@ void CMainRole::UnLockMap(std::int32_t mapId) {
     fog->UnLock(mapId);
 }
 
-void CMainRole::CheckVIPFightSpeed() { m_nVIPAddFightSpeed = Host().GetBuyFightSpeed(); }
+void CMainRole::CheckVIPFightSpeed() { m_nVIPAddFightSpeed = VPRcLogic::GetBuyFightSpeed(); }
 
 void CMainRole::InitStatusTime() { m_cMainRoleStatus->InitStatusRunTime(); }
 

@@ -6,7 +6,6 @@
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
@@ -171,7 +170,7 @@ bool CMainRoleStatus::CheckStatusClear(std::list<std::int32_t>& lstKillStatus) {
         m_dicBuffer.Remove(nClassIndex);
     }
     // The life skills drop the drink record once its status left the saved copy.
-    if (m_pOwner != nullptr) CMainRole::Host().TryClearZuiJiuBuff();
+    if (m_pOwner != nullptr) m_pOwner->TryClearZuiJiuBuff();
     m_lstKill.clear();
     CheckStatusVal();
     return true;

@@ -15,7 +15,6 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Heroes/HeroBattleNet.h"
 #include "Tervalo/Messages/Msg_S_C_AckHeroDie.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Stage/core/FrameClock.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
@@ -415,20 +414,13 @@ TEST_F(MainBattleTest, TheActingHeroLabelShowsThePlayersAndTheMadeSkillsNamesAsT
     made.ClearAll();
 }
 
-struct SpeedDouble : MainRoleHost {
-    std::int32_t GetQuestCount(std::int32_t) override { return speed; }
-    std::int32_t speed = 0;
-};
-
+// The speed step is the speed quest counter's value.
 TEST_F(MainBattleTest, TheSpeedSpriteShowsTheFightSpeedWithOneForAnythingBelowTwo) {
-    auto speed = std::make_shared<SpeedDouble>();
-    CMainRole::SetHost(speed);
     for (const auto& [s, sprite] : {std::pair{0, "speed1"}, std::pair{1, "speed1"}, std::pair{3, "speed3"}}) {
-        speed->speed = s;
+        GameQuestMgr::GetInstance().SetQuestCount(CommonXML::Instance().m_nSpeedQuestID, s, false);
         screen.UpdateUI(0.0f, 0.0f);
         EXPECT_EQ(UI().GetSprite_speedBgObject()->SpriteName(), sprite) << s;
     }
-    CMainRole::SetHost(nullptr);
 }
 
 TEST_F(MainBattleTest, ATimedMultiplierCountsDownOnItsCardAndACountBoundOneDrawsItsItem) {

@@ -25,6 +25,7 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
@@ -72,8 +73,16 @@ inline std::vector<std::string> TakeConnected() {
     return out;
 }
 
-// A server fight that needs no verification: with the switch on, the fight
-// is a replay.
+// A fight the client need not verify (a cart robbery): with the main role's
+// server switch on, the fight is a replay.
+inline void ServerRunCartFight(CMainRole& role) {
+    role.IsOpenServerFight(true);
+    role.IsOpenCart(true);
+    CartData::GetInstance().SetCartTargetDBID(1);
+}
+
+// A server fight that needs no verification outside the arena rules of a
+// cart robbery: with the switch on, the fight is a replay.
 struct ServerFightRoleHost : MainRoleHost {
     bool NeedFightVersify() override { return false; }
 };

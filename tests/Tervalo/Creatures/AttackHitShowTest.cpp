@@ -94,15 +94,14 @@ protected:
               {"m_strHitPointFeedback0", feedback}}});
         GameState::GetInstance().SetRunningFight(&fight);
         role = mainroletest::Master();
-        role->IsOpenServerFight(true);
-        CMainRole::SetHost(std::make_shared<ServerFightRoleHost>());
+        ServerRunCartFight(*role);
     }
     void TearDown() override {
         if (attacker) attacker->Destroy();
         for (const auto& a : attackers) a->Destroy();
         GameMonsterMgr::GetInstance().CleanUp(false);
         GameMonsterMgr::ResetInstance();
-        CMainRole::SetHost(nullptr);
+        CartData::ResetInstance();
         CreatureWorld::ResetToDefaults();
         GameState::ResetInstance();
         CSkillTable::ResetStatics();

@@ -33,14 +33,14 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/BattleCore.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/World/CartData.h"
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_S_C_SendFightHeroHP.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -448,18 +448,17 @@ TEST_F(BattleSetUpTest, AMapFightsHeroTakesItsPlaceAndTheClockStartsWithBothSide
 TEST_F(BattleSetUpTest, AServerFightWithoutItsRecordWaitsAndPlacesNobody) {
     const std::shared_ptr<CMainRole> role = MakeRole();
     ASSERT_NE(role, nullptr);
-    // A fight the server computes: on for the role, and not verified.
-    class UnverifiedRoleHost : public GameMainRoleHost {
-    public:
-        bool NeedFightVersify() override { return false; }
-    };
-    CMainRole::SetHost(std::make_shared<UnverifiedRoleHost>());
+    // A fight the server computes: on for the role, and a cart robbery,
+    // which the client does not verify.
     role->IsOpenServerFight(true);
+    role->IsOpenCart(true);
+    CartData::GetInstance().SetCartTargetDBID(5);
     ASSERT_TRUE(role->CanUseServerFight());
     ASSERT_FALSE(ServerFightMgr::Instance().HasData());
     Main().LoadTeamMember();
     EXPECT_TRUE(ServerFightMgr::Instance().NeedLoadTeam()) << "the team loads when the record arrives";
     EXPECT_TRUE(Running().Phalanx().Bule().empty());
+    CartData::ResetInstance();
 }
 
 // Two fighting heroes of hero row 2 on formation positions 2 and 5.
@@ -753,11 +752,13 @@ TEST_F(BattleSetUpTest, EachFightStartLeavesFromWhereTheRoleStands) {
 }
 
 TEST_F(BattleSetUpTest, TheTimeScaleIsTheRolesFightSpeedAndChangesOnlyWhenItDiffers) {
-    MainRoleHost& host = CMainRole::Host();
-    EXPECT_FLOAT_EQ(host.GetTimeScale(65), 5.0f);
-    EXPECT_FLOAT_EQ(host.GetTimeScale(0), 1.0f);
-    EXPECT_FLOAT_EQ(host.GetTimeScale(15), 1.5f);
     EXPECT_FLOAT_EQ(LogicCommon::GetTimeScale(true), 1.0f) << "1 without a role";
+    // The role at step 2 of width 5: speed 15.
+    const std::shared_ptr<CMainRole> role = MakeRole();
+    CommonXML::Instance().m_nVIPAddFightSpeed = 5;
+    CommonXML::Instance().m_nSpeedQuestID = 495;
+    GameQuestMgr::GetInstance().SetQuestCount(495, 2, false);
+    EXPECT_FLOAT_EQ(LogicCommon::GetTimeScale(true), 1.5f);
 
     stage::FrameClock& clock = stage::FrameClock::GetInstance();
     CommonXML::Instance().m_bTestOpenSpeed = true;
@@ -766,8 +767,9 @@ TEST_F(BattleSetUpTest, TheTimeScaleIsTheRolesFightSpeedAndChangesOnlyWhenItDiff
     EXPECT_FLOAT_EQ(clock.TimeScale(), 2.5f);
     LogicCommon::CheckTimeScale(false);
     EXPECT_FLOAT_EQ(clock.TimeScale(), 1.0f);
-    CMainRole::Host().CheckTimeScale(true);
+    role->CheckFightSpeedScale();  // step 2 is not open without a bought speed
     EXPECT_FLOAT_EQ(clock.TimeScale(), 2.5f) << "the role's fight-speed check reaches the helper";
+    GameQuestMgr::ResetInstance();
 }
 
 // An ordinary fight's rivals are the verification's team of the fight point

@@ -63,12 +63,7 @@ TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
     // The counters are the quest managers', kept in the main role's data.
     const auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
     ASSERT_NE(role, nullptr);
-    roleHost.SetQuestCount(4, 9, false);
-    EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(4), 9);
-    // A count the server sets as well goes to the quest manager, which asks
-    // the server and writes nothing itself.
-    roleHost.SetQuestCount(4, 2, true);
-    EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(4), 9);
+    GameQuestMgr::GetInstance().SetQuestCount(4, 9, false);
     EXPECT_EQ(roleHost.GetQuestCount(4), 9);
     GameTaskCountMgr::GetInstance().SetTaskCount(18, 3, false);
     EXPECT_EQ(roleHost.GetTaskCount(18), 3);

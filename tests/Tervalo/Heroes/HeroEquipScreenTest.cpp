@@ -86,6 +86,25 @@ protected:
     HeroEquipUI& UI() { return *equip.GetUI(); }
     static stage::Vector3 Pos(stage::NodeComponent* w) { return w->Node()->GetPlacement().LocalPosition(); }
     static bool Shown(stage::NodeComponent* w) { return w->Node()->ActiveSelf(); }
+    // Equipment 5002 as a special weapon with effect 900, and the detail
+    // screen's copy of the wearer.
+    void SpecialWeaponOnPhoto() {
+        auto equips = std::make_shared<CEquipTable>();
+        auto spe = std::make_shared<CEquipPair>();
+        spe->m_bIsSpeWeapon = true;
+        spe->m_nEquipEffect = 900;
+        equips->m_dic.Add(5002, spe);
+        CEquipTable::m_instance = equips;
+        EntityManager::AddFactory(std::make_shared<EffectEntityFactory>());
+        GameEffectMgr::SetTemplateSource([](std::uint32_t id) {
+            auto t = std::make_unique<EffectData>();
+            t->nEffectID = id;
+            return t;
+        });
+        Data().SelOnlyID(kWearer);
+        stage::World& world = stage::World::GetInstance();
+        Data().ShowHeroPhotoModel(world.CreateNode("photo"), world.CreateNode("photo_effect"));
+    }
     void Wear(std::int32_t nItemID, std::int64_t lOnlyID) {
         const auto piece = Put(nItemID, lOnlyID);
         ASSERT_TRUE(hero->AddEquip(CItemTable::GetEquipPartType(nItemID == 5005 ? "Armor" : "Weapon"), piece.get()));
@@ -244,21 +263,7 @@ TEST_F(HeroEquipScreenTest, RepliesFollowTheirResultTablesAndReleaseTheLock) {
 // screen's hero copy while the special weapons are switched on, and only
 // then.
 TEST_F(HeroEquipScreenTest, ATakeOffRemovesTheSpecialWeaponsEffectWhileTheyAreOn) {
-    auto equips = std::make_shared<CEquipTable>();
-    auto spe = std::make_shared<CEquipPair>();
-    spe->m_bIsSpeWeapon = true;
-    spe->m_nEquipEffect = 900;
-    equips->m_dic.Add(5002, spe);
-    CEquipTable::m_instance = equips;
-    EntityManager::AddFactory(std::make_shared<EffectEntityFactory>());
-    GameEffectMgr::SetTemplateSource([](std::uint32_t id) {
-        auto t = std::make_unique<EffectData>();
-        t->nEffectID = id;
-        return t;
-    });
-    Data().SelOnlyID(kWearer);
-    stage::World& world = stage::World::GetInstance();
-    Data().ShowHeroPhotoModel(world.CreateNode("photo"), world.CreateNode("photo_effect"));
+    SpecialWeaponOnPhoto();
     ASSERT_NE(Data().HeroPhoto(), nullptr);
     for (const bool bOn : {true, false}) {
         SCOPED_TRACE(bOn);
@@ -267,13 +272,28 @@ TEST_F(HeroEquipScreenTest, ATakeOffRemovesTheSpecialWeaponsEffectWhileTheyAreOn
         Data().UpdateHeroEffect();
         const std::uint32_t effect = Data().HeroPhoto()->EffectOnlyID();
         ASSERT_NE(effect, 0u);
-        Role()->IsOpenSpeWeapon(bOn);
+        Role()->m_bOpenSpeWeapn = bOn;  // the switch alone, without its own effect update
         MSG_S_C_AckRemoveHeroEquip off;
         off.m_lHeroOnlyID = kWearer, off.m_ePartId = kWeapon, off.m_nResult = 0;
         HeroEquipNet::Instance().ProcessMsg(off);
         EXPECT_TRUE(hero->GetEquip(kWeapon)->IsNull());
         EXPECT_EQ(Data().HeroPhoto()->EffectOnlyID(), bOn ? 0u : effect);
     }
+}
+
+// The main role's special-weapon switch: turned on, the detail screen's hero
+// copy shows the worn special weapon's effect; turned off, it goes.
+TEST_F(HeroEquipScreenTest, TheSpecialWeaponSwitchShowsAndRemovesTheEffect) {
+    SpecialWeaponOnPhoto();
+    ASSERT_NE(Data().HeroPhoto(), nullptr);
+    Role()->m_bOpenSpeWeapn = false;
+    Wear(5002, 811);
+    Data().UpdateHeroEffect();
+    ASSERT_EQ(Data().HeroPhoto()->EffectOnlyID(), 0u) << "off: no effect";
+    Role()->IsOpenSpeWeapon(true);
+    EXPECT_NE(Data().HeroPhoto()->EffectOnlyID(), 0u);
+    Role()->IsOpenSpeWeapon(false);
+    EXPECT_EQ(Data().HeroPhoto()->EffectOnlyID(), 0u);
 }
 
 TEST_F(HeroEquipScreenTest, GemMarksFollowTheHoles) {

@@ -2,12 +2,14 @@
 // Heroes for tests: server records with the values a test names, and a
 // roster filled from them the way the server's hero replies fill it.
 
+#include "Fight/CFightingLV2.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Records/S_CharSkill.h"
 #include "Tervalo/Records/S_Hero.h"
 
@@ -37,6 +39,17 @@ inline GameHeroMgr::HeroPtr AddMainHero(std::int64_t lOnlyID, std::int32_t nID, 
     r.nQuality = static_cast<std::uint16_t>(nQuality);
     r.nExp = lExp;
     return GameHeroMgr::Instance().AddHero(&r, r.bState);
+}
+
+// A stale status layer on a hero's attributes, which the hero's update
+// (CHero.Update, clearing the layers it works out again) takes away:
+// Updated says whether an update ran since the mark.
+inline void MarkStale(CHero& hero) {
+    hero.GetHeroInfo().m_cFightLV2->UpdateSingleData(eFightingLV2_SpeedPer, DataWeight::SingleUnion::FromInt(7),
+                                                     DataWeight::DataFlag_status, true);
+}
+inline bool Updated(const CHero& hero) {
+    return hero.GetHeroInfo().m_cFightLV2->GetData(eFightingLV2_SpeedPer, DataWeight::DataFlag_status) == 0;
 }
 
 // A hero the tavern offers in a slot.

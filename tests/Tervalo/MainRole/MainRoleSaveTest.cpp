@@ -48,7 +48,18 @@
 #include "Tervalo/PlayerData/RWCharData.h"
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Platform/AnalyticsApp.h"
+#include "Tervalo/Platform/FennicSdk.h"
+#include "Tervalo/Platform/TouTiaoAds.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Tervalo/Records/S_CustomSkill.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Purchase/Purchase.h"
+#include "TervaloUtil/Tables/CDiamondTableFixture.h"
+#include "TervaloUtil/Tables/CQuestTableFixture.h"
+#include "TervaloUtil/Tables/CRequirementTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
@@ -57,6 +68,7 @@
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Time/CServerTime.h"
 #include "tests/Stage/TempDir.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
@@ -67,22 +79,6 @@ namespace {
 using stage::LogCapture;
 using stage::LogLevel;
 using tablefixture::Install;
-
-struct RecordingHost : MainRoleHost {
-    void ClearCustomSkills() override { calls.push_back("ClearCustomSkills"); }
-    void InitCustomSkill() override { calls.push_back("InitCustomSkill"); }
-    void InitCustomSkillLv() override { calls.push_back("InitCustomSkillLv"); }
-    void InitQuestByType() override { calls.push_back("InitQuestByType"); }
-    void CheckAutoUseSkill() override { calls.push_back("CheckAutoUseSkill"); }
-    std::int32_t GetBuyFightSpeed() override { return 3; }
-    std::int32_t GetTaskCount(std::int32_t id) override { return id == 18 ? 4 : -1; }
-    void SetAdvertsPlayedToday(std::int32_t count) override { calls.push_back("adverts " + std::to_string(count)); }
-    void SetAdvertUserID(const std::string& id) override { calls.push_back("advert id " + id); }
-    void AnalyticsProfileSignIn(const std::string& id) override { calls.push_back("sign in " + id); }
-    int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
-
-    std::vector<std::string> calls;
-};
 
 constexpr std::int32_t kFirstMap = 1301;  // the fixture Common.xml's "firstmap"
 constexpr std::int32_t kCityMap = 1;
@@ -100,7 +96,8 @@ protected:
         file = std::make_unique<RWCharData>(folder.Path().string(), stage::FileOps::Real(),
                                             stage::ChanceSource::GetInstance());
         CMainRole::SetSaveFile(file.get());
-        CMainRole::SetHost(host);
+        // The hub's automatic hero skills: the world entry's last hand-over.
+        CMainRole::Hub().checkAutoUseSkill = [this] { ++entries; };
         // The fixture's base attributes, with the three kinds the first game also sets.
         std::string common = externaltool::ReadFile(externaltool::Fixture("Common.xml"));
         const std::string at = "<BaseAttr firstmap=\"1301\">";
@@ -134,8 +131,16 @@ protected:
     }
     void Reset() {
         CMainRole::SetHost(nullptr);
+        CMainRole::Hub() = {};
         CMainRole::SetSaveFile(nullptr);
         LoginLogic::Game() = {};
+        GameCustomSkillMgr::ResetInstance();
+        GameQuestMgr::ResetInstance();
+        GameTaskCountMgr::ResetInstance();
+        CQuestTable::ResetStatics();
+        CRequirementTable::m_instance = nullptr;
+        CDiamondTable::m_instance = nullptr;
+        CServerTime::ResetInstance();
         GameHeroMgr::ResetInstance();
         GameCredentials::Install(nullptr);
         stage::AppInfo::ResetInstance();
@@ -159,8 +164,8 @@ protected:
     MessageBoxLogic box;
     stagetest::TempDir folder;
     std::unique_ptr<RWCharData> file;
-    std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
     std::unique_ptr<CMainRole> role;
+    int entries = 0;  // the world entries handed to the managers
 };
 
 TEST_F(MainRoleSaveTest, TheFirstGameStoresNoResumePositionAndASaveWaitsForThePlayerData) {
@@ -276,12 +281,12 @@ TEST_F(MainRoleSaveTest, SplitDataEntersOnlyWithTheSecondHalfAndOnlyOnce) {
     role->m_bUseSplitCharData = true;
     role->CheckEnterWorld(false);
     EXPECT_FALSE(role->m_bEnterWorld);
-    EXPECT_EQ(host->Count("InitQuestByType"), 0);
+    EXPECT_EQ(entries, 0);
     role->CheckEnterWorld(true);
     EXPECT_TRUE(role->m_bEnterWorld);
     role->CheckEnterWorld(true);
     role->CheckEnterWorld(false);
-    EXPECT_EQ(host->Count("InitQuestByType"), 1);
+    EXPECT_EQ(entries, 1);
 
     auto whole = std::make_unique<CMainRole>(1002);
     whole->CheckEnterWorld(false);
@@ -324,16 +329,33 @@ TEST_F(MainRoleSaveTest, WithThePurchaseObjectTheEntryRunsItsStepsAndNamesThePla
     role->SetCharAttr(eCharAttr_BoomRate, mainrole_slot::WithFloat(0, 5.0f));
     role->OnlyID(77001);
 
+    // The root object's attribution and analytics SDKs, the settings
+    // screen's advert record and the master's advert counter (4 today).
+    stage::SceneNode* root = fx.GetWorld().CreateNode("Tervalo");
+    root->AddComponent<TouTiaoAds>();
+    root->AddComponent<AnalyticsApp>();
+    FennicSdk::AdvtisePlatform = eTouTiao;
+    SystemSettingLogic settings;
+    Load(settings, "SystemSetting");
+    const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().CreateMaster(1002);
+    GameTaskCountMgr::GetInstance().SetTaskCount(18, 4, false);
+    ASSERT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(18), 4);
+    const auto userIds = [this] { return fx.Bridge().CallsTo("TTADS_SetUserID"); };
+
     role->EnterWorld(false);
     EXPECT_EQ(inits, 0) << "no purchase object";
-    EXPECT_EQ(host->Count("advert id 77001"), 0);
+    EXPECT_TRUE(userIds().empty());
+    EXPECT_EQ(settings.AdsInfoData->CurByteDancePlayedCount, 0);
 
     fx.GetWorld().CreateNode("Purchase")->AddComponent<Purchase>();
-    host->calls.clear();
     role->EnterWorld(false);
     EXPECT_EQ(inits, 1);
-    const std::vector<std::string> tail(host->calls.end() - 3, host->calls.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"adverts 4", "advert id 77001", "sign in 77001"}));
+    EXPECT_EQ(settings.AdsInfoData->CurByteDancePlayedCount, 4);
+    ASSERT_EQ(userIds().size(), 1u);
+    EXPECT_EQ(userIds()[0].args, (stage::PlatformBridge::Args{stage::kActivity, std::string("77001")}));
+    PopupFixture::host->registry.erase(eUI_SystemSetting);
+    TouTiaoAds::ResetStatics();
+    AnalyticsApp::ResetStatics();
     Purchase::ResetStatics();
     MsgMgr::ResetInstance();
     stage::KeyValueStore::ResetInstance();
@@ -396,14 +418,18 @@ TEST_F(MainRoleSaveTest, TheMapRecordsStartWithTheFirstButtonMapAndKeepAnExistin
 
 TEST_F(MainRoleSaveTest, AMissingMainHeroIsLoggedAndTheRestOfTheSetUpGoesOn) {
     Base().m_bFirstGame = false;
+    Install<CRequirementTable, CRequirementTableFixture>({{{"m_nID", "1"}}});
+    Install<CQuestTable, CQuestTableFixture>({{{"m_nID", "70"}, {"m_nQuestID", "7"}}});
+    const std::shared_ptr<CQuestPair> quest = CQuestTable::Instance()->m_lst.at(0);
+    ASSERT_FALSE(quest->m_bFiledByType);
     {
         LogCapture log;
         role->ApplyDataFile();
         EXPECT_TRUE(log.Contains(LogLevel::Error, "mainhero is null"));
     }
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"InitCustomSkill", "InitCustomSkillLv", "InitQuestByType",
-                                                     "CheckAutoUseSkill"}));
-    EXPECT_EQ(role->m_nVIPAddFightSpeed, 3);
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(role->m_nVIPAddFightSpeed, 0) << "no month card";
+    EXPECT_TRUE(quest->m_bFiledByType) << "the quests are filed by their requirements";
     EXPECT_EQ(Calculate::Instance().ShiLiKeZhiTable().Count(), 3);
     EXPECT_TRUE(Fog().IsUnLock(kFirstMap));
 
@@ -432,6 +458,19 @@ TEST_F(MainRoleSaveTest, AMissingMainHeroIsLoggedAndTheRestOfTheSetUpGoesOn) {
     EXPECT_TRUE(faked());
 }
 
+// The fight speed the master's month card bought: one step of 3.
+TEST_F(MainRoleSaveTest, TheSetUpTakesTheFightSpeedTheMonthCardBought) {
+    Base().m_bFirstGame = false;
+    Install<CDiamondTable, CDiamondTableFixture>({{{"m_nID", "1"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "1"}}});
+    CommonXML::Instance().m_nVIPAddFightSpeed = 3;
+    const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().CreateMaster(1002);
+    CServerTime::Instance().SetServerTime_Local(CServerTime::Instance().secondToDataTime(1893456000));
+    master->SetTime_Server(1 + CMainRole::kCardTimeSlotOffset, 1893456000 + 3600);
+    ASSERT_EQ(master->GetMonthCardCount(), 1);
+    role->ApplyDataFile();
+    EXPECT_EQ(role->m_nVIPAddFightSpeed, 3);
+}
+
 TEST_F(MainRoleSaveTest, ClearingEmptiesTheBlocksAndTheLoginStateButNotTheWorldEntry) {
     Base().m_strCharName = "Lan";
     role->SetCharAttr(eCharAttr_Money, 40);
@@ -446,6 +485,10 @@ TEST_F(MainRoleSaveTest, ClearingEmptiesTheBlocksAndTheLoginStateButNotTheWorldE
     role->GetMainRoleStatus().m_lstStatusID = {4, 5};
     role->m_pMainHero = std::make_shared<CHero>();
     rostertest::AddMainHero(7, 2, 1, 1, 0);
+    S_CustomSkill custom;
+    custom.lOnlyID = 55;
+    GameCustomSkillMgr::GetInstance().AddCustomSkill(&custom);
+    ASSERT_EQ(GameCustomSkillMgr::GetInstance().GetAllCustomSkillLevel().Count(), 1);
 
     role->ClearCharData(false);
     EXPECT_EQ(Base().m_strCharName, "");
@@ -460,7 +503,8 @@ TEST_F(MainRoleSaveTest, ClearingEmptiesTheBlocksAndTheLoginStateButNotTheWorldE
     EXPECT_EQ(role->m_pMainHero, nullptr);
     EXPECT_EQ(role->GetCharInfo().m_masterinfo->GetEventID(), 0);
     EXPECT_TRUE(role->GetMainRoleStatus().m_lstStatusID.empty());
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"ClearCustomSkills"}));
+    EXPECT_EQ(GameCustomSkillMgr::GetInstance().GetCustomSkill(55), nullptr) << "the custom skills are cleared";
+    EXPECT_EQ(GameCustomSkillMgr::GetInstance().GetAllCustomSkillLevel().Count(), 0);
     EXPECT_EQ(GameHeroMgr::Instance().GetHeroCount(), 0) << "the roster is cleared";
 
     // With the save file deleted, the save is moved aside.
@@ -547,7 +591,7 @@ TEST_F(MainRoleSaveTest, TheLoginFlowLoadsTheSaveEntersOnceAndSavesTheSameBlocks
     main->CheckEnterWorld(true);
     main->CheckEnterWorld(false);
     EXPECT_TRUE(main->m_bEnterWorld);
-    EXPECT_EQ(host->Count("InitQuestByType"), 1) << "entered once";
+    EXPECT_EQ(entries, 1) << "entered once";
     EXPECT_FALSE(log.Contains(LogLevel::Info, "hunter2"));
 
     LoginNet::GetInstance().m_bDataLoaded = true;

@@ -3,6 +3,7 @@
 // the saved copy, the server's buff list and loading; gained buffs with
 // their tips and effects, the drink buff; fight speed steps and month cards.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,17 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Stage/core/FrameClock.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Messages/Msg_C_S_SetQuest.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/World/CartData.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "Tervalo/Messages/Msg_S_C_AckBuffList.h"
 #include "Tervalo/Messages/Msg_S_C_AddBuffer.h"
 #include "Tervalo/GameState/GameState.h"
@@ -21,11 +32,22 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "tests/Tervalo/Creatures/MainRoleTestSupport.h"
 #include "tests/Tervalo/World/EffectTemplateRequests.h"
+#include "Stage/scene/World.h"
+#include "Stage/ui/TextLabel.h"
+#include "Tervalo/UI/UICommonCell.h"
+#include "Tervalo/UI/WidgetNodes.h"
+#include "Stage/ui/PushButton.h"
+#include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/World/GameEffectMgr.h"
+#include "Tervalo/World/MainProbeLogic.h"
+#include "TervaloUtil/Screens/MainProbeUI.h"
 #include "TervaloUtil/Tables/CAltarBuffTableFixture.h"
 #include "TervaloUtil/Tables/CDiamondTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Utilites/ExternalTool.h"
 
@@ -33,32 +55,6 @@ namespace {
 
 using stage::LogCapture;
 using stage::LogLevel;
-
-struct StatusHost : MainRoleHost {
-    std::int32_t GetQuestCount(std::int32_t q) override { return quests[q]; }
-    void SetQuestCount(std::int32_t q, std::int32_t v, bool bSend) override {
-        quests[q] = v;
-        sends.push_back(bSend);
-    }
-    void TryClearZuiJiuBuff() override {
-        ++drinkChecks;
-        if (drinker != nullptr) drinker->TryClearZuiJiuBuff();
-    }
-    void UpdateMainHero() override { ++heroUpdates; }
-    void UpdateBufferTime() override { ++bufferTimes; }
-    bool IsCartFight() override { return cartFight; }
-    bool IsTournFight() override { return tournFight; }
-    std::int32_t GetBuyFightSpeed() override { return bought; }
-    void CheckTimeScale(bool bOpen) override { timeScales.push_back(bOpen); }
-
-    std::map<std::int32_t, std::int32_t> quests;
-    std::vector<bool> sends, timeScales;
-    int drinkChecks = 0, heroUpdates = 0, bufferTimes = 0;
-    bool cartFight = false, tournFight = false;
-    std::int32_t bought = 0;
-    // The role the game's answer reaches, when a test wants it reached.
-    CMainRole* drinker = nullptr;
-};
 
 using effecttest::TemplateRequests;
 
@@ -72,9 +68,9 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         SetNow(stage::DateTime(2026, 5, 1, 12, 0, 0));
         Rows({});
-        roles = std::make_shared<StatusHost>();
-        CMainRole::SetHost(roles);
-        role = std::make_unique<CMainRole>(1001);
+        // The player manager's master: the quest counters, the roster and
+        // the month cards read it.
+        role = host->role;
         role->m_formulardata = std::make_shared<CFormularData>();
         role->m_formulardata->m_charattr = std::make_shared<CCharAttr>();
         role->m_formulardata->SetCharAttr(eCharAttr_HP, 100);
@@ -82,7 +78,8 @@ protected:
     void TearDown() override {
         role.reset();
         mainroletest::Forget();
-        CMainRole::SetHost(nullptr);
+        GameQuestMgr::ResetInstance();
+        GameHeroMgr::ResetInstance();
         GameEffectMgr::ResetInstance();
         CAltarBuffTable::m_instance = nullptr;
         CDiamondTable::m_instance = nullptr;
@@ -117,8 +114,18 @@ protected:
         return {out.begin(), out.end()};
     }
 
-    std::shared_ptr<StatusHost> roles;
-    std::unique_ptr<CMainRole> role;
+    // The quest counter's value as the server set it.
+    static void Quest(std::int32_t nQuest, std::int32_t nValue) {
+        GameQuestMgr::GetInstance().SetQuestCount(nQuest, nValue, false);
+    }
+    // The drink record (a buff no status holds on the role): the life skills
+    // drop it at the next check of the statuses.
+    void Drink(std::int32_t nBuff, std::int32_t nValue) {
+        Master().m_pZuiJiuData.SetBuffID(nBuff);
+        Master().m_pZuiJiuData.SetZuiJiuValue(nValue);
+    }
+
+    std::shared_ptr<CMainRole> role;
 };
 
 // ---- timed statuses
@@ -209,8 +216,9 @@ TEST_F(MainRoleStatusTest, EachSumReadsItsOwnColumnOverTheLiveRows) {
 TEST_F(MainRoleStatusTest, AStatusRunsOutByEitherClockUnlessBoughtOrWithoutDuration) {
     ASSERT_TRUE(Status().ApplyStatus(10));  // class 1, 3600 s, saved
     ASSERT_TRUE(Status().ApplyStatus(11));  // class 2, 100 s
+    Drink(17, 5);
     EXPECT_TRUE(Expire().empty());
-    EXPECT_EQ(roles->drinkChecks, 0);
+    EXPECT_EQ(role->GetZuiJiuBuff(), 17) << "no status left: the drink record is not checked";
 
     // The frame clock reaches 100 s while the server clock says 10 s.
     Advance(10);
@@ -220,7 +228,7 @@ TEST_F(MainRoleStatusTest, AStatusRunsOutByEitherClockUnlessBoughtOrWithoutDurat
     EXPECT_EQ(Expire(), std::vector<std::int32_t>{11});
     EXPECT_EQ(Ids(), std::vector<std::int32_t>{10});
     EXPECT_FLOAT_EQ(role->GetBufferAttackChange(), 0.0f);
-    EXPECT_EQ(roles->drinkChecks, 1);
+    EXPECT_EQ(role->GetZuiJiuBuff(), 0) << "a status left: the drink record is checked";
 
     // The server clock passes the duration while the frame clock lags.
     Advance(3590);
@@ -244,7 +252,9 @@ TEST_F(MainRoleStatusTest, ABoughtStatusOutlivesItsDuration) {
         bool diamond;
     };
     for (const Case& c : {Case{0, 5, false}, Case{1, 1, false}, Case{1, 2, true}}) {
-        roles->quests = {{700, c.bought}, {701, c.buffCount}, {710, 1}};
+        Quest(700, c.bought);
+        Quest(701, c.buffCount);
+        Quest(710, 1);
         EXPECT_EQ(role->IsDiamondBuff(10), c.diamond) << c.bought << " " << c.buffCount;
     }
     EXPECT_FALSE(role->IsDiamondBuff(11)) << "no product grants it";
@@ -253,7 +263,7 @@ TEST_F(MainRoleStatusTest, ABoughtStatusOutlivesItsDuration) {
     Advance(4000);
     EXPECT_TRUE(Expire().empty());
     EXPECT_FLOAT_EQ(role->GetBufferExpMutChange(), 0.5f) << "its modifiers stay";
-    roles->quests[701] = 1;
+    Quest(701, 1);
     EXPECT_EQ(Expire(), std::vector<std::int32_t>{10});
 }
 
@@ -345,6 +355,7 @@ TEST_F(MainRoleStatusTest, TheServersBuffRepliesReachTheRoleThroughTheRouter) {
     GameState::GetInstance().SetGameState(GameState::eGame);
     // The role is made alone, not as the player manager's master: it stands
     // for the hub's main-role answer.
+    role = std::make_shared<CMainRole>(1001);
     LogicCommonNet::Stop().hasMainRole = [this] { return role != nullptr; };
     role->InstallControlChannel();
 
@@ -407,24 +418,64 @@ TEST_F(MainRoleStatusTest, TheDrinkBuffGoesWithItsStatus) {
     role->AddBuffer(40);
     role->AddBuffer(11);
     EXPECT_EQ(role->GetZuiJiuBuff(), 40);
+    GameHeroMgr::Instance().InitHeroMgr();
+    const GameHeroMgr::HeroPtr hero = rostertest::AddMainHero(7, 2, 1, 1, 0);
+    ASSERT_NE(hero, nullptr);
+    rostertest::MarkStale(*hero);
 
     role->CheckCharaBodyStatusClear(0.0f, 0.25f);
-    EXPECT_EQ(roles->bufferTimes, 1) << "the labels are refreshed on every check";
     EXPECT_EQ(role->GetZuiJiuBuff(), 40);
+    EXPECT_FALSE(rostertest::Updated(*hero));
     Advance(30);
     role->CheckCharaBodyStatusClear(0.0f, 0.25f);
     EXPECT_EQ(role->GetZuiJiuBuff(), 0);
     EXPECT_EQ(Master().m_pZuiJiuData.GetValue(), 0);
-    EXPECT_EQ(roles->heroUpdates, 1);
-    EXPECT_EQ(roles->bufferTimes, 2);
+    EXPECT_TRUE(rostertest::Updated(*hero)) << "the main hero loses the drink";
 
-    // Another status running out leaves the drink record.
+    // Another status running out leaves a drink record whose status the
+    // saved copy still holds.
     Master().m_pZuiJiuData.SetBuffID(40);
+    Master().m_dicMainRoleStatus.Set(40, CMainRoleStatusInfo{});
     Advance(100);
     role->CheckCharaBodyStatusClear(0.0f, 0.25f);
     EXPECT_EQ(role->GetZuiJiuBuff(), 40);
+}
+
+// Each check of the statuses refreshes the buff times the exploration
+// screen shows; without a live status there is no check.
+TEST_F(MainRoleStatusTest, EachCheckRefreshesTheExplorationScreensBuffTimes) {
+    ASSERT_NE(screendoc::LoadScreen("MainProbe"), nullptr);
+    MainProbeLogic probe;
+    probe.InitLogic("MainProbe");
+    host->screens->registry[eUI_MainProbe] = &probe;
+    LogicInstanceCaches::ResetCaches();
+    // The buff icon's template with its time label.
+    ASSERT_NE(probe.GetMainProbeUI(), nullptr);
+    stage::SceneNode* tmpl = WidgetNodes::NodeOf(probe.GetMainProbeUI()->GetBtn_buffObject());
+    ASSERT_NE(tmpl, nullptr);
+    stage::World::GetInstance().CreateNode("Label_Time", tmpl)->AddComponent<stage::TextLabel>();
+    role->AddBuffer(11);  // 100 s
+    probe.RefreshBuffer(true);
+    stage::SceneNode* icon = stage::World::GetInstance().Find("11");
+    ASSERT_NE(icon, nullptr);
+    const stage::TextLabel* label =
+        uicommoncell::WidgetOf<stage::TextLabel>(uicommoncell::Child(*icon, "Label_Time"));
+    ASSERT_NE(label, nullptr);
+    const auto shows = [label](const std::string& time) {
+        const std::string& text = label->Text();
+        return text.size() >= time.size() && text.compare(text.size() - time.size(), time.size(), time) == 0;
+    };
+    EXPECT_TRUE(shows("01:40")) << label->Text();
+    Advance(10);
+    EXPECT_TRUE(shows("01:40")) << "until the next check";
     role->CheckCharaBodyStatusClear(0.0f, 0.25f);
-    EXPECT_EQ(roles->bufferTimes, 3) << "nothing live: no check";
+    EXPECT_TRUE(shows("01:30")) << label->Text();
+    Status().ClearAllStatus();
+    Advance(10);
+    role->CheckCharaBodyStatusClear(0.0f, 0.25f);
+    EXPECT_TRUE(shows("01:30")) << "nothing live: no check";
+    host->screens->registry.erase(eUI_MainProbe);
+    LogicInstanceCaches::ResetCaches();
 }
 
 TEST_F(MainRoleStatusTest, TheDrinkRecordGoesOnceItsStatusIsNoLongerOnTheRole) {
@@ -435,15 +486,15 @@ TEST_F(MainRoleStatusTest, TheDrinkRecordGoesOnceItsStatusIsNoLongerOnTheRole) {
     EXPECT_EQ(role->GetZuiJiuBuff(), 17) << "the saved status is still there";
 
     // Without status 17 the buff and the value go, also when the check comes
-    // from a saved status leaving, through the role's host.
+    // from a saved status leaving the role's statuses.
     Master().m_dicMainRoleStatus.Remove(17);
     role->TryClearZuiJiuBuff();
     EXPECT_EQ(role->GetZuiJiuBuff(), 0);
     EXPECT_EQ(Master().m_pZuiJiuData.GetValue(), 0);
-    Master().m_pZuiJiuData.SetBuffID(17);
-    Master().m_pZuiJiuData.SetZuiJiuValue(5);
-    roles->drinker = role.get();
-    roles->TryClearZuiJiuBuff();
+    Drink(17, 5);
+    ASSERT_TRUE(Status().ApplyStatus(10));  // saved, 3600 s
+    Advance(3600);
+    EXPECT_EQ(Expire(), std::vector<std::int32_t>{10});
     EXPECT_EQ(role->GetZuiJiuBuff(), 0);
     EXPECT_EQ(Master().m_pZuiJiuData.GetValue(), 0);
 
@@ -453,10 +504,17 @@ TEST_F(MainRoleStatusTest, TheDrinkRecordGoesOnceItsStatusIsNoLongerOnTheRole) {
     EXPECT_EQ(Master().m_pZuiJiuData.GetValue(), 8);
 }
 
+// The sweep at 1.0 s leaves the live status, the run-out one is still there
+// at 1.2 s and gone at 1.25 s.
 TEST_F(MainRoleStatusTest, TheFrameStepRunsTheRolesSweepEveryQuarterSecond) {
-    role->AddBuffer(11);
-    for (const float t : {1.0f, 1.2f, 1.25f}) role->_UpdateBuff(t, 0.05f);
-    EXPECT_EQ(roles->bufferTimes, 2);
+    role->AddBuffer(11);  // 100 s
+    role->_UpdateBuff(1.0f, 0.05f);
+    EXPECT_EQ(Ids(), std::vector<std::int32_t>{11});
+    Advance(100);
+    role->_UpdateBuff(1.2f, 0.05f);
+    EXPECT_EQ(Ids(), std::vector<std::int32_t>{11});
+    role->_UpdateBuff(1.25f, 0.05f);
+    EXPECT_TRUE(Ids().empty());
 }
 
 // ---- fight speed and month cards
@@ -471,14 +529,39 @@ protected:
             {{{"m_nID", "1"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "2"}},
              {{"m_nID", "2"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "1"}},
              {{"m_nID", "3"}}});
-        Rows({{{"m_nID", "50"}, {"m_nClassIndex", "7"}, {"m_nKeepTimeOfStatus", "60"}, {"m_nFightSpeed", "10"}}});
+        Rows({{{"m_nID", "50"}, {"m_nClassIndex", "7"}, {"m_nKeepTimeOfStatus", "60"}, {"m_nFightSpeed", "10"}},
+              {{"m_nID", "51"}, {"m_nClassIndex", "6"}, {"m_nKeepTimeOfStatus", "60"}, {"m_nFightSpeed", "5"}}});
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     }
-    void Step(std::int32_t n) { roles->quests[495] = n; }
-    std::int32_t Step() { return roles->quests[495]; }
+    void TearDown() override {
+        MsgMgr::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        NetworkUtility::ResetToDefaults();
+        CartData::ResetInstance();
+        TournData::Instance().ClearTournFightData();
+        stage::FrameClock::ResetInstance();
+        MainRoleStatusTest::TearDown();
+    }
+    // The speed step: the server's value of the speed quest counter.
+    void Step(std::int32_t n) { Quest(495, n); }
+    static std::int32_t Step() { return GameQuestMgr::GetInstance().GetQuestCount(495); }
+    // The steps asked of the server since the last call (request 1079 for
+    // the speed counter); its reply then sets the step.
+    static std::vector<std::int64_t> Sent() {
+        std::vector<std::int64_t> out;
+        for (const std::shared_ptr<MsgBase>& msg : msgtest::TakeQueued()) {
+            const auto* set = dynamic_cast<const Msg_C_S_SetQuest*>(msg.get());
+            if (set != nullptr && set->nTaskID == 495) out.push_back(set->lValue);
+        }
+        return out;
+    }
+    // A month card running for an hour: the bought speed of one step width.
+    void OneCard() { role->SetTime(2 + CMainRole::kCardTimeSlotOffset, Now() + 3600, false); }
 };
 
 TEST_F(FightSpeedTest, OpenStepsFollowTheBoughtSpeedAndTheBuffs) {
-    roles->bought = 5;
+    EXPECT_EQ(role->GetMaxFightSpeedCnt(true), 1) << "nothing bought";
+    OneCard();
     EXPECT_EQ(role->GetMaxFightSpeedCnt(true), 2);
     role->AddBuffer(50);
     EXPECT_EQ(role->GetMaxFightSpeedCnt(true), 4);
@@ -497,51 +580,79 @@ TEST_F(FightSpeedTest, EachStepHasItsSpeedAndTimeScale) {
         Step(c.step);
         EXPECT_EQ(role->GetCurFightSpeed(false), c.speed) << c.step;
         EXPECT_EQ(role->GetVipAddSpeed(), c.extra) << c.step;
-        EXPECT_FLOAT_EQ(roles->GetTimeScale(role->GetCurFightSpeed(false)), c.scale) << c.step;
+        EXPECT_FLOAT_EQ(LogicCommon::GetTimeScale(false), c.scale) << c.step;
     }
-    MainRoleHost neutral;
-    EXPECT_FLOAT_EQ(neutral.GetTimeScale(50), 5.0f);
-    EXPECT_FLOAT_EQ(neutral.GetTimeScale(80), 5.0f);
-    EXPECT_FLOAT_EQ(neutral.GetTimeScale(0), 1.0f);
+    // The scale stops at 5 and is 1 for a speed of 0 or less.
+    struct Edge {
+        std::int32_t width, step, speed;
+        float scale;
+    };
+    for (const Edge& e : {Edge{10, 8, 50, 5.0f}, Edge{10, 14, 80, 5.0f}, Edge{-5, 3, 0, 1.0f}}) {
+        CommonXML::Instance().m_nVIPAddFightSpeed = e.width;
+        Step(e.step);
+        EXPECT_EQ(role->GetCurFightSpeed(false), e.speed) << e.speed;
+        EXPECT_FLOAT_EQ(LogicCommon::GetTimeScale(false), e.scale) << e.speed;
+    }
 }
 
 TEST_F(FightSpeedTest, TheSpeedButtonStopsAtTheTopWithoutACardAndWrapsWithOne) {
     Strings({{"969", "Buy a month card"}});
-    roles->bought = 5;  // two open steps
+    role->AddBuffer(51);  // two open steps, no card
+    host->Take();         // its gain's tip
     Step(1);
     role->TryOpeVipAddSpeed(true);
-    EXPECT_EQ(Step(), 2);
-    EXPECT_EQ(roles->sends, std::vector<bool>{true});
+    EXPECT_EQ(Sent(), std::vector<std::int64_t>{2}) << "the server is asked";
+    EXPECT_EQ(Step(), 1) << "until its reply";
+    Step(2);
     role->TryOpeVipAddSpeed(true);
-    EXPECT_EQ(Step(), 2);
+    EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(host->tips, std::vector<std::string>{"Buy a month card"});
 
-    role->SetTime(2 + CMainRole::kCardTimeSlotOffset, Now() + 3600, false);
+    OneCard();  // a third step opens
     EXPECT_EQ(role->GetMonthCardCount(), 1);
+    Step(3);
     role->TryOpeVipAddSpeed(true);
-    EXPECT_EQ(Step(), 1);
+    EXPECT_EQ(Sent(), std::vector<std::int64_t>{1}) << "a card holder wraps";
     EXPECT_EQ(host->tips.size(), 1u);
 
-    for (bool* special : {&roles->cartFight, &roles->tournFight}) {
-        *special = true;
-        EXPECT_EQ(role->GetCurVipAddSpeed(), 3);
+    // A cart robbery (the cart switch and a target cart) and a tournament
+    // fight (the tournament switch and a target) run at step 3.
+    Step(1);
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> specials{
+        {"cart",
+         [this](bool on) {
+             role->IsOpenCart(on);
+             CartData::GetInstance().SetCartTargetDBID(on ? 5 : 0);
+         }},
+        {"tournament",
+         [this](bool on) {
+             role->IsOpenTourn(on);
+             TournData::Instance().SetTournTargetDBID(on ? 5 : 0);
+         }},
+    };
+    for (const auto& [name, fight] : specials) {
+        fight(true);
+        EXPECT_EQ(role->GetCurVipAddSpeed(), 3) << name;
         role->TryOpeVipAddSpeed(true);
-        EXPECT_EQ(Step(), 1) << "the button does nothing";
-        *special = false;
+        EXPECT_TRUE(Sent().empty()) << name << ": the button does nothing";
+        fight(false);
+        EXPECT_EQ(role->GetCurVipAddSpeed(), 1) << name;
     }
 }
 
 TEST_F(FightSpeedTest, AnExpiredSpeedBuffLowersTheStepAtTheNextBattle) {
-    roles->bought = 5;
+    stage::FrameClock& clock = stage::FrameClock::GetInstance();
+    OneCard();
     role->AddBuffer(50);
     Step(4);
     role->CheckFightSpeedScale();
-    EXPECT_TRUE(roles->timeScales.empty()) << "step 4 is open";
+    EXPECT_TRUE(Sent().empty()) << "step 4 is open";
+    EXPECT_FLOAT_EQ(clock.TimeScale(), 1.0f) << "the engine's scale is left";
     Advance(60);
     role->CheckCharaBodyStatusClear(0.0f, 0.25f);
     role->CheckFightSpeedScale();
-    EXPECT_EQ(Step(), 2);
-    EXPECT_EQ(roles->timeScales, std::vector<bool>{true});
+    EXPECT_EQ(Sent(), std::vector<std::int64_t>{2});
+    EXPECT_FLOAT_EQ(clock.TimeScale(), 2.2f) << "the scale applied while the server's step is still 4";
 }
 
 TEST_F(FightSpeedTest, CardDaysCountAStartedDayAhead) {

@@ -58,7 +58,10 @@
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/World/CartNet.h"
+#include "TervaloUtil/Tables/CDiamondTableFixture.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CMonsterTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
@@ -77,15 +80,7 @@ using namespace std::chrono_literals;
 constexpr std::int64_t kAttackSkill = 101;
 constexpr std::int32_t kWoods = 3001;
 constexpr std::int32_t kWoodsFightMap = 2002;
-
-// The game's main role answers, but for the one question a server-run map
-// fight needs answered no: the game asks for verification in every fight
-// but cart and tournament fights, so without this the map fight is never
-// the server's.
-class ServerRunRoleHost : public GameMainRoleHost {
-public:
-    bool NeedFightVersify() override { return false; }
-};
+constexpr std::int64_t kFarFuture = 4102444800;  // 2100
 
 class ServerFightOverSocketsTest : public heropeertest::BesidePeer<mainbattletest::MainBattleFixture> {
 protected:
@@ -97,9 +92,21 @@ protected:
         DoneBattleNet::ResetInstance();
         GameServices::InstallCreatureWorld();
         GameServices::InstallFightHosts();
-        CMainRole::SetHost(std::make_shared<ServerRunRoleHost>());
+        CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
         role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
+        // The client verifies every fight but cart and tournament fights: the
+        // server computes this one, a cart robbery (the cart switch and a
+        // target cart).
         role->IsOpenServerFight(true);
+        role->IsOpenCart(true);
+        CartData::GetInstance().SetCartTargetDBID(5);
+        // Two month cards open three speed steps: the robbery's fixed step 3
+        // needs no change of the speed counter.
+        tablefixture::Install<CDiamondTable, CDiamondTableFixture>(
+            {{{"m_nID", "1"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "1"}},
+             {{"m_nID", "2"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "2"}}});
+        CommonXML::Instance().m_nVIPAddFightSpeed = 5;
+        for (const std::int32_t card : {1, 2}) role->SetTime_Server(card + CMainRole::kCardTimeSlotOffset, kFarFuture);
         composedtest::LoadBundled<CWorldMapCfgTable>();
         LoadBundledScenes();
         // The fighters' rows: the heroes stand as monster 1, the rival is
@@ -149,6 +156,8 @@ protected:
             ServerFightMgr::ResetInstance();
             ArenaFightMgr::ResetInstance();
             DoneBattleNet::ResetInstance();
+            CartData::ResetInstance();
+            CDiamondTable::m_instance = nullptr;
         }
         BesidePeer::TearDown();
     }

@@ -116,8 +116,8 @@ TEST_F(QuestMgrTest, ALocalWriteIsAtOnceAndASentOneAsksTheServer) {
     Mgr().SetQuestCount(7, 2, false);
     EXPECT_EQ(State(7), 2);
     EXPECT_TRUE(UIUpdate::Instance().NeedMapCollider());
-    // Through the main role's host, with its send flag.
-    GameMainRoleHost().SetQuestCount(7, 5, true);
+    // A sent write waits for the server's value.
+    Mgr().SetQuestCount(7, 5, true);
     EXPECT_EQ(State(7), 2);
     const auto sent = Sent<Msg_C_S_SetQuest>();
     ASSERT_EQ(sent.size(), 1u);

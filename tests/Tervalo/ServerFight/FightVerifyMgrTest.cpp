@@ -10,10 +10,10 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/Msg_S_C_Control_ModelEX.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
@@ -256,9 +256,16 @@ TEST_F(FightVerifyMgrTest, TheSettingsTextAndTheMainRolesControlText) {
     EXPECT_TRUE(verify.IsOpenVersify());
     EXPECT_EQ(verify.GetFightVersion(), 5);
     // The main role's control text 1106 reaches the manager.
-    GameMainRoleHost().ReceiveControlText(MainRoleControlText::FightVerify, "1*0*0*0*4");
+    role = GamePlayerMgr::GetInstance().CreateMaster(1001);
+    Msg_S_C_Control_ModelEX control;
+    control.control.emplace();
+    control.control->m_nIndex = 1106;
+    control.control->m_szPerate = stage::NullableString("1*0*0*0*4");
+    EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&control));
     EXPECT_EQ(FightVerifyMgr::Instance().GetFightVersion(), 4);
-    GameMainRoleHost().ReceiveControlText(MainRoleControlText::FightVerify, "0*0*0*0*0");
+    control.control->m_szPerate = stage::NullableString("0*0*0*0*0");
+    role->OnMsgAckControl_ModelEx(&control);
+    EXPECT_FALSE(FightVerifyMgr::Instance().IsOpenVersify());
 }
 
 TEST_F(FightVerifyMgrTest, TheServersTeamsOfMapPoints) {

@@ -18,6 +18,7 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/Msg_S_C_Control_ModelEX.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersify1.h"
 #include "Tervalo/Messages/NetworkMsg.h"
@@ -406,7 +407,16 @@ namespace {
 TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
     ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
     GameMainRoleHost role;
-    role.ReceiveControlText(MainRoleControlText::FightSettings, "2|1|1|15");
+    // The main role's control text 1110.
+    const auto fightSettings = [](const char* text) {
+        CMainRole receiver(1001);
+        Msg_S_C_Control_ModelEX msg;
+        msg.control.emplace();
+        msg.control->m_nIndex = 1110;
+        msg.control->m_szPerate = stage::NullableString(text);
+        EXPECT_TRUE(receiver.OnMsgAckControl_ModelEx(&msg));
+    };
+    fightSettings("2|1|1|15");
     EXPECT_EQ(mgr.GetFightServerVer(), 2);
     EXPECT_EQ(mgr.GetSameActSkillConnectRate(), 15);
     EXPECT_FALSE(mgr.IsCanServerFight());
@@ -418,7 +428,7 @@ TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
     // No roster hero: nothing to record, nothing to revive.
     mgr.AddDieHero(77);
     mgr.CheckDieHero();
-    role.ReceiveControlText(MainRoleControlText::FightSettings, "1|0|0|10");
+    fightSettings("1|0|0|10");
     mgr.ClearData();
     EXPECT_EQ(mgr.GetFightServerVer(), 1);
 }

@@ -296,7 +296,7 @@ TEST_F(VPRcNetTest, BoughtFightSpeedCountsTwoCardsAtMostAndVipProductsCount) {
         if (cards > 0) role->SetTime_Server(cards + CMainRole::kCardTimeSlotOffset, 1893456000 + 3600);
         EXPECT_EQ(VPRcLogic::GetBuyFightSpeed(), expected[cards]) << cards;
         role->CheckVIPFightSpeed();
-        EXPECT_EQ(role->VIPAddFightSpeed(), expected[cards]) << "as the role reads it through its host";
+        EXPECT_EQ(role->VIPAddFightSpeed(), expected[cards]) << "as the role reads it";
     }
     EXPECT_EQ(VPRcLogic::BuyVIPCount(), 0);
     Counter(910, 1);
@@ -328,22 +328,12 @@ TEST_F(VPRcNetTest, TheGamesAnswersHandTheBridgesAndTheRolesCallsOn) {
     stage::AppFolders::ResetToDefaults();
 
     // The server control channel's pass (1009) of a restore reaches the
-    // game's answer, which reports no analytics for it.
-    struct RoleHost : GameMainRoleHost {
-        void BSucceed(std::int32_t nItemID, bool bRestore, const std::string& strOrderID) override {
-            calls.push_back(std::to_string(nItemID) + (bRestore ? " restore" : " bought"));
-            GameMainRoleHost::BSucceed(nItemID, bRestore, strOrderID);
-        }
-        Log calls;
-    };
-    auto roleHost = std::make_shared<RoleHost>();
-    HostSlot<MainRoleHost>::Set(roleHost);
+    // recharge flow, which reports no analytics for it; a bought product's
+    // pass reports it.
     role->ServerPassBuyItem("result=true&Succ=true&idfa=x&itemid=1");
-    EXPECT_EQ(roleHost->calls, Log{"1 restore"});
     EXPECT_EQ(events, Log{"ClickedPaySuc"});
-    roleHost->BSucceed(1, false, "");
+    role->ServerPassBuyItem("result=true&Succ=true&itemid=1");
     EXPECT_EQ(events, (Log{"ClickedPaySuc", "ClickedPaySuc"}));
-    HostSlot<MainRoleHost>::Set(nullptr);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Creatures/States/AttackState.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "tests/Tervalo/Tourn/TournTestSupport.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
@@ -206,10 +205,10 @@ TEST_F(TournDataTest, FightQueriesAndTheGameHostsFollowTheSwitchAndTheOpponent) 
     cfg.nFightTime = 90;
     EXPECT_EQ(data.FightLimitTime(), 90);
 
-    GameMainRoleHost mainRole;
+    // The main role's fight speed runs at the fixed step of a tournament fight.
     auto answers = [&] {
-        return std::vector<bool>{data.IsTournFight(), mainRole.IsTournFight(), CMonster::IsArenaFight(),
-                                 AttackState::IsArenaFight()};
+        return std::vector<bool>{data.IsTournFight(), role->GetCurVipAddSpeed() == CMainRole::kSpecialFightSpeedStep,
+                                 CMonster::IsArenaFight(), AttackState::IsArenaFight()};
     };
     const std::vector<bool> all(4, true);
     const std::vector<bool> none(4, false);

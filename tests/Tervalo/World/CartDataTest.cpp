@@ -17,7 +17,6 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/States/AttackState.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Records/SCartHistoryInfo.h"
 #include "Tervalo/Records/STournHistoryInfo.h"
@@ -224,12 +223,11 @@ TEST_F(CartDataTest, TheOwnRecordGoesInFrontOfTheListAndArrivesOnce) {
 }
 
 TEST_F(CartDataTest, TheRobberyFlagNeedsTheSwitchAndReachesTheGamesHosts) {
-    GameMainRoleHost mainRole;
     EXPECT_FALSE(Data().IsCartFight());
     Data().SetCartTargetDBID(77);
     EXPECT_TRUE(Data().IsCartFight());
     EXPECT_TRUE(CMonster::IsArenaFight());
-    EXPECT_TRUE(mainRole.IsCartFight());
+    EXPECT_EQ(role->GetCurVipAddSpeed(), CMainRole::kSpecialFightSpeedStep) << "the role's fight speed step";
     EXPECT_TRUE(AttackState::IsArenaFight()) << "the attack state asks the escort carts";
     role->IsOpenCart(false);
     EXPECT_FALSE(Data().IsCartFight()) << "the switch is off, the target stays";

@@ -2,12 +2,14 @@
 // game-state switches the login asks for, the crops the growing makes, the
 // world screens' NPCs, current map, map fights and return to the main town,
 // the flights' boss point and land change, the battle screen's give-up,
-// the quest replies' task monsters and the treasure house's dug boxes.
+// the quest replies' task monsters, the treasure house's dug boxes, and the
+// launch chain's skin set-up and loaded-screens report.
 
 #include <cstdint>
 
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Battle/BattleHubRows.h"
+#include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -15,6 +17,8 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/QuestHubRows.h"
 #include "Tervalo/Town/TownHubRows.h"
+#include "Tervalo/UI/Skin.h"
+#include "Tervalo/UI/UIGameMainUI.h"
 #include "Tervalo/World/WorldHubRows.h"
 
 void GameServices::InstallFlowRows() {
@@ -51,4 +55,8 @@ void GameServices::InstallFlowRows() {
         return GameMain::GetInstance().CreateItem(static_cast<std::uint16_t>(nBoxID), static_cast<std::uint16_t>(nCount),
                                                   at.x, at.z, 0.0f, 0, true, 3.0f, false, true);
     };
+    Skin::Followers().launchInit = [](std::function<void()> init) {
+        GameLaunch::Instance().SetCallbackSkin(std::move(init));
+    };
+    UIGameMainUI::LoadedReport() = [] { GameLaunch::Instance().OnUIInstantiateComplete(); };
 }

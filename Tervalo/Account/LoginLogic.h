@@ -59,6 +59,10 @@ public:
         std::function<void(bool bNative)> clean;
         // The exit's save is an automatic one (GameLogicManager.ExitGameAutoSave).
         std::function<void()> markExitAutoSave;
+        // The state machine switched to a game state (GameMain.SwitchGameState,
+        // a GameState::eGameState): the login after a log-out, the role
+        // creation for an account without a named role.
+        std::function<void(std::int32_t state)> switchGameState;
     };
     static GameSteps& Game();
 

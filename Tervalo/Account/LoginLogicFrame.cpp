@@ -9,7 +9,6 @@
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -131,7 +130,7 @@ void LoginLogic::LogOut2() {
     ClearAllData();
     LoginNet::m_bReLogin = false;
     LoginNet::GetInstance().m_bPlatLogined = false;
-    GameMain::GetInstance().SwitchGameState(GameState::eLogin);
+    if (const auto& step = Game().switchGameState) step(GameState::eLogin);
     MsgMgr::GetInstance().LogOutLogin(true);
 }
 

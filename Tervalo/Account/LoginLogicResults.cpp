@@ -11,7 +11,6 @@
 #include "Tervalo/Account/RegisterLogic.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -166,7 +165,7 @@ void LoginLogic::AckLogin() {
         return;
     }
     if (TouTiaoAds* ads = TouTiaoAds::Instance()) ads->TTADS_Register();
-    GameMain::GetInstance().SwitchGameState(GameState::eCreate);
+    if (const auto& step = Game().switchGameState) step(GameState::eCreate);
 }
 
 void LoginLogic::ReqEnter(bool /*bPressYes*/, bool /*bCreate*/) {

@@ -12,7 +12,6 @@
 #include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/MSG_D_L_AckAccount.h"
 #include "Tervalo/Messages/MSG_S_C_AckLogin.h"

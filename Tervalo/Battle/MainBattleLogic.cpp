@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Fight/CCharOtherData.h"
+#include "Fight/CFormularData.h"
 #include "Fight/Fight.h"
 #include "Fight/FightFlags.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
@@ -18,8 +20,8 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Battle/BattleHeroCtrl.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
@@ -35,6 +37,7 @@
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "TervaloUtil/Tables/CHeroPair.h"
 #include "Utilites/Defines/CommonDefine.h"
+#include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
@@ -322,12 +325,12 @@ void MainBattleLogic::RefreshSliderValue() {
 }
 
 void MainBattleLogic::UpdateMultiplier(const Multiplier& m, BattleHeroCtrl* ctrl, stage::SceneNode* card) {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
+    GameHeroMgr& roster = GameHeroMgr::Instance();
     bool bShown = false;
     if (m.bLiLian) {
-        hub.GetMutLiLianExp(bShown);
+        roster.GetMutLiLianExp(bShown);
     } else {
-        hub.GetMutExp(bShown, false);
+        roster.GetMutExp(bShown, false);
     }
     Show(card, bShown);
     if (!bShown || ctrl == nullptr) return;
@@ -404,14 +407,34 @@ void MainBattleLogic::ClickCard(std::int32_t nCard) {
     TryClickHero(nCard);
 }
 
+void MainBattleLogic::AutoUseSkill(const CTurnBased::CElement& element) {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    const std::shared_ptr<CBiology> avatar = role ? role->AvatarBiology() : nullptr;
+    const std::shared_ptr<CBiology> target = CreatureWorld::FindBiology(element.m_nTargeterID);
+    if (!avatar || !target) {
+        GameState::GetInstance().ResetTimeManger(false);
+        DebugCustom::LogError(std::string("英雄找不到攻击对象或攻击目标!AttackerID=") + std::to_string(element.m_nAttackerID) +
+                              "TargetID=" + std::to_string(element.m_nTargeterID));
+        return;
+    }
+    if (const std::shared_ptr<CFormularData> data = avatar->GetFormularData(); data && data->m_charother) {
+        data->m_charother->m_eAttackSkillType = static_cast<eSelSkillType>(element.m_nCurAttSkillIndex);
+    }
+    DebugCustom::LogWarning("SrcBiology m_eAttackSkillType =" + std::to_string(element.m_nCurAttSkillIndex));
+    const stage::Vector3 front =
+        target->GetPos() + target->GetRotate() * stage::vec::Forward * avatar->fInteractiveRadius * 2.0f;
+    avatar->SetPos(front);
+    avatar->SetTarget(target);
+    avatar->UseSkill(element.m_nSkillID, static_cast<std::uint32_t>(element.m_nSkillLevel), 0, false);
+}
+
 void MainBattleLogic::TryClickHero(std::int32_t nCard) {
     BattleHeroCtrl* ctrl = Card(nCard);
     if (ctrl == nullptr) return;
     const GameState::eGameState state = GameState::GetInstance().GetGameState();
-    GameLogicManager& hub = GameLogicManager::GetInstance();
     if (state == GameState::eFight) {
         if (const auto& element = GameState::GetInstance().TurnBasedElement()) {
-            hub.AutoUseSkill(*element);
+            AutoUseSkill(*element);
         } else {
             GameState::GetInstance().ResetTimeManger(true);
         }

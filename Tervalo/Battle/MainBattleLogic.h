@@ -84,6 +84,11 @@ public:
     void BattleHero4OnButtonClick(stage::SceneNode*) { ClickCard(3); }
     void BattleHero5OnButtonClick(stage::SceneNode*) { ClickCard(4); }
     void TryClickHero(std::int32_t nCard);
+    // The main role's avatar acts on the element (GameLogicManager.AutoUseSkill):
+    // it stands in front of the target, aims at it and uses the element's
+    // skill; without avatar or target the monsters' time line goes on and
+    // the miss is logged.
+    static void AutoUseSkill(const CTurnBased::CElement& element);
     void Button_SpeedOnButtonClick(stage::SceneNode* obj);
 
     // ---- giving up

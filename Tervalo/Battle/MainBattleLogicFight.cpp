@@ -17,7 +17,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Battle/BattleHubRows.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -102,7 +102,7 @@ void MainBattleLogic::ReqEnter(bool bPressYes) {
         return;
     }
     SetFightOver();
-    GameLogicManager::GetInstance().EndTurnBasedFight(GameLogicManager::eWinOrLos_Los);
+    if (const auto& end = BattleHubRows::Hub().endTurnBasedFightLost) end();
     if (DoneBattleLogic* result = DoneBattleLogic::GetInstance()) {
         result->PlayEndCut = false;
         result->DoneBattleType(eDoneBattleType_Failure);

@@ -17,7 +17,7 @@
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
-#include "Tervalo/GameFlow/ShowId.h"
+#include "Tervalo/GameState/ShowId.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 

@@ -32,6 +32,13 @@ GameLogicManager::GameLogicManager() : Singleton(true), m_DicSceneItemPoint(Auto
     m_eMapShowType = eMapType_MainCity;
     m_nCurRandAdventureID = -1;
     m_bStartBoom = false;
+    m_nLastFlyMapID = -1;
+    m_vLastFlyPos = stage::Vector3{0.0f, 0.0f, 0.0f};
+    m_nCurMapPointID = -1;
+    m_dicCurBattleRival = MonsterTeam{};
+    m_nCurSceneMapPointID = -1;
+    m_nVersionByServerContorl = 0;
+    m_bExitGameAutoSave = false;
     m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
 }
 
@@ -70,9 +77,7 @@ void GameLogicManager::SingletonUpdate(float fTime, float fDTime) {
     }
     if (m_pAllUIDefines) m_pAllUIDefines->Update(fTime, fDTime);
     UpdateOtherModel();
-    for (UIEffectCtrl* effect : listEffects) {
-        if (effect != nullptr) effect->UpdateEffectScale(fTime);
-    }
+    UIEffectCtrl::StepShown(fTime);
 }
 
 Logic* GameLogicManager::FindLogicModule(eAllUIs uiType) const {
@@ -85,14 +90,6 @@ void GameLogicManager::SetUIVisable(eAllUIs uiType, bool bVisible) {
 
 void GameLogicManager::InitLogic(const char* strRootName, Logic& logic) {
     if (strRootName != nullptr) logic.InitLogic(strRootName);
-}
-
-void GameLogicManager::RemoveEffect(UIEffectCtrl* effect) {
-    listEffects.erase(std::remove(listEffects.begin(), listEffects.end(), effect), listEffects.end());
-}
-
-bool GameLogicManager::HasEffect(const UIEffectCtrl* effect) const {
-    return std::find(listEffects.begin(), listEffects.end(), effect) != listEffects.end();
 }
 
 void GameLogicManager::SimulationButtonEventFromGameObject(stage::SceneNode* obj, const std::string& strType,

@@ -42,7 +42,6 @@ class Msg_S_C_AckBossBox;
 class CWorldMapCfgPair;
 class BattleCore;
 class Logic;
-class UIEffectCtrl;
 struct CDropItemElement;
 
 namespace stage {
@@ -84,10 +83,6 @@ public:
     void SimulationButtonDragEventFromGameObject(stage::SceneNode* source, stage::SceneNode* target,
                                                  const std::string& strType);
     void SetLayer(stage::SceneNode* obj, int layer, const std::vector<stage::SceneNode*>& children);
-    // UI effect controllers add and remove themselves.
-    void AddEffect(UIEffectCtrl* effect) { listEffects.push_back(effect); }
-    void RemoveEffect(UIEffectCtrl* effect);
-    bool HasEffect(const UIEffectCtrl* effect) const;
 
     // ---- small helpers
     void InitAllHeroDefend() {}
@@ -207,7 +202,7 @@ public:
         eWinOrLos_Los = 3,
         eWinOrLos_Max = 4,
     };
-    using MonsterTeam = stage::OrderedMap<std::int32_t, std::int32_t>;
+    using MonsterTeam = GameState::MonsterTeam;
     std::int32_t CurMapPointID() const { return m_nCurMapPointID; }
     std::int32_t CurRandMonsterID() const { return m_nCurRandMonsterID; }
     const MonsterTeam& CurBattleRival() const { return m_dicCurBattleRival; }
@@ -217,7 +212,6 @@ public:
     bool IsAdventureMap();
     void SetRandomQiYu(std::int32_t) {}
     void ClearMutExp() {}
-    bool IsCanFight(bool bShowTips);
     bool CheckCanFight(std::int32_t nRowID);
     void SetLastFlyMapID();
     void SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nLimitCount, float = 0.0f,
@@ -239,8 +233,6 @@ public:
     void SetStartBoomEnd(bool bEnd);
     void SetInjury();
     void AddItemByDropItem(const std::vector<const CDropItemElement*>& drops, bool bPickUp);
-    std::int32_t GetMutExp(bool& bShow, bool bUseMut);
-    std::int32_t GetMutLiLianExp(bool& bShow);
     // Sounds of a fight's end.
     static constexpr std::int32_t kWinSound = 19;
     static constexpr std::int32_t kLoseSound = 15;
@@ -287,8 +279,8 @@ public:
                                                       bool bMonster, std::int32_t nReach);
     // The hero queue's action: paused for the player, or played at once.
     void DoneAttackCommand_Hero(const TurnElement& element);
-    // The main role's avatar acts on the element in front of its target.
-    void AutoUseSkill(const TurnElement& element);
+    // The main role's avatar acting on the hero queue's element is the
+    // battle screen's (MainBattleLogic::AutoUseSkill).
     // The end of an approach walk: the queued skill, or the fallback one.
     void MoveToPosCallBack(CBiology* creature, bool bArrived);
     void CheckAutoUseSkill() { m_bIsAutoUseHeroSkill = false; }
@@ -381,7 +373,6 @@ private:
     bool ChangeTo(eAllUIs from, eAllUIs to);
     static std::shared_ptr<const CWorldMapCfgPair> WorldMapRow(std::int32_t mapId);
 
-    std::vector<UIEffectCtrl*> listEffects;
     bool m_bInited = false;
     std::unique_ptr<AllUIDefines> m_pAllUIDefines;
     std::unique_ptr<BattleCore> m_Fight;
@@ -389,12 +380,16 @@ private:
     // The shared current map, which the features read.
     std::int32_t& m_nCurMapID = GameState::GetInstance().m_nCurMapID;
     std::int32_t m_nCurDiffLevel = 0;
-    std::int32_t m_nLastFlyMapID = -1;
-    stage::Vector3 m_vLastFlyPos{0.0f, 0.0f, 0.0f};
+    // The last flight and the map fight's fields are the shared state's,
+    // which the features read.
+    std::int32_t& m_nLastFlyMapID = GameState::GetInstance().m_nLastFlyMapID;
+    stage::Vector3& m_vLastFlyPos = GameState::GetInstance().m_vLastFlyPos;
     // The shared adventure and outbreak, which the main role reads and raises.
     std::int32_t& m_nCurRandAdventureID = GameState::GetInstance().m_nCurRandAdventureID;
     bool& m_bStartBoom = GameState::GetInstance().m_bStartBoom;
-    bool m_bExitGameAutoSave = false;
+    // The exit save's flag, which the screen updater sets through the shared
+    // state.
+    bool& m_bExitGameAutoSave = GameState::GetInstance().m_bExitGameAutoSave;
     std::string m_strNowOpenUIName;
     // GuideLogic.m_bIsGuiding: the guide was shown before the switch.
     bool m_bGuideWasShown = false;
@@ -417,13 +412,12 @@ private:
     std::vector<std::string> m_lstBossDropTips;
     bool m_bNewCreateBossBox = false;
     // map fights
-    std::int32_t m_nCurMapPointID = -1;
+    std::int32_t& m_nCurMapPointID = GameState::GetInstance().m_nCurMapPointID;
     std::int32_t m_nCurRandMonsterID = -1;
-    MonsterTeam m_dicCurBattleRival;
-    std::int32_t m_nCurSceneMapPointID = -1;
+    MonsterTeam& m_dicCurBattleRival = GameState::GetInstance().m_dicCurBattleRival;
+    std::int32_t& m_nCurSceneMapPointID = GameState::GetInstance().m_nCurSceneMapPointID;
     bool CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID, std::int32_t nNpcID,
                       std::int32_t nNpcType);
-    std::int32_t MutMultiplier(std::int32_t nType, std::int32_t nQuestID, std::int32_t nStampKind, bool& bShow,
-                               bool bUseMut);
-    std::int32_t m_nVersionByServerContorl = 0;
+    // The switches' version, which the shop reads through the shared state.
+    std::int32_t& m_nVersionByServerContorl = GameState::GetInstance().m_nVersionByServerContorl;
 };

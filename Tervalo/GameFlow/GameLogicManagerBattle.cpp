@@ -157,28 +157,7 @@ void GameLogicManager::DoneAttackCommand_Hero(const TurnElement& element) {
     if (element.IsEmpty() || fight == nullptr) return;
     GameState::GetInstance().TurnBasedElement(element);
     fight->StartPause(true);
-    if (m_bIsAutoUseHeroSkill) AutoUseSkill(element);
-}
-
-void GameLogicManager::AutoUseSkill(const TurnElement& element) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    const std::shared_ptr<CBiology> avatar = role ? role->AvatarBiology() : nullptr;
-    const std::shared_ptr<CBiology> target = GameMain::GetInstance().FindBiology(element.m_nTargeterID);
-    if (!avatar || !target) {
-        GameState::GetInstance().ResetTimeManger(false);
-        DebugCustom::LogError(
-            MissingText("英雄找不到攻击对象或攻击目标!AttackerID=", element.m_nAttackerID, element.m_nTargeterID));
-        return;
-    }
-    if (const std::shared_ptr<CFormularData> data = avatar->GetFormularData(); data && data->m_charother) {
-        data->m_charother->m_eAttackSkillType = static_cast<eSelSkillType>(element.m_nCurAttSkillIndex);
-    }
-    DebugCustom::LogWarning("SrcBiology m_eAttackSkillType =" + std::to_string(element.m_nCurAttSkillIndex));
-    const stage::Vector3 front =
-        target->GetPos() + target->GetRotate() * stage::vec::Forward * avatar->fInteractiveRadius * 2.0f;
-    avatar->SetPos(front);
-    avatar->SetTarget(target);
-    avatar->UseSkill(element.m_nSkillID, static_cast<std::uint32_t>(element.m_nSkillLevel), 0, false);
+    if (m_bIsAutoUseHeroSkill) MainBattleLogic::AutoUseSkill(element);
 }
 
 void GameLogicManager::MoveToPosCallBack(CBiology* creature, bool /*bArrived*/) {

@@ -1,7 +1,8 @@
-// The logic hub's map fights: whether the player can fight, where the
-// player stood, the choice between a server fight and a client fight, the
-// rival team, and after the fight the result, drops, injuries and the
-// experience multipliers.
+// The logic hub's map fights: where the player stood, the choice between a
+// server fight and a client fight, the rival team, and after the fight the
+// result, drops and injuries. Whether the player can fight and the
+// experience multipliers are the roster's (GameHeroMgr::IsCanFight,
+// GetMutExp).
 
 #include <algorithm>
 #include <string>
@@ -10,7 +11,6 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "Stage/core/ChanceSource.h"
-#include "Stage/ui/Markup.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
@@ -31,7 +31,6 @@
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/CTaskMonster.h"
-#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -39,7 +38,6 @@
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CDropItemElement.h"
-#include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
@@ -47,13 +45,9 @@
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "Utilites/Time/CServerTime.h"
 
 namespace {
 
-// The role's time stamps of the two multipliers.
-constexpr std::int32_t eRT_MutExp = 26;
-constexpr std::int32_t eRT_MutLiLianExp = 33;
 constexpr std::int32_t kFightMapType = 2;
 // Drops enter the bag up to this quality, not as temporary items.
 constexpr std::int32_t kMaxDropQuality = 7;
@@ -61,10 +55,6 @@ constexpr std::int32_t kMaxDropQuality = 7;
 std::shared_ptr<const CSceneMapPointPair> SceneMapPointRow(std::int32_t nRowID) {
     const auto& table = CSceneMapPointTable::Instance();
     return table ? table->GetSceneMapPointPair(nRowID) : nullptr;
-}
-
-std::string TableFormat(int nID, const std::string& strArg) {
-    return TableText::Format(nID, LogicCommon::TableString(nID), strArg);
 }
 
 void AddToTeam(GameLogicManager::MonsterTeam& team, std::int32_t nID, std::int32_t nCount) {
@@ -80,24 +70,6 @@ std::shared_ptr<const CItemPair> ItemRow(std::int32_t nItemID) {
     return table ? table->GetItemPair(nItemID) : nullptr;
 }
 
-// The equipment part that holds the weapon.
-constexpr std::int32_t kWeaponSlot = 2;
-
-bool HasWeapon(const CHero& hero) {
-    const CCharItem* weapon = hero.GetEquip(kWeaponSlot);
-    return weapon != nullptr && !weapon->IsNull();
-}
-
-std::string HeroName(const CHero& hero) {
-    if (hero.IsMainHero()) {
-        const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-        const std::string strName = role ? role->GetName() : std::string();
-        if (!strName.empty()) return stage::Markup::Escape(strName);
-    }
-    const auto& table = CHeroTable::Instance();
-    const auto row = table ? table->GetHeroPair(hero.ID()) : nullptr;
-    return row ? row->m_strName : std::string();
-}
 
 }  // namespace
 
@@ -107,32 +79,6 @@ bool GameLogicManager::IsAdventureMap() {
 }
 
 // ---- the start
-
-bool GameLogicManager::IsCanFight(bool bShowTips) {
-    GameHeroMgr& roster = GameHeroMgr::Instance();
-    const GameHeroMgr::HeroPtr main = roster.GetMainHero();
-    if (!main || (main->State() != eHS_Fight && main->State() != eHS_Dead)) {
-        if (bShowTips) LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_NoBattleByCount));
-        return false;
-    }
-    const GameHeroMgr::HeroList* heroes = roster.GetHeroListByState(eHS_Fight);
-    if (heroes == nullptr) return false;
-    bool bAny = false;
-    bool bAllReady = true;
-    for (const GameHeroMgr::HeroPtr& hero : *heroes) {
-        if (!hero) continue;
-        bAny = true;
-        const bool bHasWeapon = HasWeapon(*hero);
-        if (bHasWeapon && hero->GetWaiGongSelSkillCount() > 0) continue;
-        bAllReady = false;
-        if (!bShowTips) continue;
-        const std::string strName = HeroName(*hero);
-        if (strName.empty()) continue;
-        LogicCommon::ShowTips(TableFormat(bHasWeapon ? eEnumType_NoBattleBySkill : eEnumType_NoBattleByEquip, strName));
-        return false;
-    }
-    return bAny && bAllReady;
-}
 
 bool GameLogicManager::CheckCanFight(std::int32_t nRowID) {
     const auto row = SceneMapPointRow(nRowID);
@@ -163,7 +109,7 @@ bool GameLogicManager::CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, 
 
 void GameLogicManager::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t, float, float) {
     m_nCurMapPointID = nMapPointID;
-    if (m_nCurMapPointID <= 0 || !IsCanFight(true)) return;
+    if (m_nCurMapPointID <= 0 || !GameHeroMgr::Instance().IsCanFight(true)) return;
     SetLastFlyMapID();
     if (nBossID < 1) return;
     const auto monster =
@@ -416,33 +362,3 @@ void GameLogicManager::AddItemByDropItem(const std::vector<const CDropItemElemen
     }
 }
 
-std::int32_t GameLogicManager::MutMultiplier(std::int32_t nType, std::int32_t nQuestID, std::int32_t nStampKind,
-                                             bool& bShow, bool bUseMut) {
-    const std::int32_t nQuest = GameQuestMgr::GetInstance().GetQuestCount(nQuestID);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    const std::int64_t lStamp = role ? role->GetTime(nStampKind) : 0;
-    const bool bActive = CServerTime::Instance().GetNowTime(false) < lStamp || nType != 0;
-    std::int32_t m = std::max(bActive ? nQuest : 1, 1);
-    if (m >= 2) {
-        if (nType == 1 && m_nLastFlyMapID <= 0) m = 1;
-        if (m >= 2) {
-            bShow = true;
-            if (!bUseMut) m = 1;
-        }
-    }
-    return m;
-}
-
-std::int32_t GameLogicManager::GetMutExp(bool& bShow, bool bUseMut) {
-    const CommonXML& xml = CommonXML::Instance();
-    const std::int32_t m = MutMultiplier(xml.m_nMutExpType, xml.m_nMutExpID, eRT_MutExp, bShow, bUseMut);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    return m + static_cast<std::int32_t>(role ? role->GetBufferExpMutChange() : 0.0f);
-}
-
-std::int32_t GameLogicManager::GetMutLiLianExp(bool& bShow) {
-    const CommonXML& xml = CommonXML::Instance();
-    const std::int32_t m = MutMultiplier(xml.m_nMutLiLianType, xml.m_nMutLiLianQuestID, eRT_MutLiLianExp, bShow, true);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    return m + static_cast<std::int32_t>(role ? role->GetBufferLiLianMutChange() : 0.0f);
-}

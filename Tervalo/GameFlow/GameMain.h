@@ -313,9 +313,9 @@ public:
     // The fight map of a battle, chosen from the hub's current map row.
     void EnterFightMap(std::int32_t nFightMapID);
     void EnterAdventureMap(std::int32_t nAdventureMapID);
-    // Both ask the server for a flight (kind 1); a locked treasure house
-    // whose opening area is not passed shows text 1029 instead.
-    void EnterWineHouseMap(std::int32_t nMapID);
+    // Asks the server for a flight (kind 1); a locked treasure house whose
+    // opening area is not passed shows text 1029 instead. The wine house's
+    // entry is the town HUD's (GameMainLogic::EnterWineHouseMap).
     void EnterTreasureHouseMap(std::int32_t nMapID);
     static bool IsAutoGenMap(std::int32_t nMapID) { return GameState::IsAutoGenMap(nMapID); }
     static bool IsTHouseMap(std::int32_t nMapID) { return GameState::IsTHouseMap(nMapID); }

@@ -218,11 +218,6 @@ void GameMain::EnterAdventureMap(std::int32_t nAdventureMapID) {
                                          Flat(row->m_fBronPointX, row->m_fBronPointY));
 }
 
-void GameMain::EnterWineHouseMap(std::int32_t nMapID) {
-    GameData::GetInstance().ChangeFogOfWar(false, false);
-    if (MapRowOf(nMapID)) LogicCommonNet::ReqFlyToMap(nMapID, true);
-}
-
 void GameMain::EnterTreasureHouseMap(std::int32_t nMapID) {
     const std::shared_ptr<CMainRole> role = MainPlayer();
     const CMapInfo* map = role ? role->GetMapInfoByID(nMapID) : nullptr;

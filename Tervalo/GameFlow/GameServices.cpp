@@ -271,6 +271,7 @@ void GameServices::Install() {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         return role != nullptr && role->IsDiamondBuff(nStatusID);
     });
+    InstallFlowRows();
 }
 
 void GameServices::InstallCreatureWorld() {

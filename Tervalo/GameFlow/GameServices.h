@@ -57,4 +57,10 @@ public:
     static void InstallDayClockSources();
     // The battle screen's reply.
     static void InstallBattleScreen();
+    // The features' rows of the state machine and the logic hub: the
+    // login's state switches, the growing's crops, the world screens' NPCs,
+    // current map and return to town, the flights' boss point and land
+    // change (GameServicesFlowRows.cpp; Install fills them too, tests that
+    // play those paths on the real hub call it alone).
+    static void InstallFlowRows();
 };

@@ -4,6 +4,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
@@ -24,5 +25,5 @@ void GameServices::InstallFightHosts() {
         GameMain::GetInstance().EnterFightMap(nFightMapID);
     };
     DecidedFightEnd::CountDown() = [] { GameLogicManager::GetInstance().CallBackByCountDown(); };
-    PaTaLogic::CanFight() = [](bool bShowTips) { return GameLogicManager::GetInstance().IsCanFight(bShowTips); };
+    PaTaLogic::CanFight() = [](bool bShowTips) { return GameHeroMgr::Instance().IsCanFight(bShowTips); };
 }

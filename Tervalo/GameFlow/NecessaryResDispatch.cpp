@@ -1,15 +1,6 @@
 #include "Tervalo/GameFlow/NecessaryResDispatch.h"
 
-#include "Tervalo/GameFlow/ShowId.h"
-
-void ShowId::ResetStatics() {
-    for (std::uint32_t* id : {&Player_Replace_Effect, &Mouse_Show_Target_Effect, &Mouse_Show_Target_EffectEnemy,
-                              &Mouse_Show_Target_Task, &TaskComplete_Effect, &TaskAccept_Effect, &TaskReceive_Effect,
-                              &SectsTaskComplete_Effect, &SectsTaskAccept_Effect, &SectsTaskReceive_Effect,
-                              &SlideTaskAccept_Effect}) {
-        *id = 0;
-    }
-}
+#include "Tervalo/GameState/ShowId.h"
 
 const std::array<NecessaryResRow, NecessaryResDispatch::kRowCount>& NecessaryResDispatch::Rows() {
     using A = eNecessaryAction;

@@ -1,4 +1,5 @@
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/ShowId.h"
 
 #include <memory>
 
@@ -20,6 +21,15 @@ GameState& GameState::GetInstance() {
 }
 
 void GameState::ResetInstance() { GetInstance() = GameState{}; }
+
+void ShowId::ResetStatics() {
+    for (std::uint32_t* id : {&Player_Replace_Effect, &Mouse_Show_Target_Effect, &Mouse_Show_Target_EffectEnemy,
+                              &Mouse_Show_Target_Task, &TaskComplete_Effect, &TaskAccept_Effect, &TaskReceive_Effect,
+                              &SectsTaskComplete_Effect, &SectsTaskAccept_Effect, &SectsTaskReceive_Effect,
+                              &SlideTaskAccept_Effect}) {
+        *id = 0;
+    }
+}
 
 bool GameState::IsFightPaused() const { return m_pRunningFight != nullptr && m_pRunningFight->Pause(false); }
 

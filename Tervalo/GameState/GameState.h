@@ -19,6 +19,8 @@
 #include <optional>
 
 #include "Fight/CTurnBased.h"
+#include "Stage/math/Vectors.h"
+#include "Stage/runtime/OrderedMap.h"
 
 #include "TervaloUtil/Tables/eMapShowType.h"
 
@@ -104,6 +106,29 @@ public:
     bool StartBoom() const { return m_bStartBoom; }
     void StartBoom(bool v) { m_bStartBoom = v; }
 
+    // ---- the last flight and the map fight (the logic hub writes them)
+    // The map flown to last and where the role stood (a fight map's start
+    // sets the position too); -1 and the origin before any.
+    std::int32_t LastFlyMapID() const { return m_nLastFlyMapID; }
+    const stage::Vector3& LastFlyPos() const { return m_vLastFlyPos; }
+    void LastFlyPos(const stage::Vector3& v) { m_vLastFlyPos = v; }
+    // The map fight's rivals (monster id to count), its map point and the
+    // scene map point row it was drawn from (-1 before any).
+    using MonsterTeam = stage::OrderedMap<std::int32_t, std::int32_t>;
+    const MonsterTeam& CurBattleRival() const { return m_dicCurBattleRival; }
+    std::int32_t CurMapPointID() const { return m_nCurMapPointID; }
+    std::int32_t CurSceneMapPointID() const { return m_nCurSceneMapPointID; }
+
+    // ---- the server's feature switches and the exit save (the logic hub
+    // writes them under its own names)
+    // The switches' version, control text 1101's index 0 (0 before any
+    // list); the shop shows only the goods of that version or below.
+    std::int32_t VersionByServerContorl() const { return m_nVersionByServerContorl; }
+    // The exit's save is an automatic one: the save of the map is due
+    // (GameLogicManager.ExitGameAutoSave; the main role's save clears it).
+    bool ExitGameAutoSave() const { return m_bExitGameAutoSave; }
+    void ExitGameAutoSave(bool v) { m_bExitGameAutoSave = v; }
+
     // ---- the world's input and the guide check
     // The world takes touches and clicks (the camera zoom holds them while
     // two fingers pinch; GameMain.CanProcessInput).
@@ -115,14 +140,23 @@ public:
     void IsCheckGuide(bool v) { m_bIsCheckGuide = v; }
 
     // The fields themselves, for the hub that writes them under its own
-    // names (GameMain.m_eGameState, GameLogicManager.m_nCurMapID and
-    // m_eMapShowType, m_nCurRandAdventureID and m_bStartBoom,
+    // names (GameMain.m_eGameState, GameLogicManager.m_nCurMapID,
+    // m_eMapShowType, m_nCurRandAdventureID and m_bStartBoom, the last
+    // flight's and the map fight's fields, m_nVersionByServerContorl and
+    // m_bExitGameAutoSave,
     // GameMain.CanProcessInput, GameMain.m_bIsCheckGuide).
     eGameState m_eGameState = eLoadGameFirstData;
     std::int32_t m_nCurMapID = -1;
     std::int32_t m_nCurRandAdventureID = -1;
     bool m_bStartBoom = false;
     eMapShowType m_eMapShowType = eMapType_MainCity;
+    std::int32_t m_nLastFlyMapID = -1;
+    stage::Vector3 m_vLastFlyPos{0.0f, 0.0f, 0.0f};
+    MonsterTeam m_dicCurBattleRival;
+    std::int32_t m_nCurMapPointID = -1;
+    std::int32_t m_nCurSceneMapPointID = -1;
+    std::int32_t m_nVersionByServerContorl = 0;
+    bool m_bExitGameAutoSave = false;
     bool m_bCanProcessInput = true;
     bool m_bIsCheckGuide = true;
 

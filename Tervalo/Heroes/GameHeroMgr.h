@@ -170,6 +170,12 @@ public:
     CCharItem* GetEquipByOnlyID(std::int64_t lItemOnlyID, HeroPtr& pHero) const;
     HeroPtr GetHeroByDefendBuild(std::int32_t /*eType*/) const { return m_pNullDefendHero; }
     bool IsFightState(const CHero* pHero) const;
+    // The formation may fight (GameLogicManager.IsCanFight): the main hero
+    // in it or dead, and every formation hero with a weapon and an outer
+    // skill chosen. With the tips the first missing part is shown: no team,
+    // or the hero (its name escaped for the main role's) without weapon or
+    // skill.
+    bool IsCanFight(bool bShowTips);
     void CheckFightHeroList();
     bool IsAllDeath() const { return m_bAllDeath; }
     std::int32_t GetFightCommand() const { return 0; }
@@ -300,6 +306,13 @@ public:
     // experience and the money.
     using LevelUps = stage::OrderedMap<std::int64_t, CDoneBattleHeroLevelUp>;
     std::int32_t CalculateExp(LevelUps& dicAddExp);
+    // The experience multipliers of a map fight (GameLogicManager.GetMutExp,
+    // GetMutLiLianExp): the count of the multiplier's quest while its time
+    // stamp runs or its kind is not 0, at least 1; a kind-1 multiplier
+    // needs a flight first. From 2 on bShow is set, and without bUseMut
+    // the multiplier is 1. The main role's buffer change is added.
+    std::int32_t GetMutExp(bool& bShow, bool bUseMut);
+    std::int32_t GetMutLiLianExp(bool& bShow);
     std::int32_t CalculatePlayerExp();
     std::int32_t CalculatePlayerMoney();
 

@@ -5,6 +5,7 @@
 
 #include "Tervalo/Heroes/GameHeroMgr.h"
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/runtime/NumberText.h"
@@ -12,7 +13,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
@@ -33,6 +34,7 @@
 #include "TervaloUtil/Tables/CQualityTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Time/CServerTime.h"
 
 #include <algorithm>
 #include <limits>
@@ -70,13 +72,34 @@ std::shared_ptr<const CExp_HeroPair> LevelRow(std::int32_t level) {
     return table ? table->GetExp_HeroPair(level) : nullptr;
 }
 
+// The role's time stamps of the two multipliers.
+constexpr std::int32_t eRT_GrowthMutExp = 26;
+constexpr std::int32_t eRT_GrowthMutLiLianExp = 33;
+
+std::int32_t MutMultiplier(std::int32_t nType, std::int32_t nQuestID, std::int32_t nStampKind, bool& bShow,
+                           bool bUseMut) {
+    const std::int32_t nQuest = GameQuestMgr::GetInstance().GetQuestCount(nQuestID);
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    const std::int64_t lStamp = role ? role->GetTime(nStampKind) : 0;
+    const bool bActive = CServerTime::Instance().GetNowTime(false) < lStamp || nType != 0;
+    std::int32_t m = std::max(bActive ? nQuest : 1, 1);
+    if (m >= 2) {
+        if (nType == 1 && GameState::GetInstance().LastFlyMapID() <= 0) m = 1;
+        if (m >= 2) {
+            bShow = true;
+            if (!bUseMut) m = 1;
+        }
+    }
+    return m;
+}
+
 // Sum over the defeated monsters of a row value times their count.
 template <class Field>
 std::int64_t RivalSum(Field field) {
     const std::shared_ptr<CMonsterTable>& table = CMonsterTable::Instance();
     std::int64_t sum = 0;
     if (!table) return sum;
-    for (const auto& [id, count] : GameLogicManager::GetInstance().CurBattleRival()) {
+    for (const auto& [id, count] : GameState::GetInstance().CurBattleRival()) {
         if (const std::shared_ptr<const CMonsterPair> row = table->GetMonsterPair(id)) {
             sum += static_cast<std::int64_t>((*row).*field) * count;
         }
@@ -233,7 +256,7 @@ std::int32_t GameHeroMgr::CalculateExp(LevelUps& dicAddExp) {
     levels = std::max<std::int64_t>(1, levels);
     m_lstLvUpWaitTips.clear();
     bool shown = false;
-    const std::int32_t mut = GameLogicManager::GetInstance().GetMutExp(shown, true);
+    const std::int32_t mut = GetMutExp(shown, true);
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     for (const HeroPtr& hero : heroes) {
         if (!hero) continue;
@@ -259,7 +282,7 @@ std::int32_t GameHeroMgr::CalculateExp(LevelUps& dicAddExp) {
 std::int32_t GameHeroMgr::CalculatePlayerExp() {
     const std::int64_t sum = std::max<std::int64_t>(0, RivalSum(&CMonsterPair::m_nLiLianValue));
     bool shown = false;
-    const std::int32_t mut = std::max(1, GameLogicManager::GetInstance().GetMutLiLianExp(shown));
+    const std::int32_t mut = std::max(1, GetMutLiLianExp(shown));
     const std::int32_t amount = Clamp32(std::max<std::int64_t>(1, sum * mut));
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->AddLiLianExp(amount);
     return amount;
@@ -402,4 +425,19 @@ void GameHeroMgr::ApplyFetters(CHero& hero) const {
 std::int32_t GameHeroMgr::GetGeniusBagCount() const {
     const HeroPtr main = GetMainHero();
     return main ? main->GetGeniusBagCount() : 0;
+}
+
+std::int32_t GameHeroMgr::GetMutExp(bool& bShow, bool bUseMut) {
+    const CommonXML& xml = CommonXML::Instance();
+    const std::int32_t m = MutMultiplier(xml.m_nMutExpType, xml.m_nMutExpID, eRT_GrowthMutExp, bShow, bUseMut);
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    return m + static_cast<std::int32_t>(role ? role->GetBufferExpMutChange() : 0.0f);
+}
+
+std::int32_t GameHeroMgr::GetMutLiLianExp(bool& bShow) {
+    const CommonXML& xml = CommonXML::Instance();
+    const std::int32_t m =
+        MutMultiplier(xml.m_nMutLiLianType, xml.m_nMutLiLianQuestID, eRT_GrowthMutLiLianExp, bShow, true);
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    return m + static_cast<std::int32_t>(role ? role->GetBufferLiLianMutChange() : 0.0f);
 }

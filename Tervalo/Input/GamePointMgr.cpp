@@ -18,7 +18,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
-#include "Tervalo/GameFlow/ShowId.h"
+#include "Tervalo/GameState/ShowId.h"
 #include "Tervalo/Input/CFingerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameNpcMgr.h"

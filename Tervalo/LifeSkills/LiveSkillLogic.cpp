@@ -18,7 +18,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/PlayerData/CGrowMapInfo.h"
 #include "Tervalo/LifeSkills/GrowEvents.h"
@@ -53,6 +52,7 @@
 #include "TervaloUtil/Tables/CLiveSkillToolTable.h"
 #include "TervaloUtil/Tables/eLiveSkillEx_Type.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -109,6 +109,17 @@ std::int32_t FarmlandLevel() {
 }  // namespace
 
 // ---- frame
+
+LiveSkillHubRows& LiveSkillLogic::Hub() {
+    static LiveSkillHubRows rows;
+    // Tests fill the rows directly, so their reset stands from the start.
+    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = LiveSkillHubRows{}; });
+    return rows;
+}
+
+void LiveSkillLogic::CreateGrow(std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x, float z) {
+    if (const auto& create = Hub().createGrow) create(nPlotMapID, nGrowID, nState, x, z);
+}
 
 void LiveSkillLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);
@@ -773,7 +784,7 @@ void LiveSkillLogic::AckGrowStart(std::int32_t nGrowID, std::int32_t nGrowMapID,
                                        nStationID);
     ShowLiveSkill(eLiveSkill_Grow, nGrowMapID, m_pGrowParerntObj.Get(), false);
     if (const auto item = ItemRow(crop->m_nItemID)) Tip(Formatted(eEnumType_BoZhongInfo, item->GetItemName()));
-    GameMain::GetInstance().CreateGrow(nGrowMapID, nGrowID, kSown, fPosX, fPosY, 0.0f);
+    CreateGrow(nGrowMapID, nGrowID, kSown, fPosX, fPosY);
     MainRoleLiveSkillOps ops(*role);
     if (const CGrowMapInfo* plot = ops.GetGrowMapInfo(nGrowMapID)) {
         const std::int32_t e = plot->GetEventID();

@@ -14,6 +14,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +49,20 @@ enum eFishingState : std::int32_t {
     eFishState_FailByEat = 6,
 };
 
+// What the growing asks of the state machine, filled by the hub at start-up
+// (Tervalo/GameFlow/GameServicesFlowRows.cpp): the crop of a plot made and
+// entered into the scene at the position, in the state (GameMain.CreateGrow).
+// An empty row makes none.
+struct LiveSkillHubRows {
+    std::function<void(std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x, float z)>
+        createGrow;
+};
+
 class LiveSkillLogic : public Logic, public LogicInstance<LiveSkillLogic, eUI_LiveSkill> {
 public:
+    static LiveSkillHubRows& Hub();
+    // The plot's crop made through the row, when it is filled.
+    static void CreateGrow(std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x, float z);
     static constexpr std::int32_t kPlots = 8;
     // The UI updater's rows this screen fills: the one-second plot times
     // and the dirty-screen redraw.

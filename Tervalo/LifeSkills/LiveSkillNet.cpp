@@ -10,7 +10,6 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CTervaloCommon.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/PlayerData/CFishDataInfo.h"
 #include "Tervalo/PlayerData/CGrowMapInfo.h"
@@ -575,7 +574,7 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_Ack_AckUpdateGrowInfo& msg) {
         const std::uint64_t uId = CTervaloCommon::CreateOnlyID(
             tEntity_Class_Grow, false, static_cast<std::uint64_t>(static_cast<std::uint32_t>(msg.nGrowMapID)));
         GameGrowMgr::GetInstance().RemoveGrow(uId);
-        GameMain::GetInstance().CreateGrow(msg.nGrowMapID, row->m_nID, msg.nState, pos.x, pos.y, 0.0f);
+        LiveSkillLogic::CreateGrow(msg.nGrowMapID, row->m_nID, msg.nState, pos.x, pos.y);
     }
     const std::int32_t newEvent = plot->GetEventID();
     if (msg.nState <= 5 && newEvent != oldEvent && newEvent >= 1 && newEvent <= 5) {

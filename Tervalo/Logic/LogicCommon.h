@@ -400,7 +400,8 @@ public:
                      bool bShowWarning, CALLCleared cleared = nullptr);
     // Yes starts the battle from the formation screen, no opens it.
     void ReturnBattleCallBack(bool bPressedYes);
-    // The pending speedy fight's map fight; a tower fight is not a task's.
+    // The pending speedy fight's map fight; a tower fight is not a task's
+    // (the logic hub's: GameFlow/LogicCommonFightStarts.cpp).
     void StartSpeedFight(bool bTowerFight);
     bool IsSpeedFight() const { return static_cast<bool>(m_pCall); }
     // The end of every fight: the pending callback fires with the stored
@@ -411,7 +412,8 @@ public:
     std::int32_t SpeedyMonster() const { return m_nSpeedyMonster; }
     std::int32_t SpeedyDifficulty() const { return m_nDifficulty; }
     void SoloArenaFight(std::int32_t nSoloID);
-    // Enters a fight map from where the role stands now.
+    // Enters a fight map from where the role stands now (the state
+    // machine's: GameFlow/LogicCommonFightStarts.cpp).
     static void EnterFight(std::int32_t nFightMapID);
     // The role's fight speed in tenths as the engine's scale (at most 5, 1
     // for 0 or less); 1 without a role (MainRole/LogicCommonTimeScale.cpp).

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
@@ -73,15 +73,15 @@ void DoneBattleNet::ReqBatleResult(std::int32_t nElementPointID, bool bBoomFight
     LogicCommonNet::IsLock(true);
     auto msg = worldnet::NewRequest<Msg_C_S_ReqBattleResult>();
     if (!msg) return;
-    GameLogicManager& hub = GameLogicManager::GetInstance();
+    const GameState& shared = GameState::GetInstance();
     msg->bStartBoom = bBoomFight;
-    const auto row = worldnet::MapRow(hub.LastFlyMapID());
+    const auto row = worldnet::MapRow(shared.LastFlyMapID());
     msg->bCityFight = (row == nullptr || row->IsMainCity()) && LogicCommon::GetInstance().IsSpeedFight();
-    for (const auto& [monsterID, count] : hub.CurBattleRival()) {
+    for (const auto& [monsterID, count] : shared.CurBattleRival()) {
         for (std::int32_t i = 0; i < count; ++i) msg->lstMonsterIDs.push_back(monsterID);
     }
     msg->nElementPointID = nElementPointID;
-    msg->nDiff = hub.CurSceneMapPointID();
+    msg->nDiff = shared.CurSceneMapPointID();
     msg->lKey = FightVerifyMgr::Instance().GetKey();
     for (const auto& [id, hp] : GameHeroMgr::Instance().WaitSynHeroHP()) msg->dicHeroHP.Set(id, hp);
     worldnet::Send(std::move(msg));

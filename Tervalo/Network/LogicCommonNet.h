@@ -84,9 +84,10 @@ public:
     // folder: the undone fight start, the pet map's search spot, the guide's
     // overlay time, collider and check (eGuideType_EnterBuild 3,
     // eGuideType_GameMain 1), the town HUD's buttons, the NPC dialogue's leave
-    // talk, the big minimap drawn afresh, the map plot ended, and the battle
-    // result's drop tips and wait for the server. The game fills them at
-    // start-up; an empty one does nothing.
+    // talk, the big minimap drawn afresh, the map plot ended, the battle
+    // result's drop tips and wait for the server, and the logic hub's boss
+    // point and the state machine's land change of a flight. The game fills
+    // them at start-up; an empty one does nothing.
     struct WorldAnswers {
         std::function<void(bool bFlag)> clearStartFightResult;
         std::function<void()> clearPetMap;
@@ -101,6 +102,13 @@ public:
         std::function<void()> clearWaitServerResult;
         // A flight forgets the world map's selected entry.
         std::function<void()> clearSelectedWorldMap;
+        // A flight forgets the logic hub's boss point of the map left
+        // (GameLogicManager.ClearBossScenePoint).
+        std::function<void()> clearBossScenePoint;
+        // A granted flight lands: the scene loaded and the role put at the
+        // position of the map (GameMain.ChangeLand, first entry, in the world,
+        // no fade).
+        std::function<void(std::uint32_t uSceneID, float x, float z, std::int32_t nMapID)> changeLand;
     };
     static WorldAnswers& World();
 

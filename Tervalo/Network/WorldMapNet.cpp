@@ -5,8 +5,6 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/nav/PathFollower.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBindRelive.h"
@@ -125,7 +123,7 @@ bool WorldMapNet::ReqBindRelive(std::int32_t nStationID, std::int32_t nID) {
 }
 
 void WorldMapNet::ReqFlyToPeachMap(std::int32_t nMapID) {
-    GameLogicManager::GetInstance().ClearBossScenePoint();
+    Answer(&LogicCommonNet::WorldAnswers::clearBossScenePoint);
     auto msg = NewRequest<Msg_C_S_ReqFlyToPeachMap>();
     if (!msg) return;
     SetFlying();
@@ -141,9 +139,8 @@ bool WorldMapNet::OnMsgAckFlyStation(Msg_S_C_AckFlyToMapEx& msg) {
             if (const std::shared_ptr<CMainRole> role = Role()) {
                 if (stage::PathFollower* agent = role->GetNav()) agent->SetEnabled(false);
             }
-            GameMain::GetInstance().ChangeLand(static_cast<std::uint32_t>(row->m_nSceneID),
-                                               static_cast<float>(msg.nPosX), static_cast<float>(msg.nPosY), 0.0f, 0,
-                                               true, true, false, station->m_nMapID, 0, 0.0f);
+            Answer(&LogicCommonNet::WorldAnswers::changeLand, static_cast<std::uint32_t>(row->m_nSceneID),
+                   static_cast<float>(msg.nPosX), static_cast<float>(msg.nPosY), station->m_nMapID);
         }
     }
     LogicCommonNet::IsLock(false);

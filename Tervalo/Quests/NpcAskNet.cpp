@@ -6,7 +6,6 @@
 #include "Stage/nav/PathFollower.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/GameTime.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -105,8 +104,9 @@ bool NpcAskNet::ProcessMsg(Msg_S_C_AckFlyMap& msg) {
             }
         }
         if (row && map) {
-            GameMain::GetInstance().ChangeLand(static_cast<std::uint32_t>(map->m_nSceneID), row->m_vecMapPos.x,
-                                               row->m_vecMapPos.z, 0.0f, 0, true, true, false, nMap, 0, 0.0f);
+            if (const auto& changeLand = LogicCommonNet::World().changeLand) {
+                changeLand(static_cast<std::uint32_t>(map->m_nSceneID), row->m_vecMapPos.x, row->m_vecMapPos.z, nMap);
+            }
         }
     } else {
         ShowFailure(msg.nResult);

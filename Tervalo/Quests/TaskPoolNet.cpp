@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Quests/QuestHubRows.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MSG_S_C_AckAddQuest.h"
@@ -295,9 +295,8 @@ bool TaskPoolNet::ProcessMsg(MSG_S_C_AckAddTaskMonster& msg) {
 bool TaskPoolNet::ProcessMsg(MSG_S_C_AckCreateTaskMonster& msg) {
     Unlock();
     if (msg.m_nResult != 0) return true;
-    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
-        GameLogicManager::GetInstance().CreateTaskMonster(role->GetCurStationID());
-    }
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (const auto& create = QuestHubRows::Hub().createTaskMonster; role && create) create(role->GetCurStationID());
     return true;
 }
 

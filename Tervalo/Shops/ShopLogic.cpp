@@ -15,7 +15,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/WidgetAnimation.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Heroes/HeroAnim.h"
@@ -251,7 +251,7 @@ void ShopLogic::RefreshShelf(bool bReset) {
     pattern->SetActive(false);
     const ShopShelfInfo& shelf = ShopShelf::Info(m_eCurShopType);
     const bool tourn = shelf.shelf == eShelfType_Tourn;
-    const std::int32_t version = GameLogicManager::GetInstance().VersionByServerContorl();
+    const std::int32_t version = GameState::GetInstance().VersionByServerContorl();
     std::size_t k = 0;
     for (const ShopGoods& row : shelf.rows()) {
         if (row.nHide != 0) continue;

@@ -9,9 +9,6 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
@@ -38,16 +35,6 @@ bool SceneAnimationHost::IsFirstGame() {
     const auto role = GamePlayerMgr::GetInstance().GetMaster();
     const BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
     return base != nullptr && base->m_bFirstGame;
-}
-
-void SceneAnimationHost::EnterMainCityFirst() {
-    GameLogicManager::GetInstance().SetCurMapID(-1);
-    GameMain::GetInstance().EnterMainCity(true, true);
-}
-
-void SceneAnimationHost::ShowGameStateUI() {
-    GameLogicManager::GetInstance().SwitchGameStateUI(static_cast<std::int32_t>(GameState::GetInstance().GetGameState()),
-                                                      false);
 }
 
 void SceneAnimationHost::ShowMonstersAndNpcs() {

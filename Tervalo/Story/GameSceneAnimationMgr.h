@@ -29,9 +29,11 @@ public:
     virtual void SetMainCameraFieldOfView(float fDegrees);
     // The player's base data marks the first game.
     virtual bool IsFirstGame();
-    // The map id becomes -1 and the main city is entered first and direct.
+    // The map id becomes -1 and the main city is entered first and direct
+    // (the state machine's answer, Tervalo/GameFlow/GameSceneAnimationAnswers.cpp).
     virtual void EnterMainCityFirst();
-    // The screens of the current game state are shown again.
+    // The screens of the current game state are shown again (the logic
+    // hub's answer, in the same file).
     virtual void ShowGameStateUI();
     // GameMonsterMgr.SetHide(false) and GameNpcMgr.SetHide(false).
     virtual void ShowMonstersAndNpcs();

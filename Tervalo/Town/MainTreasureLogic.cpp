@@ -16,8 +16,6 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -33,6 +31,7 @@
 #include "Tervalo/Town/TreasureBagLogic.h"
 #include "Tervalo/Town/TreasureBoxTipsLogic.h"
 #include "Tervalo/Town/TreasureExchangeLogic.h"
+#include "Tervalo/Town/TownHubRows.h"
 #include "Tervalo/Town/TreasureSortLogic.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -326,10 +325,8 @@ void MainTreasureLogic::CreateBoxModel() {
     const float fShowTime = CommonXML::Instance().GetTreasureBoxShowTime();
     const bool bSoundOff = BigMinimapLogic::GetInstance() != nullptr && BigMinimapLogic::GetInstance()->IsCloseTHouseSound();
     for (const auto& [box, count] : m_dicNeedCreaeBox) {
-        const stage::Vector3 at = GameLogicManager::RandomPosInRangeEx(centre, 4.0f, fMin);
-        const std::uint64_t uid =
-            GameMain::GetInstance().CreateItem(static_cast<std::uint16_t>(box), static_cast<std::uint16_t>(count), at.x,
-                                               at.z, 0.0f, 0, true, 3.0f, false, true);
+        const auto& drop = TownHubRows::Hub().dropTreasureBox;
+        const std::uint64_t uid = drop ? drop(box, count, centre, fMin) : 0;
         CItemModel model;
         model.m_nBoxID = box;
         model.m_fShowTime = fShowTime;

@@ -9,7 +9,6 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/SkinSettings.h"
@@ -64,7 +63,9 @@ void Skin::VisitReferences(stage::ReferenceVisitor& v) {
     for (SkinMainMenu& m : MainMenus) v.Visit(m.go);
 }
 
-void Skin::OnCreated() { GameLaunch::Instance().SetCallbackSkin(Guarded(&Skin::Init)); }
+void Skin::OnCreated() {
+    if (const auto& launch = Followers().launchInit) launch(Guarded(&Skin::Init));
+}
 
 void Skin::Init() {
     m_music.CloseMusicOrig = SoundManager::GetInstance().IsCloseBgMusic();

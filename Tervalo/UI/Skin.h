@@ -34,12 +34,15 @@ class SceneNode;
 // What follows a skin switch in the parts of the game above the interface,
 // each row filled by its owner at start-up: the main town HUD takes the
 // menus' server visibility and the model sync, the hub calls back once a
-// new land has loaded, and the exploration screen switches its own skin. An
-// empty row does nothing.
+// new land has loaded, the launch chain runs the skin's set-up once the
+// game's screens are loaded, and the exploration screen switches its own
+// skin. An empty row does nothing.
 struct SkinFollowers {
     using VisibleCallback = std::function<void(stage::SceneNode* obj, bool bVisible)>;
     std::function<void(VisibleCallback versionControl, std::function<void()> uiVisible)> mainScreen;
     std::function<void(std::function<void()> afterLandChange)> afterLandChange;
+    // GameLaunch.SetCallbackSkin (Tervalo/GameFlow/GameServicesFlowRows.cpp).
+    std::function<void(std::function<void()> init)> launchInit;
     std::function<void(bool bOn)> probeSkin;
 };
 

@@ -10,8 +10,8 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -19,6 +19,11 @@ namespace {
 constexpr const char* kMissingRes = "UIEffect资源不存在，名字：";
 
 float Now() { return stage::FrameClock::GetInstance().UnscaledTime(); }
+
+void ForgetShown(const UIEffectCtrl* effect) {
+    std::vector<UIEffectCtrl*>& shown = UIEffectCtrl::ShownEffects();
+    shown.erase(std::remove(shown.begin(), shown.end(), effect), shown.end());
+}
 
 std::shared_ptr<ResInfo> Catalogued(const std::string& name) {
     std::shared_ptr<ResInfo> info = ResInfosResource::GetResInfo(name, true);
@@ -97,7 +102,7 @@ void UIEffectCtrl::OnLoadUIEffectRes(const std::shared_ptr<Resource>& res) {
     }
     m_UIEffect = stage::NodeRef(effect);
     m_pShownResInfo = res->GetResInfo();
-    GameLogicManager::GetInstance().AddEffect(this);
+    ShownEffects().push_back(this);
 }
 
 void UIEffectCtrl::SetLayer(stage::SceneNode& obj, int layer) { obj.SetLayerRecursively(layer); }
@@ -126,7 +131,7 @@ void UIEffectCtrl::EndEffect() {
     m_UIEffect = {};
     m_particleSystem = {};
     if (m_bClearResName) strResName.clear();
-    GameLogicManager::GetInstance().RemoveEffect(this);
+    ForgetShown(this);
 }
 
 void UIEffectCtrl::OnFrame() {
@@ -141,7 +146,7 @@ void UIEffectCtrl::OnLateFrame() {
 
 void UIEffectCtrl::OnDestroyed() {
     // The hub must not step a controller that is gone.
-    GameLogicManager::GetInstance().RemoveEffect(this);
+    ForgetShown(this);
 }
 
 void UIEffectCtrl::AddCenterRes(const std::string& strName, float fShowTime) {
@@ -162,4 +167,20 @@ void UIEffectCtrl::UpdateEffectScale(float /*fTime*/) {
 
 bool UIEffectCtrl::IsInDelayTime() const { return fDelayLifeTime < Now(); }
 
-bool UIEffectCtrl::IsHaveEffect() const { return GameLogicManager::GetInstance().HasEffect(this); }
+bool UIEffectCtrl::IsHaveEffect() const {
+    const std::vector<UIEffectCtrl*>& shown = ShownEffects();
+    return std::find(shown.begin(), shown.end(), this) != shown.end();
+}
+
+std::vector<UIEffectCtrl*>& UIEffectCtrl::ShownEffects() {
+    static std::vector<UIEffectCtrl*> shown;
+    // Tests write the list directly, so its reset stands from the start.
+    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { shown.clear(); });
+    return shown;
+}
+
+void UIEffectCtrl::StepShown(float fTime) {
+    for (UIEffectCtrl* effect : ShownEffects()) {
+        if (effect != nullptr) effect->UpdateEffectScale(fTime);
+    }
+}

@@ -3,8 +3,8 @@
 // under its host with an offset and a scale, put on the host's render layer
 // (or the UI effect layer) and order, played for a set time of real time and
 // unloaded again. Switching the component on starts it, switching it off
-// ends it. While shown, the controller stands in the logic hub's effect
-// list, which advances it each frame (UpdateEffectScale).
+// ends it. While shown, the controller stands in the list of shown effects,
+// which the logic hub advances each frame (StepShown, UpdateEffectScale).
 //
 // Settings: tex (node), strResName, offset, UIEffectScale, bControl,
 // fLifeTime, filterMode, fCameraSize, nRenderInLayer.
@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Stage/math/Vectors.h"
 #include "Stage/render/ParticleEmitter.h"
@@ -41,6 +42,12 @@ public:
     // The hub's per-frame advance: a controlled effect moves by the real
     // frame time, whatever the game's time scale.
     virtual void UpdateEffectScale(float fTime);
+    // The shown effects in the order they were shown (GameLogicManager's
+    // listEffects): a controller adds itself once its effect has loaded and
+    // leaves when it ends or is destroyed.
+    static std::vector<UIEffectCtrl*>& ShownEffects();
+    // Advances every shown effect, in that order (a null entry is skipped).
+    static void StepShown(float fTime);
     bool IsPlaying() const { return static_cast<bool>(m_UIEffect); }
     bool IsInDelayTime() const;
     bool IsClearResName() const { return m_bClearResName; }

@@ -13,7 +13,7 @@
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameLaunch.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -171,7 +171,14 @@ void UIGameMainUI::ActiveAllUI() {
 void UIGameMainUI::ReportOnce() {
     if (m_bReported) return;
     m_bReported = true;
-    GameLaunch::Instance().OnUIInstantiateComplete();
+    if (const std::function<void()>& report = LoadedReport()) report();
+}
+
+std::function<void()>& UIGameMainUI::LoadedReport() {
+    static std::function<void()> report;
+    // Tests fill the row directly, so its reset stands from the start.
+    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { report = nullptr; });
+    return report;
 }
 
 void UIGameMainUI::CreateFightCoroutine(stage::Routine pCall) {

@@ -11,6 +11,7 @@
 // m_CenterUI), each read by CustomUIMain::Read.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,11 @@ public:
     // A sub-screen name may not make a path: no "/", "\", "..", NUL or
     // control character.
     static bool IsSafeName(std::string_view objName);
+    // The launch chain's step once the screens are loaded and active
+    // (GameLaunch.OnUIInstantiateComplete), filled by the hub at start-up
+    // (Tervalo/GameFlow/GameServicesFlowRows.cpp); empty, the report goes
+    // nowhere.
+    static std::function<void()>& LoadedReport();
 
 private:
     stage::SceneNode* AttachCopy(CustomUIMain& region, const stage::NodeTemplate& tmpl, const std::string& name,

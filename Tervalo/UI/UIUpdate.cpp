@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "Stage/core/FrameClock.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/UI/Logic.h"
 #include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Time/CServerTime.h"
@@ -187,7 +187,7 @@ void UIUpdate::CheckSave() {
 
 void UIUpdate::ExitSave() {
     if (!HasMainRole()) return;
-    GameLogicManager::GetInstance().ExitGameAutoSave(true);
+    GameState::GetInstance().ExitGameAutoSave(true);
     Save();
 }
 

@@ -27,11 +27,11 @@
 #include "Stage/ui/TextureImage.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
@@ -297,7 +297,7 @@ void BigMinimapLogic::InitWeightInfo() {
     }
     const std::int32_t nMapID = CurMapID();
     if (GameState::IsAutoGenMap(nMapID)) {
-        if (const auto& points = GameLogicManager::GetInstance().SceneItemPoints()) {
+        if (const auto& points = AutoSceneDataInfo::SceneItemPoints()) {
             for (const auto& [key, point] : *points) {
                 CMapPointElement e(key, static_cast<std::int32_t>(point.m_type), std::to_string(point.m_iID), false,
                                    static_cast<std::uint16_t>(point.m_iID), 0);

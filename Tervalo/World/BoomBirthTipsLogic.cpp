@@ -4,7 +4,8 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PositionTween.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -44,8 +45,8 @@ void BoomBirthTipsLogic::SetTweenInfo(bool bStart) {
 
 void BoomBirthTipsLogic::DoneBoom() {
     SetVisible(false);
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    const auto row = worldmapscreens::WorldMapRow(hub.CurMapID());
-    if (!row) return;
-    hub.SetRandMonsterID(TableCommon::RandMonsterMaxLevel(row.get()), 0, false, false, 0, kBurstNpcType, false, 0);
+    const WorldHubRows& hub = WorldHubRows::Hub();
+    const auto row = worldmapscreens::WorldMapRow(GameState::GetInstance().CurMapID());
+    if (!row || !hub.setRandMonsterID) return;
+    hub.setRandMonsterID(TableCommon::RandMonsterMaxLevel(row.get()), 0, false, false, 0, kBurstNpcType, false, 0);
 }

@@ -8,7 +8,7 @@
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Records/SCartDataServer.h"
 #include "Tervalo/UI/UICommon.h"
@@ -199,7 +199,7 @@ void CartCreateLogic::SetCreateBtnEnable(bool bEnable) {
 }
 
 void CartCreateLogic::StartReqCreate() {
-    if (!CartData::GetInstance().CanOpenCart(true, false) || !GameLogicManager::GetInstance().IsCanFight(true)) return;
+    if (!CartData::GetInstance().CanOpenCart(true, false) || !GameHeroMgr::Instance().IsCanFight(true)) return;
     CartNet::Instance().ReqCreateCart(CartData::GetInstance().GetCurCartID());
     SetCreateBtnEnable(false);
     m_fCurTime = 0.0f;

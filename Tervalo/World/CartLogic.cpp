@@ -14,7 +14,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -369,7 +369,7 @@ void CartLogic::ReqStartCartFight() {
 
 void CartLogic::StartCartFight() {
     CartData& data = CartData::GetInstance();
-    if (!data.CanOpenCart(true, true) || !GameLogicManager::GetInstance().IsCanFight(true)) return;
+    if (!data.CanOpenCart(true, true) || !GameHeroMgr::Instance().IsCanFight(true)) return;
     const std::optional<SCartDataServer>& sel = data.SelCartData();
     if (!sel || !sel->sDataBase) return;
     const SCartDataBase& target = *sel->sDataBase;

@@ -69,6 +69,10 @@ public:
     static void ShowCard(std::int32_t nCard);
     // The level gift on offer, null when none is.
     static const CLevelGiftInfo* OfferedLevelGift();
+    // The wine house or a room of a building (GameMain.EnterWineHouseMap):
+    // the fog of war off, then a flight (kind 1) asked of the server when
+    // the map has a row.
+    static void EnterWineHouseMap(std::int32_t nMapID);
 
     void InitLogic(const std::string& strRootName) override;
     void InitData();

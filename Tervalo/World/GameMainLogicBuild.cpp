@@ -22,9 +22,9 @@
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
@@ -39,6 +39,7 @@
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CWorldMapAreaCfgTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
@@ -433,7 +434,7 @@ void GameMainLogic::OpeBuildUI(std::int32_t nBuildID) {
         case BT::eBuildType_LiveRoom:
             if (!level(lv)) return;
             if (lv < xml.m_nOpenWineHouseLv) return LevelTip(eEnumType_NoLvOpenWineHouse, xml.m_nOpenWineHouseLv, true);
-            if (row->m_nFlyMapID >= 1) GameMain::GetInstance().EnterWineHouseMap(row->m_nFlyMapID);
+            if (row->m_nFlyMapID >= 1) EnterWineHouseMap(row->m_nFlyMapID);
             return;
         case BT::eBuildType_LianDan: return making(kLiveSkillDanYao);
         case BT::eBuildType_NiangJiu: return making(kLiveSkillNiangJiu);
@@ -452,7 +453,7 @@ void GameMainLogic::OpeBuildUI(std::int32_t nBuildID) {
             SwitchTo(eUI_TenConSkill);
             return;
         case BT::eBuildType_Room:
-            if (row->m_nFlyMapID >= 1) GameMain::GetInstance().EnterWineHouseMap(row->m_nFlyMapID);
+            if (row->m_nFlyMapID >= 1) EnterWineHouseMap(row->m_nFlyMapID);
             return;
         case BT::eBuildType_Hero:
             if (row->m_nEnterBuildID < 0) return;
@@ -489,4 +490,10 @@ void GameMainLogic::OpeBuildUI(std::int32_t nBuildID) {
         }
         default: return;
     }
+}
+
+void GameMainLogic::EnterWineHouseMap(std::int32_t nMapID) {
+    GameData::GetInstance().ChangeFogOfWar(false, false);
+    const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
+    if (table && table->GetWorldMapCfgPair(nMapID)) LogicCommonNet::ReqFlyToMap(nMapID, true);
 }

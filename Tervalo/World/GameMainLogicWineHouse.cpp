@@ -10,7 +10,6 @@
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -21,6 +20,7 @@
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/ButtonBuildCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/WorldHubRows.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 
@@ -271,7 +271,8 @@ void GameMainLogic::RefreshVisitModel(const VisitModelRule& rule) {
         }
     }
     if (wanted > 0 && !kept) {
-        id = GameMain::GetInstance().CreateNpc(wanted, x, z, kNpcAngle, false, false, 0, false, 0);
+        const WorldHubRows& hub = WorldHubRows::Hub();
+        id = hub.createNpc ? hub.createNpc(wanted, x, z, kNpcAngle) : 0;
     } else if (kept) {
         kept->SetPos(x, z, 0.0f);
     }

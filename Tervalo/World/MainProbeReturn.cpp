@@ -13,8 +13,7 @@
 #include "Stage/ui/WidgetAnimation.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_Req_AdsBuff.h"
@@ -29,6 +28,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "Tervalo/World/MainProbeLogic.h"
+#include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CStationTable.h"
@@ -191,13 +191,14 @@ bool MainProbeLogic::ApplyReturn(const ReturnReply& reply) {
         if (DoneBattleLogic* result = DoneBattleLogic::GetInstance(); result != nullptr && result->IsShow())
             result->SetVisible(false);
         role->CheckClearAutoGenMapByte();
-        GameLogicManager& hub = GameLogicManager::GetInstance();
+        const GameState& shared = GameState::GetInstance();
+        const WorldHubRows& hub = WorldHubRows::Hub();
         std::int32_t nMapID = 1;
         stage::Vector3 pos = role->GetLastPos();
         std::string tag = "LastPos";
         if (reply.bReturnBindPos) {
-            nMapID = hub.LastFlyMapID();
-            pos = hub.LastFlyPos();
+            nMapID = shared.LastFlyMapID();
+            pos = shared.LastFlyPos();
             tag.clear();
             std::int32_t n = GameQuestMgr::GetInstance().GetQuestCount(CommonXML::Instance().m_nReliveQuestID);
             if (n < 2) n = 1;
@@ -207,19 +208,19 @@ bool MainProbeLogic::ApplyReturn(const ReturnReply& reply) {
                 pos = stage::Vector3{station->m_vecRelivePos.x, 10.0f, station->m_vecRelivePos.y};
                 tag = "BindRelivePos";
             }
-            const auto lastRow = w::WorldMapRow(hub.LastFlyMapID());
+            const auto lastRow = w::WorldMapRow(shared.LastFlyMapID());
             if (lastRow && lastRow->IsMainCity()) {
                 if (role->GetEnterBuildID() > 0) role->ClearFlyMapBuildInfo(true, true);
                 role->SetEnterBuildID(0, true);
                 WeatherInstance::GetInstance().PauseWeather(false);
             }
-            hub.SetCurMapID(nMapID);
+            if (hub.setCurMapID) hub.setCurMapID(nMapID);
         } else {
             SetWaitReturnCity(true);
         }
         role->SetPos(pos.x, pos.z, pos.y);
         role->ChangeMapIDAndPos(nMapID, pos.x, pos.y, pos.z);
-        GameMain::GetInstance().EnterMainCity(false, false);
+        if (hub.enterMainCity) hub.enterMainCity(false, false);
         LogicCommonNet::ReqChangeMainRolePos(kPosLogPrefix + tag, pos);
         role->ClearSpoilPack_Server(reply.nDelItemOnlyID);
     }
@@ -235,7 +236,7 @@ void MainProbeLogic::ReturnHome() {
     const stage::Vector3 pos = role->GetLastPos();
     role->SetPos(pos.x, pos.z, pos.y);
     role->ChangeMapIDAndPos(1, pos.x, pos.y, pos.z);
-    GameMain::GetInstance().EnterMainCity(false, false);
+    if (const auto& enterMainCity = WorldHubRows::Hub().enterMainCity) enterMainCity(false, false);
     LogicCommonNet::ReqChangeMainRolePos("MainProbeLogic-ReturnHome", pos);
     role->ClearSpoilPack(true);
 }

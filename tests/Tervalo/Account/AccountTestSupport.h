@@ -15,6 +15,7 @@
 #include "Tervalo/Account/FCMData.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -52,6 +53,10 @@ protected:
         };
         steps.clean = [this](bool native) { world.push_back(std::string("Clean ") + (native ? "1" : "0")); };
         steps.markExitAutoSave = [this] { world.push_back("ExitGameAutoSave"); };
+        // The state switches reach the real state machine, whose state the tests read.
+        steps.switchGameState = [](std::int32_t state) {
+            GameMain::GetInstance().SwitchGameState(static_cast<GameMain::eGameState>(state));
+        };
     }
     void TearDown() override {
         LoginLogic::Game() = {};

@@ -20,6 +20,7 @@
 #include "Tervalo/Battle/MainBattleNet.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -79,6 +80,8 @@ protected:
         logic = std::make_shared<logictest::ScreenRows>();
         logictest::Install(logic);
         host->RegisterIn(*logic);
+        // The give-up ends the fight on the real hub.
+        GameServices::InstallFlowRows();
         CGuideTable::LoadEnumType();
         // No cell names the fight-speed type: its guide row is filed by hand,
         // for the speed steps up to the third.

@@ -17,7 +17,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/ShowId.h"
+#include "Tervalo/GameState/ShowId.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDelMapElement.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/World/SceneItemPoint.h"

@@ -18,7 +18,7 @@
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/ShowId.h"
+#include "Tervalo/GameState/ShowId.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CMapInfo.h"

@@ -26,6 +26,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Creatures/CPlayer.h"
@@ -640,7 +641,7 @@ TEST_F(BattleSetUpTest, AMissingFighterOrSkillReleasesTheSideWithAnError) {
     EXPECT_TRUE(Running().Pause(true));
     ASSERT_TRUE(GameState::GetInstance().TurnBasedElement());
     stage::LogCapture capture;
-    Hub().AutoUseSkill(*GameState::GetInstance().TurnBasedElement());
+    MainBattleLogic::AutoUseSkill(*GameState::GetInstance().TurnBasedElement());
     EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "英雄找不到攻击对象或攻击目标!AttackerID=11TargetID=12"));
     // The release is the shared state's, on the hub's running fight.
     Running().StartPause(false);

@@ -107,8 +107,7 @@ private:
 
 TEST_F(GameLogicManagerTest, TheFrameStepsTheCoreOnTheEngineClockAndTheEffects) {
     RecordingEffect effect(log);
-    Hub().AddEffect(nullptr);
-    Hub().AddEffect(&effect);
+    UIEffectCtrl::ShownEffects() = {nullptr, &effect};
     Hub().SingletonUpdate(7.0f, 0.5f);
     EXPECT_EQ(*log, (Log{"effect 7"})) << "before the set-up there is no core to step";
     BuildScreens();
@@ -123,7 +122,7 @@ TEST_F(GameLogicManagerTest, TheFrameStepsTheCoreOnTheEngineClockAndTheEffects) 
     Hub().SingletonUpdate(7.0f, 0.5f);
     EXPECT_FLOAT_EQ(fight.CurUseItemTime(), 10.0f - dt);
     EXPECT_EQ(*log, (Log{"effect 7"}));
-    Hub().RemoveEffect(&effect);
+    std::erase(UIEffectCtrl::ShownEffects(), &effect);
     log->clear();
     Hub().SingletonUpdate(7.0f, 0.5f);
     EXPECT_TRUE(log->empty());

@@ -27,6 +27,7 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_MapLoaded.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
@@ -76,6 +77,8 @@ protected:
         mainCamera = world.CreateNode("GameMainCamera")->AddComponent<stage::CameraView>();
         roleCamera = world.CreateNode("GameMainCamera_Role")->AddComponent<stage::CameraView>();
         GameData::GetInstance().InitData();
+        // The features' state-machine rows reach the real hub.
+        GameServices::InstallFlowRows();
     }
     void TearDown() override {
         if (const auto role = GamePlayerMgr::GetInstance().GetMaster()) role->Destroy();

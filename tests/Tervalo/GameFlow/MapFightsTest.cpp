@@ -171,9 +171,9 @@ protected:
 
 TEST_F(MapFightsTest, AFormationFightsWhenEveryHeroHasAWeaponAndASkill) {
     Formation({Ready(10, true), Ready(11), Ready(12)});
-    EXPECT_TRUE(Hub().IsCanFight(true));
+    EXPECT_TRUE(GameHeroMgr::Instance().IsCanFight(true));
     AddHero(Hero{15, false, false, false, eHS_Normal});
-    EXPECT_TRUE(Hub().IsCanFight(true)) << "a hero outside the formation is not checked";
+    EXPECT_TRUE(GameHeroMgr::Instance().IsCanFight(true)) << "a hero outside the formation is not checked";
 
     struct Case {
         Hero odd;
@@ -192,22 +192,22 @@ TEST_F(MapFightsTest, AFormationFightsWhenEveryHeroHasAWeaponAndASkill) {
         // A ready main hero after the others unless the odd one is it.
         Formation({Ready(11), c.odd, Ready(14)});
         if (!c.odd.bMain) AddHero(Ready(10, true));
-        EXPECT_FALSE(Hub().IsCanFight(c.tips)) << c.odd.lOnlyID;
+        EXPECT_FALSE(GameHeroMgr::Instance().IsCanFight(c.tips)) << c.odd.lOnlyID;
         EXPECT_EQ(TakeTips(), c.tip ? Log{c.tip} : Log{}) << c.odd.lOnlyID;
     }
 
     // A main hero neither fighting nor dead (in the wine house), or none.
     Formation({Ready(11), Hero{10, true, true, true, eHS_WineHouse}});
-    EXPECT_FALSE(Hub().IsCanFight(true));
+    EXPECT_FALSE(GameHeroMgr::Instance().IsCanFight(true));
     Formation({Ready(11)});
-    EXPECT_FALSE(Hub().IsCanFight(true));
+    EXPECT_FALSE(GameHeroMgr::Instance().IsCanFight(true));
     EXPECT_EQ(TakeTips(), (Log{"no heroes", "no heroes"}));
     // A dead main hero passes, but an empty formation cannot fight.
     Formation({Hero{10, true, true, true, eHS_Dead}});
-    EXPECT_FALSE(Hub().IsCanFight(true));
+    EXPECT_FALSE(GameHeroMgr::Instance().IsCanFight(true));
     EXPECT_TRUE(TakeTips().empty());
     AddHero(Ready(11));
-    EXPECT_TRUE(Hub().IsCanFight(true));
+    EXPECT_TRUE(GameHeroMgr::Instance().IsCanFight(true));
 }
 
 TEST_F(MapFightsTest, AFightCostingMoreTpThanTheRoleHasIsRefused) {
@@ -347,21 +347,21 @@ TEST_F(MapFightsTest, TheExperienceMultiplierCoversItsThreeCases) {
     for (const Case& c : cases) {
         role->SetTime_Server(26, c.stamp);
         bool show = false;
-        EXPECT_EQ(Hub().GetMutExp(show, c.useMut), c.expected) << c.stamp - now << c.useMut;
+        EXPECT_EQ(GameHeroMgr::Instance().GetMutExp(show, c.useMut), c.expected) << c.stamp - now << c.useMut;
         EXPECT_EQ(show, c.show);
     }
     // Type 1 counts only after a flight.
     xml.m_nMutExpType = 1;
     bool show = false;
-    EXPECT_EQ(Hub().GetMutExp(show, true), 2);
+    EXPECT_EQ(GameHeroMgr::Instance().GetMutExp(show, true), 2);
     EXPECT_FALSE(show);
     Hub().LastFlyMapID(4);
-    EXPECT_EQ(Hub().GetMutExp(show, true), 4);
+    EXPECT_EQ(GameHeroMgr::Instance().GetMutExp(show, true), 4);
 
     GameQuestMgr::GetInstance().SetQuestCount(xml.m_nMutLiLianQuestID, 2, false);
     xml.m_nMutLiLianType = 1;
     show = false;
-    EXPECT_EQ(Hub().GetMutLiLianExp(show), 2);
+    EXPECT_EQ(GameHeroMgr::Instance().GetMutLiLianExp(show), 2);
     EXPECT_TRUE(show);
 }
 

@@ -28,7 +28,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/GameFlow/NecessaryResDispatch.h"
-#include "Tervalo/GameFlow/ShowId.h"
+#include "Tervalo/GameState/ShowId.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Core/SingletonName.h"

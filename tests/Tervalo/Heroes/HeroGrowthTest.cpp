@@ -251,7 +251,7 @@ TEST_F(HeroGrowthTest, ClientFightRewardsShareTheDefeatedMonsters) {
     ASSERT_EQ(rewards.Count(), 2);
     const std::int32_t mut = [] {
         bool shown = false;
-        return GameLogicManager::GetInstance().GetMutExp(shown, true);
+        return GameHeroMgr::Instance().GetMutExp(shown, true);
     }();
     EXPECT_EQ(rewards.Find(1)->m_nAddExpValue, 100 * mut);
     EXPECT_EQ(rewards.Find(2)->m_nAddExpValue, 5 * mut + 3);

@@ -20,6 +20,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "tests/Tervalo/Network/WorldNetTestSupport.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(LogicCommonNetWorldTest, TheFlightRequestMarksTheRoleAndForgetsTheBossPoi
 TEST_F(LogicCommonNetWorldTest, TheLandChangesAndTheNpcsFlightsLeaveThroughTheSameRequest) {
     Role();
     Map(5, 5, Kind::ExploreEx);
-    GameMain::GetInstance().EnterWineHouseMap(5);
+    GameMainLogic::EnterWineHouseMap(5);
     LogicCommonNet::ReqFlyToMap(6, false);
     const auto sent = Sent<Msg_C_S_ReqFlyToMap>();
     ASSERT_EQ(sent.size(), 2u);

@@ -54,6 +54,7 @@ protected:
         screens->registry[eUI_DoneBattle] = &done;
         logictest::Install(screens);
         GameServices::InstallWorldAnswers();
+        GameServices::InstallFlowRows();
     }
     void TearDown() override {
         map.reset();

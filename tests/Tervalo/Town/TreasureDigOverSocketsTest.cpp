@@ -23,6 +23,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -54,6 +55,8 @@ protected:
         peertest::WireToGamePeer(port, GameMain::eTreasureHouse);
         MsgMgr::SetMillisecondClock([this] { return now; });
         MainTreasureNet::Install();
+        // The dug boxes drop on the ground through the real hub.
+        GameServices::InstallFlowRows();
         CommonXML& xml = CommonXML::Instance();
         xml.m_nBagMaxCount = 10;
         xml.m_sTHouseCfg.nDigNeedItem = 2;

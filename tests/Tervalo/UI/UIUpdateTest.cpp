@@ -230,7 +230,7 @@ TEST_F(UIUpdateTest, ASaveAskedForWaitsOutTheFirstGameAndNoMainRoleSavesNothing)
     U().CheckSave();
     U().ExitSave();
     EXPECT_EQ(updateHost->saves, 0);
-    EXPECT_FALSE(GameLogicManager::GetInstance().ExitGameAutoSave());
+    EXPECT_FALSE(GameState::GetInstance().ExitGameAutoSave());
     updateHost->mainRole = true;
     AdvanceMs(5);
     U().CheckSave();
@@ -245,7 +245,7 @@ TEST_F(UIUpdateTest, TheExitSaveMarksTheExitAndSavesEvenInTheFirstGame) {
     AdvanceMs(10);
     U().ExitSave();
     EXPECT_EQ(updateHost->saves, 1);
-    EXPECT_TRUE(GameLogicManager::GetInstance().ExitGameAutoSave());
+    EXPECT_TRUE(GameState::GetInstance().ExitGameAutoSave());
     EXPECT_FALSE(U().NowSaveData());
     EXPECT_EQ(U().LastSaveTime(), std::chrono::duration_cast<std::chrono::milliseconds>(nowMs).count());
 }

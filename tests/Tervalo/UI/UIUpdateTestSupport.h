@@ -13,6 +13,7 @@
 #include "LogicTestSupport.h"
 #include "Stage/core/FrameClock.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -68,6 +69,7 @@ protected:
         UIUpdate::ResetInstance();
         CServerTime::ResetInstance();
         GameLogicManager::ResetInstance();
+        GameState::ResetInstance();
         // The clock set from the device only, so that it ticks.
         CServerTime::Instance().m_bLocalInit = true;
         host->inited = true;
@@ -77,6 +79,7 @@ protected:
         UIUpdate::Sources() = UIUpdateSources{};
         CServerTime::ResetInstance();
         GameLogicManager::ResetInstance();
+        GameState::ResetInstance();
         stage::FrameClock::ResetInstance();
         LogicFixture::TearDown();
     }

@@ -17,6 +17,7 @@
 #include "Stage/ui/UiKinds.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/GameUIKinds.h"
@@ -47,6 +48,7 @@ protected:
             ASSERT_FALSE(slot->bundles[record].empty()) << record;
         }
         ASSERT_TRUE(ResInfosResource::ParseCatalogue(ResInfosResource::WriteCatalogue(records)));
+        GameServices::InstallFlowRows();
         GameLaunch::Instance().SetCallbackSkin([&] { ++reports; });
         main = stage::BundleFile::Open(folder / "ui_game_main.bundle");
         ASSERT_NE(main, nullptr);
@@ -77,6 +79,7 @@ TEST_F(WholeUITest, TheMainUILoadsEveryScreenAndEachRootCarriesItsOwnTag) {
     }
     ASSERT_TRUE(ResInfosResource::ParseCatalogue(ResInfosResource::WriteCatalogue(records)));
     int reports = 0;
+    GameServices::InstallFlowRows();
     GameLaunch::Instance().SetCallbackSkin([&] { ++reports; });
 
     auto main = stage::BundleFile::Open(folder / "ui_game_main.bundle");

@@ -1,0 +1,62 @@
+// The features' rows of the state machine and the logic hub: the
+// game-state switches the login asks for, the crops the growing makes, the
+// world screens' NPCs, current map, map fights and return to the main town,
+// the flights' boss point and land change, the battle screen's give-up,
+// the quest replies' task monsters, the treasure house's dug boxes, and the
+// launch chain's skin set-up and loaded-screens report.
+
+#include <cstdint>
+
+#include "Tervalo/Account/LoginLogic.h"
+#include "Tervalo/Battle/BattleHubRows.h"
+#include "Tervalo/GameFlow/GameLaunch.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Quests/QuestHubRows.h"
+#include "Tervalo/Town/TownHubRows.h"
+#include "Tervalo/UI/Skin.h"
+#include "Tervalo/UI/UIGameMainUI.h"
+#include "Tervalo/World/WorldHubRows.h"
+
+void GameServices::InstallFlowRows() {
+    LoginLogic::Game().switchGameState = [](std::int32_t state) {
+        GameMain::GetInstance().SwitchGameState(static_cast<GameMain::eGameState>(state));
+    };
+    LiveSkillLogic::Hub().createGrow = [](std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x,
+                                          float z) { GameMain::GetInstance().CreateGrow(nPlotMapID, nGrowID, nState, x, z, 0.0f); };
+    WorldHubRows& world = WorldHubRows::Hub();
+    world.createNpc = [](std::int32_t nNpcID, float x, float z, float fAngle) {
+        return GameMain::GetInstance().CreateNpc(nNpcID, x, z, fAngle, false, false, 0, false, 0);
+    };
+    world.setCurMapID = [](std::int32_t nMapID) { GameLogicManager::GetInstance().SetCurMapID(nMapID); };
+    world.setRandMonsterID = [](std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
+                                std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID) {
+        GameLogicManager::GetInstance().SetRandMonsterID(nRowID, nMonsterID, bBoss, bPaTaBoss, nNpcID, nNpcType,
+                                                         bTaskMonster, nMapPointID);
+    };
+    world.enterMainCity = [](bool bFirst, bool bDirect) { GameMain::GetInstance().EnterMainCity(bFirst, bDirect); };
+    LogicCommonNet::WorldAnswers& flights = LogicCommonNet::World();
+    flights.clearBossScenePoint = [] { GameLogicManager::GetInstance().ClearBossScenePoint(); };
+    flights.changeLand = [](std::uint32_t uSceneID, float x, float z, std::int32_t nMapID) {
+        GameMain::GetInstance().ChangeLand(uSceneID, x, z, 0.0f, 0, true, true, false, nMapID, 0, 0.0f);
+    };
+    BattleHubRows::Hub().endTurnBasedFightLost = [] {
+        GameLogicManager::GetInstance().EndTurnBasedFight(GameLogicManager::eWinOrLos_Los);
+    };
+    QuestHubRows::Hub().createTaskMonster = [](std::int32_t nStationID) {
+        GameLogicManager::GetInstance().CreateTaskMonster(nStationID);
+    };
+    TownHubRows::Hub().dropTreasureBox = [](std::int32_t nBoxID, std::int32_t nCount, const stage::Vector3& centre,
+                                            float fMinRadius) {
+        const stage::Vector3 at = GameLogicManager::RandomPosInRangeEx(centre, 4.0f, fMinRadius);
+        return GameMain::GetInstance().CreateItem(static_cast<std::uint16_t>(nBoxID), static_cast<std::uint16_t>(nCount),
+                                                  at.x, at.z, 0.0f, 0, true, 3.0f, false, true);
+    };
+    Skin::Followers().launchInit = [](std::function<void()> init) {
+        GameLaunch::Instance().SetCallbackSkin(std::move(init));
+    };
+    UIGameMainUI::LoadedReport() = [] { GameLaunch::Instance().OnUIInstantiateComplete(); };
+}

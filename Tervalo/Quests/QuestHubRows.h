@@ -1,0 +1,14 @@
+#pragma once
+// What the quest replies ask of the logic hub, filled by the hub at start-up
+// (Tervalo/GameFlow/GameServicesFlowRows.cpp). An empty row does nothing.
+
+#include <cstdint>
+#include <functional>
+
+struct QuestHubRows {
+    // GameLogicManager.CreateTaskMonster: the station's task monsters made
+    // on the current map.
+    std::function<void(std::int32_t nStationID)> createTaskMonster;
+
+    static QuestHubRows& Hub();
+};

@@ -1,6 +1,6 @@
 // The recharge flow's answers to the main role: a payment the server
 // control channel confirms reaches the analytics, and the main role reads
-// the bought fight speed and VIP count.
+// the bought fight speed.
 
 #include <cstdint>
 #include <memory>
@@ -18,5 +18,3 @@ void GameMainRoleHost::BSucceed(std::int32_t nItemID, bool bRestore, const std::
 }
 
 std::int32_t GameMainRoleHost::GetBuyFightSpeed() { return VPRcLogic::GetBuyFightSpeed(); }
-
-std::int32_t GameMainRoleHost::BuyVIPCount() { return VPRcLogic::BuyVIPCount(); }

@@ -405,9 +405,10 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
     EXPECT_EQ(Npcs().Get(102)->NpcID(), 502);
     EXPECT_TRUE(spawned.Get(103));
     EXPECT_FALSE(spawned.Get(101)) << "another scene";
-    ASSERT_EQ(Saves().size(), 1u) << "the points; the map has no task monsters";
+    const auto saves = Saves();
+    ASSERT_EQ(saves.size(), 1u) << "the points; the map has no task monsters";
     std::vector<std::int32_t> saved;
-    for (const S_SceneItemPoint& point : Saves()[0]) saved.push_back(point.m_iID);
+    for (const S_SceneItemPoint& point : saves[0]) saved.push_back(point.m_iID);
     EXPECT_EQ(saved, (std::vector<std::int32_t>{501, 502, 801}));
 
     // Elsewhere the map's record decides; the standing NPCs stay. (The hub

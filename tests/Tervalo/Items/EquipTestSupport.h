@@ -34,6 +34,7 @@
 #include "TervaloUtil/Tables/eItem_Type.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Items/ItemTipsTestSupport.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
 
 namespace equiptest {
 
@@ -42,17 +43,10 @@ namespace equiptest {
 // " a" for the requirement and achievement checks.
 inline std::vector<std::string> TakeQuestSteps() {
     std::vector<std::string> steps;
-    auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
-    for (std::int32_t i = 0; i < queue.Count();) {
-        const auto* step = dynamic_cast<const Msg_C_S_ReqCheckQuest*>(queue.Get(i).get());
-        if (step == nullptr) {
-            ++i;
-            continue;
-        }
+    for (const auto& step : msgtest::TakeQueuedOf<Msg_C_S_ReqCheckQuest>()) {
         steps.push_back(std::to_string(step->m_nReqType) + " " + std::to_string(step->m_nTargetID) + " " +
                         std::to_string(step->m_nCount) + (step->m_bCheckRequire ? " r" : "") +
                         (step->m_bCheckAchieve ? " a" : ""));
-        queue.RemoveAt(i);
     }
     return steps;
 }

@@ -145,17 +145,10 @@ protected:
     // "use <target> x<count>" or "intensify ...", " r" and " a" for the
     // requirement and achievement checks; kept across the other requests.
     Log& Steps() {
-        auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
-        for (std::int32_t i = 0; i < queue.Count();) {
-            const auto* step = dynamic_cast<const Msg_C_S_ReqCheckQuest*>(queue.Get(i).get());
-            if (step == nullptr) {
-                ++i;
-                continue;
-            }
+        for (const auto& step : msgtest::TakeQueuedOf<Msg_C_S_ReqCheckQuest>()) {
             const char* what = step->m_nReqType == 4 ? "use " : step->m_nReqType == 9 ? "intensify " : "other ";
             steps.push_back(what + std::to_string(step->m_nTargetID) + " x" + std::to_string(step->m_nCount) +
                             (step->m_bCheckRequire ? " r" : "") + (step->m_bCheckAchieve ? " a" : ""));
-            queue.RemoveAt(i);
         }
         return steps;
     }

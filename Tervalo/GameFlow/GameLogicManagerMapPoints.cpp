@@ -20,7 +20,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
@@ -288,7 +288,7 @@ void GameLogicManager::FillSceneMapPointRandom() {
     pick.Set(0, 1);
     FillItem(&pick, Type::eMatchType_Transport, 1, 1, 0);
     if (CMapInfo* record = RoleMapInfo(mapRow->m_nMapId)) record->MaxCount(nTotal);
-    CMainRole::Host().ReqSaveMapElement(PointList(*m_DicSceneItemPoint), nTotal, false);
+    LogicCommonNet::ReqSaveMapElement(PointList(*m_DicSceneItemPoint), nTotal, false);
 }
 
 void GameLogicManager::FillSceneMapPointRandom_Server(bool bResetPos) {
@@ -303,7 +303,7 @@ void GameLogicManager::FillSceneMapPointRandom_Server(bool bResetPos) {
         point.m_iRotate = random.Range(0, kRotationEnd);
         m_lstTmpScenePoint.push_back(tile->m_layerTile.vCenter);
     }
-    CMainRole::Host().ReqSaveMapElement(PointList(*m_DicSceneItemPoint), bResetPos ? -1 : 0, false);
+    LogicCommonNet::ReqSaveMapElement(PointList(*m_DicSceneItemPoint), bResetPos ? -1 : 0, false);
 }
 
 void GameLogicManager::UpdateSceneMapPoint(bool bInOldMap) {

@@ -22,7 +22,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/World/TableCommonWorld.h"
@@ -102,7 +102,7 @@ void GameLogicManager::LoadOtherModel() {
             if (saved) points.push_back(*saved);
         }
     }
-    CMainRole::Host().ReqSaveMapElement(points, static_cast<std::int32_t>(points.size()), true);
+    LogicCommonNet::ReqSaveMapElement(points, static_cast<std::int32_t>(points.size()), true);
     CreateTaskMonster(nStation);
     if (const std::int32_t nBuild = role->GetEnterBuildID(); nBuild >= 1) role->AddFlyMapBuildInfo(nBuild);
     if (row && row->m_nDifficultyLevel > 0) DeactivateOtherStrongholds(row->m_nDifficultyLevel);
@@ -161,7 +161,7 @@ void GameLogicManager::CreateTaskMonster(std::int32_t nStationID) {
         monster->ShowName(true);
         if (made) points.push_back(*made);
     }
-    CMainRole::Host().ReqSaveMapElement(points, static_cast<std::int32_t>(points.size()), true);
+    LogicCommonNet::ReqSaveMapElement(points, static_cast<std::int32_t>(points.size()), true);
 }
 
 void GameLogicManager::LoadGrowModel(std::int32_t nStationID) {

@@ -20,16 +20,13 @@
 #include "Tervalo/Items/ItemTipsText.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "TervaloUtil/Tables/CIntensifyTable.h"
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
-
-// The quest requirement an intensify attempt counts for.
-constexpr std::int32_t kForgeIntensifyQuest = 9;
 
 std::shared_ptr<const CIntensifyPair> ForgeIntensifyRow(std::int32_t nLevel) {
     const auto& table = CIntensifyTable::Instance();
@@ -100,7 +97,7 @@ void EquipLogic::ReqIntensifyEquip() {
         itemtipstext::Tip(eEnumType_DuanZaoLvInfo1);
         return;
     }
-    CMainRole::Host().CheckQuest(kForgeIntensifyQuest, 0, 1, false, false, 0);
+    GameQuestMgr::GetInstance().CheckQuest(eRequirement_Type::eType_Intensify, 0, 1, false, false, 0);
     const std::int32_t q = item->m_nQiangHuaLevel;
     const auto next = ForgeIntensifyRow(q + 1);
     if (!next || q >= ItemInfoTipsLogic::IntensifyCap(*item)) {

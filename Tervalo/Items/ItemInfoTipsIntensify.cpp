@@ -34,7 +34,7 @@
 #include "Tervalo/Items/ePackType.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
 #include "Utilites/Config/DeveloperTools.h"
 #include "Tervalo/UI/UICommon.h"
@@ -55,8 +55,6 @@ using itemtipsparts::SetText;
 using itemtipstext::Tip;
 using uicommoncell::SetShown;
 
-// The quest requirement of an intensify.
-constexpr std::int32_t eType_Intensify = 9;
 constexpr std::int32_t kIntensifyQuality = 6;
 // The breakdown's materials: the highest quality they may come in.
 constexpr std::int32_t kResolveMaxQuality = 7;
@@ -250,7 +248,7 @@ void ItemInfoTipsLogic::RefeashEquipIntensifyDetailInfo(const CCharItem& item) {
 void ItemInfoTipsLogic::ReqIntensifyEquip() {
     if (!m_pCurCharItem) return;
     const CCharItem& item = *m_pCurCharItem;
-    CMainRole::Host().CheckQuest(eType_Intensify, 0, 1, false, false, 0);
+    GameQuestMgr::GetInstance().CheckQuest(eRequirement_Type::eType_Intensify, 0, 1, false, false, 0);
     const auto next = IntensifyRow(item.m_nQiangHuaLevel + 1);
     if (!next || item.m_nQiangHuaLevel >= IntensifyCap(item)) {
         Tip(eEnumType_MaxIntensifyLevel);

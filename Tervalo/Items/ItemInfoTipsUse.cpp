@@ -17,8 +17,8 @@
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Pets/CPetPack.h"
 #include "Tervalo/PlayerData/CBookDataInfo.h"
 #include "Tervalo/UI/UICommonCell.h"
@@ -31,8 +31,6 @@ namespace {
 using itemtipsparts::Role;
 using itemtipstext::Tip;
 
-// The quest requirement of a use.
-constexpr std::int32_t eType_Use = 4;
 // Reading experience from which a book is read to its end.
 constexpr std::int32_t kBookMaxExp = 1000;
 // A hero's hunger when full.
@@ -104,7 +102,7 @@ void ItemInfoTipsLogic::TryUseItem() {
             }
         }
     }
-    CMainRole::Host().CheckQuest(eType_Use, nItemID, 1, true, false, 0);
+    GameQuestMgr::GetInstance().CheckQuest(eRequirement_Type::eType_Use, nItemID, 1, true, false, 0);
 }
 
 void ItemInfoTipsLogic::TryCheckTreasureBox(std::int32_t nItemID) { ItemInfoNet::ReqGetTreasureBoxPos(nItemID); }
@@ -115,7 +113,7 @@ void ItemInfoTipsLogic::TryUseMultiplier(std::int32_t nItemID, std::int32_t nQue
     const CMutExpItem* mut =
         nText == eEnumType_NeedReplaceExp ? xml.GetMutExpItem(nItemID) : xml.GetMutLiLianExpItem(nItemID);
     if (mut == nullptr || itemtipsparts::BagCount(mut->m_nItemID) < 1) return;
-    const std::int32_t nValue = CMainRole::Host().GetQuestCount(nQuest);
+    const std::int32_t nValue = GameQuestMgr::GetInstance().GetQuestCount(nQuest);
     if (nValue < 1) {
         (this->*callback)(true);
         return;

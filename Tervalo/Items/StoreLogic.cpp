@@ -28,7 +28,6 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CNpcGiveData.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -565,7 +564,7 @@ void StoreLogic::TryStartNpcGive() {
                 ItemInfoNet::ShowTip(eEnumType_QuestMax);
                 return;
             }
-            if (CMainRole::Host().GetQuestCount(xml.m_nHeroExclusiveOpenSysVar) == 0) {
+            if (GameQuestMgr::GetInstance().GetQuestCount(xml.m_nHeroExclusiveOpenSysVar) == 0) {
                 send();
                 return;
             }

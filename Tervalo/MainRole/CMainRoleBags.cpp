@@ -10,17 +10,20 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Records/S_CharItem.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -142,16 +145,22 @@ void CMainRole::AddServerItem(const S_CharItem* pServerItem, std::int32_t ePackT
         item->m_nItemCount = gain;
     }
     const auto state = GameState::GetInstance().GetGameState();
-    MainRoleHost& host = Host();
-    if (state == GameState::eFight) host.AddDropItemTips(item->m_nItemID, gain);
+    if (state == GameState::eFight) {
+        if (DoneBattleLogic* result = DoneBattleLogic::GetInstance()) result->AddDropItemTips(item->m_nItemID, gain);
+    }
     AddItem(item, item->m_nItemCount, ePackType, bShowTips, false, false, item->m_nQuality);
     const auto row = Row(item->m_nItemID);
     if (row && row->IsFish()) {
         if (LiveSkillLogic* page = LiveSkillLogic::GetInstance(); page != nullptr && page->IsShow())
             LiveSkillLogic::AddDropFishOf(item->m_nItemID);
     }
-    if (row && row->IsSkill() && state == GameState::eGame && !host.IsGuideOverOrRunning() && !host.MainHeroHasSkill())
-        host.CheckGuideGameMain();
+    // A first skill book while no guide runs (nor all are over) and the main
+    // hero has no skill yet starts the town's guide.
+    if (!row || !row->IsSkill() || state != GameState::eGame) return;
+    GuideData& guide = GuideData::GetInstance();
+    if (guide.IsGuideOver() || guide.IsGuiding()) return;
+    const auto hero = GameHeroMgr::GetInstance().GetMainHero();
+    if (!hero || hero->GetSkillCount() < 1) guide.CheckGuide(eGuide_GuideType::eGuideType_GameMain);
 }
 
 void CMainRole::AddMaterial(std::int32_t nItemID, std::int32_t nValue, bool bShowTips) {
@@ -306,7 +315,9 @@ bool CMainRole::AddTuJianItem(std::int32_t nItemID) {
     if (type == 0) return false;
     const auto& codex = CTuJianTable::Instance();
     if (!codex || !codex->GetTuJianItemPair(static_cast<eTuJian_Type>(type), nItemID)) return false;
-    return Host().AddTuJian(type, nItemID);
+    // The codex is the player manager's main role's.
+    const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().GetMaster();
+    return master && master->AddTuJian(type, nItemID);
 }
 
 void CMainRole::CheckFishYuGanCount(std::int32_t nItemID) {

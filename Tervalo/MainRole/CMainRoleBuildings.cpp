@@ -3,21 +3,31 @@
 // with its NPCs and monsters, the scene nodes of building entrances and
 // area triggers, the current station and the position reset.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "HaldenEngine/Entity/Entity.h"
+#include "HaldenEngine/Scene/Scene.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/nav/PathFollower.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Creatures/CTervaloCommon.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/CTaskMonster.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/SceneItemPoint.h"
+#include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Records/CTaskMonsterElement.h"
 #include "TervaloUtil/Tables/CFlyMapTable.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
@@ -51,15 +61,25 @@ std::int32_t CurMapNumber(std::int32_t nCurMapID) {
     return row ? row->m_nMapId : 0;
 }
 
+// The scene manager's current scene; null before a map is loaded.
+const Scene* CurScene() { return SceneManager::GetInstance().GetCurScene(); }
+
+// The root object of the current scene's model; null without one.
+stage::SceneNode* CurSceneModelObject() {
+    const Scene* scene = CurScene();
+    return scene != nullptr && scene->CurSceneModel != nullptr ? scene->CurSceneModel->GetObject() : nullptr;
+}
+
 // Creates each point above 0 with the running index, which counts only
-// those; the points the creation gives back join the list to save.
+// those; the points the creation chose now join the list to save (the
+// rule's own answer, an NPC chosen at random, does not decide that).
 void CreatePoints(const std::vector<std::int32_t>& points, std::int32_t nMapNumber, bool bTime,
                   std::int32_t& nIndex, std::vector<SceneItemPoint>& saved) {
-    MainRoleHost& host = CMainRole::Host();
     for (std::int32_t nPointID : points) {
         if (nPointID <= 0) continue;
-        SceneItemPoint point;
-        if (host.CreateBiology(nPointID, nMapNumber, nIndex, point, bTime, true)) saved.push_back(point);
+        std::optional<SceneItemPoint> chosen;
+        TableCommonWorld::CreateBiology(nPointID, nMapNumber, nIndex, chosen, bTime, true);
+        if (chosen) saved.push_back(*chosen);
         ++nIndex;
     }
 }
@@ -74,21 +94,21 @@ void CMainRole::AddTaskMonster(const CQuestPair* quest) {
 
 void CMainRole::AddTaskMonster(const std::vector<CTaskMonsterElement>* elements, std::int32_t nQuestID) {
     MasterDataInfo* master = m_charinfo->m_masterinfo;
-    MainRoleHost& host = Host();
     if (master == nullptr || elements == nullptr || elements->empty()) return;
     const std::int32_t nMapID = GameState::GetInstance().CurMapID();
     if (nMapID <= 0) return;
     std::int64_t nNumber = std::int64_t{nQuestID} * kTaskMonsterIdsPerQuest;
     for (const CTaskMonsterElement& element : *elements) {
         CTaskMonster monster;
-        monster.m_lOnlyID = host.CreateOnlyID(MainRoleHost::kTaskMonsterClass, false, ++nNumber);
+        monster.m_lOnlyID = static_cast<std::int64_t>(
+            CTervaloCommon::CreateOnlyID(tEntity_Class_TaskMonster, false, static_cast<std::uint64_t>(++nNumber)));
         monster.m_fPosX = element.m_fPosX;
         monster.m_fPosY = element.m_fPosY;
         monster.SetMonsterDiff(element.m_nDiff);
         monster.m_nStationID = element.m_nStationID;
         master->AddTaskMonster(nMapID, &monster);
     }
-    host.CreateTaskMonster(GetCurStationID());
+    if (auto& create = Hub().createTaskMonster) create(GetCurStationID());
 }
 
 bool CMainRole::IsTaskNpcShowByID(std::int32_t nNpcID) const {
@@ -113,7 +133,7 @@ void CMainRole::FlyToMap(float x, float y, float z) {
     CBiology::SetPos(pos);
     ChangeMapIDAndPos(GameState::GetInstance().CurMapID(), x, y, z);
     agent->SetEnabled(true);
-    Host().ReqChangeMainRolePos(kFlyToMapTag, pos);
+    LogicCommonNet::ReqChangeMainRolePos(kFlyToMapTag, pos);
 }
 
 // ---- buildings
@@ -126,12 +146,15 @@ void CMainRole::AddFlyMapBuildInfo(std::int32_t nBuildID) {
 
 void CMainRole::ClearFlyMapBuildInfo(bool bClearID, bool bClearModel) {
     SetEnterBuildID(0, bClearID);
-    const stage::SceneNode* model = Host().CurSceneModelObject();
+    const stage::SceneNode* model = CurSceneModelObject();
     if (const stage::SceneNode* group = model != nullptr ? model->FindChild(kEnterBuildGroup) : nullptr) {
         for (const std::shared_ptr<stage::SceneNode>& child : group->Children()) child->SetActive(false);
     }
     if (!bClearModel) return;
-    Host().ClearOtherModel(true);
+    // The map's NPCs, growing plots and monsters.
+    GameNpcMgr::GetInstance().CleanUp(true);
+    GameGrowMgr::GetInstance().CleanUp(true);
+    GameMonsterMgr::GetInstance().CleanUp(true);
     for (stage::NodeRef& obj : m_lstEnterBuildColliderObj) {
         if (stage::SceneNode* node = obj.Get(); node != nullptr && node->GetWorld() != nullptr)
             node->GetWorld()->Destroy(node);
@@ -145,7 +168,7 @@ void CMainRole::SetEnterBuildID(std::int32_t nBuildID, bool bClear) {
     master->SetEnterBuildID(nBuildID);
     if (nBuildID >= 1 || !bClear) return;
     master->ClearEnterBuildMonster();
-    Host().ClearLastMapName();
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ClearLastMapName();
 }
 
 std::int32_t CMainRole::GetEnterBuildID() const {
@@ -155,8 +178,7 @@ std::int32_t CMainRole::GetEnterBuildID() const {
 
 void CMainRole::CreateEnterBuildBiology(const CFlyMapPair* row) {
     if (row == nullptr || m_charinfo->m_masterinfo == nullptr) return;
-    MainRoleHost& host = Host();
-    if (stage::SceneNode* model = host.CurSceneModelObject()) {
+    if (stage::SceneNode* model = CurSceneModelObject()) {
         if (stage::SceneNode* node = model->FindChild(EnterBuildPath(row->m_nID))) node->SetActive(true);
         CreateEnterBuildCollider(model->FindChild(kEnterBuildGroup), row);
     }
@@ -168,7 +190,7 @@ void CMainRole::CreateEnterBuildBiology(const CFlyMapPair* row) {
         CreatePoints(std::vector<std::int32_t>(*npcs), nMapNumber, false, nIndex, saved);
     if (const std::vector<std::int32_t>* monsters = GetEnterBuildMonster())
         CreatePoints(std::vector<std::int32_t>(*monsters), nMapNumber, true, nIndex, saved);
-    host.ReqSaveMapElement(saved, static_cast<std::int32_t>(saved.size()), true);
+    LogicCommonNet::ReqSaveMapElement(saved, static_cast<std::int32_t>(saved.size()), true);
 }
 
 void CMainRole::AddEnterBuildInfo(std::int32_t nMapPointID) {
@@ -210,7 +232,7 @@ std::vector<std::int32_t>* CMainRole::GetEnterBuildMonster() const {
 
 stage::Vector3 CMainRole::GetEnterBuildExitPos(std::int32_t nBuildID) const {
     stage::Vector3 exit{0.0f, 0.0f, 0.0f};
-    const stage::SceneNode* model = Host().CurSceneModelObject();
+    const stage::SceneNode* model = CurSceneModelObject();
     const stage::SceneNode* node = model != nullptr ? model->FindChild(EnterBuildPath(nBuildID)) : nullptr;
     if (node == nullptr) return exit;
     for (const std::shared_ptr<stage::SceneNode>& child : node->Children()) {
@@ -222,7 +244,7 @@ stage::Vector3 CMainRole::GetEnterBuildExitPos(std::int32_t nBuildID) const {
 // ---- areas
 
 void CMainRole::CreateAreaBiology(const CMapPointPair* row) {
-    stage::SceneNode* model = Host().CurSceneModelObject();
+    stage::SceneNode* model = CurSceneModelObject();
     if (row == nullptr || model == nullptr) return;
     // The area's node belongs to the scene model; a missing one is not made.
     model->FindChild(std::string(kAreaGroup) + "/AreaCollider_" + std::to_string(row->m_nNpcID));
@@ -232,24 +254,28 @@ void CMainRole::CreateAreaBiology(const CMapPointPair* row) {
 // ---- the station and the town screen's names
 
 std::string CMainRole::GetCurBlockName() const {
-    MainRoleHost& host = Host();
-    return host.HasCurScene() ? host.CurSceneBlockName() : std::string();
+    const Scene* scene = CurScene();
+    return scene != nullptr ? scene->CurSceneBlockName : std::string();
 }
 
 std::int32_t CMainRole::GetCurStationID() const {
-    if (!Host().HasCurScene()) return 0;
+    if (CurScene() == nullptr) return 0;
     const std::shared_ptr<CStationTable>& table = CStationTable::Instance();
     return table ? table->GetMapStationID(GetCurBlockName()) : -1;
 }
 
 void CMainRole::AddFlyName(const stage::ComponentRef<FlyColliderCtrl>& ctrl) {
     if (GameState::GetInstance().GetGameState() != GameState::eGame) return;
-    if (FlyColliderCtrl* fly = ctrl.Get(); fly != nullptr && fly->m_FlyMapID >= 0) Host().AddFlyName(*fly);
+    if (FlyColliderCtrl* fly = ctrl.Get(); fly != nullptr && fly->m_FlyMapID >= 0) {
+        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->AddFlyName(*fly);
+    }
 }
 
 void CMainRole::AddBuildName(const stage::ComponentRef<BuildColliderCtrl>& ctrl) {
     if (GameState::GetInstance().GetGameState() != GameState::eGame) return;
-    if (BuildColliderCtrl* build = ctrl.Get(); build != nullptr && build->m_nBuildID > 0) Host().AddBuildName(*build);
+    if (BuildColliderCtrl* build = ctrl.Get(); build != nullptr && build->m_nBuildID > 0) {
+        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->AddBuildName(*build);
+    }
 }
 
 // ---- position reset

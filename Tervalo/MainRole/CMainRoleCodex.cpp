@@ -6,7 +6,7 @@
 
 #include "Tervalo/PlayerData/CTuJianInfo.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CNpcGiveData.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
@@ -86,7 +86,7 @@ void CMainRole::AddBoxShop(std::int32_t nNpcID) {
         const std::shared_ptr<const CNpcOperatePair> op = operations->GetNpcOperatePair(entry.m_nID);
         if (!op || CNpcOperateTable::GetOperateType(op->m_strOperateType) != eNpcOperate_OperateType::eOperateType_Box)
             continue;
-        if (!op->m_lstShopInfo.empty() && !other->HasBoxShop(nNpcID)) Host().ReqCreateBoxShop(nNpcID);
+        if (!op->m_lstShopInfo.empty() && !other->HasBoxShop(nNpcID)) LogicCommonNet::ReqCreateBoxShop(nNpcID);
         return;
     }
 }

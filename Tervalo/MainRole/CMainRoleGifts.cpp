@@ -10,7 +10,11 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Tervalo/Quests/GuideLogic.h"
+#include "Tervalo/Shops/VPRcLogic.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CGMailData.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
@@ -73,7 +77,7 @@ std::int32_t CMainRole::GetFreeAdsDays() const {
 
 std::string CMainRole::GetAdsDaysEndTimeInfo() const {
     if (m_charinfo->m_masterinfo == nullptr) return {};
-    const std::int32_t counter = Host().GetQuestCount(CommonXML::Instance().m_nAdsDaysQuestID);
+    const std::int32_t counter = GameQuestMgr::GetInstance().GetQuestCount(CommonXML::Instance().m_nAdsDaysQuestID);
     if (counter < 0)
         return CColor_Configure::Instance().getColorString(kColorAdsDaysAll) + LogicCommon::TableString(eEnumType_AdsDaysAll);
     if (counter == 0) return {};
@@ -139,7 +143,7 @@ void CMainRole::ShowSoloMailTips(const CGMailData* mail, bool bShowBox) {
     default: return;
     }
     ShowTip(text);
-    if (bShowBox) Host().ShowMessageBox(LogicCommon::TableString(eEnumType_WarmAlarm), text, false);
+    if (bShowBox) MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm), text, false);
 }
 
 // ---- recipes
@@ -174,18 +178,19 @@ std::vector<std::int32_t>* CMainRole::GetLiveSkillList(std::int32_t nType) const
 std::int32_t CMainRole::GetManWangEnterCount() const {
     const CommonXML& rules = CommonXML::Instance();
     std::int32_t count = std::max(0, rules.m_nManWangFreeCnt);
-    if (Host().BuyVIPCount() >= kManWangVipProducts) count += std::max(0, rules.m_nManWangVipAddCnt);
+    if (VPRcLogic::BuyVIPCount() >= kManWangVipProducts) count += std::max(0, rules.m_nManWangVipAddCnt);
     return count;
 }
 
 std::int32_t CMainRole::GetLeftCountEnteryManWang() const {
-    return std::max(0, GetManWangEnterCount() - Host().GetTaskCount(kTaskCountManWang));
+    return std::max(0, GetManWangEnterCount() - GameTaskCountMgr::GetInstance().GetTaskCount(kTaskCountManWang));
 }
 
 // ---- opened screens
 
 void CMainRole::CheckOpenUIRequire(std::int32_t nUIType) {
     if (nUIType <= 0) return;
-    MainRoleHost& host = Host();
-    if (host.CheckQuest(kRequireOpenUI, nUIType, 1, true, false, 0)) host.SetGuideVisible(false);
+    const auto eOpenUI = static_cast<eRequirement_Type>(kRequireOpenUI);
+    if (!GameQuestMgr::GetInstance().CheckQuest(eOpenUI, nUIType, 1, true, false, 0)) return;
+    if (GuideLogic* guide = GuideLogic::GetInstance()) guide->SetVisible(false);
 }

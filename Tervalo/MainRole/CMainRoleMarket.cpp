@@ -22,15 +22,6 @@
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 
-std::shared_ptr<const CItemPair> MainRoleHost::RandMarketItem(std::int32_t nMarketType, bool bMoney) {
-    return TableCommon::Instance().RandMarketItem(nMarketType, bMoney);
-}
-
-std::shared_ptr<const CItemPair> MainRoleHost::RandItem() {
-    const auto& items = CItemTable::Instance();
-    return items ? items->RandItem() : nullptr;
-}
-
 // ---- the market
 
 void CMainRole::ResetMarketPack(bool bMoney) {
@@ -55,7 +46,6 @@ std::shared_ptr<const CItemPair> CMainRole::PickMarketItem(const std::vector<std
 }
 
 std::vector<std::shared_ptr<const CItemPair>> CMainRole::MarketPicks(bool bMoney) const {
-    MainRoleHost& host = Host();
     const std::int32_t refreshes =
         GameTaskCountMgr::GetInstance().GetTaskCount(bMoney ? kTaskMarketRefMoney : kTaskMarketRefSliver);
     const auto& costs = CRefreshConsumeTable::Instance();
@@ -67,7 +57,7 @@ std::vector<std::shared_ptr<const CItemPair>> CMainRole::MarketPicks(bool bMoney
     std::vector<std::shared_ptr<const CItemPair>> picks;
     if (weights.size() == static_cast<std::size_t>(kMarketWeights)) {
         CRandom deck(std::accumulate(weights.begin(), weights.end(), 0));
-        const MarketDraw draw = [&host, bMoney](std::int32_t type) { return host.RandMarketItem(type, bMoney); };
+        const MarketDraw draw = [bMoney](std::int32_t type) { return TableCommon::Instance().RandMarketItem(type, bMoney); };
         for (std::int32_t i = 0; i < kMarketPicks; ++i) {
             if (auto row = PickMarketItem(weights, deck.GetRandom(), draw)) picks.push_back(std::move(row));
         }
@@ -82,7 +72,8 @@ std::vector<std::shared_ptr<const CItemPair>> CMainRole::MarketPicks(bool bMoney
                                   std::to_string(kMarketFallbackDraws) + " draws; the market is left short");
             break;
         }
-        if (auto row = host.RandItem()) picks.push_back(std::move(row));
+        const auto& items = CItemTable::Instance();
+        if (auto row = items ? items->RandItem() : nullptr) picks.push_back(std::move(row));
     }
     return picks;
 }

@@ -25,7 +25,6 @@
 #include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldMapNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
@@ -38,6 +37,7 @@
 #include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/Shops/ShopLogic.h"
+#include "Tervalo/Shops/VPRcLogic.h"
 #include "Tervalo/Skills/SkillSecretLogic.h"
 #include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/Story/MapPlotMgr.h"
@@ -829,7 +829,7 @@ bool GameNpcMgr::GetMapLevelNeedMoney(std::int32_t& nNeed) const {
     float multiplier = 1.0f;
     if (vip.Count() > 0) {
         multiplier = 0.0f;
-        vip.TryGetValue(CMainRole::Host().BuyVIPCount(), multiplier);
+        vip.TryGetValue(VPRcLogic::BuyVIPCount(), multiplier);
     }
     const bool silver = row->m_nAdventureSliver > 0;
     nNeed = AdventurePrice(multiplier, silver ? row->m_nAdventureSliver : row->m_nAdventureMoney);

@@ -26,9 +26,9 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/BigMinimapLogic.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Quests/AchievementData.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/TaskPoolData.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
@@ -72,8 +72,6 @@ void Show(eAllUIs ui) {
 }
 
 void Step(const char* word) { LogicCommon::Instance().Info(word); }
-
-MainRoleHost& RoleHost() { return CMainRole::Host(); }
 
 // The hero screen opens on its page with the detail closed.
 void OpenHeroPage(std::int32_t ePage) {
@@ -173,7 +171,7 @@ void GameMainLogic::Button_ShopOnButtonClick(stage::SceneNode*) {
 void GameMainLogic::Button_RcOnButtonClick(stage::SceneNode*) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!CommonDefine::ComCore() && role && role->IsOpenFirstCh() &&
-        RoleHost().GetQuestCount(CommonXML::Instance().m_sFirstCh.nQuestID) != -1) {
+        GameQuestMgr::GetInstance().GetQuestCount(CommonXML::Instance().m_sFirstCh.nQuestID) != -1) {
         SwitchTo(eUI_FirstCh);
         return;
     }
@@ -272,7 +270,7 @@ void GameMainLogic::RefreshBtn() {
     if (!ui || !role) return;
     const bool rc = LogicCommon::IsOpenRc();
     const std::int32_t giftQuest = CommonXML::Instance().m_nCreateGiftRewardVar;
-    const std::int32_t giftCount = giftQuest < 1 ? 0 : RoleHost().GetQuestCount(giftQuest);
+    const std::int32_t giftCount = giftQuest < 1 ? 0 : GameQuestMgr::GetInstance().GetQuestCount(giftQuest);
     SetActive(NodeOf(ui->GetButton_CreateGiftObject()),
               LogicCommon::IsOpenCreateGift() && (giftQuest < 1 || !(giftCount > 0 || giftCount == -1)));
     SetActive(NodeOf(ui->GetButton_SideBarRewardObject()), LogicCommon::IsOpenSideBarReward());
@@ -303,7 +301,7 @@ void GameMainLogic::RefreshBtn() {
     SetActive(NodeOf(ui->GetButton_ReturnCityObject()), room);
     SetActive(NodeOf(ui->GetButton_ExperienceMeuObject()), !room);
     if (stage::SceneNode* adv = NodeOf(ui->GetButton_SysAdvertiseObject())) {
-        adv->SetActive(RoleHost().GetTaskCount(eResetTaskID_FreeAds) < 1 &&
+        adv->SetActive(GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_FreeAds) < 1 &&
                        (role->IsOpenAds() || role->GetFreeAdsDays() > 0));
         if (role->IsOpenAds()) {
             PlaceAdvertButton();
@@ -347,7 +345,7 @@ void GameMainLogic::RefreshSysAdvInfo() {
     }
     if (stage::TextLabel* cnt = ui->GetLabel_AdvCntObject()) {
         std::int32_t n = 0;
-        if (info) n = std::max(0, info->TotalRewardCount - RoleHost().GetTaskCount(eResetTaskID_View));
+        if (info) n = std::max(0, info->TotalRewardCount - GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View));
         cnt->Node()->SetActive(n > 0);
         if (n > 0) cnt->SetText(std::to_string(n));
     }
@@ -378,7 +376,7 @@ void GameMainLogic::ShowCard() {
     SetActive(speed, c > kMonthCardRows);
     SetWhite(ui->GetSprite_V1Object(), role->IsInMonthCardTime(1));
     SetWhite(ui->GetSprite_V2Object(), role->IsInMonthCardTime(2));
-    SetWhite(ui->GetSprite_V3Object(), diamonds && RoleHost().GetQuestCount(diamonds->GetQuestByCard(3)) != 0);
+    SetWhite(ui->GetSprite_V3Object(), diamonds && GameQuestMgr::GetInstance().GetQuestCount(diamonds->GetQuestByCard(3)) != 0);
 }
 
 void GameMainLogic::ShowTournTopOne() {

@@ -7,7 +7,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicTableRows.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/Logic.h"
@@ -60,7 +60,7 @@ std::optional<std::int32_t> MainHeroLevel() {
     return hero->GetLevel();
 }
 
-std::int32_t TaskCount(std::int32_t nCounter) { return CMainRole::Host().GetTaskCount(nCounter); }
+std::int32_t TaskCount(std::int32_t nCounter) { return GameTaskCountMgr::GetInstance().GetTaskCount(nCounter); }
 
 std::string Text(int nID) { return LogicCommon::TableString(nID); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The scene manager's current scene for the creatures' questions: a scene
-// row of a kind made current, and its block grid once its configuration is
-// in. Leave takes the scene manager and the grid back.
+// row of a kind made current, its block grid once its configuration is in,
+// and the model of the block the role stands in. Leave takes the scene
+// manager and the grid back.
 
 #include <cstdint>
 #include <memory>
@@ -9,12 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "HaldenEngine/Entity/Entity.h"
 #include "HaldenEngine/Resource/LoadProcessInfo.h"
 #include "HaldenEngine/Scene/AStar.h"
 #include "HaldenEngine/Scene/Scene.h"
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "HaldenEngine/Scene/TerrainBlockData.h"
+#include "Stage/scene/SceneNode.h"
 
 namespace scenestand {
 
@@ -55,6 +58,20 @@ inline void CurrentMapType(std::uint32_t type) {
     }
     row->uType = type;
 }
+
+// The entity of a scene model over a node (Scene.CurSceneModel): its
+// building and area nodes hang below the node.
+class SceneModel : public Entity {
+public:
+    explicit SceneModel(stage::SceneNode* node)
+        : Entity(1, nullptr, eStaticEntity, std::make_shared<EntityBaseInfo>()) {
+        m_Object = node->Ref();
+    }
+    void SetPos(const stage::Vector3&) override {}
+    void SetDirection(const stage::Vector3&, float, float) override {}
+    void SetRot(const stage::Rotation&) override {}
+    void SetScale(const stage::Vector3&) override {}
+};
 
 inline void Leave() {
     SceneManager::ResetInstance();

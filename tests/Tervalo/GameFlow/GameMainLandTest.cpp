@@ -13,7 +13,6 @@
 #include "Stage/render/LightSource.h"
 #include "Tervalo/Camera/CameraZoom.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
@@ -236,17 +235,11 @@ TEST_F(GameMainLandTest, ARelogToTheSameMapRunsTheAfterLoadStepsAtOnce) {
     EXPECT_EQ(Sent<Msg_C_S_MapLoaded>().size(), 1u);
 }
 
-// The role's block names its station.
-class StationHost : public MainRoleHost {
-public:
-    bool HasCurScene() override { return true; }
-    std::string CurSceneBlockName() override { return block; }
-    std::string block;
-};
-
+// The role's block of the current scene names its station.
 TEST_F(GameMainLandTest, ARoleAtAReliveStationMovesToTheStationOfTheReliveQuestsCount) {
-    auto host = std::make_shared<StationHost>();
-    CMainRole::SetHost(host);
+    Scene(1001, "city");
+    StandInScene(1001);
+    ASSERT_NE(SceneManager::GetInstance().GetCurScene(), nullptr);
     auto Station = [this](std::int32_t id, const std::string& block, std::int32_t nMap, float x, float y) {
         auto row = std::make_shared<CStationPair>();
         row->m_nID = id;
@@ -275,7 +268,7 @@ TEST_F(GameMainLandTest, ARoleAtAReliveStationMovesToTheStationOfTheReliveQuests
     };
     for (const Case& c : cases) {
         role->CBiology::SetPos(stage::Vector3{3.0f, 0.0f, 3.0f});
-        host->block = c.block;
+        SceneManager::GetInstance().GetCurScene()->CurSceneBlockName = c.block;
         role->GetCharInfo().m_otherinfo->m_Data_Quest[static_cast<std::size_t>(
             CommonXML::Instance().m_nReliveQuestID)] = c.count;
         Main().SendMapLoaded(false);
@@ -284,7 +277,6 @@ TEST_F(GameMainLandTest, ARoleAtAReliveStationMovesToTheStationOfTheReliveQuests
         EXPECT_FLOAT_EQ(pos.y, c.at.y) << c.block << c.count;
         EXPECT_FLOAT_EQ(pos.z, c.at.z) << c.block << c.count;
     }
-    CMainRole::SetHost(nullptr);
 }
 
 TEST_F(GameMainLandTest, OnlyAPointWithoutItsOwnCutLoadsTheGenericEndCuts) {

@@ -34,7 +34,8 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
+#include "Tervalo/Records/S_SceneItemPoint.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
@@ -65,18 +66,10 @@ namespace mapfighttest {
 
 using Log = std::vector<std::string>;
 
-// Request 48 as the main role hands it on.
-class SaveHost : public MainRoleHost {
-public:
-    struct Save {
-        std::vector<SceneItemPoint> points;
-        std::int32_t nCount = 0;
-        bool bCheck = false;
-    };
-    void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck) override {
-        saves.push_back({points, nCount, bCheck});
-    }
-    std::vector<Save> saves;
+// Request 48 as queued: its points and its count.
+struct Save {
+    std::vector<S_SceneItemPoint> points;
+    std::int32_t nCount = 0;
 };
 
 class MapFightTest : public ::testing::Test {
@@ -84,7 +77,6 @@ protected:
     void SetUp() override {
         Reset();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        CMainRole::SetHost(saveHost);
         // The main role with its data blocks, the gamble NPCs switched on.
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
@@ -223,6 +215,19 @@ protected:
     }
     static constexpr auto& Point = flowtest::ScenePoint;
     static constexpr auto& AddPoint = flowtest::AddScenePoint;
+    // The save requests (48) queued so far.
+    static std::vector<Save> Saves() {
+        std::vector<Save> out;
+        for (const Msg_C_S_ReqSaveMapElement* msg : Queued<Msg_C_S_ReqSaveMapElement>()) {
+            Save& save = out.emplace_back();
+            save.nCount = msg->nElementMaxCount;
+            if (!msg->vecElement) continue;
+            for (const auto& point : *msg->vecElement) {
+                if (point) save.points.push_back(*point);
+            }
+        }
+        return out;
+    }
     // The requests queued so far of one class.
     template <class M>
     static std::vector<M*> Queued() {
@@ -236,7 +241,6 @@ protected:
 
     stage::WorldFixture fx;
     std::unique_ptr<gentiles::GeneratedTiles> map;
-    std::shared_ptr<SaveHost> saveHost = std::make_shared<SaveHost>();
     std::shared_ptr<CMainRole> role;
 };
 

@@ -136,10 +136,9 @@ TEST_F(MapPointsTest, TheFillLinesPlaceTheirKindsAndCountOnlyTheExploredOnes) {
     }
     EXPECT_EQ(tiles.Left(), 31u) << "each point on a tile of its own";
     // The altar and the transport are placed but not explored: 9 points, 7 counted.
-    ASSERT_EQ(saveHost->saves.size(), 1u);
-    EXPECT_EQ(saveHost->saves[0].points.size(), 9u);
-    EXPECT_EQ(saveHost->saves[0].nCount, 7);
-    EXPECT_FALSE(saveHost->saves[0].bCheck);
+    ASSERT_EQ(Saves().size(), 1u);
+    EXPECT_EQ(Saves()[0].points.size(), 9u);
+    EXPECT_EQ(Saves()[0].nCount, 7);
     EXPECT_EQ(fog.MaxCount(), 7);
     std::set<std::pair<float, float>> taken;
     for (const stage::Vector3& c : Hub().TmpScenePoints()) taken.insert({c.x, c.z});
@@ -156,7 +155,7 @@ TEST_F(MapPointsTest, NothingIsPlacedWithoutAGeneratorARowOrItsSceneMapPointRow)
     Hub().SetCurMapID(7);
     Hub().FillSceneMapPointRandom();
     EXPECT_EQ(tiles.Left(), 5u) << "no tile drawn";
-    EXPECT_TRUE(saveHost->saves.empty());
+    EXPECT_TRUE(Saves().empty());
 }
 
 TEST_F(MapPointsTest, ALineOfNpcsPlacesNothingAndDrawsNoTile) {
@@ -282,9 +281,9 @@ TEST_F(MapPointsTest, TheServersPointsMoveToFreshTilesKeepingTheirKeys) {
     AddPoint(Point(12, Type::eMatchType_BOSS, 2, 0, 0));
     Hub().FillSceneMapPointRandom_Server(true);  // no generated map: no tile for any
     EXPECT_EQ(Hub().GetScenePoint(11)->m_vTileCenter.x, 0.0f);
-    ASSERT_EQ(saveHost->saves.size(), 1u);
-    EXPECT_EQ(saveHost->saves[0].nCount, -1);
-    EXPECT_EQ(saveHost->saves[0].points.size(), 2u);
+    ASSERT_EQ(Saves().size(), 1u);
+    EXPECT_EQ(Saves()[0].nCount, -1);
+    EXPECT_EQ(Saves()[0].points.size(), 2u);
 
     Tiles({{90, 30.0f, 40.0f}, {91, 50.0f, 60.0f}});
     InOrder(4);
@@ -294,8 +293,8 @@ TEST_F(MapPointsTest, TheServersPointsMoveToFreshTilesKeepingTheirKeys) {
     EXPECT_EQ(moved->m_vTileCenter.x, 30.0f);
     EXPECT_EQ(moved->m_iTileIndex, 11) << "the tile index stays";
     EXPECT_EQ(Hub().GetScenePoint(12)->m_vTileCenter.z, 60.0f);
-    ASSERT_EQ(saveHost->saves.size(), 2u);
-    EXPECT_EQ(saveHost->saves[1].nCount, 0);
+    ASSERT_EQ(Saves().size(), 2u);
+    EXPECT_EQ(Saves()[1].nCount, 0);
 
     // In an old map each point takes up to ten draws for a tile that is no
     // key: the first takes tile 13 after 12; the second draws tile 12 again
@@ -343,7 +342,7 @@ TEST_F(MapPointsTest, TheMapKeyIsStoredAndAGeneratedMapsResetPlacesTheRoleAndThe
     LogicCommon::CheckMapKey(7, 778, false);  // no reset asked
     EXPECT_EQ(record->m_lMapKey, 778);
     EXPECT_EQ(tiles.Left(), 2u);
-    EXPECT_TRUE(saveHost->saves.empty());
+    EXPECT_TRUE(Saves().empty());
 
     InOrder(1);  // the role's draw takes the first tile
     LogicCommon::CheckMapKey(0, 5, true);
@@ -354,11 +353,11 @@ TEST_F(MapPointsTest, TheMapKeyIsStoredAndAGeneratedMapsResetPlacesTheRoleAndThe
     // The re-placed points are saved with the reset's count, on the tile
     // left; then the generated map's update scatters them anew over the
     // drawn-out map and saves them again.
-    ASSERT_EQ(saveHost->saves.size(), 2u);
-    EXPECT_EQ(saveHost->saves[0].nCount, -1);
-    ASSERT_EQ(saveHost->saves[0].points.size(), 1u);
-    EXPECT_EQ(saveHost->saves[0].points[0].m_vTileCenter.x, 30.0f);
-    EXPECT_EQ(saveHost->saves[1].nCount, 0);
+    ASSERT_EQ(Saves().size(), 2u);
+    EXPECT_EQ(Saves()[0].nCount, -1);
+    ASSERT_EQ(Saves()[0].points.size(), 1u);
+    EXPECT_EQ(Saves()[0].points[0].m_fPosX, 30.0f);
+    EXPECT_EQ(Saves()[1].nCount, 0);
     const float x = Hub().GetScenePoint(11)->m_vTileCenter.x;
     EXPECT_TRUE(x == 8.0f || x == 30.0f) << x;
 

@@ -39,7 +39,8 @@
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
+#include "Tervalo/Records/S_SceneItemPoint.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
@@ -62,6 +63,8 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
+#include "tests/Tervalo/Creatures/SceneStandSupport.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
 
 namespace {
 
@@ -107,24 +110,36 @@ public:
     std::int32_t maxHp = 0;
 };
 
-class SceneHost : public MainRoleHost {
-public:
-    void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool) override {
-        saved.push_back(points);
-        EXPECT_EQ(nCount, static_cast<std::int32_t>(points.size()));
+// The points of the save requests (48) queued so far, each request's count
+// checked against its list.
+std::vector<std::vector<S_SceneItemPoint>> Saves() {
+    std::vector<std::vector<S_SceneItemPoint>> out;
+    for (const Msg_C_S_ReqSaveMapElement* msg : msgtest::Queued<Msg_C_S_ReqSaveMapElement>()) {
+        std::vector<S_SceneItemPoint>& points = out.emplace_back();
+        if (msg->vecElement) {
+            for (const auto& point : *msg->vecElement) {
+                if (point) points.push_back(*point);
+            }
+        }
+        EXPECT_EQ(msg->nElementMaxCount, static_cast<std::int32_t>(points.size()));
     }
-    std::vector<std::vector<SceneItemPoint>> saved;
-    bool HasCurScene() override { return !block.empty(); }
-    std::string CurSceneBlockName() override { return block; }
-    std::string block;
-};
+    return out;
+}
+
+// The role stands in the block of the current scene; "" for no scene at all.
+void StandInBlock(const std::string& block) {
+    if (block.empty()) {
+        scenestand::Leave();
+        return;
+    }
+    scenestand::Stand(9001).CurSceneBlockName = block;
+}
 
 class WorldCreaturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GlobleConfig::ResetToDefaults();
-        sceneHost = std::make_shared<SceneHost>();
-        CMainRole::SetHost(sceneHost);
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GameMain::m_bHideClient = false;
@@ -140,7 +155,7 @@ protected:
         GameLogicManager::ResetInstance();
         MsgMgrInstance::ResetInstance();
         NetworkUtility::ResetToDefaults();
-        CMainRole::SetHost(nullptr);
+        scenestand::Leave();
         CreatureWorld::ResetToDefaults();
         GameState::ResetInstance();
         CMonsterTable::ResetStatics();
@@ -179,7 +194,6 @@ protected:
         CWorldMapCfgTable::m_instance->m_dic.Set(nMapID, row);
     }
 
-    std::shared_ptr<SceneHost> sceneHost;
 };
 
 // ---- unique ids
@@ -311,14 +325,14 @@ TEST_F(WorldCreaturesTest, WalkingOffTheStationsKeepsTheModelsAndANewStationRelo
     Standing(102);
     ASSERT_TRUE(GameGrowMgr::GetInstance().Create(tEntity_Class_Grow, 103));
 
-    sceneHost->block.clear();  // off the scene: station 0
+    StandInBlock("");  // off the scene: station 0
     Hub().UpdateOtherModel();
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 1);
     EXPECT_EQ(Npcs().GetNpcCount(), 1);
     EXPECT_EQ(GameGrowMgr::GetInstance().GetGrowCount(), 1);
     EXPECT_EQ(role->m_nOldStationID, 3);
 
-    sceneHost->block = "B4";
+    StandInBlock("B4");
     Hub().UpdateOtherModel();
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
     EXPECT_EQ(Npcs().GetNpcCount(), 0);
@@ -372,7 +386,7 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
     station->m_strBlockName = "B3";
     stations->m_dicName.Set("B3", station);
     CStationTable::m_instance = stations;
-    sceneHost->block = "B3";
+    StandInBlock("B3");
     const std::shared_ptr<CMainRole> role = Role();
     for (const std::int32_t nMap : {1, 2}) {
         MapRow(nMap, nMap == 1 ? 0 : 1, 0);  // the town, then an exploration map on the same scene
@@ -391,26 +405,30 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
     EXPECT_EQ(Npcs().Get(102)->NpcID(), 502);
     EXPECT_TRUE(spawned.Get(103));
     EXPECT_FALSE(spawned.Get(101)) << "another scene";
-    ASSERT_EQ(sceneHost->saved.size(), 1u) << "the points; the map has no task monsters";
+    const auto saves = Saves();
+    ASSERT_EQ(saves.size(), 1u) << "the points; the map has no task monsters";
     std::vector<std::int32_t> saved;
-    for (const SceneItemPoint& point : sceneHost->saved[0]) saved.push_back(point.m_iID);
+    for (const S_SceneItemPoint& point : saves[0]) saved.push_back(point.m_iID);
     EXPECT_EQ(saved, (std::vector<std::int32_t>{501, 502, 801}));
 
-    // Elsewhere the map's record decides; the standing NPCs stay.
+    // Elsewhere the map's record decides; the standing NPCs stay. (The hub
+    // forgets the monster's point, which it would not save again.)
     spawned.CleanUp(false);
+    EXPECT_TRUE(Hub().RemoveScenePoint(103));
     Hub().SetCurMapID(2);
     Hub().LoadOtherModel();
     EXPECT_TRUE(spawned.Get(103));
-    ASSERT_EQ(sceneHost->saved.size(), 2u);
-    ASSERT_EQ(sceneHost->saved[1].size(), 1u);
-    EXPECT_EQ(sceneHost->saved[1][0].m_iID, 801);
+    ASSERT_EQ(Saves().size(), 2u);
+    ASSERT_EQ(Saves()[1].size(), 1u);
+    EXPECT_EQ(Saves()[1][0].m_iID, 801);
 
     spawned.CleanUp(false);
-    sceneHost->block.clear();  // the town off its stations loads nothing
+    EXPECT_TRUE(Hub().RemoveScenePoint(103));
+    StandInBlock("");  // the town off its stations loads nothing
     Hub().SetCurMapID(1);
     Hub().LoadOtherModel();
     EXPECT_EQ(spawned.Count(), 0);
-    EXPECT_EQ(sceneHost->saved.size(), 2u);
+    EXPECT_EQ(Saves().size(), 2u);
 }
 
 TEST_F(WorldCreaturesTest, TaskMonstersOfTheStationComeBackWithTheirPoints) {
@@ -452,17 +470,17 @@ TEST_F(WorldCreaturesTest, TaskMonstersOfTheStationComeBackWithTheirPoints) {
     EXPECT_TRUE(first->IsOldMapPoint());
     EXPECT_TRUE(first->m_bCheckMessage);
     EXPECT_EQ(second->MonsterID(), 44) << "the remembered monster";
-    ASSERT_EQ(sceneHost->saved.size(), 1u);
-    ASSERT_EQ(sceneHost->saved[0].size(), 1u) << "a remembered point is not made again";
-    const SceneItemPoint& point = sceneHost->saved[0][0];
+    ASSERT_EQ(Saves().size(), 1u);
+    ASSERT_EQ(Saves()[0].size(), 1u) << "a remembered point is not made again";
+    const S_SceneItemPoint point = Saves()[0][0];
     EXPECT_EQ(point.m_iTileIndex, 180101);
     EXPECT_EQ(point.m_iID, 21);
     EXPECT_EQ(point.m_nCnt, 1);
-    EXPECT_EQ(point.m_type, eMapPoint_MatchType::eMatchType_Monster);
+    EXPECT_EQ(point.m_itype, static_cast<std::int32_t>(eMapPoint_MatchType::eMatchType_Monster));
 
     Hub().CreateTaskMonster(2);
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 2) << "an existing monster is not made twice";
-    EXPECT_TRUE(sceneHost->saved[1].empty());
+    EXPECT_EQ(Saves().size(), 1u) << "nothing new to save";
 }
 
 // ---- creatures

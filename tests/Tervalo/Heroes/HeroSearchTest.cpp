@@ -404,7 +404,7 @@ TEST_F(HeroSearchTest, TheExplorationStartRefusesWithTheMapsNameOrFlies) {
         if (c.bRecord) Record(kExploreMap, c.bUnLock, c.bPassed);
         Record(kPreMap, true, c.bPrePassed);
         role->IsOpenExportMap(c.bOpen);
-        counters->count = c.nUsed;
+        GameTaskCountMgr::GetInstance().SetTaskCount(CommonXML::Instance().m_nExportMapTaskID, c.nUsed, false);
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
         host->tips.clear();
         box.SetVisible(false);

@@ -20,7 +20,7 @@
 #include "Tervalo/Heroes/HeroSearchNet.h"
 #include "Tervalo/Heroes/SelMaterialLogic.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcAskNet.h"
@@ -62,11 +62,6 @@ constexpr std::int32_t kEventMap = 50, kExploreMap = 60, kPreMap = 61;
 constexpr std::int32_t kHeroEvent = 900, kItemEvent = 901;
 constexpr std::int32_t kNpcRow = 70;
 
-// The task counters of the exploration count.
-struct CounterHost : MainRoleHost {
-    std::int32_t GetTaskCount(std::int32_t) override { return count; }
-    std::int32_t count = 0;
-};
 
 class SearchFixture : public battletest::BattleFixture {
 protected:
@@ -121,7 +116,6 @@ protected:
         CColor_Configure::Instance().m_color_configure.Set(58, stage::Colour{0.5f, 0.5f, 0.5f, 1.0f});
         role->IsOpenExportMap(true);
         role->SetTP(100, 0);
-        CMainRole::SetHost(counters);
         NpcAskNet::Instance().IsFinishDuBo(false);
         // The NPC's leave talks 5001 and 5002, one line each.
         tablefixture::Install<CTaskTable, CTaskTableFixture>(
@@ -195,7 +189,6 @@ protected:
     bool Shown(const stage::SceneNode* n) const { return n && n->ActiveSelf(); }
     std::string TextOf(const stage::TextLabel* label) const { return label ? label->Text() : "<none>"; }
 
-    std::shared_ptr<CounterHost> counters = std::make_shared<CounterHost>();
     HeroSearchLogic screen;
     SelMaterialLogic picker;
     MessageBoxLogic box;

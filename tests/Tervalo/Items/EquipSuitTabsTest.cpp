@@ -71,8 +71,10 @@ protected:
         LogicCommonNet::IsLock(false);
         UIMessageManager::GetInstance().OnClick(button->Node());
     }
-    // The requests sent, as their slots.
+    // The requests sent, as their slots; the quest steps are read apart
+    // (equiptest::TakeQuestSteps).
     Log Sent(const char* keys) {
+        equiptest::TakeQuestSteps();
         Log out;
         for (const auto& msg : msgtest::TakeQueued()) out.push_back(msgtest::Slots(*msg, keys));
         return out;
@@ -131,9 +133,10 @@ TEST_F(EquipSuitTabsTest, IntensifyRunsTheForgeCapThenTheQuestStepThenItsRefusal
 
     Press(ui->GetButton_IntensifyObject());
     EXPECT_EQ(Tips(), (Log{"short Seal 1"})) << "the needed item first";
-    EXPECT_EQ(mainHero->steps, (Log{"9 0 1"})) << "a refused press counts for quests";
+    EXPECT_EQ(equiptest::TakeQuestSteps(), (Log{"9 0 1"})) << "a refused press counts for quests";
     Bag(7001, 12);
     Press(ui->GetButton_IntensifyObject());
+    EXPECT_EQ(equiptest::TakeQuestSteps(), (Log{"9 0 1"}));
     EXPECT_EQ(Sent("1HD 2ID"), (Log{"36|1HD=0|2ID=11"})) << "a bag item goes with wearer 0";
 
     role->SetMoney(50, SKW_SET, false);
@@ -144,10 +147,10 @@ TEST_F(EquipSuitTabsTest, IntensifyRunsTheForgeCapThenTheQuestStepThenItsRefusal
     EXPECT_EQ(Tips().back(), "int max") << "the cap of its quality comes before the costs";
 
     sword->m_nLevel = 6;
-    mainHero->steps.clear();
+    equiptest::TakeQuestSteps();
     Press(ui->GetButton_IntensifyObject());
     EXPECT_EQ(Tips().back(), "cap int");
-    EXPECT_TRUE(mainHero->steps.empty()) << "the forge cap is tested before the quest step";
+    EXPECT_TRUE(equiptest::TakeQuestSteps().empty()) << "the forge cap is tested before the quest step";
     EXPECT_TRUE(msgtest::TakeQueued().empty());
 }
 

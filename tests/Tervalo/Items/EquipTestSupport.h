@@ -18,7 +18,9 @@
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/Items/EquipNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCheckQuest.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Utilites/Net/MsgMgrInstance.h"
 #include "Tervalo/Items/EquipInfoCtrl.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
@@ -32,19 +34,22 @@
 #include "TervaloUtil/Tables/eItem_Type.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Items/ItemTipsTestSupport.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
 
 namespace equiptest {
 
-struct MainHeroDouble : MainRoleHost {
-    // The quest steps as "type target count".
-    bool CheckQuest(std::int32_t type, std::int32_t target, std::int32_t count, bool require, bool achieve,
-                    std::int32_t quest) override {
-        steps.push_back(std::to_string(type) + " " + std::to_string(target) + " " + std::to_string(count) +
-                        (require ? " r" : "") + (achieve ? " a" : "") + (quest != 0 ? " q" : ""));
-        return true;
-    }
+// The quest steps the quest manager reported (request 114, taken out of
+// the queue; the other requests stay) as "type target count", " r" and
+// " a" for the requirement and achievement checks.
+inline std::vector<std::string> TakeQuestSteps() {
     std::vector<std::string> steps;
-};
+    for (const auto& step : msgtest::TakeQueuedOf<Msg_C_S_ReqCheckQuest>()) {
+        steps.push_back(std::to_string(step->m_nReqType) + " " + std::to_string(step->m_nTargetID) + " " +
+                        std::to_string(step->m_nCount) + (step->m_bCheckRequire ? " r" : "") +
+                        (step->m_bCheckAchieve ? " a" : ""));
+    }
+    return steps;
+}
 
 // Items: 2001 and 2003 equipment, 2002 a suit piece (suit 5, three suit
 // rows; level 1 needs one 8002 and two 8001, level 3 the last needs one
@@ -117,8 +122,6 @@ protected:
             {{{"m_nID", "1"}, {"m_strType", "DiaoZhuo"}, {"m_strToolName", "Chisel"}}});
         itemtipstest::Install<CHeroTable, CHeroTableFixture>(
             {{{"m_nID", "1"}, {"m_strName", "Butler"}}, {{"m_nID", "2"}, {"m_strName", "Lin"}}});
-        mainHero = std::make_shared<MainHeroDouble>();
-        CMainRole::SetHost(mainHero);
         S_Hero r = rostertest::Record(40, 2, eHS_Normal);
         // The roster's main hero.
         const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().AddHero(&r, eHS_Normal);
@@ -133,8 +136,7 @@ protected:
     }
     void TearDown() override {
         EquipNet::ResetInstance();
-        CMainRole::SetHost(nullptr);
-        mainHero.reset();
+        GameQuestMgr::ResetInstance();
         CEquipTable::ResetStatics();
         CSuitEquipTable::ResetStatics();
         CLiveSkillToolTable::ResetStatics();
@@ -175,7 +177,6 @@ protected:
 
     EquipLogic equip;
     EquipUI* ui = nullptr;
-    std::shared_ptr<MainHeroDouble> mainHero;
 };
 
 }  // namespace equiptest

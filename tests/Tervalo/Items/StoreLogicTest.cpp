@@ -20,7 +20,7 @@
 #include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Items/StoreLogic.h"
 #include "Tervalo/Items/StoreNet.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/Messages/Msg_C_S_ReqGiveItem.h"
 #include "Tervalo/Messages/Msg_C_S_ReqLockItem.h"
@@ -72,6 +72,7 @@ protected:
     void TearDown() override {
         StoreNet::ResetInstance();
         CMainRole::SetHost(nullptr);
+        GameQuestMgr::ResetInstance();
         CNpcTable::ResetStatics();
         CQuestTable::ResetStatics();
         GameTaskCountMgr::ResetInstance();
@@ -252,11 +253,8 @@ TEST_F(StoreLogicTest, AfterASaleTheCellHidesAndTheIndexStaysWithinTheShownCells
     EXPECT_EQ(role->GetBag()->m_dicPackItem.Count(), 1);
 }
 
-// The exclusive-items quest counter, open or not.
-struct OpenSysVarDouble : MainRoleHost {
-    std::int32_t GetQuestCount(std::int32_t quest) override { return quest == 490 ? value : 0; }
-    std::int32_t value = 0;
-};
+// The exclusive-items quest counter (quest 490 of the main role), open or not.
+void ExclusiveOpen(std::int32_t nValue) { GameQuestMgr::GetInstance().SetQuestCount(490, nValue, false); }
 
 TEST_F(StoreLogicTest, AllCanGiveMoreThanTheStackAndAddBringsItBack) {
     Hold(1001, 3, 101);
@@ -274,8 +272,6 @@ TEST_F(StoreLogicTest, AllCanGiveMoreThanTheStackAndAddBringsItBack) {
 }
 
 TEST_F(StoreLogicTest, TheNpcsExchangeRulesDecideAGive) {
-    auto role_host = std::make_shared<OpenSysVarDouble>();
-    CMainRole::SetHost(role_host);
     Strings({{"49", "bag short"}, {"56", "roster full"}, {"123", "bag full"}, {"568", "too many quests"},
              {"591", "not needed"}, {"802", "no more boxes for {0}"}, {"803", "finish {0} first"}});
     itemtipstest::Install<CItemTable, CItemTableFixture>({
@@ -311,7 +307,7 @@ TEST_F(StoreLogicTest, TheNpcsExchangeRulesDecideAGive) {
         {"another item", 3, 201, none, {}, {"not needed"}},
         {"below the needed total", 3, 101, none, {"give 3 1001 x3"}, {}},
         {"quest, exclusive items open", 4, 101, none, {"give 4 1001 x3"}, {}},
-        {"quest, exclusive items shut", 4, 101, [&] { role_host->value = 1; }, {}, {"finish The Well first"}},
+        {"quest, exclusive items shut", 4, 101, [] { ExclusiveOpen(1); }, {}, {"finish The Well first"}},
         {"quest, ten quests held", 4, 101,
          [&] {
              OtherDataInfo& other = *role->GetCharInfo().m_otherinfo;
@@ -343,7 +339,7 @@ TEST_F(StoreLogicTest, TheNpcsExchangeRulesDecideAGive) {
     bag.SetVisible(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        role_host->value = 0;
+        ExclusiveOpen(0);
         CommonXML::Instance().m_nTreasureBoxCount = 0;
         logiccommontest::RoomyBag();
         c.setUp();

@@ -1,21 +1,26 @@
 // The main role's bag operations: money kinds routed to the attributes and
 // capped, market items and the market refill with its weights and its
 // bounded fallback, the free-cell checks and the missing tip, the codex on
-// first gain, the move that a refusing target cannot lose, the loot with
-// the return-to-town box, the restore slots and intensify.
+// first gain (the player manager's main role's), the fight result's booty
+// and the first skill guide, the move that a refusing target cannot lose,
+// the loot with the return-to-town box, the restore slots and intensify.
+// The market draws from the item table's random lists, each of one row.
 
 #include <deque>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Records/S_CharItem.h"
 #include "TervaloUtil/Common/TableCommon.h"
+#include "TervaloUtil/Common/TableCommonPlayer.h"
+#include "TervaloUtil/Tables/CGuidePair.h"
 #include "TervaloUtil/Tables/CEquipTableFixture.h"
 #include "TervaloUtil/Tables/CRefreshConsumeTableFixture.h"
 #include "TervaloUtil/Tables/CShopTableFixture.h"
@@ -31,36 +36,17 @@ using stage::LogLevel;
 constexpr std::int32_t kStone = 10, kBook = 11, kPill = 12, kFood = 13, kWine = 14, kSword = 20, kLetter = 30,
                        kScroll = 40;
 
-struct BagHost : MainRoleHost {
-    bool AddTuJian(std::int32_t type, std::int32_t id) override {
-        codex.emplace_back(type, id);
-        return true;
-    }
-    std::shared_ptr<const CItemPair> RandMarketItem(std::int32_t type, bool) override {
-        marketTypes.push_back(type);
-        return yields.contains(type) ? CItemTable::Instance()->GetItemPair(yields[type]) : nullptr;
-    }
-    std::shared_ptr<const CItemPair> RandItem() override {
-        ++randDraws;
-        if (randIds.empty()) return nullptr;
-        const std::int32_t id = randIds.front();
-        randIds.pop_front();
-        return CItemTable::Instance()->GetItemPair(id);
-    }
-    void AddDropItemTips(std::int32_t id, std::int32_t count) override { dropTips.emplace_back(id, count); }
-    bool IsGuideOverOrRunning() override { return guideBusy; }
-    bool MainHeroHasSkill() override { return false; }
-    void CheckGuideGameMain() override { ++guideChecks; }
-
-    std::vector<std::pair<std::int32_t, std::int32_t>> codex;
-    std::vector<std::int32_t> marketTypes;
-    std::map<std::int32_t, std::int32_t> yields;  // market type -> item id
-    std::deque<std::int32_t> randIds;
-    int randDraws = 0;
-    std::vector<std::pair<std::int32_t, std::int32_t>> dropTips;
-    bool guideBusy = false;
-    int guideChecks = 0;
+// The market's table rules ask only whether there is a main hero.
+struct PlayerWithHero : TableCommonPlayer {
+    bool HasMainHero() const override { return true; }
 };
+
+// The guide checks the log saw: each check starts with its warning.
+std::size_t GuideChecks(const LogCapture& log) {
+    std::size_t n = 0;
+    for (const std::string& line : log.Messages()) n += line.find("CheckGuide---") != std::string::npos ? 1 : 0;
+    return n;
+}
 
 class MainRoleBagsTest : public logiccommontest::LogicCommonFixture {
 protected:
@@ -88,8 +74,6 @@ protected:
         CommonXML& rules = CommonXML::Instance();
         rules.m_sEquipIntensify.nMaxLevel = 10;
         rules.m_sEquipIntensify.nMaxLevelEx = 15;
-        roleHost = std::make_shared<BagHost>();
-        CMainRole::SetHost(roleHost);
         // The hub's returns to town: counted.
         CMainRole::Hub().enterMainCity = [this](bool, bool) { ++townVisits; };
         role = std::make_unique<CMainRole>(1001);
@@ -98,6 +82,7 @@ protected:
         role.reset();
         CMainRole::SetHost(nullptr);
         CMainRole::Hub() = MainRoleHubRows{};
+        GuideData::ResetInstance();
         GameMain::ResetInstance();
         TableCommon::ResetInstance();
         CEquipTable::m_instance = nullptr;
@@ -116,12 +101,21 @@ protected:
         item->nOnlyInt = onlyId;
         return item;
     }
+    // The item table's random lists: the whole list, and one list per market type.
+    static void RandLists(const std::vector<std::int32_t>& all, const std::map<eMarketType, std::int32_t>& byType) {
+        CItemTable& items = *CItemTable::Instance();
+        items.m_lstCanRand.clear();
+        // The rows as the table's load hooks list them.
+        const auto row = [&items](std::int32_t id) { return std::const_pointer_cast<CItemPair>(items.GetItemPair(id)); };
+        for (std::int32_t id : all) items.m_lstCanRand.push_back(row(id));
+        items.m_dicMarketRand.Clear();
+        for (const auto& [type, id] : byType) items.InsertMarketItem(type, row(id));
+    }
     void Weights(const char* money) {
         logiccommontest::Install<CRefreshConsumeTable, CRefreshConsumeTableFixture>(
             {{{"m_nid", "0"}, {"m_strShopMoneyRate", money}, {"m_strShopSliverRate", money}}});
     }
 
-    std::shared_ptr<BagHost> roleHost;
     int townVisits = 0;
     std::unique_ptr<CMainRole> role;
 };
@@ -184,10 +178,10 @@ TEST_F(MainRoleBagsTest, MarketWeightsPickTheTypeWhoseRunningSumPassesTheDeal) {
 }
 
 TEST_F(MainRoleBagsTest, TheRefillDealsSixPicksAndPricesThem) {
-    Weights("0|10|0|0|5");
-    roleHost->yields = {{1, kStone}, {4, kSword}};
+    Weights("0|0|10|5|0");
+    TableCommon::Instance().SetPlayer(std::make_unique<PlayerWithHero>());
+    RandLists({}, {{eMT_Suit, kStone}, {eMT_Other, kSword}});
     role->ResetMarketPack(true);
-    ASSERT_EQ(roleHost->marketTypes.size(), 6u);
     ASSERT_EQ(Market().m_dicPackItem.Count(), 6);
     for (const auto& item : Market().GetPackItems()) {
         if (item->m_nItemID == kStone) {  // no diamond price: priced in money at its gold
@@ -203,20 +197,20 @@ TEST_F(MainRoleBagsTest, TheRefillDealsSixPicksAndPricesThem) {
 
 TEST_F(MainRoleBagsTest, AWeightListOfAnotherLengthFillsFromTheWholeListAndStops) {
     Weights("1|2");
-    roleHost->randIds = {kStone, kBook, kStone, kPill, kFood, kWine, kStone};
+    RandLists({kStone}, {});
     LogCapture log;
     role->ResetMarketPack(false);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "refreshconsume.csv shoprate error"));
     EXPECT_EQ(Market().m_dicPackItem.Count(), 6);
-    EXPECT_EQ(roleHost->randDraws, 6);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "the fill stopped when the market was full";
 
     // A list that yields nothing no longer keeps the fill going for ever.
-    roleHost->randIds = {kStone, kBook};
-    roleHost->randDraws = 0;
+    RandLists({}, {});
     LogCapture shortLog;
     role->ResetMarketPack(false);
-    EXPECT_EQ(roleHost->randDraws, CMainRole::kMarketFallbackDraws);
-    EXPECT_EQ(Market().m_dicPackItem.Count(), 2);
+    EXPECT_TRUE(shortLog.Contains(LogLevel::Error, "the market's random item list gave 0 items in " +
+                                                       std::to_string(CMainRole::kMarketFallbackDraws) + " draws"));
+    EXPECT_EQ(Market().m_dicPackItem.Count(), 0);
     EXPECT_EQ(shortLog.Count(LogLevel::Error), 2u);
 }
 
@@ -271,13 +265,27 @@ TEST_F(MainRoleBagsTest, AServerStackAddsTheDifferenceAndAFirstGainOpensItsCodex
     for (std::size_t i = 0; i < entries.size(); ++i)
         codex.push_back({{"m_nID", ids[i]}, {"m_strType", entries[i].first}, {"m_nItemID", entries[i].second}});
     logiccommontest::Install<CTuJianTable, CTuJianTableFixture>(codex);
-    for (std::int32_t id : {kBook, kPill, kStone, kFood, kWine, kSword, kScroll}) role->AddTuJianItem(id);
-    EXPECT_EQ(roleHost->codex, (std::vector<std::pair<std::int32_t, std::int32_t>>{
-                                   {2, kBook}, {6, kPill}, {7, kStone}, {5, kFood}, {4, kWine}, {3, kSword}}));
-    roleHost->codex.clear();
+    // The codex is the player manager's main role's, not the bag's owner's.
+    CMainRole& master = *host->role;
+    EXPECT_TRUE(role->AddTuJianItem(kPill));
+    EXPECT_FALSE(role->AddTuJianItem(kPill)) << "active already";
+    EXPECT_FALSE(role->AddTuJianItem(kScroll)) << "no codex type";
+    EXPECT_TRUE(master.IsActiveTuJian(6, kPill));
+    EXPECT_EQ(role->GetActiveTuJian(6), nullptr);
+    for (std::int32_t id : {kBook, kStone, kFood, kWine, kSword}) role->AddTuJianItem(id);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> types{
+        {2, kBook}, {6, kPill}, {7, kStone}, {5, kFood}, {4, kWine}, {3, kSword}};
+    for (const auto& [type, id] : types) {
+        EXPECT_TRUE(master.IsActiveTuJian(type, id)) << id;
+        EXPECT_EQ(master.GetActiveTuJianCount(type), 1) << id;
+    }
+    host->DropRole();
+    EXPECT_FALSE(role->AddTuJianItem(kBook)) << "no main role";
+    host->role = GamePlayerMgr::GetInstance().CreateMaster(logiccommontest::GameParts::kRoleUid);
     role->AddItemByID(kPill, 1, eType_Pack, false);
     role->AddItemByID(kBook, 1, eType_Spoil, false);  // only the bag offers the codex
-    EXPECT_EQ(roleHost->codex, (std::vector<std::pair<std::int32_t, std::int32_t>>{{6, kPill}}));
+    EXPECT_TRUE(host->role->IsActiveTuJian(6, kPill));
+    EXPECT_EQ(host->role->GetActiveTuJianCount(2), 0);
 }
 
 TEST_F(MainRoleBagsTest, ServerItemsFeedTheFightResultAndTheFirstSkillGuide) {
@@ -286,18 +294,30 @@ TEST_F(MainRoleBagsTest, ServerItemsFeedTheFightResultAndTheFirstSkillGuide) {
     record.ustItemCount = 2;
     record.nOnlyInt = 6;
     GameMain::GetInstance().SetGameState(GameMain::eFight);
+    role->AddServerItem(&record, eType_Pack, false);  // no result screen made: no booty
+    DoneBattleLogic result;
+    host->screens->registry[eUI_DoneBattle] = &result;
+    LogicInstanceCaches::ResetCaches();
+    LogCapture log;
+    record.nOnlyInt = 9;
     role->AddServerItem(&record, eType_Pack, false);
-    EXPECT_EQ(roleHost->dropTips, (std::vector<std::pair<std::int32_t, std::int32_t>>{{kBook, 2}}));
-    EXPECT_EQ(roleHost->guideChecks, 0);
+    EXPECT_EQ(result.GetDropItemTipsCount(kBook), 2);
+    EXPECT_EQ(GuideChecks(log), 0u);
+
+    // No guide over nor running and a main hero without a skill (none here).
     GameMain::GetInstance().SetGameState(GameMain::eGame);
     record.nOnlyInt = 7;
     role->AddServerItem(&record, eType_Pack, false);
-    EXPECT_EQ(roleHost->guideChecks, 1);
-    roleHost->guideBusy = true;
+    EXPECT_EQ(GuideChecks(log), 1u);
+    EXPECT_EQ(GuideData::GetInstance().CurGuideType(), eGuide_GuideType::eGuideType_GameMain);
+    auto running = std::make_shared<CGuidePair>();
+    running->m_lstSteps = {1};
+    GuideData::GetInstance().CurGuildPair(running);
+    ASSERT_TRUE(GuideData::GetInstance().IsGuiding());
     record.nOnlyInt = 8;
     role->AddServerItem(&record, eType_Pack, false);
-    EXPECT_EQ(roleHost->guideChecks, 1);
-    EXPECT_EQ(roleHost->dropTips.size(), 1u);
+    EXPECT_EQ(GuideChecks(log), 1u);
+    EXPECT_EQ(result.GetDropItemTipsCount(kBook), 2) << "the booty only in a fight";
     role->AddServerItem(nullptr, eType_Pack, false);
 }
 

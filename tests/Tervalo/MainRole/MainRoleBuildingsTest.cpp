@@ -1,20 +1,31 @@
 // The main role's task monsters, task NPCs, the building it enters with the
-// creatures and the save of its points, the building and area nodes of the
-// scene model, the flight inside a map on the navigation agent, the station,
-// the town screen's names and the position reset.
+// save of its points (the creatures the rule makes there: MapPointSpawnTest),
+// the building and area nodes of the current scene's model, the flight
+// inside a map on the navigation agent with its position log, the station
+// of the scene's block and the position reset. The role is the player
+// manager's main role; the station's task monsters are the hub's row.
 
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 
+#include "HaldenEngine/Scene/Scene.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/nav/PathFollower.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
+#include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
+#include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/CTaskMonster.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
 #include "Tervalo/World/SceneItemPoint.h"
@@ -24,6 +35,10 @@
 #include "TervaloUtil/Tables/CStationTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Creatures/SceneStandSupport.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 
 namespace crttest {
@@ -33,56 +48,7 @@ using tablefixture::Install;
 
 constexpr std::uint32_t kNavModel = 230;
 constexpr std::int32_t kBuild = 9;
-
-struct Created {
-    std::int32_t point, mapNumber, index;
-    bool time, create;
-    bool operator==(const Created&) const = default;
-};
-
-struct BuildHost : MainRoleHost {
-    std::int64_t CreateOnlyID(std::int32_t nClass, bool bFlag, std::int64_t lBase) override {
-        bases.emplace_back(nClass, lBase);
-        return MainRoleHost::CreateOnlyID(nClass, bFlag, lBase);
-    }
-    void CreateTaskMonster(std::int32_t station) override { stations.push_back(station); }
-    bool CreateBiology(std::int32_t point, std::int32_t mapNumber, std::int32_t index, SceneItemPoint& out, bool bTime,
-                       bool bCreate) override {
-        created.push_back({point, mapNumber, index, bTime, bCreate});
-        out.m_iID = point;
-        return point != refused;
-    }
-    void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t count, bool bCheck) override {
-        std::vector<std::int32_t> ids;
-        for (const SceneItemPoint& p : points) ids.push_back(p.m_iID);
-        saves.push_back(ids);
-        saveCounts.push_back(count);
-        checks.push_back(bCheck);
-    }
-    void ReqChangeMainRolePos(const std::string& tag, const stage::Vector3& pos) override { posLogs.emplace_back(tag, pos); }
-    void ClearOtherModel(bool flag) override { clears.push_back(flag); }
-    void ClearLastMapName() override { ++lastNameClears; }
-    void AddFlyName(FlyColliderCtrl& ctrl) override { flyNames.push_back(ctrl.m_FlyMapID); }
-    void AddBuildName(BuildColliderCtrl& ctrl) override { buildNames.push_back(ctrl.m_nBuildID); }
-    bool HasCurScene() override { return hasScene; }
-    stage::SceneNode* CurSceneModelObject() override { return model.Get(); }
-    std::string CurSceneBlockName() override { return block; }
-
-    std::int32_t refused = -1;
-    bool hasScene = false;
-    stage::NodeRef model;
-    std::string block;
-    std::vector<std::pair<std::int32_t, std::int64_t>> bases;
-    std::vector<std::int32_t> stations;
-    std::vector<Created> created;
-    std::vector<std::vector<std::int32_t>> saves;
-    std::vector<std::int32_t> saveCounts;
-    std::vector<bool> checks;
-    std::vector<std::pair<std::string, stage::Vector3>> posLogs;
-    std::vector<bool> clears;
-    int lastNameClears = 0;
-    std::vector<std::int32_t> flyNames, buildNames;
-};
+constexpr std::uint32_t kSceneID = 9001;
 
 class MainRoleBuildingsTest : public CreatureTest {
 protected:
@@ -90,9 +56,10 @@ protected:
         CreatureTest::SetUp();
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-        roleHost = std::make_shared<BuildHost>();
-        CMainRole::SetHost(roleHost);
-        role = std::make_shared<CMainRole>(1001);
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+        MsgMgrInstance::ResetInstance();
+        CMainRole::Hub().createTaskMonster = [this](std::int32_t station) { stations.push_back(station); };
+        role = GamePlayerMgr::GetInstance().CreateMaster(1001);
         GameState::GetInstance().SetCurMapID(3);
         Install<CFlyMapTable, CFlyMapTableFixture>({{{"m_nID", "9"}}, {{"m_nID", "10"}}});
         Install<CWorldMapCfgTable, CWorldMapCfgTableFixture>({{{"m_nMapId", "3"}}});
@@ -107,12 +74,21 @@ protected:
         });
     }
     void TearDown() override {
-        if (roleHost->model) stage::World::GetInstance().DestroyImmediate(roleHost->model.Get());
+        if (sceneModel) {
+            if (Scene* scene = SceneManager::GetInstance().GetCurScene()) scene->CurSceneModel = nullptr;
+            stage::World::GetInstance().DestroyImmediate(sceneModel->GetObject());
+            sceneModel.reset();
+        }
         role->CurStateSlot().reset();
         role->Destroy();
         role.reset();
-        CMainRole::SetHost(nullptr);
+        CMainRole::Hub() = MainRoleHubRows{};
+        GameNpcMgr::ResetInstance();
+        GameGrowMgr::ResetInstance();
+        scenestand::Leave();
         GameMain::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        NetworkUtility::ResetToDefaults();
         CFlyMapTable::m_instance = nullptr;
         CWorldMapCfgTable::ResetStatics();
         CStationTable::m_instance = nullptr;
@@ -122,11 +98,15 @@ protected:
         CreatureTest::TearDown();
     }
     MasterDataInfo& Master() { return *role->GetCharInfo().m_masterinfo; }
-    // The scene model's root with the nodes of a path made below it.
+    // The role stands in the block of the current scene.
+    static void InBlock(const std::string& block) { scenestand::Stand(kSceneID).CurSceneBlockName = block; }
+    // The current scene's model with the nodes of a path made below its root.
     stage::SceneNode* SceneNode(const std::string& path) {
-        if (!roleHost->model) roleHost->model = stage::World::GetInstance().CreateNode("SceneModel")->Ref();
-        roleHost->hasScene = true;
-        stage::SceneNode* node = roleHost->model.Get();
+        if (!sceneModel) {
+            sceneModel = std::make_unique<scenestand::SceneModel>(stage::World::GetInstance().CreateNode("SceneModel"));
+            scenestand::Stand(kSceneID).CurSceneModel = sceneModel.get();
+        }
+        stage::SceneNode* node = sceneModel->GetObject();
         std::size_t from = 0;
         while (from <= path.size()) {
             const std::size_t slash = std::min(path.find('/', from), path.size());
@@ -143,21 +123,31 @@ protected:
         role->m_ent = Shared(Make(kNavModel, pos));
         ASSERT_NE(role->GetNav(), nullptr);
     }
+    // The save requests (48) queued so far: the point ids of each and its count.
+    static std::vector<std::pair<std::vector<std::int32_t>, std::int32_t>> Saves() {
+        std::vector<std::pair<std::vector<std::int32_t>, std::int32_t>> out;
+        for (const Msg_C_S_ReqSaveMapElement* msg : msgtest::Queued<Msg_C_S_ReqSaveMapElement>()) {
+            auto& [ids, count] = out.emplace_back();
+            count = msg->nElementMaxCount;
+            if (!msg->vecElement) continue;
+            for (const auto& point : *msg->vecElement) ids.push_back(point ? point->m_iTileIndex : -1);
+        }
+        return out;
+    }
 
-    std::shared_ptr<BuildHost> roleHost;
     std::shared_ptr<CMainRole> role;
+    std::unique_ptr<scenestand::SceneModel> sceneModel;
+    std::vector<std::int32_t> stations;
 };
 
 TEST_F(MainRoleBuildingsTest, AQuestsTaskMonstersTakeTheTaskMonsterIds) {
     Install<CQuestTable, CQuestTableFixture>({{{"m_nID", "57"}, {"m_strTaskMonster", "2*10.5*20*7|3*1*2*7|1*4*5*8"}}});
     const std::shared_ptr<const CQuestPair> quest = CQuestTable::Instance()->GetQuestPair(57);
     ASSERT_EQ(quest->m_lstTaskMonster.size(), 3u);
-    roleHost->hasScene = true;
-    roleHost->block = "B2";
+    InBlock("B2");
 
     role->AddTaskMonster(quest.get());
-    EXPECT_EQ(roleHost->bases, (std::vector<std::pair<std::int32_t, std::int64_t>>{{33, 5701}, {33, 5702}, {33, 5703}}));
-    EXPECT_EQ(roleHost->stations, std::vector<std::int32_t>{4});
+    EXPECT_EQ(stations, std::vector<std::int32_t>{4});
     const auto monsters = Master().GetTaskMonsterList(3);
     ASSERT_TRUE(monsters);
     ASSERT_EQ(monsters->size(), 3u);
@@ -167,7 +157,6 @@ TEST_F(MainRoleBuildingsTest, AQuestsTaskMonstersTakeTheTaskMonsterIds) {
     EXPECT_EQ((*monsters)[0].GetMonsterDiff(), 2);
     EXPECT_EQ((*monsters)[2].m_nStationID, 8);
 
-    roleHost->bases.clear();
     for (std::int32_t map : {0, -1}) {
         GameState::GetInstance().SetCurMapID(map);
         role->AddTaskMonster(quest.get());
@@ -177,39 +166,30 @@ TEST_F(MainRoleBuildingsTest, AQuestsTaskMonstersTakeTheTaskMonsterIds) {
     const std::vector<CTaskMonsterElement> none;
     role->AddTaskMonster(&none, 58);
     role->AddTaskMonster(nullptr, 58);
-    EXPECT_TRUE(roleHost->bases.empty());
-    EXPECT_EQ(roleHost->stations.size(), 1u);
+    EXPECT_EQ(Master().GetTaskMonsterList(3)->size(), 3u);
+    EXPECT_FALSE(Master().GetTaskMonsterList(0));
+    EXPECT_EQ(stations.size(), 1u);
+
+    CMainRole::Hub().createTaskMonster = nullptr;  // a game without the hub: the monsters are only kept
+    role->AddTaskMonster(&quest->m_lstTaskMonster, 58);
+    EXPECT_EQ(Master().GetTaskMonsterList(3)->size(), 6u);
 }
 
-TEST_F(MainRoleBuildingsTest, ABuildingsCreaturesAreMadeAndSavedWithTheirRunningIndex) {
+// Without the rule's tables (no scene map point rows) no point is chosen
+// and nothing is saved; what the rule makes: MapPointSpawnTest.
+TEST_F(MainRoleBuildingsTest, ABuildingWithNothingChosenSavesNothing) {
     Master().AddEnterBuildInfo(kBuild, 12);
     Master().GetEnterBuildList(kBuild)->push_back(0);
-    Master().AddEnterBuildInfo(kBuild, 15);
     Master().AddEnterBuildMonster(30);
-    role->SetEnterBuildID(kBuild, false);
-
-    role->AddFlyMapBuildInfo(kBuild);  // no scene model: still made and saved
+    role->AddFlyMapBuildInfo(kBuild);  // no scene model: the creatures are still asked for
     EXPECT_EQ(role->GetEnterBuildID(), kBuild);
-    EXPECT_EQ(roleHost->created,
-              (std::vector<Created>{{12, 3, 0, false, true}, {15, 3, 1, false, true}, {30, 3, 2, true, true}}));
-    EXPECT_EQ(roleHost->saves, (std::vector<std::vector<std::int32_t>>{{12, 15, 30}}));
-    EXPECT_EQ(roleHost->saveCounts, std::vector<std::int32_t>{3});
-    EXPECT_EQ(roleHost->checks, std::vector<bool>{true});
-    EXPECT_EQ(roleHost->lastNameClears, 0);  // the clear flag was off
-
-    // A point that gives nothing back is not saved; the index still runs.
-    roleHost->created.clear();
-    roleHost->refused = 15;
-    GameState::GetInstance().SetCurMapID(5);  // no world-map row: map number 0
-    role->AddFlyMapBuildInfo(kBuild);
-    EXPECT_EQ(roleHost->created.back(), (Created{30, 0, 2, true, true}));
-    EXPECT_EQ(roleHost->saves.back(), (std::vector<std::int32_t>{12, 30}));
+    EXPECT_TRUE(Saves().empty());
+    EXPECT_EQ(Master().m_lstEnterBuildMonster, std::vector<std::int32_t>{30}) << "the clear flag was off";
 
     // A building without a row makes nothing.
-    roleHost->created.clear();
     role->AddFlyMapBuildInfo(11);
     EXPECT_EQ(role->GetEnterBuildID(), 11);
-    EXPECT_TRUE(roleHost->created.empty());
+    EXPECT_TRUE(Saves().empty());
 }
 
 TEST_F(MainRoleBuildingsTest, EnteringAndLeavingSwitchTheBuildingNodes) {
@@ -227,13 +207,17 @@ TEST_F(MainRoleBuildingsTest, EnteringAndLeavingSwitchTheBuildingNodes) {
     EXPECT_EQ(role->GetEnterBuildID(), 0);
     EXPECT_FALSE(inside->ActiveSelf());
     EXPECT_TRUE(Master().m_lstEnterBuildMonster.empty());
-    EXPECT_EQ(roleHost->lastNameClears, 1);
-    EXPECT_TRUE(roleHost->clears.empty());
     EXPECT_NE(collider.Get(), nullptr);
 
+    // Clearing the models takes the map's NPCs, growing plots and monsters.
+    ASSERT_TRUE(GameNpcMgr::GetInstance().Register(std::make_shared<CNpc>(102, false)));
+    ASSERT_TRUE(GameGrowMgr::GetInstance().Create(tEntity_Class_Grow, 103));
+    GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 101, false);
+    ASSERT_EQ(GameMonsterMgr::GetInstance().Count(), 1);
     role->ClearFlyMapBuildInfo(false, true);
-    EXPECT_EQ(roleHost->lastNameClears, 1);
-    EXPECT_EQ(roleHost->clears, std::vector<bool>{true});
+    EXPECT_EQ(GameNpcMgr::GetInstance().GetNpcCount(), 0);
+    EXPECT_EQ(GameGrowMgr::GetInstance().GetGrowCount(), 0);
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
     EXPECT_TRUE(role->m_lstEnterBuildColliderObj.empty());
     stage::World::GetInstance().FlushDestroys();
     EXPECT_EQ(collider.Get(), nullptr);
@@ -259,8 +243,9 @@ TEST_F(MainRoleBuildingsTest, TheExitIsTheLastChildWithATravelCollider) {
 }
 
 TEST_F(MainRoleBuildingsTest, FlyingInsideAMapPlacesTheRoleWithItsAgentOff) {
+    role->IsOpenRolePosLog(true);
     role->FlyToMap(4.0f, 0.0f, 6.0f);  // no model, no agent
-    EXPECT_TRUE(roleHost->posLogs.empty());
+    EXPECT_TRUE(msgtest::Queued<Msg_C_S_ReqChangeMainRolePos>().empty());
     EXPECT_FALSE(role->m_bColliderStopMove);
 
     OnNavModel({1.0f, 0.0f, 3.0f});
@@ -271,9 +256,16 @@ TEST_F(MainRoleBuildingsTest, FlyingInsideAMapPlacesTheRoleWithItsAgentOff) {
     EXPECT_EQ(role->GetPos(), stage::Vector3(4.0f, 0.0f, 6.0f));
     EXPECT_EQ(mainrole_slot::Int32(role->GetCharAttr(eCharAttr_CurMapID)), 3);
     EXPECT_EQ(role->GetCharInfo().m_baseinfo->m_vecPos, stage::Vector3(4.0f, 0.0f, 6.0f));
-    ASSERT_EQ(roleHost->posLogs.size(), 1u);
-    EXPECT_EQ(roleHost->posLogs[0].first, "MainRole-FlyToMap");
-    EXPECT_EQ(roleHost->posLogs[0].second, stage::Vector3(4.0f, 0.0f, 6.0f));
+    const auto logs = msgtest::Queued<Msg_C_S_ReqChangeMainRolePos>();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0]->strInfo.Value(), "MainRole-FlyToMap");
+    EXPECT_FLOAT_EQ(logs[0]->fPosX, 4.0f);
+
+    // The server takes the log only while its switch is on.
+    role->IsOpenRolePosLog(false);
+    role->FlyToMap(5.0f, 0.0f, 6.0f);
+    EXPECT_EQ(role->GetPos(), stage::Vector3(5.0f, 0.0f, 6.0f));
+    EXPECT_EQ(msgtest::Queued<Msg_C_S_ReqChangeMainRolePos>().size(), 1u);
 }
 
 TEST_F(MainRoleBuildingsTest, BuildingListsFollowTheMapPoints) {
@@ -299,7 +291,7 @@ TEST_F(MainRoleBuildingsTest, BuildingListsFollowTheMapPoints) {
     EXPECT_TRUE(role->GetEnterBuildMonster()->empty());
 }
 
-TEST_F(MainRoleBuildingsTest, TaskNpcsStationsNamesAndThePositionReset) {
+TEST_F(MainRoleBuildingsTest, TaskNpcsStationsAndThePositionReset) {
     EXPECT_TRUE(role->IsTaskNpcShowByID(79));  // nothing recorded
     Master().SetTaskNpc(0, false);
     Master().SetTaskNpc(40, false);
@@ -310,35 +302,11 @@ TEST_F(MainRoleBuildingsTest, TaskNpcsStationsNamesAndThePositionReset) {
 
     EXPECT_EQ(role->GetCurStationID(), 0);  // no scene
     EXPECT_EQ(role->GetCurBlockName(), "");
-    roleHost->hasScene = true;
-    roleHost->block = "Nowhere";
+    InBlock("Nowhere");
     EXPECT_EQ(role->GetCurStationID(), -1);
-    roleHost->block = "B2";
+    InBlock("B2");
+    EXPECT_EQ(role->GetCurBlockName(), "B2");
     EXPECT_EQ(role->GetCurStationID(), 4);
-
-    stage::SceneNode* points = SceneNode("Points");
-    auto* fly = points->AddComponent<FlyColliderCtrl>();
-    auto* build = points->AddComponent<BuildColliderCtrl>();
-    const stage::ComponentRef<FlyColliderCtrl> flyRef(fly);
-    const stage::ComponentRef<BuildColliderCtrl> buildRef(build);
-    fly->m_FlyMapID = 0;
-    build->m_nBuildID = 6;
-    GameMain::GetInstance().SetGameState(GameMain::eProbe);
-    role->AddFlyName(flyRef);
-    role->AddBuildName(buildRef);
-    EXPECT_TRUE(roleHost->flyNames.empty());
-    EXPECT_TRUE(roleHost->buildNames.empty());
-    GameMain::GetInstance().SetGameState(GameMain::eGame);
-    role->AddFlyName(flyRef);
-    role->AddBuildName(buildRef);
-    fly->m_FlyMapID = -1;
-    build->m_nBuildID = 0;
-    role->AddFlyName(flyRef);
-    role->AddBuildName(buildRef);
-    role->AddFlyName(stage::ComponentRef<FlyColliderCtrl>());
-    role->AddBuildName(stage::ComponentRef<BuildColliderCtrl>());
-    EXPECT_EQ(roleHost->flyNames, std::vector<std::int32_t>{0});
-    EXPECT_EQ(roleHost->buildNames, std::vector<std::int32_t>{6});
 
     // Without a model the role stands at the origin: any map wants a reset.
     EXPECT_TRUE(role->IsNeedReResetPos(2));
@@ -361,9 +329,8 @@ TEST_F(MainRoleBuildingsTest, WithoutTheMasterBlockNothingIsKept) {
     role->AddEnterBuildInfo(12);
     role->InitEnterBuildInfo(kBuild);
     role->DelEnterBuildMonster(30);
-    EXPECT_TRUE(roleHost->bases.empty());
-    EXPECT_TRUE(roleHost->created.empty());
-    EXPECT_TRUE(roleHost->saves.empty());
+    EXPECT_TRUE(stations.empty());
+    EXPECT_TRUE(Saves().empty());
     EXPECT_EQ(role->GetEnterBuildID(), 0);
     EXPECT_EQ(role->GetEnterBuildNpc(kBuild), nullptr);
     EXPECT_EQ(role->GetEnterBuildMonster(), nullptr);

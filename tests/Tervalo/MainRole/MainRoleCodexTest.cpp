@@ -5,7 +5,8 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/PlayerData/CTuJianInfo.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCreateBoxShop.h"
+#include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/PlayerData/CNpcGiveData.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
@@ -16,7 +17,10 @@
 #include "TervaloUtil/Tables/CNpcTableFixture.h"
 #include "TervaloUtil/Tables/CTuJianRewardTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
 
 namespace {
 
@@ -24,10 +28,12 @@ using logiccommontest::Install;
 
 constexpr std::int32_t kHero = 1;
 
-struct ShopHost : MainRoleHost {
-    void ReqCreateBoxShop(std::int32_t nNpcID) override { requests.push_back(nNpcID); }
-    std::vector<std::int32_t> requests;
-};
+// The NPCs of the box-shop requests (89) queued so far.
+std::vector<std::int32_t> BoxShopRequests() {
+    std::vector<std::int32_t> npcs;
+    for (const Msg_C_S_ReqCreateBoxShop* msg : msgtest::Queued<Msg_C_S_ReqCreateBoxShop>()) npcs.push_back(msg->nNpcID);
+    return npcs;
+}
 
 class MainRoleCodexTest : public logiccommontest::LogicCommonFixture {
 protected:
@@ -35,13 +41,14 @@ protected:
         LogicCommonFixture::SetUp();
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-        roleHost = std::make_shared<ShopHost>();
-        CMainRole::SetHost(roleHost);
+        MsgMgrInstance::ResetInstance();
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         role = std::make_unique<CMainRole>(1001);
     }
     void TearDown() override {
         role.reset();
-        CMainRole::SetHost(nullptr);
+        MsgMgrInstance::ResetInstance();
+        NetworkUtility::ResetToDefaults();
         CTuJianRewardTable::m_instance = nullptr;
         CNpcTable::m_instance = nullptr;
         CNpcOperateTable::m_instance = nullptr;
@@ -70,7 +77,6 @@ protected:
         });
     }
 
-    std::shared_ptr<ShopHost> roleHost;
     std::unique_ptr<CMainRole> role;
 };
 
@@ -125,14 +131,14 @@ TEST_F(MainRoleCodexTest, ARewardIsReadyWhenTheNextTierIsReached) {
 TEST_F(MainRoleCodexTest, ABoxShopIsRequestedOnceAtTheFirstBoxOperation) {
     Shops();
     for (std::int32_t npc : {6, 7, 8, 9, 0, -5}) role->AddBoxShop(npc);
-    EXPECT_TRUE(roleHost->requests.empty());  // empty goods, no box, no operations, no row
+    EXPECT_TRUE(BoxShopRequests().empty());  // empty goods, no box, no operations, no row
 
     role->AddBoxShop(5);
-    EXPECT_EQ(roleHost->requests, std::vector<std::int32_t>{5});
+    EXPECT_EQ(BoxShopRequests(), std::vector<std::int32_t>{5});
 
     ASSERT_TRUE(Other().AddBoxShop(5, {CNpcShopInfo{300, 2, 30}, CNpcShopInfo{301, 1, 0}}));
     role->AddBoxShop(5);
-    EXPECT_EQ(roleHost->requests.size(), 1u);
+    EXPECT_EQ(BoxShopRequests().size(), 1u);
 }
 
 TEST_F(MainRoleCodexTest, BoxShopGoodsAreListedWithoutPriceAndCountedDown) {
@@ -203,7 +209,7 @@ TEST_F(MainRoleCodexTest, WithoutTheBlocksEveryAnswerIsNeutral) {
     EXPECT_EQ(bare->GetActiveTuJian(kHero), nullptr);
     EXPECT_FALSE(bare->IsHaveReward(kHero));
     bare->AddBoxShop(5);
-    EXPECT_TRUE(roleHost->requests.empty());
+    EXPECT_TRUE(BoxShopRequests().empty());
     EXPECT_EQ(bare->GetBoxShopInfo(5), std::nullopt);
     EXPECT_EQ(bare->RemoveBoxShopItem(5, 300, 1), 0);
     EXPECT_EQ(bare->GetBoxShopItemCount(5, 300), 0);

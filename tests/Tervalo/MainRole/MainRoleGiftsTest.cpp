@@ -1,17 +1,28 @@
 // The main role's advert-free days and line, the mails' solo-arena notices,
 // the learned recipes, the daily ManWang entries, the guide's answer to an
-// opened screen, the account binding and the level-gift values.
+// opened screen, the account binding and the level-gift values. The quest
+// and task counters, the VIP products and the shown box are the real
+// owners' (the quests of the player manager's main role).
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCheckQuest.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CGMailData.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/Records/S_GMailData.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "Stage/testkit/WorldFixture.h"
+#include "Stage/ui/TextLabel.h"
+#include "TervaloUtil/Tables/CDiamondTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+#include "tests/Tervalo/Quests/QuestTestSupport.h"
+#include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
 namespace {
 
@@ -19,27 +30,7 @@ using logiccommontest::Install;
 
 constexpr std::int64_t kHour = 3600;
 
-struct GiftHost : MainRoleHost {
-    std::int32_t GetQuestCount(std::int32_t quest) override { return quests[quest]; }
-    std::int32_t GetTaskCount(std::int32_t counter) override { return tasks[counter]; }
-    std::int32_t BuyVIPCount() override { return vipProducts; }
-    void ShowMessageBox(const std::string& title, const std::string& text, bool bNoClick) override {
-        boxes.push_back(title + "|" + text + (bNoClick ? "|fixed" : ""));
-    }
-    bool CheckQuest(std::int32_t type, std::int32_t target, std::int32_t count, bool bRequire, bool bAchieve,
-                    std::int32_t quest) override {
-        checks.push_back({type, target, count, bRequire ? 1 : 0, bAchieve ? 1 : 0, quest});
-        return fulfils;
-    }
-    void SetGuideVisible(bool bVisible) override { guide.push_back(bVisible); }
-
-    std::map<std::int32_t, std::int32_t> quests, tasks;
-    std::int32_t vipProducts = 0;
-    std::vector<std::string> boxes;
-    std::vector<std::vector<std::int32_t>> checks;
-    bool fulfils = false;
-    std::vector<bool> guide;
-};
+void QuestCount(std::int32_t nQuest, std::int32_t nValue) { GameQuestMgr::GetInstance().SetQuestCount(nQuest, nValue, false); }
 
 class MainRoleGiftsTest : public logiccommontest::LogicCommonFixture {
 protected:
@@ -47,8 +38,6 @@ protected:
         LogicCommonFixture::SetUp();
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-        roleHost = std::make_shared<GiftHost>();
-        CMainRole::SetHost(roleHost);
         role = std::make_unique<CMainRole>(1001);
         SetNow(stage::DateTime(2026, 3, 10, 12, 0, 0));
         now = Stamp(stage::DateTime(2026, 3, 10, 12, 0, 0));
@@ -65,7 +54,9 @@ protected:
     }
     void TearDown() override {
         role.reset();
-        CMainRole::SetHost(nullptr);
+        GameQuestMgr::ResetInstance();
+        GameTaskCountMgr::ResetInstance();
+        CDiamondTable::m_instance = nullptr;
         DataBlockFactoryManager::ResetInstance();
         LogicCommonFixture::TearDown();
     }
@@ -78,7 +69,27 @@ protected:
         return mail;
     }
 
-    std::shared_ptr<GiftHost> roleHost;
+    // The message box on its screen's document, the one ShowConfirm finds.
+    void LoadMessageBox() {
+        ASSERT_NE(screendoc::LoadScreen("MessageBox"), nullptr);
+        box.InitLogic("MessageBox");
+        host->screens->registry[eUI_MessageBox] = &box;
+        LogicInstanceCaches::ResetCaches();
+        box.SetVisible(false);
+    }
+    // The box shown as "title|text", "" while hidden.
+    std::string Box() {
+        if (!box.IsShow()) return "";
+        const auto label = [this](const char* path) {
+            const stage::SceneNode* node = box.GetRootObj() ? box.GetRootObj()->FindChild(path) : nullptr;
+            const auto* text = node ? node->GetComponent<stage::TextLabel>() : nullptr;
+            return text ? text->Text() : std::string("<none>");
+        };
+        return label("Label_Title") + "|" + label("Label_MessageInfo");
+    }
+
+    stage::WorldFixture fx;
+    MessageBoxLogic box;
     std::unique_ptr<CMainRole> role;
     std::int64_t now = 0;
 };
@@ -103,27 +114,28 @@ TEST_F(MainRoleGiftsTest, AdvertFreeDaysCountAStartedDayAhead) {
 TEST_F(MainRoleGiftsTest, TheAdvertLineFollowsTheBoughtState) {
     const std::int32_t quest = CommonXML::Instance().m_nAdsDaysQuestID;
     ASSERT_EQ(quest, 2939);
-    roleHost->quests[quest] = -1;
+    QuestCount(quest, -1);
     for (std::int64_t end : {std::int64_t{0}, now - 30 * kHour, now + 30 * kHour}) {
         role->SetAdsDaysEndTime(end);
         EXPECT_EQ(role->GetAdsDaysEndTimeInfo(), "[c20]free for ever") << end;
     }
-    roleHost->quests[quest] = 3;
+    QuestCount(quest, 3);
     role->SetAdsDaysEndTime(now + 30 * kHour);
     EXPECT_EQ(role->GetAdsDaysEndTimeInfo(), "2 days free");
     role->SetAdsDaysEndTime(now - 5 * kHour);
     EXPECT_EQ(role->GetAdsDaysEndTimeInfo(), "");
-    roleHost->quests[quest] = 0;
+    QuestCount(quest, 0);
     role->SetAdsDaysEndTime(now + 30 * kHour);
     EXPECT_EQ(role->GetAdsDaysEndTimeInfo(), "");
 
     // A table text that asks for a second value is shown as it stands.
     Strings({{"733", "{0} of {1} days"}});
-    roleHost->quests[quest] = 3;
+    QuestCount(quest, 3);
     EXPECT_EQ(role->GetAdsDaysEndTimeInfo(), "{0} of {1} days");
 }
 
 TEST_F(MainRoleGiftsTest, MailNoticesByType) {
+    LoadMessageBox();
     struct Case {
         std::int32_t type;
         bool box;
@@ -136,14 +148,13 @@ TEST_F(MainRoleGiftsTest, MailNoticesByType) {
                           Case{4, true, "lost thrice", "Warning|lost thrice"}, Case{5, true, "", ""},
                           Case{0, true, "", ""}}) {
         host->tips.clear();
-        roleHost->boxes.clear();
+        box.SetVisible(false);
         CGMailData mail;
         const S_GMailData record = Mail(1, c.type, now + kHour);
         mail.SetServerData(&record);
         role->ShowSoloMailTips(&mail, c.box);
         EXPECT_EQ(host->tips, *c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{}) << c.type;
-        EXPECT_EQ(roleHost->boxes, *c.shown ? std::vector<std::string>{c.shown} : std::vector<std::string>{})
-            << c.type;
+        EXPECT_EQ(Box(), c.shown) << c.type;
     }
     host->tips.clear();
     CGMailData gone;
@@ -155,6 +166,7 @@ TEST_F(MainRoleGiftsTest, MailNoticesByType) {
 }
 
 TEST_F(MainRoleGiftsTest, MailsAreAddedOnceAndDeletedWithTheirBox) {
+    LoadMessageBox();
     role->ClickGMail();
     EXPECT_EQ(host->tips, std::vector<std::string>{"no mail"});
     EXPECT_FALSE(role->HaveGMail());
@@ -167,7 +179,7 @@ TEST_F(MainRoleGiftsTest, MailsAreAddedOnceAndDeletedWithTheirBox) {
     ASSERT_NE(role->GetGMail(7), nullptr);
     EXPECT_EQ(role->GetGMail(7)->m_nMailType, 3);
     EXPECT_EQ(host->tips, (std::vector<std::string>{"no mail", "lost twice", "lost thrice"}));
-    EXPECT_TRUE(roleHost->boxes.empty());
+    EXPECT_EQ(Box(), "");
 
     const S_GMailData second = Mail(8, 1, now + kHour);
     role->AddGMail(&second);
@@ -177,10 +189,11 @@ TEST_F(MainRoleGiftsTest, MailsAreAddedOnceAndDeletedWithTheirBox) {
     EXPECT_TRUE(host->tips.empty());
 
     role->DeleteGMail(7);
-    EXPECT_EQ(roleHost->boxes, std::vector<std::string>{"Warning|lost twice"});
+    EXPECT_EQ(Box(), "Warning|lost twice");
     EXPECT_EQ(role->GetGMail(7), nullptr);
+    box.SetVisible(false);
     role->DeleteGMail(7);
-    EXPECT_EQ(roleHost->boxes.size(), 1u);
+    EXPECT_EQ(Box(), "");
     EXPECT_EQ(role->GetFirstGMail(), role->GetGMail(8));
 }
 
@@ -208,25 +221,21 @@ TEST_F(MainRoleGiftsTest, ManWangEntriesFollowTheVipProductsAndTheDaysCounter) {
         std::int32_t free, vipAdd, products, used, count, left;
     };
     CommonXML& rules = CommonXML::Instance();
+    // Five products with a VIP level (quests 901..905), one without.
+    std::vector<questtest::Cells> products{{{"m_nID", "1"}, {"m_nQuestID", "900"}}};
+    for (const auto& [id, quest] : {std::pair{"2", "901"}, {"3", "902"}, {"4", "903"}, {"5", "904"}, {"6", "905"}})
+        products.push_back({{"m_nID", id}, {"m_nVipLevel", "1"}, {"m_nQuestID", quest}});
+    Install<CDiamondTable, CDiamondTableFixture>(products);
+    QuestCount(900, 1);
     for (const Case& c : {Case{-2, 4, 2, 0, 0, 0}, Case{-2, 4, 3, 0, 4, 4}, Case{3, 2, 3, 1, 5, 4},
                           Case{3, -2, 5, 1, 3, 2}, Case{3, 2, 2, 7, 3, 0}}) {
         rules.m_nManWangFreeCnt = c.free;
         rules.m_nManWangVipAddCnt = c.vipAdd;
-        roleHost->vipProducts = c.products;
-        roleHost->tasks[CMainRole::kTaskCountManWang] = c.used;
+        for (int i = 1; i <= 5; ++i) QuestCount(900 + i, i <= c.products ? 1 : 0);
+        GameTaskCountMgr::GetInstance().SetTaskCount(CMainRole::kTaskCountManWang, c.used, false);
         EXPECT_EQ(role->GetManWangEnterCount(), c.count) << c.free << " " << c.products;
         EXPECT_EQ(role->GetLeftCountEnteryManWang(), c.left) << c.free << " " << c.used;
     }
-}
-
-TEST_F(MainRoleGiftsTest, AnOpenedScreenThatFulfilsAStepHidesTheGuide) {
-    role->CheckOpenUIRequire(0);
-    role->CheckOpenUIRequire(14);
-    EXPECT_EQ(roleHost->checks, (std::vector<std::vector<std::int32_t>>{{22, 14, 1, 1, 0, 0}}));
-    EXPECT_TRUE(roleHost->guide.empty());
-    roleHost->fulfils = true;
-    role->CheckOpenUIRequire(14);
-    EXPECT_EQ(roleHost->guide, std::vector<bool>{false});
 }
 
 TEST_F(MainRoleGiftsTest, BindingAndGiftValuesAndNoBlocks) {
@@ -244,7 +253,7 @@ TEST_F(MainRoleGiftsTest, BindingAndGiftValuesAndNoBlocks) {
     DataBlockFactoryManager::ResetInstance();
     CMainRole bare(1002);
     ASSERT_EQ(bare.GetCharInfo().m_masterinfo, nullptr);
-    roleHost->quests[CommonXML::Instance().m_nAdsDaysQuestID] = -1;
+    QuestCount(CommonXML::Instance().m_nAdsDaysQuestID, -1);
     bare.SetAdsDaysEndTime(now + 30 * kHour);
     EXPECT_EQ(bare.GetFreeAdsDays(), 0);
     EXPECT_EQ(bare.GetAdsDaysEndTimeInfo(), "");
@@ -261,6 +270,52 @@ TEST_F(MainRoleGiftsTest, BindingAndGiftValuesAndNoBlocks) {
     EXPECT_EQ(bare.GetLiveSkillList(2), nullptr);
     EXPECT_FALSE(bare.IsHaveLiveSkill(2, 500, true));
     EXPECT_EQ(bare.GetActiveGiftID(), 0);
+}
+
+// The opened screen's check runs over the quests of the player manager's
+// main role: quest 8 waits for screen 14 to open (requirement 703); the
+// guide's overlay is on its screen's document.
+class MainRoleOpenedScreenTest : public questtest::QuestFixture {
+protected:
+    void SetUp() override {
+        QuestFixture::SetUp();
+        Requirements({{{"m_nID", "703"}, {"m_strType", "OpenUI"}, {"m_nTargetID", "14"}, {"m_nCount", "1"}}});
+        Quests({{{"m_nID", "80"}, {"m_nQuestID", "8"}, {"m_strQuestType", "Side"}, {"m_nStateID", "1"},
+                 {"m_strFinishRequire", "703"}}});
+        ASSERT_NE(screendoc::LoadScreen("Guide"), nullptr);
+        guide.InitLogic("Guide");
+        host->screens->registry[eUI_Guide] = &guide;
+        LogicInstanceCaches::ResetCaches();
+        guide.SetVisible(true);
+    }
+    // The sent 114s as "type target count require achieve".
+    static std::vector<std::string> Checks() {
+        std::vector<std::string> out;
+        for (const auto& m : Sent<Msg_C_S_ReqCheckQuest>()) {
+            out.push_back(std::to_string(m->m_nReqType) + " " + std::to_string(m->m_nTargetID) + " " +
+                          std::to_string(m->m_nCount) + " " + std::to_string(m->m_bCheckRequire) + " " +
+                          std::to_string(m->m_bCheckAchieve));
+        }
+        return out;
+    }
+
+    stage::WorldFixture fx;
+    GuideLogic guide;
+};
+
+TEST_F(MainRoleOpenedScreenTest, AnOpenedScreenThatFulfilsAStepHidesTheGuide) {
+    role->CheckOpenUIRequire(0);
+    role->CheckOpenUIRequire(14);  // no quest waits for it yet
+    EXPECT_TRUE(Checks().empty());
+    EXPECT_TRUE(guide.IsShow());
+
+    Active(8, 1, {{703, 0}});
+    role->CheckOpenUIRequire(15);
+    EXPECT_TRUE(Checks().empty());
+    EXPECT_TRUE(guide.IsShow());
+    role->CheckOpenUIRequire(14);
+    EXPECT_EQ(Checks(), std::vector<std::string>{"22 14 1 1 0"});
+    EXPECT_FALSE(guide.IsShow());
 }
 
 }  // namespace

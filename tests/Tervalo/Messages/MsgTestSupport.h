@@ -80,6 +80,23 @@ std::vector<const M*> Queued() {
     return out;
 }
 
+// The requests of a kind, oldest first, taken out of the message manager's
+// queue; the other requests stay.
+template <class M>
+std::vector<std::shared_ptr<const M>> TakeQueuedOf() {
+    std::vector<std::shared_ptr<const M>> out;
+    auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
+    for (std::int32_t i = 0; i < queue.Count();) {
+        if (auto typed = std::dynamic_pointer_cast<const M>(queue.Get(i))) {
+            out.push_back(std::move(typed));
+            queue.RemoveAt(i);
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
 // A request's slots as python3's json reads its frame:
 // "<number>|<key>=<value>|...", "<key>=<none>" for a member not written.
 inline std::string Slots(MsgBase& msg, const std::string& keys) {

@@ -162,8 +162,9 @@ TEST_F(LogicCommonNetElementsTest, AnElementAtTheOriginOfAValidMapIsPlacedAndSav
     EXPECT_LT(moved.m_iRotate, 180);
     const auto log = PosLog();
     EXPECT_NE(std::find(log.begin(), log.end(), "LogicCommonNet-OnMsgAckMapElement-bNeedSysPos:true"), log.end());
+    // The reply's points, then the generated map's update saves the hub's.
     const auto saved = Sent<Msg_C_S_ReqSaveMapElement>();
-    ASSERT_EQ(saved.size(), 1u);
+    ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0]->nElementMaxCount, 17);
     ASSERT_EQ(saved[0]->vecElement->size(), 2u);
     EXPECT_EQ((*saved[0]->vecElement)[0]->m_iTileIndex, 8) << "the dictionary's order";
@@ -185,8 +186,9 @@ TEST_F(LogicCommonNetElementsTest, AnInvalidMapLaysEveryElementOnANewTileAndSave
     EXPECT_TRUE(LogicCommonNet::OnMsgAckMapElement(msg));
     EXPECT_FLOAT_EQ(role->GetPos().x, 400.0f) << "the role on the first tile";
     EXPECT_EQ(HubTiles(), (std::vector<std::int32_t>{41, 42}));
+    // The reply's points, then the generated map's update saves the hub's.
     const auto saved = Sent<Msg_C_S_ReqSaveMapElement>();
-    ASSERT_EQ(saved.size(), 1u);
+    ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0]->nElementMaxCount, -1);
 }
 

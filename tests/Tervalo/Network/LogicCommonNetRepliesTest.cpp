@@ -14,7 +14,6 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -276,8 +275,8 @@ TEST_F(LogicCommonNetRepliesTest, ABoxShopKeepsTheFirstRecordOfAnNpc) {
     EXPECT_TRUE((*held)->dicItemData.ContainsKey(501));
     EXPECT_FALSE((*held)->dicItemData.ContainsKey(777));
 
-    // The main role's box shop asks through the game's host.
-    GameMainRoleHost().ReqCreateBoxShop(31);
+    // The request for a box shop's goods.
+    LogicCommonNet::ReqCreateBoxShop(31);
     const auto sent = Sent<Msg_C_S_ReqCreateBoxShop>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(BodyPairs(*sent[0]), "1ND=\"31\"\n");

@@ -12,7 +12,7 @@
 #include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/tEntity_Class.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/Records/S_CharItem.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameState/GameData.h"
@@ -618,10 +618,20 @@ TEST_F(GuideTest, ASkillItemEnteringTheBagInTheGameStartsTheMainScreenCheck) {
     Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"}}});
     screens.Widget("Button_A");
     Steps({Step("1", "Button_A")});
-    GameMainRoleHost host;
-    EXPECT_FALSE(host.IsGuideOverOrRunning());
-    host.CheckGuideGameMain();
-    EXPECT_TRUE(host.IsGuideOverOrRunning());
+    Install<CItemTable, CItemTableFixture>({{{"m_nID", "11"}, {"m_strName", "Book"}, {"m_strType", "Skill"}}});
+    GameMain::GetInstance().SetGameState(GameMain::eGame);
+    S_CharItem record;
+    record.ustItemID = 11;
+    record.ustItemCount = 1;
+    record.nOnlyInt = 6;
+    EXPECT_FALSE(G().IsGuideOver() || G().IsGuiding());
+    ASSERT_GT(mainHero->GetSkillCount(), 0);
+    role->AddServerItem(&record, eType_Pack, false);
+    EXPECT_FALSE(G().IsGuiding()) << "the main hero has a skill already";
+    mainHero->GetHeroInfo().m_lstSkillID.clear();
+    record.nOnlyInt = 7;
+    role->AddServerItem(&record, eType_Pack, false);
+    EXPECT_TRUE(G().IsGuiding());
     EXPECT_EQ(Stored(), (Entries{{1, 0}}));
 }
 TEST_F(GuideTest, PastTheLastStepAGuideIsFinishedUnlessItsLastStepOpensAnOperationTask) {

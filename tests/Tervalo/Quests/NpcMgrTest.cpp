@@ -437,10 +437,10 @@ TEST_F(NpcMgrTest, TheAdventurePriceFollowsCounterRowAndVipMultiplier) {
     EXPECT_TRUE(Mgr().GetMapLevelNeedMoney(need));
     EXPECT_EQ(need, 40) << "without the multiplier map the multiplier is 1";
     CommonXML::Instance().m_dicVipCount.Set(3, 1.5f);
-    roleHost->vipCount = 2;
+    VipProducts(2);
     EXPECT_TRUE(Mgr().GetMapLevelNeedMoney(need));
     EXPECT_EQ(need, 0) << "a count missing from a present map multiplies by 0";
-    roleHost->vipCount = 3;
+    VipProducts(3);
     EXPECT_TRUE(Mgr().GetMapLevelNeedMoney(need));
     EXPECT_EQ(need, 60);
     // A counter value the table does not list takes its last row.

@@ -18,7 +18,6 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroSearchData.h"
 #include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -30,6 +29,7 @@
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "TervaloUtil/Tables/CNpcOperateTable.h"
 #include "TervaloUtil/Tables/CNpcOperateTableFixture.h"
+#include "TervaloUtil/Tables/CDiamondTableFixture.h"
 #include "TervaloUtil/Tables/CQuestTable.h"
 #include "TervaloUtil/Tables/CQuestTableFixture.h"
 #include "TervaloUtil/Tables/CTaskTable.h"
@@ -53,12 +53,6 @@ inline std::string N(std::int64_t v) { return stage::IntegerToString(v); }
 
 using npctest::TakeRequests;
 
-// The bought products with a VIP level.
-struct VipRole : MainRoleHost {
-    std::int32_t BuyVIPCount() override { return vipCount; }
-    std::int32_t vipCount = 0;
-};
-
 class NpcMgrFixture : public npctest::NpcTest {
 protected:
     void SetUp() override {
@@ -68,8 +62,6 @@ protected:
         dialog = std::make_unique<NpcChatDialogLogic>();
         screens->registry[eUI_NpcChatDialog] = dialog.get();
         LogicInstanceCaches::ResetCaches();
-        roleHost = std::make_shared<VipRole>();
-        CMainRole::SetHost(roleHost);
         CNpcOperateTable::LoadEnumType();
         CQuestTable::LoadEnumType();
         master = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
@@ -82,7 +74,7 @@ protected:
         if (master) master->Destroy();
         master.reset();
         ResetManagers();
-        CMainRole::SetHost(nullptr);
+        CDiamondTable::m_instance = nullptr;
         GameHeroMgr::ResetInstance();
         HeroSearchData::ResetInstance();
         TakeRequests();
@@ -189,13 +181,21 @@ protected:
     void EndTalk() { dialog->CallTaskLua(dialog->CurTaskID()); }
     logiccommontest::ShownTips& Tips() { return tipsScreen->tips; }
     void SetQuest(std::int32_t id, std::int32_t state) { GameQuestMgr::GetInstance().SetQuestCount(id, state, false); }
+    // The recharge products: five with a VIP level (quests 901 to 905), the
+    // first `bought` of them bought.
+    void VipProducts(std::int32_t bought) {
+        std::vector<Cells> rows;
+        for (const auto& [id, quest] : {std::pair{"1", "901"}, {"2", "902"}, {"3", "903"}, {"4", "904"}, {"5", "905"}})
+            rows.push_back({{"m_nID", id}, {"m_nVipLevel", "1"}, {"m_nQuestID", quest}});
+        Install<CDiamondTable, CDiamondTableFixture>(rows);
+        for (std::int32_t i = 1; i <= 5; ++i) SetQuest(900 + i, i <= bought ? 1 : 0);
+    }
     static GameNpcMgr& Mgr() { return GameNpcMgr::GetInstance(); }
     static MapPlotMgr& Plots() { return MapPlotMgr::GetInstance(); }
 
     std::unique_ptr<logiccommontest::TipsScreen> tipsScreen;
     std::unique_ptr<NpcChatDialogLogic> dialog;
     std::shared_ptr<CHero> hero;
-    std::shared_ptr<VipRole> roleHost;
     std::shared_ptr<CMainRole> master;
 };
 

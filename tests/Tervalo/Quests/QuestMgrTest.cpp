@@ -153,8 +153,8 @@ TEST_F(QuestMgrTest, TheServerResettingTheGuideQuestStartsTheGuideUnlessItGuides
 TEST_F(QuestMgrTest, AnActionMatchingAnActiveQuestSendsOneCheckWithCountOne) {
     Active(7, 1, {{701, 0}});
     EXPECT_TRUE(Mgr().CheckQuest(Type::eType_Use, 301, 5, true, false, 0));
-    // Through the main role's host as well.
-    EXPECT_TRUE(GameMainRoleHost().CheckQuest(4, 301, 3, false, true, 7));
+    // For the one quest asked, the achievement check only.
+    EXPECT_TRUE(Mgr().CheckQuest(Type::eType_Use, 301, 3, false, true, 7));
     // Both checks at once.
     EXPECT_TRUE(Mgr().CheckQuest(Type::eType_Use, 301, 1, true, true, 7));
     EXPECT_EQ(Checks(), (std::vector<std::string>{"4 301 1 0 0 1 0", "4 301 1 0 0 0 1", "4 301 1 0 0 1 1"}));

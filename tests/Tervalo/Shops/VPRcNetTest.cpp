@@ -301,7 +301,7 @@ TEST_F(VPRcNetTest, BoughtFightSpeedCountsTwoCardsAtMostAndVipProductsCount) {
     EXPECT_EQ(VPRcLogic::BuyVIPCount(), 0);
     Counter(910, 1);
     Counter(912, 1);
-    EXPECT_EQ(mainRoleHost->BuyVIPCount(), 1) << "only bought products with a VIP level";
+    EXPECT_EQ(VPRcLogic::BuyVIPCount(), 1) << "only bought products with a VIP level";
     HostSlot<MainRoleHost>::Set(nullptr);
 }
 

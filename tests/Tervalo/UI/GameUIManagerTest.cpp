@@ -9,12 +9,13 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCheckQuest.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/Logic.h"
 #include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "tests/Tervalo/Quests/QuestTestSupport.h"
 
 namespace {
 
@@ -23,30 +24,39 @@ public:
     explicit ScreenLogic(eAllUIs type) : Logic(type) {}
 };
 
-// The quests the main role checks, by the screen each opening names.
-struct QuestChecks : MainRoleHost {
-    bool CheckQuest(std::int32_t, std::int32_t nTarget, std::int32_t, bool, bool, std::int32_t) override {
-        checked.push_back(nTarget);
-        return false;
-    }
-    std::vector<int> checked;
-};
-
-// The game's answers over the player manager's master.
-class GameUIManagerTest : public ::testing::Test {
+// The game's answers over the player manager's master, whose quest 8
+// waits for the shop to open (requirement 703) and quest 9 for the hero
+// detail (704).
+class GameUIManagerTest : public questtest::QuestFixture {
 protected:
-    GameUIManagerTest() {
-        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-        GamePlayerMgr::GetInstance().CreateMaster(1001);
-        CMainRole::SetHost(host);
+    void SetUp() override {
+        QuestFixture::SetUp();
         GameServices::InstallMainRoleAnswers();
+        // The cells are views: the numbers' texts stay alive for the install.
+        const std::string shop = std::to_string(eUI_Shop), detail = std::to_string(eUI_HeroDetail);
+        Requirements({{{"m_nID", "703"}, {"m_strType", "OpenUI"}, {"m_nTargetID", shop}},
+                      {{"m_nID", "704"}, {"m_strType", "OpenUI"}, {"m_nTargetID", detail}}});
+        Quests({{{"m_nID", "80"}, {"m_nQuestID", "8"}, {"m_strQuestType", "Side"}, {"m_nStateID", "1"},
+                 {"m_strFinishRequire", "703"}},
+                {{"m_nID", "90"}, {"m_nQuestID", "9"}, {"m_strQuestType", "Side"}, {"m_nStateID", "1"},
+                 {"m_strFinishRequire", "704"}}});
+        Active(8, 1, {{703, 0}});
+        Active(9, 1, {{704, 0}});
     }
-    ~GameUIManagerTest() override { ResetRegistry::ResetAll(); }
+    void TearDown() override {
+        QuestFixture::TearDown();
+        ResetRegistry::ResetAll();
+    }
     void Open(std::initializer_list<Logic*> logics) {
         for (Logic* logic : logics) list.OpenUI(logic);
     }
+    // The screens the quest checks named (request 114), in order.
+    static std::vector<int> Checked() {
+        std::vector<int> checked;
+        for (const auto& m : Sent<Msg_C_S_ReqCheckQuest>()) checked.push_back(m->m_nTargetID);
+        return checked;
+    }
 
-    std::shared_ptr<QuestChecks> host = std::make_shared<QuestChecks>();
     // A fresh list for each test; the last one was dropped with its test.
     GameUIManager& list = (GameUIManager::ResetInstance(), GameUIManager::GetInstance());
     ScreenLogic a{eUI_Shop};
@@ -59,10 +69,13 @@ TEST_F(GameUIManagerTest, AScreenIsListedOnceAndChecksItsQuestsOnceWhenItFirstOp
     EXPECT_FALSE(list.AddActiveUI(&a));
     list.OpenUI(&a);
     EXPECT_EQ(list.ActiveUIs(), (std::vector<Logic*>{&a}));
-    EXPECT_EQ(host->checked, (std::vector<int>{eUI_Shop}));
+    EXPECT_EQ(Checked(), (std::vector<int>{eUI_Shop}));
+    if (role) role->Destroy();
+    role.reset();
     GamePlayerMgr::ResetInstance();
+    GameQuestMgr::ResetInstance();
     EXPECT_TRUE(list.AddActiveUI(&b));
-    EXPECT_EQ(host->checked.size(), 1u) << "no main role, no quest check";
+    EXPECT_TRUE(Checked().empty()) << "no main role, no quest check";
     EXPECT_FALSE(list.AddActiveUI(nullptr));
 }
 

@@ -33,7 +33,7 @@
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -199,6 +199,7 @@ protected:
         CTuJianRewardTable::ResetStatics();
         CWorldMapCfgTable::ResetStatics();
         CMainRole::SetHost(nullptr);
+        GameQuestMgr::ResetInstance();
         UIUpdate::ResetInstance();
         GameTime::Sources() = GameTimeSources{};
         GameTime::ResetInstance();
@@ -510,10 +511,7 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
         {"Button_Rc", 1, [] { CommonDefine::m_bComCore = CommonDefine::m_bComCore1 = true; }, {"show 59"}, {}},
         {"Button_Rc", 1, [] {
              CommonDefine::m_bComCore = CommonDefine::m_bComCore1 = false;
-             struct Taken : GameMainRoleHost {
-                 std::int32_t GetQuestCount(std::int32_t) override { return -1; }
-             };
-             CMainRole::SetHost(std::make_shared<Taken>());
+             GameQuestMgr::GetInstance().SetQuestCount(CommonXML::Instance().m_sFirstCh.nQuestID, -1, false);
          }, {"show 59"}, {}},
     };
     std::vector<Case> all = cases;
@@ -582,14 +580,8 @@ TEST_F(GameMainLogicTest, TheAdvertDaysReplyRedrawsTheHudOnlyOnSuccess) {
 TEST_F(GameMainLogicTest, TheCreationGiftFollowsItsRewardCounter) {
     CommonXML::Instance().m_nCreateGiftRewardVar = 77;
     LogicCommon::IsOpenCreateGift(true);
-    struct Counts : GameMainRoleHost {
-        std::int32_t GetQuestCount(std::int32_t) override { return count; }
-        std::int32_t count = 0;
-    };
-    auto counts = std::make_shared<Counts>();
-    CMainRole::SetHost(counts);
     for (auto [count, shown] : std::vector<std::pair<int, bool>>{{-1, false}, {1, false}, {0, true}}) {
-        counts->count = count;
+        GameQuestMgr::GetInstance().SetQuestCount(77, count, false);
         hudLogic.RefreshBtn();
         EXPECT_EQ(Active("Button_CreateGift"), shown) << count;
     }

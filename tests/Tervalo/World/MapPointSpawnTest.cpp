@@ -22,19 +22,24 @@
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "tests/Tervalo/StoredFormSupport.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
+#include "TervaloUtil/Tables/CFlyMapTableFixture.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "Utilites/Core/HostSlot.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
 
 namespace {
 
@@ -531,8 +536,10 @@ TEST_F(MapPointSpawnTest, ANavigationPointTransportsOnlyAfterTheRoleHasLeftItOnc
 }
 
 // The monster manager's refresh (no running index, timed, not forced) and
-// the main role's buildings reach the rule and see what it made.
-TEST_F(MapPointSpawnTest, TheCallersPlaceTheirPointsThroughTheGamesHosts) {
+// the main role's building (forced, its NPCs untimed, then its monsters
+// timed, on the current map's number) reach the rule; the building saves
+// the points the rule chose now with request 48.
+TEST_F(MapPointSpawnTest, TheCallersPlaceTheirPointsAndTheBuildingSavesWhatTheRuleChose) {
     auto list = SceneRow(kListRow);
     list->m_lstMonsterID = {801};
     Point(49001, "Monster")->m_nNpcID = kListRow;
@@ -542,18 +549,36 @@ TEST_F(MapPointSpawnTest, TheCallersPlaceTheirPointsThroughTheGamesHosts) {
     EXPECT_EQ(point->m_iID, 801);
     EXPECT_TRUE(GameMonsterMgr::GetInstance().Get(49001));
 
-    Point(49002, "NPC")->m_nNpcID = 520;
+    Point(49002, "NPC", 90.0f, 90.0f)->m_nNpcID = 520;  // out of reach: a building's creature all the same
     Point(49003, "Monster")->m_nNpcID = kListRow;
-    GameMainRoleHost host;
-    SceneItemPoint saved;
-    EXPECT_FALSE(host.CreateBiology(49002, kMap, 0, saved, false, true)) << "a fixed NPC gives no point to save";
-    EXPECT_TRUE(Npc(49002));
-    EXPECT_TRUE(host.CreateBiology(49003, kMap, 1, saved, true, true));
-    EXPECT_EQ(saved.m_iTileIndex, 49003);
+    Point(49004, "Monster");  // no list row: nothing made, the next still is
+    Point(49005, "Monster")->m_nNpcID = kListRow;
+    tablefixture::Install<CFlyMapTable, CFlyMapTableFixture>({{{"m_nID", "9"}}});
+    MasterDataInfo& master = *role->GetCharInfo().m_masterinfo;
+    master.AddEnterBuildInfo(9, 49002);
+    for (std::int32_t monster : {49003, 0, 49004, 49005}) master.m_lstEnterBuildMonster.push_back(monster);
+    GameState::GetInstance().SetCurMapID(kMap);
+    role->AddFlyMapBuildInfo(9);
+    EXPECT_EQ(role->GetEnterBuildID(), 9);
+    EXPECT_TRUE(Npc(49002)) << "a fixed NPC is made and gives no point to save";
     EXPECT_TRUE(GameMonsterMgr::GetInstance().Get(49003));
+    EXPECT_FALSE(GameMonsterMgr::GetInstance().Get(49004));
+    EXPECT_TRUE(GameMonsterMgr::GetInstance().Get(49005));
+    const auto saves = Sent<Msg_C_S_ReqSaveMapElement>();
+    ASSERT_EQ(saves.size(), 1u);
+    ASSERT_TRUE(saves[0]->vecElement);
+    std::vector<std::int32_t> tiles;
+    for (const auto& saved : *saves[0]->vecElement) tiles.push_back(saved ? saved->m_iTileIndex : -1);
+    EXPECT_EQ(tiles, (std::vector<std::int32_t>{49003, 49005}));
+    EXPECT_EQ(saves[0]->nElementMaxCount, 2);
+
+    // Entering again makes nothing new and saves nothing again.
+    role->AddFlyMapBuildInfo(9);
+    EXPECT_EQ(Sent<Msg_C_S_ReqSaveMapElement>().size(), 1u);
 
     std::optional<SceneItemPoint> none;
     EXPECT_FALSE(TableCommonWorld::CreateBiology(49001, kMap, 0, none, true, true)) << "the monster is already there";
+    GameState::GetInstance().SetCurMapID(0);
 }
 
 }  // namespace

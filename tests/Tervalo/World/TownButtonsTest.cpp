@@ -51,6 +51,7 @@
 #include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/Skills/TenConSkillLogic.h"
+#include "HaldenEngine/Scene/Scene.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/ButtonBuildCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
@@ -72,6 +73,7 @@
 #include "TervaloUtil/Tables/CTaskTableFixture.h"
 #include "Utilites/Net/CNetworkDLL.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Creatures/SceneStandSupport.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
@@ -777,13 +779,13 @@ TEST_F(TownButtonsTest, ArrivingAtAVolumeTargetMovesTheGuideOnAndStopsTheRole) {
 TEST_F(TownButtonsTest, InsideABuildingTheArrowPointsAtItsExit) {
     stage::World& world = stage::World::GetInstance();
     stage::SceneNode* scene = world.CreateNode("Scene");
-    struct SceneHost : RoleHost {
-        stage::SceneNode* CurSceneModelObject() override { return scene; }
-        stage::SceneNode* scene = nullptr;
-    };
-    auto host = std::make_shared<SceneHost>();
-    host->scene = scene;
-    CMainRole::SetHost(host);
+    if (SceneManager::GetInstance().GetCurScene() == nullptr) {
+        Scene(12, "town");
+        StandInScene(12);
+    }
+    ASSERT_NE(SceneManager::GetInstance().GetCurScene(), nullptr);
+    scenestand::SceneModel model(scene);
+    SceneManager::GetInstance().GetCurScene()->CurSceneModel = &model;
     role->SetEnterBuildID(4, false);
     hudLogic.ShowGuildArrow(50.0f, 0.0f, 50.0f, true);
     EXPECT_FALSE(hudLogic.IsShowGuildArrow()) << "no exit volume";
@@ -794,7 +796,43 @@ TEST_F(TownButtonsTest, InsideABuildingTheArrowPointsAtItsExit) {
     hudLogic.CheckDistance();
     EXPECT_TRUE(hudLogic.IsShowGuildArrow());
     EXPECT_EQ(hudLogic.GetGuildArrowCtrl()->vecTarget, stage::Vector3(7.0f, 0.0f, 8.0f));
-    CMainRole::SetHost(roleHost);
+    SceneManager::GetInstance().GetCurScene()->CurSceneModel = nullptr;
+}
+
+// The volumes offer themselves to the HUD through the main role, in the
+// game only: a travel number of 0 is offered (its button stays hidden), a
+// building number of 0, a negative travel number and a hidden volume are
+// not.
+TEST_F(TownButtonsTest, TheVolumesOfferThemselvesThroughTheMainRoleInTheGameOnly) {
+    auto* build2 = Volume<BuildColliderCtrl>("Build_2");
+    build2->m_nBuildID = 2;
+    auto* build0 = Volume<BuildColliderCtrl>("Build_0");
+    auto* fly0 = Volume<FlyColliderCtrl>("Fly_0");
+    fly0->m_FlyMapID = 0;
+    auto* flyNone = Volume<FlyColliderCtrl>("Fly_None");
+    flyNone->m_FlyMapID = -1;
+    auto* hidden = Volume<FlyColliderCtrl>("Fly_6");
+    hidden->m_FlyMapID = 6;
+    hidden->Node()->SetActive(false);
+    const auto frame = [&] {
+        build2->OnFrame();
+        build0->OnFrame();
+        fly0->OnFrame();
+        flyNone->OnFrame();
+        hidden->OnFrame();
+    };
+    Main().SetGameState(GameMain::eProbe);
+    frame();
+    EXPECT_EQ(Button("build2"), nullptr);
+    EXPECT_EQ(Button("fly0"), nullptr);
+    Main().SetGameState(GameMain::eGame);
+    frame();
+    EXPECT_NE(Button("build2"), nullptr);
+    ASSERT_NE(Button("fly0"), nullptr);
+    EXPECT_FALSE(Button("fly0")->ActiveSelf());
+    EXPECT_EQ(Button("build0"), nullptr);
+    EXPECT_EQ(Button("fly-1"), nullptr);
+    EXPECT_EQ(Button("fly6"), nullptr);
 }
 
 }  // namespace

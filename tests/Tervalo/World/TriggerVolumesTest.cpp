@@ -1,6 +1,6 @@
 // The trigger volumes of the world scenes on scripted trigger events: the
-// travel volume's request and its refusals, the building and travel volumes
-// offered to the main town HUD, the passage gate with its barrier, tip and
+// travel volume's request and its refusals (the volumes offered to the main
+// town HUD: TownButtonsTest), the passage gate with its barrier, tip and
 // pending re-check, the named place, the bridge's poses and a scene document
 // that carries them.
 
@@ -18,7 +18,6 @@
 #include "Stage/net/LoopbackTransport.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -39,12 +38,6 @@
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace {
-
-struct Offers : MainRoleHost {
-    void AddFlyName(FlyColliderCtrl& ctrl) override { offered.push_back("fly " + std::to_string(ctrl.m_FlyMapID)); }
-    void AddBuildName(BuildColliderCtrl& ctrl) override { offered.push_back("build " + std::to_string(ctrl.m_nBuildID)); }
-    std::vector<std::string> offered;
-};
 
 struct Quests : TableCommonPlayer {
     std::int32_t QuestCount(std::int32_t) const override { return state; }
@@ -162,24 +155,6 @@ TEST_F(TriggerVolumesTest, ATravelVolumeRefusesWithoutNetworkDuringAFightOrALoad
     LogicInstanceCaches::ResetCaches();
     fly->OnTriggerEnter(*roleObj);
     EXPECT_TRUE(Flights().empty());
-}
-
-TEST_F(TriggerVolumesTest, ABuildingVolumeWithIdZeroIsNeverOfferedATravelVolumeWithIdZeroIs) {
-    auto offers = std::make_shared<Offers>();
-    CMainRole::SetHost(offers);
-    GameMain::GetInstance().SetGameState(GameMain::eGame);
-    auto* build = Volume<BuildColliderCtrl>("Build_0");
-    auto* fly = Volume<FlyColliderCtrl>("Fly_0");
-    auto* build2 = Volume<BuildColliderCtrl>("Build_2");
-    build2->m_nBuildID = 2;
-    fly->m_FlyMapID = 0;
-    build->OnFrame();
-    fly->OnFrame();
-    build2->OnFrame();
-    build2->Node()->SetActive(false);
-    build2->OnFrame();
-    EXPECT_EQ(offers->offered, (std::vector<std::string>{"fly 0", "build 2"}));
-    CMainRole::SetHost(nullptr);
 }
 
 TEST_F(TriggerVolumesTest, AGateRefusesShowsItsTipOncePerEntryAndOpensAtThePendingReCheck) {

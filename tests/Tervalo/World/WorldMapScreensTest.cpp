@@ -33,7 +33,7 @@
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToPeachMap.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -78,14 +78,9 @@
 
 namespace {
 
-// The task counters, given by the test.
-struct RosterHost : MainRoleHost {
-    std::int32_t GetTaskCount(std::int32_t n) override {
-        auto it = counts.find(n);
-        return it == counts.end() ? 0 : it->second;
-    }
-    std::map<std::int32_t, std::int32_t> counts;
-};
+// A task counter of the main role.
+void TaskCounter(std::int32_t nTaskID, std::int32_t nValue) { GameTaskCountMgr::GetInstance().SetTaskCount(nTaskID, nValue, false); }
+
 
 constexpr std::int32_t kFood = 50;
 constexpr std::int32_t kPeachItem = 60;
@@ -105,7 +100,6 @@ protected:
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         logic = std::make_shared<logictest::ScreenRows>();
         logictest::Install(logic);
-        CMainRole::SetHost(roster);
         HeroSearchData::ResetInstance();
         ScreenViews::Register(stage::ComponentFactory::GetInstance());
         auto& colours = CColor_Configure::Instance().m_colorstring_configure;
@@ -206,7 +200,6 @@ protected:
 
     stage::WorldFixture fx;
     std::shared_ptr<logictest::ScreenRows> logic;
-    std::shared_ptr<RosterHost> roster = std::make_shared<RosterHost>();
     std::unique_ptr<MessageTipsLogic> tips;
     HelpLogic help;
     ItemCommonTipsLogic itemTips;
@@ -590,25 +583,25 @@ TEST_F(WorldExportMapLogicTest, TheCountersShowWhatIsLeft) {
     CommonXML& xml = CommonXML::Instance();
     xml.m_nExportMapTaskID = 5;
     xml.m_nExportMapCount = 3;
-    roster->counts[5] = 4;
+    TaskCounter(5, 4);
     ChainABCD();
     list.SetVisible(true);
     const WorldExportMapUI& v = *list.View();
     EXPECT_EQ(v.GetLabel_ExpMapCountObject()->Text(), "0");
     EXPECT_EQ(v.GetLabel_ExpMapTitleObject()->Text(), "left");
-    roster->counts[5] = 1;
+    TaskCounter(5, 1);
     list.Refresh(false);
     EXPECT_EQ(v.GetLabel_ExpMapCountObject()->Text(), "2");
 
     xml.m_nSeasonMapMaxCount = 2;
-    roster->counts[38] = 1;
+    TaskCounter(38, 1);
     list.SetCurShowType(eWorld_SeasonMap);
     list.Refresh(false);
     EXPECT_TRUE(v.GetLabel_ExpMapCountObject()->Node()->ActiveSelf());
     EXPECT_EQ(v.GetLabel_ExpMapCountObject()->Text(), "1");
     EXPECT_TRUE(v.GetSprite_SeasonBgObject()->Node()->ActiveSelf());
     EXPECT_FALSE(v.GetSprite_ExporeBgObject()->Node()->ActiveSelf());
-    roster->counts[38] = 2;
+    TaskCounter(38, 2);
     list.Refresh(false);
     EXPECT_FALSE(v.GetLabel_ExpMapCountObject()->Node()->ActiveSelf());
     EXPECT_EQ(v.GetLabel_ExpMapTitleObject()->Text(), "");
@@ -654,12 +647,12 @@ TEST_F(WorldExportMapLogicTest, SeasonClicksTravelWhileACountIsLeft) {
     Click(first);
     EXPECT_EQ(Sent(), (std::vector<std::int32_t>{401}));
     EXPECT_EQ(list.SeasonMapID(), 0);
-    roster->counts[38] = 1;
+    TaskCounter(38, 1);
     Click(first);
     EXPECT_EQ(LastTip(), "nocount");
     EXPECT_EQ(Sent().size(), 1u);
     EXPECT_FALSE(list.SeasonEntries()[1].Get()->ActiveSelf()) << "a locked map before the chain's end";
-    roster->counts[38] = 0;
+    TaskCounter(38, 0);
     MainHeroLevel(9);
     tips->ClearlstTipsInfo();
     Click(first);
@@ -788,11 +781,11 @@ TEST_F(WorldPeachMapLogicTest, TheCounterShowsFreeTripsThenTheCostThenNothing) {
     peach.SetVisible(true);
     EXPECT_EQ(v.GetLabel_ExpMapCountObject()->Text(), "1");
     EXPECT_EQ(v.GetLabel_ExpMapTitleObject()->Text(), "left");
-    roster->counts[37] = 1;
+    TaskCounter(37, 1);
     peach.Refresh(false);
     EXPECT_EQ(v.GetLabel_ExpMapCountObject()->Text(), "5");
     EXPECT_EQ(v.GetLabel_ExpMapTitleObject()->Text(), "cost Peach");
-    roster->counts[37] = 3;
+    TaskCounter(37, 3);
     peach.Refresh(false);
     EXPECT_FALSE(v.GetLabel_ExpMapCountObject()->Node()->ActiveSelf());
     Click(Item(1)->FindChild("Button_City"));
@@ -808,7 +801,7 @@ TEST_F(WorldPeachMapLogicTest, AFreeTripGoesAtOnceAPaidOneAsksFirst) {
     EXPECT_EQ(Sent(), (std::vector<std::int32_t>{502}));
     EXPECT_EQ(peach.PeachMapID(), 0);
 
-    roster->counts[37] = 1;
+    TaskCounter(37, 1);
     Hold(kPeachItem, 2);
     Click(current);
     EXPECT_EQ(LastTip(), "short 3 Peach");

@@ -5,7 +5,7 @@
 // The ratio of each pair is the cost of the ordered map's walk and lookups
 // over a bare scan.
 
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 
 #include <benchmark/benchmark.h>

@@ -19,7 +19,7 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/SpriteAtlas.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIEffectCtrl.h"

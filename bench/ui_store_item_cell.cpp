@@ -19,7 +19,7 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/SpriteAtlas.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/ComAtlasUI.h"

@@ -34,7 +34,7 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Heroes/CHero.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"

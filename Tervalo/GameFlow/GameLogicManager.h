@@ -22,7 +22,7 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/ServerControlText.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
-#include "Tervalo/World/SceneItemPoint.h"
+#include "Tervalo/PlayerData/SceneItemPoint.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "TervaloUtil/Tables/eMapShowType.h"
 #include "Utilites/Core/InstanceHolder.h"

@@ -7,7 +7,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Skills/CustomSkillLogic.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/Logic.h"
@@ -55,7 +54,7 @@ void GameLogicManager::ParseVersionByServerContorl(std::string_view text) {
     for (const SwitchRow& row : kSwitchRows) switches.Set(row.target, GetVersionInfo(row.index) != 0);
     // The heroes, the pet and the town's visitors are the main role's: the
     // switches that come before it show them when it is made.
-    if (GamePlayerMgr::GetInstance().Master() != nullptr) CMainRole::Host().UpdateAllHeroes();
+    if (GamePlayerMgr::GetInstance().Master() != nullptr) GameHeroMgr::Instance().UpdateAll();
     RefreshShowOtherUI();
     if (CMainRole* role = GamePlayerMgr::GetInstance().Master()) {
         role->CheckShowPetModel();

@@ -2,7 +2,6 @@
 // main town HUD:
 // each reads the hero roster and its heroes.
 
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameTableCommonServices.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
@@ -18,7 +17,6 @@ GameHeroMgr::HeroPtr BattleHero() { return Roster().BattleHero(); }
 
 // ---- the main role
 
-void GameMainRoleHost::UpdateAllHeroes() { Roster().UpdateAll(); }
 
 
 // ---- the shared table rules

@@ -6,7 +6,6 @@
 #include "HaldenEngine/Download/BackDownLoadHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
@@ -49,7 +48,6 @@ void Account(SeamRegistry& r) {
 }
 
 void Creatures(SeamRegistry& r) {
-    AddHostSeam<MainRoleHost>(r, "MainRoleHost", "the main role's game host");
 
     auto world = &CreatureWorld::Slots;
     FunctionSlot(r, "CreatureWorld.addGoThroughCheck", "the scene scripts' go-through guard",

@@ -51,7 +51,6 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/GameFlow/GameSeams.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
@@ -235,7 +234,6 @@ void GameServices::Install() {
     InstallCreatureWorld();
     InstallFightHosts();
     InstallWorldHosts();
-    CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
     MainRoleHubRows& role = CMainRole::Hub();
     role.checkMask = [](const stage::Vector3& pos) { GameLogicManager::GetInstance().CheckMask(pos); };
     role.createTaskMonster = [](std::int32_t nStationID) {

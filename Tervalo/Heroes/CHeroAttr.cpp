@@ -11,7 +11,7 @@
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/PlayerData/CCustomSkill.h"
 #include "Tervalo/PlayerData/CSecretActiveInfo.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Hero/HeroXML.h"

@@ -1,7 +1,7 @@
 #include "Tervalo/Heroes/CHeroRows.h"
 
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/PlayerData/CCustomSkill.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CHero_WuXingTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"

@@ -10,7 +10,7 @@
 #include "Fight/FightSkillTypes.h"
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "TervaloUtil/Records/SAttrProInfo.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CSpecificHeroTable.h"

@@ -9,7 +9,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Heroes/CHeroRows.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/RoleLogicCommon.h"

@@ -1,7 +1,7 @@
 #include "Tervalo/Heroes/SearchMatItemCtrl.h"
 
 #include "Stage/scene/SceneNode.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/UI/UICommon.h"
 
 void SearchMatItemCtrl::Bind() {

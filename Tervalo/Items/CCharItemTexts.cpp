@@ -1,7 +1,7 @@
 // The property texts of an item's tips: rich text whose colour tags are six
 // hexadecimal digits in square brackets, closed by "[-]".
 
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "HaldenEngine/Config/ColorConfigure.h"

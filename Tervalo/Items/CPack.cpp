@@ -1,4 +1,4 @@
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 
 #include <algorithm>
 #include <limits>

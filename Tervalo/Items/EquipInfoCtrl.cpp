@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Stage/scene/SceneNode.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Items/ItemInfoTipsParts.h"
 #include "Tervalo/UI/UICommon.h"
 

@@ -12,7 +12,7 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/Items/ItemInfoNet.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"

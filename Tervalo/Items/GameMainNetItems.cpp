@@ -1,8 +1,8 @@
 // The main net answers that change a bag item or a hero's equipment: its
 // server record (reply 1097) and its count (1367).
 
-#include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CCharItem.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Messages/Msg_S_C_UpdateItem.h"
 #include "Tervalo/Messages/Msg_S_C_UpdateItemCnt.h"
 #include "Tervalo/PlayerData/GameMainNet.h"

@@ -12,7 +12,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Items/ItemDescCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"

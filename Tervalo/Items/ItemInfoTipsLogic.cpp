@@ -7,7 +7,7 @@
 #include "HaldenEngine/Config/ColorConfigure.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Heroes/CHero.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CItemTable.h"

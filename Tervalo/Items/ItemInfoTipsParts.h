@@ -11,7 +11,7 @@
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
 
 namespace itemtipsparts {

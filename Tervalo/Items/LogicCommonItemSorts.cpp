@@ -8,7 +8,7 @@
 #include <span>
 
 #include "Stage/runtime/ListSort.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Logic/LogicTableRows.h"
 #include "Tervalo/Logic/SortKey.h"
 #include "TervaloUtil/Tables/CEquipTable.h"

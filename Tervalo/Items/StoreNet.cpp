@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CCharItem.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Items/ItemInfoNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MSG_S_C_AckMoveItemToBag.h"

@@ -2,7 +2,7 @@
 
 #include "Stage/runtime/ListSort.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/PlayerData/CTuJianInfo.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Items/TuJianNet.h"

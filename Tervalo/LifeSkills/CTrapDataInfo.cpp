@@ -1,4 +1,4 @@
-#include "Tervalo/LifeSkills/CTrapDataInfo.h"
+#include "Tervalo/PlayerData/CTrapDataInfo.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "Stage/scene/ReferenceVisitor.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/LifeSkills/MakingCells.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/UICommon.h"

@@ -10,7 +10,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/UIUpdate.h"

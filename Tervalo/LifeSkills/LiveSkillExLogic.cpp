@@ -16,7 +16,7 @@
 #include "Stage/ui/WidgetAnimation.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroAnim.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/LifeSkills/DanFangItemCtrl.h"
 #include "Tervalo/LifeSkills/DanLuInfoCtrl.h"

@@ -16,7 +16,7 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroAnim.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
 #include "Tervalo/Logic/LogicCommon.h"

@@ -14,7 +14,6 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
@@ -28,7 +27,6 @@
 #include "TervaloUtil/Tables/CCharModulusTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Defines/CommonDefine.h"
@@ -38,9 +36,7 @@
 CMainRole::CMainRole(std::uint64_t uId)
     : CPlayer(tEntity_Class_Player, uId), m_charinfo(std::make_unique<CharInfo>()), m_cMainRoleStatus(std::make_unique<CMainRoleStatus>(this)) {}
 
-void CMainRole::SetHost(std::shared_ptr<MainRoleHost> host) { HostSlot<MainRoleHost>::Set(std::move(host)); }
 
-MainRoleHost& CMainRole::Host(const char* at) { return HostSlot<MainRoleHost>::Get(at); }
 
 MainRoleHubRows& CMainRole::Hub() {
     static MainRoleHubRows rows;

@@ -14,7 +14,7 @@
 #include "HaldenEngine/Scene/CRandom.h"
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Creatures/CPlayer.h"
-#include "Tervalo/Items/ePackType.h"
+#include "Tervalo/PlayerData/ePackType.h"
 #include "Tervalo/LifeSkills/MainRoleLiveSkills.h"
 #include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/MainRole/MainRoleControlText.h"
@@ -52,7 +52,6 @@ class Msg_S_C_Control_ModelEX;
 class Msg_S_C_AckBuffList;
 class Msg_S_C_AddBuffer;
 class S_CharItem;
-class MainRoleHost;
 class GameObjectHelper;
 class BuildColliderCtrl;
 class CFlyMapPair;
@@ -146,8 +145,6 @@ public:
     static constexpr float kLowestGameHeight = 10.0f;
     static inline float s_fLastSynTime = 0.0f;
 
-    static void SetHost(std::shared_ptr<MainRoleHost> host);
-    static MainRoleHost& Host(const char* at = __builtin_FUNCTION());
     // The hub's operations the role asks for; the hub fills them at start-up.
     static MainRoleHubRows& Hub();
 

@@ -26,7 +26,7 @@
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/SceneItemPoint.h"
+#include "Tervalo/PlayerData/SceneItemPoint.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Records/CTaskMonsterElement.h"
 #include "TervaloUtil/Tables/CFlyMapTable.h"

@@ -18,7 +18,6 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleCharge.h"
 #include "Tervalo/MainRole/MainRoleControlText.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDoneExpEvent.h"
 #include "Tervalo/Messages/Msg_S_C_Control_Model.h"
 #include "Tervalo/Messages/Msg_S_C_Control_ModelEX.h"
@@ -180,10 +179,6 @@ bool CMainRole::OnMsgAckControl_ModelEx(const Msg_S_C_Control_ModelEX* msg) {
     return true;
 }
 
-void MainRoleHost::ShowMessageBox(const std::string& strTitle, const std::string& strText, bool bNoClick) {
-    MessageBoxLogic::ShowConfirm(strTitle, strText, bNoClick);
-}
-
 // ---- feature switches
 
 const std::array<CMainRole::SwitchRow, CMainRole::kSwitchCount>& CMainRole::SwitchRows() {
@@ -264,9 +259,7 @@ void CMainRole::IsOpenSpeWeapon(bool bValue) {
     }
 }
 
-bool CMainRole::CanUseServerFight() { return IsOpenServerFight() && !Host().NeedFightVersify(); }
-
-bool MainRoleHost::NeedFightVersify() { return FightVerifyMgr::Instance().NeedFightVersify(); }
+bool CMainRole::CanUseServerFight() { return IsOpenServerFight() && !FightVerifyMgr::Instance().NeedFightVersify(); }
 
 // ---- confirmed purchase (1009)
 

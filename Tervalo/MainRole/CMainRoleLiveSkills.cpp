@@ -2,7 +2,7 @@
 // records: the heroes' hunger buffs, the role's statuses, its bag and
 // station, the reading fields and the screen updater's plot timer.
 
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"

@@ -11,7 +11,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHubRows.h"
 #include "Tervalo/Pets/GamePetMgr.h"
-#include "Tervalo/Pets/CPetPack.h"
+#include "Tervalo/PlayerData/CPetPack.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "TervaloUtil/Tables/CPetTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"

@@ -7,7 +7,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Stage/runtime/Narrowing.h"
 #include "Tervalo/Heroes/CHero.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/Records/S_SecretActiveInfo.h"

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "Stage/runtime/OrderedMap.h"
-#include "Tervalo/MainRole/CMainRoleStatusInfo.h"
+#include "Tervalo/PlayerData/CMainRoleStatusInfo.h"
 #include "Tervalo/Records/CMRStatusInfo.h"
 
 class CAltarBuffPair;

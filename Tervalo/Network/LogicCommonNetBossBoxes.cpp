@@ -11,7 +11,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Messages/Msg_C_S_CreateBossBox.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
-#include "Tervalo/World/SceneItemPoint.h"
+#include "Tervalo/PlayerData/SceneItemPoint.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CDropItemElement.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "Tervalo/Logic/SortKey.h"
-#include "Tervalo/Pets/CPetInfo.h"
+#include "Tervalo/PlayerData/CPetInfo.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Pets/CPetInfo.h"
+#include "Tervalo/PlayerData/CPetInfo.h"
 #include "Tervalo/Pets/PetData.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/UICommonCell.h"

@@ -10,7 +10,7 @@
 
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
-#include "Tervalo/Pets/CPetInfo.h"
+#include "Tervalo/PlayerData/CPetInfo.h"
 #include "Tervalo/Pets/PetData.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"

@@ -4,7 +4,7 @@
 // scene manager and the logic hub share these objects.
 
 #include "HaldenEngine/Scene/SavedMapInfo.h"
-#include "Tervalo/World/SceneItemPoint.h"
+#include "Tervalo/PlayerData/SceneItemPoint.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "Fight/CFightingLV1.h"
 #include "Fight/CFightingLV2.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"

@@ -3,10 +3,10 @@
 // characters of the recruitment shop with their shop positions, and the
 // queues of coming experience events by hero only id. Its contents always
 // come from the server at login: written as its header alone, read as
-// nothing.
+// nothing. Its definitions stand with the heroes (Heroes/HeroDataInfo.cpp),
+// which make the roster's heroes from their records.
 
 #include "Stage/runtime/OrderedMap.h"
-#include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/PlayerData/CHeroFrontExpEvent.h"
 #include "Utilites/Data/DataBlock.h"
 
@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class CHero;
 class SHeroDataInfo;
 
 class HeroDataInfo : public DataBlock {

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "Stage/math/Vectors.h"
-#include "Tervalo/Items/ePackType.h"
+#include "Tervalo/PlayerData/ePackType.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
 
 class CPack;

@@ -5,9 +5,9 @@
 // as its header alone and reads nothing.
 
 #include "Stage/runtime/OrderedMap.h"
-#include "Tervalo/Items/CPack.h"
-#include "Tervalo/Pets/CPetPack.h"
-#include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/PlayerData/CPack.h"
+#include "Tervalo/PlayerData/CPetPack.h"
+#include "Tervalo/PlayerData/CCustomSkill.h"
 #include "Tervalo/PlayerData/CSkillSecretPack.h"
 #include "Utilites/Data/DataBlock.h"
 

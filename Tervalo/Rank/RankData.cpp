@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
-#include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/CItemProperty.h"
+#include "Tervalo/PlayerData/CCharItem.h"
+#include "Tervalo/PlayerData/CItemProperty.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Messages/Msg_S_C_AckTop_Sect.h"
 #include "Tervalo/Messages/Msg_S_C_AckTop_XiuWei.h"

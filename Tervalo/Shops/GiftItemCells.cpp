@@ -5,7 +5,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/TableLayout.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/UICommon.h"

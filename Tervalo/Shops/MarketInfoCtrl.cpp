@@ -6,7 +6,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Shops/MarketItemInfoCtrl.h"
 #include "Tervalo/Shops/MarketNet.h"
 #include "Tervalo/UI/UICommon.h"

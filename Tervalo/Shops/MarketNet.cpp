@@ -6,8 +6,8 @@
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/GameSound.h"
-#include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CCharItem.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/ServerSwitches.h"

@@ -4,7 +4,7 @@
 #include "Stage/runtime/TextCollate.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "Tervalo/Records/S_CustomSkill.h"

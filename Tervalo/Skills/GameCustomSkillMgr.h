@@ -21,7 +21,7 @@
 
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Records/SSkillLevel.h"
-#include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/PlayerData/CCustomSkill.h"
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
 

@@ -9,9 +9,9 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 

@@ -14,7 +14,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
-#include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/PlayerData/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Skills/LearnSkillData.h"
 #include "TervaloUtil/TableCore/TableText.h"

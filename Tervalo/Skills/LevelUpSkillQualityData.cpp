@@ -5,8 +5,8 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CCharItem.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Skills/LevelUpSkillQualityLogic.h"
 #include "Utilites/Core/ResetRegistry.h"

@@ -9,7 +9,7 @@
 #include "Stage/runtime/ListSort.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/SortKey.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 

@@ -18,7 +18,7 @@
 #include "Stage/runtime/Narrowing.h"
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Environment/GameTime.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
 #include "TervaloUtil/Tables/CSkillLvUpTable.h"

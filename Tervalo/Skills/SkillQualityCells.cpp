@@ -5,10 +5,10 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
-#include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CCharItem.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/PlayerData/CCustomSkill.h"
 #include "Tervalo/UI/UICommon.h"
 
 void SkillMatInfoCtrl::InitData(std::int32_t nIndex, std::int64_t lOnlyID) {

@@ -16,7 +16,7 @@
 #include "Tervalo/Messages/Routes/SkillSecretNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LockedRequest.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "Tervalo/Skills/SkillSecretLevelUpLogic.h"
 #include "Tervalo/Skills/SkillSecretLogic.h"
 #include "Tervalo/UI/UIUpdate.h"

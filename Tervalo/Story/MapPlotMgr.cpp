@@ -2,7 +2,7 @@
 
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"

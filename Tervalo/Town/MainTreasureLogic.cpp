@@ -19,7 +19,7 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"

@@ -36,7 +36,7 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
-#include "Tervalo/World/SceneItemPoint.h"
+#include "Tervalo/PlayerData/SceneItemPoint.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"

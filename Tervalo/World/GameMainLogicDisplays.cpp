@@ -24,7 +24,7 @@
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/CMainRoleStatusInfo.h"
+#include "Tervalo/PlayerData/CMainRoleStatusInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/CQuestInfo.h"
 #include "Tervalo/Quests/GameTaskMgr.h"

@@ -12,7 +12,7 @@
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/CMainRoleStatusInfo.h"
+#include "Tervalo/PlayerData/CMainRoleStatusInfo.h"
 #include "Tervalo/Records/CMRStatusInfo.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 

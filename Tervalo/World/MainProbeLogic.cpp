@@ -21,7 +21,7 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/CMainRoleStatusInfo.h"
+#include "Tervalo/PlayerData/CMainRoleStatusInfo.h"
 #include "Tervalo/Messages/Routes/MainProbeLogicRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Heroes/HeroBattleData.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Stage/math/Vectors.h"
-#include "Tervalo/World/SceneItemPoint.h"
+#include "Tervalo/PlayerData/SceneItemPoint.h"
 
 class CMapInfo;
 

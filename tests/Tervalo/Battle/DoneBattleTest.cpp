@@ -16,7 +16,7 @@
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "TervaloUtil/Tables/CDropItemElement.h"
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
 #include "Tervalo/Messages/Msg_S_C_AckFightResult.h"

@@ -30,7 +30,7 @@
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "tests/TestPaths.h"
 #include "Tervalo/Records/S_CustomSkill.h"
-#include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/PlayerData/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "tests/Tervalo/Battle/MainBattleTestSupport.h"
 #include "tests/Tervalo/UI/TypedNamesSupport.h"

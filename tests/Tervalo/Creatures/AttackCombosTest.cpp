@@ -13,7 +13,7 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/Heroes/CHero.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 
 namespace crttest {

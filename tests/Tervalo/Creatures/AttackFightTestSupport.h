@@ -24,7 +24,6 @@
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
@@ -81,12 +80,6 @@ inline void ServerRunCartFight(CMainRole& role) {
     CartData::GetInstance().SetCartTargetDBID(1);
 }
 
-// A server fight that needs no verification outside the arena rules of a
-// cart robbery: with the switch on, the fight is a replay.
-struct ServerFightRoleHost : MainRoleHost {
-    bool NeedFightVersify() override { return false; }
-};
-
 class AttackFightTest : public StatesTest {
 protected:
     static constexpr std::int32_t kFightState = 8;
@@ -104,7 +97,6 @@ protected:
     void TearDown() override {
         for (const auto& m : fighters) m->Destroy();
         fighters.clear();
-        CMainRole::SetHost(nullptr);
         // The fight managers' records and counter flags a case arms.
         ResetRegistry::ResetAll();
         CSkillTable::ResetStatics();
@@ -189,11 +181,11 @@ protected:
         attacker->GetEntity()->GetObjectHelper()->HitPoint(e);
     }
 
-    // A replayed server fight: the main role with the server switch on.
+    // A replayed server fight: the main role with the server switch on in a
+    // fight the client need not verify (a cart robbery).
     void ReplayedServerFight() {
         role = mainroletest::Master();
-        role->IsOpenServerFight(true);
-        CMainRole::SetHost(std::make_shared<ServerFightRoleHost>());
+        ServerRunCartFight(*role);
     }
 
     // The cards the next draws take, in order; Drawn() then says whether

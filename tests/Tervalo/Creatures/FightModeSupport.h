@@ -15,7 +15,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
 #include "Tervalo/Records/SVersifyFightData.h"

@@ -20,7 +20,7 @@
 #include "Tervalo/GameState/ShowId.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDelMapElement.h"
 #include "Tervalo/Messages/NetworkMsg.h"
-#include "Tervalo/World/SceneItemPoint.h"
+#include "Tervalo/PlayerData/SceneItemPoint.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"

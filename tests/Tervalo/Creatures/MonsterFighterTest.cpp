@@ -6,13 +6,12 @@
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Records/S_SecretActiveInfo.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CEquipTableFixture.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -59,7 +58,6 @@ protected:
         CSkillSecretTable::LoadEnumType();
         // The fighters' hero of the roster has only id 12.
         hero = fightmodes::Hero(12);
-        CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
         // The main role's secrets live in its save's blocks.
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
@@ -67,7 +65,6 @@ protected:
     void TearDown() override {
         for (const auto& m : made) m->Destroy();
         made.clear();
-        CMainRole::SetHost(nullptr);
         DataBlockFactoryManager::ResetInstance();
         ServerFightMgrEx::Instance().ClearStartFightState();
         CMonsterTable::ResetStatics();

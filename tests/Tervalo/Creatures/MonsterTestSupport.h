@@ -20,7 +20,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/GameState/GameState.h"
-#include "Tervalo/World/SceneItemPoint.h"
+#include "Tervalo/PlayerData/SceneItemPoint.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -125,7 +125,6 @@ protected:
         Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         hub.reset();
-        CMainRole::SetHost(nullptr);
         SceneManager::ResetInstance();
         CMonster::bChangedResIDForCOMCORE = false;
         CColor_Configure::ResetInstance();

@@ -23,7 +23,6 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Stage/render/CameraView.h"
@@ -69,7 +68,6 @@ protected:
         GameData::ResetInstance();
         // The main role's map is the logic hub's, kept in the shared state;
         // the hub is made first, as it starts on no map.
-        CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
         GameLogicManager::GetInstance();
         GameState::GetInstance().SetGameState(GameState::eGame);
         GameState::GetInstance().SetCurMapID(1);
@@ -79,7 +77,6 @@ protected:
         pets.clear();
         if (const auto role = GamePlayerMgr::GetInstance().GetMaster()) role->Destroy();
         GamePlayerMgr::ResetInstance();
-        CMainRole::SetHost(nullptr);
         GameLogicManager::ResetInstance();
         CPlayer::Sources() = PlayerSources{};
         PlayerCamera::ResetStatics();

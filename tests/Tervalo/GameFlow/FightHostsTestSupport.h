@@ -30,7 +30,6 @@ inline void ResetCreaturesAndFightHosts() {
     GamePlayerMgr::ResetInstance();
     GameMonsterMgr::ResetInstance();
     CreatureWorld::ResetToDefaults();
-    CMainRole::SetHost(nullptr);
     DataBlockFactoryManager::ResetInstance();
 }
 

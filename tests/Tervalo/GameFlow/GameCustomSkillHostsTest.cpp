@@ -14,12 +14,11 @@
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -48,7 +47,6 @@ protected:
         GamePlayerMgr::ResetInstance();
         GameCustomSkillMgr::ResetInstance();
         GameHeroMgr::ResetInstance();
-        CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
         tablefixture::Install<CItemTable, CItemTableFixture>({{{"m_nID", "6001"}, {"m_strType", "ZCWuXue"}}});
         tablefixture::Install<CSkillInfoTable, CSkillInfoTableFixture>({{{"m_nID", std::to_string(kIcon)}}});
         role = GamePlayerMgr::GetInstance().CreateMaster(1001);
@@ -78,7 +76,6 @@ protected:
         role.reset();
         GamePlayerMgr::ResetInstance();
         GameCustomSkillMgr::ResetInstance();
-        CMainRole::SetHost(nullptr);
         GameHeroMgr::ResetInstance();
         CItemTable::ResetStatics();
         CSkillInfoTable::ResetStatics();

@@ -39,7 +39,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Records/S_SecretActiveInfo.h"
-#include "Tervalo/World/SceneItemPoint.h"
+#include "Tervalo/PlayerData/SceneItemPoint.h"
 #include "Stage/core/LogSink.h"
 #include "Utilites/Net/NetworkUtility.h"
 

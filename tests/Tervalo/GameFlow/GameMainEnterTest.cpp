@@ -11,7 +11,6 @@
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "Stage/core/ChanceSource.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameTableCommonPlayer.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckBossBoxPos.h"
@@ -45,7 +44,6 @@ class GameMainEnterTest : public LandFixture {
 protected:
     void TearDown() override {
         map.reset();
-        CMainRole::SetHost(nullptr);
         Logic::Hub() = LogicHubRows{};
         CStringTable::ResetStatics();
         stage::ChanceSource::GetInstance().ClearQueuedDraws();
@@ -263,7 +261,6 @@ TEST_F(GameMainEnterTest, TheMapItemsAreRecoveredAppliedOrScatteredAnew) {
         {false, false, true, std::nullopt, true},
         {false, false, false, 0, true},
     };
-    CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
     // Off the origin: a role at (0, 0) always needs its position reset.
     const auto role = Role(1.0f, 1.0f);
     auto record = std::make_shared<AutoSceneData>();

@@ -14,7 +14,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -42,7 +41,6 @@ protected:
         SceneManager::ResetInstance();
         HubTest::TearDown();
     }
-    GameMainRoleHost roleHost;
 };
 
 TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
@@ -64,9 +62,9 @@ TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
     const auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
     ASSERT_NE(role, nullptr);
     GameQuestMgr::GetInstance().SetQuestCount(4, 9, false);
-    EXPECT_EQ(roleHost.GetQuestCount(4), 9);
+    EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(4), 9);
     GameTaskCountMgr::GetInstance().SetTaskCount(18, 3, false);
-    EXPECT_EQ(roleHost.GetTaskCount(18), 3);
+    EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(18), 3);
     GamePlayerMgr::ResetInstance();
 }
 

@@ -23,7 +23,6 @@
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
@@ -175,7 +174,6 @@ TEST_F(GameServicesTest, TheCreatureBaseReadsTheGamesStateAndTheFightsPause) {
 }
 
 TEST_F(GameServicesTest, TheMainRoleAndThePlayersAskTheGame) {
-    EXPECT_NE(dynamic_cast<GameMainRoleHost*>(&CMainRole::Host()), nullptr);
     EXPECT_TRUE(CPlayer::Sources().pick && CPlayer::Sources().checkMainRoleEquipModel);
     EXPECT_EQ(CPlayer::CurrentPick(), std::nullopt) << "the hub has not picked";
     GameLogicManager::GetInstance().SetCurMapID(7);

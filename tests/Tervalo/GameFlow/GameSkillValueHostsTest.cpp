@@ -9,7 +9,7 @@
 #include "Fight/CSkillData.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "TervaloUtil/Tables/CCharModulusTableFixture.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"

@@ -165,7 +165,6 @@ protected:
         CMonsterTable::ResetStatics();
         GlobleConfig::m_nMonsterOnlyIDStart = 0;
         GameMain::ResetInstance();
-        CMainRole::SetHost(nullptr);
         AutoSceneDataInfo::ClearAllAutoMapData();
         stage::ChanceSource::ResetInstance();
         MsgMgr::ResetInstance();

@@ -9,8 +9,8 @@
 
 #include "HubTestSupport.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CCharItem.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Records/S_CustomSkill.h"

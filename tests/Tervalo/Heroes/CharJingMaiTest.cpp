@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Tervalo/Heroes/CCharJingMai.h"
+#include "Tervalo/PlayerData/CCharJingMai.h"
 #include "Tervalo/Records/S_CharJingMai.h"
 #include "TervaloUtil/Tables/CHero_JingMaiTable.h"
 #include "TervaloUtil/Tables/CHero_JingMaiTableFixture.h"

@@ -22,7 +22,7 @@
 #include "Tervalo/Records/S_SecretActiveInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Records/S_CustomSkill.h"
-#include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/PlayerData/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Hero/HeroXML.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"

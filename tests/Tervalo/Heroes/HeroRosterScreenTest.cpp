@@ -23,7 +23,7 @@
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/UI/GameUIKinds.h"
 #include "Tervalo/UI/GameUIManager.h"

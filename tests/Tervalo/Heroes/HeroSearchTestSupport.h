@@ -145,7 +145,6 @@ protected:
         HeroSearchData::ResetInstance();
         NpcAskNet::Instance().IsFinishDuBo(false);
         CTaskTable::m_instance = nullptr;
-        CMainRole::SetHost(nullptr);
         CEventFoodTable::m_instance = nullptr;
         CEventJiuTable::m_instance = nullptr;
         CEventQualityTable::m_instance = nullptr;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Tervalo/Heroes/CHero.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 
 namespace heroskilltest {
 

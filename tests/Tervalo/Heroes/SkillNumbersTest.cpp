@@ -8,7 +8,7 @@
 #include <climits>
 #include <sstream>
 
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "tests/Tervalo/Heroes/HeroSkillTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"
 

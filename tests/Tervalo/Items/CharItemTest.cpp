@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Stage/core/ChanceSource.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Items/CItemModel.h"
 #include "Tervalo/Items/CShowRewardItemCompare.h"
 #include "TervaloUtil/Tables/CEquipQualityTableFixture.h"

@@ -14,7 +14,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/Items/EquipNet.h"
 #include "Tervalo/MainRole/CMainRole.h"

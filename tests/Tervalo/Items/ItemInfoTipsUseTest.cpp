@@ -32,7 +32,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqTryUseItemEx.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Pets/CPetPack.h"
+#include "Tervalo/PlayerData/CPetPack.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
 #include "Utilites/Config/DeveloperTools.h"
 #include "Tervalo/UI/MessageBoxLogic.h"

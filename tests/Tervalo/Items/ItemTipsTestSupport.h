@@ -22,7 +22,7 @@
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Items/StoreLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CEquipTableFixture.h"
 #include "TervaloUtil/Tables/CLiveSkillMatTableFixture.h"

@@ -7,7 +7,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/LogSink.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "Tervalo/Records/S_CustomSkill.h"
-#include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/PlayerData/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "tests/Tervalo/Items/ItemTipsTestSupport.h"
 #include "tests/Tervalo/UI/TypedNamesSupport.h"

@@ -71,7 +71,6 @@ protected:
     }
     void TearDown() override {
         StoreNet::ResetInstance();
-        CMainRole::SetHost(nullptr);
         GameQuestMgr::ResetInstance();
         CNpcTable::ResetStatics();
         CQuestTable::ResetStatics();

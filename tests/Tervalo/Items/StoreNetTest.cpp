@@ -11,10 +11,10 @@
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CCharItem.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Items/StoreNet.h"
-#include "Tervalo/Items/ePackType.h"
+#include "Tervalo/PlayerData/ePackType.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"

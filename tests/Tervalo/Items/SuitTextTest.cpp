@@ -11,7 +11,7 @@
 
 #include "TervaloUtil/Tables/enumPartId.h"
 #include "Tervalo/Heroes/CHero.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "TervaloUtil/Tables/CSuitTableFixture.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"

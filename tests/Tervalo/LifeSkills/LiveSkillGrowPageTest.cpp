@@ -22,7 +22,7 @@
 #include "Tervalo/PlayerData/CGrowMapInfo.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/LifeSkills/GrowEvents.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/LifeSkills/GrowItemCtrl.h"
 #include "Tervalo/LifeSkills/GrowListCtrl.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"

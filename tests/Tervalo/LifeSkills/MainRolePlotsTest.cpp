@@ -10,7 +10,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/LogSink.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -25,7 +25,6 @@
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 #include "Tervalo/LifeSkills/MainRolePlots.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/UI/Logic.h"

@@ -4,10 +4,10 @@
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
 
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "TervaloUtil/Tables/CIntensifyTableFixture.h"

@@ -4,7 +4,7 @@
 #include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "TervaloUtil/Tables/CEventItemSpeTableFixture.h"
 #include "TervaloUtil/Tables/CEventQualityTableFixture.h"
 #include "TervaloUtil/Tables/CEventSpeTableFixture.h"

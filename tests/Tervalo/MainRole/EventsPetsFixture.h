@@ -16,7 +16,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHubRows.h"
 #include "Tervalo/Creatures/CPet.h"
-#include "Tervalo/Pets/CPetInfo.h"
+#include "Tervalo/PlayerData/CPetInfo.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"

@@ -36,7 +36,6 @@ protected:
     }
     void TearDown() override {
         role.reset();
-        CMainRole::SetHost(nullptr);
         CCharModulusTable::m_instance = nullptr;
         CommonDefine::m_bComCore = false;
         SoundManager::ResetInstance();

@@ -12,7 +12,7 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
@@ -80,7 +80,6 @@ protected:
     }
     void TearDown() override {
         role.reset();
-        CMainRole::SetHost(nullptr);
         CMainRole::Hub() = MainRoleHubRows{};
         GuideData::ResetInstance();
         GameMain::ResetInstance();

@@ -28,7 +28,7 @@
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
-#include "Tervalo/World/SceneItemPoint.h"
+#include "Tervalo/PlayerData/SceneItemPoint.h"
 #include "TervaloUtil/Tables/CFlyMapTableFixture.h"
 #include "TervaloUtil/Tables/CMapPointTableFixture.h"
 #include "TervaloUtil/Tables/CQuestTableFixture.h"

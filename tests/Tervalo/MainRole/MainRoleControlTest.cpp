@@ -17,7 +17,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/MsgAckAliQueryOrSet.h"
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/Msg_S_C_Control_Model.h"
@@ -55,12 +54,6 @@ using Text = MainRoleControlText;
 using stage::LogCapture;
 using stage::LogLevel;
 
-// The roster's update the logic hub's switch list asks of the main role.
-struct ControlHost : MainRoleHost {
-    void UpdateAllHeroes() override { log.push_back("UpdateAll"); }
-
-    std::vector<std::string> log;
-};
 
 class MainRoleControlTest : public logiccommontest::LogicCommonFixture {
 protected:
@@ -73,12 +66,10 @@ protected:
         // The role is made alone, not as the player manager's master: it
         // stands for the hub's main-role answer.
         LogicCommonNet::Stop().hasMainRole = [this] { return role != nullptr; };
-        CMainRole::SetHost(roleHost);
         role = std::make_unique<CMainRole>(1001);
     }
     void TearDown() override {
         role.reset();
-        CMainRole::SetHost(nullptr);
         Reset();
         LogicCommonFixture::TearDown();
     }
@@ -115,7 +106,6 @@ protected:
         });
     }
 
-    std::shared_ptr<ControlHost> roleHost = std::make_shared<ControlHost>();
     std::unique_ptr<CMainRole> role;
     std::vector<std::string> bought;
 };
@@ -217,15 +207,17 @@ TEST_F(MainRoleControlTest, TheMasterHoldsTheSwitchesFromItsStart) {
     GameHeroMgr::Instance().InitHeroMgr();
     const GameHeroMgr::HeroPtr hero = rostertest::AddMainHero(7, 2, 1, 1, 0);
     ASSERT_NE(hero, nullptr);
+    // A list that turns no roster switch on still ends with the heroes' update.
     rostertest::MarkStale(*hero);
-    roleHost->log.clear();
+    GameLogicManager::GetInstance().ParseVersionByServerContorl("15*0");
+    EXPECT_TRUE(rostertest::Updated(*hero)) << "the list's end updates the roster";
+    rostertest::MarkStale(*hero);
     GameLogicManager::GetInstance().ParseVersionByServerContorl("9*1|10*1|15*1");
     EXPECT_TRUE(master->IsOpenAdventure());
     EXPECT_TRUE(master->IsOpenSpeWeapon());
     EXPECT_TRUE(master->IsOpenServerFight());
     EXPECT_FALSE(master->IsOpenPet());  // left out once a pair was stored
     EXPECT_TRUE(rostertest::Updated(*hero)) << "the adventure switch updates the roster";
-    EXPECT_EQ(roleHost->log, (std::vector<std::string>{"UpdateAll"})) << "and the list's end asks the hub";
     rostertest::MarkStale(*hero);
     master->IsOpenSpeWeapon(false);
     master->IsOpenAdventure(false);

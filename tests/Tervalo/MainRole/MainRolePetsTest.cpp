@@ -5,7 +5,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Pets/CPetPack.h"
+#include "Tervalo/PlayerData/CPetPack.h"
 #include "Tervalo/Records/S_Pet.h"
 #include "TervaloUtil/Tables/CPetTable.h"
 #include "TervaloUtil/Tables/CPetTableFixture.h"

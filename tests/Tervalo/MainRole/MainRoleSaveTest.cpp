@@ -40,7 +40,6 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/GameCredentials.h"
@@ -130,7 +129,6 @@ protected:
         GameState::GetInstance().CurRandAdventureID(on ? 3 : -1);
     }
     void Reset() {
-        CMainRole::SetHost(nullptr);
         CMainRole::Hub() = {};
         CMainRole::SetSaveFile(nullptr);
         LoginLogic::Game() = {};

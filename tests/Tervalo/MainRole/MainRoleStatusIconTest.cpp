@@ -16,7 +16,6 @@
 #include "Tervalo/Creatures/BiologyHUDLogic.h"
 #include "Tervalo/Creatures/UISceneCreatureNameCtrl.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CAltarBuffTableFixture.h"
@@ -52,7 +51,6 @@ protected:
     }
     void TearDown() override {
         role.reset();
-        CMainRole::SetHost(nullptr);
         DataBlockFactoryManager::ResetInstance();
         CAltarBuffTable::m_instance = nullptr;
         CommonXML::ResetInstance();

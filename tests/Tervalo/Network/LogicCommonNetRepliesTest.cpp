@@ -16,7 +16,6 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/GameState/GameState.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/JasonMsgHandlers.h"
 #include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
 #include "Tervalo/Messages/Msg_C_S_CreateBossBox.h"
@@ -76,7 +75,6 @@ protected:
         UIUpdate::Instance().NeedUpdateUI(false);
     }
     void TearDown() override {
-        CMainRole::SetHost(nullptr);
         Logic::Hub() = LogicHubRows{};
         CStringTable::ResetStatics();
         CDropItemTable::ResetStatics();

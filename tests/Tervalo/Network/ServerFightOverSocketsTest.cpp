@@ -43,7 +43,6 @@
 #include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -92,7 +91,6 @@ protected:
         DoneBattleNet::ResetInstance();
         GameServices::InstallCreatureWorld();
         GameServices::InstallFightHosts();
-        CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
         role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
         // The client verifies every fight but cart and tournament fights: the
         // server computes this one, a cart robbery (the cart switch and a
@@ -144,7 +142,6 @@ protected:
             GameMonsterMgr::GetInstance().CleanUp(false);
             GameMonsterMgr::ResetInstance();
             CreatureWorld::ResetToDefaults();
-            CMainRole::SetHost(nullptr);
             PaTaLogic::CanFight() = nullptr;
             FightVerifyMgr::EnterFightMap() = nullptr;
             DecidedFightEnd::CountDown() = nullptr;

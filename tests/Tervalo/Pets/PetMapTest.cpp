@@ -6,8 +6,8 @@
 
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CCharItem.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Pets/MainPetMapLogic.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"

@@ -30,7 +30,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Messages/NetworkMsg.h"
-#include "Tervalo/Pets/CPetPack.h"
+#include "Tervalo/PlayerData/CPetPack.h"
 #include "Tervalo/Pets/GamePetPhotoMgr.h"
 #include "Tervalo/Pets/PetData.h"
 #include "Tervalo/Pets/PetNet.h"

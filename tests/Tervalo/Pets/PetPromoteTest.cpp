@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CCharItem.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Pets/PetLogic.h"
 #include "Tervalo/Heroes/LvUpItemCtrl.h"

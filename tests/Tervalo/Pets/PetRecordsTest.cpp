@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "Tervalo/Pets/CPetInfo.h"
-#include "Tervalo/Pets/CPetPack.h"
+#include "Tervalo/PlayerData/CPetInfo.h"
+#include "Tervalo/PlayerData/CPetPack.h"
 #include "Tervalo/Records/S_Pet.h"
 #include "Tervalo/Records/S_PetPack.h"
 #include "tests/Fight/Float32Model.h"

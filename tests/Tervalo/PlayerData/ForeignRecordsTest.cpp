@@ -14,7 +14,7 @@
 #include "Tervalo/Records/S_TuJianInfo.h"
 #include "Tervalo/PlayerData/CSecretActiveInfo.h"
 #include "Tervalo/PlayerData/CBuild.h"
-#include "Tervalo/World/SceneItemPoint.h"
+#include "Tervalo/PlayerData/SceneItemPoint.h"
 #include "MapGenerator/DungeonMap.h"
 #include "tests/Tervalo/PlayerData/WorldBlocksTestSupport.h"
 

@@ -20,7 +20,6 @@
 #include "Stage/ui/TypewriterText.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Story/MapPlotMgr.h"

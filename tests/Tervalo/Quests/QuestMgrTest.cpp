@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "Stage/core/LogSink.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Messages/Msg_S_C_AckQuest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"

@@ -16,7 +16,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Utilites/Time/CServerTime.h"
 #include "Tervalo/Heroes/HeroData.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDoneTask.h"

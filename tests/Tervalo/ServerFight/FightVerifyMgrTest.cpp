@@ -18,7 +18,7 @@
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "TervaloUtil/Tables/CHeroPair.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "Utilites/Core/ResetRegistry.h"

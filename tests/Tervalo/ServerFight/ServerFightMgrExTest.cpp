@@ -14,7 +14,6 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/GameState/GameData.h"
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -406,7 +405,6 @@ namespace {
 // land change reach the process's manager.
 TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
     ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
-    GameMainRoleHost role;
     // The main role's control text 1110.
     const auto fightSettings = [](const char* text) {
         CMainRole receiver(1001);

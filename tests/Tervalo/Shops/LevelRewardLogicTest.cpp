@@ -10,7 +10,7 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroCommonData.h"
 #include "Tervalo/Heroes/HeroCommonLogic.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Records/S_LevelGiftInfo.h"
 #include "Tervalo/Shops/LevelRewardLogic.h"
 #include "Tervalo/UI/ShowItemCtrl.h"

@@ -11,9 +11,7 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Tervalo/Account/LoginLogic.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Heroes/HeroData.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/MsgC_PM_ComCoreB.h"
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/Msg_C_S_HWP_ResultData.h"
@@ -289,8 +287,6 @@ TEST_F(VPRcNetTest, BoughtFightSpeedCountsTwoCardsAtMostAndVipProductsCount) {
               {{"m_nID", "4"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "3"}, {"m_nQuestID", "912"}}});
     CommonXML::Instance().m_nVIPAddFightSpeed = 5;
     CServerTime::Instance().SetServerTime_Local(CServerTime::Instance().secondToDataTime(1893456000));
-    auto mainRoleHost = std::make_shared<GameMainRoleHost>();
-    HostSlot<MainRoleHost>::Set(mainRoleHost);
     std::int32_t expected[] = {0, 5, 10, 10};
     for (std::int32_t cards = 0; cards <= 3; ++cards) {
         if (cards > 0) role->SetTime_Server(cards + CMainRole::kCardTimeSlotOffset, 1893456000 + 3600);
@@ -302,7 +298,6 @@ TEST_F(VPRcNetTest, BoughtFightSpeedCountsTwoCardsAtMostAndVipProductsCount) {
     Counter(910, 1);
     Counter(912, 1);
     EXPECT_EQ(VPRcLogic::BuyVIPCount(), 1) << "only bought products with a VIP level";
-    HostSlot<MainRoleHost>::Set(nullptr);
 }
 
 TEST_F(VPRcNetTest, TheGamesAnswersHandTheBridgesAndTheRolesCallsOn) {

@@ -7,7 +7,7 @@
 
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
 #include "Tervalo/Platform/DataAnalyst.h"
 #include "Tervalo/Records/S_LevelGiftInfo.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Tervalo/Records/S_CharSkill.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "Utilites/Streams/StreamWrapper.h"
 #include "tests/Tervalo/StoredFormSupport.h"
 

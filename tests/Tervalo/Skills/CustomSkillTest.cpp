@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Tervalo/Skills/CCustomSkill.h"
-#include "Tervalo/Skills/CCustomTrick.h"
+#include "Tervalo/PlayerData/CCustomSkill.h"
+#include "Tervalo/PlayerData/CCustomTrick.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "Tervalo/Messages/MSG_S_C_AckDeleteHeroSkill.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDeleteHeroSkill.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "Tervalo/Skills/DeleteSkillLogic.h"
 #include "Tervalo/Skills/DeleteSkillNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"

@@ -12,7 +12,7 @@
 #include "Tervalo/Messages/MSG_S_C_AckLearnSkill.h"
 #include "Tervalo/Messages/Msg_S_C_LearnTrick.h"
 #include "Tervalo/Quests/GuideData.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "Tervalo/Skills/LearnSkillData.h"
 #include "Tervalo/Skills/LearnSkillNet.h"
 #include "TervaloUtil/Screens/eAllUIs.h"

@@ -19,7 +19,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Messages/Msg_C_S_ReqEventSpeItemMake.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSkillQualityLvUp.h"
-#include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/PlayerData/CCustomSkill.h"
 #include "Tervalo/Skills/LevelUpSkillQualityData.h"
 #include "Tervalo/Skills/LevelUpSkillQualityLogic.h"
 #include "Tervalo/Skills/SkillQualityCells.h"

@@ -15,7 +15,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSkillLvUpStar.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "Tervalo/Skills/Icon_LvUpSkillCtrl.h"
 #include "Tervalo/Skills/LevelUpSkillStarLogic.h"
 #include "TervaloUtil/Screens/eAllUIs.h"

@@ -15,7 +15,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Records/S_SecretActiveInfo.h"
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 #include "Tervalo/PlayerData/CSecretActiveInfo.h"
 #include "Tervalo/Skills/SecretLogic.h"
 #include "Tervalo/Skills/SkillSecretLevelUpLogic.h"

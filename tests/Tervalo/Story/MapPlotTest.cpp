@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CCharItem.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Network/LogicCommonNet.h"

@@ -12,7 +12,7 @@
 #include "Stage/ui/PositionTween.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
 #include "Tervalo/Town/MainTreasureLogic.h"
 #include "Tervalo/Town/TreasureBoxTipsLogic.h"

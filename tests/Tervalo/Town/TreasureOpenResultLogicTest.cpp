@@ -10,7 +10,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/PlayerData/CReward.h"
 #include "Tervalo/Town/TreasureBoxLogic.h"

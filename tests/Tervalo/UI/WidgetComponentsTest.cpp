@@ -14,7 +14,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/MainRole/CMainRoleStatusInfo.h"
+#include "Tervalo/PlayerData/CMainRoleStatusInfo.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/NeedMaterialItemCtrl.h"
 #include "Tervalo/UI/UICustomWrapContent.h"

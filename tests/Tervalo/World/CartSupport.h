@@ -15,7 +15,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/UI/Logic.h"

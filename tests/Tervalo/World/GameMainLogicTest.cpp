@@ -198,7 +198,6 @@ protected:
         CTaskPoolExTable::ResetStatics();
         CTuJianRewardTable::ResetStatics();
         CWorldMapCfgTable::ResetStatics();
-        CMainRole::SetHost(nullptr);
         GameQuestMgr::ResetInstance();
         UIUpdate::ResetInstance();
         GameTime::Sources() = GameTimeSources{};

@@ -50,7 +50,7 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_AdsBuff.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"

@@ -21,7 +21,6 @@
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"

@@ -33,7 +33,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -88,7 +87,6 @@ namespace {
 using Calls = std::vector<std::string>;
 
 // The game's answers to the main role.
-using RoleHost = GameMainRoleHost;
 
 class TownButtonsTest : public landtest::LandFixture {
 protected:
@@ -97,7 +95,6 @@ protected:
         logic = std::make_shared<logictest::ScreenRows>();
         logictest::Install(logic);
         LogicInstanceCaches::ResetCaches();
-        CMainRole::SetHost(roleHost);
         // The roster's main hero, at level 30.
         GameHeroMgr::ResetInstance();
         rostertest::AddMainHero(1, 2, 30, 1, 0);
@@ -158,7 +155,6 @@ protected:
         NetworkUtility::Close(0);
         CNetworkDLL::SetTransport(nullptr);
         stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
-        CMainRole::SetHost(nullptr);
         GameHeroMgr::ResetInstance();
         Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
@@ -220,7 +216,6 @@ protected:
     // The screens shown, in order.
     Calls calls;
     logictest::ScreenProbes switched;
-    std::shared_ptr<RoleHost> roleHost = std::make_shared<RoleHost>();
     std::unique_ptr<logiccommontest::TipsScreen> tips;
     std::shared_ptr<stage::LoopbackTransport> transport;
     stage::CameraView* uiCamera = nullptr;

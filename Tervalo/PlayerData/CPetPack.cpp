@@ -1,4 +1,4 @@
-#include "Tervalo/Pets/CPetPack.h"
+#include "Tervalo/PlayerData/CPetPack.h"
 
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Records/KeyedRefill.h"

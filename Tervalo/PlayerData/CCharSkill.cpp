@@ -1,4 +1,4 @@
-#include "Tervalo/Skills/CCharSkill.h"
+#include "Tervalo/PlayerData/CCharSkill.h"
 
 #include "Stage/runtime/Narrowing.h"
 #include "Tervalo/Records/S_CharSkill.h"

@@ -1,4 +1,4 @@
-#include "Tervalo/Skills/CCustomTrick.h"
+#include "Tervalo/PlayerData/CCustomTrick.h"
 
 #include "Tervalo/Records/S_CustomTrick.h"
 

@@ -8,10 +8,15 @@
 // asked, 4 not held, 5 missing or already held, 6 container full, 9 a null
 // item or one the item table lacks. A refused push leaves the container and
 // the item unchanged.
+//
+// A record of the save's blocks, so its header stands with the player's
+// data; its definitions stand with the items (Items/CPack.cpp), since a
+// bag's capacity, the main role's bags and switches and the custom skills'
+// books are the items' questions.
 
 #include "Stage/runtime/OrderedMap.h"
-#include "Tervalo/Items/CCharItem.h"
-#include "Tervalo/Items/ePackType.h"
+#include "Tervalo/PlayerData/CCharItem.h"
+#include "Tervalo/PlayerData/ePackType.h"
 #include "TervaloUtil/Tables/eItem_ChildType.h"
 #include "TervaloUtil/Tables/eItem_Type.h"
 

@@ -4,7 +4,7 @@
 
 #include "Stage/runtime/NullableString.h"
 #include "Stage/runtime/OrderedMap.h"
-#include "Tervalo/Skills/CCustomTrick.h"
+#include "Tervalo/PlayerData/CCustomTrick.h"
 #include "TervaloUtil/Records/CSkillProInfo.h"
 
 #include <cstdint>

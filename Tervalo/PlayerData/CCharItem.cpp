@@ -1,4 +1,4 @@
-#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/CCharItem.h"
 
 #include <algorithm>
 #include <cmath>

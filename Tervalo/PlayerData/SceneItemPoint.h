@@ -5,7 +5,7 @@
 
 #include "Stage/math/Vectors.h"
 #include "Stage/runtime/OrderedMap.h"
-#include "Tervalo/World/eSceneItemPointState.h"
+#include "Tervalo/PlayerData/eSceneItemPointState.h"
 #include "TervaloUtil/Tables/eMapPoint_MatchType.h"
 
 #include <cstdint>

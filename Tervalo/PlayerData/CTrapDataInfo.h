@@ -1,10 +1,12 @@
 #pragma once
 // The hunting skill: its level and experience, the trap items placed in the
 // world by their unique id, and the traps set on the hunt map by trap id.
+// Its definitions stand with the life skills (LifeSkills/CTrapDataInfo.cpp):
+// a trap read from the save takes a fresh id from the creatures' id maker.
 
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/PlayerData/CCollectDataInfo.h"
-#include "Tervalo/LifeSkills/CTrapInfo.h"
+#include "Tervalo/PlayerData/CTrapInfo.h"
 #include "Tervalo/PlayerData/CHuntMapInfo.h"
 
 class S_TrapDataInfo;

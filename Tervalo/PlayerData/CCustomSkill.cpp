@@ -1,4 +1,4 @@
-#include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/PlayerData/CCustomSkill.h"
 
 #include "Tervalo/Records/S_CustomSkill.h"
 

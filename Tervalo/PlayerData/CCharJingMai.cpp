@@ -1,4 +1,4 @@
-#include "Tervalo/Heroes/CCharJingMai.h"
+#include "Tervalo/PlayerData/CCharJingMai.h"
 
 #include <memory>
 

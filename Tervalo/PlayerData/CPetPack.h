@@ -3,7 +3,7 @@
 // handed out stays valid after its pet has left the pack.
 
 #include "Stage/runtime/OrderedMap.h"
-#include "Tervalo/Pets/CPetInfo.h"
+#include "Tervalo/PlayerData/CPetInfo.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Tervalo/World/SceneItemPoint.h"
+#include "Tervalo/PlayerData/SceneItemPoint.h"
 
 #include "Tervalo/Records/S_SceneItemPoint.h"
 

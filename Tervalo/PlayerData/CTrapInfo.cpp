@@ -1,4 +1,4 @@
-#include "Tervalo/LifeSkills/CTrapInfo.h"
+#include "Tervalo/PlayerData/CTrapInfo.h"
 
 #include "Tervalo/PlayerData/StoredValues.h"
 #include "Tervalo/Records/S_TrapInfo.h"

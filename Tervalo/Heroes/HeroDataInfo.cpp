@@ -1,5 +1,9 @@
+// The hero block's definitions stand with the heroes: the block makes the
+// roster's heroes from their records and writes them back.
+
 #include "Tervalo/PlayerData/HeroDataInfo.h"
 
+#include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Records/SHeroDataInfo.h"
 #include "Utilites/Data/eDBType.h"
 #include "Utilites/Data/strDBType.h"

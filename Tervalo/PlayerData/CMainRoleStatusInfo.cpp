@@ -1,4 +1,4 @@
-#include "Tervalo/MainRole/CMainRoleStatusInfo.h"
+#include "Tervalo/PlayerData/CMainRoleStatusInfo.h"
 
 #include "Tervalo/Records/S_StatusInfo.h"
 #include "Tervalo/PlayerData/StoredValues.h"

@@ -2,7 +2,7 @@
 // One owned item, a data block of number 16 ("charitem") with an empty body:
 // holders that write items into their own block store only its header.
 
-#include "Tervalo/Items/CItemProperty.h"
+#include "Tervalo/PlayerData/CItemProperty.h"
 #include "Utilites/Data/DataBlock.h"
 
 #include <cstdint>

@@ -1,6 +1,0 @@
-
-#include <cstdint>
-
-#include "Tervalo/GameFlow/GameMainRoleHost.h"
-#include "Tervalo/Shops/VPRcLogic.h"
-

@@ -115,8 +115,7 @@ TEST_F(AttackServerModesTest, AReplayTakesTheManagersResultsAndChecksTheEndOfEac
         EXPECT_TRUE(Drawn()) << bData;
         EXPECT_EQ(blue->shownDamage, (bData ? std::vector<std::int32_t>{30, 30} : std::vector<std::int32_t>{}));
         EXPECT_EQ(fight.EndFlag(), bData ? eWinOrLos_Win : eWinOrLos_None) << "the record's end, after the last hit";
-        EXPECT_EQ(logged.Take(), (std::vector<fightmodes::LoggedHits::Hit>{{false, 0}, {true, 1}}))
-            << "outside cart and tournament fights each hit is logged";
+        EXPECT_TRUE(logged.Take().empty()) << "a replay is of a fight the client does not verify: no hit is logged";
         EXPECT_EQ(Stacks(*red, 121), 0) << "no secrets start a replayed hit";
         EXPECT_EQ(Slot(*red).m_nCurActIndex, 2) << "the secrets of each target still run";
     }

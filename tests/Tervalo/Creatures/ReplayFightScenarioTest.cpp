@@ -113,7 +113,9 @@ TEST_F(ReplayFightScenarioTest, EachHitPlaysTheRecordsNextActionAndTheLastEndsWi
 
     Hit(blue, red);
     EXPECT_EQ(replay.FightIndex(), 1);
-    EXPECT_EQ(red->GetHp(), 95) << "the fighter of the blow of several hits still takes its damage";
+    // A cart robbery's replay applies the HP of a fighter whose blow spread
+    // over several hits from the record (UpdateAttackHP), not from the hit.
+    EXPECT_EQ(red->GetHp(), 100) << "the fighter of the blow of several hits waits for the record's HP";
     EXPECT_EQ(fight.EndFlag(), eWinOrLos_None);
 
     Hit(red, blue);

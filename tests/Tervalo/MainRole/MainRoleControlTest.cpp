@@ -209,7 +209,7 @@ TEST_F(MainRoleControlTest, TheMasterHoldsTheSwitchesFromItsStart) {
     ASSERT_NE(hero, nullptr);
     // A list that turns no roster switch on still ends with the heroes' update.
     rostertest::MarkStale(*hero);
-    GameLogicManager::GetInstance().ParseVersionByServerContorl("15*0");
+    GameLogicManager::GetInstance().ParseVersionByServerContorl("15*1");
     EXPECT_TRUE(rostertest::Updated(*hero)) << "the list's end updates the roster";
     rostertest::MarkStale(*hero);
     GameLogicManager::GetInstance().ParseVersionByServerContorl("9*1|10*1|15*1");

@@ -173,7 +173,9 @@ bool UIEffectCtrl::IsHaveEffect() const {
 }
 
 std::vector<UIEffectCtrl*>& UIEffectCtrl::ShownEffects() {
-    static std::vector<UIEffectCtrl*> shown;
+    // Never destroyed: the world's nodes, destroyed at the process's exit
+    // after the function statics, still end their effects through it.
+    static std::vector<UIEffectCtrl*>& shown = *new std::vector<UIEffectCtrl*>();
     // Tests write the list directly, so its reset stands from the start.
     [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { shown.clear(); });
     return shown;

@@ -1,9 +1,10 @@
 // The features' rows of the state machine and the logic hub: the
 // game-state switches the login asks for, the crops the growing makes, the
-// world screens' NPCs, current map, map fights and return to the main town,
-// the flights' boss point and land change, the battle screen's give-up,
-// the quest replies' task monsters, the treasure house's dug boxes, and the
-// launch chain's skin set-up and loaded-screens report.
+// world screens' NPCs, current map, map fights, return to the main town and
+// map points' creatures placed, the flights' boss point and land change, the
+// battle screen's give-up, the quest replies' task monsters and a done
+// point's scene item, the treasure house's dug boxes, and the launch chain's
+// skin set-up and loaded-screens report.
 
 #include <cstdint>
 
@@ -38,6 +39,10 @@ void GameServices::InstallFlowRows() {
                                                          bTaskMonster, nMapPointID);
     };
     world.enterMainCity = [](bool bFirst, bool bDirect) { GameMain::GetInstance().EnterMainCity(bFirst, bDirect); };
+    world.enterScene = [](const std::shared_ptr<CBiology>& creature, float x, float z, float fDir, float fHeight,
+                          float fUpAngle, float fVerifyHeight, float y) {
+        return GameMain::GetInstance().EnterScene(creature, x, z, fDir, fHeight, fUpAngle, fVerifyHeight, y);
+    };
     LogicCommonNet::WorldAnswers& flights = LogicCommonNet::World();
     flights.clearBossScenePoint = [] { GameLogicManager::GetInstance().ClearBossScenePoint(); };
     flights.changeLand = [](std::uint32_t uSceneID, float x, float z, std::int32_t nMapID) {
@@ -46,9 +51,9 @@ void GameServices::InstallFlowRows() {
     BattleHubRows::Hub().endTurnBasedFightLost = [] {
         GameLogicManager::GetInstance().EndTurnBasedFight(GameLogicManager::eWinOrLos_Los);
     };
-    QuestHubRows::Hub().createTaskMonster = [](std::int32_t nStationID) {
-        GameLogicManager::GetInstance().CreateTaskMonster(nStationID);
-    };
+    QuestHubRows& quests = QuestHubRows::Hub();
+    quests.createTaskMonster = [](std::int32_t nStationID) { GameLogicManager::GetInstance().CreateTaskMonster(nStationID); };
+    quests.removeScenePoint = [](std::int32_t nPointIndex) { GameLogicManager::GetInstance().RemoveScenePoint(nPointIndex); };
     TownHubRows::Hub().dropTreasureBox = [](std::int32_t nBoxID, std::int32_t nCount, const stage::Vector3& centre,
                                             float fMinRadius) {
         const stage::Vector3 at = GameLogicManager::RandomPosInRangeEx(centre, 4.0f, fMinRadius);

@@ -3,8 +3,10 @@
 // world screens' NPCs, current map, map fights, return to the main town and
 // map points' creatures placed, the flights' boss point and land change, the
 // battle screen's give-up, the quest replies' task monsters and a done
-// point's scene item, the treasure house's dug boxes, and the launch chain's
-// skin set-up and loaded-screens report.
+// point's scene item, the result screen's map point and land change after a
+// fight, the treasure house's dug boxes, the main role's control texts of the
+// switches and the gyro, and the launch chain's skin set-up and
+// loaded-screens report.
 
 #include <cstdint>
 
@@ -15,6 +17,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
+#include "Tervalo/MainRole/MainRoleControlRows.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/QuestHubRows.h"
 #include "Tervalo/Town/TownHubRows.h"
@@ -48,8 +51,11 @@ void GameServices::InstallFlowRows() {
     flights.changeLand = [](std::uint32_t uSceneID, float x, float z, std::int32_t nMapID) {
         GameMain::GetInstance().ChangeLand(uSceneID, x, z, 0.0f, 0, true, true, false, nMapID, 0, 0.0f);
     };
-    BattleHubRows::Hub().endTurnBasedFightLost = [] {
-        GameLogicManager::GetInstance().EndTurnBasedFight(GameLogicManager::eWinOrLos_Los);
+    BattleHubRows& battle = BattleHubRows::Hub();
+    battle.endTurnBasedFightLost = [] { GameLogicManager::GetInstance().EndTurnBasedFight(GameLogicManager::eWinOrLos_Los); };
+    battle.clearMapPoint = [] { GameLogicManager::GetInstance().SetMapPointID(-1, 0, 0, -10000.0f, -10000.0f); };
+    battle.changeLand = [](std::uint32_t uSceneID, float x, float z, std::int32_t nMapID) {
+        GameMain::GetInstance().ChangeLand(uSceneID, x, z, 0.0f, 0, false, false, false, nMapID, nMapID, 0.0f);
     };
     QuestHubRows& quests = QuestHubRows::Hub();
     quests.createTaskMonster = [](std::int32_t nStationID) { GameLogicManager::GetInstance().CreateTaskMonster(nStationID); };
@@ -60,6 +66,12 @@ void GameServices::InstallFlowRows() {
         return GameMain::GetInstance().CreateItem(static_cast<std::uint16_t>(nBoxID), static_cast<std::uint16_t>(nCount),
                                                   at.x, at.z, 0.0f, 0, true, 3.0f, false, true);
     };
+    MainRoleControlRows& control = MainRoleControlRows::Hub();
+    control.parseSwitches = [](std::string_view text) { GameLogicManager::GetInstance().ParseVersionByServerContorl(text); };
+    control.parseSwitchesEx = [](std::string_view text) {
+        GameLogicManager::GetInstance().ParseVersionByServerContorlEx(text);
+    };
+    control.parseGyroConfig = [](std::string_view text) { GameLogicManager::GetInstance().ParseGyroConfig(text); };
     Skin::Followers().launchInit = [](std::function<void()> init) {
         GameLaunch::Instance().SetCallbackSkin(std::move(init));
     };

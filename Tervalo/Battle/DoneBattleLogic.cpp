@@ -19,12 +19,12 @@
 #include "Stage/ui/UiViewport.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/WidgetAnimation.h"
+#include "Tervalo/Battle/BattleHubRows.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -45,6 +45,7 @@
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
+#include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "TervaloUtil/Tables/CStationTable.h"
@@ -136,8 +137,7 @@ void DoneBattleLogic::SetVisible(bool bVisable) {
 
 void DoneBattleLogic::DoneBattleType(std::int32_t value) {
     m_eDoneBattleType = value;
-    const bool bWin = value == eDoneBattleType_Succed;
-    if (!PlayEndCut || !GameMain::GetInstance().PlayCut(false, bWin)) OnDoneBattle();
+    if (!PlayEndCut || !MainBattleLogic::PlayCut(false)) OnDoneBattle();
     ArenaFightMgr& arena = ArenaFightMgr::Instance();
     if (value == eDoneBattleType_Failure && arena.IsArenaFight()) arena.IsArenaFight(false);
 }
@@ -213,7 +213,7 @@ void DoneBattleLogic::ReqResult(bool bServer) {
     if (FightServerVer() <= 1) GameHeroMgr::Instance().SynHeroHP();
     if (m_bBoomFight && m_nElementPointID >= 1) {
         m_bBoomFight = false;
-        GameLogicManager::GetInstance().StartBoom(false);
+        GameState::GetInstance().StartBoom(false);
     }
     WaitServerResult(true);
     DoneBattleNet::Instance().ReqBatleResult(m_nElementPointID, m_bBoomFight);
@@ -415,20 +415,21 @@ void DoneBattleLogic::ReturnMainCtiy() {
 
 void DoneBattleLogic::ChangeMap(bool bReturnMainCity) {
     if (bReturnMainCity) ClearAll();
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    const std::int32_t nMapID = hub.LastFlyMapID();
-    const stage::Vector3 pos = hub.LastFlyPos();
+    const GameState& state = GameState::GetInstance();
+    const std::int32_t nMapID = state.LastFlyMapID();
+    const stage::Vector3 pos = state.LastFlyPos();
+    const WorldHubRows& world = WorldHubRows::Hub();
     const auto row = nMapID >= 1 ? w::WorldMapRow(nMapID) : nullptr;
     if (nMapID >= 1 && !bReturnMainCity) {
         if (row && !row->IsMainCity()) {
-            hub.SetCurMapID(nMapID);
-            GameMain::GetInstance().ChangeLand(static_cast<std::uint32_t>(row->m_nSceneID), pos.x, pos.z, 0.0f, 0,
-                                               false, false, false, nMapID, nMapID, 0.0f);
+            if (world.setCurMapID) world.setCurMapID(nMapID);
+            if (const auto& changeLand = BattleHubRows::Hub().changeLand)
+                changeLand(static_cast<std::uint32_t>(row->m_nSceneID), pos.x, pos.z, nMapID);
             LogicCommonNet::ReqChangeMainRolePos(kRelivePosLog, pos);
             return;
         }
         if (!row) {
-            hub.SetCurMapID(nMapID);
+            if (world.setCurMapID) world.setCurMapID(nMapID);
             return;
         }
     }
@@ -451,5 +452,5 @@ void DoneBattleLogic::ChangeMap(bool bReturnMainCity) {
         }
         WeatherInstance::GetInstance().PauseWeather(false);
     }
-    GameMain::GetInstance().EnterMainCity(false, true);
+    if (world.enterMainCity) world.enterMainCity(false, true);
 }

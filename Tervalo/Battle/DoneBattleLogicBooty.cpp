@@ -16,10 +16,11 @@
 #include "Stage/ui/UiViewport.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Tervalo/Battle/BattleHubRows.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/PlayerData/CCharItem.h"
@@ -165,27 +166,33 @@ void DoneBattleLogic::FinishBooty() {
 // What every result reply does before its booty: the burst ends, the
 // fight-over call reports a win, the map point and the booty are reset.
 void DoneBattleLogic::BeginResult() {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (hub.StartBoom()) hub.SetStartBoomEnd(true);
+    if (GameState::GetInstance().StartBoom()) EndStartBoom();
     MapPlotMgr::GetInstance().FightEnded(true);
     LogicCommon::GetInstance().FightCallBack(true);
-    hub.SetMapPointID(-1, 0, 0, -10000.0f, -10000.0f);
+    if (const auto& clearMapPoint = BattleHubRows::Hub().clearMapPoint) clearMapPoint();
     GameNpcMgr::GetInstance().ClearTemp();
     ClearDropEquip();
     ClearDropItem();
     ClearAddHeroExp();
 }
 
+void DoneBattleLogic::EndStartBoom() {
+    GameState::GetInstance().StartBoom(false);
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
+        role->SetCharAttr(eCharAttr_CurBoom, 0);
+        role->SetCharAttr(eCharAttr_StartBoom, 0);
+    }
+}
+
 void DoneBattleLogic::AddBattleResult(const MSG_S_C_AckBattleResult* msg) {
     if (ServerFightMgrEx::Instance().GetFightServerVer() <= 1) GameHeroMgr::Instance().SynHeroHPEx();
     BeginResult();
-    GameLogicManager& hub = GameLogicManager::GetInstance();
     if (msg == nullptr) return;
     if (msg->sBattleHeroExp) AddHeroExpRecords(*msg->sBattleHeroExp);
     if (msg->nMaterial) ReadMaterials(*msg->nMaterial);
     AddDroppedIDs(Ids(msg->nDropItemID));
     FinishBooty();
-    if (!hub.StartBoom()) DelMonsterMapPoint(msg->nElementPointID);
+    if (!GameState::GetInstance().StartBoom()) DelMonsterMapPoint(msg->nElementPointID);
 }
 
 void DoneBattleLogic::AddServerFightResult(const std::vector<std::optional<CDoneBattleHeroLevelUp>>* sBattleHeroExp,
@@ -415,12 +422,12 @@ void DoneBattleLogic::ShowDropTips() {
 }
 
 void DoneBattleLogic::DelMonsterMapPoint(std::int32_t nElementPointID) {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (hub.StartBoom()) return;
+    const GameState& state = GameState::GetInstance();
+    if (state.StartBoom()) return;
     std::int32_t nPoint = nElementPointID;
-    if (nPoint <= 0) nPoint = m_nElementPointID > 0 ? m_nElementPointID : hub.CurMapPointID();
+    if (nPoint <= 0) nPoint = m_nElementPointID > 0 ? m_nElementPointID : state.CurMapPointID();
     if (nPoint > 0) m_nDelMapPointID = nPoint;
-    const std::int32_t nMapID = hub.LastFlyMapID();
+    const std::int32_t nMapID = state.LastFlyMapID();
     const auto& points = CMapPointTable::Instance();
     const auto point = points ? points->GetMapPointPair(nPoint) : nullptr;
     const auto map = w::WorldMapRow(nMapID);

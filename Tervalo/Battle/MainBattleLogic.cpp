@@ -8,6 +8,7 @@
 #include "Fight/FightFlags.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
+#include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "Stage/input/ScreenInfo.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
@@ -36,6 +37,7 @@
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "TervaloUtil/Tables/CHeroPair.h"
+#include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
@@ -450,4 +452,17 @@ void MainBattleLogic::Button_SpeedOnButtonClick(stage::SceneNode* /*obj*/) {
 
 void MainBattleLogic::ShowLastHitEffect(bool bShow) {
     if (MainBattleUI* ui = CurUI()) Show(ui->GetSprite_LastHitEffObject(), bShow);
+}
+
+bool MainBattleLogic::PlayCut(bool bBeforeFight) {
+    const std::shared_ptr<CSceneMapPointTable>& table = CSceneMapPointTable::Instance();
+    const auto row = table ? table->GetSceneMapPointPair(GameState::GetInstance().CurSceneMapPointID()) : nullptr;
+    if (!row) return false;
+    if (bBeforeFight) {
+        if (row->m_strCutBeforeFight.empty()) return false;
+        return CutSceneMgr::Instance().PlayCut(row->m_strCutBeforeFight);
+    }
+    if (!row->m_strCutAfterFight.empty()) return CutSceneMgr::Instance().PlayCut(row->m_strCutAfterFight);
+    if (MainBattleLogic* screen = GetInstance()) screen->ShowLastHitEffect(true);
+    return false;
 }

@@ -89,6 +89,10 @@ public:
     // skill; without avatar or target the monsters' time line goes on and
     // the miss is logged.
     static void AutoUseSkill(const CTurnBased::CElement& element);
+    // The cut scene of the map fight's scene map point row (GameMain.PlayCut),
+    // before the fight or after it; true when one plays. After the fight
+    // without a cut the last hit's effect shows on the battle screen.
+    static bool PlayCut(bool bBeforeFight);
     void Button_SpeedOnButtonClick(stage::SceneNode* obj);
 
     // ---- giving up

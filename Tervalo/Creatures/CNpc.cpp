@@ -25,7 +25,6 @@
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/States/StateAction.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/ShowId.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -388,15 +387,15 @@ void CNpc::CheckTransport() {
 void CNpc::ShowTransportPrompt() {
     const std::shared_ptr<CBiology> role = MainRole();
     const auto* main = dynamic_cast<const CMainRole*>(role.get());
-    GameLogicManager& logic = GameLogicManager::GetInstance();
-    if (main && main->IsOpenAdventure() && logic.CurRandAdventureID() >= 1) {
+    const GameState& state = GameState::GetInstance();
+    if (main && main->IsOpenAdventure() && state.CurRandAdventureID() >= 1) {
         const std::int32_t text =
             LogicCommon::GetInstance().IsMainCityAdventure() ? eEnumType_GotoMainCityMap : eEnumType_GotoLastMap;
         ShowBox(Title(), LogicCommon::TableString(text),
                 [](bool bPress) { GameNpcMgr::GetInstance().TransportQiYuCallBack(bPress); }, eTypeYesNo);
         return;
     }
-    const std::int32_t nCurMap = logic.CurMapID();
+    const std::int32_t nCurMap = state.CurMapID();
     if (!MapRow(nCurMap)) {
         if (auto& enterMainCity = CMainRole::Hub().enterMainCity) enterMainCity(false, true);
         return;

@@ -284,12 +284,7 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
 }
 
 void GameLogicManager::SetStartBoomEnd(bool bEnd) {
-    if (!bEnd) return;
-    m_bStartBoom = false;
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
-        role->SetCharAttr(eCharAttr_CurBoom, 0);
-        role->SetCharAttr(eCharAttr_StartBoom, 0);
-    }
+    if (bEnd) DoneBattleLogic::EndStartBoom();
 }
 
 // ---- the rewards

@@ -11,7 +11,6 @@
 #include "Fight/CFightingLV2.h"
 #include "Fight/CPhalanx.h"
 #include "Fight/Fight.h"
-#include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "HaldenEngine/Scene/CRandom.h"
 #include "ImitatorLib/StateID.h"
 #include "Stage/nav/PathFollower.h"
@@ -50,7 +49,6 @@
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
-#include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/CGlobalVariables.h"
@@ -737,15 +735,4 @@ void GameMain::FightLimitTime(float fSeconds) {
     GameLogicManager::GetInstance().SetCallBackFunByCountDown();
 }
 
-bool GameMain::PlayCut(bool bBeforeFight, bool /*bFightWin*/) {
-    const std::shared_ptr<CSceneMapPointTable>& table = CSceneMapPointTable::Instance();
-    const auto row = table ? table->GetSceneMapPointPair(GameLogicManager::GetInstance().CurSceneMapPointID()) : nullptr;
-    if (!row) return false;
-    if (bBeforeFight) {
-        if (row->m_strCutBeforeFight.empty()) return false;
-        return CutSceneMgr::Instance().PlayCut(row->m_strCutBeforeFight);
-    }
-    if (!row->m_strCutAfterFight.empty()) return CutSceneMgr::Instance().PlayCut(row->m_strCutAfterFight);
-    if (MainBattleLogic* screen = MainBattleLogic::GetInstance()) screen->ShowLastHitEffect(true);
-    return false;
-}
+bool GameMain::PlayCut(bool bBeforeFight, bool /*bFightWin*/) { return MainBattleLogic::PlayCut(bBeforeFight); }

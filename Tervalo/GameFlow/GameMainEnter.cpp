@@ -31,17 +31,14 @@
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/Tourn/TournData.h"
-#include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Common/TableCommon.h"
-#include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "TervaloUtil/Tables/CStationTable.h"
-#include "TervaloUtil/Tables/CWorldMapAreaCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
@@ -218,22 +215,7 @@ void GameMain::EnterAdventureMap(std::int32_t nAdventureMapID) {
                                          Flat(row->m_fBronPointX, row->m_fBronPointY));
 }
 
-void GameMain::EnterTreasureHouseMap(std::int32_t nMapID) {
-    const std::shared_ptr<CMainRole> role = MainPlayer();
-    const CMapInfo* map = role ? role->GetMapInfoByID(nMapID) : nullptr;
-    const std::int32_t nArena = CommonXML::Instance().GetTHouseCfg().nOpenDoneArena;
-    if ((map == nullptr || !map->UnLock()) && nArena > 0 && !TableCommon::Instance().IsPassMapArena(nArena)) {
-        const std::shared_ptr<CWorldMapAreaCfgTable>& areas = CWorldMapAreaCfgTable::Instance();
-        if (const auto area = areas ? areas->GetWorldMapAreaCfgPair(nArena) : nullptr) {
-            const std::string text = LogicCommon::TableString(eEnumType_NoPreExporeMapPass);
-            MessageTipsLogic* tips = MessageTipsLogic::GetInstance();
-            if (!text.empty() && tips)
-                tips->ShowTips(TableText::Format(eEnumType_NoPreExporeMapPass, text, area->m_strName));
-        }
-        return;
-    }
-    if (MapRowOf(nMapID)) LogicCommonNet::ReqFlyToMap(nMapID, true);
-}
+void GameMain::EnterTreasureHouseMap(std::int32_t nMapID) { GameMainLogic::EnterTreasureHouseMap(nMapID); }
 
 bool GameMain::NeedUpdateGenMap() {
     const GameLogicManager& logic = GameLogicManager::GetInstance();

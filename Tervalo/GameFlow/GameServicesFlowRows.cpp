@@ -1,9 +1,12 @@
 // The features' rows of the state machine and the logic hub: the
 // game-state switches the login asks for, the crops the growing makes, the
-// world screens' NPCs, current map, map fights and return to the main town,
-// the flights' boss point and land change, the battle screen's give-up,
-// the quest replies' task monsters, the treasure house's dug boxes, and the
-// launch chain's skin set-up and loaded-screens report.
+// world screens' NPCs, current map, map fights, return to the main town and
+// map points' creatures placed, the flights' boss point and land change, the
+// battle screen's give-up, the quest replies' task monsters and a done
+// point's scene item, the result screen's map point and land change after a
+// fight, the treasure house's dug boxes, the main role's control texts of the
+// switches and the gyro, and the launch chain's skin set-up and
+// loaded-screens report.
 
 #include <cstdint>
 
@@ -14,6 +17,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
+#include "Tervalo/MainRole/MainRoleControlRows.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/QuestHubRows.h"
 #include "Tervalo/Town/TownHubRows.h"
@@ -38,23 +42,36 @@ void GameServices::InstallFlowRows() {
                                                          bTaskMonster, nMapPointID);
     };
     world.enterMainCity = [](bool bFirst, bool bDirect) { GameMain::GetInstance().EnterMainCity(bFirst, bDirect); };
+    world.enterScene = [](const std::shared_ptr<CBiology>& creature, float x, float z, float fDir, float fHeight,
+                          float fUpAngle, float fVerifyHeight, float y) {
+        return GameMain::GetInstance().EnterScene(creature, x, z, fDir, fHeight, fUpAngle, fVerifyHeight, y);
+    };
     LogicCommonNet::WorldAnswers& flights = LogicCommonNet::World();
     flights.clearBossScenePoint = [] { GameLogicManager::GetInstance().ClearBossScenePoint(); };
     flights.changeLand = [](std::uint32_t uSceneID, float x, float z, std::int32_t nMapID) {
         GameMain::GetInstance().ChangeLand(uSceneID, x, z, 0.0f, 0, true, true, false, nMapID, 0, 0.0f);
     };
-    BattleHubRows::Hub().endTurnBasedFightLost = [] {
-        GameLogicManager::GetInstance().EndTurnBasedFight(GameLogicManager::eWinOrLos_Los);
+    BattleHubRows& battle = BattleHubRows::Hub();
+    battle.endTurnBasedFightLost = [] { GameLogicManager::GetInstance().EndTurnBasedFight(GameLogicManager::eWinOrLos_Los); };
+    battle.clearMapPoint = [] { GameLogicManager::GetInstance().SetMapPointID(-1, 0, 0, -10000.0f, -10000.0f); };
+    battle.changeLand = [](std::uint32_t uSceneID, float x, float z, std::int32_t nMapID) {
+        GameMain::GetInstance().ChangeLand(uSceneID, x, z, 0.0f, 0, false, false, false, nMapID, nMapID, 0.0f);
     };
-    QuestHubRows::Hub().createTaskMonster = [](std::int32_t nStationID) {
-        GameLogicManager::GetInstance().CreateTaskMonster(nStationID);
-    };
+    QuestHubRows& quests = QuestHubRows::Hub();
+    quests.createTaskMonster = [](std::int32_t nStationID) { GameLogicManager::GetInstance().CreateTaskMonster(nStationID); };
+    quests.removeScenePoint = [](std::int32_t nPointIndex) { GameLogicManager::GetInstance().RemoveScenePoint(nPointIndex); };
     TownHubRows::Hub().dropTreasureBox = [](std::int32_t nBoxID, std::int32_t nCount, const stage::Vector3& centre,
                                             float fMinRadius) {
         const stage::Vector3 at = GameLogicManager::RandomPosInRangeEx(centre, 4.0f, fMinRadius);
         return GameMain::GetInstance().CreateItem(static_cast<std::uint16_t>(nBoxID), static_cast<std::uint16_t>(nCount),
                                                   at.x, at.z, 0.0f, 0, true, 3.0f, false, true);
     };
+    MainRoleControlRows& control = MainRoleControlRows::Hub();
+    control.parseSwitches = [](std::string_view text) { GameLogicManager::GetInstance().ParseVersionByServerContorl(text); };
+    control.parseSwitchesEx = [](std::string_view text) {
+        GameLogicManager::GetInstance().ParseVersionByServerContorlEx(text);
+    };
+    control.parseGyroConfig = [](std::string_view text) { GameLogicManager::GetInstance().ParseGyroConfig(text); };
     Skin::Followers().launchInit = [](std::function<void()> init) {
         GameLaunch::Instance().SetCallbackSkin(std::move(init));
     };

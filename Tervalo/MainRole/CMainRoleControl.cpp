@@ -12,11 +12,11 @@
 #include "Stage/runtime/StringSplit.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleCharge.h"
+#include "Tervalo/MainRole/MainRoleControlRows.h"
 #include "Tervalo/MainRole/MainRoleControlText.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDoneExpEvent.h"
 #include "Tervalo/Messages/Msg_S_C_Control_Model.h"
@@ -34,11 +34,19 @@
 #include "TervaloUtil/Tables/CDiamondTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Net/JasonMsgProcess.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
+
+MainRoleControlRows& MainRoleControlRows::Hub() {
+    static MainRoleControlRows rows;
+    // Tests fill the rows directly, so their reset stands from the start.
+    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = MainRoleControlRows{}; });
+    return rows;
+}
 
 namespace {
 
@@ -72,9 +80,15 @@ void ReceiveControlText(Text receiver, const std::string& strText) {
     case Text::VipNotice:
         if (BullLogic* bull = BullLogic::GetInstance()) bull->CheckShowVipText(strText);
         break;
-    case Text::FeatureSwitches: GameLogicManager::GetInstance().ParseVersionByServerContorl(strText); break;
-    case Text::FeatureSwitchesEx: GameLogicManager::GetInstance().ParseVersionByServerContorlEx(strText); break;
-    case Text::GyroConfig: GameLogicManager::GetInstance().ParseGyroConfig(strText); break;
+    case Text::FeatureSwitches:
+        if (const auto& parse = MainRoleControlRows::Hub().parseSwitches) parse(strText);
+        break;
+    case Text::FeatureSwitchesEx:
+        if (const auto& parse = MainRoleControlRows::Hub().parseSwitchesEx) parse(strText);
+        break;
+    case Text::GyroConfig:
+        if (const auto& parse = MainRoleControlRows::Hub().parseGyroConfig) parse(strText);
+        break;
     case Text::CachedMessages: CacheMsg::Instance().InitServerData(strText); break;
     case Text::RechargeRows:
         if (const auto& diamonds = CDiamondTable::Instance()) diamonds->InitServerData(strText);

@@ -19,7 +19,6 @@
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -166,10 +165,10 @@ void CMainRole::SaveData() {
     if (!LoginNet::GetInstance().m_bDataLoaded) return;
     s_lLastTime = MonotonicMilliseconds();
     DebugCustom::Log("SaveData Start");
-    GameLogicManager& logic = GameLogicManager::GetInstance();
-    if (logic.ExitGameAutoSave()) {
-        SaveExploredMapData(false, logic.CurMapID());
-        logic.ExitGameAutoSave(false);
+    GameState& state = GameState::GetInstance();
+    if (state.ExitGameAutoSave()) {
+        SaveExploredMapData(false, state.CurMapID());
+        state.ExitGameAutoSave(false);
     }
     CheckWriteSaveFileResult(SaveFile().WriteCharData(*m_charinfo, false));
     DebugCustom::Log(stage::Format("SaveDataEnd,Time = {0}ms", MonotonicMilliseconds() - s_lLastTime));
@@ -213,13 +212,13 @@ void CMainRole::ChangeMapIDAndPos(std::int32_t mapId, float x, float y, float z)
     BaseDataInfo* base = Base();
     if (base == nullptr || base->m_bFirstGame) return;
     const std::shared_ptr<const CWorldMapCfgPair> row = WorldMapRow(mapId);
-    GameLogicManager& logic = GameLogicManager::GetInstance();
+    const GameState& state = GameState::GetInstance();
     stage::Vector3 pos{x, y, z};
     if ((row && row->IsFightMap()) || IsAdventureMap()) {
         // A fight or an adventure is no place to resume from: the map flown
         // from and its position are.
-        SetCharAttr(eCharAttr_LastMapID, mainrole_slot::WithInt32(GetCharAttr(eCharAttr_LastMapID), logic.LastFlyMapID()));
-        pos = logic.LastFlyPos();
+        SetCharAttr(eCharAttr_LastMapID, mainrole_slot::WithInt32(GetCharAttr(eCharAttr_LastMapID), state.LastFlyMapID()));
+        pos = state.LastFlyPos();
     } else {
         SetCharAttr(eCharAttr_CurMapID, mainrole_slot::WithInt32(GetCharAttr(eCharAttr_CurMapID), mapId));
     }

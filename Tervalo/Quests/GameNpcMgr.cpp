@@ -10,7 +10,6 @@
 #include "Fight/FightSkillTypes.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -34,6 +33,7 @@
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "Tervalo/Quests/QuestHubRows.h"
 #include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/Shops/ShopLogic.h"
@@ -45,6 +45,7 @@
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
+#include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/World/WorldMapLogic.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
@@ -742,8 +743,8 @@ void GameNpcMgr::MonsterFight(const CNpcOperatePair& row, std::int32_t nMapPoint
     const std::shared_ptr<const CSceneMapPointPair> scene = t ? t->GetSceneMapPointPair(row.m_nDiffLevel) : nullptr;
     if (!scene) return;
     const bool boss = !scene->m_lstBossID.empty();
-    GameLogicManager::GetInstance().SetRandMonsterID(row.m_nDiffLevel, boss ? scene->m_lstBossID[0] : 0, boss, false,
-                                                     row.m_nID, 2, false, nMapPoint);
+    if (const auto& setRandMonsterID = WorldHubRows::Hub().setRandMonsterID)
+        setRandMonsterID(row.m_nDiffLevel, boss ? scene->m_lstBossID[0] : 0, boss, false, row.m_nID, 2, false, nMapPoint);
 }
 
 void GameNpcMgr::StartMapFight(std::int32_t nNpcOpeID, std::int32_t nMapID) {
@@ -910,12 +911,12 @@ void GameNpcMgr::DoneNpc(std::int32_t nPointIndex, bool bFight) {
         quests.SetQuestCount(m_nTmpTaskID, quests.GetQuestCount(m_nTmpTaskID) + 1, false);
         m_nTmpTaskID = 0;
     }
-    const GameLogicManager& hub = GameLogicManager::GetInstance();
-    const std::int32_t map = bFight ? hub.LastFlyMapID() : hub.CurMapID();
+    const GameState& state = GameState::GetInstance();
+    const std::int32_t map = bFight ? state.LastFlyMapID() : state.CurMapID();
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     WarOfFogDataInfo* fog = role ? role->GetCharInfo().m_waroffoginfo : nullptr;
     if (CMapInfo* record = fog ? fog->GetMapInfoPair(map) : nullptr) {
-        GameLogicManager::GetInstance().RemoveScenePoint(nPointIndex);
+        if (const auto& removeScenePoint = QuestHubRows::Hub().removeScenePoint) removeScenePoint(nPointIndex);
         record->Done(nPointIndex, true);
     }
     if (bFight) return;
@@ -943,7 +944,7 @@ void GameNpcMgr::TransportCallBack(bool bPressOK) {
 void GameNpcMgr::TransportQiYuCallBack(bool bPressOK) {
     if (!bPressOK) return;
     if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->ChangeMap(false);
-    GameLogicManager::GetInstance().CurRandAdventureID(0);
+    GameState::GetInstance().CurRandAdventureID(0);
 }
 
 void GameNpcMgr::TransportHideCallBack(bool bPressOK) {

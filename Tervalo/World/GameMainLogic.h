@@ -73,6 +73,10 @@ public:
     // the fog of war off, then a flight (kind 1) asked of the server when
     // the map has a row.
     static void EnterWineHouseMap(std::int32_t nMapID);
+    // The treasure house (GameMain.EnterTreasureHouseMap): a flight (kind 1)
+    // asked of the server when the map has a row; a locked house whose
+    // opening area is not passed shows text 1029 instead.
+    static void EnterTreasureHouseMap(std::int32_t nMapID);
 
     void InitLogic(const std::string& strRootName) override;
     void InitData();

@@ -13,8 +13,6 @@
 #include "Stage/ui/ScaleTween.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/HeroBattleData.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -25,6 +23,7 @@
 #include "Tervalo/Items/TuJianData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Quests/AchievementData.h"
@@ -41,13 +40,19 @@
 #include "Tervalo/Shops/LevelRewardLogic.h"
 #include "Tervalo/Shops/ShopLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
+#include "Tervalo/World/WorldHubRows.h"
+#include "TervaloUtil/Common/TableCommon.h"
+#include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
+#include "TervaloUtil/Tables/CWorldMapAreaCfgTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Defines/CommonDefine.h"
 
@@ -119,7 +124,7 @@ void GameMainLogic::Button_FightOnButtonClick(stage::SceneNode*) {
     role->UnLockMap(kComCoreMapID);
     BigMapData::GetInstance().CurSelWorldMapID(kComCoreMapID);
     role->UpdateMapInfo(kComCoreMapID, std::make_shared<CMapInfo>("", -1), false);
-    GameLogicManager::GetInstance().SetCurMapID(kComCoreMapID);
+    if (const auto& setCurMapID = WorldHubRows::Hub().setCurMapID) setCurMapID(kComCoreMapID);
     if (HeroBattleLogic* formation = HeroBattleLogic::GetInstance()) formation->TryBattle();
 }
 
@@ -220,7 +225,25 @@ void GameMainLogic::Button_TreasureOnButtonClick(stage::SceneNode*) {
     const std::int32_t map = CommonXML::Instance().GetTHouseMapID();
     if (map <= 0) return;
     if (IsRoomMap()) return ShowTip(eEnumType_NoCanFlyTHouseByRoom);
-    GameMain::GetInstance().EnterTreasureHouseMap(map);
+    EnterTreasureHouseMap(map);
+}
+
+void GameMainLogic::EnterTreasureHouseMap(std::int32_t nMapID) {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    const CMapInfo* map = role ? role->GetMapInfoByID(nMapID) : nullptr;
+    const std::int32_t nArena = CommonXML::Instance().GetTHouseCfg().nOpenDoneArena;
+    if ((map == nullptr || !map->UnLock()) && nArena > 0 && !TableCommon::Instance().IsPassMapArena(nArena)) {
+        const std::shared_ptr<CWorldMapAreaCfgTable>& areas = CWorldMapAreaCfgTable::Instance();
+        if (const auto area = areas ? areas->GetWorldMapAreaCfgPair(nArena) : nullptr) {
+            const std::string text = LogicCommon::TableString(eEnumType_NoPreExporeMapPass);
+            MessageTipsLogic* tips = MessageTipsLogic::GetInstance();
+            if (!text.empty() && tips)
+                tips->ShowTips(TableText::Format(eEnumType_NoPreExporeMapPass, text, area->m_strName));
+        }
+        return;
+    }
+    const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
+    if (table && table->GetWorldMapCfgPair(nMapID)) LogicCommonNet::ReqFlyToMap(nMapID, true);
 }
 
 void GameMainLogic::Button_TournamentOnButtonClick(stage::SceneNode*) {

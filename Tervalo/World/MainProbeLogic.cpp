@@ -17,7 +17,6 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -233,7 +232,7 @@ void MainProbeLogic::Refeash() {
     MainProbeUI* ui = GetMainProbeUI();
     const auto row = w::WorldMapRow(CurMapID());
     if (!ui || !row) return;
-    const bool show = GameLogicManager::GetInstance().CurRandAdventureID() < 1;
+    const bool show = GameState::GetInstance().CurRandAdventureID() < 1;
     SetActive(NodeOf(ui->GetLabel_ExploreNumObject()), show);
     if (show) {
         if (const CMapInfo* info = w::MapRecord(CurMapID()))

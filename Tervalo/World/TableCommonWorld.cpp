@@ -8,11 +8,10 @@
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
@@ -22,6 +21,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/World/WorldHubRows.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
@@ -63,8 +63,9 @@ struct Placement {
         if (role && role->GetCharInfo().m_baseinfo != nullptr) role->GetCharInfo().m_baseinfo->AddMat(row.m_nID, nMat, nCount);
     }
     bool Enter(const std::shared_ptr<CBiology>& creature, float fVerifyHeight) const {
-        return GameMain::GetInstance().EnterScene(creature, row.m_fX, row.m_fY, 0.0f, 0.0f,
-                                                  static_cast<float>(row.m_nFaceDir), fVerifyHeight, 0.0f);
+        const auto& enterScene = WorldHubRows::Hub().enterScene;
+        return enterScene && enterScene(creature, row.m_fX, row.m_fY, 0.0f, 0.0f, static_cast<float>(row.m_nFaceDir),
+                                        fVerifyHeight, 0.0f);
     }
 };
 
@@ -100,7 +101,7 @@ bool PlaceMonster(const Placement& at, const CMapPointPair& row, std::optional<S
     }
     if (monsters.Get(at.uId())) return false;
     const auto monster = std::dynamic_pointer_cast<CMonster>(
-        GameMain::GetInstance().CreateMonster(tEntity_Class_Monster, tEntity_Class_Monster, at.uId(), false));
+        GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, at.uId(), false));
     if (!monster) return false;
     monster->MonsterID(nMat);
     monster->IsOldMapPoint(true);
@@ -113,9 +114,9 @@ bool PlaceMonster(const Placement& at, const CMapPointPair& row, std::optional<S
 
 std::shared_ptr<CItem> NewItem(const Placement& at, std::int32_t nMat, std::int32_t nCount) {
     // The creation takes 16-bit item ids and counts.
-    return GameMain::GetInstance().CreateItem(tEntity_Class_Item, at.uId(), static_cast<std::uint16_t>(nMat),
-                                              static_cast<std::uint16_t>(nCount), 0, false, -1.0f, at.row.m_fX,
-                                              at.row.m_fY, 1, 1);
+    return GameDropItemMgr::GetInstance().AddDropItem(at.uId(), static_cast<std::uint16_t>(nMat),
+                                                      static_cast<std::uint16_t>(nCount), at.row.m_fX, at.row.m_fY, 0,
+                                                      false, -1.0f, 1, 1);
 }
 
 bool PlaceMaterial(const Placement& at, const CSceneMapPointPair& scene, std::optional<SceneItemPoint>& pInfo) {
@@ -158,7 +159,8 @@ bool PlaceTreasureBox(const Placement& at, const CSceneMapPointPair& scene, std:
 
 // An NPC of the point made, numbered and entered; null when none was made.
 std::shared_ptr<CNpc> NewNpc(const Placement& at, std::int32_t nNpcID, bool bTransport, bool bArea = false) {
-    const std::shared_ptr<CNpc> npc = GameMain::GetInstance().CreateNpc(tEntity_Class_Npc, at.uId(), bArea);
+    const std::shared_ptr<CNpc> npc =
+        GameNpcMgr::GetInstance().Create(static_cast<std::int32_t>(tEntity_Class_Npc), at.uId(), bArea);
     if (!npc) return nullptr;
     npc->NpcID(nNpcID);
     npc->IsTransport(bTransport);
@@ -271,7 +273,7 @@ bool CreateBiology(std::int32_t nID, std::int32_t nMapID, std::int32_t nIndex, s
     const auto map = maps ? maps->GetWorldMapCfgPair(nMapID) : nullptr;
     if (!map) return false;
     Placement at{*row, role, nullptr};
-    if (HasRoleData(role) && nIndex < 0 && !GameLogicManager::GetInstance().IsAdventureMap()) {
+    if (HasRoleData(role) && nIndex < 0 && !role->IsAdventureMap()) {
         const WarOfFogDataInfo* fog = role->GetCharInfo().m_waroffoginfo;
         at.record = fog ? fog->GetMapInfoPair(nMapID) : nullptr;
         if (at.record == nullptr || at.record->IsDone(row->m_nID)) return false;

@@ -24,6 +24,7 @@
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CStringTable.h"
@@ -234,13 +235,13 @@ TEST_F(GameMainEnterTest, ALockedTreasureHouseOnlyShowsWhyItIsLocked) {
     const auto role = Role();
     auto wood = std::make_shared<CMapInfo>();
     role->GetCharInfo().m_waroffoginfo->m_MapData.Set(3001, wood);
-    Main().EnterTreasureHouseMap(5001);
+    GameMainLogic::EnterTreasureHouseMap(5001);
     EXPECT_EQ(tips.Take(), std::vector<std::string>{"Explore Peach Valley first"});
     EXPECT_TRUE(Flights().empty());
 
     // The area's map explored in full for the first time: the house opens.
     wood->bDoneFirstFullExplore(true);
-    Main().EnterTreasureHouseMap(5001);
+    GameMainLogic::EnterTreasureHouseMap(5001);
     EXPECT_TRUE(tips.Take().empty());
     ASSERT_EQ(Flights(), (std::vector<std::int32_t>{5001}));
     EXPECT_TRUE(Sent<Msg_C_S_ReqFlyToMap>()[0]->bNewExploreMap);

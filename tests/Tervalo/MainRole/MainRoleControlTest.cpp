@@ -15,6 +15,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MsgAckAliQueryOrSet.h"
@@ -60,6 +61,8 @@ protected:
     void SetUp() override {
         LogicCommonFixture::SetUp();
         Reset();
+        // The switches' and the gyro's texts reach the real hub.
+        GameServices::InstallFlowRows();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         GameState::GetInstance().SetGameState(GameState::eGame);

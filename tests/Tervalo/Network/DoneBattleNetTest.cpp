@@ -7,6 +7,7 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersify1.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersifyEx1.h"
@@ -63,6 +64,8 @@ protected:
     void SetUp() override {
         LogicCommonFixture::SetUp();
         ResetWorld();
+        // The result screen's map changes reach the real hub.
+        GameServices::InstallFlowRows();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         GameMain::GetInstance().SetGameState(GameMain::eProbe);
         tipsHost->registry[eUI_MessageTips] = &tips;

@@ -6,6 +6,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/GameState/GameState.h"
@@ -45,6 +46,8 @@ class NpcMgrTest : public NpcMgrFixture {
 protected:
     void SetUp() override {
         NpcMgrFixture::SetUp();
+        // The manager's map fights and done points reach the real hub.
+        GameServices::InstallFlowRows();
         NpcRows({
             {{"m_nID", "20"}, {"m_strNPCType", "Ask"}, {"m_strName", "Clerk"}},
             {{"m_nID", "21"}, {"m_strNPCType", "JuQing"}, {"m_nTaskID", "50"}, {"m_strBindTaskID", "7|8|-1"},

@@ -303,16 +303,18 @@ TEST_F(MapPointSpawnTest, ARandomNpcDrawsItsIndexThenTwoRollsAndAFailedRollMarks
     // The scene row's rate 0: the first roll always fails.
     scene.m_nNPCRate = 0;
     Point(43001, "NPC");
-    Draws({1, 0, 0});
+    Draws({1, 0});
     std::optional<SceneItemPoint> info;
     EXPECT_FALSE(TableCommonWorld::CreateBiology(43001, kMap, -1, info, true, true));
     EXPECT_TRUE(record.IsDone(43001));
     EXPECT_FALSE(info);
     EXPECT_EQ(NpcCount(), 0);
 
-    // A given index past the list.
+    // A given index past the list: the pick is drawn before the index is
+    // checked.
     scene.m_nNPCRate = 10000;
     Point(43002, "NPC");
+    Draws({0});
     EXPECT_FALSE(Create(43002, info, 3));
     EXPECT_EQ(NpcCount(), 0);
 
@@ -323,7 +325,7 @@ TEST_F(MapPointSpawnTest, ARandomNpcDrawsItsIndexThenTwoRollsAndAFailedRollMarks
     EXPECT_TRUE(record.IsDone(43003));
 
     Point(43004, "TaskNpc");
-    Draws({9999, 4999});  // with an index given, only the two rolls draw
+    Draws({0, 9999, 4999});  // with an index given, the drawn pick gives way to it
     EXPECT_TRUE(Create(43004, info, 2));
     ASSERT_TRUE(info);
     EXPECT_EQ(info->m_type, eMapPoint_MatchType::eMatchType_NPC);

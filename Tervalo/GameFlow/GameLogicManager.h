@@ -230,7 +230,6 @@ public:
     void EndTurnBasedFight(eWinOrLosFlag flag);
     void SetCallBackFunByCountDown();
     void CallBackByCountDown();
-    void SetStartBoomEnd(bool bEnd);
     void SetInjury();
     void AddItemByDropItem(const std::vector<const CDropItemElement*>& drops, bool bPickUp);
     // Sounds of a fight's end.

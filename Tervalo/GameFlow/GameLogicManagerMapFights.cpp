@@ -259,7 +259,7 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (!role) return;
     if (bWin && m_bStartBoom) {
-        SetStartBoomEnd(true);
+        DoneBattleLogic::EndStartBoom();
         if (result != nullptr) result->m_bBoomFight = true;
     }
     role->AvatarBiology(nullptr);
@@ -281,10 +281,6 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
         result->m_lElementOnlyID = uOnlyID;
         result->m_nElementPointID = m_nCurMapPointID;
     }
-}
-
-void GameLogicManager::SetStartBoomEnd(bool bEnd) {
-    if (bEnd) DoneBattleLogic::EndStartBoom();
 }
 
 // ---- the rewards

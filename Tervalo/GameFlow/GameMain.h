@@ -313,10 +313,6 @@ public:
     // The fight map of a battle, chosen from the hub's current map row.
     void EnterFightMap(std::int32_t nFightMapID);
     void EnterAdventureMap(std::int32_t nAdventureMapID);
-    // Asks the server for a flight (kind 1); a locked treasure house whose
-    // opening area is not passed shows text 1029 instead. The wine house's
-    // entry is the town HUD's (GameMainLogic::EnterWineHouseMap).
-    void EnterTreasureHouseMap(std::int32_t nMapID);
     static bool IsAutoGenMap(std::int32_t nMapID) { return GameState::IsAutoGenMap(nMapID); }
     static bool IsTHouseMap(std::int32_t nMapID) { return GameState::IsTHouseMap(nMapID); }
     // True on current map -1; false when it is not generated; else when it
@@ -383,8 +379,6 @@ public:
     void ServerFightOverCommand();
     // The fight's countdown and the hub's countdown-end call-back.
     void FightLimitTime(float fSeconds);
-    // The current map point's cut-scene before or after the fight.
-    bool PlayCut(bool bBeforeFight, bool bFightWin);
     const std::map<std::int32_t, stage::Vector3>& FightTitles() const { return g_VecFightTitle; }
     stage::SceneNode* CurFightTitle() const { return g_goCurFightTitle.Get(); }
     const std::vector<std::uint64_t>& NeedLoadFightModels() const { return m_lstNeedLoadFightModel; }

@@ -190,7 +190,7 @@ void GameMain::LoadBattleTeam() {
     const std::shared_ptr<CMainRole> role = MainPlayer();
     const BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
     if (base != nullptr && base->m_bFirstGame) return;
-    PlayCut(true, false);
+    MainBattleLogic::PlayCut(true);
     if (::Fight* fight = RunningFight()) fight->Reset();
     PaTaLogic* tower = PaTaLogic::GetInstance();
     if (tower != nullptr && tower->InPaTaFight()) {
@@ -735,4 +735,3 @@ void GameMain::FightLimitTime(float fSeconds) {
     GameLogicManager::GetInstance().SetCallBackFunByCountDown();
 }
 
-bool GameMain::PlayCut(bool bBeforeFight, bool /*bFightWin*/) { return MainBattleLogic::PlayCut(bBeforeFight); }

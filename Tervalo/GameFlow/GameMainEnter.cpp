@@ -215,8 +215,6 @@ void GameMain::EnterAdventureMap(std::int32_t nAdventureMapID) {
                                          Flat(row->m_fBronPointX, row->m_fBronPointY));
 }
 
-void GameMain::EnterTreasureHouseMap(std::int32_t nMapID) { GameMainLogic::EnterTreasureHouseMap(nMapID); }
-
 bool GameMain::NeedUpdateGenMap() {
     const GameLogicManager& logic = GameLogicManager::GetInstance();
     const std::int32_t nCur = logic.CurMapID();

@@ -38,6 +38,16 @@ void GameServices::InstallFlowRows() {
                                                          bTaskMonster, nMapPointID);
     };
     world.enterMainCity = [](bool bFirst, bool bDirect) { GameMain::GetInstance().EnterMainCity(bFirst, bDirect); };
+    world.setCurAutoSceneData = [](const CWorldMapCfgPair* row, bool bReset) {
+        GameLogicManager::GetInstance().SetCurAutoSceneData(row, bReset);
+    };
+    world.clearAllAutoSceneData = [] { GameLogicManager::GetInstance().ClearAllAutoSceneData(); };
+    world.setLastFlyMapID = [] { GameLogicManager::GetInstance().SetLastFlyMapID(); };
+    world.randomExploreMapPos = [] { return GameMain::GetInstance().RandomExploreMapPos(); };
+    world.updateAutoGenMap = [] { GameMain::GetInstance().UpdateAutoGenMap(); };
+    world.bossDropItemPoints = []() -> const std::vector<SceneItemPoint>& {
+        return GameLogicManager::GetInstance().BossDropItemPoints();
+    };
     LogicCommonNet::WorldAnswers& flights = LogicCommonNet::World();
     flights.clearBossScenePoint = [] { GameLogicManager::GetInstance().ClearBossScenePoint(); };
     flights.changeLand = [](std::uint32_t uSceneID, float x, float z, std::int32_t nMapID) {

@@ -8,6 +8,7 @@
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
@@ -27,7 +28,7 @@
 #include "Tervalo/Messages/Msg_S_C_AckTryAddMarketNpc.h"
 #include "Tervalo/Messages/Msg_S_C_AckTryAddQuestNpc.h"
 #include "Tervalo/Messages/Msg_S_C_SendMapKey.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
@@ -35,6 +36,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
+#include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/Network/WorldSettings.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
@@ -46,7 +48,7 @@ using namespace worldnet;
 
 namespace {
 
-using Type = eMapPoint_MatchType;
+using PointType = eMapPoint_MatchType;
 // A random rotation is drawn from 0 up to this, exclusive.
 constexpr std::int32_t kRotationEnd = 180;
 
@@ -256,7 +258,7 @@ bool LogicCommonNet::OnMsgAckMapElement(Msg_S_C_AckMapElement& msg) {
             }
         }
     }
-    GameMain::GetInstance().UpdateAutoGenMap();
+    if (const auto& update = WorldHubRows::Hub().updateAutoGenMap) update();
     Answer(&WorldAnswers::showDropTips);
     if (!msg.bRecover) GameMainNet::Instance().SendReqMovePos(false, "OnMsgAckMapElement");
     if (bGenerated) {
@@ -307,7 +309,7 @@ bool LogicCommonNet::OnMsgAckSaveMapElement(Msg_S_C_AckSaveMapElement& /*msg*/) 
 bool LogicCommonNet::OnMsgAckTryAddMarketNpc(Msg_S_C_AckTryAddMarketNpc& msg) {
     if (msg.nNpcID <= 0) return true;
     const std::optional<SceneItemPoint> point =
-        GameLogicManager::GetInstance().FillNpcItem(msg.nNpcID, Type::eMatchType_NPC, 1);
+        GameLogicManager::GetInstance().FillNpcItem(msg.nNpcID, PointType::eMatchType_NPC, 1);
     if (point) ReqSaveMapNpcElement(*point);
     return true;
 }
@@ -328,7 +330,7 @@ bool LogicCommonNet::OnMsgAckAddMarketNpc(Msg_S_C_AckAddMarketNpc& msg) {
 
 bool LogicCommonNet::OnMsgAckTryAddQuestNpc(Msg_S_C_AckTryAddQuestNpc& msg) {
     if (msg.nNpcID <= 0) return true;
-    const Type type = msg.nTypeID == 1 ? Type::eMatchType_NPC : Type::eMatchType_BOSS;
+    const PointType type = msg.nTypeID == 1 ? PointType::eMatchType_NPC : PointType::eMatchType_BOSS;
     const std::optional<SceneItemPoint> point = GameLogicManager::GetInstance().FillNpcItem(msg.nNpcID, type, 1);
     if (!point || point->m_iTileIndex < 1) return false;
     auto req = NewRequest<Msg_C_S_ReqSaveMapElementTaskNpc>();
@@ -347,7 +349,7 @@ bool LogicCommonNet::OnMsgAckAddQuestNpc(Msg_S_C_AckAddQuestNpc& msg) {
 
 void LogicCommonNet::ReqDelElement(std::int64_t lOnlyID, std::int32_t nElementPoint, bool bCancel, bool bSend) {
     if (nElementPoint < 0) return;
-    if (const std::shared_ptr<CBiology> thing = GameMain::GetInstance().FindBiology(static_cast<std::uint64_t>(lOnlyID)))
+    if (const std::shared_ptr<CBiology> thing = CreatureWorld::FindBiology(static_cast<std::uint64_t>(lOnlyID)))
         RemoveFromManager(thing);
     if (!bSend) return;
     auto msg = NewRequest<Msg_C_S_ReqDelMapElement>();
@@ -365,11 +367,10 @@ bool LogicCommonNet::OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg) {
     GameLogicManager& hub = GameLogicManager::GetInstance();
     const std::shared_ptr<const CWorldMapCfgPair> cur = MapRow(hub.CurMapID());
     if (!cur) return false;
-    GameMain& main = GameMain::GetInstance();
     const auto uOnlyID = static_cast<std::uint64_t>(msg.lOnlyID);
-    std::shared_ptr<CBiology> thing = main.FindBiology(uOnlyID);
-    if (!thing) thing = main.FindBiology(static_cast<std::uint64_t>(static_cast<std::int64_t>(msg.nMapPointID)));
-    if (!thing) thing = main.FindBiologyByMapPointID(msg.nMapPointID);
+    std::shared_ptr<CBiology> thing = CreatureWorld::FindBiology(uOnlyID);
+    if (!thing) thing = CreatureWorld::FindBiology(static_cast<std::uint64_t>(static_cast<std::int64_t>(msg.nMapPointID)));
+    if (!thing) thing = GameItemMgr::GetInstance().GetByPointIndex(msg.nMapPointID);
     const bool bProbeMap = cur->IsExploreMapEx() && InProbeState();
     bool bLeaveTalkShown = false;
     if (thing) {

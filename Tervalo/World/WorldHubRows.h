@@ -5,16 +5,21 @@
 // rivals drawn, the main town entered, and what a flight and the loaded map's
 // elements change of the hub (its generated-map records, the last flight,
 // the random start, its scene points). An empty row does nothing (an NPC not
-// made is id 0, no start drawn keeps the role's position).
+// made is id 0, no start drawn keeps the role's position, no tile is found,
+// no point placed, known or removed, and a point check lets the points go).
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "Stage/math/Vectors.h"
+#include "MapGenerator/TileMeshData.h"
 #include "Tervalo/PlayerData/SceneItemPoint.h"
 
 class CWorldMapCfgPair;
+class S_SceneItemPoint;
 
 struct WorldHubRows {
     // GameMain.CreateNpc: the NPC made at the position with the angle, its
@@ -50,6 +55,24 @@ struct WorldHubRows {
     // GameMain.UpdateAutoGenMap: the generated map's things made afresh
     // from the hub's scene points.
     std::function<void()> updateAutoGenMap;
+    // GameLogicManager.RecoverSceneMap: the map's points are to be laid out again.
+    std::function<void(bool bRecover)> recoverSceneMap;
+    // GameLogicManager.TmpScenePoints: the tiles taken while laying out (a
+    // walkable tile drawn is none of them).
+    std::function<std::vector<stage::Vector3>&()> tmpScenePoints;
+    // GameLogicManager.RandomGetWalkableTile: null when the map has none.
+    std::function<std::shared_ptr<TileMeshData::TileInfo>(bool bMainRole)> randomGetWalkableTile;
+    // GameLogicManager.CheckScenePoint: some point is not yet the hub's.
+    std::function<bool(const std::vector<SceneItemPoint>* points)> checkScenePoint;
+    // GameLogicManager.FillNpcItem: a market or quest NPC's point placed.
+    std::function<std::optional<SceneItemPoint>(std::int32_t nNpcID, eMapPoint_MatchType type, std::int32_t nCount)>
+        fillNpcItem;
+    // GameLogicManager.LoadNpcItemRes: the server's NPC point made.
+    std::function<void(const S_SceneItemPoint* info)> loadNpcItemRes;
+    // GameLogicManager.IsBossDropPoint, RemoveSceneDropPoint, RemoveScenePoint.
+    std::function<bool(std::uint64_t uOnlyID)> isBossDropPoint;
+    std::function<bool(std::uint64_t uOnlyID)> removeSceneDropPoint;
+    std::function<bool(std::int32_t nTileIndex)> removeScenePoint;
 
     // ---- a beaten boss's boxes (LogicCommonNetBossBoxes.cpp)
     // GameLogicManager.BossDropItemPoints: the boxes of the map known.

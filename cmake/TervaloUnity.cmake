@@ -74,7 +74,6 @@ set(tervalo_sources_alone
   Tervalo/Items/TuJianLogic.cpp
   Tervalo/MainRole/CMainRoleGifts.cpp
   Tervalo/Network/LogicCommonNet.cpp
-  Tervalo/Network/WorldMapNet.cpp
   Tervalo/Pets/LogicCommonPetSorts.cpp
   Tervalo/Platform/DataAnalyst.cpp
   Tervalo/Platform/FennicCallBackListener.cpp
@@ -100,6 +99,7 @@ set(tervalo_sources_alone
   Tervalo/World/GameMainLogicButtons.cpp
   Tervalo/World/GameMainLogicDisplays.cpp
   Tervalo/World/WorldMapLogic.cpp
+  Tervalo/World/WorldMapNet.cpp
   Tervalo/World/WorldPeachMapLogic.cpp
   TervaloUtil/Tables/CLiveSkillTable.cpp
   Utilites/Crypto/FileBodyDecipher.cpp

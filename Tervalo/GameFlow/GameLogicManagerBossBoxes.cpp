@@ -22,6 +22,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/GameEffectMgr.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Net/MsgMgr.h"
@@ -197,12 +198,5 @@ stage::Vector3 GameLogicManager::RandomPosInRange(const stage::Vector3& pos, flo
 }
 
 stage::Vector3 GameLogicManager::RandomPosInRangeEx(const stage::Vector3& pos, float fRadius, float fMinRadius) {
-    stage::ChanceSource& random = stage::ChanceSource::GetInstance();
-    const auto dx = static_cast<float>(random.Range(-180, 180));
-    const auto dz = static_cast<float>(random.Range(-180, 180));
-    stage::Vector3 dir{dx, 0.0f, dz};
-    const float fLength = std::sqrt(dx * dx + dz * dz);
-    if (fLength > 0.0f) dir = dir / fLength;
-    const float fDistance = std::min(random.Range(fMinRadius, fRadius), fRadius);
-    return pos + dir * fDistance;
+    return worldnet::RandomPosInRangeEx(pos, fRadius, fMinRadius);
 }

@@ -46,6 +46,35 @@ void GameServices::InstallFlowRows() {
                           float fUpAngle, float fVerifyHeight, float y) {
         return GameMain::GetInstance().EnterScene(creature, x, z, fDir, fHeight, fUpAngle, fVerifyHeight, y);
     };
+    world.setCurAutoSceneData = [](const CWorldMapCfgPair* row, bool bReset) {
+        GameLogicManager::GetInstance().SetCurAutoSceneData(row, bReset);
+    };
+    world.clearAllAutoSceneData = [] { GameLogicManager::GetInstance().ClearAllAutoSceneData(); };
+    world.setLastFlyMapID = [] { GameLogicManager::GetInstance().SetLastFlyMapID(); };
+    world.randomExploreMapPos = [] { return GameMain::GetInstance().RandomExploreMapPos(); };
+    world.updateAutoGenMap = [] { GameMain::GetInstance().UpdateAutoGenMap(); };
+    world.recoverSceneMap = [](bool bRecover) { GameLogicManager::GetInstance().RecoverSceneMap(bRecover); };
+    world.tmpScenePoints = []() -> std::vector<stage::Vector3>& { return GameLogicManager::GetInstance().TmpScenePoints(); };
+    world.randomGetWalkableTile = [](bool bMainRole) {
+        return GameLogicManager::GetInstance().RandomGetWalkableTile(bMainRole);
+    };
+    world.checkScenePoint = [](const std::vector<SceneItemPoint>* points) {
+        return GameLogicManager::GetInstance().CheckScenePoint(points);
+    };
+    world.fillNpcItem = [](std::int32_t nNpcID, eMapPoint_MatchType type, std::int32_t nCount) {
+        return GameLogicManager::GetInstance().FillNpcItem(nNpcID, type, nCount);
+    };
+    world.loadNpcItemRes = [](const S_SceneItemPoint* info) { GameLogicManager::GetInstance().LoadNpcItemRes(info); };
+    world.isBossDropPoint = [](std::uint64_t uOnlyID) { return GameLogicManager::GetInstance().IsBossDropPoint(uOnlyID); };
+    world.removeSceneDropPoint = [](std::uint64_t uOnlyID) {
+        return GameLogicManager::GetInstance().RemoveSceneDropPoint(uOnlyID);
+    };
+    world.removeScenePoint = [](std::int32_t nTileIndex) {
+        return GameLogicManager::GetInstance().RemoveScenePoint(nTileIndex);
+    };
+    world.bossDropItemPoints = []() -> const std::vector<SceneItemPoint>& {
+        return GameLogicManager::GetInstance().BossDropItemPoints();
+    };
     LogicCommonNet::WorldAnswers& flights = LogicCommonNet::World();
     flights.clearBossScenePoint = [] { GameLogicManager::GetInstance().ClearBossScenePoint(); };
     flights.changeLand = [](std::uint32_t uSceneID, float x, float z, std::int32_t nMapID) {

@@ -6,7 +6,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqUpdateHP.h"
 #include "Tervalo/Messages/Msg_S_C_SendFightHeroHP.h"
 #include "Tervalo/Network/DoneBattleNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 
 namespace {

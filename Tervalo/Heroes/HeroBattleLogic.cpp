@@ -25,7 +25,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"

@@ -26,7 +26,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"

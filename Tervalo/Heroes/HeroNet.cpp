@@ -31,7 +31,7 @@
 #include "Tervalo/Messages/Routes/HeroNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace heronet {

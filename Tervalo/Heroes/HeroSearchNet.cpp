@@ -36,7 +36,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "Utilites/Core/ResetRegistry.h"

@@ -36,7 +36,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/UI/UIUpdate.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/Network/NetRequest.h"
 
 namespace worldnet {
 

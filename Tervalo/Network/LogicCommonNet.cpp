@@ -10,6 +10,8 @@
 #include "Tervalo/Messages/Routes/LogicCommonNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNetTips.h"
+#include "Tervalo/Records/CompressedBlock.h"
+#include "Utilites/Crypto/CMD5DLL.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SideBarReward.h"
 #include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -202,4 +204,17 @@ bool LogicCommonNet::NotHandled(const MsgBase& msg) {
     DebugCustom::LogWarning("LogicCommonNet: reply " + std::to_string(msg.m_sMsgHead.m_stMsgType) +
                             " is not handled in this build");
     return false;
+}
+
+// ---- blobs
+
+std::optional<std::vector<std::uint8_t>> LogicCommonNet::GetServerUnCompress(std::span<const std::uint8_t> bytes,
+                                                                             int nLength) {
+    return CompressedBlock::GetServerUnCompress(bytes, nLength);
+}
+
+std::optional<std::vector<std::uint8_t>> LogicCommonNet::GetServerCompress(std::span<const std::uint8_t> bytes) {
+    std::optional<std::vector<std::uint8_t>> buff = CMD5DLL::Compress(bytes, CompressedBlock::kMaxOutput);
+    if (!buff) DebugCustom::LogError("GetServerCompress buff == null");
+    return buff;
 }

@@ -127,15 +127,15 @@ public:
     // the reason. An empty reason is a game-data error instead.
     static void NotLoginTips(const std::string& strErrMsg, std::int64_t nClearTime);
 
-    // Request 48: the scene points in list order and the element count.
+    // Request 48 (World/LogicCommonNetMapElement.cpp): the scene points in list order, the count.
     // Nothing for an empty list, nor, with bCheck, when the logic hub's
     // point map already held every point. A list longer than the server
     // array cap is cut to it (logged once).
     static void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck);
 
-    // ---- the world: travel, map elements, buildings and the position log
-    // (LogicCommonNetWorld.cpp, LogicCommonNetMapElement.cpp). What these ask
-    // of the screens goes through World().
+    // ---- the world: travel, map elements, buildings, the position log (in
+    // World/LogicCommonNetWorld.cpp, LogicCommonNetMapElement.cpp). What these
+    // ask of the screens goes through World(), of the hub WorldHubRows.
     // Request 46: sets the role's flying flag and forgets the boss scene point.
     static void ReqFlyToMap(std::int32_t nMapID, bool bNewExploreMap);
     // Request 47 with the role's position, after the role was placed on a
@@ -199,9 +199,9 @@ public:
     static bool AckAdsBox(Msg_S_C_Ack_AdsBox* msg);
 
     // ---- the server's small values, rewards and the account
-    // (LogicCommonNetRequests.cpp, LogicCommonNetReplies.cpp, LogicCommonNetBossBoxes.cpp;
-    // the monster refreshes Creatures/LogicCommonNetMonsters.cpp, the advert
-    // days' reward World/LogicCommonNetAdsDays.cpp).
+    // (LogicCommonNetRequests.cpp, LogicCommonNetReplies.cpp; World/LogicCommonNetBossBoxes.cpp, the
+    // rename, box shops, hunts and advert days' end World/LogicCommonNetRoleReplies.cpp, the monster
+    // refreshes Creatures/LogicCommonNetMonsters.cpp, the advert days' reward World/LogicCommonNetAdsDays.cpp).
     // The kinds of request 51 and of its reply 1080 (GameTaskCountMgr's).
     static constexpr std::int16_t eQT_quest = 0;
     static constexpr std::int16_t eQT_task = 1;

@@ -1,14 +1,14 @@
 // The shared requests of the server's small values, the hunts and traps,
 // the box shops and the account: quest values (51), the counter reset and
-// treasure reward (58, 59), the rename (81), box shops (89), collecting,
-// hunting and traps (90 to 93, 134, 135, 217), the monster refresh (123)
-// and the deletion of the account or the role (185, 332).
+// treasure reward (58, 59), box shops (89), collecting, hunting and traps
+// (90 to 93, 134, 135, 217), the monster refresh (123) and the deletion of
+// the account or the role (185, 332). The rename (81) asks the main role:
+// World/LogicCommonNetRoleReplies.cpp.
 
 #include "Tervalo/Messages/Msg_C_S_ReqAddTrap.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCreateBoxShop.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDelTrap.h"
 #include "Tervalo/Messages/Msg_C_S_ReqGetHunt.h"
-#include "Tervalo/Messages/Msg_C_S_ReqReName.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSetCollect.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSetHunt.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTrapHunt.h"
@@ -19,7 +19,7 @@
 #include "Tervalo/Messages/Msg_C_S_ResetTaskCount.h"
 #include "Tervalo/Messages/Msg_C_S_SetQuest.h"
 #include "Tervalo/Messages/Msg_C_S_TreasureReward.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/Network/NetRequest.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 using namespace worldnet;
@@ -55,14 +55,6 @@ void LogicCommonNet::ReqResetTaskCount(std::int32_t nTaskID) {
 void LogicCommonNet::ReqTreasureReward(std::int32_t nPairID) {
     Queue<Msg_C_S_TreasureReward>([&](Msg_C_S_TreasureReward& msg) {
         msg.nPairID = nPairID;
-    });
-}
-
-void LogicCommonNet::ReqReName(const std::string& strName) {
-    const std::shared_ptr<CMainRole> role = Role();
-    if (!role || !role->Name().empty() || strName.empty()) return;
-    Queue<Msg_C_S_ReqReName>([&](Msg_C_S_ReqReName& msg) {
-        msg.strName = strName;
     });
 }
 

@@ -18,7 +18,7 @@
 #include "Tervalo/Messages/Routes/PetNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Pets/MainPetMapLogic.h"
 #include "Tervalo/Pets/PetLogic.h"
 #include "Tervalo/UI/UIUpdate.h"

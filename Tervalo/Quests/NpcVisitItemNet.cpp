@@ -16,7 +16,7 @@
 #include "Tervalo/Messages/Routes/NpcVisitItemNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Quests/NpcVisitItemLogic.h"
 #include "Tervalo/Quests/NpcVisitLogic.h"
 #include "Tervalo/UI/UIUpdate.h"

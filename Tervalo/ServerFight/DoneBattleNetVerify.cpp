@@ -18,7 +18,7 @@
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetTips.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"

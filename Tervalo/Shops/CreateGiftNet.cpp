@@ -9,7 +9,7 @@
 #include "Tervalo/Messages/Routes/CreateGiftNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Shops/ShopTexts.h"
 #include "Utilites/Core/ResetRegistry.h"
 

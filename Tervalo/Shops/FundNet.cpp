@@ -7,7 +7,7 @@
 #include "Tervalo/Messages/Routes/FundNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Shops/ShopTexts.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Core/ResetRegistry.h"

@@ -22,7 +22,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Shops/ShopTexts.h"
 #include "Tervalo/Shops/VPRcLogic.h"

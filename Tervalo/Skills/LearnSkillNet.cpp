@@ -13,7 +13,7 @@
 #include "Tervalo/Messages/Routes/LearnSkillNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/PlayerData/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Skills/LearnSkillData.h"

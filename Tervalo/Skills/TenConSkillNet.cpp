@@ -17,7 +17,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LockedRequest.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Skills/TenConSkillLogic.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "Utilites/Core/ResetRegistry.h"

@@ -19,7 +19,7 @@
 #include "Tervalo/Messages/Routes/TournNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/Tourn/TournHeroPosLogic.h"
 #include "Tervalo/Tourn/TournamentLogic.h"

@@ -14,7 +14,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Records/CompressedBlock.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/World/GameMainLogic.h"

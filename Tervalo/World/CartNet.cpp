@@ -28,7 +28,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetTips.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/UIUpdate.h"

@@ -31,6 +31,7 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -82,6 +83,8 @@ protected:
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
         ASSERT_NE(role, nullptr);
         role->IsOpenDuBoNPC(true);
+        // The world's requests and replies reach the hub through its rows.
+        GameServices::InstallFlowRows();
     }
     void TearDown() override {
         map.reset();

@@ -35,6 +35,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
@@ -143,6 +144,8 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GameMain::m_bHideClient = false;
+        // The map's elements reach the hub's scene points through its rows.
+        GameServices::InstallFlowRows();
     }
     void TearDown() override {
         GamePlayerMgr::GetInstance().CleanUp(false);

@@ -3,15 +3,18 @@
 // map (48, 1078), the market and quest NPCs (1264, 144, 1265, 1271, 204,
 // 1272), deleting an element (49, 1079) and the map key (401, 1501).
 
+#include <functional>
 #include <memory>
+#include <type_traits>
+#include <vector>
 
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDelMapElement.h"
@@ -27,7 +30,7 @@
 #include "Tervalo/Messages/Msg_S_C_AckTryAddMarketNpc.h"
 #include "Tervalo/Messages/Msg_S_C_AckTryAddQuestNpc.h"
 #include "Tervalo/Messages/Msg_S_C_SendMapKey.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
@@ -35,6 +38,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
+#include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/Network/WorldSettings.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
@@ -46,7 +50,7 @@ using namespace worldnet;
 
 namespace {
 
-using Type = eMapPoint_MatchType;
+using PointType = eMapPoint_MatchType;
 // A random rotation is drawn from 0 up to this, exclusive.
 constexpr std::int32_t kRotationEnd = 180;
 
@@ -62,10 +66,29 @@ std::vector<SceneItemPoint> PointList(const SceneItemPointMap& points) {
     return list;
 }
 
+// The points of the map being shown, which the logic hub and the save's
+// auto-scene block share.
 SceneItemPointMap& HubPoints() {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (!hub.SceneItemPoints()) hub.SceneItemPoints(std::make_shared<SceneItemPointMap>());
-    return *hub.SceneItemPoints();
+    std::shared_ptr<SceneItemPointMap>& points = AutoSceneDataInfo::SceneItemPoints();
+    if (!points) points = std::make_shared<SceneItemPointMap>();
+    return *points;
+}
+
+std::shared_ptr<TileMeshData::TileInfo> WalkableTile(bool bMainRole) {
+    const auto& draw = WorldHubRows::Hub().randomGetWalkableTile;
+    return draw ? draw(bMainRole) : nullptr;
+}
+
+// The tiles taken while laying out; null without the hub's row.
+std::vector<stage::Vector3>* TakenTiles() {
+    const auto& taken = WorldHubRows::Hub().tmpScenePoints;
+    return taken ? &taken() : nullptr;
+}
+
+// The hub's answer of the row, none without it.
+template <class R, class... A>
+R AskHub(const std::function<R(A...)>& row, std::type_identity_t<R> none, std::type_identity_t<A>... args) {
+    return row ? row(args...) : none;
 }
 
 // The saved generated map of the role belongs to this map.
@@ -112,13 +135,12 @@ bool IsZero(const stage::Vector3& v) {
 // Recover set on a generated map: the elements laid out again where the
 // role's saved map does not hold them. False when no walkable tile is left.
 bool RecoverGeneratedMap(CMainRole& role, Msg_S_C_AckMapElement& msg) {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
     SceneItemPointMap& points = HubPoints();
     points.Clear();
     const bool bLocalValid = LocalValid(role, msg.nMapID);
     if (!bLocalValid || role.IsNeedReResetPos(GameState::GetInstance().CurMapID())) {
-        hub.TmpScenePoints().clear();
-        const std::shared_ptr<TileMeshData::TileInfo> tile = hub.RandomGetWalkableTile(true);
+        if (std::vector<stage::Vector3>* taken = TakenTiles()) taken->clear();
+        const std::shared_ptr<TileMeshData::TileInfo> tile = WalkableTile(true);
         if (!tile) {
             LogAtRole("LogicCommonNet-OnMsgAckMapElement-RandomGetWalkableTile:null");
             return false;
@@ -135,16 +157,16 @@ bool RecoverGeneratedMap(CMainRole& role, Msg_S_C_AckMapElement& msg) {
             SceneItemPoint point;
             point.SetServerData(&*element);
             if (!bLocalValid) {
-                const std::shared_ptr<TileMeshData::TileInfo> tile = hub.RandomGetWalkableTile(false);
+                const std::shared_ptr<TileMeshData::TileInfo> tile = WalkableTile(false);
                 if (!tile) {
                     LogAtRole("LogicCommonNet-OnMsgAckMapElement-RandomGetWalkableTile_1:null");
                     return false;
                 }
                 point.m_iTileIndex = tile->m_iTileIndex;
                 point.m_vTileCenter = tile->m_layerTile.vertices[3];
-                hub.TmpScenePoints().push_back(tile->m_layerTile.vCenter);
+                if (std::vector<stage::Vector3>* taken = TakenTiles()) taken->push_back(tile->m_layerTile.vCenter);
             } else if (IsZero(stage::Vector3{element->m_fPosX, element->m_fPosY, element->m_fPosZ})) {
-                if (const std::shared_ptr<TileMeshData::TileInfo> tile = hub.RandomGetWalkableTile(false)) {
+                if (const std::shared_ptr<TileMeshData::TileInfo> tile = WalkableTile(false)) {
                     point.m_vTileCenter = tile->m_layerTile.vertices[3];
                     point.m_iRotate = stage::ChanceSource::GetInstance().Range(0, kRotationEnd);
                 }
@@ -224,13 +246,12 @@ bool IsAltar(std::int32_t nNpcID) {
 
 bool LogicCommonNet::OnMsgAckMapElement(Msg_S_C_AckMapElement& msg) {
     const std::shared_ptr<CMainRole> role = Role();
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (!role || msg.nMapID != hub.CurMapID()) return false;
+    if (!role || msg.nMapID != GameState::GetInstance().CurMapID()) return false;
     const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(msg.nMapID);
     if (!row) return false;
     if (row->IsFightMap()) return true;
     if (msg.vecElement) WorldSettings::Cap(*msg.vecElement, "OnMsgAckMapElement vecElement");
-    hub.RecoverSceneMap(msg.bRecover);
+    if (const auto& recover = WorldHubRows::Hub().recoverSceneMap) recover(msg.bRecover);
     const bool bGenerated = GameState::IsAutoGenMap(msg.nMapID);
     if (msg.bRecover) {
         if (bGenerated) {
@@ -256,7 +277,7 @@ bool LogicCommonNet::OnMsgAckMapElement(Msg_S_C_AckMapElement& msg) {
             }
         }
     }
-    GameMain::GetInstance().UpdateAutoGenMap();
+    if (const auto& update = WorldHubRows::Hub().updateAutoGenMap) update();
     Answer(&WorldAnswers::showDropTips);
     if (!msg.bRecover) GameMainNet::Instance().SendReqMovePos(false, "OnMsgAckMapElement");
     if (bGenerated) {
@@ -273,7 +294,7 @@ bool LogicCommonNet::OnMsgAckMapElement(Msg_S_C_AckMapElement& msg) {
 
 void LogicCommonNet::ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck) {
     if (points.empty()) return;
-    if (bCheck && !GameLogicManager::GetInstance().CheckScenePoint(&points)) return;
+    if (bCheck && !AskHub(WorldHubRows::Hub().checkScenePoint, true, &points)) return;
     std::unique_ptr<Msg_C_S_ReqSaveMapElement> msg = NewRequest<Msg_C_S_ReqSaveMapElement>();
     if (!msg) return;
     std::vector<std::optional<S_SceneItemPoint>> records;
@@ -291,7 +312,7 @@ void LogicCommonNet::ReqSaveMapElement(const std::vector<SceneItemPoint>& points
 bool LogicCommonNet::OnMsgAckSaveMapElement(Msg_S_C_AckSaveMapElement& /*msg*/) {
     const std::shared_ptr<CMainRole> role = Role();
     if (!role || role->GetCharInfo().m_autoSceneinfo == nullptr) return true;
-    GameLogicManager& hub = GameLogicManager::GetInstance();
+    const GameState& hub = GameState::GetInstance();
     std::shared_ptr<const CWorldMapCfgPair> row = MapRow(hub.CurMapID());
     if (row && !row->IsFightMap()) return true;
     if (row) {
@@ -306,8 +327,8 @@ bool LogicCommonNet::OnMsgAckSaveMapElement(Msg_S_C_AckSaveMapElement& /*msg*/) 
 
 bool LogicCommonNet::OnMsgAckTryAddMarketNpc(Msg_S_C_AckTryAddMarketNpc& msg) {
     if (msg.nNpcID <= 0) return true;
-    const std::optional<SceneItemPoint> point =
-        GameLogicManager::GetInstance().FillNpcItem(msg.nNpcID, Type::eMatchType_NPC, 1);
+    const std::optional<SceneItemPoint> point = AskHub(WorldHubRows::Hub().fillNpcItem, std::optional<SceneItemPoint>{},
+                                                       msg.nNpcID, PointType::eMatchType_NPC, 1);
     if (point) ReqSaveMapNpcElement(*point);
     return true;
 }
@@ -322,14 +343,15 @@ void LogicCommonNet::ReqSaveMapNpcElement(const SceneItemPoint& point) {
 }
 
 bool LogicCommonNet::OnMsgAckAddMarketNpc(Msg_S_C_AckAddMarketNpc& msg) {
-    if (msg.scenePoint) GameLogicManager::GetInstance().LoadNpcItemRes(&*msg.scenePoint);
+    if (const auto& load = WorldHubRows::Hub().loadNpcItemRes; load && msg.scenePoint) load(&*msg.scenePoint);
     return true;
 }
 
 bool LogicCommonNet::OnMsgAckTryAddQuestNpc(Msg_S_C_AckTryAddQuestNpc& msg) {
     if (msg.nNpcID <= 0) return true;
-    const Type type = msg.nTypeID == 1 ? Type::eMatchType_NPC : Type::eMatchType_BOSS;
-    const std::optional<SceneItemPoint> point = GameLogicManager::GetInstance().FillNpcItem(msg.nNpcID, type, 1);
+    const PointType type = msg.nTypeID == 1 ? PointType::eMatchType_NPC : PointType::eMatchType_BOSS;
+    const std::optional<SceneItemPoint> point =
+        AskHub(WorldHubRows::Hub().fillNpcItem, std::optional<SceneItemPoint>{}, msg.nNpcID, type, 1);
     if (!point || point->m_iTileIndex < 1) return false;
     auto req = NewRequest<Msg_C_S_ReqSaveMapElementTaskNpc>();
     if (!req) return false;
@@ -339,7 +361,7 @@ bool LogicCommonNet::OnMsgAckTryAddQuestNpc(Msg_S_C_AckTryAddQuestNpc& msg) {
 }
 
 bool LogicCommonNet::OnMsgAckAddQuestNpc(Msg_S_C_AckAddQuestNpc& msg) {
-    if (msg.scenePoint) GameLogicManager::GetInstance().LoadNpcItemRes(&*msg.scenePoint);
+    if (const auto& load = WorldHubRows::Hub().loadNpcItemRes; load && msg.scenePoint) load(&*msg.scenePoint);
     return true;
 }
 
@@ -347,7 +369,7 @@ bool LogicCommonNet::OnMsgAckAddQuestNpc(Msg_S_C_AckAddQuestNpc& msg) {
 
 void LogicCommonNet::ReqDelElement(std::int64_t lOnlyID, std::int32_t nElementPoint, bool bCancel, bool bSend) {
     if (nElementPoint < 0) return;
-    if (const std::shared_ptr<CBiology> thing = GameMain::GetInstance().FindBiology(static_cast<std::uint64_t>(lOnlyID)))
+    if (const std::shared_ptr<CBiology> thing = CreatureWorld::FindBiology(static_cast<std::uint64_t>(lOnlyID)))
         RemoveFromManager(thing);
     if (!bSend) return;
     auto msg = NewRequest<Msg_C_S_ReqDelMapElement>();
@@ -362,14 +384,14 @@ bool LogicCommonNet::OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg) {
     IsLock(false);
     Answer(&WorldAnswers::clearWaitServerResult);
     if (!msg.bSucceed) return false;
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    const std::shared_ptr<const CWorldMapCfgPair> cur = MapRow(hub.CurMapID());
+    const GameState& shared = GameState::GetInstance();
+    const WorldHubRows& hub = WorldHubRows::Hub();
+    const std::shared_ptr<const CWorldMapCfgPair> cur = MapRow(shared.CurMapID());
     if (!cur) return false;
-    GameMain& main = GameMain::GetInstance();
     const auto uOnlyID = static_cast<std::uint64_t>(msg.lOnlyID);
-    std::shared_ptr<CBiology> thing = main.FindBiology(uOnlyID);
-    if (!thing) thing = main.FindBiology(static_cast<std::uint64_t>(static_cast<std::int64_t>(msg.nMapPointID)));
-    if (!thing) thing = main.FindBiologyByMapPointID(msg.nMapPointID);
+    std::shared_ptr<CBiology> thing = CreatureWorld::FindBiology(uOnlyID);
+    if (!thing) thing = CreatureWorld::FindBiology(static_cast<std::uint64_t>(static_cast<std::int64_t>(msg.nMapPointID)));
+    if (!thing) thing = GameItemMgr::GetInstance().GetByPointIndex(msg.nMapPointID);
     const bool bProbeMap = cur->IsExploreMapEx() && InProbeState();
     bool bLeaveTalkShown = false;
     if (thing) {
@@ -378,19 +400,19 @@ bool LogicCommonNet::OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg) {
     }
     std::shared_ptr<const CWorldMapCfgPair> row = cur;
     if (cur->IsFightMap()) {
-        row = MapRow(hub.LastFlyMapID());
+        row = MapRow(shared.LastFlyMapID());
         if (!row) return false;
     }
-    const bool bBossBox = hub.IsBossDropPoint(uOnlyID);
+    const bool bBossBox = AskHub(hub.isBossDropPoint, false, uOnlyID);
     const std::shared_ptr<CMainRole> role = Role();
     BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
     if (CMapInfo* record = FogRecord(role.get(), row->m_nMapId)) {
         if (bBossBox) {
-            hub.RemoveSceneDropPoint(uOnlyID);
+            AskHub(hub.removeSceneDropPoint, false, uOnlyID);
             Answer(&WorldAnswers::clearMapPlot);
             return true;
         }
-        const bool bPoint = hub.RemoveScenePoint(msg.nMapPointID);
+        const bool bPoint = AskHub(hub.removeScenePoint, false, msg.nMapPointID);
         const bool bMat = base != nullptr && base->DelMat(msg.nMapPointID);
         if (!bPoint && !bMat) {
             Answer(&WorldAnswers::clearMapPlot);
@@ -404,9 +426,9 @@ bool LogicCommonNet::OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg) {
             Answer(&WorldAnswers::showBigMinimapAfresh);
         }
     } else if (bBossBox) {
-        hub.RemoveSceneDropPoint(uOnlyID);
+        AskHub(hub.removeSceneDropPoint, false, uOnlyID);
     } else {
-        hub.RemoveScenePoint(msg.nMapPointID);
+        AskHub(hub.removeScenePoint, false, msg.nMapPointID);
         if (base != nullptr) base->DelMat(msg.nMapPointID);
         MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
         // The event box's id is the unique id cut to 32 bits, as the server keeps it.

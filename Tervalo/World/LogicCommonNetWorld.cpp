@@ -1,6 +1,7 @@
 // The shared world requests and replies of travel: the flight to a map
 // (46, 1076), the map-loaded report (47), the buildings (124, 1227, 1228,
-// 1275), the position log (205) and the server's data blobs.
+// 1275) and the position log (205). Declared in
+// Tervalo/Network/LogicCommonNet.h.
 
 #include <cmath>
 
@@ -9,7 +10,6 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "MapGenerator/WeatherInstance.h"
 #include "Tervalo/Environment/GameTime.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
@@ -21,15 +21,14 @@
 #include "Tervalo/Messages/Msg_S_C_AckFlyToMap.h"
 #include "Tervalo/Messages/Msg_S_C_InitBuildInfo.h"
 #include "Tervalo/Messages/Msg_S_C_SynBuildID.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
-#include "Tervalo/Records/CompressedBlock.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/Network/WorldSettings.h"
 #include "TervaloUtil/Tables/CFlyMapTable.h"
-#include "Utilites/Crypto/CMD5DLL.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 using namespace worldnet;
@@ -40,7 +39,7 @@ constexpr std::int32_t eGuideType_GameMain = 1;
 constexpr std::int32_t eGuideType_EnterBuild = 3;
 constexpr float kCitySceneCacheTime = 180.0f;
 
-const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+const char* FlagText(bool b) { return b ? "True" : "False"; }
 
 bool InWorldState() {
     return StateIsOneOf({GameState::eGame, GameState::eProbe, GameState::eTreasureHouse, GameState::ePetProbe});
@@ -57,7 +56,7 @@ bool CurSceneIsAutoGen() {
 // ---- travel to a map
 
 void LogicCommonNet::ReqFlyToMap(std::int32_t nMapID, bool bNewExploreMap) {
-    GameLogicManager::GetInstance().ClearBossScenePoint();
+    Answer(&WorldAnswers::clearBossScenePoint);
     auto msg = NewRequest<Msg_C_S_ReqFlyToMap>();
     // Without a request no reply ends the journey: the role is not marked travelling.
     if (!msg) return;
@@ -72,7 +71,7 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
     if (msg == nullptr) return false;
     const std::int32_t nMapID = msg->nMapID;
     const bool bNew = msg->bNewExploreMap;
-    LogAtRole(std::string("LogicCommonNet-OnMsgAckFlyToMap-m_bNewExploreMap:") + TrueFalse(bNew) +
+    LogAtRole(std::string("LogicCommonNet-OnMsgAckFlyToMap-m_bNewExploreMap:") + FlagText(bNew) +
               "  :nMapID=" + std::to_string(nMapID));
     const std::shared_ptr<CMainRole> role = Role();
     if (role) role->m_bNewExploreMap = bNew;
@@ -82,11 +81,12 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
     }
     const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(nMapID);
     if (!row) return true;
-    GameLogicManager& hub = GameLogicManager::GetInstance();
+    const GameState& shared = GameState::GetInstance();
+    const WorldHubRows& hub = WorldHubRows::Hub();
     if (row->IsMainCity()) {
         if (role) role->ClearEventInfo();
-        hub.ClearAllAutoSceneData();
-        if (hub.CurMapPointID() >= 1) Answer(&LogicCommonNet::WorldAnswers::clearStartFightResult, false);
+        if (hub.clearAllAutoSceneData) hub.clearAllAutoSceneData();
+        if (shared.CurMapPointID() >= 1) Answer(&LogicCommonNet::WorldAnswers::clearStartFightResult, false);
         return true;
     }
     float x = row->m_fBronPointX;
@@ -96,8 +96,8 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
             row->m_fDefineView > 0.0f ? row->m_fDefineView : mainrole_slot::Float(role->GetCharAttr(eCharAttr_View));
         role->UpdateView(fView);
         if (role->IsInMainCity() && (row->IsExploreMap() || row->IsBuildMap())) role->SetLastPos();
-        if (hub.CurMapID() != row->m_nMapId && !hub.IsAdventureMap()) {
-            if (role->IsEventMap(hub.CurMapID()) && row->m_bIsHideMap) role->SetLastExpPos();
+        if (shared.CurMapID() != row->m_nMapId && !role->IsAdventureMap()) {
+            if (role->IsEventMap(shared.CurMapID()) && row->m_bIsHideMap) role->SetLastExpPos();
             else role->CheckClearAutoGenMapByte();
         }
     }
@@ -110,12 +110,11 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
         x = last.x;
         z = last.z;
     }
-    hub.SetCurAutoSceneData(row.get(), bNew);
-    hub.SetLastFlyMapID();
-    hub.SetCurMapID(nMapID);
+    if (hub.setCurAutoSceneData) hub.setCurAutoSceneData(row.get(), bNew);
+    if (hub.setLastFlyMapID) hub.setLastFlyMapID();
+    if (hub.setCurMapID) hub.setCurMapID(nMapID);
     Answer(&LogicCommonNet::WorldAnswers::clearSelectedWorldMap);
-    GameMain::GetInstance().ChangeLand(static_cast<std::uint32_t>(row->m_nSceneID), x, z, 0.0f, 0, true, true, false,
-                                       row->m_nMapId, 0, 0.0f);
+    Answer(&LogicCommonNet::WorldAnswers::changeLand, static_cast<std::uint32_t>(row->m_nSceneID), x, z, row->m_nMapId);
     ReqChangeMainRolePos("LogicCommonNet-OnMsgAckFlyToMap-ChangeLand", stage::Vector3{x, 0.0f, z});
     return true;
 }
@@ -142,8 +141,8 @@ void LogicCommonNet::ReqSendMapLoader(std::int32_t nMapID) {
         std::trunc(pos.z) == std::trunc(row->m_fBronPointY))
         bNeedPos = true;
     std::string strPos = "NeedPlayerPos:false";
-    if (bGenerated && bNeedPos) {
-        pos = GameMain::GetInstance().RandomExploreMapPos();
+    if (const auto& randomPos = WorldHubRows::Hub().randomExploreMapPos; bGenerated && bNeedPos && randomPos) {
+        pos = randomPos();
         strPos = "NeedPlayerPos:true";
     }
     if (auto msg = NewRequest<Msg_C_S_MapLoaded>()) {
@@ -180,8 +179,8 @@ bool LogicCommonNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
     if (!role) return false;
     if (msg.bReLoginCheck && role->m_bIsFlyMap) return false;
     if (!InWorldState()) return false;
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(hub.CurMapID());
+    const WorldHubRows& hub = WorldHubRows::Hub();
+    const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(GameState::GetInstance().CurMapID());
     if (!row || row->IsFightMap()) return false;
     if (msg.nResult == 0) {
         Answer(&WorldAnswers::clearGuideShowTime);
@@ -195,12 +194,12 @@ bool LogicCommonNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
             if (Scene* scene = scenes.GetCurScene()) scene->SetSceneCacheTime(true, kCitySceneCacheTime);
         }
         bool bEnterCity = false;
-        if (msg.nMapID != hub.CurMapID()) {
-            hub.SetCurMapID(msg.nMapID);
+        if (msg.nMapID != GameState::GetInstance().CurMapID()) {
+            if (hub.setCurMapID) hub.setCurMapID(msg.nMapID);
             bEnterCity = msg.nMapID == 1;
         }
         role->FlyToMap(msg.fPosX, msg.fPosY, msg.fPosZ);
-        if (bEnterCity) GameMain::GetInstance().EnterMainCity(false, false);
+        if (bEnterCity && hub.enterMainCity) hub.enterMainCity(false, false);
         GameTime::Instance().UpdateView();
         Answer(&WorldAnswers::clearGuideCollider);
         Answer(&WorldAnswers::checkGuide, msg.nFlyMapID > 0 ? eGuideType_EnterBuild : eGuideType_GameMain);
@@ -245,17 +244,4 @@ void LogicCommonNet::ReqChangeMainRolePos(const std::string& strInfo, const stag
     msg->fPosX = pos.x;
     msg->fPosY = pos.y;
     Send(std::move(msg));
-}
-
-// ---- blobs
-
-std::optional<std::vector<std::uint8_t>> LogicCommonNet::GetServerUnCompress(std::span<const std::uint8_t> bytes,
-                                                                             int nLength) {
-    return CompressedBlock::GetServerUnCompress(bytes, nLength);
-}
-
-std::optional<std::vector<std::uint8_t>> LogicCommonNet::GetServerCompress(std::span<const std::uint8_t> bytes) {
-    std::optional<std::vector<std::uint8_t>> buff = CMD5DLL::Compress(bytes, CompressedBlock::kMaxOutput);
-    if (!buff) DebugCustom::LogError("GetServerCompress buff == null");
-    return buff;
 }

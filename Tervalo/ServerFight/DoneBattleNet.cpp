@@ -13,7 +13,7 @@
 #include "Tervalo/Messages/Routes/DoneBattleNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/Network/NetRequest.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Utilites/Net/CacheMsg.h"

@@ -5,13 +5,17 @@
 // holds at most 30 boxes.
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "Tervalo/Creatures/GameDropItemMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "Stage/core/ChanceSource.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Messages/Msg_C_S_CreateBossBox.h"
-#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/PlayerData/SceneItemPoint.h"
+#include "Tervalo/World/WorldHubRows.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CDropItemElement.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
@@ -71,18 +75,29 @@ std::int32_t NextFreeIndex(std::int32_t nAfter, const std::vector<std::int32_t>&
 
 }  // namespace
 
+stage::Vector3 worldnet::RandomPosInRangeEx(const stage::Vector3& pos, float fRadius, float fMinRadius) {
+    stage::ChanceSource& random = stage::ChanceSource::GetInstance();
+    const auto dx = static_cast<float>(random.Range(-180, 180));
+    const auto dz = static_cast<float>(random.Range(-180, 180));
+    stage::Vector3 dir{dx, 0.0f, dz};
+    const float fLength = std::sqrt(dx * dx + dz * dz);
+    if (fLength > 0.0f) dir = dir / fLength;
+    const float fDistance = std::min(random.Range(fMinRadius, fRadius), fRadius);
+    return pos + dir * fDistance;
+}
+
 void LogicCommonNet::ReqCreateBossDropBox(std::int32_t /*nIndex*/, std::int32_t nMapID) {
     const auto map = MapRow(nMapID);
     if (!map) return;
     const auto row = SceneMapPoint(map->m_nRandMonsterMaxLevel);
     if (!row) return;
-    const stage::Vector3 centre = GameLogicManager::GetInstance().LastFlyPos();
+    const stage::Vector3 centre = GameState::GetInstance().LastFlyPos();
     std::int32_t nCounter = kFirstBoxIndex;
     std::vector<SBossBoxPoint> boxes;
     for (const std::int32_t nDropID : row->m_lstBossDrop) {
         const std::int32_t nItemID = RollItem(nDropID);
         if (nItemID <= 0) continue;
-        const stage::Vector3 pos = GameLogicManager::RandomPosInRange(centre, kBoxRadius, MinRadius());
+        const stage::Vector3 pos = SceneManager::RandomPosInRange(centre, kBoxRadius, MinRadius());
         ++nCounter;
         boxes.push_back(Box(nCounter, pos, nItemID));
     }
@@ -104,7 +119,8 @@ void LogicCommonNet::ReqCreateBossDropBoxEx(std::int32_t nIndex, std::int32_t nM
     std::vector<SBossBoxPoint> boxes;
     std::vector<std::int32_t> known;
     if (bExploreEx) {
-        for (const SceneItemPoint& point : GameLogicManager::GetInstance().BossDropItemPoints()) {
+        const auto& hubPoints = WorldHubRows::Hub().bossDropItemPoints;
+        for (const SceneItemPoint& point : hubPoints ? hubPoints() : std::vector<SceneItemPoint>{}) {
             if (point.m_iTileIndex <= 0 || point.m_iID <= 0 ||
                 point.m_type != eMapPoint_MatchType::eMatchType_TreasureBoxBoss)
                 continue;
@@ -112,14 +128,14 @@ void LogicCommonNet::ReqCreateBossDropBoxEx(std::int32_t nIndex, std::int32_t nM
             known.push_back(point.m_iTileIndex);
         }
     }
-    const stage::Vector3 centre = GameLogicManager::GetInstance().LastFlyPos();
+    const stage::Vector3 centre = GameState::GetInstance().LastFlyPos();
     std::int32_t nCounter = kFirstBoxIndex;
     for (const std::int32_t nDropID : row->m_lstBossDrop) {
         if (boxes.size() >= kMaxBoxes) break;
         const std::int32_t nItemID = RollItem(nDropID);
         if (nItemID <= 0) continue;
-        const stage::Vector3 pos = bExploreEx ? GameLogicManager::RandomPosInRangeEx(centre, kBoxRadius, MinRadius())
-                                              : GameLogicManager::RandomPosInRange(centre, kBoxRadius, MinRadius());
+        const stage::Vector3 pos = bExploreEx ? RandomPosInRangeEx(centre, kBoxRadius, MinRadius())
+                                              : SceneManager::RandomPosInRange(centre, kBoxRadius, MinRadius());
         if (IsOrigin(pos)) continue;
         nCounter = known.empty() ? nCounter + 1 : NextFreeIndex(nCounter, known);
         boxes.push_back(Box(nCounter, pos, nItemID));

@@ -17,13 +17,10 @@ belongs to the deepest layer folder that holds it. Then:
 Inside a library, its folders keep tiers (tools/layers/tiers.txt): a base
 folder includes no feature folder and not the top; a feature folder includes
 base and feature folders; the top (the hub) is included by no folder of the
-library. Folders the tiers file does not name are features. The include
-lines that broke the tiers when they were declared stand in
-tools/layers/tier_baseline.txt: they are let through until they go, and the
-list may only shrink (a line that no longer offends is reported; the
---prune-baseline run drops such lines from the file).
+library. Folders the tiers file does not name are features. Every include
+against the tiers is refused, as one against the layer order is.
 
-    python3 tools/layers/check_layers.py [--root DIR] [--gen DIR] [--prune-baseline]
+    python3 tools/layers/check_layers.py [--root DIR] [--gen DIR]
 
 --gen names the folder of the generated sources (build/gen), checked as if
 they stood in the source tree. Exits 1 with one line per refused include.
@@ -43,7 +40,6 @@ NOT_TESTS = ("fixtures", "fuzz")
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 DECLARATION = re.compile(r"\btervalo_add_(layer|group)\s*\(([^)]*)\)")
 TIERS_FILE = "tools/layers/tiers.txt"
-BASELINE_FILE = "tools/layers/tier_baseline.txt"
 TIER_NAMES = ("base", "top")
 
 
@@ -115,16 +111,6 @@ def read_tiers(path):
     return tiers
 
 
-# The baseline's "<file> -> <included file>" pairs, in file order.
-def read_baseline(path):
-    if not os.path.exists(path):
-        return []
-    with open(path, encoding="utf-8") as f:
-        pairs = [tuple(p.strip() for p in line.split("->", 1)) for line in f
-                 if "->" in line and not line.lstrip().startswith("#")]
-    return pairs
-
-
 class Checker:
     def __init__(self, root, gen=None):
         self.root = os.path.abspath(root)
@@ -135,9 +121,6 @@ class Checker:
         self.errors = []
         self.closures = {}
         self.tiers = read_tiers(os.path.join(self.root, TIERS_FILE))
-        self.baseline = read_baseline(os.path.join(self.root, BASELINE_FILE))
-        self.baseline_left = set(self.baseline)
-        self.tier_offences = []  # every (file, included) pair against the tiers, baseline or not
 
     # Every layer that `name` links, directly or through others.
     def closure(self, name):
@@ -270,12 +253,6 @@ class Checker:
                 why = self.refusal(who, target)
                 if not why:
                     why = self.tier_refusal(tree_path, target_path)
-                    if why:
-                        self.tier_offences.append((tree_path, target_path))
-                        if (tree_path, target_path) in self.baseline_left:
-                            self.baseline_left.discard((tree_path, target_path))
-                            continue
-                        why += " (the tiers' baseline may only shrink)"
                 if why:
                     written = f'"{included}"' if quoted else f"<{included}>"
                     self.errors.append(f"{tree_path}:{number}: #include {written}: {why}")
@@ -290,49 +267,24 @@ class Checker:
                     self.check_file(path, rel(self.gen, path))
         return self.errors
 
-    # Baseline lines that no longer offend (gone, or moved within the tiers).
-    def stale_baseline(self):
-        return [p for p in self.baseline if p in self.baseline_left]
-
-
-def write_baseline(path, pairs):
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("# Include lines that broke the folder tiers when the tiers were declared\n"
-                "# (see tools/layers/tiers.txt). This list may only shrink.\n")
-        for file, included in pairs:
-            f.write(f"{file} -> {included}\n")
-
 
 def main(argv=None):
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(here)))
     parser.add_argument("--gen", help="the generated sources (build/gen)")
-    parser.add_argument("--prune-baseline", action="store_true",
-                        help="drop the lines of the tiers' baseline that no longer offend")
     args = parser.parse_args(argv)
     checker = Checker(args.root, args.gen)
     if not checker.layers:
         print(f"check_layers: no layer declarations under {args.root}", file=sys.stderr)
         return 2
     errors = checker.run()
-    stale = checker.stale_baseline()
-    if args.prune_baseline and stale:
-        kept = [p for p in checker.baseline if p not in set(stale)]
-        write_baseline(os.path.join(checker.root, BASELINE_FILE), kept)
-        print(f"check_layers: {len(stale)} line(s) dropped from the tiers' baseline, {len(kept)} left")
-    elif stale:
-        for file, included in stale:
-            print(f"{file} -> {included}: no longer against the tiers; "
-                  "the --prune-baseline run drops it from the baseline")
     for e in errors:
         print(e, file=sys.stderr)
     if errors:
         print(f"check_layers: {len(errors)} include(s) against the layer order", file=sys.stderr)
         return 1
-    left = len(checker.baseline) - len(stale)
-    print(f"check_layers: {len(checker.layers)} layers, every include points down; "
-          f"{left} include(s) of the tiers' baseline left")
+    print(f"check_layers: {len(checker.layers)} layers, every include points down and keeps the tiers")
     return 0
 
 

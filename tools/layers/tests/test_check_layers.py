@@ -126,17 +126,16 @@ class TierCheck(unittest.TestCase):
     FILES = ["High/Shared/State.h", "High/Common/Text.h", "High/Hub/Main.h", "High/Fight/Round.h",
              "High/Items/Bag.h", "High/Items/Deep/Slot.h"]
 
-    def check(self, file, include, baseline=""):
+    def check(self, file, include):
         with tempfile.TemporaryDirectory() as root:
             for path, text in DECLARATIONS.items():
                 LayerCheck.write(root, path, text)
             LayerCheck.write(root, check_layers.TIERS_FILE, self.TIERS)
-            LayerCheck.write(root, check_layers.BASELINE_FILE, baseline)
             for path in self.FILES:
                 LayerCheck.write(root, path, "#pragma once\n")
             LayerCheck.write(root, file, f'#pragma once\n#include "{include}"\n')
             checker = check_layers.Checker(root)
-            return checker.run(), checker.stale_baseline()
+            return checker.run()
 
     def test_includes_within_the_tiers_are_taken(self):
         cases = [
@@ -150,7 +149,7 @@ class TierCheck(unittest.TestCase):
         ]
         for file, include in cases:
             with self.subTest(file=file, include=include):
-                self.assertEqual(self.check(file, include), ([], []))
+                self.assertEqual(self.check(file, include), [])
 
     def test_includes_against_the_tiers_are_refused_with_the_reason(self):
         cases = [
@@ -162,35 +161,10 @@ class TierCheck(unittest.TestCase):
         ]
         for file, include, reason in cases:
             with self.subTest(file=file, include=include):
-                errors, _ = self.check(file, include)
+                errors = self.check(file, include)
                 self.assertEqual(len(errors), 1, errors)
                 self.assertTrue(errors[0].startswith(f'{file}:2: #include "{include}": '), errors[0])
                 self.assertIn(reason, errors[0])
-
-    def test_the_baseline_lets_its_lines_through_and_reports_those_gone(self):
-        offence = "High/Fight/Round.cpp -> High/Hub/Main.h\n"
-        gone = "High/Items/Bag.cpp -> High/Hub/Main.h\n"
-        self.assertEqual(self.check("High/Fight/Round.cpp", "High/Hub/Main.h", offence + gone),
-                         ([], [("High/Items/Bag.cpp", "High/Hub/Main.h")]))
-        errors, _ = self.check("High/Fight/Round.cpp", "High/Hub/Main.h", gone)
-        self.assertEqual(len(errors), 1, errors)
-        self.assertIn("may only shrink", errors[0])
-
-    def test_the_prune_run_drops_only_the_lines_gone(self):
-        with tempfile.TemporaryDirectory() as root:
-            for path, text in DECLARATIONS.items():
-                LayerCheck.write(root, path, text)
-            LayerCheck.write(root, check_layers.TIERS_FILE, self.TIERS)
-            LayerCheck.write(root, "High/Fight/Round.cpp", '#include "High/Hub/Main.h"\n')
-            LayerCheck.write(root, "High/Hub/Main.h", "#pragma once\n")
-            LayerCheck.write(root, check_layers.BASELINE_FILE,
-                             "High/Fight/Round.cpp -> High/Hub/Main.h\nHigh/Items/Bag.cpp -> High/Hub/Main.h\n")
-            script = os.path.join(os.path.dirname(HERE), "check_layers.py")
-            run = subprocess.run([sys.executable, script, "--root", root, "--prune-baseline"],
-                                 capture_output=True, text=True)
-            self.assertEqual(run.returncode, 0, run.stderr)
-            self.assertEqual(check_layers.read_baseline(os.path.join(root, check_layers.BASELINE_FILE)),
-                             [("High/Fight/Round.cpp", "High/Hub/Main.h")])
 
 
 if __name__ == "__main__":

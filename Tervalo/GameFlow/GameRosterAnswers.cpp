@@ -17,8 +17,6 @@ GameHeroMgr::HeroPtr BattleHero() { return Roster().BattleHero(); }
 
 // ---- the main role
 
-
-
 // ---- the shared table rules
 
 std::optional<std::int32_t> GameTableCommonServices::BattleHeroSkillValue(std::int64_t nSkillID) const {

@@ -32,11 +32,8 @@
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 
-
 CMainRole::CMainRole(std::uint64_t uId)
     : CPlayer(tEntity_Class_Player, uId), m_charinfo(std::make_unique<CharInfo>()), m_cMainRoleStatus(std::make_unique<CMainRoleStatus>(this)) {}
-
-
 
 MainRoleHubRows& CMainRole::Hub() {
     static MainRoleHubRows rows;

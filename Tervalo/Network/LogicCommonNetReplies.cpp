@@ -64,8 +64,6 @@ bool LogicCommonNet::OnMsgTips(Msg_S_C_Tips& msg) {
     return true;
 }
 
-
-
 bool LogicCommonNet::OnMsgAckSetCollect(Msg_S_C_Ack_SetCollect& /*msg*/) { return true; }
 
 bool LogicCommonNet::OnMsgAckSetHunt(Msg_S_C_Ack_SetHunt& /*msg*/) { return true; }
@@ -75,10 +73,6 @@ bool LogicCommonNet::OnMsgAckTrap(Msg_S_C_AckTrap* msg) {
     IsLock(false);
     return true;
 }
-
-
-
-
 
 bool LogicCommonNet::OnMsgAckDataError() {
     GameError(false);

@@ -50,10 +50,7 @@ bool RandomModelMode() { return !LogicCommon::NotExploreMap && CommonDefine::Com
 }  // namespace
 
 PlayerSources& CPlayer::Sources() {
-    static PlayerSources rows;
-    // Tests fill the rows directly, so their reset stands from the start.
-    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = PlayerSources{}; });
-    return rows;
+    return ResetRegistry::StandingValue<PlayerSources>();
 }
 
 std::optional<PlayerSources::Pick> CPlayer::CurrentPick() {

@@ -296,8 +296,5 @@ void GameMonsterMgr::CreateMonsterToScenes(std::int32_t nMonsterID, float x, flo
 }
 
 MonsterSources& GameMonsterMgr::Sources() {
-    static MonsterSources rows;
-    // Tests fill the rows directly, so their reset stands from the start.
-    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = MonsterSources{}; });
-    return rows;
+    return ResetRegistry::StandingValue<MonsterSources>();
 }

@@ -93,10 +93,7 @@ std::optional<MapRecord> CurrentMap() {
 }  // namespace
 
 FogOfWarSources& FogOfWar3D::Sources() {
-    static FogOfWarSources rows;
-    // Tests fill the rows directly, so their reset stands from the start.
-    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = FogOfWarSources{}; });
-    return rows;
+    return ResetRegistry::StandingValue<FogOfWarSources>();
 }
 
 void FogOfWar3D::ReadSettings(const stage::SettingsReader& s) {

@@ -46,10 +46,7 @@ std::string TableString(int nID) {
 }  // namespace
 
 GameTimeSources& GameTime::Sources() {
-    static GameTimeSources rows;
-    // Tests fill the rows directly, so their reset stands from the start.
-    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = GameTimeSources{}; });
-    return rows;
+    return ResetRegistry::StandingValue<GameTimeSources>();
 }
 
 int GameTime::ToHour(std::int64_t lGameTime) {

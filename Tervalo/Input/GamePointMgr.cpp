@@ -62,10 +62,7 @@ MouseImage KindOf(CBiology& creature, const std::shared_ptr<CMainRole>& role) {
 }  // namespace
 
 PointerSources& GamePointMgr::Sources() {
-    static PointerSources rows;
-    // Tests fill the rows directly, so their reset stands from the start.
-    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = PointerSources{}; });
-    return rows;
+    return ResetRegistry::StandingValue<PointerSources>();
 }
 
 void GamePointMgr::InjectSceneMouseEvent(float, float, MouseButton button, eInputMouseState state, float, float) {

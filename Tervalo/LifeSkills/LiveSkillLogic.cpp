@@ -111,10 +111,7 @@ std::int32_t FarmlandLevel() {
 // ---- frame
 
 LiveSkillHubRows& LiveSkillLogic::Hub() {
-    static LiveSkillHubRows rows;
-    // Tests fill the rows directly, so their reset stands from the start.
-    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = LiveSkillHubRows{}; });
-    return rows;
+    return ResetRegistry::StandingValue<LiveSkillHubRows>();
 }
 
 void LiveSkillLogic::CreateGrow(std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x, float z) {

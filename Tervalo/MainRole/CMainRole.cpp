@@ -36,10 +36,7 @@ CMainRole::CMainRole(std::uint64_t uId)
     : CPlayer(tEntity_Class_Player, uId), m_charinfo(std::make_unique<CharInfo>()), m_cMainRoleStatus(std::make_unique<CMainRoleStatus>(this)) {}
 
 MainRoleHubRows& CMainRole::Hub() {
-    static MainRoleHubRows rows;
-    // Tests fill the rows directly, so their reset stands from the start.
-    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = MainRoleHubRows{}; });
-    return rows;
+    return ResetRegistry::StandingValue<MainRoleHubRows>();
 }
 
 // ---- identity

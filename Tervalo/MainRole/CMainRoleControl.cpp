@@ -42,10 +42,7 @@
 #include "Utilites/Net/NetworkUtility.h"
 
 MainRoleControlRows& MainRoleControlRows::Hub() {
-    static MainRoleControlRows rows;
-    // Tests fill the rows directly, so their reset stands from the start.
-    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = MainRoleControlRows{}; });
-    return rows;
+    return ResetRegistry::StandingValue<MainRoleControlRows>();
 }
 
 namespace {

@@ -32,10 +32,7 @@ enum PressSound : std::int32_t {
 Logic::~Logic() { LogicInstanceCaches::ResetCaches(); }
 
 LogicHubRows& Logic::Hub() {
-    static LogicHubRows rows;
-    // Tests fill the rows directly, so their reset stands from the start.
-    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { rows = LogicHubRows{}; });
-    return rows;
+    return ResetRegistry::StandingValue<LogicHubRows>();
 }
 
 Logic* Logic::FindLogicModule(eAllUIs uiType) {

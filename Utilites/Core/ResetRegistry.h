@@ -29,6 +29,15 @@ public:
         Keep(reset);
         return true;
     }
+    // A process-wide value that tests fill directly (a row of callbacks the
+    // owner fills at start-up), put back to a fresh T by every ResetAll from
+    // the start. One value per type.
+    template <class T>
+    static T& StandingValue() {
+        static T value;
+        [[maybe_unused]] static const bool reset = Standing([] { value = T{}; });
+        return value;
+    }
     // A holder made while the resets run (one reset's owner asking another
     // holder) is in use again: it stays registered for the next ResetAll.
     static void ResetAll();

@@ -68,15 +68,14 @@ Vector3 Placement::WorldPosition() const {
     return p ? p->TransformPoint(localPosition_) : localPosition_;
 }
 
-void Placement::SetWorldPosition(const Vector3& pos) {
+Vector3 Placement::LocalPositionFor(const Vector3& pos) const {
     const SceneNode* parent = owner_->Parent();
-    if (!parent) {
-        Set(localPosition_, pos);
-        return;
-    }
+    if (!parent) return pos;
     if (!keptParent.IsOf(parent)) keptParent.Take(parent);
-    Set(localPosition_, mat::MultiplyPoint3x4(keptParent.inverse, pos));
+    return mat::MultiplyPoint3x4(keptParent.inverse, pos);
 }
+
+void Placement::SetWorldPosition(const Vector3& pos) { Set(localPosition_, LocalPositionFor(pos)); }
 
 Rotation Placement::WorldRotation() const {
     const Placement* p = ParentPlacement();

@@ -41,6 +41,9 @@ public:
 
     Vector3 WorldPosition() const;
     void SetWorldPosition(const Vector3& p);
+    // The local position SetWorldPosition(p) would store: a caller that
+    // adjusts it before storing changes the placement once, not twice.
+    Vector3 LocalPositionFor(const Vector3& p) const;
     Rotation WorldRotation() const;
     void SetWorldRotation(const Rotation& r);
     Vector3 EulerAngles() const { return WorldRotation().EulerAngles(); }

@@ -44,6 +44,8 @@ BiologyHUDLogic::Ptr BiologyHUDLogic::CreateBiologyHUD() {
 }
 
 void BiologyHUDLogic::FindParts() {
+    m_shownHeight.reset();
+    m_nameShown.reset();
     stage::SceneNode* root = GetRootObj();
     if (!root) return;
     if (!m_BiologyUI.m_uiCreatureNameCtrl) {
@@ -121,16 +123,24 @@ void BiologyHUDLogic::SetStatusPic(int index, const std::string& strSprite, bool
 void BiologyHUDLogic::ShowStatusEff(bool bShow) { WITH_NAME(ShowStatusEff(bShow)); }
 void BiologyHUDLogic::SetStatusEffPic(const std::string& strSprite) { WITH_NAME(SetStatusEffPic(strSprite)); }
 void BiologyHUDLogic::ClearStateEffect() { WITH_NAME(ClearStateEffect()); }
-void BiologyHUDLogic::IsShowName(bool bShow) { WITH_NAME(SetVisable(bShow)); }
+void BiologyHUDLogic::IsShowName(bool bShow) {
+    if (m_nameShown == bShow) return;
+    m_nameShown = bShow;
+    WITH_NAME(SetVisable(bShow));
+}
 
 #undef WITH_NAME
 
 void BiologyHUDLogic::InverseSilder(bool bFlip, bool bSideways) {
+    m_shownHeight.reset();
     if (UISceneCreatureStateCtrl* state = m_BiologyUI.m_uiCreatureStateCtrl) state->InverseSilder(bFlip, bSideways);
     if (UISceneCreatureNameCtrl* name = m_BiologyUI.m_uiCreatureNameCtrl) name->InverseSilder(bFlip, bSideways);
 }
 
 void BiologyHUDLogic::UpdateShowPos() {
+    const float height = UISceneCreatureNameCtrl::ShowHeight();
+    if (m_shownHeight == height) return;
+    m_shownHeight = height;
     if (UISceneCreatureStateCtrl* state = m_BiologyUI.m_uiCreatureStateCtrl) state->UpdateShowPos();
     if (UISceneCreatureNameCtrl* name = m_BiologyUI.m_uiCreatureNameCtrl) name->UpdateShowPos();
 }

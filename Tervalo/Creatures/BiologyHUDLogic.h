@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Stage/math/Colour.h"
@@ -54,8 +55,14 @@ public:
     void ShowStatusEff(bool bShow);
     void SetStatusEffPic(const std::string& strSprite);
     void ClearStateEffect();
+    // Shows or hides the name parts; the plate alone shows them, so a call
+    // that asks for what they already show does nothing.
     void IsShowName(bool bShow);
     void InverseSilder(bool bFlip, bool bSideways);
+    // Puts the state panel on the centre line and the name parts at their
+    // height. Only the plate's own calls move those parts, so once placed
+    // they are written again only for a new height, after the bar was
+    // turned (InverseSilder) or when the plate is taken anew.
     void UpdateShowPos();
 
     // ---- state part ----
@@ -105,6 +112,10 @@ public:
 
 private:
     void FindParts();
+
+    // What UpdateShowPos and IsShowName last did to the parts.
+    std::optional<float> m_shownHeight;
+    std::optional<bool> m_nameShown;
 
     static inline std::int32_t s_handle = 0;
     static inline std::list<Ptr> lnkPool;

@@ -162,28 +162,31 @@ void CBiology::UpdatePlayerUIInfo() {
         if (newFomat != 1.0f && newFomat > 0.0f && std::isfinite(newFomat)) plate->SetScale(newFomat);
     }
 
+    // The plate's local position is worked out whole and stored once, so a
+    // plate that did not move does not change.
+    stage::Placement& placement = root->GetPlacement();
     bool bPlaced = true;
+    stage::Vector3 local{0.0f, 0.0f, 0.0f};
     if (IsMainRole()) {
         bPlaced = plate->IsFirstSetting();
         if (bPlaced) {
-            root->GetPlacement().SetWorldPosition(p);
+            local = placement.LocalPositionFor(p);
             plate->IsFirstSetting(false);
         }
         plate->IsShowName(true);
     } else {
-        root->GetPlacement().SetWorldPosition(p);
+        local = placement.LocalPositionFor(p);
         if (state == GameState::eFight) {
-            stage::Vector3 local = root->GetPlacement().LocalPosition();
             local.x = std::clamp(local.x, -kFightPlateHalfWidth, kFightPlateHalfWidth);
-            root->GetPlacement().SetLocalPosition(local);
             fDepth = local.z;
         }
         plate->UpdateShowPos();
     }
-    // Divided once per placement: the main role's plate, placed once, would
-    // otherwise shrink toward its parent every frame.
-    if (bPlaced && ui && ui->OrthographicSize() > 1.0f) {
-        root->GetPlacement().SetLocalPosition(root->GetPlacement().LocalPosition() / ui->OrthographicSize());
+    if (bPlaced) {
+        // Divided once per placement: the main role's plate, placed once,
+        // would otherwise shrink toward its parent every frame.
+        if (ui && ui->OrthographicSize() > 1.0f) local = local / ui->OrthographicSize();
+        placement.SetLocalPosition(local);
     }
 
     if (fDepth < 0.0f || !m_bActive || IsDied() || m_bNeedHide) {

@@ -238,17 +238,18 @@ void UISceneCreatureNameCtrl::InverseSilder(bool bFlip, bool bSideways) {
     parent->GetPlacement().SetLocalPosition(pos);
 }
 
+float UISceneCreatureNameCtrl::ShowHeight() {
+    const GameState& shared = GameState::GetInstance();
+    if (!ExplorationState(shared.GetGameState()) && !shared.IsInManWang()) return 20.0f;
+    const stage::CameraView* cam = stage::CameraView::Main(stage::World::GetInstance());
+    return cam ? 105.0f - 5.0f * (cam->OrthographicSize() - 10.0f) : 100.0f;
+}
+
 void UISceneCreatureNameCtrl::UpdateShowPos() {
     stage::SceneNode* parent = m_nameParent.Get();
     if (!parent) return;
-    float y = 20.0f;
-    const GameState& shared = GameState::GetInstance();
-    if (ExplorationState(shared.GetGameState()) || shared.IsInManWang()) {
-        const stage::CameraView* cam = stage::CameraView::Main(stage::World::GetInstance());
-        y = cam ? 105.0f - 5.0f * (cam->OrthographicSize() - 10.0f) : 100.0f;
-    }
     const stage::Vector3 pos = parent->GetPlacement().LocalPosition();
-    parent->GetPlacement().SetLocalPosition({0.0f, y, pos.z});
+    parent->GetPlacement().SetLocalPosition({0.0f, ShowHeight(), pos.z});
 }
 
 void UISceneCreatureNameCtrl::Reuse() {

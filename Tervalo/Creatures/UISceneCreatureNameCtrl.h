@@ -49,7 +49,11 @@ public:
     void ClearStateEffect();
     void SetVisable(bool bShow);
     void InverseSilder(bool bFlip, bool bSideways);
+    // Puts the name parts at ShowHeight() over the plate's centre line.
     void UpdateShowPos();
+    // How high the name parts stand: higher over exploration creatures, by
+    // the main camera's size.
+    static float ShowHeight();
     void UpdatePlayerNameInfo(stage::SceneNode* label, const std::string& strText);
     // Hides the parts for the pool.
     void Reuse();

@@ -204,6 +204,9 @@ TEST_F(CreaturePlateTest, HeightOfTheNamePartsByGameState) {
     EXPECT_FLOAT_EQ(State(p).m_transPanel.Get()->GetPlacement().LocalPosition().x, -20.0f);
     p->InverseSilder(false, true);
     EXPECT_FLOAT_EQ(nameParent->GetPlacement().LocalPosition().x, 20.0f);
+    p->UpdateShowPos();
+    EXPECT_FLOAT_EQ(nameParent->GetPlacement().LocalPosition().x, 0.0f) << "the same height, after a turn";
+    EXPECT_FLOAT_EQ(State(p).m_transPanel.Get()->GetPlacement().LocalPosition().x, 0.0f);
     p->InverseSilder(true, false);
     EXPECT_EQ(State(p).SliderHp()->GetFillDirection(), stage::ProgressBar::FillDirection::TopToBottom);
 }

@@ -172,6 +172,22 @@ TEST_F(PlateTest, InTheFightAPlateKeepsInsideTheScreenAndABigUICameraShrinksIt) 
     EXPECT_EQ(Local(c), stage::Vector3(350.0f, 2.0f, 0.0f)) << "no clamp outside the fight";
 }
 
+TEST_F(PlateTest, APlateThatDidNotMoveIsNotChanged) {
+    Camera("GameMainUICamera", true, 2.0f);
+    auto c = Plated(13, tEntity_Class_Monster, {10.0f, 4.0f, 0.0f});
+    c->UpdatePlayerUIInfo();
+    const stage::Placement& placement = c->m_NameModule->GetRootObj()->GetPlacement();
+    const std::uint64_t placed = placement.Changes();
+    c->UpdatePlayerUIInfo();
+    c->UpdatePlayerUIInfo();
+    EXPECT_EQ(placement.Changes(), placed) << "the same place is not stored again";
+    EXPECT_EQ(Local(c), stage::Vector3(5.0f, 2.0f, 0.0f));
+    c->at = {12.0f, 4.0f, 0.0f};
+    c->UpdatePlayerUIInfo();
+    EXPECT_EQ(placement.Changes(), placed + 1) << "a move is stored once, divided";
+    EXPECT_EQ(Local(c), stage::Vector3(6.0f, 2.0f, 0.0f));
+}
+
 TEST_F(PlateTest, TheMainRolePlacesItsPlateOnce) {
     Camera("GameMainUICamera", true, 2.0f);
     auto role = Plated<MainRoleCreature>(1001, tEntity_Class_Player, {10.0f, 4.0f, 0.0f});

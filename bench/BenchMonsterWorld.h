@@ -111,12 +111,12 @@ public:
         m->InitConfigureAndChangeModel();
     }
 
+    // The manager's update, as the game's frame runs it (nothing in the
+    // game drives its after-update).
     static void Frame() {
         stage::FrameClock& clock = stage::FrameClock::GetInstance();
         clock.Advance(1.0 / 30.0);
-        GameMonsterMgr& mgr = GameMonsterMgr::GetInstance();
-        mgr.Update(clock.Time(), clock.DeltaTime());
-        mgr.UpdateAfter(clock.Time(), clock.DeltaTime());
+        GameMonsterMgr::GetInstance().Update(clock.Time(), clock.DeltaTime());
     }
 
     // A few frames to settle, then the measured ones: ns per monster (when

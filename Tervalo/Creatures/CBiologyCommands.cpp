@@ -120,7 +120,7 @@ bool CBiology::CheckCommand(StateID state) {
 void CBiology::MakeSureStateProcessInOneFrame(float fTime, float fDeltaTime) {
     if (!m_curState) return;
     const ObjectState* pending = m_curState->m_command ? m_curState->m_command.get() : m_curState.get();
-    if (!pending->ProcessedOnce()) ObjectState::ProcessState(*this, m_curState, fTime, fDeltaTime);
+    if (!pending->m_bProcessedOnceCommand) ObjectState::ProcessState(*this, m_curState, fTime, fDeltaTime);
 }
 
 bool CBiology::IsStateCommon(StateID state) const {

@@ -4,7 +4,6 @@
 #include "HaldenEngine/Scene/MathEx.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -186,7 +185,7 @@ void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
 }
 
 void GameMonsterMgr::UpdateAfter(float fTime, float fDeltaTime) {
-    if (m_dicMonster.Empty() || ObjectState::WaitingFirstRun() == 0) return;
+    if (m_dicMonster.Empty()) return;
     for (CMonster* monster : BeginPass()) {
         if (monster->IsBiologyNotified()) monster->MakeSureStateProcessInOneFrame(fTime, fDeltaTime);
     }

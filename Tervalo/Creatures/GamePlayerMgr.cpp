@@ -6,7 +6,6 @@
 
 #include "HaldenEngine/Entity/BoneEntity.h"
 #include "Tervalo/Creatures/CPlayer.h"
-#include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Text/StringHelper.h"
 
@@ -151,7 +150,6 @@ void GamePlayerMgr::Update(float fTime, float fDeltaTime) {
 }
 
 void GamePlayerMgr::UpdateAfter(float fTime, float fDeltaTime) {
-    if (ObjectState::WaitingFirstRun() == 0) return;
     std::vector<PlayerPtr> walk = TakeWalk();
     for (const PlayerPtr& player : walk) player->MakeSureStateProcessInOneFrame(fTime, fDeltaTime);
     ReturnWalk(std::move(walk));

@@ -14,20 +14,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Core/ResetRegistry.h"
 
-ObjectState::ObjectState(std::shared_ptr<CBiology> obj) : m_obj(std::move(obj)) {
-    m_aimStateID = StateID_Idle;
-    s_waitingFirstRun.fetch_add(1, std::memory_order_relaxed);
-}
-
-ObjectState::~ObjectState() {
-    if (!m_bProcessedOnceCommand) s_waitingFirstRun.fetch_sub(1, std::memory_order_relaxed);
-}
-
-void ObjectState::SetProcessedOnce(bool bDone) {
-    if (m_bProcessedOnceCommand == bDone) return;
-    m_bProcessedOnceCommand = bDone;
-    s_waitingFirstRun.fetch_add(bDone ? -1 : 1, std::memory_order_relaxed);
-}
+ObjectState::ObjectState(std::shared_ptr<CBiology> obj) : m_obj(std::move(obj)) { m_aimStateID = StateID_Idle; }
 
 void ObjectState::CheckState(float fTime, float fDeltaTime) { _CheckEvent(fTime, fDeltaTime); }
 
@@ -116,7 +103,7 @@ ObjectState::Ptr ObjectState::CreateState(const std::shared_ptr<CBiology>& creat
     if (!state) return nullptr;
     state->m_iStateSetFrameCount = stage::FrameClock::GetInstance().FrameCount();
     state->m_bProcessedWhenPushCommand = false;
-    state->SetProcessedOnce(false);
+    state->m_bProcessedOnceCommand = false;
     return state;
 }
 
@@ -176,7 +163,7 @@ void ObjectState::ProcessState(CBiology& creature, Ptr& slot, float fTime, float
     } else {
         current->CheckState(fTime, fDeltaTime);
     }
-    current->SetProcessedOnce(true);
+    current->m_bProcessedOnceCommand = true;
 }
 
 // ---- animation ----

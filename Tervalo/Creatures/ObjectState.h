@@ -9,7 +9,6 @@
 // at most one pending command, itself a state object. Every transition makes
 // a new object; state objects are never reused.
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -61,7 +60,7 @@ public:
     static constexpr float fAttackActionTime = 1.0f;
 
     explicit ObjectState(std::shared_ptr<CBiology> obj);
-    ~ObjectState() override;
+    ~ObjectState() override = default;
     ObjectState(const ObjectState&) = delete;
     ObjectState& operator=(const ObjectState&) = delete;
 
@@ -105,15 +104,9 @@ public:
 
     static inline bool bDebug = false;
 
-    // Whether the machine has run this state once since it was made.
-    bool ProcessedOnce() const { return m_bProcessedOnceCommand; }
-    // The states alive that the machine has not run once yet, over every
-    // creature: while there are none, a frame's second pass (which runs such
-    // a state within the frame it was made in) has nothing to do.
-    static std::int64_t WaitingFirstRun() { return s_waitingFirstRun.load(std::memory_order_relaxed); }
-
     std::int64_t m_iStateSetFrameCount = 0;
     bool m_bProcessedWhenPushCommand = false;
+    bool m_bProcessedOnceCommand = false;
     mutable std::shared_ptr<CBiology> m_obj;
     Ptr m_command;
 
@@ -122,10 +115,6 @@ protected:
 
 private:
     void SortEvents();
-    void SetProcessedOnce(bool bDone);
-
-    bool m_bProcessedOnceCommand = false;
-    static inline std::atomic<std::int64_t> s_waitingFirstRun{0};
 
     static inline std::map<StateID, StateFunctor> m_mapState;
     static std::set<StateID> DefaultNativeStates() {

@@ -3,7 +3,6 @@
 #include "HaldenEngine/Scene/MathEx.h"
 #include "Stage/core/ProfileSample.h"
 #include "Tervalo/Creatures/CPet.h"
-#include "Tervalo/Creatures/ObjectState.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Text/StringHelper.h"
 
@@ -75,7 +74,7 @@ void GamePetMgr::Update(float fTime, float fDeltaTime) {
 }
 
 void GamePetMgr::UpdateAfter(float fTime, float fDeltaTime) {
-    if (m_dicPet.Empty() || ObjectState::WaitingFirstRun() == 0) return;
+    if (m_dicPet.Empty()) return;
     for (const PetPtr& pet : Snapshot()) pet->MakeSureStateProcessInOneFrame(fTime, fDeltaTime);
     beUpdates.clear();
 }

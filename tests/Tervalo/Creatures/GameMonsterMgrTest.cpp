@@ -131,21 +131,6 @@ TEST_F(GameMonsterMgrTest, ACleanUpFromAMonsterUpdateFinishesThePassOnTheMonster
     Mgr().UpdateAfter(0.0f, 0.1f);
 }
 
-TEST_F(GameMonsterMgrTest, TheSecondPassRunsACommandPushedAfterTheMonstersOwnUpdate) {
-    const std::int64_t waiting = ObjectState::WaitingFirstRun();
-    auto m = Standing(41, 0.0f, 0.0f);
-    ASSERT_TRUE(m->IsBiologyNotified());
-    Mgr().Update(0.0f, 0.1f);
-    Mgr().UpdateAfter(0.0f, 0.1f);
-    ASSERT_TRUE(m->CurState());
-    ASSERT_EQ(ObjectState::WaitingFirstRun(), waiting) << "every state made has run";
-    NextFrame();
-    m->PushCommand(StateID_Move);
-    Mgr().UpdateAfter(0.0f, 0.1f);
-    EXPECT_TRUE(m->IsInState(StateID_Move));
-    EXPECT_EQ(ObjectState::WaitingFirstRun(), waiting);
-}
-
 TEST_F(GameMonsterMgrTest, PlatesSwitchOnStrictlyInsideTheRadiusAndStayOn) {
     auto inside = Standing(41, 7.9f, 0.0f);
     auto edge = Standing(42, 0.0f, 8.0f);

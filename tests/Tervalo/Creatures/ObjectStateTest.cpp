@@ -28,30 +28,7 @@ TEST_F(MachineTest, FirstPassMakesIdleAndChecksIt) {
     EXPECT_TRUE(c->IsInState(StateID_Idle));
     EXPECT_EQ(log.calls, (std::vector<std::string>{"1 Start:0", "1 Check"}));
     EXPECT_TRUE(c->CurState()->m_bProcessedWhenPushCommand);
-    EXPECT_TRUE(c->CurState()->ProcessedOnce());
-}
-
-TEST_F(MachineTest, StatesNotYetRunAreCountedUntilRunOrDropped) {
-    const std::int64_t before = ObjectState::WaitingFirstRun();
-    auto c = Creature();
-    Pass(c);
-    EXPECT_EQ(ObjectState::WaitingFirstRun(), before) << "made and run in one pass";
-    NextFrame();
-    c->PushCommand(StateID_Move);
-    EXPECT_EQ(ObjectState::WaitingFirstRun(), before + 1);
-    NextFrame();
-    c->PushCommand(StateID_Dialog);
-    EXPECT_EQ(ObjectState::WaitingFirstRun(), before + 2);
-    made.clear();
-    EXPECT_EQ(ObjectState::WaitingFirstRun(), before + 1) << "the replaced command dropped unrun";
-    Pass(c);
-    EXPECT_TRUE(c->IsInState(StateID_Dialog));
-    EXPECT_EQ(ObjectState::WaitingFirstRun(), before);
-    NextFrame();
-    c->PushCommand(StateID_Move);
-    made.clear();
-    c->CurStateSlot().reset();
-    EXPECT_EQ(ObjectState::WaitingFirstRun(), before) << "a state destroyed unrun";
+    EXPECT_TRUE(c->CurState()->m_bProcessedOnceCommand);
 }
 
 TEST_F(MachineTest, LaterOfTwoCommandsIsTaken) {
@@ -126,7 +103,7 @@ TEST_F(MachineTest, BehaviourMachineReplacesCheckState) {
     c->m_bAddedStateFsmComponent = true;
     Pass(c);
     EXPECT_TRUE(log.calls.empty());
-    EXPECT_TRUE(c->CurState()->ProcessedOnce());
+    EXPECT_TRUE(c->CurState()->m_bProcessedOnceCommand);
 }
 
 TEST_F(MachineTest, TimeEventsFireInOrderAtTheirTimes) {

@@ -8,7 +8,7 @@
 // asks the server to refresh the map points whose monsters are due back.
 //
 // A singleton whose three registry passes do nothing: the game flow calls
-// Update and UpdateAfter from its own frame.
+// Update from its own frame (nothing in the game drives UpdateAfter).
 
 #include <cstdint>
 #include <functional>

@@ -2,10 +2,9 @@
 // game-state switches the login asks for, the crops the growing makes, the
 // world screens' NPCs, current map, map fights, return to the main town and
 // map points' creatures placed, the flights' boss point and land change, the
-// battle screen's give-up, the quest replies' task monsters and a done
-// point's scene item, the result screen's map point and land change after a
-// fight, the treasure house's dug boxes, the main role's control texts of the
-// switches and the gyro, and the launch chain's skin set-up and
+// battle screen's give-up, the result screen's map point and land change
+// after a fight, the treasure house's dug boxes, the main role's control
+// texts of the switches and the gyro, and the launch chain's skin set-up and
 // loaded-screens report.
 
 #include <cstdint>
@@ -19,7 +18,6 @@
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/MainRole/MainRoleControlRows.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Quests/QuestHubRows.h"
 #include "Tervalo/Town/TownHubRows.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UIGameMainUI.h"
@@ -86,9 +84,6 @@ void GameServices::InstallFlowRows() {
     battle.changeLand = [](std::uint32_t uSceneID, float x, float z, std::int32_t nMapID) {
         GameMain::GetInstance().ChangeLand(uSceneID, x, z, 0.0f, 0, false, false, false, nMapID, nMapID, 0.0f);
     };
-    QuestHubRows& quests = QuestHubRows::Hub();
-    quests.createTaskMonster = [](std::int32_t nStationID) { GameLogicManager::GetInstance().CreateTaskMonster(nStationID); };
-    quests.removeScenePoint = [](std::int32_t nPointIndex) { GameLogicManager::GetInstance().RemoveScenePoint(nPointIndex); };
     TownHubRows::Hub().dropTreasureBox = [](std::int32_t nBoxID, std::int32_t nCount, const stage::Vector3& centre,
                                             float fMinRadius) {
         const stage::Vector3 at = GameLogicManager::RandomPosInRangeEx(centre, 4.0f, fMinRadius);

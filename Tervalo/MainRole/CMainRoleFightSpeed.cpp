@@ -5,12 +5,11 @@
 #include <algorithm>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Shops/VPRcLogic.h"
-#include "Tervalo/Tourn/TournData.h"
-#include "Tervalo/World/CartData.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Time/CServerTime.h"
@@ -25,9 +24,6 @@ std::int32_t StepWidth() { return CommonXML::Instance().m_nVIPAddFightSpeed; }
 std::int32_t SpeedQuestID() { return CommonXML::Instance().m_nSpeedQuestID; }
 std::int64_t Now() { return CServerTime::Instance().GetNowTime(false); }
 
-// Cart robberies and tournament fights run at a fixed step.
-bool IsArenaSpeedFight() { return CartData::GetInstance().IsCartFight() || TournData::Instance().IsTournFight(); }
-
 }  // namespace
 
 std::int32_t CMainRole::GetMaxFightSpeedCnt(bool bWithBuff) const {
@@ -40,7 +36,7 @@ std::int32_t CMainRole::GetMaxFightSpeedCnt(bool bWithBuff) const {
 
 std::int32_t CMainRole::GetCurVipAddSpeed() const {
     // Cart robberies and tournament fights always run at the third step.
-    if (IsArenaSpeedFight()) return kSpecialFightSpeedStep;
+    if (CMonster::IsArenaFight()) return kSpecialFightSpeedStep;
     return std::max(1, GameQuestMgr::GetInstance().GetQuestCount(SpeedQuestID()));
 }
 
@@ -61,7 +57,7 @@ void CMainRole::SetVipAddSpeed(std::int32_t nStep) {
 }
 
 void CMainRole::TryOpeVipAddSpeed(bool bShowTips) {
-    if (IsArenaSpeedFight()) return;
+    if (CMonster::IsArenaFight()) return;
     const std::int32_t nMax = GetMaxFightSpeedCnt(true);
     const std::int32_t nCur = GetCurVipAddSpeed();
     // Without a card the top step stops the cycle; a card holder wraps to 1.

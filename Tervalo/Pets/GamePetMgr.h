@@ -8,7 +8,7 @@
 // fight behaviour.
 //
 // A singleton whose three registry passes do nothing: the game flow calls
-// Update and UpdateAfter from its own frame.
+// Update from its own frame (nothing in the game drives UpdateAfter).
 
 #include <cstdint>
 #include <memory>

@@ -33,7 +33,6 @@
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
-#include "Tervalo/Quests/QuestHubRows.h"
 #include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/Shops/ShopLogic.h"
@@ -916,7 +915,7 @@ void GameNpcMgr::DoneNpc(std::int32_t nPointIndex, bool bFight) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     WarOfFogDataInfo* fog = role ? role->GetCharInfo().m_waroffoginfo : nullptr;
     if (CMapInfo* record = fog ? fog->GetMapInfoPair(map) : nullptr) {
-        if (const auto& removeScenePoint = QuestHubRows::Hub().removeScenePoint) removeScenePoint(nPointIndex);
+        if (const auto& removeScenePoint = WorldHubRows::Hub().removeScenePoint) removeScenePoint(nPointIndex);
         record->Done(nPointIndex, true);
     }
     if (bFight) return;

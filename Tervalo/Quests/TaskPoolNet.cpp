@@ -8,7 +8,6 @@
 #include <string>
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Quests/QuestHubRows.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MSG_S_C_AckAddQuest.h"
@@ -296,7 +295,7 @@ bool TaskPoolNet::ProcessMsg(MSG_S_C_AckCreateTaskMonster& msg) {
     Unlock();
     if (msg.m_nResult != 0) return true;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-    if (const auto& create = QuestHubRows::Hub().createTaskMonster; role && create) create(role->GetCurStationID());
+    if (const auto& create = CMainRole::Hub().createTaskMonster; role && create) create(role->GetCurStationID());
     return true;
 }
 

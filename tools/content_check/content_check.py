@@ -49,12 +49,15 @@ CODE_SUFFIXES = (".cpp", ".h", ".hpp", ".inl")
 # Which value of a reference cell means "none":
 #   below1  any value below 1 (empty, 0, -1): the code asks "> 0" / ">= 1";
 #   minus1  -1 and the empty cell only: the code asks "== -1" and looks 0 up;
+#   below0  any value below 0: the code asks ">= 0";
+#   all     every value the cell gives must resolve; an empty cell gives none;
 #   never   every value must resolve, the empty cell too.
-BELOW1, MINUS1, NEVER = "below1", "minus1", "never"
+BELOW1, MINUS1, BELOW0, ALL, NEVER = "below1", "minus1", "below0", "all", "never"
 
 # The cell forms, as the table code reads them:
 #   id                one number;
-#   ids SEP           numbers split on SEP ("1|2|3"), empty pieces skipped;
+#   ids SEP [MARK]    numbers split on SEP ("1|2|3"), empty pieces skipped, the
+#                     characters of MARK taken out first ("5|$7": 5, 7);
 #   entries SEP SEP2 POS   entries split on SEP, values on SEP2, the id the
 #                     value at POS ("1001*2|3001*1": id at 0);
 #   need_item         "need|item*count": the item of the piece after the bar;
@@ -64,8 +67,8 @@ ID = ("id",)
 NAME = ("name",)
 
 
-def ids(sep="|"):
-    return ("ids", sep)
+def ids(sep="|", mark=""):
+    return ("ids", sep, mark)
 
 
 def entries(sep="|", sep2="*", pos=0):
@@ -207,6 +210,10 @@ REFERENCES = {
     ("Scene", "TerrainResID"): (RES_ID, ID, MINUS1),
     ("Scene", "SkyBoxID"): (RES_ID, ID, MINUS1),
     ("Scene", "NavMesh"): (RES_ID, ID, MINUS1),
+    ("Scene", "lightmap"): (RES_ID, ID, MINUS1),
+    ("Scene", "BigMiniMap"): (RES_ID, ID, BELOW0),
+    # The scene's necessary resources, "$" marking one loaded on demand.
+    ("Scene", "necessaryResIDs"): (RES_ID, ids("|", "$"), ALL),
     ("SceneMapPoint", "m_strMonsterIDs"): (MONSTER, ids(), BELOW1),
     ("SceneMapPoint", "m_strBossIDs"): (MONSTER, ids(), BELOW1),
     ("SceneMapPoint", "m_strNPCIDs"): (NPC, ids(), BELOW1),
@@ -400,10 +407,12 @@ def load_tables(content):
 
 
 def is_none(value, rule):
-    if rule == NEVER:
+    if rule in (NEVER, ALL):
         return False
     if rule == MINUS1:
         return value == -1
+    if rule == BELOW0:
+        return value < 0
     return value < 1
 
 
@@ -420,7 +429,8 @@ def cell_ids(cell, form):
         v = as_int(cell)
         return [] if v is None else [v]
     if kind == "ids":
-        pieces = [p for p in cell.split(form[1]) if p.strip()]
+        pieces = [p.translate({ord(c): None for c in form[2]}) for p in cell.split(form[1])]
+        pieces = [p for p in pieces if p.strip()]
     elif kind == "entries":
         pieces = []
         for entry in cell.split(form[1]):

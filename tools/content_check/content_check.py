@@ -61,8 +61,7 @@ BELOW1, MINUS1, BELOW0, ALL, NEVER = "below1", "minus1", "below0", "all", "never
 #   entries SEP SEP2 POS   entries split on SEP, values on SEP2, the id the
 #                     value at POS ("1001*2|3001*1": id at 0);
 #   need_item         "need|item*count": the item of the piece after the bar;
-#   name              one text (a resource or effect name);
-#   names SEP         texts split on SEP.
+#   name              one text (a resource or effect name).
 ID = ("id",)
 NAME = ("name",)
 
@@ -423,8 +422,6 @@ def cell_ids(cell, form):
     cell = cell.strip()
     if kind == "name":
         return [cell]
-    if kind == "names":
-        return [p.strip() for p in cell.split(form[1]) if p.strip()]
     if kind == "id":
         v = as_int(cell)
         return [] if v is None else [v]
@@ -485,7 +482,7 @@ class Resolver:
 
     def check(self, cell, form, rule, target):
         """The faults' words for one cell."""
-        text_form = form[0] in ("name", "names")
+        text_form = form[0] == "name"
         if cell.strip() == "":
             return ["empty, and it must name one"] if rule == NEVER else []
         out = []
@@ -556,8 +553,7 @@ def treasure_boxes(content):
 # ---------------------------------------------------------------- resources
 
 def catalogue_of(screens):
-    """(label, name, id) of every record the package's catalogue holds, and
-    the source file each one is made from (None for the generated ones)."""
+    """(label, name, id) of every record the package's catalogue holds."""
     records = make_content.own_records(screens) + make_content.art_records()
     return [(r["label"], r["name"], r["id"]) for r in records]
 

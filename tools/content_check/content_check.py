@@ -336,12 +336,14 @@ MODEL_REFERENCES = {
 BARRIER = ("TriggerController", "Appliiance")
 COLLIDERS = ("phys.box", "phys.capsule", "phys.sphere", "phys.mesh")
 
-# The calls that format a string-table text, by the callee's name. "id":
-# the text is the table text of the first argument and the rest are the
-# arguments; "text": the first argument is the text's id, the second the
-# text and the rest the arguments; "out": the first argument is the output,
-# the second the text. GENERIC names format only with arguments after the id
-# (their one-argument forms return the text as it stands).
+# The calls that format a string-table text, by the callee's name:
+#   ID_CALLEES       (id, args...): the text of the id, the rest its arguments;
+#   GENERIC_CALLEES  as ID_CALLEES, but only with arguments after the id (their
+#                    one-argument forms give the text as it stands);
+#   TEXT_CALLEES     (id, text, args...): the text of its own id when a table
+#                    text, else the id's text when the text is no literal;
+#   OUT_CALLEES      (out, text, args...) and LEAD_CALLEES (text, args...):
+#                    only a text read plainly from an id.
 ID_CALLEES = {"TableFormat", "LogicCommon::TableFormat", "cs::Format", "Format", "Formatted", "MakingTipFormatted",
               "ShowFormatted", "SecretFormatTip", "LearnSkillTip", "FormatHistory", "TipWith", "TipText",
               "hero_rows::TipText", "TableText", "RowText", "itemtipstext::Text", "itemtipstext::Tip"}

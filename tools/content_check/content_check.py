@@ -544,6 +544,30 @@ def check_xml(content, resolver, faults):
                     faults.add("res" if target[0].startswith("res") else "xml", where, words)
 
 
+def check_xml_bundles(content, bundles, faults):
+    """Every XML file's "res/<name>.bundle" paths (ResDepend.xml,
+    backdownloadfile.xml, …) name a bundle the package holds, and every
+    "{size:NAME}" an art bundle the file server holds."""
+    patched = {name for name, patch, _ in make_content.ART if patch}
+    for path in sorted(glob.glob(os.path.join(content, "source", "xml", "*.xml"))):
+        file_name = os.path.basename(path)
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for m in re.finditer(r"\{size:(\w+)\}", text):
+            if m.group(1) not in patched:
+                faults.add("xml", f"{file_name} line {text.count(chr(10), 0, m.start()) + 1}",
+                           f"{{size:{m.group(1)}}} names no art bundle of the file server")
+        try:
+            root = ET.fromstring(re.sub(r"\{size:\w+\}", "0", text))
+        except ET.ParseError as e:
+            faults.add("xml", file_name, f"cannot be read ({e})")
+            continue
+        for el in root.iter():
+            for key, value in el.attrib.items():
+                if key.lower() == "path" and value.startswith("res/") and value not in bundles:
+                    faults.add("res", f"{file_name} {el.tag} {key}", f"no bundle {value} in the package")
+
+
 def treasure_boxes(content):
     try:
         root = ET.parse(os.path.join(content, "source", "xml", "Common.xml")).getroot()
@@ -950,6 +974,9 @@ def check(root=make_content.ROOT, content=None, verbose=False):
     check_models(content, resolver, faults)
     check_rows(tables, resolver, faults)
     check_xml(content, resolver, faults)
+    bundles = {r["url"] for r in make_content.own_records(screens)}
+    bundles |= {f"res/{name}.bundle" for name, _, _ in make_content.ART}
+    check_xml_bundles(content, bundles, faults)
 
     members = enum_members(root)
     strings = tables.get("String")

@@ -79,7 +79,7 @@ NEED_ITEM = ("need_item",)
 # The targets: ("table", csv name, key column) a row of a table;
 # ("res_id",) a catalogue id; ("res_name",) a catalogue name; ("placed",) an
 # object that a scene configuration places; ("box",) a treasure-house box of
-# Common.xml.
+# Common.xml; ("screen",) a screen by its root's name.
 ITEM = ("table", "Item", "m_nID")
 HERO = ("table", "Hero", "m_nID")
 QUALITY = ("table", "Quality", "m_nQuality")
@@ -104,6 +104,7 @@ RES_ID = ("res_id",)
 RES_NAME = ("res_name",)
 PLACED = ("placed",)
 BOX = ("box",)
+SCREEN = ("screen",)
 
 # (table, column): (target, form, none rule[, (condition column, values)]).
 # A condition limits the reference to rows whose condition cell is one of
@@ -139,6 +140,8 @@ REFERENCES = {
     ("GuideStepCfg", "m_nGuideID"): (GUIDE, ID, BELOW1),
     ("GuideStepCfg", "m_nNpcID"): (NPC, ID, BELOW1),
     ("GuideStepCfg", "m_strGuideEffName"): (RES_NAME, NAME, BELOW1),
+    # A step's screen by its root's name; an NPC's step may name none.
+    ("GuideStepCfg", "m_strUIName"): (SCREEN, NAME, BELOW1, ("m_nNpcID", {"", "0"})),
     ("Hero", "m_nResID"): (RES_ID, ID, BELOW1),
     ("Hero", "m_strDefineSkill"): (SKILL, ids(), BELOW1),
     ("Hero", "m_nSoundID"): (SOUND, ID, BELOW1),
@@ -453,8 +456,9 @@ class Resolver:
     """What the references can point at: the tables' keys, the catalogue and
     the scene configurations' placed objects."""
 
-    def __init__(self, tables, catalogue, placed, boxes):
+    def __init__(self, tables, catalogue, placed, boxes, screens=()):
         self.tables = tables
+        self.screens = set(screens)
         self.names = {name.lower() for _, name, _ in catalogue}
         self.ids = {number for _, _, number in catalogue}
         self.placed = placed
@@ -478,6 +482,8 @@ class Resolver:
             return None if str(value).lower() in self.names else f"no catalogued resource named {value}"
         if kind == "placed":
             return None if value in self.placed else f"no scene configuration places an object named {value}"
+        if kind == "screen":
+            return None if value in self.screens else f"no screen whose root is {value}"
         if kind == "box":
             return None if value in self.boxes else f"no treasure-house box {value} in Common.xml"
         raise ValueError(target)
@@ -968,7 +974,11 @@ def check(root=make_content.ROOT, content=None, verbose=False):
     screens = sorted(screen_bundles.bundle_name(e) for e in docs)
     catalogue = catalogue_of(screens)
     placed = {placed or model for _, _, models in make_content.SCENE_CFGS for model, _, _, _, placed in models}
-    resolver = Resolver(tables, catalogue, placed, treasure_boxes(content))
+    roots = set()
+    for path in docs.values():
+        with open(path, encoding="utf-8") as f:
+            roots.add(json.load(f).get("root", {}).get("name"))
+    resolver = Resolver(tables, catalogue, placed, treasure_boxes(content), roots)
     check_documents(docs, resolver, atlas_names(content), faults)
     check_sources(source_files(content), faults)
     check_models(content, resolver, faults)

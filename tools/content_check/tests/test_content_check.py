@@ -107,6 +107,8 @@ CASES = {
               "res: ui_rank.bundle node Rank/SectRank/RankInfoItem/Sprite_Rank ui.sprite atlas: no atlas named Rank"),
     "guide step": (drop_row("GuideStepCfg", "m_nIndex", "6002"),
                    "row: Guide.csv row 6001 column m_strSteps: no GuideStepCfg row 6002"),
+    "guide screen": (set_cell("GuideStepCfg", "m_nIndex", "6002", "m_strUIName", "Stores"),
+                     "row: GuideStepCfg.csv row 6002 column m_strUIName: no screen whose root is Stores"),
     "drop": (set_cell("Grow", "m_nID", "1", "m_nDropID", "77"), "row: Grow.csv row 1 column m_nDropID: no DropItem row 77"),
     "xml item": (drop_row("Item", "m_nID", "4500"), "xml: Common.xml ForgetSkill ItemID: no Item row 4500"),
     "xml model": (replace_in('Role="6002"', 'Role="123"', "source", "xml", "Common.xml"),

@@ -26,6 +26,7 @@ tools/make_content.py writes.
 """
 
 import argparse
+import atexit
 import csv
 import glob
 import json
@@ -616,6 +617,7 @@ def screen_documents(root, content):
         raise SystemExit("content_check: the screens are generated from tools/make_content.py's tree")
     if root not in _GENERATED:
         tmp = tempfile.TemporaryDirectory()
+        atexit.register(tmp.cleanup)
         _GENERATED[root] = (tmp, make_content.screen_documents(tmp.name))
     docs = screen_bundles.documents(_GENERATED[root][1])
     overrides = screen_bundles.documents(os.path.join(content, "ui", "screens"))

@@ -225,7 +225,7 @@ TEST_F(LoginLogicTest, DamagedSettingsGetTheAccountBackFromTheVaultOrTheSaveOrSa
 TEST_F(LoginLogicTest, DeletedSettingsOrALostPasswordComeBackOrAreTold) {
     struct Case {
         const char* what;
-        const char* settings;  // the account the settings hold, "" for none (a deleted file)
+        const char* settings;  // the settings file, nullptr for none (a deleted file)
         const char* vault;     // the vault's copy of the account
         const char* save;      // the save's account and password
         const char* savePassword;
@@ -234,10 +234,11 @@ TEST_F(LoginLogicTest, DeletedSettingsOrALostPasswordComeBackOrAreTold) {
         bool told;             // string 90010
     };
     const Case cases[] = {
-        {"deleted settings, the vault's account", "", "wn2233", "", "", "wn2233", "pw1", false},
-        {"deleted settings, the save's account", "", "", "wn4455", "pw9", "wn4455", "pw9", false},
-        {"deleted vault, the save's password", "wn4455", "", "wn4455", "pw9", "wn4455", "pw9", false},
-        {"deleted vault, another account's save", "wn6677", "", "wn4455", "pw9", "wn6677", "", true},
+        {"deleted settings, the vault's account", nullptr, "wn2233", "", "", "wn2233", "pw1", false},
+        {"deleted settings, the save's account", nullptr, "", "wn4455", "pw9", "wn4455", "pw9", false},
+        {"cut settings, the vault's account", "ServerID=1\nIsAgree=1\n", "wn2233", "", "", "wn2233", "pw1", false},
+        {"deleted vault, the save's password", "AccountName=wn4455\n", "", "wn4455", "pw9", "wn4455", "pw9", false},
+        {"deleted vault, another account's save", "AccountName=wn6677\n", "", "wn4455", "pw9", "wn6677", "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,10 +247,13 @@ TEST_F(LoginLogicTest, DeletedSettingsOrALostPasswordComeBackOrAreTold) {
         GameCredentials::Store(GameCredentials::kPasswordKind, "wn2233", "pw1");
         role->AccountName(c.save);
         role->Password(c.savePassword);
-        LoadSettings(*c.settings != '\0' ? std::optional(std::string("AccountName=") + c.settings + "\n")
-                                           : std::nullopt);
+        std::filesystem::remove(folder.Path() / "LoginConfig_damaged.ini");
+        LoadSettings(c.settings != nullptr ? std::optional<std::string>(c.settings) : std::nullopt);
         stage::LogCapture log;
         login.CheckConfig();
+        // A file that lost the account it had is set aside as damaged.
+        EXPECT_EQ(std::filesystem::exists(folder.Path() / "LoginConfig_damaged.ini"),
+                  c.settings != nullptr && std::string_view(c.settings).find("AccountName") == std::string_view::npos);
         EXPECT_EQ(Input("usename"), c.account);
         EXPECT_EQ(Input("password"), c.password);
         EXPECT_EQ(Config::GetInstance().GetValue("AccountName").value_or(""), c.account);

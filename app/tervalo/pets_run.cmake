@@ -9,7 +9,7 @@
 # the town (tests/fixtures/pets_login.play). MODE screens:
 # tests/fixtures/pet_screens.play, the pet screen from the town's button,
 # the basis promotion and the lock, whose requests the server hears in
-# that order. MODE map: tests/fixtures/pet_map.play, the pet-map building's
+# that order, then a pack pet's release asked and declined (nothing sent). MODE map: tests/fixtures/pet_map.play, the pet-map building's
 # entry, the flight to the pet map in its own state and a search there.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -DPLAY=... [-DMODE=screens|map] -P pets_run.cmake
@@ -27,9 +27,7 @@ file(WRITE "${PEER}/pets_peer.txt" "${road}\n${pets}")
 play_beside_peer("${PEER}/pets_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")
 get_filename_component(play_name "${PLAY}" NAME)
 expect_match_count("the pets' rows" "error petid" "${log}" 0)
-if(NOT MODE STREQUAL "map")
-  expect_match_count("${play_name}'s errors" "\\[error\\]" "${log}" 0)
-endif()
+expect_match_count("${play_name}'s errors" "\\[error\\]" "${log}" 0)
 expect_in_order("${play_name}" FIRST "${log}"
     "csv: load succeed,type = CPetTable"
     "play: [0-9]+ wait reply 1014"
@@ -65,6 +63,8 @@ expect_in_order("${play_name}'s screens" FIRST "${log}"
     "play: [0-9]+ press Pet/Button_AddBasis"
     "play: [0-9]+ press PetPromote/Panel_PetOpe/Button_LevelUp"
     "play: [0-9]+ press Pet/Button_Lock"
+    "play: [0-9]+ press Pet/Button_Delete"
+    "play: [0-9]+ press MessageBox/Buttons/Button_No"
     "play: quit")
 # From the promotion's request on, the pet frames are the material taken
 # and the basis granted, then the lock and its grant, in this order.

@@ -259,6 +259,8 @@ TOWN_MODELS.append(("mdl_gate_east", 1002, (16.0, 10.0, 8.0), (2.0, 2.0, 2.0), N
 # The tea house, the town's visit building (building 1001 of csv/Build, of
 # type VisitItem), past the pet valley's.
 TOWN_MODELS.append(("mdl_build_teahouse", 1003, (20.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
+# The market (building 2001, of type ShenMiShop), past the tea house.
+TOWN_MODELS.append(("mdl_build_market", 8011, (22.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
 # name, id: the creature models, each content/source/res/<name>.json: the
 # NPC models (the m_nResID of csv/Npc), the woods' bandit (csv/Monster 101)
 # and the fighters the heroes of csv/Hero field (rows 0 and 1).

@@ -24,6 +24,7 @@ expect_in_order("wine.play" FIRST "${log}"
     "mdl_scene-001地图加载完成"
     "play: [0-9]+ wait screen WineHouseScene"
     "play: [0-9]+ press WineHouseScene/Button_MoneyRefeash"
+    "play: [0-9]+ press HeroCommon/HeroRecruit/Button_Recruit"
     "play: [0-9]+ press WineHouseScene/Button_ReturnCity"
     "mdl_scene-001地图加载完成"
     "play: [0-9]+ touch 店小二"
@@ -43,9 +44,9 @@ peer_log_from(32 after)
 set(in "\"dir\":\"in\",\"number\":")
 set(out "\"dir\":\"out\",\"number\":")
 expect_in_order("the requests from the refresh on" ONCE "${after}"
-    "${in}32," "${out}1032," "${in}53," "${out}1084," "${in}126," "${out}1230,")
+    "${in}32," "${out}1032," "${in}33," "${out}1229," "${in}53," "${out}1084," "${in}126," "${out}1230,")
 expect_in_order("the flight home" FIRST "${after}" "${out}1084," "${in}46," "${in}126,")
 # The flight names the wine house's map; the refresh is paid with silver;
 # the rest names the waiter's operation.
-expect_kept_members("fly.json|1MD|9002" "refresh.json|1MY|1" "sleep.json|1ED|590")
+expect_kept_members("fly.json|1MD|9002" "refresh.json|1MY|1" "recruit.json|1IX|2" "sleep.json|1ED|590")
 message(STATUS "tervalo --play wine.play: the wine house's heroes, refresh, rest and return beside the server")

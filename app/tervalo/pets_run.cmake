@@ -65,18 +65,22 @@ expect_in_order("${play_name}'s screens" FIRST "${log}"
     "play: [0-9]+ press Pet/Button_Lock"
     "play: [0-9]+ press Pet/Button_Delete"
     "play: [0-9]+ press MessageBox/Buttons/Button_No"
+    "play: [0-9]+ press PetPromote/Panel_PetLevelUp/Button_UseItem"
     "play: quit")
 # From the promotion's request on, the pet frames are the material taken
-# and the basis granted, then the lock and its grant, in this order.
+# and the basis granted, then the lock and its grant, then the feeding and
+# its grant, in this order.
 peer_log_from(339 after)
 string(REGEX MATCHALL "\"dir\":\"(in|out)\",\"number\":(339|1541|1542)," frames "${after}")
 string(REGEX REPLACE "\"dir\":\"([a-z]+)\",\"number\":([0-9]+)," "\\1 \\2" frames "${frames}")
-if(NOT frames STREQUAL "in 339;out 1541;out 1542;in 339;out 1542")
+if(NOT frames STREQUAL "in 339;out 1541;out 1542;in 339;out 1542;in 339;out 1542")
   message(FATAL_ERROR "the pet frames after the promotion are \"${frames}\":\n${after}")
 endif()
 # The promotion (operation 4) names the carried pet, its hero and the one
-# material; the lock (operation 7) names the same pet and hero.
+# material; the lock (operation 7) names the same pet and hero; the
+# feeding (operation 3) the pet, one spirit fruit.
 expect_kept_members("pet_basis.json|1OE|4" "pet_basis.json|2PD|800" "pet_basis.json|3HD|77001"
                     "pet_basis.json|6MT|[ \"700\", null, null ]"
-                    "pet_lock.json|1OE|7" "pet_lock.json|2PD|800" "pet_lock.json|3HD|77001")
+                    "pet_lock.json|1OE|7" "pet_lock.json|2PD|800" "pet_lock.json|3HD|77001"
+                    "pet_feed.json|1OE|3" "pet_feed.json|2PD|800" "pet_feed.json|4ID|4801" "pet_feed.json|5IT|1")
 message(STATUS "tervalo --play ${play_name}: the pet screen raises the carried pet's basis with a pack pet and locks it")

@@ -8,9 +8,11 @@
 # no pet refused for want of its row and the main hero's pet standing in
 # the town (tests/fixtures/pets_login.play). MODE screens:
 # tests/fixtures/pet_screens.play, the pet screen from the town's button,
-# the basis promotion and the lock, whose requests the server hears in
-# that order, then a pack pet's release asked and declined (nothing sent). MODE map: tests/fixtures/pet_map.play, the pet-map building's
-# entry, the flight to the pet map in its own state and a search there.
+# the basis promotion, the lock, a pack pet's release asked and declined
+# (nothing sent) and a spirit fruit fed, whose requests the server hears
+# in that order. MODE map: tests/fixtures/pet_map.play, the pet-map
+# building's entry, the flight to the pet valley's scene in its own state
+# and a search there. Each mode logs no error.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -DPLAY=... [-DMODE=screens|map] -P pets_run.cmake
 

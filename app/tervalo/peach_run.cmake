@@ -5,7 +5,9 @@
 # unlocked) and the spring (1103, locked, next after the brook) with one
 # free trip; the spring asks for the brook to be passed first, without a
 # request; the brook's
-# free trip is asked for at once (320 for map 1102) and granted (2339).
+# free trip is asked for at once (320 for map 1102) and granted (2339) with
+# the day's trip counter at 1 (1080); the next trip asks whether to spend
+# two wild berries first, and No asks the server nothing.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DPEACH_PEER=... -DCHAR_TRANSFER=... -DPLAY=... -P peach_run.cmake
 
@@ -21,6 +23,8 @@ expect_in_order("peach.play" FIRST "${log}"
     "play: [0-9]+ expect text Animation/Label 需先通过桃溪"
     "play: [0-9]+ press PeachMapItem2/Button_City"
     "play: [0-9]+ wait reply 2339"
+    "play: [0-9]+ expect text MessageBox/Label_MessageInfo 是否消耗2个Wild Berries进入桃源？"
+    "play: [0-9]+ press MessageBox/Buttons/Button_No"
     "play: quit")
 peer_log_from(320 after)
 expect_in_order("the trip" ONCE "${after}"

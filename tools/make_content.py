@@ -218,6 +218,22 @@ SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206), ("mus_for
 UI_EFFECTS = [("ui_eff_hero_star", "特效", 8002), ("ui_eff_player_levelup", "特效", 8005),
               ("ui_eff_intensify_succeed", "特效", 8006), ("ui_eff_levelup_succeed", "特效", 8007),
               ("ui_eff_relive_succeed", "特效", 8008), ("ui_eff_npc_select", "特效", 8009)]
+# The effects the screens' effect controls name: the meridian page's
+# acupoints, the own skill's creation, the last hit of a fight, the treasure
+# house's box opening (whose end opens the boxes), the pet map's found spot
+# and the tower's layer.
+UI_EFFECTS.append(("ui_eff_jingmai", "特效", 8015))
+UI_EFFECTS.append(("ui_eff_custom_skill", "特效", 8016))
+UI_EFFECTS.append(("ui_eff_last_hit", "特效", 8017))
+UI_EFFECTS.append(("ui_eff_open_box", "特效", 8018))
+UI_EFFECTS.append(("ui_eff_pet_find", "特效", 8019))
+UI_EFFECTS.append(("ui_eff_pata", "特效", 8020))
+# The making screen's working effects, one for each kind of making:
+# carving, alchemy, cooking and brewing.
+UI_EFFECTS.append(("vfx_cut01", "特效", 8021))
+UI_EFFECTS.append(("vfx_liandan", "特效", 8022))
+UI_EFFECTS.append(("vfx_cook", "特效", 8023))
+UI_EFFECTS.append(("vfx_liangjiu", "特效", 8024))
 # The scene configurations (the SceneCfgID of csv/Scene) and the models
 # their entity lists place, each model content/source/res/<name>.json: the
 # main city's (scene 1) and the woods' fight map's (scene 5).

@@ -4,6 +4,7 @@
 #include "Tervalo/Records/SBaseDataInfo.h"
 #include "Utilites/Data/eDBType.h"
 #include "Utilites/Data/strDBType.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
@@ -99,7 +100,10 @@ void BaseDataInfo::SetServerData(const SBaseDataInfo& info) {
         inner.Set(mat.nMatID, mat.nMatCnt);
         m_dicMat.Set(point, std::move(inner));
     }
-    m_strAccountName = info.strAccountName.Value();
+    // A record without the account (the server's base parts often leave it
+    // out) keeps the stored one: the save and the vault are keyed by it.
+    if (!info.strAccountName.IsNullOrEmpty()) m_strAccountName = info.strAccountName.Value();
+    else if (!m_strAccountName.empty()) DebugCustom::LogWarning("SetServerData: the record's base holds no account; the stored one is kept");
     m_strPassword = info.strPassword.Value();
     m_strCharName = info.strCharName.Value();
     m_nSex = info.nSex;

@@ -131,6 +131,19 @@ TEST_F(BaseDataInfoTest, ServerDataAppliesItsFieldsAndLeavesTheRest) {
     }
 }
 
+TEST_F(BaseDataInfoTest, ARecordWithoutTheAccountKeepsTheStoredOne) {
+    for (const char* account : {static_cast<const char*>(nullptr), ""}) {
+        SBaseDataInfo info;
+        if (account != nullptr) info.strJ6 = account;
+        info.InitJson();
+        BaseDataInfo block = Filled();
+        const std::string stored = block.m_strAccountName;
+        ASSERT_FALSE(stored.empty());
+        block.SetServerData(info);
+        EXPECT_EQ(block.m_strAccountName, stored) << (account ? "empty" : "absent");
+    }
+}
+
 TEST_F(BaseDataInfoTest, MaterialsByMapPoint) {
     BaseDataInfo block(nullptr);
     block.AddMat(7, 100, 3);

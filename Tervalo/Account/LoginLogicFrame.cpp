@@ -51,6 +51,7 @@ void LoginLogic::UpdateUI(float /*fTime*/, float fDTime) {
         m_curTime = 0.0f;
         ShowLoadText();
     }
+    net.UpdateServerListWait();
     if (m_bNeedCheckCloseNet && NetworkUtility::IsClosed(0)) {
         m_bNeedCheckCloseNet = false;
         net.SendLoginVefiryCode(false);

@@ -516,6 +516,7 @@ void LoginNet::OnMsgAckLoginEx(const MSG_S_C_AckLogin& msg) {
 
 void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
     if (!GamePlayerMgr::GetInstance().GetMaster()) return;
+    if (!bReconnection && WaitForServerList([this, bReLogin] { ReqLogin(bReLogin, false); })) return;
     if (!bReconnection) {
         SelectServerLogic* select = SelectServerLogic::GetInstance();
         if (select == nullptr || !select->GetSelectServerInfo()) return;

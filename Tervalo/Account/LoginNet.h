@@ -5,6 +5,7 @@
 // One object, made on first use; main thread only. No password is logged.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,14 @@ public:
     // Before a login, the connection must go to the selected server; see the
     // server switch. bSelect: the player confirmed another server.
     void CheckNeedCloseNetwork(bool bSelect);
+    // A login step that needs the login server's list waits while it is
+    // asked for: true when `step` is held (run by UpdateServerListWait once
+    // the list is in), or when the asks are spent and the login error is
+    // shown; false when the step may go on now.
+    bool WaitForServerList(std::function<void()> step);
+    // Each frame of the login screen: runs the held step once the list is
+    // in, or shows the login error once it cannot come.
+    void UpdateServerListWait();
     // The last connection went to another server than the selected one.
     bool IsNeedReConnectNetWork() const;
     void CloseNetwork();
@@ -149,6 +158,7 @@ public:
     std::string m_strTmpCode;
     std::string m_strTmpCodeEx;
     bool m_bNeedConnect = false;
+    std::function<void()> m_heldForServerList;  // the login step waiting for the list
     bool m_bCurReLogin = false;
 
 private:

@@ -6,6 +6,7 @@
 
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/Account/ServerListXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/LifeSkills/CollectLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -15,6 +16,7 @@
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 
@@ -38,7 +40,35 @@ bool LoginNet::IsNeedReConnectNetWork() const {
 
 void LoginNet::CloseNetwork() { NetworkUtility::Close(0); }
 
+bool LoginNet::WaitForServerList(std::function<void()> step) {
+    const ServerListXML& list = ServerListXML::Instance();
+    if (list.NetServerListPending()) {
+        if (!m_heldForServerList) DebugCustom::Log("LoginNet: the login waits for the login server's list");
+        m_heldForServerList = std::move(step);
+        return true;
+    }
+    if (!list.NetServerListFailed()) return false;
+    m_heldForServerList = nullptr;
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, false);
+    if (LoginLogic* screen = LoginLogic::GetInstance()) screen->LoginError();
+    return true;
+}
+
+void LoginNet::UpdateServerListWait() {
+    if (!m_heldForServerList) return;
+    const ServerListXML& list = ServerListXML::Instance();
+    if (list.NetServerListPending()) return;
+    std::function<void()> step = std::move(m_heldForServerList);
+    m_heldForServerList = nullptr;
+    if (list.NetServerListFailed()) {
+        WaitForServerList(std::move(step));
+        return;
+    }
+    step();
+}
+
 void LoginNet::CheckNeedCloseNetwork(bool bSelect) {
+    if (!bSelect && WaitForServerList([this] { CheckNeedCloseNetwork(false); })) return;
     if (!IsNeedReConnectNetWork()) {
         if (!bSelect) SendLoginVefiryCode(false);
         return;

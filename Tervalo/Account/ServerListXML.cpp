@@ -1,5 +1,6 @@
 #include "Tervalo/Account/ServerListXML.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "Stage/input/AppInfo.h"
@@ -100,18 +101,22 @@ void ServerListXML::InstallReplies() {
     ServerListXMLRoutes::Register(JasonMsgRouter::Instance().Handlers(), replies);
 }
 
+void ServerListXML::Damaged(const std::string& strWhy) {
+    DebugCustom::LogError("JasonMsgProcess: " + strWhy);
+    ++m_nDamagedLists;
+}
+
 bool ServerListXML::OnMsgNetServerList(Msg_S_C_Ack_ServerList& piece) {
     if (m_bLoadNetServerList) return true;
     if (piece.szDataInfo.size() != piece.nDataLength) {
-        DebugCustom::LogError("JasonMsgProcess: server-list piece " + std::to_string(piece.nIndex) + " claims " +
-                              std::to_string(piece.nDataLength) + " bytes but its frame holds " +
-                              std::to_string(piece.szDataInfo.size()) + "; piece dropped");
+        Damaged("server-list piece " + std::to_string(piece.nIndex) + " claims " + std::to_string(piece.nDataLength) +
+                " bytes but its frame holds " + std::to_string(piece.szDataInfo.size()) + "; piece dropped");
         return true;
     }
     CClientData& data = m_pNetServerListData;
     if (piece.nIndex == 0 && static_cast<std::int64_t>(piece.nMAXDataLength) > TransferSettings::MaxTotal()) {
-        DebugCustom::LogError("JasonMsgProcess: server list of " + std::to_string(piece.nMAXDataLength) +
-                              " bytes refused (more than " + std::to_string(TransferSettings::MaxTotal()) + ")");
+        Damaged("server list of " + std::to_string(piece.nMAXDataLength) + " bytes refused (more than " +
+                std::to_string(TransferSettings::MaxTotal()) + ")");
         return true;
     }
     // An empty piece after the first changes nothing.
@@ -123,6 +128,21 @@ bool ServerListXML::OnMsgNetServerList(Msg_S_C_Ack_ServerList& piece) {
     const std::span<const std::uint8_t> bytes = data.Data();
     const std::string text =
         stage::ToValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    // A text that reads no server leaves the file's list in place.
+    const XML::Result parsed = XML::Read(text);
+    if (!parsed) {
+        Damaged("the server's list is no XML (" + parsed.error + "); the file's list stays");
+        return true;
+    }
+    const std::vector<XML::Element>& entries = parsed.root->children;
+    const auto readable = [](const XML::Element& e) {
+        std::string error;
+        return e.tag == "server" && ReadEntry(e, false, error).has_value();
+    };
+    if (std::none_of(entries.begin(), entries.end(), readable)) {
+        Damaged("the server's list names no server that can be read; the file's list stays");
+        return true;
+    }
     // The load skips every text once the flag is set, so it reads first.
     LoadXML(stage::NullableString(text));
     m_bLoadNetServerList = true;

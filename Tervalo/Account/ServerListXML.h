@@ -11,6 +11,7 @@
 // earlier attempt. It is assembled once per run.
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,17 @@ public:
     bool OnMsgNetServerList(Msg_S_C_Ack_ServerList& piece);
     const CClientData& ServerListData() const { return m_pNetServerListData; }
     bool IsNetServerListLoaded() const { return m_bLoadNetServerList; }
+    // A list that came damaged (a piece whose frame does not hold what it
+    // claims, a total above the cap, a whole text that reads no server) is
+    // logged, not loaded, and counted here: the file's list stays in use.
+    int DamagedNetServerLists() const { return m_nDamagedLists; }
+
+    // Whether the login server's list is awaited: Awaited while the start-up
+    // connection asks for it, Failed once its asks are spent without one.
+    enum class NetListWait { None, Awaited, Failed };
+    void SetNetListWait(NetListWait eWait) { m_eNetListWait = eWait; }
+    bool NetServerListPending() const { return m_eNetListWait == NetListWait::Awaited && !m_bLoadNetServerList; }
+    bool NetServerListFailed() const { return m_eNetListWait == NetListWait::Failed && !m_bLoadNetServerList; }
 
 private:
     std::vector<ServerPtr> m_lstServerInfo;
@@ -59,4 +71,8 @@ private:
     ServerPtr m_sTestServer;
     CClientData m_pNetServerListData;
     bool m_bLoadNetServerList = false;
+    int m_nDamagedLists = 0;
+    NetListWait m_eNetListWait = NetListWait::None;
+
+    void Damaged(const std::string& strWhy);
 };

@@ -57,6 +57,8 @@ std::optional<IMsgMgrServices::SelectedServer> UsableAddresses(const ServerInfo&
 }  // namespace
 
 std::optional<IMsgMgrServices::SelectedServer> GameMsgMgrServices::GetSelectServerInfo() {
+    // While the login server's list is asked for, connection 0 is its own.
+    if (ServerListXML::Instance().NetServerListPending()) return std::nullopt;
     SelectServerLogic* logic = SelectServerLogic::GetInstance();
     if (logic == nullptr) return std::nullopt;
     const ServerListXML::ServerPtr info = logic->GetSelectServerInfo();

@@ -11,6 +11,13 @@
 // to the server the player selects. While the check-message callback has
 // not run, a closed bootstrap connection is retried at most every
 // kRetryIntervalMs on the message manager's clock.
+//
+// The login server pushes its server list on every connect; the login
+// waits for it (LoginNet::WaitForServerList). A list that comes damaged, or
+// none within kServerListWaitMs of the connect, asks again: the bootstrap
+// connection is made anew, at most kServerListAsks times, each logged.
+// Once those are spent the wait fails, and the login tells the player that
+// it cannot go on.
 
 #include <cstdint>
 #include <string>
@@ -20,6 +27,8 @@
 class StartupConnection : public InstanceHolder<StartupConnection> {
 public:
     static constexpr std::int64_t kRetryIntervalMs = 10000;
+    static constexpr std::int64_t kServerListWaitMs = 10000;
+    static constexpr int kServerListAsks = 3;
 
     // The AssumeControlReply setting, as the start parameters give it.
     static inline bool s_bAssumeControlReply = false;
@@ -37,8 +46,13 @@ public:
 private:
     void Connect();
     void AssumeReply();
+    // After the chain started: asks again for a list that is damaged or late.
+    void AwaitServerList();
 
     bool m_bConnecting = false;
     bool m_bAssumed = false;
+    bool m_bAwaitingList = false;
+    int m_nListAsks = 0;
+    int m_nDamageSeen = 0;
     std::int64_t m_lLastConnect = 0;
 };

@@ -15,6 +15,7 @@ public:
 
     void Start() {
         for (const PeerFrame& frame : m_peer.Script().onConnect) {
+            if (frame.client != 0 && frame.client != m_client) continue;
             if (frame.kind == PeerFrame::Body::ServerList) {
                 for (const auto& piece : PeerScript::ServerListPieces(frame, m_peer.Port())) {
                     Write(GamePeer::Frame(frame.number, piece));

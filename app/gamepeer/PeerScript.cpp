@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kDefault =
     "connect 2674 hex 0100 0100 00000000 00 00 00 00\n"
+    "connect serverlist 1 Loopback\n"
     "on 4 4 echo\n"
     "on 94 1003 json {\"1TE\":\"{time}\",\"2SE\":\"{ms}\"}\n";
 
@@ -198,6 +199,17 @@ std::string ParseConnect(std::istringstream& in, const Source& source, PeerScrip
     PeerFrame frame;
     std::string word;
     if (!(in >> word)) return "\"connect\" needs a message number";
+    if (word == "client") {
+        long client = 0;
+        std::string n;
+        if (!(in >> n) || !ReadInt(n, 1, 1000000, client)) return "\"client\" needs a connection number";
+        frame.client = static_cast<int>(client);
+        if (!(in >> word)) return "\"connect\" needs a message number";
+    }
+    if (word == "flipped") {
+        frame.flipped = true;
+        if (!(in >> word) || word != "serverlist") return "\"flipped\" goes before \"serverlist\"";
+    }
     if (word == "serverlist") {
         long id = 0;
         std::string idText;
@@ -469,6 +481,9 @@ std::vector<std::vector<std::uint8_t>> PeerScript::ServerListPieces(const PeerFr
         put(4, static_cast<std::uint32_t>(n));
         put(8, static_cast<std::uint32_t>(xml.size()));
         std::memcpy(body.data() + 12, xml.data() + at, n);
+        if (frame.flipped) {
+            for (std::size_t i = 12; i < body.size(); ++i) body[i] = static_cast<std::uint8_t>(~body[i]);
+        }
         pieces.push_back(std::move(body));
     }
     return pieces;

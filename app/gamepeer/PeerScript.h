@@ -8,6 +8,12 @@
 //     connect serverlist <id> <name>    the server list as 2678 pieces: one
 //                                       server naming the peer's own address
 //                                       and port, marked as the default
+//     connect flipped serverlist <id> <name>
+//                                       the same pieces with every byte of
+//                                       the list's text inverted: a list
+//                                       that arrives whole but is no XML
+//     connect client <n> ...            any connect line, only on the n-th
+//                                       accepted connection (from 1)
 //     on <received> [<condition>...] <number> <body>
 //     on <received> [<condition>...] frames <file>
 //     on <received> [<condition>...] drop
@@ -49,8 +55,9 @@
 // wall clock or the clock StartClockAt placed, moved on by any clock line).
 // A frames file holds whole frames as the client reads them (a relative
 // name is read beside the script). Without a file:
-// the control reply 2674 (work type 1, resource server 1), the ping 4
-// echoed and 94 answered with 1003.
+// the control reply 2674 (work type 1, resource server 1) and the server
+// list (server 1, "Loopback") on accept, the ping 4 echoed and 94 answered
+// with 1003.
 
 #include <chrono>
 #include <cstdint>
@@ -69,6 +76,8 @@ struct PeerFrame {
     std::vector<std::vector<std::uint8_t>> frames;  // Frames: whole frames
     std::int32_t serverID = 0;                     // ServerList
     std::string serverName;                        // ServerList
+    bool flipped = false;                          // ServerList: every byte of its text inverted
+    int client = 0;                                // on connect: 0 every connection, else only the n-th
     std::string keepPath;                          // Keep: the file beside the script
     std::chrono::seconds clockStep{0};             // Clock: how far the clock moves ahead
 };

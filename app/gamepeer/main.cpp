@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0, 1.0e6));
     cli.add_option("--script", scriptFile,
                    "the frames to send on connect and the replies by message number (see PeerScript.h); default: "
-                   "2674 on connect, ping 4 echoed, 94 answered with 1003");
+                   "2674 and the server list on connect, ping 4 echoed, 94 answered with 1003");
     cli.add_option("--log", logFile, "write the JSON line of each frame here instead of standard output");
     cli.add_option("--clock", clockStart,
                    "the server's clock (the time of 1003) starts at this UTC instant, \"yyyy-MM-dd HH:mm:ss\", and "

@@ -68,7 +68,8 @@ function(one_error log)
 endfunction()
 
 if(CASE STREQUAL "control_2666")
-  file(WRITE "${DIR}/peer-2666.txt" "# The control reply without the resource server.\nconnect 2666 hex 0100\non 4 4 echo\n")
+  file(WRITE "${DIR}/peer-2666.txt"
+       "# The control reply without the resource server.\nconnect 2666 hex 0100\nconnect serverlist 1 Loopback\non 4 4 echo\n")
   run(0 ${peer} --script "${DIR}/peer-2666.txt" -- ${client} ${at_server})
   expect("${log}" "GameLaunch: StartLauncher" "Succeeded Load Game Necessary Data" "${reached}")
   refuse("${log}" "vexalauncher: start load mainversion" "Patching Resource")
@@ -165,11 +166,12 @@ elseif(CASE STREQUAL "impossible_starts")
   one_error("${out}${err}")
   expect("${out}${err}" "--until-state names no state")
 elseif(CASE STREQUAL "stalled_server")
-  # The control reply and the clock's answer, but no ping is ever echoed:
+  # The control reply, the server list and the clock's answer, but no ping is ever echoed:
   # the first ping after the last frame waits, and five seconds on the
   # watch says so, once, however many pings follow.
   file(WRITE "${DIR}/peer-stall.txt"
-       "connect 2674 hex 0100 0100 00000000 00 00 00 00\non 94 1003 json {\"1TE\":\"{time}\",\"2SE\":\"{ms}\"}\n")
+       "connect 2674 hex 0100 0100 00000000 00 00 00 00\nconnect serverlist 1 Loopback\n"
+       "on 94 1003 json {\"1TE\":\"{time}\",\"2SE\":\"{ms}\"}\n")
   run(0 ${peer} --script "${DIR}/peer-stall.txt" -- ${client} ${at_server} --stay 17)
   expect("${log}" "${reached}")
   expect_match_count("${CASE}" "the game server has sent nothing for [5-9] s while a request waits for its answer"

@@ -357,6 +357,44 @@ TEST_F(LoginLogicTest, TheServersListArrivingContinuesTheWaitingLogin) {
     EXPECT_GE(LoginTimer(), 0.0f);
 }
 
+TEST_F(LoginLogicTest, ATypedLoginWaitsWhileTheLoginServersListIsAskedForAndIsToldWhenItNeverComes) {
+    OldPlayer();
+    stage::KeyValueStore::GetInstance().SetInt(LoginLogic::kFcmTipKey, 16);
+    login.SetVisible(true);
+    login.ShowLoginUI();
+    Click("Login/Button_Agree");
+    SetInput("usename", "abc123");
+    SetInput("password", "pass12");
+    ServerListXML& list = ServerListXML::Instance();
+    list.SetNetListWait(ServerListXML::NetListWait::Awaited);
+    Click("Login/Button_Enter");
+    Frames(3);
+    EXPECT_TRUE(QueuedMsgs().empty()) << "no request before the list";
+    ServerListArrives();
+    Frames(1);
+    ASSERT_EQ(QueuedMsgs().size(), 1u) << "the held login goes on once the list is in";
+    EXPECT_NE(dynamic_cast<Msg_C_S_VefiryCode*>(QueuedMsgs().back()), nullptr);
+
+    // Asked for again and again without one: the player is told.
+    MsgMgrInstance::ResetInstance();
+    ServerListXML::ResetInstance();
+    ServerListXML::Instance().SetNetListWait(ServerListXML::NetListWait::Awaited);
+    Frames(60);
+    Click("Login/Button_Enter");
+    Frames(3);
+    EXPECT_EQ(BoxText(), "");
+    ServerListXML::Instance().SetNetListWait(ServerListXML::NetListWait::Failed);
+    Frames(1);
+    EXPECT_EQ(BoxText(), "T281");
+    EXPECT_TRUE(LogicCommon::m_bNotGame);
+    EXPECT_FALSE(waiting.IsShow());
+    EXPECT_TRUE(QueuedMsgs().empty());
+    CloseBox();
+    Frames(60);
+    Click("Login/Button_Enter");
+    EXPECT_EQ(BoxText(), "T281") << "a later press is told at once";
+}
+
 TEST_F(LoginLogicTest, EnterChecksTheTickAndTheInputsBeforeItSaves) {
     OldPlayer();
     LocalNow(2026, 3, 16, 12, 0);

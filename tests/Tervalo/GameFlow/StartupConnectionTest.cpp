@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Account/ServerListXML.h"
 #include "Stage/net/LoopbackTransport.h"
 #include "tests/Stage/net/TestPeer.h"
 
@@ -25,6 +26,20 @@ std::vector<std::uint8_t> ControlFrame(std::int16_t number, std::int16_t workTyp
     return nettest::Frame(number, body);
 }
 
+// The server list's piece 0 carrying the whole text, its claimed length
+// `claimed` bytes more than it holds.
+std::vector<std::uint8_t> ListFrame(const std::string& xml, std::uint32_t claimed = 0) {
+    std::string body(12, '\0');
+    const std::uint32_t length = static_cast<std::uint32_t>(xml.size()) + claimed;
+    std::memcpy(body.data() + 4, &length, 4);
+    std::memcpy(body.data() + 8, &length, 4);
+    return nettest::Frame(2678, body + xml);
+}
+
+const std::string kList =
+    "<L><server area=\"1\" id=\"3\" name=\"S3\" ip=\"127.0.0.1\" port=\"7001\" Backip=\"127.0.0.1\" "
+    "Backport=\"7001\" ip1=\"\" port1=\"0\" ver=\"0\" new=\"0\" defsel=\"1\"/></L>";
+
 bool Logged(const LogCapture& log, const std::string& part) {
     for (const std::string& line : log.Messages()) {
         if (line.find(part) != std::string::npos) return true;
@@ -40,6 +55,7 @@ protected:
         started = 0;
         loaded = 0;
         CNetworkDLL::SetTransport(transport);
+        ServerListXML::InstallReplies();
         MsgMgr::SetMillisecondClock([this] { return now; });
         LogicCommon::Instance().SetCallbackWhenRecvCheckMsg([this] { ++started; });
     }
@@ -90,13 +106,15 @@ TEST_F(StartupConnectionTest, APeerThatDropsIsReconnectedEveryTenSecondsUntilThe
     EXPECT_EQ(transport->ConnectCalls(0).size(), 2u) << "connected again: nothing to retry";
 
     ASSERT_TRUE(transport->PeerWrite(ControlFrame(2666, 1), 0));
+    ASSERT_TRUE(transport->PeerWrite(ListFrame(kList), 0));
     Frame();
     ASSERT_EQ(started, 1);
     transport->PeerClose(0);
     now += 10 * StartupConnection::kRetryIntervalMs;
     Frame();
     Frame();
-    EXPECT_EQ(transport->ConnectCalls(0).size(), 2u) << "once the chain has started the login owns the connection";
+    EXPECT_EQ(transport->ConnectCalls(0).size(), 2u)
+        << "once the chain has started and the list is in, the login owns the connection";
 }
 
 TEST_F(StartupConnectionTest, TheLocalVersionAndTheSettingAssumeAReplyInTheFirstFrame) {
@@ -169,6 +187,74 @@ TEST_F(StartupConnectionTest, AChainStartedByTheUnlatchedReplyGoesOnWhenTheLatch
         Frame();
         EXPECT_EQ(loaded, 1);
     }
+}
+
+TEST_F(StartupConnectionTest, ADamagedOrMissingServerListIsAskedForAgainThreeTimesThenGivenUp) {
+    LogCapture log;
+    Start("127.0.0.1", 7000);
+    ASSERT_TRUE(transport->PeerWrite(ControlFrame(2674, 1), 0));
+    Frame();
+    ASSERT_EQ(started, 1);
+    const ServerListXML& list = ServerListXML::Instance();
+    EXPECT_TRUE(list.NetServerListPending());
+
+    std::string flipped = kList;
+    for (char& c : flipped) c = static_cast<char>(~c);
+    ASSERT_TRUE(transport->PeerWrite(ListFrame(flipped), 0));
+    Frame();
+    Frame();
+    EXPECT_EQ(transport->ConnectCalls(0).size(), 2u) << "a damaged list asks again at once";
+    EXPECT_TRUE(Logged(log, "the server's list is no XML"));
+    EXPECT_TRUE(Logged(log, "asking the login server again for its list (1 of 3): it came damaged"));
+    EXPECT_FALSE(list.IsNetServerListLoaded());
+    EXPECT_EQ(list.GetServerCount(), 0) << "the file's list (here none) stays";
+
+    now += StartupConnection::kServerListWaitMs - 1;
+    Frame();
+    EXPECT_EQ(transport->ConnectCalls(0).size(), 2u);
+    now += 1;
+    Frame();
+    EXPECT_EQ(transport->ConnectCalls(0).size(), 3u);
+    EXPECT_TRUE(Logged(log, "asking the login server again for its list (2 of 3): it did not come within 10 s of the connect"));
+
+    // A piece that claims more than its frame holds is refused by the
+    // message layer: no list, so the wait runs out.
+    ASSERT_TRUE(transport->PeerWrite(ListFrame(kList, 5), 0));
+    Frame();
+    now += StartupConnection::kServerListWaitMs;
+    Frame();
+    EXPECT_EQ(transport->ConnectCalls(0).size(), 4u);
+    EXPECT_TRUE(Logged(log, "(3 of 3)"));
+
+    now += StartupConnection::kServerListWaitMs;
+    Frame();
+    Frame();
+    EXPECT_EQ(transport->ConnectCalls(0).size(), 4u) << "the asks are spent";
+    EXPECT_TRUE(list.NetServerListFailed());
+    EXPECT_TRUE(Logged(log, "no server list after asking the login server 3 times again"));
+    ASSERT_TRUE(transport->PeerWrite(ListFrame(kList), 0));
+    Frame();
+    EXPECT_TRUE(list.IsNetServerListLoaded()) << "a list that comes late still counts";
+    EXPECT_FALSE(list.NetServerListFailed());
+}
+
+TEST_F(StartupConnectionTest, AListThatComesOnALaterAskIsTheOneToLogInWith) {
+    LogCapture quiet;
+    Start("127.0.0.1", 7000);
+    ASSERT_TRUE(transport->PeerWrite(ControlFrame(2674, 1), 0));
+    Frame();
+    now += StartupConnection::kServerListWaitMs;
+    Frame();
+    ASSERT_EQ(transport->ConnectCalls(0).size(), 2u);
+    ASSERT_TRUE(transport->PeerWrite(ListFrame(kList), 0));
+    Frame();
+    const ServerListXML& list = ServerListXML::Instance();
+    EXPECT_TRUE(list.IsNetServerListLoaded());
+    EXPECT_FALSE(list.NetServerListPending());
+    ASSERT_TRUE(ServerListXML::Instance().GetServerInfo(3));
+    now += 10 * StartupConnection::kServerListWaitMs;
+    Frame();
+    EXPECT_EQ(transport->ConnectCalls(0).size(), 2u) << "nothing more is asked";
 }
 
 }  // namespace

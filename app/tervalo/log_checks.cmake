@@ -115,15 +115,26 @@ function(play_beside_peer script peer_log data_folder play)
   endif()
 endfunction()
 
+# The login road PEER_SCRIPT into the caller's `out_var`, without its
+# answers to the requests numbered after (a feature script answers them).
+function(road_without out_var)
+  file(READ "${PEER_SCRIPT}" road)
+  foreach(number ${ARGN})
+    string(REGEX REPLACE "\non ${number} [^\n]*" "" road "${road}")
+  endforeach()
+  set(${out_var} "${road}" PARENT_SCOPE)
+endfunction()
+
 # A play run on a character of its own: DIR emptied, the game server's
 # folder PEER with the record `char_transfer.py <record> PEER` writes and the
 # script `script` (the login road of PEER_SCRIPT, then the file `requests`);
 # then the client plays PLAY beside the server. The run's log goes into the
 # caller's variable `log_var`; a run that fails stops the test. With
 # "QUEST_FRAME <name> <file>" the reply frame that `QUEST_FRAMES write <name>`
-# makes is put beside the script as <file> first.
+# makes is put beside the script as <file> first; with "DROP <number>..."
+# the road's answers to those requests are left out, for the feature's own.
 function(play_on_record record requests script log_var)
-  cmake_parse_arguments(arg "" "" "QUEST_FRAME" ${ARGN})
+  cmake_parse_arguments(arg "" "" "QUEST_FRAME;DROP" ${ARGN})
   record_peer_folder(${record})
   if(arg_QUEST_FRAME)
     list(GET arg_QUEST_FRAME 0 frame)
@@ -134,7 +145,7 @@ function(play_on_record record requests script log_var)
       message(FATAL_ERROR "quest_frames.py write ${frame} failed")
     endif()
   endif()
-  file(READ "${PEER_SCRIPT}" road)
+  road_without(road ${arg_DROP})
   file(READ "${requests}" more)
   file(WRITE "${PEER}/${script}" "${road}\n${more}")
   play_beside_peer("${PEER}/${script}" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")

@@ -97,6 +97,18 @@ function(tourn_peer_folder)
   endif()
 endfunction()
 
+# A play run must not end while the client waits on a request the server
+# never answered (one holding the request lock, or the flight the role waits
+# to land from): the client names each at its exit, and the run stops,
+# naming `what`.
+function(expect_every_request_answered what log)
+  string(REGEX MATCHALL "the game exits while request [0-9]+ \\([^)]*\\) has had no answer" waiting "${log}")
+  if(waiting)
+    string(REPLACE ";" "\n" waiting "${waiting}")
+    message(FATAL_ERROR "${what} ended with a request unanswered:\n${waiting}\n${log}")
+  endif()
+endfunction()
+
 # Runs tervalo --play PLAY beside the scripted game server with the peer
 # script SCRIPT (its log in PEER_LOG) on the data folder DATA_FOLDER, with
 # any further client options after (and the server's own options in the
@@ -113,6 +125,8 @@ function(play_beside_peer script peer_log data_folder play)
     get_filename_component(name "${play}" NAME)
     message(FATAL_ERROR "tervalo --play ${name} exited with ${code}:\n${out}${err}")
   endif()
+  get_filename_component(name "${play}" NAME)
+  expect_every_request_answered("tervalo --play ${name}" "${out}${err}")
 endfunction()
 
 # The login road PEER_SCRIPT into the caller's `out_var`, without its
@@ -186,6 +200,11 @@ function(run_beside_world_peer out_code out_log out_peer input)
   set(peer "")
   if(EXISTS "${PEER}/peer.jsonl")
     file(READ "${PEER}/peer.jsonl" peer)
+  endif()
+  # A play that ran to its end has every request answered.
+  string(FIND "${ARGN}" "--play" played)
+  if(code EQUAL 0 AND NOT played EQUAL -1)
+    expect_every_request_answered("tervalo ${ARGN}" "${out}${err}")
   endif()
   set(${out_code} "${code}" PARENT_SCOPE)
   set(${out_log} "${out}${err}" PARENT_SCOPE)

@@ -21,10 +21,10 @@ expect_in_order("peach.play" FIRST "${log}"
     "play: [0-9]+ expect text Animation/Label 需先通过桃溪"
     "play: [0-9]+ press PeachMapItem2/Button_City"
     "play: [0-9]+ wait reply 2339"
+    "play: [0-9]+ wait reply 1077"
     "play: quit")
+# The trip granted, then its flight and the peach map's loading.
 peer_log_from(320 after)
-expect_in_order("the trip" ONCE "${after}"
-    "\"dir\":\"in\",\"number\":320,"
-    "\"dir\":\"out\",\"number\":2339,")
+expect_peer_frames("the trip" "${after}" "320;2339;1076;47;1077" "in 320;out 2339;out 1076;in 47;out 1077")
 expect_kept_members("peach_request.json|1MD|1102")
-message(STATUS "tervalo --play peach.play: the peach carousel from the world map shows its three maps and asks for the brook's free trip")
+message(STATUS "tervalo --play peach.play: the peach carousel from the world map shows its three maps and flies the brook's free trip")

@@ -2,7 +2,11 @@
 """Builds the bundled sample content: the app package and the file-server tree.
 
     make_content.py OUT_DIR [--file-key TEXT] [--iv TEXT] [--project NAME]
-                    [--platform FOLDER] [--server-patch N]
+                    [--platform FOLDER] [--server-patch N] [--skip-check]
+
+First the content check (tools/content_check/content_check.py) runs on the
+sources: when a reference of the content does not resolve, its faults are
+printed and nothing is written (exit code 1). --skip-check leaves it out.
 
 OUT_DIR/            the app package (the client's data folder, read through
                     "file://" addresses), main version 5 patch 3:
@@ -375,8 +379,7 @@ def screen_documents(tmp):
 
 
 def fighter_resources(package):
-    """The fighters' model bundle and the animator configuration bundle;
-    their catalogue records."""
+    """The fighters' model bundle and the animator configuration bundle."""
     source = os.path.join(SOURCE, "res", "fighter")
     controller = os.path.join(source, FIGHTER_CONTROLLER + ".xml")
     name, number = FIGHTER_MODEL
@@ -392,61 +395,73 @@ def fighter_resources(package):
                 os.makedirs(os.path.dirname(os.path.join(tmp, entry)), exist_ok=True)
                 shutil.copyfile(path, os.path.join(tmp, entry))
             make_bundle.build(tmp, os.path.join(package, "res", bundle + ".bundle"), keep_ext=False, store=True)
-    return [{"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number},
-            {"label": cfg_label, "url": f"res/{cfg_name}.bundle", "name": cfg_name, "id": cfg_number}]
 
 
-def package_resources(package):
-    """The necessary resources, the sounds and the UI bundles into the package's res/;
-    returns their catalogue records (the same on both sides: never patched)."""
-    records = []
-    for name, label, number in NECESSARY + SOUNDS:
-        with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
-            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
-        records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
-    with open(os.path.join(SOURCE, "res", FIGHTER_CLIPS[0] + ".json"), "rb") as f:
-        clips = {FIGHTER_CLIPS[1]: f.read()}
-    # Each model bundle once, in the order the scene configurations place
-    # them (the town's square serves several scenes).
-    scene_models = []
+def scene_models():
+    """Each model the scene configurations place, once, in the order they
+    place them (the town's square serves several scenes)."""
+    models = []
     for _, _, placed in SCENE_CFGS:
         for m in placed:
-            if (m[0], m[1]) not in scene_models:
-                scene_models.append((m[0], m[1]))
-    for name, number in scene_models + NPC_MODELS:
-        with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
-            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
-                         clips if name in FIGHTING_MODELS else None)
-        records.append({"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number})
-    for name, number in MONSTER_BONES + CROP_BONES + BOX_BONES + PET_BONES:
-        with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
-            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
-                         clips if name in FIGHTING_MODELS else None)
-        records.append({"label": BONE_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number})
-    for cfg_name, cfg_number, models in SCENE_CFGS:
-        write_bundle(os.path.join(package, "res", cfg_name + ".bundle"), cfg_name, scene_cfg(cfg_name, models))
-        records.append({"label": CFG_LABEL, "url": f"res/{cfg_name}.bundle", "name": cfg_name, "id": cfg_number})
-    records += fighter_resources(package)
-    with tempfile.TemporaryDirectory() as tmp:
-        names = screen_bundles.pack(screen_documents(tmp), os.path.join(ROOT, "content", "ui", "screens"),
-                                    os.path.join(package, "res"))
-    # After the screens, whose packing clears the ui_ bundles that are no screen.
-    for name, label, number in UI_EFFECTS:
-        with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
-            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
-        records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
-    # The floating numbers: the manager's template and its atlas in one bundle.
-    make_bundle.build(os.path.join(SOURCE, "ui"), os.path.join(package, "res", HUD_BUNDLE), keep_ext=False, store=True)
+            if (m[0], m[1]) not in models:
+                models.append((m[0], m[1]))
+    return models
+
+
+def own_records(ui_bundles):
+    """The catalogue records of the package's own resources (the same on
+    both sides: never patched), given the UI bundles' file names."""
+    records = [{"label": label, "url": f"res/{name}.bundle", "name": name, "id": number}
+               for name, label, number in NECESSARY + SOUNDS]
+    records += [{"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number}
+                for name, number in scene_models() + NPC_MODELS]
+    records += [{"label": BONE_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number}
+                for name, number in MONSTER_BONES + CROP_BONES + BOX_BONES + PET_BONES]
+    records += [{"label": CFG_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number}
+                for name, number, _ in SCENE_CFGS]
+    name, number = FIGHTER_MODEL
+    cfg_name, cfg_label, cfg_number = ANIMATOR_CFG
+    records += [{"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number},
+                {"label": cfg_label, "url": f"res/{cfg_name}.bundle", "name": cfg_name, "id": cfg_number}]
+    records += [{"label": label, "url": f"res/{name}.bundle", "name": name, "id": number}
+                for name, label, number in UI_EFFECTS]
     records.append({"label": UI_LABEL, "url": f"res/{HUD_BUNDLE}", "name": HUD_RECORD[0], "id": HUD_RECORD[1]})
     # ui_game_main first, then the screens in name order.
-    names.sort(key=lambda n: (n != "ui_game_main.bundle", n))
+    names = sorted(ui_bundles, key=lambda n: (n != "ui_game_main.bundle", n))
     for i, bundle in enumerate(names):
-        name = bundle[:-len(".bundle")]
-        records.append({"label": UI_LABEL, "url": f"res/{bundle}", "name": name, "id": UI_FIRST_ID + i})
+        records.append({"label": UI_LABEL, "url": f"res/{bundle}", "name": bundle[:-len(".bundle")],
+                        "id": UI_FIRST_ID + i})
     for r in records:
         r["version"] = PACKAGE_MAIN * 1000 + PACKAGE_PATCH
         r["size"] = 0
     return records
+
+
+def package_resources(package):
+    """The necessary resources, the sounds and the UI bundles into the package's res/;
+    returns their catalogue records."""
+    for name, _, _ in NECESSARY + SOUNDS:
+        with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
+            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
+    with open(os.path.join(SOURCE, "res", FIGHTER_CLIPS[0] + ".json"), "rb") as f:
+        clips = {FIGHTER_CLIPS[1]: f.read()}
+    for name, _ in scene_models() + NPC_MODELS + MONSTER_BONES + CROP_BONES + BOX_BONES + PET_BONES:
+        with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
+            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
+                         clips if name in FIGHTING_MODELS else None)
+    for cfg_name, _, models in SCENE_CFGS:
+        write_bundle(os.path.join(package, "res", cfg_name + ".bundle"), cfg_name, scene_cfg(cfg_name, models))
+    fighter_resources(package)
+    with tempfile.TemporaryDirectory() as tmp:
+        names = screen_bundles.pack(screen_documents(tmp), os.path.join(ROOT, "content", "ui", "screens"),
+                                    os.path.join(package, "res"))
+    # After the screens, whose packing clears the ui_ bundles that are no screen.
+    for name, _, _ in UI_EFFECTS:
+        with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
+            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
+    # The floating numbers: the manager's template and its atlas in one bundle.
+    make_bundle.build(os.path.join(SOURCE, "ui"), os.path.join(package, "res", HUD_BUNDLE), keep_ext=False, store=True)
+    return own_records(names)
 
 
 # The art bundles, with the patch that last changed each (0: only the package's).
@@ -458,6 +473,13 @@ ART = [
     ("mdl_boots", 7, "boots, added in patch 7"),
     ("mdl_cloak", 0, "cloak, as the package has it"),
 ]
+
+
+def art_records():
+    """The catalogue records of the art bundles (the dependence bundles enter
+    through ResDepend.xml), each with the patch that last changed it."""
+    return [{"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": 101 + i, "patch": patch}
+            for i, (name, patch, _) in enumerate(ART) if not name.startswith("dep_")]
 
 
 def build(out, file_key=DEFAULT_FILE_KEY, iv=DEFAULT_IV, project="Tervalo", platform="Windows", server_patch=7,
@@ -480,13 +502,12 @@ def build(out, file_key=DEFAULT_FILE_KEY, iv=DEFAULT_IV, project="Tervalo", plat
 
     def records(server_side):
         recs = list(own)
-        for i, (name, patch, _) in enumerate(ART):
-            if name.startswith("dep_"):
-                continue  # dependence bundles enter through ResDepend.xml
+        for r in art_records():
+            patch = r["patch"]
             changed = server_side and patch and patch <= server_patch
-            recs.append({"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name,
+            recs.append({"label": r["label"], "url": r["url"], "name": r["name"],
                          "version": PACKAGE_MAIN * 1000 + (patch if changed else PACKAGE_PATCH),
-                         "size": sizes.get(name, 0) if changed else 0, "id": 101 + i})
+                         "size": sizes.get(r["name"], 0) if changed else 0, "id": r["id"]})
         return recs
 
     xml = xml_entries(sizes)
@@ -541,7 +562,18 @@ def main(argv):
     ap.add_argument("--project", default="Tervalo")
     ap.add_argument("--platform", default="Windows")
     ap.add_argument("--server-patch", type=int, default=7)
+    ap.add_argument("--skip-check", action="store_true", help="leave the content check out")
     args = ap.parse_args(argv)
+    if not args.skip_check:
+        sys.path.insert(0, os.path.join(HERE, "content_check"))
+        import content_check  # noqa: E402
+        faults = content_check.check(ROOT)
+        if faults:
+            for line in faults:
+                print(line, file=sys.stderr)
+            print(f"make_content: {len(faults)} references of the content do not resolve; nothing written",
+                  file=sys.stderr)
+            return 1
     build(args.out, args.file_key, args.iv, args.project, args.platform, args.server_patch)
     print(f"{args.out}: package {PACKAGE_MAIN}.{PACKAGE_PATCH}, server {PACKAGE_MAIN}.{args.server_patch}")
     return 0

@@ -5,6 +5,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Stage/ui/Markup.h"
 #include "Tervalo/Account/BaiJiaXingXML.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -92,7 +93,7 @@ bool CMainRole::IsHeroSearchMap(bool bShowTips) const {
     if (name.empty()) name = BaiJiaXingXML::GetBornName();
     std::string tip;
     if (name.empty()) return true;
-    if (stage::TryFormat(tip, LogicCommon::TableString(eEnumType_HeroSearchTips), name)) {
+    if (stage::TryFormat(tip, LogicCommon::TableString(eEnumType_HeroSearchTips), stage::Markup::Escape(name))) {
         ShowTip(tip);
     } else {
         DebugCustom::LogError("IsHeroSearchMap: string 852 is no search tip");

@@ -8,6 +8,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Stage/ui/Markup.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -137,7 +138,7 @@ void CMainRole::ShowSoloMailTips(const CGMailData* mail, bool bShowBox) {
     std::string text;
     switch (mail->m_nMailType) {
     case 1: ShowTip(LogicCommon::TableString(eEnumType_Solo_MaxTime)); return;
-    case 2: text = TableText(eEnumType_Solo_Lost1, mail->m_szText); break;
+    case 2: text = TableText(eEnumType_Solo_Lost1, stage::Markup::Escape(mail->m_szText)); break;
     case 3: text = LogicCommon::TableString(eEnumType_Solo_Lost2); break;
     case 4: text = LogicCommon::TableString(eEnumType_Solo_Lost3); break;
     default: return;

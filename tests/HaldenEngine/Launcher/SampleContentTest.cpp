@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr const char* kGenerator = "tools/make_content.py --platform Android";
+// The content check is a test of its own (content_check).
+constexpr const char* kGenerator = "tools/make_content.py --platform Android --skip-check";
 
 std::map<std::string, std::string> Files(const std::filesystem::path& root) {
     std::map<std::string, std::string> files;

@@ -17,6 +17,7 @@
 #include "Tervalo/Records/S_GMailData.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Stage/testkit/WorldFixture.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/TextLabel.h"
 #include "TervaloUtil/Tables/CDiamondTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -163,6 +164,15 @@ TEST_F(MainRoleGiftsTest, MailNoticesByType) {
     role->ShowSoloMailTips(&gone, true);
     role->ShowSoloMailTips(nullptr, true);
     EXPECT_TRUE(host->tips.empty());
+
+    // The rival's name comes from the server: its brackets start no tag.
+    S_GMailData marked = Mail(3, 2, now + kHour);
+    marked.szText = "[ff0000]Iron Fist[-]";
+    CGMailData coloured;
+    coloured.SetServerData(&marked);
+    role->ShowSoloMailTips(&coloured, false);
+    ASSERT_EQ(host->tips.size(), 1u);
+    EXPECT_EQ(host->tips[0], "lost to " + stage::Markup::Escape("[ff0000]Iron Fist[-]"));
 }
 
 TEST_F(MainRoleGiftsTest, MailsAreAddedOnceAndDeletedWithTheirBox) {

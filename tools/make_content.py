@@ -211,8 +211,9 @@ NECESSARY.append(("san_package", "场景动画", 240))
 # creation's music and the forge's intensify.
 SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206), ("mus_forge", "声音", 209)]
 # The screens' centre effects (the effect names of the centre effect
-# manager), each content/source/res/<name>.json: the pet's basis raised.
-UI_EFFECTS = [("ui_eff_hero_star", "特效", 8002)]
+# manager), each content/source/res/<name>.json: the pet's basis raised and
+# its blood raised.
+UI_EFFECTS = [("ui_eff_hero_star", "特效", 8002), ("ui_eff_levelup_succeed", "特效", 8005)]
 # The scene configurations (the SceneCfgID of csv/Scene) and the models
 # their entity lists place, each model content/source/res/<name>.json: the
 # main city's (scene 1) and the woods' fight map's (scene 5).

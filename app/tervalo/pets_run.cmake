@@ -13,7 +13,8 @@
 # character, the hero screen's pet slot taking the hero's pet out of battle
 # and a pack pet into it, then the blood promotion and the release with its
 # question. MODE map: tests/fixtures/pet_map.play, the pet-map building's
-# entry, the flight to the pet map in its own state and a search there.
+# entry, the flight to the pet map in its own state, a search there and the
+# return to town after its question.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -DPLAY=... [-DMODE=screens|care|map] -P pets_run.cmake
 
@@ -51,14 +52,20 @@ if(MODE STREQUAL "map")
       "play: [0-9]+ press MainPetMap/Button_SearchStart"
       "play: [0-9]+ move 6 4"
       "play: [0-9]+ press MainPetMap/Button_Search[^S]"
+      "play: [0-9]+ press MainPetMap/Button_Return"
+      "play: [0-9]+ press MessageBox/Buttons/Button_Yes"
+      "play: [0-9]+ wait reply 1084"
+      "play: [0-9]+ wait state game"
       "play: quit")
   # The entry, its flight and the map's report, then the spot and the
-  # search, each answered before the next request.
+  # search, each answered before the next request; then the return, granted,
+  # and the flight to town with its report.
   peer_log_from(340 after)
-  expect_peer_frames("the pet-map frames" "${after}" "340;1543;46;1076;47;1077"
-                     "in 340;out 1543;in 46;out 1076;in 47;out 1077;in 340;out 1543;in 340;out 1543")
-  expect_kept_members("pet_map_1.json|1OE|1" "pet_map_2.json|1OE|2" "pet_map_3.json|1OE|3" "map_loaded.json|1MD|12")
-  message(STATUS "tervalo --play ${play_name}: the pet-map building leads to the pet map, where a spot is found and searched")
+  expect_peer_frames("the pet-map frames" "${after}" "340;1543;46;1076;47;1077;53;1084"
+                     "in 340;out 1543;in 46;out 1076;in 47;out 1077;in 340;out 1543;in 340;out 1543;in 53;out 1084;in 46;out 1076;in 47;out 1077")
+  expect_kept_members("pet_map_1.json|1OE|1" "pet_map_2.json|1OE|2" "pet_map_3.json|1OE|3" "return_city.json|1DE|0"
+                      "map_loaded.json|1MD|1")
+  message(STATUS "tervalo --play ${play_name}: the pet-map building leads to the pet map, where a spot is found and searched, and the return leads back to town")
   return()
 endif()
 if(MODE STREQUAL "care")

@@ -141,6 +141,15 @@ bool CustomTerrain::isComplexTexture(std::uint32_t texture) const {
 }
 
 void CustomTerrain::paintTile(const stage::Vector2& vPaintGrid, std::uint32_t uTextureIndex) {
+    // Without any layer texture (a project whose textures are not loaded)
+    // there is nothing to paint with: said once, not for every tile.
+    if (mTextureCount <= 0) {
+        if (!mNoTexturesTold) {
+            mNoTexturesTold = true;
+            stage::LogSink::Write(stage::LogLevel::Warning, "paintTile: no layer texture is set; tiles are not painted");
+        }
+        return;
+    }
     if (uTextureIndex >= kMeshTextureSets || uTextureIndex >= static_cast<std::uint32_t>(std::max(mTextureCount, 0))) {
         stage::LogSink::Write(stage::LogLevel::Error, "paintTile texture " + std::to_string(uTextureIndex) +
                                                           " out of range, textures " + std::to_string(mTextureCount));

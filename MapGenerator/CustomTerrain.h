@@ -108,6 +108,8 @@ public:
     std::array<TextureCoord, 32> mTextureCoordComplex{};
     std::array<TextureCoord, 16> mTextureCoordSimple{};
     std::int32_t mTextureCount = 0;
+    // Painting without any layer texture set was told once.
+    bool mNoTexturesTold = false;
     std::array<bool, TEXTURE_MAX_COUNT> mTextureComplex{};
 
 private:

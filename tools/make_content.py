@@ -53,6 +53,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -211,9 +212,28 @@ NECESSARY.append(("san_package", "场景动画", 240))
 # creation's music and the forge's intensify.
 SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206), ("mus_forge", "声音", 209)]
 # The screens' centre effects (the effect names of the centre effect
-# manager), each content/source/res/<name>.json: the pet's basis raised and
-# its blood raised.
-UI_EFFECTS = [("ui_eff_hero_star", "特效", 8002), ("ui_eff_levelup_succeed", "特效", 8005)]
+# manager), each content/source/res/<name>.json: a hero's star raised (and
+# the pet's basis), the role's level gained, an intensify, a level-up (the
+# pet's blood) and a revival; and the ring of the NPC chosen.
+UI_EFFECTS = [("ui_eff_hero_star", "特效", 8002), ("ui_eff_player_levelup", "特效", 8005),
+              ("ui_eff_intensify_succeed", "特效", 8006), ("ui_eff_levelup_succeed", "特效", 8007),
+              ("ui_eff_relive_succeed", "特效", 8008), ("ui_eff_npc_select", "特效", 8009)]
+# The effects the screens' effect controls name: the meridian page's
+# acupoints, the own skill's creation, the last hit of a fight, the treasure
+# house's box opening (whose end opens the boxes), the pet map's found spot
+# and the tower's layer.
+UI_EFFECTS.append(("ui_eff_jingmai", "特效", 8015))
+UI_EFFECTS.append(("ui_eff_custom_skill", "特效", 8016))
+UI_EFFECTS.append(("ui_eff_last_hit", "特效", 8017))
+UI_EFFECTS.append(("ui_eff_open_box", "特效", 8018))
+UI_EFFECTS.append(("ui_eff_pet_find", "特效", 8019))
+UI_EFFECTS.append(("ui_eff_pata", "特效", 8020))
+# The making screen's working effects, one for each kind of making:
+# carving, alchemy, cooking and brewing.
+UI_EFFECTS.append(("vfx_cut01", "特效", 8021))
+UI_EFFECTS.append(("vfx_liandan", "特效", 8022))
+UI_EFFECTS.append(("vfx_cook", "特效", 8023))
+UI_EFFECTS.append(("vfx_liangjiu", "特效", 8024))
 # The scene configurations (the SceneCfgID of csv/Scene) and the models
 # their entity lists place, each model content/source/res/<name>.json: the
 # main city's (scene 1) and the woods' fight map's (scene 5).
@@ -259,6 +279,8 @@ TOWN_MODELS.append(("mdl_gate_east", 1002, (16.0, 10.0, 8.0), (2.0, 2.0, 2.0), N
 # The tea house, the town's visit building (building 1001 of csv/Build, of
 # type VisitItem), past the pet valley's.
 TOWN_MODELS.append(("mdl_build_teahouse", 1003, (20.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
+# The market (building 2001, of type ShenMiShop), past the tea house.
+TOWN_MODELS.append(("mdl_build_market", 8011, (22.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
 # name, id: the creature models, each content/source/res/<name>.json: the
 # NPC models (the m_nResID of csv/Npc), the woods' bandit (csv/Monster 101)
 # and the fighters the heroes of csv/Hero field (rows 0 and 1).
@@ -326,6 +348,14 @@ SCENE_CFGS = [("cfg_scene-001", 208, TOWN_MODELS), ("cfg_scene-002", 251, FIGHT_
 # steps on it and a trap, in a box that holds the whole map.
 WOODS_MODELS = [("mdl_woods_mechanisms", 2003, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
 SCENE_CFGS.append(("cfg_scene-003", 2002, WOODS_MODELS))
+# The pet valley's scene (scene 4, of the pet map 12): the town's square as
+# its ground, where the search spots are found.
+SCENE_CFGS.append(("cfg_scene-004", 8004, TREASURE_MODELS))
+# name, id, width, height, colour: the scenes' big minimaps (the BigMiniMap
+# of csv/Scene), light-map bundles whose document holds the picture: the
+# pet valley's, one grass-green picture.
+LIGHT_LABEL = "光照图"
+BIG_MINIMAPS = [("ltm_scene-004", 8010, 64, 64, (96, 160, 80))]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"
@@ -369,6 +399,22 @@ def scene_cfg(name, models):
               + block("mapPoint", struct.pack("<i", 0)))
     return struct.pack("<i", 2147483647) + text(name) + struct.pack("<i", 1) + b"\x00" + blocks + text("end") + \
         struct.pack("<i", 0)
+
+
+def png(width, height, colour):
+    """A picture of one colour as PNG bytes (RGB, 8 bits, no filter)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    row = b"\0" + bytes(colour) * width
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(row * height, 9))
+            + chunk(b"IEND", b""))
+
+
+def big_minimap(name):
+    """The light-map document: its pictures in a Texture2DHolder."""
+    return json.dumps({"format": "stage.nodes/1", "root": {"name": name, "components": [
+        {"type": "Texture2DHolder", "settings": {"texs": [name + ".png"]}}]}}).encode("utf-8")
 
 
 def screen_documents(tmp):
@@ -420,6 +466,8 @@ def own_records(ui_bundles):
                 for name, number in MONSTER_BONES + CROP_BONES + BOX_BONES + PET_BONES]
     records += [{"label": CFG_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number}
                 for name, number, _ in SCENE_CFGS]
+    records += [{"label": LIGHT_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number}
+                for name, number, _, _, _ in BIG_MINIMAPS]
     name, number = FIGHTER_MODEL
     cfg_name, cfg_label, cfg_number = ANIMATOR_CFG
     records += [{"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number},
@@ -452,6 +500,9 @@ def package_resources(package):
                          clips if name in FIGHTING_MODELS else None)
     for cfg_name, _, models in SCENE_CFGS:
         write_bundle(os.path.join(package, "res", cfg_name + ".bundle"), cfg_name, scene_cfg(cfg_name, models))
+    for name, _, width, height, colour in BIG_MINIMAPS:
+        write_bundle(os.path.join(package, "res", name + ".bundle"), name, big_minimap(name),
+                     {name + ".png": png(width, height, colour)})
     fighter_resources(package)
     with tempfile.TemporaryDirectory() as tmp:
         names = screen_bundles.pack(screen_documents(tmp), os.path.join(ROOT, "content", "ui", "screens"),

@@ -17,6 +17,7 @@
 #include "HaldenEngine/Resource/ResPathName.h"
 #include "HaldenEngine/Resource/Resource.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
+#include "Stage/net/DownloadCache.h"
 #include "Stage/prefs/AtomicFile.h"
 #include "Stage/prefs/KeyValueStore.h"
 #include "Stage/runtime/Exceptions.h"
@@ -535,6 +536,12 @@ void Launcher::Retry(const std::shared_ptr<Resource>& res, const ResourceLoadedC
     }
     if (!bFreshResource) res->ChangeServerBase();
     if (!continuation) return;
+    // A cached copy that failed to load would answer the retry again: the
+    // retry downloads the file anew.
+    const std::string cachedName = stage::DownloadCache::NameFromUrl(res->GetFullUrl());
+    if (GameFlow().IsCached(cachedName, info->iVersion) && GameFlow().DropCached(cachedName, info->iVersion)) {
+        DebugCustom::Log(name + " cached copy dropped before the retry");
+    }
     DebugCustom::LogError(name + " retry download ");
     if (!bFreshResource) {
         ResourceManagerFactory::LoadResource(info, continuation);

@@ -42,4 +42,8 @@ bool LauncherGameFlow::IsCached(const std::string& fileName, std::int32_t versio
     return stage::HttpClient::GetInstance().IsCached(fileName, version);
 }
 
+bool LauncherGameFlow::DropCached(const std::string& fileName, std::int32_t version) {
+    return stage::HttpClient::GetInstance().RemoveCached(fileName, version);
+}
+
 bool LauncherGameFlow::ClearDownloadCache() { return stage::HttpClient::GetInstance().ClearCache(); }

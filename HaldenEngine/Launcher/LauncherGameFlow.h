@@ -59,7 +59,9 @@ public:
     virtual bool AddFormular(std::int32_t id, const std::string& formula);
 
     // The engine's download cache: whether it holds this version of a file
-    // name, and emptying it (false when something could not be removed).
+    // name, dropping that copy, and emptying it (false when something could
+    // not be removed).
     virtual bool IsCached(const std::string& fileName, std::int32_t version);
+    virtual bool DropCached(const std::string& fileName, std::int32_t version);
     virtual bool ClearDownloadCache();
 };

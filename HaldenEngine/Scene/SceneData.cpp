@@ -33,18 +33,22 @@ void AppendNumbers(std::string_view text, std::vector<std::uint32_t>& out, std::
 
 void SceneData::MakeSize() {
     if (strSize.empty()) {
-        DebugCustom::LogError("map size invalid");
+        DebugCustom::LogError("map size invalid: scene " + std::to_string(nMapID) + " has none");
         return;
     }
     const std::vector<std::string> parts = stage::Split(strSize, 'x');
-    if (parts.size() != 3) DebugCustom::LogError("map size invalid");
+    if (parts.size() != 3) {
+        DebugCustom::LogError("map size invalid: scene " + std::to_string(nMapID) + " has \"" + strSize + "\"");
+    }
     std::int32_t* sizes[3] = {&iSize_W, &iSize_D, &iSize_H};
     for (std::size_t i = 0; i < parts.size() && i < 3; ++i) *sizes[i] = IntOf(parts[i]);
 }
 
 void SceneData::MakeGammaCorrection() {
     const std::vector<std::string> parts = stage::Split(sRGB, '|');
-    if (parts.size() != 4) DebugCustom::LogError("map GammaCorrection invalid");
+    if (parts.size() != 4) {
+        DebugCustom::LogError("map GammaCorrection invalid: scene " + std::to_string(nMapID) + " has \"" + sRGB + "\"");
+    }
     float* channels[4] = {&vGammaCorrection.a, &vGammaCorrection.r, &vGammaCorrection.g, &vGammaCorrection.b};
     for (std::size_t i = 0; i < parts.size() && i < 4; ++i) *channels[i] = FloatOf(parts[i]);
 }

@@ -24,7 +24,9 @@ void FreelookCamera::OnStart() {
 
 void FreelookCamera::OnFrame() {
     const stage::InputState& input = stage::InputState::GetInstance();
-    if (input.GetKeyDown(stage::KeyCode::Escape)) stage::AppInfo::GetInstance().Quit();
+    if (input.GetKeyDown(stage::KeyCode::Escape)) {
+        stage::AppInfo::GetInstance().Quit("the free-look camera's Escape key");
+    }
     const stage::Vector2 mouse = input.MouseAxes();
     if (Axis == MouseX || Axis == MouseXandY) rotationX += mouse.x * sensitivityX;
     if (Axis == MouseY || Axis == MouseXandY) rotationY += mouse.y * sensitivityY;

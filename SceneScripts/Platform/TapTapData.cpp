@@ -163,7 +163,7 @@ void TapTapData::DoUpdate(const std::string& /*strUpdateText*/, bool bForce, con
         bCancel = true;
         if (m_bForceUpdate) {
             DebugCustom::LogError("Update Quit");
-            stage::AppInfo::GetInstance().Quit();
+            stage::AppInfo::GetInstance().Quit("the platform's forced update, refused");
         } else {
             DebugCustom::LogError("Update EnterWorld");
             if (LoginLogic* login = LoginLogic::GetInstance()) login->OnUpdateEnterWorld();

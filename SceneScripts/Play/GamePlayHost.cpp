@@ -3,13 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Scene/AStar.h"
 #include "ImitatorLib/StateID.h"
 #include "SceneScripts/Play/PlayScript.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/nav/NavigationService.h"
 #include "Stage/runtime/TextOps.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
@@ -121,6 +124,24 @@ std::optional<stage::Vector3> GamePlayHost::MoveRole(float x, float z) {
     finger.OnSingleTap_Lua(x, z);
     const stage::Vector2 target = finger.MoveTarget();
     return stage::Vector3{target.x, role->GetPos().y, target.y};
+}
+
+std::optional<std::string> GamePlayHost::OffGround(float x, float z) {
+    // The scene's walkable ground is its navigation mesh where it has one,
+    // else its grid of blocks; a scene with neither cannot tell.
+    const stage::NavigationService& nav = stage::NavigationService::GetInstance();
+    if (nav.InstanceCount() > 0) {
+        const std::shared_ptr<CMainRole> role = MainRole();
+        const stage::Vector3 at{x, role ? role->GetPos().y : 0.0f, z};
+        const std::optional<stage::Vector3> near = nav.NearestPoint(at, kGroundReach);
+        if (near && std::hypot(near->x - x, near->z - z) <= kGroundReach) return std::nullopt;
+        return fmt::format("({:.2f}, {:.2f}) is off the scene's navigation mesh", x, z);
+    }
+    if (AStar::HasSearchSpace() && AStar::GetNode(AStar::CellOf(x), AStar::CellOf(z)) == nullptr) {
+        return fmt::format("({:.2f}, {:.2f}) lies outside the scene's grid of {} x {} blocks", x, z, AStar::Width(),
+                           AStar::Height());
+    }
+    return std::nullopt;
 }
 
 bool GamePlayHost::RoleWalking() {

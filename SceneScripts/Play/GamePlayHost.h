@@ -29,6 +29,9 @@ public:
         std::function<bool()> inWorld;
     };
 
+    // How far from a navigation mesh a walk's point may lie.
+    static constexpr float kGroundReach = 0.5f;
+
     explicit GamePlayHost(States states) : states_(std::move(states)) {}
 
     bool InState(std::string_view name) override;
@@ -38,6 +41,7 @@ public:
     std::optional<stage::Vector3> RolePosition() override;
     std::optional<stage::Vector3> MoveRole(float x, float z) override;
     bool RoleWalking() override;
+    std::optional<std::string> OffGround(float x, float z) override;
     std::optional<Touchable> FindTouchable(std::string_view name) override;
     bool Touch(std::string_view name, std::string& why) override;
     bool OpenScreen(std::string_view name, std::string& why) override;

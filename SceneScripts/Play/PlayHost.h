@@ -33,6 +33,9 @@ public:
     virtual std::optional<stage::Vector3> MoveRole(float x, float z) = 0;
     // The main role is in a walking state.
     virtual bool RoleWalking() = 0;
+    // Why (x, z) is off the scene's walkable ground, where a walk cannot end;
+    // nothing when it is on it (or the host cannot tell).
+    virtual std::optional<std::string> OffGround(float /*x*/, float /*z*/) { return std::nullopt; }
 
     // Where the named creature or scene object stands, and how near the main
     // role must come to touch it; none while there is none of that name.

@@ -537,6 +537,13 @@ PlayRunner::Result PlayRunner::RunRole(const PlayStep& step, double now) {
             return Result::Wait;
         }
         if (step.kind == Kind::Move) {
+            // A walk toward a point off the ground would end nowhere: the
+            // step fails and the role stays.
+            if (const std::optional<std::string> off =
+                    host_.OffGround(static_cast<float>(step.a), static_cast<float>(step.b))) {
+                Fail(step, "the main role cannot walk there: " + *off + "; it stands at " + Point(*at));
+                return Result::Fail;
+            }
             const std::optional<stage::Vector3> target =
                 host_.MoveRole(static_cast<float>(step.a), static_cast<float>(step.b));
             if (!target) {

@@ -21,9 +21,10 @@ AppInfo& AppInfo::GetInstance() {
 
 void AppInfo::ResetInstance() { Slot().reset(); }
 
-void AppInfo::Quit() {
+void AppInfo::Quit(std::string_view by) {
     if (quitRequested_) return;
     quitRequested_ = true;
+    quitBy_ = by;
     if (quitListener_) quitListener_();
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace stage {
@@ -73,9 +74,11 @@ public:
     void SetFocusListener(std::function<void(bool)> listener) { focusListener_ = std::move(listener); }
     void SetPauseListener(std::function<void(bool)> listener) { pauseListener_ = std::move(listener); }
 
-    // The game asks to quit; the program's loop ends after this frame.
-    void Quit();
+    // The game asks to quit; the program's loop ends after this frame. The
+    // first request counts: `by` names who asked, for the program's log.
+    void Quit(std::string_view by = "the game");
     bool QuitRequested() const { return quitRequested_; }
+    const std::string& QuitRequestedBy() const { return quitBy_; }
     void SetQuitListener(std::function<void()> listener) { quitListener_ = std::move(listener); }
 
     void OpenURL(const std::string& url);
@@ -99,6 +102,7 @@ private:
     std::function<void(bool)> focusListener_;
     std::function<void(bool)> pauseListener_;
     bool quitRequested_ = false;
+    std::string quitBy_;
     std::function<void()> quitListener_;
     std::vector<std::string> openedUrls_;
     std::function<void(const std::string&)> urlSink_;

@@ -173,7 +173,7 @@ std::optional<std::string> TextReader::ReadAllBytes(const std::filesystem::path&
         return std::nullopt;
     }
     if (std::filesystem::is_directory(path, ec)) {
-        error = "Access to the path '" + path.string() + "' is denied.";
+        error = "'" + path.string() + "' is a folder, not a file.";
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary | std::ios::in);

@@ -98,7 +98,7 @@ void AgreementLogic::Button_GuiardCancleOnButtonClick(stage::SceneNode*) {
 }
 
 void AgreementLogic::AgreeCallBack(bool bYes) {
-    if (bYes) stage::AppInfo::GetInstance().Quit();
+    if (bYes) stage::AppInfo::GetInstance().Quit("the consent screen, refused and left");
 }
 
 void AgreementLogic::Button_BackAgreeOnButtonClick(stage::SceneNode*) {

@@ -30,6 +30,7 @@
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Logging/LogMask.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 
 namespace {
@@ -128,7 +129,11 @@ void LoginLogic::FillInputs(const std::string& strAccount, const std::string& st
 }
 
 void LoginLogic::CheckConfig() {
-    if (Config::GetInstance().Damaged() && GetDictConfigValue("AccountName").empty()) RecoverAccount();
+    if (GetDictConfigValue("AccountName").empty()) {
+        RecoverAccount();
+    } else if (GetDictConfigValue(Config::kPasswordKey).empty()) {
+        RecoverPassword(GetDictConfigValue("AccountName"));
+    }
     const std::string account = GetDictConfigValue("AccountName");
     const std::string password = GetDictConfigValue(Config::kPasswordKey);
     const std::string server = GetDictConfigValue("ServerID");
@@ -151,26 +156,39 @@ void LoginLogic::CheckConfig() {
     const RandomString& random = RandomString::Instance();
     if (account.empty() && v != nullptr && v->GetusenameObject() != nullptr)
         v->GetusenameObject()->SetValue(random.GetRandomString(kDefaultAccountLength, true, false, false, false, "wn"));
-    if (password.empty() && v != nullptr && v->GetpasswordObject() != nullptr)
+    // A remembered account whose password is lost keeps its name and an
+    // empty password for the player to type.
+    if (account.empty() && v != nullptr && v->GetpasswordObject() != nullptr)
         v->GetpasswordObject()->SetValue(random.GetRandomString(kDefaultPasswordLength, true, true, true, false, ""));
+    if (!account.empty() && password.empty() && v != nullptr && v->GetusenameObject() != nullptr)
+        v->GetusenameObject()->SetValue(account);
 }
 
-// The damaged settings took the remembered account with them: the vault's
-// copy or the save's account takes its place; without either the player is
-// told, before a new account is offered in its place.
+// Settings without an account (damaged, cut or deleted) while the vault or
+// the save still holds one lost it: that account takes its place and the
+// file, when there, is set aside as damaged. Damaged settings that nothing
+// can recover are told to the player; without settings, a vault or a save
+// account this is a new player.
 void LoginLogic::RecoverAccount() {
+    Config& config = Config::GetInstance();
+    // The game platform's identity is never kept in the settings.
+    if (!config.Damaged() && GetDictConfigValue("LastLoginType") == "taptap") return;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     std::string account = Config::VaultAccount().value_or(std::string());
     const char* from = "the credential vault";
-    if (account.empty() && role) {
+    // Nor the device's own account (unbound, 19 digits), which logs in from
+    // the save by itself.
+    if (account.empty() && role && (config.Damaged() || !IsDeviceAccount(*role))) {
         account = role->AccountName();
         from = "the save";
     }
     if (account.empty()) {
+        if (!config.Damaged()) return;
         DebugCustom::LogError("LoginLogic: the login settings were damaged and the remembered account is lost");
         ShowResultBox(kTextSettingsLost, false);
         return;
     }
+    config.SetAsideDamaged("it holds no account while " + std::string(from) + " holds one");
     SetAccountInfoID(account);
     if (GetDictConfigValue(Config::kPasswordKey).empty()) {
         std::string password = Config::VaultPassword(account).value_or(std::string());
@@ -178,7 +196,28 @@ void LoginLogic::RecoverAccount() {
         if (!password.empty()) SetAccountInfoPwd(password);
     }
     SaveConfigInfo();
-    DebugCustom::Log("LoginLogic: the remembered account " + account + " is recovered from " + from);
+    DebugCustom::LogWarning("LoginLogic: the login settings held no account; the remembered account " +
+                            logmask::Masked(account) + " is recovered from " + from);
+    if (GetDictConfigValue(Config::kPasswordKey).empty()) RecoverPassword(account);
+}
+
+// The vault (deleted or damaged) holds no password for the remembered
+// account: the save's, when the save is that account's; else the player is
+// told and types it, instead of being offered one never typed.
+void LoginLogic::RecoverPassword(const std::string& account) {
+    DebugCustom::LogWarning("LoginLogic: the credential vault holds no password for the remembered account " +
+                            logmask::Masked(account));
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (role && role->AccountName() == account && !role->Password().empty()) {
+        SetAccountInfoPwd(role->Password());
+        SaveConfigInfo();
+        DebugCustom::LogWarning("LoginLogic: the password of the remembered account " + logmask::Masked(account) +
+                                " is recovered from the save");
+        return;
+    }
+    DebugCustom::LogError("LoginLogic: the remembered account " + logmask::Masked(account) +
+                          " has lost its password; the player is asked for it");
+    ShowResultBox(kTextSettingsLost, false);
 }
 
 void LoginLogic::CheckReqServerData() {
@@ -231,8 +270,12 @@ bool LoginLogic::IsOldAccount() const {
     if (LoginNet::GetInstance().m_bUseGMLogin) return true;
     if (!GetDictConfigValue("AccountName").empty() && !GetDictConfigValue(Config::kPasswordKey).empty()) return false;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-    if (!role || role->IsBindAccount()) return false;
-    const std::string account = role->AccountName();
+    return role && IsDeviceAccount(*role);
+}
+
+bool LoginLogic::IsDeviceAccount(const CMainRole& role) {
+    if (role.IsBindAccount()) return false;
+    const std::string account = role.AccountName();
     return account.size() == kDeviceAccountLength && LogicCommon::IsNumeric(account);
 }
 

@@ -194,7 +194,12 @@ private:
     void SetTapTapEnterOKBtnEnable(bool bEnable);
     void ShowLoadText();
     void ShowResultBox(int nText, bool bStays);
+    // Settings without the remembered account, or an account without its
+    // password: what the vault or the save still holds takes its place.
     void RecoverAccount();
+    void RecoverPassword(const std::string& account);
+    // The save's account is the device's own: unbound and 19 digits.
+    static bool IsDeviceAccount(const CMainRole& role);
     // The box of settings lost with their account (String.csv).
     static constexpr int kTextSettingsLost = 90010;
     void FillInputs(const std::string& strAccount, const std::string& strPassword);

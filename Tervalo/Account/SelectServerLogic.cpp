@@ -181,7 +181,7 @@ void SelectServerLogic::callBackSelServer(bool bPress) {
     m_bSystemIn = false;
     ShowServerList(false, false);
     WriteProfileConfig(true);
-    stage::AppInfo::GetInstance().Quit();
+    stage::AppInfo::GetInstance().Quit("the server list, after another server was confirmed");
 }
 
 void SelectServerLogic::Button_CloseSelServerOnButtonClick(stage::SceneNode* /*obj*/) {

@@ -4,6 +4,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -68,6 +69,11 @@ void CMainRole::CheckShowPetModel() {
         m_lPetOnlyID = 0;
     }
     if (carried <= 0) return;
+    // The carried pet already standing in the world stays as it is: loading
+    // it again would send its start-up commands twice in one frame.
+    const std::shared_ptr<CPet> shown =
+        m_lPetOnlyID == carried ? GamePetMgr::GetInstance().Get(static_cast<std::uint64_t>(carried)) : nullptr;
+    if (shown && !shown->Killed()) return;
     if (auto& loadPet = Hub().loadPet) loadPet(pet->GetPetID(), carried);
 }
 

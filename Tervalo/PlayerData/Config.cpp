@@ -101,6 +101,12 @@ void Config::LoadLoginConfig(const std::filesystem::path& strPath, stage::TextEn
     }
 }
 
+void Config::SetAsideDamaged(const std::string& why) {
+    std::error_code ec;
+    if (m_bDamaged || !std::filesystem::exists(FilePath(), ec)) return;
+    KeepAside(FilePath(), why);
+}
+
 void Config::KeepAside(const std::filesystem::path& strPath, const std::string& why) {
     m_bDamaged = true;
     const std::filesystem::path folder = strPath.parent_path();

@@ -54,6 +54,9 @@ public:
     const stage::OrderedMap<std::string, std::string>& Entries() const noexcept { return m_configInfo; }
     // A damaged file was met (and set aside) by a load of this run.
     bool Damaged() const noexcept { return m_bDamaged; }
+    // Sets the file aside as damaged (logged) when it is there and no load
+    // did already: one whose settings lost what the vault still holds.
+    void SetAsideDamaged(const std::string& why);
 
 private:
     static bool IsComment(std::string_view line) noexcept { return line.starts_with("//"); }

@@ -218,7 +218,9 @@ void SystemSettingLogic::AckDelAccount(std::int32_t nCode) {
     Ask(eEnumType_DeleteAccount_Tips_Success, eTypeConfirm, [this](bool b) { DelAccountQuitCallBack(b); }, true);
 }
 
-void SystemSettingLogic::DelAccountQuitCallBack(bool /*bPress*/) { stage::AppInfo::GetInstance().Quit(); }
+void SystemSettingLogic::DelAccountQuitCallBack(bool /*bPress*/) {
+    stage::AppInfo::GetInstance().Quit("the settings screen, after a deletion");
+}
 
 // ---- save-transfer hooks
 

@@ -128,6 +128,16 @@ std::int32_t CartFreeRaises() {
 
 std::int32_t CartRaisesToday() { return GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_CartQualityRefCnt); }
 
+// The cart's name in the colour of its quality (string 1068: the colour,
+// then the name), the title of both the creation and the detail panels;
+// empty without a row or when the text does not format.
+std::string CartTitle(const CCartPair* row) {
+    if (row == nullptr) return std::string();
+    const std::string strColour =
+        CColor_Configure::Instance().getColorString(CartCreateLogic::kQualityColour0 + row->m_nID);
+    return cs::Format(eEnumType_CurCartName, strColour, row->m_strName);
+}
+
 }  // namespace
 
 bool CartCreateLogic::RaiseIsFree() { return CartRaisesToday() < CartFreeRaises(); }
@@ -152,12 +162,7 @@ void CartCreateLogic::RefreshCreateDetail() {
     cs::Show(v->GetLabel_QualityFreeObject(), bFree);
     if (bFree) cs::SetText(v->GetLabel_QualityFreeObject(), cs::Format(eEnumType_FreeCount, CartFreeRaises() - CartRaisesToday()));
     else cs::SetText(v->GetLabel_QualitySliverObject(), std::to_string(RaisePrice()));
-    std::string strTitle;
-    if (row != nullptr) {
-        const std::string strColour = CColor_Configure::Instance().getColorString(kQualityColour0 + row->m_nID);
-        strTitle = cs::Format(eEnumType_CurCartName, strColour, row->m_strName);
-    }
-    cs::SetText(v->GetLabel_CreateTitleObject(), strTitle);
+    cs::SetText(v->GetLabel_CreateTitleObject(), CartTitle(row));
 }
 
 void CartCreateLogic::RefreshLookInfo(bool bReset) {
@@ -183,7 +188,7 @@ void CartCreateLogic::RefreshLookInfo(bool bReset) {
             data.GetRewardMoney(row->m_nRewardCartMoney, mine.sDataBase->m_nBeFightCnt, mine.sDataBase->m_nRewardScale));
     }
     cs::SetText(v->GetLabel_RewardInfoExObject(), strReward);
-    cs::SetText(v->GetLabel_CartTitleObject(), row != nullptr ? cs::Format(eEnumType_CurCartName, row->m_strName) : "");
+    cs::SetText(v->GetLabel_CartTitleObject(), CartTitle(row));
     cs::SetText(v->GetLabel_CreateNameObject(), row != nullptr ? row->m_strName : std::string());
     cs::SetEnabled(v->GetButton_RewardObject(), nLeft < 1);
     CartHistoryLogic::FillLines(m_lstHistoryObj, v->GetTable_HistoryObject(), v->GetCartHistoryInfoObject(), bReset);

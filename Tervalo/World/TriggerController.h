@@ -1,8 +1,10 @@
 #pragma once
 // A passage gate of a world scene: the map-collider row that decides whether
 // the role may pass and the visible barrier shown while it may not. The
-// role inside is told why once per entry and stopped; a pending map-collider
-// re-check (quest states changed) re-evaluates the gate it stands in.
+// role inside is told why once per entry, stopped and put back where it
+// stood before it stepped in, so that a shut gate holds on every try; a
+// pending map-collider re-check (quest states changed) re-evaluates the gate
+// it stands in.
 
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/NodeComponent.h"
@@ -34,4 +36,10 @@ private:
     // The refusal text of the last check, kept so that a shut gate's check
     // each frame reuses its room.
     std::string m_strRefusal;
+    // The role's places outside the volume: the last frame's and the one
+    // before, which lies clear of the volume even when the last frame's step
+    // already reached into it.
+    stage::Vector3 m_vecLastOutside{0.0f, 0.0f, 0.0f};
+    stage::Vector3 m_vecOutside{0.0f, 0.0f, 0.0f};
+    bool m_bHaveOutside = false;
 };

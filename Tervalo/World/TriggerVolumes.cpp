@@ -134,6 +134,12 @@ void TriggerController::Check() {
 void TriggerController::OnFrame() {
     if (m_bAutoHide && !m_bCanPass) Check();
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!IsIn && role) {
+        const stage::Vector3 here = role->GetPos();
+        m_vecOutside = m_bHaveOutside ? m_vecLastOutside : here;
+        m_vecLastOutside = here;
+        m_bHaveOutside = true;
+    }
     if (IsIn && role) {
         UIUpdate& update = UIUpdate::Instance();
         if (m_bShowTips || update.NeedMapCollider()) {
@@ -143,6 +149,12 @@ void TriggerController::OnFrame() {
                 LogicCommon::ShowTips(m_strRefusal);
                 role->m_bColliderStopMove = true;
                 m_bShowTips = false;
+                // The barrier holds: the role goes back out of the volume.
+                if (m_bHaveOutside) {
+                    role->SetPos(m_vecOutside.x, m_vecOutside.z, 0.0f);
+                    role->PushCommand(StateID_Stand);
+                    m_vecLastOutside = m_vecOutside;
+                }
             }
         }
     }

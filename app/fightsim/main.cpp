@@ -17,6 +17,7 @@
 #include "Stage/runtime/TextReader.h"
 #include "Tervalo/ServerFight/VerifiedFightDescription.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "app/ProgramLine.h"
 
 #include <CLI/CLI.hpp>
 
@@ -27,10 +28,12 @@
 
 namespace {
 
-constexpr int kRefused = 2;
+using program::kRefused;
 
 int Run(const std::string& path, bool json, bool verified) {
-    // A folder or a missing file is refused with the reader's reason.
+    if (const std::optional<std::string> problem = program::InputFileProblem(path)) {
+        return program::Refuse("fightsim", *problem);
+    }
     std::string readError;
     const std::optional<std::string> text = stage::TextReader::ReadAllBytes(path, readError);
     if (!text) {
@@ -85,7 +88,7 @@ int main(int argc, char** argv) {
     app.add_option("description", path, "the fight description (JSON)")->required();
     app.add_flag("--json", json, "print the results as one JSON object");
     app.add_flag("--verified", verified, "the file is a verified fight on the server's random list");
-    CLI11_PARSE(app, argc, argv);
+    if (const std::optional<int> code = program::Parse(app, "fightsim", argc, argv)) return *code;
     // Whatever a description sets off ends in one error line and a failure,
     // never in an abort.
     try {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/gamepeer/GamePeer.h"
+#include "app/ProgramLine.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     cli.add_option("--clock", clockStart,
                    "the server's clock (the time of 1003) starts at this UTC instant, \"yyyy-MM-dd HH:mm:ss\", and "
                    "runs on from there; default: the wall clock");
-    CLI11_PARSE(cli, argc, argv);
+    if (const std::optional<int> code = program::Parse(cli, "gamepeer", argc, argv)) return *code;
     if (!clockStart.empty()) {
         const std::optional<std::chrono::system_clock::time_point> start = ParseClock(clockStart);
         if (!start) {

@@ -19,6 +19,7 @@
 #include "Stage/scene/World.h"
 #include "Utilites/Streams/MemoryByteStream.h"
 #include "Utilites/Streams/StreamWrapper.h"
+#include "app/ProgramLine.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -26,6 +27,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -54,20 +57,19 @@ int Scan(const std::string& folder, const std::string& document, int width, int 
     const stage::AssetFolder assets(folder);
     const auto bytes = assets.ReadDocument(document);
     if (!bytes) {
-        std::cerr << "cannot read the scene document " << document << " in " << folder << "\n";
-        return 1;
+        return program::Refuse("gridscan", "cannot read the scene document " + document + " in " + folder);
     }
     stage::NodeDocumentLoader loader(&assets);
     const auto scene = loader.Load(*bytes, document);
     if (!scene || stage::World::GetInstance().Instantiate(*scene) == nullptr) {
-        std::cerr << "the scene document " << document << " does not load\n";
+        std::cerr << "gridscan: the scene document " << document << " does not load\n";
         return 1;
     }
     std::vector<std::uint8_t> blocks;
     std::vector<float> heights;
     GridGenerate::Scan(width, depth, nodeSize, blocks, heights);
     if (blocks.empty() && heights.empty()) {
-        std::cerr << "the scan of " << document << " gave no cells\n";
+        std::cerr << "gridscan: the scan of " << document << " gave no cells\n";
         return 1;
     }
     TerrainBlocksFile file("terrain", width, depth);
@@ -75,12 +77,12 @@ int Scan(const std::string& folder, const std::string& document, int width, int 
     auto memory = std::make_shared<MemoryByteStream>();
     StreamWrapper writer(memory);
     if (!file.WriteFile(writer)) {
-        std::cerr << "cannot write the blocks\n";
+        std::cerr << "gridscan: cannot write the blocks\n";
         return 1;
     }
     const auto data = memory->Data();
     if (!stage::AtomicFile::Write(out, std::vector<std::uint8_t>(data.begin(), data.end()))) {
-        std::cerr << "cannot write " << out << "\n";
+        std::cerr << "gridscan: cannot write " << out << "\n";
         return 1;
     }
     std::cout << Summary(file, false).dump() << "\n";
@@ -88,18 +90,17 @@ int Scan(const std::string& folder, const std::string& document, int width, int 
 }
 
 int Read(const std::string& path) {
-    const auto bytes = stage::AtomicFile::Read(path);
-    if (!bytes) {
-        std::cerr << "cannot read " << path << "\n";
-        return 1;
+    if (const std::optional<std::string> problem = program::InputFileProblem(path)) {
+        return program::Refuse("gridscan", *problem);
     }
+    const auto bytes = stage::AtomicFile::Read(path);
+    if (!bytes) return program::Refuse("gridscan", "cannot read " + path);
     TerrainBlocksFile file("", 0, 0);
     StreamWrapper reader(*bytes);
     const ReadResult result = file.Initialize(reader);
     if (!result) {
-        std::cerr << "refused: " << ReadRefusalName(result.Reason()) << " at " << result.Offset() << " ("
-                  << result.Field() << ")\n";
-        return 1;
+        return program::Refuse("gridscan", path + " is no block file: " + ReadRefusalName(result.Reason()) + " at " +
+                                               std::to_string(result.Offset()) + " (" + result.Field() + ")");
     }
     std::cout << Summary(file, true).dump() << "\n";
     return 0;
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
     auto* read = app.add_subcommand("read", "print a block file's cells and heights");
     std::string in;
     read->add_option("file", in, "block file")->required();
-    CLI11_PARSE(app, argc, argv);
+    if (const std::optional<int> code = program::Parse(app, "gridscan", argc, argv)) return *code;
 
     stage::RenderKinds::Register();
     stage::PhysicsKinds::Register();

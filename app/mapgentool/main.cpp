@@ -18,12 +18,14 @@
 #include "Stage/runtime/SafePath.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "app/ProgramLine.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -49,7 +51,7 @@ bool HasTable(const MapGenerateCfg& tool, const char* projectPath) {
     const auto file = tool.ProjectFile(projectPath);
     std::error_code ec;
     if (file && fs::is_regular_file(*file, ec)) return true;
-    std::cerr << "cannot read " << projectPath << "\n";
+    std::cerr << "mapgentool: cannot read " << projectPath << "\n";
     return false;
 }
 
@@ -89,7 +91,7 @@ bool InstantiateScene(const MapGenerateCfg& tool, const std::string& projectPath
     const auto file = tool.ProjectFile(projectPath);
     const auto bytes = file ? ReadFile(*file) : std::nullopt;
     if (!bytes) {
-        std::cerr << "cannot read the scene document " << projectPath << "\n";
+        std::cerr << "mapgentool: cannot read the scene document " << projectPath << "\n";
         return false;
     }
     stage::NodeDocumentLoader loader;
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
     auto* generate = app.add_subcommand("generate", "generate a map once from a settings asset");
     std::string generateAsset;
     generate->add_option("--asset", generateAsset, "settings asset name")->required();
-    CLI11_PARSE(app, argc, argv);
+    if (const std::optional<int> code = program::Parse(app, "mapgentool", argc, argv)) return *code;
     if (const std::optional<std::string> refusal = ProjectRefusal(project)) {
         std::cerr << "mapgentool: " << *refusal << "\n";
         return 2;
@@ -148,19 +150,19 @@ int main(int argc, char** argv) {
         if (!layerTexture.empty()) {
             tool.m_selectTexture.m_resInfo = tool.GetResInfo(layerTexture);
             if (!tool.m_selectTexture.m_resInfo) {
-                std::cerr << "no layer texture " << layerTexture << "\n";
+                std::cerr << "mapgentool: no layer texture " << layerTexture << "\n";
                 return 1;
             }
         }
         tool.m_lstResID = borderIDs;
         // The name becomes a file name under the assets' folder.
         if (!stage::SafePath::CheckRelative(assetName) || assetName.find('/') != std::string::npos) {
-            std::cerr << "the asset name " << assetName << " is not a plain file name\n";
+            std::cerr << "mapgentool: the asset name " << assetName << " is not a plain file name\n";
             return 1;
         }
         const auto asset = tool.SaveRenderSetting(assetName);
         if (g_assetWriteFailed) {
-            std::cerr << "cannot write the asset " << assetName << "\n";
+            std::cerr << "mapgentool: cannot write the asset " << assetName << "\n";
             stage::LogSink::Flush();
             return 1;
         }
@@ -168,13 +170,13 @@ int main(int argc, char** argv) {
                   << assetName << ".asset\n";
     } else if (*save) {
         if (!tool.SaveSceneInfo()) {
-            std::cerr << "cannot write " << MapGenerateCfg::kSceneTablePath << "\n";
+            std::cerr << "mapgentool: cannot write " << MapGenerateCfg::kSceneTablePath << "\n";
             return 1;
         }
         std::cout << "wrote " << MapGenerateCfg::kSceneTablePath << "\n";
     } else if (*generate) {
         if (tool.GetAutoGenMapInfo(generateAsset) == nullptr) {
-            std::cerr << "no settings asset " << generateAsset << "\n";
+            std::cerr << "mapgentool: no settings asset " << generateAsset << "\n";
             return 1;
         }
         tool.UpdateScene(generateAsset, "");

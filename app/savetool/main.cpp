@@ -24,7 +24,9 @@
 #include "Tervalo/PlayerData/RWCharData.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/StreamWrapper.h"
+#include "app/ProgramLine.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,12 +39,15 @@
 namespace {
 
 int Dump(const std::string& file) {
-    const auto bytes = stage::AtomicFile::Read(file);
-    if (!bytes) {
-        std::cerr << "savetool: cannot read " << file << '\n';
-        return 2;
+    if (const std::optional<std::string> problem = program::InputFileProblem(file)) {
+        return program::Refuse("savetool", *problem);
     }
+    const auto bytes = stage::AtomicFile::Read(file);
+    if (!bytes) return program::Refuse("savetool", "cannot read " + file);
+    // The one line below says it; the reader's own log line would repeat it.
+    DebugCustom::EnableLogError = false;
     const auto image = RWCharData::Decode(*bytes);
+    DebugCustom::EnableLogError = true;
     if (!image || image->version < 0 || image->version > 2) {
         std::cerr << "savetool: " << file << " is not a save file\n";
         return 2;
@@ -117,7 +122,7 @@ int main(int argc, char** argv) {
     CLI::App* fresh = app.add_subcommand("fresh", "write a fresh save");
     fresh->add_option("folder", path, "the persistent folder (a folder, not a file)")->required();
     fresh->add_flag("--replace", replace, "write over a save the folder already holds");
-    CLI11_PARSE(app, argc, argv);
+    if (const std::optional<int> code = program::Parse(app, "savetool", argc, argv)) return *code;
 
     // Never the game's vault: the tool reads and writes files only.
     GameCredentials::Install(stage::CredentialVault::InMemory());

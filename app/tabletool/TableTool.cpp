@@ -7,6 +7,7 @@
 #include "TervaloUtil/Tables/AllTableDefines.h"
 #include "Utilites/Json/JSON.h"
 #include "Utilites/Text/StringHelper.h"
+#include "app/ProgramLine.h"
 
 #include <cmath>
 #include <ostream>
@@ -75,10 +76,20 @@ bool TableTool::Open(std::string_view tableName, const std::filesystem::path& fo
         return false;
     }
     const auto path = stage::SafePath::JoinUnder(folder.string(), std::string(m_schema->csvName) + ".csv");
+    if (!path) {
+        m_strError = "the table's file is not under " + folder.string();
+        return false;
+    }
+    // A file that is not there or not a file is a refused request, said
+    // once here instead of by the table's own load.
+    if (const std::optional<std::string> problem = program::InputFileProblem(path.path)) {
+        m_strError = *problem;
+        return false;
+    }
     m_table = m_schema->create();
     m_nErrorCode = kFailed;
-    if (!path || !m_table->Load(path.path, stage::TextEncoding::Utf8)) {
-        m_strError = "cannot load " + (path ? path.path : folder.string());
+    if (!m_table->Load(path.path, stage::TextEncoding::Utf8)) {
+        m_strError = "cannot load " + path.path;
         return false;
     }
     m_nErrorCode = kOk;

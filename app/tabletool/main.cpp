@@ -6,10 +6,12 @@
 //   tabletool lookup String Config/ 57
 
 #include "TableTool.h"
+#include "app/ProgramLine.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <optional>
 
 int main(int argc, char** argv) {
     CLI::App app{"Reads a configuration table from <folder>/csv/<Name>.csv and dumps, exports or searches it"};
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
     CLI::App* lookup = app.add_subcommand("lookup", "print the row of one key as JSON");
     common(lookup);
     lookup->add_option("key", key, "the key as its cell reads")->required();
-    CLI11_PARSE(app, argc, argv);
+    if (const std::optional<int> code = program::Parse(app, "tabletool", argc, argv)) return *code;
 
     TableTool tool;
     if (!tool.Open(table, folder)) {

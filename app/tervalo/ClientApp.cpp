@@ -11,13 +11,49 @@
 #include <optional>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/FrameLoop.h"
+#include "Stage/input/AppInfo.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "app/tervalo/FrameMeter.h"
 
 ClientApp::ClientApp(ClientOptions options) : options_(std::move(options)) {}
+
+ClientApp::~ClientApp() {
+    if (dataLock_ >= 0) ::close(dataLock_);
+}
+
+bool ClientApp::LockDataFolder() {
+    if (dataLock_ >= 0) return true;
+    const std::filesystem::path file = stage::AppFolders::PersistentDataPath() / kLockFileName;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        DebugCustom::LogError(fmt::format("tervalo: the data folder's lock {} cannot be opened: {}", file.string(),
+                                          std::strerror(errno)));
+        return false;
+    }
+    // The lock goes with the process: one a killed client held is free.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        DebugCustom::LogError(error == EWOULDBLOCK
+                                  ? fmt::format("tervalo: the data folder {} is in use by another client",
+                                                options_.dataDir)
+                                  : fmt::format("tervalo: the data folder's lock {} cannot be taken: {}",
+                                                file.string(), std::strerror(error)));
+        return false;
+    }
+    dataLock_ = fd;
+    return true;
+}
 
 bool ClientApp::PrepareFolders() {
     stage::AppFolders::SetDataPath(options_.contentDir);
@@ -37,7 +73,7 @@ bool ClientApp::PrepareFolders() {
     // temporary folder: one that cannot be made would fail every download
     // later, so it is refused now as the data folder is.
     return stage::AppFolders::Ensure(stage::AppFolders::PersistentDataPath()) &&
-           stage::AppFolders::Ensure(stage::AppFolders::TemporaryCachePath());
+           stage::AppFolders::Ensure(stage::AppFolders::TemporaryCachePath()) && LockDataFolder();
 }
 
 void ClientApp::RunFrame(stage::FrameLoop& loop) {
@@ -177,6 +213,11 @@ int ClientApp::Run() {
         RunFrame(loop);
         if (measured) meter_->Stop();
         ++framesRun_;
+        if (const stage::AppInfo& app = stage::AppInfo::GetInstance(); app.QuitRequested()) {
+            DebugCustom::Log("tervalo: the game quits, asked by " + app.QuitRequestedBy());
+            code = 0;
+            break;
+        }
 
         if (period > SteadyClock::duration::zero()) {
             // An absolute schedule keeps the rate without drift; after a long

@@ -18,7 +18,14 @@ class FrameLoop;
 
 class ClientApp {
 public:
+    // The file in the data folder whose advisory lock the client holds
+    // from PrepareFolders to its end: one client per data folder.
+    static constexpr const char* kLockFileName = "tervalo.lock";
+
     explicit ClientApp(ClientOptions options);
+    ~ClientApp();
+    ClientApp(const ClientApp&) = delete;
+    ClientApp& operator=(const ClientApp&) = delete;
 
     // Hangs the platform's modules (world, asset loads, downloads) and the
     // start scene on the frame loop once it exists.
@@ -37,7 +44,8 @@ public:
     // reached, and reports them at the end.
     void SetMeter(FrameMeter* meter) { meter_ = meter; }
 
-    // Runs to the end and returns the process exit code.
+    // Runs to the end and returns the process exit code; the game's own
+    // quit request ends it after its frame with 0.
     int Run();
 
     // Safe from a signal handler: the loop ends after the current frame.
@@ -50,13 +58,14 @@ public:
     // Sets the content and persistent data folders from the options (Run
     // does it too); what the start-up reads and writes lives there. False
     // (logged) when the content folder is missing or the data or cache
-    // folder cannot be made.
+    // folder cannot be made, or another client holds the data folder.
     bool PrepareFolders();
 
 private:
     // False (logged) for a rate, limit, time-out or stay out of range.
     bool OptionsUsable() const;
     void RunFrame(stage::FrameLoop& loop);
+    bool LockDataFolder();
 
     ClientOptions options_;
     std::function<void(stage::FrameLoop&)> attach_;
@@ -68,6 +77,7 @@ private:
     std::int64_t framesRun_ = 0;
     std::int64_t framesFailed_ = 0;
     double secondsRun_ = 0.0;
+    int dataLock_ = -1;
 
     static inline volatile std::sig_atomic_t s_stop = 0;
 };

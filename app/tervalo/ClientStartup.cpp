@@ -60,6 +60,7 @@
 #include "Tervalo/Network/WorldSettings.h"
 #include "Utilites/Net/TransferSettings.h"
 #include "app/tervalo/GameStateNames.h"
+#include "app/ProgramLine.h"
 
 namespace {
 
@@ -97,6 +98,10 @@ ClientStartup::ClientStartup(const ClientOptions& options) : options_(options) {
 ClientStartup::~ClientStartup() { Detach(); }
 
 ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& settings, bool bUserFile) {
+    if (const std::optional<std::string> problem = program::InputFileProblem(path)) {
+        DebugCustom::LogError("tervalo: the settings file " + *problem);
+        return ReadResult::Refused(ReadRefusal::Unreadable, 0, path);
+    }
     const std::optional<SettingsFile::Values> values = SettingsFile::Read(path);
     if (!values) return ReadResult::Refused(ReadRefusal::Unreadable, 0, path);  // logged by the reader
     for (const auto& [name, text] : *values) {

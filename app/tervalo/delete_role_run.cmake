@@ -47,6 +47,7 @@ play_beside_peer("${PEER}/delete_role_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "
 expect_in_order("delete_role.play" FIRST "${log}"
     "play: [0-9]+ press GameMain/Button_SystemSetting"
     "play: [0-9]+ press MessageBox/Buttons/Button_Confirm"
+    "tervalo: the game quits, asked by the settings screen, after a deletion"
     "GameFrame: the game exits")
 if(log MATCHES "play: quit")
   message(FATAL_ERROR "the client did not quit through the locked box:\n${log}")

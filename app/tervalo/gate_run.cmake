@@ -2,8 +2,9 @@
 # game server: world_peer.txt's login road continued by gate_world_peer.txt,
 # on the gate character of tests/fixtures/town_chars.py, whose game clock
 # stands at 2985. The role walks into the town's east gate (row 1001 of
-# csv/MapCollider, open from 3000 to 3599) while it is shut: the barrier
-# stands, the refusal shows once and the role stops there. When the clock
+# csv/MapCollider, open from 3000 to 3599) while it is shut, twice: the
+# barrier stands, each try shows the refusal once and puts the role back
+# outside. When the clock
 # reaches the window the barrier goes and the role walks through, with no
 # second refusal; the gate asks the server nothing.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
@@ -16,15 +17,22 @@ set(PEER "${DIR}/peer")
 play_on_record(gate "${GATE_PEER}" gate_peer.txt log)
 expect_in_order("gate.play" FIRST "${log}"
     "play: [0-9]+ expect node mdl_gate_east/barrier active"
-    "play: [0-9]+ move 15.2 8"
+    "play: [0-9]+ move 14.8 8"
     "进入碰撞mdl_gate_east"
+    "play: [0-9]+ expect text Animation/Label The east gate opens at the ninth hour"
+    "play: [0-9]+ move 14.8 8"
+    "进入碰撞mdl_gate_east"
+    "play: [0-9]+ the main role stands at \\(1[34]\\.[0-9]+,"
     "play: [0-9]+ expect text Animation/Label The east gate opens at the ninth hour"
     "play: [0-9]+ expect node mdl_gate_east/barrier inactive"
     "play: [0-9]+ move 18 8"
     "离开碰撞mdl_gate_east"
     "play: quit")
+# Each try is refused once, and none after the window opened.
 text_from(after "${log}" "expect text Animation/Label The east gate opens" "the refusal was never shown")
-expect_match_count("the refusal after the window opened" "The east gate opens at the ninth hour" "${after}" 1)
+expect_match_count("the refusals from the first on" "The east gate opens at the ninth hour" "${after}" 2)
+text_from(open "${log}" "expect node mdl_gate_east/barrier inactive" "the gate never opened")
+expect_match_count("the refusals after the window opened" "The east gate opens at the ninth hour" "${open}" 0)
 # The gate is the client's own: from the map's answer on, no flight and no
 # return is asked for.
 peer_log_from(47 world)

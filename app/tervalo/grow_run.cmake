@@ -18,6 +18,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")
 play_on_record(grow "${GROW_PEER}" grow_peer.txt log)
+# The plots' stage effects load under their own cells: no effect without a
+# host, no effect without its resource, no other error.
+expect_match_count("grow.play's errors" "\\[error\\]" "${log}" 0)
 expect_in_order("grow.play" FIRST "${log}"
     "play: [0-9]+ press GameMain/Panel_BuildBtn/build3"
     "play: [0-9]+ drop LiveSkill/GrowInfo/ScrollView_GrowList/Grid_GrowList/3501"

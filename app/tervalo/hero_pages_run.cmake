@@ -34,6 +34,8 @@ if(PAGE STREQUAL "points")
   expect_in_order("points.play" FIRST "${log}"
       "play: [0-9]+ press Hero/Grid_HeroInfo/77001/Sprite_HeroBg"
       "play: [0-9]+ press HeroDetail/Button_AddPoint"
+      "play: [0-9]+ expect text HeroDetail/Label_ResetPoint 40级及以下可免费重置"
+      "play: [0-9]+ expect text Animation/Label 尚未分配属性点，无需重置"
       "play: [0-9]+ hold HeroDetail/Button_Add_Gengu"
       "play: [0-9]+ expect text HeroDetail/Label_AddDef \\+4"
       "play: [0-9]+ press HeroDetail/Button_Add\n"

@@ -4,8 +4,9 @@
 # server and the agreement but no password. A second run on the same folder
 # shows no notice (the same day) and fills the inputs from the settings and
 # the vault, so the saved account stays (the runs start on a fixed clock, so
-# they never cross midnight between them); a legacy password line moves into
-# the vault and reaches no log.
+# they never cross midnight between them). Deleted settings come back from
+# the vault; a deleted vault is told to the player; a legacy password line
+# moves into the vault and reaches no log.
 #   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -P login_run.cmake
 
@@ -65,6 +66,29 @@ expect_in_order("the second login" ONCE "${log}" "auto-login: Button_GuardAgree"
 read_account(second)
 if(NOT first STREQUAL second)
   message(FATAL_ERROR "the saved account ${first} was not filled from the settings and the vault (${second})")
+endif()
+# A deleted settings file: the vault's copy of the account comes back,
+# logged without showing it, and is the account logged in again.
+file(REMOVE "${DATA}/LoginConfig.ini")
+run_client(log)
+expect_in_order("the deleted settings" ONCE "${log}"
+    "the remembered account \\*\\*\\* is recovered from the credential vault"
+    "auto-login: Button_Enter")
+read_account(recovered)
+if(NOT recovered STREQUAL first OR log MATCHES "${first}")
+  message(FATAL_ERROR "the deleted settings: account ${recovered} for ${first}, or shown in the log:\n${log}")
+endif()
+# A deleted vault: the settings keep the account, but its password is gone
+# and no save holds it, so the player is told (string 90010) and not
+# offered a password never typed.
+file(REMOVE "${DATA}/credentials.vault")
+run_client(log)
+expect_in_order("the deleted vault" ONCE "${log}"
+    "the credential vault holds no password for the remembered account \\*\\*\\*"
+    "the remembered account \\*\\*\\* has lost its password; the player is asked for it")
+file(READ "${DATA}/LoginConfig.ini" ini)
+if(NOT ini MATCHES "AccountName=${first}" OR log MATCHES "${first}")
+  message(FATAL_ERROR "the deleted vault: the settings lost ${first}, or the log shows it:\n${ini}\n${log}")
 endif()
 # A password that an older settings file still holds moves into the vault:
 # it is typed in from there, is gone from the file after the save, and no

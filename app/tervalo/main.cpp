@@ -33,6 +33,7 @@
 #include "app/tervalo/FrameMeter.h"
 #include "app/tervalo/GameStateNames.h"
 #include "app/tervalo/PlayRun.h"
+#include "app/ProgramLine.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ int main(int argc, char** argv) {
         "Without --frames or --seconds the client waits for the launcher to bring the package up to date "
         "and then runs 3 seconds' worth of frames. The launcher starts on the game server's control reply "
         "(--login-server, --login-port; app/gamepeer is a loopback one), or at once with --assume-control-reply. With both limits it stops at whichever comes first.");
-    CLI11_PARSE(cli, argc, argv);
+    if (const std::optional<int> code = program::Parse(cli, "tervalo", argc, argv)) return *code;
     if (*framesOpt) options.frames = frames;
     if (*secondsOpt) options.seconds = seconds;
     if (*loginPortOpt) options.loginPort = loginPort;

@@ -8,13 +8,14 @@
 # no pet refused for want of its row and the main hero's pet standing in
 # the town (tests/fixtures/pets_login.play). MODE screens:
 # tests/fixtures/pet_screens.play, the pet screen from the town's button,
-# the basis promotion and the lock, whose requests the server hears in
-# that order. MODE care: tests/fixtures/pet_care.play on the pet-care
+# the basis promotion, the lock, a pack pet's release asked and declined
+# (nothing sent) and a spirit fruit fed, whose requests the server hears
+# in that order. MODE care: tests/fixtures/pet_care.play on the pet-care
 # character, the hero screen's pet slot taking the hero's pet out of battle
 # and a pack pet into it, then the blood promotion and the release with its
 # question. MODE map: tests/fixtures/pet_map.play, the pet-map building's
-# entry, the flight to the pet map in its own state, a search there and the
-# return to town after its question.
+# entry, the flight to the pet valley's scene in its own state, a search
+# there and the return to town after its question. Each mode logs no error.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -DPLAY=... [-DMODE=screens|care|map] -P pets_run.cmake
 
@@ -35,9 +36,7 @@ file(WRITE "${PEER}/pets_peer.txt" "${road}\n${pets}")
 play_beside_peer("${PEER}/pets_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")
 get_filename_component(play_name "${PLAY}" NAME)
 expect_match_count("the pets' rows" "error petid" "${log}" 0)
-if(NOT MODE STREQUAL "map")
-  expect_match_count("${play_name}'s errors" "\\[error\\]" "${log}" 0)
-endif()
+expect_match_count("${play_name}'s errors" "\\[error\\]" "${log}" 0)
 expect_in_order("${play_name}" FIRST "${log}"
     "csv: load succeed,type = CPetTable"
     "play: [0-9]+ wait reply 1014"
@@ -105,18 +104,24 @@ expect_in_order("${play_name}'s screens" FIRST "${log}"
     "play: [0-9]+ press Pet/Button_AddBasis"
     "play: [0-9]+ press PetPromote/Panel_PetOpe/Button_LevelUp"
     "play: [0-9]+ press Pet/Button_Lock"
+    "play: [0-9]+ press Pet/Button_Delete"
+    "play: [0-9]+ press MessageBox/Buttons/Button_No"
+    "play: [0-9]+ press PetPromote/Panel_PetLevelUp/Button_UseItem"
     "play: quit")
 # From the promotion's request on, the pet frames are the material taken
-# and the basis granted, then the lock and its grant, in this order.
+# and the basis granted, then the lock and its grant, then the feeding and
+# its grant, in this order.
 peer_log_from(339 after)
 string(REGEX MATCHALL "\"dir\":\"(in|out)\",\"number\":(339|1541|1542)," frames "${after}")
 string(REGEX REPLACE "\"dir\":\"([a-z]+)\",\"number\":([0-9]+)," "\\1 \\2" frames "${frames}")
-if(NOT frames STREQUAL "in 339;out 1541;out 1542;in 339;out 1542")
+if(NOT frames STREQUAL "in 339;out 1541;out 1542;in 339;out 1542;in 339;out 1542")
   message(FATAL_ERROR "the pet frames after the promotion are \"${frames}\":\n${after}")
 endif()
 # The promotion (operation 4) names the carried pet, its hero and the one
-# material; the lock (operation 7) names the same pet and hero.
+# material; the lock (operation 7) names the same pet and hero; the
+# feeding (operation 3) the pet, one spirit fruit.
 expect_kept_members("pet_basis.json|1OE|4" "pet_basis.json|2PD|800" "pet_basis.json|3HD|77001"
                     "pet_basis.json|6MT|[ \"700\", null, null ]"
-                    "pet_lock.json|1OE|7" "pet_lock.json|2PD|800" "pet_lock.json|3HD|77001")
+                    "pet_lock.json|1OE|7" "pet_lock.json|2PD|800" "pet_lock.json|3HD|77001"
+                    "pet_feed.json|1OE|3" "pet_feed.json|2PD|800" "pet_feed.json|4ID|4801" "pet_feed.json|5IT|1")
 message(STATUS "tervalo --play ${play_name}: the pet screen raises the carried pet's basis with a pack pet and locks it")

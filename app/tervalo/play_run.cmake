@@ -163,13 +163,13 @@ endif()
 endif()
 
 if("buys" IN_LIST PART)
-# The market (content/play/market.play): the offer of the character record,
+# The market (content/play/market.play), from the town's market building: the offer of the character record,
 # the first item bought by its only id (57, answered only for 6001) and
 # moved out of the offer.
 run_play(code log peer "${CONTENT}/play/market.play")
 expect_code("market.play" 0 "${code}" "${log}")
 expect_in_order("market.play" FIRST "${log}"
-    "play: [0-9]+ open Market"
+    "play: [0-9]+ press GameMain/Panel_BuildBtn/build2001"
     "play: [0-9]+ wait reply 1088"
     "play: [0-9]+ expect node Market/ScrollView_MarketInfo/Grid_MarketInfo/MarketItemInfo_2 inactive"
     "play: quit")

@@ -3,9 +3,10 @@
 # cache emptied before each: the login; the login road to world entry for a
 # new player and again for the returning one; the play script world.play;
 # and the developer console's message harness, whose requests reach the
-# server in the stay. Each exits 0 and logs no error line, and none but the
-# few the README lists as the system's own for a platform part the desktop
-# lacks (README_ALLOWED, "|" between them; empty: none).
+# server in the stay. Each exits 0, shows the remembered account nowhere and
+# logs no error line, and none but the few the README lists as the system's
+# own for a platform part the desktop lacks (README_ALLOWED, "|" between
+# them; empty: none).
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... [-DREADME_ALLOWED=...] -P readme_run.cmake
 
@@ -48,6 +49,15 @@ function(readme_run what)
   endforeach()
   if(NOT unexpected STREQUAL "")
     message(FATAL_ERROR "${what}: error lines the README does not list:\n${unexpected}\nthe whole log:\n${log}")
+  endif()
+  # The remembered account is personal data: no line shows it.
+  if(EXISTS "${DATA}/LoginConfig.ini")
+    file(STRINGS "${DATA}/LoginConfig.ini" account REGEX "^AccountName=.+$" ENCODING UTF-8)
+    string(REPLACE "AccountName=" "" account "${account}")
+    string(FIND "${log}" "${account}" at)
+    if(NOT account STREQUAL "" AND NOT at EQUAL -1)
+      message(FATAL_ERROR "${what}: the log shows the account ${account}:\n${log}")
+    endif()
   endif()
   set(log "${log}" PARENT_SCOPE)
 endfunction()

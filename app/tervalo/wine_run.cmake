@@ -4,8 +4,8 @@
 # tests/fixtures/char_transfer.py (the tavern's four heroes). The town's
 # wine-house building flies to the wine house's map 9002; its seats show
 # the tavern's heroes, and the wine-house screen its prices. The refresh
-# (32), the night at the inn (126) and the return (53) go to the server in
-# that order, each once.
+# (32), the hire of the third seat's hero for money (33), the return (53)
+# and the night at the inn (126) go to the server in that order, each once.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DWINE_PEER=... -DCHAR_TRANSFER=... -DBODIES=... -DPLAY=... -P wine_run.cmake
 
@@ -24,6 +24,7 @@ expect_in_order("wine.play" FIRST "${log}"
     "mdl_scene-001地图加载完成"
     "play: [0-9]+ wait screen WineHouseScene"
     "play: [0-9]+ press WineHouseScene/Button_MoneyRefeash"
+    "play: [0-9]+ press HeroCommon/HeroRecruit/Button_Recruit"
     "play: [0-9]+ press WineHouseScene/Button_ReturnCity"
     "mdl_scene-001地图加载完成"
     "play: [0-9]+ touch 店小二"
@@ -37,15 +38,15 @@ if(NOT failed EQUAL -1)
 endif()
 
 # From the flight to the wine house on: the refresh and its records, the
-# return and its grant, the flight home, the night's rest and its grant,
-# each once and in that order.
+# hire and its answer, the return and its grant, the flight home, the
+# night's rest and its grant, each once and in that order.
 peer_log_from(32 after)
 set(in "\"dir\":\"in\",\"number\":")
 set(out "\"dir\":\"out\",\"number\":")
 expect_in_order("the requests from the refresh on" ONCE "${after}"
-    "${in}32," "${out}1032," "${in}53," "${out}1084," "${in}126," "${out}1230,")
+    "${in}32," "${out}1032," "${in}33," "${out}1229," "${in}53," "${out}1084," "${in}126," "${out}1230,")
 expect_in_order("the flight home" FIRST "${after}" "${out}1084," "${in}46," "${in}126,")
 # The flight names the wine house's map; the refresh is paid with silver;
-# the rest names the waiter's operation.
-expect_kept_members("fly.json|1MD|9002" "refresh.json|1MY|1" "sleep.json|1ED|590")
-message(STATUS "tervalo --play wine.play: the wine house's heroes, refresh, rest and return beside the server")
+# the hire names the third slot; the rest names the waiter's operation.
+expect_kept_members("fly.json|1MD|9002" "refresh.json|1MY|1" "recruit.json|1IX|2" "sleep.json|1ED|590")
+message(STATUS "tervalo --play wine.play: the wine house's heroes, refresh, hire, rest and return beside the server")

@@ -250,6 +250,18 @@ TEST_F(CaveTest, PaintingCornersPicksAtlasCells) {
     EXPECT_FALSE(data->m_AllMultiLayerMesh.contains(3));
 }
 
+TEST_F(CaveTest, PaintingWithoutTexturesIsToldOnce) {
+    const auto data = OneBigTile({true, true, true, true});
+    CustomTerrain& t = CustomTerrain::GetInstance();
+    t.InitTexCoord();
+    t.InitTileLayerBase(0, data);
+    stage::LogCapture log;
+    for (int i = 0; i < 3; ++i) t.paintTile({1, 1}, 2);
+    EXPECT_EQ(log.Count(stage::LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(stage::LogLevel::Warning), 1u);
+    EXPECT_TRUE(data->m_AllMultiLayerMesh.empty());
+}
+
 TEST_F(CaveTest, FullVariantsFollowTheThresholds) {
     CustomTerrain& t = CustomTerrain::GetInstance();
     t.setMaterial(1, std::make_shared<stage::PixelImage>(16, 8));

@@ -184,6 +184,18 @@ TEST_F(LauncherFlow, AnUnreadableVersionBundleCountsAsFailed) {
     EXPECT_EQ(MainVersionText(), "");
 }
 
+TEST_F(LauncherFlow, ACachedCopyThatFailsIsDroppedBeforeItsRetry) {
+    slot->bundles["versions.bundle"] = TextBundle("versions", "short");
+    flow->cachedAnyVersion.insert("versions.bundle");
+    stage::LogCapture capture;
+    Launcher::Instance().OnLaunch();
+    Run();
+    EXPECT_EQ(flow->dropped, (std::vector<std::string>{"versions.bundle"}));
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Info, "versions cached copy dropped before the retry"));
+    // Dropped once, by the first retry: the second attempt left no copy.
+    EXPECT_EQ(slot->FetchCount("versions.bundle"), 2);
+}
+
 TEST_F(LauncherFlow, AMissingPackageMainVersionFileStops) {
     slot->fail.insert("mainversion.bundle");
     stage::LogCapture capture;

@@ -66,13 +66,23 @@ public:
     }
     bool IsCached(const std::string& fileName, std::int32_t version) override {
         if (realCache) return LauncherGameFlow::IsCached(fileName, version);
+        if (cachedAnyVersion.count(fileName) != 0) return true;
         return cached.count(fileName + "@" + std::to_string(version)) != 0;
+    }
+    // A copy of a name in cachedAnyVersion counts as cached at every
+    // version; dropping one records it.
+    bool DropCached(const std::string& fileName, std::int32_t version) override {
+        dropped.push_back(fileName);
+        cachedAnyVersion.erase(fileName);
+        return realCache ? LauncherGameFlow::DropCached(fileName, version) : true;
     }
     bool ClearDownloadCache() override {
         ++cacheCleared;
         return realCache ? LauncherGameFlow::ClearDownloadCache() : true;
     }
 
+    std::set<std::string> cachedAnyVersion;
+    std::vector<std::string> dropped;
     std::vector<bool> net;
     bool lastNet = true;
     int netChecks = 0;

@@ -54,6 +54,12 @@ public:
         return target;
     }
     bool RoleWalking() override { return walking; }
+    // The ground ends at x = groundEndX.
+    float groundEndX = 1.0e9f;
+    std::optional<std::string> OffGround(float x, float) override {
+        if (x <= groundEndX) return std::nullopt;
+        return "no ground there";
+    }
     std::optional<Touchable> FindTouchable(std::string_view name) override {
         const auto it = things.find(std::string(name));
         if (it == things.end()) return std::nullopt;
@@ -417,15 +423,31 @@ TEST(PlayRunner, MoveWalksToThePointAndTellsABlockedPath) {
         EXPECT_TRUE(rig.Logged("play: 1 the main role walks from (0.00, 0.00) to (3.00, -2.00)"));
         EXPECT_TRUE(rig.Logged("play: 1 the main role stands at (3.00, -2.00)"));
     }
-    {
+    // A wall on the way stops the walk; a point off the ground fails the
+    // step at once and the role never walks.
+    struct Blocked {
+        float wallX;
+        float groundEndX;
+        const char* failure;
+        float reached;
+    };
+    for (const Blocked& c :
+         {Blocked{1.2f, 1.0e9f,
+                  "s1.play line 1: move 3 0: the path is blocked: the main role stands at (1.00, 0.00), 2.00 from "
+                  "(3.00, 0.00)",
+                  1.0f},
+          Blocked{1.0e9f, 2.0f,
+                  "s1.play line 1: move 3 0: the main role cannot walk there: no ground there; it stands at "
+                  "(0.00, 0.00)",
+                  0.0f}}) {
         PlayRig rig;
         rig.game.role = stage::Vector3{0.0f, 0.0f, 0.0f};
-        rig.game.wallX = 1.2f;
+        rig.game.wallX = c.wallX;
+        rig.game.groundEndX = c.groundEndX;
         rig.Start("move 3 0\n");
         ASSERT_TRUE(rig.RunToEnd());
-        EXPECT_EQ(rig.runner->Failure(),
-                  "s1.play line 1: move 3 0: the path is blocked: the main role stands at (1.00, 0.00), 2.00 from "
-                  "(3.00, 0.00)");
+        EXPECT_EQ(rig.runner->Failure(), c.failure);
+        EXPECT_EQ(rig.game.role->x, c.reached);
     }
     {
         PlayRig rig;

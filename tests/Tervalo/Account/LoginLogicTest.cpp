@@ -107,6 +107,17 @@ protected:
     }
     bool EnterEnabled() const { return Node("Login/Button_Enter")->GetComponent<stage::PushButton>()->IsEnabledState(); }
     static void Save(const std::string& key, const std::string& value) { Config::GetInstance().SetValue(key, value); }
+    // The settings loaded afresh from a file of these bytes (none: no file),
+    // with no box shown and empty inputs.
+    void LoadSettings(const std::optional<std::string>& bytes) {
+        std::filesystem::remove(Config::FilePath());
+        if (bytes) folder.Write(Config::kFileName, *bytes);
+        Config::ResetInstance();
+        Config::GetInstance().Load();
+        box.SetVisible(false);
+        SetInput("usename", "");
+        SetInput("password", "");
+    }
     float LoginTimer() const { return login.m_fStartLoginTime; }
     // The identity the typed login keeps in memory, or "" before one.
     static std::string TypedLogin() {
@@ -193,12 +204,7 @@ TEST_F(LoginLogicTest, DamagedSettingsGetTheAccountBackFromTheVaultOrTheSaveOrSa
         GameCredentials::Store(GameCredentials::kPasswordKind, "wn2233", "pw1");
         GameCredentials::Store(GameCredentials::kPasswordKind, "wn4455", "pw2");
         role->AccountName(c.save);
-        folder.Write(Config::kFileName, std::string("\0\0\0", 3));
-        Config::ResetInstance();
-        Config::GetInstance().Load();
-        box.SetVisible(false);
-        SetInput("usename", "");
-        SetInput("password", "");
+        LoadSettings(std::string("\0\0\0", 3));
         stage::LogCapture log;
         login.CheckConfig();
         if (c.account != nullptr) {
@@ -206,11 +212,57 @@ TEST_F(LoginLogicTest, DamagedSettingsGetTheAccountBackFromTheVaultOrTheSaveOrSa
             EXPECT_EQ(Input("password"), c.password) << c.what;
             EXPECT_EQ(Config::GetInstance().GetValue("AccountName"), c.account) << c.what;
             EXPECT_TRUE(std::filesystem::exists(Config::FilePath())) << c.what << ": written again at once";
-            EXPECT_TRUE(log.Contains(stage::LogLevel::Info, std::string("recovered from ") + c.what)) << c.what;
+            EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, std::string("*** is recovered from ") + c.what)) << c.what;
+            EXPECT_FALSE(log.Contains(stage::LogLevel::Warning, c.account)) << c.what << ": shown in the log";
             EXPECT_EQ(BoxText(), "") << c.what;
         } else {
             EXPECT_EQ(BoxText(), "T90010") << c.what;
             EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "the remembered account is lost")) << c.what;
+        }
+    }
+}
+
+TEST_F(LoginLogicTest, DeletedSettingsOrALostPasswordComeBackOrAreTold) {
+    struct Case {
+        const char* what;
+        const char* settings;  // the settings file, nullptr for none (a deleted file)
+        const char* vault;     // the vault's copy of the account
+        const char* save;      // the save's account and password
+        const char* savePassword;
+        const char* account;   // the inputs after
+        const char* password;
+        bool told;             // string 90010
+    };
+    const Case cases[] = {
+        {"deleted settings, the vault's account", nullptr, "wn2233", "", "", "wn2233", "pw1", false},
+        {"deleted settings, the save's account", nullptr, "", "wn4455", "pw9", "wn4455", "pw9", false},
+        {"cut settings, the vault's account", "ServerID=1\nIsAgree=1\n", "wn2233", "", "", "wn2233", "pw1", false},
+        {"deleted vault, the save's password", "AccountName=wn4455\n", "", "wn4455", "pw9", "wn4455", "pw9", false},
+        {"deleted vault, another account's save", "AccountName=wn6677\n", "", "wn4455", "pw9", "wn6677", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameCredentials::Install(stage::CredentialVault::InMemory());
+        GameCredentials::Store("", "AccountName", c.vault);
+        GameCredentials::Store(GameCredentials::kPasswordKind, "wn2233", "pw1");
+        role->AccountName(c.save);
+        role->Password(c.savePassword);
+        std::filesystem::remove(folder.Path() / "LoginConfig_damaged.ini");
+        LoadSettings(c.settings != nullptr ? std::optional<std::string>(c.settings) : std::nullopt);
+        stage::LogCapture log;
+        login.CheckConfig();
+        // A file that lost the account it had is set aside as damaged.
+        EXPECT_EQ(std::filesystem::exists(folder.Path() / "LoginConfig_damaged.ini"),
+                  c.settings != nullptr && std::string_view(c.settings).find("AccountName") == std::string_view::npos);
+        EXPECT_EQ(Input("usename"), c.account);
+        EXPECT_EQ(Input("password"), c.password);
+        EXPECT_EQ(Config::GetInstance().GetValue("AccountName").value_or(""), c.account);
+        EXPECT_EQ(BoxText(), c.told ? "T90010" : "");
+        // The accounts are masked in every line.
+        for (const std::string account : {c.account, c.save}) {
+            if (account.empty()) continue;
+            for (const auto level : {stage::LogLevel::Info, stage::LogLevel::Warning, stage::LogLevel::Error})
+                EXPECT_FALSE(log.Contains(level, account)) << account;
         }
     }
 }

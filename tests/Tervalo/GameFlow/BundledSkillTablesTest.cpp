@@ -1,13 +1,14 @@
 // The bundled skill, comprehension and item rows as the composed game reads
 // them: they load without a fault, and they hold what the skill run's
 // character relies on (two outer arts of one school whose actions chain, a
-// footwork and an inner art, all learnable by anyone without experience;
-// the books of the two the character has not learnt; the skill caps of
+// footwork and an inner art, all learnable by anyone without experience,
+// the second outer art after the first; the books of the two the character has not learnt; the skill caps of
 // the main hero's comprehension).
 
 #include "ComposedGameTestSupport.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "Stage/core/LogSink.h"
 #include "TervaloUtil/Tables/CHero_WuXingTable.h"
@@ -49,7 +50,9 @@ TEST_F(BundledSkillTablesTest, TheRowsLoadWithoutAFaultAndServeTheLearningRoad) 
         EXPECT_FALSE(row->m_bOnlyMainLearn) << w.id;
         EXPECT_EQ(row->m_nNeedSex, -1) << w.id;
         EXPECT_EQ(row->m_nNeedExp, 0) << w.id;
-        EXPECT_TRUE(row->m_lstLearnNeedSkill.empty()) << w.id;
+        // The second sabre art asks for the first, which the bundled hero knows.
+        EXPECT_EQ(row->m_lstLearnNeedSkill, w.id == 102 ? std::vector<std::int32_t>{101} : std::vector<std::int32_t>{})
+            << w.id;
         EXPECT_EQ(row->m_nNeedXiuWei, 0) << w.id;
     }
     // The second sabre art starts with the action the first one leads to.

@@ -110,7 +110,7 @@ TEST_F(MainRolePetsTest, ThePetBesideTheRoleFollowsTheMainHerosPet) {
     EXPECT_EQ(role->PetOnlyID(), 600);
     EXPECT_TRUE(PetRemoved(500)) << "another pet carried: the old creature goes";
     role->CheckShowPetModel();
-    EXPECT_FALSE(PetRemoved(600)) << "the same pet stays";
+    EXPECT_FALSE(PetRemoved(600)) << "the same pet stays, and is not loaded again";
     Carry(CPetInfo());
     role->CheckShowPetModel();
     EXPECT_EQ(role->PetOnlyID(), 0);
@@ -121,7 +121,7 @@ TEST_F(MainRolePetsTest, ThePetBesideTheRoleFollowsTheMainHerosPet) {
     EXPECT_EQ(GamePetMgr::GetInstance().Get(700), nullptr);
     Carry(Pet(3, 500));
     role->CheckShowPetModel();
-    EXPECT_EQ(petLoads, (std::vector<std::string>{"load 3 500", "load 4 600", "load 4 600", "load 3 500"}));
+    EXPECT_EQ(petLoads, (std::vector<std::string>{"load 3 500", "load 4 600", "load 3 500"}));
 
     role->m_bOpenPet = false;
     Carry(CPetInfo());

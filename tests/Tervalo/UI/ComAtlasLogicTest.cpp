@@ -111,9 +111,10 @@ TEST_F(ComAtlasLogicTest, OnlyTheLastRequestIsCompletedWhenTheHolderArrives) {
 }
 
 TEST_F(ComAtlasLogicTest, TheShippedScreenCarriesItsAtlasSetsByName) {
-    stage::AtlasLibrary::GetInstance().Add(Atlas("ExampleAtlas", {"btn"}));
     auto bundle = stage::BundleFile::Open(std::filesystem::path(kScreenBundleFolder) / "ui_comatlas.bundle");
     ASSERT_TRUE(bundle);
+    // The screen's resource reads the atlases it carries before its document.
+    bundle->LoadAllAssets();
     auto doc = bundle->LoadAsset<stage::NodeTemplate>("ui_ComAtlas");
     ASSERT_TRUE(doc);
     root->SetName("Replaced");
@@ -121,8 +122,14 @@ TEST_F(ComAtlasLogicTest, TheShippedScreenCarriesItsAtlasSetsByName) {
     ComAtlasLogic shipped;
     shipped.InitLogic("ComAtlas");
     ASSERT_NE(shipped.GetComAtlasUI(), nullptr);
-    EXPECT_EQ(shipped.GetItemAtlas("btn", eShowType_NPC)->Name(), "ExampleAtlas");
+    // The items' and skills' icons, the heads of NPCs and pets; no story pictures.
+    EXPECT_EQ(shipped.GetItemAtlas("item_1001", eShowType_Item)->Name(), "ItemIcon");
+    EXPECT_EQ(shipped.GetItemAtlas("skill_102", eShowType_Material)->Name(), "ItemIcon");
+    EXPECT_EQ(shipped.GetItemAtlas("npc_wang", eShowType_NPC)->Name(), "HeadIcon");
+    EXPECT_EQ(shipped.GetItemAtlas("pet_wildcat", eShowType_HeroHead)->Name(), "HeadIcon");
+    EXPECT_EQ(shipped.GetItemAtlas("npc_wang", eShowType_Item), nullptr);
     EXPECT_EQ(shipped.GetComAtlasUI()->m_Atlas_Hero.size(), 1u);
+    EXPECT_TRUE(shipped.GetComAtlasUI()->m_Atlas_StoryPic.empty());
 }
 
 }  // namespace

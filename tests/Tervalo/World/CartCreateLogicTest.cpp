@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HaldenEngine/Config/CColor_Configure.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CartDataEx.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CartQuality.h"
@@ -115,15 +116,17 @@ TEST_F(CartCreateLogicTest, TheRewardWaitsForTheArrivalAndHidesTheScreen) {
     EXPECT_FALSE(create.IsShow());
 }
 
-TEST_F(CartCreateLogicTest, ATitleThatDoesNotFormatLeavesItsLabelEmpty) {
+TEST_F(CartCreateLogicTest, TheDetailTitleIsTheCreationTitleAndOneThatDoesNotFormatLeavesItsLabelEmpty) {
     Data().SetMyCartData(Cart(1, 2, T0 - 60));
     create.ShowLook(true);
-    EXPECT_EQ(Text(V().GetLabel_CartTitleObject()), "") << "string 1068 asks for two values here";
+    EXPECT_EQ(Text(V().GetLabel_CartTitleObject()),
+              CColor_Configure::Instance().getColorString(CartCreateLogic::kQualityColour0 + 2) + "Silver cart")
+        << "string 1068 with the quality's colour and the name, as on the creation panel";
+    Strings({{"1068", "{0}{1}{2}"}});
+    create.ShowLook(true);
+    EXPECT_EQ(Text(V().GetLabel_CartTitleObject()), "");
     EXPECT_EQ(Text(V().GetLabel_CreateNameObject()), "Silver cart") << "the refresh goes on";
     EXPECT_EQ(Text(V().GetLabel_RewardInfoExObject()), "0");
-    Strings({{"1068", "[{0}]"}});
-    create.ShowLook(true);
-    EXPECT_EQ(Text(V().GetLabel_CartTitleObject()), "[Silver cart]");
 }
 
 TEST_F(CartCreateLogicTest, TheRepliesOpenAndCloseThePanels) {

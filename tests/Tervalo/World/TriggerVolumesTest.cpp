@@ -86,6 +86,17 @@ protected:
         return node->AddComponent<T>();
     }
     std::vector<const Msg_C_S_ReqFlyBuild*> Flights() { return Sent<Msg_C_S_ReqFlyBuild>(); }
+    // Collider row 9: shut until quest 300 reaches state 2.
+    static void InstallQuestGate() {
+        auto table = std::make_shared<CMapColliderTable>();
+        auto row = std::make_shared<CMapColliderPair>();
+        row->m_nID = 9;
+        row->m_strDesc = "closed by quest";
+        row->m_pConTask = CMapColliderCondition{1, 300, 2};
+        table->m_dic.Set(9, row);
+        table->m_lst.push_back(row);
+        CMapColliderTable::m_instance = table;
+    }
 
     std::shared_ptr<logictest::ScreenRows> logic;
     GameMainLogic hudLogic;
@@ -158,14 +169,7 @@ TEST_F(TriggerVolumesTest, ATravelVolumeRefusesWithoutNetworkDuringAFightOrALoad
 }
 
 TEST_F(TriggerVolumesTest, AGateRefusesShowsItsTipOncePerEntryAndOpensAtThePendingReCheck) {
-    auto table = std::make_shared<CMapColliderTable>();
-    auto row = std::make_shared<CMapColliderPair>();
-    row->m_nID = 9;
-    row->m_strDesc = "closed by quest";
-    row->m_pConTask = CMapColliderCondition{1, 300, 2};
-    table->m_dic.Set(9, row);
-    table->m_lst.push_back(row);
-    CMapColliderTable::m_instance = table;
+    InstallQuestGate();
 
     auto* gate = Volume<TriggerController>("Gate");
     stage::SceneNode* barrier = stage::World::GetInstance().CreateNode("Barrier");
@@ -204,6 +208,32 @@ TEST_F(TriggerVolumesTest, AGateRefusesShowsItsTipOncePerEntryAndOpensAtThePendi
     gate->OnTriggerLeave(*roleObj);
     EXPECT_FALSE(gate->IsIn);
     EXPECT_FALSE(gate->m_bShowTips);
+}
+
+TEST_F(TriggerVolumesTest, AShutGatePutsTheRoleBackWhereItStoodBeforeItsLastStep) {
+    InstallQuestGate();
+    auto* gate = Volume<TriggerController>("Gate");
+    gate->m_nMapColliderID = 9;
+    role->SetPos(1.0f, 4.0f, 0.0f);
+    gate->OnFrame();
+    role->SetPos(2.0f, 4.0f, 0.0f);
+    gate->OnFrame();
+    role->SetPos(3.0f, 4.0f, 0.0f);
+    gate->OnFrame();  // the step that reaches into the volume, before its entry is told
+    role->SetPos(3.5f, 4.0f, 0.0f);
+    gate->OnTriggerEnter(*roleObj);
+    gate->OnFrame();
+    EXPECT_TRUE(role->m_bColliderStopMove);
+    EXPECT_EQ(role->GetPos().x, 2.0f) << "back where it stood a step before";
+    EXPECT_EQ(role->GetPos().z, 4.0f);
+
+    // A second try from there is refused and put back the same way.
+    gate->OnTriggerLeave(*roleObj);
+    gate->OnFrame();
+    role->SetPos(3.5f, 4.0f, 0.0f);
+    gate->OnTriggerEnter(*roleObj);
+    gate->OnFrame();
+    EXPECT_EQ(role->GetPos().x, 2.0f);
 }
 
 TEST_F(TriggerVolumesTest, TheNamedPlaceLogsAndTheBridgeTakesItsTwoPoses) {

@@ -99,10 +99,13 @@ CASES = {
                       "mdl_nowhere"),
     "ui effect": (set_cell("Grow", "m_nID", "1", "m_strBoZhongIcon", "ui_eff_gone"),
                   "res: Grow.csv row 1 column m_strBoZhongIcon: no catalogued resource named ui_eff_gone"),
-    "ui effect of a screen": (replace_in('"type": "UIEffectCtrl"', '"type": "UIEffectCtrl", "settings": '
-                                         '{"tex": "x", "strResName": "ui_eff_gone"}', "ui", "screens", "ui_PaTa.json"),
+    "ui effect of a screen": (replace_in('"strResName": "ui_eff_pata"', '"strResName": "ui_eff_gone"', "ui", "screens",
+                                         "ui_PaTa.json"),
                               "res: ui_pata.bundle node PaTa/Sprite_PaTaEffect UIEffectCtrl strResName: no catalogued "
                               "resource named ui_eff_gone"),
+    "effect host": (replace_in('"tex": "Sprite_PaTaEffect",', "", "ui", "screens", "ui_PaTa.json"),
+                    "res: ui_pata.bundle node PaTa/Sprite_PaTaEffect UIEffectCtrl: no tex, the node an effect is drawn "
+                    "under"),
     "atlas": (remove_file("ui", "screens", "carried", "ui_Rank", "Rank.json"),
               "res: ui_rank.bundle node Rank/SectRank/RankInfoItem/Sprite_Rank ui.sprite atlas: no atlas named Rank"),
     "guide step": (drop_row("GuideStepCfg", "m_nIndex", "6002"),

@@ -77,6 +77,7 @@ if(MODE STREQUAL "care")
       "play: [0-9]+ press Pet/Button_AddBlood"
       "play: [0-9]+ press PetPromote/Panel_PetOpe/Button_LevelUp"
       "play: [0-9]+ expect text Pet/Label_Blood 2"
+      "play: [0-9]+ expect text MessageBox/Label_MessageInfo 确定放生山猫吗？放生后返还灵兽果\\*3"
       "play: [0-9]+ press MessageBox/Buttons/Button_Yes"
       "play: [0-9]+ expect text Pet/Label_PetSize 0/100"
       "play: quit")

@@ -52,6 +52,10 @@ endfunction()
 travel_road(fight "${PLAY}"
     "play: [0-9]+ press Button_ExperienceMeu;play: [0-9]+ wait screen WorldMap;play: [0-9]+ press Sprite_Worldmap/1/Button_City;play: [0-9]+ wait screen WorldExportMap;play: [0-9]+ wait screen HeroSearch;play: [0-9]+ press HeroSearch/Button_ExpBattle"
     "")
+# The start pressed twice at once asks for one flight to the woods: after
+# the town's answer, one 46.
+peer_log_after_town(after "travel.play")
+expect_match_count("travel.play's flights to the woods" "\"dir\":\"in\",\"number\":46," "${after}" 1)
 message(STATUS "tervalo --play travel.play: the role leaves the town by the world map's exploration list and reaches the woods")
 
 travel_road(travel "${SEARCH_PLAY}"

@@ -90,7 +90,7 @@ private:
     std::array<Entry, std::size_t{1} << kBits> entries_{};
 };
 
-// The original library's max: a NaN on either side is the answer.
+// The larger of two floats; a NaN on either side is the answer.
 inline float Max(float a, float b) {
     if (std::isnan(a) || std::isnan(b)) return std::numeric_limits<float>::quiet_NaN();
     return a > b ? a : b;

@@ -138,8 +138,9 @@ CTimeManger::Member CTimeManger::GetMember(std::uint64_t nOnlyID, bool bOnly) co
     return bOnly ? nullptr : m_lst.back();
 }
 
-// The runtime's list sort: fighters of equal position index end in the
-// order the original leaves them, which decides who wins a tie of due times.
+// The runtime's list sort (stage::ListSort): fighters of equal position index
+// end in the order that sort leaves them, which decides who wins a tie of due
+// times.
 void CTimeManger::SortList() {
     stage::ListSort(m_lst, [](const Member& a, const Member& b) {
         return a->m_nPosIndex < b->m_nPosIndex ? -1 : (a->m_nPosIndex > b->m_nPosIndex ? 1 : 0);

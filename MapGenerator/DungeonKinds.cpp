@@ -5,8 +5,9 @@
 #include "Stage/scene/ComponentFactory.h"
 
 void DungeonKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<Generator2D>("Generator2D");
-    factory.RegisterIfAbsent<DungeonMap>("DungeonMap");
+    if (!factory.FirstTime("DungeonKinds")) return;
+    factory.Register<Generator2D>("Generator2D");
+    factory.Register<DungeonMap>("DungeonMap");
 }
 
 void DungeonKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

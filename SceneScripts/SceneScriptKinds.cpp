@@ -45,39 +45,42 @@
 
 void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSettings& settings,
                                 std::shared_ptr<GameRootHost> host) {
-    factory.Register("Game", [settings, host] { return std::make_shared<Game>(settings, host); });
-    factory.Register<Delay>("Delay");
-    factory.Register<FollowObject>("FollowObject");
-    factory.Register<TemplateList>("TemplateList");
-    factory.Register<SplashScreen>("SplashScreen");
-    factory.Register<EditorGlobleConfig>("EditorGlobleConfig");
-    factory.Register<ResourceAsync>("ResourceAsync");
-    factory.Register<UVAnimCtrl>("UVAnimCtrl");
-    factory.Register<MyBillBoard>("MyBillBoard");
-    factory.Register<Rotator>("Rotator");
-    factory.Register<HeroLightTrans>("HeroLightTrans");
-    factory.Register<AloneLightRoundPlayer>("AloneLightRoundPlayer");
-    factory.Register<IncrementRenderQueue>("IncrementRenderQueue");
-    factory.Register<TrackMouseMovement>("TrackMouseMovement");
-    factory.Register<Displace>("Displace");
-    factory.Register<GerstnerDisplace>("GerstnerDisplace");
-    factory.Register<Weather>("Weather");
-    factory.Register<AtmosphereSettings>("AtmosphereSettings");
-    factory.Register<AtmosphereFollow>("AtmosphereFollow");
-    factory.Register<DirectionalSun>("DirectionalSun");
-    factory.Register<CloudScript>("CloudScript");
-    factory.Register<FollowMainCam>("FollowMainCam");
-    factory.Register<ColorGrading>("ColorGrading");
-    factory.Register<LoadingSkin>("LoadingSkin");
-    factory.Register<FadeOut>("FadeOut");
-    factory.Register<DedizeZivuException>("DedizeZivuException");
-    factory.Register<TapTapData>("TapTapData");
-    factory.Register<GameWebView>("GameWebView");
-    factory.Register<ByteDanceAds>("ByteDanceAds");
-    factory.Register<BiologyObjectHelper>("BiologyObjectHelper");
-    factory.Register<GoThroughCheck>("GoThroughCheck");
-    // The cave generator the map-generation scene places beside its button.
-    factory.RegisterIfAbsent<MapGenerator>("MapGenerator");
+    // The game component carries this start's settings: a later start's replaces it.
+    factory.Replace("Game", [settings, host] { return std::make_shared<Game>(settings, host); });
+    if (factory.FirstTime("SceneScriptKinds")) {
+        factory.Register<Delay>("Delay");
+        factory.Register<FollowObject>("FollowObject");
+        factory.Register<TemplateList>("TemplateList");
+        factory.Register<SplashScreen>("SplashScreen");
+        factory.Register<EditorGlobleConfig>("EditorGlobleConfig");
+        factory.Register<ResourceAsync>("ResourceAsync");
+        factory.Register<UVAnimCtrl>("UVAnimCtrl");
+        factory.Register<MyBillBoard>("MyBillBoard");
+        factory.Register<Rotator>("Rotator");
+        factory.Register<HeroLightTrans>("HeroLightTrans");
+        factory.Register<AloneLightRoundPlayer>("AloneLightRoundPlayer");
+        factory.Register<IncrementRenderQueue>("IncrementRenderQueue");
+        factory.Register<TrackMouseMovement>("TrackMouseMovement");
+        factory.Register<Displace>("Displace");
+        factory.Register<GerstnerDisplace>("GerstnerDisplace");
+        factory.Register<Weather>("Weather");
+        factory.Register<AtmosphereSettings>("AtmosphereSettings");
+        factory.Register<AtmosphereFollow>("AtmosphereFollow");
+        factory.Register<DirectionalSun>("DirectionalSun");
+        factory.Register<CloudScript>("CloudScript");
+        factory.Register<FollowMainCam>("FollowMainCam");
+        factory.Register<ColorGrading>("ColorGrading");
+        factory.Register<LoadingSkin>("LoadingSkin");
+        factory.Register<FadeOut>("FadeOut");
+        factory.Register<DedizeZivuException>("DedizeZivuException");
+        factory.Register<TapTapData>("TapTapData");
+        factory.Register<GameWebView>("GameWebView");
+        factory.Register<ByteDanceAds>("ByteDanceAds");
+        factory.Register<BiologyObjectHelper>("BiologyObjectHelper");
+        factory.Register<GoThroughCheck>("GoThroughCheck");
+        // The cave generator the map-generation scene places beside its button.
+        factory.Register<MapGenerator>("MapGenerator");
+    }
     DeveloperKinds::Register(factory);
     CutSceneKinds::Register(factory, stage::TrackCatalog::GetInstance());
 

@@ -17,9 +17,11 @@
 #include "AllocationCount.h"
 #include "BenchStates.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
+#include "HaldenEngine/Entity/EntityBaseInfo.h"
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/render/CameraView.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/UiKinds.h"
 #include "Tervalo/Creatures/BiologyHUDLogic.h"
@@ -28,6 +30,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -38,6 +41,45 @@
 #include "Utilites/Data/DataBlockFactoryManager.h"
 
 namespace benchmonsters {
+
+// A monster's model with its scene object standing where the monster does.
+class LoadedModel : public DynamicEntity {
+public:
+    LoadedModel(std::uint32_t handle, float x, float z) : DynamicEntity(handle, nullptr, eDynamicEntity, Info(x, z)) {
+        stage::SceneNode* object = stage::World::GetInstance().CreateNode("model");
+        object->GetPlacement().SetLocalPosition({x, 0.0f, z});
+        m_Object = stage::NodeRef(object);
+        OnInited();
+    }
+
+private:
+    static std::shared_ptr<EntityBaseInfo> Info(float x, float z) {
+        auto info = std::make_shared<EntityBaseInfo>();
+        info->m_vPos = {x, 0.0f, z};
+        return info;
+    }
+};
+
+// The client's two cameras of the world, found by GameData by name: the main
+// one under a rig, looking down on the role, tagged as the main camera; the
+// UI camera orthographic.
+inline void PlaceCameras(stage::World& world) {
+    stage::SceneNode* rig = world.CreateNode("CameraRig");
+    rig->GetPlacement().SetLocalPosition({50.0f, 0.0f, 50.0f});
+    stage::SceneNode* eye = world.CreateNode("GameMainCamera", rig);
+    eye->SetTag(stage::CameraView::kMainCameraTag);
+    eye->GetPlacement().SetLocalPosition({0.0f, 18.0f, -14.0f});
+    eye->GetPlacement().LookAt(rig->GetPlacement().WorldPosition());
+    eye->AddComponent<stage::CameraView>()->SetFieldOfView(40.0f);
+    auto* ui = world.CreateNode("GameMainUICamera")->AddComponent<stage::CameraView>();
+    ui->SetOrthographic(true);
+    ui->SetOrthographicSize(3.6f);
+    GameData::GetInstance().InitData();
+}
+
+// The monsters' grid two units apart around the role, 20 to a row.
+inline float GridX(int i) { return 30.0f + 2.0f * static_cast<float>(i % 20); }
+inline float GridZ(int i) { return 35.0f + 2.0f * static_cast<float>(i / 20); }
 
 class MonsterWorld {
 public:
@@ -121,10 +163,12 @@ public:
 
     // A few frames to settle, then the measured ones: ns per monster (when
     // there are monsters) and the heap allocations per frame.
-    static void Measure(benchmark::State& state, int monsters) {
-        for (int f = 0; f < 3; ++f) Frame();
+    static void Measure(benchmark::State& state, int monsters) { Measure(state, monsters, 3, [] { Frame(); }); }
+    template <class F>
+    static void Measure(benchmark::State& state, int monsters, int settle, F frame) {
+        for (int f = 0; f < settle; ++f) frame();
         const std::uint64_t before = benchalloc::Count();
-        for (auto _ : state) Frame();
+        for (auto _ : state) frame();
         const std::uint64_t allocations = benchalloc::Count() - before;
         if (monsters > 0) {
             state.counters["ns_per_monster"] =

@@ -4,9 +4,11 @@
 //
 // The client cases start `tervalo` as bench_client_frame does (the bundled
 // content, the scripted game server beside it, a fresh data folder), at the
-// login state and in the world, and report the client's microseconds per
-// steady frame; `times_unpaced` is the paced figure over the unpaced one of
-// the same state (run first).
+// login state, in the world and in the town with its elements from the
+// server, and report the client's microseconds per steady frame;
+// `times_unpaced` is the paced figure over the unpaced one of the same state
+// (run first). The in-process frames of the woods with 1 to 300 monsters and
+// of the town, paced and unpaced, are in paced_woods and town_buttons.
 //
 // The walk cases say what a paced frame's working set costs on this machine:
 // one pass over a working set of the given size, scattered as the frame's
@@ -159,6 +161,7 @@ void BM_ColdLineCost(benchmark::State& state) {
 
 constexpr const char* kLogin = "--until-state login";
 constexpr const char* kWorld = "--auto-login --until-state enter-world";
+constexpr const char* kTown = "--auto-login --until-state town";
 
 }  // namespace
 
@@ -170,6 +173,8 @@ BENCHMARK_CAPTURE(ClientFrame, login_30hz, kLogin, "30")->UseManualTime()->Itera
 BENCHMARK_CAPTURE(ClientFrame, world_unpaced, kWorld, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, world_200hz, kWorld, "200")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, world_30hz, kWorld, "30")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, town_unpaced, kTown, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, town_30hz, kTown, "30")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 // before: 0 back to back, 1 after a 33 ms sleep, 2 after the caches' eviction.
 BENCHMARK(BM_WorkingSetWalk)
     ->ArgNames({"kb", "before"})

@@ -97,7 +97,7 @@ struct Town {
         CBuildTable::m_instance = nullptr;
         GamePlayerMgr::ResetInstance();
     }
-    void Frame() {
+    [[gnu::noinline]] void Frame() {
         for (BuildColliderCtrl* v : builds) hud.AddBuildName(*v);
         for (FlyColliderCtrl* v : flies) hud.AddFlyName(*v);
         hud.UpdateUI(0.0f, 1.0f / 30.0f);
@@ -119,6 +119,25 @@ void BM_TownFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TownFrame)->Unit(benchmark::kMicrosecond);
+
+// The town's whole frame run by the frame loop, the volumes offering
+// themselves from their frame hooks as the game's do: at the game's own rate
+// (30 frames a second, 1.67 fixed steps a frame) and unpaced (5,000 a
+// second, a fixed step every hundredth frame). A fixed count of frames, so that
+// an instruction count (callgrind --toggle-collect='*TownLoopFrame*') is
+// the same whatever the machine's load.
+[[gnu::noinline]] void TownLoopFrame(Town& town) { town.fx.Step(1); }
+
+void BM_TownLoopFrame(benchmark::State& state) {
+    Town town;
+    town.fx.SetFrameDelta(state.range(0) != 0 ? 1.0 / 30.0 : 1.0 / 5000.0);
+    for (int f = 0; f < 10; ++f) TownLoopFrame(town);
+    const std::uint64_t before = benchalloc::Count();
+    for (auto _ : state) TownLoopFrame(town);
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(benchalloc::Count() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_TownLoopFrame)->ArgName("paced")->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // The same lookups in a hash map and the same projection on glm: world to
 // the main camera's screen, then the screen point back through an

@@ -38,6 +38,11 @@ run_tests() {
   return "$rc"
 }
 step "release tests" run_tests build
+# Each test program once more as one process, its tests shuffled (the seed is
+# printed; TERVALO_SHUFFLE_SEED repeats a run): a fixture that leaves state
+# behind fails here, where ctest's one process per test never shows it. The
+# programs run in parallel.
+step "shuffled tests" python3 tools/shuffled_tests.py build --jobs "$jobs"
 
 if [ "${TERVALO_SKIP_SANITIZE:-0}" != "1" ]; then
   bash tools/configure-san.sh

@@ -94,7 +94,7 @@ bool CommonXMLReader::Flag(const XML::Element& e, std::string_view attr, FlagRul
 bool CommonXMLReader::Percent(const XML::Element& e, std::string_view attr, float& out) {
     int32_t v = 0;
     if (!Int(e, attr, v)) return false;
-    // Single-precision division, as the original divides an int by a float.
+    // An int divided by a float: single-precision division.
     out = static_cast<float>(v) / GlobleConfig::RatePer_100();
     return true;
 }

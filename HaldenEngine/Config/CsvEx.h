@@ -7,8 +7,8 @@
 // UTF-16 or UTF-32 over the caller's encoding. The header lines are split at
 // every comma (quotes mean nothing there). Data lines are split by the cell
 // rules of SplitCells; a line whose cells are all blank is dropped. Cell
-// positions are counted in UTF-16 code units, as the original runtime counts
-// characters, which matters for the "quote among the last two characters"
+// positions are counted in UTF-16 code units (a character beyond U+FFFF
+// counts two), which matters for the "quote among the last two characters"
 // rule when the line ends in a CJK character.
 //
 // Writing: UTF-8 with its byte-order mark, "\n" line ends, no quoting, and
@@ -133,8 +133,7 @@ public:
     const std::vector<eTypes>& GetIndexType() const noexcept { return m_IndexType; }
     void SetCNameENameType(std::vector<std::string> strCName, std::vector<std::string> strEName,
                            std::vector<eTypes> eType);
-    // Kept for callers of the original interface: the type of a column is
-    // never tracked per cell.
+    // The type of a column is never tracked per cell: always TypeUnknown.
     eTypes GetType(std::uint32_t /*col*/) const noexcept { return TypeUnknown; }
 
     // The cells of one data line, appended to `cells`.

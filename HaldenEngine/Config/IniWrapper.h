@@ -15,7 +15,7 @@ public:
     IniWrapper(const IniWrapper&) = delete;
     IniWrapper& operator=(const IniWrapper&) = delete;
 
-    // Slot order kept from the original readers.
+    // The readers' common slots, in this order.
     virtual void Save() {}
     virtual void Clear() {}
     // A text reader over the bytes (a byte-order mark overrides the encoding)

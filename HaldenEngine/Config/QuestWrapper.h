@@ -18,7 +18,7 @@ public:
     QuestWrapper(const QuestWrapper&) = delete;
     QuestWrapper& operator=(const QuestWrapper&) = delete;
 
-    // Slot order kept from the original readers.
+    // The readers' common slots, in this order.
     virtual void Save() {}
     virtual void Clear() {}
     // Hands the bytes on unparsed.

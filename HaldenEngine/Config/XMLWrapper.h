@@ -15,7 +15,7 @@ public:
     XMLWrapper(const XMLWrapper&) = delete;
     XMLWrapper& operator=(const XMLWrapper&) = delete;
 
-    // Slot order kept from the original receivers.
+    // The receivers' common slots, in this order.
     virtual void Save() {}
     virtual void Clear() {}
     // The bytes as text (a byte-order mark overrides the encoding), then AddFile.

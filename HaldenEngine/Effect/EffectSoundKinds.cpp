@@ -5,8 +5,9 @@
 #include "Stage/scene/ComponentFactory.h"
 
 void EffectSoundKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<AudioMixerManager>("AudioMixerManager");
-    factory.RegisterIfAbsent<UIParticleSystemCtrl>("UIParticleSystemCtrl");
+    if (!factory.FirstTime("EffectSoundKinds")) return;
+    factory.Register<AudioMixerManager>("AudioMixerManager");
+    factory.Register<UIParticleSystemCtrl>("UIParticleSystemCtrl");
 }
 
 void EffectSoundKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

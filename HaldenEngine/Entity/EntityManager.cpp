@@ -264,6 +264,7 @@ EntityManager::EntityPtr EntityManager::GetOrCreateEntity(const std::shared_ptr<
     EntityPtr entity = info ? TryGetEntityFromCache(info, notify, uHandle) : nullptr;
     if (!entity) entity = CreateEntity(info, notify, uHandle);
     if (!entity) return nullptr;
+    if (EntityPtr old; m_bInPass && m_mapFastFindEntity.TryGetValue(uHandle, old)) m_passReleased.push_back(old);
     m_mapFastFindEntity.Set(uHandle, entity);
     const stage::FrameClock& clock = stage::FrameClock::GetInstance();
     entity->Update(clock.Time(), clock.SmoothDeltaTime());
@@ -308,6 +309,7 @@ void EntityManager::RemoveEntity(std::uint32_t uHandle, bool) {
     entity->OnDestroy();
     if (!toCache || !PushToPool(entity)) entity->Destroy();
     m_mapFastFindEntity.Remove(uHandle);
+    if (m_bInPass) m_passReleased.push_back(std::move(entity));
 }
 
 void EntityManager::RemoveCacheEntity(const EntityBaseInfo& info, const Entity* entity) {
@@ -368,16 +370,21 @@ void EntityManager::ForceClearCachedEntity() {
 
 template <class Fn>
 void EntityManager::ForEachLive(Fn&& fn) {
-    // A pass started from inside a pass of this manager takes a copy of its own.
-    std::vector<EntityPtr> nested;
+    // A pass started from inside a pass of this manager takes a list of its
+    // own. The entities released meanwhile stay alive in m_passReleased
+    // until the outer pass ends, so the plain pointers stay valid.
+    std::vector<Entity*> nested;
     const bool outer = !m_bInPass;
-    std::vector<EntityPtr>& live = outer ? m_passScratch : nested;
+    std::vector<Entity*>& live = outer ? m_passScratch : nested;
     m_bInPass = true;
     live.clear();
-    for (const auto& entry : m_mapFastFindEntity) live.push_back(entry.second);
-    for (const EntityPtr& entity : live) fn(*entity);
+    for (const auto& entry : m_mapFastFindEntity) live.push_back(entry.second.get());
+    for (Entity* entity : live) fn(*entity);
     live.clear();
-    if (outer) m_bInPass = false;
+    if (outer) {
+        m_bInPass = false;
+        m_passReleased.clear();
+    }
 }
 
 void EntityManager::PreUpdate(float fTime, float fDTime) {

@@ -132,13 +132,15 @@ private:
     static const std::vector<EntityManager*>& Managers() { return s_managers; }
     static void ListManagers();
     static std::vector<EntityPtr> Snapshot(const EntityMap& map);
-    // Calls fn on every live entity of this kind over a copy of the handle
-    // map, so entities may be made or released meanwhile. The copy's storage
-    // is kept between frames.
+    // Calls fn on every live entity of this kind over a list of the handle
+    // map's entities, so entities may be made or released meanwhile. The
+    // list's storage is kept between frames.
     template <class Fn>
     void ForEachLive(Fn&& fn);
 
-    std::vector<EntityPtr> m_passScratch;
+    std::vector<Entity*> m_passScratch;
+    // The entities released during a pass, alive until it ends.
+    std::vector<EntityPtr> m_passReleased;
     bool m_bInPass = false;
     static std::array<FactoryMaker, 7> DefaultMakers();
 

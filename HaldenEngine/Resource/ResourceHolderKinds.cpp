@@ -15,18 +15,19 @@
 #include "Stage/scene/ComponentFactory.h"
 
 void ResourceHolderKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<MaterialHolder>("MaterialHolder");
-    factory.RegisterIfAbsent<Texture2DHolder>("Texture2DHolder");
-    factory.RegisterIfAbsent<IndexHolder>("IndexHolder");
-    factory.RegisterIfAbsent<StringHolder>("StringHolder");
-    factory.RegisterIfAbsent<AnimationClipHolder>("AnimationClipHolder");
-    factory.RegisterIfAbsent<NavMeshDataHolder>("NavMeshDataHolder");
-    factory.RegisterIfAbsent<AnimatorControllerHolder>("AnimatorControllerHolder");
-    factory.RegisterIfAbsent<StateMachinesHolder>("StateMachinesHolder");
-    factory.RegisterIfAbsent<MeshCookingData>("MeshCookingData");
-    factory.RegisterIfAbsent<MeshCookingDataHolder>("MeshCookingDataHolder");
-    factory.RegisterIfAbsent<AreaSearch>("AreaSearch");
-    factory.RegisterIfAbsent<AreaSearchCollider>("AreaSearchCollider");
+    if (!factory.FirstTime("ResourceHolderKinds")) return;
+    factory.Register<MaterialHolder>("MaterialHolder");
+    factory.Register<Texture2DHolder>("Texture2DHolder");
+    factory.Register<IndexHolder>("IndexHolder");
+    factory.Register<StringHolder>("StringHolder");
+    factory.Register<AnimationClipHolder>("AnimationClipHolder");
+    factory.Register<NavMeshDataHolder>("NavMeshDataHolder");
+    factory.Register<AnimatorControllerHolder>("AnimatorControllerHolder");
+    factory.Register<StateMachinesHolder>("StateMachinesHolder");
+    factory.Register<MeshCookingData>("MeshCookingData");
+    factory.Register<MeshCookingDataHolder>("MeshCookingDataHolder");
+    factory.Register<AreaSearch>("AreaSearch");
+    factory.Register<AreaSearchCollider>("AreaSearchCollider");
 }
 
 void ResourceHolderKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

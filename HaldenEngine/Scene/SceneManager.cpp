@@ -203,8 +203,9 @@ bool SceneManager::IsBlockInBlockSpace(std::int32_t x, std::int32_t y) const {
     return m_curScene && m_curScene->IsBlockInBlockSpace(x, y);
 }
 
-std::string SceneManager::UpdateCurSceneBlockName(const stage::Vector3& vPos) {
-    return m_curScene ? m_curScene->UpdateCurSceneBlock(vPos) : std::string();
+const std::string& SceneManager::UpdateCurSceneBlockName(const stage::Vector3& vPos) {
+    static const std::string none;
+    return m_curScene ? m_curScene->UpdateCurSceneBlock(vPos) : none;
 }
 
 float SceneManager::GetTerrainHeight(const stage::Vector3& vPos) {

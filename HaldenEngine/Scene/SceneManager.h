@@ -72,7 +72,8 @@ public:
     static bool WorldSpaceToBlock(const stage::Vector2& WorldPos, std::int32_t& x, std::int32_t& y);
     static stage::Vector2 BlockToWorldSpace(std::int32_t x, std::int32_t y);
     bool IsBlockInBlockSpace(std::int32_t x, std::int32_t y) const;
-    std::string UpdateCurSceneBlockName(const stage::Vector3& vPos);
+    // The current block's name (empty without a scene), the scene's own.
+    const std::string& UpdateCurSceneBlockName(const stage::Vector3& vPos);
     static float GetTerrainHeight(const stage::Vector3& vPos);
     eTerrainType GetTerrainTypeFast(std::int32_t, std::int32_t) const { return eTT_None; }
     static stage::Vector3 RandomPosInRange(const stage::Vector3& vecPos, float fRadius, float fMinRadius);

@@ -37,6 +37,7 @@ void DeveloperStandIn::RegisterMethods(stage::MethodTable& methods) {
 }
 
 void DeveloperKinds::Register(stage::ComponentFactory& factory) {
+    if (!factory.FirstTime("DeveloperKinds")) return;
     RegisterDeveloper<MyMapGenerator>(factory, "MyMapGenerator", {"GenerateMap"});
     RegisterDeveloper<FreelookCamera>(factory, "FreelookCamera");
     RegisterDeveloper<TervaloGizmosCircle>(factory, "TervaloGizmosCircle");

@@ -187,7 +187,8 @@ void ClipPlayer::Advance(float dt) {
 }
 
 void ClipPlayer::Register(ComponentFactory& factory) {
-    factory.RegisterIfAbsent<ClipPlayer>("anim.clips");
+    if (!factory.FirstTime("ClipPlayer")) return;
+    factory.Register<ClipPlayer>("anim.clips");
 }
 
 }  // namespace stage

@@ -255,7 +255,8 @@ void StateAnimator::Advance(float dt) {
 }
 
 void StateAnimator::Register(ComponentFactory& factory) {
-    factory.RegisterIfAbsent<StateAnimator>("anim.states");
+    if (!factory.FirstTime("StateAnimator")) return;
+    factory.Register<StateAnimator>("anim.states");
 }
 
 }  // namespace stage

@@ -86,7 +86,8 @@ void MixBus::Advance(float realSeconds) {
 }
 
 void MixBus::Register(ComponentFactory& factory) {
-    factory.RegisterIfAbsent<MixBus>("audio.mixer");
+    if (!factory.FirstTime("MixBus")) return;
+    factory.Register<MixBus>("audio.mixer");
 }
 
 }  // namespace stage

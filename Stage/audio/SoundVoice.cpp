@@ -63,8 +63,9 @@ void SoundVoice::Advance(float realSeconds) {
 }
 
 void SoundVoice::Register(ComponentFactory& factory) {
-    factory.RegisterIfAbsent<SoundVoice>("audio.source");
-    factory.RegisterIfAbsent<SoundVoice>("audio.voice");
+    if (!factory.FirstTime("SoundVoice")) return;
+    factory.Register<SoundVoice>("audio.source");
+    factory.Register<SoundVoice>("audio.voice");
 }
 
 }  // namespace stage

@@ -42,7 +42,8 @@ void NavDataSource::OnDisabled() {
 }
 
 void NavDataSource::Register(ComponentFactory& factory) {
-    factory.RegisterIfAbsent<NavDataSource>("nav.data");
+    if (!factory.FirstTime("NavDataSource")) return;
+    factory.Register<NavDataSource>("nav.data");
 }
 
 }  // namespace stage

@@ -108,7 +108,8 @@ void PathFollower::Advance(float dt) {
 }
 
 void PathFollower::Register(ComponentFactory& factory) {
-    factory.RegisterIfAbsent<PathFollower>("nav.follower");
+    if (!factory.FirstTime("PathFollower")) return;
+    factory.Register<PathFollower>("nav.follower");
 }
 
 }  // namespace stage

@@ -76,12 +76,19 @@ std::vector<Collider*> CollisionWorld::Colliders() const {
     return out;
 }
 
+template <class F>
+void CollisionWorld::ForLive(F&& f) const {
+    // By index and without a copy: a query runs no game code that could
+    // change the list (a filter only reads).
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        const auto s = colliders_[i].lock();
+        if (s && s->IsLive()) f(static_cast<Collider*>(s.get()));
+    }
+}
+
 void CollisionWorld::CollectColliders(std::vector<Collider*>& out) const {
     out.clear();
-    for (const auto& w : colliders_) {
-        auto s = w.lock();
-        if (s && s->IsLive()) out.push_back(static_cast<Collider*>(s.get()));
-    }
+    ForLive([&](Collider* c) { out.push_back(c); });
 }
 
 bool CollisionWorld::Accepts(const Collider& c, std::uint32_t mask, TriggerOption triggers) const {
@@ -94,9 +101,9 @@ std::optional<RayHit> CollisionWorld::Raycast(const RayQuery& q, const Filter& a
     if (!ValidQuery(q, dir)) return std::nullopt;
     std::optional<RayHit> best;
     float limit = q.maxDistance;
-    for (Collider* c : Colliders()) {
-        if (!Accepts(*c, q.layerMask, q.triggers) || (accept && !accept(*c))) continue;
-        if (!RayMeetsBounds(c->WorldBounds(), q.origin, dir, limit)) continue;
+    ForLive([&](Collider* c) {
+        if (!Accepts(*c, q.layerMask, q.triggers) || (accept && !accept(*c))) return;
+        if (!RayMeetsBounds(c->WorldBounds(), q.origin, dir, limit)) return;
         RayHit hit;
         // Strictly nearer: an equal distance keeps the earlier collider.
         if (c->RaycastShape(q.origin, dir, limit, hit) && (!best || hit.distance < best->distance)) {
@@ -106,27 +113,38 @@ std::optional<RayHit> CollisionWorld::Raycast(const RayQuery& q, const Filter& a
             limit = hit.distance;
             best = hit;
         }
-    }
+    });
     return best;
 }
 
 std::vector<RayHit> CollisionWorld::RaycastAll(const RayQuery& q) const {
     std::vector<RayHit> out;
+    RaycastAll(q, out);
+    return out;
+}
+
+void CollisionWorld::RaycastAll(const RayQuery& q, std::vector<RayHit>& out) const {
+    out.clear();
     Vector3 dir;
-    if (!ValidQuery(q, dir)) return out;
-    for (Collider* c : Colliders()) {
-        if (!Accepts(*c, q.layerMask, q.triggers)) continue;
-        if (!RayMeetsBounds(c->WorldBounds(), q.origin, dir, q.maxDistance)) continue;
+    if (!ValidQuery(q, dir)) return;
+    ForLive([&](Collider* c) {
+        if (!Accepts(*c, q.layerMask, q.triggers)) return;
+        if (!RayMeetsBounds(c->WorldBounds(), q.origin, dir, q.maxDistance)) return;
         RayHit hit;
-        if (!c->RaycastShape(q.origin, dir, q.maxDistance, hit)) continue;
+        if (!c->RaycastShape(q.origin, dir, q.maxDistance, hit)) return;
         hit.collider = c;
         hit.node = c->Node();
         hit.layer = c->Layer();
         out.push_back(hit);
+    });
+    // Stable, in place (a ray meets few colliders; std::stable_sort would
+    // take a buffer): the colliders are already in creation order.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        const RayHit hit = out[i];
+        std::size_t j = i;
+        for (; j > 0 && hit.distance < out[j - 1].distance; --j) out[j] = out[j - 1];
+        out[j] = hit;
     }
-    // Stable: colliders are already in creation order.
-    std::stable_sort(out.begin(), out.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
-    return out;
 }
 
 std::size_t CollisionWorld::RaycastNonAlloc(const RayQuery& q, RayHit* buffer, std::size_t capacity) const {
@@ -141,10 +159,10 @@ std::vector<Collider*> CollisionWorld::OverlapSphere(const Vector3& centre, floa
     std::vector<Collider*> out;
     if (!std::isfinite(radius) || radius < 0.0f) return out;
     Bounds probe(centre, Vector3(radius * 2.0f));
-    for (Collider* c : Colliders()) {
-        if (!Accepts(*c, layerMask, triggers) || !c->WorldBounds().Intersects(probe)) continue;
+    ForLive([&](Collider* c) {
+        if (!Accepts(*c, layerMask, triggers) || !c->WorldBounds().Intersects(probe)) return;
         if (ShapeDistance::SegmentToShape(centre, centre, *c) <= radius) out.push_back(c);
-    }
+    });
     return out;
 }
 

@@ -54,6 +54,9 @@ public:
 
     std::optional<RayHit> Raycast(const RayQuery& q, const Filter& accept = {}) const;
     std::vector<RayHit> RaycastAll(const RayQuery& q) const;
+    // The same into `out` (emptied first), whose storage a caller that asks
+    // every frame keeps: a ray query then allocates nothing.
+    void RaycastAll(const RayQuery& q, std::vector<RayHit>& out) const;
     // The first `capacity` hits of RaycastAll.
     std::size_t RaycastNonAlloc(const RayQuery& q, RayHit* buffer, std::size_t capacity) const;
     std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius, std::uint32_t layerMask = 0xFFFFFFFFu,
@@ -61,6 +64,9 @@ public:
 
 private:
     bool Accepts(const Collider& c, std::uint32_t mask, TriggerOption triggers) const;
+    // f(collider) for each live collider in creation order.
+    template <class F>
+    void ForLive(F&& f) const;
 
     std::vector<std::weak_ptr<NodeComponent>> colliders_;  // creation order
 };

@@ -1,5 +1,7 @@
 #include "Stage/physics/PhysicsBody.h"
 
+#include "Stage/physics/PhysicsStep.h"
+
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
 
@@ -57,6 +59,14 @@ void PhysicsBody::Integrate(float dt, const Vector3& gravity) {
     velocity *= FreezeMask();
     Placement& pl = Node()->GetPlacement();
     pl.SetWorldPosition(pl.WorldPosition() + velocity * dt);
+}
+
+void PhysicsBody::OnEnabled() {
+    if (World* world = GetWorld()) PhysicsStep::Enlist(*world, *this);
+}
+
+void PhysicsBody::OnDisabled() {
+    if (World* world = GetWorld()) PhysicsStep::Unlist(*world, *this);
 }
 
 void PhysicsBody::ReadSettings(const SettingsReader& s) {

@@ -64,6 +64,9 @@ public:
     void ApplyPendingMove();
 
     void ReadSettings(const SettingsReader& s) override;
+    // A live body is in its world's list of bodies (PhysicsStep::Bodies).
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     Vector3 FreezeMask() const;

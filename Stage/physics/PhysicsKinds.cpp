@@ -14,14 +14,15 @@
 namespace stage {
 
 void PhysicsKinds::Register(ComponentFactory& factory) {
-    factory.RegisterIfAbsent<BoxCollider>("phys.box");
-    factory.RegisterIfAbsent<SphereCollider>("phys.sphere");
-    factory.RegisterIfAbsent<CapsuleCollider>("phys.capsule");
-    factory.RegisterIfAbsent<MeshCollider>("phys.mesh");
-    factory.RegisterIfAbsent<HeightfieldCollider>("phys.heightfield");
-    factory.RegisterIfAbsent<EdgeCollider2D>("phys.edge2d");
-    factory.RegisterIfAbsent<PhysicsBody>("phys.body");
-    factory.RegisterIfAbsent<WalkerController>("phys.walker");
+    if (!factory.FirstTime("PhysicsKinds")) return;
+    factory.Register<BoxCollider>("phys.box");
+    factory.Register<SphereCollider>("phys.sphere");
+    factory.Register<CapsuleCollider>("phys.capsule");
+    factory.Register<MeshCollider>("phys.mesh");
+    factory.Register<HeightfieldCollider>("phys.heightfield");
+    factory.Register<EdgeCollider2D>("phys.edge2d");
+    factory.Register<PhysicsBody>("phys.body");
+    factory.Register<WalkerController>("phys.walker");
 }
 
 void PhysicsKinds::Register() { Register(ComponentFactory::GetInstance()); }

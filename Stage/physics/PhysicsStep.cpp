@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace stage {
@@ -35,9 +36,13 @@ float Bottom(const PhysicsBody& body, const std::vector<Collider*>& own) {
     return y;
 }
 
-std::vector<Collider*> OwnColliders(World& world, const PhysicsBody& body) {
-    std::vector<Collider*> own;
-    for (Collider* c : CollisionWorld::Of(world).Colliders()) {
+// The body's own solid colliders, into a list kept between steps.
+const std::vector<Collider*>& OwnColliders(World& world, const PhysicsBody& body) {
+    static std::vector<Collider*> all;
+    static std::vector<Collider*> own;
+    CollisionWorld::Of(world).CollectColliders(all);
+    own.clear();
+    for (Collider* c : all) {
         if (c->AttachedBody() == &body && !c->isTrigger) own.push_back(c);
     }
     return own;
@@ -61,21 +66,38 @@ void PhysicsStep::Run(World& world) {
     TriggerTracker::Of(world).Step(world);
 }
 
+std::vector<PhysicsBody*>& PhysicsStep::BodiesOf(const World& world) {
+    // Never destroyed, as the collision worlds (see CollisionWorld::Of); a
+    // world's bodies all turn off before it goes, so its list is empty then.
+    static auto& lists = *new std::map<const World*, std::vector<PhysicsBody*>>;
+    return lists[&world];
+}
+
+const std::vector<PhysicsBody*>& PhysicsStep::Bodies(const World& world) { return BodiesOf(world); }
+
+void PhysicsStep::Enlist(const World& world, PhysicsBody& body) {
+    std::vector<PhysicsBody*>& bodies = BodiesOf(world);
+    if (std::find(bodies.begin(), bodies.end(), &body) != bodies.end()) return;
+    // Mostly the newest body, which goes at the end.
+    auto at = bodies.end();
+    if (!bodies.empty() && bodies.back()->CreationIndex() > body.CreationIndex()) {
+        at = std::upper_bound(bodies.begin(), bodies.end(), body.CreationIndex(),
+                              [](std::uint64_t index, const PhysicsBody* b) { return index < b->CreationIndex(); });
+    }
+    bodies.insert(at, &body);
+}
+
+void PhysicsStep::Unlist(const World& world, const PhysicsBody& body) {
+    std::erase(BodiesOf(world), &body);
+}
+
 void PhysicsStep::StepBodies(World& world, float dt) {
-    // Kept between steps: a steady step (a kinematic role walking the town)
-    // allocates nothing.
-    static std::vector<PhysicsBody*> bodies;
-    bodies.clear();
-    world.Walk([](SceneNode& n) {
-        for (const auto& c : n.Components()) {
-            auto* body = dynamic_cast<PhysicsBody*>(c.get());
-            if (body != nullptr && body->IsLive()) bodies.push_back(body);
-        }
-        return true;
-    });
-    std::sort(bodies.begin(), bodies.end(),
-              [](const PhysicsBody* a, const PhysicsBody* b) { return a->CreationIndex() < b->CreationIndex(); });
-    for (PhysicsBody* body : bodies) {
+    // A body's step runs no game code, so the list stands while it is
+    // walked; by index all the same, and only the live ones.
+    const std::vector<PhysicsBody*>& bodies = BodiesOf(world);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        PhysicsBody* body = bodies[i];
+        if (!body->IsLive()) continue;
         body->ApplyPendingMove();
         if (!body->Simulated()) continue;
         const Vector3 before = body->Position();
@@ -85,7 +107,7 @@ void PhysicsStep::StepBodies(World& world, float dt) {
 }
 
 void PhysicsStep::StopOnGround(World& world, PhysicsBody& body, const Vector3& before) {
-    const std::vector<Collider*> own = OwnColliders(world, body);
+    const std::vector<Collider*>& own = OwnColliders(world, body);
     const float bottomNow = Bottom(body, own);
     const float drop = body.Position().y - before.y;
     if (drop >= 0.0f) return;

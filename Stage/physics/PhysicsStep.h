@@ -3,8 +3,12 @@
 // physics-step hooks of the components (creation order, the world's own
 // handler), then bodies (pending moves, integration, the ground stop), then
 // trigger enter and leave. The gravity is (0, -9.81, 0) unless set.
+// The bodies stepped are kept as they turn live and off, in creation order,
+// so a step costs what its bodies cost, not what the tree holds.
 
 #include "Stage/math/Vectors.h"
+
+#include <vector>
 
 namespace stage {
 
@@ -26,7 +30,14 @@ public:
     static void SetGravity(const Vector3& g);
     static void ResetShared();
 
+    // The live bodies of a world in creation order.
+    static const std::vector<PhysicsBody*>& Bodies(const World& world);
+    // A body turning live, and off (PhysicsBody's enable hooks).
+    static void Enlist(const World& world, PhysicsBody& body);
+    static void Unlist(const World& world, const PhysicsBody& body);
+
 private:
+    static std::vector<PhysicsBody*>& BodiesOf(const World& world);
     static void StepBodies(World& world, float dt);
     static void StopOnGround(World& world, PhysicsBody& body, const Vector3& before);
 };

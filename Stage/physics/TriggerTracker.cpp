@@ -4,6 +4,7 @@
 #include "Stage/physics/Collider.h"
 #include "Stage/physics/CollisionWorld.h"
 #include "Stage/physics/LayerCollisionMatrix.h"
+#include "Stage/physics/PhysicsBody.h"
 #include "Stage/physics/ShapeDistance.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
@@ -18,13 +19,16 @@ namespace {
 // After the bodies' step of PhysicsStep (order 100), when both are attached.
 constexpr int kAttachOrder = 110;
 
-bool CanPair(const Collider& trigger, const Collider& other) {
-    if (trigger.Node() == other.Node()) return false;
-    if (!trigger.IsMoved() && !other.IsMoved()) return false;
-    const auto* body = trigger.AttachedBody();
-    if (body && body == other.AttachedBody()) return false;
-    return LayerCollisionMatrix::GetInstance().Collide(trigger.Layer(), other.Layer());
+}  // namespace
+
+bool TriggerTracker::CanPair(const Facts& trigger, const Facts& other) {
+    if (trigger.node == other.node) return false;
+    if (!trigger.moved && !other.moved) return false;
+    if (trigger.body && trigger.body == other.body) return false;
+    return LayerCollisionMatrix::GetInstance().Collide(trigger.layer, other.layer);
 }
+
+namespace {
 
 // The node of a report, unless it is gone.
 SceneNode* Alive(const std::weak_ptr<SceneNode>& w, std::shared_ptr<SceneNode>& keep) {
@@ -47,13 +51,30 @@ bool TriggerTracker::Same(const Pair& p, const Collider& trigger, const Collider
 void TriggerTracker::CurrentPairs(World& world) {
     current_.clear();
     CollisionWorld::Of(world).CollectColliders(all_);
+    facts_.clear();
+    triggers_.clear();
     for (std::size_t i = 0; i < all_.size(); ++i) {
-        for (std::size_t j = i + 1; j < all_.size(); ++j) {
-            Collider* a = all_[i];
-            Collider* b = all_[j];
-            if (!a->isTrigger && !b->isTrigger) continue;
-            if (!a->isTrigger) std::swap(a, b);
-            if (CanPair(*a, *b) && ShapeDistance::Overlap(*a, *b)) current_.emplace_back(a, b);
+        const Collider& c = *all_[i];
+        const PhysicsBody* body = c.AttachedBody();
+        const bool moved = body != nullptr || c.IsMoved();
+        facts_.push_back({c.Node(), body, moved, c.isTrigger, c.Layer()});
+        if (c.isTrigger) triggers_.push_back(i);
+    }
+    // Every pair (i, j), i before j in creation order, with a trigger on
+    // one side: a trigger meets every later collider, any other collider
+    // only the later triggers.
+    std::size_t nextTrigger = 0;
+    for (std::size_t i = 0; i < all_.size(); ++i) {
+        while (nextTrigger < triggers_.size() && triggers_[nextTrigger] <= i) ++nextTrigger;
+        const auto test = [&](std::size_t t, std::size_t o) {
+            if (CanPair(facts_[t], facts_[o]) && ShapeDistance::Overlap(*all_[t], *all_[o])) {
+                current_.emplace_back(all_[t], all_[o]);
+            }
+        };
+        if (facts_[i].trigger) {
+            for (std::size_t j = i + 1; j < all_.size(); ++j) test(i, j);
+        } else {
+            for (std::size_t k = nextTrigger; k < triggers_.size(); ++k) test(triggers_[k], i);
         }
     }
 }

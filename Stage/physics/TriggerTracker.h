@@ -17,6 +17,7 @@ namespace stage {
 class Collider;
 class FrameLoop;
 class NodeComponent;
+class PhysicsBody;
 class SceneNode;
 class World;
 
@@ -41,6 +42,16 @@ private:
         std::weak_ptr<SceneNode> triggerNode;
         std::weak_ptr<SceneNode> otherNode;
     };
+    // What a pair test reads of each collider, taken once a step: the node,
+    // the body it moves with, whether a body or a walker moves it, its layer.
+    struct Facts {
+        const SceneNode* node;
+        const PhysicsBody* body;
+        bool moved;
+        bool trigger;
+        int layer;
+    };
+    static bool CanPair(const Facts& trigger, const Facts& other);
     static bool Same(const Pair& p, const Collider& trigger, const Collider& other);
     // The pairs that meet now, into current_.
     void CurrentPairs(World& world);
@@ -49,6 +60,8 @@ private:
     std::vector<Pair> pairs_;  // in the order they began
     // Scratch of Step, kept so that a step without changes allocates nothing.
     std::vector<Collider*> all_;
+    std::vector<Facts> facts_;
+    std::vector<std::size_t> triggers_;  // indexes of the triggers in all_
     std::vector<std::pair<Collider*, Collider*>> current_;
     std::vector<Pair> kept_;
     std::vector<Pair> left_;

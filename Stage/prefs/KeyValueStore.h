@@ -1,7 +1,7 @@
 #pragma once
 // Stored preferences: typed int, float and text values under text keys, kept
 // in one file across runs. Reading a key as another type than it was stored
-// with gives the default, as on the original platform. Changes are kept in
+// with gives the default. Changes are kept in
 // memory until Flush (also run by the destructor); the file is written
 // whole through AtomicFile. A damaged file is set aside as "<file>.damaged"
 // (logged) and the store starts empty, so nothing is overwritten unseen.

@@ -40,15 +40,17 @@ std::shared_ptr<Asset> ReadJson(const std::vector<std::uint8_t>& bytes,
 }  // namespace
 
 void RenderKinds::Register(ComponentFactory& factory) {
-    factory.RegisterIfAbsent<CameraView>("render.camera");
-    factory.RegisterIfAbsent<LightSource>("render.light");
-    factory.RegisterIfAbsent<SurfaceRenderer>("render.surface");
-    factory.RegisterIfAbsent<SkinnedRenderer>("render.skinned");
-    factory.RegisterIfAbsent<TerrainField>("render.terrain");
-    factory.RegisterIfAbsent<ParticleEmitter>("render.particles");
-    factory.RegisterIfAbsent<TextureProjector>("render.projector");
-    factory.RegisterIfAbsent<SkyWeatherControl>("render.sky");
-    factory.RegisterIfAbsent<MeshCombiner>("render.mesh_combiner");
+    if (factory.FirstTime("RenderKinds")) {
+        factory.Register<CameraView>("render.camera");
+        factory.Register<LightSource>("render.light");
+        factory.Register<SurfaceRenderer>("render.surface");
+        factory.Register<SkinnedRenderer>("render.skinned");
+        factory.Register<TerrainField>("render.terrain");
+        factory.Register<ParticleEmitter>("render.particles");
+        factory.Register<TextureProjector>("render.projector");
+        factory.Register<SkyWeatherControl>("render.sky");
+        factory.Register<MeshCombiner>("render.mesh_combiner");
+    }
     RegisterFormats();
 }
 

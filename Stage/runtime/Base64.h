@@ -1,5 +1,5 @@
 #pragma once
-// Base64 as the original runtime's converter writes and reads it: the standard
+// Base64 as the client writes and reads it: the standard
 // alphabet with "=" padding (RFC 4648), no line breaks when writing; when
 // reading, spaces, tabs, carriage returns and line feeds are skipped and
 // anything else outside the alphabet, a wrong length or misplaced padding

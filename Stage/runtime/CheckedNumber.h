@@ -2,7 +2,7 @@
 // Checked conversions of numbers that come from outside the client (a server
 // message, a table row, a file): a float made an integer, a wide integer
 // made a narrow one, two 64-bit counts added. A value that fits converts as
-// the original runtime's cast does (floats truncate toward zero); one that
+// a cast does (floats truncate toward zero); one that
 // does not is never undefined: the Try forms refuse it, the Clamp forms hold
 // it at the nearer limit of the target (NaN at the fallback the caller
 // gives). Every form also says whether the value fitted, so a caller can log

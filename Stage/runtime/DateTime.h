@@ -1,5 +1,5 @@
 #pragma once
-// The original language library's date-time value and time span.
+// The date-time value and time span the game computes with.
 //
 // A DateTime is a count of 100 ns ticks since 0001-01-01 00:00:00 (proleptic
 // Gregorian calendar, years 1 to 9999) and a kind mark: unspecified,

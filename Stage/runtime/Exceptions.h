@@ -1,6 +1,6 @@
 #pragma once
-// The error kinds that the original language library raises and that callers
-// of the containers and parsers are designed to catch. Everything else in the
+// The error kinds that the runtime's containers and parsers raise and that
+// their callers are designed to catch. Everything else in the
 // client reports failure by return value and logging.
 
 #include <stdexcept>

@@ -1,5 +1,5 @@
 #pragma once
-// The single-precision maths of the original runtime: each function widens its
+// Single-precision maths: each function widens its
 // arguments to double, calls the double routine and narrows the result to
 // float. Scene, map-generation and entity code calls these instead of the
 // float overloads of <cmath>, whose results may differ in the last bit.

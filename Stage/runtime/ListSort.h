@@ -1,9 +1,9 @@
 #pragma once
-// The original runtime's unstable list sort (List<T>.Sort with a comparison):
+// The game's unstable list sort (with a comparison):
 // an introspective sort of insertion sort below 17 elements, median-of-three
 // quicksort and heapsort past a depth of 2 * (floor(log2 n) + 1). Equal
-// elements end in the order that runtime leaves them in, so screens list
-// ties as the original did.
+// elements end in the order this algorithm leaves them in, which decides how
+// screens list ties.
 //
 // The comparison returns a negative number when the left element comes
 // first, a positive one when the right one does and 0 for equal. It need

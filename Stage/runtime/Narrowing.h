@@ -1,6 +1,5 @@
 #pragma once
-// The narrowing conversions of stored numbers, as the original runtime makes
-// them: a value held 64 bits wide is read back through a smaller integer by
+// The narrowing conversions of stored numbers: a value held 64 bits wide is read back through a smaller integer by
 // keeping its low bits (no range check, no saturation), and an int is
 // widened by sign extension. Records whose fields are wider than what they
 // answer use these and nothing else, so every place that cuts a value is

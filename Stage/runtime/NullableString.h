@@ -1,6 +1,5 @@
 #pragma once
-// Text that may be null as well as empty. The original runtime's strings are
-// references, and several parts of the system (message slots, strings read
+// Text that may be null as well as empty. Several parts of the system (message slots, strings read
 // from streams, file lookups) tell a null text from an empty one. Reading the
 // value of a null text gives the empty text, as most of the system's callers
 // treat null and empty alike once they have checked.

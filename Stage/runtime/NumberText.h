@@ -1,5 +1,5 @@
 #pragma once
-// Numbers as text exactly as the original runtime reads and writes them under
+// Numbers as text, read and written by the rules of
 // the invariant culture, whatever the C locale. The TryParse forms return
 // false and store 0 on a bad text; the Parse forms throw FormatError (and
 // OverflowError for an integer outside its type). How each grammar and
@@ -136,9 +136,9 @@ double Round(double value, int digits);
 double RoundAwayFromZero(double value, int digits);
 double RoundAwayFromZero(double value) noexcept;
 
-// A C# cast to int (truncation toward zero) as the x86/x64 runtime does it:
-// NaN and values outside the range give int.MinValue (the processor's
-// "integer indefinite"), never undefined behaviour.
+// A float made an int32 by truncation toward zero: NaN and values outside
+// the range give INT_MIN (the processor's "integer indefinite"), never
+// undefined behaviour, and never the nearer limit.
 std::int32_t FloatToInt32(double value) noexcept;
 std::int32_t FloatToInt32(float value) noexcept;
 // A cast to long: NaN and out of range give long.MinValue.

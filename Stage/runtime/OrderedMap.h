@@ -1,5 +1,5 @@
 #pragma once
-// The original language library's hash map, reproduced for its walk order.
+// A hash map with a defined walk order.
 //
 // Walk order: entries live in an array of slots. A new entry takes the most
 // recently freed slot (slots freed by Remove are reused last-freed-first),

@@ -1,5 +1,5 @@
 #pragma once
-// String.Split and String.Join of the original runtime. Splitting keeps empty
+// Splitting and joining texts. Splitting keeps empty
 // entries: "a||b" on '|' gives "a", "", "b"; a separator at either end gives an
 // empty first or last entry; the empty text gives one empty entry; a text
 // without the separator gives itself. The ...View forms return views into the

@@ -1,6 +1,5 @@
 #pragma once
-// Culture-aware text equality, as the original runtime's culture-sensitive
-// String.Equals / Compare answers it for names the player types: the root
+// Culture-aware text equality and comparison for names the player types: the root
 // collation of ICU at tertiary strength (case and accents count) with
 // normalisation on, so composed and decomposed forms of a letter are the same
 // text and characters the collation ignores (the zero-width space, joiners)

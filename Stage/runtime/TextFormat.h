@@ -1,12 +1,14 @@
 #pragma once
-// Composite formatting as the original runtime's String.Format does it, with
-// its items {index}, {index,alignment} and {index,alignment:format}, and the
-// escapes "{{" and "}}". Table and server texts are formatted only through
-// this: they are never used as printf or fmt format strings, so a text that
-// asks for more arguments than it got, or is malformed, throws FormatError
-// (TryFormat returns false instead) and never reads outside the arguments.
+// Composite formatting, with its items {index}, {index,alignment} and
+// {index,alignment:format}, and the escapes "{{" and "}}". Table and server
+// texts are formatted only through this, never as printf or fmt format
+// strings: a text that asks for more arguments than it got, or is malformed,
+// throws FormatError (TryFormat returns false instead) and never reads outside
+// the arguments. A format that is data (a table's, the server's, the player's)
+// goes through TableText (TervaloUtil/TableCore/TableText.h), which shows a
+// text it cannot format as it stands; Format with a format of the code's own.
 //
-// Parsing follows the classic runtime: an item is "{", decimal digits (below
+// Parsing: an item is "{", decimal digits (below
 // 1000000), spaces, optionally "," spaces "-"? digits (width below 1000000),
 // spaces, optionally ":" and a format up to the closing "}" (in which "{{" and
 // "}}" stand for braces and a lone "{" is an error), then "}". A lone "}"
@@ -19,7 +21,7 @@
 // pointer is the empty text), NullableString (null is the empty text), char
 // and char32_t (one character). Bool, text and characters ignore the format.
 // Other types take part through FormatWriter<T>; enumerations must be
-// converted by the caller (the runtime would write the member's name).
+// converted by the caller.
 
 #include "Stage/runtime/NullableString.h"
 #include "Stage/runtime/NumberText.h"

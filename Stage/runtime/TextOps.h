@@ -1,5 +1,5 @@
 #pragma once
-// Text helpers of the original runtime over UTF-8 texts.
+// Text helpers over UTF-8 texts.
 //
 // White space is the runtime's Char.IsWhiteSpace set: U+0009..U+000D, U+0020,
 // U+0085, U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F, U+205F and

@@ -1,10 +1,10 @@
 #pragma once
-// The original runtime's text reader over bytes or a file: the bytes are
+// A text reader over bytes or a file: the bytes are
 // decoded with a given encoding unless a byte-order mark at the start names
 // another one, and lines end at "\n", "\r" or "\r\n" (the line end is not part
 // of the line; a final line end does not start another line).
 //
-// Byte-order marks, tested in this order as the runtime does:
+// Byte-order marks, tested in this order:
 //   FE FF        UTF-16 big-endian
 //   FF FE 00 00  UTF-32 little-endian (FF FE alone: UTF-16 little-endian)
 //   EF BB BF     UTF-8

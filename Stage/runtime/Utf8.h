@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 as the original runtime decodes it: every ill-formed sequence becomes
+// UTF-8 as the client decodes it: every ill-formed sequence becomes
 // U+FFFD, one replacement per maximal ill-formed subpart (the Unicode
 // recommended practice), so a character cut at a field boundary gives one
 // U+FFFD. Texts stay UTF-8 std::string throughout the client; lengths and

@@ -20,9 +20,18 @@ ComponentFactory& ComponentFactory::GetInstance() {
 void ComponentFactory::ResetInstance() { Slot().reset(); }
 
 void ComponentFactory::Register(std::string typeName, Creator creator) {
-    if (creators_.count(typeName)) spdlog::warn("ComponentFactory: {} registered again; the new one is used", typeName);
+    if (creators_.count(typeName)) {
+        spdlog::error("ComponentFactory: {} registered again; refused, the first registration stays", typeName);
+        return;
+    }
+    creators_.emplace(std::move(typeName), std::move(creator));
+}
+
+void ComponentFactory::Replace(std::string typeName, Creator creator) {
     creators_[std::move(typeName)] = std::move(creator);
 }
+
+bool ComponentFactory::FirstTime(std::string_view group) { return groups_.emplace(group).second; }
 
 bool ComponentFactory::Has(std::string_view typeName) const { return creators_.find(typeName) != creators_.end(); }
 

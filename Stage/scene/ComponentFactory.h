@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,17 +22,21 @@ public:
     static ComponentFactory& GetInstance();
     static void ResetInstance();
 
-    // A later registration of a name replaces the earlier one (logged).
+    // A kind is registered once: a second registration of a name is refused
+    // (logged as an error) and the first stays.
     void Register(std::string typeName, Creator creator);
     template <class T>
     void Register(std::string typeName) {
         Register(std::move(typeName), [] { return std::make_shared<T>(); });
     }
-    // Registers T unless the name is taken, so start-up code may run twice.
-    template <class T>
-    void RegisterIfAbsent(std::string typeName) {
-        if (!Has(typeName)) Register<T>(std::move(typeName));
-    }
+    // A kind whose maker carries the settings of one start (the game
+    // component): a later start's maker replaces the earlier one.
+    void Replace(std::string typeName, Creator creator);
+    // True the first time a group of registrations (a folder's kinds, a
+    // component's own) asks on this factory, false after. Start-up code that
+    // runs again (a second start in one process, every screen a test loads)
+    // registers nothing twice, and a kind two groups register is refused.
+    bool FirstTime(std::string_view group);
     bool Has(std::string_view typeName) const;
     // Null (with a logged error) for an unknown name.
     std::shared_ptr<NodeComponent> Create(std::string_view typeName) const;
@@ -39,6 +44,7 @@ public:
 
 private:
     std::map<std::string, Creator, std::less<>> creators_;
+    std::set<std::string, std::less<>> groups_;
 };
 
 }  // namespace stage

@@ -63,9 +63,22 @@ Matrix4 Placement::LocalToWorld() const {
     return p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
 }
 
+bool Placement::StandsSince(std::uint64_t at) const {
+    for (const SceneNode* n = owner_; n != nullptr; n = n->Parent()) {
+        if (n->GetPlacement().stamp_ > at) return false;
+    }
+    return true;
+}
+
 Vector3 Placement::WorldPosition() const {
     const Placement* p = ParentPlacement();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    if (!p) return localPosition_;
+    if (worldAt_ != 0 && StandsSince(worldAt_)) return worldPosition_;
+    // Taken before the work: a change made meanwhile has a later number.
+    const std::uint64_t at = ChangeCount();
+    worldPosition_ = p->TransformPoint(localPosition_);
+    worldAt_ = at;
+    return worldPosition_;
 }
 
 Vector3 Placement::LocalPositionFor(const Vector3& pos) const {

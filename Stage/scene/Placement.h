@@ -8,6 +8,7 @@
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/LayoutVersion.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace stage {
@@ -38,7 +39,19 @@ public:
     // values keeps, for this placement and each one above it, the node's
     // creation index and this count, and is still right while all of them match.
     std::uint64_t Changes() const { return changes_; }
+    // The node was put under another parent (or none): the world values
+    // kept here and below it are worked out again.
+    void NoteParentChanged() { stamp_ = NextStamp(); }
 
+    // The count of all placements' changes now: a value worked out from
+    // this placement is still right while StandsSince(the count then).
+    static std::uint64_t ChangeCount() { return stamps_.load(std::memory_order_relaxed); }
+    // True while neither this placement nor one above it changed or moved to
+    // another parent since the count was `at`.
+    bool StandsSince(std::uint64_t at) const;
+
+    // Kept while the placement stands since it was worked out (the same
+    // value to the bit).
     Vector3 WorldPosition() const;
     void SetWorldPosition(const Vector3& p);
     // The local position SetWorldPosition(p) would store: a caller that
@@ -96,14 +109,24 @@ private:
     void Set(T& field, const T& value) {
         if (!LayoutVersion::Store(field, value)) return;
         ++changes_;
+        stamp_ = NextStamp();
         if (watched_) LayoutVersion::Note();
     }
+
+    // One count of the changes of all placements (any thread): a change
+    // gets a number above every one handed out before.
+    static std::uint64_t NextStamp() { return stamps_.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+    static inline std::atomic<std::uint64_t> stamps_{0};
 
     SceneNode* owner_;
     Vector3 localPosition_{0.0f};
     Rotation localRotation_{};
     Vector3 localScale_{1.0f};
     std::uint64_t changes_ = 0;
+    std::uint64_t stamp_ = 0;  // the count's number at the last change
+    mutable std::uint64_t worldAt_ = 0;  // the count when the world position was kept; 0: not kept
+    mutable Vector3 worldPosition_{0.0f};
     bool watched_ = false;
 };
 

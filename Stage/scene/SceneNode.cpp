@@ -21,7 +21,10 @@ SceneNode::~SceneNode() {
         if (c->node_ == this) c->node_ = nullptr;
     }
     for (auto& ch : children_) {
-        if (ch->parent_ == this) ch->parent_ = nullptr;
+        if (ch->parent_ == this) {
+            ch->parent_ = nullptr;
+            ch->placement_.NoteParentChanged();
+        }
     }
 }
 
@@ -111,6 +114,7 @@ bool SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
         world_->UnlinkRoot(*this);
     }
     parent_ = parent;
+    placement_.NoteParentChanged();
     if (world_) world_->NoteTreeChanged();
     if (parent) {
         parent->children_.push_back(self);

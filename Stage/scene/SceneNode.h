@@ -110,11 +110,26 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        ForEachComponent<T>([&](T* t) { out.push_back(t); });
+        return out;
+    }
+    // f(component) for each of the kind on this node, in order, without a
+    // list (a per-frame caller allocates nothing); f adds and removes no
+    // component.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
         for (const auto& c : components_) {
             if (c->removalPending_ || c->destroyed_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get())) f(t);
         }
-        return out;
+    }
+    // The same on this node, then on the descendants depth-first; inactive
+    // nodes are skipped unless asked for.
+    template <class T, class F>
+    void ForEachComponentInChildren(F&& f, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        ForEachComponent<T>(f);
+        for (const auto& ch : children_) ch->template ForEachComponentInChildren<T>(f, includeInactive);
     }
     // This node first, then descendants depth-first; inactive nodes are
     // skipped unless asked for.
@@ -155,9 +170,7 @@ private:
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
-        for (const auto& ch : children_) ch->template CollectInChildren<T>(out, includeInactive);
+        ForEachComponentInChildren<T>([&](T* t) { out.push_back(t); }, includeInactive);
     }
     bool CallOnComponents(std::string_view method, const std::string& argument);
 

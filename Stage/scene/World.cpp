@@ -316,6 +316,7 @@ void World::RefreshTree(SceneNode& node) {
 }
 
 SceneNode* World::LinkCopy(const std::shared_ptr<SceneNode>& copy, SceneNode* parent) {
+    copy->placement_.NoteParentChanged();
     if (parent) {
         copy->parent_ = parent;
         parent->children_.push_back(copy);
@@ -440,6 +441,7 @@ void World::DestroyNow(SceneNode& node) {
         auto& sib = node.parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), self), sib.end());
         node.parent_ = nullptr;
+        node.placement_.NoteParentChanged();
     } else {
         UnlinkRoot(node);
     }

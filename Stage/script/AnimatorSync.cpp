@@ -8,7 +8,10 @@
 
 namespace stage {
 
-void AnimatorSync::Register(ComponentFactory& factory) { factory.RegisterIfAbsent<AnimatorSync>("script.animator_sync"); }
+void AnimatorSync::Register(ComponentFactory& factory) {
+    if (!factory.FirstTime("AnimatorSync")) return;
+    factory.Register<AnimatorSync>("script.animator_sync");
+}
 
 void AnimatorSync::OnFrame() {
     SceneNode* node = Node();

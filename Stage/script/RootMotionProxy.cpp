@@ -5,7 +5,8 @@
 namespace stage {
 
 void RootMotionProxy::Register(ComponentFactory& factory) {
-    factory.RegisterIfAbsent<RootMotionProxy>("script.root_motion_proxy");
+    if (!factory.FirstTime("RootMotionProxy")) return;
+    factory.Register<RootMotionProxy>("script.root_motion_proxy");
 }
 
 }  // namespace stage

@@ -13,7 +13,10 @@ namespace {
 const std::string kNoState;
 }
 
-void ScriptMachine::Register(ComponentFactory& factory) { factory.RegisterIfAbsent<ScriptMachine>("script.machine"); }
+void ScriptMachine::Register(ComponentFactory& factory) {
+    if (!factory.FirstTime("ScriptMachine")) return;
+    factory.Register<ScriptMachine>("script.machine");
+}
 
 ScriptMachine::ScriptMachine(const ScriptMachine& o) : CopyableComponent(o), template_(o.template_) {
     if (template_) variables_ = template_->variables;

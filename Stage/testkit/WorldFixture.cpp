@@ -22,6 +22,7 @@
 #include "Stage/physics/PhysicsKinds.h"
 #include "Stage/physics/PhysicsStep.h"
 #include "Stage/render/RenderKinds.h"
+#include "Stage/scene/ComponentFactory.h"
 #include "Stage/timeline/TimelineKinds.h"
 #include "Stage/tween/TweenKinds.h"
 #include "Stage/ui/AtlasLibrary.h"
@@ -46,6 +47,9 @@ void WorldFixture::ResetShared() {
     AssetLoader::ResetInstance();
     RenderKinds::ResetShared();
     PhysicsKinds::ResetShared();
+    // The kinds a test registered: a document another test loads makes only
+    // the components its own fixture registers.
+    ComponentFactory::ResetInstance();
     NavigationService::ResetInstance();
     InputState::ResetInstance();
     KeyValueStore::ResetInstance();

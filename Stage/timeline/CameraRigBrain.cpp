@@ -5,7 +5,8 @@
 namespace stage {
 
 void CameraRigBrain::Register(ComponentFactory& factory) {
-    factory.RegisterIfAbsent<CameraRigBrain>("timeline.camera_brain");
+    if (!factory.FirstTime("CameraRigBrain")) return;
+    factory.Register<CameraRigBrain>("timeline.camera_brain");
 }
 
 }  // namespace stage

@@ -12,7 +12,10 @@
 
 namespace stage {
 
-void SequencePlayer::Register(ComponentFactory& factory) { factory.RegisterIfAbsent<SequencePlayer>("timeline.player"); }
+void SequencePlayer::Register(ComponentFactory& factory) {
+    if (!factory.FirstTime("SequencePlayer")) return;
+    factory.Register<SequencePlayer>("timeline.player");
+}
 
 SequencePlayer::SequencePlayer(const SequencePlayer& o)
     : CopyableComponent(o),

@@ -35,7 +35,10 @@ ValueTweener& ValueTweener::For(SceneNode& node) {
     return *node.AddComponent<ValueTweener>();
 }
 
-void ValueTweener::Register(ComponentFactory& factory) { factory.RegisterIfAbsent<ValueTweener>("tween.values"); }
+void ValueTweener::Register(ComponentFactory& factory) {
+    if (!factory.FirstTime("ValueTweener")) return;
+    factory.Register<ValueTweener>("tween.values");
+}
 
 void ValueTweener::ValueTo(float from, float to, TweenOptions options) {
     Start(Kind::Float, Vector4(from, 0, 0, 0), Vector4(to, 0, 0, 0), std::move(options));

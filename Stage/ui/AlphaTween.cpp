@@ -35,10 +35,12 @@ void AlphaTween::SetValue(float a) {
         p->SetAlpha(a);
         return;
     }
+    // Each frame of the tween: the widgets are visited, not listed.
+    const auto set = [a](Widget* w) { w->SetAlpha(a); };
     if (includeChildren) {
-        for (Widget* w : n->GetComponentsInChildren<Widget>(true)) w->SetAlpha(a);
+        n->ForEachComponentInChildren<Widget>(set, true);
     } else {
-        for (Widget* w : n->GetComponents<Widget>()) w->SetAlpha(a);
+        n->ForEachComponent<Widget>(set);
     }
 }
 

@@ -92,8 +92,8 @@ const std::vector<std::pair<std::string, Maker>>& Table() {
 }  // namespace
 
 void UiKinds::Register(ComponentFactory& factory) {
-    for (const auto& [name, make] : Table()) {
-        if (!factory.Has(name)) factory.Register(name, make);
+    if (factory.FirstTime("UiKinds")) {
+        for (const auto& [name, make] : Table()) factory.Register(name, make);
     }
     RegisterFormats();
 }

@@ -136,7 +136,9 @@ bool ReadVersion(std::string_view text, std::int32_t& nVersion) {
 LoginNet& LoginNet::GetInstance() {
     if (!Holder()) {
         Holder() = std::make_unique<LoginNet>();
-        ResetRegistry::Register(&LoginNet::ResetInstance);
+        // The reset keeps the object (below), so there is no next first use
+        // to register it again: it stands for every ResetAll.
+        ResetRegistry::Keep(&LoginNet::ResetInstance);
     }
     return *Holder();
 }

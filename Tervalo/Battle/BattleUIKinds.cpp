@@ -6,7 +6,8 @@
 #include "Tervalo/Battle/MainBattleAnimCtrl.h"
 
 void BattleUIKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<BattleHeroCtrl>("BattleHeroCtrl");
-    factory.RegisterIfAbsent<BattleItemInfoCtrl>("BattleItemInfoCtrl");
-    factory.RegisterIfAbsent<MainBattleAnimCtrl>("MainBattleAnimCtrl");
+    if (!factory.FirstTime("BattleUIKinds")) return;
+    factory.Register<BattleHeroCtrl>("BattleHeroCtrl");
+    factory.Register<BattleItemInfoCtrl>("BattleItemInfoCtrl");
+    factory.Register<MainBattleAnimCtrl>("MainBattleAnimCtrl");
 }

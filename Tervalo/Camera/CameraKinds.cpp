@@ -5,6 +5,7 @@
 #include "Tervalo/Camera/GameMainCamera.h"
 
 void CameraKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<GameMainCamera>("GameMainCamera");
-    factory.RegisterIfAbsent<CameraZoom>("CameraZoom");
+    if (!factory.FirstTime("CameraKinds")) return;
+    factory.Register<GameMainCamera>("GameMainCamera");
+    factory.Register<CameraZoom>("CameraZoom");
 }

@@ -133,8 +133,9 @@ void CBiology::_UpdateBuff(float fTime, float fDeltaTime) {
 }
 
 void CBiology::UpdateStatusTime(float fTime, float fDeltaTime) {
+    // An empty store has no status time to advance: the walk is skipped.
     CFormularData* data = FormularData();
-    if (data && data->m_status) data->m_status->Update(fTime, fDeltaTime);
+    if (data && data->m_status && data->m_status->GetEanbleStatusNum() > 0) data->m_status->Update(fTime, fDeltaTime);
 }
 
 bool CBiology::InUnContorl() {

@@ -19,7 +19,7 @@ tEntity_Class CTervaloCommon::GetChildType(std::int32_t /*id*/) { return tEntity
 
 std::uint64_t CTervaloCommon::NextMonsterOnlyID(std::int32_t nMapID) {
     ++GlobleConfig::m_nMonsterOnlyIDStart;
-    // The build wraps signed overflow (-fwrapv), as the original's int did.
+    // The sum wraps on overflow (the build's -fwrapv): an int32 id past the limit goes negative.
     const std::int32_t nID = GlobleConfig::m_nMonsterOnlyIDStart + nMapID * 100;
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(nID));
 }

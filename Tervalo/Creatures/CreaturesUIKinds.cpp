@@ -9,10 +9,11 @@
 #include "Tervalo/Creatures/UISceneCreatureStateCtrl.h"
 
 void CreaturesUIKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<UISceneCreatureNameCtrl>("UISceneCreatureNameCtrl");
-    factory.RegisterIfAbsent<UISceneCreatureStateCtrl>("UISceneCreatureStateCtrl");
-    factory.RegisterIfAbsent<UISceneCreatureChatCtrl>("UISceneCreatureChatCtrl");
-    factory.RegisterIfAbsent<GameHUDMgr>("GameHUDMgr");
-    factory.RegisterIfAbsent<PlayerCamera>("PlayerCamera");
-    factory.RegisterIfAbsent<UIHUDConfig>("UIHUDConfig");
+    if (!factory.FirstTime("CreaturesUIKinds")) return;
+    factory.Register<UISceneCreatureNameCtrl>("UISceneCreatureNameCtrl");
+    factory.Register<UISceneCreatureStateCtrl>("UISceneCreatureStateCtrl");
+    factory.Register<UISceneCreatureChatCtrl>("UISceneCreatureChatCtrl");
+    factory.Register<GameHUDMgr>("GameHUDMgr");
+    factory.Register<PlayerCamera>("PlayerCamera");
+    factory.Register<UIHUDConfig>("UIHUDConfig");
 }

@@ -37,8 +37,8 @@ struct TimeEvent {
     bool bFired = false;
 };
 
-// Earlier begin time first; the runtime's list sort gives equal times the
-// original's order.
+// Earlier begin time first; equal times end in the order the runtime's list
+// sort (stage::ListSort) leaves them.
 struct TimeEventComparer {
     int operator()(const TimeEvent& a, const TimeEvent& b) const {
         if (a.fBeginTime < b.fBeginTime) return -1;

@@ -8,9 +8,10 @@
 #include "Tervalo/Environment/FogRevealShape.h"
 
 void EnvironmentKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<FogOfWar3D>("FogOfWar3D");
-    factory.RegisterIfAbsent<AutoClearRT>("AutoClearRT");
-    factory.RegisterIfAbsent<AdjusFogOfWar>("AdjusFogOfWar");
-    factory.RegisterIfAbsent<FogOfWarPlayer>("FogOfWarPlayer");
-    factory.RegisterIfAbsent<FogRevealShape>("FogRevealShape");
+    if (!factory.FirstTime("EnvironmentKinds")) return;
+    factory.Register<FogOfWar3D>("FogOfWar3D");
+    factory.Register<AutoClearRT>("AutoClearRT");
+    factory.Register<AdjusFogOfWar>("AdjusFogOfWar");
+    factory.Register<FogOfWarPlayer>("FogOfWarPlayer");
+    factory.Register<FogRevealShape>("FogRevealShape");
 }

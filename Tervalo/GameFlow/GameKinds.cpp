@@ -14,6 +14,7 @@
 #include "Tervalo/Quests/QuestsUIKinds.h"
 #include "Tervalo/Rank/RankUIKinds.h"
 #include "Tervalo/Shops/ShopsUIKinds.h"
+#include "Tervalo/Skills/SkillsUIKinds.h"
 #include "Tervalo/Story/SceneAnimationKinds.h"
 #include "Tervalo/Tourn/TournUIKinds.h"
 #include "Tervalo/Town/TownUIKinds.h"
@@ -31,6 +32,7 @@ void GameKinds::Register(stage::ComponentFactory& factory) {
     QuestsUIKinds::Register(factory);
     RankUIKinds::Register(factory);
     ShopsUIKinds::Register(factory);
+    SkillsUIKinds::Register(factory);
     TournUIKinds::Register(factory);
     TownUIKinds::Register(factory);
     WorldUIKinds::Register(factory);

@@ -453,7 +453,7 @@ SceneItemPoint* GameLogicManager::GetSceneMapPoint(std::int32_t x, std::int32_t 
     if (m_DicSceneItemPoint) {
         for (const std::int32_t key : Keys(*m_DicSceneItemPoint)) {
             SceneItemPoint& point = *m_DicSceneItemPoint->Find(key);
-            // Rounded half to even, as the original's Math.Round.
+            // Rounded half to even.
             if (std::nearbyint(point.m_vTileCenter.x) == static_cast<float>(x) &&
                 std::nearbyint(point.m_vTileCenter.z) == static_cast<float>(z))
                 return &point;

@@ -491,6 +491,7 @@ private:
     };
     PickResult m_curPickResult;
     std::vector<stage::RayHit> m_RayHitResults;
+    std::vector<stage::RayHit> m_creatureRayHits;  // the creature ray's, kept between frames
     std::vector<EntityKey> m_lstTransparencyEntity;
     std::vector<EntityKey> m_lstCurFrameTransObjs;
     stage::Ray m_curScreenToWorldRay;

@@ -81,7 +81,7 @@ bool GameMain::ProcessRayCheck() {
     query.maxDistance = GlobleConfig::s_RayMaxDis;
     query.layerMask = kTerrainRayMask;
     query.triggers = stage::TriggerOption::Ignore;
-    m_RayHitResults = physics.RaycastAll(query);
+    physics.RaycastAll(query, m_RayHitResults);
     m_curPickResult.bPickTerrain = !m_RayHitResults.empty();
     for (const stage::RayHit& hit : m_RayHitResults) {
         if (!m_curPickResult.HitInfo || hit.distance < m_curPickResult.HitInfo->distance) {
@@ -92,7 +92,8 @@ bool GameMain::ProcessRayCheck() {
 
     query.layerMask = kCreatureRayMask;
     query.triggers = stage::TriggerOption::Hit;
-    const std::vector<stage::RayHit> creatureHits = physics.RaycastAll(query);
+    std::vector<stage::RayHit>& creatureHits = m_creatureRayHits;
+    physics.RaycastAll(query, creatureHits);
     const std::shared_ptr<CBiology> mainRole = MainPlayer();
     for (const stage::RayHit& hit : creatureHits) {
         std::shared_ptr<CBiology> creature = PickableCreature(hit, mainRole.get());

@@ -5,8 +5,9 @@
 // the two layered attribute blocks from every source the game has.
 //
 // The recompute (Update) must give the game server's numbers exactly: its
-// float steps are single precision in the written order and go through the
-// runtime's saturating float-to-int.
+// float steps are single precision in the written order and go through
+// stage::FloatToInt32, which truncates toward zero and gives INT_MIN for NaN
+// and for a value out of the int32 range (it does not saturate).
 
 #include "Fight/FightSkillTypes.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"

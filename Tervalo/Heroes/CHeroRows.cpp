@@ -5,7 +5,6 @@
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CHero_WuXingTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
-#include "Utilites/Logging/DebugCustom.h"
 
 namespace hero_rows {
 
@@ -59,13 +58,7 @@ std::optional<std::int32_t> WuXingQualityMax(std::int32_t nWuXing) {
 }  // namespace hero_rows
 
 std::string hero_rows::FormatText(int nText, std::span<const stage::FormatArg> args) {
-    const std::string format = LogicCommon::TableString(nText);
-    std::string out;
-    if (!stage::TryFormatArgs(out, format, args)) {
-        DebugCustom::LogError("hero: text " + std::to_string(nText) + " does not format");
-        return format;
-    }
-    return out;
+    return LogicCommon::TableFormatArgs(nText, args);
 }
 
 void hero_rows::ShowTip(const std::string& strText) {

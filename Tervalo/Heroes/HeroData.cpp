@@ -46,6 +46,7 @@
 #include "TervaloUtil/Tables/CSkillLvUpTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace herodata {
@@ -480,7 +481,7 @@ void HeroData::StartHeroUpgrade() {
     }
     for (const std::int64_t id : m_lstSelectList) herodata::Roster().DeleteHero(id);
     herodata::PlayStarEffect();
-    herodata::Roster().AddStarExp(m_lSelOnlyID, m_nWaitAddValue);
+    herodata::Roster().AddStarExp(m_lSelOnlyID, outside::ToInt32(m_nWaitAddValue, "hero star experience added"));
     m_lstSelectList.clear();
     m_nWaitAddValue = 0;
     MarkRefresh();

@@ -198,7 +198,7 @@ public:
     bool m_bIsCloseAdventure = false;
     std::vector<std::shared_ptr<CHero>> m_lstAllHeroList;
     std::vector<std::int64_t> m_lstSelectList;
-    std::int32_t m_nWaitAddValue = 0;
+    std::int64_t m_nWaitAddValue = 0;
     std::int64_t m_lSelMatHeroOnlyID = 0;
     std::vector<std::int32_t> m_lstLock;
     std::vector<std::int64_t> m_lstCustomSkillMat;

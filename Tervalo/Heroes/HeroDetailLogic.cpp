@@ -73,6 +73,7 @@
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CQualityPair.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
+#include "Utilites/Core/OutsideValue.h"
 
 namespace {
 
@@ -1209,7 +1210,7 @@ void HeroDetailLogic::ReturnResetAllPointCallBack(bool bPressYes) {
     const CMainRole* role = DetailRole();
     const std::int32_t nSliver = role != nullptr ? role->GetSliver() : 0;
     if (hero->GetLevel() > kFreeResetLevel && nSliver < nCost) {
-        DetailTip(DetailText(eEnumType_notsliver) + stage::IntegerToString(nCost - nSliver));
+        DetailTip(DetailText(eEnumType_notsliver) + stage::IntegerToString(std::int64_t{nCost} - nSliver));
         return;
     }
     HeroNet::Instance().ReqResetHeroPoint(hero->OnlyID());
@@ -1342,7 +1343,8 @@ void HeroDetailLogic::RefreshSelectHero(bool bReset) {
         if (!bReset) continue;
         const GameHeroMgr::HeroPtr mat = GameHeroMgr::Instance().FindHero(lOnlyID, false);
         const auto row = mat && stars ? stars->GetExp_HeroStarPair(mat->GetQuality(), mat->GetStarLevel()) : nullptr;
-        if (row && row->m_nGetExp > 0) state.m_nWaitAddValue += row->m_nGetExp;
+        if (row && row->m_nGetExp > 0)
+            state.m_nWaitAddValue = outside::Add(state.m_nWaitAddValue, row->m_nGetExp, "hero star experience chosen");
     }
 }
 

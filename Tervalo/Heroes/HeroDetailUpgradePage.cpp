@@ -33,6 +33,7 @@
 #include "TervaloUtil/Tables/CExp_HeroStarTable.h"
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "Utilites/Core/OutsideValue.h"
 
 namespace {
 
@@ -180,11 +181,11 @@ void HeroDetailUpgradePage::RefreshMaterial(bool bReset) {
     if (bReset) UICommon::SetScrollViewInitPos(grid->Node(), false);
 }
 
-float HeroDetailUpgradePage::UpgradeRatio(std::int32_t nStarExp, std::int32_t nPending, std::int32_t nNeed) {
+float HeroDetailUpgradePage::UpgradeRatio(std::int32_t nStarExp, std::int64_t nPending, std::int32_t nNeed) {
     // A star row needing less than 1 is damaged: its bar stays empty, as the
     // detail screen's other bars do.
     if (nNeed < 1) return 0.0f;
-    return static_cast<float>(std::int64_t{nStarExp} + nPending) / static_cast<float>(nNeed);
+    return static_cast<float>(outside::Add(nStarExp, nPending, "hero star experience")) / static_cast<float>(nNeed);
 }
 
 void HeroDetailUpgradePage::RefreshStarExp(CHero& hero) {
@@ -193,10 +194,11 @@ void HeroDetailUpgradePage::RefreshStarExp(CHero& hero) {
         const auto row = UpStarRow(hero.GetQuality(), star + 1);
         if (!row) return;
         const std::int32_t need = row->m_nNeedExp;
-        const std::int32_t pending = HeroData::GetInstance().m_nWaitAddValue;
+        const std::int64_t pending = HeroData::GetInstance().m_nWaitAddValue;
         UpBar(W("Slider_HeroWait"), UpgradeRatio(hero.GetStarExp(), pending, need));
         UpBar(W("Slider_HeroUpgrade"), UpgradeRatio(hero.GetStarExp(), 0, need));
-        UpText(W("Label_UpgradeValue"), stage::Format("{0}/{1}", hero.GetStarExp() + pending, need));
+        UpText(W("Label_UpgradeValue"),
+               stage::Format("{0}/{1}", outside::Add(hero.GetStarExp(), pending, "hero star experience"), need));
         herocell::Show(W("Button_HeroUpgradeOK"), true);
         return;
     }
@@ -218,7 +220,8 @@ void HeroDetailUpgradePage::RefreshStarAttr(CHero& hero) {
     for (const auto& line : lines) {
         const std::int32_t value = hero.GetAttribute(line.attr);
         UpText(W(line.now), std::to_string(value));
-        UpText(W(line.next), std::to_string(value + (bNext ? hero.GetNextStarAddValue(line.attr) : 0)));
+        const std::int64_t next = bNext ? hero.GetNextStarAddValue(line.attr) : 0;
+        UpText(W(line.next), stage::IntegerToString(std::int64_t{value} + next));
     }
 }
 
@@ -252,14 +255,14 @@ void HeroDetailUpgradePage::OnUpgradeStar(bool bPressYes) {
         auto& chosen = state.m_lstSelectList;
         const auto it = std::find(chosen.begin(), chosen.end(), mat->OnlyID());
         if (it != chosen.end()) {
-            state.m_nWaitAddValue -= row->m_nGetExp;
+            state.m_nWaitAddValue = outside::Sub(state.m_nWaitAddValue, row->m_nGetExp, "hero star experience chosen");
             chosen.erase(it);
             if (auto* head = cell->GetComponent<HeroHeadInfoCtrl>()) head->SetSelPicVisable(false);
         } else {
-            state.m_nWaitAddValue += row->m_nGetExp;
+            state.m_nWaitAddValue = outside::Add(state.m_nWaitAddValue, row->m_nGetExp, "hero star experience chosen");
             chosen.push_back(mat->OnlyID());
         }
-        state.m_nWaitAddValue = std::max(0, state.m_nWaitAddValue);
+        state.m_nWaitAddValue = std::max<std::int64_t>(0, state.m_nWaitAddValue);
         const std::shared_ptr<CHero> hero = UpSelectedHero();
         if (!hero) return;
         RefreshStarExp(*hero);
@@ -343,7 +346,7 @@ void HeroDetailUpgradePage::OnUpgradeStar() {
     const auto& items = CItemTable::Instance();
     const auto row = items ? items->GetItemPair(state.m_nCurSelItemID) : nullptr;
     if (!row) return;
-    state.m_nWaitAddValue = std::max(0, row->m_nAddStarExp);
+    state.m_nWaitAddValue = std::max<std::int64_t>(0, row->m_nAddStarExp);
     state.m_lstSelectList = {state.m_nCurSelItemID};
     if (const std::shared_ptr<CHero> hero = UpSelectedHero()) RefreshStarExp(*hero);
 }

@@ -50,7 +50,7 @@ public:
     void OnUpgradeStar();
 
     // The share (star experience + pending) / need, in single precision.
-    static float UpgradeRatio(std::int32_t nStarExp, std::int32_t nPending, std::int32_t nNeed);
+    static float UpgradeRatio(std::int32_t nStarExp, std::int64_t nPending, std::int32_t nNeed);
 
 private:
     stage::SceneNode* W(const char* name) const;

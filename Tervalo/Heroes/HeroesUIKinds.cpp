@@ -7,11 +7,12 @@
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 
 void HeroesUIKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<HeroHeadCtrl>("HeroHeadCtrl");
-    factory.RegisterIfAbsent<HeroHeadInfoCtrl>("HeroHeadInfoCtrl");
-    factory.RegisterIfAbsent<HeroPosCtrl>("HeroPosCtrl");
-    factory.RegisterIfAbsent<HeroPosExCtrl>("HeroPosExCtrl");
-    factory.RegisterIfAbsent<HeroInfoCtrl>("HeroInfoCtrl");
-    factory.RegisterIfAbsent<HeroStarCtrl>("HeroStarCtrl");
-    factory.RegisterIfAbsent<TouchMove>("TouchMove");
+    if (!factory.FirstTime("HeroesUIKinds")) return;
+    factory.Register<HeroHeadCtrl>("HeroHeadCtrl");
+    factory.Register<HeroHeadInfoCtrl>("HeroHeadInfoCtrl");
+    factory.Register<HeroPosCtrl>("HeroPosCtrl");
+    factory.Register<HeroPosExCtrl>("HeroPosExCtrl");
+    factory.Register<HeroInfoCtrl>("HeroInfoCtrl");
+    factory.Register<HeroStarCtrl>("HeroStarCtrl");
+    factory.Register<TouchMove>("TouchMove");
 }

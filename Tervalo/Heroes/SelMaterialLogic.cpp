@@ -310,8 +310,8 @@ void SelMaterialLogic::StartNpcEventGive() {
         return;
     }
     if (row) {
-        LogicCommon::ShowTips(
-            stage::Format("{0}{1}*{2}", missing, row->strName(), stage::IntegerToString(nNeed - item->m_nItemCount)));
+        LogicCommon::ShowTips(stage::Format("{0}{1}*{2}", missing, row->strName(),
+                                            stage::IntegerToString(std::int64_t{nNeed} - item->m_nItemCount)));
     }
 }
 

@@ -108,7 +108,8 @@ void EquipLogic::ReqIntensifyEquip() {
     const std::int32_t nHeld = itemtipsparts::BagCount(nNeedItem);
     if (nHeld < next->m_nNeedItemCnt) {
         if (const auto row = uicommoncell::ItemRow(nNeedItem))
-            itemtipstext::Tip(eEnumType_NoPackItem, row->GetItemName(), std::to_string(next->m_nNeedItemCnt - nHeld));
+            itemtipstext::Tip(eEnumType_NoPackItem, row->GetItemName(),
+                              std::to_string(std::int64_t{next->m_nNeedItemCnt} - nHeld));
         return;
     }
     const std::shared_ptr<CMainRole> role = itemtipsparts::Role();

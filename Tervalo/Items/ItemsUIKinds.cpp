@@ -5,6 +5,7 @@
 #include "Tervalo/Items/StoreItemCtrl.h"
 
 void ItemsUIKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<StoreItemCtrl>("StoreItemCtrl");
-    factory.RegisterIfAbsent<ItemDescCtrl>("ItemDescCtrl");
+    if (!factory.FirstTime("ItemsUIKinds")) return;
+    factory.Register<StoreItemCtrl>("StoreItemCtrl");
+    factory.Register<ItemDescCtrl>("ItemDescCtrl");
 }

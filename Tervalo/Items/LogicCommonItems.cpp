@@ -156,7 +156,7 @@ void LogicCommon::UpdateItemPrice(CCharItem* pItem) {
     if (pItem->m_nQiangHuaLevel >= limit) return;
     const auto& table = CIntensifyTable::Instance();
     const auto add = table ? table->GetIntensifyPair(pItem->m_nQiangHuaLevel) : nullptr;
-    // Single precision as the original: quality * gold * 0.6f, truncated.
+    // In single precision: quality * gold * 0.6f, truncated.
     const float quality = static_cast<float>(pItem->m_nQuality) * static_cast<float>(row->m_nUseGold);
     // Table values summed wide; the price label holds an int32.
     const std::int64_t price = std::int64_t{add ? add->m_nPriceAdd : 0} + pItem->GetHoleGemPrice() +

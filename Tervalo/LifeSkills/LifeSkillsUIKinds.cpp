@@ -11,12 +11,13 @@
 #include "Tervalo/LifeSkills/PlotZones.h"
 
 void LifeSkillsUIKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<DanFangItemCtrl>("DanFangItemCtrl");
-    factory.RegisterIfAbsent<DanLuInfoCtrl>("DanLuInfoCtrl");
-    factory.RegisterIfAbsent<MaterialItemInfoCtrl>("MaterialItemInfoCtrl");
-    factory.RegisterIfAbsent<GrowListCtrl>("GrowListCtrl");
-    factory.RegisterIfAbsent<LiveSkillOpeBtnCtrl>("LiveSkillOpeBtnCtrl");
-    factory.RegisterIfAbsent<GrowItemCtrl>("GrowItemCtrl");
-    factory.RegisterIfAbsent<CollectInfoCtrl>("CollectInfoCtrl");
-    factory.RegisterIfAbsent<FishColliderCtrl>("FishColliderCtrl");
+    if (!factory.FirstTime("LifeSkillsUIKinds")) return;
+    factory.Register<DanFangItemCtrl>("DanFangItemCtrl");
+    factory.Register<DanLuInfoCtrl>("DanLuInfoCtrl");
+    factory.Register<MaterialItemInfoCtrl>("MaterialItemInfoCtrl");
+    factory.Register<GrowListCtrl>("GrowListCtrl");
+    factory.Register<LiveSkillOpeBtnCtrl>("LiveSkillOpeBtnCtrl");
+    factory.Register<GrowItemCtrl>("GrowItemCtrl");
+    factory.Register<CollectInfoCtrl>("CollectInfoCtrl");
+    factory.Register<FishColliderCtrl>("FishColliderCtrl");
 }

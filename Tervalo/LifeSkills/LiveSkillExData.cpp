@@ -362,7 +362,8 @@ bool LiveSkillExData::IsHaveNeedMaterial(const ItemCounts* dicMaterial, bool bSh
         if (owned >= need) continue;
         if (bShowTips) {
             if (const auto item = MakingItem(id))
-                MakingTipFormatted(eEnumType_NoPackItem, item->GetItemName(), stage::IntegerToString(need - owned));
+                MakingTipFormatted(eEnumType_NoPackItem, item->GetItemName(),
+                                   stage::IntegerToString(std::int64_t{need} - owned));
         }
         return false;
     }

@@ -601,7 +601,8 @@ void LiveSkillExLogic::StartZaoTaiLevelUp(std::int32_t eCurType) {
         if (!item) continue;
         const std::int32_t have = Held(id);
         if (have < count) {
-            Tip(Formatted(eEnumType_NoPackItem, item->GetItemName(), stage::IntegerToString(count - have)));
+            Tip(Formatted(eEnumType_NoPackItem, item->GetItemName(),
+                          stage::IntegerToString(std::int64_t{count} - have)));
             return;
         }
     }

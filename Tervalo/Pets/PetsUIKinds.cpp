@@ -4,6 +4,7 @@
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
 
 void PetsUIKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<PetHeadInfoCtrl>("PetHeadInfoCtrl");
-    factory.RegisterIfAbsent<Pet_AttrInfoCtrl>("Pet_AttrInfoCtrl");
+    if (!factory.FirstTime("PetsUIKinds")) return;
+    factory.Register<PetHeadInfoCtrl>("PetHeadInfoCtrl");
+    factory.Register<Pet_AttrInfoCtrl>("Pet_AttrInfoCtrl");
 }

@@ -7,8 +7,9 @@
 #include "Tervalo/Platform/TouTiaoAds.h"
 
 void PlatformKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<AnalyticsApp>("AnalyticsApp");
-    factory.RegisterIfAbsent<TouTiaoAds>("TouTiaoAds");
-    factory.RegisterIfAbsent<GameAds>("GameAds");
-    factory.RegisterIfAbsent<TXAds>("TXAds");
+    if (!factory.FirstTime("PlatformKinds")) return;
+    factory.Register<AnalyticsApp>("AnalyticsApp");
+    factory.Register<TouTiaoAds>("TouTiaoAds");
+    factory.Register<GameAds>("GameAds");
+    factory.Register<TXAds>("TXAds");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The 64-bit counts of the data model's maps (shop items, friendships):
-// adding wraps like the original runtime's unchecked addition, and a count
+// adding wraps at the 64-bit limits (unchecked addition), and a count
 // is read back as its low 32 bits.
 
 #include "Stage/runtime/OrderedMap.h"

@@ -503,7 +503,7 @@ bool HeroInfo::ReadData(StreamWrapper& s, int nVersion) {
 
 bool HeroInfo::Read1(StreamWrapper& s) {
     std::int32_t n = 0;
-    if (!StreamCounts::ReadFitting(s, n, kSkillBytes, "HeroInfo skills")) return false;
+    if (!StreamCounts::ReadCount(s, n, kSkillBytes, "HeroInfo skills")) return false;
     for (std::int32_t i = 0; i < n; ++i) {
         auto skill = std::make_shared<CCharSkill>();
         if (!skill->Read3(s)) return Refuse("a skill");
@@ -529,7 +529,7 @@ bool HeroInfo::Read1(StreamWrapper& s) {
     for (std::int64_t& v : m_vSelSkill) s.ReadLong(v);
     if (s.Failed()) return Refuse("the meridians");
 
-    if (!StreamCounts::ReadFitting(s, n, kJingMaiBytes, "HeroInfo meridians")) return false;
+    if (!StreamCounts::ReadCount(s, n, kJingMaiBytes, "HeroInfo meridians")) return false;
     for (std::int32_t i = 0; i < n; ++i) {
         CCharJingMai meridian;
         if (!meridian.Read1(s)) return Refuse("a meridian");
@@ -538,7 +538,7 @@ bool HeroInfo::Read1(StreamWrapper& s) {
     s.ReadInt(m_nCurLevelUpXueWeiID);
     for (std::int64_t* v : {&m_lLevelUpXueWeiTime, &m_lStartExperienceTime, &m_lEndExperienceTime}) s.ReadLong(*v);
 
-    if (!StreamCounts::ReadFitting(s, n, kExperienceBytes, "HeroInfo experience trips")) return false;
+    if (!StreamCounts::ReadCount(s, n, kExperienceBytes, "HeroInfo experience trips")) return false;
     for (std::int32_t i = 0; i < n; ++i) {
         CHeroExperience trip;
         if (!trip.Read1(s) || s.Failed()) return Refuse("an experience trip");
@@ -546,7 +546,7 @@ bool HeroInfo::Read1(StreamWrapper& s) {
     }
     if (!ReadPackData(s, m_pExpBag)) return false;
 
-    if (!StreamCounts::ReadFitting(s, n, kTrickBytes, "HeroInfo tricks")) return false;
+    if (!StreamCounts::ReadCount(s, n, kTrickBytes, "HeroInfo tricks")) return false;
     for (std::int32_t i = 0; i < n; ++i) {
         const std::int64_t skill = s.ReadLong();
         const std::int32_t trick = s.ReadInt();
@@ -557,7 +557,7 @@ bool HeroInfo::Read1(StreamWrapper& s) {
 
 bool HeroInfo::ReadPackData(StreamWrapper& s, CPack& pack) {
     std::int32_t n = 0;
-    if (!StreamCounts::ReadFitting(s, n, kItemHeaderBytes, "HeroInfo bag items")) return false;
+    if (!StreamCounts::ReadCount(s, n, kItemHeaderBytes, "HeroInfo bag items")) return false;
     for (std::int32_t i = 0; i < n; ++i) {
         std::shared_ptr<CCharItem> item = NewItem();
         if (!ReadItem(s, *item)) return Refuse("a bag item");

@@ -4,5 +4,6 @@
 #include "Tervalo/Purchase/Purchase.h"
 
 void PurchaseKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<Purchase>(Purchase::kObjectName);
+    if (!factory.FirstTime("PurchaseKinds")) return;
+    factory.Register<Purchase>(Purchase::kObjectName);
 }

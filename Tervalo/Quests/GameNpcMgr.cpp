@@ -767,7 +767,7 @@ void GameNpcMgr::StartMapFight(std::int32_t nNpcOpeID, std::int32_t nMapID) {
         const std::int32_t have = role ? (silver ? role->GetSliver() : role->GetMoney()) : 0;
         if (have < price) {
             const int text = silver ? eEnumType_notsliver : eEnumType_notmoney;
-            npd::Tip(npd::Text(text) + stage::IntegerToString(price - have));
+            npd::Tip(npd::Text(text) + stage::IntegerToString(std::int64_t{price} - have));
             return;
         }
     }

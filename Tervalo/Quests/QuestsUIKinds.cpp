@@ -8,11 +8,12 @@
 #include "Tervalo/Quests/TaskItemCtrl.h"
 
 void QuestsUIKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<TaskItemCtrl>("TaskItemCtrl");
-    factory.RegisterIfAbsent<AchievementItemCtrl>("AchievementItemCtrl");
-    factory.RegisterIfAbsent<QuestInfoCtrl>("QuestInfoCtrl");
-    factory.RegisterIfAbsent<QuestColliderCtrl>("QuestColliderCtrl");
-    factory.RegisterIfAbsent<AreaColliderCtrl>("AreaColliderCtrl");
-    factory.RegisterIfAbsent<GuideColliderCtrl>("GuideColliderCtrl");
-    factory.RegisterIfAbsent<GuideColliderList>("GuideColliderList");
+    if (!factory.FirstTime("QuestsUIKinds")) return;
+    factory.Register<TaskItemCtrl>("TaskItemCtrl");
+    factory.Register<AchievementItemCtrl>("AchievementItemCtrl");
+    factory.Register<QuestInfoCtrl>("QuestInfoCtrl");
+    factory.Register<QuestColliderCtrl>("QuestColliderCtrl");
+    factory.Register<AreaColliderCtrl>("AreaColliderCtrl");
+    factory.Register<GuideColliderCtrl>("GuideColliderCtrl");
+    factory.Register<GuideColliderList>("GuideColliderList");
 }

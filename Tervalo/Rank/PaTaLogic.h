@@ -36,8 +36,7 @@ class SceneNode;
 class PaTaLogic : public Logic, public LogicInstance<PaTaLogic, eUI_PaTa> {
 public:
     // The rows of the screen updater's redraw and one-second tables; clock
-    // row 26 is this client's own, after the original's 25: the daily
-    // countdown.
+    // row 26, after the table's 25 shared rows, is the daily countdown.
     static constexpr std::size_t kRedrawRow = 22;
     static constexpr std::size_t kClockRow = 26;
     // The sweep counter (eResetTaskID_TestField) and the daily reset's

@@ -6,8 +6,9 @@
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
 
 void RankUIKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<RankInfoItemCtrl>("RankInfoItemCtrl");
-    factory.RegisterIfAbsent<RankItemCtrl>("RankItemCtrl");
-    factory.RegisterIfAbsent<PaTaDropItemCtrl>("PaTaDropItemCtrl");
-    factory.RegisterIfAbsent<PaTaRewardDetailCtrl>("PaTaRewardDetailCtrl");
+    if (!factory.FirstTime("RankUIKinds")) return;
+    factory.Register<RankInfoItemCtrl>("RankInfoItemCtrl");
+    factory.Register<RankItemCtrl>("RankItemCtrl");
+    factory.Register<PaTaDropItemCtrl>("PaTaDropItemCtrl");
+    factory.Register<PaTaRewardDetailCtrl>("PaTaRewardDetailCtrl");
 }

@@ -22,6 +22,7 @@
 #include "Tervalo/UI/UICommonCell.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -56,7 +57,8 @@ bool marketcheck::CanBuy(const CCharItem& item) {
         Refused(item, "it costs " + stage::IntegerToString(price) + ", the role holds " +
                           stage::IntegerToString(currency));
         const std::int32_t row = item.m_bIsMoney ? eEnumType_notmoney : eEnumType_notsliver;
-        st::Tip(TableText::Format(row, LogicCommon::TableString(row), stage::IntegerToString(price - currency)));
+        st::Tip(TableText::Format(row, LogicCommon::TableString(row),
+                                  stage::IntegerToString(outside::Sub(price, currency, "market price missing"))));
         return false;
     }
     CPack* bag = role->GetBag();

@@ -37,6 +37,7 @@
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CShopTable.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -128,7 +129,8 @@ void ShopLogic::TryByItem(std::int32_t nID, std::shared_ptr<CCharItem> pCharItem
     if (currency < cost) {
         RefusePurchase(nID, "it costs " + stage::IntegerToString(cost) + ", the role holds " +
                                 stage::IntegerToString(currency));
-        st::Tip(LogicCommon::TableString(shelf.nShortRow) + stage::IntegerToString(cost - currency));
+        st::Tip(LogicCommon::TableString(shelf.nShortRow) +
+                stage::IntegerToString(outside::Sub(cost, currency, "shop price missing")));
         return;
     }
     if (IsSoldOut(*row)) return RefusePurchase(nID, "sold out");

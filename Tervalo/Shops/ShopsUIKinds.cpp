@@ -8,9 +8,10 @@
 #include "Tervalo/Shops/VPRcItemCtrl.h"
 
 void ShopsUIKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<ShopItemInfoCtrl>("ShopItemInfoCtrl");
-    factory.RegisterIfAbsent<MarketItemInfoCtrl>("MarketItemInfoCtrl");
-    factory.RegisterIfAbsent<MarketInfoCtrl>("MarketInfoCtrl");
-    factory.RegisterIfAbsent<VPRcItemCtrl>("VPRcItemCtrl");
-    factory.RegisterIfAbsent<FundItemCtrl>("FundItemCtrl");
+    if (!factory.FirstTime("ShopsUIKinds")) return;
+    factory.Register<ShopItemInfoCtrl>("ShopItemInfoCtrl");
+    factory.Register<MarketItemInfoCtrl>("MarketItemInfoCtrl");
+    factory.Register<MarketInfoCtrl>("MarketInfoCtrl");
+    factory.Register<VPRcItemCtrl>("VPRcItemCtrl");
+    factory.Register<FundItemCtrl>("FundItemCtrl");
 }

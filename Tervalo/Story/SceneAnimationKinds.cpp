@@ -14,7 +14,6 @@ constexpr const char* kCommonFields[] = {"m_index", "m_isLink", "m_intervalTime"
 
 template <class Cmd>
 void RegisterCommand(stage::ComponentFactory& factory, const char* name) {
-    if (factory.Has(name)) return;
     factory.Register(name, [] { return std::make_shared<SceneAnimCmdComponent>(std::make_shared<Cmd>()); });
 }
 
@@ -61,6 +60,7 @@ void SceneAnimationHolder::VisitReferences(stage::ReferenceVisitor& visitor) {
 }
 
 void SceneAnimationKinds::Register(stage::ComponentFactory& factory) {
+    if (!factory.FirstTime("SceneAnimationKinds")) return;
     RegisterCommand<SceneAnimCmd>(factory, "SceneAnimCmd");
     RegisterCommand<SceneAnimCmd_MoveCamera>(factory, "SceneAnimCmd_MoveCamera");
     RegisterCommand<SceneAnimCmd_CreateCreature>(factory, "SceneAnimCmd_CreateCreature");
@@ -75,7 +75,7 @@ void SceneAnimationKinds::Register(stage::ComponentFactory& factory) {
     RegisterCommand<SceneAnimCmd_SceneFadeInout>(factory, "SceneAnimCmd_SceneFadeInout");
     RegisterCommand<SceneAnimCmd_CreateSound>(factory, "SceneAnimCmd_CreateSound");
     RegisterCommand<SceneAnimCmd_RotationCamera>(factory, "SceneAnimCmd_RotationCamera");
-    factory.RegisterIfAbsent<SceneAnimationClipComponent>("SceneAnimationClip");
-    factory.RegisterIfAbsent<SceneAnimationHolder>("SceneAnimationHolder");
-    factory.RegisterIfAbsent<TLCollider>("TLCollider");
+    factory.Register<SceneAnimationClipComponent>("SceneAnimationClip");
+    factory.Register<SceneAnimationHolder>("SceneAnimationHolder");
+    factory.Register<TLCollider>("TLCollider");
 }

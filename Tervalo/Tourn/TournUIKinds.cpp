@@ -4,5 +4,6 @@
 #include "Tervalo/Tourn/TournMemberInfoCtrl.h"
 
 void TournUIKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<TournMemberInfoCtrl>("TournMemberInfoCtrl");
+    if (!factory.FirstTime("TournUIKinds")) return;
+    factory.Register<TournMemberInfoCtrl>("TournMemberInfoCtrl");
 }

@@ -9,10 +9,11 @@
 #include "Tervalo/Town/SortItemCtrl.h"
 
 void TownUIKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<ExchangeItemCtrl>("ExchangeItemCtrl");
-    factory.RegisterIfAbsent<Icon_BoxCtrl>("Icon_BoxCtrl");
+    if (!factory.FirstTime("TownUIKinds")) return;
+    factory.Register<ExchangeItemCtrl>("ExchangeItemCtrl");
+    factory.Register<Icon_BoxCtrl>("Icon_BoxCtrl");
     stage::ClipPlayer::Register(factory);
-    factory.RegisterIfAbsent<ScollItemMove>("ScollItemMove");
-    factory.RegisterIfAbsent<ScollToDrawCtrl>("ScollToDrawCtrl");
-    factory.RegisterIfAbsent<SortItemCtrl>("SortItemCtrl");
+    factory.Register<ScollItemMove>("ScollItemMove");
+    factory.Register<ScollToDrawCtrl>("ScollToDrawCtrl");
+    factory.Register<SortItemCtrl>("SortItemCtrl");
 }

@@ -23,27 +23,28 @@
 #include "Tervalo/UI/UIWrapContentItem.h"
 
 void GameUIKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<CenterEffectUI>("CenterEffectUI");
-    factory.RegisterIfAbsent<UIEffectCtrl>("UIEffectCtrl");
-    factory.RegisterIfAbsent<ParticleSystemClipper>("ParticleSystemClipper");
-    factory.RegisterIfAbsent<Skin>("Skin");
-    factory.RegisterIfAbsent<UIGameMainUI>("UIGameMainUI");
-    factory.RegisterIfAbsent<UIHolder>("UIHolder");
-    factory.RegisterIfAbsent<EventNotify>("EventNotify");
-    factory.RegisterIfAbsent<ComAtlasUI>("ComAtlasUI");
-    factory.RegisterIfAbsent<ShowItemCtrl>("ShowItemCtrl");
-    factory.RegisterIfAbsent<UIBaseChat>("UIBaseChat");
-    factory.RegisterIfAbsent<UIBaseInput>("UIBaseInput");
-    factory.RegisterIfAbsent<UISliderEffect>("UISliderEffect");
-    factory.RegisterIfAbsent<UITypewriterEffect>("UITypewriterEffect");
-    factory.RegisterIfAbsent<UISpriteMask>("UISpriteMask");
-    factory.RegisterIfAbsent<UISliderThumbInfo>("UISliderThumbInfo");
-    factory.RegisterIfAbsent<UIWrapContentItem>("UIWrapContentItem");
-    factory.RegisterIfAbsent<UICustomWrapContent>("UICustomWrapContent");
-    factory.RegisterIfAbsent<Btn_buffCtrl>("Btn_buffCtrl");
-    factory.RegisterIfAbsent<NeedMaterialItemCtrl>("NeedMaterialItemCtrl");
-    factory.RegisterIfAbsent<UIDragItem>("UIDragItem");
     EventNotify::InstallForwarder();
+    if (!factory.FirstTime("GameUIKinds")) return;
+    factory.Register<CenterEffectUI>("CenterEffectUI");
+    factory.Register<UIEffectCtrl>("UIEffectCtrl");
+    factory.Register<ParticleSystemClipper>("ParticleSystemClipper");
+    factory.Register<Skin>("Skin");
+    factory.Register<UIGameMainUI>("UIGameMainUI");
+    factory.Register<UIHolder>("UIHolder");
+    factory.Register<EventNotify>("EventNotify");
+    factory.Register<ComAtlasUI>("ComAtlasUI");
+    factory.Register<ShowItemCtrl>("ShowItemCtrl");
+    factory.Register<UIBaseChat>("UIBaseChat");
+    factory.Register<UIBaseInput>("UIBaseInput");
+    factory.Register<UISliderEffect>("UISliderEffect");
+    factory.Register<UITypewriterEffect>("UITypewriterEffect");
+    factory.Register<UISpriteMask>("UISpriteMask");
+    factory.Register<UISliderThumbInfo>("UISliderThumbInfo");
+    factory.Register<UIWrapContentItem>("UIWrapContentItem");
+    factory.Register<UICustomWrapContent>("UICustomWrapContent");
+    factory.Register<Btn_buffCtrl>("Btn_buffCtrl");
+    factory.Register<NeedMaterialItemCtrl>("NeedMaterialItemCtrl");
+    factory.Register<UIDragItem>("UIDragItem");
 }
 
 void GameUIKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

@@ -3,7 +3,7 @@
 // the shown screens in the next frame, and, from the server clock's
 // one-second step, the alerts every fifth second, the clock-dependent
 // refreshes and the auto-save check. The redraw (51 rows), the alert (5)
-// and the clock (the original's 25, then row 26 of this client) tables are
+// and the clock (25 rows, then row 26 of the tower's countdown) tables are
 // ordered by row; each feature installs its calls when its controller is built.
 //
 // The save interval is measured on the monotonic clock (stage::FrameClock),

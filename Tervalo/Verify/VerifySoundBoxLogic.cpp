@@ -6,7 +6,6 @@
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/runtime/NumberText.h"
-#include "Stage/runtime/TextFormat.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/CheckToggle.h"
 #include "Stage/ui/PushButton.h"
@@ -17,6 +16,7 @@
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "Tervalo/Verify/VerifyWidgets.h"
+#include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
 
@@ -209,7 +209,8 @@ void VerifySoundBoxLogic::RefreshToggle() {
     const std::string title = ChosenTitle();
     SetLabel(ui->GetLabel_InputTitleObject(), title);
     const bool bKnown = m_eVersifyType == eVersifySoundType_Sound || m_eVersifyType == eVersifySoundType_Shake;
-    SetLabel(ui->GetLabel_DescObject(), bKnown ? stage::Format(m_strDesc, title) : std::string());
+    SetLabel(ui->GetLabel_DescObject(),
+             bKnown ? TableText::FormatNamed("the server's puzzle text", m_strDesc, title) : std::string());
 }
 
 void VerifySoundBoxLogic::UpdateInputCountEnable() {

@@ -62,7 +62,10 @@ void CartCreateLogic::UpdateUI(float /*fTime*/, float fDTime) {
 void CartCreateLogic::ShowCreate(bool bShow) {
     const CartCreateUI* v = m_CartCreateUI.Get();
     if (bShow) {
-        if (!IsShow()) SetVisible(true);
+        if (!IsShow()) {
+            CartData::GetInstance().StartTimeReports();
+            SetVisible(true);
+        }
         if (v != nullptr) cs::Show(v->GetPanel_CartCreateObject(), true);
         RefreshCreateInfo(true);
     } else {
@@ -74,7 +77,10 @@ void CartCreateLogic::ShowCreate(bool bShow) {
 void CartCreateLogic::ShowLook(bool bShow) {
     const CartCreateUI* v = m_CartCreateUI.Get();
     if (bShow) {
-        if (!IsShow()) SetVisible(true);
+        if (!IsShow()) {
+            CartData::GetInstance().StartTimeReports();
+            SetVisible(true);
+        }
         if (v != nullptr) cs::Show(v->GetPanel_CartDetailObject(), true);
         RefreshLookInfo(true);
     } else {

@@ -2,7 +2,9 @@
 
 #include <limits>
 #include <memory>
+#include <type_traits>
 
+#include "Stage/runtime/Exceptions.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -18,7 +20,9 @@
 #include "TervaloUtil/Tables/CCartTable.h"
 #include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Json/JsonReadContext.h"
+#include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
+#include "Utilites/Time/ConvertDataTimeHelper.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace {
@@ -39,6 +43,32 @@ bool CartSwitchOn() {
 }
 
 std::int64_t NowSeconds() { return CServerTime::Instance().GetNowTime(false); }
+
+// The time steps without their own log: `held` gathers whether one was held
+// at a limit, and the caller reports the record once.
+std::int64_t HeldAdd(std::int64_t a, std::int64_t b, bool& held) {
+    bool fitted = true;
+    const std::int64_t r = stage::SaturatingAdd(a, b, &fitted);
+    held = held || !fitted;
+    return r;
+}
+std::int64_t HeldSub(std::int64_t a, std::int64_t b, bool& held) {
+    bool fitted = true;
+    const std::int64_t r = stage::SaturatingSub(a, b, &fitted);
+    held = held || !fitted;
+    return r;
+}
+template <class To, class From>
+To HeldNarrow(From value, bool& held) {
+    bool fitted = true;
+    To r{};
+    if constexpr (std::is_floating_point_v<From>)
+        r = stage::ClampFloatTo<To>(value, To{}, &fitted);
+    else
+        r = stage::ClampNarrow<To>(value, &fitted);
+    held = held || !fitted;
+    return r;
+}
 
 }  // namespace
 
@@ -66,13 +96,20 @@ const CCartPair* CartData::CartRow(std::int32_t nQuality) {
     return carts->GetCartPair(nQuality).get();
 }
 
-std::int64_t CartData::ArriveTime(const SCartDataBase& base, const CCartPair& row) {
+std::int64_t CartData::ArriveTime(const SCartDataBase& base, const CCartPair& row, bool& held) {
     const std::int64_t nSpeed =
         static_cast<std::int64_t>(CommonXML::Instance().m_nCartSpeedTime) * static_cast<std::int64_t>(base.m_nAddSpeedCnt);
     // The creation time is the server's: a value near the int64 limits is
     // held there instead of wrapping into a time on the other side.
-    return outside::Sub(outside::Add(base.m_nCreateTime, row.m_nNeedTime, "cart arrival time"), nSpeed,
-                        "cart arrival time");
+    return HeldSub(HeldAdd(base.m_nCreateTime, row.m_nNeedTime, held), nSpeed, held);
+}
+
+void CartData::ReportHeldTime(const SCartDataBase& base) const {
+    if (m_bTimeReported) return;
+    m_bTimeReported = true;
+    DebugCustom::LogWarning("cart " + std::to_string(base.m_nDBID) + ": the server's creation time " +
+                            std::to_string(base.m_nCreateTime) +
+                            " puts its arrival out of range; the time left and the progress are held at their limits");
 }
 
 std::int32_t CartData::GetCartLeftTime(const SCartDataServer* pData, std::string& strText) const {
@@ -81,20 +118,30 @@ std::int32_t CartData::GetCartLeftTime(const SCartDataServer* pData, std::string
     if (base.m_nCartID <= 0) return 0;
     const CCartPair* row = CartRow(base.m_nCartID);
     if (row == nullptr) return 0;
-    const std::int64_t lArrive = ArriveTime(base, *row);
+    bool held = false;
+    const std::int64_t lArrive = ArriveTime(base, *row, held);
     const std::int64_t lNow = NowSeconds();
     if (lNow < lArrive) {
         const CServerTime& clock = CServerTime::Instance();
-        const stage::TimeSpan left = clock.secondToDataTime(lArrive) - clock.GetServerTime();
+        // A stamp past the date range's end arrives at its last moment.
+        stage::DateTime arrive = stage::DateTime::SpecifyKind(stage::DateTime::MaxValue(), stage::DateTimeKind::Utc);
+        try {
+            arrive = ConvertDataTimeHelper::ConvertLongDateTime(lArrive, false);
+        } catch (const stage::RuntimeError&) {
+            held = true;
+        }
+        const stage::TimeSpan left = arrive - clock.GetServerTime();
         // Up to the whole date range (about 5e9 minutes) away: held at the
         // int32 limit, where the shown count stops.
-        const std::int32_t nWhole = outside::ToInt32(left.TotalMinutes(), "cart minutes left");
+        const std::int32_t nWhole = HeldNarrow<std::int32_t>(left.TotalMinutes(), held);
         const std::int32_t nMinutes = nWhole < std::numeric_limits<std::int32_t>::max() ? nWhole + 1 : nWhole;
         strText = TableText::Format(eEnumType_NeedTime, LogicCommon::TableString(eEnumType_NeedTime), nMinutes);
     } else {
         strText = LogicCommon::TableString(eEnumType_CartEnd);
     }
-    return outside::ToInt32(outside::Sub(lArrive, lNow, "cart seconds left"), "cart seconds left");
+    const std::int32_t nLeft = HeldNarrow<std::int32_t>(HeldSub(lArrive, lNow, held), held);
+    if (held) ReportHeldTime(base);
+    return nLeft;
 }
 
 float CartData::GetCartSliderValue(const SCartDataServer* pData) const {
@@ -104,8 +151,9 @@ float CartData::GetCartSliderValue(const SCartDataServer* pData) const {
     if (row == nullptr || row->m_nNeedTime <= 0) return 0.0f;
     const std::int64_t nSpeed =
         static_cast<std::int64_t>(CommonXML::Instance().m_nCartSpeedTime) * static_cast<std::int64_t>(base.m_nAddSpeedCnt);
-    const std::int64_t lPassed =
-        outside::Sub(outside::Add(NowSeconds(), nSpeed, "cart time passed"), base.m_nCreateTime, "cart time passed");
+    bool held = false;
+    const std::int64_t lPassed = HeldSub(HeldAdd(NowSeconds(), nSpeed, held), base.m_nCreateTime, held);
+    if (held) ReportHeldTime(base);
     return static_cast<float>(lPassed) / static_cast<float>(row->m_nNeedTime);
 }
 

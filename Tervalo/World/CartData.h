@@ -46,6 +46,10 @@ public:
     std::int32_t GetCartLeftTime(const SCartDataServer* pData, std::string& strText) const;
     // The escort progress, not clamped; 1 or more means arrived.
     float GetCartSliderValue(const SCartDataServer* pData) const;
+    // The screens ask for the time left and the progress every second: a
+    // server time that does not fit (held at the limits) is logged once
+    // between two openings of a cart screen, which call this.
+    void StartTimeReports() { m_bTimeReported = false; }
     // The reward in cart money of a base reward after its bonus and robberies.
     std::int32_t GetRewardMoney(std::int32_t nBaseMoney, std::int32_t nFightCount, std::int32_t nRewardScale) const;
     // The player may use the feature (or rob a cart); with tips the reason
@@ -88,8 +92,11 @@ public:
     static bool InWindow(const CCartRewardScaleInfo& window, std::int32_t nMoment);
 
 private:
-    // The arrival time in server seconds of a record with a row.
-    static std::int64_t ArriveTime(const SCartDataBase& base, const CCartPair& row);
+    // The arrival time in server seconds of a record with a row; `held` is
+    // set when a step was held at the int64 limits.
+    static std::int64_t ArriveTime(const SCartDataBase& base, const CCartPair& row, bool& held);
+    // The one warning of a record whose times were held, once a screen's opening.
+    void ReportHeldTime(const SCartDataBase& base) const;
 
     SCartDataServer m_sMyCartData;
     std::vector<SCartDataServer> m_lstCartData;
@@ -99,4 +106,5 @@ private:
     bool m_bFirstInitMyCart = true;
     std::vector<std::string> m_lstCartTips;
     bool m_bFirstTips = true;
+    mutable bool m_bTimeReported = false;
 };

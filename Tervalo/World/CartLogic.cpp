@@ -121,6 +121,7 @@ void CartLogic::ScaleBackground() {
 }
 
 void CartLogic::SetVisible(bool bShow) {
+    if (bShow && !IsShow()) CartData::GetInstance().StartTimeReports();
     Logic::SetVisible(bShow);
     if (!bShow) return;
     CartNet& net = CartNet::Instance();
@@ -201,7 +202,8 @@ void CartLogic::RefreshBaseDetail() {
     const SCartDataServer& mine = data.GetMyCartData();
     const bool bHasCart = cs::HasMyCart();
     cs::SetText(v->GetLabel_CartCountObject(),
-                std::to_string(std::max(xml.m_nCartFreeCount - counts.GetTaskCount(eResetTaskID_CartCnt), 0)));
+                std::to_string(std::max<std::int64_t>(
+                    std::int64_t{xml.m_nCartFreeCount} - counts.GetTaskCount(eResetTaskID_CartCnt), 0)));
     const std::int32_t nItem = xml.m_nCartItemID;
     cs::SetText(v->GetLabel_ItemCountObject(), std::to_string(nItem > 0 ? worldmapscreens::HeldCount(nItem) : 0));
     cs::SetText(v->GetLabel_CountObject(), std::to_string(std::max(cs::FightChancesLeft(), 0)));
@@ -336,7 +338,8 @@ void CartLogic::SetCartShowVisable(bool bShow) {
     cs::SetText(v->GetLabel_LeftCountObject(),
                 LogicCommon::TableString(base.m_nRewardScale >= 1 ? eEnumType_CartStateNormal : eEnumType_CartStateScale));
     cs::SetText(v->GetLabel_LeftCountObject(),
-                std::to_string(std::max(CommonXML::Instance().m_nCartFightMaxCount - base.m_nBeFightCnt, 0)));
+                std::to_string(std::max<std::int64_t>(
+                    std::int64_t{CommonXML::Instance().m_nCartFightMaxCount} - base.m_nBeFightCnt, 0)));
     std::string strLeft;
     CartData::GetInstance().GetCartLeftTime(&*sel, strLeft);
     cs::SetText(v->GetLabel_LeftTimeObject(), strLeft);

@@ -268,6 +268,21 @@ private:
     stage::OrderedMap<std::int32_t, stage::ComponentRef<BuildColliderCtrl>> m_dicBuildObj;
     stage::OrderedMap<std::int32_t, stage::NodeRef> m_mapFlyBtnObj;
     stage::OrderedMap<std::int32_t, stage::NodeRef> m_mapBuildBtnObj;
+    // Where a floating button was last placed from (UpdateObjPos): it is
+    // written again only when its target, a camera's view (the screen
+    // included) or its own placement chain moved.
+    struct ButtonSpot {
+        std::uint64_t at = 0;  // the placements' change count after the write; 0: never placed
+        stage::Vector3 target{0.0f};
+        std::uint64_t mainView = 0;
+        std::uint64_t uiView = 0;
+        const stage::Vector3* offset = nullptr;
+        bool SamePlace(const ButtonSpot& o) const {
+            return target == o.target && mainView == o.mainView && uiView == o.uiView && offset == o.offset;
+        }
+    };
+    // By the button node's creation index.
+    std::map<std::uint64_t, ButtonSpot> m_buttonSpots;
     stage::NodeRef m_pGrowObj;
     std::int32_t m_nOldMapID = 0;
     stage::NodeRef m_GuildArrow;

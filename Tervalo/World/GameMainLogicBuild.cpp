@@ -172,6 +172,7 @@ ButtonBuildCtrl* GameMainLogic::GetOrMakeButton(stage::OrderedMap<std::int32_t, 
 }
 
 void GameMainLogic::RereshFlyList() {
+    m_buttonSpots.clear();  // the buttons made again are placed afresh
     stage::SceneNode* templ = nullptr;
     if (!BuildPanelTemplate(templ)) return;
     for (const auto& [n, volume] : m_dicFlyObj) {
@@ -182,6 +183,7 @@ void GameMainLogic::RereshFlyList() {
 }
 
 void GameMainLogic::RefreshBuildList(std::int32_t nBuildID) {
+    m_buttonSpots.clear();  // the buttons made again are placed afresh
     const std::int32_t map = CurMap();
     m_nOldMapID = map;
     stage::SceneNode* templ = nullptr;
@@ -288,14 +290,14 @@ void GameMainLogic::UpdateBuildBtnPos(BuildColliderCtrl& volume) {
 
 // The offset goes on only after the button was placed: without the UI
 // camera the button keeps its position instead of creeping by the offset
-// each frame.
+// each frame. A button whose target, cameras and placement chain stand
+// keeps what it was given.
 void GameMainLogic::UpdateObjPos(stage::SceneNode*& button, float x, float y, float z) {
     if (!button) return;
-    const stage::CameraView* camera = GameData::GetInstance().GetGameMainUICamera();
+    const GameData& data = GameData::GetInstance();
+    const stage::CameraView* camera = data.GetGameMainUICamera();
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!camera || !camera->Orthographic() || !role) return;
-    stage::Placement& place = button->GetPlacement();
-    place.SetWorldPosition(role->WorldToUI({x, y, z}));
     const ButtonBuildCtrl* ctrl = button->GetComponent<ButtonBuildCtrl>();
     const CommonXML& xml = CommonXML::Instance();
     const stage::Vector3* offset = nullptr;
@@ -304,7 +306,17 @@ void GameMainLogic::UpdateObjPos(stage::SceneNode*& button, float x, float y, fl
     } else if (ctrl && ctrl->IsCart()) {
         offset = &xml.m_vecModelCartPos;
     }
-    if (offset) place.SetLocalPosition(place.LocalPosition() + *offset);
+    const stage::CameraView* main = data.GetGameMainCamera();
+    ButtonSpot now{0, {x, y, z}, main ? main->ViewSerial() : 0, camera->ViewSerial(), offset};
+    stage::Placement& place = button->GetPlacement();
+    ButtonSpot& spot = m_buttonSpots[button->CreationIndex()];
+    if (spot.at != 0 && spot.SamePlace(now) && place.StandsSince(spot.at)) return;
+    // Worked out whole and stored once.
+    stage::Vector3 local = place.LocalPositionFor(role->WorldToUI({x, y, z}));
+    if (offset) local += *offset;
+    place.SetLocalPosition(local);
+    now.at = stage::Placement::ChangeCount();
+    spot = now;
 }
 
 void GameMainLogic::RefreshFlyBoxShow(FlyColliderCtrl* volume) {

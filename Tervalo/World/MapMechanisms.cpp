@@ -515,21 +515,22 @@ void TyHitchMoving::ReadSettings(const stage::SettingsReader& r) {
 }
 
 void MapMechanismKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<TGrpSliding>("TGrpSliding");
-    factory.RegisterIfAbsent<TySliding>("TySliding");
-    factory.RegisterIfAbsent<ToyPlf>("ToyPlf");
-    factory.RegisterIfAbsent<TyBroken>("TyBroken");
-    factory.RegisterIfAbsent<TyCollider>("TyCollider");
-    factory.RegisterIfAbsent<TGBomb>("TGBomb");
-    factory.RegisterIfAbsent<TyBomb_Bomb>("TyBomb_Bomb");
-    factory.RegisterIfAbsent<TyBomb_Landmine>("TyBomb_Landmine");
-    factory.RegisterIfAbsent<TyBomb_Missile>("TyBomb_Missile");
-    factory.RegisterIfAbsent<TyBomb_TimeBomb>("TyBomb_TimeBomb");
-    factory.RegisterIfAbsent<TyColliderKinematic>("TyColliderKinematic");
-    factory.RegisterIfAbsent<TySlidingRoute>("TySlidingRoute");
-    factory.RegisterIfAbsent<TySpiked>("TySpiked");
-    factory.RegisterIfAbsent<TyTrap>("TyTrap");
-    factory.RegisterIfAbsent<TyMovePlatforms>("TyMovePlatforms");
-    factory.RegisterIfAbsent<TControlObjState>("TControlObjState");
-    factory.RegisterIfAbsent<TyHitchMoving>("TyHitchMoving");
+    if (!factory.FirstTime("MapMechanismKinds")) return;
+    factory.Register<TGrpSliding>("TGrpSliding");
+    factory.Register<TySliding>("TySliding");
+    factory.Register<ToyPlf>("ToyPlf");
+    factory.Register<TyBroken>("TyBroken");
+    factory.Register<TyCollider>("TyCollider");
+    factory.Register<TGBomb>("TGBomb");
+    factory.Register<TyBomb_Bomb>("TyBomb_Bomb");
+    factory.Register<TyBomb_Landmine>("TyBomb_Landmine");
+    factory.Register<TyBomb_Missile>("TyBomb_Missile");
+    factory.Register<TyBomb_TimeBomb>("TyBomb_TimeBomb");
+    factory.Register<TyColliderKinematic>("TyColliderKinematic");
+    factory.Register<TySlidingRoute>("TySlidingRoute");
+    factory.Register<TySpiked>("TySpiked");
+    factory.Register<TyTrap>("TyTrap");
+    factory.Register<TyMovePlatforms>("TyMovePlatforms");
+    factory.Register<TControlObjState>("TControlObjState");
+    factory.Register<TyHitchMoving>("TyHitchMoving");
 }

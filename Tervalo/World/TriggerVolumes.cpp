@@ -204,12 +204,13 @@ void BridgeController::IsOff() {
 }
 
 void WorldKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<BuildColliderCtrl>("BuildColliderCtrl");
-    factory.RegisterIfAbsent<FlyColliderCtrl>("FlyColliderCtrl");
-    factory.RegisterIfAbsent<GrowColliderCtrl>("GrowColliderCtrl");
-    factory.RegisterIfAbsent<TriggerController>("TriggerController");
-    factory.RegisterIfAbsent<ManWangColliderCtrl>("ManWangColliderCtrl");
-    factory.RegisterIfAbsent<BridgeController>("BridgeController");
+    if (!factory.FirstTime("WorldKinds")) return;
+    factory.Register<BuildColliderCtrl>("BuildColliderCtrl");
+    factory.Register<FlyColliderCtrl>("FlyColliderCtrl");
+    factory.Register<GrowColliderCtrl>("GrowColliderCtrl");
+    factory.Register<TriggerController>("TriggerController");
+    factory.Register<ManWangColliderCtrl>("ManWangColliderCtrl");
+    factory.Register<BridgeController>("BridgeController");
     MapMechanismKinds::Register(factory);
-    factory.RegisterIfAbsent<HCMapPoint>("HCMapPoint");
+    factory.Register<HCMapPoint>("HCMapPoint");
 }

@@ -140,7 +140,7 @@ void WorldPeachMapLogic::RefreshPeachExpCount() {
     const std::int32_t nFree = consume ? consume->GetPeachMapFreeCount() : 0;
     if (nUsed >= 0 && nFree > 0 && nUsed < nFree) {
         count->Node()->SetActive(true);
-        count->SetText(std::to_string(nFree - nUsed));
+        count->SetText(std::to_string(std::int64_t{nFree} - nUsed));
         if (title != nullptr) title->SetText(w::Text(eEnumType_ExpMapTitle));
         return;
     }
@@ -283,7 +283,7 @@ void WorldPeachMapLogic::PeachMapPointOnButtonClick(stage::SceneNode* obj) {
     if (!item) return;
     const std::int32_t nHeld = w::HeldCount(nItemID);
     if (nHeld < nCost) {
-        w::ShowTip(w::Text(eEnumType_NoPeachItemTips, std::to_string(nCost - nHeld), item->strName()));
+        w::ShowTip(w::Text(eEnumType_NoPeachItemTips, std::to_string(std::int64_t{nCost} - nHeld), item->strName()));
         return;
     }
     const std::string strText = w::Text(eEnumType_EnterPeachMapInfo, std::to_string(nCost), item->strName());

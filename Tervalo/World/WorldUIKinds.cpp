@@ -4,5 +4,6 @@
 #include "Tervalo/World/GuildArrowCtrl.h"
 
 void WorldUIKinds::Register(stage::ComponentFactory& factory) {
-    factory.RegisterIfAbsent<GuildArrowCtrl>("GuildArrowCtrl");
+    if (!factory.FirstTime("WorldUIKinds")) return;
+    factory.Register<GuildArrowCtrl>("GuildArrowCtrl");
 }

@@ -25,10 +25,12 @@ void RegisterTrack(stage::TrackCatalog& tracks, const char* kind) {
 }  // namespace
 
 void CutSceneKinds::Register(stage::ComponentFactory& factory, stage::TrackCatalog& tracks) {
-    factory.RegisterIfAbsent<CutSceneHolder>("CutSceneHolder");
-    factory.RegisterIfAbsent<TLDirector>("TLDirector");
-    factory.RegisterIfAbsent<TLManager>("TLManager");
-    factory.RegisterIfAbsent<SurroundMainRole>("SurroundMainRole");
+    if (factory.FirstTime("CutSceneKinds")) {
+        factory.Register<CutSceneHolder>("CutSceneHolder");
+        factory.Register<TLDirector>("TLDirector");
+        factory.Register<TLManager>("TLManager");
+        factory.Register<SurroundMainRole>("SurroundMainRole");
+    }
     RegisterTrack<DialogTrack>(tracks, "DialogTrack");
     RegisterTrack<GameConfigTrack>(tracks, "GameConfigTrack");
     RegisterTrack<MainRoleMoveTrack>(tracks, "MainRoleMoveTrack");

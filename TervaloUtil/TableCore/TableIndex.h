@@ -38,8 +38,8 @@ public:
         index.Add(key, std::vector<V>{std::move(value)});
     }
 
-    // An integer sum over the rows: it wraps like the original runtime's
-    // unchecked addition and never overflows a signed type.
+    // An integer sum over the rows: it wraps at the type's limits (two's
+    // complement) and never overflows a signed type.
     template <class T>
     static T WrapAdd(T sum, T value) noexcept {
         static_assert(std::is_integral_v<T>);

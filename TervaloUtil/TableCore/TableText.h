@@ -1,9 +1,10 @@
 #pragma once
-// The one formatter of table texts: {0}-style items through the runtime's
-// bounds-checked formatting (stage::TryFormat). A table text is data, never a
-// printf or fmt format, so a damaged one cannot read past its arguments; a
-// text that does not format is returned as it stands and logged with its
-// text number.
+// The one formatter of texts that are data (a table's text, a text the server,
+// the player or a downloaded file gives): {0}-style items through the
+// runtime's bounds-checked formatting (stage::TryFormat). Such a text is never
+// a printf or fmt format, so a damaged one cannot read past its arguments; a
+// text that does not format is returned as it stands and logged with its text
+// number or the name its caller gives.
 
 #include "Stage/runtime/TextFormat.h"
 
@@ -21,6 +22,13 @@ public:
     }
     static std::string FormatArgs(int nTextID, std::string_view strText, std::span<const stage::FormatArg> args);
 
-private:
-    static void LogUnformatted(int nTextID);
+    // A text from outside the tables, named in the log by what it is ("the
+    // server's puzzle text").
+    template <class... Args>
+    static std::string FormatNamed(std::string_view what, std::string_view strText, const Args&... args) {
+        const std::array<stage::FormatArg, sizeof...(Args)> a{stage::MakeFormatArg(args)...};
+        return FormatNamedArgs(what, strText, std::span<const stage::FormatArg>(a.data(), a.size()));
+    }
+    static std::string FormatNamedArgs(std::string_view what, std::string_view strText,
+                                       std::span<const stage::FormatArg> args);
 };

@@ -8,9 +8,8 @@
 
 class Arrays {
 public:
-    // `length` newly made default instances of T. A negative length, which
-    // the original refuses with an error, gives an empty array and a logged
-    // error here.
+    // `length` newly made default instances of T. A negative length gives an
+    // empty array and a logged error.
     template <class T>
     static std::vector<T> InitializeWithDefaultInstances(int length) {
         if (length < 0) {

@@ -1,8 +1,7 @@
 #pragma once
 // The one conversion of numbers from outside the client (server messages,
 // tables, files) into the integers the game computes with. A value that fits
-// converts exactly as the original runtime's cast (floats truncate toward
-// zero); one that does not is held at the nearer limit of the target (NaN at
+// converts exactly as a cast (floats truncate toward zero); one that does not is held at the nearer limit of the target (NaN at
 // the fallback given) and logged as a warning that names what it was, or,
 // in the Try forms, refused and logged. The pure forms, without the log,
 // are in Stage/runtime/CheckedNumber.h.

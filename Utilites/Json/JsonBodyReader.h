@@ -5,8 +5,8 @@
 // JsonRaw), a JSON null unsets it, a value of the kind the member holds sets
 // it, and a value of another kind (a string inside an integer array, an object
 // where a text belongs) unsets it with one log line naming the class and the
-// key: the original's reader raised an error there and lost the whole body,
-// a whole login document for one bad member. Only a body that is no object,
+// key, so one bad member never loses the whole body (a whole login
+// document). Only a body that is no object,
 // or holds more records than the budget, is refused. Members the class does
 // not know are never looked at.
 
@@ -28,10 +28,9 @@ public:
     // Deepest nesting a body may have; real bodies stay below ten.
     static constexpr int kMaxDepth = 128;
 
-    // Parses a received text. Tolerant where the original was: ill-formed
-    // UTF-8 reads as U+FFFD, and raw control characters inside strings (the
-    // original's writer strips the escapes of \n, \t and the like) are taken as
-    // the characters. A text that is not one JSON value, or nests deeper than
+    // Parses a received text. Tolerant: ill-formed UTF-8 reads as U+FFFD, and
+    // raw control characters inside strings (a server's writer may strip the
+    // escapes of \n, \t and the like) are taken as the characters. A text that is not one JSON value, or nests deeper than
     // kMaxDepth, fails with the reason in `error`.
     static bool Parse(std::string_view text, nlohmann::json& out, std::string& error);
 

@@ -4,11 +4,10 @@
 // write one value each, compact, with no white space.
 //
 // Texts are written with the standard JSON escaping of JSON::AppendQuoted
-// (the quote, the backslash and the control characters). The original writer
-// stripped every escape again after writing, so a player's text holding a
-// quote could end the string and add members of its own to a request; escaped,
-// the text stays one string. For a text without those characters the output
-// is the original's byte for byte.
+// (the quote, the backslash and the control characters): a player's text
+// holding a quote stays one string and cannot end it to add members of its
+// own to a request. A text without those characters is written byte for
+// byte.
 
 #include <cstdint>
 #include <optional>
@@ -20,8 +19,8 @@
 
 class JsonBodyWriter {
 public:
-    // A quoted, escaped JSON string. Ill-formed UTF-8 is written as U+FFFD, as
-    // the original's UTF-16 texts could hold no ill-formed bytes.
+    // A quoted, escaped JSON string. Ill-formed UTF-8 is written as U+FFFD:
+    // a body holds well-formed text only.
     static void String(std::string& out, std::string_view text);
 
     // A text slot: a string, or null for an unset text.

@@ -12,7 +12,7 @@ namespace simdjson::dom {
 class element;
 }
 
-// Builds an object as the original's JSON reader did: without running the
+// Builds an object for the JSON reader: without running the
 // class's constructor, so typed fields hold their zero values and every
 // member absent from the text stays unset.
 struct JsonRaw {

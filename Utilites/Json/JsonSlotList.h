@@ -18,8 +18,7 @@ public:
     // Pairs 0 and 1, 2 and 3, ... of a received array into the map, emptied
     // first; a last value without a partner is ignored. laterWins: a repeated
     // key takes the later value. Otherwise the first value stays and the repeat
-    // is logged: the original added the pairs with the map's Add, whose error
-    // lost the whole message. positiveKey: pairs whose key is 0 or less are
+    // is logged, and the rest of the message is kept. positiveKey: pairs whose key is 0 or less are
     // dropped.
     static void ReadPairs(const std::optional<std::vector<int32_t>>& slot, stage::OrderedMap<int32_t, int32_t>& map,
                           bool laterWins, bool positiveKey, const char* what) {
@@ -37,8 +36,8 @@ public:
     }
 
     // The float map as pairs; the product is taken in single precision and
-    // truncated toward zero, as the original did (0.29 goes out as 29, where
-    // double precision would give 28).
+    // truncated toward zero (0.29 goes out as 29, where double precision
+    // would give 28).
     static std::optional<std::vector<int32_t>> Pairs(const stage::OrderedMap<int32_t, float>& map, int32_t scale,
                                                      bool emptyUnset) {
         if (emptyUnset && map.Empty()) return std::nullopt;

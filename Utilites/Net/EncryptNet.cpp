@@ -18,8 +18,7 @@ void Scramble(std::span<uint8_t> data, std::size_t from, std::size_t to, uint16_
 
 bool EncryptNet::Encode(std::span<uint8_t> pData, uint16_t wStart, uint16_t wCount) {
     const std::size_t end = static_cast<std::size_t>(wStart) + wCount;
-    // The original checked only the first three conditions; the last keeps the
-    // scramble inside the buffer.
+    // The last condition keeps the scramble inside the buffer.
     if (pData.data() == nullptr || wCount <= 9 || pData.size() < 2u * wStart || end > pData.size()) {
         DebugCustom::LogError("*************** wStart=" + std::to_string(wStart) + ",wCount=" + std::to_string(wCount));
         return false;

@@ -39,4 +39,13 @@ inline bool ReadFitting(StreamWrapper& s, std::int32_t& n, std::int64_t each, st
     return Fits(s, n, each, what);
 }
 
+// ReadFitting for a layout whose lists are never negative: a negative count
+// is damage, refused and logged, not an empty list.
+inline bool ReadCount(StreamWrapper& s, std::int32_t& n, std::int64_t each, std::string_view what) {
+    if (!ReadFitting(s, n, each, what)) return false;
+    if (n >= 0) return true;
+    DebugCustom::LogError("the count of " + std::string(what) + " (" + std::to_string(n) + ") is negative");
+    return false;
+}
+
 }  // namespace StreamCounts

@@ -18,7 +18,7 @@ public:
     // Logs "GameLog " followed by the text through DebugCustom::Log.
     static void PrintGameLog(std::string_view strDesc);
 
-    // Memory report hooks of the original platform; there is nothing to report.
+    // Memory report hooks; this platform has nothing to report.
     static void PrintMemoryLog(std::string_view /*strDesc*/) {}
     static void PrintMemoryInfo(std::string_view /*strDesc*/) {}
 
@@ -65,8 +65,7 @@ public:
     // A damaged or truncated stream, bytes after the last member that do not
     // start another one, or output beyond the limit give nullopt and a logged
     // error; the packs come from outside, so a crafted one must not exhaust
-    // memory. Empty input gives empty output, as the original runtime's gzip
-    // reader returns nothing for an empty stream.
+    // memory. Empty input gives empty output.
     static std::optional<std::vector<uint8_t>> DecompressData(std::span<const uint8_t> data);
     static std::optional<std::vector<uint8_t>> DecompressData(std::span<const uint8_t> data,
                                                               std::size_t maxOutput);

@@ -11,7 +11,7 @@
 class StringHelper {
 public:
     // One piece of text for the joins: a null pointer or a null text counts as
-    // the empty text, as the original's join of a null argument does.
+    // the empty text.
     class Piece {
     public:
         Piece(std::string_view s) : text_(s) {}

@@ -2,7 +2,7 @@
 #include "Utilites/Core/ResetRegistry.h"
 
 void GameSet::Reseed() {
-    seed = (seed + 1) % 100;  // -fwrapv: seed at INT_MAX wraps like the original
+    seed = (seed + 1) % 100;  // -fwrapv: seed at INT_MAX wraps to INT_MIN
     random = stage::ChanceSource(static_cast<std::uint32_t>(seed));
 }
 

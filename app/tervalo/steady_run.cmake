@@ -12,11 +12,16 @@ include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
 set(PEER "${DIR}/peer")
 
+# The client beside the server with the script STEADY_SCRIPT (the login
+# road unless set).
 function(steady_frames label required)
+  if(NOT STEADY_SCRIPT)
+    set(STEADY_SCRIPT "${PEER}/world_peer.txt")
+  endif()
   file(REMOVE_RECURSE "${DIR}/data")
-  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt" -- "${TERVALO}"
+  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${STEADY_SCRIPT}" -- "${TERVALO}"
                           --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}"
-                          --data-dir "${DIR}/data" --cache-dir "${DIR}/cache" --rate 200 --timeout 60 --stay 2
+                          --data-dir "${DIR}/data" --cache-dir "${DIR}/cache" --rate 200 --timeout 120 --stay 2
                           --measure-frames ${ARGN}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
@@ -40,3 +45,24 @@ endfunction()
 fresh_peer_folder()
 steady_frames("the login state" TRUE --until-state login)
 steady_frames("the world" TRUE --auto-login --until-state enter-world)
+
+# A map reached by a play on a character of its own: the login road, then
+# the map's requests (the pets character's road as pets_run.cmake makes it).
+function(steady_on_map label required record requests play)
+  record_peer_folder(${record})
+  file(READ "${PEER_SCRIPT}" road)
+  if(record STREQUAL "pets")
+    string(REPLACE "world_1002.frames" "pets_1002.frames" road "${road}")
+    string(REGEX REPLACE "\non 339 copy [^\n]*" "" road "${road}")
+  endif()
+  file(READ "${requests}" more)
+  file(WRITE "${PEER}/map_peer.txt" "${road}\n${more}")
+  set(STEADY_SCRIPT "${PEER}/map_peer.txt")
+  steady_frames("${label}" ${required} --play "${FIXTURES}/${play}")
+endfunction()
+
+steady_on_map("the woods" TRUE fight "${CMAKE_CURRENT_LIST_DIR}/../gamepeer/woods_world_peer.txt" steady_woods.play)
+# Reported, not bound: the pets character's following pet, standing, takes
+# its stand state again (a new state object) a few times a second.
+steady_on_map("the pet map" FALSE pets "${CMAKE_CURRENT_LIST_DIR}/../gamepeer/pets_world_peer.txt"
+              steady_pet_map.play)

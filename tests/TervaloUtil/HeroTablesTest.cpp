@@ -88,7 +88,7 @@ TEST(HeroTable, RecruitmentDrawWalksTheWeightsAndClearDataEmptiesIt) {
         {{"m_nID", "1"}, {"m_nMoneyRate", "2147483647"}},
         {{"m_nID", "2"}, {"m_nMoneyRate", "2147483647"}},
     }));
-    EXPECT_EQ(wrapped->m_nMoneySumRate, -2) << "the sum wraps like the original's";
+    EXPECT_EQ(wrapped->m_nMoneySumRate, -2) << "the sum wraps at the int32 limits";
     EXPECT_EQ(wrapped->RandHero(true, false), nullptr);
     EXPECT_EQ(stage::ChanceSource::GetInstance().QueuedDraws(), 0u) << "no draw without a positive total";
 }

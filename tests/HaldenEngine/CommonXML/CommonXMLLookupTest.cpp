@@ -409,7 +409,7 @@ TEST(CommonXMLRecords, ConstructorsAndClearGiveTheRecordsTheirOwnDefaults) {
     EXPECT_EQ(band.nMinPer, 10);
     EXPECT_EQ(band.nMaxPer, 15);
     EXPECT_EQ(band.nRewardCount, 3);
-    band.AddData(INT32_MAX, 1, 1);  // the original's unchecked sum wraps
+    band.AddData(INT32_MAX, 1, 1);  // the unchecked sum wraps
     EXPECT_EQ(band.nMaxPer, INT32_MIN);
 
     SQualityRate rate;

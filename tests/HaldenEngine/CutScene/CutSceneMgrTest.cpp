@@ -31,7 +31,8 @@ constexpr const char* kPack = R"({"format": "stage.nodes/1", "root": {"name": "c
 struct CutSceneMgrTest : ::testing::Test {
     CutSceneMgrTest() {
         CutSceneMgr::ResetInstance();
-        stage::ComponentFactory::GetInstance().Register<CutSceneHolder>("CutSceneHolder");
+        stage::ComponentFactory::GetInstance().Replace("CutSceneHolder",
+                                                       [] { return std::make_shared<CutSceneHolder>(); });
         stage::TimelineKinds::Register();
     }
     ~CutSceneMgrTest() override { CutSceneMgr::ResetInstance(); }

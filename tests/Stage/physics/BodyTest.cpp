@@ -9,6 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace stage;
 using phystest::Rig;
 
@@ -95,4 +102,117 @@ TEST(PhysicsBodies, ForcesActOverAStepAndConstraintsFreeze) {
     body->WakeUp();
     rig.Steps(1);
     EXPECT_LT(body->Position().y, 10.0f);
+}
+
+namespace {
+
+// The live bodies as a walk of the tree finds them, in creation order.
+std::vector<PhysicsBody*> WalkedBodies(World& world) {
+    std::vector<PhysicsBody*> out;
+    world.Walk([&](SceneNode& n) {
+        for (const auto& c : n.Components()) {
+            auto* body = dynamic_cast<PhysicsBody*>(c.get());
+            if (body != nullptr && body->IsLive()) out.push_back(body);
+        }
+        return true;
+    });
+    std::sort(out.begin(), out.end(),
+              [](const PhysicsBody* a, const PhysicsBody* b) { return a->CreationIndex() < b->CreationIndex(); });
+    return out;
+}
+
+std::vector<PhysicsBody*> Listed(World& world) {
+    std::vector<PhysicsBody*> out;
+    for (PhysicsBody* b : PhysicsStep::Bodies(world)) {
+        if (b->IsLive()) out.push_back(b);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The step's list of bodies follows every way a body joins, leaves, turns
+// off and on again, and stays in creation order whatever the tree's order.
+TEST(PhysicsBodies, TheSteppedBodiesAreTheLiveOnesInCreationOrder) {
+    Rig rig;
+    World& w = rig.W();
+    SceneNode* early = w.CreateNode("Early");
+    auto* a = Ball(rig, "A", {0, 5, 0});
+    auto* b = Ball(rig, "B", {1, 5, 0});
+    // Created last, under the first root: first in the tree's order.
+    SceneNode* child = w.CreateNode("Child", early);
+    auto* c = child->AddComponent<PhysicsBody>();
+    auto* d = Ball(rig, "D", {2, 5, 0});
+    EXPECT_EQ(Listed(w), (std::vector<PhysicsBody*>{a, b, c, d}));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a body turned off", [&] { b->SetEnabled(false); }},
+        {"its node deactivated", [&] { d->Node()->SetActive(false); }},
+        {"the parent deactivated", [&] { early->SetActive(false); }},
+        {"all back on", [&] {
+             b->SetEnabled(true);
+             d->Node()->SetActive(true);
+             early->SetActive(true);
+         }},
+        {"moved under another parent", [&] { child->SetParent(a->Node()); }},
+        {"a copy made", [&] { w.Instantiate(*a->Node()); }},
+        {"a body removed", [&] { w.Destroy(static_cast<NodeComponent*>(b)); }},
+        {"a node destroyed", [&] { w.Destroy(d->Node()); }},
+        {"one added to a live node", [&] { early->AddComponent<PhysicsBody>(); }},
+    };
+    for (const auto& [what, change] : steps) {
+        change();
+        rig.fx.Step(1);  // a whole frame: its fixed steps, then the destroys
+        EXPECT_EQ(Listed(w), WalkedBodies(w)) << what;
+    }
+    EXPECT_EQ(Listed(w).size(), 5u);  // a, c, the copy's two, the new one
+}
+
+// A recorded run: bodies falling onto the ground while others are turned
+// off, deactivated, moved by hand and copied give these positions, frame by
+// frame at 30 a second (each frame's fixed steps at 50 a second).
+TEST(PhysicsBodies, ARecordedRunOfBodiesGivesTheSamePositions) {
+    Rig rig;
+    World& w = rig.W();
+    PhysicsBuilders::GroundBox(w, 0.0f, 40.0f);
+    std::vector<PhysicsBody*> bodies;
+    for (int i = 0; i < 6; ++i) {
+        bodies.push_back(Ball(rig, "Ball" + std::to_string(i), {2.0f * static_cast<float>(i), 1.0f + i, 0.0f}));
+    }
+    bodies[1]->isKinematic = true;
+    bodies[4]->useGravity = false;
+    bodies[4]->velocity = {0.5f, 0.0f, 0.0f};
+    std::string run;
+    const auto record = [&] {
+        char line[64];
+        for (PhysicsBody* b : bodies) {
+            const Vector3 p = b->Position();
+            std::snprintf(line, sizeof line, "%s %.9g %.9g %.9g;", b->Node()->Name().c_str(), p.x, p.y, p.z);
+            run += line;
+        }
+        run += "\n";
+    };
+    for (int frame = 0; frame < 24; ++frame) {
+        if (frame == 3) bodies[2]->SetEnabled(false);
+        if (frame == 5) bodies[3]->Node()->SetActive(false);
+        if (frame == 8) bodies[1]->MovePosition({2.0f, 4.0f, 1.0f});
+        if (frame == 9) bodies[2]->SetEnabled(true);
+        if (frame == 12) bodies[3]->Node()->SetActive(true);
+        if (frame == 14) {
+            SceneNode* copy = w.Instantiate(*bodies[5]->Node());
+            copy->SetName("Copy");
+            bodies.push_back(copy->GetComponent<PhysicsBody>());
+        }
+        rig.fx.Step(1);
+        if (frame % 6 == 5) record();
+    }
+    EXPECT_EQ(run,
+              "Ball0 0 0.784179986 0;Ball1 2 2 0;Ball2 4 2.94114017 0;"
+              "Ball3 6 3.85873604 0;Ball4 8.10000229 5 0;Ball5 10 5.78418016 0;\n"
+              "Ball0 0 0.5 0;Ball1 2 4 1;Ball2 4 2.78418016 0;"
+              "Ball3 6 3.85873604 0;Ball4 8.20000458 5 0;Ball5 10 5.17596054 0;\n"
+              "Ball0 0 0.5 0;Ball1 2 4 1;Ball2 4 2.1759603 0;"
+              "Ball3 6 3.32899618 0;Ball4 8.30000687 5 0;Ball5 10 4.17534065 0;Copy 10 4.17534065 0;\n"
+              "Ball0 0 0.5 0;Ball1 2 4 1;Ball2 4 1.17534065 0;"
+              "Ball3 6 2.40685654 0;Ball4 8.40000916 5 0;Ball5 10 2.78232098 0;Copy 10 2.78232098 0;\n");
 }

@@ -181,10 +181,20 @@ TEST(Placement, AWorldPositionFollowsEveryChangeAboveItsParent) {
         {"the parent goes back", [&] { parent->SetParent(mid, stage::Reparent::KeepLocal); }},
         {"the parent becomes a root", [&] { parent->SetParent(nullptr, stage::Reparent::KeepLocal); }},
     };
+    // The world position read back, kept between reads, against the one
+    // worked out through the parents' matrices.
+    const auto read = [&](stage::SceneNode* n) { return bits(n->GetPlacement().WorldPosition()); };
+    const auto composed = [&](stage::SceneNode* n) {
+        const stage::SceneNode* up = n->Parent();
+        const Vector3 local = n->GetPlacement().LocalPosition();
+        return bits(up ? stage::mat::MultiplyPoint3x4(up->GetPlacement().LocalToWorld(), local) : local);
+    };
     EXPECT_EQ(placed(node), afresh(node)) << "at the start";
     for (const auto& c : changes) {
         const std::string before = placed(node);
+        EXPECT_EQ(read(node), composed(node)) << c.what << ": read before";
         c.apply();
+        EXPECT_EQ(read(node), composed(node)) << c.what << ": read after";
         EXPECT_NE(placed(node), before) << c.what << ": the position stayed";
         EXPECT_EQ(placed(node), afresh(node)) << c.what;
         EXPECT_EQ(placed(elsewhere), afresh(elsewhere)) << c.what << ", under another parent";
@@ -200,7 +210,9 @@ TEST(Placement, AWorldPositionFollowsEveryChangeAboveItsParent) {
     }
     auto* leaf = rig.world.CreateNode("leaf", deep);
     EXPECT_EQ(placed(leaf), afresh(leaf));
+    EXPECT_EQ(read(leaf), composed(leaf));
     first->GetPlacement().SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(read(leaf), composed(leaf)) << "the top of a deep chain moves, read";
     EXPECT_EQ(placed(leaf), afresh(leaf)) << "the top of a deep chain moves";
 }
 

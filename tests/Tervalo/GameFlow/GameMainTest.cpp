@@ -198,7 +198,8 @@ protected:
     }
     // The cut scene "Intro" loaded and not yet bound to the game's objects.
     static void LoadUnboundCut() {
-        stage::ComponentFactory::GetInstance().Register<CutSceneHolder>("CutSceneHolder");
+        stage::ComponentFactory::GetInstance().Replace("CutSceneHolder",
+                                                       [] { return std::make_shared<CutSceneHolder>(); });
         CutSceneMgr& cuts = CutSceneMgr::GetInstance();
         cuts.OnResourceLoaded(cutscenetest::Pack(kCutPack));
         cuts.ClearCut();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -684,6 +685,20 @@ TEST_F(UpgradePageTest, ClickingAMaterialTakesOrDropsItsOwnExperience) {
     Data().m_lSelMatHeroOnlyID = 12;
     Up().OnUpgradeStar(false);
     EXPECT_TRUE(Data().m_lstSelectList.empty());
+}
+
+TEST_F(UpgradePageTest, TheServersStarExperienceAndThePendingSumAreShownWithoutWrapping) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    hero->SetStarExp(kMax - 5);
+    Redraw(true);
+    Data().m_nWaitAddValue = kMax;
+    Data().m_lSelMatHeroOnlyID = 12;
+    Up().OnUpgradeStar(true);
+    EXPECT_EQ(Data().m_nWaitAddValue, std::int64_t{kMax} + 10);
+    EXPECT_EQ(Text("Label_UpgradeValue"), "4294967299/100");
+    Data().m_lSelMatHeroOnlyID = 12;
+    Up().OnUpgradeStar(true);
+    EXPECT_EQ(Data().m_nWaitAddValue, kMax) << "dropping the material takes its own experience back";
 }
 
 TEST_F(UpgradePageTest, TappingAMaterialHeadPicksThatHero) {

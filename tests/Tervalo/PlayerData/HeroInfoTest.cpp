@@ -345,18 +345,21 @@ TEST_F(HeroInfoTest, DamagedCountsAreRefusedBeforeAnythingIsMade) {
     auto h = Make();
     FillSmall(*h);
     const std::vector<std::uint8_t> good = Block(*h);
-    // The skill count, and the trick count at the end.
+    // The skill count, and the trick count at the end, past the bytes left
+    // or negative (never an empty list).
     for (std::size_t at : {std::size_t{0}, good.size() - 16}) {
-        std::vector<std::uint8_t> bad = good;
-        bad[at] = 0xFF;
-        bad[at + 1] = 0xFF;
-        bad[at + 2] = 0xFF;
-        bad[at + 3] = 0x7F;
-        auto back = Make();
-        StreamWrapper r(bad);
-        EXPECT_FALSE(back->ReadData(r, 1)) << at;
-        EXPECT_TRUE(back->m_dicTrick.Empty()) << at;
-        EXPECT_TRUE(back->m_bBodyUnread) << at;
+        for (const std::uint8_t top : {0x7F, 0xFF}) {
+            std::vector<std::uint8_t> bad = good;
+            bad[at] = 0xFF;
+            bad[at + 1] = 0xFF;
+            bad[at + 2] = 0xFF;
+            bad[at + 3] = top;
+            auto back = Make();
+            StreamWrapper r(bad);
+            EXPECT_FALSE(back->ReadData(r, 1)) << at << " " << int{top};
+            EXPECT_TRUE(back->m_dicTrick.Empty()) << at;
+            EXPECT_TRUE(back->m_bBodyUnread) << at;
+        }
     }
     std::vector<std::uint8_t> cut(good.begin(), good.begin() + 200);
     auto back = Make();

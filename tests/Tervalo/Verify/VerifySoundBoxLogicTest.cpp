@@ -10,6 +10,7 @@
 
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/FrameClock.h"
+#include "Stage/core/LogSink.h"
 #include "Stage/ui/TextField.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_VCodeResult.h"
@@ -69,11 +70,12 @@ protected:
         }
     }
     void Demand(std::vector<std::int32_t> counts, bool showBtn = true, bool canShake = true,
-                const char* title = "Beep|Shake", std::int32_t lo = 800, std::int32_t hi = 1200) {
+                const char* title = "Beep|Shake", std::int32_t lo = 800, std::int32_t hi = 1200,
+                const char* text = "Count the {0}\\nthen type it") {
         auto msg = NetworkUtility::CreateMsg<Msg_S_C_ShowVCode>(Msg_S_C_ShowVCode::kMsgType);
         msg->nShowVCodeType = 2;
         msg->szTitle = stage::NullableString(title);
-        msg->szText = stage::NullableString("Count the {0}\\nthen type it");
+        msg->szText = stage::NullableString(text);
         msg->bShowBtn = showBtn;
         msg->bCanSelShock = canShake;
         msg->sSCodeData.emplace();
@@ -200,6 +202,19 @@ TEST_F(VerifySoundBoxLogicTest, VibrationChosenBeforeButNotOfferedTakesTheOtherC
     auto sent = TakeQueued();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(Slots(*sent.back(), "1RT 2TE 3UK"), "186|1RT=[4, 4]|2TE=2|3UK=1");
+}
+
+TEST_F(VerifySoundBoxLogicTest, AServerTextThatDoesNotFormatIsShownAsItStands) {
+    platform->permitted = true;
+    for (const char* text : {"Count the {1}", "a stray }", "{0"}) {
+        stage::LogCapture log;
+        Demand({3}, true, true, "Beep|Shake", 800, 1200, text);
+        sound.Toggle_ShakeOnCheckBoxChecked(nullptr);
+        EXPECT_EQ(Text("VerifySoundBox/Label_Desc"), text);
+        EXPECT_GE(log.Count(), 1u) << text;
+        for (const std::string& line : log.Messages())
+            EXPECT_EQ(line, "the server's puzzle text does not format; shown as it is") << text;
+    }
 }
 
 TEST_F(VerifySoundBoxLogicTest, InputPermissionReplayAndBadCounts) {

@@ -102,7 +102,8 @@ TEST_F(CartDataTest, ASpedUpCartArrivesEarlierAndCountsItsMinutesUp) {
 
 // The server's creation time at the ends of its range: the arrival holds at
 // the int64 limits, the minutes left (billions, to the date range's end) and
-// the seconds left at the int32 limits, each logged, instead of wrapping.
+// the seconds left at the int32 limits instead of wrapping, and the record
+// is logged once until a cart screen opens again.
 TEST_F(CartDataTest, ServerTimesAtTheirLimitsAreHeldAndLogged) {
     At(T);
     stage::LogCapture capture(false);
@@ -119,6 +120,8 @@ TEST_F(CartDataTest, ServerTimesAtTheirLimitsAreHeldAndLogged) {
         {INT64_MAX - 1000, INT32_MAX, "2147483647 min"},
     };
     for (const Case& c : cases) {
+        Data().StartTimeReports();
+        capture.Clear();
         SCartDataServer cart = Cart(7, 2, c.lCreate);
         cart.sDataBase->m_nAddSpeedCnt = -3;  // a negative count from the server lengthens the way
         EXPECT_EQ(Data().GetCartLeftTime(&cart, strText), c.nLeft) << c.lCreate;
@@ -126,11 +129,12 @@ TEST_F(CartDataTest, ServerTimesAtTheirLimitsAreHeldAndLogged) {
         const float fPassed = Data().GetCartSliderValue(&cart);
         EXPECT_TRUE(std::isfinite(fPassed)) << c.lCreate;
         EXPECT_EQ(fPassed >= 1.0f, c.lCreate == INT64_MIN) << c.lCreate;
+        EXPECT_EQ(Data().GetCartLeftTime(&cart, strText), c.nLeft) << "the same each second";
+        EXPECT_EQ(capture.Messages(),
+                  std::vector<std::string>{"cart 7: the server's creation time " + std::to_string(c.lCreate) +
+                                           " puts its arrival out of range; the time left and the progress are "
+                                           "held at their limits"});
     }
-    EXPECT_TRUE(capture.Contains(stage::LogLevel::Warning, "cart minutes left: "));
-    EXPECT_TRUE(capture.Contains(stage::LogLevel::Warning, "cart arrival time: 9223372036854775807 + 1800"));
-    EXPECT_TRUE(capture.Contains(stage::LogLevel::Warning, "cart seconds left: "));
-    EXPECT_TRUE(capture.Contains(stage::LogLevel::Warning, "cart time passed: "));
 }
 
 TEST_F(CartDataTest, TheRewardFollowsTheFloat32Model) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "Stage/core/LogSink.h"
 #include "Stage/input/ScreenInfo.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/World.h"
@@ -233,6 +234,26 @@ TEST_F(CartLogicTest, TheSpeedUpIsCheckedThenAnimatesTheOwnBarForOneSecond) {
     EXPECT_NEAR(bar->Value(), 0.63f, 1e-6f);
     cart.RefreshBaseDetail();
     EXPECT_FALSE(V().GetButton_SpeedObject()->IsEnabledState()) << "one speed-up per cart";
+}
+
+// The screen asks for the time left and the progress every second: a server
+// time far in the future is logged once an opening, not every second.
+TEST_F(CartLogicTest, AFarFutureServerTimeIsLoggedOnceAnOpening) {
+    const SCartDataServer far = Cart(1, 2, INT64_MAX - 1000);
+    Data().SetCartList({far});
+    Data().SetMyCartData(far);
+    stage::LogCapture log;
+    for (int opening = 1; opening <= 2; ++opening) {
+        cart.SetVisible(false);
+        cart.SetVisible(true);
+        for (int second = 1; second <= 3; ++second) {
+            At(T0 + second);
+            cart.RefreshTimeDesc();
+            cart.Refresh();
+        }
+        EXPECT_EQ(log.Count(stage::LogLevel::Warning), static_cast<std::size_t>(opening));
+        EXPECT_EQ(log.Count(stage::LogLevel::Error), 0u);
+    }
 }
 
 TEST_F(CartLogicTest, TheBonusTextsChangeSidesInsideTheWindow) {

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
@@ -348,6 +350,40 @@ TEST_F(TownButtonsTest, ButtonsHangOverTheirVolumesWithTheNameOffsetsOfTheirKind
     // Without the UI camera the buttons stay where they are.
     uiCamera->SetOrthographic(false);
     EXPECT_EQ(placed(item, "build33"), base + stage::Vector3(0.0f, 50.0f, 0.0f));
+}
+
+// A frame writes a button only when its volume, a camera or the button's
+// own placement moved; otherwise the button keeps what it was given.
+TEST_F(TownButtonsTest, AButtonIsWrittenAgainOnlyWhenItsVolumeACameraOrItselfMoved) {
+    Builds({{{"m_nID", "31"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}}});
+    stage::CameraView* main = GameData::GetInstance().GetGameMainCamera();
+    ASSERT_NE(main, nullptr);
+    stage::SceneNode* eye = main->Node();
+    BuildColliderCtrl* volume = Building(31, 6.0f, 2.0f);
+    stage::Placement& button = Button("build31")->GetPlacement();
+    const auto frame = [&] {
+        hudLogic.AddBuildName(*volume);
+        return button.Changes();
+    };
+    const auto over = [&] { return role->WorldToUI(volume->Node()->GetPlacement().WorldPosition()); };
+    const std::uint64_t placed = frame();
+    EXPECT_EQ(frame(), placed) << "nothing moved";
+    EXPECT_EQ(button.WorldPosition(), over());
+
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"the volume", [&] { volume->Node()->GetPlacement().SetLocalPosition({-3.0f, 0.0f, 5.0f}); }},
+        {"the main camera", [&] { eye->GetPlacement().Translate({1.0f, 0.0f, 0.0f}, stage::Space::World); }},
+        {"the UI camera", [&] { uiCamera->SetOrthographicSize(2.0f); }},
+        {"the button itself", [&] { button.SetLocalPosition({99.0f, 99.0f, 0.0f}); }},
+    };
+    for (const auto& [what, move] : moves) {
+        move();
+        const std::uint64_t before = button.Changes();
+        EXPECT_NE(frame(), before) << what;
+        EXPECT_EQ(button.WorldPosition(), over()) << what;
+        const std::uint64_t after = button.Changes();
+        EXPECT_EQ(frame(), after) << what << ": and then stands";
+    }
 }
 
 TEST_F(TownButtonsTest, TheTravelBoxShowsOnceTheTravelGuideIsDone) {

@@ -1074,7 +1074,7 @@ class Emitter:
             same = t.column(a.of).kind.cpp == SUM_TYPES[a.type]
             cast = f"row->{a.of}" if same else f"static_cast<{SUM_TYPES[a.type]}>(row->{a.of})"
             if a.role == "sum" and a.type != "float":
-                # Integer sums wrap as the original runtime's did, without signed overflow.
+                # Integer sums wrap at their type's limits, without signed overflow.
                 L.append(f"    {a.field} = TableIndex::WrapAdd({a.field}, {cast});\n")
             elif a.role == "sum":
                 L.append(f"    {a.field} += {cast};\n")

@@ -1,6 +1,9 @@
 
 #include "Tervalo/GameFlow/GameFrame.h"
 
+#include <algorithm>
+#include <string>
+
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
 #include "HaldenEngine/Download/DownLoadHelper.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
@@ -20,6 +23,12 @@
 #include "Tervalo/Input/InputMgr.h"
 #include "Tervalo/Input/MouseStateManager.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFlyToMapEx.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFlyToPeachMap.h"
+#include "Tervalo/Messages/Msg_C_S_ReturnMainCity.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Config/CGlobalVariables.h"
 #include "Utilites/Config/CVexaGlobalCfg.h"
@@ -28,6 +37,7 @@
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Core/SingletonName.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -118,6 +128,7 @@ void GameFrame::SingletonAfterUpdate(float fElapseTime, float fCurTime) {
 
 void GameFrame::OnApplicationQuit() {
     DebugCustom::LogWarning("GameFrame: the game exits");
+    LogUnansweredRequests();
     SendExitMsg();
     NetworkUtility::Close(0);
     ReleaseResource();
@@ -126,6 +137,23 @@ void GameFrame::OnApplicationQuit() {
 void GameFrame::OnApplicationFocus(bool) {}
 
 void GameFrame::OnApplicationPause(bool bPause) { CServerTime::Instance().GamePause(bPause); }
+
+void GameFrame::LogUnansweredRequests() {
+    const auto unanswered = [](int number, const char* what) {
+        DebugCustom::LogWarning("GameFrame: the game exits while request " + std::to_string(number) + " (" + what +
+                                ") has had no answer");
+    };
+    if (const int locked = LogicCommonNet::UnansweredLockedRequest(); locked != 0) {
+        unanswered(locked, "it holds the request lock");
+    }
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (role && role->m_bIsFlyMap) {
+        const int flight = MsgMgr::GetInstance().LastQueuedOf(
+            {Msg_C_S_ReqFlyToMap::kMsgType, Msg_C_S_ReturnMainCity::kMsgType, Msg_C_S_ReqFlyToMapEx::kMsgType,
+             Msg_C_S_ReqFlyBuild::kMsgType, Msg_C_S_ReqFlyToPeachMap::kMsgType});
+        unanswered(std::max(flight, 1), "the role waits to land from it");
+    }
+}
 
 void GameFrame::SendExitMsg() {
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {

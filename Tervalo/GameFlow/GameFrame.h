@@ -64,6 +64,10 @@ public:
     void OnApplicationPause(bool bPause);
     // The main role's map and position, then the exit save.
     void SendExitMsg();
+    // At the exit, a warning naming each request the game still waits on: the
+    // one of the request lock (held, or run out with no reply since), and the
+    // flight the role waits to land from.
+    static void LogUnansweredRequests();
     void ReleaseResource();
     bool isLandLoadCompleted() const;
 

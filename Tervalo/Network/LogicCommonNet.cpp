@@ -1,5 +1,6 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Tervalo/Logic/LogicCommon.h"
@@ -87,6 +88,7 @@ void LogicCommonNet::ResetInstance() {
     StopSlot() = StopAnswers{};
     m_bIsLock = false;
     m_fLockTime = 0.0f;
+    m_nRanOutRequest = 0;
     m_nLastElementMapID = -1;
     NpcRemovalSlot() = nullptr;
     WorldSlot() = WorldAnswers{};
@@ -114,9 +116,12 @@ LogicCommonNet::WorldAnswers& LogicCommonNet::World() {
 
 void LogicCommonNet::IsLock(bool bValue) {
     m_bIsLock = bValue;
+    // A reply (or a screen) released it: no request of a run-out lock waits.
+    m_nRanOutRequest = 0;
     if (!bValue) return;
     ResetRegistry::Register(&LogicCommonNet::ResetInstance);
     m_fLockTime = kLockSeconds;
+    MsgMgr::GetInstance().AwaitRequest();
     // The locked request waits for its reply.
     ServerWatch::Waiting(MsgMgr::NowMilliseconds());
 }
@@ -126,8 +131,15 @@ void LogicCommonNet::Update(float /*fTime*/, float fElsp) {
     if (m_fLockTime > 0.0f) m_fLockTime -= fElsp;
     if (m_fLockTime <= 0.0f) {
         m_fLockTime = 0.0f;
-        IsLock(false);
+        m_bIsLock = false;
+        // Nothing released the lock: its request is still unanswered.
+        m_nRanOutRequest = std::max(MsgMgr::GetInstance().AwaitedRequest(), 1);
     }
+}
+
+int LogicCommonNet::UnansweredLockedRequest() {
+    if (m_bIsLock) return std::max(MsgMgr::GetInstance().AwaitedRequest(), 1);
+    return m_nRanOutRequest;
 }
 
 void LogicCommonNet::GameError(bool bMsg) {

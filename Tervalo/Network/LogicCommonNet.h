@@ -117,6 +117,10 @@ public:
     static void IsLock(bool bValue);
     // Counts the lock down by the frame's elapsed seconds.
     static void Update(float fTime, float fElsp);
+    // The number of the request the lock waits on while it is held, or of
+    // the one whose lock ran out with nothing releasing it since (no reply
+    // came); 0 when none waits. 1 stands for a request that cannot be named.
+    static int UnansweredLockedRequest();
 
     // Stops the game and, when the main role exists, shows the game-data box:
     // string 110 with the group number, and a line "ID:" + the account when
@@ -295,4 +299,5 @@ public:
     static inline bool m_bIsLock = false;
     static inline std::int32_t m_nLastElementMapID = -1;
     static inline float m_fLockTime = 0.0f;  // seconds left before the lock releases itself
+    static inline int m_nRanOutRequest = 0;  // the request of a lock that ran out unanswered
 };

@@ -23,6 +23,15 @@ void MessageTipsLogic::ShowTips(const std::string& strText) {
 }
 
 void MessageTipsLogic::UpdateUI(float /*fTime*/, float fDTime) {
+    // A line whose float has played out has faded away: it goes.
+    std::erase_if(m_lstItem, [](const stage::NodeRef& ref) {
+        stage::SceneNode* line = ref.Get();
+        if (line == nullptr) return true;
+        const auto* animation = line->GetComponent<stage::WidgetAnimation>();
+        if (animation == nullptr || animation->IsPlaying()) return false;
+        stage::World::GetInstance().Destroy(line);
+        return true;
+    });
     m_fCurShowHoldTime += fDTime;
     if (m_lstTipsInfo.empty() || m_fCurShowHoldTime < m_fHoldShowTime * m_fShowSpeed) return;
     const std::string text = std::move(m_lstTipsInfo.front());

@@ -2,7 +2,7 @@
 // One-line floating tips: callers queue a text, and the queued texts appear
 // one after another, at most one every 0.4 s, each a copy of the template
 // line with its animation. At most six lines live at once; the oldest makes
-// way. The screen is never hidden, so tips play across screen changes.
+// way, and a line whose animation has played out goes. The screen is never hidden, so tips play across screen changes.
 
 #include <deque>
 #include <string>

@@ -73,7 +73,33 @@ void MsgMgr::InsertMsg(std::shared_ptr<MsgBase> msg, int iChannel, bool bCheckCa
         cache.CheckPushCacheMsg(msg);
         only = true;
     }
+    if (number != kPingMsgType) {
+        m_queuedAt[number] = ++m_lQueued;
+        m_nQueuedThisFrame = number;
+        if (m_bAwaitNext) {
+            m_nAwaited = number;
+            m_bAwaitNext = false;
+        }
+    }
     MsgMgrInstance::GetInstance().InsertMsg(std::move(msg), only, iChannel);
+}
+
+void MsgMgr::AwaitRequest() {
+    m_nAwaited = m_nQueuedThisFrame;
+    m_bAwaitNext = true;
+}
+
+int MsgMgr::LastQueuedOf(std::initializer_list<int> numbers) const {
+    int last = 0;
+    std::int64_t at = 0;
+    for (const int number : numbers) {
+        const auto found = m_queuedAt.find(number);
+        if (found != m_queuedAt.end() && found->second > at) {
+            at = found->second;
+            last = number;
+        }
+    }
+    return last;
 }
 
 bool MsgMgr::IsOnlyMsg(int stMsgType) {
@@ -142,6 +168,9 @@ void MsgMgr::SetNeedReConnect() {
 }
 
 void MsgMgr::SingletonBeforeUpdate(float fTime, float fDTime) {
+    // A new frame: what a waiter names is queued in its own frame.
+    m_nQueuedThisFrame = 0;
+    m_bAwaitNext = false;
     if (GlobleConfig::LocalVersion()) return;
     IMsgMgrServices* services = Services();
     if (services != nullptr && services->IsNotGame()) return;

@@ -21,7 +21,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <unordered_map>
 
 #include "Utilites/Net/IMsgMgrServices.h"
 #include "Utilites/Net/MsgBase.h"
@@ -76,6 +78,15 @@ public:
     // Asks for a fresh connection and a login on it.
     void SetNeedReConnect();
 
+    // The request a waiter is waiting on (the request lock, say): called in
+    // the frame it is queued, it names the request queued after the call in
+    // that frame, else the last one queued before it in that frame; 0 for
+    // none. Pings are never named.
+    void AwaitRequest();
+    int AwaitedRequest() const { return m_nAwaited; }
+    // Of the numbers given, the one queued last; 0 when none was queued.
+    int LastQueuedOf(std::initializer_list<int> numbers) const;
+
     bool NeedReLogin() const { return m_bNeedReLogin; }
     int LastConnectServerID() const { return m_nLastConnectServerID; }
     bool LogOutLogin() const { return m_bLogOutLogin; }
@@ -101,4 +112,11 @@ private:
     std::shared_ptr<IMsgMgrServices> m_services;
     PingMsgCallBack m_pingMsg;
     PingSentCallBack m_pingSent;
+    // The queued requests: a running count, and by number the count when it
+    // was last queued; the last one of this frame; the awaited one.
+    std::int64_t m_lQueued = 0;
+    std::unordered_map<int, std::int64_t> m_queuedAt;
+    int m_nQueuedThisFrame = 0;
+    int m_nAwaited = 0;
+    bool m_bAwaitNext = false;
 };

@@ -253,6 +253,10 @@ std::string ParseOn(std::istringstream& in, const Source& source, PeerScript& sc
             std::pair<std::string, std::string> pair;
             if (!ReadPair(in, pair)) return "\"when\" needs <key>=<value>";
             rule.when = pair;
+        } else if (word == "unless") {
+            std::pair<std::string, std::string> pair;
+            if (!ReadPair(in, pair)) return "\"unless\" needs <key>=<value>";
+            rule.unless = pair;
         } else if (word == "delay") {
             long seconds = 0;
             std::string n;
@@ -442,13 +446,24 @@ std::optional<PeerScript> PeerScript::Parse(const std::string& text, const std::
     return script;
 }
 
+namespace {
+
+// The JSON body's member `pair.first` is the text `pair.second` (a member
+// that is no text compares in its JSON form).
+bool MemberIs(const nlohmann::json& body, const std::pair<std::string, std::string>& pair) {
+    const auto member = body.is_object() ? body.find(pair.first) : body.end();
+    if (!body.is_object() || member == body.end()) return false;
+    return member->is_string() ? member->get<std::string>() == pair.second : member->dump() == pair.second;
+}
+
+}  // namespace
+
 bool PeerRule::Matches(int nClient, const std::vector<std::uint8_t>& received) const {
     if (client != 0 && client != nClient) return false;
-    if (!when) return true;
+    if (!when && !unless) return true;
     const nlohmann::json body = ReceivedJson(received);
-    const auto member = body.is_object() ? body.find(when->first) : body.end();
-    if (!body.is_object() || member == body.end()) return false;
-    return member->is_string() ? member->get<std::string>() == when->second : member->dump() == when->second;
+    if (when && !MemberIs(body, *when)) return false;
+    return !unless || !MemberIs(body, *unless);
 }
 
 std::vector<std::uint8_t> PeerScript::BodyOf(const PeerRule& rule, const std::vector<std::uint8_t>& received,

@@ -37,6 +37,8 @@
 //                            another team than the first
 //     when <key>=<value>     only when the received JSON body's member <key>
 //                            is the text <value>
+//     unless <key>=<value>   only when it is not (a body without the member
+//                            passes): a flight to any map but the town
 //     copy <from>=<to>       (json bodies) the reply's member <to> becomes
 //                            the received body's member <from>; (frames of
 //                            a character record, 1002 chunks) <to> is a
@@ -88,6 +90,7 @@ struct PeerRule {
     int client = 0;    // 0: every connection
     long nth = 0;      // 0: every frame that meets the other conditions
     std::optional<std::pair<std::string, std::string>> when;
+    std::optional<std::pair<std::string, std::string>> unless;
     std::vector<std::pair<std::string, std::string>> copies;
     std::chrono::seconds delay{0};  // 0: at once
     PeerFrame frame;

@@ -17,7 +17,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
 set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")
-play_on_record(guide "${GUIDE_PEER}" guide_peer.txt log)
+play_on_record(guide "${GUIDE_PEER}" guide_peer.txt log DROP 124)
 expect_in_order("guide.play" FIRST "${log}"
     "CheckGuide  StartShowGuide"
     "GuideLogic: the guide's hole over Game/ui_game_main/Main/GameMain/Button_Store"

@@ -97,6 +97,18 @@ function(tourn_peer_folder)
   endif()
 endfunction()
 
+# A play run must not end while the client waits on a request the server
+# never answered (one holding the request lock, or the flight the role waits
+# to land from): the client names each at its exit, and the run stops,
+# naming `what`.
+function(expect_every_request_answered what log)
+  string(REGEX MATCHALL "the game exits while request [0-9]+ \\([^)]*\\) has had no answer" waiting "${log}")
+  if(waiting)
+    string(REPLACE ";" "\n" waiting "${waiting}")
+    message(FATAL_ERROR "${what} ended with a request unanswered:\n${waiting}\n${log}")
+  endif()
+endfunction()
+
 # Runs tervalo --play PLAY beside the scripted game server with the peer
 # script SCRIPT (its log in PEER_LOG) on the data folder DATA_FOLDER, with
 # any further client options after (and the server's own options in the
@@ -113,6 +125,18 @@ function(play_beside_peer script peer_log data_folder play)
     get_filename_component(name "${play}" NAME)
     message(FATAL_ERROR "tervalo --play ${name} exited with ${code}:\n${out}${err}")
   endif()
+  get_filename_component(name "${play}" NAME)
+  expect_every_request_answered("tervalo --play ${name}" "${out}${err}")
+endfunction()
+
+# The login road PEER_SCRIPT into the caller's `out_var`, without its
+# answers to the requests numbered after (a feature script answers them).
+function(road_without out_var)
+  file(READ "${PEER_SCRIPT}" road)
+  foreach(number ${ARGN})
+    string(REGEX REPLACE "\non ${number} [^\n]*" "" road "${road}")
+  endforeach()
+  set(${out_var} "${road}" PARENT_SCOPE)
 endfunction()
 
 # A play run on a character of its own: DIR emptied, the game server's
@@ -121,9 +145,10 @@ endfunction()
 # then the client plays PLAY beside the server. The run's log goes into the
 # caller's variable `log_var`; a run that fails stops the test. With
 # "QUEST_FRAME <name> <file>" the reply frame that `QUEST_FRAMES write <name>`
-# makes is put beside the script as <file> first.
+# makes is put beside the script as <file> first; with "DROP <number>..."
+# the road's answers to those requests are left out, for the feature's own.
 function(play_on_record record requests script log_var)
-  cmake_parse_arguments(arg "" "" "QUEST_FRAME" ${ARGN})
+  cmake_parse_arguments(arg "" "" "QUEST_FRAME;DROP" ${ARGN})
   record_peer_folder(${record})
   if(arg_QUEST_FRAME)
     list(GET arg_QUEST_FRAME 0 frame)
@@ -134,7 +159,7 @@ function(play_on_record record requests script log_var)
       message(FATAL_ERROR "quest_frames.py write ${frame} failed")
     endif()
   endif()
-  file(READ "${PEER_SCRIPT}" road)
+  road_without(road ${arg_DROP})
   file(READ "${requests}" more)
   file(WRITE "${PEER}/${script}" "${road}\n${more}")
   play_beside_peer("${PEER}/${script}" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")
@@ -175,6 +200,11 @@ function(run_beside_world_peer out_code out_log out_peer input)
   set(peer "")
   if(EXISTS "${PEER}/peer.jsonl")
     file(READ "${PEER}/peer.jsonl" peer)
+  endif()
+  # A play that ran to its end has every request answered.
+  string(FIND "${ARGN}" "--play" played)
+  if(code EQUAL 0 AND NOT played EQUAL -1)
+    expect_every_request_answered("tervalo ${ARGN}" "${out}${err}")
   endif()
   set(${out_code} "${code}" PARENT_SCOPE)
   set(${out_log} "${out}${err}" PARENT_SCOPE)

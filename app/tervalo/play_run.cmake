@@ -22,8 +22,10 @@
 # "road" (world.play new and returning, then hud.play), "screens" (roster.play
 # and shop.play), "buys" (market.play and recharge.play) and "failures" (the
 # failed expect, the time-out and the bad scripts), each of the last three
-# after its own world.play on a fresh folder, and "first" (shop.play alone on
-# a fresh folder: a new player's first purchase). Without PART all of them run.
+# after its own world.play on a fresh folder, "first" (shop.play alone on
+# a fresh folder: a new player's first purchase) and "careless" (the buy
+# button pressed twice at once, tests/fixtures/careless_shop.play in
+# CARELESS_SHOP). Without PART all of them run.
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
@@ -276,5 +278,19 @@ endif()
 expect_in_order("shop.play's requests on a fresh folder" FIRST "${peer}"
     "\"dir\":\"in\",\"number\":88,"
     "\"dir\":\"in\",\"number\":319,[^\n]*\"rule\"")
+endif()
+if("careless" IN_LIST PART)
+# A careless player's purchase (tests/fixtures/careless_shop.play on a fresh
+# folder): the buy button pressed twice at once sends one purchase, which
+# the server answers once.
+fresh_peer_folder()
+run_play(code log peer "${CARELESS_SHOP}")
+expect_code("careless_shop.play" 0 "${code}" "${log}")
+expect_in_order("careless_shop.play" FIRST "${log}"
+    "play: [0-9]+ press Shop/Panel_Buy/BuyItemInfo/Button_ShopBuy"
+    "play: [0-9]+ wait reply 2338"
+    "play: quit")
+expect_match_count("careless_shop.play's purchases" "\"dir\":\"in\",\"number\":319," "${peer}" 1)
+expect_match_count("careless_shop.play's answers" "\"dir\":\"out\",\"number\":2338," "${peer}" 1)
 endif()
 message(STATUS "tervalo --play runs world.play to its quit, shows the HUD with hud.play, and reports a failed expect, a time-out and a bad script")

@@ -73,6 +73,7 @@ endif()
 readme_run("the returning player's world entry" --auto-login --until-state enter-world)
 expect_in_order("the returning player's world entry" ONCE "${log}" "tervalo: the main role stands in scene 1")
 readme_run("the play script" --play "${CONTENT}/play/world.play")
+expect_every_request_answered("the play script" "${log}")
 readme_run("the message harness" --developer --auto-login --until-state enter-world --dev-command "/testmsg 0" --stay 5)
 expect_in_order("the message harness" ONCE "${log}" "tervalo: developer command /testmsg 0 ran"
                 "tervalo: the goal is reached; staying 5 s")

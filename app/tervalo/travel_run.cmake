@@ -46,11 +46,16 @@ function(travel_road record play steps numbers)
   peer_log_steps(order ${numbers} "in 46" "out 1076" "in 205" "in 47" "out 1077")
   expect_in_order("${name}: the messages after the town's" FIRST "${after}" ${order})
   expect_kept_members("fly.json|1MD|3001" "fly.json|2NP|1" "map_loaded.json|1MD|3001")
+  set(log "${log}" PARENT_SCOPE)
 endfunction()
 
 travel_road(fight "${PLAY}"
     "play: [0-9]+ press Button_ExperienceMeu;play: [0-9]+ wait screen WorldMap;play: [0-9]+ press Sprite_Worldmap/1/Button_City;play: [0-9]+ wait screen WorldExportMap;play: [0-9]+ wait screen HeroSearch;play: [0-9]+ press HeroSearch/Button_ExpBattle"
     "")
+# The start pressed twice at once asks for one flight to the woods: after
+# the town's answer, one 46.
+peer_log_after_town(after "travel.play")
+expect_match_count("travel.play's flights to the woods" "\"dir\":\"in\",\"number\":46," "${after}" 1)
 message(STATUS "tervalo --play travel.play: the role leaves the town by the world map's exploration list and reaches the woods")
 
 travel_road(travel "${SEARCH_PLAY}"
@@ -63,4 +68,15 @@ string(REGEX REPLACE "[ \n]" "" slots "${slots}")
 if(NOT slots STREQUAL "[\"8101\",\"0\",\"0\",\"0\",\"0\"]")
   message(FATAL_ERROR "travel_search.play: the search's slots are ${slots}: ${search}")
 endif()
-message(STATUS "tervalo --play travel_search.play: the search with the woods' bait flies the role to the woods")
+# The record had the role inside a town building: the server takes it out
+# on the flight (1275, building 0), so in the woods the bandit's touch
+# starts the fight.
+expect_in_order("travel_search.play: the bandit" FIRST "${log}"
+    "play: [0-9]+ wait state eProbe"
+    "play: [0-9]+ the main role touches 山贼 from"
+    "play: [0-9]+ wait reply 1266"
+    "play: [0-9]+ wait state eFight")
+peer_log_from(222 after)
+expect_peer_frames("travel_search.play: the search, the flight and the fight" "${after}" "222;1333;46;1275;1076;201;1266"
+                   "in 222;out 1333;in 46;out 1275;out 1076;in 201;out 1266")
+message(STATUS "tervalo --play travel_search.play: the search with the woods' bait flies the role to the woods, where the bandit fights")

@@ -65,6 +65,33 @@ TEST_F(LogicCommonNetTest, ARequestOperationTwiceInOneFrameQueuesOne) {
     EXPECT_EQ(Queued(), (std::vector<int>{46, 46}));
 }
 
+// The lock names the request it waits on, whether the request is queued
+// before or after the lock is taken in its frame; a lock that runs out keeps
+// the request as unanswered until something releases the lock again (a late
+// reply); a released lock names none.
+TEST_F(LogicCommonNetTest, TheLockNamesTheRequestItWaitsOn) {
+    MsgMgr& mgr = Mgr();
+    mgr.InsertMsg(NetworkUtility::CreateMsg(205));  // a position log of an earlier frame
+    Frame();
+    EXPECT_EQ(LogicCommonNet::UnansweredLockedRequest(), 0);
+    RequestOperation();
+    mgr.InsertMsg(NetworkUtility::CreateMsg(MsgMgr::kPingMsgType));
+    EXPECT_EQ(LogicCommonNet::UnansweredLockedRequest(), 46);
+    LogicCommonNet::Update(0.0f, 2.0f);
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    EXPECT_EQ(LogicCommonNet::UnansweredLockedRequest(), 46) << "its lock ran out, no reply came";
+    LogicCommonNet::IsLock(false);
+    EXPECT_EQ(LogicCommonNet::UnansweredLockedRequest(), 0) << "the late reply released it";
+
+    // Queued first, locked after: the same frame's request is named.
+    Frame();
+    mgr.InsertMsg(NetworkUtility::CreateMsg(53));
+    LogicCommonNet::IsLock(true);
+    EXPECT_EQ(LogicCommonNet::UnansweredLockedRequest(), 53);
+    EXPECT_EQ(mgr.LastQueuedOf({46, 53, 124}), 53);
+    EXPECT_EQ(mgr.LastQueuedOf({124, 320}), 0);
+}
+
 TEST_F(LogicCommonNetTest, ErrorBoxesStopAllSendingForGood) {
     for (auto stop : {+[] { LogicCommonNet::GameError(true); }, +[] { LogicCommonNet::NotLoginTips("x", 0); }}) {
         services->notGame = false;

@@ -268,6 +268,24 @@ TEST_F(BuildingTest, TheServersBuildingReplacesTheEnteredOne) {
     EXPECT_EQ(role->GetEnterBuildID(), 4);
 }
 
+// The server's building 0 on a flight takes the role out of the building it
+// entered, with the building's creatures; the same number again changes
+// nothing.
+TEST_F(BuildingTest, TheServersBuildingZeroLeavesTheEnteredOne) {
+    auto entered = Reply(0);
+    ASSERT_TRUE(LogicCommonNet::OnMsgAckFlyBuild(entered));
+    ASSERT_EQ(role->GetEnterBuildID(), 12);
+    stage::SceneNode* collider = stage::World::GetInstance().CreateNode("EnterBuild_12");
+    role->m_lstEnterBuildColliderObj.emplace_back(collider);
+    Msg_S_C_SynBuildID msg;
+    msg.nBuildID = 0;
+    EXPECT_TRUE(LogicCommonNet::OnMsgSynBuildID(msg));
+    EXPECT_EQ(role->GetEnterBuildID(), 0);
+    EXPECT_TRUE(role->m_lstEnterBuildColliderObj.empty()) << "the building's colliders go with it";
+    EXPECT_TRUE(LogicCommonNet::OnMsgSynBuildID(msg));
+    EXPECT_EQ(role->GetEnterBuildID(), 0);
+}
+
 // ---- blobs
 
 std::string PythonZlib(const std::string& code, const std::filesystem::path& in, const std::filesystem::path& out) {

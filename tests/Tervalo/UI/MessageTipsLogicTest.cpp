@@ -1,7 +1,7 @@
 // The floating tips on their shipped document: the pace of the queue in
 // float32 frames (the due frames from python3's struct), the cap of six
 // lines, the empty text, the loading state, the refused hide, the cleared
-// queue, the template and its copies.
+// queue, the template and its copies, which go once faded out.
 
 #include <gtest/gtest.h>
 
@@ -125,7 +125,7 @@ TEST_F(MessageTipsLogicTest, TheScreenRefusesAHideAndClearingKeepsTheShownLines)
     EXPECT_EQ(LineTexts(), (std::vector<std::string>{"one"}));
 }
 
-TEST_F(MessageTipsLogicTest, TheTemplateRestsAndItsCopiesPlayAndStay) {
+TEST_F(MessageTipsLogicTest, TheTemplateRestsAndItsCopiesPlayAndGoOnceFaded) {
     stage::SceneNode* pattern = Node("MessageTips/Panel_MessageTips/Animation");
     ASSERT_NE(pattern, nullptr);
     EXPECT_FALSE(pattern->ActiveSelf());
@@ -138,9 +138,17 @@ TEST_F(MessageTipsLogicTest, TheTemplateRestsAndItsCopiesPlayAndStay) {
     ASSERT_NE(animation, nullptr);
     EXPECT_TRUE(animation->Enabled());
     EXPECT_TRUE(animation->IsPlaying());
+    tips.UpdateUI(0.0f, kFrame);
+    EXPECT_EQ(tips.Lines().size(), 1u) << "a line stays while it floats";
     fx.StepSeconds(3.0);
     EXPECT_FALSE(animation->IsPlaying());
-    EXPECT_TRUE(tips.Lines().front()) << "the line stays after its animation";
+    // Faded out, the line goes at the next frame: a later tip is the one a
+    // look for the tips' line finds.
+    stage::NodeRef faded(line);
+    tips.UpdateUI(0.0f, kFrame);
+    EXPECT_TRUE(tips.Lines().empty());
+    fx.Step(1);
+    EXPECT_EQ(faded.Get(), nullptr);
 }
 
 TEST_F(MessageTipsLogicTest, ACopyWithoutALabelIsDestroyed) {

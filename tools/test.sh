@@ -41,10 +41,9 @@ step "release tests" run_tests build
 # Each test program once more as one process, its tests shuffled (the seed is
 # printed; TERVALO_SHUFFLE_SEED repeats a run): a fixture that leaves state
 # behind fails here, where ctest's one process per test never shows it. The
-# programs run in parallel. The seed stays 11 unless TERVALO_SHUFFLE_SEED
-# names another (0 draws one from the clock): some orders still fail one
-# hero-page fixture (JingMaiPageTest after ChoosingAcupointsAndOpeningTheNext),
-# which is being mended, and CI must not pass or fail by the clock.
+# programs run in parallel. The seed is 11 unless TERVALO_SHUFFLE_SEED names
+# another, so a CI verdict never depends on the clock; 0 draws one from the
+# clock, the way to look for new order faults before landing.
 export TERVALO_SHUFFLE_SEED="${TERVALO_SHUFFLE_SEED:-11}"
 step "shuffled tests" python3 tools/shuffled_tests.py build --jobs "$jobs"
 

@@ -74,8 +74,11 @@ protected:
         ASSERT_TRUE(CServerTime::Instance().SetServerTime("Sun Feb 29 23:58:30 2032"));
         Tables();
         CommonXML::Instance().m_nJingMaiOpenLevel = 10;
-        for (const char* name : {"HeroDetail", "LearnJingMai", "AddjingMainInfo"})
-            ASSERT_NE(screendoc::LoadScreen(name), nullptr);
+        for (const char* name : {"HeroDetail", "LearnJingMai", "AddjingMainInfo"}) {
+            stage::SceneNode* root = screendoc::LoadScreen(name);
+            ASSERT_NE(root, nullptr);
+            screens.emplace_back(root);
+        }
         detail.InitLogic("HeroDetail");
         tipsHost->registry[eUI_HeroDetail] = &detail;
         learn.InitLogic("LearnJingMai");
@@ -93,6 +96,11 @@ protected:
     }
     void TearDown() override {
         for (eAllUIs ui : {eUI_HeroDetail, eUI_LearnJingMai, eUI_AddjingMainInfo}) tipsHost->registry.erase(ui);
+        // The screens go with the test: the next one's controllers find their
+        // own by name, not these with the pooled cells of this test.
+        for (const stage::NodeRef& root : screens)
+            if (stage::SceneNode* node = root.Get()) stage::World::GetInstance().DestroyImmediate(node);
+        screens.clear();
         CHero_XueWeiTable::ResetStatics();
         CServerTime::ResetInstance();
         CColor_Configure::ResetInstance();
@@ -155,6 +163,7 @@ protected:
     bool Enabled(const std::string& name) { return W(name)->GetComponent<stage::PushButton>()->IsEnabledState(); }
     std::string Text(const std::string& name) { return W(name)->GetComponent<stage::TextLabel>()->Text(); }
     HeroDetailJingMaiPage& Page() { return *HeroDetailJingMaiPage::Of(detail); }
+    std::vector<stage::NodeRef> screens;
     CCharJingMai& Meridian(std::int32_t id) {
         hero->GetHeroInfo().AddJingMaiByID(id);
         return *hero->GetHeroInfo().GetJingMaiByID(id);

@@ -282,14 +282,26 @@ endif()
 if("careless" IN_LIST PART)
 # A careless player's purchase (tests/fixtures/careless_shop.play on a fresh
 # folder): the buy button pressed twice at once sends one purchase, which
-# the server answers once.
+# the server answers once. The server answers a second late, so the second
+# press always lands while the first purchase waits for its answer.
 fresh_peer_folder()
+file(READ "${PEER}/world_peer.txt" script)
+string(REPLACE "on 319 when 2BT=3 copy" "on 319 when 2BT=3 delay 1 copy" late "${script}")
+if(late STREQUAL script)
+  message(FATAL_ERROR "world_peer.txt has no purchase rule for three")
+endif()
+file(WRITE "${PEER}/world_peer.txt" "${late}")
 run_play(code log peer "${CARELESS_SHOP}")
 expect_code("careless_shop.play" 0 "${code}" "${log}")
 expect_in_order("careless_shop.play" FIRST "${log}"
     "play: [0-9]+ press Shop/Panel_Buy/BuyItemInfo/Button_ShopBuy"
+    "play: [0-9]+ maybe press Shop/Panel_Buy/BuyItemInfo/Button_ShopBuy"
+    "ShopLogic: no purchase of row 1: another request waits for its reply"
     "play: [0-9]+ wait reply 2338"
     "play: quit")
+if(log MATCHES "left out")
+  message(FATAL_ERROR "careless_shop.play: the second press was not made:\n${log}")
+endif()
 expect_match_count("careless_shop.play's purchases" "\"dir\":\"in\",\"number\":319," "${peer}" 1)
 expect_match_count("careless_shop.play's answers" "\"dir\":\"out\",\"number\":2338," "${peer}" 1)
 endif()

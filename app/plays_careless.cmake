@@ -1,6 +1,8 @@
 # A careless player's runs beside the scripted server (careless_run.cmake),
-# one share each: the tower's challenge pressed twice.
-foreach(part tower)
+# one share each: a fight's start touched twice and walked back to while it
+# waits, then a quit in the fight and a new login; the tower's challenge
+# pressed twice.
+foreach(part fight tower)
   add_test(NAME tervalo_play_careless_${part}
            COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND}
                    -DTERVALO=$<TARGET_FILE:tervalo_app> -DCONTENT=${PROJECT_SOURCE_DIR}/content
@@ -12,3 +14,4 @@ foreach(part tower)
                    -DFIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/tervalo/careless_run.cmake)
 endforeach()
+set_tests_properties(tervalo_play_careless_fight PROPERTIES TIMEOUT 300)

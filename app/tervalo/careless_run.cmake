@@ -1,5 +1,13 @@
 # A careless player's runs beside the scripted game server, one share each
 # (PART):
+#   fight   on the formation character (char_transfer.py formation): the
+#           woods' bandit touched twice at once, then walked away from and
+#           back to, while the server answers the start (201) eight seconds
+#           late: one start goes out. The fight runs and the player quits in
+#           its middle (tests/fixtures/careless_fight.play); a second run on
+#           the same data and server folders logs in again
+#           (careless_relogin.play) and finds the hero alive and the bag as
+#           before the fight, with no fight end, relive or start sent.
 #   tower   on the tower character: the tower's challenge pressed twice while
 #           its start is answered a second late: one start goes out, and
 #           the fight's map loads once (careless_tower.play).
@@ -18,7 +26,68 @@ function(expect_no_error what log)
   endif()
 endfunction()
 
-if(PART STREQUAL "tower")
+# The server log `text` holds no request of any of the numbers after it.
+function(expect_none_sent what text)
+  foreach(number ${ARGN})
+    string(FIND "${text}" "\"dir\":\"in\",\"number\":${number}," at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${what}: request ${number} went out:\n${text}")
+    endif()
+  endforeach()
+endfunction()
+
+if(PART STREQUAL "fight")
+  record_peer_folder(formation)
+  road_without(road 124)
+  file(READ "${PEERS}/careless_fight_peer.txt" more)
+  file(WRITE "${PEER}/careless_fight_peer.txt" "${road}\n${more}")
+  play_beside_peer("${PEER}/careless_fight_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "${FIXTURES}/careless_fight.play")
+  expect_no_error("careless_fight.play" "${log}")
+  expect_in_order("careless_fight.play" FIRST "${log}"
+      "play: [0-9]+ expect text Grid_StoreItem/8202/Label_Count 3"
+      "play: [0-9]+ wait state eProbe"
+      "play: [0-9]+ the main role touches 山贼 from"
+      "play: [0-9]+ the main role touches 山贼 from"
+      "play: [0-9]+ the main role walks from"
+      "play: [0-9]+ the main role touches 山贼 from"
+      "play: [0-9]+ expect state eProbe"
+      "play: [0-9]+ wait reply 1266"
+      "mdl_scene-005地图加载完成"
+      "play: quit")
+  # The second approach of the same point while the first waits is held.
+  if(log MATCHES "left out")
+    message(FATAL_ERROR "careless_fight.play left a step out:\n${log}")
+  endif()
+  # One start, answered once; the fight never ended, so no verification,
+  # result or relive went out.
+  peer_log_from(201 fight)
+  expect_peer_frames("the fight's start and its answers" "${fight}" "201;1266;1402"
+                     "in 201;out 1266;out 1402")
+  expect_none_sent("the fight quit in its middle" "${fight}" 328 45 53)
+  expect_kept_members("start_fight.json|1ED|401" "start_fight.json|3MD|101")
+
+  # The new login on the same folders: the server never heard the fight's
+  # end, so its record holds the hero and the bag as they were before it.
+  play_beside_peer("${PEER}/careless_fight_peer.txt" "${PEER}/relogin.jsonl" "${DATA}"
+                   "${FIXTURES}/careless_relogin.play")
+  expect_no_error("careless_relogin.play" "${log}")
+  expect_in_order("careless_relogin.play" FIRST "${log}"
+      "MainRole: EnterMainCity"
+      "play: [0-9]+ expect node HeroBattle/obj_posNew/HeroPosInfo2/Sprite_DeadState inactive"
+      "play: [0-9]+ expect text HeroDetail/Label_HP 300"
+      "play: [0-9]+ expect text Grid_StoreItem/8202/Label_Count 3"
+      "play: [0-9]+ expect text Grid_StoreItem/8203/Label_Count 1"
+      "play: quit")
+  file(READ "${PEER}/relogin.jsonl" again)
+  expect_in_order("the new login's requests" FIRST "${again}"
+      "\"dir\":\"in\",\"number\":2,"
+      "\"dir\":\"in\",\"number\":46,"
+      "\"dir\":\"in\",\"number\":47,")
+  # No fight end, verification, start or relive as dead: the abandoned fight
+  # is neither reported twice nor counted as lost.
+  expect_none_sent("the new login" "${again}" 45 328 201 53)
+  message(STATUS "careless_fight.play: one fight start for three approaches; after a quit in the fight the new login finds the hero alive and the bag whole")
+elseif(PART STREQUAL "tower")
   record_peer_folder(tower)
   file(READ "${PEER_SCRIPT}" road)
   file(READ "${PEERS}/tower_world_peer.txt" more)
@@ -45,5 +114,5 @@ if(PART STREQUAL "tower")
                      "in 201;out 1304;out 1266")
   message(STATUS "careless_tower.play: the tower's challenge pressed twice starts one fight")
 else()
-  message(FATAL_ERROR "careless_run.cmake: PART is tower, not \"${PART}\"")
+  message(FATAL_ERROR "careless_run.cmake: PART is fight or tower, not \"${PART}\"")
 endif()

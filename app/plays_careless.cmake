@@ -1,8 +1,9 @@
 # A careless player's runs beside the scripted server (careless_run.cmake),
 # one share each: a fight's start touched twice and walked back to while it
-# waits, then a quit in the fight and a new login; the tower's challenge
-# pressed twice.
-foreach(part fight tower)
+# waits, then a quit in the fight and a new login; purchases answered late
+# while the bag or the hero page is open; the tower's challenge pressed
+# twice.
+foreach(part fight late tower)
   add_test(NAME tervalo_play_careless_${part}
            COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND}
                    -DTERVALO=$<TARGET_FILE:tervalo_app> -DCONTENT=${PROJECT_SOURCE_DIR}/content

@@ -8,6 +8,11 @@
 #           the same data and server folders logs in again
 #           (careless_relogin.play) and finds the hero alive and the bag as
 #           before the fight, with no fight end, relive or start sent.
+#   late    on a fresh folder's world road: a purchase answered three
+#           seconds late while the player has the bag open, and a later one
+#           answered two seconds late while the hero page is open; each
+#           answer shows in the bag and the money bar, and the second
+#           purchase goes out (careless_late.play).
 #   tower   on the tower character: the tower's challenge pressed twice while
 #           its start is answered a second late: one start goes out, and
 #           the fight's map loads once (careless_tower.play).
@@ -87,6 +92,36 @@ if(PART STREQUAL "fight")
   # is neither reported twice nor counted as lost.
   expect_none_sent("the new login" "${again}" 45 328 201 53)
   message(STATUS "careless_fight.play: one fight start for three approaches; after a quit in the fight the new login finds the hero alive and the bag whole")
+elseif(PART STREQUAL "late")
+  fresh_peer_folder()
+  file(READ "${PEER}/world_peer.txt" road)
+  string(REGEX REPLACE "\non 319 [^\n]*" "" road "${road}")
+  file(READ "${PEERS}/careless_late_peer.txt" more)
+  file(WRITE "${PEER}/world_peer.txt" "${road}\n${more}")
+  play_beside_peer("${PEER}/world_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "${FIXTURES}/careless_late.play")
+  expect_no_error("careless_late.play" "${log}")
+  expect_in_order("careless_late.play" FIRST "${log}"
+      "play: [0-9]+ press Shop/Panel_Buy/BuyItemInfo/Button_ShopBuy"
+      "play: [0-9]+ wait screen Store"
+      "play: [0-9]+ expect text Store/PackObject/Lable_Size 0 / 300"
+      "play: [0-9]+ wait reply 2338"
+      "play: [0-9]+ expect text Grid_StoreItem/9001/Label_Count 3"
+      "play: [0-9]+ expect text CommonMoney/Label_Gold 200"
+      "play: [0-9]+ press Shop/Panel_Buy/BuyItemInfo/Button_ShopBuy"
+      "play: [0-9]+ wait screen HeroDetail"
+      "play: [0-9]+ wait reply 2338"
+      "play: [0-9]+ expect text Grid_StoreItem/9001/Label_Count 4"
+      "play: [0-9]+ expect text CommonMoney/Label_Gold 100"
+      "play: quit")
+  if(log MATCHES "ShopLogic: no purchase")
+    message(FATAL_ERROR "careless_late.play: a purchase was refused:\n${log}")
+  endif()
+  # Each purchase and its three answers, the second only after the first's.
+  peer_log_from(319 bought)
+  expect_peer_frames("the purchases and their answers" "${bought}" "319;1044;1047;2338"
+                     "in 319;out 1044;out 1047;out 2338;in 319;out 1044;out 1047;out 2338")
+  expect_kept_members("purchase.json|1SD|1" "purchase.json|2BT|1")
+  message(STATUS "careless_late.play: late purchase answers apply while the bag or the hero page is open")
 elseif(PART STREQUAL "tower")
   record_peer_folder(tower)
   file(READ "${PEER_SCRIPT}" road)
@@ -114,5 +149,5 @@ elseif(PART STREQUAL "tower")
                      "in 201;out 1304;out 1266")
   message(STATUS "careless_tower.play: the tower's challenge pressed twice starts one fight")
 else()
-  message(FATAL_ERROR "careless_run.cmake: PART is fight or tower, not \"${PART}\"")
+  message(FATAL_ERROR "careless_run.cmake: PART is fight, late or tower, not \"${PART}\"")
 endif()

@@ -290,8 +290,10 @@ TEST_F(DoneBattleNetTest, TheStartRequestCarriesItsArgumentsAndIsHeldWhileFighti
 // nothing; the answer, or a start that stays unanswered for the lapse, lets
 // the next one go.
 TEST_F(DoneBattleNetTest, AStartWaitingForItsAnswerHoldsTheNextUntilTheAnswerOrItsLapse) {
-    std::int64_t now = 5000;
-    MsgMgr::SetMillisecondClock([&now] { return now; });
+    // The clock outlives the test body; the fixture's reset restores the default.
+    static std::int64_t now;
+    now = 5000;
+    MsgMgr::SetMillisecondClock([] { return now; });
     start().ReqStartFight(31, 402, 9, 4, 2, false);
     EXPECT_EQ(msgtest::TakeQueued().size(), 1u);
     stage::LogCapture log;

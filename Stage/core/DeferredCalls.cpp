@@ -60,7 +60,11 @@ void DeferredCalls::FireDue(const MethodTable& methods) {
     std::vector<std::pair<double, std::uint64_t>>& keys = dueKeys_;
     keys.clear();
     for (const auto& c : calls_) {
-        if (!c.cancelled && c.due <= now) keys.emplace_back(c.due, c.order);
+        if (c.cancelled || c.due > now) continue;
+        // Room for a few at the first firing: calls falling due together
+        // for the first time later do not grow it then.
+        if (keys.capacity() == 0) keys.reserve(kKeptDueKeys);
+        keys.emplace_back(c.due, c.order);
     }
     if (keys.empty()) return;
     std::sort(keys.begin(), keys.end());

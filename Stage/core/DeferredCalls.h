@@ -54,6 +54,7 @@ private:
     // The due calls of the firing in progress, kept from frame to frame so
     // that a repeating call allocates nothing when it fires.
     std::vector<std::pair<double, std::uint64_t>> dueKeys_;
+    static constexpr std::size_t kKeptDueKeys = 8;
     std::uint64_t nextOrder_ = 0;
     bool firing_ = false;
     void (*listener_)(void*) = nullptr;

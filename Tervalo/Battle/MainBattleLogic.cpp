@@ -377,9 +377,15 @@ void MainBattleLogic::UpdateLimitTime() {
     Show(label, t > 0.0f);
     if (t <= 0.0f) return;
     const std::int32_t nSeconds = static_cast<std::int32_t>(t);
-    std::string text;
-    if (!stage::TryFormat(text, LogicCommon::TableString(eEnumType_CountDownTime), nSeconds)) text.clear();
-    label->SetText(text);
+    // Written when the whole seconds change (or the label shows another
+    // text): the same seconds make the same text.
+    if (nSeconds != m_nCountDownSeconds || label->Text() != m_countDownText) {
+        m_nCountDownSeconds = nSeconds;
+        if (!stage::TryFormat(m_countDownText, LogicCommon::TableString(eEnumType_CountDownTime), nSeconds)) {
+            m_countDownText.clear();
+        }
+        label->SetText(m_countDownText);
+    }
     label->SetColour(CColor_Configure::Instance().getColorex(nSeconds > 99 ? CC_CHATCHN_HYPER_QUALITY_2
                                                                             : CC_NotMeet_Color));
 }

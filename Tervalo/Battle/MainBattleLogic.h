@@ -146,4 +146,7 @@ private:
     std::uint64_t m_nOnlyID = 0;
     // The tournament fight's hero copies that the cards show.
     std::vector<std::shared_ptr<CHero>> m_lstTournHero;
+    // The count-down last written and its whole seconds.
+    std::string m_countDownText;
+    std::int32_t m_nCountDownSeconds = -1;
 };

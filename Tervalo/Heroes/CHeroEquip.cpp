@@ -341,6 +341,5 @@ bool CHero::IsCanOpePeiYang() const {
 
 bool CHero::IsCanShowBaseTips(const std::vector<std::shared_ptr<CCharItem>>* lstItems) const {
     if (lstItems == nullptr || lstItems->empty() || State() != eHS_Fight) return false;
-    const std::vector<std::shared_ptr<CCharItem>> copy = *lstItems;
-    return IsHaveEquipItem(&copy) || IsCanOpePeiYang();
+    return IsHaveEquipItem(lstItems) || IsCanOpePeiYang();
 }

@@ -704,14 +704,23 @@ bool HeroData::IsHaveQuality(std::int32_t nQuality) const {
 
 bool HeroData::IsHaveOpeHero() const {
     const CPack* bag = herodata::Bag();
-    const auto equips = bag ? bag->getItemListByType(eItem_Type::eType_ZhuangBei) : std::nullopt;
+    std::vector<std::shared_ptr<CCharItem>>& equips = m_keptEquips;
+    equips.clear();
+    if (bag != nullptr) bag->FillItemListByType(eItem_Type::eType_ZhuangBei, equips);
+    bool found = false;
     for (const std::int32_t state : {eHS_Fight, eHS_Normal}) {
         const GameHeroMgr::HeroList* list = herodata::Roster().GetHeroListByState(state);
-        if (list == nullptr) continue;
-        for (const auto& hero : *list)
-            if (hero && hero->IsCanShowTips(equips ? &*equips : nullptr)) return true;
+        if (list == nullptr || found) continue;
+        for (const auto& hero : *list) {
+            if (hero && hero->IsCanShowTips(&equips)) {
+                found = true;
+                break;
+            }
+        }
     }
-    return IsHaveDanYaoItem();
+    // Holds no item past the call.
+    equips.clear();
+    return found || IsHaveDanYaoItem();
 }
 
 bool HeroData::IsHaveOpeSkill() const {

@@ -228,4 +228,6 @@ private:
     std::uint32_t m_curSpeakHandler = kNoVoice;
     std::unique_ptr<stage::OrderedMap<std::int32_t, std::vector<std::shared_ptr<CCharItem>>>> m_dicDanYaoProList;
     std::array<std::int32_t, kStarMatSlots> m_lstLvUpSkillQuality{};
+    // The bag's equipment IsHaveOpeHero looks through, refilled in place.
+    mutable std::vector<std::shared_ptr<CCharItem>> m_keptEquips;
 };

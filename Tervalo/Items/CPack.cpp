@@ -63,11 +63,16 @@ bool TakesMaterial(std::int32_t eSkill, const CLiveSkillMatPair* mat, eItem_Chil
 // The items (held, not null) that pass the test, in container order; null
 // when none does.
 template <class Test>
+void CPack::SelectInto(Test test, ItemList& out) const {
+    for (const auto& entry : m_dicPackItem) {
+        if (entry.second && test(*entry.second)) out.push_back(entry.second);
+    }
+}
+
+template <class Test>
 std::optional<CPack::ItemList> CPack::Select(Test test) const {
     ItemList items;
-    for (const auto& entry : m_dicPackItem) {
-        if (entry.second && test(*entry.second)) items.push_back(entry.second);
-    }
+    SelectInto(test, items);
     if (items.empty()) return std::nullopt;
     return items;
 }
@@ -305,12 +310,21 @@ std::optional<CPack::ItemList> CPack::GetBagSuitList() const {
     return Select([](const CCharItem& item) { return item.m_nItemID >= 1 && item.m_nSuitID >= 1; });
 }
 
-std::optional<CPack::ItemList> CPack::getItemListByType(eItem_Type eCurType) const {
-    return Select([eCurType](const CCharItem& item) {
+namespace {
+
+// An item of the row type; eType_Max takes every item with a row.
+auto OfType(eItem_Type eCurType) {
+    return [eCurType](const CCharItem& item) {
         const auto row = Row(item.m_nItemID);
         return row && (eCurType == eItem_Type::eType_Max || row->ItemType() == eCurType);
-    });
+    };
 }
+
+}  // namespace
+
+std::optional<CPack::ItemList> CPack::getItemListByType(eItem_Type eCurType) const { return Select(OfType(eCurType)); }
+
+void CPack::FillItemListByType(eItem_Type eCurType, ItemList& out) const { SelectInto(OfType(eCurType), out); }
 
 std::optional<CPack::ItemList> CPack::getItemListByID(std::int32_t nID, const std::vector<std::int64_t>* lstItemOnlyID) const {
     return Select([nID, lstItemOnlyID](const CCharItem& item) {

@@ -120,6 +120,8 @@ public:
     std::optional<ItemList> GetBagSuitList() const;
     // Items of the row type; eType_Max takes every item with a row.
     std::optional<ItemList> getItemListByType(eItem_Type eCurType) const;
+    // The same items appended to `out` (a kept list refilled in place).
+    void FillItemListByType(eItem_Type eCurType, ItemList& out) const;
     // Items of row nID whose only id is not in the list.
     std::optional<ItemList> getItemListByID(std::int32_t nID, const std::vector<std::int64_t>* lstItemOnlyID) const;
     // Items of the row child type; eChildType_Max takes every item whose row
@@ -157,4 +159,6 @@ private:
     CCharItem* FirstStack(std::int32_t nItemID, std::int32_t nQuality, std::optional<std::int32_t> nAddCount) const;
     template <class Test>
     std::optional<ItemList> Select(Test test) const;
+    template <class Test>
+    void SelectInto(Test test, ItemList& out) const;
 };

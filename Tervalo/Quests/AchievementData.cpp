@@ -1,6 +1,6 @@
 #include "Tervalo/Quests/AchievementData.h"
 
-#include <set>
+#include <algorithm>
 
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Quests/GameAchieveMgr.h"
@@ -19,16 +19,19 @@ void AchievementData::UpdateAchieve(bool bShowVp) {
     const std::shared_ptr<CAchievementTable>& table = CAchievementTable::Instance();
     if (!table) return;
     GameAchieveMgr& mgr = GameAchieveMgr::GetInstance();
-    std::set<std::int32_t> used;
+    std::vector<std::int32_t>& used = m_usedTasks;
+    used.clear();
     for (const std::shared_ptr<CAchievementPair>& row : table->m_lst) {
-        if (!row || used.contains(row->m_nTaskID)) continue;
+        if (!row) continue;
+        const auto at = std::lower_bound(used.begin(), used.end(), row->m_nTaskID);
+        if (at != used.end() && *at == row->m_nTaskID) continue;
         if (!bShowVp && IsPaidType(*row)) continue;
         if (!mgr.IsReached(*row)) {
             m_vecNoFinish.push_back(row);
-            used.insert(row->m_nTaskID);
+            used.insert(at, row->m_nTaskID);
         } else if (!mgr.IsDone(*row)) {
             m_vecCanReward.push_back(row);
-            used.insert(row->m_nTaskID);
+            used.insert(at, row->m_nTaskID);
         }
     }
     m_vecAllInfo = m_vecCanReward;

@@ -38,4 +38,6 @@ private:
     Rows m_vecAllInfo;
     Rows m_vecCanReward;
     Rows m_vecNoFinish;
+    // The tasks UpdateAchieve has listed, sorted: kept from call to call.
+    std::vector<std::int32_t> m_usedTasks;
 };

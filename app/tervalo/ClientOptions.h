@@ -75,6 +75,9 @@ struct ClientOptions {
     // time and the main thread's heap allocations, FrameMeter), and put
     // extra components without hooks or with a frame hook in the world.
     bool measureFrames = false;
+    // Development: the call stacks of the first this many allocations of
+    // the measured frames, on standard error.
+    int traceAllocations = 0;
     int extraComponents = 0;
     int extraFrameHooks = 0;
     static constexpr int kMaxExtraComponents = 1000000;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstring>
 
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/scene/SceneNode.h"
@@ -32,6 +33,28 @@ thread_local std::uint64_t t_count = 0;
 }  // namespace
 
 #if TERVALO_COUNT_ALLOCATIONS
+#include <execinfo.h>
+#include <unistd.h>
+
+namespace {
+thread_local int t_traceLeft = 0;
+thread_local bool t_tracing = false;
+
+// One counted allocation's call stack on standard error; an allocation the
+// printing makes itself is counted but not traced.
+void TraceAllocation() {
+    if (t_traceLeft <= 0 || t_tracing) return;
+    t_tracing = true;
+    --t_traceLeft;
+    void* frames[32];
+    const int depth = backtrace(frames, 32);
+    const char* const header = "tervalo: a steady frame allocates:\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, header, std::strlen(header));
+    backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+    t_tracing = false;
+}
+}  // namespace
+
 // The program's malloc family stands in front of glibc's, as a preloaded
 // counter would; only the main thread's calls during a measured frame count.
 extern "C" {
@@ -40,15 +63,24 @@ void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* p, std::size_t size);
 
 void* malloc(std::size_t size) {
-    if (t_counting) ++t_count;
+    if (t_counting) {
+        ++t_count;
+        TraceAllocation();
+    }
     return __libc_malloc(size);
 }
 void* calloc(std::size_t count, std::size_t size) {
-    if (t_counting) ++t_count;
+    if (t_counting) {
+        ++t_count;
+        TraceAllocation();
+    }
     return __libc_calloc(count, size);
 }
 void* realloc(void* p, std::size_t size) {
-    if (t_counting) ++t_count;
+    if (t_counting) {
+        ++t_count;
+        TraceAllocation();
+    }
     return __libc_realloc(p, size);
 }
 }
@@ -57,6 +89,18 @@ void* realloc(void* p, std::size_t size) {
 bool FrameMeter::CountsAllocations() { return TERVALO_COUNT_ALLOCATIONS != 0; }
 
 std::uint64_t FrameMeter::Counted() { return t_count; }
+
+void FrameMeter::TraceAllocations(int count) {
+#if TERVALO_COUNT_ALLOCATIONS
+    // The first call loads the unwinder, allocating: made here, before any
+    // measured frame.
+    void* frames[1];
+    backtrace(frames, 1);
+    t_traceLeft = count;
+#else
+    (void)count;
+#endif
+}
 
 void FrameMeter::Start() {
     countAtStart_ = t_count;

@@ -22,6 +22,11 @@ public:
     // The main thread's allocations so far while counting was on.
     static std::uint64_t Counted();
 
+    // The first `count` allocations counted print the main thread's call
+    // stack to standard error (addresses resolved by addr2line on the
+    // program), to find what a steady frame allocates.
+    static void TraceAllocations(int count);
+
     // Around one measured frame, on the main thread.
     void Start();
     void Stop();

@@ -156,6 +156,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--measure-frames", options.measureFrames,
                  "development: with --stay, measure the frames of the stay's second half (time and the main "
                  "thread's heap allocations) and log them");
+    cli.add_option("--trace-allocations", options.traceAllocations,
+                   "development: with --measure-frames, print the call stack of the first N allocations of the "
+                   "measured frames to standard error")
+        ->check(CLI::Range(0, 1000));
     cli.add_option("--extra-components", options.extraComponents,
                    "development: put this many components without per-frame hooks in the world");
     cli.add_option("--extra-frame-hooks", options.extraFrameHooks,
@@ -254,6 +258,7 @@ int main(int argc, char** argv) {
     }
     FrameMeter meter;
     if (options.measureFrames) app.SetMeter(&meter);
+    if (options.measureFrames) FrameMeter::TraceAllocations(options.traceAllocations);
     app.SetAttach([&startup, &autoLogin, &play, &options, &developer](stage::FrameLoop& loop) {
         startup.Attach(loop);
         developer.Attach(loop, [&startup] { return startup.Done(); });

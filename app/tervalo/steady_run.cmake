@@ -2,11 +2,13 @@
 # to the login state, staying a while with --measure-frames: the steady
 # frames of the stay's second half must allocate nothing on the main thread
 # (a sanitizer build, whose allocator is its runtime's, only reports that it
-# does not count); and the same in the world, with --auto-login. (The
-# game's ping, every 10 s of the connection, makes its message; the second
-# measured here ends seconds before the first one.)
+# does not count); and the same in the world, with --auto-login, and on the
+# maps a play reaches the player's way: the woods, the pet map and the wine
+# house's map; the treasure house and a fight are reported. (The game's ping, every 10 s of the
+# connection, makes its message: the seconds measured at login end before
+# the first one, and each map's play starts its road at a ping's answer.)
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
-#         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -P steady_run.cmake
+#         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -DFIXTURES=... -DBODIES=... -P steady_run.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
@@ -47,13 +49,16 @@ steady_frames("the login state" TRUE --until-state login)
 steady_frames("the world" TRUE --auto-login --until-state enter-world)
 
 # A map reached by a play on a character of its own: the login road, then
-# the map's requests (the pets character's road as pets_run.cmake makes it).
+# the map's requests (the pets character's road as pets_run.cmake makes it;
+# the wine house's refresh records as wine_run.cmake writes them).
 function(steady_on_map label required record requests play)
   record_peer_folder(${record})
   file(READ "${PEER_SCRIPT}" road)
   if(record STREQUAL "pets")
     string(REPLACE "world_1002.frames" "pets_1002.frames" road "${road}")
     string(REGEX REPLACE "\non 339 copy [^\n]*" "" road "${road}")
+  elseif(record STREQUAL "wine")
+    write_body_frames(0 "wine_refresh|wine_refresh.frames")
   endif()
   file(READ "${requests}" more)
   file(WRITE "${PEER}/map_peer.txt" "${road}\n${more}")
@@ -61,8 +66,14 @@ function(steady_on_map label required record requests play)
   steady_frames("${label}" ${required} --play "${FIXTURES}/${play}")
 endfunction()
 
-steady_on_map("the woods" TRUE fight "${CMAKE_CURRENT_LIST_DIR}/../gamepeer/woods_world_peer.txt" steady_woods.play)
-# Reported, not bound: the pets character's following pet, standing, takes
-# its stand state again (a new state object) a few times a second.
-steady_on_map("the pet map" FALSE pets "${CMAKE_CURRENT_LIST_DIR}/../gamepeer/pets_world_peer.txt"
-              steady_pet_map.play)
+set(SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/../gamepeer")
+steady_on_map("the woods" TRUE fight "${SCRIPTS}/woods_world_peer.txt" steady_woods.play)
+steady_on_map("the pet map" TRUE pets "${SCRIPTS}/pets_world_peer.txt" steady_pet_map.play)
+# A building's own map: the wine house.
+steady_on_map("the wine house" TRUE wine "${SCRIPTS}/wine_world_peer.txt" steady_wine.play)
+# Reported, not bound: the treasure house's ticker of other players' finds
+# lays out a new line each few seconds.
+steady_on_map("the treasure house" FALSE bag "${SCRIPTS}/thouse_world_peer.txt" steady_thouse.play)
+# Reported, not bound: a fight's blows make their numbers, states and
+# records (its count-down is written once a second, not each frame).
+steady_on_map("a fight" FALSE formation "${SCRIPTS}/formation_world_peer.txt" steady_fight.play)

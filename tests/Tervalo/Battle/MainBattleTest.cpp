@@ -224,6 +224,24 @@ TEST_F(MainBattleTest, GivingUpAsksDrawsAndEndsTheFightLostWithEveryHeroDead) {
     LogicInstanceCaches::ResetCaches();
 }
 
+// The count-down is written when its whole seconds change; a label showing
+// another text in the same second is written again.
+TEST_F(MainBattleTest, TheCountDownIsWrittenWhenItsSecondsChange) {
+    stage::TextLabel* limit = UI().GetLable_CountDownObject();
+    TheFight().SetCountDownTime(42.9f);
+    screen.UpdateUI(0.0f, 0.0f);
+    EXPECT_EQ(limit->Text(), "42 s left");
+    TheFight().SetCountDownTime(42.1f);
+    screen.UpdateUI(0.0f, 0.0f);
+    EXPECT_EQ(limit->Text(), "42 s left");
+    limit->SetText("elsewhere");
+    screen.UpdateUI(0.0f, 0.0f);
+    EXPECT_EQ(limit->Text(), "42 s left") << "the label's own text is checked, not only the seconds";
+    TheFight().SetCountDownTime(41.99f);
+    screen.UpdateUI(0.0f, 0.0f);
+    EXPECT_EQ(limit->Text(), "41 s left");
+}
+
 TEST_F(MainBattleTest, TheFrameShowsTheTimeLimitTheSpeedAndOutsideFightsHidesTheLabels) {
     CColor_Configure::Instance().m_color_configure.Set(16, stage::Colour{1, 0, 0, 1});
     CColor_Configure::Instance().m_color_configure.Set(20, stage::Colour{0, 0, 1, 1});

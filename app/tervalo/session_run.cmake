@@ -1,0 +1,61 @@
+# The long session beside one scripted game server: world_peer.txt's login
+# road (without its answers to the building flight 124 and the purchase 319)
+# continued by session_world_peer.txt, on the character
+# tests/fixtures/char_transfer.py session writes from what the server kept.
+# The first run (SESSION_FIRST) plays a new player through the session on a
+# fresh data folder and saves; the second (SESSION_SECOND) logs the saved
+# account in on the same data folder, the server's record written again
+# after what it kept, and finds what the first run did still there.
+#   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
+#         -DPEER_SCRIPT=... -DSESSION_PEER=... -DCHAR_TRANSFER=... -DQUEST_FRAMES=... -DSESSION_FIRST=... -DSESSION_SECOND=...
+#         -P session_run.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
+
+set(DATA "${DIR}/data")
+set(PEER "${DIR}/peer")
+
+function(expect_clean what log)
+  if(log MATCHES "\\[error\\]")
+    message(FATAL_ERROR "${what} logged an error:\n${log}")
+  endif()
+endfunction()
+
+record_peer_folder(session)
+execute_process(COMMAND "${PYTHON}" "${QUEST_FRAMES}" write town_quest "${PEER}/town_quest_1215.frames" RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "quest_frames.py write town_quest failed")
+endif()
+road_without(road 124 319)
+file(READ "${SESSION_PEER}" session)
+file(WRITE "${PEER}/session_peer.txt" "${road}\n${session}")
+
+# The first run: a new player's session.
+play_beside_peer("${PEER}/session_peer.txt" "${PEER}/first.jsonl" "${DATA}" "${SESSION_FIRST}")
+expect_clean("session_first.play" "${log}")
+expect_in_order("session_first.play" FIRST "${log}"
+    "CheckGuide  StartShowGuide"
+    "GameMainLogic: the role reached the guide arrow's target StaticEntity/mdl_fly_ferry"
+    "play: [0-9]+ wait screen HeroDetail"
+    "play: [0-9]+ wait reply 1049"
+    "play: [0-9]+ the main role touches 山贼 from"
+    "play: [0-9]+ wait node DoneBattle/DoneBattleFailure"
+    "play: [0-9]+ wait reply 1404"
+    "play: [0-9]+ wait reply 1050"
+    "play: [0-9]+ wait reply 2338"
+    "play: [0-9]+ expect text Grid_StoreItem/8202/Label_Count 6"
+    "SaveDataEnd"
+    "play: quit")
+file(READ "${PEER}/first.jsonl" first)
+peer_log_steps(requests "in 88" "in 51" "in 51" "in 124" "out 1227" "in 51" "in 44" "in 43"
+                        "in 46" "out 1275" "out 1076" "in 201" "out 1266" "in 53" "out 1084"
+                        "in 46" "in 201" "in 328" "in 45" "out 1050" "in 53" "in 319" "out 1047" "out 2338")
+expect_in_order("the first run's requests" FIRST "${first}" ${requests})
+message(STATUS "session_first.play: a new player's session ran through")
+
+# The second run: the server's record of the saved account, written again
+# after what it kept, as before each login.
+execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" session "${PEER}" RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "char_transfer.py session failed")
+endif()

@@ -59,3 +59,18 @@ execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" session "${PEER}" RESULT_
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "char_transfer.py session failed")
 endif()
+play_beside_peer("${PEER}/session_peer.txt" "${PEER}/second.jsonl" "${DATA}" "${SESSION_SECOND}")
+expect_clean("session_second.play" "${log}")
+expect_in_order("session_second.play" FIRST "${log}"
+    "MainRole: EnterMainCity"
+    "play: [0-9]+ expect node Guide/Sprite_GuildCutOutBg inactive"
+    "play: [0-9]+ expect text Grid_StoreItem/8202/Label_Count 6"
+    "play: [0-9]+ expect text HeroBattle/obj_posNew/HeroPosInfo5/Label_HeroLevel 5"
+    "play: quit")
+# A returning player: no role created, no guide chosen, no marker asked.
+expect_match_count("the second run's guide" "CheckGuide  StartShowGuide" "${log}" 0)
+file(READ "${PEER}/second.jsonl" second)
+foreach(number 88 51)
+  expect_match_count("the second run's request ${number}" "\"dir\":\"in\",\"number\":${number}," "${second}" 0)
+endforeach()
+message(STATUS "session_second.play: the saved account finds its purchase, its formation and its quest, and no guide")

@@ -11,6 +11,7 @@ add_test(NAME tervalo_play_long_session_and_its_return
                  -DSESSION_PEER=${CMAKE_CURRENT_SOURCE_DIR}/gamepeer/session_world_peer.txt
                  -DCHAR_TRANSFER=${PROJECT_SOURCE_DIR}/tests/fixtures/char_transfer.py
                  -DQUEST_FRAMES=${PROJECT_SOURCE_DIR}/tests/fixtures/quest_frames.py
+                 -DBODIES=${PROJECT_SOURCE_DIR}/tests/fixtures/message_bodies.py
                  -DSESSION_FIRST=${PROJECT_SOURCE_DIR}/tests/fixtures/session_first.play
                  -DSESSION_SECOND=${PROJECT_SOURCE_DIR}/tests/fixtures/session_second.play
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/tervalo/session_run.cmake)

@@ -7,7 +7,8 @@
 # account in on the same data folder, the server's record written again
 # after what it kept, and finds what the first run did still there.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
-#         -DPEER_SCRIPT=... -DSESSION_PEER=... -DCHAR_TRANSFER=... -DQUEST_FRAMES=... -DSESSION_FIRST=... -DSESSION_SECOND=...
+#         -DPEER_SCRIPT=... -DSESSION_PEER=... -DCHAR_TRANSFER=... -DQUEST_FRAMES=... -DBODIES=...
+#         -DSESSION_FIRST=... -DSESSION_SECOND=...
 #         -P session_run.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
@@ -22,6 +23,7 @@ function(expect_clean what log)
 endfunction()
 
 record_peer_folder(session)
+write_body_frames(0 "wine_refresh|wine_refresh.frames")
 execute_process(COMMAND "${PYTHON}" "${QUEST_FRAMES}" write town_quest "${PEER}/town_quest_1215.frames" RESULT_VARIABLE code)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "quest_frames.py write town_quest failed")
@@ -65,7 +67,7 @@ expect_in_order("session_second.play" FIRST "${log}"
     "MainRole: EnterMainCity"
     "play: [0-9]+ expect node Guide/Sprite_GuildCutOutBg inactive"
     "play: [0-9]+ expect text Grid_StoreItem/8202/Label_Count 6"
-    "play: [0-9]+ expect text HeroBattle/obj_posNew/HeroPosInfo5/Label_HeroLevel 5"
+    "play: [0-9]+ expect text HeroBattle/obj_posNew/HeroPosInfo5/Label_HeroLevel 10"
     "play: quit")
 # A returning player: no role created, no guide chosen, no marker asked.
 expect_match_count("the second run's guide" "CheckGuide  StartShowGuide" "${log}" 0)

@@ -34,25 +34,53 @@ file(WRITE "${PEER}/session_peer.txt" "${road}\n${session}")
 
 # The first run: a new player's session.
 play_beside_peer("${PEER}/session_peer.txt" "${PEER}/first.jsonl" "${DATA}" "${SESSION_FIRST}")
+file(WRITE "${DIR}/first.log" "${log}")
 expect_clean("session_first.play" "${log}")
 expect_in_order("session_first.play" FIRST "${log}"
     "CheckGuide  StartShowGuide"
     "GameMainLogic: the role reached the guide arrow's target StaticEntity/mdl_fly_ferry"
     "play: [0-9]+ wait screen HeroDetail"
     "play: [0-9]+ wait reply 1049"
+    "play: [0-9]+ wait reply 1020"
+    "play: [0-9]+ expect text Hero/Grid_HeroInfo/77001/Label_HeroLevel 10"
     "play: [0-9]+ the main role touches 山贼 from"
     "play: [0-9]+ wait node DoneBattle/DoneBattleFailure"
     "play: [0-9]+ wait reply 1404"
+    "play: [0-9]+ expect text CityInfo/Label_CityName"
     "play: [0-9]+ wait reply 1050"
     "play: [0-9]+ wait reply 2338"
     "play: [0-9]+ expect text Grid_StoreItem/8202/Label_Count 6"
+    "play: [0-9]+ expect text Equip/Item_IntensifyLevel \"?强化 \\+1"
+    "play: [0-9]+ expect text Grid_StoreItem/7401/Label_Count 2"
+    "play: [0-9]+ wait state eTreasureHouse"
+    "play: [0-9]+ expect text TreasureBoxTips/Label_Rate 41.67%"
+    "play: [0-9]+ wait screen TreasureOpenResult"
+    "play: [0-9]+ wait screen WineHouseScene"
+    "play: [0-9]+ wait reply 1229"
+    "play: [0-9]+ wait screen Sleep"
+    "play: [0-9]+ press SystemSetting/Button_Sound"
     "SaveDataEnd"
     "play: quit")
+# The sound effects turned off: the press after the settings' toggle
+# clicks no more.
+text_from(after_toggle "${log}" "press SystemSetting/Button_Close" "the settings were never closed")
+expect_match_count("the clicks after the sound effects went off" "voice \"click\"" "${after_toggle}" 0)
+# The server heard the session in its order: the role created, the guide's
+# marker, the flight into the ferry house, the formation, the quest and its
+# reward, the flight out of the building to the woods' lost fight and the
+# relive, the won fight's result, the purchase and its bag update, the
+# forge, the gathering, the treasure house's entry, dig and box, the wine
+# house's refresh and hire, the waiter's night.
 file(READ "${PEER}/first.jsonl" first)
 peer_log_steps(requests "in 88" "in 51" "in 51" "in 124" "out 1227" "in 51" "in 44" "in 43"
-                        "in 46" "out 1275" "out 1076" "in 201" "out 1266" "in 53" "out 1084"
-                        "in 46" "in 201" "in 328" "in 45" "out 1050" "in 53" "in 319" "out 1047" "out 2338")
+                        "in 120" "out 1215" "in 119" "out 1020"
+                        "in 46" "out 1275" "out 1076" "in 201" "out 1266" "in 53" "out 1084" "out 1404"
+                        "in 46" "in 201" "in 328" "in 45" "out 1050" "in 53" "in 319" "out 1047" "out 2338"
+                        "in 36" "out 1036" "in 99" "out 1197" "in 99" "out 1047"
+                        "in 46" "in 333" "out 1502" "in 333" "out 1502" "in 333" "out 1503" "in 53" "out 1084"
+                        "in 46" "in 32" "out 1032" "in 33" "out 1229" "in 53" "out 1084" "in 126" "out 1230")
 expect_in_order("the first run's requests" FIRST "${first}" ${requests})
+expect_kept_members("place.json|2PX|5" "bought.json|2BT|3" "guide_over.json|3VE|-1" "recruit.json|1IX|2")
 message(STATUS "session_first.play: a new player's session ran through")
 
 # The second run: the server's record of the saved account, written again
@@ -62,6 +90,7 @@ if(NOT code EQUAL 0)
   message(FATAL_ERROR "char_transfer.py session failed")
 endif()
 play_beside_peer("${PEER}/session_peer.txt" "${PEER}/second.jsonl" "${DATA}" "${SESSION_SECOND}")
+file(WRITE "${DIR}/second.log" "${log}")
 expect_clean("session_second.play" "${log}")
 expect_in_order("session_second.play" FIRST "${log}"
     "MainRole: EnterMainCity"
@@ -69,6 +98,9 @@ expect_in_order("session_second.play" FIRST "${log}"
     "play: [0-9]+ expect text Grid_StoreItem/8202/Label_Count 6"
     "play: [0-9]+ expect text HeroBattle/obj_posNew/HeroPosInfo5/Label_HeroLevel 10"
     "play: quit")
+# The sound effects stay off: no press of the entered world clicks.
+text_from(entered "${log}" "MainRole: EnterMainCity" "the world was never entered")
+expect_match_count("the second run's clicks" "voice \"click\"" "${entered}" 0)
 # A returning player: no role created, no guide chosen, no marker asked.
 expect_match_count("the second run's guide" "CheckGuide  StartShowGuide" "${log}" 0)
 file(READ "${PEER}/second.jsonl" second)

@@ -96,7 +96,9 @@ expect_in_order("session_second.play" FIRST "${log}"
     "MainRole: EnterMainCity"
     "play: [0-9]+ expect node Guide/Sprite_GuildCutOutBg inactive"
     "play: [0-9]+ expect text Grid_StoreItem/8202/Label_Count 6"
+    "play: [0-9]+ expect text Grid_StoreItem/7401/Label_Count 2"
     "play: [0-9]+ expect text HeroBattle/obj_posNew/HeroPosInfo5/Label_HeroLevel 10"
+    "play: [0-9]+ expect text Equip/Item_IntensifyLevel \"?强化 \\+1"
     "play: quit")
 # The sound effects stay off: no press of the entered world clicks.
 text_from(entered "${log}" "MainRole: EnterMainCity" "the world was never entered")

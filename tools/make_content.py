@@ -258,8 +258,11 @@ TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_visit", 7001, (12.0, 0.0, 1.0), (2.0, 2.0, 2.0), None)]
 # The town's trigger zones (content/source/res/mdl_town_zones.json): a quest
 # zone, an area zone, the waypoints of the town quest's second state and a
-# cut scene's zone, south-west of the square. Its box is flat in x, so that
-# the role never stands in it as in a block (the square stays the block).
+# cut scene's zone, south-west of the square, and north of the role's place
+# the waypoints of the ferry guide's road (shown while the guide marker
+# names the ferry guide, each leading the arrow of its move step). Its box
+# is flat in x, so that the role never stands in it as in a block (the
+# square stays the block).
 TOWN_MODELS.append(("mdl_town_zones", 6001, (0.0, 0.0, 0.0), (0.0, 40.0, 200.0), None))
 # The wine house's building, by the visit's.
 TOWN_MODELS.append(("mdl_build_wine", 9004, (14.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))

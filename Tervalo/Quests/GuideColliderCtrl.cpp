@@ -78,6 +78,7 @@ void GuideColliderCtrl::OnTriggerEnter(stage::SceneNode& other) {
     if (GameMainLogic::GetInstance() == nullptr || !IsMainRoleBody(other)) return;
     m_bShowEff = false;
     if (UIEffectCtrl* eff = m_pEffCtrl.Get()) eff->SetEnabled(false);
+    GuideData::GetInstance().PassGuideWaypoint(Node());
     GuideColliderList* chain = guideParentObj.Get();
     if (chain == nullptr) return;
     // Nothing reached: only the first waypoint counts; afterwards the one

@@ -4,9 +4,12 @@
 // under key -1 of the guide progress, one value for every chain); each
 // frame it hides the waypoints before the reached one, shows the others
 // while the quest counter equals its state and starts the guide on the
-// waypoint after the reached one. Entering waypoint 0 with nothing reached,
-// or the waypoint after the reached one, makes it the reached one; leaving
-// a waypoint hides it for good. Main thread only.
+// waypoint after the reached one, which then leads the guide arrow while
+// its step is the guide's current move step. Entering waypoint 0 with
+// nothing reached, or the waypoint after the reached one, makes it the
+// reached one and hands the arrow back to the step's own target until the
+// next waypoint leads it; leaving a waypoint hides it for good. Main thread
+// only.
 //
 // Settings: waypoint m_nGuideID, m_QuestID, m_QuestState; chain
 // m_lstGuideObj (nodes), m_QuestID, m_QuestState.

@@ -44,6 +44,8 @@ std::string GuideLower(const std::string& text) {
     return out;
 }
 
+bool IsGuideMoveCommand(const std::string& command) { return command == "guidemove" || command == "guidemovefly"; }
+
 namespace {
 
 using Row = CGuidePair;
@@ -281,8 +283,6 @@ constexpr std::array<Condition, static_cast<std::size_t>(eGuide_Type::eType_Max)
     },
 };
 
-constexpr const char* kGuideMove = "guidemove";
-constexpr const char* kGuideMoveFly = "guidemovefly";
 constexpr const char* kStartMove = "startmove";
 constexpr const char* kShowBuild = "showbuild";
 
@@ -577,11 +577,31 @@ void GuideData::ClearGuild() {
 
 void GuideData::ClearGuideCollider() {
     m_pGuideColliderObj.Reset();
+    m_pGuideWaypoint.Reset();
     ShowArrowAt(nullptr);
 }
 
 void GuideData::StartGuideCollider(stage::SceneNode* obj, std::int32_t nStepID) {
-    if (StepRow(nStepID)) m_pGuideColliderObj = stage::NodeRef(obj);
+    const auto step = StepRow(nStepID);
+    if (!step || !obj || !m_pCurGuildPair || CurStepID() != nStepID) return;
+    if (!IsGuideMoveCommand(GuideLower(step->m_strCtrlName))) return;
+    if (!m_pGuideColliderObj.Get()) {
+        m_pGuideColliderObj = stage::NodeRef(obj);
+    } else {
+        m_pGuideWaypoint = stage::NodeRef(obj);
+        m_nGuideWaypointStep = nStepID;
+    }
+    ShowArrowAt(obj);
+}
+
+void GuideData::PassGuideWaypoint(stage::SceneNode* obj) {
+    if (!obj || obj != GuideWaypoint()) return;
+    m_pGuideWaypoint.Reset();
+    ShowArrowAt(m_pGuideColliderObj.Get());
+}
+
+stage::SceneNode* GuideData::GuideWaypoint() const {
+    return m_pCurGuildPair && CurStepID() == m_nGuideWaypointStep ? m_pGuideWaypoint.Get() : nullptr;
 }
 
 bool GuideData::IsGuideMove(stage::SceneNode* obj, bool bClear) {
@@ -600,7 +620,7 @@ void GuideData::ContineMove() {
     const auto step = StepRow(CurStepID());
     if (!step) return;
     const std::string command = GuideLower(step->m_strCtrlName);
-    if ((command == kGuideMove || command == kGuideMoveFly) && m_pGuideColliderObj.Get()) ShowGuideStep(false, true);
+    if (IsGuideMoveCommand(command) && m_pGuideColliderObj.Get()) ShowGuideStep(false, true);
 }
 
 std::shared_ptr<const CGuidePair> GuideData::GetCreateHeroGuide() const {

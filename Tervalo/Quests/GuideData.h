@@ -57,7 +57,16 @@ public:
     void CallTask();
     void ClearGuild();
     void ClearGuideCollider();
+    // A waypoint that names the running guide's current move step leads the
+    // arrow: ahead of the step's own target when the step has one (the
+    // target stays the place whose reaching ends the step), else as that
+    // target. A waypoint of any other step changes nothing.
     void StartGuideCollider(stage::SceneNode* obj, std::int32_t nStepID);
+    // The main role entered the waypoint: when it leads the arrow, the arrow
+    // goes back to the step's own target (the chain then leads it on).
+    void PassGuideWaypoint(stage::SceneNode* obj);
+    // The waypoint leading the arrow for the current step, or none.
+    stage::SceneNode* GuideWaypoint() const;
     bool IsGuideMove(stage::SceneNode* obj, bool bClear);
     void ContineMove();
     stage::SceneNode* GetObjByTypeAndName(const std::string& strLogic, const std::string& strCtrlName,
@@ -118,6 +127,7 @@ private:
                                     bool& bStop);
     stage::SceneNode* ArrowCheck(bool& bStop);
     bool FollowZone(stage::SceneNode* zone, bool& bStop);
+    stage::SceneNode* LeadingTo(stage::SceneNode* zone) const;
     stage::SceneNode* DragSource(const CGuideStepCfgPair& step);
     bool IsHeroBuildStep(const std::string& command, const CGuideStepCfgPair& step) const;
     std::int32_t CurStepID() const;
@@ -132,6 +142,9 @@ private:
     std::vector<std::int64_t> m_lstNeedGuideCollectID;
     std::int32_t m_nNeedCollectID = 0;
     stage::NodeRef m_pGuideColliderObj;
+    // The waypoint ahead of the collider and the step it leads.
+    stage::NodeRef m_pGuideWaypoint;
+    std::int32_t m_nGuideWaypointStep = 0;
     bool m_bCheckDialog = false;
     bool m_bHeroLvUp = false;
     std::int32_t m_nGuideBuildHeroID = 0;
@@ -142,3 +155,6 @@ private:
 
 // Lower case, ASCII letters only: the step commands' texts.
 std::string GuideLower(const std::string& text);
+// A lower-case step command that walks the role to a place: "guidemove" or
+// "guidemovefly".
+bool IsGuideMoveCommand(const std::string& command);

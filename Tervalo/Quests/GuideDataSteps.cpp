@@ -172,8 +172,6 @@ stage::SceneNode* ScreenTarget(const std::string& command, const CommandArgs& ar
     return nullptr;
 }
 
-bool IsMove(const std::string& command) { return command == kMove || command == kMoveFly; }
-
 // The first active node of the tag with exactly that name, in the world's
 // listing order.
 stage::SceneNode* FirstTagged(const std::string& tag, const std::string& name) {
@@ -251,6 +249,13 @@ stage::SceneNode* GuideData::ArrowCheck(bool& bStop) {
     return arrow;
 }
 
+// Where the arrow points for a move step on the zone: the waypoint leading
+// ahead of it, else the zone.
+stage::SceneNode* GuideData::LeadingTo(stage::SceneNode* zone) const {
+    stage::SceneNode* waypoint = GuideWaypoint();
+    return waypoint ? waypoint : zone;
+}
+
 // A move step's trigger zone becomes the guide's collider; without it the
 // guide is dropped and the step stops.
 bool GuideData::FollowZone(stage::SceneNode* zone, bool& bStop) {
@@ -279,7 +284,7 @@ stage::SceneNode* GuideData::CommandTarget(const std::string& command, const CGu
         if (!bSameMap) m_pCurGuildPair.reset();
         stage::SceneNode* zone = town ? town->GetBuildColliderObj(s) : nullptr;
         if (!FollowZone(zone, bStop)) return nullptr;
-        if (ShowArrowAt(zone) || !bSameMap) {
+        if (ShowArrowAt(LeadingTo(zone)) || !bSameMap) {
             bStop = true;
             return nullptr;
         }
@@ -288,7 +293,7 @@ stage::SceneNode* GuideData::CommandTarget(const std::string& command, const CGu
     if (!bClick && command == kMoveFly) {
         stage::SceneNode* zone = town ? town->GetFlyColliderObj(step.m_nSelIndex) : nullptr;
         if (!FollowZone(zone, bStop)) return nullptr;
-        ShowArrowAt(zone);
+        ShowArrowAt(LeadingTo(zone));
         return ArrowCheck(bStop);
     }
     return ScreenTarget(command, CommandArgs{step, q, bClick});
@@ -309,7 +314,7 @@ void GuideData::ShowGuideStep(bool bClick, bool bCheckShow) {
 // The tapped step; true when the next step is to be shown at once.
 bool GuideData::ShowStepClick(const CGuideStepCfgPair& step) {
     const std::string command = GuideLower(step.m_strCtrlName);
-    if (IsMove(command) || command == kStart) {
+    if (IsGuideMoveCommand(command) || command == kStart) {
         GamePointMgr::GetInstance().OnLeftButtonDown();
         SetShowTime(step.m_nShowTime);
         if (command != kStart) return false;

@@ -24,7 +24,9 @@ bool GameMainLogic::ShowGuildArrowObj(stage::SceneNode* target) {
         ShowGuildArrow(0.0f, 0.0f, 0.0f, false);
         return false;
     }
-    const stage::Vector3 p = target->GetPlacement().LocalPosition();
+    // The arrow turns towards the target where it stands in the world: a
+    // waypoint is placed inside its chain, not at the world's origin.
+    const stage::Vector3 p = target->GetPlacement().WorldPosition();
     DebugCustom::Log("GameMainLogic: the guide arrow points at " + target->Path() + " (" + stage::FloatToString(p.x) +
                      ", " + stage::FloatToString(p.y) + ", " + stage::FloatToString(p.z) + ")");
     return ShowGuildArrow(p.x, p.y, p.z, true);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/ReferenceVisitor.h"
@@ -10,6 +11,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
@@ -63,4 +65,23 @@ void GuildArrowCtrl::OnFrame() {
     stage::Vector3 e = self->GetPlacement().LocalEulerAngles();
     e.z = GetGuideUIAngleVec();
     self->GetPlacement().SetLocalEulerAngles(e);
+    LogTurn(e.z);
+}
+
+void GuildArrowCtrl::LogTurn(float fAngle) {
+    const float heading = GuideArrowHeading(fAngle);
+    if (m_bLoggedAngle && GuideArrowTurn(m_fLoggedAngle, heading) < kLoggedTurn) return;
+    m_bLoggedAngle = true;
+    m_fLoggedAngle = heading;
+    DebugCustom::Log("GuildArrowCtrl: the guide arrow turns to " + std::to_string(std::lround(heading)) + " degrees");
+}
+
+float GuideArrowHeading(float fAngle) {
+    const float heading = std::fmod(fAngle, 360.0f);
+    return heading < 0.0f ? heading + 360.0f : heading;
+}
+
+float GuideArrowTurn(float fFrom, float fTo) {
+    const float turn = std::fabs(GuideArrowHeading(fTo) - GuideArrowHeading(fFrom));
+    return turn > 180.0f ? 360.0f - turn : turn;
 }

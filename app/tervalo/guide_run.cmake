@@ -6,8 +6,9 @@
 # the town HUD's bag button, the bag's equipment tab and the bag's close
 # button in turn, each tap on its hole carries the step out. The ferry guide
 # follows: the HUD's arrow points at the ferry house's travel volume, the
-# role walks within the guide's radius of it (and stops short of it), the
-# arrow hides and the last step's tap presses the travel button. The server
+# role walks the road's waypoints and within the guide's radius of the
+# volume (and stops short of it), the arrow hides and the last step's tap
+# presses the travel button. The server
 # hears the marker three times, in order: each guide's id when it is chosen
 # and -1 when every guide is over, after the granted flight.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...

@@ -30,6 +30,7 @@
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/GuildArrowCtrl.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CBuildTableFixture.h"
 #include "TervaloUtil/Tables/CGuideStepCfgTable.h"
@@ -694,6 +695,72 @@ TEST_F(GuideTest, TheResumedMoveShowsAGuideMoveStepAgainOnlyWhileTheArrowIsVisib
     arrow->SetActive(true);
     G().ContineMove();
     EXPECT_EQ(Shown(), "hidden");
+}
+
+// A waypoint leads the arrow only for the move step it names, ahead of the
+// step's own target, from where it stands in the world (inside its chain);
+// passing it hands the arrow back, and only reaching the target ends the
+// step. The main role stands at the origin, the step's target beside it.
+TEST_F(GuideTest, AWaypointOfTheCurrentMoveStepLeadsTheArrowAheadOfTheStepsTarget) {
+    Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1|2"}}});
+    Steps({{{"m_nIndex", "1"}, {"m_strCtrlName", "GuideMove"}, {"m_nSelIndex", "-1"}},
+           {{"m_nIndex", "2"}, {"m_strUIName", "HeroDetail"}, {"m_strCtrlName", "Button_A"}},
+           {{"m_nIndex", "3"}, {"m_strCtrlName", "GuideMove"}, {"m_nSelIndex", "-1"}}});
+    screens.Town();
+    GuildArrowCtrl* arrow = screens.town.GetGuildArrowCtrl();
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_EQ(role->GetPos(), stage::Vector3(0.0f));
+    Run(1, 0);
+    stage::World& world = stage::World::GetInstance();
+    SceneNode* zone = world.CreateNode("zone");
+    zone->GetPlacement().SetLocalPosition({3, 0, 0});
+    SceneNode* road = world.CreateNode("Road");
+    road->GetPlacement().SetLocalPosition({100, 0, 0});
+    SceneNode* point = world.CreateNode("Waypoint", road);
+    point->GetPlacement().SetLocalPosition({0, 0, 50});
+    G().GuideColliderObj(zone);
+
+    // A step that walks nowhere, another step's waypoint and no step row
+    // leave the step's target and the arrow alone.
+    for (std::int32_t step : {2, 3, 4}) {
+        G().StartGuideCollider(point, step);
+        EXPECT_EQ(arrow->target.Get(), nullptr) << step;
+        EXPECT_EQ(G().GuideWaypoint(), nullptr) << step;
+        EXPECT_EQ(G().GuideColliderObj(), zone) << step;
+    }
+    G().StartGuideCollider(point, 1);
+    EXPECT_EQ(G().GuideWaypoint(), point);
+    EXPECT_EQ(G().GuideColliderObj(), zone) << "the step's target stays";
+    EXPECT_EQ(arrow->target.Get(), point);
+    EXPECT_EQ(arrow->vecTarget, stage::Vector3(100.0f, 0.0f, 50.0f)) << "the world position, not the local one";
+    EXPECT_TRUE(screens.town.IsShowGuildArrow());
+    EXPECT_FALSE(screens.town.CheckDistance(false)) << "the target beside the role is not where the arrow leads";
+    EXPECT_EQ(G().CurStepIndex(), 0);
+
+    G().PassGuideWaypoint(zone);
+    EXPECT_EQ(G().GuideWaypoint(), point) << "not the leading waypoint";
+    // Passed, the waypoint hands the arrow back to the step's target, which
+    // the role already stands at: the step ends.
+    G().PassGuideWaypoint(point);
+    EXPECT_EQ(G().GuideWaypoint(), nullptr);
+    EXPECT_EQ(G().CurStepIndex(), 1);
+    EXPECT_EQ(G().GuideColliderObj(), nullptr);
+    EXPECT_FALSE(screens.town.IsShowGuildArrow());
+}
+
+// A waypoint whose move step has no target of its own is that target.
+TEST_F(GuideTest, AWaypointOfAMoveStepWithoutATargetIsTheTarget) {
+    Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1|2"}}});
+    Steps({{{"m_nIndex", "1"}, {"m_strCtrlName", "GuideMove"}, {"m_nSelIndex", "-1"}},
+           {{"m_nIndex", "2"}, {"m_strUIName", "HeroDetail"}, {"m_strCtrlName", "Button_A"}}});
+    screens.Town();
+    Run(1, 0);
+    SceneNode* point = stage::World::GetInstance().CreateNode("Waypoint");
+    point->GetPlacement().SetLocalPosition({3, 0, 1});
+    G().StartGuideCollider(point, 1);
+    EXPECT_EQ(G().GuideWaypoint(), nullptr);
+    EXPECT_EQ(G().CurStepIndex(), 1) << "the role stands within the radius: the step ends";
+    EXPECT_EQ(G().GuideColliderObj(), nullptr);
 }
 
 // ---- the step commands --------------------------------------------------------

@@ -452,6 +452,34 @@ TEST_F(GuildArrowTest, TheArrowTurnsTowardsItsTargetPlusTheCameraAngle) {
     EXPECT_NEAR(node->GetPlacement().LocalEulerAngles().z, 90.0f, 1e-3);
 }
 
+// The turns the arrow logs: headings in [0, 360), and the short way round.
+TEST_F(GuildArrowTest, TheLoggedTurnIsTheShortWayBetweenHeadings) {
+    EXPECT_FLOAT_EQ(GuideArrowHeading(385.0f), 25.0f);
+    EXPECT_FLOAT_EQ(GuideArrowHeading(-90.0f), 270.0f);
+    EXPECT_FLOAT_EQ(GuideArrowHeading(720.0f), 0.0f);
+    EXPECT_FLOAT_EQ(GuideArrowTurn(355.0f, 5.0f), 10.0f);
+    EXPECT_FLOAT_EQ(GuideArrowTurn(395.0f, 46.0f), 11.0f);
+    EXPECT_FLOAT_EQ(GuideArrowTurn(0.0f, 180.0f), 180.0f);
+
+    SceneNode* node = stage::World::GetInstance().CreateNode("Arrow");
+    auto* arrow = node->AddComponent<GuildArrowCtrl>();
+    ASSERT_NE(GameMain::MainPlayer(), nullptr);
+    stage::LogCapture log;
+    for (const Vector3 to : {Vector3{10, 0, 0}, Vector3{10, 0, 1}, Vector3{0, 0, 10}, Vector3{10, 0, -1}}) {
+        arrow->vecTarget = to;
+        arrow->OnFrame();
+    }
+    // East, then north, then just south of east; a few degrees from the
+    // last logged heading is no turn.
+    std::vector<std::string> turns;
+    for (const std::string& line : log.Messages()) {
+        if (line.starts_with("GuildArrowCtrl: ")) turns.push_back(line);
+    }
+    EXPECT_EQ(turns, (std::vector<std::string>{"GuildArrowCtrl: the guide arrow turns to 0 degrees",
+                                               "GuildArrowCtrl: the guide arrow turns to 90 degrees",
+                                               "GuildArrowCtrl: the guide arrow turns to 354 degrees"}));
+}
+
 }  // namespace
 
 namespace {

@@ -3,9 +3,16 @@
 # continued by session_world_peer.txt, on the character
 # tests/fixtures/char_transfer.py session writes from what the server kept.
 # The first run (SESSION_FIRST) plays a new player through the session on a
-# fresh data folder and saves; the second (SESSION_SECOND) logs the saved
-# account in on the same data folder, the server's record written again
-# after what it kept, and finds what the first run did still there.
+# fresh data folder: the role created, the guide through the bag to the
+# ferry house, the bag, a hero's page, the formation, the town quest (its
+# reward, the level the woods and the wine house ask for, comes while the
+# roster is open), a lost fight and the relive, the world map's city and a
+# won fight with its result, a shop purchase, the forge, the herb garden,
+# the treasure house, the wine house and its waiter's night, the settings,
+# then saves and quits. The second (SESSION_SECOND) logs the saved account
+# in on the same data folder, beside the same server folder with the record
+# written again after what the server kept, and finds what the first run
+# did still there, and no guide begun.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DSESSION_PEER=... -DCHAR_TRANSFER=... -DQUEST_FRAMES=... -DBODIES=...
 #         -DSESSION_FIRST=... -DSESSION_SECOND=...

@@ -13,31 +13,24 @@ namespace stage {
 
 namespace {
 
-// The players of the world as of its last tree change: the step walks the
-// tree only when a node or a component joined, left, moved or turned on or
-// off, and refills the kept lists in place, so a steady frame allocates
-// nothing. A component destroyed since is a change, and one destroyed during
-// the step stays in memory until the flush and reads as not live.
+// The players as a walk over the active nodes would find them: the world
+// keeps each kind's members in tree order as they come and go, and the
+// lists here are refilled in place only when a player joined, left, moved
+// or turned on or off, so neither a steady frame nor one that loads a model
+// elsewhere walks the tree, and a steady frame allocates nothing. They are
+// gathered before any advances (advancing one may make or end nodes); one
+// destroyed meanwhile stays in memory until the flush and reads as not live.
 struct AnimPlayers {
-    std::uint64_t treeVersion = 0;
+    std::uint64_t animatorsVersion = 0;
+    std::uint64_t clipsVersion = 0;
     std::vector<StateAnimator*> animators;
     std::vector<ClipPlayer*> clips;
 };
 
 AnimPlayers& Players(const World& world) {
     static AnimPlayers players;
-    if (players.treeVersion != world.TreeVersion()) {
-        players.treeVersion = world.TreeVersion();
-        players.animators.clear();
-        players.clips.clear();
-        world.Walk([](SceneNode& n) {
-            for (const auto& c : n.Components()) {
-                if (auto* a = dynamic_cast<StateAnimator*>(c.get())) players.animators.push_back(a);
-                if (auto* p = dynamic_cast<ClipPlayer*>(c.get())) players.clips.push_back(p);
-            }
-            return true;
-        });
-    }
+    world.ActiveKindMembers(TreeKind::StateAnimator, players.animatorsVersion, players.animators);
+    world.ActiveKindMembers(TreeKind::ClipPlayer, players.clipsVersion, players.clips);
     return players;
 }
 

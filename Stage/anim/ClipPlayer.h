@@ -15,6 +15,7 @@
 #include "Stage/anim/ClipData.h"
 #include "Stage/anim/ClipState.h"
 #include "Stage/scene/NodeComponent.h"
+#include "Stage/scene/TreeKind.h"
 
 #include <set>
 #include <string>
@@ -26,6 +27,8 @@ class ComponentFactory;
 
 class ClipPlayer : public CopyableComponent<ClipPlayer> {
 public:
+    // The clip players step in tree order.
+    std::uint8_t TreeKinds() const override { return TreeKindBit(TreeKind::ClipPlayer); }
     enum class PlayMode { StopSameLayer = 0, StopAll = 4 };
 
     std::string defaultClip;

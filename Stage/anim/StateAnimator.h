@@ -21,6 +21,7 @@
 #include "Stage/anim/ControllerDescription.h"
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/NodeComponent.h"
+#include "Stage/scene/TreeKind.h"
 
 #include <map>
 #include <set>
@@ -31,6 +32,8 @@ class ComponentFactory;
 
 class StateAnimator : public CopyableComponent<StateAnimator> {
 public:
+    // The animators step in tree order.
+    std::uint8_t TreeKinds() const override { return TreeKindBit(TreeKind::StateAnimator); }
     float speed = 1.0f;
     int cullingMode = 0;
     bool unscaledTime = false;

@@ -31,7 +31,7 @@ std::pair<int, int> SurfaceSize(const std::shared_ptr<RenderTarget>& target) {
 // versions are never reused across worlds.
 struct MainCameraCache {
     const World* world = nullptr;
-    std::uint64_t treeVersion = 0;
+    std::uint64_t camerasVersion = 0;
     CameraView* camera = nullptr;
 };
 
@@ -331,21 +331,19 @@ void CameraView::Render() {
 
 CameraView* CameraView::Main(const World& world) {
     MainCameraCache& cache = MainCache();
-    if (cache.world == &world && cache.treeVersion == world.TreeVersion()) return cache.camera;
+    const std::uint64_t version = world.KindVersion(TreeKind::Camera);
+    if (cache.world == &world && cache.camerasVersion == version) return cache.camera;
+    // The cameras in tree order, so the first live one on a tagged node is
+    // the one the tag search would reach first.
     CameraView* found = nullptr;
-    world.Walk([&found](SceneNode& n) {
-        if (!n.CompareTag(kMainCameraTag)) return true;
-        // Asked every frame: the components are walked in place, not copied.
-        for (const auto& component : n.Components()) {
-            auto* c = dynamic_cast<CameraView*>(component.get());
-            if (c != nullptr && c->IsLive()) {
-                found = c;
-                return false;
-            }
+    for (NodeComponent* member : world.KindMembers(TreeKind::Camera)) {
+        auto* c = static_cast<CameraView*>(member);
+        if (c->IsLive() && c->Node()->CompareTag(kMainCameraTag)) {
+            found = c;
+            break;
         }
-        return true;
-    });
-    cache = {&world, world.TreeVersion(), found};
+    }
+    cache = {&world, version, found};
     return found;
 }
 

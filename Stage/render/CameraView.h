@@ -13,8 +13,9 @@
 // Every live camera renders each frame in ascending depth, ties in creation
 // order (RenderStep); Render() renders one camera at once. The main camera is
 // the first enabled camera on an active node tagged "MainCamera", in the
-// order of the tag search; the answer is kept until the world's tree
-// changes (World::TreeVersion), so asking at every use costs no walk.
+// order of the tag search; the answer is kept until a camera joins, leaves,
+// moves, turns on or off or has its node renamed or retagged
+// (World::KindVersion), so asking at every use costs no walk.
 //
 // Settings: orthographic, fieldOfView, orthographicSize, nearClip, farClip,
 // aspect, depth, cullingMask, clearMode ("skybox", "solid", "depth",
@@ -27,6 +28,7 @@
 #include "Stage/render/Frustum.h"
 #include "Stage/render/Projection.h"
 #include "Stage/scene/NodeComponent.h"
+#include "Stage/scene/TreeKind.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -46,6 +48,8 @@ enum class ClearMode { Skybox = 1, SolidColour = 2, DepthOnly = 3, Nothing = 4 }
 
 class CameraView : public CopyableComponent<CameraView> {
 public:
+    // The main camera is the first live one in tree order on a node tagged as such.
+    std::uint8_t TreeKinds() const override { return TreeKindBit(TreeKind::Camera); }
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     CameraView() = default;

@@ -31,13 +31,23 @@ SceneNode::~SceneNode() {
 void SceneNode::SetName(std::string name) {
     if (name == name_) return;
     name_ = std::move(name);
-    if (world_) world_->NoteTreeChanged();
+    NoteRenamed();
 }
 
 void SceneNode::SetTag(std::string tag) {
     if (tag == tag_) return;
+    if (world_) world_->NoteTagged(*this);  // the old tag's searches
     tag_ = std::move(tag);
-    if (world_) world_->NoteTreeChanged();
+    NoteRenamed();
+}
+
+// A search by name or tag, and a kind's users that read its members' names
+// and tags, see the new one.
+void SceneNode::NoteRenamed() {
+    if (!world_) return;
+    world_->NoteTreeChanged();
+    world_->NoteTagged(*this);
+    for (const auto& c : components_) world_->NoteKindChanged(*c);
 }
 
 void SceneNode::SetLayer(int layer) {
@@ -115,7 +125,10 @@ bool SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
     }
     parent_ = parent;
     placement_.NoteParentChanged();
-    if (world_) world_->NoteTreeChanged();
+    if (world_) {
+        world_->NoteTreeChanged();
+        world_->NoteMoved(*this);
+    }
     if (parent) {
         parent->children_.push_back(self);
     } else if (world_) {
@@ -152,7 +165,10 @@ void SceneNode::SetSiblingIndex(std::size_t index) {
     sib.erase(std::remove(sib.begin(), sib.end(), self), sib.end());
     if (index > sib.size()) index = sib.size();
     sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), self);
-    if (world_) world_->NoteTreeChanged();
+    if (world_) {
+        world_->NoteTreeChanged();
+        world_->NoteMoved(*this);
+    }
 }
 
 void SceneNode::SetAsLastSibling() {

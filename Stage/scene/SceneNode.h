@@ -173,6 +173,7 @@ private:
         ForEachComponentInChildren<T>([&](T* t) { out.push_back(t); }, includeInactive);
     }
     bool CallOnComponents(std::string_view method, const std::string& argument);
+    void NoteRenamed();
 
     // First, so that it lies beside the counts of the shared block the node
     // is made in: a NodeRef's check reads both.

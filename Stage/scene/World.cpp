@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <iterator>
 #include <new>
 
 namespace stage {
@@ -77,6 +78,7 @@ std::uint64_t World::NextTreeVersion() {
 }
 
 World::World(FrameClock& clock) : clock_(&clock) {
+    for (std::size_t k = 0; k < kTreeKindCount; ++k) kinds_[k].bit = TreeKindBit(static_cast<TreeKind>(k));
     pendingDestroys_.reserve(kScratchReserve);
     pendingRemovals_.reserve(kScratchReserve);
     graveNodes_.reserve(kScratchReserve);
@@ -222,6 +224,170 @@ void World::NoteCallsWaiting(void* component) {
     c->node_->world_->Enlist(c->node_->world_->deferredHosts_, *c, NodeComponent::kListDeferred);
 }
 
+// --- kinds in tree order -----------------------------------------------------
+
+namespace {
+
+std::size_t DepthOf(const SceneNode* n) {
+    std::size_t d = 0;
+    for (; n->Parent() != nullptr; n = n->Parent()) ++d;
+    return d;
+}
+
+}  // namespace
+
+bool World::WalkBefore(const NodeComponent& a, const NodeComponent& b) {
+    const SceneNode* na = a.node_;
+    const SceneNode* nb = b.node_;
+    if (na == nb) {
+        // A node's components in their order.
+        for (const auto& c : na->components_) {
+            if (c.get() == &a) return true;
+            if (c.get() == &b) return false;
+        }
+        return a.creationIndex_ < b.creationIndex_;
+    }
+    std::size_t da = DepthOf(na);
+    std::size_t db = DepthOf(nb);
+    const SceneNode* x = na;
+    const SceneNode* y = nb;
+    for (; da > db; --da) x = x->parent_;
+    for (; db > da; --db) y = y->parent_;
+    // One node above the other: the upper node's components come before
+    // everything below it.
+    if (x == y) return x == na;
+    while (x->parent_ != y->parent_) {
+        x = x->parent_;
+        y = y->parent_;
+    }
+    const SceneNode* parent = x->parent_;
+    // Roots stand in creation order.
+    if (parent == nullptr) return x->creationIndex_ < y->creationIndex_;
+    for (const auto& ch : parent->children_) {
+        if (ch.get() == x) return true;
+        if (ch.get() == y) return false;
+    }
+    return x->creationIndex_ < y->creationIndex_;
+}
+
+void World::Prune(KindList& list) {
+    if (!list.stale) return;
+    std::erase_if(list.members, [](const NodeComponent* c) { return !c->kindListed_; });
+    list.stale = false;
+}
+
+void World::Settle(KindList& list) {
+    Prune(list);
+    if (!list.unsorted) return;
+    list.unsorted = false;
+    // A move changes where the moved subtree stands, not the order of the
+    // others among themselves: those stay as they are, and the moved (and
+    // newly joined) ones are sorted and put back, one by one when they are
+    // few, else merged in one pass.
+    constexpr std::size_t kFewMoved = 8;
+    list.kept.clear();
+    list.moved.clear();
+    for (NodeComponent* c : list.members) {
+        if ((c->kindsMoved_ & list.bit) != 0) {
+            c->kindsMoved_ = static_cast<std::uint8_t>(c->kindsMoved_ & ~list.bit);
+            list.moved.push_back(c);
+        } else {
+            list.kept.push_back(c);
+        }
+    }
+    const auto before = [](const NodeComponent* a, const NodeComponent* b) { return WalkBefore(*a, *b); };
+    std::sort(list.moved.begin(), list.moved.end(), before);
+    std::vector<NodeComponent*>& m = list.members;
+    m.clear();
+    if (list.moved.size() <= kFewMoved) {
+        m.assign(list.kept.begin(), list.kept.end());
+        for (NodeComponent* c : list.moved) m.insert(std::upper_bound(m.begin(), m.end(), c, before), c);
+    } else {
+        std::merge(list.kept.begin(), list.kept.end(), list.moved.begin(), list.moved.end(), std::back_inserter(m),
+                   before);
+    }
+}
+
+void World::CompactKinds() {
+    for (KindList& list : kinds_) Prune(list);
+}
+
+template <class F>
+void World::ForKinds(const NodeComponent& c, F&& f) {
+    for (std::size_t k = 0; k < kTreeKindCount; ++k) {
+        if ((c.treeKinds_ & TreeKindBit(static_cast<TreeKind>(k))) != 0) f(kinds_[k]);
+    }
+}
+
+const std::vector<NodeComponent*>& World::KindMembers(TreeKind kind) const {
+    KindList& list = kinds_[static_cast<std::size_t>(kind)];
+    Settle(list);
+    return list.members;
+}
+
+void World::EnlistKinds(NodeComponent& c) {
+    if (c.kindListed_) return;
+    c.kindListed_ = true;
+    ForKinds(c, [&c](KindList& list) {
+        list.version = NextTreeVersion();
+        if (list.unsorted) {
+            // The coming settle puts it in place with the moved ones.
+            c.kindsMoved_ = static_cast<std::uint8_t>(c.kindsMoved_ | list.bit);
+            list.members.push_back(&c);
+            return;
+        }
+        Settle(list);
+        std::vector<NodeComponent*>& m = list.members;
+        // Mostly a newcomer at the end of the tree, which goes last.
+        if (m.empty() || WalkBefore(*m.back(), c)) {
+            m.push_back(&c);
+        } else {
+            m.insert(std::upper_bound(m.begin(), m.end(), &c,
+                                      [](const NodeComponent* x, const NodeComponent* y) { return WalkBefore(*x, *y); }),
+                     &c);
+        }
+    });
+}
+
+void World::UnlistKinds(NodeComponent& c) {
+    if (!c.kindListed_) return;
+    c.kindListed_ = false;
+    // Erased at the next use or flush, whichever comes first: a subtree
+    // going costs one pass over the list, not one per member.
+    ForKinds(c, [](KindList& list) {
+        list.stale = true;
+        list.version = NextTreeVersion();
+    });
+}
+
+void World::NoteKindChanged(const NodeComponent& c) {
+    if (c.kindListed_) ForKinds(c, [](KindList& list) { list.version = NextTreeVersion(); });
+}
+
+void World::NoteMoved(const SceneNode& node) {
+    NoteTagged(node);
+    for (const auto& c : node.components_) {
+        if (!c->kindListed_) continue;
+        ForKinds(*c, [&c](KindList& list) {
+            c->kindsMoved_ = static_cast<std::uint8_t>(c->kindsMoved_ | list.bit);
+            list.unsorted = true;
+            list.version = NextTreeVersion();
+        });
+    }
+    for (const auto& ch : node.children_) NoteMoved(*ch);
+}
+
+std::uint64_t World::TagVersion(std::string_view tag) const {
+    const auto it = tagVersions_.find(tag);
+    return it == tagVersions_.end() ? tagBase_ : it->second;
+}
+
+void World::NoteTagged(const SceneNode& node) {
+    const auto it = tagVersions_.find(std::string_view(node.tag_));
+    if (it != tagVersions_.end()) it->second = NextTreeVersion();
+    else tagVersions_.emplace(node.tag_, NextTreeVersion());
+}
+
 // --- creation ----------------------------------------------------------------
 
 SceneNode* World::CreateNode(std::string name, SceneNode* parent) {
@@ -231,6 +397,7 @@ SceneNode* World::CreateNode(std::string name, SceneNode* parent) {
     }
     auto node = std::make_shared<SceneNode>(SceneNode::Key{}, this, std::move(name));
     NoteTreeChanged();
+    NoteTagged(*node);
     if (parent) {
         node->parent_ = parent;
         parent->children_.push_back(node);
@@ -257,6 +424,7 @@ void World::RegisterComponent(NodeComponent& c) {
     c.creationIndex_ = NextCreationIndex();
     newestComponent_ = c.creationIndex_;
     c.hooks_ = c.OverriddenHooks();
+    c.treeKinds_ = c.TreeKinds();
     components_.push_back(&c);
     if (c.routines_) {
         c.routines_->SetClock(*clock_);
@@ -277,10 +445,12 @@ void World::RegisterTree(SceneNode& node) {
 void World::RefreshComponent(NodeComponent& c) {
     if (c.destroyed_) return;
     NoteTreeChanged();
+    NoteKindChanged(c);
     SceneNode* n = c.node_;
     const bool nodeActive = n && n->world_ == this && !n->destroyed_ && n->ActiveInHierarchy();
     if (!c.created_ && nodeActive) {
         c.created_ = true;
+        if (c.treeKinds_ != 0) EnlistKinds(c);
         auto keep = c.shared_from_this();
         Guard(c, "OnCreated", [&] { c.OnCreated(); });
         if (c.destroyed_) return;
@@ -308,6 +478,7 @@ void World::RefreshComponent(NodeComponent& c) {
 
 void World::RefreshTree(SceneNode& node) {
     NoteTreeChanged();
+    NoteTagged(node);
     auto keep = node.shared_from_this();
     auto comps = node.components_;
     for (auto& c : comps) RefreshComponent(*c);
@@ -405,6 +576,7 @@ void World::DestroyNow(SceneNode& node) {
     NodeList nodes = TakeScratch<0, std::shared_ptr<SceneNode>>();
     ComponentList comps = TakeScratch<1, std::shared_ptr<NodeComponent>>();
     CollectPreOrder(node, nodes);
+    for (const auto& n : nodes) NoteTagged(*n);
     // First every live component turns off, then the destroyed hooks run,
     // so a destroyed hook never sees a sibling that is still enabled.
     for (auto& n : nodes) {
@@ -429,6 +601,7 @@ void World::DestroyNow(SceneNode& node) {
     for (auto& n : nodes) {
         n->destroyed_ = true;
         for (auto& c : n->components_) {
+            UnlistKinds(*c);
             c->destroyed_ = true;
             if (c->deferred_) c->deferred_->CancelAll();
             graveComponents_.push_back(c);
@@ -461,6 +634,7 @@ void World::RemoveComponentNow(NodeComponent& c) {
         Guard(c, "OnDisabled", [&] { c.OnDisabled(); });
     }
     if (c.created_) Guard(c, "OnDestroyed", [&] { c.OnDestroyed(); });
+    UnlistKinds(c);
     c.destroyed_ = true;
     destroyedSinceFlush_ = true;
     if (c.deferred_) c.deferred_->CancelAll();
@@ -519,6 +693,8 @@ void World::FlushDestroys() {
     } else {
         CompactHooks();
     }
+    // The kinds' lists let go of the destroyed before their memory goes.
+    CompactKinds();
     graveComponents_.clear();
     graveNodes_.clear();
 }

@@ -21,13 +21,16 @@
 #include "Stage/core/FrameLoop.h"
 #include "Stage/scene/RenderPass.h"
 #include "Stage/scene/SceneNode.h"
+#include "Stage/scene/TreeKind.h"
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace stage {
@@ -143,6 +146,42 @@ public:
     std::uint64_t TreeVersion() const { return treeVersion_; }
     void NoteTreeChanged() { treeVersion_ = NextTreeVersion(); }
 
+    // The components of a kind (TreeKind) this world made live at least once
+    // and has not destroyed, in the order of Walk (roots in creation order,
+    // pre-order, a node's components in order) whatever their nodes' state
+    // now. Kept as they come and go: a newcomer is put in its place, and
+    // the list sorts again only after a member or one of its ancestors
+    // moved (a new parent, a new sibling index).
+    const std::vector<NodeComponent*>& KindMembers(TreeKind kind) const;
+    // Moves whenever a member of the kind joins or leaves, moves, turns on
+    // or off (itself or its node in the hierarchy), or notes a change of
+    // its own through NoteKindChanged. Never reused across worlds.
+    std::uint64_t KindVersion(TreeKind kind) const { return kinds_[static_cast<std::size_t>(kind)].version; }
+    // A member's own state that its kind's users read changed (a widget
+    // turning hit target, its node's tag).
+    void NoteKindChanged(const NodeComponent& c);
+    // The members of a kind on nodes active in the hierarchy, as a Walk
+    // gathering them would find them now, refilled into `out` only when the
+    // kind moved since `version`.
+    template <class T>
+    void ActiveKindMembers(TreeKind kind, std::uint64_t& version, std::vector<T*>& out) const {
+        if (version == KindVersion(kind)) return;
+        version = KindVersion(kind);
+        out.clear();
+        for (NodeComponent* c : KindMembers(kind)) {
+            if (c->node_->ActiveInHierarchy()) out.push_back(static_cast<T*>(c));
+        }
+    }
+    // Whether a comes before b in the order of Walk (both on nodes of a
+    // world's tree).
+    static bool WalkBefore(const NodeComponent& a, const NodeComponent& b);
+
+    // Moves whenever a node of the tag joins or leaves, moves, turns on or
+    // off in the hierarchy, is renamed, or takes or drops the tag: a search
+    // by tag and name keeps its answer while it stands, whatever else the
+    // tree does. Never reused across worlds.
+    std::uint64_t TagVersion(std::string_view tag) const;
+
     // The listeners of the components' routine hosts and delayed calls.
     static void NoteRoutinesWaiting(void* component);
     static void NoteCallsWaiting(void* component);
@@ -197,6 +236,12 @@ private:
     void RegisterComponent(NodeComponent& c);
     void RefreshTree(SceneNode& node);
     void RefreshComponent(NodeComponent& c);
+    void EnlistKinds(NodeComponent& c);
+    void UnlistKinds(NodeComponent& c);
+    // A node took a new parent or sibling index: its subtree's members may
+    // stand elsewhere in their lists now.
+    void NoteMoved(const SceneNode& node);
+    void NoteTagged(const SceneNode& node);
     void DestroyNow(SceneNode& node);
     void RemoveComponentNow(NodeComponent& c);
     SceneNode* LinkCopy(const std::shared_ptr<SceneNode>& copy, SceneNode* parent);
@@ -237,6 +282,33 @@ private:
     PassList lateHooks_;
     PassList routineHosts_;
     PassList deferredHosts_;
+    // The members of each kind (KindMembers). `unsorted`: some members
+    // (marked in their kindsMoved_) moved or joined since and wait to be
+    // put back in place; `stale`: some left and wait to be erased. `kept`
+    // and `moved` are the settling's scratch, kept so it allocates nothing
+    // once grown.
+    struct KindList {
+        std::vector<NodeComponent*> members;
+        std::vector<NodeComponent*> kept;
+        std::vector<NodeComponent*> moved;
+        std::uint64_t version = NextTreeVersion();
+        std::uint8_t bit = 0;
+        bool unsorted = false;
+        bool stale = false;
+    };
+    static void Prune(KindList& list);
+    static void Settle(KindList& list);
+    void CompactKinds();
+    template <class F>
+    void ForKinds(const NodeComponent& c, F&& f);
+    mutable std::array<KindList, kTreeKindCount> kinds_;
+    // TagVersion of the tags seen; one never seen reads as tagBase_.
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::uint64_t, TagHash, std::equal_to<>> tagVersions_;
+    std::uint64_t tagBase_ = NextTreeVersion();
     std::uint64_t newestComponent_ = 0;  // creation index of the last registered
     std::uint64_t treeVersion_ = NextTreeVersion();
     bool destroyedSinceFlush_ = false;

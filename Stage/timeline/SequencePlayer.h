@@ -16,6 +16,7 @@
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/timeline/SequenceAsset.h"
 #include "Stage/timeline/SequenceBinding.h"
+#include "Stage/scene/TreeKind.h"
 
 #include <functional>
 #include <map>
@@ -36,6 +37,8 @@ struct SequenceOutput {
 
 class SequencePlayer : public CopyableComponent<SequencePlayer> {
 public:
+    // The players step in tree order.
+    std::uint8_t TreeKinds() const override { return TreeKindBit(TreeKind::SequencePlayer); }
     enum class PlayState { Stopped, Playing, Paused };
     using Listener = std::function<void(SequencePlayer&)>;
 

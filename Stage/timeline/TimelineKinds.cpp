@@ -33,25 +33,15 @@ void TimelineKinds::Attach(FrameLoop& loop) {
 }
 
 void TimelineKinds::Step(World& world, const FrameClock& clock) {
-    // The players as of the world's last tree change: the walk runs only
-    // when a node or a component joined, left, moved or turned on or off
-    // (as the animators' step does), into storage kept between frames, so a
-    // steady frame walks nothing and allocates nothing. They are gathered
-    // before any advances (advancing one may make or end nodes); one
-    // destroyed meanwhile stays in memory until the flush and reads as not
-    // live.
+    // The players as a walk over the active nodes would find them, refilled
+    // in place only when one joined, left, moved or turned on or off (the
+    // world keeps the kind in tree order, as for the animators), so a steady
+    // frame walks nothing and allocates nothing. They are gathered before
+    // any advances (advancing one may make or end nodes); one destroyed
+    // meanwhile stays in memory until the flush and reads as not live.
     static std::vector<SequencePlayer*> players;
     static std::uint64_t gathered = 0;
-    if (gathered != world.TreeVersion()) {
-        gathered = world.TreeVersion();
-        players.clear();
-        world.Walk([](SceneNode& n) {
-            for (const auto& c : n.Components()) {
-                if (auto* p = dynamic_cast<SequencePlayer*>(c.get())) players.push_back(p);
-            }
-            return true;
-        });
-    }
+    world.ActiveKindMembers(TreeKind::SequencePlayer, gathered, players);
     for (SequencePlayer* p : players)
         if (p->IsLive()) p->Advance(clock.DeltaTime());
 }

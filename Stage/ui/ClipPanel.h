@@ -20,6 +20,7 @@
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/LayoutVersion.h"
 #include "Stage/scene/NodeComponent.h"
+#include "Stage/scene/TreeKind.h"
 
 #include <array>
 
@@ -27,6 +28,8 @@ namespace stage {
 
 class ClipPanel : public CopyableComponent<ClipPanel> {
 public:
+    // A hit reads the panel above it.
+    std::uint8_t TreeKinds() const override { return TreeKindBit(TreeKind::ClipPanel); }
     enum class Clipping { None, SoftClip, ConstrainButDontClip };
     enum class RenderQueue { Automatic, StartAt, Explicit };
     static constexpr int kDefaultStartingRenderQueue = 3000;

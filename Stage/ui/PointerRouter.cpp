@@ -20,8 +20,6 @@
 #include <cstring>
 #include <exception>
 #include <memory>
-#include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,47 +49,18 @@ constexpr std::array<KeyCode, 11> kEditingKeys{KeyCode::Backspace, KeyCode::Dele
                                                KeyCode::RightArrow, KeyCode::UpArrow,   KeyCode::DownArrow,
                                                KeyCode::Home,      KeyCode::End};
 
-// What a component is to the hit test, by its dynamic type: asked once per
-// type, so that the walk over every active node does not cast every
-// component every frame.
-enum class HitKind : std::uint8_t { None, Collider, Widget };
-
-HitKind KindOf(const NodeComponent& c) {
-    static std::unordered_map<const std::type_info*, HitKind> kinds;
-    const std::type_info* type = &typeid(c);
-    const auto it = kinds.find(type);
-    if (it != kinds.end()) return it->second;
-    const HitKind kind = dynamic_cast<const UiCollider*>(&c) ? HitKind::Collider
-                         : dynamic_cast<const Widget*>(&c)   ? HitKind::Widget
-                                                             : HitKind::None;
-    kinds.emplace(type, kind);
-    return kind;
-}
-
-// The live candidates of the hit test on the active nodes, depth-first,
-// pre-order, roots in creation order (the order of World::Walk). Only
-// pointers are collected and nothing changes the tree meanwhile, so the walk
-// holds no reference of its own to each node.
-void CollectCandidates(const SceneNode& n, std::vector<UiCollider*>& colliders, std::vector<Widget*>& targets) {
-    if (!n.ActiveSelf() || n.IsDestroyed()) return;
-    for (const auto& c : n.Components()) {
-        NodeComponent* raw = c.get();
-        if (!raw->Enabled()) continue;
-        switch (KindOf(*raw)) {
-            case HitKind::Collider: {
-                auto* col = static_cast<UiCollider*>(raw);
-                if (col->IsLive()) colliders.push_back(col);
-                break;
-            }
-            case HitKind::Widget: {
-                auto* w = static_cast<Widget*>(raw);
-                if (w->RaycastTarget() && w->IsLive()) targets.push_back(w);
-                break;
-            }
-            case HitKind::None: break;
-        }
+// The live candidates of the hit test, in the order of World::Walk: the
+// world keeps the colliders and the widgets in tree order, so this visits
+// them and nothing else.
+void CollectCandidates(const World& world, std::vector<UiCollider*>& colliders, std::vector<Widget*>& targets) {
+    for (NodeComponent* c : world.KindMembers(TreeKind::UiCollider)) {
+        auto* col = static_cast<UiCollider*>(c);
+        if (col->Enabled() && col->IsLive()) colliders.push_back(col);
     }
-    for (const auto& ch : n.Children()) CollectCandidates(*ch, colliders, targets);
+    for (NodeComponent* c : world.KindMembers(TreeKind::Widget)) {
+        auto* w = static_cast<Widget*>(c);
+        if (w->Enabled() && w->RaycastTarget() && w->IsLive()) targets.push_back(w);
+    }
 }
 
 // The depth that orders a node's hit: its own widget's, else the highest
@@ -301,6 +270,13 @@ PointerRouter::CameraState PointerRouter::StateOf(const UiCamera& camera) {
     return s;
 }
 
+// One number for the kinds a cast reads: each kind's version is drawn from
+// one counter that only grows, so the highest of them moves whenever any does.
+std::uint64_t PointerRouter::CandidatesVersion(const World& world) {
+    return std::max({world.KindVersion(TreeKind::UiCollider), world.KindVersion(TreeKind::Widget),
+                     world.KindVersion(TreeKind::ClipPanel)});
+}
+
 bool PointerRouter::SameState(const CameraState& a, const CameraState& b) {
     // The floats by their bits, as LayoutVersion compares placements.
     const auto same = [](float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; };
@@ -312,14 +288,15 @@ bool PointerRouter::SameState(const CameraState& a, const CameraState& b) {
 }
 
 // A cast reads the point, the UI cameras (their nodes' placements and their
-// own settings), the candidates (the tree) and the candidates' placements,
+// own settings), the candidates, the widgets below them and the clipping
+// panels above them (their kinds' versions) and the candidates' placements,
 // rectangles, depths and clipping panels (LayoutVersion); while none of them
 // moved, the last cast's hits are what a new one would find.
 const std::vector<PointerRouter::Hit>& PointerRouter::HitsAt(const Vector2& screen) const {
     World& world = GetWorld();
     UiCamera::AllByDepth(world, cameras_);
     for (const UiCamera* cam : cameras_) WatchPlacements(cam->Node());
-    bool same = reuseHits && hitsValid_ && hitsWorld_ == &world && hitsTreeVersion_ == world.TreeVersion() &&
+    bool same = reuseHits && hitsValid_ && hitsWorld_ == &world && hitsTreeVersion_ == CandidatesVersion(world) &&
                 hitsLayoutVersion_ == LayoutVersion::Current() &&
                 std::memcmp(&hitsScreen_, &screen, sizeof screen) == 0 && hitsCameras_.size() == cameras_.size();
     for (std::size_t i = 0; same && i < cameras_.size(); ++i) same = SameState(hitsCameras_[i], StateOf(*cameras_[i]));
@@ -327,7 +304,7 @@ const std::vector<PointerRouter::Hit>& PointerRouter::HitsAt(const Vector2& scre
     hitsValid_ = true;
     hitsScreen_ = screen;
     hitsWorld_ = &world;
-    hitsTreeVersion_ = world.TreeVersion();
+    hitsTreeVersion_ = CandidatesVersion(world);
     hitsLayoutVersion_ = LayoutVersion::Current();
     hitsCameras_.clear();
     for (const UiCamera* cam : cameras_) hitsCameras_.push_back(StateOf(*cam));
@@ -342,21 +319,19 @@ void PointerRouter::CollectHits(const Vector2& screen, std::vector<Hit>& hits) c
     UiCamera::AllByDepth(GetWorld(), cameras_);
     const std::vector<UiCamera*>& cameras = cameras_;
     if (cameras.empty()) return;
-    // One walk over the active nodes for both kinds of candidates, without
-    // the per-node lists of the component searches, and only after the tree
-    // changed: every change that could add, remove or reorder a candidate
-    // moves the world's tree version.
+    // Gathered again only after a candidate could have come, gone, moved or
+    // turned on or off: that moves its kind's version.
     std::vector<UiCollider*>& colliders = colliders_;
     std::vector<Widget*>& targets = targets_;
     const World& world = GetWorld();
-    if (candidatesWorld_ != &world || candidatesVersion_ != world.TreeVersion()) {
+    if (candidatesWorld_ != &world || candidatesVersion_ != CandidatesVersion(world)) {
         colliders.clear();
         targets.clear();
-        for (const auto& root : world.Roots()) CollectCandidates(*root, colliders, targets);
+        CollectCandidates(world, colliders, targets);
         for (const UiCollider* c : colliders) WatchPlacements(c->Node());
         for (const Widget* w : targets) WatchPlacements(w->Node());
         candidatesWorld_ = &world;
-        candidatesVersion_ = world.TreeVersion();
+        candidatesVersion_ = CandidatesVersion(world);
     }
     // Only this call uses the poses, and it runs no game code meanwhile.
     static WorldPoses poses;

@@ -200,10 +200,11 @@ private:
     };
     static CameraState StateOf(const UiCamera& camera);
     static bool SameState(const CameraState& a, const CameraState& b);
+    static std::uint64_t CandidatesVersion(const World& world);
     mutable bool hitsValid_ = false;
     mutable Vector2 hitsScreen_{0.0f};
     mutable const World* hitsWorld_ = nullptr;
-    mutable std::uint64_t hitsTreeVersion_ = 0;
+    mutable std::uint64_t hitsTreeVersion_ = 0;  // CandidatesVersion
     mutable std::uint64_t hitsLayoutVersion_ = 0;
     mutable std::vector<CameraState> hitsCameras_;
     std::vector<std::pair<ObserverId, Observer>> observers_;

@@ -10,11 +10,14 @@
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/LayoutVersion.h"
 #include "Stage/scene/NodeComponent.h"
+#include "Stage/scene/TreeKind.h"
 
 namespace stage {
 
 class UiCollider : public CopyableComponent<UiCollider> {
 public:
+    // The pointer's candidates, in tree order.
+    std::uint8_t TreeKinds() const override { return TreeKindBit(TreeKind::UiCollider); }
     void ReadSettings(const SettingsReader& s) override;
 
     const Vector3& Center() const { return center_; }

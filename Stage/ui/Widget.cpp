@@ -30,8 +30,8 @@ void Widget::NoteResized() const {
 void Widget::SetRaycastTarget(bool r) {
     if (raycastTarget_ == r) return;
     raycastTarget_ = r;
-    // The pointer's hit test keeps its candidates until the tree changes.
-    if (World* w = GetWorld()) w->NoteTreeChanged();
+    // The pointer's hit test keeps its candidates until a widget changes.
+    if (World* w = GetWorld()) w->NoteKindChanged(*this);
 }
 
 void Widget::SetWidth(int w) {

@@ -14,6 +14,7 @@
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/ui/UiMaterial.h"
 #include "Stage/ui/UiPivot.h"
+#include "Stage/scene/TreeKind.h"
 
 #include <array>
 #include <cstdint>
@@ -26,6 +27,8 @@ class SettingsReader;
 
 class Widget : public NodeComponent {
 public:
+    // The pointer's candidates and their depths, in tree order.
+    std::uint8_t TreeKinds() const override { return TreeKindBit(TreeKind::Widget); }
     Widget() = default;
 
     std::shared_ptr<NodeComponent> Clone() const override { return std::make_shared<Widget>(*this); }

@@ -1,5 +1,8 @@
 #include "Tervalo/GameFlow/FightStartNet.h"
 
+#include <algorithm>
+#include <string>
+
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
@@ -30,6 +33,7 @@
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/MsgMgr.h"
 
 namespace {
 
@@ -100,6 +104,12 @@ void FightStartNet::ReqStartFight(std::int32_t nElementPointID, std::int32_t nHa
         ClearStartFightResult(false);
         return;
     }
+    if (StartWaits()) {
+        DebugCustom::LogWarning("FightStartNet: no fight start of point " + std::to_string(nElementPointID) +
+                                ": the start of point " + std::to_string(m_nElementPointID) +
+                                " waits for its answer");
+        return;
+    }
     m_nElementPointID = nElementPointID;
     m_nHardLv = nHardLv;
     m_nMonsterID = nMonsterID;
@@ -119,8 +129,14 @@ void FightStartNet::ReqStartFight(std::int32_t nElementPointID, std::int32_t nHa
         msg->lstHeroProData.push_back(std::move(data));
     }
     worldnet::Send(std::move(msg));
+    // Any positive value marks the wait, whatever the clock's origin.
+    m_lStartSentMs = std::max<std::int64_t>(MsgMgr::NowMilliseconds(), 1);
     FightVerifyMgr::Instance().SetStartFightTime(false);
     DoneBattleNet::Instance().IsReqBattle(true);
+}
+
+bool FightStartNet::StartWaits() const {
+    return m_lStartSentMs > 0 && MsgMgr::NowMilliseconds() - m_lStartSentMs < kStartAnswerMs;
 }
 
 void FightStartNet::UpdateFightInfo(const CSceneMapPointPair* pair, std::int32_t nBossID, bool bCanLoad, bool bBoss,
@@ -159,6 +175,7 @@ void FightStartNet::AfterClear() {
 }
 
 bool FightStartNet::ProcessMsg(Msg_S_C_Ack_StartFight& msg) {
+    m_lStartSentMs = 0;
     if (WaitsToReturnToTown()) return true;
     switch (msg.nResult) {
     case 0:
@@ -187,6 +204,8 @@ bool FightStartNet::ProcessMsg(Msg_S_C_Ack_StartFight& msg) {
 bool FightStartNet::ProcessMsg(Msg_S_C_Ack_VersifyHeroAttr& /*msg*/) {
     DebugCustom::Log("-------------------AckVersifyHeroAttr---------------");
     GameHeroMgr::Instance().UpdateFightHero();
+    // The server asks for the start again: it answered the one that waited.
+    m_lStartSentMs = 0;
     ReqStartFight(m_nElementPointID, m_nHardLv, m_nMonsterID, m_nNpcID, m_nNpcType, m_bNeedMonster);
     return true;
 }

@@ -4,7 +4,9 @@
 // (1266, and 2348 that asks for it again), and the data request of a fight
 // the server runs (140) with the record that enters the fight map (1236,
 // 1247). A start the server refuses undoes the fought map point, and a
-// refused record closes the result screen.
+// refused record closes the result screen. One start waits for its answer
+// at a time: a second press of a fight's start before the answer sends
+// nothing, until the answer comes or kStartAnswerMs pass without one.
 
 #include <cstdint>
 #include <memory>
@@ -26,8 +28,13 @@ public:
     // Registers the typed handlers of the replies routed here.
     static void InstallReplies();
 
+    // A start unanswered this long counts as lost: another may go out.
+    static constexpr std::int64_t kStartAnswerMs = 10000;
+
     void ReqStartFight(std::int32_t nElementPointID, std::int32_t nHardLv, std::int32_t nMonsterID,
                        std::int32_t nNpcID, std::int32_t nNpcType, bool bNeedMonster);
+    // A start request went out and its answer (1266 or 2348) has not come.
+    bool StartWaits() const;
     void ReqServerFightData(std::int32_t nElementPointID, std::int32_t nHardLv, std::int32_t nMonsterID,
                             std::int32_t nNpcID, std::int32_t nNpcType);
     void UpdateFightInfo(const CSceneMapPointPair* pair, std::int32_t nBossID, bool bCanLoad, bool bBoss,
@@ -55,6 +62,9 @@ public:
     bool m_bPaTaBoss = false;
 
 private:
+    // When the waiting start went out (MsgMgr's clock), 0 while none waits.
+    std::int64_t m_lStartSentMs = 0;
+
     // A server-run fight's record arrived (1236 or 1247).
     void AckServerFightData(std::int32_t nResult, const std::shared_ptr<SServerFightData>& record,
                             const std::shared_ptr<std::vector<std::optional<SArenaFightDetail>>>& details);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -25,16 +26,28 @@ constexpr Step kSteps[] = {
 constexpr Step kMessageInfo{"UI/MessageBox", "Label_MessageInfo"};
 constexpr Step kLoginPanel{"UI/Login", "obj_login"};
 constexpr Step kAgreeTick{"UI/Login", "Sprite_Agree"};
+
+// The tags of the nodes above, once each.
+constexpr std::string_view kTags[] = {"UI/Agreement", "UI/MessageBox", "UI/Login", "UI/Create"};
+
+// One number for the tags the driver looks for: each tag's version is drawn
+// from one counter that only grows, so the highest moves whenever any does.
+std::uint64_t SoughtVersion(const stage::World& world) {
+    std::uint64_t v = 0;
+    for (std::string_view tag : kTags) v = std::max(v, world.TagVersion(tag));
+    return v;
+}
 }  // namespace
 
 // Every node the driver asks for, the first of its tag and name among the
 // active nodes in the order of World::Walk, from one walk. What it finds
-// stands until the world's tree version moves (a screen shown or hidden, a
-// node turned on or off, joining, leaving or renamed), so a frame on a still
-// screen walks nothing.
-stage::SceneNode* AutoLogin::FindShown(std::string_view tag, std::string_view name) {
+// stands until a node of one of its tags joins, leaves, moves, turns on or
+// off or is renamed or retagged (World::TagVersion), so neither a frame on a
+// still screen nor one that loads models elsewhere walks the tree.
+void AutoLogin::Look() {
     stage::World& world = stage::World::GetInstance();
-    if (m_foundWorld != &world || m_foundVersion != world.TreeVersion()) {
+    const std::uint64_t version = SoughtVersion(world);
+    if (m_foundWorld != &world || m_foundVersion != version) {
         m_found.clear();
         world.Walk([&](stage::SceneNode& n) {
             for (const Step& s : kSteps) Note(n, s);
@@ -44,8 +57,13 @@ stage::SceneNode* AutoLogin::FindShown(std::string_view tag, std::string_view na
             return true;
         });
         m_foundWorld = &world;
-        m_foundVersion = world.TreeVersion();
+        m_foundVersion = version;
     }
+}
+
+// What the last Look found: Press looks at its start and after each click,
+// the only things in it that change the tree.
+stage::SceneNode* AutoLogin::FindShown(std::string_view tag, std::string_view name) const {
     for (const Found& f : m_found) {
         if (f.tag == tag && f.name == name) return f.node.Get();
     }
@@ -95,6 +113,7 @@ void AutoLogin::Press() {
         m_pressed.clear();
         return;
     }
+    Look();
     // A fixed list, not a set: a frame on a still screen allocates nothing.
     std::array<const stage::SceneNode*, std::size(kSteps)> shown{};
     std::size_t shownCount = 0;
@@ -106,6 +125,7 @@ void AutoLogin::Press() {
         m_pressed.insert(node);
         DebugCustom::Log("auto-login: " + std::string(step.name));
         stage::PointerRouter::GetInstance().SimulateClick(*node);
+        Look();  // the click may have shown or hidden a screen
     }
     // A button that went away may be pressed again when it comes back.
     const auto begin = shown.begin();

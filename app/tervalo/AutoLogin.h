@@ -31,7 +31,8 @@ public:
     void Press();
 
 private:
-    stage::SceneNode* FindShown(std::string_view tag, std::string_view name);
+    void Look();
+    stage::SceneNode* FindShown(std::string_view tag, std::string_view name) const;
     void Note(stage::SceneNode& node, const Step& step);
     std::string_view LabelText(std::string_view tag, std::string_view name);
     bool Wanted(const Step& step);
@@ -40,7 +41,7 @@ private:
     stage::FrameLoop::HandlerId m_handler = 0;
     // The buttons pressed while they stay shown.
     std::set<const stage::SceneNode*> m_pressed;
-    // What the last walk found, and the tree it walked.
+    // What the last walk found, and the world and tag versions it walked.
     struct Found {
         std::string_view tag;
         std::string_view name;

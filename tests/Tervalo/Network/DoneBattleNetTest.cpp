@@ -285,6 +285,38 @@ TEST_F(DoneBattleNetTest, TheStartRequestCarriesItsArgumentsAndIsHeldWhileFighti
               "201|1ED=31|2HV=402|3MD=9|4ND=4|5NE=2|6NR=1|7HD=None");  // no formation hero
 }
 
+// A careless player's second press of a fight's start (the tower's
+// challenge pressed twice) while the first start waits for its answer sends
+// nothing; the answer, or a start that stays unanswered for the lapse, lets
+// the next one go.
+TEST_F(DoneBattleNetTest, AStartWaitingForItsAnswerHoldsTheNextUntilTheAnswerOrItsLapse) {
+    // The clock outlives the test body; the fixture's reset restores the default.
+    static std::int64_t now;
+    now = 5000;
+    MsgMgr::SetMillisecondClock([] { return now; });
+    start().ReqStartFight(31, 402, 9, 4, 2, false);
+    EXPECT_EQ(msgtest::TakeQueued().size(), 1u);
+    stage::LogCapture log;
+    now += FightStartNet::kStartAnswerMs - 1;
+    start().ReqStartFight(32, 402, 9, 4, 2, false);
+    EXPECT_TRUE(msgtest::TakeQueued().empty());
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning,
+                             "FightStartNet: no fight start of point 32: the start of point 31 waits for its answer"));
+    // The answer, a refusal here, ends the wait.
+    Msg_S_C_Ack_StartFight refused;
+    refused.nResult = 2;
+    start().ProcessMsg(refused);
+    EXPECT_FALSE(start().StartWaits());
+    start().ReqStartFight(32, 402, 9, 4, 2, false);
+    auto sent = msgtest::TakeQueued();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(msgtest::Slots(*sent[0], "1ED"), "201|1ED=32");
+    // Unanswered for the whole lapse, the start counts as lost.
+    now += FightStartNet::kStartAnswerMs;
+    start().ReqStartFight(33, 402, 9, 4, 2, false);
+    EXPECT_EQ(msgtest::TakeQueued().size(), 1u);
+}
+
 TEST_F(DoneBattleNetTest, TheServersHeroHpRevivesKillsOrLeavesHeroes) {
     GameHeroMgr& roster = GameHeroMgr::Instance();
     for (auto [id, state] : {std::pair{801, eHS_Dead}, std::pair{802, eHS_Dead},

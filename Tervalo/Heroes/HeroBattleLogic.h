@@ -33,7 +33,7 @@ public:
 
     static constexpr std::int32_t kPositions = 9;
     // The dirty-screen redraw row of this screen.
-    static constexpr std::size_t kRedrawRow = 3;
+    static constexpr std::size_t kRedrawRow = 4;
     // String-table texts.
     static constexpr std::int32_t eEnumType_MaxFightHeroTips0 = 191;
     // The quest requirement reported by a position click.

@@ -30,7 +30,7 @@ class HeroLogic : public Logic, public LogicInstance<HeroLogic, eUI_Hero> {
 public:
     using HeroList = std::vector<std::shared_ptr<CHero>>;
     // The dirty-screen redraw row of this screen.
-    static constexpr std::size_t kRedrawRow = 4;
+    static constexpr std::size_t kRedrawRow = 5;
 
     HeroLogic() : Logic(eUI_Hero) {}
 

@@ -20,7 +20,7 @@ class CHero;
 
 class HeroWuXingLogic : public Logic, public LogicInstance<HeroWuXingLogic, eUI_HeroWuXing> {
 public:
-    static constexpr std::size_t kRedrawRow = 13;
+    static constexpr std::size_t kRedrawRow = 14;
 
     HeroWuXingLogic() : Logic(eUI_HeroWuXing) {}
 

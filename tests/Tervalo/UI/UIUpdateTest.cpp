@@ -3,6 +3,19 @@
 #include "UIUpdateTestSupport.h"
 
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
+#include "Tervalo/Heroes/HeroBattleLogic.h"
+#include "Tervalo/Heroes/HeroEquipLogic.h"
+#include "Tervalo/Heroes/HeroLogic.h"
+#include "Tervalo/Heroes/HeroWuXingLogic.h"
+#include "Tervalo/Items/CangKuLogic.h"
+#include "Tervalo/Items/ItemInfoTipsLogic.h"
+#include "Tervalo/Items/StoreLogic.h"
+#include "Tervalo/Pets/PetLogic.h"
+#include "Tervalo/Quests/AchievementLogic.h"
+#include "Tervalo/Shops/MarketLogic.h"
+#include "Tervalo/Shops/ShopLogic.h"
+#include "Tervalo/Town/MainTreasureLogic.h"
+#include "Tervalo/World/WorldMapLogic.h"
 
 namespace {
 
@@ -82,6 +95,23 @@ TEST_F(UIUpdateTest, TheRedrawRunsInRowOrderWithItsArgumentsAndTheTipsTwice) {
     EXPECT_EQ(U().RedrawRow(20).ui, eUI_ItemInfoTips);
     EXPECT_EQ(U().RedrawRow(51).ui, eUI_MainPetMap);
     for (std::size_t i = 0; i < ran.size(); ++i) EXPECT_EQ(ran[i].substr(0, ran[i].find(':')), std::to_string(i + 1));
+}
+
+// Each screen hooks its refresh into its own row: a row that names another
+// screen runs only while that one is shown, and its call finds no screen of
+// its own kind, so the screen is never redrawn (the formation, the roster
+// and the five elements took their neighbours' rows).
+TEST_F(UIUpdateTest, EachScreenHooksTheRowThatNamesIt) {
+    const std::pair<std::size_t, eAllUIs> rows[] = {
+        {StoreLogic::kRedrawRow, eUI_Store},           {HeroBattleLogic::kRedrawRow, eUI_HeroBattle},
+        {HeroLogic::kRedrawRow, eUI_Hero},             {ItemInfoTipsLogic::kRedrawRow, eUI_ItemInfoTips},
+        {HeroEquipLogic::kRedrawRow, eUI_HeroEquip},   {AchievementLogic::kRedrawRow, eUI_Achievement},
+        {MarketLogic::kRedrawRow, eUI_Market},         {HeroWuXingLogic::kRedrawRow, eUI_HeroWuXing},
+        {CangKuLogic::kRedrawRow, eUI_CangKu},         {ShopLogic::kRedrawRow, eUI_Shop},
+        {WorldMapLogic::kRedrawRow, eUI_WorldMap},     {MainTreasureLogic::kRedrawRow, eUI_MainTreasure},
+        {PetLogic::kRedrawRow, eUI_Pet},
+    };
+    for (const auto& [row, ui] : rows) EXPECT_EQ(U().RedrawRow(row).ui, ui) << "row " << row;
 }
 
 TEST_F(UIUpdateTest, HiddenMissingOrUnhookedRowsAreSkippedAndThePendingTipsRunShownOrNot) {

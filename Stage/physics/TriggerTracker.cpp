@@ -51,13 +51,20 @@ bool TriggerTracker::Same(const Pair& p, const Collider& trigger, const Collider
 void TriggerTracker::CurrentPairs(World& world) {
     current_.clear();
     CollisionWorld::Of(world).CollectColliders(all_);
+    if (movedVersion_ != world.TreeVersion() || movedFor_ != all_) {
+        movedVersion_ = world.TreeVersion();
+        movedFor_ = all_;
+        carried_.clear();
+        for (const Collider* c : all_) {
+            const PhysicsBody* body = c->AttachedBody();
+            carried_.push_back({body, body != nullptr || c->IsMoved()});
+        }
+    }
     facts_.clear();
     triggers_.clear();
     for (std::size_t i = 0; i < all_.size(); ++i) {
         const Collider& c = *all_[i];
-        const PhysicsBody* body = c.AttachedBody();
-        const bool moved = body != nullptr || c.IsMoved();
-        facts_.push_back({c.Node(), body, moved, c.isTrigger, c.Layer()});
+        facts_.push_back({c.Node(), carried_[i].body, carried_[i].moved, c.isTrigger, c.Layer()});
         if (c.isTrigger) triggers_.push_back(i);
     }
     // Every pair (i, j), i before j in creation order, with a trigger on

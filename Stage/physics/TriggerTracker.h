@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "Stage/math/Bounds.h"
+
 namespace stage {
 
 class Collider;
@@ -68,6 +70,10 @@ private:
         const PhysicsBody* body;
         bool moved;
     };
+    // Each collider's world bounds, worked out once a step at its first
+    // pair test (a pair whose bounds miss cannot meet), not for every pair.
+    std::vector<Bounds> bounds_;
+    std::vector<std::uint8_t> boundsKnown_;
     std::vector<Collider*> movedFor_;
     std::vector<Carried> carried_;
     std::uint64_t movedVersion_ = 0;

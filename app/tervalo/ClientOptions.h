@@ -75,6 +75,10 @@ struct ClientOptions {
     // time and the main thread's heap allocations, FrameMeter), and put
     // extra components without hooks or with a frame hook in the world.
     bool measureFrames = false;
+    // Development: at a frame rate, wait for each frame by spinning instead
+    // of sleeping, so the frames keep the rate's clock and fixed steps but
+    // find the caches as the last frame left them.
+    bool spinWait = false;
     int extraComponents = 0;
     int extraFrameHooks = 0;
     static constexpr int kMaxExtraComponents = 1000000;

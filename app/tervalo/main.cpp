@@ -156,6 +156,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--measure-frames", options.measureFrames,
                  "development: with --stay, measure the frames of the stay's second half (time and the main "
                  "thread's heap allocations) and log them");
+    cli.add_flag("--spin-wait", options.spinWait,
+                 "development: with --rate, wait for each frame by spinning instead of sleeping (the frame's own "
+                 "work, without the caches a sleep loses)");
     cli.add_option("--extra-components", options.extraComponents,
                    "development: put this many components without per-frame hooks in the world");
     cli.add_option("--extra-frame-hooks", options.extraFrameHooks,

@@ -10,6 +10,15 @@
 // (run first). The in-process frames of the woods with 1 to 300 monsters and
 // of the town, paced and unpaced, are in paced_woods and town_buttons.
 //
+// A paced frame's time after a sleep is the frame's work plus the reload of
+// every line the sleep lost: on a shared or virtual machine 33 ms away from
+// the core leaves even a 64 KB working set cold (see the walk cases), so the
+// slept figure measures the machine's caches as much as the frame. The
+// `_spin` cases run the same rate waiting by spinning (--spin-wait): the same
+// clock deltas and fixed steps a frame, the caches as the last frame left
+// them, so their `times_unpaced` is the frame's own work at the game's rate
+// over the unpaced frame's.
+//
 // The walk cases say what a paced frame's working set costs on this machine:
 // one pass over a working set of the given size, scattered as the frame's
 // objects are (one cache line in each, visited in a shuffled order), run
@@ -31,6 +40,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -67,7 +77,7 @@ void ClientFrame(benchmark::State& state, const char* until, const char* rate) {
             return;
         }
         state.SetIterationTime(us * 1.0e-6);
-        if (std::string(rate) == "0") {
+        if (std::string_view(rate) == "0") {
             Unpaced()[until] = us;
             continue;
         }
@@ -170,11 +180,19 @@ BENCHMARK(BM_ColdLineCost)->UseManualTime()->Iterations(20)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(ClientFrame, login_unpaced, kLogin, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, login_200hz, kLogin, "200")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, login_30hz, kLogin, "30")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, login_30hz_spin, kLogin, "30 --spin-wait")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, world_unpaced, kWorld, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, world_200hz, kWorld, "200")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, world_30hz, kWorld, "30")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, town_unpaced, kTown, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, town_30hz, kTown, "30")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, town_30hz_spin, kTown, "30 --spin-wait")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMicrosecond);
 // before: 0 back to back, 1 after a 33 ms sleep, 2 after the caches' eviction.
 BENCHMARK(BM_WorkingSetWalk)
     ->ArgNames({"kb", "before"})

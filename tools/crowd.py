@@ -11,7 +11,8 @@ game's own rate. Once every client has reached the state (the login screen,
 or the world with --auto-login) it measures each client over the window:
 the share of one core it took (the CPU time of its threads from
 /proc/PID/task/*/schedstat over the window's wall time) and its
-proportional set size at the end (/proc/PID/smaps_rollup). Prints a line per client and the mean, the
+proportional set size at the end, with its anonymous part (Pss and
+Pss_Anon of /proc/PID/smaps_rollup). Prints a line per client and the mean, the
 median and the largest figure of each, and the server's share; exits 1 when
 a client fails to reach the state or dies before the window ends.
 """
@@ -46,15 +47,21 @@ def cpu_seconds(pid):
 
 
 def pss_kib(pid):
-    """The proportional set size in KiB, or None when it is gone."""
+    """The proportional set size and its anonymous part (the heap, stacks
+    and written pages, which no other client shares) in KiB, or None when
+    it is gone."""
+    figures = {}
     try:
         with open("/proc/%d/smaps_rollup" % pid) as f:
             for line in f:
-                if line.startswith("Pss:"):
-                    return int(line.split()[1])
-    except OSError:
+                key, _, rest = line.partition(":")
+                if key in ("Pss", "Pss_Anon"):
+                    figures[key] = int(rest.split()[0])
+    except (OSError, ValueError, IndexError):
         return None
-    return None
+    if "Pss" not in figures:
+        return None
+    return figures["Pss"], figures.get("Pss_Anon", 0)
 
 
 def summary(name, values, unit):
@@ -133,18 +140,20 @@ def main():
         peer_after = cpu_seconds(peer.pid)
         pss = [pss_kib(p.pid) for p, _ in clients]
 
-        cpu, mem = [], []
+        cpu, mem, anon = [], [], []
         for i, (b, a, m) in enumerate(zip(before, after, pss)):
             if b is None or a is None or m is None:
                 print("client %d: gone before the window ended" % i)
                 code = 1
                 continue
             cpu.append(100.0 * (a - b) / wall)
-            mem.append(m / 1024.0)
-            print("client %d: %.2f %% of a core, %.2f MiB PSS" % (i, cpu[-1], mem[-1]))
+            mem.append(m[0] / 1024.0)
+            anon.append(m[1] / 1024.0)
+            print("client %d: %.2f %% of a core, %.2f MiB PSS (%.2f MiB anonymous)" % (i, cpu[-1], mem[-1], anon[-1]))
         if cpu:
             print(summary("cpu", cpu, "% of a core"))
             print(summary("pss", mem, "MiB"))
+            print(summary("pss anonymous", anon, "MiB"))
             print("crowd: %d clients take %.2f cores and %.1f MiB" % (len(cpu), sum(cpu) / 100.0, sum(mem)))
         if peer_before is not None and peer_after is not None:
             print("gamepeer: %.2f %% of a core" % (100.0 * (peer_after - peer_before) / wall))

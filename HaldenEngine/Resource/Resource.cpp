@@ -216,6 +216,21 @@ void Resource::UnloadAssetBundle() {
     m_AssertBundle.reset();
 }
 
+bool Resource::GiveBackAsset() {
+    if (!IsLoaded() || GetRef() > 1 || Info().iType == eRT_Dependence) return false;
+    UnloadAssetBundle();
+    m_LoadedAsset.reset();
+    m_ObjectNoPack.reset();
+    m_bAssetGivenBack = true;
+    return true;
+}
+
+void Resource::LoadAgainAfterGiveBack() {
+    m_bAssetGivenBack = false;
+    m_bDownloadSucceed = false;
+    m_eCurState = eRS_Loading;
+}
+
 void Resource::AddCallBackEvent(const ResourceLoadedCallBack& callback) {
     if (callback) m_callBacks.push_back(callback);
 }

@@ -107,6 +107,15 @@ public:
     virtual bool IsValildResource();
     void UnloadParesedResource();
     void UnloadAssetBundle();
+    // For the only holder, once it made the one copy it needs of the loaded
+    // object: the object is dropped (the resource stays loaded and counted,
+    // with its dependences), and a later request fetches it again. False,
+    // and nothing dropped, for a dependence bundle, a resource not loaded or
+    // one that another holder also asked for.
+    bool GiveBackAsset();
+    bool AssetGivenBack() const { return m_bAssetGivenBack; }
+    // The manager's step for a request after GiveBackAsset: loading again.
+    void LoadAgainAfterGiveBack();
 
     // ---- callbacks ----
     // A none callback is ignored; adding one twice makes it run twice.
@@ -199,6 +208,7 @@ protected:
     std::shared_ptr<stage::BundleFile> m_AssertBundle;
     bool m_bUnloadABAfterLoaded = true;
     bool m_bParesedResource = false;
+    bool m_bAssetGivenBack = false;
     std::shared_ptr<stage::Asset> m_LoadedAsset;
     std::shared_ptr<stage::Asset> m_ObjectNoPack;
     std::optional<std::vector<std::uint8_t>> m_byte;

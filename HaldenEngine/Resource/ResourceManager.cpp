@@ -68,6 +68,13 @@ std::shared_ptr<Resource> ResourceManager::LoadResource(const std::shared_ptr<Re
     res->m_bWaitingDependResource = bWait;
     switch (res->GetResState()) {
         case eRS_Loaded:
+            if (res->AssetGivenBack()) {
+                // Its object went to the copy its first user made.
+                res->LoadAgainAfterGiveBack();
+                res->AddCallBackEvent(callback);
+                Enqueue(res);
+                break;
+            }
             m_resDownLoadFinished.push_back(DelegateResPair{callback, res});
             if (GlobleConfig::m_bLogResource)
                 DebugCustom::Log("add to resource loaded queue directly " + res->GetFullUrl());

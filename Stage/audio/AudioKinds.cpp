@@ -4,6 +4,7 @@
 #include "Stage/audio/SoundVoice.h"
 #include "Stage/core/FrameLoop.h"
 #include "Stage/scene/ComponentFactory.h"
+#include "Stage/scene/KindsOnTree.h"
 #include "Stage/scene/World.h"
 
 namespace stage {
@@ -23,9 +24,11 @@ void AudioKinds::Attach(FrameLoop& loop) {
 }
 
 void AudioKinds::Step(World& world, float realSeconds) {
-    for (SoundVoice* v : world.FindComponents<SoundVoice>())
+    static KindsOnTree<SoundVoice, MixBus> kinds;
+    kinds.Refresh(world);
+    for (SoundVoice* v : kinds.List<SoundVoice>())
         if (v->IsLive()) v->Advance(realSeconds);
-    for (MixBus* m : world.FindComponents<MixBus>())
+    for (MixBus* m : kinds.List<MixBus>())
         if (m->IsLive()) m->Advance(realSeconds);
 }
 

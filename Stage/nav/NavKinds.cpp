@@ -4,6 +4,7 @@
 #include "Stage/nav/NavDataSource.h"
 #include "Stage/nav/PathFollower.h"
 #include "Stage/scene/ComponentFactory.h"
+#include "Stage/scene/KindsOnTree.h"
 #include "Stage/scene/World.h"
 
 namespace stage {
@@ -22,7 +23,9 @@ void NavKinds::Attach(FrameLoop& loop) {
 }
 
 void NavKinds::Step(World& world, float dt) {
-    for (PathFollower* f : world.FindComponents<PathFollower>())
+    static KindsOnTree<PathFollower> kinds;
+    kinds.Refresh(world);
+    for (PathFollower* f : kinds.List<PathFollower>())
         if (f->IsLive()) f->Advance(dt);
 }
 

@@ -51,23 +51,40 @@ bool TriggerTracker::Same(const Pair& p, const Collider& trigger, const Collider
 void TriggerTracker::CurrentPairs(World& world) {
     current_.clear();
     CollisionWorld::Of(world).CollectColliders(all_);
+    if (movedVersion_ != world.TreeVersion() || movedFor_ != all_) {
+        movedVersion_ = world.TreeVersion();
+        movedFor_ = all_;
+        carried_.clear();
+        for (const Collider* c : all_) {
+            const PhysicsBody* body = c->AttachedBody();
+            carried_.push_back({body, body != nullptr || c->IsMoved()});
+        }
+    }
     facts_.clear();
     triggers_.clear();
     for (std::size_t i = 0; i < all_.size(); ++i) {
         const Collider& c = *all_[i];
-        const PhysicsBody* body = c.AttachedBody();
-        const bool moved = body != nullptr || c.IsMoved();
-        facts_.push_back({c.Node(), body, moved, c.isTrigger, c.Layer()});
+        facts_.push_back({c.Node(), carried_[i].body, carried_[i].moved, c.isTrigger, c.Layer()});
         if (c.isTrigger) triggers_.push_back(i);
     }
     // Every pair (i, j), i before j in creation order, with a trigger on
     // one side: a trigger meets every later collider, any other collider
     // only the later triggers.
+    bounds_.resize(all_.size());
+    boundsKnown_.assign(all_.size(), 0);
+    const auto boundsOf = [this](std::size_t k) -> const Bounds& {
+        if (boundsKnown_[k] == 0) {
+            bounds_[k] = all_[k]->WorldBounds();
+            boundsKnown_[k] = 1;
+        }
+        return bounds_[k];
+    };
     std::size_t nextTrigger = 0;
     for (std::size_t i = 0; i < all_.size(); ++i) {
         while (nextTrigger < triggers_.size() && triggers_[nextTrigger] <= i) ++nextTrigger;
         const auto test = [&](std::size_t t, std::size_t o) {
-            if (CanPair(facts_[t], facts_[o]) && ShapeDistance::Overlap(*all_[t], *all_[o])) {
+            if (CanPair(facts_[t], facts_[o]) && boundsOf(t).Intersects(boundsOf(o)) &&
+                ShapeDistance::Overlap(*all_[t], *all_[o])) {
                 current_.emplace_back(all_[t], all_[o]);
             }
         };

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "Stage/math/Bounds.h"
+
 namespace stage {
 
 class Collider;
@@ -61,6 +63,20 @@ private:
     // Scratch of Step, kept so that a step without changes allocates nothing.
     std::vector<Collider*> all_;
     std::vector<Facts> facts_;
+    // The body and the moved flag of each collider of movedFor_ follow from
+    // the nodes above it: worked out again only when the tree changed (its
+    // version) or the colliders did, not every step.
+    struct Carried {
+        const PhysicsBody* body;
+        bool moved;
+    };
+    // Each collider's world bounds, worked out once a step at its first
+    // pair test (a pair whose bounds miss cannot meet), not for every pair.
+    std::vector<Bounds> bounds_;
+    std::vector<std::uint8_t> boundsKnown_;
+    std::vector<Collider*> movedFor_;
+    std::vector<Carried> carried_;
+    std::uint64_t movedVersion_ = 0;
     std::vector<std::size_t> triggers_;  // indexes of the triggers in all_
     std::vector<std::pair<Collider*, Collider*>> current_;
     std::vector<Pair> kept_;

@@ -2,6 +2,7 @@
 
 #include "Stage/core/FrameLoop.h"
 #include "Stage/scene/ComponentFactory.h"
+#include "Stage/scene/KindsOnTree.h"
 #include "Stage/scene/World.h"
 #include "Stage/tween/ValueTweener.h"
 
@@ -17,7 +18,10 @@ void TweenKinds::Attach(FrameLoop& loop) {
 }
 
 void TweenKinds::Step(World& world, const FrameClock& clock) {
-    for (ValueTweener* t : world.FindComponents<ValueTweener>())
+    // Gathered before any advances: a tween's end may make or end nodes.
+    static KindsOnTree<ValueTweener> kinds;
+    kinds.Refresh(world);
+    for (ValueTweener* t : kinds.List<ValueTweener>())
         if (t->IsLive()) t->Advance(clock.DeltaTime(), clock.UnscaledDeltaTime());
 }
 

@@ -118,7 +118,9 @@ void UIGameMainUI::OnSubUILoaded(const std::shared_ptr<Resource>& res) {
     const std::shared_ptr<stage::Asset> asset =
         Resource::IsLoadLocalRes() ? res->GetAsset_NoPack() : res->GetLoadedAsset();
     if (auto tmpl = std::dynamic_pointer_cast<const stage::NodeTemplate>(asset)) InitData(tmpl);
-    res->UnloadAssetBundle();
+    // Each sub-screen is copied once, so its template goes back: a screen
+    // would otherwise be held twice, as the template and as its copy.
+    if (!res->GiveBackAsset()) res->UnloadAssetBundle();
     const std::string record = res->GetResInfo() ? res->GetResInfo()->strName : std::string();
     const auto it = std::find_if(waittingLoadUIs.begin(), waittingLoadUIs.end(),
                                  [&](const std::string& name) { return ResourceName(name) == record; });
@@ -141,8 +143,8 @@ bool UIGameMainUI::AddChild(CustomUIMain* customUI, const std::shared_ptr<const 
     if (!customUI || !customUI->m_ParentObj || customUI->m_ChildUI.empty() || !ObjPrefab) return false;
     const std::string name = WithoutPrefix(ObjPrefab->Name());
     for (CustomUIObject& entry : customUI->m_ChildUI) {
-        if (entry.ObjPrefab || entry.ObjName != name) continue;
-        entry.ObjPrefab = ObjPrefab;
+        if (entry.ObjPrefab || entry.Loaded || entry.ObjName != name) continue;
+        entry.Loaded = true;
         stage::SceneNode* copy = AttachCopy(*customUI, *ObjPrefab, entry.ObjName, false);
         waittingLoadUIObjs.emplace_back(copy);
         TempChildUI = stage::NodeRef(copy);

@@ -277,6 +277,10 @@ private:
         std::uint64_t mainView = 0;
         std::uint64_t uiView = 0;
         const stage::Vector3* offset = nullptr;
+        // The button's control as of the world's tree version ctrlTree: it
+        // is looked up again only when a component joined or left.
+        const ButtonBuildCtrl* ctrl = nullptr;
+        std::uint64_t ctrlTree = 0;
         bool SamePlace(const ButtonSpot& o) const {
             return target == o.target && mainView == o.mainView && uiView == o.uiView && offset == o.offset;
         }

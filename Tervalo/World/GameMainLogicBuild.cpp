@@ -298,7 +298,13 @@ void GameMainLogic::UpdateObjPos(stage::SceneNode*& button, float x, float y, fl
     const stage::CameraView* camera = data.GetGameMainUICamera();
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!camera || !camera->Orthographic() || !role) return;
-    const ButtonBuildCtrl* ctrl = button->GetComponent<ButtonBuildCtrl>();
+    ButtonSpot& spot = m_buttonSpots[button->CreationIndex()];
+    const std::uint64_t tree = button->GetWorld() ? button->GetWorld()->TreeVersion() : 0;
+    if (tree == 0 || spot.ctrlTree != tree) {
+        spot.ctrl = button->GetComponent<ButtonBuildCtrl>();
+        spot.ctrlTree = tree;
+    }
+    const ButtonBuildCtrl* ctrl = spot.ctrl;
     const CommonXML& xml = CommonXML::Instance();
     const stage::Vector3* offset = nullptr;
     if ((ctrl && (ctrl->IsNpcVisit() || ctrl->IsVisitItem())) || IsWineHouseMap()) {
@@ -307,9 +313,8 @@ void GameMainLogic::UpdateObjPos(stage::SceneNode*& button, float x, float y, fl
         offset = &xml.m_vecModelCartPos;
     }
     const stage::CameraView* main = data.GetGameMainCamera();
-    ButtonSpot now{0, {x, y, z}, main ? main->ViewSerial() : 0, camera->ViewSerial(), offset};
+    ButtonSpot now{0, {x, y, z}, main ? main->ViewSerial() : 0, camera->ViewSerial(), offset, spot.ctrl, spot.ctrlTree};
     stage::Placement& place = button->GetPlacement();
-    ButtonSpot& spot = m_buttonSpots[button->CreationIndex()];
     if (spot.at != 0 && spot.SamePlace(now) && place.StandsSince(spot.at)) return;
     // Worked out whole and stored once.
     stage::Vector3 local = place.LocalPositionFor(role->WorldToUI({x, y, z}));

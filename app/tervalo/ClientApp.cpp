@@ -235,7 +235,12 @@ int ClientApp::Run() {
                 deadline = std::min(deadline, start + std::chrono::duration_cast<SteadyClock::duration>(
                                                           std::chrono::duration<double>(*options_.timeout)));
             }
-            std::this_thread::sleep_until(deadline);
+            if (options_.spinWait) {
+                while (s_stop == 0 && SteadyClock::now() < deadline) {
+                }
+            } else {
+                std::this_thread::sleep_until(deadline);
+            }
         }
     }
 

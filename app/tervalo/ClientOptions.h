@@ -78,6 +78,10 @@ struct ClientOptions {
     // Development: the call stacks of the first this many allocations of
     // the measured frames, on standard error.
     int traceAllocations = 0;
+    // Development: at a frame rate, wait for each frame by spinning instead
+    // of sleeping, so the frames keep the rate's clock and fixed steps but
+    // find the caches as the last frame left them.
+    bool spinWait = false;
     int extraComponents = 0;
     int extraFrameHooks = 0;
     static constexpr int kMaxExtraComponents = 1000000;

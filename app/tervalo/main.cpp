@@ -160,6 +160,9 @@ int main(int argc, char** argv) {
                    "development: with --measure-frames, print the call stack of the first N allocations of the "
                    "measured frames to standard error")
         ->check(CLI::Range(0, 1000));
+    cli.add_flag("--spin-wait", options.spinWait,
+                 "development: with --rate, wait for each frame by spinning instead of sleeping (the frame's own "
+                 "work, without the caches a sleep loses)");
     cli.add_option("--extra-components", options.extraComponents,
                    "development: put this many components without per-frame hooks in the world");
     cli.add_option("--extra-frame-hooks", options.extraFrameHooks,

@@ -46,6 +46,8 @@ endfunction()
 
 fresh_peer_folder()
 steady_frames("the login state" TRUE --until-state login)
+# Waiting for each frame by spinning keeps the rate and its frames the same.
+steady_frames("the login state, waiting by spinning" TRUE --until-state login --spin-wait)
 steady_frames("the world" TRUE --auto-login --until-state enter-world)
 
 # A map reached by a play on a character of its own: the login road, then

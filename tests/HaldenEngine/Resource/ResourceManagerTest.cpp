@@ -282,6 +282,28 @@ TEST_F(Manager, AFailedDownloadFailsAndAnotherRequestFetchesItAgain) {
     EXPECT_EQ(slot->FetchCount("mdl_a"), 2);
 }
 
+TEST_F(Manager, AnObjectGivenBackByItsOnlyHolderIsFetchedAgainForTheNextRequest) {
+    const auto info = Info(1, "mdl_a");
+    auto res = models->LoadResource(info);
+    EXPECT_FALSE(res->GiveBackAsset()) << "not loaded yet";
+    Frames(4);
+    ASSERT_TRUE(res->GiveBackAsset());
+    EXPECT_EQ(res->GetLoadedAsset(), nullptr);
+    EXPECT_TRUE(res->IsLoaded()) << "still held and counted";
+    EXPECT_EQ(models->GetLiveMap().Count(), 1);
+
+    auto again = models->LoadResource(info, log.Make("again"));
+    EXPECT_EQ(again, res);
+    EXPECT_TRUE(res->IsLoading());
+    Frames(4);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"again:Loaded"}));
+    EXPECT_NE(res->GetLoadedAsset(), nullptr);
+    EXPECT_EQ(slot->FetchCount("mdl_a"), 2);
+    EXPECT_EQ(res->GetRef(), 2);
+    EXPECT_FALSE(res->GiveBackAsset()) << "two holders: the object stays";
+    EXPECT_NE(res->GetLoadedAsset(), nullptr);
+}
+
 TEST_F(Manager, FetchOnlyResourcesAlwaysEndFailedAfterTheirCallbacksAreQueued) {
     auto info = Info(1, "mdl_a");
     info->bOnlyDownload = true;

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "Stage/scene/KindsOnTree.h"
+
 using namespace scenetest;
 using stage::NodeComponent;
 using stage::SceneNode;
@@ -137,6 +139,43 @@ TEST(FramePassLists, RoutineHostsAreVisitedOnlyWhileARoutineWaits) {
     waiter->SetEnabled(false);
     rig.Step(2);
     EXPECT_EQ(waiter->calls, 1);
+}
+
+// The kept lists of a kind are what FindComponents gives, in its order,
+// through every change of the tree: a node that joins, moves, turns off, a
+// component added or removed.
+TEST(FramePassLists, KindsKeptByTheTreeAreWhatAFreshSearchFinds) {
+    Rig rig;
+    stage::KindsOnTree<Silent, LateOnly> kinds;
+    const auto same = [&] {
+        kinds.Refresh(rig.world);
+        EXPECT_EQ(kinds.List<Silent>(), rig.world.FindComponents<Silent>());
+        EXPECT_EQ(kinds.List<LateOnly>(), rig.world.FindComponents<LateOnly>());
+    };
+    SceneNode* a = rig.world.CreateNode("a");
+    SceneNode* b = rig.world.CreateNode("b");
+    b->AddComponent<Silent>();
+    a->AddComponent<LateOnly>();
+    same();
+    SceneNode* child = rig.world.CreateNode("child", b);
+    auto* inner = child->AddComponent<Silent>();
+    a->AddComponent<Silent>();
+    same();
+    EXPECT_EQ(kinds.List<Silent>().size(), 3u);
+    child->SetParent(a);
+    same();
+    EXPECT_EQ(kinds.List<Silent>()[1], inner) << "under a now, after a's own";
+    a->SetActive(false);
+    same();
+    EXPECT_EQ(kinds.List<LateOnly>().size(), 0u);
+    a->SetActive(true);
+    rig.world.Destroy(inner);
+    rig.Step();
+    same();
+    rig.world.Destroy(b);
+    rig.Step();
+    same();
+    EXPECT_EQ(kinds.List<Silent>().size(), 1u);
 }
 
 }  // namespace

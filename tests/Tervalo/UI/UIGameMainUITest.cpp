@@ -132,8 +132,13 @@ TEST_F(UIGameMainUITest, ANameInTwoRegionsIsRequestedOnceAndTakesTheFirstFreeEnt
     EXPECT_EQ(slot->FetchCount("ui_bag"), 1);
     EXPECT_NE(Under("Module", "Bag"), nullptr);
     EXPECT_EQ(Under("Main", "Bag"), nullptr);
-    EXPECT_NE(ui->Region(0)->m_ChildUI[0].ObjPrefab, nullptr);
-    EXPECT_EQ(ui->Region(8)->m_ChildUI[0].ObjPrefab, nullptr) << "the other entry stays empty";
+    EXPECT_TRUE(ui->Region(0)->m_ChildUI[0].Loaded);
+    EXPECT_FALSE(ui->Region(8)->m_ChildUI[0].Loaded) << "the other entry stays empty";
+    // Copied once, the template is not held twice.
+    const std::shared_ptr<Resource> held = ResourceManagerFactory::GetManager(eRT_UI)->GetResourceRef(1u);
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(held->IsLoaded());
+    EXPECT_EQ(held->GetLoadedAsset(), nullptr);
     EXPECT_EQ(reports, 1);
 }
 

@@ -28,7 +28,7 @@ class ComponentFactory;
 class ClipPlayer : public CopyableComponent<ClipPlayer> {
 public:
     // The clip players step in tree order.
-    std::uint8_t TreeKinds() const override { return TreeKindBit(TreeKind::ClipPlayer); }
+    TreeKindMask TreeKinds() const override { return TreeKindBit(TreeKind::ClipPlayer); }
     enum class PlayMode { StopSameLayer = 0, StopAll = 4 };
 
     std::string defaultClip;

@@ -33,7 +33,7 @@ class ComponentFactory;
 class StateAnimator : public CopyableComponent<StateAnimator> {
 public:
     // The animators step in tree order.
-    std::uint8_t TreeKinds() const override { return TreeKindBit(TreeKind::StateAnimator); }
+    TreeKindMask TreeKinds() const override { return TreeKindBit(TreeKind::StateAnimator); }
     float speed = 1.0f;
     int cullingMode = 0;
     bool unscaledTime = false;

@@ -4,8 +4,10 @@
 #include "Stage/audio/SoundVoice.h"
 #include "Stage/core/FrameLoop.h"
 #include "Stage/scene/ComponentFactory.h"
-#include "Stage/scene/KindsOnTree.h"
 #include "Stage/scene/World.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace stage {
 
@@ -24,11 +26,17 @@ void AudioKinds::Attach(FrameLoop& loop) {
 }
 
 void AudioKinds::Step(World& world, float realSeconds) {
-    static KindsOnTree<SoundVoice, MixBus> kinds;
-    kinds.Refresh(world);
-    for (SoundVoice* v : kinds.List<SoundVoice>())
+    // Gathered before any advances, refilled only when a voice or a bus
+    // joined, left, moved or turned on or off.
+    static std::uint64_t voicesVersion = 0;
+    static std::uint64_t busesVersion = 0;
+    static std::vector<SoundVoice*> voices;
+    static std::vector<MixBus*> buses;
+    world.ActiveKindMembers(TreeKind::SoundVoice, voicesVersion, voices);
+    world.ActiveKindMembers(TreeKind::MixBus, busesVersion, buses);
+    for (SoundVoice* v : voices)
         if (v->IsLive()) v->Advance(realSeconds);
-    for (MixBus* m : kinds.List<MixBus>())
+    for (MixBus* m : buses)
         if (m->IsLive()) m->Advance(realSeconds);
 }
 

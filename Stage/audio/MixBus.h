@@ -25,6 +25,7 @@ class ComponentFactory;
 
 class MixBus : public CopyableComponent<MixBus> {
 public:
+    TreeKindMask TreeKinds() const override { return TreeKindBit(TreeKind::MixBus); }
     static constexpr const char* kFormat = "stage.mixer/1";
 
     void ReadSettings(const SettingsReader& s) override;

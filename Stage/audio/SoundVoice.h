@@ -20,6 +20,7 @@ class ComponentFactory;
 
 class SoundVoice : public CopyableComponent<SoundVoice> {
 public:
+    TreeKindMask TreeKinds() const override { return TreeKindBit(TreeKind::SoundVoice); }
     SoundVoice() = default;
     // The settings only: a copy is not playing.
     SoundVoice(const SoundVoice& o)

@@ -4,8 +4,10 @@
 #include "Stage/nav/NavDataSource.h"
 #include "Stage/nav/PathFollower.h"
 #include "Stage/scene/ComponentFactory.h"
-#include "Stage/scene/KindsOnTree.h"
 #include "Stage/scene/World.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace stage {
 
@@ -23,9 +25,11 @@ void NavKinds::Attach(FrameLoop& loop) {
 }
 
 void NavKinds::Step(World& world, float dt) {
-    static KindsOnTree<PathFollower> kinds;
-    kinds.Refresh(world);
-    for (PathFollower* f : kinds.List<PathFollower>())
+    // Refilled only when a follower joined, left, moved or turned on or off.
+    static std::uint64_t version = 0;
+    static std::vector<PathFollower*> followers;
+    world.ActiveKindMembers(TreeKind::PathFollower, version, followers);
+    for (PathFollower* f : followers)
         if (f->IsLive()) f->Advance(dt);
 }
 

@@ -18,6 +18,7 @@ class ComponentFactory;
 
 class PathFollower : public CopyableComponent<PathFollower> {
 public:
+    TreeKindMask TreeKinds() const override { return TreeKindBit(TreeKind::PathFollower); }
     // How far vertically the node may be from the mesh and still be on it.
     static constexpr float kOnMeshHeight = 0.5f;
 

@@ -49,7 +49,7 @@ enum class ClearMode { Skybox = 1, SolidColour = 2, DepthOnly = 3, Nothing = 4 }
 class CameraView : public CopyableComponent<CameraView> {
 public:
     // The main camera is the first live one in tree order on a node tagged as such.
-    std::uint8_t TreeKinds() const override { return TreeKindBit(TreeKind::Camera); }
+    TreeKindMask TreeKinds() const override { return TreeKindBit(TreeKind::Camera); }
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     CameraView() = default;

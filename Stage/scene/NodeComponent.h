@@ -29,6 +29,7 @@
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
 #include "Stage/scene/ReferenceVisitor.h"
+#include "Stage/scene/TreeKind.h"
 
 #include <cstdint>
 #include <memory>
@@ -110,7 +111,7 @@ public:
 
     // The TreeKindBit bits of the world's kind lists this class belongs to
     // (World::KindMembers); read once, when the world registers it.
-    virtual std::uint8_t TreeKinds() const { return 0; }
+    virtual TreeKindMask TreeKinds() const { return 0; }
 
 protected:
     // A copy has the same settings and none of the original's runtime state
@@ -140,8 +141,8 @@ private:
     std::string typeName_;
     std::uint8_t hooks_ = 0;   // HookBit of the overridden per-frame hooks
     std::uint8_t listed_ = 0;  // HookBit of the world's lists that hold it
-    std::uint8_t treeKinds_ = 0;   // TreeKinds(), as registered
-    std::uint8_t kindsMoved_ = 0;  // TreeKindBit of the lists it must be put back in place in
+    TreeKindMask treeKinds_ = 0;   // TreeKinds(), as registered
+    TreeKindMask kindsMoved_ = 0;  // TreeKindBit of the lists it must be put back in place in
     bool kindListed_ = false;      // in the world's lists of its kinds
     bool enabled_ = true;
     bool created_ = false;   // OnCreated delivered

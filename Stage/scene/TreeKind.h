@@ -17,11 +17,18 @@ enum class TreeKind : std::uint8_t {
     UiCollider,
     Widget,
     ClipPanel,
+    SoundVoice,
+    MixBus,
+    PathFollower,
+    ValueTweener,
 };
-inline constexpr std::size_t kTreeKindCount = 7;
+inline constexpr std::size_t kTreeKindCount = 11;
 
-constexpr std::uint8_t TreeKindBit(TreeKind kind) {
-    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(kind));
+// One bit a kind.
+using TreeKindMask = std::uint16_t;
+
+constexpr TreeKindMask TreeKindBit(TreeKind kind) {
+    return static_cast<TreeKindMask>(1u << static_cast<unsigned>(kind));
 }
 
 }  // namespace stage

@@ -289,7 +289,7 @@ void World::Settle(KindList& list) {
     list.moved.clear();
     for (NodeComponent* c : list.members) {
         if ((c->kindsMoved_ & list.bit) != 0) {
-            c->kindsMoved_ = static_cast<std::uint8_t>(c->kindsMoved_ & ~list.bit);
+            c->kindsMoved_ = static_cast<TreeKindMask>(c->kindsMoved_ & ~list.bit);
             list.moved.push_back(c);
         } else {
             list.kept.push_back(c);
@@ -332,7 +332,7 @@ void World::EnlistKinds(NodeComponent& c) {
         list.version = NextTreeVersion();
         if (list.unsorted) {
             // The coming settle puts it in place with the moved ones.
-            c.kindsMoved_ = static_cast<std::uint8_t>(c.kindsMoved_ | list.bit);
+            c.kindsMoved_ = static_cast<TreeKindMask>(c.kindsMoved_ | list.bit);
             list.members.push_back(&c);
             return;
         }
@@ -369,7 +369,7 @@ void World::NoteMoved(const SceneNode& node) {
     for (const auto& c : node.components_) {
         if (!c->kindListed_) continue;
         ForKinds(*c, [&c](KindList& list) {
-            c->kindsMoved_ = static_cast<std::uint8_t>(c->kindsMoved_ | list.bit);
+            c->kindsMoved_ = static_cast<TreeKindMask>(c->kindsMoved_ | list.bit);
             list.unsorted = true;
             list.version = NextTreeVersion();
         });

@@ -292,7 +292,7 @@ private:
         std::vector<NodeComponent*> kept;
         std::vector<NodeComponent*> moved;
         std::uint64_t version = NextTreeVersion();
-        std::uint8_t bit = 0;
+        TreeKindMask bit = 0;
         bool unsorted = false;
         bool stale = false;
     };

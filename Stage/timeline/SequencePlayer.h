@@ -38,7 +38,7 @@ struct SequenceOutput {
 class SequencePlayer : public CopyableComponent<SequencePlayer> {
 public:
     // The players step in tree order.
-    std::uint8_t TreeKinds() const override { return TreeKindBit(TreeKind::SequencePlayer); }
+    TreeKindMask TreeKinds() const override { return TreeKindBit(TreeKind::SequencePlayer); }
     enum class PlayState { Stopped, Playing, Paused };
     using Listener = std::function<void(SequencePlayer&)>;
 

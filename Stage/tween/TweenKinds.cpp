@@ -2,9 +2,11 @@
 
 #include "Stage/core/FrameLoop.h"
 #include "Stage/scene/ComponentFactory.h"
-#include "Stage/scene/KindsOnTree.h"
 #include "Stage/scene/World.h"
 #include "Stage/tween/ValueTweener.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace stage {
 
@@ -18,10 +20,12 @@ void TweenKinds::Attach(FrameLoop& loop) {
 }
 
 void TweenKinds::Step(World& world, const FrameClock& clock) {
-    // Gathered before any advances: a tween's end may make or end nodes.
-    static KindsOnTree<ValueTweener> kinds;
-    kinds.Refresh(world);
-    for (ValueTweener* t : kinds.List<ValueTweener>())
+    // Gathered before any advances (a tween's end may make or end nodes),
+    // refilled only when a tweener joined, left, moved or turned on or off.
+    static std::uint64_t version = 0;
+    static std::vector<ValueTweener*> tweeners;
+    world.ActiveKindMembers(TreeKind::ValueTweener, version, tweeners);
+    for (ValueTweener* t : tweeners)
         if (t->IsLive()) t->Advance(clock.DeltaTime(), clock.UnscaledDeltaTime());
 }
 

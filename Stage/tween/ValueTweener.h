@@ -27,6 +27,7 @@ class ComponentFactory;
 
 class ValueTweener : public CopyableComponent<ValueTweener> {
 public:
+    TreeKindMask TreeKinds() const override { return TreeKindBit(TreeKind::ValueTweener); }
     ValueTweener() = default;
     // A copy (a template instantiated) starts with no tweens.
     ValueTweener(const ValueTweener& o) : CopyableComponent(o) {}

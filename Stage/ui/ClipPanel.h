@@ -29,7 +29,7 @@ namespace stage {
 class ClipPanel : public CopyableComponent<ClipPanel> {
 public:
     // A hit reads the panel above it.
-    std::uint8_t TreeKinds() const override { return TreeKindBit(TreeKind::ClipPanel); }
+    TreeKindMask TreeKinds() const override { return TreeKindBit(TreeKind::ClipPanel); }
     enum class Clipping { None, SoftClip, ConstrainButDontClip };
     enum class RenderQueue { Automatic, StartAt, Explicit };
     static constexpr int kDefaultStartingRenderQueue = 3000;

@@ -17,7 +17,7 @@ namespace stage {
 class UiCollider : public CopyableComponent<UiCollider> {
 public:
     // The pointer's candidates, in tree order.
-    std::uint8_t TreeKinds() const override { return TreeKindBit(TreeKind::UiCollider); }
+    TreeKindMask TreeKinds() const override { return TreeKindBit(TreeKind::UiCollider); }
     void ReadSettings(const SettingsReader& s) override;
 
     const Vector3& Center() const { return center_; }

@@ -28,7 +28,7 @@ class SettingsReader;
 class Widget : public NodeComponent {
 public:
     // The pointer's candidates and their depths, in tree order.
-    std::uint8_t TreeKinds() const override { return TreeKindBit(TreeKind::Widget); }
+    TreeKindMask TreeKinds() const override { return TreeKindBit(TreeKind::Widget); }
     Widget() = default;
 
     std::shared_ptr<NodeComponent> Clone() const override { return std::make_shared<Widget>(*this); }

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
-#include "Stage/scene/KindsOnTree.h"
+#include "Stage/audio/SoundVoice.h"
+#include "Stage/tween/ValueTweener.h"
 
 using namespace scenetest;
 using stage::NodeComponent;
@@ -141,33 +144,40 @@ TEST(FramePassLists, RoutineHostsAreVisitedOnlyWhileARoutineWaits) {
     EXPECT_EQ(waiter->calls, 1);
 }
 
-// The kept lists of a kind are what FindComponents gives, in its order,
-// through every change of the tree: a node that joins, moves, turns off, a
-// component added or removed.
-TEST(FramePassLists, KindsKeptByTheTreeAreWhatAFreshSearchFinds) {
+// The world's lists of the stepped kinds are what FindComponents gives, in
+// its order, through every change of the tree: a node that joins, moves,
+// turns off, a component added or removed.
+TEST(FramePassLists, KindsKeptByTheWorldAreWhatAFreshSearchFinds) {
+    using stage::SoundVoice;
+    using stage::TreeKind;
+    using stage::ValueTweener;
     Rig rig;
-    stage::KindsOnTree<Silent, LateOnly> kinds;
+    std::uint64_t voicesVersion = 0;
+    std::uint64_t tweenersVersion = 0;
+    std::vector<SoundVoice*> voices;
+    std::vector<ValueTweener*> tweeners;
     const auto same = [&] {
-        kinds.Refresh(rig.world);
-        EXPECT_EQ(kinds.List<Silent>(), rig.world.FindComponents<Silent>());
-        EXPECT_EQ(kinds.List<LateOnly>(), rig.world.FindComponents<LateOnly>());
+        rig.world.ActiveKindMembers(TreeKind::SoundVoice, voicesVersion, voices);
+        rig.world.ActiveKindMembers(TreeKind::ValueTweener, tweenersVersion, tweeners);
+        EXPECT_EQ(voices, rig.world.FindComponents<SoundVoice>());
+        EXPECT_EQ(tweeners, rig.world.FindComponents<ValueTweener>());
     };
     SceneNode* a = rig.world.CreateNode("a");
     SceneNode* b = rig.world.CreateNode("b");
-    b->AddComponent<Silent>();
-    a->AddComponent<LateOnly>();
+    b->AddComponent<SoundVoice>();
+    a->AddComponent<ValueTweener>();
     same();
     SceneNode* child = rig.world.CreateNode("child", b);
-    auto* inner = child->AddComponent<Silent>();
-    a->AddComponent<Silent>();
+    auto* inner = child->AddComponent<SoundVoice>();
+    a->AddComponent<SoundVoice>();
     same();
-    EXPECT_EQ(kinds.List<Silent>().size(), 3u);
+    EXPECT_EQ(voices.size(), 3u);
     child->SetParent(a);
     same();
-    EXPECT_EQ(kinds.List<Silent>()[1], inner) << "under a now, after a's own";
+    EXPECT_EQ(voices[1], inner) << "under a now, after a's own";
     a->SetActive(false);
     same();
-    EXPECT_EQ(kinds.List<LateOnly>().size(), 0u);
+    EXPECT_EQ(tweeners.size(), 0u);
     a->SetActive(true);
     rig.world.Destroy(inner);
     rig.Step();
@@ -175,7 +185,7 @@ TEST(FramePassLists, KindsKeptByTheTreeAreWhatAFreshSearchFinds) {
     rig.world.Destroy(b);
     rig.Step();
     same();
-    EXPECT_EQ(kinds.List<Silent>().size(), 1u);
+    EXPECT_EQ(voices.size(), 1u);
 }
 
 }  // namespace

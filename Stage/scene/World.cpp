@@ -476,14 +476,33 @@ void World::RefreshComponent(NodeComponent& c) {
     }
 }
 
+namespace {
+
+// Runs `run` on each of `now` as it stands, held on the kept stack `held`
+// above what is already held there (a nested run stacks its own above and
+// takes it off again).
+template <class T, class Run>
+void RunOnHeld(std::vector<std::shared_ptr<T>>& held, const std::vector<std::shared_ptr<T>>& now, Run run) {
+    const std::size_t base = held.size();
+    held.insert(held.end(), now.begin(), now.end());
+    for (std::size_t i = base; i < held.size(); ++i) {
+        const std::shared_ptr<T> item = held[i];
+        run(*item);
+    }
+    held.resize(base);
+}
+
+}  // namespace
+
 void World::RefreshTree(SceneNode& node) {
     NoteTreeChanged();
     NoteTagged(node);
     auto keep = node.shared_from_this();
-    auto comps = node.components_;
-    for (auto& c : comps) RefreshComponent(*c);
-    auto children = node.children_;
-    for (auto& ch : children) RefreshTree(*ch);
+    // The components and children as they stand now, held on kept stacks:
+    // one that a callback adds waits for its own refresh, one it removes is
+    // still seen.
+    RunOnHeld(refreshComponents_, node.components_, [this](NodeComponent& c) { RefreshComponent(c); });
+    RunOnHeld(refreshChildren_, node.children_, [this](SceneNode& ch) { RefreshTree(ch); });
 }
 
 SceneNode* World::LinkCopy(const std::shared_ptr<SceneNode>& copy, SceneNode* parent) {

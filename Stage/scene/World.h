@@ -317,6 +317,10 @@ private:
     std::vector<std::weak_ptr<NodeComponent>> pendingRemovals_;
     std::vector<std::shared_ptr<SceneNode>> graveNodes_;
     std::vector<std::shared_ptr<NodeComponent>> graveComponents_;
+    // RefreshTree's held components and children, a stack of each node's
+    // being refreshed (kept so that a refresh allocates nothing).
+    std::vector<std::shared_ptr<NodeComponent>> refreshComponents_;
+    std::vector<std::shared_ptr<SceneNode>> refreshChildren_;
     std::string sceneName_;
     FrameLoop* loop_ = nullptr;
     std::weak_ptr<const void> loopAlive_;

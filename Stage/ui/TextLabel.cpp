@@ -54,7 +54,13 @@ void TextLabel::ReadSettings(const SettingsReader& s) {
     Process();
 }
 
-void TextLabel::SetText(std::string text) {
+void TextLabel::SetText(std::string_view text) {
+    if (text == text_) return;
+    text_.assign(text);
+    Process();
+}
+
+void TextLabel::TakeText(std::string&& text) {
     if (text == text_) return;
     text_ = std::move(text);
     Process();
@@ -150,39 +156,31 @@ void TextLabel::Process() {
     switch (overflow_) {
         case Overflow::ResizeFreely: {
             const TextMeasure m = MeasureAt(fontSize_);
-            const auto r = m.Wrap(text_, 0.0f, 0.0f, maxLines_);
-            processed_ = r.text;
-            fits_ = r.fits;
-            printedSize_ = m.PrintedSize(processed_);
+            m.Wrap(text_, 0.0f, 0.0f, maxLines_, wrapped_);
+            printedSize_ = m.PrintedSize(wrapped_.text);
             Widget::SetDimensions(CeilToInt(printedSize_.x), CeilToInt(printedSize_.y));
             break;
         }
         case Overflow::ResizeHeight: {
             const TextMeasure m = MeasureAt(fontSize_);
-            const auto r = m.Wrap(text_, w, 0.0f, maxLines_);
-            processed_ = r.text;
-            fits_ = r.fits;
-            printedSize_ = m.PrintedSize(processed_);
+            m.Wrap(text_, w, 0.0f, maxLines_, wrapped_);
+            printedSize_ = m.PrintedSize(wrapped_.text);
             Widget::SetHeight(CeilToInt(printedSize_.y));
             break;
         }
         case Overflow::ClampContent: {
             const TextMeasure m = MeasureAt(fontSize_);
-            const auto r = m.Wrap(text_, w, h, maxLines_);
-            processed_ = r.text;
-            fits_ = r.fits;
-            printedSize_ = m.PrintedSize(processed_);
+            m.Wrap(text_, w, h, maxLines_, wrapped_);
+            printedSize_ = m.PrintedSize(wrapped_.text);
             break;
         }
         case Overflow::ShrinkContent: {
             for (int size = fontSize_; size >= 1; --size) {
                 const TextMeasure m = MeasureAt(size);
-                const auto r = m.Wrap(text_, w, h, maxLines_);
+                m.Wrap(text_, w, h, maxLines_, wrapped_);
                 finalFontSize_ = size;
-                processed_ = r.text;
-                fits_ = r.fits;
-                printedSize_ = m.PrintedSize(processed_);
-                if (r.fits && printedSize_.x <= w + 1e-3f) break;
+                printedSize_ = m.PrintedSize(wrapped_.text);
+                if (wrapped_.fits && printedSize_.x <= w + 1e-3f) break;
             }
             break;
         }
@@ -207,7 +205,7 @@ float TextLabel::LineOffsetX(float lineWidth) const {
 
 long TextLabel::CharacterIndexAt(const Vector3& worldPoint) const {
     const SceneNode* n = Node();
-    if (!n || processed_.empty()) return -1;
+    if (!n || wrapped_.text.empty()) return -1;
     const Vector3 p = n->GetPlacement().InverseTransformPoint(worldPoint);
     const TextMeasure m = Measure();
     const Rect r = LocalRect();
@@ -220,14 +218,14 @@ long TextLabel::CharacterIndexAt(const Vector3& worldPoint) const {
     {
         std::size_t start = 0;
         while (true) {
-            const std::size_t nl = processed_.find('\n', start);
-            lineWidths.push_back(m.LineWidth(std::string_view(processed_).substr(
+            const std::size_t nl = wrapped_.text.find('\n', start);
+            lineWidths.push_back(m.LineWidth(std::string_view(wrapped_.text).substr(
                 start, nl == std::string::npos ? std::string::npos : nl - start)));
             if (nl == std::string::npos) break;
             start = nl + 1;
         }
     }
-    for (const auto& g : m.Layout(processed_)) {
+    for (const auto& g : m.Layout(wrapped_.text)) {
         const float x0 = LineOffsetX(lineWidths[static_cast<std::size_t>(g.line)]) + g.x;
         const float y1 = top + g.y;
         const float y0 = y1 - m.LineHeight();
@@ -239,8 +237,8 @@ long TextLabel::CharacterIndexAt(const Vector3& worldPoint) const {
 std::string TextLabel::UrlAt(const Vector3& worldPoint) const {
     const long index = CharacterIndexAt(worldPoint);
     if (index < 0 || !markup_) return {};
-    const std::string before = stage::Markup::Strip(std::string_view(processed_).substr(0, static_cast<std::size_t>(index)));
-    return stage::Markup::UrlAt(processed_, before.size());
+    const std::string before = stage::Markup::Strip(std::string_view(wrapped_.text).substr(0, static_cast<std::size_t>(index)));
+    return stage::Markup::UrlAt(wrapped_.text, before.size());
 }
 
 }  // namespace stage

@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace stage {
 
@@ -41,13 +42,16 @@ public:
     void ReadSettings(const SettingsReader& s) override;
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text);
+    // The text is copied into the label's kept one (which keeps its room).
+    void SetText(std::string_view text);
+    // The same, taking the string's own buffer in place of a copy.
+    void TakeText(std::string&& text);
     // The text as wrapped, clamped or shrunk to fit (tags kept).
-    const std::string& ProcessedText() const { return processed_; }
+    const std::string& ProcessedText() const { return wrapped_.text; }
     // Size of the processed text at the final print size.
     Vector2 PrintedSize() const { return printedSize_; }
     // The processed text fits without anything cut.
-    bool Fits() const { return fits_; }
+    bool Fits() const { return wrapped_.fits; }
 
     // The font by name (looked up in FontLibrary each time the text is
     // worked out), or a font object given directly.
@@ -109,9 +113,9 @@ private:
     float LineOffsetX(float lineWidth) const;
 
     std::string text_;
-    std::string processed_;
+    // The processed text, wrapped in place each time.
+    TextMeasure::WrapResult wrapped_;
     Vector2 printedSize_{0.0f};
-    bool fits_ = true;
     std::string fontName_;
     std::shared_ptr<const BitmapFont> font_;
     int fontSize_ = BitmapFont::kBuiltInSize;

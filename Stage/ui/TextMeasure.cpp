@@ -78,6 +78,14 @@ Vector2 TextMeasure::PrintedSize(std::string_view text) const {
 
 TextMeasure::WrapResult TextMeasure::Wrap(std::string_view text, float maxWidth, float maxHeight, int maxLines) const {
     WrapResult result;
+    Wrap(text, maxWidth, maxHeight, maxLines, result);
+    return result;
+}
+
+void TextMeasure::Wrap(std::string_view text, float maxWidth, float maxHeight, int maxLines, WrapResult& result) const {
+    result.text.clear();
+    result.fits = true;
+    result.lines = 0;
     bool stopped = false;
     auto emit = [&](std::string_view line) {
         if (stopped) return;
@@ -97,22 +105,24 @@ TextMeasure::WrapResult TextMeasure::Wrap(std::string_view text, float maxWidth,
         const std::size_t nl = text.find('\n', start);
         const std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
 
-        std::string line;
+        // The line being built is always the run of the paragraph from
+        // lineStart to the character read last.
+        std::size_t lineStart = 0;
+        std::size_t lineEnd = 0;
+        const auto line = [&] { return para.substr(lineStart, lineEnd - lineStart); };
         float width = 0.0f;
         int glyphs = 0;
         char32_t prev = 0;
-        std::size_t breakAt = std::string::npos;  // in `line`: text before it stays, the rest moves down
+        std::size_t breakAt = std::string::npos;  // in the line: text before it stays, the rest moves down
         for (std::size_t i = 0; i < para.size() && !stopped;) {
             if (std::size_t t = TagLength(para, i, style_.markup)) {
-                line.append(para.substr(i, t));
                 i += t;
+                lineEnd = i;
                 continue;
             }
-            const std::size_t s = i;
             const char32_t cp = NextCodePoint(para, i);
-            const std::string_view bytes = para.substr(s, i - s);
             if (BitmapFont::IsZeroWidth(cp)) {
-                line.append(bytes);
+                lineEnd = i;
                 continue;
             }
             const float w = GlyphWidth(cp, prev);
@@ -120,33 +130,32 @@ TextMeasure::WrapResult TextMeasure::Wrap(std::string_view text, float maxWidth,
             if (maxWidth > 0.0f && grown > maxWidth && glyphs > 0) {
                 if (cp == ' ') {
                     // The space that would overflow is the break itself.
-                    emit(TrimTrailingSpaces(line));
-                    line.clear();
+                    emit(TrimTrailingSpaces(line()));
+                    lineStart = lineEnd = i;
                     width = 0.0f;
                     glyphs = 0;
                     prev = 0;
                     breakAt = std::string::npos;
                     continue;
                 }
-                std::string rest;
                 if (breakAt != std::string::npos && breakAt > 0) {
-                    emit(TrimTrailingSpaces(std::string_view(line).substr(0, breakAt)));
-                    std::string_view r = std::string_view(line).substr(breakAt);
-                    while (!r.empty() && r.front() == ' ') r.remove_prefix(1);
-                    rest = std::string(r);
+                    emit(TrimTrailingSpaces(line().substr(0, breakAt)));
+                    lineStart += breakAt;
+                    while (lineStart < lineEnd && para[lineStart] == ' ') ++lineStart;
                 } else {
-                    emit(line);
+                    emit(line());
+                    lineStart = lineEnd;
                 }
-                line = rest;
-                width = LineWidth(line);
+                const std::string_view rest = line();
+                width = LineWidth(rest);
                 glyphs = 0;
                 prev = 0;
-                for (std::size_t k = 0; k < line.size();) {
-                    if (std::size_t t = TagLength(line, k, style_.markup)) {
+                for (std::size_t k = 0; k < rest.size();) {
+                    if (std::size_t t = TagLength(rest, k, style_.markup)) {
                         k += t;
                         continue;
                     }
-                    const char32_t c = NextCodePoint(line, k);
+                    const char32_t c = NextCodePoint(rest, k);
                     if (!BitmapFont::IsZeroWidth(c)) {
                         ++glyphs;
                         prev = c;
@@ -159,9 +168,9 @@ TextMeasure::WrapResult TextMeasure::Wrap(std::string_view text, float maxWidth,
                 // own. A line always takes at least one character.
                 float w2 = GlyphWidth(cp, prev);
                 if (glyphs > 0 && width + static_cast<float>(style_.spacingX) + w2 > maxWidth) {
-                    emit(line);
+                    emit(line());
                     if (stopped) break;
-                    line.clear();
+                    lineStart = lineEnd;
                     width = 0.0f;
                     glyphs = 0;
                     prev = 0;
@@ -171,23 +180,23 @@ TextMeasure::WrapResult TextMeasure::Wrap(std::string_view text, float maxWidth,
             } else {
                 width = grown;
             }
+            const std::size_t lineSize = lineEnd - lineStart;
             if (cp == ' ') {
-                breakAt = line.size();
+                breakAt = lineSize;
             } else if (BitmapFont::IsWide(cp)) {
-                if (glyphs > 0) breakAt = line.size();
+                if (glyphs > 0) breakAt = lineSize;
             } else if (BitmapFont::IsWide(prev) && glyphs > 0) {
-                breakAt = line.size();
+                breakAt = lineSize;
             }
-            line.append(bytes);
+            lineEnd = i;
             ++glyphs;
             prev = cp;
-            if (BitmapFont::IsWide(cp)) breakAt = line.size();
+            if (BitmapFont::IsWide(cp)) breakAt = lineEnd - lineStart;
         }
-        emit(line);
+        emit(line());
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
-    return result;
 }
 
 std::vector<TextMeasure::GlyphPlace> TextMeasure::Layout(std::string_view text) const {

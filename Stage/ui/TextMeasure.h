@@ -61,6 +61,10 @@ public:
     // between characters. maxWidth <= 0 means no width limit, maxHeight <= 0
     // and maxLines <= 0 no line limit; lines past a limit are cut.
     WrapResult Wrap(std::string_view text, float maxWidth, float maxHeight = 0.0f, int maxLines = 0) const;
+    // The same into a kept result, whose text keeps its room: a wrap that
+    // fits the room it had allocates nothing. The text must not be a part of
+    // the result's own.
+    void Wrap(std::string_view text, float maxWidth, float maxHeight, int maxLines, WrapResult& result) const;
     // Every printed character of the text with its place, line by line.
     std::vector<GlyphPlace> Layout(std::string_view text) const;
 

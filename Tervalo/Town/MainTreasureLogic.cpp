@@ -69,7 +69,7 @@ void SetEnabled(stage::PushButton* button, bool bEnable) {
     if (button != nullptr) button->SetEnabledState(bEnable);
 }
 
-void SetText(stage::TextLabel* label, const std::string& text) {
+void SetText(stage::TextLabel* label, std::string_view text) {
     if (label != nullptr) label->SetText(text);
 }
 
@@ -658,7 +658,8 @@ void MainTreasureLogic::ResetBeginAnim() {
     if (box != nullptr) box->SetActive(true);
     for (std::int32_t k = 0; k < m_nMaxShowIndex; ++k) {
         if (m_lstNeedShowTips.empty()) break;
-        SetText(GetTipsLableByIndex(k), m_lstNeedShowTips.front());
+        // The waiting line moves into the label, whose buffer it takes.
+        if (stage::TextLabel* label = GetTipsLableByIndex(k)) label->TakeText(std::move(m_lstNeedShowTips.front()));
         m_lstNeedShowTips.erase(m_lstNeedShowTips.begin());
         stage::SceneNode* slot = GetTipsObjByIndex(k);
         if (slot != nullptr) slot->SetActive(true);
@@ -675,6 +676,6 @@ void MainTreasureLogic::ResetBeginAnim() {
 void MainTreasureLogic::TipsCallBack() {
     const std::int32_t finished = m_nCurFinishIndex++;
     RestSlot(GetTipsObjByIndex(finished));
-    SetText(GetTipsLableByIndex(finished), std::string());
+    SetText(GetTipsLableByIndex(finished), {});
     if (m_nCurFinishIndex == m_nMaxShowIndex) ResetBeginAnim();
 }

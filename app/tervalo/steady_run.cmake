@@ -4,9 +4,10 @@
 # (a sanitizer build, whose allocator is its runtime's, only reports that it
 # does not count); and the same in the world, with --auto-login, and on the
 # maps a play reaches the player's way: the woods, the pet map and the wine
-# house's map; the treasure house and a fight are reported. (The game's ping, every 10 s of the
-# connection, makes its message: the seconds measured at login end before
-# the first one, and each map's play starts its road at a ping's answer.)
+# house's map and the treasure house; a fight is reported. (The game's ping,
+# every 10 s of the connection, makes its message: the seconds measured at
+# login end before the first one, and each map's play starts its road at a
+# ping's answer.)
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -DFIXTURES=... -DBODIES=... -P steady_run.cmake
 
@@ -15,15 +16,18 @@ include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 set(PEER "${DIR}/peer")
 
 # The client beside the server with the script STEADY_SCRIPT (the login
-# road unless set).
+# road unless set), staying STEADY_STAY seconds (2 unless set).
 function(steady_frames label required)
   if(NOT STEADY_SCRIPT)
     set(STEADY_SCRIPT "${PEER}/world_peer.txt")
   endif()
+  if(NOT STEADY_STAY)
+    set(STEADY_STAY 2)
+  endif()
   file(REMOVE_RECURSE "${DIR}/data")
   execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${STEADY_SCRIPT}" -- "${TERVALO}"
                           --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}"
-                          --data-dir "${DIR}/data" --cache-dir "${DIR}/cache" --rate 200 --timeout 120 --stay 2
+                          --data-dir "${DIR}/data" --cache-dir "${DIR}/cache" --rate 200 --timeout 120 --stay ${STEADY_STAY}
                           --measure-frames ${ARGN}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
@@ -73,9 +77,12 @@ steady_on_map("the woods" TRUE fight "${SCRIPTS}/woods_world_peer.txt" steady_wo
 steady_on_map("the pet map" TRUE pets "${SCRIPTS}/pets_world_peer.txt" steady_pet_map.play)
 # A building's own map: the wine house.
 steady_on_map("the wine house" TRUE wine "${SCRIPTS}/wine_world_peer.txt" steady_wine.play)
-# Reported, not bound: the treasure house's ticker of other players' finds
-# lays out a new line each few seconds.
-steady_on_map("the treasure house" FALSE bag "${SCRIPTS}/thouse_world_peer.txt" steady_thouse.play)
+# The treasure house's ticker of other players' finds turns every 3 s: the
+# stay is 7 s, so that the 3.5 s measured hold a turn of the ticker (new
+# lines laid out, slots shown and hidden) and end before the next ping.
+set(STEADY_STAY 7)
+steady_on_map("the treasure house" TRUE bag "${SCRIPTS}/thouse_world_peer.txt" steady_thouse.play)
+unset(STEADY_STAY)
 # Reported, not bound: a fight's blows make their numbers, states and
 # records (its count-down is written once a second, not each frame).
 steady_on_map("a fight" FALSE formation "${SCRIPTS}/formation_world_peer.txt" steady_fight.play)

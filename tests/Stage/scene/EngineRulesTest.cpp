@@ -210,6 +210,53 @@ TEST(EngineRules, RoutinesAndDelayedCallsRunBetweenFrameAndLateHooks) {
     EXPECT_EQ(*log, (Log{"a:physics", "a:frame", "a:routine", "a:delayed", "a:late"}));
 }
 
+// A component that, once enabled, grows its parent a new child and moves a
+// sibling out to the top of the world.
+class Regrower : public Recorder {
+public:
+    Regrower(std::shared_ptr<Log> log, std::string label, stage::World& world, SceneNode* moved)
+        : Recorder(log, std::move(label)), log_(std::move(log)), world_(world), moved_(moved) {}
+    void OnEnabled() override {
+        Recorder::OnEnabled();
+        if (grown_) return;
+        grown_ = true;
+        world_.CreateNode("d", Node()->Parent())->AddComponent<Recorder>(log_, "d");
+        moved_->SetParent(nullptr);
+    }
+
+private:
+    std::shared_ptr<Log> log_;
+    stage::World& world_;
+    SceneNode* moved_;
+    bool grown_ = false;
+};
+
+// Turning a node on runs its subtree as it stood: a child added during the
+// turn is turned on by its own joining, one moved away still runs where it
+// went, and the others follow in order.
+TEST(EngineRules, TurningATreeOnRunsTheChildrenItHadWhenCallbacksChangeThem) {
+    Rig rig;
+    auto log = std::make_shared<Log>();
+    SceneNode* p = rig.world.CreateNode("p");
+    SceneNode* a = rig.world.CreateNode("a", p);
+    SceneNode* b = rig.world.CreateNode("b", p);
+    SceneNode* c = rig.world.CreateNode("c", p);
+    p->SetActive(false);
+    b->AddComponent<Recorder>(log, "b");
+    c->AddComponent<Recorder>(log, "c");
+    a->AddComponent<Regrower>(log, "a", rig.world, c);
+    p->SetActive(true);
+    EXPECT_EQ(*log, (Log{"a:created", "a:enabled", "d:created", "d:enabled", "c:created", "c:enabled", "b:created",
+                         "b:enabled"}));
+    ASSERT_EQ(p->Children().size(), 3u);
+    EXPECT_EQ(p->Children()[2]->Name(), "d");
+    EXPECT_EQ(c->Parent(), nullptr);
+    log->clear();
+    p->SetActive(false);
+    p->SetActive(true);
+    EXPECT_EQ(*log, (Log{"a:disabled", "b:disabled", "d:disabled", "a:enabled", "b:enabled", "d:enabled"}));
+}
+
 TEST(EngineRules, ComponentOnAnInactiveNodeIsCreatedWhenTheNodeFirstActivates) {
     Rig rig;
     auto log = std::make_shared<Log>();

@@ -7,6 +7,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TextMeasure.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -183,6 +184,75 @@ TEST(UiText, WrappingBreaksAtSpacesAroundWideCharactersAndInsideLongWords) {
     const auto r = m.Wrap("abcdefghijkl", 50.0f, 45.0f);
     EXPECT_EQ(r.text, "abcde\nfghij");
     EXPECT_FALSE(r.fits);
+}
+
+// Every wrap of a table of texts (spaces, runs of spaces, long words, CJK
+// and kana beside narrow letters, markup, links, combining marks, line
+// breaks) at each width from 0 to 130, under line and height limits, in
+// five styles, gives the results of the wrapper this one replaced: a digest
+// of every line, width, fit and count. Wrapping into a kept result gives
+// the same as a new one.
+TEST(UiText, WrappingGivesTheSameLinesForATableOfTextsAndWidths) {
+    const char* texts[] = {
+        "the quick brown fox jumps over the lazy dog",
+        "a  b   c    d",
+        "   leading and trailing   ",
+        "supercalifragilistic expialidocious",
+        "你好世界，你好。",
+        "ab你好cd世界 ef",
+        "ハングル한 kana カタカナ mixed",
+        "[ff0000]red words[-] and [00ff00]green ones[-]",
+        "[url=http://a.example/x][u]a long link text[/u][/url] after",
+        "e\xCC\x81" "t\xCC\x81" "e\xCC\x81" " combining marks",
+        "first line\nsecond line is longer\n\nfourth",
+        "x",
+        "",
+        "[b][i][-][/i][/b]",
+        "tab\tinside words",
+    };
+    auto narrowSpace = std::make_shared<BitmapFont>("NarrowSpace", 20, 20);
+    narrowSpace->SetGlyph(' ', {2.0f});
+    auto kerned = std::make_shared<BitmapFont>("Kerned", 20, 24);
+    kerned->SetGlyph('o', {9.0f});
+    kerned->SetKerning('o', 'x', -3.0f);
+    kerned->SetKerning('t', 'h', 1.5f);
+    std::vector<TextMeasure::Style> styles(5);
+    styles[0].fontSize = 20;
+    styles[1].fontSize = 20;
+    styles[1].spacingX = 2;
+    styles[1].spacingY = 3;
+    styles[2].fontSize = 20;
+    styles[2].font = narrowSpace;
+    styles[3].fontSize = 15;
+    styles[3].font = kerned;
+    styles[4].fontSize = 20;
+    styles[4].markup = false;
+
+    std::uint64_t digest = 1469598103934665603ull;
+    const auto mix = [&](std::string_view bytes) {
+        for (const char c : bytes) digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    };
+    std::size_t results = 0;
+    TextMeasure::WrapResult kept;
+    for (const auto& st : styles) {
+        const TextMeasure m(st);
+        for (const char* text : texts) {
+            for (int width = 0; width <= 130; ++width) {
+                for (const auto& [maxHeight, maxLines] : {std::pair{0.0f, 0}, {45.0f, 0}, {0.0f, 2}}) {
+                    const auto r = m.Wrap(text, static_cast<float>(width), maxHeight, maxLines);
+                    m.Wrap(text, static_cast<float>(width), maxHeight, maxLines, kept);
+                    ASSERT_EQ(kept.text, r.text) << text << " at " << width;
+                    ASSERT_EQ(kept.fits, r.fits);
+                    ASSERT_EQ(kept.lines, r.lines);
+                    mix(r.text);
+                    mix(fmt::format("|{}|{}|{}\n", r.fits, r.lines, m.PrintedSize(r.text).x));
+                    ++results;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(results, 5u * 15u * 131u * 3u);
+    EXPECT_EQ(digest, 40253053753767165ull);
 }
 
 TEST(UiText, LabelsFitTheirTextByTheirOverflowRule) {

@@ -616,7 +616,7 @@ void MainTreasureLogic::InitTipsCtrl() {
         if (stage::PositionTween* tween = TweenOf(slot)) {
             tween->SetEnabled(false);
             tween->ResetToBeginning();
-            tween->onFinished.Add([this] { TipsCallBack(); });
+            tween->onFinished.Add([this, k] { TipsCallBack(k); });
         }
     }
 }
@@ -673,9 +673,9 @@ void MainTreasureLogic::ResetBeginAnim() {
     for (std::int32_t k = m_nMaxShowIndex; k < 3; ++k) RestSlot(GetTipsObjByIndex(k));
 }
 
-void MainTreasureLogic::TipsCallBack() {
-    const std::int32_t finished = m_nCurFinishIndex++;
-    RestSlot(GetTipsObjByIndex(finished));
-    SetText(GetTipsLableByIndex(finished), {});
+void MainTreasureLogic::TipsCallBack(std::int32_t nSlot) {
+    ++m_nCurFinishIndex;
+    RestSlot(GetTipsObjByIndex(nSlot));
+    SetText(GetTipsLableByIndex(nSlot), {});
     if (m_nCurFinishIndex == m_nMaxShowIndex) ResetBeginAnim();
 }

@@ -90,7 +90,10 @@ public:
     // ---- ticker
     void InitTipsCtrl();
     void ResetBeginAnim();
-    void TipsCallBack();
+    // Slot nSlot's tween finished. Slots started in one frame need not
+    // finish in slot order (one enabled later in a frame's pass advances in
+    // that frame), so the finished slot is the one that rests.
+    void TipsCallBack(std::int32_t nSlot);
     void CheckFullBullTips();
     void CheckShowBull() { ResetBeginAnim(); }
     // The player's own finds: item id -> count, in map order.

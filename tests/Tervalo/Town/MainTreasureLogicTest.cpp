@@ -362,11 +362,15 @@ TEST_F(MainTreasureLogicTest, TheTickerPlaysThreeLinesAtATimeAndNeverRunsDry) {
         EXPECT_TRUE(dig.GetTipsObjByIndex(k)->ActiveSelf()) << k;
         EXPECT_FALSE(dig.GetTipsLableByIndex(k)->Text().empty()) << k;
     }
-    dig.TipsCallBack();
+    dig.TipsCallBack(0);
     EXPECT_FALSE(dig.GetTipsObjByIndex(0)->ActiveSelf());
     EXPECT_EQ(dig.GetTipsLableByIndex(0)->Text(), "");
-    dig.TipsCallBack();
-    dig.TipsCallBack();  // the batch is done: the next one starts
+    // The third slot finishing before the second rests the third.
+    dig.TipsCallBack(2);
+    EXPECT_TRUE(dig.GetTipsObjByIndex(1)->ActiveSelf());
+    EXPECT_FALSE(dig.GetTipsLableByIndex(1)->Text().empty());
+    EXPECT_FALSE(dig.GetTipsObjByIndex(2)->ActiveSelf());
+    dig.TipsCallBack(1);  // the batch is done: the next one starts
     EXPECT_EQ(dig.WaitingTips().size(), 14u);
     EXPECT_TRUE(dig.GetTipsObjByIndex(2)->ActiveSelf());
     // A slot's tween finishing is what calls back.
@@ -383,9 +387,9 @@ TEST_F(MainTreasureLogicTest, TheTickerPlaysThreeLinesAtATimeAndNeverRunsDry) {
     EXPECT_NE(dig.WaitingTips().back().find(" x2"), std::string::npos);
     // Taking the last waiting line refills the list.
     while (dig.WaitingTips().size() > 1) {
-        for (int k = 0; k < 3; ++k) dig.TipsCallBack();
+        for (int k = 0; k < 3; ++k) dig.TipsCallBack(k);
     }
-    for (int k = 0; k < 3; ++k) dig.TipsCallBack();
+    for (int k = 0; k < 3; ++k) dig.TipsCallBack(k);
     EXPECT_GE(dig.WaitingTips().size(), 17u);
 }
 

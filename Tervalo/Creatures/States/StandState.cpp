@@ -24,7 +24,7 @@ StandState::StandState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(ob
 
 bool StandState::Renew(const std::shared_ptr<CBiology>& creature) {
     // An action a model still holds (its event pending) is not renewed.
-    if (!creature_states::RenewableActions({&tostand, &standhold2null})) return false;
+    if (!tostand || !standhold2null || tostand.use_count() != 1 || standhold2null.use_count() != 1) return false;
     RenewBase(creature);
     m_aimStateID = StateID_Stand;
     creature_states::RenewAction(tostand, StandSpec());

@@ -28,13 +28,6 @@ bool RenewAction(const CBiology::ActionPtr& action, const ActionSpec& spec) {
     return true;
 }
 
-bool RenewableActions(std::initializer_list<const CBiology::ActionPtr*> actions) {
-    for (const CBiology::ActionPtr* action : actions) {
-        if (!*action || action->use_count() != 1) return false;
-    }
-    return true;
-}
-
 CBiology::ActionPtr MakeAction(const std::shared_ptr<CBiology>& creature, const ActionSpec& spec) {
     auto action = std::make_shared<AnimationAction>();
     ApplySpec(*action, spec);

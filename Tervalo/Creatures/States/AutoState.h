@@ -14,7 +14,6 @@ public:
     void StartState(float /*fTime*/, StateID FromId) override { fromId = FromId; }
     void StartCommand(float /*fTime*/, StateID FromId) override { fromId = FromId; }
     bool PermitState(float /*fTime*/, StateID /*ToId*/) override { return true; }
-    bool Renew(const std::shared_ptr<CBiology>& creature) override;
 
     StateID fromId = StateID_Null;
 };

@@ -3,7 +3,6 @@
 // hands the creature to its AI (Auto).
 
 #include "Tervalo/Creatures/ObjectState.h"
-#include "Tervalo/Creatures/States/StateAction.h"
 
 class AnimationAction;
 
@@ -16,13 +15,8 @@ public:
     void CheckState(float fTime, float fDeltaTime) override;
     void StartState(float /*fTime*/, StateID /*FromId*/) override {}
     bool PermitState(float /*fTime*/, StateID /*ToId*/) override { return true; }
-    bool Renew(const std::shared_ptr<CBiology>& creature) override;
 
     std::shared_ptr<AnimationAction> nulltoIdle;
     // The entity took the idle action.
     bool bSync = false;
-
-private:
-    // The stand clip played once.
-    static creature_states::ActionSpec IdleSpec();
 };

@@ -3,7 +3,6 @@
 // then goes back to Idle. It sheathes a drawn weapon on the way in.
 
 #include "Tervalo/Creatures/ObjectState.h"
-#include "Tervalo/Creatures/States/StateAction.h"
 
 class AnimationAction;
 
@@ -17,7 +16,6 @@ public:
     void StartState(float fTime, StateID FromId) override;
     void StartCommand(float fTime, StateID FromId) override;
     bool PermitState(float /*fTime*/, StateID /*ToId*/) override { return true; }
-    bool Renew(const std::shared_ptr<CBiology>& creature) override;
 
     float m_fStartTime = 0.0f;
     float m_fRandChangeToIdleTime = 0.0f;
@@ -28,7 +26,4 @@ public:
 
 private:
     void Begin(float fTime);
-    // The full stand, and the full stand sheathing the weapon on the upper body.
-    static creature_states::ActionSpec StandSpec();
-    static creature_states::ActionSpec SheatheSpec();
 };

@@ -58,9 +58,6 @@ struct ActionSpec {
 // The action an ActionSpec describes. Its event holds the creature and the action
 // weakly, so an action kept by a model outliving either calls nothing.
 CBiology::ActionPtr MakeAction(const std::shared_ptr<CBiology>& creature, const ActionSpec& spec);
-// Makes an action MakeAction made for the same creature and the same hook
-// as it was made, in place (its event kept); false when another holds it.
-bool RenewAction(const CBiology::ActionPtr& action, const ActionSpec& spec);
 
 // A one-shot pose (sitting, digging, birth): the animator's one-shot trigger
 // is set and the action plays at once.

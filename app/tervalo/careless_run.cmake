@@ -25,12 +25,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")
 
-function(expect_no_error what log)
-  if(log MATCHES "\\[error\\]")
-    message(FATAL_ERROR "${what} logged an error:\n${log}")
-  endif()
-endfunction()
-
 # The server log `text` holds no request of any of the numbers after it.
 function(expect_none_sent what text)
   foreach(number ${ARGN})

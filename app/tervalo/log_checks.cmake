@@ -97,6 +97,13 @@ function(tourn_peer_folder)
   endif()
 endfunction()
 
+# The log holds no [error] line.
+function(expect_no_error what log)
+  if(log MATCHES "\\[error\\]")
+    message(FATAL_ERROR "${what} logged an error:\n${log}")
+  endif()
+endfunction()
+
 # A play run must not end while the client waits on a request the server
 # never answered (one holding the request lock, or the flight the role waits
 # to land from): the client names each at its exit, and the run stops,

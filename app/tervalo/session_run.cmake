@@ -23,12 +23,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")
 
-function(expect_clean what log)
-  if(log MATCHES "\\[error\\]")
-    message(FATAL_ERROR "${what} logged an error:\n${log}")
-  endif()
-endfunction()
-
 record_peer_folder(session)
 write_body_frames(0 "wine_refresh|wine_refresh.frames")
 execute_process(COMMAND "${PYTHON}" "${QUEST_FRAMES}" write town_quest "${PEER}/town_quest_1215.frames" RESULT_VARIABLE code)
@@ -42,7 +36,7 @@ file(WRITE "${PEER}/session_peer.txt" "${road}\n${session}")
 # The first run: a new player's session.
 play_beside_peer("${PEER}/session_peer.txt" "${PEER}/first.jsonl" "${DATA}" "${SESSION_FIRST}")
 file(WRITE "${DIR}/first.log" "${log}")
-expect_clean("session_first.play" "${log}")
+expect_no_error("session_first.play" "${log}")
 expect_in_order("session_first.play" FIRST "${log}"
     "CheckGuide  StartShowGuide"
     "GameMainLogic: the role reached the guide arrow's target StaticEntity/mdl_fly_ferry"
@@ -98,7 +92,7 @@ if(NOT code EQUAL 0)
 endif()
 play_beside_peer("${PEER}/session_peer.txt" "${PEER}/second.jsonl" "${DATA}" "${SESSION_SECOND}")
 file(WRITE "${DIR}/second.log" "${log}")
-expect_clean("session_second.play" "${log}")
+expect_no_error("session_second.play" "${log}")
 expect_in_order("session_second.play" FIRST "${log}"
     "MainRole: EnterMainCity"
     "play: [0-9]+ expect node Guide/Sprite_GuildCutOutBg inactive"

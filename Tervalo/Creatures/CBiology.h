@@ -15,6 +15,7 @@
 // cycle outlives it.
 
 #include <any>
+#include <array>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -356,6 +357,12 @@ public:
     float GetMaxAngleSpeed() const { return NORMALANGLESPEED; }
     const std::shared_ptr<ObjectState>& CurState() const { return m_curState; }
     std::shared_ptr<ObjectState>& CurStateSlot() { return m_curState; }
+    // The state object of kind `id` the last transition left, kept without
+    // its creature so that the next state of its kind reuses it
+    // (ObjectState::Renew); null for a number out of range.
+    std::shared_ptr<ObjectState>* SpareStateSlot(StateID id) {
+        return id >= 0 && id < StateID_Max ? &m_spareStates[static_cast<std::size_t>(id)] : nullptr;
+    }
     eAttackStage GetAttackStage() const { return m_eAttackStage; }
     void SetAttackStage(eAttackStage stage) { m_eAttackStage = stage; }
     bool holdWeapon() const { return m_bHoldWeapon; }
@@ -588,6 +595,7 @@ public:
     stage::ComponentRef<BiologyObjectHelper> m_pBiologyObjectStateHelper;
     bool m_bAddedStateFsmComponent = false;
     std::shared_ptr<ObjectState> m_curState;
+    std::array<std::shared_ptr<ObjectState>, StateID_Max> m_spareStates;
     bool m_bProcessState = true;
     std::int64_t m_frameCount = -1;
     std::set<StateID> m_commands;

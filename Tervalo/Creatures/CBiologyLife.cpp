@@ -132,6 +132,7 @@ void CBiology::SetActive(bool bActive) {
 void CBiology::ClearState() {
     if (m_curState) m_curState->Destroy();
     m_curState.reset();
+    for (std::shared_ptr<ObjectState>& spare : m_spareStates) spare.reset();
 }
 
 void CBiology::Destroy() {

@@ -18,6 +18,13 @@ ObjectState::ObjectState(std::shared_ptr<CBiology> obj) : m_obj(std::move(obj)) 
 
 void ObjectState::CheckState(float fTime, float fDeltaTime) { _CheckEvent(fTime, fDeltaTime); }
 
+void ObjectState::RenewBase(const std::shared_ptr<CBiology>& creature) {
+    m_obj = creature;
+    m_command = nullptr;
+    m_lstTimeEventHelper.clear();
+    m_aimStateID = StateID_Idle;
+}
+
 // ---- time events ----
 
 void ObjectState::SortEvents() { stage::ListSort(m_lstTimeEventHelper, TimeEventComparer{}); }
@@ -99,12 +106,34 @@ ObjectState::Ptr ObjectState::CreateState(const std::shared_ptr<CBiology>& creat
         DebugCustom::LogError(StateName(id) + " Get stateFunc failed");
         return nullptr;
     }
-    Ptr state = it->second(creature);
+    Ptr state = MakeState(creature, id, it->second);
     if (!state) return nullptr;
     state->m_iStateSetFrameCount = stage::FrameClock::GetInstance().FrameCount();
     state->m_bProcessedWhenPushCommand = false;
     state->m_bProcessedOnceCommand = false;
     return state;
+}
+
+ObjectState::Ptr ObjectState::MakeState(const std::shared_ptr<CBiology>& creature, StateID id,
+                                        const StateFunctor& factory) {
+    if (Ptr* spare = creature ? creature->SpareStateSlot(id) : nullptr) {
+        if (*spare && (*spare)->m_madeFor == creature.get() && spare->use_count() == 1 && (*spare)->Renew(creature)) {
+            return std::move(*spare);
+        }
+    }
+    Ptr state = factory(creature);
+    if (state) state->m_madeFor = creature.get();
+    return state;
+}
+
+void ObjectState::KeepSpare(CBiology& creature, Ptr left) {
+    if (!left || left.use_count() != 1 || !left->Reusable()) return;
+    Ptr* spare = creature.SpareStateSlot(left->m_StateID());
+    if (spare == nullptr) return;
+    // Kept without its creature: the creature holds its spare.
+    left->m_obj.reset();
+    left->m_command = nullptr;
+    *spare = std::move(left);
 }
 
 // ---- the pass ----
@@ -126,9 +155,11 @@ void ObjectState::ProcessState(CBiology& creature, Ptr& slot, float fTime, float
             const bool bPermit = slot->PermitCommand(fTime, slot->m_command->m_StateID());
             if (bForce || bPermit) {
                 if (bForce) slot->Destroy();
-                Ptr next = slot->m_command;
+                Ptr next = std::move(slot->m_command);
                 slot->m_command = nullptr;
-                slot = next;
+                Ptr left = std::move(slot);
+                slot = std::move(next);
+                KeepSpare(creature, std::move(left));
                 if (!slot) return;
                 if (GlobleConfig::m_bLogState && creature.IsBaseMonster()) {
                     DebugCustom::Log(
@@ -143,7 +174,10 @@ void ObjectState::ProcessState(CBiology& creature, Ptr& slot, float fTime, float
         } else if (slot->m_aimStateID != slot->m_StateID()) {
             const StateID aim = slot->m_aimStateID;
             if (slot->PermitState(fTime, aim)) {
-                slot = CreateState(creature.shared_from_this(), aim);
+                Ptr next = CreateState(creature.shared_from_this(), aim);
+                Ptr left = std::move(slot);
+                slot = std::move(next);
+                KeepSpare(creature, std::move(left));
                 if (slot) {
                     if (GlobleConfig::m_bLogState) {
                         DebugCustom::Log(stage::Format("状态内部逻辑决定，主角创建并执行状态{0}=>{1} ", StateName(prev),

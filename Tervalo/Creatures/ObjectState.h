@@ -7,7 +7,8 @@
 //
 // A state holds its creature (m_obj, mutable: a counter-attack swaps it) and
 // at most one pending command, itself a state object. Every transition makes
-// a new object; state objects are never reused.
+// a state object as new: the object the transition before left, when no one
+// else holds it and its kind can renew itself (Renew), or else a new one.
 
 #include <cstdint>
 #include <functional>
@@ -67,6 +68,15 @@ public:
     // Fires the due time events.
     void CheckState(float fTime, float fDeltaTime) override;
     virtual void Destroy() {}
+    // Makes this object as its kind's factory would make it for `creature`,
+    // in place; false when the kind cannot (a new object is made instead).
+    // Called only on an object no one else holds.
+    virtual bool Renew(const std::shared_ptr<CBiology>& /*creature*/) { return false; }
+    // True for a kind that renews itself and, once its creature is dropped,
+    // holds no creature (its actions' events hold theirs weakly): only such
+    // an object is kept for reuse, so a kept state never keeps a creature
+    // alive (a kept attack would hold its targets, and they their attacker).
+    virtual bool Reusable() const { return false; }
 
     // ---- time events ----
     void AddTimeEvent(const TimeEvent& ev);
@@ -113,8 +123,22 @@ public:
 protected:
     std::vector<TimeEvent> m_lstTimeEventHelper;
 
+protected:
+    // The base's part of Renew: the creature, no command, no time event,
+    // the aim the constructor sets.
+    void RenewBase(const std::shared_ptr<CBiology>& creature);
+
 private:
     void SortEvents();
+    // The state `id` for `creature`: its spare renewed, or a new one.
+    static Ptr MakeState(const std::shared_ptr<CBiology>& creature, StateID id, const StateFunctor& factory);
+    // Keeps the state a transition left as the creature's spare when no one
+    // else holds it.
+    static void KeepSpare(CBiology& creature, Ptr left);
+
+    // The creature the object was made for: a spare is renewed only for it
+    // (its actions' events name it).
+    const CBiology* m_madeFor = nullptr;
 
     static inline std::map<StateID, StateFunctor> m_mapState;
     static std::set<StateID> DefaultNativeStates() {

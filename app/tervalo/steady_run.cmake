@@ -3,8 +3,8 @@
 # frames of the stay's second half must allocate nothing on the main thread
 # (a sanitizer build, whose allocator is its runtime's, only reports that it
 # does not count); and the same in the world, with --auto-login, and on the
-# maps a play reaches the player's way: the woods, the wine house's map and
-# the treasure house; the pet map and a fight are reported. (The game's ping,
+# maps a play reaches the player's way: the woods, the pet map, the wine house's
+# map and the treasure house; a fight is reported. (The game's ping,
 # every 10 s of the connection, makes its message: the seconds measured at
 # login end before the first one, and each map's play starts its road at a
 # ping's answer.)
@@ -74,9 +74,8 @@ endfunction()
 
 set(SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/../gamepeer")
 steady_on_map("the woods" TRUE fight "${SCRIPTS}/woods_world_peer.txt" steady_woods.play)
-# Reported, not bound: the pet told to stand every half second takes a new
-# stand state each time.
-steady_on_map("the pet map" FALSE pets "${SCRIPTS}/pets_world_peer.txt" steady_pet_map.play)
+# The pet told to stand every half second takes its stand state again.
+steady_on_map("the pet map" TRUE pets "${SCRIPTS}/pets_world_peer.txt" steady_pet_map.play)
 # A building's own map: the wine house.
 steady_on_map("the wine house" TRUE wine "${SCRIPTS}/wine_world_peer.txt" steady_wine.play)
 # The treasure house's ticker of other players' finds turns every 3 s: the

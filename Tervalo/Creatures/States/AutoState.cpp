@@ -4,6 +4,13 @@
 
 AutoState::AutoState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) { m_aimStateID = StateID_Auto; }
 
+bool AutoState::Renew(const std::shared_ptr<CBiology>& creature) {
+    RenewBase(creature);
+    m_aimStateID = StateID_Auto;
+    fromId = StateID_Null;
+    return true;
+}
+
 ObjectState::Ptr AutoState::StateFunc(const std::shared_ptr<CBiology>& creature) {
     return std::make_shared<AutoState>(creature);
 }

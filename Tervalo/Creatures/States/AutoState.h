@@ -14,6 +14,8 @@ public:
     void StartState(float /*fTime*/, StateID FromId) override { fromId = FromId; }
     void StartCommand(float /*fTime*/, StateID FromId) override { fromId = FromId; }
     bool PermitState(float /*fTime*/, StateID /*ToId*/) override { return true; }
+    bool Renew(const std::shared_ptr<CBiology>& creature) override;
+    bool Reusable() const override { return true; }
 
     StateID fromId = StateID_Null;
 };

@@ -1,15 +1,26 @@
 #include "Tervalo/Creatures/States/IdleState.h"
 
 #include "Tervalo/Creatures/CBiology.h"
-#include "Tervalo/Creatures/States/StateAction.h"
 #include "Utilites/Config/GlobleConfig.h"
+
+creature_states::ActionSpec IdleState::IdleSpec() {
+    return creature_states::ActionSpec{}
+        .Full(GlobleConfig::s_strStand)
+        .Mode(stage::ClipState::kOnce)
+        .Hook(&CBiology::BattleSync);
+}
 
 IdleState::IdleState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {
     m_aimStateID = StateID_Idle;
-    nulltoIdle = creature_states::MakeAction(m_obj, creature_states::ActionSpec{}
-                                                        .Full(GlobleConfig::s_strStand)
-                                                        .Mode(stage::ClipState::kOnce)
-                                                        .Hook(&CBiology::BattleSync));
+    nulltoIdle = creature_states::MakeAction(m_obj, IdleSpec());
+}
+
+bool IdleState::Renew(const std::shared_ptr<CBiology>& creature) {
+    if (!creature_states::RenewAction(nulltoIdle, IdleSpec())) return false;
+    RenewBase(creature);
+    m_aimStateID = StateID_Idle;
+    bSync = false;
+    return true;
 }
 
 ObjectState::Ptr IdleState::StateFunc(const std::shared_ptr<CBiology>& creature) {

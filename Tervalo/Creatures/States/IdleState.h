@@ -3,6 +3,7 @@
 // hands the creature to its AI (Auto).
 
 #include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/Creatures/States/StateAction.h"
 
 class AnimationAction;
 
@@ -15,8 +16,14 @@ public:
     void CheckState(float fTime, float fDeltaTime) override;
     void StartState(float /*fTime*/, StateID /*FromId*/) override {}
     bool PermitState(float /*fTime*/, StateID /*ToId*/) override { return true; }
+    bool Renew(const std::shared_ptr<CBiology>& creature) override;
+    bool Reusable() const override { return true; }
 
     std::shared_ptr<AnimationAction> nulltoIdle;
     // The entity took the idle action.
     bool bSync = false;
+
+private:
+    // The stand clip played once.
+    static creature_states::ActionSpec IdleSpec();
 };

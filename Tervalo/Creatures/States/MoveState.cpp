@@ -32,11 +32,47 @@ float RoleSpeedFactor(const CMainRole& role) { return std::max(0.0f, 1.0f + role
 
 }  // namespace
 
+ActionSpec MoveState::ArmedRunSpec() {
+    return ActionSpec{}.Full(GlobleConfig::s_strWarn).CallbackTime(1.0f).Hook(&CBiology::BattleSync);
+}
+
+ActionSpec MoveState::FreeRunSpec() { return ArmedRunSpec().Full(GlobleConfig::s_strMove); }
+
 MoveState::MoveState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {
     m_aimStateID = StateID_Move;
-    ActionSpec run = ActionSpec{}.Full(GlobleConfig::s_strWarn).CallbackTime(1.0f).Hook(&CBiology::BattleSync);
-    holdMove = MakeAction(m_obj, run);
-    freeMove = MakeAction(m_obj, run.Full(GlobleConfig::s_strMove));
+    holdMove = MakeAction(m_obj, ArmedRunSpec());
+    freeMove = MakeAction(m_obj, FreeRunSpec());
+}
+
+bool MoveState::Renew(const std::shared_ptr<CBiology>& creature) {
+    // An action a model still holds (its event pending) is not renewed.
+    if (!RenewableActions({&holdMove, &freeMove})) return false;
+    RenewBase(creature);
+    m_aimStateID = StateID_Move;
+    RenewAction(holdMove, ArmedRunSpec());
+    RenewAction(freeMove, FreeRunSpec());
+    bMoving = false;
+    OrigSpeed = 5.0f;
+    m_fMovedTimer = 0.0f;
+    perTiletimer = 0.0f;
+    m_fCurTimePerTile = 0.0f;
+    m_fEndToTargetTime = 1.0f;
+    m_fTimePerTile = 1.0f;
+    step = 0;
+    startGrid.reset();
+    endGrid.reset();
+    dq = stage::Rotation::Identity();
+    sq = stage::Rotation::Identity();
+    m_vDir = stage::Vector2{1.0f, 1.0f};
+    vparent = stage::Vector2{0.0f, 0.0f};
+    m_FromCommandId = StateID_Null;
+    speed = 0.0f;
+    anglespeed = 0.0f;
+    angleacc = 0.0f;
+    bSync = false;
+    m_fCheckStateTime = 0.0f;
+    m_bStartDiffersFromEnd = false;
+    return true;
 }
 
 ObjectState::Ptr MoveState::StateFunc(const std::shared_ptr<CBiology>& creature) {

@@ -11,6 +11,7 @@
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
 #include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/Creatures/StopFindPathFunction.h"
 
 class AnimationAction;
@@ -28,6 +29,8 @@ public:
     void CheckState(float fTime, float fDeltaTime) override;
     bool PermitCommand(float fTime, StateID to) override;
     bool PermitState(float fTime, StateID to) override;
+    bool Renew(const std::shared_ptr<CBiology>& creature) override;
+    bool Reusable() const override { return true; }
 
     // Ends the move: the agent stopped, the path cleared, the stop reported
     // and the creature's stop callback run once.
@@ -65,6 +68,9 @@ public:
     float m_fCheckStateTime = 0.0f;
 
 private:
+    // The run with the weapon drawn, and without.
+    static creature_states::ActionSpec ArmedRunSpec();
+    static creature_states::ActionSpec FreeRunSpec();
     // Walks the agent; true when the pass is over.
     bool CheckAgentMove(float fTime, float fDeltaTime);
     // Walks the grid path; true when the move stopped.

@@ -11,6 +11,7 @@
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
 #include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/Creatures/States/StateAction.h"
 
 class AnimationAction;
 class CSkillInfoPair;
@@ -24,6 +25,8 @@ public:
     void StartCommand(float fTime, StateID from) override;
     bool PermitCommand(float fTime, StateID to) override;
     bool PermitState(float fTime, StateID to) override;
+    bool Renew(const std::shared_ptr<CBiology>& creature) override;
+    bool Reusable() const override { return true; }
 
     // The exit, due when the reaction clip has played once.
     void RegisterEvent(float fTime);
@@ -35,6 +38,10 @@ public:
     StateID fromCommandId = StateID_Null;
 
 private:
+    // The stand, the armed stand and the reaction clip played once.
+    static creature_states::ActionSpec StandSpec();
+    static creature_states::ActionSpec HoldStandSpec();
+    static creature_states::ActionSpec ReactionSpec();
     // The creature's status animation; 0 for none.
     std::int32_t StatusAnim() const;
     // While locked the stand clip keeps playing.

@@ -2,20 +2,37 @@
 
 #include "Stage/core/ChanceSource.h"
 #include "Tervalo/Creatures/CBiology.h"
-#include "Tervalo/Creatures/States/StateAction.h"
 #include "Utilites/Config/GlobleConfig.h"
+
+creature_states::ActionSpec StandState::StandSpec() {
+    return creature_states::ActionSpec{}.Full(GlobleConfig::s_strStand).CallbackTime(1.0f).Hook(&CBiology::BattleSync);
+}
+
+creature_states::ActionSpec StandState::SheatheSpec() {
+    return creature_states::ActionSpec{}
+        .Full(GlobleConfig::s_strStand)
+        .Upper(GlobleConfig::s_strSwordEnd)
+        .CallbackTime(0.2f)
+        .Hook(&CBiology::SwarnCallback);
+}
 
 StandState::StandState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {
     m_aimStateID = StateID_Stand;
-    tostand = creature_states::MakeAction(
-        m_obj,
-        creature_states::ActionSpec{}.Full(GlobleConfig::s_strStand).CallbackTime(1.0f).Hook(&CBiology::BattleSync));
-    // The weapon goes away on the upper body over the full stand.
-    standhold2null = creature_states::MakeAction(m_obj, creature_states::ActionSpec{}
-                                                            .Full(GlobleConfig::s_strStand)
-                                                            .Upper(GlobleConfig::s_strSwordEnd)
-                                                            .CallbackTime(0.2f)
-                                                            .Hook(&CBiology::SwarnCallback));
+    tostand = creature_states::MakeAction(m_obj, StandSpec());
+    standhold2null = creature_states::MakeAction(m_obj, SheatheSpec());
+}
+
+bool StandState::Renew(const std::shared_ptr<CBiology>& creature) {
+    // An action a model still holds (its event pending) is not renewed.
+    if (!creature_states::RenewableActions({&tostand, &standhold2null})) return false;
+    RenewBase(creature);
+    m_aimStateID = StateID_Stand;
+    creature_states::RenewAction(tostand, StandSpec());
+    creature_states::RenewAction(standhold2null, SheatheSpec());
+    m_fStartTime = 0.0f;
+    m_fRandChangeToIdleTime = 0.0f;
+    bSync = false;
+    return true;
 }
 
 ObjectState::Ptr StandState::StateFunc(const std::shared_ptr<CBiology>& creature) {

@@ -3,6 +3,7 @@
 // then goes back to Idle. It sheathes a drawn weapon on the way in.
 
 #include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/Creatures/States/StateAction.h"
 
 class AnimationAction;
 
@@ -16,6 +17,8 @@ public:
     void StartState(float fTime, StateID FromId) override;
     void StartCommand(float fTime, StateID FromId) override;
     bool PermitState(float /*fTime*/, StateID /*ToId*/) override { return true; }
+    bool Renew(const std::shared_ptr<CBiology>& creature) override;
+    bool Reusable() const override { return true; }
 
     float m_fStartTime = 0.0f;
     float m_fRandChangeToIdleTime = 0.0f;
@@ -26,4 +29,7 @@ public:
 
 private:
     void Begin(float fTime);
+    // The full stand, and the full stand sheathing the weapon on the upper body.
+    static creature_states::ActionSpec StandSpec();
+    static creature_states::ActionSpec SheatheSpec();
 };

@@ -5,15 +5,39 @@
 
 namespace creature_states {
 
+namespace {
+
+void ApplySpec(AnimationAction& action, const ActionSpec& spec) {
+    action.eType = spec.eType;
+    action.strFull(spec.strFull);
+    if (!spec.strUpper.empty()) action.strUpper(spec.strUpper);
+    action.eMode = spec.eMode;
+    action.crosstime = spec.crosstime;
+    action.crosstime_callback = spec.crosstime_callback;
+    action.playSpeed = spec.playSpeed;
+}
+
+}  // namespace
+
+bool RenewAction(const CBiology::ActionPtr& action, const ActionSpec& spec) {
+    if (!action || action.use_count() != 1) return false;
+    AnimationCallBack event = std::move(action->m_EventCallBack);
+    *action = AnimationAction{};
+    ApplySpec(*action, spec);
+    action->m_EventCallBack = std::move(event);
+    return true;
+}
+
+bool RenewableActions(std::initializer_list<const CBiology::ActionPtr*> actions) {
+    for (const CBiology::ActionPtr* action : actions) {
+        if (!*action || action->use_count() != 1) return false;
+    }
+    return true;
+}
+
 CBiology::ActionPtr MakeAction(const std::shared_ptr<CBiology>& creature, const ActionSpec& spec) {
     auto action = std::make_shared<AnimationAction>();
-    action->eType = spec.eType;
-    action->strFull(spec.strFull);
-    if (!spec.strUpper.empty()) action->strUpper(spec.strUpper);
-    action->eMode = spec.eMode;
-    action->crosstime = spec.crosstime;
-    action->crosstime_callback = spec.crosstime_callback;
-    action->playSpeed = spec.playSpeed;
+    ApplySpec(*action, spec);
     if (spec.hook) {
         const std::weak_ptr<CBiology> weakCreature = creature;
         const std::weak_ptr<AnimationAction> weakAction = action;

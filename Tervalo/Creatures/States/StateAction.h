@@ -3,6 +3,7 @@
 // record per action, made once by the state's constructor, whose event (when
 // it has one) calls back a hook of the owning creature.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,12 @@ struct ActionSpec {
 // The action an ActionSpec describes. Its event holds the creature and the action
 // weakly, so an action kept by a model outliving either calls nothing.
 CBiology::ActionPtr MakeAction(const std::shared_ptr<CBiology>& creature, const ActionSpec& spec);
+// Makes an action MakeAction made for the same creature and the same hook
+// as it was made, in place (its event kept); false when another holds it.
+bool RenewAction(const CBiology::ActionPtr& action, const ActionSpec& spec);
+// True when every action is made and held by its state alone (no model
+// keeps one for a pending event), so that each can be renewed.
+bool RenewableActions(std::initializer_list<const CBiology::ActionPtr*> actions);
 
 // A one-shot pose (sitting, digging, birth): the animator's one-shot trigger
 // is set and the action plays at once.

@@ -38,12 +38,33 @@ const std::string* StrikeClip(StrikeType type) {
 
 }  // namespace
 
+ActionSpec StrikeState::StandSpec() {
+    return ActionSpec{}.Full(GlobleConfig::s_strStand).CallbackTime(0.2f).Hook(&CBiology::Strike);
+}
+
+ActionSpec StrikeState::HoldStandSpec() { return StandSpec().Full(GlobleConfig::s_strBattling); }
+
+ActionSpec StrikeState::ReactionSpec() {
+    return StandSpec().Full(GlobleConfig::s_strStriked).Mode(stage::ClipState::kOnce);
+}
+
 StrikeState::StrikeState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {
     m_aimStateID = StateID_Strike;
-    ActionSpec spec = ActionSpec{}.Full(GlobleConfig::s_strStand).CallbackTime(0.2f).Hook(&CBiology::Strike);
-    stand = MakeAction(m_obj, spec);
-    holdstand = MakeAction(m_obj, spec.Full(GlobleConfig::s_strBattling));
-    hold2strike = MakeAction(m_obj, spec.Full(GlobleConfig::s_strStriked).Mode(stage::ClipState::kOnce));
+    stand = MakeAction(m_obj, StandSpec());
+    holdstand = MakeAction(m_obj, HoldStandSpec());
+    hold2strike = MakeAction(m_obj, ReactionSpec());
+}
+
+bool StrikeState::Renew(const std::shared_ptr<CBiology>& creature) {
+    // An action a model still holds (its event pending) is not renewed.
+    if (!RenewableActions({&stand, &holdstand, &hold2strike})) return false;
+    RenewBase(creature);
+    m_aimStateID = StateID_Strike;
+    RenewAction(stand, StandSpec());
+    RenewAction(holdstand, HoldStandSpec());
+    RenewAction(hold2strike, ReactionSpec());
+    fromCommandId = StateID_Null;
+    return true;
 }
 
 ObjectState::Ptr StrikeState::StateFunc(const std::shared_ptr<CBiology>& creature) {

@@ -72,6 +72,50 @@ TEST_F(CalmStatesTest, StandDrawsItsIntervalFromTheCreaturesRange) {
     }
 }
 
+// A standing creature told to stand again (a pet beside its master, every
+// half second) takes the Stand object the re-entry before left, renewed as
+// new: two objects take turns, each starting afresh.
+TEST_F(CalmStatesTest, AStandTakenAgainRenewsTheObjectTheOneBeforeLeft) {
+    auto c = Spawn();
+    c->s_fAutoIdleIntervalMin = 2.0f;
+    c->s_fAutoIdleIntervalMax = 3.0f;
+    Pass(c, 0.0f);  // its first Idle
+    std::vector<const ObjectState*> taken;
+    for (int i = 0; i < 6; ++i) {
+        const std::size_t offered = c->offered.size();
+        Enter(c, StateID_Stand, static_cast<float>(i));
+        ASSERT_EQ(Current(c), StateID_Stand);
+        const auto* stand = dynamic_cast<const StandState*>(c->CurState().get());
+        taken.push_back(stand);
+        EXPECT_EQ(stand->m_obj, c);
+        EXPECT_EQ(stand->m_command, nullptr);
+        EXPECT_FLOAT_EQ(stand->m_fStartTime, static_cast<float>(i));
+        EXPECT_GE(stand->m_fRandChangeToIdleTime, 2.0f);
+        EXPECT_LE(stand->m_fRandChangeToIdleTime, 3.0f);
+        EXPECT_EQ(c->offered.size(), offered + 1) << "each entry offers its stand once: " << i;
+        // The one left is kept without its creature (no cycle through it).
+        if (i > 0) {
+            const ObjectState* spare = c->SpareStateSlot(StateID_Stand)->get();
+            ASSERT_NE(spare, nullptr);
+            EXPECT_EQ(spare, taken[static_cast<std::size_t>(i - 1)]);
+            EXPECT_EQ(spare->m_obj, nullptr);
+        }
+    }
+    for (std::size_t i = 2; i < taken.size(); ++i) EXPECT_EQ(taken[i], taken[i - 2]) << i;
+    EXPECT_NE(taken[0], taken[1]);
+
+    // A state someone still holds is not taken again.
+    const ObjectState::Ptr held = c->CurState();
+    Enter(c, StateID_Stand, 6.0f);
+    Enter(c, StateID_Stand, 7.0f);
+    EXPECT_NE(c->CurState(), held);
+    EXPECT_EQ(held->m_obj, c) << "a held state keeps its creature";
+
+    // Clearing the creature's states drops its kept ones too.
+    c->ClearState();
+    EXPECT_EQ(*c->SpareStateSlot(StateID_Stand), nullptr);
+}
+
 TEST_F(CalmStatesTest, StandSheathesAHeldWeaponThenRunsTheStandCheck) {
     auto c = Spawn();
     c->m_bHoldWeapon = true;

@@ -67,6 +67,39 @@ TEST_F(MoveStateTest, TheWalkReportsItsPositionEverySixtyFourSteps) {
     EXPECT_EQ(c->sendMoves, 2) << "after steps 64 and 128 of 130";
 }
 
+// A creature walking again takes the Move object its last walk left,
+// renewed as new: its step count starts again from 0, so two walks of 60
+// steps report no position (each reports at its 64th step).
+TEST_F(MoveStateTest, AWalkTakenAgainRenewsTheObjectTheLastWalkLeftAndCountsItsStepsAfresh) {
+    std::vector<std::pair<int, int>> cells;
+    for (int x = 2; x <= 62; ++x) cells.emplace_back(x, 2);
+    auto c = Walking(cells);
+    c->tileTime = 0.1f;
+    // Each walk from cell (2, 2) and the state the creature first stood in.
+    const auto walk = [&](const ObjectState* expected) {
+        c->SetPos({1.25f, 0.0f, 1.25f});
+        c->CurStateSlot() = ObjectState::CreateState(c, StateID_Idle);
+        Path(*c, cells);
+        Command(c, StateID_Move, 0.05);
+        if (expected) {
+            EXPECT_EQ(c->CurState().get(), expected);
+            EXPECT_EQ(c->CurState()->m_obj, c);
+        }
+        int passes = 1;
+        for (; passes < 300 && Current(c) == StateID_Move; ++passes) Pass(c, 0.05);
+        EXPECT_EQ(Current(c), StateID_Auto);
+        return passes;
+    };
+    const int first = walk(nullptr);
+    const ObjectState* left = c->SpareStateSlot(StateID_Move)->get();
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->m_obj, nullptr) << "kept without its creature";
+    const int second = walk(left);
+    EXPECT_GE(first, 120) << "60 steps of 0.1 s at 0.05 s a pass";
+    EXPECT_GE(second, 120) << "the renewed walk walks every step";
+    EXPECT_EQ(c->sendMoves, 0);
+}
+
 TEST_F(MoveStateTest, ALongMountsUnlessItInterruptedARide) {
     struct Case {
         int steps;

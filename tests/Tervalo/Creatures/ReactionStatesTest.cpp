@@ -109,6 +109,33 @@ TEST_F(ReactionTest, AtTheEndOfTheClipTheStruckCreatureGoesBackToWhatItWasDoing)
     }
 }
 
+// A creature struck blow after blow takes the Strike object its last
+// reaction left, renewed as new: the clip of the blow before (its own
+// reaction clip, since dropped) and the exit it aimed at are gone.
+TEST_F(ReactionTest, AStrikeTakenAgainRenewsTheObjectTheLastReactionLeft) {
+    auto c = Fighter({1.0f, 0.0f, 1.0f});
+    c->m_strBeAttackedAction = "hitfly";
+    Command(c, StateID_Strike);
+    ASSERT_EQ(Current(c), StateID_Strike);
+    const ObjectState* first = c->CurState().get();
+    EXPECT_EQ(Played(c), Clip("hitfly"));
+    Passes(c, 9);  // "hitfly" lasts 0.7 s: back to Auto
+    ASSERT_EQ(Current(c), StateID_Auto);
+    ASSERT_NE(c->SpareStateSlot(StateID_Strike)->get(), nullptr);
+    EXPECT_EQ(c->SpareStateSlot(StateID_Strike)->get()->m_obj, nullptr) << "kept without its creature";
+
+    c->m_strBeAttackedAction.clear();
+    Command(c, StateID_Strike);
+    ASSERT_EQ(Current(c), StateID_Strike);
+    EXPECT_EQ(c->CurState().get(), first);
+    EXPECT_EQ(c->CurState()->m_obj, c);
+    EXPECT_EQ(Played(c), Clip("attacked"));
+    Passes(c, 3);  // "attacked" lasts 0.4 s: the renewed object waits for its own clip
+    EXPECT_EQ(c->CurState()->m_aimStateID, StateID_Strike);
+    Passes(c, 2);
+    EXPECT_EQ(c->CurState()->m_aimStateID, StateID_Auto);
+}
+
 TEST_F(ReactionTest, AStruckCreatureStaysDeadAndALockKeepsItStruck) {
     auto c = Fighter({1.0f, 0.0f, 1.0f});
     c->CurStateSlot() = ObjectState::CreateState(c, StateID_Strike);

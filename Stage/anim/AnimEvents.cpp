@@ -2,6 +2,7 @@
 
 #include "Stage/anim/ClipData.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/runtime/HeldRun.h"
 #include "Stage/scene/SceneNode.h"
 
 #include <algorithm>
@@ -44,14 +45,15 @@ void AnimEvents::Fire(SceneNode& node, const ClipInfo& clip, Wrap wrap, double p
 
 void AnimEvents::Deliver(SceneNode& node, const std::string& function, const std::string& parameter,
                          std::set<std::string>& warned) {
-    // A copy: a receiver may add or remove components.
-    const std::vector<std::shared_ptr<NodeComponent>> comps = node.Components();
+    // The components as they stand: a receiver may add or remove some.
+    static std::vector<std::shared_ptr<NodeComponent>> held;
     bool any = false;
-    for (const auto& c : comps)
-        if (c->IsLive() && c->Methods().Has(function)) {
-            c->Methods().Call(function, parameter);
+    RunOnHeld(held, node.Components(), [&](NodeComponent& c) {
+        if (c.IsLive() && c.Methods().Has(function)) {
+            c.Methods().Call(function, parameter);
             any = true;
         }
+    });
     if (!any && warned.insert(function).second)
         LogSink::Write(LogLevel::Warning, "animation event " + function + " has no receiver", node.Path());
 }

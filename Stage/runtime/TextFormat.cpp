@@ -148,13 +148,18 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
 }
 
 bool TryFormatArgs(std::string& out, std::string_view format, std::span<const FormatArg> args) {
+    // Written into kept room, then copied into `out`'s own: `out` stays as
+    // it was when the format fails, and formatting the same length again
+    // allocates nothing.
+    thread_local std::string text;
+    text.clear();
     try {
-        std::string s = FormatArgs(format, args);
-        out = std::move(s);
-        return true;
+        AppendFormatArgs(text, format, args);
     } catch (const FormatError&) {
         return false;
     }
+    out.assign(text);
+    return true;
 }
 
 }  // namespace stage

@@ -1,7 +1,8 @@
 #include "Stage/scene/World.h"
 
-#include "Stage/scene/NodeTemplate.h"
 #include "Stage/core/UncaughtErrors.h"
+#include "Stage/runtime/HeldRun.h"
+#include "Stage/scene/NodeTemplate.h"
 
 #include <spdlog/spdlog.h>
 
@@ -476,24 +477,6 @@ void World::RefreshComponent(NodeComponent& c) {
     }
 }
 
-namespace {
-
-// Runs `run` on each of `now` as it stands, held on the kept stack `held`
-// above what is already held there (a nested run stacks its own above and
-// takes it off again).
-template <class T, class Run>
-void RunOnHeld(std::vector<std::shared_ptr<T>>& held, const std::vector<std::shared_ptr<T>>& now, Run run) {
-    const std::size_t base = held.size();
-    held.insert(held.end(), now.begin(), now.end());
-    for (std::size_t i = base; i < held.size(); ++i) {
-        const std::shared_ptr<T> item = held[i];
-        run(*item);
-    }
-    held.resize(base);
-}
-
-}  // namespace
-
 void World::RefreshTree(SceneNode& node) {
     NoteTreeChanged();
     NoteTagged(node);
@@ -805,9 +788,10 @@ void World::RunPhysicsStep() {
 
 void World::RunFrame() {
     if (!startQueue_.empty()) {
-        std::vector<std::shared_ptr<NodeComponent>> starting;
+        // A component made by an OnStart queues for the next frame.
+        std::vector<std::shared_ptr<NodeComponent>> starting = std::move(starting_);
         for (auto& w : startQueue_) {
-            if (auto c = w.lock()) starting.push_back(c);
+            if (auto c = w.lock()) starting.push_back(std::move(c));
         }
         startQueue_.clear();
         std::sort(starting.begin(), starting.end(),
@@ -818,6 +802,8 @@ void World::RunFrame() {
             c->started_ = true;
             Guard(*c, "OnStart", [&] { c->OnStart(); });
         }
+        starting.clear();
+        starting_ = std::move(starting);
     }
     ForList(frameHooks_, "OnFrame", [this](NodeComponent& c, const char* hook) {
         if (c.live_ && c.started_) Guard(c, hook, [&] { c.OnFrame(); });

@@ -313,6 +313,9 @@ private:
     std::uint64_t treeVersion_ = NextTreeVersion();
     bool destroyedSinceFlush_ = false;
     std::vector<std::weak_ptr<NodeComponent>> startQueue_;
+    // The components a frame starts, in creation order: kept room, empty
+    // between frames.
+    std::vector<std::shared_ptr<NodeComponent>> starting_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<std::weak_ptr<NodeComponent>> pendingRemovals_;
     std::vector<std::shared_ptr<SceneNode>> graveNodes_;

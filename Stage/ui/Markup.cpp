@@ -81,14 +81,19 @@ std::string Markup::Strip(std::string_view text) {
 }
 
 std::string Markup::Escape(std::string_view text) {
-    static constexpr std::string_view kJoiner = "\xE2\x80\x8D";
     std::string out;
     out.reserve(text.size());
+    EscapeInto(out, text);
+    return out;
+}
+
+void Markup::EscapeInto(std::string& out, std::string_view text) {
+    static constexpr std::string_view kJoiner = "\xE2\x80\x8D";
+    out.clear();
     for (const char c : text) {
         out.push_back(c);
         if (c == '[') out.append(kJoiner);
     }
-    return out;
 }
 
 std::vector<Markup::Run> Markup::Parse(std::string_view text, const Colour& base) {

@@ -72,6 +72,9 @@ public:
     // measure it as the same characters. For texts that come from outside
     // (player-chosen names), never for the string table's own texts.
     static std::string Escape(std::string_view text);
+    // The same written over `out`, whose room it keeps (text must not lie
+    // in `out`).
+    static void EscapeInto(std::string& out, std::string_view text);
     // The text as runs; colours start at `base` and a pop never goes below it.
     static std::vector<Run> Parse(std::string_view text, const Colour& base = Colour::White());
     // "[RRGGBB]" (or "[RRGGBBAA]" with alpha), the form labels read back.

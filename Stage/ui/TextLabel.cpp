@@ -60,9 +60,9 @@ void TextLabel::SetText(std::string_view text) {
     Process();
 }
 
-void TextLabel::TakeText(std::string&& text) {
+void TextLabel::SwapText(std::string& text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.swap(text);
     Process();
 }
 

@@ -44,8 +44,10 @@ public:
     const std::string& Text() const { return text_; }
     // The text is copied into the label's kept one (which keeps its room).
     void SetText(std::string_view text);
-    // The same, taking the string's own buffer in place of a copy.
-    void TakeText(std::string&& text);
+    // The same, taking the string's own buffer in place of a copy and
+    // handing the label's previous text back in `text`: lines written into
+    // kept strings keep their room as they pass through the label.
+    void SwapText(std::string& text);
     // The text as wrapped, clamped or shrunk to fit (tags kept).
     const std::string& ProcessedText() const { return wrapped_.text; }
     // Size of the processed text at the final print size.

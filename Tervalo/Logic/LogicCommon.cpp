@@ -134,9 +134,11 @@ void LogicCommon::ShowTips(const std::string& strText) {
     if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(strText);
 }
 
-std::string LogicCommon::TableString(int nID) {
+std::string LogicCommon::TableString(int nID) { return std::string(TableStringView(nID)); }
+
+std::string_view LogicCommon::TableStringView(int nID) {
     const auto& table = CStringTable::Instance();
-    return table ? table->GetString(nID) : std::string();
+    return table ? table->FindString(nID) : std::string_view();
 }
 
 std::string LogicCommon::TableFormatArgs(int nID, std::span<const stage::FormatArg> args) {

@@ -151,6 +151,8 @@ public:
     static std::string GetDeviceID();
     // A row of the string table; "" without the table or the row.
     static std::string TableString(int nID);
+    // The same row as a view into the table, valid while it is loaded.
+    static std::string_view TableStringView(int nID);
     // That row with {0}-style items filled in; a damaged row is shown as it
     // stands and logged, never thrown out of the caller's operation.
     template <class... Args>
@@ -202,6 +204,8 @@ public:
     // Without "[-]"; "" for an empty name.
     static std::string GetItemColorName(const std::string& strName, std::int32_t nQuality);
     static std::string GetItemColorNameEx(std::int32_t nItemID);
+    // The same written over `out`, whose room it keeps.
+    static void GetItemColorNameExInto(std::string& out, std::int32_t nItemID);
     static std::string GET_SHOW_INT(std::int32_t x);
     static std::string GET_SHOW_INT(std::int32_t, std::int32_t) { return {}; }
     static std::string GET_SHOW_INTPER(std::int32_t x);

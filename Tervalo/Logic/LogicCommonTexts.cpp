@@ -49,8 +49,15 @@ std::string LogicCommon::GetItemColorName(const std::string& strName, std::int32
 }
 
 std::string LogicCommon::GetItemColorNameEx(std::int32_t nItemID) {
+    std::string out;
+    GetItemColorNameExInto(out, nItemID);
+    return out;
+}
+
+void LogicCommon::GetItemColorNameExInto(std::string& out, std::int32_t nItemID) {
+    out.clear();
     const auto row = ItemPair(nItemID);
-    return row ? GetItemColorName(nItemID, row->GetFirstQuality()) : std::string();
+    if (row) stage::AppendFormat(out, "{0}{1}[-]", GetQualityColor(row->GetFirstQuality()), row->GetItemName());
 }
 
 std::string LogicCommon::GET_SHOW_INT(std::int32_t x) {

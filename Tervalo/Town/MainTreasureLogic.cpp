@@ -77,6 +77,15 @@ stage::PositionTween* TweenOf(stage::SceneNode* slot) {
     return slot != nullptr ? slot->GetComponent<stage::PositionTween>() : nullptr;
 }
 
+// A ticker line's kept string, given room enough for any line the first
+// time: lines and their parts are rewritten in place and then allocate
+// nothing.
+std::string& Roomy(std::string& s) {
+    constexpr std::size_t kLineRoom = 256;
+    if (s.capacity() < kLineRoom) s.reserve(kLineRoom);
+    return s;
+}
+
 // A ticker slot back to rest: tween reset and off, slot inactive.
 void RestSlot(stage::SceneNode* slot) {
     if (stage::PositionTween* tween = TweenOf(slot)) {
@@ -621,34 +630,47 @@ void MainTreasureLogic::InitTipsCtrl() {
     }
 }
 
-std::string MainTreasureLogic::BullLine(const std::string& strName, std::int32_t nItemID, std::int32_t nCount) const {
-    const std::string text = LogicCommon::TableString(eEnumType_THouseOpenBox);
-    return TableText::Format(eEnumType_THouseOpenBox, text, stage::Markup::Escape(strName),
-                             LogicCommon::GetItemColorNameEx(nItemID), nCount);
+std::string& MainTreasureLogic::NextTipRoom() {
+    if (m_nTipsEnd == m_lstTipsRoom.size()) m_lstTipsRoom.emplace_back();
+    return Roomy(m_lstTipsRoom[m_nTipsEnd++]);
+}
+
+void MainTreasureLogic::WriteBullLine(std::string& out, std::string_view strName, std::int32_t nItemID,
+                                      std::int32_t nCount) {
+    stage::Markup::EscapeInto(Roomy(m_strTipName), strName);
+    LogicCommon::GetItemColorNameExInto(Roomy(m_strTipItem), nItemID);
+    TableText::FormatInto(out, eEnumType_THouseOpenBox, LogicCommon::TableStringView(eEnumType_THouseOpenBox),
+                          m_strTipName, m_strTipItem, nCount);
 }
 
 void MainTreasureLogic::CheckFullBullTips() {
-    if (!m_lstNeedShowTips.empty()) return;
+    if (m_nTipsEnd != m_nTipsBegin) return;
     THouseData& data = THouseData::Instance();
     stage::ChanceSource& chance = stage::ChanceSource::GetInstance();
     for (const THouseBull& bull : data.GetBullData()) {
         const std::int32_t count = chance.Range(1, 3);
-        m_lstNeedShowTips.push_back(BullLine(bull.strPlayerName, bull.nRandItemID, count));
+        WriteBullLine(NextTipRoom(), bull.strPlayerName, bull.nRandItemID, count);
     }
     data.InitBullData();
 }
 
 void MainTreasureLogic::CheckInsertBullItem(const stage::OrderedMap<std::int32_t, std::int32_t>& dicBullItem) {
     if (dicBullItem.Empty()) return;
-    if (m_lstNeedShowTips.size() > 3) m_lstNeedShowTips.resize(3);
+    m_nTipsEnd = std::min(m_nTipsEnd, m_nTipsBegin + 3);
+    // The waiting lines move to the front of the room (by swaps), so that
+    // the room holds no more than what waits.
+    std::rotate(m_lstTipsRoom.begin(), m_lstTipsRoom.begin() + static_cast<std::ptrdiff_t>(m_nTipsBegin),
+                m_lstTipsRoom.begin() + static_cast<std::ptrdiff_t>(m_nTipsEnd));
+    m_nTipsEnd -= m_nTipsBegin;
+    m_nTipsBegin = 0;
     const std::shared_ptr<CMainRole> role = Master();
     const std::string name = role ? role->Name() : std::string();
-    for (const auto& [item, count] : dicBullItem) m_lstNeedShowTips.push_back(BullLine(name, item, count));
+    for (const auto& [item, count] : dicBullItem) WriteBullLine(NextTipRoom(), name, item, count);
 }
 
 void MainTreasureLogic::ResetBeginAnim() {
     m_nCurFinishIndex = 0;
-    m_nMaxShowIndex = static_cast<std::int32_t>(std::min<std::size_t>(m_lstNeedShowTips.size(), 3));
+    m_nMaxShowIndex = static_cast<std::int32_t>(std::min<std::size_t>(m_nTipsEnd - m_nTipsBegin, 3));
     const MainTreasureUI* v = m_MainTreasureUI.Get();
     stage::SceneNode* box = v != nullptr ? v->GetTipsInfoObject() : nullptr;
     if (m_nMaxShowIndex == 0) {
@@ -657,10 +679,11 @@ void MainTreasureLogic::ResetBeginAnim() {
     }
     if (box != nullptr) box->SetActive(true);
     for (std::int32_t k = 0; k < m_nMaxShowIndex; ++k) {
-        if (m_lstNeedShowTips.empty()) break;
-        // The waiting line moves into the label, whose buffer it takes.
-        if (stage::TextLabel* label = GetTipsLableByIndex(k)) label->TakeText(std::move(m_lstNeedShowTips.front()));
-        m_lstNeedShowTips.erase(m_lstNeedShowTips.begin());
+        if (m_nTipsEnd == m_nTipsBegin) break;
+        // The first waiting line goes to the label, whose previous text takes
+        // its string; the room starts again from the front once none waits.
+        if (stage::TextLabel* label = GetTipsLableByIndex(k)) label->SwapText(m_lstTipsRoom[m_nTipsBegin]);
+        if (++m_nTipsBegin == m_nTipsEnd) m_nTipsBegin = m_nTipsEnd = 0;
         stage::SceneNode* slot = GetTipsObjByIndex(k);
         if (slot != nullptr) slot->SetActive(true);
         if (stage::PositionTween* tween = TweenOf(slot)) {

@@ -10,7 +10,9 @@
 // box, and, with one log line, when nothing answers within the safety time.
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -103,7 +105,10 @@ public:
 
     const MainTreasureUI* View() const { return m_MainTreasureUI.Get(); }
     const std::vector<stage::NodeRef>& BoxCells() const { return m_lstBoxTreasureBoxObj; }
-    const std::vector<std::string>& WaitingTips() const { return m_lstNeedShowTips; }
+    // The ticker's waiting lines, in the order they show.
+    std::span<const std::string> WaitingTips() const {
+        return {m_lstTipsRoom.data() + m_nTipsBegin, m_nTipsEnd - m_nTipsBegin};
+    }
     const stage::OrderedMap<std::int32_t, CItemModel>& BoxModels() const { return m_dicBoxModel; }
     bool IsDiging() const { return m_bIsDiging; }
     bool NeedShowEff() const { return m_bNeedShowEff; }
@@ -111,13 +116,25 @@ public:
 private:
     void InitData();
     void DigNow(std::int32_t nCount);
-    std::string BullLine(const std::string& strName, std::int32_t nItemID, std::int32_t nCount) const;
+    // A new waiting line's kept string, after the waiting ones.
+    std::string& NextTipRoom();
+    // The bulletin line of a find over `out`: the name escaped, the item in
+    // its colour, the count.
+    void WriteBullLine(std::string& out, std::string_view strName, std::int32_t nItemID, std::int32_t nCount);
 
     stage::ComponentRef<MainTreasureUI> m_MainTreasureUI;
     std::vector<stage::NodeRef> m_lstBoxTreasureBoxObj;
     std::int32_t m_nCurFinishIndex = 0;
     std::int32_t m_nMaxShowIndex = 3;
-    std::vector<std::string> m_lstNeedShowTips;
+    // The ticker's lines are kept strings written in place: the waiting ones
+    // are [m_nTipsBegin, m_nTipsEnd), and a line shown swaps its string for
+    // its label's previous text, so the same buffers go round.
+    std::vector<std::string> m_lstTipsRoom;
+    std::size_t m_nTipsBegin = 0;
+    std::size_t m_nTipsEnd = 0;
+    // Kept room for a line's escaped name and coloured item.
+    std::string m_strTipName;
+    std::string m_strTipItem;
     float m_fTotalShowTime = 5.0f;
     bool m_bNeedShowEff = false;
     std::int32_t m_nUseMaxCount = 1;

@@ -134,7 +134,9 @@ void THouseData::InitPlayerData() {
 }
 
 void THouseData::InitBullData() {
-    m_lstBullData.clear();
+    // Made-up names are a few characters: a record's name keeps this room.
+    constexpr std::size_t kNameRoom = 64;
+    m_nBullCount = 0;
     const auto& table = CTreasureHouseBoxItemTable::Instance();
     if (!table || table->m_lstBullItem.empty()) return;
     const std::vector<std::int32_t>& items = table->m_lstBullItem;
@@ -142,7 +144,12 @@ void THouseData::InitBullData() {
     const std::int32_t nCount = CommonXML::Instance().GetTHouseCfg().m_nBullCnt;
     for (std::int32_t i = 0; i < nCount; ++i) {
         const std::int32_t item = items[static_cast<std::size_t>(chance.Range(0, static_cast<int>(items.size())))];
-        if (const THousePlayer* player = RandPlayer()) m_lstBullData.push_back({player->strPlayerName, item});
+        const THousePlayer* player = RandPlayer();
+        if (player == nullptr) continue;
+        if (m_nBullCount == m_lstBullData.size()) m_lstBullData.emplace_back().strPlayerName.reserve(kNameRoom);
+        THouseBull& bull = m_lstBullData[m_nBullCount++];
+        bull.strPlayerName.assign(player->strPlayerName);
+        bull.nRandItemID = item;
     }
 }
 

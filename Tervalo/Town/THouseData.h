@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,10 +62,12 @@ public:
     static void ResetInstance();
 
     void InitPlayerData();
+    // A new bulletin, written over the kept records of the last one: once
+    // a bulletin of its size was made, a new one allocates nothing.
     void InitBullData();
     // A uniformly drawn made-up player; null while there is none.
     const THousePlayer* RandPlayer() const;
-    std::vector<THouseBull>& GetBullData() { return m_lstBullData; }
+    std::span<const THouseBull> GetBullData() const { return {m_lstBullData.data(), m_nBullCount}; }
     const std::vector<THousePlayer>& GetPlayerData() const { return m_lstPlayerData; }
 
     // Keys the entries by position in reply order; a position given twice
@@ -110,5 +113,7 @@ private:
     std::int32_t m_nMyRanking = 0;
     stage::OrderedMap<std::int32_t, STop_THouse> m_dicRanking;
     std::vector<THousePlayer> m_lstPlayerData;
+    // The bulletin is the first m_nBullCount records; the rest are kept room.
     std::vector<THouseBull> m_lstBullData;
+    std::size_t m_nBullCount = 0;
 };

@@ -4,7 +4,7 @@
 // runtime's bounds-checked formatting (stage::TryFormat). Such a text is never
 // a printf or fmt format, so a damaged one cannot read past its arguments; a
 // text that does not format is returned as it stands and logged with its text
-// number or the name its caller gives.
+// number or the name its caller gives (a name made only then).
 
 #include "Stage/runtime/TextFormat.h"
 
@@ -21,6 +21,17 @@ public:
         return FormatArgs(nTextID, strText, std::span<const stage::FormatArg>(a.data(), a.size()));
     }
     static std::string FormatArgs(int nTextID, std::string_view strText, std::span<const stage::FormatArg> args);
+
+    // The same written over `out`, straight into its room: formatting into
+    // a kept string of room enough allocates nothing. Neither the text nor
+    // an argument may lie in `out`.
+    template <class... Args>
+    static void FormatInto(std::string& out, int nTextID, std::string_view strText, const Args&... args) {
+        const std::array<stage::FormatArg, sizeof...(Args)> a{stage::MakeFormatArg(args)...};
+        FormatArgsInto(out, nTextID, strText, std::span<const stage::FormatArg>(a.data(), a.size()));
+    }
+    static void FormatArgsInto(std::string& out, int nTextID, std::string_view strText,
+                               std::span<const stage::FormatArg> args);
 
     // A text from outside the tables, named in the log by what it is ("the
     // server's puzzle text").

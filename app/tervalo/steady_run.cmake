@@ -4,7 +4,8 @@
 # (a sanitizer build, whose allocator is its runtime's, only reports that it
 # does not count); and the same in the world, with --auto-login, and on the
 # maps a play reaches the player's way: the woods, the pet map, the wine house's
-# map and the treasure house; a fight is reported. (The game's ping,
+# map and the treasure house, once with its ticker's refill; a fight is
+# reported. (The game's ping,
 # every 10 s of the connection, makes its message: the seconds measured at
 # login end before the first one, and each map's play starts its road at a
 # ping's answer.)
@@ -69,7 +70,7 @@ function(steady_on_map label required record requests play)
   file(READ "${requests}" more)
   file(WRITE "${PEER}/map_peer.txt" "${road}\n${more}")
   set(STEADY_SCRIPT "${PEER}/map_peer.txt")
-  steady_frames("${label}" ${required} --play "${FIXTURES}/${play}")
+  steady_frames("${label}" ${required} --play "${FIXTURES}/${play}" ${ARGN})
 endfunction()
 
 set(SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/../gamepeer")
@@ -83,6 +84,14 @@ steady_on_map("the wine house" TRUE wine "${SCRIPTS}/wine_world_peer.txt" steady
 # lines laid out, slots shown and hidden) and end before the next ping.
 set(STEADY_STAY 7)
 steady_on_map("the treasure house" TRUE bag "${SCRIPTS}/thouse_world_peer.txt" steady_thouse.play)
+# Its refill: a second play waits in the treasure house for a turn of
+# three lines that starts within 3 s of a ping's answer; the 2.5 s measured
+# of a 5-s stay then hold, 3 s after that turn's start, the turn of two whose
+# start refills the waiting lines (five written over kept strings from a new
+# bulletin of kept records) and end before the next ping.
+set(STEADY_STAY 5)
+steady_on_map("the treasure house, its ticker's refill" TRUE bag "${SCRIPTS}/thouse_world_peer.txt"
+              steady_thouse.play --play "${FIXTURES}/steady_thouse_refill.play")
 unset(STEADY_STAY)
 # Reported, not bound: a fight's blows make their numbers, states and
 # records (its count-down is written once a second, not each frame).

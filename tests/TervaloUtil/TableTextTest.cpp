@@ -25,4 +25,20 @@ TEST(TableText, FormatsItemsAndReturnsADamagedTextAsItStands) {
     }
 }
 
+// Formatting into a kept string replaces what it held, in its own room; a
+// damaged text is shown as it stands there too.
+TEST(TableText, FormatsIntoAKeptStringInItsRoom) {
+    LogCapture log;
+    std::string kept(128, 'z');
+    const char* room = kept.data();
+    TableText::FormatInto(kept, 7, "{0} found {1} x{2}", "Li[\xE2\x80\x8D" "b]", "[ffffff]Jade[-]", 3);
+    EXPECT_EQ(kept, "Li[\xE2\x80\x8D" "b] found [ffffff]Jade[-] x3");
+    TableText::FormatInto(kept, 1142, "{0} x{1", 5);
+    EXPECT_EQ(kept, "{0} x{1");
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"string 1142 does not format; shown as it is"});
+    TableText::FormatInto(kept, 7, "");
+    EXPECT_EQ(kept, "");
+    EXPECT_EQ(kept.data(), room);
+}
+
 }  // namespace

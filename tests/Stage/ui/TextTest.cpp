@@ -83,6 +83,14 @@ TEST(UiMarkup, EscapedTextOpensNoTag) {
     EXPECT_FLOAT_EQ(TextMeasure(st).LineWidth(escaped), TextMeasure(plain).LineWidth(name));
     EXPECT_EQ(Markup::Escape("plain name"), "plain name");
     EXPECT_EQ(Markup::Escape(""), "");
+    // Written over a kept string, the same text in the same room.
+    std::string kept(64, 'z');
+    const char* room = kept.data();
+    Markup::EscapeInto(kept, name);
+    EXPECT_EQ(kept, escaped);
+    EXPECT_EQ(kept.data(), room);
+    Markup::EscapeInto(kept, "");
+    EXPECT_EQ(kept, "");
 }
 
 TEST(UiText, BuiltInWidthsFollowTheCharacterClassesAtThePrintSize) {

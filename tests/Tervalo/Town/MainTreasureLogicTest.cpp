@@ -5,19 +5,25 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "HaldenEngine/Sound/SoundManager.h"
+#include "Stage/core/ChanceSource.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/PositionTween.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
 #include "Tervalo/Town/MainTreasureLogic.h"
 #include "Tervalo/Town/TreasureBoxTipsLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/World/BigMinimapLogic.h"
+#include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "Utilites/Time/CServerTime.h"
@@ -391,6 +397,50 @@ TEST_F(MainTreasureLogicTest, TheTickerPlaysThreeLinesAtATimeAndNeverRunsDry) {
     }
     for (int k = 0; k < 3; ++k) dig.TipsCallBack(k);
     EXPECT_GE(dig.WaitingTips().size(), 17u);
+}
+
+// A refill writes its lines over the ticker's kept strings: each reads as a
+// line made new (the name escaped, the item in its colour, the count drawn
+// in bulletin order), and the same buffers go round, refill after refill.
+TEST_F(MainTreasureLogicTest, ARefilledLineReadsAsANewOneInTheSameKeptStrings) {
+    BaiJiaXingXML::ResetInstance();
+    BaiJiaXingXML::Instance().LoadXML(stage::NullableString(
+        R"(<root><root_Xing><n str="[ff0000]欧阳"/></root_Xing><root_Ming_Boy><n str="[b]小明[-]"/></root_Ming_Boy>)"
+        R"(<root_Ming_Gril><n str="美[url=x]"/></root_Ming_Gril></root>)"));
+    THouseData& data = THouseData::Instance();
+    stage::ChanceSource& chance = stage::ChanceSource::GetInstance();
+    dig.SetVisible(false);
+    data.InitPlayerData();
+    auto turn = [&] {
+        std::int32_t shown = 0;
+        while (shown < 3 && dig.GetTipsObjByIndex(shown)->ActiveSelf()) ++shown;
+        for (std::int32_t k = 0; k < shown; ++k) dig.TipsCallBack(k);
+    };
+    auto buffers = [&] {
+        std::set<const char*> out;
+        for (const std::string& line : dig.WaitingTips()) out.insert(line.data());
+        for (std::int32_t k = 0; k < 3; ++k) out.insert(dig.GetTipsLableByIndex(k)->Text().data());
+        return out;
+    };
+    std::set<const char*> kept;
+    for (int refill = 0; refill < 2; ++refill) {
+        while (dig.WaitingTips().size() > 3) turn();
+        const std::vector<THouseBull> bulls(data.GetBullData().begin(), data.GetBullData().end());
+        ASSERT_EQ(bulls.size(), 20u);
+        chance.Seed(100 + refill);
+        std::vector<std::string> want;
+        for (const THouseBull& bull : bulls) {
+            want.push_back(TableText::Format(1173, "{0} found {1} x{2}", stage::Markup::Escape(bull.strPlayerName),
+                                             LogicCommon::GetItemColorNameEx(bull.nRandItemID), chance.Range(1, 3)));
+        }
+        chance.Seed(100 + refill);
+        turn();  // takes the last waiting lines: the refill
+        ASSERT_EQ(dig.WaitingTips().size(), want.size()) << refill;
+        for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(dig.WaitingTips()[i], want[i]) << refill << " " << i;
+        EXPECT_NE(want.front().find("\xE2\x80\x8D"), std::string::npos) << "a name's brackets are escaped";
+        if (refill == 0) kept = buffers();
+    }
+    EXPECT_EQ(buffers(), kept) << "the second refill wrote into the strings of the first";
 }
 
 TEST_F(MainTreasureLogicTest, TheBoxListDrawsKindsWithoutBoxesBlackAndOpensTheirTips) {

@@ -173,7 +173,7 @@ TEST_F(TreasureHouseTest, PlayersAndBulletinComeFromTheRowsAndTheSeededSource) {
     }
 
     // The same seed draws the same visit.
-    const std::vector<THouseBull> first = data.GetBullData();
+    const std::vector<THouseBull> first(data.GetBullData().begin(), data.GetBullData().end());
     stage::ChanceSource::GetInstance().Seed(7);
     data.InitPlayerData();
     ASSERT_EQ(data.GetBullData().size(), first.size());

@@ -116,15 +116,70 @@ private:
 
 // ---- the local calculation ----
 
+namespace {
+
+// The pieces of the hits that ended, kept for the next hits of the thread:
+// a few skill data and modulus lists.
+struct HitWorkSpares {
+    static constexpr std::size_t kKept = 8;
+    std::vector<std::shared_ptr<CSkillData>> skills;
+    std::vector<std::unique_ptr<AttackState::PassiveMods>> mods;
+};
+
+HitWorkSpares& Spares() {
+    thread_local HitWorkSpares spares;
+    return spares;
+}
+
+// Skill data as new: a spare reset, or a new one.
+std::shared_ptr<CSkillData> FreshSkillData() {
+    std::vector<std::shared_ptr<CSkillData>>& skills = Spares().skills;
+    if (skills.empty()) return std::make_shared<CSkillData>();
+    std::shared_ptr<CSkillData> data = std::move(skills.back());
+    skills.pop_back();
+    *data = CSkillData{};
+    return data;
+}
+
+void KeepSkillData(std::shared_ptr<CSkillData>& data) {
+    std::vector<std::shared_ptr<CSkillData>>& skills = Spares().skills;
+    if (data && data.use_count() == 1 && skills.size() < HitWorkSpares::kKept) skills.push_back(std::move(data));
+}
+
+// A copy of the row's coefficients; none for a row without any.
+std::unique_ptr<AttackState::PassiveMods> CopyMods(const CCharModulusPair& row) {
+    const std::vector<float>& list = row.GetModsList();
+    if (list.empty()) return nullptr;
+    std::vector<std::unique_ptr<AttackState::PassiveMods>>& mods = Spares().mods;
+    std::unique_ptr<AttackState::PassiveMods> copy;
+    if (mods.empty()) {
+        copy = std::make_unique<AttackState::PassiveMods>();
+    } else {
+        copy = std::move(mods.back());
+        mods.pop_back();
+    }
+    copy->assign(list.begin(), list.end());
+    return copy;
+}
+
+}  // namespace
+
+AttackState::HitWork::~HitWork() {
+    KeepSkillData(attackerSkill);
+    KeepSkillData(targetSkill);
+    std::vector<std::unique_ptr<PassiveMods>>& kept = Spares().mods;
+    if (mods && kept.size() < HitWorkSpares::kKept) kept.push_back(std::move(mods));
+}
+
 AttackState::HitWork AttackState::MakeHitWork(bool bWithFight) const {
     HitWork work;
-    work.attackerSkill = std::make_shared<CSkillData>();
-    work.targetSkill = std::make_shared<CSkillData>();
+    work.attackerSkill = FreshSkillData();
+    work.targetSkill = FreshSkillData();
     const std::int64_t skillId = m_skill ? m_skill->m_nID : 0;
     work.bNormal = CMainRole::IsNormalAttack(skillId);
     if (!bWithFight) return work;
     if (const auto& table = CCharModulusTable::Instance()) {
-        if (const auto row = table->GetCharModulusPair(work.bNormal ? 1 : 2)) work.mods = row->GetMods();
+        if (const auto row = table->GetCharModulusPair(work.bNormal ? 1 : 2)) work.mods = CopyMods(*row);
     }
     work.attackerSkill->m_nID = skillId;
     if (m_skill && (m_skill->m_nAddStatuID_Me > 0 || m_skill->m_nAddStatuID_Target > 0)) {

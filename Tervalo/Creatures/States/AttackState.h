@@ -109,6 +109,14 @@ public:
     // skill data, the character modulus row (none without the table), the
     // normal-attack answer and whether a passive already applied.
     struct HitWork {
+        HitWork() = default;
+        HitWork(HitWork&&) = default;
+        HitWork& operator=(HitWork&&) = default;
+        // Gives its skill data (when no one else holds them) and its modulus
+        // list back to the thread's spares, which the next hit's MakeHitWork
+        // takes as new.
+        ~HitWork();
+
         std::shared_ptr<CSkillData> attackerSkill;
         std::shared_ptr<CSkillData> targetSkill;
         std::unique_ptr<PassiveMods> mods;

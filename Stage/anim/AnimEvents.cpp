@@ -2,6 +2,7 @@
 
 #include "Stage/anim/ClipData.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/runtime/Spares.h"
 #include "Stage/scene/SceneNode.h"
 
 #include <algorithm>
@@ -45,9 +46,10 @@ void AnimEvents::Fire(SceneNode& node, const ClipInfo& clip, Wrap wrap, double p
 void AnimEvents::Deliver(SceneNode& node, const std::string& function, const std::string& parameter,
                          std::set<std::string>& warned) {
     // A copy: a receiver may add or remove components.
-    const std::vector<std::shared_ptr<NodeComponent>> comps = node.Components();
+    ScratchVector<std::shared_ptr<NodeComponent>> comps;
+    comps->assign(node.Components().begin(), node.Components().end());
     bool any = false;
-    for (const auto& c : comps)
+    for (const auto& c : *comps)
         if (c->IsLive() && c->Methods().Has(function)) {
             c->Methods().Call(function, parameter);
             any = true;

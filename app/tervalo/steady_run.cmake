@@ -84,6 +84,7 @@ steady_on_map("the wine house" TRUE wine "${SCRIPTS}/wine_world_peer.txt" steady
 set(STEADY_STAY 7)
 steady_on_map("the treasure house" TRUE bag "${SCRIPTS}/thouse_world_peer.txt" steady_thouse.play)
 unset(STEADY_STAY)
-# Reported, not bound: a fight's blows make their numbers, states and
-# records (its count-down is written once a second, not each frame).
+# Reported, not bound: a fight's blows make their damage numbers' nodes
+# (its states, hit lists and records are made as the fighters arrive; its
+# count-down is written once a second, not each frame).
 steady_on_map("a fight" FALSE formation "${SCRIPTS}/formation_world_peer.txt" steady_fight.play)

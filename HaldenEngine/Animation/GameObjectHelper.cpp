@@ -44,11 +44,11 @@ void GameObjectHelper::ComboPoint(const std::string& strName) {
 }
 
 void GameObjectHelper::RightFootOnGround() {
-    if (m_CallBackFootOnGround) m_CallBackFootOnGround();
+    m_CallBackFootOnGround();
 }
 
 void GameObjectHelper::LeftFootOnGround() {
-    if (m_CallBackFootOnGround) m_CallBackFootOnGround();
+    m_CallBackFootOnGround();
 }
 
 void GameObjectHelper::SetActionRecord(float fTime, const std::string& strActionName, bool bInterruptState, float) {
@@ -56,14 +56,13 @@ void GameObjectHelper::SetActionRecord(float fTime, const std::string& strAction
     m_ActionRecord.m_strActionFuncName = strActionName;
     const stage::FrameClock& clock = stage::FrameClock::GetInstance();
     const float now = clock.RealtimeSinceStartup();
-    // Copies: a callback may replace itself or another slot.
-    if (auto cb = m_CallBackOnHitPoint) cb(fTime, now, strActionName, bInterruptState);
-    if (strActionName == m_FreezeAnimmPointName)
-        if (auto cb = m_CallBackOnFreezeAnimPoint) cb(fTime, now, strActionName);
-    if (strActionName == m_ExitAnimmPointName)
-        if (auto cb = m_CallBackOnSearchtAnimPoint) cb(fTime, now, strActionName);
-    if (auto cb = m_CallBackOnGeneralAnimPoint) cb(fTime, now, strActionName);
-    if (auto cb = m_CallBackOnShakeCameraAnimPoint) cb(fTime, clock.UnscaledDeltaTime(), strActionName);
+    // Called in place, not copied: a callback that replaces its own slot
+    // takes effect when its call returns (CallbackSlot).
+    m_CallBackOnHitPoint(fTime, now, strActionName, bInterruptState);
+    if (strActionName == m_FreezeAnimmPointName) m_CallBackOnFreezeAnimPoint(fTime, now, strActionName);
+    if (strActionName == m_ExitAnimmPointName) m_CallBackOnSearchtAnimPoint(fTime, now, strActionName);
+    m_CallBackOnGeneralAnimPoint(fTime, now, strActionName);
+    m_CallBackOnShakeCameraAnimPoint(fTime, clock.UnscaledDeltaTime(), strActionName);
 }
 
 void GameObjectHelper::SetLastProcessedActionRecord(float fTime, const std::string& strActionName) {

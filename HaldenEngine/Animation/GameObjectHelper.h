@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Stage/routine/Routine.h"
+#include "Stage/runtime/CallbackSlot.h"
 #include "Stage/scene/NodeComponent.h"
 
 class Entity;
@@ -66,17 +67,20 @@ public:
     void RightFootOnGround();
     void LeftFootOnGround();
 
-    // ---- callbacks (an empty one removes the slot's callback) ----
-    void SetCallBackOnHitPoint(ProcessHitPointFeedback cb) { m_CallBackOnHitPoint = std::move(cb); }
-    void SetCallBackOnFreezePoint(ProcessFreezeAnimFeedback cb) { m_CallBackOnFreezeAnimPoint = std::move(cb); }
-    void SetCallBackOnSearchAnimPoint(ProcessSearchAnimFeedback cb) { m_CallBackOnSearchtAnimPoint = std::move(cb); }
+    // ---- callbacks (an empty one removes the slot's callback; a callback
+    // may replace any slot, its own too, while it runs) ----
+    void SetCallBackOnHitPoint(ProcessHitPointFeedback cb) { m_CallBackOnHitPoint.Set(std::move(cb)); }
+    void SetCallBackOnFreezePoint(ProcessFreezeAnimFeedback cb) { m_CallBackOnFreezeAnimPoint.Set(std::move(cb)); }
+    void SetCallBackOnSearchAnimPoint(ProcessSearchAnimFeedback cb) {
+        m_CallBackOnSearchtAnimPoint.Set(std::move(cb));
+    }
     void SetCallBackOnShakeCameraAnimPoint(ProcesShakeCameraAnimPointFeedback cb) {
-        m_CallBackOnShakeCameraAnimPoint = std::move(cb);
+        m_CallBackOnShakeCameraAnimPoint.Set(std::move(cb));
     }
     void SetCallBackOnGeneralAnimPoint(ProcessGeneralAnimPointFeedback cb) {
-        m_CallBackOnGeneralAnimPoint = std::move(cb);
+        m_CallBackOnGeneralAnimPoint.Set(std::move(cb));
     }
-    void SetCallBackFootOnGround(FootOnGroundFeedback cb) { m_CallBackFootOnGround = std::move(cb); }
+    void SetCallBackFootOnGround(FootOnGroundFeedback cb) { m_CallBackFootOnGround.Set(std::move(cb)); }
     bool HasCallBackOnHitPoint() const { return static_cast<bool>(m_CallBackOnHitPoint); }
     bool HasCallBackOnFreezePoint() const { return static_cast<bool>(m_CallBackOnFreezeAnimPoint); }
     bool HasCallBackOnSearchAnimPoint() const { return static_cast<bool>(m_CallBackOnSearchtAnimPoint); }
@@ -114,14 +118,16 @@ protected:
 private:
     void Record(const std::string& strName, bool bInterrupt = false);
 
-    ProcessHitPointFeedback m_CallBackOnHitPoint;
-    ProcessFreezeAnimFeedback m_CallBackOnFreezeAnimPoint;
-    ProcessSearchAnimFeedback m_CallBackOnSearchtAnimPoint;
-    ProcesShakeCameraAnimPointFeedback m_CallBackOnShakeCameraAnimPoint;
-    ProcessGeneralAnimPointFeedback m_CallBackOnGeneralAnimPoint;
+    using HitPointSlot = stage::CallbackSlot<void(float, float, const std::string&, bool)>;
+    using AnimPointSlot = stage::CallbackSlot<void(float, float, const std::string&)>;
+    HitPointSlot m_CallBackOnHitPoint;
+    AnimPointSlot m_CallBackOnFreezeAnimPoint;
+    AnimPointSlot m_CallBackOnSearchtAnimPoint;
+    AnimPointSlot m_CallBackOnShakeCameraAnimPoint;
+    AnimPointSlot m_CallBackOnGeneralAnimPoint;
     ActionRecord m_ActionRecord;
     ActionRecord m_LastProcesedActionRecord;
-    FootOnGroundFeedback m_CallBackFootOnGround;
+    stage::CallbackSlot<void()> m_CallBackFootOnGround;
     std::int32_t m_nStory_EffectID = 0;
     Entity* m_HelpObject = nullptr;
 };

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -357,11 +358,14 @@ public:
     float GetMaxAngleSpeed() const { return NORMALANGLESPEED; }
     const std::shared_ptr<ObjectState>& CurState() const { return m_curState; }
     std::shared_ptr<ObjectState>& CurStateSlot() { return m_curState; }
-    // The state object of kind `id` the last transition left, kept without
-    // its creature so that the next state of its kind reuses it
-    // (ObjectState::Renew); null for a number out of range.
-    std::shared_ptr<ObjectState>* SpareStateSlot(StateID id) {
-        return id >= 0 && id < StateID_Max ? &m_spareStates[static_cast<std::size_t>(id)] : nullptr;
+    // The state objects of kind `id` the last transitions left (or a fight
+    // made ahead), kept without their creature so that the next states of
+    // their kind reuse them (ObjectState::Renew): two, as a kind may follow
+    // itself (a strike on a strike); none for a number out of range.
+    static constexpr std::size_t kSparesPerKind = 2;
+    std::span<std::shared_ptr<ObjectState>> SpareStates(StateID id) {
+        if (id < 0 || id >= StateID_Max) return {};
+        return m_spareStates[static_cast<std::size_t>(id)];
     }
     eAttackStage GetAttackStage() const { return m_eAttackStage; }
     void SetAttackStage(eAttackStage stage) { m_eAttackStage = stage; }
@@ -485,6 +489,10 @@ public:
     void Targets_FormularData(const FormularDataList& data) {
         if (m_Targets_FormularData) *m_Targets_FormularData = data;
     }
+    // Room in the target and result lists for a hit on a whole side, made
+    // when the creature enters a fight, so that its hits allocate nothing.
+    static constexpr std::size_t kFightSideRoom = 10;
+    void ReserveFightRoom();
     // Adds a creature not yet listed; the fight-data list is not touched.
     bool AddElementToTarget(const Ptr& target);
     bool TargetsContainsBiology(const Ptr& target) const;
@@ -595,7 +603,7 @@ public:
     stage::ComponentRef<BiologyObjectHelper> m_pBiologyObjectStateHelper;
     bool m_bAddedStateFsmComponent = false;
     std::shared_ptr<ObjectState> m_curState;
-    std::array<std::shared_ptr<ObjectState>, StateID_Max> m_spareStates;
+    std::array<std::array<std::shared_ptr<ObjectState>, kSparesPerKind>, StateID_Max> m_spareStates;
     bool m_bProcessState = true;
     std::int64_t m_frameCount = -1;
     std::set<StateID> m_commands;

@@ -132,7 +132,9 @@ void CBiology::SetActive(bool bActive) {
 void CBiology::ClearState() {
     if (m_curState) m_curState->Destroy();
     m_curState.reset();
-    for (std::shared_ptr<ObjectState>& spare : m_spareStates) spare.reset();
+    for (auto& kind : m_spareStates) {
+        for (std::shared_ptr<ObjectState>& spare : kind) spare.reset();
+    }
 }
 
 void CBiology::Destroy() {

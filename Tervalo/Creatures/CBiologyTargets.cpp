@@ -81,6 +81,12 @@ void CBiology::FillTargets(std::int32_t objType, const std::shared_ptr<CSkillInf
     if (target) append(target);
 }
 
+void CBiology::ReserveFightRoom() {
+    m_Targets.reserve(kFightSideRoom);
+    if (m_Targets_FormularData) m_Targets_FormularData->reserve(kFightSideRoom);
+    m_SkillCastInfo.m_listResult.reserve(kFightSideRoom);
+}
+
 bool CBiology::AddElementToTarget(const Ptr& target) {
     if (!target || TargetsContainsBiology(target)) return false;
     m_Targets.push_back(target);

@@ -275,6 +275,7 @@ void CMonster::OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userO
     if (m_nPosition > 0) PushCommand(StateID_Stand);
     UpdateNameColor();
     if (m_nPosition > 0) {
+        PrepareFighter();
         FightVerifyMgr& verify = FightVerifyMgr::Instance();
         if (verify.NeedFightVersify()) verify.AddMonster(this, IsRed());
         if (const MonsterSources& rows = GameMonsterMgr::Sources(); rows.fighterReady) rows.fighterReady(GetUid());

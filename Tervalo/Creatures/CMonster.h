@@ -9,7 +9,7 @@
 // its monster row, never into the shared row.
 
 #include <cstdint>
-#include <list>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -202,6 +202,9 @@ public:
     // Queues a result to show; false for no result.
     bool AddDamageResult(const DamageResultPtr& result) override;
     DamageResultPtr GetFinalResult() override;
+    // A fighter's lists and the hits' kept records are made when its model
+    // is in the fight, so that its blows and their numbers allocate nothing.
+    void PrepareFighter();
     // The HP a cart or tournament replay gives the fighter when it is hit next.
     void SetAttackHP(std::int32_t nHp) { m_nSetAttackHP = nHp; }
     void UpdateAttackHP();
@@ -240,8 +243,8 @@ public:
     stage::Vector2 m_vecPhalanxPoint{0.0f, 0.0f};
     std::shared_ptr<CMonsterPair> m_MonsterInfo;
     std::shared_ptr<CFormularData> m_formulardata;
-    std::list<CSeeDameInfo> m_lstSeeDam;
-    std::list<DamageResultPtr> m_lstKill;
+    std::vector<CSeeDameInfo> m_lstSeeDam;
+    std::vector<DamageResultPtr> m_lstKill;
     stage::Vector2 m_VecBornPos{0.0f, 0.0f};
     stage::Rotation m_QuaBornRot = stage::Rotation::Identity();
     std::int32_t m_nMonsterID = 0;

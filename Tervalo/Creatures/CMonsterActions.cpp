@@ -15,6 +15,8 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
@@ -231,6 +233,27 @@ bool CMonster::AddDamageResult(const DamageResultPtr& result) {
     return true;
 }
 
+void CMonster::PrepareFighter() {
+    ReserveFightRoom();
+    m_lstSeeDam.reserve(kFightSideRoom);
+    m_lstKill.reserve(kFightSideRoom);
+    // Enough for a hit on a whole side with its results coming back.
+    SkillCastInfo::ResultSpares().Fill(2 * kFightSideRoom);
+    SkillCastInfo::DamageRecordSpares().Fill(2 * kFightSideRoom);
+    // The lists a hit borrows (its targets, their ids and its results), as
+    // many as a hit with a chain and a counter-attack borrows at once.
+    constexpr std::size_t kBorrowed = 8;
+    stage::ScratchVector<Ptr>::Reserve(kBorrowed, kFightSideRoom);
+    stage::ScratchVector<std::uint64_t>::Reserve(kBorrowed, kFightSideRoom);
+    stage::ScratchVector<SkillCastInfo::ResultPtr>::Reserve(kBorrowed, kFightSideRoom);
+    AttackState::PrepareHitWork();
+    // The states a fighter's turns go through, two of each.
+    ObjectState::PrepareSpares(shared_from_this(), {StateID_Stand, StateID_Idle, StateID_Auto, StateID_Move,
+                                                    StateID_Attack, StateID_BattleIng, StateID_Strike});
+    // An empty entry for the callback of the fighter's moves to come.
+    ObjectState::StopFindPathFuns().try_emplace(GetUid());
+}
+
 CBiology::DamageResultPtr CMonster::GetFinalResult() {
     return m_lstSeeDam.empty() ? nullptr : m_lstSeeDam.back().sValue;
 }
@@ -248,7 +271,10 @@ void CMonster::OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) {
     if (m_lstKill.empty()) return;
     if (!bCheckTime) GamePointMgr::GetInstance().AddElement_HTHL(fTime, shared_from_this());
     GameHUDMgr* hud = GameHUDMgr::getSingleton();
-    for (const DamageResultPtr& damage : m_lstKill) {
+    // By index, each record held: what a number shown or an HP set does
+    // may queue more.
+    for (std::size_t i = 0; i < m_lstKill.size(); ++i) {
+        const DamageResultPtr damage = m_lstKill[i];
         const CAttTargetResult& result = damage->result;
         FightNumberType eType = GameHUDMgr::GetFightNumberType(result);
         if (!IsBrokenObject()) {
@@ -273,7 +299,7 @@ void CMonster::OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) {
             SetHp(result.nTagHp);
         }
     }
-    m_lstKill.clear();
+    SkillCastInfo::DamageRecordSpares().KeepAll(m_lstKill);
 }
 
 void CMonster::UpdateAttackHP() {

@@ -116,9 +116,11 @@ ObjectState::Ptr ObjectState::CreateState(const std::shared_ptr<CBiology>& creat
 
 ObjectState::Ptr ObjectState::MakeState(const std::shared_ptr<CBiology>& creature, StateID id,
                                         const StateFunctor& factory) {
-    if (Ptr* spare = creature ? creature->SpareStateSlot(id) : nullptr) {
-        if (*spare && (*spare)->m_madeFor == creature.get() && spare->use_count() == 1 && (*spare)->Renew(creature)) {
-            return std::move(*spare);
+    if (creature) {
+        for (Ptr& spare : creature->SpareStates(id)) {
+            if (spare && spare->m_madeFor == creature.get() && spare.use_count() == 1 && spare->Renew(creature)) {
+                return std::move(spare);
+            }
         }
     }
     Ptr state = factory(creature);
@@ -128,12 +130,39 @@ ObjectState::Ptr ObjectState::MakeState(const std::shared_ptr<CBiology>& creatur
 
 void ObjectState::KeepSpare(CBiology& creature, Ptr left) {
     if (!left || left.use_count() != 1 || !left->Reusable()) return;
-    Ptr* spare = creature.SpareStateSlot(left->m_StateID());
-    if (spare == nullptr) return;
-    // Kept without its creature: the creature holds its spare.
+    const std::span<Ptr> spares = creature.SpareStates(left->m_StateID());
+    if (spares.empty()) return;
+    // Kept without its creature: the creature holds its spares. With both
+    // places taken, the one left last replaces the later place's.
+    left->Park();
     left->m_obj.reset();
     left->m_command = nullptr;
-    *spare = std::move(left);
+    Ptr* place = &spares.back();
+    for (Ptr& spare : spares) {
+        if (!spare) {
+            place = &spare;
+            break;
+        }
+    }
+    *place = std::move(left);
+}
+
+void ObjectState::PrepareSpares(const std::shared_ptr<CBiology>& creature, std::initializer_list<StateID> ids) {
+    if (!creature) return;
+    for (const StateID id : ids) {
+        const auto it = m_mapState.find(id);
+        if (it == m_mapState.end()) continue;
+        for (Ptr& spare : creature->SpareStates(id)) {
+            if (spare) continue;
+            Ptr state = it->second(creature);
+            if (!state || !state->Reusable()) break;
+            state->m_madeFor = creature.get();
+            state->m_lstTimeEventHelper.reserve(kReservedTimeEvents);
+            state->Park();
+            state->m_obj.reset();
+            spare = std::move(state);
+        }
+    }
 }
 
 // ---- the pass ----

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -72,11 +73,22 @@ public:
     // in place; false when the kind cannot (a new object is made instead).
     // Called only on an object no one else holds.
     virtual bool Renew(const std::shared_ptr<CBiology>& /*creature*/) { return false; }
-    // True for a kind that renews itself and, once its creature is dropped,
-    // holds no creature (its actions' events hold theirs weakly): only such
-    // an object is kept for reuse, so a kept state never keeps a creature
-    // alive (a kept attack would hold its targets, and they their attacker).
+    // True for a kind that renews itself and, once kept (its creature and
+    // command dropped, Park run), holds no creature (its actions' events
+    // hold theirs weakly): only such an object is kept for reuse, so a kept
+    // state never keeps a creature alive (a kept attack holding its target
+    // would hold its attacker through it).
     virtual bool Reusable() const { return false; }
+    // Drops what a kept object must not hold (its creature and command are
+    // dropped by the keeping): a reusable kind that holds other creatures
+    // lets them go here.
+    virtual void Park() {}
+    // Makes the spares of the reusable kinds among `ids` for a creature
+    // ahead of their use (a fighter as its fight begins), each with room
+    // for its time events, so that its first states of these kinds
+    // allocate nothing; a constructor only makes its actions, so a spare
+    // made ahead and renewed is what a new object would be.
+    static void PrepareSpares(const std::shared_ptr<CBiology>& creature, std::initializer_list<StateID> ids);
 
     // ---- time events ----
     void AddTimeEvent(const TimeEvent& ev);
@@ -139,6 +151,10 @@ private:
     // The creature the object was made for: a spare is renewed only for it
     // (its actions' events name it).
     const CBiology* m_madeFor = nullptr;
+
+    // Time events a state schedules at most in one round (an attack's cast
+    // effect, action, exit and effect exit).
+    static constexpr std::size_t kReservedTimeEvents = 6;
 
     static inline std::map<StateID, StateFunctor> m_mapState;
     static std::set<StateID> DefaultNativeStates() {

@@ -10,8 +10,11 @@
 
 namespace {
 
+// Records a fight keeps at once at most, as far as the lists reserve room.
+constexpr std::size_t kKeptRecords = 64;
+
 void Deliver(const std::shared_ptr<CBiology>& creature, float fTime, const CAttTargetResult& result) {
-    auto record = std::make_shared<CAttTargetDamResult>();
+    std::shared_ptr<CAttTargetDamResult> record = SkillCastInfo::DamageRecordSpares().Take();
     record->fTime = fTime;
     record->result = result;
     creature->AddDamageResult(record);
@@ -20,6 +23,41 @@ void Deliver(const std::shared_ptr<CBiology>& creature, float fTime, const CAttT
 }  // namespace
 
 SkillCastInfo::SkillCastInfo() : uSkillID(GlobleConfig::s_nInvalidSkillID) {}
+
+void SkillCastInfo::TakeCast(const SkillCastInfo& other) {
+    uSkillID = other.uSkillID;
+    uSkillLevel = other.uSkillLevel;
+    uTargetID = other.uTargetID;
+    vCastPos = other.vCastPos;
+    qvCastQuater = other.qvCastQuater;
+    m_fBeginTime = other.m_fBeginTime;
+    ClearResults();
+}
+
+SkillCastInfo& SkillCastInfo::operator=(const SkillCastInfo& other) {
+    if (this == &other) return *this;
+    TakeCast(other);
+    m_listResult.insert(m_listResult.end(), other.m_listResult.begin(), other.m_listResult.end());
+    return *this;
+}
+
+SkillCastInfo& SkillCastInfo::operator=(SkillCastInfo&& other) {
+    if (this == &other) return *this;
+    TakeCast(other);
+    for (ResultPtr& r : other.m_listResult) m_listResult.push_back(std::move(r));
+    other.m_listResult.clear();
+    return *this;
+}
+
+stage::SharedSpares<CAttTargetResult>& SkillCastInfo::ResultSpares() {
+    thread_local stage::SharedSpares<CAttTargetResult> spares(kKeptRecords);
+    return spares;
+}
+
+stage::SharedSpares<CAttTargetDamResult>& SkillCastInfo::DamageRecordSpares() {
+    thread_local stage::SharedSpares<CAttTargetDamResult> spares(kKeptRecords);
+    return spares;
+}
 
 SkillCastInfo SkillCastInfo::Cast(std::int64_t skillId, std::uint32_t uLevel, const CThing* target,
                                   const stage::Vector3& pos, const stage::Rotation& rot) {

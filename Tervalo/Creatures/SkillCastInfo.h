@@ -7,9 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "Fight/CAttTargetDamResult.h"
 #include "Fight/CAttTargetResult.h"
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
+#include "Stage/runtime/Spares.h"
 
 class CThing;
 
@@ -18,6 +20,12 @@ public:
     using ResultPtr = std::shared_ptr<CAttTargetResult>;
 
     SkillCastInfo();
+    SkillCastInfo(const SkillCastInfo&) = default;
+    SkillCastInfo(SkillCastInfo&&) = default;
+    // Assignment keeps this cast's room for results (every hit refills it)
+    // and keeps the records it drops for the next hits.
+    SkillCastInfo& operator=(const SkillCastInfo& other);
+    SkillCastInfo& operator=(SkillCastInfo&& other);
     // A creature's new cast: the skill and level, at the target (when there
     // is one), from where the caster stands and as it faces.
     static SkillCastInfo Cast(std::int64_t skillId, std::uint32_t uLevel, const CThing* target,
@@ -37,6 +45,13 @@ public:
     // The target side only of the results from index `from` on, stamped
     // with the given time.
     void FastDamageElement(float fTime, std::size_t from = 0) const;
+    // Empties the results, keeping their records for the next hits.
+    void ClearResults() { ResultSpares().KeepAll(m_listResult); }
+
+    // The thread's kept records of results and of delivered results: a hit
+    // takes its records from them and the records it drops go back.
+    static stage::SharedSpares<CAttTargetResult>& ResultSpares();
+    static stage::SharedSpares<CAttTargetDamResult>& DamageRecordSpares();
 
     std::int64_t uSkillID;
     std::uint32_t uSkillLevel = 1;
@@ -45,4 +60,8 @@ public:
     stage::Rotation qvCastQuater = stage::Rotation::Identity();
     float m_fBeginTime = 0.0f;
     std::vector<ResultPtr> m_listResult;
+
+private:
+    // The other cast's fields but its results; this one's results cleared.
+    void TakeCast(const SkillCastInfo& other);
 };

@@ -4,6 +4,7 @@
 #include "Fight/Fight.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/SkillCastInfo.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -129,7 +130,7 @@ bool FightReplay::StrikeBack(CMonster& attacker, std::uint64_t uStrikeTarget, co
                              Results& results) {
     auto* target = dynamic_cast<CMonster*>(CreatureWorld::FindBiology(uStrikeTarget).get());
     if (target == nullptr) return false;
-    auto r = std::make_shared<CAttTargetResult>();
+    auto r = SkillCastInfo::ResultSpares().Take();
     r->stTargetWho = GetMemberID(target->Position());
     r->stAttackerWho = GetMemberID(attacker.Position());
     r->stTagNum = d.nStrikeDamage;
@@ -156,7 +157,7 @@ void FightReplay::AddBlow(CMonster& attacker, CMonster& target, const Detail& d,
     blow.bHealSkill = bHealSkill;
     blow.bStrike = res.bStrike;
     blow.nTrickID = res.ustTrickID;
-    auto r = std::make_shared<CAttTargetResult>(MakeReplayedResult(blow));
+    auto r = SkillCastInfo::ResultSpares().Take(MakeReplayedResult(blow));
     if (results.empty()) AddAttackerChange(*r, d.nSrcHPRestore, d.nSrcValue);
     const bool bDead = r->nTagHp < 1;
     results.push_back(std::move(r));

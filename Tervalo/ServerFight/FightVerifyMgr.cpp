@@ -189,6 +189,7 @@ void FightVerifyMgr::AddMonster(CMonster* pMonster, bool bMy) {
     if (pMonster == nullptr) return;
     CMonster& m = *pMonster;
     const std::int32_t pos = m.Position();
+    ReserveHitRecords();
     auto& side = bMy ? m_pFightData->lstHero : m_pFightData->lstMonster;
     if (std::any_of(side.begin(), side.end(), [pos](const auto& f) { return f != nullptr && f->nPosition == pos; })) {
         DebugCustom::LogError("AddMonster, same key:" + std::to_string(pos));
@@ -248,7 +249,7 @@ void FightVerifyMgr::AddFightData(CBiology& attack, bool bMuchAtt, bool IsDouble
     auto* monster = dynamic_cast<CMonster*>(&attack);
     if (monster == nullptr) return;
     ++m_nFightIndex;
-    auto entry = std::make_shared<SVersifyFightDetail>();
+    const std::shared_ptr<SVersifyFightDetail> entry = NewEntry();
     CCharOtherData* other = OtherOf(attack);
     const bool bAwaited = m_uWaitConnectAttack != 0 && m_uWaitConnectAttack == attack.GetUid() &&
                           nDoubleHitIndex == 0 && !IsDoubleHit && other != nullptr &&
@@ -282,7 +283,7 @@ void FightVerifyMgr::CheckFightData(SVersifyFightDetail& entry, CMonster& attack
         if (r == nullptr) continue;
         const std::shared_ptr<CBiology> target = CreatureWorld::FindBiology(r->stTargetWho);
         if (target == nullptr) continue;
-        auto info = std::make_shared<SVersifyFightResult>();
+        std::shared_ptr<SVersifyFightResult> info = NewResult();
         if (GetResultData(*info, *target, *r)) entry.bJiaXue = true;
         if (r->stSrcNum > 0) entry.nSrcValue += r->stSrcNum;
         if (r->stSrcHPRestore > 0) entry.nSrcHPRestore += r->stSrcHPRestore;
@@ -318,11 +319,11 @@ bool FightVerifyMgr::GetResultData(SVersifyFightResult& info, CBiology& target, 
 }
 
 void FightVerifyMgr::AddStatusDamage(CBiology& target, const CAttTargetResult& result) {
-    auto entry = std::make_shared<SVersifyFightDetail>();
+    std::shared_ptr<SVersifyFightDetail> entry = NewEntry();
     const std::int32_t pos = PositionOf(target);
     entry->bMyHero = pos >= 10;
     entry->nFightTime = kTimeTick;
-    auto info = std::make_shared<SVersifyFightResult>();
+    std::shared_ptr<SVersifyFightResult> info = NewResult();
     if (GetResultData(*info, target, result)) entry->bJiaXue = true;
     entry->lstResult.push_back(std::move(info));
     m_pFightData->lstFightDetail.push_back(std::move(entry));
@@ -330,7 +331,7 @@ void FightVerifyMgr::AddStatusDamage(CBiology& target, const CAttTargetResult& r
 }
 
 void FightVerifyMgr::AddUseFightItem(std::int32_t nItemID) {
-    auto entry = std::make_shared<SVersifyFightDetail>();
+    std::shared_ptr<SVersifyFightDetail> entry = NewEntry();
     entry->nFightTime = kTimeTick;
     entry->bMyHero = true;
     entry->nUseItemID = nItemID;
@@ -341,12 +342,38 @@ void FightVerifyMgr::AddUseFightItem(std::int32_t nItemID) {
 void FightVerifyMgr::AddItemDamage(CBiology& target, std::int32_t nDamage, std::int32_t nNewHP) {
     const std::shared_ptr<SVersifyFightDetail> entry = LastEntry();
     if (entry == nullptr) return;
-    auto info = std::make_shared<SVersifyFightResult>();
+    std::shared_ptr<SVersifyFightResult> info = NewResult();
     info->nTargetPos = static_cast<std::uint8_t>(PositionOf(target));
     info->nTargetValue = nDamage;
     info->nTagHP = nNewHP;
     if (nDamage < 0) entry->bJiaXue = true;
     entry->lstResult.push_back(std::move(info));
+}
+
+void FightVerifyMgr::ReserveHitRecords() {
+    if (m_pFightData->lstFightDetail.capacity() < kReservedHits) m_pFightData->lstFightDetail.reserve(kReservedHits);
+    if (m_spareEntries.capacity() < kReservedHits) m_spareEntries.reserve(kReservedHits);
+    while (m_spareEntries.size() < kReservedHits) {
+        auto entry = std::make_shared<SVersifyFightDetail>();
+        entry->lstResult.reserve(SVersifyFightDetail::kResultCount);
+        m_spareEntries.push_back(std::move(entry));
+    }
+    if (m_spareResults.capacity() < kReservedResults) m_spareResults.reserve(kReservedResults);
+    while (m_spareResults.size() < kReservedResults) m_spareResults.push_back(std::make_shared<SVersifyFightResult>());
+}
+
+std::shared_ptr<SVersifyFightDetail> FightVerifyMgr::NewEntry() {
+    if (m_spareEntries.empty()) return std::make_shared<SVersifyFightDetail>();
+    std::shared_ptr<SVersifyFightDetail> entry = std::move(m_spareEntries.back());
+    m_spareEntries.pop_back();
+    return entry;
+}
+
+std::shared_ptr<SVersifyFightResult> FightVerifyMgr::NewResult() {
+    if (m_spareResults.empty()) return std::make_shared<SVersifyFightResult>();
+    std::shared_ptr<SVersifyFightResult> result = std::move(m_spareResults.back());
+    m_spareResults.pop_back();
+    return result;
 }
 
 std::shared_ptr<SVersifyFightDetail> FightVerifyMgr::LastEntry() const {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CBiology;
 class CMonster;
@@ -100,6 +101,14 @@ public:
 
 private:
     std::shared_ptr<SVersifyFightDetail> LastEntry() const;
+    // The log's records of a fight are made when its fighters arrive, room
+    // for kReservedHits entries of up to nine results each (and the log's
+    // list room), and its hits take them; past them a hit makes its own.
+    static constexpr std::size_t kReservedHits = 128;
+    static constexpr std::size_t kReservedResults = 2 * kReservedHits;
+    void ReserveHitRecords();
+    std::shared_ptr<SVersifyFightDetail> NewEntry();
+    std::shared_ptr<SVersifyFightResult> NewResult();
 
     ServerFightMgrEx* m_pServerFight = nullptr;
     bool m_bNeedLoadTeam = false;
@@ -114,4 +123,6 @@ private:
     std::uint64_t m_uWaitConnectAttack = 0;
     std::int64_t m_lWaitConnectSkillID = 0;
     std::int32_t m_nWaitConnectSkillMod = 0;
+    std::vector<std::shared_ptr<SVersifyFightDetail>> m_spareEntries;
+    std::vector<std::shared_ptr<SVersifyFightResult>> m_spareResults;
 };

@@ -18,6 +18,7 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/SkillCastInfo.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersify1.h"
@@ -167,7 +168,7 @@ void ServerFightMgrEx::SynRoundHP(std::int32_t nIndex) {
 
 bool ServerFightMgrEx::GetServerFightData(CMonster& pAttack, Results& listResult) {
     if (!IsCanServerFight() || LogicCommon::m_bNotGame) return false;
-    listResult.clear();
+    SkillCastInfo::ResultSpares().KeepAll(listResult);
     if (!HasMainRole()) return false;
     ++m_nFightIndex;
     pAttack.AddActCount();
@@ -204,7 +205,7 @@ bool ServerFightMgrEx::GetServerFightData(CMonster& pAttack, Results& listResult
         if (m_uStrikeTarget == 0) return false;
         const std::shared_ptr<CBiology> target = CreatureWorld::FindBiology(m_uStrikeTarget);
         if (target == nullptr) return false;
-        auto r = std::make_shared<CAttTargetResult>();
+        auto r = SkillCastInfo::ResultSpares().Take();
         r->stTargetWho = target->GetUid();
         r->stAttackerWho = pAttack.GetUid();
         r->stTagNum = d->nStrikeDamage;
@@ -257,7 +258,7 @@ bool ServerFightMgrEx::GetServerFightData(CMonster& pAttack, Results& listResult
         blow.bHealSkill = bHealSkill;
         blow.bStrike = res->bStrike;
         blow.nTrickID = res->ustTrickID;
-        auto r = std::make_shared<CAttTargetResult>(MakeReplayedResult(blow));
+        auto r = SkillCastInfo::ResultSpares().Take(MakeReplayedResult(blow));
         if (listResult.empty()) AddAttackerChange(*r, d->nSrcHPRestore, d->nSrcValue);
         listResult.push_back(std::move(r));
     }

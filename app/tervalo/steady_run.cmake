@@ -93,6 +93,7 @@ set(STEADY_STAY 5)
 steady_on_map("the treasure house, its ticker's refill" TRUE bag "${SCRIPTS}/thouse_world_peer.txt"
               steady_thouse.play --play "${FIXTURES}/steady_thouse_refill.play")
 unset(STEADY_STAY)
-# Reported, not bound: a fight's blows make their numbers, states and
-# records (its count-down is written once a second, not each frame).
+# Reported, not bound: a fight's blows make their damage numbers' nodes
+# (its states, hit lists and records are made as the fighters arrive; its
+# count-down is written once a second, not each frame).
 steady_on_map("a fight" FALSE formation "${SCRIPTS}/formation_world_peer.txt" steady_fight.play)

@@ -12,9 +12,14 @@ bool SyncSkillAction(CBiology& creature, const std::shared_ptr<AnimationAction>&
     return creature.SyncAction(action, bCombo, row);
 }
 
+namespace {
+// One row serves every fill: the fill reads it and keeps nothing of it.
+const std::shared_ptr<CSkillInfoRow> kFillRow = std::make_shared<CSkillInfoRow>();
+}  // namespace
+
 void FillSkillTargets(CBiology& creature, std::int64_t lSkillId, std::int32_t nObjectType, std::int32_t nHitPoint,
                       const std::shared_ptr<CBiology>& fixedTarget) {
-    auto row = std::make_shared<CSkillInfoRow>();
+    const std::shared_ptr<CSkillInfoRow>& row = kFillRow;
     row->m_lSkillId = lSkillId;
     row->m_nObjectType = nObjectType;
     creature.FillTargets(nObjectType, row, -1, static_cast<std::uint32_t>(nHitPoint), 0.0f, 0.0f, fixedTarget);

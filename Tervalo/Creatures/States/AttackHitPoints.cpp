@@ -19,6 +19,7 @@
 #include "ImitatorLib/eHitType.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/runtime/Exceptions.h"
+#include "Stage/runtime/Spares.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
@@ -93,7 +94,7 @@ bool RunFormulaStep(std::int64_t skillId, SkillCastInfo& cast, Step&& step) {
         return true;
     } catch (const stage::FormatError& e) {
         DebugCustom::LogError("the fight formula of skill " + std::to_string(skillId) + " is malformed: " + e.what());
-        cast.m_listResult.clear();
+        cast.ClearResults();
         return false;
     }
 }
@@ -116,15 +117,70 @@ private:
 
 // ---- the local calculation ----
 
+namespace {
+
+// The pieces of the hits that ended, kept for the next hits of the thread:
+// a few skill data and modulus lists.
+struct HitWorkSpares {
+    static constexpr std::size_t kKept = 8;
+    HitWorkSpares() { mods.reserve(kKept); }
+    stage::SharedSpares<CSkillData> skills{kKept};
+    std::vector<std::unique_ptr<AttackState::PassiveMods>> mods;
+};
+
+HitWorkSpares& Spares() {
+    thread_local HitWorkSpares spares;
+    return spares;
+}
+
+// A copy of the row's coefficients; none for a row without any.
+std::unique_ptr<AttackState::PassiveMods> CopyMods(const CCharModulusPair& row) {
+    const std::vector<float>& list = row.GetModsList();
+    if (list.empty()) return nullptr;
+    std::vector<std::unique_ptr<AttackState::PassiveMods>>& mods = Spares().mods;
+    std::unique_ptr<AttackState::PassiveMods> copy;
+    if (mods.empty()) {
+        copy = std::make_unique<AttackState::PassiveMods>();
+    } else {
+        copy = std::move(mods.back());
+        mods.pop_back();
+    }
+    copy->assign(list.begin(), list.end());
+    return copy;
+}
+
+}  // namespace
+
+AttackState::HitWork::~HitWork() {
+    Spares().skills.Keep(attackerSkill);
+    Spares().skills.Keep(targetSkill);
+    std::vector<std::unique_ptr<PassiveMods>>& kept = Spares().mods;
+    if (mods && kept.size() < HitWorkSpares::kKept) kept.push_back(std::move(mods));
+}
+
+void AttackState::PrepareHitWork() {
+    HitWorkSpares& spares = Spares();
+    // A hit takes two skill data and a modulus list.
+    spares.skills.Fill(4);
+    std::size_t room = 0;
+    if (const auto& table = CCharModulusTable::Instance()) {
+        for (const std::int32_t id : {1, 2}) {
+            if (const auto row = table->GetCharModulusPair(id)) room = std::max(room, row->GetModsList().size());
+        }
+    }
+    while (spares.mods.size() < 2) spares.mods.push_back(std::make_unique<PassiveMods>());
+    for (const std::unique_ptr<PassiveMods>& mods : spares.mods) mods->reserve(room);
+}
+
 AttackState::HitWork AttackState::MakeHitWork(bool bWithFight) const {
     HitWork work;
-    work.attackerSkill = std::make_shared<CSkillData>();
-    work.targetSkill = std::make_shared<CSkillData>();
+    work.attackerSkill = Spares().skills.Take();
+    work.targetSkill = Spares().skills.Take();
     const std::int64_t skillId = m_skill ? m_skill->m_nID : 0;
     work.bNormal = CMainRole::IsNormalAttack(skillId);
     if (!bWithFight) return work;
     if (const auto& table = CCharModulusTable::Instance()) {
-        if (const auto row = table->GetCharModulusPair(work.bNormal ? 1 : 2)) work.mods = row->GetMods();
+        if (const auto row = table->GetCharModulusPair(work.bNormal ? 1 : 2)) work.mods = CopyMods(*row);
     }
     work.attackerSkill->m_nID = skillId;
     if (m_skill && (m_skill->m_nAddStatuID_Me > 0 || m_skill->m_nAddStatuID_Target > 0)) {
@@ -152,7 +208,7 @@ void AttackState::ResolveLocalHitPoint(HitWork& work, bool bMuchAtt) {
                                                 work.attackerSkill, &results, work.bNormal, work.mods.get(), bMuchAtt,
                                                 work.targetSkill);
         for (const CAttTargetResult& r : results) {
-            c.m_SkillCastInfo.m_listResult.push_back(std::make_shared<CAttTargetResult>(r));
+            c.m_SkillCastInfo.m_listResult.push_back(SkillCastInfo::ResultSpares().Take(r));
         }
     });
     if (!bDone) {
@@ -196,38 +252,39 @@ void AttackState::HitAllTargets(HitPointFeedbackParam& hit, const std::shared_pt
         CCharSkillOther* slot = data && data->m_charother ? data->m_charother->GetCurAttackSkill() : nullptr;
         if (slot && slot->m_nCurActIndex == 0) bHaveCrit = bHaveWard = bHaveMiss = false;
         const CPhalanx* phalanx = GameState::GetInstance().FightPhalanx();
-        std::vector<std::uint64_t> redHit;
-        std::vector<std::uint64_t> redDied;
+        stage::ScratchVector<std::uint64_t> redHit;
+        stage::ScratchVector<std::uint64_t> redDied;
         std::int32_t index = 0;
         // A copy: a reaction may change the creature's targets.
-        const std::vector<std::shared_ptr<CBiology>> targets = m_obj->Targets();
-        for (const std::shared_ptr<CBiology>& target : targets) {
+        stage::ScratchVector<std::shared_ptr<CBiology>> targets;
+        targets->assign(m_obj->Targets().begin(), m_obj->Targets().end());
+        for (const std::shared_ptr<CBiology>& target : *targets) {
             if (bShow) DirectHitPoint(hit.m_iFeedbackHitEffectID, hit, target, attacker);
             if (!bApplySecrets || !target) continue;
             CheckSecretAddState(index, attacker, target, bHaveCrit, bHaveWard, bHaveMiss);
             ++index;
             if (phalanx && phalanx->IsRed(target->GetUid())) {
-                redHit.push_back(target->GetUid());
-                if (target->IsDied()) redDied.push_back(target->GetUid());
+                redHit->push_back(target->GetUid());
+                if (target->IsDied()) redDied->push_back(target->GetUid());
             }
         }
-        if (phalanx && !redHit.empty() && !phalanx->Red().empty()) {
-            std::vector<std::uint64_t> doneAttacked;
-            std::vector<std::uint64_t> doneDied;
+        if (phalanx && !redHit->empty() && !phalanx->Red().empty()) {
+            stage::ScratchVector<std::uint64_t> doneAttacked;
+            stage::ScratchVector<std::uint64_t> doneDied;
             for (const CPhalanx::Member& m : phalanx->Red()) {
                 if (!m) continue;
                 const std::uint64_t id = m->m_nOnlyID;
-                if (OthersThan(redHit, id) && !Contains(doneAttacked, id)) {
+                if (OthersThan(*redHit, id) && !Contains(*doneAttacked, id)) {
                     if (auto member = CreatureWorld::FindBiology(id)) {
                         if (ApplyTeamSecret(*member, *attacker, eSkillSecret_ActiveType::eActiveType_TeamBeAttack)) {
-                            doneAttacked.push_back(id);
+                            doneAttacked->push_back(id);
                         }
                     }
                 }
-                if (OthersThan(redDied, id) && !Contains(doneDied, id)) {
+                if (OthersThan(*redDied, id) && !Contains(*doneDied, id)) {
                     if (auto member = CreatureWorld::FindBiology(id)) {
                         if (ApplyTeamSecret(*member, *attacker, eSkillSecret_ActiveType::eActiveType_TeamDie)) {
-                            doneDied.push_back(id);
+                            doneDied->push_back(id);
                         }
                     }
                 }
@@ -340,8 +397,9 @@ void AttackState::UpdateHitPointFeedbackData_AllTargets(const HitPointFeedbackPa
     UpdateHitPointFeedbackData_SingleTarget(hit, fFreezeTime, m_attacktarget);
     if (!HasCast(*m_obj)) return;
     const stage::Vector3 push = m_obj->m_vPushDir;
-    const std::vector<std::shared_ptr<CBiology>> targets = m_obj->Targets();
-    for (const std::shared_ptr<CBiology>& target : targets) {
+    stage::ScratchVector<std::shared_ptr<CBiology>> targets;
+    targets->assign(m_obj->Targets().begin(), m_obj->Targets().end());
+    for (const std::shared_ptr<CBiology>& target : *targets) {
         if (!target || target == m_attacktarget) continue;
         eHitType type = eHitType_Translate;
         for (const auto& r : m_obj->m_SkillCastInfo.m_listResult) {
@@ -376,14 +434,14 @@ std::uint32_t AttackState::DirectPlayEffect(std::int32_t effectId, CBiology* on,
     const std::int32_t objType =
         m_skill ? static_cast<std::int32_t>(CSkillTable::GetSkilObjectType(m_skill->m_strSkilObjectType)) : 0;
     FillSkillTargets(c, m_skill ? m_skill->m_nID : 0, objType, -1, nullptr);
-    std::vector<std::shared_ptr<CBiology>> living;
+    stage::ScratchVector<std::shared_ptr<CBiology>> living;
     for (const std::shared_ptr<CBiology>& t : c.Targets()) {
-        if (t && t->GetHp() >= 1) living.push_back(t);
+        if (t && t->GetHp() >= 1) living->push_back(t);
     }
     // Targets that all lie dead throw no bullet, as a list without targets would.
-    if (!c.Targets().empty() && living.empty()) return 0;
+    if (!c.Targets().empty() && living->empty()) return 0;
     const HitPointFeedback noRecord;
-    FireSkillBullets(shared_from_this(), record ? *record : noRecord, uEffect, c, living,
+    FireSkillBullets(shared_from_this(), record ? *record : noRecord, uEffect, c, *living,
                      HasCast(c) ? &c.m_SkillCastInfo : nullptr, static_cast<float>(m_skillinfo->m_uflySpeed));
     return 0;
 }
@@ -427,7 +485,7 @@ void AttackState::OnHitPoint(const HitPointFeedback& hitPoint, CBiology& caster,
                                                     c.GetFormularData(), work.attackerSkill, &results, work.bNormal,
                                                     work.mods.get(), bMuchAtt, work.targetSkill);
             for (const CAttTargetResult& r : results) {
-                c.m_SkillCastInfo.m_listResult.push_back(std::make_shared<CAttTargetResult>(r));
+                c.m_SkillCastInfo.m_listResult.push_back(SkillCastInfo::ResultSpares().Take(r));
             }
         });
         if (bDone) FinishHitResults(work, false, false, bMuchAtt, 0);

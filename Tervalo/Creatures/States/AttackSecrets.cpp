@@ -21,6 +21,7 @@
 #include "Fight/FightShares.h"
 #include "Fight/SResult.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
+#include "Stage/runtime/Spares.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
@@ -514,8 +515,9 @@ void AttackState::ProcessStatus(const std::shared_ptr<CBiology>& target, const s
     }
     if (attacker->m_SkillCastInfo.uSkillID == GlobleConfig::s_nInvalidSkillID || !target) return;
     // A copy: adding a status may file results of its own.
-    const auto results = attacker->m_SkillCastInfo.m_listResult;
-    for (const auto& r : results) {
+    stage::ScratchVector<SkillCastInfo::ResultPtr> results;
+    results->assign(attacker->m_SkillCastInfo.m_listResult.begin(), attacker->m_SkillCastInfo.m_listResult.end());
+    for (const auto& r : *results) {
         if (r && r->stTargetWho == target->GetUid() && r->m_nTargetStatusID >= 1) {
             AddHitStatus(r->m_nTargetStatusID, *attacker, target.get());
         }

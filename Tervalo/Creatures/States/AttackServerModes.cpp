@@ -8,6 +8,7 @@
 
 #include "Fight/CPhalanx.h"
 #include "ImitatorLib/HitPointFeedbackParam.h"
+#include "Stage/runtime/Spares.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
@@ -92,8 +93,9 @@ void AttackState::ShowServerFightSecretStateEffect() {
     ShowStatusEffects(*creature, detail->m_lstShowEffSecretStateID);
     // The results follow the targets' order; a dead target keeps its place.
     std::size_t pos = 0;
-    const std::vector<std::shared_ptr<CBiology>> targets = m_obj->Targets();
-    for (const std::shared_ptr<CBiology>& t : targets) {
+    stage::ScratchVector<std::shared_ptr<CBiology>> targets;
+    targets->assign(m_obj->Targets().begin(), m_obj->Targets().end());
+    for (const std::shared_ptr<CBiology>& t : *targets) {
         const std::size_t at = pos++;
         auto* target = dynamic_cast<CMonster*>(t.get());
         if (!target || target->IsDied() || at >= detail->lstResult.size() || !detail->lstResult[at]) continue;

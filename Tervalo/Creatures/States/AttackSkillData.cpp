@@ -354,7 +354,7 @@ void AttackState::ApplyPassive_Signle(const std::vector<std::uint64_t>& uids, fl
     SkillCastInfo& cast = m_obj->m_SkillCastInfo;
     // Only this link's results: the earlier links' were delivered at their own times.
     const std::size_t first = cast.m_listResult.size();
-    for (const CAttTargetResult& r : results) cast.m_listResult.push_back(std::make_shared<CAttTargetResult>(r));
+    for (const CAttTargetResult& r : results) cast.m_listResult.push_back(SkillCastInfo::ResultSpares().Take(r));
     cast.FastDamageElement(fTime, first);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
+#include <vector>
 
 #include "Fight/CCharOtherData.h"
 #include "Fight/CFormularData.h"
@@ -49,6 +51,44 @@ bool IsOneOf(std::int32_t hash, std::initializer_list<std::int32_t> hashes) {
 
 bool IsFightMonster(CBiology& c) { return c.IsBaseMonster(); }
 
+// The attack states a model's hit-point callback may call, by the key the
+// callback carries: the callback holds the state by a plain pointer and its
+// key (small enough for the callback to be kept in place, without an
+// allocation), and calls it only while the pair is listed.
+std::vector<std::pair<std::uint64_t, const AttackState*>>& HitPointListeners() {
+    static std::vector<std::pair<std::uint64_t, const AttackState*>> listeners = [] {
+        std::vector<std::pair<std::uint64_t, const AttackState*>> list;
+        list.reserve(64);
+        return list;
+    }();
+    return listeners;
+}
+
+std::uint64_t Listen(const AttackState* state) {
+    static std::uint64_t uLastKey = 0;
+    HitPointListeners().emplace_back(++uLastKey, state);
+    return uLastKey;
+}
+
+void StopListening(std::uint64_t& uKey) {
+    if (uKey == 0) return;
+    auto& listeners = HitPointListeners();
+    for (auto& entry : listeners) {
+        if (entry.first != uKey) continue;
+        entry = listeners.back();
+        listeners.pop_back();
+        break;
+    }
+    uKey = 0;
+}
+
+bool Listening(std::uint64_t uKey, const AttackState* state) {
+    for (const auto& [key, listener] : HitPointListeners()) {
+        if (key == uKey) return listener == state;
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace creature_states {
@@ -61,6 +101,46 @@ void RegisterAttackStates() {
 
 AttackState::AttackState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {
     if (m_obj) m_aimStateID = StateID_Attack;
+    m_uHitPointKey = Listen(this);
+}
+
+AttackState::~AttackState() { StopListening(m_uHitPointKey); }
+
+bool AttackState::Renew(const std::shared_ptr<CBiology>& creature) {
+    RenewBase(creature);
+    if (m_obj) m_aimStateID = StateID_Attack;
+    bHaveCrit = bHaveWard = bHaveMiss = false;
+    m_vPushDir = stage::Vector3{0.0f, 0.0f, 0.0f};
+    IsDoubleHit = false;
+    DoubleHitIndex = 0;
+    m_bStartCheckInterrupt = false;
+    m_bExitedAttackState = false;
+    m_uPlayEffectID = 0;
+    m_uHitPointEffectID = 0;
+    m_iLoopCount = 0;
+    m_iComboIndex = 0;
+    m_iCasterComboIndex = 0;
+    aimPos = stage::Vector2{0.0f, 0.0f};
+    dq = sq = stage::Rotation::Identity();
+    bFired = false;
+    m_lSkillID = 0;
+    m_bCustomLongRange = false;
+    m_bHasCustomSkill = false;
+    m_skillinfo.reset();
+    m_skill.reset();
+    m_attacktarget.reset();
+    m_nHitPointCount = 0;
+    m_nHitPointIndex = -1;
+    StopListening(m_uHitPointKey);
+    m_uHitPointKey = Listen(this);
+    return true;
+}
+
+void AttackState::Park() {
+    StopListening(m_uHitPointKey);
+    m_attacktarget.reset();
+    m_skill.reset();
+    m_skillinfo.reset();
 }
 
 ObjectState::Ptr AttackState::StateFunc(const std::shared_ptr<CBiology>& creature) {
@@ -121,11 +201,11 @@ void AttackState::RegistEvent(std::int64_t lSkillID, float fTime) {
         GameObjectHelper* helper = e ? e->GetObjectHelper() : nullptr;
         if (!helper) return;
         // The model may outlive the state: the callback calls nothing once
-        // the state object is gone.
-        const std::weak_ptr<bool> alive = m_alive;
-        helper->SetCallBackOnHitPoint([alive, this](float t, float d, const std::string& name, bool bInterrupt) {
-            if (alive.lock()) ProcessHitPointFeedback(t, d, name, bInterrupt);
-        });
+        // the state object is gone or kept for another cast.
+        helper->SetCallBackOnHitPoint(
+            [self = this, key = m_uHitPointKey](float t, float d, const std::string& name, bool bInterrupt) {
+                if (Listening(key, self)) self->ProcessHitPointFeedback(t, d, name, bInterrupt);
+            });
     }
     ClearTimeEvent();
     if (lSkillID == 0) return;
@@ -334,7 +414,7 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
             }
             ProcessHitPoint_AllTargets(shown, m_obj, m_attacktarget, !bServerData);
             if (bServerData) ShowHitPointServerFightSecretStateEffect();
-            c.m_SkillCastInfo.m_listResult.clear();
+            c.m_SkillCastInfo.ClearResults();
             ApplyPassiveAfterHit(work);
         }
         CheckFightOverAfterHit(work);

@@ -3,7 +3,8 @@
 // rows, plays the cast effect and the attack action on timed events, takes
 // the hit-point events the attack animation raises and hands each to the
 // hit resolution, and when the action is over aims at the end-of-attack or
-// fight-ready state. A new object is made for every cast.
+// fight-ready state. A cast takes the object a cast of its creature left
+// (renewed as new, Renew), or a new one.
 
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +48,14 @@ public:
     using ConnectManualSkillFunction = std::function<void()>;
 
     explicit AttackState(std::shared_ptr<CBiology> obj);
+    ~AttackState() override;
     static Ptr StateFunc(const std::shared_ptr<CBiology>& creature);
+    // Every field as the constructor leaves it; a hit-point callback the
+    // object installed before calls nothing any more.
+    bool Renew(const std::shared_ptr<CBiology>& creature) override;
+    bool Reusable() const override { return true; }
+    // Kept without creatures: the main target and the skill rows go.
+    void Park() override;
 
     StateID m_StateID() const override { return StateID_Attack; }
     void CheckState(float fTime, float fDeltaTime) override;
@@ -109,6 +117,14 @@ public:
     // skill data, the character modulus row (none without the table), the
     // normal-attack answer and whether a passive already applied.
     struct HitWork {
+        HitWork() = default;
+        HitWork(HitWork&&) = default;
+        HitWork& operator=(HitWork&&) = default;
+        // Gives its skill data (when no one else holds them) and its modulus
+        // list back to the thread's spares, which the next hit's MakeHitWork
+        // takes as new.
+        ~HitWork();
+
         std::shared_ptr<CSkillData> attackerSkill;
         std::shared_ptr<CSkillData> targetSkill;
         std::unique_ptr<PassiveMods> mods;
@@ -124,6 +140,8 @@ public:
     // Fresh skill data for a hit of this state's skill; with the fight, the
     // modulus row and the skill's id and status flag.
     HitWork MakeHitWork(bool bWithFight) const;
+    // Makes the thread's spares for a hit before a fight's first blow.
+    static void PrepareHitWork();
     // The local calculation of one hit on the creature's targets: the
     // attacking skill's passive, both sides' skill data, the secrets at the
     // start of a hit, then the fight formulas, which file their results on
@@ -331,7 +349,9 @@ private:
     std::shared_ptr<CBiology> m_attacktarget;
     std::int32_t m_nHitPointCount = 0;
     std::int32_t m_nHitPointIndex = -1;
-    // Expires with the state object; the model's hit-point callback checks it.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // The key the model's hit-point callback carries: the callback calls
+    // the state only while the state listens under it (from its making or
+    // renewal until it is kept or ends).
+    std::uint64_t m_uHitPointKey = 0;
     static inline ConnectManualSkillFunction m_ConnectManualSkillfun;
 };

@@ -7,6 +7,12 @@ BattleIngState::BattleIngState(std::shared_ptr<CBiology> obj) : ObjectState(std:
     m_aimStateID = StateID_BattleIng;
 }
 
+bool BattleIngState::Renew(const std::shared_ptr<CBiology>& creature) {
+    RenewBase(creature);
+    m_aimStateID = StateID_BattleIng;
+    return true;
+}
+
 ObjectState::Ptr BattleIngState::StateFunc(const std::shared_ptr<CBiology>& creature) {
     return std::make_shared<BattleIngState>(creature);
 }

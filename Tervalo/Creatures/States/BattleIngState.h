@@ -8,6 +8,8 @@ class BattleIngState : public ObjectState {
 public:
     explicit BattleIngState(std::shared_ptr<CBiology> obj);
     static Ptr StateFunc(const std::shared_ptr<CBiology>& creature);
+    bool Renew(const std::shared_ptr<CBiology>& creature) override;
+    bool Reusable() const override { return true; }
 
     StateID m_StateID() const override { return StateID_BattleIng; }
     void CheckState(float fTime, float fDeltaTime) override;

@@ -269,9 +269,10 @@ void MoveState::StopMove(float /*fTime*/) {
     const auto it = funs.find(c.GetUid());
     if (it == funs.end()) return;
     // Taken out before the call: a callback that starts a new move may
-    // register the next one.
+    // register the next one. The creature's entry stays, empty (an empty
+    // one calls nothing), so that the next registration makes no new one.
     const StopFindPathFunction fun = std::move(it->second);
-    funs.erase(it);
+    it->second = nullptr;
     if (fun) fun(&c, false);
 }
 

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,43 @@ TEST_F(AttackHitPassivesTest, ADamageFactorBelowOneReachesTheFormulasAsOne) {
         EXPECT_EQ(fight.Formula().GetSkill()->m_fSkillDamPer, factor) << skill;
         EXPECT_EQ(fight.Formula().GetSkill()->m_nID, skill);
     }
+}
+
+// A hit's skill data and coefficients are as new, though they reuse what
+// the hit before left (which changed them); data someone still holds is not
+// taken again.
+TEST_F(AttackHitPassivesTest, AHitsWorkIsMadeAsNewWhateverTheHitBeforeLeftInWhatItReuses) {
+    auto attacker = Fighter(kAttacker, kPlainSkill);
+    Cast(attacker, kPlainSkill, Fighter(kTarget));
+    const auto state = std::dynamic_pointer_cast<AttackState>(attacker->CurState());
+    ASSERT_NE(state, nullptr);
+    const std::vector<float>& row = CCharModulusTable::Instance()->GetCharModulusPair(2)->GetModsList();
+    std::set<const CSkillData*> left;
+    {
+        AttackState::HitWork work = state->MakeHitWork(true);
+        ASSERT_FALSE(work.bNormal);
+        ASSERT_NE(work.mods, nullptr);
+        EXPECT_EQ(*work.mods, row);
+        work.attackerSkill->m_nExtraAtt = 7;
+        work.attackerSkill->m_strBalanceType = "a balance type longer than a string's own buffer";
+        work.targetSkill->m_nCount = 3;
+        (*work.mods)[0] = 99.0f;
+        left = {work.attackerSkill.get(), work.targetSkill.get()};
+    }
+    AttackState::HitWork work = state->MakeHitWork(true);
+    EXPECT_EQ(left, (std::set<const CSkillData*>{work.attackerSkill.get(), work.targetSkill.get()}));
+    EXPECT_EQ(work.attackerSkill->m_nID, kPlainSkill);
+    EXPECT_EQ(work.attackerSkill->m_nExtraAtt, 0);
+    EXPECT_TRUE(work.attackerSkill->m_strBalanceType.empty());
+    EXPECT_EQ(work.targetSkill->m_nCount, 1);
+    ASSERT_NE(work.mods, nullptr);
+    EXPECT_EQ(*work.mods, row);
+
+    const std::shared_ptr<CSkillData> held = work.attackerSkill;
+    work = state->MakeHitWork(true);
+    EXPECT_NE(work.attackerSkill, held);
+    EXPECT_NE(work.targetSkill, held);
+    EXPECT_EQ(held->m_nID, kPlainSkill) << "held data stays as it was";
 }
 
 TEST_F(AttackHitPassivesTest, AnEventThatIsBothAnEffectStartAndAHitPointAdvancesTheComboOnce) {

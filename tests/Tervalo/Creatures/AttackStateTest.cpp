@@ -206,6 +206,56 @@ TEST_F(AttackStateTest, HitPointEventsReachTheResolutionUntilTheExit) {
     EXPECT_FALSE(helper->HasCallBackOnHitPoint()) << "the exit takes the callback away";
 }
 
+// A creature's next cast takes the object its last cast left, renewed as
+// new; kept, the object held neither its creature nor its main target (a
+// kept target would hold its attacker through it, a cycle).
+TEST_F(AttackStateTest, ACastTakenAgainRenewsTheObjectTheLastCastLeftKeptWithoutCreatures) {
+    auto c = Attacker();
+    auto target = Attacker(12);
+    c->SetTarget(target);
+    const std::weak_ptr<AttackState> first = Cast(c, kOneAct, 0.0f);
+    ASSERT_EQ(first.lock()->AttackTarget(), target);
+    c->GetEntity()->GetObjectHelper()->HitPoint1("HitPoint1");
+    ASSERT_EQ(first.lock()->HitPointCount(), 1);
+    Pass(c, 1.2f);
+    Pass(c, 1.3f);
+    ASSERT_NE(Current(c), StateID_Attack);
+    const ObjectState* kept = c->SpareStates(StateID_Attack).front().get();
+    ASSERT_EQ(kept, first.lock().get());
+    EXPECT_EQ(kept->m_obj, nullptr);
+    EXPECT_EQ(first.lock()->AttackTarget(), nullptr);
+    EXPECT_FALSE(first.lock()->Skill());
+
+    c->SetTarget(nullptr);
+    const std::shared_ptr<AttackState> again = Cast(c, kOnce, 2.0f);
+    ASSERT_EQ(again.get(), kept);
+    EXPECT_EQ(again->m_obj, c);
+    EXPECT_EQ(again->AttackTarget(), nullptr);
+    EXPECT_EQ(again->HitPointCount(), 0);
+    EXPECT_EQ(again->HitPointIndex(), -1);
+    EXPECT_FALSE(again->m_bStartCheckInterrupt);
+    EXPECT_FALSE(again->m_bExitedAttackState);
+    EXPECT_FALSE(again->bFired);
+    EXPECT_EQ(again->m_lSkillID, kOnce);
+    EXPECT_FLOAT_EQ(ExitTime(*again), 3.2f);
+}
+
+// The hit-point callback an attack installed calls nothing once the object
+// is kept for another cast, though the model still holds it.
+TEST_F(AttackStateTest, AKeptAttacksHitPointCallbackCallsNothing) {
+    auto c = Attacker();
+    const std::shared_ptr<AttackState> s = Cast(c, kOneAct, 0.0f);
+    GameObjectHelper* helper = c->GetEntity()->GetObjectHelper();
+    ASSERT_TRUE(helper->HasCallBackOnHitPoint());
+    s->Park();
+    helper->HitPoint1("HitPoint1");
+    EXPECT_EQ(s->HitPointCount(), 0);
+    EXPECT_FALSE(s->m_bStartCheckInterrupt);
+    s->Renew(c);
+    helper->HitPoint1("HitPoint1");
+    EXPECT_FALSE(s->m_bStartCheckInterrupt) << "a renewed object listens under a new key";
+}
+
 // The model raises its animation events; the action has begun at 0.2.
 class AttackHitPointsTest : public AttackStateTest {
 protected:

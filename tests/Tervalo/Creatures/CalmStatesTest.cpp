@@ -95,7 +95,7 @@ TEST_F(CalmStatesTest, AStandTakenAgainRenewsTheObjectTheOneBeforeLeft) {
         EXPECT_EQ(c->offered.size(), offered + 1) << "each entry offers its stand once: " << i;
         // The one left is kept without its creature (no cycle through it).
         if (i > 0) {
-            const ObjectState* spare = c->SpareStateSlot(StateID_Stand)->get();
+            const ObjectState* spare = c->SpareStates(StateID_Stand).front().get();
             ASSERT_NE(spare, nullptr);
             EXPECT_EQ(spare, taken[static_cast<std::size_t>(i - 1)]);
             EXPECT_EQ(spare->m_obj, nullptr);
@@ -113,7 +113,7 @@ TEST_F(CalmStatesTest, AStandTakenAgainRenewsTheObjectTheOneBeforeLeft) {
 
     // Clearing the creature's states drops its kept ones too.
     c->ClearState();
-    EXPECT_EQ(*c->SpareStateSlot(StateID_Stand), nullptr);
+    EXPECT_EQ(c->SpareStates(StateID_Stand).front(), nullptr);
 }
 
 TEST_F(CalmStatesTest, StandSheathesAHeldWeaponThenRunsTheStandCheck) {

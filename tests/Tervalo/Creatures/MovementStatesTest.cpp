@@ -91,7 +91,7 @@ TEST_F(MoveStateTest, AWalkTakenAgainRenewsTheObjectTheLastWalkLeftAndCountsItsS
         return passes;
     };
     const int first = walk(nullptr);
-    const ObjectState* left = c->SpareStateSlot(StateID_Move)->get();
+    const ObjectState* left = c->SpareStates(StateID_Move).front().get();
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->m_obj, nullptr) << "kept without its creature";
     const int second = walk(left);
@@ -306,12 +306,13 @@ TEST_F(MainRoleMoveStateTest, StopMoveOfTheRoleSyncsItsPositionAndRunsTheStopCal
     move.StopMove(0.0f);
     move.StopMove(0.0f);
     EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(ObjectState::StopFindPathFuns().at(1001)) << "the entry stays, empty, for the next move's callback";
     EXPECT_EQ(sent.Moves(), 2) << "each stop sends the position";
     EXPECT_EQ(move.m_aimStateID, StateID_Auto);
     MoveState::SetStopFindPathFun(7, [](CBiology*, bool) {});
     MoveState::SetStopFindPathFun(8, [](CBiology*, bool) {});
     MoveState::ClearFindPathFunByID(7);
-    EXPECT_EQ(ObjectState::StopFindPathFuns().size(), 1u);
+    EXPECT_EQ(ObjectState::StopFindPathFuns().size(), 2u);
     MoveState::ClearFindPathFun();
     EXPECT_TRUE(ObjectState::StopFindPathFuns().empty());
     move.m_obj.reset();

@@ -121,8 +121,8 @@ TEST_F(ReactionTest, AStrikeTakenAgainRenewsTheObjectTheLastReactionLeft) {
     EXPECT_EQ(Played(c), Clip("hitfly"));
     Passes(c, 9);  // "hitfly" lasts 0.7 s: back to Auto
     ASSERT_EQ(Current(c), StateID_Auto);
-    ASSERT_NE(c->SpareStateSlot(StateID_Strike)->get(), nullptr);
-    EXPECT_EQ(c->SpareStateSlot(StateID_Strike)->get()->m_obj, nullptr) << "kept without its creature";
+    ASSERT_NE(c->SpareStates(StateID_Strike).front().get(), nullptr);
+    EXPECT_EQ(c->SpareStates(StateID_Strike).front().get()->m_obj, nullptr) << "kept without its creature";
 
     c->m_strBeAttackedAction.clear();
     Command(c, StateID_Strike);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <span>
 
 #include "Fight/CAttTargetResult.h"
 #include "Stage/render/LayerNames.h"
@@ -127,36 +128,40 @@ FightNumberType GameHUDMgr::GetFightNumberType(std::int32_t nSkillState) {
     return FNT_NormalAttack;
 }
 
-std::string GameHUDMgr::_GetFightOperationStr(FightNumberType eType) {
+const std::string& GameHUDMgr::_GetFightOperationStr(FightNumberType eType) {
+    static const std::string ward = "player_vs_ward", critical = "player_vs_critical", miss = "player_vs_miss",
+                             restore = "restore_hp", none;
     switch (eType) {
         case FNT_ParryAttack:
-            return "player_vs_ward";
+            return ward;
         case FNT_Crit:
         case FNT_CritMonsterAttackPlayer:
         case FNT_CritMonsterAttackPet:
         case FNT_CritPetAttackMonster:
-            return "player_vs_critical";
+            return critical;
         case FNT_Miss:
-            return "player_vs_miss";
+            return miss;
         case FNT_Restore:
-            return "restore_hp";
+            return restore;
         default:
-            return {};
+            return none;
     }
 }
 
-std::string GameHUDMgr::_GetFightNumberPrefix(FightNumberType eType) {
+const std::string& GameHUDMgr::_GetFightNumberPrefix(FightNumberType eType) {
+    static const std::string crit = "player_vs_monster", restore = "restore_hp", status = "poison",
+                             normal = "player_vs_monster0", none;
     switch (eType) {
         case FNT_Crit:
-            return "player_vs_monster";
+            return crit;
         case FNT_Miss:
-            return {};
+            return none;
         case FNT_Restore:
-            return "restore_hp";
+            return restore;
         case FNT_Status:
-            return "poison";
+            return status;
         default:
-            return "player_vs_monster0";
+            return normal;
     }
 }
 
@@ -168,11 +173,28 @@ bool GameHUDMgr::_GetIsCritAttack(FightNumberType eType) {
 std::vector<std::string> GameHUDMgr::NumberSprites(const std::string& strLead, const std::string& strPrefix,
                                                    std::int32_t nNumber) {
     std::vector<std::string> names;
-    if (!strLead.empty()) names.push_back(strLead);
-    if (nNumber >= 1 && !strPrefix.empty()) {
-        for (const char digit : stage::IntegerToString(nNumber)) names.push_back(strPrefix + digit);
-    }
+    names.resize(FillNumberSprites(names, strLead, strPrefix, nNumber));
     return names;
+}
+
+std::size_t GameHUDMgr::FillNumberSprites(std::vector<std::string>& names, const std::string& strLead,
+                                          const std::string& strPrefix, std::int32_t nNumber) {
+    std::size_t count = 0;
+    const auto next = [&]() -> std::string& {
+        if (count == names.size()) names.emplace_back();
+        return names[count++];
+    };
+    if (!strLead.empty()) next().assign(strLead);
+    if (nNumber >= 1 && !strPrefix.empty()) {
+        // The number's text is at most 11 characters, within a string's own
+        // buffer; each name keeps its buffer from one number to the next.
+        for (const char digit : stage::IntegerToString(nNumber)) {
+            std::string& name = next();
+            name.assign(strPrefix);
+            name.push_back(digit);
+        }
+    }
+    return count;
 }
 
 void GameHUDMgr::GetNinePos(std::int32_t& nColumn, std::int32_t& nRow, std::int32_t nCount) {
@@ -198,11 +220,14 @@ void GameHUDMgr::ShowFightNumber(std::uint64_t uId, std::uint64_t /*uAttackerId*
         if (eType != FNT_Miss) nNumber = 0;
         eType = FNT_Miss;
     }
-    const std::vector<std::string> names =
-        NumberSprites(_GetFightOperationStr(eType), _GetFightNumberPrefix(eType), nNumber);
+    const std::size_t count =
+        FillNumberSprites(m_numberNames, _GetFightOperationStr(eType), _GetFightNumberPrefix(eType), nNumber);
     const UIHUDConfig* config = m_defaultConfig.Get();
-    if (names.empty() || !config) return;
-    if (UIHUDEffect* hud = FollowingHUD(uId)) hud->AddSprite(names, 0.0f, *config, _GetIsCritAttack(eType));
+    if (count == 0 || !config) return;
+    if (UIHUDEffect* hud = FollowingHUD(uId)) {
+        hud->AddSprite(std::span<const std::string>(m_numberNames.data(), count), 0.0f, *config,
+                       _GetIsCritAttack(eType));
+    }
 }
 
 void GameHUDMgr::ShowFightNumberEx(std::uint64_t uId, std::uint64_t /*uAttackerId*/, const std::string& strTitle,

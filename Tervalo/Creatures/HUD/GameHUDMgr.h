@@ -87,8 +87,8 @@ public:
                            const stage::Vector3& pos, float fHeight);
 
     // ---- the lookups of the number styles
-    static std::string _GetFightOperationStr(FightNumberType eType);
-    static std::string _GetFightNumberPrefix(FightNumberType eType);
+    static const std::string& _GetFightOperationStr(FightNumberType eType);
+    static const std::string& _GetFightNumberPrefix(FightNumberType eType);
     static bool _GetIsCritAttack(FightNumberType eType);
     static std::string GetNumberSymbol(const std::string& strPrefix) { return strPrefix + "_symbol"; }
     // Column and row of the count's place among the nine positions.
@@ -99,6 +99,10 @@ public:
     // a number of 1 or more.
     static std::vector<std::string> NumberSprites(const std::string& strLead, const std::string& strPrefix,
                                                   std::int32_t nNumber);
+    // The same names written over the list's first entries, reusing their
+    // texts; the count of names.
+    static std::size_t FillNumberSprites(std::vector<std::string>& names, const std::string& strLead,
+                                         const std::string& strPrefix, std::int32_t nNumber);
 
     // ---- displays
     UIHUDEffect* FindHUD(std::uint64_t uId) const;
@@ -129,6 +133,8 @@ private:
     std::map<std::uint64_t, stage::ComponentRef<UIHUDEffect>> m_dicAllHUD;
     std::map<std::uint64_t, std::vector<stage::ComponentRef<UIHUDEffect>>> m_dicAllHUDEx;
     std::vector<HUDTextData> m_dicAllHUDText;
+    // The sprite names of the last fight number: a blow writes over them.
+    std::vector<std::string> m_numberNames;
 
     static inline GameHUDMgr* s_instance = nullptr;
 };

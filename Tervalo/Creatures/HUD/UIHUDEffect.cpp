@@ -171,7 +171,7 @@ int UIHUDEffect::ChooseNumberEntry(const UIHUDConfig& config, bool bEnlarge) {
     return count - 1;
 }
 
-void UIHUDEffect::AddSprite(const std::vector<std::string>& names, float stay, const UIHUDConfig& config,
+void UIHUDEffect::AddSprite(std::span<const std::string> names, float stay, const UIHUDConfig& config,
                             bool bEnlarge) {
     if (!Enabled()) return;
     const std::shared_ptr<stage::SpriteAtlas> atlas = config.Atlas();
@@ -182,7 +182,10 @@ void UIHUDEffect::AddSprite(const std::vector<std::string>& names, float stay, c
     entry.stay = stay;
     entry.val = 0.0f;
     if (stage::SceneNode* panel = PanelNode(entry)) {
-        std::vector<stage::ImageSprite*> widgets = panel->GetComponentsInChildren<stage::ImageSprite>(true);
+        std::vector<stage::ImageSprite*>& widgets = m_numberWidgets;
+        widgets.clear();
+        panel->ForEachComponentInChildren<stage::ImageSprite>([&](stage::ImageSprite* w) { widgets.push_back(w); },
+                                                              true);
         for (std::size_t j = names.size(); j < widgets.size(); ++j) {
             if (stage::SceneNode* w = widgets[j]->Node(); w && w != panel && w->GetWorld()) {
                 w->GetWorld()->DestroyImmediate(w);

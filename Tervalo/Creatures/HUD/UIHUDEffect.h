@@ -13,6 +13,7 @@
 // runtime's list sort (equal start times compare equal).
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@
 #include "Tervalo/Creatures/HUD/HUDEnums.h"
 
 class UIHUDConfig;
+namespace stage {
+class ImageSprite;
+}
 
 class UIHUDEffect : public stage::NodeComponent {
 public:
@@ -53,7 +57,7 @@ public:
 
     // A number: the sprites in a row from the left, on a new or a recycled
     // entry. Nothing while disabled or without an atlas.
-    void AddSprite(const std::vector<std::string>& names, float stay, const UIHUDConfig& config, bool bEnlarge);
+    void AddSprite(std::span<const std::string> names, float stay, const UIHUDConfig& config, bool bEnlarge);
     // One sprite; nothing while disabled, without an atlas or a sprite of the name.
     void AddSprite(const std::string& name, float stay, const UIHUDConfig& config);
     void AddText(const std::string& text, const stage::Colour& colour, float stay, const UIHUDConfig& config);
@@ -79,6 +83,9 @@ public:
     bool m_bShow = false;
 
 private:
+    // The digit sprites of the number entry being written, a kept list.
+    std::vector<stage::ImageSprite*> m_numberWidgets;
+
     // A new entry of the kind at the end of the list; its index, or -1 for
     // a kind that makes nothing or a display outside a world.
     int Create(HUDType type, const UIHUDConfig& config, int width, int height, bool bEnlarge);

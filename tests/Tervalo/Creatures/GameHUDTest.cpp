@@ -181,6 +181,10 @@ TEST_F(GameHUDTest, ASecondHitWhileTheFirstRisesRestartsTheSameEntryWithTheNewDi
     fx.Step();
     EXPECT_LT(panel->GetPlacement().LocalScale().x, 0.5f);
     EXPECT_TRUE(panel->ActiveSelf());
+    // The names of the longer number before are not shown by a shorter one,
+    // on another display either.
+    Hit(12, FNT_Miss, 0);
+    EXPECT_EQ(SpritesOf(Only(12)), Names{"player_vs_miss"});
 }
 
 TEST_F(GameHUDTest, EachStyleHasItsLeadSpriteDigitPrefixAndSize) {

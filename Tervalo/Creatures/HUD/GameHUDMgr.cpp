@@ -2,9 +2,11 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "Fight/CAttTargetResult.h"
 #include "Stage/render/LayerNames.h"
@@ -27,6 +29,20 @@ namespace {
 constexpr std::int32_t kNineSlots[9] = {4, 8, 0, 6, 2, 7, 5, 1, 3};
 constexpr float kColumnStep = 80.0f, kRowStep = 40.0f;
 const stage::Vector3 kHeadOffset{0.0f, 1.8f, 0.0f};
+// The digit widgets a display made ahead holds: a lead and five digits.
+constexpr int kSpareSprites = 6;
+// The most displays kept; more are destroyed when their creature goes.
+constexpr std::size_t kMostSpareHUD = 64;
+// The names a number holds at most: title, lead, sign and ten digits.
+constexpr std::size_t kMostNumberNames = 13;
+constexpr std::size_t kNumberNameLength = 32;
+
+// The number styles' texts, made before the first number.
+const std::string kLeadWard = "player_vs_ward", kLeadCritical = "player_vs_critical", kLeadMiss = "player_vs_miss",
+                  kRestore = "restore_hp", kNone;
+constexpr std::string_view kSymbolSuffix = "_symbol";
+const std::string kPrefixCritical = "player_vs_monster", kPrefixStatus = "poison",
+                  kPrefixNormal = "player_vs_monster0";
 
 stage::CameraView* MainCamera() {
     return stage::CameraView::Main(stage::World::GetInstance());
@@ -51,6 +67,7 @@ void GameHUDMgr::ReadSettings(const stage::SettingsReader& s) {
     m_HUDParent = s.GetNodeRef("m_HUDParent");
     m_nHUDTextCount = s.GetInt("m_nHUDTextCount", m_nHUDTextCount);
     m_nTextCount = s.GetInt("m_nTextCount", m_nTextCount);
+    m_nHUDEffectCount = s.GetInt("m_nHUDEffectCount", m_nHUDEffectCount);
     m_fUIScale = s.GetFloat("m_fUIScale", m_fUIScale);
 }
 
@@ -71,15 +88,36 @@ void GameHUDMgr::OnStart() {
         if (!data) break;
         for (std::int32_t j = 0; j < m_nTextCount; ++j) data->m_HUDText->Add("", stage::Colour::Black(), 0.0f);
     }
+    if (m_numberNames.size() < kMostNumberNames) m_numberNames.resize(kMostNumberNames);
+    for (std::string& name : m_numberNames) name.reserve(kNumberNameLength);
+    m_dicAllHUD.reserve(static_cast<std::size_t>(std::max(m_nHUDEffectCount, 0)) + m_dicAllHUD.size());
+    m_spareHUD.reserve(kMostSpareHUD);
+    // Displays made ahead, each with its number panel, as a display of its
+    // own makes them; they wait switched off.
+    const UIHUDConfig* config = m_defaultConfig.Get();
+    std::vector<UIHUDEffect*> made;
+    made.reserve(static_cast<std::size_t>(std::max(m_nHUDEffectCount, 0)));
+    for (std::int32_t i = 0; config && i < m_nHUDEffectCount; ++i) {
+        UIHUDEffect* hud = CreateHUDEffect(0, stage::Vector3(0.0f), true, -1);
+        if (!hud || hud->Node()->Parent() != Node()) {
+            DestroyHUD(hud);
+            break;
+        }
+        hud->PrepareNumber(*config, kSpareSprites);
+        made.push_back(hud);
+    }
+    for (UIHUDEffect* hud : made) ReleaseHUD(hud);
 }
 
 void GameHUDMgr::OnDestroyed() {
     if (s_instance == this) s_instance = nullptr;
+    m_spareHUD.clear();
 }
 
 void GameHUDMgr::OnAppQuit() {
     for (auto& [uId, ref] : m_dicAllHUD) DestroyHUD(ref.Get());
     m_dicAllHUD.clear();
+    m_spareHUD.clear();
 }
 
 GameHUDMgr::HUDTextData* GameHUDMgr::MakeHUDText() {
@@ -129,39 +167,35 @@ FightNumberType GameHUDMgr::GetFightNumberType(std::int32_t nSkillState) {
 }
 
 const std::string& GameHUDMgr::_GetFightOperationStr(FightNumberType eType) {
-    static const std::string ward = "player_vs_ward", critical = "player_vs_critical", miss = "player_vs_miss",
-                             restore = "restore_hp", none;
     switch (eType) {
         case FNT_ParryAttack:
-            return ward;
+            return kLeadWard;
         case FNT_Crit:
         case FNT_CritMonsterAttackPlayer:
         case FNT_CritMonsterAttackPet:
         case FNT_CritPetAttackMonster:
-            return critical;
+            return kLeadCritical;
         case FNT_Miss:
-            return miss;
+            return kLeadMiss;
         case FNT_Restore:
-            return restore;
+            return kRestore;
         default:
-            return none;
+            return kNone;
     }
 }
 
 const std::string& GameHUDMgr::_GetFightNumberPrefix(FightNumberType eType) {
-    static const std::string crit = "player_vs_monster", restore = "restore_hp", status = "poison",
-                             normal = "player_vs_monster0", none;
     switch (eType) {
         case FNT_Crit:
-            return crit;
+            return kPrefixCritical;
         case FNT_Miss:
-            return none;
+            return kNone;
         case FNT_Restore:
-            return restore;
+            return kRestore;
         case FNT_Status:
-            return status;
+            return kPrefixStatus;
         default:
-            return normal;
+            return kPrefixNormal;
     }
 }
 
@@ -170,21 +204,22 @@ bool GameHUDMgr::_GetIsCritAttack(FightNumberType eType) {
            eType == FNT_CritPetAttackMonster;
 }
 
-std::vector<std::string> GameHUDMgr::NumberSprites(const std::string& strLead, const std::string& strPrefix,
-                                                   std::int32_t nNumber) {
-    std::vector<std::string> names;
-    names.resize(FillNumberSprites(names, strLead, strPrefix, nNumber));
-    return names;
-}
-
 std::size_t GameHUDMgr::FillNumberSprites(std::vector<std::string>& names, const std::string& strLead,
                                           const std::string& strPrefix, std::int32_t nNumber) {
+    return FillNumberSprites(names, kNone, strLead, strPrefix, nNumber, false);
+}
+
+std::size_t GameHUDMgr::FillNumberSprites(std::vector<std::string>& names, const std::string& strTitle,
+                                          const std::string& strLead, const std::string& strPrefix,
+                                          std::int32_t nNumber, bool bSymbol) {
     std::size_t count = 0;
     const auto next = [&]() -> std::string& {
         if (count == names.size()) names.emplace_back();
         return names[count++];
     };
+    if (!strTitle.empty()) next().assign(strTitle);
     if (!strLead.empty()) next().assign(strLead);
+    if (bSymbol && nNumber >= 1 && !strPrefix.empty()) next().assign(strPrefix).append(kSymbolSuffix);
     if (nNumber >= 1 && !strPrefix.empty()) {
         // The number's text is at most 11 characters, within a string's own
         // buffer; each name keeps its buffer from one number to the next.
@@ -241,11 +276,8 @@ void GameHUDMgr::ShowFightNumberEx(std::uint64_t uId, std::uint64_t /*uAttackerI
 void GameHUDMgr::AddSpriteNumberEx(std::uint64_t uId, const std::string& strTitle, const std::string& strLead,
                                    const std::string& strPrefix, std::int32_t nNumber, float fStay, bool bEnlarge,
                                    const stage::Vector3& pos, float fHeight) {
-    std::vector<std::string> names;
-    if (!strTitle.empty()) names.push_back(strTitle);
-    if (!strLead.empty()) names.push_back(strLead);
-    if (nNumber >= 1 && !strPrefix.empty()) names.push_back(GetNumberSymbol(strPrefix));
-    for (std::string& digit : NumberSprites({}, strPrefix, nNumber)) names.push_back(std::move(digit));
+    const std::size_t count = FillNumberSprites(m_numberNames, strTitle, strLead, strPrefix, nNumber, true);
+    const std::span<const std::string> names(m_numberNames.data(), count);
     const UIHUDConfig* config = m_defaultConfig.Get();
     if (names.empty() || !config) return;
 
@@ -346,13 +378,14 @@ void GameHUDMgr::AddSpriteNumber(std::uint64_t uId, const std::string& strLead, 
                                  std::int32_t nNumber, float fStay, bool bEnlarge, const stage::Vector3& pos,
                                  float fHeight) {
     const UIHUDConfig* config = m_defaultConfig.Get();
-    const std::vector<std::string> names = NumberSprites(strLead, strPrefix, nNumber);
+    const std::size_t count = FillNumberSprites(m_numberNames, strLead, strPrefix, nNumber);
+    const std::span<const std::string> names(m_numberNames.data(), count);
     if (names.empty() || !config) return;
     UIHUDEffect* hud = FindHUD(uId);
     if (!hud) {
         hud = CreateHUDEffect(uId, pos, false, eLayer_UITIPS);
         if (!hud) return;
-        m_dicAllHUD[uId] = stage::ComponentRef(hud);
+        SetFollowing(uId, hud);
     } else if (stage::SceneNode* node = hud->Node()) {
         node->GetPlacement().SetWorldPosition(pos);
     }
@@ -365,9 +398,28 @@ void GameHUDMgr::AddSpriteNumber(std::uint64_t uId, const std::string& strLead, 
 
 // ---- displays
 
+namespace {
+
+template <class List>
+auto LowerBound(List& list, std::uint64_t uId) {
+    return std::lower_bound(list.begin(), list.end(), uId,
+                            [](const auto& entry, std::uint64_t id) { return entry.first < id; });
+}
+
+}  // namespace
+
 UIHUDEffect* GameHUDMgr::FindHUD(std::uint64_t uId) const {
-    const auto it = m_dicAllHUD.find(uId);
-    return it == m_dicAllHUD.end() ? nullptr : it->second.Get();
+    const auto it = LowerBound(m_dicAllHUD, uId);
+    return it == m_dicAllHUD.end() || it->first != uId ? nullptr : it->second.Get();
+}
+
+void GameHUDMgr::SetFollowing(std::uint64_t uId, UIHUDEffect* hud) {
+    const auto it = LowerBound(m_dicAllHUD, uId);
+    if (it != m_dicAllHUD.end() && it->first == uId) {
+        it->second = stage::ComponentRef(hud);
+    } else {
+        m_dicAllHUD.emplace(it, uId, stage::ComponentRef(hud));
+    }
 }
 
 const std::vector<stage::ComponentRef<UIHUDEffect>>* GameHUDMgr::FindHUDEx(std::uint64_t uId) const {
@@ -378,7 +430,7 @@ const std::vector<stage::ComponentRef<UIHUDEffect>>* GameHUDMgr::FindHUDEx(std::
 UIHUDEffect* GameHUDMgr::FollowingHUD(std::uint64_t uId) {
     if (UIHUDEffect* hud = FindHUD(uId)) return hud;
     UIHUDEffect* hud = CreateHUDEffect(uId, stage::Vector3(0.0f), true, -1);
-    if (hud) m_dicAllHUD[uId] = stage::ComponentRef(hud);
+    if (hud) SetFollowing(uId, hud);
     return hud;
 }
 
@@ -386,8 +438,28 @@ UIHUDEffect* GameHUDMgr::CreateHUDEffect(std::uint64_t uId, const stage::Vector3
     stage::World* world = GetWorld();
     stage::SceneNode* self = Node();
     if (!world || !self) return nullptr;
-    stage::SceneNode* node = world->CreateNode(stage::IntegerToString(uId));
     const stage::CameraView* ui = GameData::GetInstance().GetGameMainUICamera();
+    if (!ui || ui->Orthographic()) {
+        if (UIHUDEffect* hud = TakeSpareHUD()) {
+            // Where a new one would stand: last under the manager, at the
+            // position, with its new name, layer and transform.
+            stage::SceneNode* node = hud->Node();
+            node->SetName(stage::IntegerToString(uId));
+            node->SetAsLastSibling();
+            const int uiLayer = stage::LayerNames::GetInstance().NameToLayer("UI");
+            node->SetLayer(uiLayer >= 0 ? uiLayer : 0);
+            if (layer >= 0) node->SetLayer(layer);
+            stage::Placement& placement = node->GetPlacement();
+            placement.SetLocalPosition(stage::Vector3(0.0f));
+            placement.SetLocalRotation(stage::Rotation());
+            placement.SetLocalScale(stage::Vector3(1.0f));
+            placement.SetWorldPosition(pos);
+            hud->Renew(uId, bFollow);
+            node->SetActive(true);
+            return hud;
+        }
+    }
+    stage::SceneNode* node = world->CreateNode(stage::IntegerToString(uId));
     if (!ui || ui->Orthographic()) {
         node->SetParent(self, false);
         const int uiLayer = stage::LayerNames::GetInstance().NameToLayer("UI");
@@ -426,13 +498,37 @@ void GameHUDMgr::DestroyHUD(UIHUDEffect* hud) {
     }
 }
 
+void GameHUDMgr::ReleaseHUD(UIHUDEffect* hud) {
+    if (!hud) return;
+    stage::SceneNode* node = hud->Node();
+    if (!node || node->Parent() != Node() || m_spareHUD.size() >= kMostSpareHUD) {
+        DestroyHUD(hud);
+        return;
+    }
+    hud->DeleteAll();
+    hud->Reset();
+    node->SetActive(false);
+    node->SetName("0");
+    m_spareHUD.emplace_back(hud);
+}
+
+UIHUDEffect* GameHUDMgr::TakeSpareHUD() {
+    while (!m_spareHUD.empty()) {
+        UIHUDEffect* hud = m_spareHUD.back().Get();
+        m_spareHUD.pop_back();
+        if (hud && hud->Node() && hud->Node()->Parent() == Node()) return hud;
+    }
+    return nullptr;
+}
+
 void GameHUDMgr::DeleteHUDEffect(std::uint64_t uId) {
-    if (const auto it = m_dicAllHUD.find(uId); it != m_dicAllHUD.end()) {
-        DestroyHUD(it->second.Get());
+    if (const auto it = LowerBound(m_dicAllHUD, uId); it != m_dicAllHUD.end() && it->first == uId) {
+        UIHUDEffect* hud = it->second.Get();
         m_dicAllHUD.erase(it);
+        ReleaseHUD(hud);
     }
     if (const auto it = m_dicAllHUDEx.find(uId); it != m_dicAllHUDEx.end()) {
-        for (auto& ref : it->second) DestroyHUD(ref.Get());
+        for (auto& ref : it->second) ReleaseHUD(ref.Get());
         m_dicAllHUDEx.erase(it);
     }
 }

@@ -9,6 +9,11 @@
 // hits costs no new objects. Single sprites and texts are appended each time
 // and stay in the list, switched off, once they have ended.
 //
+// A display is kept for reuse (Reset, then Renew for its next creature): it
+// keeps its number panel and digit widgets switched off, and its next number
+// shows on them exactly what a new display's new panel would. Digit widgets a
+// shorter number leaves over are switched off and taken again by a longer one.
+//
 // The entries are kept sorted by the time their movement starts, through the
 // runtime's list sort (equal start times compare equal).
 
@@ -69,6 +74,16 @@ public:
     // Switches every child object on or off.
     void SetVisible(bool bVisible);
 
+    // Back to a new display's state, the number panel kept switched off for
+    // the next number, the other entries' panels destroyed; its object stays.
+    void Reset();
+    // The kept display given to a creature, as a new one would start: its
+    // cameras are looked up and it moves from the frame after this one.
+    void Renew(std::uint64_t uTarget, bool bFollow);
+    // A number panel with the digit widgets made ahead, switched off, for
+    // the display's first number.
+    void PrepareNumber(const UIHUDConfig& config, int nSprites);
+
     const std::vector<Entry>& Entries() const { return m_LstEntry; }
 
     std::vector<Entry> m_LstEntry;
@@ -83,14 +98,23 @@ public:
     bool m_bShow = false;
 
 private:
-    // The digit sprites of the number entry being written, a kept list.
-    std::vector<stage::ImageSprite*> m_numberWidgets;
+    // The number entry kept off the list by Reset or PrepareNumber; its
+    // panel is taken by the next multi-sprite entry.
+    Entry m_spareNumber;
+    bool m_bStarted = false;
+    // Renewed after its start: the frame it was renewed in, which it sits
+    // out, and its cameras to look up again.
+    bool m_bRenewed = false;
+    std::int64_t m_nRenewFrame = 0;
 
     // A new entry of the kind at the end of the list; its index, or -1 for
     // a kind that makes nothing or a display outside a world.
     int Create(HUDType type, const UIHUDConfig& config, int width, int height, bool bEnlarge);
     // The index of the entry a number goes to: a new one or the recycled last.
     int ChooseNumberEntry(const UIHUDConfig& config, bool bEnlarge);
+    // A new multi-sprite entry on the kept number panel, as Create makes it.
+    bool TakeSpareNumber(Entry& entry, bool bEnlarge, const UIHUDConfig& config);
+    void LookUpCameras();
     void SortEntries();
     void Animate();
     void Follow();

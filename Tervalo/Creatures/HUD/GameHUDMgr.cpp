@@ -44,6 +44,13 @@ constexpr std::string_view kSymbolSuffix = "_symbol";
 const std::string kPrefixCritical = "player_vs_monster", kPrefixStatus = "poison",
                   kPrefixNormal = "player_vs_monster0";
 
+// The first entry of a list kept in uid order at or after the uid.
+template <class List>
+auto LowerBound(List& list, std::uint64_t uId) {
+    return std::lower_bound(list.begin(), list.end(), uId,
+                            [](const auto& entry, std::uint64_t id) { return entry.first < id; });
+}
+
 stage::CameraView* MainCamera() {
     return stage::CameraView::Main(stage::World::GetInstance());
 }
@@ -92,6 +99,8 @@ void GameHUDMgr::OnStart() {
     for (std::string& name : m_numberNames) name.reserve(kNumberNameLength);
     m_dicAllHUD.reserve(static_cast<std::size_t>(std::max(m_nHUDEffectCount, 0)) + m_dicAllHUD.size());
     m_spareHUD.reserve(kMostSpareHUD);
+    m_dicAllHUDEx.reserve(kMostSpareHUD);
+    m_spareLists.reserve(kMostSpareHUD);
     // Displays made ahead, each with its number panel, as a display of its
     // own makes them; they wait switched off.
     const UIHUDConfig* config = m_defaultConfig.Get();
@@ -112,6 +121,7 @@ void GameHUDMgr::OnStart() {
 void GameHUDMgr::OnDestroyed() {
     if (s_instance == this) s_instance = nullptr;
     m_spareHUD.clear();
+    m_spareLists.clear();
 }
 
 void GameHUDMgr::OnAppQuit() {
@@ -281,7 +291,7 @@ void GameHUDMgr::AddSpriteNumberEx(std::uint64_t uId, const std::string& strTitl
     const UIHUDConfig* config = m_defaultConfig.Get();
     if (names.empty() || !config) return;
 
-    std::vector<stage::ComponentRef<UIHUDEffect>>& list = m_dicAllHUDEx[uId];
+    std::vector<stage::ComponentRef<UIHUDEffect>>& list = FixedHUDs(uId);
     UIHUDEffect* hud = nullptr;
     std::int32_t index = 0;
     for (; index < static_cast<std::int32_t>(list.size()); ++index) {
@@ -398,16 +408,6 @@ void GameHUDMgr::AddSpriteNumber(std::uint64_t uId, const std::string& strLead, 
 
 // ---- displays
 
-namespace {
-
-template <class List>
-auto LowerBound(List& list, std::uint64_t uId) {
-    return std::lower_bound(list.begin(), list.end(), uId,
-                            [](const auto& entry, std::uint64_t id) { return entry.first < id; });
-}
-
-}  // namespace
-
 UIHUDEffect* GameHUDMgr::FindHUD(std::uint64_t uId) const {
     const auto it = LowerBound(m_dicAllHUD, uId);
     return it == m_dicAllHUD.end() || it->first != uId ? nullptr : it->second.Get();
@@ -423,8 +423,19 @@ void GameHUDMgr::SetFollowing(std::uint64_t uId, UIHUDEffect* hud) {
 }
 
 const std::vector<stage::ComponentRef<UIHUDEffect>>* GameHUDMgr::FindHUDEx(std::uint64_t uId) const {
-    const auto it = m_dicAllHUDEx.find(uId);
-    return it == m_dicAllHUDEx.end() ? nullptr : &it->second;
+    const auto it = LowerBound(m_dicAllHUDEx, uId);
+    return it == m_dicAllHUDEx.end() || it->first != uId ? nullptr : &it->second;
+}
+
+std::vector<stage::ComponentRef<UIHUDEffect>>& GameHUDMgr::FixedHUDs(std::uint64_t uId) {
+    auto it = LowerBound(m_dicAllHUDEx, uId);
+    if (it != m_dicAllHUDEx.end() && it->first == uId) return it->second;
+    std::vector<stage::ComponentRef<UIHUDEffect>> list;
+    if (!m_spareLists.empty()) {
+        list = std::move(m_spareLists.back());
+        m_spareLists.pop_back();
+    }
+    return m_dicAllHUDEx.emplace(it, uId, std::move(list))->second;
 }
 
 UIHUDEffect* GameHUDMgr::FollowingHUD(std::uint64_t uId) {
@@ -527,8 +538,11 @@ void GameHUDMgr::DeleteHUDEffect(std::uint64_t uId) {
         m_dicAllHUD.erase(it);
         ReleaseHUD(hud);
     }
-    if (const auto it = m_dicAllHUDEx.find(uId); it != m_dicAllHUDEx.end()) {
+    if (const auto it = LowerBound(m_dicAllHUDEx, uId); it != m_dicAllHUDEx.end() && it->first == uId) {
         for (auto& ref : it->second) ReleaseHUD(ref.Get());
+        // The list's room serves the next creature's.
+        it->second.clear();
+        if (m_spareLists.size() < kMostSpareHUD) m_spareLists.push_back(std::move(it->second));
         m_dicAllHUDEx.erase(it);
     }
 }

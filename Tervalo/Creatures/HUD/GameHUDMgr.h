@@ -21,7 +21,6 @@
 // m_nHUDTextCount, m_nTextCount, m_nHUDEffectCount, m_fUIScale.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,12 +147,16 @@ private:
     void ReleaseHUD(UIHUDEffect* hud);
     UIHUDEffect* TakeSpareHUD();
     void SetFollowing(std::uint64_t uId, UIHUDEffect* hud);
+    // The creature's fixed-position displays, an empty list when it has none.
+    std::vector<stage::ComponentRef<UIHUDEffect>>& FixedHUDs(std::uint64_t uId);
 
     using Following = std::pair<std::uint64_t, stage::ComponentRef<UIHUDEffect>>;
     // By uid, in order.
     std::vector<Following> m_dicAllHUD;
     std::vector<stage::ComponentRef<UIHUDEffect>> m_spareHUD;
-    std::map<std::uint64_t, std::vector<stage::ComponentRef<UIHUDEffect>>> m_dicAllHUDEx;
+    // By uid, in order; the lists of creatures gone keep their room.
+    std::vector<std::pair<std::uint64_t, std::vector<stage::ComponentRef<UIHUDEffect>>>> m_dicAllHUDEx;
+    std::vector<std::vector<stage::ComponentRef<UIHUDEffect>>> m_spareLists;
     std::vector<HUDTextData> m_dicAllHUDText;
     // The sprite names of the last number: a blow writes over them.
     std::vector<std::string> m_numberNames;

@@ -456,7 +456,7 @@ UIHUDEffect* GameHUDMgr::CreateHUDEffect(std::uint64_t uId, const stage::Vector3
             // position, with its new name, layer and transform.
             stage::SceneNode* node = hud->Node();
             node->SetName(stage::IntegerToString(uId));
-            node->SetAsLastSibling();
+            UIHUDEffect::StandLastOfShown(*node);
             const int uiLayer = stage::LayerNames::GetInstance().NameToLayer("UI");
             node->SetLayer(uiLayer >= 0 ? uiLayer : 0);
             if (layer >= 0) node->SetLayer(layer);
@@ -525,8 +525,10 @@ void GameHUDMgr::ReleaseHUD(UIHUDEffect* hud) {
 
 UIHUDEffect* GameHUDMgr::TakeSpareHUD() {
     while (!m_spareHUD.empty()) {
-        UIHUDEffect* hud = m_spareHUD.back().Get();
-        m_spareHUD.pop_back();
+        // The oldest first: those made ahead are taken in their order under
+        // the manager, each already after every display shown.
+        UIHUDEffect* hud = m_spareHUD.front().Get();
+        m_spareHUD.erase(m_spareHUD.begin());
         if (hud && hud->Node() && hud->Node()->Parent() == Node()) return hud;
     }
     return nullptr;

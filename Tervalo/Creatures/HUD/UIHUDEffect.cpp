@@ -134,6 +134,16 @@ void UIHUDEffect::Renew(std::uint64_t uTarget, bool bFollow) {
     if (const stage::World* world = GetWorld()) m_nRenewFrame = world->Clock().FrameCount();
 }
 
+void UIHUDEffect::StandLastOfShown(stage::SceneNode& node) {
+    const stage::SceneNode* parent = node.Parent();
+    if (!parent) return;
+    const auto& siblings = parent->Children();
+    const auto self = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == &node; });
+    if (std::any_of(self == siblings.end() ? self : self + 1, siblings.end(), [](const auto& s) { return s->ActiveSelf(); })) {
+        node.SetAsLastSibling();
+    }
+}
+
 void UIHUDEffect::PrepareNumber(const UIHUDConfig& config, int nSprites) {
     NumberWidgets();
     if (m_spareNumber.widgetPanel) return;
@@ -169,7 +179,7 @@ bool UIHUDEffect::TakeSpareNumber(Entry& entry, bool bEnlarge, const UIHUDConfig
     entry.val = 0.0f;
     entry.nDisplaySize = bEnlarge ? stage::Vector2(config.m_ScaleCrit) : stage::Vector2(1.0f);
     // Last under the display, as a panel made now would stand.
-    panelNode->SetAsLastSibling();
+    StandLastOfShown(*panelNode);
     panelNode->SetLayer(node->Layer());
     panel->SetAlpha(1.0f);
     panel->SetEnabled(true);

@@ -83,6 +83,9 @@ public:
     // A number panel with the digit widgets made ahead, switched off, for
     // the display's first number.
     void PrepareNumber(const UIHUDConfig& config, int nSprites);
+    // Moves a kept object after its last sibling switched on, where a new one
+    // would stand among them; it stays put when none after it is on.
+    static void StandLastOfShown(stage::SceneNode& node);
 
     const std::vector<Entry>& Entries() const { return m_LstEntry; }
 

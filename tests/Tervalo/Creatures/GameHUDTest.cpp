@@ -547,12 +547,13 @@ TEST_F(GameHUDTest, AKeptDisplayShowsTheNextNumberExactlyAsANewOne) {
     std::size_t children = 0;
     auto* blows = hudRoot->AddComponent<InFrame>();
     blows->call = [&] {
-        Hit(14, FNT_NormalAttack, 45);
+        // The kept ones go oldest first: those made ahead, then that one.
         Hit(15, FNT_NormalAttack, 45);
-        for (std::uint64_t id = 200; mgr->SpareHUDCount() > 0; ++id) {
+        for (std::uint64_t id = 200; mgr->SpareHUDCount() > 1; ++id) {
             Place(id, {0.0f, 0.0f, 0.0f});
             Hit(id, FNT_NormalAttack, 3);
         }
+        Hit(14, FNT_NormalAttack, 45);
         children = hudRoot->ChildCount();
         Hit(16, FNT_NormalAttack, 45);
     };
@@ -564,7 +565,8 @@ TEST_F(GameHUDTest, AKeptDisplayShowsTheNextNumberExactlyAsANewOne) {
     const UIHUDEffect& fresh = *mgr->FindHUD(16);
     EXPECT_EQ(kept.Node()->Name(), "14");
     // Each stood last under the manager when it was taken, as a new one does.
-    EXPECT_LT(kept.Node()->SiblingIndex(), ahead.Node()->SiblingIndex());
+    EXPECT_LT(ahead.Node()->SiblingIndex(), kept.Node()->SiblingIndex());
+    EXPECT_EQ(kept.Node()->SiblingIndex() + 1, fresh.Node()->SiblingIndex());
     EXPECT_EQ(fresh.Node()->SiblingIndex(), hudRoot->ChildCount() - 1);
 
     const auto same = [&](const char* when) {

@@ -805,11 +805,7 @@ void World::RunPhysicsStep() {
 
 void World::RunFrame() {
     if (!startQueue_.empty()) {
-        // The kept list's room serves the next frame that starts some
-        // (it holds nothing between frames).
-        static std::vector<std::shared_ptr<NodeComponent>> kept;
         std::vector<std::shared_ptr<NodeComponent>> starting;
-        starting.swap(kept);
         for (auto& w : startQueue_) {
             if (auto c = w.lock()) starting.push_back(c);
         }
@@ -822,8 +818,6 @@ void World::RunFrame() {
             c->started_ = true;
             Guard(*c, "OnStart", [&] { c->OnStart(); });
         }
-        starting.clear();
-        kept.swap(starting);
     }
     ForList(frameHooks_, "OnFrame", [this](NodeComponent& c, const char* hook) {
         if (c.live_ && c.started_) Guard(c, hook, [&] { c.OnFrame(); });

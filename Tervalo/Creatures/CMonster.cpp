@@ -57,9 +57,6 @@
 
 namespace {
 
-// The results a fighter holds at once before its lists grow.
-constexpr std::size_t kFightResultRoom = 8;
-
 // GameMain's game states.
 constexpr std::int32_t kGame = 5, kProbe = 7, kFight = 8, kTreasureHouse = 10, kPetProbe = 11;
 // Fight-state row ids above this drop to their remainder.
@@ -126,11 +123,6 @@ CMonster::CMonster(tEntity_Class classId, tEntity_Class childId, std::uint64_t u
     m_classId = classId;
     m_childId = childId;
     InBattle = bInBattle;
-    // A fighter's results take their room before the fight's first blow.
-    if (bInBattle) {
-        m_lstSeeDam.reserve(kFightResultRoom);
-        m_lstKill.reserve(kFightResultRoom);
-    }
 }
 
 bool CMonster::IsArenaFight() { return CartData::GetInstance().IsCartFight() || TournData::Instance().IsTournFight(); }

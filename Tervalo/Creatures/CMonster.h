@@ -9,7 +9,7 @@
 // its monster row, never into the shared row.
 
 #include <cstdint>
-#include <vector>
+#include <list>
 #include <memory>
 #include <string>
 
@@ -240,10 +240,8 @@ public:
     stage::Vector2 m_vecPhalanxPoint{0.0f, 0.0f};
     std::shared_ptr<CMonsterPair> m_MonsterInfo;
     std::shared_ptr<CFormularData> m_formulardata;
-    // The results waiting to be shown, and those being shown: kept lists,
-    // so that a blow adds none.
-    std::vector<CSeeDameInfo> m_lstSeeDam;
-    std::vector<DamageResultPtr> m_lstKill;
+    std::list<CSeeDameInfo> m_lstSeeDam;
+    std::list<DamageResultPtr> m_lstKill;
     stage::Vector2 m_VecBornPos{0.0f, 0.0f};
     stage::Rotation m_QuaBornRot = stage::Rotation::Identity();
     std::int32_t m_nMonsterID = 0;

@@ -248,9 +248,7 @@ void CMonster::OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) {
     if (m_lstKill.empty()) return;
     if (!bCheckTime) GamePointMgr::GetInstance().AddElement_HTHL(fTime, shared_from_this());
     GameHUDMgr* hud = GameHUDMgr::getSingleton();
-    // By index: what a number or a hit-point change sets off may add more.
-    for (std::size_t i = 0; i < m_lstKill.size(); ++i) {
-        const DamageResultPtr damage = m_lstKill[i];
+    for (const DamageResultPtr& damage : m_lstKill) {
         const CAttTargetResult& result = damage->result;
         FightNumberType eType = GameHUDMgr::GetFightNumberType(result);
         if (!IsBrokenObject()) {

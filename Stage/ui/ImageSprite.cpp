@@ -54,9 +54,9 @@ void ImageSprite::ClearAtlas() {
     MarkChanged();
 }
 
-void ImageSprite::SetSpriteName(std::string name) {
+void ImageSprite::SetSpriteName(std::string_view name) {
     if (name == spriteName_) return;
-    spriteName_ = std::move(name);
+    spriteName_.assign(name);
     MarkChanged();
 }
 

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace stage {
 
@@ -32,7 +33,9 @@ public:
     void ClearAtlas();
 
     const std::string& SpriteName() const { return spriteName_; }
-    void SetSpriteName(std::string name);
+    // Written over the name held: a name of the same length or shorter
+    // takes no new room.
+    void SetSpriteName(std::string_view name);
     // The sprite of the atlas by the sprite name; null when either is missing.
     const SpriteAtlas::Sprite* GetAtlasSprite() const;
     bool IsValid() const { return GetAtlasSprite() != nullptr; }

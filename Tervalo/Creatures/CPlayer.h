@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <list>
+#include <vector>
 #include <map>
 #include <memory>
 #include <optional>
@@ -120,7 +120,7 @@ public:
 
     std::shared_ptr<CFormularData> m_formulardata;
     std::map<std::pair<float, std::uint64_t>, DamageResultPtr> m_mapSeeDam;
-    std::list<DamageResultPtr> m_lstKill;
+    std::vector<DamageResultPtr> m_lstKill;  // kept: a blow adds none
 
     static inline bool bChangedResIDForComCore = false;
     static inline std::int32_t iRoleResIDForComCore = 0;

@@ -37,7 +37,9 @@ ShownNumber ShownAs(FightNumberType eType, const CAttTargetResult& result, bool 
 void CPlayer::OnSeeDamage(float /*fTime*/, bool bCheckTime, bool /*bDirectFast*/) {
     if (!bCheckTime || m_mapSeeDam.empty()) return;
     for (const auto& [key, result] : m_mapSeeDam) m_lstKill.push_back(result);
-    for (const DamageResultPtr& damage : m_lstKill) {
+    // By index: what a number or a hit-point change sets off may add more.
+    for (std::size_t i = 0; i < m_lstKill.size(); ++i) {
+        const DamageResultPtr damage = m_lstKill[i];
         const CAttTargetResult& result = damage->result;
         const FightNumberType eType = GameHUDMgr::GetFightNumberType(result);
         if (IsBrokenObject()) {

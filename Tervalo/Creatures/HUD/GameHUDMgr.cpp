@@ -2,8 +2,11 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "Fight/CAttTargetResult.h"
 #include "Stage/render/LayerNames.h"
@@ -26,6 +29,27 @@ namespace {
 constexpr std::int32_t kNineSlots[9] = {4, 8, 0, 6, 2, 7, 5, 1, 3};
 constexpr float kColumnStep = 80.0f, kRowStep = 40.0f;
 const stage::Vector3 kHeadOffset{0.0f, 1.8f, 0.0f};
+// The digit widgets a display made ahead holds: a lead and five digits.
+constexpr int kSpareSprites = 6;
+// The most displays kept; more are destroyed when their creature goes.
+constexpr std::size_t kMostSpareHUD = 64;
+// The names a number holds at most: title, lead, sign and ten digits.
+constexpr std::size_t kMostNumberNames = 13;
+constexpr std::size_t kNumberNameLength = 32;
+
+// The number styles' texts, made before the first number.
+const std::string kLeadWard = "player_vs_ward", kLeadCritical = "player_vs_critical", kLeadMiss = "player_vs_miss",
+                  kRestore = "restore_hp", kNone;
+constexpr std::string_view kSymbolSuffix = "_symbol";
+const std::string kPrefixCritical = "player_vs_monster", kPrefixStatus = "poison",
+                  kPrefixNormal = "player_vs_monster0";
+
+// The first entry of a list kept in uid order at or after the uid.
+template <class List>
+auto LowerBound(List& list, std::uint64_t uId) {
+    return std::lower_bound(list.begin(), list.end(), uId,
+                            [](const auto& entry, std::uint64_t id) { return entry.first < id; });
+}
 
 stage::CameraView* MainCamera() {
     return stage::CameraView::Main(stage::World::GetInstance());
@@ -50,6 +74,7 @@ void GameHUDMgr::ReadSettings(const stage::SettingsReader& s) {
     m_HUDParent = s.GetNodeRef("m_HUDParent");
     m_nHUDTextCount = s.GetInt("m_nHUDTextCount", m_nHUDTextCount);
     m_nTextCount = s.GetInt("m_nTextCount", m_nTextCount);
+    m_nHUDEffectCount = s.GetInt("m_nHUDEffectCount", m_nHUDEffectCount);
     m_fUIScale = s.GetFloat("m_fUIScale", m_fUIScale);
 }
 
@@ -70,15 +95,39 @@ void GameHUDMgr::OnStart() {
         if (!data) break;
         for (std::int32_t j = 0; j < m_nTextCount; ++j) data->m_HUDText->Add("", stage::Colour::Black(), 0.0f);
     }
+    if (m_numberNames.size() < kMostNumberNames) m_numberNames.resize(kMostNumberNames);
+    for (std::string& name : m_numberNames) name.reserve(kNumberNameLength);
+    m_dicAllHUD.reserve(static_cast<std::size_t>(std::max(m_nHUDEffectCount, 0)) + m_dicAllHUD.size());
+    m_spareHUD.reserve(kMostSpareHUD);
+    m_dicAllHUDEx.reserve(kMostSpareHUD);
+    m_spareLists.reserve(kMostSpareHUD);
+    // Displays made ahead, each with its number panel, as a display of its
+    // own makes them; they wait switched off.
+    const UIHUDConfig* config = m_defaultConfig.Get();
+    std::vector<UIHUDEffect*> made;
+    made.reserve(static_cast<std::size_t>(std::max(m_nHUDEffectCount, 0)));
+    for (std::int32_t i = 0; config && i < m_nHUDEffectCount; ++i) {
+        UIHUDEffect* hud = CreateHUDEffect(0, stage::Vector3(0.0f), true, -1);
+        if (!hud || hud->Node()->Parent() != Node()) {
+            DestroyHUD(hud);
+            break;
+        }
+        hud->PrepareNumber(*config, kSpareSprites);
+        made.push_back(hud);
+    }
+    for (UIHUDEffect* hud : made) ReleaseHUD(hud);
 }
 
 void GameHUDMgr::OnDestroyed() {
     if (s_instance == this) s_instance = nullptr;
+    m_spareHUD.clear();
+    m_spareLists.clear();
 }
 
 void GameHUDMgr::OnAppQuit() {
     for (auto& [uId, ref] : m_dicAllHUD) DestroyHUD(ref.Get());
     m_dicAllHUD.clear();
+    m_spareHUD.clear();
 }
 
 GameHUDMgr::HUDTextData* GameHUDMgr::MakeHUDText() {
@@ -127,36 +176,36 @@ FightNumberType GameHUDMgr::GetFightNumberType(std::int32_t nSkillState) {
     return FNT_NormalAttack;
 }
 
-std::string GameHUDMgr::_GetFightOperationStr(FightNumberType eType) {
+const std::string& GameHUDMgr::_GetFightOperationStr(FightNumberType eType) {
     switch (eType) {
         case FNT_ParryAttack:
-            return "player_vs_ward";
+            return kLeadWard;
         case FNT_Crit:
         case FNT_CritMonsterAttackPlayer:
         case FNT_CritMonsterAttackPet:
         case FNT_CritPetAttackMonster:
-            return "player_vs_critical";
+            return kLeadCritical;
         case FNT_Miss:
-            return "player_vs_miss";
+            return kLeadMiss;
         case FNT_Restore:
-            return "restore_hp";
+            return kRestore;
         default:
-            return {};
+            return kNone;
     }
 }
 
-std::string GameHUDMgr::_GetFightNumberPrefix(FightNumberType eType) {
+const std::string& GameHUDMgr::_GetFightNumberPrefix(FightNumberType eType) {
     switch (eType) {
         case FNT_Crit:
-            return "player_vs_monster";
+            return kPrefixCritical;
         case FNT_Miss:
-            return {};
+            return kNone;
         case FNT_Restore:
-            return "restore_hp";
+            return kRestore;
         case FNT_Status:
-            return "poison";
+            return kPrefixStatus;
         default:
-            return "player_vs_monster0";
+            return kPrefixNormal;
     }
 }
 
@@ -165,14 +214,32 @@ bool GameHUDMgr::_GetIsCritAttack(FightNumberType eType) {
            eType == FNT_CritPetAttackMonster;
 }
 
-std::vector<std::string> GameHUDMgr::NumberSprites(const std::string& strLead, const std::string& strPrefix,
-                                                   std::int32_t nNumber) {
-    std::vector<std::string> names;
-    if (!strLead.empty()) names.push_back(strLead);
+std::size_t GameHUDMgr::FillNumberSprites(std::vector<std::string>& names, const std::string& strLead,
+                                          const std::string& strPrefix, std::int32_t nNumber) {
+    return FillNumberSprites(names, kNone, strLead, strPrefix, nNumber, false);
+}
+
+std::size_t GameHUDMgr::FillNumberSprites(std::vector<std::string>& names, const std::string& strTitle,
+                                          const std::string& strLead, const std::string& strPrefix,
+                                          std::int32_t nNumber, bool bSymbol) {
+    std::size_t count = 0;
+    const auto next = [&]() -> std::string& {
+        if (count == names.size()) names.emplace_back();
+        return names[count++];
+    };
+    if (!strTitle.empty()) next().assign(strTitle);
+    if (!strLead.empty()) next().assign(strLead);
+    if (bSymbol && nNumber >= 1 && !strPrefix.empty()) next().assign(strPrefix).append(kSymbolSuffix);
     if (nNumber >= 1 && !strPrefix.empty()) {
-        for (const char digit : stage::IntegerToString(nNumber)) names.push_back(strPrefix + digit);
+        // The number's text is at most 11 characters, within a string's own
+        // buffer; each name keeps its buffer from one number to the next.
+        for (const char digit : stage::IntegerToString(nNumber)) {
+            std::string& name = next();
+            name.assign(strPrefix);
+            name.push_back(digit);
+        }
     }
-    return names;
+    return count;
 }
 
 void GameHUDMgr::GetNinePos(std::int32_t& nColumn, std::int32_t& nRow, std::int32_t nCount) {
@@ -198,11 +265,14 @@ void GameHUDMgr::ShowFightNumber(std::uint64_t uId, std::uint64_t /*uAttackerId*
         if (eType != FNT_Miss) nNumber = 0;
         eType = FNT_Miss;
     }
-    const std::vector<std::string> names =
-        NumberSprites(_GetFightOperationStr(eType), _GetFightNumberPrefix(eType), nNumber);
+    const std::size_t count =
+        FillNumberSprites(m_numberNames, _GetFightOperationStr(eType), _GetFightNumberPrefix(eType), nNumber);
     const UIHUDConfig* config = m_defaultConfig.Get();
-    if (names.empty() || !config) return;
-    if (UIHUDEffect* hud = FollowingHUD(uId)) hud->AddSprite(names, 0.0f, *config, _GetIsCritAttack(eType));
+    if (count == 0 || !config) return;
+    if (UIHUDEffect* hud = FollowingHUD(uId)) {
+        hud->AddSprite(std::span<const std::string>(m_numberNames.data(), count), 0.0f, *config,
+                       _GetIsCritAttack(eType));
+    }
 }
 
 void GameHUDMgr::ShowFightNumberEx(std::uint64_t uId, std::uint64_t /*uAttackerId*/, const std::string& strTitle,
@@ -216,15 +286,12 @@ void GameHUDMgr::ShowFightNumberEx(std::uint64_t uId, std::uint64_t /*uAttackerI
 void GameHUDMgr::AddSpriteNumberEx(std::uint64_t uId, const std::string& strTitle, const std::string& strLead,
                                    const std::string& strPrefix, std::int32_t nNumber, float fStay, bool bEnlarge,
                                    const stage::Vector3& pos, float fHeight) {
-    std::vector<std::string> names;
-    if (!strTitle.empty()) names.push_back(strTitle);
-    if (!strLead.empty()) names.push_back(strLead);
-    if (nNumber >= 1 && !strPrefix.empty()) names.push_back(GetNumberSymbol(strPrefix));
-    for (std::string& digit : NumberSprites({}, strPrefix, nNumber)) names.push_back(std::move(digit));
+    const std::size_t count = FillNumberSprites(m_numberNames, strTitle, strLead, strPrefix, nNumber, true);
+    const std::span<const std::string> names(m_numberNames.data(), count);
     const UIHUDConfig* config = m_defaultConfig.Get();
     if (names.empty() || !config) return;
 
-    std::vector<stage::ComponentRef<UIHUDEffect>>& list = m_dicAllHUDEx[uId];
+    std::vector<stage::ComponentRef<UIHUDEffect>>& list = FixedHUDs(uId);
     UIHUDEffect* hud = nullptr;
     std::int32_t index = 0;
     for (; index < static_cast<std::int32_t>(list.size()); ++index) {
@@ -321,13 +388,14 @@ void GameHUDMgr::AddSpriteNumber(std::uint64_t uId, const std::string& strLead, 
                                  std::int32_t nNumber, float fStay, bool bEnlarge, const stage::Vector3& pos,
                                  float fHeight) {
     const UIHUDConfig* config = m_defaultConfig.Get();
-    const std::vector<std::string> names = NumberSprites(strLead, strPrefix, nNumber);
+    const std::size_t count = FillNumberSprites(m_numberNames, strLead, strPrefix, nNumber);
+    const std::span<const std::string> names(m_numberNames.data(), count);
     if (names.empty() || !config) return;
     UIHUDEffect* hud = FindHUD(uId);
     if (!hud) {
         hud = CreateHUDEffect(uId, pos, false, eLayer_UITIPS);
         if (!hud) return;
-        m_dicAllHUD[uId] = stage::ComponentRef(hud);
+        SetFollowing(uId, hud);
     } else if (stage::SceneNode* node = hud->Node()) {
         node->GetPlacement().SetWorldPosition(pos);
     }
@@ -341,19 +409,39 @@ void GameHUDMgr::AddSpriteNumber(std::uint64_t uId, const std::string& strLead, 
 // ---- displays
 
 UIHUDEffect* GameHUDMgr::FindHUD(std::uint64_t uId) const {
-    const auto it = m_dicAllHUD.find(uId);
-    return it == m_dicAllHUD.end() ? nullptr : it->second.Get();
+    const auto it = LowerBound(m_dicAllHUD, uId);
+    return it == m_dicAllHUD.end() || it->first != uId ? nullptr : it->second.Get();
+}
+
+void GameHUDMgr::SetFollowing(std::uint64_t uId, UIHUDEffect* hud) {
+    const auto it = LowerBound(m_dicAllHUD, uId);
+    if (it != m_dicAllHUD.end() && it->first == uId) {
+        it->second = stage::ComponentRef(hud);
+    } else {
+        m_dicAllHUD.emplace(it, uId, stage::ComponentRef(hud));
+    }
 }
 
 const std::vector<stage::ComponentRef<UIHUDEffect>>* GameHUDMgr::FindHUDEx(std::uint64_t uId) const {
-    const auto it = m_dicAllHUDEx.find(uId);
-    return it == m_dicAllHUDEx.end() ? nullptr : &it->second;
+    const auto it = LowerBound(m_dicAllHUDEx, uId);
+    return it == m_dicAllHUDEx.end() || it->first != uId ? nullptr : &it->second;
+}
+
+std::vector<stage::ComponentRef<UIHUDEffect>>& GameHUDMgr::FixedHUDs(std::uint64_t uId) {
+    auto it = LowerBound(m_dicAllHUDEx, uId);
+    if (it != m_dicAllHUDEx.end() && it->first == uId) return it->second;
+    std::vector<stage::ComponentRef<UIHUDEffect>> list;
+    if (!m_spareLists.empty()) {
+        list = std::move(m_spareLists.back());
+        m_spareLists.pop_back();
+    }
+    return m_dicAllHUDEx.emplace(it, uId, std::move(list))->second;
 }
 
 UIHUDEffect* GameHUDMgr::FollowingHUD(std::uint64_t uId) {
     if (UIHUDEffect* hud = FindHUD(uId)) return hud;
     UIHUDEffect* hud = CreateHUDEffect(uId, stage::Vector3(0.0f), true, -1);
-    if (hud) m_dicAllHUD[uId] = stage::ComponentRef(hud);
+    if (hud) SetFollowing(uId, hud);
     return hud;
 }
 
@@ -361,8 +449,28 @@ UIHUDEffect* GameHUDMgr::CreateHUDEffect(std::uint64_t uId, const stage::Vector3
     stage::World* world = GetWorld();
     stage::SceneNode* self = Node();
     if (!world || !self) return nullptr;
-    stage::SceneNode* node = world->CreateNode(stage::IntegerToString(uId));
     const stage::CameraView* ui = GameData::GetInstance().GetGameMainUICamera();
+    if (!ui || ui->Orthographic()) {
+        if (UIHUDEffect* hud = TakeSpareHUD()) {
+            // Where a new one would stand: last under the manager, at the
+            // position, with its new name, layer and transform.
+            stage::SceneNode* node = hud->Node();
+            node->SetName(stage::IntegerToString(uId));
+            UIHUDEffect::StandLastOfShown(*node);
+            const int uiLayer = stage::LayerNames::GetInstance().NameToLayer("UI");
+            node->SetLayer(uiLayer >= 0 ? uiLayer : 0);
+            if (layer >= 0) node->SetLayer(layer);
+            stage::Placement& placement = node->GetPlacement();
+            placement.SetLocalPosition(stage::Vector3(0.0f));
+            placement.SetLocalRotation(stage::Rotation());
+            placement.SetLocalScale(stage::Vector3(1.0f));
+            placement.SetWorldPosition(pos);
+            hud->Renew(uId, bFollow);
+            node->SetActive(true);
+            return hud;
+        }
+    }
+    stage::SceneNode* node = world->CreateNode(stage::IntegerToString(uId));
     if (!ui || ui->Orthographic()) {
         node->SetParent(self, false);
         const int uiLayer = stage::LayerNames::GetInstance().NameToLayer("UI");
@@ -401,13 +509,42 @@ void GameHUDMgr::DestroyHUD(UIHUDEffect* hud) {
     }
 }
 
-void GameHUDMgr::DeleteHUDEffect(std::uint64_t uId) {
-    if (const auto it = m_dicAllHUD.find(uId); it != m_dicAllHUD.end()) {
-        DestroyHUD(it->second.Get());
-        m_dicAllHUD.erase(it);
+void GameHUDMgr::ReleaseHUD(UIHUDEffect* hud) {
+    if (!hud) return;
+    stage::SceneNode* node = hud->Node();
+    if (!node || node->Parent() != Node() || m_spareHUD.size() >= kMostSpareHUD) {
+        DestroyHUD(hud);
+        return;
     }
-    if (const auto it = m_dicAllHUDEx.find(uId); it != m_dicAllHUDEx.end()) {
-        for (auto& ref : it->second) DestroyHUD(ref.Get());
+    hud->DeleteAll();
+    hud->Reset();
+    node->SetActive(false);
+    node->SetName("0");
+    m_spareHUD.emplace_back(hud);
+}
+
+UIHUDEffect* GameHUDMgr::TakeSpareHUD() {
+    while (!m_spareHUD.empty()) {
+        // The oldest first: those made ahead are taken in their order under
+        // the manager, each already after every display shown.
+        UIHUDEffect* hud = m_spareHUD.front().Get();
+        m_spareHUD.erase(m_spareHUD.begin());
+        if (hud && hud->Node() && hud->Node()->Parent() == Node()) return hud;
+    }
+    return nullptr;
+}
+
+void GameHUDMgr::DeleteHUDEffect(std::uint64_t uId) {
+    if (const auto it = LowerBound(m_dicAllHUD, uId); it != m_dicAllHUD.end() && it->first == uId) {
+        UIHUDEffect* hud = it->second.Get();
+        m_dicAllHUD.erase(it);
+        ReleaseHUD(hud);
+    }
+    if (const auto it = LowerBound(m_dicAllHUDEx, uId); it != m_dicAllHUDEx.end() && it->first == uId) {
+        for (auto& ref : it->second) ReleaseHUD(ref.Get());
+        // The list's room serves the next creature's.
+        it->second.clear();
+        if (m_spareLists.size() < kMostSpareHUD) m_spareLists.push_back(std::move(it->second));
         m_dicAllHUDEx.erase(it);
     }
 }

@@ -7,16 +7,22 @@
 // creature's display. It registers itself as the singleton when created;
 // callers that may run without one test getSingleton for null.
 //
+// Displays under the manager are kept, switched off, when their creature
+// goes, and made ahead at start (m_nHUDEffectCount, each with its number
+// panel and a few digit widgets), so that a creature's first number takes
+// a kept display instead of new objects; a kept display shows exactly what
+// a new one would. The kept ones go with the manager.
+//
 // Nothing is reported: a missing manager, configuration, atlas, sprite,
 // creature or display shows nothing.
 //
 // Settings: m_defaultConfig, m_LevelupTextConfig, m_FightAttackConfig (paths
 // of nodes with a UIHUDConfig), m_HUDTextPrefab, m_HUDParent (node paths),
-// m_nHUDTextCount, m_nTextCount, m_fUIScale.
+// m_nHUDTextCount, m_nTextCount, m_nHUDEffectCount, m_fUIScale.
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Stage/math/Colour.h"
@@ -87,8 +93,8 @@ public:
                            const stage::Vector3& pos, float fHeight);
 
     // ---- the lookups of the number styles
-    static std::string _GetFightOperationStr(FightNumberType eType);
-    static std::string _GetFightNumberPrefix(FightNumberType eType);
+    static const std::string& _GetFightOperationStr(FightNumberType eType);
+    static const std::string& _GetFightNumberPrefix(FightNumberType eType);
     static bool _GetIsCritAttack(FightNumberType eType);
     static std::string GetNumberSymbol(const std::string& strPrefix) { return strPrefix + "_symbol"; }
     // Column and row of the count's place among the nine positions.
@@ -96,9 +102,15 @@ public:
     // The offset of that place: (column × 80 − 80, row × 40 − 40).
     static stage::Vector3 RandHUDPos(std::int32_t nCount);
     // The lead sprite (when given), then a digit sprite per decimal digit of
-    // a number of 1 or more.
-    static std::vector<std::string> NumberSprites(const std::string& strLead, const std::string& strPrefix,
-                                                  std::int32_t nNumber);
+    // a number of 1 or more, written over the list's first entries, reusing
+    // their texts; the count of names.
+    static std::size_t FillNumberSprites(std::vector<std::string>& names, const std::string& strLead,
+                                         const std::string& strPrefix, std::int32_t nNumber);
+    // The same led by the title (when given), and with the sign sprite
+    // before the digits when asked: the names of a fixed-position number.
+    static std::size_t FillNumberSprites(std::vector<std::string>& names, const std::string& strTitle,
+                                         const std::string& strLead, const std::string& strPrefix,
+                                         std::int32_t nNumber, bool bSymbol);
 
     // ---- displays
     UIHUDEffect* FindHUD(std::uint64_t uId) const;
@@ -114,7 +126,12 @@ public:
     stage::NodeRef m_HUDParent;
     std::int32_t m_nHUDTextCount = 8;
     std::int32_t m_nTextCount = 2;
+    // Displays made ahead at start.
+    std::int32_t m_nHUDEffectCount = 12;
     float m_fUIScale = 0.05f;
+
+    // The kept displays waiting for a creature.
+    std::size_t SpareHUDCount() const { return m_spareHUD.size(); }
 
 private:
     // The creature's following display, made when missing.
@@ -125,10 +142,24 @@ private:
     void UpdateHUDEffectPosEx(UIHUDEffect& hud, std::uint64_t uId, float fHeight, std::int32_t nCount);
     HUDTextData* MakeHUDText();
     void DestroyHUD(UIHUDEffect* hud);
+    // A display switched off and kept for the next creature, or destroyed
+    // when it is not under the manager or enough are kept.
+    void ReleaseHUD(UIHUDEffect* hud);
+    UIHUDEffect* TakeSpareHUD();
+    void SetFollowing(std::uint64_t uId, UIHUDEffect* hud);
+    // The creature's fixed-position displays, an empty list when it has none.
+    std::vector<stage::ComponentRef<UIHUDEffect>>& FixedHUDs(std::uint64_t uId);
 
-    std::map<std::uint64_t, stage::ComponentRef<UIHUDEffect>> m_dicAllHUD;
-    std::map<std::uint64_t, std::vector<stage::ComponentRef<UIHUDEffect>>> m_dicAllHUDEx;
+    using Following = std::pair<std::uint64_t, stage::ComponentRef<UIHUDEffect>>;
+    // By uid, in order.
+    std::vector<Following> m_dicAllHUD;
+    std::vector<stage::ComponentRef<UIHUDEffect>> m_spareHUD;
+    // By uid, in order; the lists of creatures gone keep their room.
+    std::vector<std::pair<std::uint64_t, std::vector<stage::ComponentRef<UIHUDEffect>>>> m_dicAllHUDEx;
+    std::vector<std::vector<stage::ComponentRef<UIHUDEffect>>> m_spareLists;
     std::vector<HUDTextData> m_dicAllHUDText;
+    // The sprite names of the last number: a blow writes over them.
+    std::vector<std::string> m_numberNames;
 
     static inline GameHUDMgr* s_instance = nullptr;
 };

@@ -47,8 +47,25 @@ void TakeCurves(UIHUDEffect::Entry& e, const UIHUDConfig& config) {
 // Above every widget under the node, as a widget added on top is placed.
 int NextDepth(const stage::SceneNode& node) {
     int depth = -1;
-    for (const stage::Widget* w : node.GetComponentsInChildren<stage::Widget>(true)) depth = std::max(depth, w->Depth());
+    node.ForEachComponentInChildren<stage::Widget>([&](const stage::Widget* w) { depth = std::max(depth, w->Depth()); },
+                                                   true);
     return depth + 1;
+}
+
+// The digit sprites of the number panel being written: one kept list for
+// every display, the HUD running on the main thread only.
+std::vector<stage::ImageSprite*>& NumberWidgets() {
+    static std::vector<stage::ImageSprite*> widgets = [] {
+        std::vector<stage::ImageSprite*> v;
+        v.reserve(16);
+        return v;
+    }();
+    return widgets;
+}
+
+void CollectNumberWidgets(const stage::SceneNode& panel, std::vector<stage::ImageSprite*>& widgets) {
+    widgets.clear();
+    panel.ForEachComponentInChildren<stage::ImageSprite>([&](stage::ImageSprite* w) { widgets.push_back(w); }, true);
 }
 
 template <class W>
@@ -73,10 +90,109 @@ float Now(const stage::NodeComponent& c) {
 }  // namespace
 
 void UIHUDEffect::OnStart() {
+    m_bStarted = true;
+    LookUpCameras();
+}
+
+void UIHUDEffect::LookUpCameras() {
     if (!m_gameCamera) {
         if (stage::World* world = GetWorld()) m_gameCamera = stage::ComponentRef(stage::CameraView::Main(*world));
     }
     if (!m_uiCamera) m_uiCamera = stage::ComponentRef(GameData::GetInstance().GetGameMainUICamera());
+}
+
+void UIHUDEffect::Reset() {
+    for (Entry& entry : m_LstEntry) {
+        stage::SceneNode* panel = PanelNode(entry);
+        if (!panel) continue;
+        if (entry.eType == HUDT_MULTI_SPRITE && !m_spareNumber.widgetPanel) {
+            panel->SetActive(false);
+            m_spareNumber = std::move(entry);
+        } else if (stage::World* world = panel->GetWorld()) {
+            world->Destroy(panel);
+        }
+    }
+    m_LstEntry.clear();
+    m_nCounter = 0;
+    m_IsVisible = true;
+    m_fOffsetFromTarget = stage::Vector3(0.0f, 1.8f, 0.0f);
+    m_targetID = 0;
+    m_bUsePlayerPos = true;
+    m_gameCamera = {};
+    m_uiCamera = {};
+    m_nShowCount = 1;
+    m_bShow = false;
+    m_bRenewed = false;
+}
+
+void UIHUDEffect::Renew(std::uint64_t uTarget, bool bFollow) {
+    m_targetID = uTarget;
+    m_bUsePlayerPos = bFollow;
+    // One never started starts as a new one does, in the next frame.
+    if (!m_bStarted) return;
+    m_bRenewed = true;
+    if (const stage::World* world = GetWorld()) m_nRenewFrame = world->Clock().FrameCount();
+}
+
+void UIHUDEffect::StandLastOfShown(stage::SceneNode& node) {
+    const stage::SceneNode* parent = node.Parent();
+    if (!parent) return;
+    const auto& siblings = parent->Children();
+    const auto self = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == &node; });
+    if (std::any_of(self == siblings.end() ? self : self + 1, siblings.end(), [](const auto& s) { return s->ActiveSelf(); })) {
+        node.SetAsLastSibling();
+    }
+}
+
+void UIHUDEffect::PrepareNumber(const UIHUDConfig& config, int nSprites) {
+    NumberWidgets();
+    if (m_spareNumber.widgetPanel) return;
+    const int counter = m_nCounter;
+    const int index = Create(HUDT_MULTI_SPRITE, config, 0, 0, false);
+    if (index < 0) return;
+    Entry& entry = m_LstEntry[index];
+    if (stage::SceneNode* panel = PanelNode(entry)) {
+        for (int i = 0; i < nSprites; ++i) {
+            if (auto* w = AddWidget<stage::ImageSprite>(*panel, "Sprite")) w->Node()->SetActive(false);
+        }
+        panel->SetActive(false);
+    }
+    m_spareNumber = std::move(entry);
+    m_LstEntry.erase(m_LstEntry.begin() + index);
+    m_nCounter = counter;
+}
+
+bool UIHUDEffect::TakeSpareNumber(Entry& entry, bool bEnlarge, const UIHUDConfig& config) {
+    stage::ClipPanel* panel = m_spareNumber.widgetPanel.Get();
+    stage::SceneNode* panelNode = panel ? panel->Node() : nullptr;
+    stage::SceneNode* node = Node();
+    if (!panelNode || !node || panelNode->Parent() != node) {
+        m_spareNumber = Entry();
+        return false;
+    }
+    // The entry keeps its curves' lists, written over below.
+    entry = std::move(m_spareNumber);
+    m_spareNumber.widgetPanel = {};
+    entry.time = Now(*this);
+    entry.stay = 0.0f;
+    entry.offset = {0.0f, 0.0f};
+    entry.val = 0.0f;
+    entry.nDisplaySize = bEnlarge ? stage::Vector2(config.m_ScaleCrit) : stage::Vector2(1.0f);
+    // Last under the display, as a panel made now would stand.
+    StandLastOfShown(*panelNode);
+    panelNode->SetLayer(node->Layer());
+    panel->SetAlpha(1.0f);
+    panel->SetEnabled(true);
+    panel->SetDepth(kNumberPanelDepth);
+    if (auto* body = panelNode->GetComponent<stage::PhysicsBody>()) {
+        body->useGravity = false;
+        body->velocity = stage::Vector3(0.0f);
+        body->angularVelocity = stage::Vector3(0.0f);
+    }
+    stage::Placement& placement = panelNode->GetPlacement();
+    placement.SetLocalPosition(stage::Vector3(0.0f));
+    placement.SetLocalRotation(stage::Rotation());
+    return true;
 }
 
 int UIHUDEffect::Create(HUDType type, const UIHUDConfig& config, int width, int height, bool bEnlarge) {
@@ -84,6 +200,17 @@ int UIHUDEffect::Create(HUDType type, const UIHUDConfig& config, int width, int 
     stage::World* world = GetWorld();
     if (!node || !world || type < HUDT_TEXT || type > HUDT_MULTI_SPRITE) return -1;
     Entry entry;
+    if (type == HUDT_MULTI_SPRITE && m_spareNumber.widgetPanel && TakeSpareNumber(entry, bEnlarge, config)) {
+        stage::SceneNode* panelNode = PanelNode(entry);
+        panelNode->SetName(stage::IntegerToString(m_nCounter));
+        panelNode->SetActive(true);
+        TakeCurves(entry, config);
+        panelNode->GetPlacement().SetLocalScale(stage::Vector3(kStartScale));
+        entry.eType = type;
+        m_LstEntry.push_back(std::move(entry));
+        ++m_nCounter;
+        return static_cast<int>(m_LstEntry.size()) - 1;
+    }
     entry.eType = type;
     entry.time = Now(*this);
     stage::SceneNode* panelNode = world->CreateNode(stage::IntegerToString(m_nCounter), node);
@@ -171,7 +298,7 @@ int UIHUDEffect::ChooseNumberEntry(const UIHUDConfig& config, bool bEnlarge) {
     return count - 1;
 }
 
-void UIHUDEffect::AddSprite(const std::vector<std::string>& names, float stay, const UIHUDConfig& config,
+void UIHUDEffect::AddSprite(std::span<const std::string> names, float stay, const UIHUDConfig& config,
                             bool bEnlarge) {
     if (!Enabled()) return;
     const std::shared_ptr<stage::SpriteAtlas> atlas = config.Atlas();
@@ -182,16 +309,39 @@ void UIHUDEffect::AddSprite(const std::vector<std::string>& names, float stay, c
     entry.stay = stay;
     entry.val = 0.0f;
     if (stage::SceneNode* panel = PanelNode(entry)) {
-        std::vector<stage::ImageSprite*> widgets = panel->GetComponentsInChildren<stage::ImageSprite>(true);
+        std::vector<stage::ImageSprite*>& widgets = NumberWidgets();
+        CollectNumberWidgets(*panel, widgets);
+        // Widgets beyond the names are switched off, kept for a longer number.
         for (std::size_t j = names.size(); j < widgets.size(); ++j) {
-            if (stage::SceneNode* w = widgets[j]->Node(); w && w != panel && w->GetWorld()) {
-                w->GetWorld()->DestroyImmediate(w);
-            }
+            if (stage::SceneNode* w = widgets[j]->Node(); w && w != panel) w->SetActive(false);
         }
         float x = 0.0f;
+        int depth = -1;
         for (std::size_t j = 0; j < names.size(); ++j) {
-            stage::ImageSprite* widget = j < widgets.size() ? widgets[j] : AddWidget<stage::ImageSprite>(*panel, "Sprite");
-            if (!widget || !atlas->HasSprite(names[j])) continue;
+            stage::ImageSprite* widget = j < widgets.size() ? widgets[j] : nullptr;
+            if (stage::SceneNode* w = widget ? widget->Node() : nullptr; w && w != panel && !w->ActiveSelf()) {
+                if (atlas->HasSprite(names[j])) {
+                    // A kept widget stands where a new one would: on top of
+                    // those before it, on its panel's layer.
+                    w->SetActive(true);
+                    w->SetLayer(panel->Layer());
+                    widget->SetDepth(depth + 1);
+                } else {
+                    // A new widget for a name the atlas lacks stays blank:
+                    // the kept ones from here on go.
+                    for (std::size_t k = j; k < widgets.size(); ++k) {
+                        if (stage::SceneNode* kept = widgets[k]->Node(); kept && kept != panel && kept->GetWorld()) {
+                            kept->GetWorld()->DestroyImmediate(kept);
+                        }
+                    }
+                    widgets.resize(j);
+                    widget = nullptr;
+                }
+            }
+            if (!widget) widget = AddWidget<stage::ImageSprite>(*panel, "Sprite");
+            if (!widget) continue;
+            depth = std::max(depth, widget->Depth());
+            if (!atlas->HasSprite(names[j])) continue;
             widget->SetAtlas(atlas);
             widget->SetSpriteName(names[j]);
             widget->SetPivot(stage::Pivot::BottomLeft);
@@ -284,6 +434,14 @@ void UIHUDEffect::OnDisabled() {
 }
 
 void UIHUDEffect::OnLateFrame() {
+    if (m_bRenewed) {
+        // As a new display: no late frame in the frame it was made, then
+        // its start.
+        const stage::World* world = GetWorld();
+        if (world && world->Clock().FrameCount() == m_nRenewFrame) return;
+        m_bRenewed = false;
+        LookUpCameras();
+    }
     Animate();
     Follow();
 }

@@ -9,10 +9,16 @@
 // hits costs no new objects. Single sprites and texts are appended each time
 // and stay in the list, switched off, once they have ended.
 //
+// A display is kept for reuse (Reset, then Renew for its next creature): it
+// keeps its number panel and digit widgets switched off, and its next number
+// shows on them exactly what a new display's new panel would. Digit widgets a
+// shorter number leaves over are switched off and taken again by a longer one.
+//
 // The entries are kept sorted by the time their movement starts, through the
 // runtime's list sort (equal start times compare equal).
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +32,9 @@
 #include "Tervalo/Creatures/HUD/HUDEnums.h"
 
 class UIHUDConfig;
+namespace stage {
+class ImageSprite;
+}
 
 class UIHUDEffect : public stage::NodeComponent {
 public:
@@ -53,7 +62,7 @@ public:
 
     // A number: the sprites in a row from the left, on a new or a recycled
     // entry. Nothing while disabled or without an atlas.
-    void AddSprite(const std::vector<std::string>& names, float stay, const UIHUDConfig& config, bool bEnlarge);
+    void AddSprite(std::span<const std::string> names, float stay, const UIHUDConfig& config, bool bEnlarge);
     // One sprite; nothing while disabled, without an atlas or a sprite of the name.
     void AddSprite(const std::string& name, float stay, const UIHUDConfig& config);
     void AddText(const std::string& text, const stage::Colour& colour, float stay, const UIHUDConfig& config);
@@ -64,6 +73,19 @@ public:
     void DeleteAll();
     // Switches every child object on or off.
     void SetVisible(bool bVisible);
+
+    // Back to a new display's state, the number panel kept switched off for
+    // the next number, the other entries' panels destroyed; its object stays.
+    void Reset();
+    // The kept display given to a creature, as a new one would start: its
+    // cameras are looked up and it moves from the frame after this one.
+    void Renew(std::uint64_t uTarget, bool bFollow);
+    // A number panel with the digit widgets made ahead, switched off, for
+    // the display's first number.
+    void PrepareNumber(const UIHUDConfig& config, int nSprites);
+    // Moves a kept object after its last sibling switched on, where a new one
+    // would stand among them; it stays put when none after it is on.
+    static void StandLastOfShown(stage::SceneNode& node);
 
     const std::vector<Entry>& Entries() const { return m_LstEntry; }
 
@@ -79,11 +101,23 @@ public:
     bool m_bShow = false;
 
 private:
+    // The number entry kept off the list by Reset or PrepareNumber; its
+    // panel is taken by the next multi-sprite entry.
+    Entry m_spareNumber;
+    bool m_bStarted = false;
+    // Renewed after its start: the frame it was renewed in, which it sits
+    // out, and its cameras to look up again.
+    bool m_bRenewed = false;
+    std::int64_t m_nRenewFrame = 0;
+
     // A new entry of the kind at the end of the list; its index, or -1 for
     // a kind that makes nothing or a display outside a world.
     int Create(HUDType type, const UIHUDConfig& config, int width, int height, bool bEnlarge);
     // The index of the entry a number goes to: a new one or the recycled last.
     int ChooseNumberEntry(const UIHUDConfig& config, bool bEnlarge);
+    // A new multi-sprite entry on the kept number panel, as Create makes it.
+    bool TakeSpareNumber(Entry& entry, bool bEnlarge, const UIHUDConfig& config);
+    void LookUpCameras();
     void SortEntries();
     void Animate();
     void Follow();

@@ -1,20 +1,25 @@
 // The floating fight numbers: the number styles and their sprites, the
 // recycled entry of a following display, the fixed-position displays with
 // their nine places, the default curves over time, following the creature
-// on screen, single sprites, texts, and the clean-up when a creature goes.
+// on screen, single sprites, texts, the clean-up when a creature goes, and
+// the kept displays that show a number exactly as a new one would.
 // The manager, its configurations and the atlas are the bundled content's.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Fight/CAttTargetResult.h"
 #include "Stage/assets/BundleFile.h"
 #include "Stage/scene/NodeTemplate.h"
+#include "Stage/physics/PhysicsBody.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/UiCamera.h"
@@ -50,11 +55,13 @@ stage::WorldFixture::Options HudOptions() {
 
 stage::SceneNode* PanelOf(const UIHUDEffect::Entry& e) { return e.widgetPanel ? e.widgetPanel->Node() : nullptr; }
 
-// The sprites of an entry's panel, left to right, with their x.
+// The sprites an entry's panel shows, left to right, with their x (the
+// widgets switched off are kept for a longer number).
 Names SpritesOf(const UIHUDEffect::Entry& e, std::vector<float>* xs = nullptr) {
     Names names;
     if (stage::SceneNode* panel = PanelOf(e)) {
         for (const stage::ImageSprite* s : panel->GetComponentsInChildren<stage::ImageSprite>(true)) {
+            if (!s->Node()->ActiveSelf()) continue;
             names.push_back(s->SpriteName());
             if (xs) xs->push_back(s->Node()->GetPlacement().LocalPosition().x);
         }
@@ -66,6 +73,63 @@ Names Digits(const std::string& prefix, const std::string& digits) {
     Names out;
     for (char d : digits) out.push_back(prefix + d);
     return out;
+}
+
+// Runs the call in its next frame's update, as the fight's blows come.
+class InFrame : public stage::NodeComponent {
+public:
+    void OnFrame() override {
+        if (call) std::exchange(call, nullptr)();
+    }
+    std::function<void()> call;
+};
+
+// What a display shows and how it moves on: its object, its fields, and
+// each entry with its panel and the widgets switched on, in tree order.
+std::string Shown(const UIHUDEffect& hud) {
+    std::ostringstream o;
+    const auto placed = [&](const stage::SceneNode& n) {
+        const stage::Placement& p = n.GetPlacement();
+        const stage::Vector3 pos = p.LocalPosition(), scale = p.LocalScale(), world = p.WorldPosition();
+        const stage::Rotation& r = p.LocalRotation();
+        o << " layer " << n.Layer() << " on " << n.ActiveSelf() << " at " << pos.x << "," << pos.y << "," << pos.z
+          << " world " << world.x << "," << world.y << "," << world.z << " scale " << scale.x << "," << scale.y << ","
+          << scale.z << " turn " << r.EulerAngles().x << "," << r.EulerAngles().y << "," << r.EulerAngles().z;
+    };
+    const stage::SceneNode& node = *hud.Node();
+    o << "display under " << node.Parent()->Name();
+    placed(node);
+    o << "\n visible " << hud.m_IsVisible << " offset " << hud.m_fOffsetFromTarget.y << " follows "
+      << hud.m_bUsePlayerPos << " shows " << hud.m_nShowCount << " " << hud.m_bShow << " counter " << hud.m_nCounter
+      << " cameras " << hud.m_gameCamera.Get() << " " << hud.m_uiCamera.Get() << "\n";
+    for (const UIHUDEffect::Entry& e : hud.Entries()) {
+        o << " entry " << e.eType << " time " << e.time << " stay " << e.stay << " offset " << e.offset.x << ","
+          << e.offset.y << " val " << e.val << " size " << e.nDisplaySize.x << "," << e.nDisplaySize.y;
+        for (const stage::KeyedCurve* c : {&e.x_offsetCurve, &e.y_offsetCurve, &e.alphaCurve, &e.scaleCurve}) {
+            o << " curve";
+            for (const auto& k : c->Keys()) o << " " << k.time << ":" << k.value << ":" << k.inTangent << ":" << k.outTangent;
+        }
+        const stage::ClipPanel* panel = e.widgetPanel.Get();
+        if (!panel) continue;
+        o << "\n  panel " << panel->Node()->Name() << " depth " << panel->Depth() << " alpha " << panel->Alpha()
+          << " enabled " << panel->Enabled();
+        placed(*panel->Node());
+        if (const auto* body = panel->Node()->GetComponent<stage::PhysicsBody>()) {
+            o << " body " << body->useGravity << " " << body->velocity.x << "," << body->velocity.y;
+        }
+        for (const auto& child : panel->Node()->Children()) {
+            if (!child->ActiveSelf()) continue;
+            o << "\n   " << child->Name();
+            placed(*child);
+            if (const auto* w = child->GetComponent<stage::ImageSprite>()) {
+                o << " sprite " << w->SpriteName() << " of " << w->AtlasName() << " pivot "
+                  << static_cast<int>(w->GetPivot()) << " " << w->Width() << "x" << w->Height() << " depth "
+                  << w->Depth() << " alpha " << w->Alpha();
+            }
+        }
+        o << "\n";
+    }
+    return o.str();
 }
 
 class GameHUDTest : public ::testing::Test {
@@ -175,12 +239,16 @@ TEST_F(GameHUDTest, ASecondHitWhileTheFirstRisesRestartsTheSameEntryWithTheNewDi
     Hit(11, FNT_NormalAttack, 45);
     EXPECT_EQ(mgr->FindHUD(11), hud);
     EXPECT_EQ(PanelOf(Only(11)), panel);
-    // The third digit's widget is gone, not just blank.
+    // The third digit's widget is switched off, not just blank.
     EXPECT_EQ(SpritesOf(Only(11)), Digits("player_vs_monster0", "45"));
     EXPECT_FLOAT_EQ(Only(11).time, fx.Clock().RealtimeSinceStartup());
     fx.Step();
     EXPECT_LT(panel->GetPlacement().LocalScale().x, 0.5f);
     EXPECT_TRUE(panel->ActiveSelf());
+    // The names of the longer number before are not shown by a shorter one,
+    // on another display either.
+    Hit(12, FNT_Miss, 0);
+    EXPECT_EQ(SpritesOf(Only(12)), Names{"player_vs_miss"});
 }
 
 TEST_F(GameHUDTest, EachStyleHasItsLeadSpriteDigitPrefixAndSize) {
@@ -437,17 +505,88 @@ TEST_F(GameHUDTest, ACreatureDestroyedTakesEveryDisplayOfItsUidAlong) {
     Hit(12, FNT_NormalAttack, 5);
     const stage::NodeRef following(mgr->FindHUD(11)->Node());
     const stage::NodeRef fixed((*mgr->FindHUDEx(11))[1]->Node());
+    const std::size_t kept = mgr->SpareHUDCount();
     creatures[11]->Destroy();
     EXPECT_EQ(mgr->FindHUD(11), nullptr);
     EXPECT_EQ(mgr->FindHUDEx(11), nullptr);
     EXPECT_NE(mgr->FindHUD(12), nullptr);
     fx.Step();
+    // Its three displays wait, switched off and nameless, for other creatures.
+    EXPECT_EQ(mgr->SpareHUDCount(), kept + 3);
+    for (const stage::NodeRef* ref : {&following, &fixed}) {
+        ASSERT_TRUE(*ref);
+        EXPECT_FALSE((*ref)->ActiveSelf());
+        EXPECT_EQ((*ref)->Name(), "0");
+        EXPECT_TRUE((*ref)->GetComponent<UIHUDEffect>()->Entries().empty());
+    }
+    EXPECT_EQ(hudRoot->FindChild("11"), nullptr);
+    // The kept displays go with the manager; without one the step does nothing.
+    fx.GetWorld().DestroyImmediate(hudRoot);
     EXPECT_FALSE(following);
     EXPECT_FALSE(fixed);
-    // Without a manager the step does nothing.
-    fx.GetWorld().DestroyImmediate(hudRoot);
     EXPECT_EQ(GameHUDMgr::getSingleton(), nullptr);
     creatures[12]->Destroy();
+}
+
+TEST_F(GameHUDTest, AKeptDisplayShowsTheNextNumberExactlyAsANewOne) {
+    GameServices::InstallCreatureWorld();
+    EXPECT_EQ(mgr->SpareHUDCount(), static_cast<std::size_t>(mgr->m_nHUDEffectCount)) << "made ahead at start";
+    // A display that showed a long critical number, half faded, kept when
+    // its creature went.
+    Place(13, {0.0f, 0.0f, 0.0f});
+    Hit(13, FNT_Crit, 1234567);
+    stage::SceneNode* used = mgr->FindHUD(13)->Node();
+    fx.StepSeconds(2.0);
+    creatures[13]->Destroy();
+    creatures.erase(13);
+    fx.Step();
+
+    // In one frame's update: that display, one made ahead at start, and
+    // (once none is kept) a new one each take a creature's first number.
+    for (std::uint64_t id : {14u, 15u, 16u}) Place(id, {0.0f, 0.0f, 0.0f});
+    std::size_t children = 0;
+    auto* blows = hudRoot->AddComponent<InFrame>();
+    blows->call = [&] {
+        // The kept ones go oldest first: those made ahead, then that one.
+        Hit(15, FNT_NormalAttack, 45);
+        for (std::uint64_t id = 200; mgr->SpareHUDCount() > 1; ++id) {
+            Place(id, {0.0f, 0.0f, 0.0f});
+            Hit(id, FNT_NormalAttack, 3);
+        }
+        Hit(14, FNT_NormalAttack, 45);
+        children = hudRoot->ChildCount();
+        Hit(16, FNT_NormalAttack, 45);
+    };
+    fx.Step();
+    ASSERT_EQ(hudRoot->ChildCount(), children + 1) << "a new display";
+    EXPECT_EQ(mgr->FindHUD(14)->Node(), used);
+    const UIHUDEffect& kept = *mgr->FindHUD(14);
+    const UIHUDEffect& ahead = *mgr->FindHUD(15);
+    const UIHUDEffect& fresh = *mgr->FindHUD(16);
+    EXPECT_EQ(kept.Node()->Name(), "14");
+    // Each stood last under the manager when it was taken, as a new one does.
+    EXPECT_LT(ahead.Node()->SiblingIndex(), kept.Node()->SiblingIndex());
+    EXPECT_EQ(kept.Node()->SiblingIndex() + 1, fresh.Node()->SiblingIndex());
+    EXPECT_EQ(fresh.Node()->SiblingIndex(), hudRoot->ChildCount() - 1);
+
+    const auto same = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(Shown(kept), Shown(fresh));
+        EXPECT_EQ(Shown(ahead), Shown(fresh));
+    };
+    same("the frame taken");
+    fx.Step();
+    same("the next frame");
+    EXPECT_NE(fresh.m_gameCamera.Get(), nullptr);
+    fx.Step(5);
+    same("growing");
+    fx.StepSeconds(3.2);
+    same("ended");
+    for (std::uint64_t id : {14u, 15u, 16u}) Hit(id, FNT_Crit, 98765);
+    same("the next number");
+    EXPECT_EQ(SpritesOf(Only(14)).size(), 6u);
+    fx.Step(3);
+    same("rising");
 }
 
 TEST_F(GameHUDTest, UnderAPerspectiveUICameraADisplayIsScaledByTheCreaturesDistance) {

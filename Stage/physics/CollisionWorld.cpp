@@ -91,6 +91,13 @@ void CollisionWorld::CollectColliders(std::vector<Collider*>& out) const {
     ForLive([&](Collider* c) { out.push_back(c); });
 }
 
+void CollisionWorld::CollectSolidOf(const PhysicsBody& body, std::vector<Collider*>& out) const {
+    out.clear();
+    ForLive([&](Collider* c) {
+        if (c->AttachedBody() == &body && !c->isTrigger) out.push_back(c);
+    });
+}
+
 bool CollisionWorld::Accepts(const Collider& c, std::uint32_t mask, TriggerOption triggers) const {
     if (triggers == TriggerOption::Ignore && c.isTrigger) return false;
     return (mask >> c.Layer()) & 1u;

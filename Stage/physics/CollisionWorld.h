@@ -26,6 +26,7 @@ namespace stage {
 
 class Collider;
 class NodeComponent;
+class PhysicsBody;
 class World;
 
 enum class TriggerOption { Hit, Ignore };
@@ -51,6 +52,9 @@ public:
     // The same into `out` (emptied first), whose storage a caller that asks
     // every step keeps.
     void CollectColliders(std::vector<Collider*>& out) const;
+    // The live solid colliders attached to `body`, in the same order, into
+    // `out` (emptied first).
+    void CollectSolidOf(const PhysicsBody& body, std::vector<Collider*>& out) const;
 
     std::optional<RayHit> Raycast(const RayQuery& q, const Filter& accept = {}) const;
     std::vector<RayHit> RaycastAll(const RayQuery& q) const;

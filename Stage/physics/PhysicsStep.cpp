@@ -38,13 +38,8 @@ float Bottom(const PhysicsBody& body, const std::vector<Collider*>& own) {
 
 // The body's own solid colliders, into a list kept between steps.
 const std::vector<Collider*>& OwnColliders(World& world, const PhysicsBody& body) {
-    static std::vector<Collider*> all;
     static std::vector<Collider*> own;
-    CollisionWorld::Of(world).CollectColliders(all);
-    own.clear();
-    for (Collider* c : all) {
-        if (c->AttachedBody() == &body && !c->isTrigger) own.push_back(c);
-    }
+    CollisionWorld::Of(world).CollectSolidOf(body, own);
     return own;
 }
 

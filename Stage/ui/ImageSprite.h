@@ -11,6 +11,7 @@
 #include "Stage/ui/SpriteAtlas.h"
 #include "Stage/ui/Widget.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ public:
     // Written over the name held: a name of the same length or shorter
     // takes no new room.
     void SetSpriteName(std::string_view name);
+    // Room for a sprite name of `length` characters, so that names up to it
+    // are written without taking new room.
+    void ReserveSpriteName(std::size_t length) { spriteName_.reserve(length); }
     // The sprite of the atlas by the sprite name; null when either is missing.
     const SpriteAtlas::Sprite* GetAtlasSprite() const;
     bool IsValid() const { return GetAtlasSprite() != nullptr; }

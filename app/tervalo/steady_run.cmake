@@ -4,8 +4,8 @@
 # (a sanitizer build, whose allocator is its runtime's, only reports that it
 # does not count); and the same in the world, with --auto-login, and on the
 # maps a play reaches the player's way: the woods, the pet map, the wine house's
-# map and the treasure house, once with its ticker's refill; a fight is
-# reported. (The game's ping,
+# map, the treasure house (once with its ticker's refill) and a fight. (The
+# game's ping,
 # every 10 s of the connection, makes its message: the seconds measured at
 # login end before the first one, and each map's play starts its road at a
 # ping's answer.)
@@ -93,7 +93,6 @@ set(STEADY_STAY 5)
 steady_on_map("the treasure house, its ticker's refill" TRUE bag "${SCRIPTS}/thouse_world_peer.txt"
               steady_thouse.play --play "${FIXTURES}/steady_thouse_refill.play")
 unset(STEADY_STAY)
-# Reported, not bound: a fight's blows make their damage numbers' nodes
-# (its states, hit lists and records are made as the fighters arrive; its
-# count-down is written once a second, not each frame).
-steady_on_map("a fight" FALSE formation "${SCRIPTS}/formation_world_peer.txt" steady_fight.play)
+# A fight's blows: its states, hit lists, records and damage-number
+# displays are made as the fighters arrive and taken again blow after blow.
+steady_on_map("a fight" TRUE formation "${SCRIPTS}/formation_world_peer.txt" steady_fight.play)

@@ -23,6 +23,9 @@ constexpr int kEntryRenderQueue = 2850;
 constexpr int kNumberPanelDepth = 100;
 constexpr float kStartScale = 0.01f;
 constexpr float kSmallestScale = 0.001f;
+// The room a digit widget's sprite name is made with: a number's names are
+// written over the ones its widgets held.
+constexpr std::size_t kSpriteNameRoom = 32;
 constexpr int kTextWidth = 200, kTextHeight = 100;
 
 stage::SceneNode* PanelNode(const UIHUDEffect::Entry& entry) {
@@ -153,7 +156,10 @@ void UIHUDEffect::PrepareNumber(const UIHUDConfig& config, int nSprites) {
     Entry& entry = m_LstEntry[index];
     if (stage::SceneNode* panel = PanelNode(entry)) {
         for (int i = 0; i < nSprites; ++i) {
-            if (auto* w = AddWidget<stage::ImageSprite>(*panel, "Sprite")) w->Node()->SetActive(false);
+            if (auto* w = AddWidget<stage::ImageSprite>(*panel, "Sprite")) {
+                w->ReserveSpriteName(kSpriteNameRoom);
+                w->Node()->SetActive(false);
+            }
         }
         panel->SetActive(false);
     }
@@ -338,8 +344,11 @@ void UIHUDEffect::AddSprite(std::span<const std::string> names, float stay, cons
                     widget = nullptr;
                 }
             }
-            if (!widget) widget = AddWidget<stage::ImageSprite>(*panel, "Sprite");
-            if (!widget) continue;
+            if (!widget) {
+                widget = AddWidget<stage::ImageSprite>(*panel, "Sprite");
+                if (!widget) continue;
+                widget->ReserveSpriteName(kSpriteNameRoom);
+            }
             depth = std::max(depth, widget->Depth());
             if (!atlas->HasSprite(names[j])) continue;
             widget->SetAtlas(atlas);

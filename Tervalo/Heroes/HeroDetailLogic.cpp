@@ -32,6 +32,7 @@
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Pets/PetLogic.h"
 #include "Tervalo/Skills/CustomSkillLogic.h"
@@ -1450,7 +1451,7 @@ bool HeroDetailLogic::IsCanEquip(std::int32_t eEquipType, std::int32_t /*nLevel*
     CMainRole* role = DetailRole();
     const CPack* bag = role != nullptr ? role->GetBag() : nullptr;
     if (!hero || bag == nullptr) return false;
-    const std::optional<CPack::ItemList> fitting = bag->getItemListByPart(eEquipType, -1);
+    const std::optional<CPack::ItemList> fitting = ItemLogicCommon::getItemListByPart(*bag, eEquipType, -1);
     return hero->IsHaveEquipItem(fitting ? &*fitting : nullptr);
 }
 

@@ -1,6 +1,7 @@
 // The market pack's random refill and the loot of an exploration trip with
 // the return-to-town box.
 
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 
 #include <algorithm>
@@ -100,7 +101,7 @@ void CMainRole::AddMarketItem(const CItemPair& row, bool bMoney) {
     }
     item->m_bIsMoney = bIsMoney;
     item->m_nItemCount = static_cast<std::int16_t>(row.m_nShopShowCount);
-    if (CPack* market = GetMarketBag()) market->PushItem(std::move(item));
+    if (CPack* market = GetMarketBag()) ItemLogicCommon::PushItem(*market, std::move(item));
 }
 
 void CMainRole::RandMarketPackItem(bool bMoney) {

@@ -1,3 +1,4 @@
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Pets/MainPetMapLogic.h"
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
@@ -128,7 +129,7 @@ void PetMapAskLogic::TryEnter() {
         return;
     }
     const CPack* bag = role->GetBag();
-    if (bag == nullptr || bag->GetNullBagCount() < kFreeBagSlots) {
+    if (bag == nullptr || ItemLogicCommon::GetNullBagCount(*bag) < kFreeBagSlots) {
         MapTipText(eEnumType_PackIsFull);
         return;
     }

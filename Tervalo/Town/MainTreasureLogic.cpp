@@ -1,3 +1,4 @@
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Town/MainTreasureLogic.h"
 
 #include <algorithm>
@@ -235,7 +236,7 @@ void MainTreasureLogic::TryReqDigTreasure(std::int32_t nMaxCount) {
     const std::shared_ptr<CMainRole> role = Master();
     const CPack* bag = role ? role->GetBag() : nullptr;
     const std::int32_t held = THouseData::Instance().GetItemsNum();
-    if (held < 0 || bag == nullptr || held >= bag->GetNullBagCount()) {
+    if (held < 0 || bag == nullptr || held >= ItemLogicCommon::GetNullBagCount(*bag)) {
         Tip(eEnumType_PackIsFull);
         return;
     }

@@ -34,7 +34,7 @@ NOT_DECLARATORS = {"decltype", "alignas", "alignof", "sizeof", "noexcept", "stat
                    "__attribute__", "__declspec", "typeid"}
 CLASS_KEYS = ("class", "struct", "union")
 # Statements at namespace scope that declare no member.
-NOT_DEFINITIONS = {"using", "typedef", "static_assert", "friend", "namespace"}
+NOT_DEFINITIONS = {"using", "typedef", "static_assert", "friend", "namespace", "enum"}
 
 
 class Token:

@@ -204,6 +204,7 @@ class DefinitionReading(unittest.TestCase):
             namespace { struct Helper { void Help(); }; void Helper::Help() {} }
             static void Free(int a = Default::Value()) {}
             const char Table::names[] = {'a', '}'};
+            enum class Kind : std::uint8_t { A };
         """
         reading = definitions.read(text)
         self.assertEqual([name for name, _ in reading.classes],

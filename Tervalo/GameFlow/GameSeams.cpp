@@ -4,7 +4,6 @@
 #include <typeindex>
 
 #include "HaldenEngine/Download/BackDownLoadHost.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -14,20 +13,11 @@
 #include "Utilites/Time/CServerTime.h"
 
 // How to keep this table: a seam is added once, under its own name, with the
-// part of the game that fills it. A seam the game answers reads "game"
-// through its probe; when a game answer leaves some operations to its base,
-// each such group is an AddWaiting line "Seam.Operations" naming its filler,
-// and the issue that builds the filler removes the line (and its line in
-// tests/fixtures/waiting_seams.txt).
+// part of the game that fills it; a seam the game answers reads "game"
+// through its probe. The rows (HubRow members) list themselves after the
+// seams, each with the file that filled it.
 
 namespace {
-
-template <class Slots, class Slot>
-void FunctionSlot(SeamRegistry& r, std::string name, std::string filler, Slot Slots::*slot, Slots& (*slots)()) {
-    r.Add(
-        std::move(name), std::move(filler), [slot, slots] { return static_cast<bool>(slots().*slot); },
-        [slot, slots] { slots().*slot = nullptr; });
-}
 
 void Engine(SeamRegistry& r) {
     r.Add("IMsgMgrServices", "the game's message services",
@@ -47,17 +37,9 @@ void Account(SeamRegistry& r) {
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
 }
 
-void Creatures(SeamRegistry& r) {
-
-    auto world = &CreatureWorld::Slots;
-    FunctionSlot(r, "CreatureWorld.addGoThroughCheck", "the scene scripts' go-through guard",
-                 &CreatureWorld::addGoThroughCheck, world);
-}
-
 }  // namespace
 
 void GameSeams::Register(SeamRegistry& registry) {
     Engine(registry);
     Account(registry);
-    Creatures(registry);
 }

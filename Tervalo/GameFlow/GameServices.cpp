@@ -110,7 +110,7 @@ void GameServices::InstallControlHooks() {
     hooks.setVerifyResource = [](bool value) { LogicCommon::m_bVerifyResource = value; };
     hooks.initVerifyParameter = [](const std::string& text) { LogicCommon::Instance().InitVerifyParameter(text); };
     hooks.recvedLoginInfo = &LogicCommon::m_bRecvedLoginInfo;
-    ControlMsgHooks::Install(std::move(hooks));
+    ControlMsgHooks::Install(hooks);
 }
 
 void GameServices::InstallClearCache() {
@@ -143,20 +143,18 @@ void GameServices::InstallLoginSteps() {
 }
 
 void GameServices::InstallMainRoleAnswers() {
-    GameUIManager::SetMainRole({
-        .exists = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; },
-        .dead =
-            [] {
-                const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-                return role && role->IsDied();
-            },
-        .screenOpened =
-            [](int uiType) {
-                if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
-                    role->CheckOpenUIRequire(uiType);
-                }
-            },
-    });
+    GameUIManager::MainRoleAnswers answers;
+    answers.exists = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; };
+    answers.dead = [] {
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+        return role && role->IsDied();
+    };
+    answers.screenOpened = [](int uiType) {
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
+            role->CheckOpenUIRequire(uiType);
+        }
+    };
+    GameUIManager::SetMainRole(answers);
 }
 
 void GameServices::Install() {

@@ -33,6 +33,7 @@
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
+#include "Tervalo/MainRole/MainRoleRulesQuery.h"
 #include "Tervalo/Rank/PaTaNet.h"
 #include "Tervalo/Rank/RankNet.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
@@ -171,6 +172,7 @@ void GameServices::Install() {
     LoginNet::Install();
     SystemSettingAdsData::Install();
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
+    MainRoleRulesQuery::Install();
     CreateNet::Install();
     GameTaskCountMgr::Install();
     VerifyBoxNet::Install();

@@ -15,7 +15,7 @@ public:
         std::function<void()> comCoreCallback;        // LogicCommon.ComCoreCallback
         std::function<bool()> alwaysSkin;             // LogicCommon.bAlwaysSkin
         std::function<void(bool)> setVerifyResource;  // LogicCommon.m_bVerifyResource
-        // LogicCommon.InitVerifyParameter, which sets the minors' rules.
+        // FCMData.InitVerifyParameter, which sets the minors' rules.
         std::function<void(const std::string&)> initVerifyParameter;
         // The latch itself: LogicCommon.m_bRecvedLoginInfo, which the load
         // chain reads. Null keeps the hooks' own flag.

@@ -32,7 +32,8 @@ int Descending(std::int64_t l, std::int64_t r) { return l > r ? -1 : (l < r ? 1 
 
 }  // namespace
 
-int SkillLogicCommon::ComCharSkill(const std::shared_ptr<CCharSkill>& left, const std::shared_ptr<CCharSkill>& right) {
+int SkillLogicCommon::ComCharSkill(const std::shared_ptr<CCharSkill>& left,
+                                   const std::shared_ptr<CCharSkill>& right) {
     if (!left || !right) return 0;
     const std::optional<std::int64_t> l = CharSkillQuality(*left);
     const std::optional<std::int64_t> r = CharSkillQuality(*right);
@@ -43,7 +44,8 @@ int SkillLogicCommon::ComCharSkill(const std::shared_ptr<CCharSkill>& left, cons
 }
 
 // The learnt skills' order turned round: every key ascending.
-int SkillLogicCommon::ComDelCharSkill(const std::shared_ptr<CCharSkill>& left, const std::shared_ptr<CCharSkill>& right) {
+int SkillLogicCommon::ComDelCharSkill(const std::shared_ptr<CCharSkill>& left,
+                                      const std::shared_ptr<CCharSkill>& right) {
     return ComCharSkill(right, left);
 }
 

@@ -109,7 +109,7 @@ void GameServices::InstallControlHooks() {
     };
     hooks.alwaysSkin = [] { return LogicCommon::bAlwaysSkin; };
     hooks.setVerifyResource = [](bool value) { LogicCommon::m_bVerifyResource = value; };
-    hooks.initVerifyParameter = [](const std::string& text) { LogicCommon::Instance().InitVerifyParameter(text); };
+    hooks.initVerifyParameter = [](const std::string& text) { FCMData::Instance().InitVerifyParameter(text); };
     hooks.recvedLoginInfo = &LogicCommon::m_bRecvedLoginInfo;
     ControlMsgHooks::Install(hooks);
 }

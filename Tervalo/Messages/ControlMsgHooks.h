@@ -16,7 +16,7 @@ public:
         HubRow<void()> comCoreCallback{"ControlMsgHooks::Hooks.comCoreCallback"};        // LogicCommon.ComCoreCallback
         HubRow<bool()> alwaysSkin{"ControlMsgHooks::Hooks.alwaysSkin"};             // LogicCommon.bAlwaysSkin
         HubRow<void(bool)> setVerifyResource{"ControlMsgHooks::Hooks.setVerifyResource"};  // LogicCommon.m_bVerifyResource
-        // LogicCommon.InitVerifyParameter, which sets the minors' rules.
+        // FCMData.InitVerifyParameter, which sets the minors' rules.
         HubRow<void(const std::string&)> initVerifyParameter{"ControlMsgHooks::Hooks.initVerifyParameter"};
         // The latch itself: LogicCommon.m_bRecvedLoginInfo, which the load
         // chain reads. Null keeps the hooks' own flag.

@@ -3,7 +3,9 @@
 // the invariant culture, whatever the C locale. The TryParse forms return
 // false and store 0 on a bad text; the Parse forms throw FormatError (and
 // OverflowError for an integer outside its type). How each grammar and
-// rounding rule goes is written beside its code in NumberText.cpp.
+// rounding rule goes is written beside its code: integers, bool, rounding
+// and casts in NumberText.cpp, float reading in NumberTextParse.cpp, every
+// writer in NumberTextWrite.cpp.
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,8 @@
 // The minors' play-time rules: their one switch, on until the server's
 // verification parameters say otherwise, and the two checks built on it.
 
+#include <string_view>
+
 #include "Utilites/Core/InstanceHolder.h"
 
 class FCMData : public InstanceHolder<FCMData> {
@@ -10,6 +12,11 @@ public:
 
     bool OpenFCM() const { return m_bOpenFCM; }
     void OpenFCM(bool bOpen) { m_bOpenFCM = bOpen; }
+    // The server's verification parameters: "FCM*<n>" switches the rules on
+    // for n above 0 and off otherwise, unless the server chose the
+    // alternate content; a value that is no integer changes nothing. "TD"
+    // and other names do nothing.
+    void InitVerifyParameter(std::string_view text);
 
     // True, after the minors' box, while the switch is on and the main role
     // is a minor (the recharge screen and the shop stay shut).

@@ -16,6 +16,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/LoginUI.h"
+#include "Utilites/Core/HubRow.h"
 
 class CMainRole;
 
@@ -50,19 +51,19 @@ public:
     // by the hub at its start-up. An empty step does nothing.
     struct GameSteps {
         // The main role made (GameMain.CreateLocalPlayer_NotEnter).
-        std::function<void()> createLocalPlayer;
+        HubRow<void()> createLocalPlayer{"LoginLogic::GameSteps.createLocalPlayer"};
         // The role placed before the world, then the current map entered
         // (GameMain.EnterScene_Before, GameMain.EnterMainCity).
-        std::function<void(const std::shared_ptr<CMainRole>&)> enterSceneBefore;
-        std::function<void(bool bFirst, bool bDirect)> enterMainCity;
+        HubRow<void(const std::shared_ptr<CMainRole>&)> enterSceneBefore{"LoginLogic::GameSteps.enterSceneBefore"};
+        HubRow<void(bool bFirst, bool bDirect)> enterMainCity{"LoginLogic::GameSteps.enterMainCity"};
         // The role and the world cleaned (GameMain.Clean).
-        std::function<void(bool bNative)> clean;
+        HubRow<void(bool bNative)> clean{"LoginLogic::GameSteps.clean"};
         // The exit's save is an automatic one (GameLogicManager.ExitGameAutoSave).
-        std::function<void()> markExitAutoSave;
+        HubRow<void()> markExitAutoSave{"LoginLogic::GameSteps.markExitAutoSave"};
         // The state machine switched to a game state (GameMain.SwitchGameState,
         // a GameState::eGameState): the login after a log-out, the role
         // creation for an account without a named role.
-        std::function<void(std::int32_t state)> switchGameState;
+        HubRow<void(std::int32_t state)> switchGameState{"LoginLogic::GameSteps.switchGameState"};
     };
     static GameSteps& Game();
 

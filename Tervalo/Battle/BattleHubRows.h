@@ -6,17 +6,18 @@
 
 #include <cstdint>
 #include <functional>
+#include "Utilites/Core/HubRow.h"
 
 struct BattleHubRows {
     // GameLogicManager.EndTurnBasedFight(eWinOrLos_Los): the running fight
     // ends lost (the give-up).
-    std::function<void()> endTurnBasedFightLost;
+    HubRow<void()> endTurnBasedFightLost{"BattleHubRows.endTurnBasedFightLost"};
     // GameLogicManager.SetMapPointID(-1): a fight's result drops the map
     // fight's point.
-    std::function<void()> clearMapPoint;
+    HubRow<void()> clearMapPoint{"BattleHubRows.clearMapPoint"};
     // GameMain.ChangeLand after a fight: the land of the scene entered at
     // the position, as a change to the map (not the world's first entry).
-    std::function<void(std::uint32_t uSceneID, float x, float z, std::int32_t nMapID)> changeLand;
+    HubRow<void(std::uint32_t uSceneID, float x, float z, std::int32_t nMapID)> changeLand{"BattleHubRows.changeLand"};
 
     static BattleHubRows& Hub();
 };

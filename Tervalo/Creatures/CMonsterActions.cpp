@@ -358,7 +358,7 @@ void CMonster::OnDead() {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         // Only a decided fight ends: a side left with fighters fights on.
         if (!(role && role->CanUseServerFight()) && fight->End() != eWinOrLos_None) {
-            if (const std::function<void()>& countDown = DecidedFightEnd::CountDown()) countDown();
+            if (const auto& countDown = DecidedFightEnd::CountDown()) countDown();
         }
     }
     SetPetDead();

@@ -14,6 +14,7 @@
 
 #include "Stage/nav/NavPath.h"
 #include "Tervalo/Creatures/CBiology.h"
+#include "Utilites/Core/HubRow.h"
 
 class CFightingLV2;
 class CFormularData;
@@ -32,8 +33,8 @@ struct PlayerSources {
         std::shared_ptr<CBiology> creature;
     };
     // None while the pick is not valid.
-    std::function<std::optional<Pick>()> pick;
-    std::function<void()> checkMainRoleEquipModel;
+    HubRow<std::optional<Pick>()> pick{"CPlayer::PlayerSources.pick"};
+    HubRow<void()> checkMainRoleEquipModel{"CPlayer::PlayerSources.checkMainRoleEquipModel"};
 };
 
 class CPlayer : public CBiology {

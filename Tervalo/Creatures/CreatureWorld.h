@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include "Utilites/Core/ResetRegistry.h"
+#include "Utilites/Core/HubRow.h"
 
 class CBiology;
 class DynamicEntity;
@@ -18,7 +19,7 @@ class DynamicEntity;
 struct CreatureWorld {
     // Adds the go-through guard (a scene component of a higher layer) to the
     // model's scene object, or finds the one there, and initialises it.
-    std::function<void(CBiology& creature, DynamicEntity& model)> addGoThroughCheck;
+    HubRow<void(CBiology& creature, DynamicEntity& model)> addGoThroughCheck{"CreatureWorld.addGoThroughCheck"};
     // ---- NPCs and scene actors
     // ---- items on the ground and world input
     // ---- monsters and the monster manager

@@ -13,6 +13,7 @@
 #include "Stage/runtime/OrderedMap.h"
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
+#include "Utilites/Core/HubRow.h"
 
 class CItem;
 
@@ -50,8 +51,8 @@ public:
     // fills these at its start: whether an item's uid is one, and their tile
     // indexes. Empty, there are none.
     struct BossDropPoints {
-        std::function<bool(std::uint64_t uId)> isPoint;
-        std::function<std::vector<std::int32_t>()> tiles;
+        HubRow<bool(std::uint64_t uId)> isPoint{"GameItemMgr::BossDropPoints.isPoint"};
+        HubRow<std::vector<std::int32_t>()> tiles{"GameItemMgr::BossDropPoints.tiles"};
     };
     static BossDropPoints& BossDrops();
     static bool IsBossDropPoint(std::uint64_t uId) { return BossDrops().isPoint && BossDrops().isPoint(uId); }

@@ -22,6 +22,7 @@
 #include "Tervalo/Creatures/tEntity_Class.h"
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
+#include "Utilites/Core/HubRow.h"
 
 class CBiology;
 class CMainRole;
@@ -33,10 +34,9 @@ class CMonster;
 // role came close to starts its map point's fight; a monster of this id is
 // placed into the scene (a local version only).
 struct MonsterSources {
-    std::function<void(std::uint64_t uId)> fighterReady;
-    std::function<void(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x, float z)>
-        mapPointFight;
-    std::function<void(std::int32_t nMonsterID, float x, float z, float fAngle)> createMonster;
+    HubRow<void(std::uint64_t uId)> fighterReady{"GameMonsterMgr::MonsterSources.fighterReady"};
+    HubRow<void(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x, float z)> mapPointFight{"GameMonsterMgr::MonsterSources.mapPointFight"};
+    HubRow<void(std::int32_t nMonsterID, float x, float z, float fAngle)> createMonster{"GameMonsterMgr::MonsterSources.createMonster"};
 };
 
 class GameMonsterMgr : public Singleton, public InstanceHolder<GameMonsterMgr> {

@@ -32,6 +32,7 @@
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/scene/NodeRef.h"
+#include "Utilites/Core/HubRow.h"
 
 class WarOfFogDataInfo;
 
@@ -50,9 +51,9 @@ class Texture;
 // map is the shared state's, the scene the scene manager's and the scene
 // bounds the one scene-fitting record.
 struct FogOfWarSources {
-    std::function<WarOfFogDataInfo*()> fogData;
-    std::function<std::optional<float>()> roleView;
-    std::function<void(const std::shared_ptr<stage::Texture>& mask)> changeMask;
+    HubRow<WarOfFogDataInfo*()> fogData{"FogOfWar3D::FogOfWarSources.fogData"};
+    HubRow<std::optional<float>()> roleView{"FogOfWar3D::FogOfWarSources.roleView"};
+    HubRow<void(const std::shared_ptr<stage::Texture>& mask)> changeMask{"FogOfWar3D::FogOfWarSources.changeMask"};
 };
 
 class FogOfWar3D : public stage::CopyableComponent<FogOfWar3D> {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Utilites/Core/InstanceHolder.h"
+#include "Utilites/Core/HubRow.h"
 
 // What the clock reads of the parts above the environment, each row filled
 // by its owner at start-up: the main role's times, view and lights, the
@@ -16,22 +17,22 @@
 // HUD's clock. An empty row reads as no main role, nothing loaded, 0 and
 // false; a light row answers false when the role has no such light.
 struct GameTimeSources {
-    std::function<bool()> hasMainRole;
-    std::function<bool()> isDataLoaded;                                // LoginNet.m_bDataLoaded
-    std::function<std::int64_t(int eTimeType)> roleTime;               // CMainRole.GetTime
-    std::function<void(int eTimeType, std::int64_t v)> setRoleTime;    // CMainRole.SetTime, not sent
-    std::function<int()> enterBuildID;
-    std::function<float()> bufferView;
-    std::function<void(int eAttr, float value)> setCharAttr;
-    std::function<bool(float range, float intensity, float time, bool bLerp)> heroLight;
-    std::function<bool(float range, float intensity, float time, bool bLerp)> heroExploreLight;
-    std::function<int()> curStationID;
-    std::function<int()> geniusViewRange;  // of the main hero
+    HubRow<bool()> hasMainRole{"GameTime::GameTimeSources.hasMainRole"};
+    HubRow<bool()> isDataLoaded{"GameTime::GameTimeSources.isDataLoaded"};                                // LoginNet.m_bDataLoaded
+    HubRow<std::int64_t(int eTimeType)> roleTime{"GameTime::GameTimeSources.roleTime"};               // CMainRole.GetTime
+    HubRow<void(int eTimeType, std::int64_t v)> setRoleTime{"GameTime::GameTimeSources.setRoleTime"};    // CMainRole.SetTime, not sent
+    HubRow<int()> enterBuildID{"GameTime::GameTimeSources.enterBuildID"};
+    HubRow<float()> bufferView{"GameTime::GameTimeSources.bufferView"};
+    HubRow<void(int eAttr, float value)> setCharAttr{"GameTime::GameTimeSources.setCharAttr"};
+    HubRow<bool(float range, float intensity, float time, bool bLerp)> heroLight{"GameTime::GameTimeSources.heroLight"};
+    HubRow<bool(float range, float intensity, float time, bool bLerp)> heroExploreLight{"GameTime::GameTimeSources.heroExploreLight"};
+    HubRow<int()> curStationID{"GameTime::GameTimeSources.curStationID"};
+    HubRow<int()> geniusViewRange{"GameTime::GameTimeSources.geniusViewRange"};  // of the main hero
     // The current map (GameLogicManager.CurMapID and its world-map record).
-    std::function<bool()> isExploreMap;
-    std::function<bool()> isBuildingMap;
-    std::function<bool()> isMainScreenShown;              // GameMainLogic.IsShow
-    std::function<void(bool bInit)> mainScreenUpDateTime;  // GameMainLogic.UpDateTime
+    HubRow<bool()> isExploreMap{"GameTime::GameTimeSources.isExploreMap"};
+    HubRow<bool()> isBuildingMap{"GameTime::GameTimeSources.isBuildingMap"};
+    HubRow<bool()> isMainScreenShown{"GameTime::GameTimeSources.isMainScreenShown"};              // GameMainLogic.IsShow
+    HubRow<void(bool bInit)> mainScreenUpDateTime{"GameTime::GameTimeSources.mainScreenUpDateTime"};  // GameMainLogic.UpDateTime
 };
 
 class GameTime : public InstanceHolder<GameTime> {

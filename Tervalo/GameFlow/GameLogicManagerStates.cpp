@@ -14,6 +14,7 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -159,7 +160,7 @@ void GameLogicManager::OpenGame() {
     SetFightOver(m_Fight.get());
     GameHeroMgr::Instance().SetFullHP();
     // Towns and maps run at the normal speed; a battle at the role's own.
-    LogicCommon::CheckTimeScale(false);
+    RoleLogicCommon::CheckTimeScale(false);
     ShowDropTips();
     GameHeroMgr::Instance().ShowHeroLevelUpTips();
     if (m_bGuideWasShown) {
@@ -172,7 +173,7 @@ void GameLogicManager::OpenGame() {
 }
 
 void GameLogicManager::OpenProbe() {
-    LogicCommon::CheckTimeScale(false);
+    RoleLogicCommon::CheckTimeScale(false);
     ChangeTo(eUI_LoadingMap, eUI_MainProbe);
     GameHeroMgr::Instance().ShowHeroLevelUpTips();
     ShowFullExploreTips();
@@ -186,7 +187,7 @@ void GameLogicManager::OpenProbe() {
 
 void GameLogicManager::OpenFight() {
     ChangeTo(eUI_LoadingMap, eUI_MainBattle);
-    LogicCommon::CheckTimeScale(true);
+    RoleLogicCommon::CheckTimeScale(true);
     CloseWithPlot();
 }
 
@@ -205,7 +206,7 @@ void GameLogicManager::OpenTreasureHouse(bool bTreasureHouse) {
     ChangeTo(eUI_LoadingMap, bTreasureHouse ? eUI_MainTreasure : eUI_MainPetMap);
     HudRootVisible(false);
     GameMain::GetInstance().IsReLogining(false);
-    LogicCommon::CheckTimeScale(false);
+    RoleLogicCommon::CheckTimeScale(false);
     UIPhotoLight();
     if (bTreasureHouse) THouseData::Instance().InitPlayerData();
     ShowPetAndChampion();

@@ -3,8 +3,8 @@
 #include <string>
 #include <typeindex>
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Download/BackDownLoadHost.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -14,20 +14,11 @@
 #include "Utilites/Time/CServerTime.h"
 
 // How to keep this table: a seam is added once, under its own name, with the
-// part of the game that fills it. A seam the game answers reads "game"
-// through its probe; when a game answer leaves some operations to its base,
-// each such group is an AddWaiting line "Seam.Operations" naming its filler,
-// and the issue that builds the filler removes the line (and its line in
-// tests/fixtures/waiting_seams.txt).
+// part of the game that fills it; a seam the game answers reads "game"
+// through its probe. The rows (HubRow members) list themselves after the
+// seams, each with the file that filled it.
 
 namespace {
-
-template <class Slots, class Slot>
-void FunctionSlot(SeamRegistry& r, std::string name, std::string filler, Slot Slots::*slot, Slots& (*slots)()) {
-    r.Add(
-        std::move(name), std::move(filler), [slot, slots] { return static_cast<bool>(slots().*slot); },
-        [slot, slots] { slots().*slot = nullptr; });
-}
 
 void Engine(SeamRegistry& r) {
     r.Add("IMsgMgrServices", "the game's message services",
@@ -39,6 +30,8 @@ void Engine(SeamRegistry& r) {
           [] { return TableCommon::Instance().PlayerInstalled(); });
     r.Add("TableCommonServices", "the game's services for the table rules",
           [] { return TableCommon::Instance().ServicesInstalled(); });
+    r.Add("IMainRoleQuery", "the main role's answers to the game rules (MainRoleRulesQuery)",
+          [] { return CommonXML::Instance().HasMainRoleQuery(); });
 }
 
 void Account(SeamRegistry& r) {
@@ -47,17 +40,9 @@ void Account(SeamRegistry& r) {
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
 }
 
-void Creatures(SeamRegistry& r) {
-
-    auto world = &CreatureWorld::Slots;
-    FunctionSlot(r, "CreatureWorld.addGoThroughCheck", "the scene scripts' go-through guard",
-                 &CreatureWorld::addGoThroughCheck, world);
-}
-
 }  // namespace
 
 void GameSeams::Register(SeamRegistry& registry) {
     Engine(registry);
     Account(registry);
-    Creatures(registry);
 }

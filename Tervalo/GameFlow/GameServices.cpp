@@ -33,6 +33,7 @@
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
+#include "Tervalo/MainRole/MainRoleRulesQuery.h"
 #include "Tervalo/Rank/PaTaNet.h"
 #include "Tervalo/Rank/RankNet.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
@@ -108,9 +109,9 @@ void GameServices::InstallControlHooks() {
     };
     hooks.alwaysSkin = [] { return LogicCommon::bAlwaysSkin; };
     hooks.setVerifyResource = [](bool value) { LogicCommon::m_bVerifyResource = value; };
-    hooks.initVerifyParameter = [](const std::string& text) { LogicCommon::Instance().InitVerifyParameter(text); };
+    hooks.initVerifyParameter = [](const std::string& text) { FCMData::Instance().InitVerifyParameter(text); };
     hooks.recvedLoginInfo = &LogicCommon::m_bRecvedLoginInfo;
-    ControlMsgHooks::Install(std::move(hooks));
+    ControlMsgHooks::Install(hooks);
 }
 
 void GameServices::InstallClearCache() {
@@ -143,20 +144,18 @@ void GameServices::InstallLoginSteps() {
 }
 
 void GameServices::InstallMainRoleAnswers() {
-    GameUIManager::SetMainRole({
-        .exists = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; },
-        .dead =
-            [] {
-                const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-                return role && role->IsDied();
-            },
-        .screenOpened =
-            [](int uiType) {
-                if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
-                    role->CheckOpenUIRequire(uiType);
-                }
-            },
-    });
+    GameUIManager::MainRoleAnswers answers;
+    answers.exists = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; };
+    answers.dead = [] {
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+        return role && role->IsDied();
+    };
+    answers.screenOpened = [](int uiType) {
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
+            role->CheckOpenUIRequire(uiType);
+        }
+    };
+    GameUIManager::SetMainRole(answers);
 }
 
 void GameServices::Install() {
@@ -173,6 +172,7 @@ void GameServices::Install() {
     LoginNet::Install();
     SystemSettingAdsData::Install();
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
+    MainRoleRulesQuery::Install();
     CreateNet::Install();
     GameTaskCountMgr::Install();
     VerifyBoxNet::Install();

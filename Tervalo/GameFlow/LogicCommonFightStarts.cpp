@@ -27,5 +27,3 @@ void LogicCommon::EnterFight(std::int32_t nFightMapID) {
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) hub.LastFlyPos(role->GetPos());
     GameMain::GetInstance().EnterFightMap(nFightMapID);
 }
-
-void LogicCommon::SoloArenaFight(std::int32_t /*nSoloID*/) { EnterFight(kArenaFightMapID); }

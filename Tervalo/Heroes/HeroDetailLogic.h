@@ -88,6 +88,10 @@ public:
 
     HeroDetailLogic() : Logic(eUI_HeroDetail) {}
 
+    // ---- the frame (HeroDetailLogic.cpp): start-up, showing, the frame
+    // timers, the page switches and the shared refresh, the tips, lock,
+    // delete and close; each page of its own in HeroDetailLogic<Page>.cpp
+
     void InitLogic(const std::string& strRootName) override;
     void InitData();
     void SetVisible(bool bVisable) override;
@@ -120,7 +124,7 @@ public:
     void Button_CloseAllOnButtonClick(stage::SceneNode* obj);
     void Button_CloseOnButtonClick(stage::SceneNode* obj);
 
-    // ---- attribute points: planning by click and hold
+    // ---- attribute points (HeroDetailLogicAddPoint.cpp): planning by click and hold
     bool IsMaxF1(enumFightingLV1 eType, bool bShowMessage);
     void AddPointByType(enumFightingLV1 eType);
     void SubPointByType(enumFightingLV1 eType);
@@ -155,7 +159,10 @@ public:
     bool NeedShowCustom() const { return m_bNeedShowCustom; }
     void NeedShowCustom(bool b) { m_bNeedShowCustom = b; }
 
-    // ---- the page refreshes of this screen's own pages
+    // ---- the page refreshes of this screen's own pages: the base property
+    // page (HeroDetailLogicBaseProperty.cpp, with RefreshXiuWei), the points
+    // page (HeroDetailLogicAddPoint.cpp), the genius page
+    // (HeroDetailLogicGenius.cpp)
     void RefreshBaseProperty(CHero& hero);
     void RefreshHeroInfo(CHero& hero);
     void RefreshF2(CHero& hero);
@@ -168,15 +175,15 @@ public:
     // entry n - 1 of the lock costs (an entry not configured counts as 0);
     // -1 without a genius row.
     static std::int32_t GeniusNeed(const CHero& hero, std::int32_t nLocks);
-    // ---- the upgrade page's material hero cells, keyed by cell index in
-    // ShowHeroCells, each named by its hero's only id
+    // ---- the upgrade page's material hero cells (HeroDetailLogicUpgrade.cpp),
+    // keyed by cell index in ShowHeroCells, each named by its hero's only id
     std::map<std::int32_t, stage::NodeRef>& ShowHeroCells() { return m_mapShowHero; }
     void RegisterHeroHeadBtnOnClick(stage::SceneNode* cell, stage::SceneNode* obj);
     void ClearAllHero();
     void RefreshSelectHero(bool bReset);
     void ClickHeroState(std::int64_t lHeroOnlyID);
 
-    // ---- the equipment slots and the pet slot
+    // ---- the equipment slots and the pet slot (HeroDetailLogicEquip.cpp)
     void RefreshEquip(CHero& hero);
     void RefreshSingleEquip(CHero& hero, stage::SceneNode& button, std::int32_t ePartID);
     void SetCanEquip(stage::SceneNode& button, bool bCanEquip, bool bShowPart, bool bHasEquip);
@@ -186,6 +193,7 @@ public:
     void RefreshXiuWei(CHero& hero);
     bool CanEquip(std::int32_t ePart) const { return m_lstCanEquip.at(static_cast<std::size_t>(ePart)); }
 
+    // ---- the pills page (HeroDetailLogicDanYao.cpp)
     void RefreshDanYao(CHero& hero);
     void RefreshDanYaoBtnShow();
     void RefreshDanYaoF1(CHero& hero);

@@ -18,6 +18,7 @@
 #include "Tervalo/Input/MouseImage.h"
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
+#include "Utilites/Core/HubRow.h"
 
 class CBiology;
 class CMainRole;
@@ -31,8 +32,8 @@ enum eInputMouseState : std::int32_t { eMS_None = 0, eMS_Hold = 1, eMS_Down = 2,
 // players' row, CPlayer::CurrentPick), and whether the target may be fought
 // (its ring is the enemy one). Empty rows pick nothing afresh and fight no one.
 struct PointerSources {
-    std::function<void()> repick;
-    std::function<bool(CBiology& target)> canPK;
+    HubRow<void()> repick{"GamePointMgr::PointerSources.repick"};
+    HubRow<bool(CBiology& target)> canPK{"GamePointMgr::PointerSources.canPK"};
 };
 
 class GamePointMgr : public Singleton, public InstanceHolder<GamePointMgr> {

@@ -25,6 +25,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/LiveSkillUI.h"
+#include "Utilites/Core/HubRow.h"
 
 class CItemPair;
 class CRandom;
@@ -54,8 +55,7 @@ enum eFishingState : std::int32_t {
 // entered into the scene at the position, in the state (GameMain.CreateGrow).
 // An empty row makes none.
 struct LiveSkillHubRows {
-    std::function<void(std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x, float z)>
-        createGrow;
+    HubRow<void(std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x, float z)> createGrow{"LiveSkillHubRows.createGrow"};
 };
 
 class LiveSkillLogic : public Logic, public LogicInstance<LiveSkillLogic, eUI_LiveSkill> {

@@ -6,14 +6,15 @@
 
 #include <functional>
 #include <string_view>
+#include "Utilites/Core/HubRow.h"
 
 struct MainRoleControlRows {
     // GameLogicManager.ParseVersionByServerContorl: the feature switches.
-    std::function<void(std::string_view text)> parseSwitches;
+    HubRow<void(std::string_view text)> parseSwitches{"MainRoleControlRows.parseSwitches"};
     // GameLogicManager.ParseVersionByServerContorlEx: their second list.
-    std::function<void(std::string_view text)> parseSwitchesEx;
+    HubRow<void(std::string_view text)> parseSwitchesEx{"MainRoleControlRows.parseSwitchesEx"};
     // GameLogicManager.ParseGyroConfig: the gyro's set-up.
-    std::function<void(std::string_view text)> parseGyroConfig;
+    HubRow<void(std::string_view text)> parseGyroConfig{"MainRoleControlRows.parseGyroConfig"};
 
     static MainRoleControlRows& Hub();
 };

@@ -10,17 +10,18 @@
 #include <functional>
 
 #include "Stage/math/Vectors.h"
+#include "Utilites/Core/HubRow.h"
 
 struct MainRoleHubRows {
     // GameLogicManager.CheckMask: uncovers the map points around the position.
-    std::function<void(const stage::Vector3& pos)> checkMask;
+    HubRow<void(const stage::Vector3& pos)> checkMask{"MainRoleHubRows.checkMask"};
     // GameLogicManager.CreateTaskMonster: the station's task monsters.
-    std::function<void(std::int32_t nStationID)> createTaskMonster;
+    HubRow<void(std::int32_t nStationID)> createTaskMonster{"MainRoleHubRows.createTaskMonster"};
     // GameMain.EnterMainCity.
-    std::function<void(bool bFirstEnterTheWorld, bool bDirectEnterWorld)> enterMainCity;
+    HubRow<void(bool bFirstEnterTheWorld, bool bDirectEnterWorld)> enterMainCity{"MainRoleHubRows.enterMainCity"};
     // GameMain.LoadPet: the pet creature made beside the role, which then
     // holds its unique id (CMainRole.PetOnlyID).
-    std::function<void(std::int32_t nPetID, std::int64_t lPetOnlyID)> loadPet;
+    HubRow<void(std::int32_t nPetID, std::int64_t lPetOnlyID)> loadPet{"MainRoleHubRows.loadPet"};
     // GameLogicManager.CheckAutoUseSkill: heroes use their skills in battle.
-    std::function<void()> checkAutoUseSkill;
+    HubRow<void()> checkAutoUseSkill{"MainRoleHubRows.checkAutoUseSkill"};
 };

@@ -22,7 +22,7 @@ bool& RecvedLoginInfo() {
 
 }  // namespace
 
-void ControlMsgHooks::Install(Hooks hooks) { Installed() = std::move(hooks); }
+void ControlMsgHooks::Install(const Hooks& hooks) { Installed() = hooks; }
 
 void ControlMsgHooks::ResetToDefaults() {
     Installed() = Hooks{};

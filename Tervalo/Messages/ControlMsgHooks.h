@@ -8,21 +8,22 @@
 
 #include <functional>
 #include <string>
+#include "Utilites/Core/HubRow.h"
 
 class ControlMsgHooks {
 public:
     struct Hooks {
-        std::function<void()> comCoreCallback;        // LogicCommon.ComCoreCallback
-        std::function<bool()> alwaysSkin;             // LogicCommon.bAlwaysSkin
-        std::function<void(bool)> setVerifyResource;  // LogicCommon.m_bVerifyResource
-        // LogicCommon.InitVerifyParameter, which sets the minors' rules.
-        std::function<void(const std::string&)> initVerifyParameter;
+        HubRow<void()> comCoreCallback{"ControlMsgHooks::Hooks.comCoreCallback"};        // LogicCommon.ComCoreCallback
+        HubRow<bool()> alwaysSkin{"ControlMsgHooks::Hooks.alwaysSkin"};             // LogicCommon.bAlwaysSkin
+        HubRow<void(bool)> setVerifyResource{"ControlMsgHooks::Hooks.setVerifyResource"};  // LogicCommon.m_bVerifyResource
+        // FCMData.InitVerifyParameter, which sets the minors' rules.
+        HubRow<void(const std::string&)> initVerifyParameter{"ControlMsgHooks::Hooks.initVerifyParameter"};
         // The latch itself: LogicCommon.m_bRecvedLoginInfo, which the load
         // chain reads. Null keeps the hooks' own flag.
         bool* recvedLoginInfo = nullptr;
     };
 
-    static void Install(Hooks hooks);
+    static void Install(const Hooks& hooks);
     // Tests only: no hooks, and the latch open again.
     static void ResetToDefaults();
 

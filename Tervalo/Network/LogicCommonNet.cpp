@@ -62,8 +62,8 @@ void ShowStopBox(const std::string& strText) {
     MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm), strText, true);
 }
 
-std::function<void(std::uint64_t uId)>& NpcRemovalSlot() {
-    static std::function<void(std::uint64_t uId)> remove;
+HubRow<void(std::uint64_t uId)>& NpcRemovalSlot() {
+    static HubRow<void(std::uint64_t uId)> remove{"LogicCommonNet.NpcRemoval"};
     return remove;
 }
 
@@ -104,7 +104,7 @@ LogicCommonNet::StopAnswers& LogicCommonNet::Stop() {
     return StopSlot();
 }
 
-std::function<void(std::uint64_t uId)>& LogicCommonNet::NpcRemoval() {
+HubRow<void(std::uint64_t uId)>& LogicCommonNet::NpcRemoval() {
     ResetRegistry::Register(&LogicCommonNet::ResetInstance);
     return NpcRemovalSlot();
 }

@@ -23,6 +23,7 @@
 
 #include "Stage/math/Vectors.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
+#include "Utilites/Core/HubRow.h"
 
 class MsgBase;
 class SceneItemPoint;
@@ -67,9 +68,9 @@ public:
     // stopped. The game fills them at start-up; empty, there is no main role
     // (so no box), no account and no timer to stop.
     struct StopAnswers {
-        std::function<bool()> hasMainRole;
-        std::function<std::string()> tmpAccount;
-        std::function<void()> cancelLoginTimer;
+        HubRow<bool()> hasMainRole{"LogicCommonNet::StopAnswers.hasMainRole"};
+        HubRow<std::string()> tmpAccount{"LogicCommonNet::StopAnswers.tmpAccount"};
+        HubRow<void()> cancelLoginTimer{"LogicCommonNet::StopAnswers.cancelLoginTimer"};
     };
     static StopAnswers& Stop();
     // The main role exists, by the game's answer above (false while none is
@@ -78,7 +79,7 @@ public:
     static bool HasMainRole();
     // Takes a deleted map element's NPC out of the NPC manager (a feature
     // above this folder), which fills it at start-up; empty, the NPC stays.
-    static std::function<void(std::uint64_t uId)>& NpcRemoval();
+    static HubRow<void(std::uint64_t uId)>& NpcRemoval();
 
     // What the world replies ask of the screens and managers above this
     // folder: the undone fight start, the pet map's search spot, the guide's
@@ -89,26 +90,26 @@ public:
     // point and the state machine's land change of a flight. The game fills
     // them at start-up; an empty one does nothing.
     struct WorldAnswers {
-        std::function<void(bool bFlag)> clearStartFightResult;
-        std::function<void()> clearPetMap;
-        std::function<void()> clearGuideShowTime;
-        std::function<void()> clearGuideCollider;
-        std::function<void(std::int32_t nGuideType)> checkGuide;
-        std::function<void()> refreshBuildBtn;
-        std::function<void(std::int32_t nTalkID)> showLeaveTask;
-        std::function<void()> showBigMinimapAfresh;
-        std::function<void()> clearMapPlot;
-        std::function<void()> showDropTips;
-        std::function<void()> clearWaitServerResult;
+        HubRow<void(bool bFlag)> clearStartFightResult{"LogicCommonNet::WorldAnswers.clearStartFightResult"};
+        HubRow<void()> clearPetMap{"LogicCommonNet::WorldAnswers.clearPetMap"};
+        HubRow<void()> clearGuideShowTime{"LogicCommonNet::WorldAnswers.clearGuideShowTime"};
+        HubRow<void()> clearGuideCollider{"LogicCommonNet::WorldAnswers.clearGuideCollider"};
+        HubRow<void(std::int32_t nGuideType)> checkGuide{"LogicCommonNet::WorldAnswers.checkGuide"};
+        HubRow<void()> refreshBuildBtn{"LogicCommonNet::WorldAnswers.refreshBuildBtn"};
+        HubRow<void(std::int32_t nTalkID)> showLeaveTask{"LogicCommonNet::WorldAnswers.showLeaveTask"};
+        HubRow<void()> showBigMinimapAfresh{"LogicCommonNet::WorldAnswers.showBigMinimapAfresh"};
+        HubRow<void()> clearMapPlot{"LogicCommonNet::WorldAnswers.clearMapPlot"};
+        HubRow<void()> showDropTips{"LogicCommonNet::WorldAnswers.showDropTips"};
+        HubRow<void()> clearWaitServerResult{"LogicCommonNet::WorldAnswers.clearWaitServerResult"};
         // A flight forgets the world map's selected entry.
-        std::function<void()> clearSelectedWorldMap;
+        HubRow<void()> clearSelectedWorldMap{"LogicCommonNet::WorldAnswers.clearSelectedWorldMap"};
         // A flight forgets the logic hub's boss point of the map left
         // (GameLogicManager.ClearBossScenePoint).
-        std::function<void()> clearBossScenePoint;
+        HubRow<void()> clearBossScenePoint{"LogicCommonNet::WorldAnswers.clearBossScenePoint"};
         // A granted flight lands: the scene loaded and the role put at the
         // position of the map (GameMain.ChangeLand, first entry, in the world,
         // no fade).
-        std::function<void(std::uint32_t uSceneID, float x, float z, std::int32_t nMapID)> changeLand;
+        HubRow<void(std::uint32_t uSceneID, float x, float z, std::int32_t nMapID)> changeLand{"LogicCommonNet::WorldAnswers.changeLand"};
     };
     static WorldAnswers& World();
 

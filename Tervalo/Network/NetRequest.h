@@ -33,8 +33,8 @@ inline bool StateIsOneOf(std::initializer_list<GameState::eGameState> states) {
 
 // Asks the screen or manager of that world answer, when the game filled it.
 template <class F, class... A>
-void Answer(std::function<F> LogicCommonNet::WorldAnswers::*answer, A... args) {
-    if (const std::function<F>& f = LogicCommonNet::World().*answer) f(args...);
+void Answer(HubRow<F> LogicCommonNet::WorldAnswers::*answer, A... args) {
+    if (const HubRow<F>& f = LogicCommonNet::World().*answer) f(args...);
 }
 
 template <class M>

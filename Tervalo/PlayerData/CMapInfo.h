@@ -12,6 +12,7 @@
 #include "Stage/math/Vectors.h"
 #include "Stage/runtime/OrderedMap.h"
 #include "Utilites/Data/DataBlock.h"
+#include "Utilites/Core/HubRow.h"
 
 class S_MapInfo;
 
@@ -22,9 +23,9 @@ public:
     // exploration check, the minimap hides a done point's marker. The screens
     // fill it when the game starts; an empty entry does nothing.
     struct ExploreWatch {
-        std::function<void(float fExplore)> refreshExplore;
-        std::function<void(uint16_t nMapID)> checkFullExplore;
-        std::function<void(int32_t nMapPointID)> processMapPoint;
+        HubRow<void(float fExplore)> refreshExplore{"CMapInfo::ExploreWatch.refreshExplore"};
+        HubRow<void(uint16_t nMapID)> checkFullExplore{"CMapInfo::ExploreWatch.checkFullExplore"};
+        HubRow<void(int32_t nMapPointID)> processMapPoint{"CMapInfo::ExploreWatch.processMapPoint"};
     };
     static ExploreWatch& Watch();
 

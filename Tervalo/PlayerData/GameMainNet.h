@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "Utilites/Core/HubRow.h"
 
 class CCharItem;
 class CWorldMapCfgPair;
@@ -49,22 +50,21 @@ public:
     // there: no main role, no hero, nothing waits, no tip, no refresh.
     struct Answers {
         // The player manager's master, seen through its view; null without one.
-        std::function<IGameMainNetRole*()> mainRole;
+        HubRow<IGameMainNetRole*()> mainRole{"GameMainNet::Answers.mainRole"};
         // The roster hero's worn piece of that only id; null when the roster
         // lacks the hero or the hero does not wear the item.
-        std::function<CCharItem*(std::int64_t lHeroOnlyID, std::int64_t lItemOnlyID)> findHeroEquip;
+        HubRow<CCharItem*(std::int64_t lHeroOnlyID, std::int64_t lItemOnlyID)> findHeroEquip{"GameMainNet::Answers.findHeroEquip"};
         // The roster hero's derived attributes recomputed.
-        std::function<void(std::int64_t lHeroOnlyID)> updateHero;
+        HubRow<void(std::int64_t lHeroOnlyID)> updateHero{"GameMainNet::Answers.updateHero"};
         // The gain tip of an item (a money kind's number for money) and its value.
-        std::function<void(std::int32_t nItemID, std::int32_t nValue, bool bRefresh, std::int64_t lOnlyHeroID,
-                           std::int32_t nQuality)>
-            showGetItem;
+        HubRow<void(std::int32_t nItemID, std::int32_t nValue, bool bRefresh, std::int64_t lOnlyHeroID,
+                           std::int32_t nQuality)> showGetItem{"GameMainNet::Answers.showGetItem"};
         // The battle-result screen waits for the server's fight result.
-        std::function<bool()> isWaitServerResult;
+        HubRow<bool()> isWaitServerResult{"GameMainNet::Answers.isWaitServerResult"};
         // A ten-draw of skills waits for its answer.
-        std::function<bool()> isReqTenConSkill;
+        HubRow<bool()> isReqTenConSkill{"GameMainNet::Answers.isReqTenConSkill"};
         // The town HUD's visit button and model, while the HUD is shown.
-        std::function<void()> refreshNpcVisit;
+        HubRow<void()> refreshNpcVisit{"GameMainNet::Answers.refreshNpcVisit"};
     };
     static Answers& Game();
 

@@ -18,10 +18,9 @@
 #include "Utilites/Logging/DebugCustom.h"
 
 void GameTaskCountMgr::Install() {
-    BullLogic::Counts() = {
-        .get = [](std::int32_t nType) { return GetInstance().GetTaskCount(nType); },
-        .setLocal = [](std::int32_t nType, std::int32_t nCount) { GetInstance().SetTaskCount(nType, nCount, false); },
-    };
+    BullLogic::TaskCounts& counts = BullLogic::Counts();
+    counts.get = [](std::int32_t nType) { return GetInstance().GetTaskCount(nType); };
+    counts.setLocal = [](std::int32_t nType, std::int32_t nCount) { GetInstance().SetTaskCount(nType, nCount, false); };
 }
 
 OtherDataInfo* GameTaskCountMgr::Other() {

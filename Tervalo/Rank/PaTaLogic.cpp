@@ -187,8 +187,8 @@ std::optional<float> PaTaLogic::FightLimitTime() {
     return std::nullopt;
 }
 
-std::function<bool(bool)>& PaTaLogic::CanFight() {
-    static std::function<bool(bool)> check;
+HubRow<bool(bool)>& PaTaLogic::CanFight() {
+    static HubRow<bool(bool)> check{"PaTaLogic.CanFight"};
     return check;
 }
 
@@ -317,7 +317,7 @@ void PaTaLogic::Button_ChallengeOnButtonClick(stage::SceneNode*) {
     const std::int32_t nLayer = GetNextPaTaLayer();
     const std::shared_ptr<const CPaTaPair> row = TowerRow(nLayer);
     if (!row) return;
-    const std::function<bool(bool)>& canFight = CanFight();
+    const HubRow<bool(bool)>& canFight = CanFight();
     if (!canFight || !canFight(true)) return;
     m_bPaTaFight = true;
     m_bIsPaTaBattle = true;

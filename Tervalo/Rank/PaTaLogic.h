@@ -24,6 +24,7 @@
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Records/SReward.h"
 #include "TervaloUtil/Screens/PaTaUI.h"
+#include "Utilites/Core/HubRow.h"
 
 class CPaTaPair;
 class CPhotoMonster;
@@ -66,7 +67,7 @@ public:
     std::optional<float> FightLimitTime();
     // Whether the battle team can fight is the logic hub's check (it shows
     // its own tips): the hub fills this at its start. Empty, no fight.
-    static std::function<bool(bool bShowTips)>& CanFight();
+    static HubRow<bool(bool bShowTips)>& CanFight();
     // Back in the main city after a tower battle: the flag cleared and the
     // screen shown again; nothing after any other battle.
     void ShowAfterBattle();

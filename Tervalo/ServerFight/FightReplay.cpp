@@ -11,8 +11,8 @@
 
 #include <string>
 
-std::function<void()>& DecidedFightEnd::CountDown() {
-    static std::function<void()> call;
+HubRow<void()>& DecidedFightEnd::CountDown() {
+    static HubRow<void()> call{"DecidedFightEnd.CountDown"};
     return call;
 }
 
@@ -24,7 +24,7 @@ void DecidedFightEnd::End(bool bWin) {
     Fight* fight = GameState::GetInstance().RunningFight();
     if (fight == nullptr) return;
     fight->SetEndFlag(bWin ? eWinOrLos_Win : eWinOrLos_Los);
-    if (const std::function<void()>& call = CountDown()) call();
+    if (const HubRow<void()>& call = CountDown()) call();
 }
 
 void FightReplay::Reset() {

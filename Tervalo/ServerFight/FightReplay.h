@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include "Utilites/Core/HubRow.h"
 
 struct CAttTargetResult;
 class CMonster;
@@ -31,7 +32,7 @@ class Fight;
 // its start; empty, the flag alone is set.
 class DecidedFightEnd {
 public:
-    static std::function<void()>& CountDown();
+    static HubRow<void()>& CountDown();
     // Nothing without a running fight.
     static void End(bool bWin);
 };

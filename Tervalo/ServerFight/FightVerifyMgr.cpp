@@ -99,8 +99,8 @@ FightVerifyMgr& FightVerifyMgr::Instance() {
     return instance;
 }
 
-std::function<void(std::int32_t)>& FightVerifyMgr::EnterFightMap() {
-    static std::function<void(std::int32_t)> enter;
+HubRow<void(std::int32_t)>& FightVerifyMgr::EnterFightMap() {
+    static HubRow<void(std::int32_t)> enter{"FightVerifyMgr.EnterFightMap"};
     return enter;
 }
 
@@ -111,7 +111,7 @@ std::function<void(std::int32_t)>& FightVerifyMgr::EnterFightMap() {
 namespace {
 
 void EnterTeamFightMap() {
-    if (const std::function<void(std::int32_t)>& enter = FightVerifyMgr::EnterFightMap()) enter(kTeamFightMap);
+    if (const HubRow<void(std::int32_t)>& enter = FightVerifyMgr::EnterFightMap()) enter(kTeamFightMap);
 }
 
 // The roster's hero behind a fighter of the player's side, as the log

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "Utilites/Core/HubRow.h"
 
 class CBiology;
 class CMonster;
@@ -44,7 +45,7 @@ public:
     static FightVerifyMgr& Instance();
     // Entering the fight map is the hub's (GameMain.EnterFightMap): the hub
     // fills this at its start. Empty, a team that arrives enters nothing.
-    static std::function<void(std::int32_t nFightMapID)>& EnterFightMap();
+    static HubRow<void(std::int32_t nFightMapID)>& EnterFightMap();
     ServerFightMgrEx& ServerFight() const;
 
     // ---- the settings (entry 1106: "open*...*...*...*version")

@@ -595,8 +595,8 @@ bool ChatCommand::ServerCommand(const std::string& strCommand) {
     return true;
 }
 
-std::function<void()>& ChatCommand::BoomStarter() {
-    static std::function<void()> starter;
+HubRow<void()>& ChatCommand::BoomStarter() {
+    static HubRow<void()> starter{"ChatCommand.BoomStarter"};
     return starter;
 }
 

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include "Utilites/Core/HubRow.h"
 
 class ChatCommand {
 public:
@@ -48,5 +49,5 @@ public:
 
     // "/boom" raises the map-start burst of the logic hub, which fills this
     // at its start-up; empty, the line only stops the main role's moves.
-    static std::function<void()>& BoomStarter();
+    static HubRow<void()>& BoomStarter();
 };

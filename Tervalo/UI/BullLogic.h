@@ -12,6 +12,7 @@
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/BullUI.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
+#include "Utilites/Core/HubRow.h"
 
 class BullLogic : public Logic, public LogicInstance<BullLogic, eUI_Bull> {
 public:
@@ -22,9 +23,9 @@ public:
     // The task counters, by their owner above this folder, which fills them
     // at start-up. Empty, every counter reads 0 and a mark is not kept.
     struct TaskCounts {
-        std::function<std::int32_t(std::int32_t nType)> get;
+        HubRow<std::int32_t(std::int32_t nType)> get{"BullLogic::TaskCounts.get"};
         // Set on the client only.
-        std::function<void(std::int32_t nType, std::int32_t nCount)> setLocal;
+        HubRow<void(std::int32_t nType, std::int32_t nCount)> setLocal{"BullLogic::TaskCounts.setLocal"};
     };
     static TaskCounts& Counts();
 

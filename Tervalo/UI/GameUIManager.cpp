@@ -17,8 +17,8 @@ void ForgetAnswers() { Answers() = {}; }
 
 }  // namespace
 
-void GameUIManager::SetMainRole(MainRoleAnswers answers) {
-    Answers() = std::move(answers);
+void GameUIManager::SetMainRole(const MainRoleAnswers& answers) {
+    Answers() = answers;
     ResetRegistry::Register(&ForgetAnswers);
 }
 

@@ -9,6 +9,7 @@
 
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
+#include "Utilites/Core/HubRow.h"
 
 class Logic;
 
@@ -18,13 +19,13 @@ public:
     // folder: the game fills it at start-up. An empty answer means no main
     // role (nothing exists, nothing is dead, no quest waits).
     struct MainRoleAnswers {
-        std::function<bool()> exists;
+        HubRow<bool()> exists{"GameUIManager::MainRoleAnswers.exists"};
         // The main role exists and is dead.
-        std::function<bool()> dead;
+        HubRow<bool()> dead{"GameUIManager::MainRoleAnswers.dead"};
         // The main role checks the quests that wait for that screen to open.
-        std::function<void(int uiType)> screenOpened;
+        HubRow<void(int uiType)> screenOpened{"GameUIManager::MainRoleAnswers.screenOpened"};
     };
-    static void SetMainRole(MainRoleAnswers answers);
+    static void SetMainRole(const MainRoleAnswers& answers);
     static const MainRoleAnswers& MainRole();
     static bool HasMainRole();
     static bool IsMainRoleDead();

@@ -14,6 +14,7 @@
 #include "Stage/scene/NodeRef.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
+#include "Utilites/Core/HubRow.h"
 
 class EventNotify;
 class Logic;
@@ -24,9 +25,9 @@ class Logic;
 // before the hub is there: no controller, not set up, nothing to redraw.
 // The guide's own controller is the lookup's eUI_Guide.
 struct LogicHubRows {
-    std::function<Logic*(eAllUIs uiType)> findLogicModule;
-    std::function<bool()> isInited;
-    std::function<void()> updateGuideShow;
+    HubRow<Logic*(eAllUIs uiType)> findLogicModule{"Logic::LogicHubRows.findLogicModule"};
+    HubRow<bool()> isInited{"Logic::LogicHubRows.isInited"};
+    HubRow<void()> updateGuideShow{"Logic::LogicHubRows.updateGuideShow"};
 };
 
 class Logic {

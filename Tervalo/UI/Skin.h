@@ -22,6 +22,7 @@
 #include "Tervalo/UI/SkinMenuHide.h"
 #include "Tervalo/UI/SkinModelPair.h"
 #include "Tervalo/UI/SkinMusic.h"
+#include "Utilites/Core/HubRow.h"
 
 namespace stage {
 class ImageSprite;
@@ -39,11 +40,11 @@ class SceneNode;
 // skin. An empty row does nothing.
 struct SkinFollowers {
     using VisibleCallback = std::function<void(stage::SceneNode* obj, bool bVisible)>;
-    std::function<void(VisibleCallback versionControl, std::function<void()> uiVisible)> mainScreen;
-    std::function<void(std::function<void()> afterLandChange)> afterLandChange;
+    HubRow<void(VisibleCallback versionControl, std::function<void()> uiVisible)> mainScreen{"Skin::SkinFollowers.mainScreen"};
+    HubRow<void(std::function<void()> afterLandChange)> afterLandChange{"Skin::SkinFollowers.afterLandChange"};
     // GameLaunch.SetCallbackSkin (Tervalo/GameFlow/GameServicesFlowRows.cpp).
-    std::function<void(std::function<void()> init)> launchInit;
-    std::function<void(bool bOn)> probeSkin;
+    HubRow<void(std::function<void()> init)> launchInit{"Skin::SkinFollowers.launchInit"};
+    HubRow<void(bool bOn)> probeSkin{"Skin::SkinFollowers.probeSkin"};
 };
 
 struct SkinValues {

@@ -14,6 +14,7 @@
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/NodeRef.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
+#include "Utilites/Core/HubRow.h"
 
 class CCartShopPair;
 class CCharItem;
@@ -50,9 +51,9 @@ enum eGridShowPosType : std::int32_t {
 // and the player's custom skill of an id. An empty row reads as no bag, no
 // money and no such skill.
 struct UICommonSources {
-    std::function<const CPack*()> bag;
-    std::function<std::int32_t(std::int32_t nItemID)> material;
-    std::function<const CCustomSkill*(std::int64_t lOnlyID)> customSkill;
+    HubRow<const CPack*()> bag{"UICommon::UICommonSources.bag"};
+    HubRow<std::int32_t(std::int32_t nItemID)> material{"UICommon::UICommonSources.material"};
+    HubRow<const CCustomSkill*(std::int64_t lOnlyID)> customSkill{"UICommon::UICommonSources.customSkill"};
 };
 
 struct UICommonRecords {

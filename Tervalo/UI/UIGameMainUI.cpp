@@ -173,11 +173,11 @@ void UIGameMainUI::ActiveAllUI() {
 void UIGameMainUI::ReportOnce() {
     if (m_bReported) return;
     m_bReported = true;
-    if (const std::function<void()>& report = LoadedReport()) report();
+    if (const auto& report = LoadedReport()) report();
 }
 
-std::function<void()>& UIGameMainUI::LoadedReport() {
-    static std::function<void()> report;
+HubRow<void()>& UIGameMainUI::LoadedReport() {
+    static HubRow<void()> report{"UIGameMainUI.LoadedReport"};
     // Tests fill the row directly, so its reset stands from the start.
     [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { report = nullptr; });
     return report;

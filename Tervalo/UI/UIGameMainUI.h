@@ -22,6 +22,7 @@
 #include "Stage/routine/RoutineHost.h"
 #include "Stage/scene/NodeComponent.h"
 #include "Tervalo/UI/CustomUIMain.h"
+#include "Utilites/Core/HubRow.h"
 
 class Resource;
 
@@ -66,7 +67,7 @@ public:
     // (GameLaunch.OnUIInstantiateComplete), filled by the hub at start-up
     // (Tervalo/GameFlow/GameServicesFlowRows.cpp); empty, the report goes
     // nowhere.
-    static std::function<void()>& LoadedReport();
+    static HubRow<void()>& LoadedReport();
 
 private:
     stage::SceneNode* AttachCopy(CustomUIMain& region, const stage::NodeTemplate& tmpl, const std::string& name,

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "Tervalo/UI/UIUpdateRow.h"
+#include "Utilites/Core/HubRow.h"
 
 class Logic;
 
@@ -31,18 +32,18 @@ struct UIUpdateSources {
     };
     // The main role: whether there is one, its first-game mark, its save
     // file (the outcome belongs to the file's writer) and its money.
-    std::function<bool()> hasMainRole;
-    std::function<bool()> isFirstGame;
-    std::function<void()> saveDataFile;
-    std::function<Money()> money;
+    HubRow<bool()> hasMainRole{"UIUpdate::UIUpdateSources.hasMainRole"};
+    HubRow<bool()> isFirstGame{"UIUpdate::UIUpdateSources.isFirstGame"};
+    HubRow<void()> saveDataFile{"UIUpdate::UIUpdateSources.saveDataFile"};
+    HubRow<Money()> money{"UIUpdate::UIUpdateSources.money"};
     // The minors' check: true (after its warning box) for a minor.
-    std::function<bool()> checkYoung;
+    HubRow<bool()> checkYoung{"UIUpdate::UIUpdateSources.checkYoung"};
     // Every second: the hero detail screen's cover watch, and the hero
     // manager's sect re-join cool-down clock.
-    std::function<void(Logic& heroDetail)> updateEarnings;
-    std::function<void()> heroClock;
+    HubRow<void(Logic& heroDetail)> updateEarnings{"UIUpdate::UIUpdateSources.updateEarnings"};
+    HubRow<void()> heroClock{"UIUpdate::UIUpdateSources.heroClock"};
     // The shown life-skill screen ends a swipe on a release over the UI.
-    std::function<void(Logic& liveSkill)> clearSelGrow;
+    HubRow<void(Logic& liveSkill)> clearSelGrow{"UIUpdate::UIUpdateSources.clearSelGrow"};
 };
 
 class UIUpdate {

@@ -87,7 +87,7 @@ std::vector<stage::Vector3>* TakenTiles() {
 
 // The hub's answer of the row, none without it.
 template <class R, class... A>
-R AskHub(const std::function<R(A...)>& row, std::type_identity_t<R> none, std::type_identity_t<A>... args) {
+R AskHub(const HubRow<R(A...)>& row, std::type_identity_t<R> none, std::type_identity_t<A>... args) {
     return row ? row(args...) : none;
 }
 

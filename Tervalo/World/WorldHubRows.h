@@ -19,6 +19,7 @@
 #include "Stage/math/Vectors.h"
 #include "MapGenerator/TileMeshData.h"
 #include "Tervalo/PlayerData/SceneItemPoint.h"
+#include "Utilites/Core/HubRow.h"
 
 class CBiology;
 class CWorldMapCfgPair;
@@ -27,65 +28,62 @@ class S_SceneItemPoint;
 struct WorldHubRows {
     // GameMain.CreateNpc: the NPC made at the position with the angle, its
     // unique id back.
-    std::function<std::uint64_t(std::int32_t nNpcID, float x, float z, float fAngle)> createNpc;
+    HubRow<std::uint64_t(std::int32_t nNpcID, float x, float z, float fAngle)> createNpc{"WorldHubRows.createNpc"};
     // GameLogicManager.SetCurMapID: an exploration map's row also sets the
     // difficulty.
-    std::function<void(std::int32_t nMapID)> setCurMapID;
+    HubRow<void(std::int32_t nMapID)> setCurMapID{"WorldHubRows.setCurMapID"};
     // GameLogicManager.SetRandMonsterID: the map fight of the row's
     // difficulty, its monster or boss, the NPC of the fight, the task
     // monster's flag and the map point.
-    std::function<void(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss, std::int32_t nNpcID,
-                       std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID)>
-        setRandMonsterID;
+    HubRow<void(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss, std::int32_t nNpcID,
+                       std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID)> setRandMonsterID{"WorldHubRows.setRandMonsterID"};
     // GameMain.EnterMainCity.
-    std::function<void(bool bFirstEnterTheWorld, bool bDirectEnterWorld)> enterMainCity;
+    HubRow<void(bool bFirstEnterTheWorld, bool bDirectEnterWorld)> enterMainCity{"WorldHubRows.enterMainCity"};
     // GameMain.EnterScene: the creature's model set up, the creature placed
     // at the position (the height, or y when not 0) facing the direction in
     // the scene's rotation, and entered; false when it has no model.
-    std::function<bool(const std::shared_ptr<CBiology>& creature, float x, float z, float fDir, float fHeight,
-                       float fUpAngle, float fVerifyHeight, float y)>
-        enterScene;
+    HubRow<bool(const std::shared_ptr<CBiology>& creature, float x, float z, float fDir, float fHeight,
+                       float fUpAngle, float fVerifyHeight, float y)> enterScene{"WorldHubRows.enterScene"};
 
     // ---- a flight (LogicCommonNetWorld.cpp)
     // GameLogicManager.SetCurAutoSceneData: the role's generated-map record
     // of an exploration map's row (none for another row), bReset starting
     // it afresh.
-    std::function<void(const CWorldMapCfgPair* row, bool bReset)> setCurAutoSceneData;
+    HubRow<void(const CWorldMapCfgPair* row, bool bReset)> setCurAutoSceneData{"WorldHubRows.setCurAutoSceneData"};
     // GameLogicManager.ClearAllAutoSceneData: every generated map forgotten.
-    std::function<void()> clearAllAutoSceneData;
+    HubRow<void()> clearAllAutoSceneData{"WorldHubRows.clearAllAutoSceneData"};
     // GameLogicManager.SetLastFlyMapID: the current map and the role's
     // position kept as the last flight's.
-    std::function<void()> setLastFlyMapID;
+    HubRow<void()> setLastFlyMapID{"WorldHubRows.setLastFlyMapID"};
     // GameMain.RandomExploreMapPos: the role put on a random walkable tile
     // of the generated map, the position back.
-    std::function<stage::Vector3()> randomExploreMapPos;
+    HubRow<stage::Vector3()> randomExploreMapPos{"WorldHubRows.randomExploreMapPos"};
 
     // ---- the loaded map's elements (LogicCommonNetMapElement.cpp)
     // GameMain.UpdateAutoGenMap: the generated map's things made afresh
     // from the hub's scene points.
-    std::function<void()> updateAutoGenMap;
+    HubRow<void()> updateAutoGenMap{"WorldHubRows.updateAutoGenMap"};
     // GameLogicManager.RecoverSceneMap: the map's points are to be laid out again.
-    std::function<void(bool bRecover)> recoverSceneMap;
+    HubRow<void(bool bRecover)> recoverSceneMap{"WorldHubRows.recoverSceneMap"};
     // GameLogicManager.TmpScenePoints: the tiles taken while laying out (a
     // walkable tile drawn is none of them).
-    std::function<std::vector<stage::Vector3>&()> tmpScenePoints;
+    HubRow<std::vector<stage::Vector3>&()> tmpScenePoints{"WorldHubRows.tmpScenePoints"};
     // GameLogicManager.RandomGetWalkableTile: null when the map has none.
-    std::function<std::shared_ptr<TileMeshData::TileInfo>(bool bMainRole)> randomGetWalkableTile;
+    HubRow<std::shared_ptr<TileMeshData::TileInfo>(bool bMainRole)> randomGetWalkableTile{"WorldHubRows.randomGetWalkableTile"};
     // GameLogicManager.CheckScenePoint: some point is not yet the hub's.
-    std::function<bool(const std::vector<SceneItemPoint>* points)> checkScenePoint;
+    HubRow<bool(const std::vector<SceneItemPoint>* points)> checkScenePoint{"WorldHubRows.checkScenePoint"};
     // GameLogicManager.FillNpcItem: a market or quest NPC's point placed.
-    std::function<std::optional<SceneItemPoint>(std::int32_t nNpcID, eMapPoint_MatchType type, std::int32_t nCount)>
-        fillNpcItem;
+    HubRow<std::optional<SceneItemPoint>(std::int32_t nNpcID, eMapPoint_MatchType type, std::int32_t nCount)> fillNpcItem{"WorldHubRows.fillNpcItem"};
     // GameLogicManager.LoadNpcItemRes: the server's NPC point made.
-    std::function<void(const S_SceneItemPoint* info)> loadNpcItemRes;
+    HubRow<void(const S_SceneItemPoint* info)> loadNpcItemRes{"WorldHubRows.loadNpcItemRes"};
     // GameLogicManager.IsBossDropPoint, RemoveSceneDropPoint, RemoveScenePoint.
-    std::function<bool(std::uint64_t uOnlyID)> isBossDropPoint;
-    std::function<bool(std::uint64_t uOnlyID)> removeSceneDropPoint;
-    std::function<bool(std::int32_t nTileIndex)> removeScenePoint;
+    HubRow<bool(std::uint64_t uOnlyID)> isBossDropPoint{"WorldHubRows.isBossDropPoint"};
+    HubRow<bool(std::uint64_t uOnlyID)> removeSceneDropPoint{"WorldHubRows.removeSceneDropPoint"};
+    HubRow<bool(std::int32_t nTileIndex)> removeScenePoint{"WorldHubRows.removeScenePoint"};
 
     // ---- a beaten boss's boxes (LogicCommonNetBossBoxes.cpp)
     // GameLogicManager.BossDropItemPoints: the boxes of the map known.
-    std::function<const std::vector<SceneItemPoint>&()> bossDropItemPoints;
+    HubRow<const std::vector<SceneItemPoint>&()> bossDropItemPoints{"WorldHubRows.bossDropItemPoints"};
 
     static WorldHubRows& Hub();
 };

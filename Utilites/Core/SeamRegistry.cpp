@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/HubRow.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace {
@@ -81,10 +82,6 @@ void SeamRegistry::AddSelfInstalled(std::string name, std::string owner, std::fu
         if (entry.name == name) entry.bSelfInstalled = true;
 }
 
-void SeamRegistry::AddWaiting(std::string name, std::string filler) {
-    Add(std::move(name), std::move(filler), [] { return false; });
-}
-
 std::vector<SeamRegistry::Line> SeamRegistry::Report() const {
     std::vector<Line> lines;
     lines.reserve(m_entries.size());
@@ -93,6 +90,8 @@ std::vector<SeamRegistry::Line> SeamRegistry::Report() const {
         const bool bShowFiller = !bGame || entry.bSelfInstalled;
         lines.push_back(Line{entry.name, bGame, bShowFiller ? entry.filler : std::string()});
     }
+    for (const HubRowMember::Line& row : HubRowMember::Lines())
+        lines.push_back(Line{std::string(row.name), row.bFilled, std::string(row.filler), true});
     return lines;
 }
 
@@ -106,6 +105,10 @@ std::string SeamRegistry::ReportText() const {
     std::string text;
     for (const Line& line : Report()) {
         text += line.name;
+        if (line.bRow) {
+            text += line.bGame ? "\tgame\t" + line.filler + "\n" : "\tempty\n";
+            continue;
+        }
         text += line.bGame ? "\tgame" : "\tstand-in";
         text += line.filler.empty() ? "\n" : "\t" + line.filler + "\n";
     }
@@ -115,7 +118,7 @@ std::string SeamRegistry::ReportText() const {
 std::vector<std::string> SeamRegistry::StandInLines() const {
     std::vector<std::string> lines;
     for (const Line& line : Report())
-        if (!line.bGame) lines.push_back(line.name + ": " + line.filler);
+        if (!line.bGame) lines.push_back(line.name + ": " + (line.bRow ? "empty" : line.filler));
     return lines;
 }
 

@@ -22,6 +22,7 @@ public:
         // The part of the game that fills the seam; shown while it stands in,
         // or for a game answer that its owner installs when it is made.
         std::string filler;
+        bool bRow = false;
     };
 
     static SeamRegistry& Instance();
@@ -37,16 +38,15 @@ public:
     // A seam whose game answer its owner installs when it is made (owner:
     // "the login screen's controller"); reported as game, with the owner.
     void AddSelfInstalled(std::string name, std::string owner, std::function<void()> reset = {});
-    // Operations of a seam's game answer that are still left to its base,
-    // named "Seam.Operation": always a stand-in until the filler is built.
-    void AddWaiting(std::string name, std::string filler);
-
-    // The seams in the order added.
+    // The seams in the order added, then every row member alive
+    // (HubRow.h) by name: filled (bGame) with its filling file, or empty.
     std::vector<Line> Report() const;
     std::size_t StandInCount() const;
-    // "name<TAB>game" or "name<TAB>stand-in<TAB>filler", a line each.
+    // "name<TAB>game", "name<TAB>stand-in<TAB>filler", a row's
+    // "name<TAB>game<TAB>file" or "name<TAB>empty", a line each.
     std::string ReportText() const;
-    // The lines of the seams that stand in: "name: filler".
+    // The lines of the seams that stand in, "name: filler", and of the
+    // empty rows, "name: empty".
     std::vector<std::string> StandInLines() const;
 
     // Called when a seam's stand-in answers: logs "seam X stands in, asked by

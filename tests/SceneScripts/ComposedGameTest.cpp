@@ -1,12 +1,13 @@
-// The game's own composition, as the root script runs it at start-up: the
-// seams that still run their stand-in are exactly the checked-in list, each
-// naming the part of the game that will fill it.
+// The game's own composition, as the root script runs it at start-up:
+// every seam answered by the game and every row member filled, each by a
+// file of the project, but for the members named below with why they stay
+// empty.
 
 #include "SceneScripts/GameComposition.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,20 +15,18 @@
 #include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Core/SeamRegistry.h"
 #include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
-#include "tests/TestPaths.h"
 
 namespace {
 
-const std::string kWaitingList = std::string(TERVALO_FIXTURES_DIR) + "/waiting_seams.txt";
-
-// The list's lines without its comments and blank lines.
-std::vector<std::string> ReadWaitingList() {
-    std::vector<std::string> lines;
-    std::ifstream in(kWaitingList);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') lines.push_back(line);
-    return lines;
-}
+// The row members no part of the game fills yet, and why.
+const std::map<std::string, std::string> kLeftEmpty = {
+    {"FogOfWar3D::FogOfWarSources.fogData", "the fog's saved mask has no owner yet"},
+    {"FogOfWar3D::FogOfWarSources.roleView", "the fog's view range has no owner yet"},
+    {"GameTime::GameTimeSources.enterBuildID", "the building entered has no owner yet"},
+    {"GameTime::GameTimeSources.isBuildingMap", "the building map's flag has no owner yet"},
+    {"GameTime::GameTimeSources.isExploreMap", "the exploration map's flag has no owner yet"},
+    {"PickWorld.findRandomPos", "the pick's random spot has no owner yet"},
+};
 
 class ComposedGameTest : public ::testing::Test {
 protected:
@@ -35,12 +34,18 @@ protected:
     void TearDown() override { ResetRegistry::ResetAll(); }
 };
 
-TEST_F(ComposedGameTest, TheSeamsOnTheirStandInAreTheCheckedInList) {
+TEST_F(ComposedGameTest, EverySeamIsAnsweredAndEveryRowFilledByAFileOfTheGame) {
     GameComposition::Install();
-    ASSERT_TRUE(std::ifstream(kWaitingList).good()) << kWaitingList;
-    const std::vector<std::string> waiting = ReadWaitingList();
-    EXPECT_EQ(SeamRegistry::Instance().StandInLines(), waiting)
-        << "a seam was answered or added: bring " << kWaitingList << " up to date (tervalo --seams)";
+    std::vector<std::string> unexpected;
+    std::map<std::string, std::string> stillEmpty;
+    for (const SeamRegistry::Line& line : SeamRegistry::Instance().Report()) {
+        const bool bExcused = line.bRow && kLeftEmpty.contains(line.name);
+        if (bExcused && !line.bGame) stillEmpty.emplace(line.name, kLeftEmpty.at(line.name));
+        if (bExcused || (line.bGame && (!line.bRow || !line.filler.empty()))) continue;
+        unexpected.push_back(line.name + (line.bGame ? ": filled with no filler file" : ": not answered"));
+    }
+    EXPECT_EQ(unexpected, std::vector<std::string>{}) << "tervalo --seams lists every seam and row member";
+    EXPECT_EQ(stillEmpty, kLeftEmpty) << "a member of the list is filled now: take it off the list";
 }
 
 TEST_F(ComposedGameTest, TheStartUpLogsHowManySeamsStandIn) {

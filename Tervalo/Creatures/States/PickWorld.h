@@ -11,16 +11,16 @@
 
 #include "Stage/math/Vectors.h"
 #include "Utilites/Core/ResetRegistry.h"
+#include "Utilites/Core/HubRow.h"
 
 struct PickWorld {
     // Picks the item on the ground up: its uid, its master's id, whether the
     // pick came from walking over it, the item id and the count.
-    std::function<void(std::uint64_t uItemUid, std::uint64_t uMasterId, bool bWalkPick, std::int32_t nItemId,
-                       std::int32_t nCount)>
-        pickItem;
+    HubRow<void(std::uint64_t uItemUid, std::uint64_t uMasterId, bool bWalkPick, std::int32_t nItemId,
+                       std::int32_t nCount)> pickItem{"PickWorld.pickItem"};
     // A free point near (x, z) within the search depth; none when there is
     // no such point.
-    std::function<std::optional<stage::Vector2>(float x, float z, std::int32_t nDepth)> findRandomPos;
+    HubRow<std::optional<stage::Vector2>(float x, float z, std::int32_t nDepth)> findRandomPos{"PickWorld.findRandomPos"};
 
     static PickWorld& Slots() {
         static PickWorld slots;

@@ -42,6 +42,7 @@
 #include "Tervalo/Messages/Msg_S_C_SendFightHeroHP.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -753,20 +754,20 @@ TEST_F(BattleSetUpTest, EachFightStartLeavesFromWhereTheRoleStands) {
 }
 
 TEST_F(BattleSetUpTest, TheTimeScaleIsTheRolesFightSpeedAndChangesOnlyWhenItDiffers) {
-    EXPECT_FLOAT_EQ(LogicCommon::GetTimeScale(true), 1.0f) << "1 without a role";
+    EXPECT_FLOAT_EQ(RoleLogicCommon::GetTimeScale(true), 1.0f) << "1 without a role";
     // The role at step 2 of width 5: speed 15.
     const std::shared_ptr<CMainRole> role = MakeRole();
     CommonXML::Instance().m_nVIPAddFightSpeed = 5;
     CommonXML::Instance().m_nSpeedQuestID = 495;
     GameQuestMgr::GetInstance().SetQuestCount(495, 2, false);
-    EXPECT_FLOAT_EQ(LogicCommon::GetTimeScale(true), 1.5f);
+    EXPECT_FLOAT_EQ(RoleLogicCommon::GetTimeScale(true), 1.5f);
 
     stage::FrameClock& clock = stage::FrameClock::GetInstance();
     CommonXML::Instance().m_bTestOpenSpeed = true;
     CommonXML::Instance().m_fTestFightSpeed = 2.5f;
-    LogicCommon::CheckTimeScale(true);
+    RoleLogicCommon::CheckTimeScale(true);
     EXPECT_FLOAT_EQ(clock.TimeScale(), 2.5f);
-    LogicCommon::CheckTimeScale(false);
+    RoleLogicCommon::CheckTimeScale(false);
     EXPECT_FLOAT_EQ(clock.TimeScale(), 1.0f);
     role->CheckFightSpeedScale();  // step 2 is not open without a bought speed
     EXPECT_FLOAT_EQ(clock.TimeScale(), 2.5f) << "the role's fight-speed check reaches the helper";

@@ -74,7 +74,7 @@ struct TipsScreen {
     TipsScreen() {
         LogicHubRows& hub = Logic::Hub();
         if (hub.findLogicModule) {
-            hub.findLogicModule = [others = hub.findLogicModule, this](eAllUIs uiType) -> Logic* {
+            hub.findLogicModule = [others = hub.findLogicModule.AsFunction(), this](eAllUIs uiType) -> Logic* {
                 return uiType == eUI_MessageTips ? &tipsScreen : others(uiType);
             };
             LogicInstanceCaches::ResetCaches();

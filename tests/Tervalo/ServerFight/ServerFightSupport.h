@@ -136,7 +136,7 @@ private:
 // the fight's end flag when the count-down call-back fires: won (true) or
 // lost. A call-back set before still runs, and is put back afterwards.
 struct DecidedEnds {
-    DecidedEnds() : before(DecidedFightEnd::CountDown()) {
+    DecidedEnds() : before(DecidedFightEnd::CountDown().AsFunction()) {
         DecidedFightEnd::CountDown() = [this] {
             const Fight* fight = GameState::GetInstance().RunningFight();
             won.push_back(fight != nullptr && fight->EndFlag() == eWinOrLos_Win);

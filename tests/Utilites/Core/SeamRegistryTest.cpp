@@ -11,6 +11,7 @@
 
 #include "Stage/core/LogSink.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/HubRow.h"
 
 namespace seamtest {
 
@@ -63,29 +64,60 @@ TEST_F(SeamRegistryTest, ReportsEachSeamInOrderWithItsFillerWhileItStandsIn) {
     bool bInstalled = false;
     AddHostSeam<CountingHost>(r, "CountingHost", "the counting part");
     r.Add("Slots.lookup", "the lookup", [&] { return bInstalled; });
-    r.AddWaiting("CountingHost.Later", "a later part");
     r.AddSelfInstalled("IScreen", "installed by the screen's controller");
     EXPECT_EQ(r.ReportText(),
               "CountingHost\tstand-in\tthe counting part\n"
               "Slots.lookup\tstand-in\tthe lookup\n"
-              "CountingHost.Later\tstand-in\ta later part\n"
               "IScreen\tgame\tinstalled by the screen's controller\n");
 
     HostSlot<CountingHost>::Set(std::make_shared<GameAnswer>());
     bInstalled = true;
-    EXPECT_EQ(r.ReportText(),
-              "CountingHost\tgame\nSlots.lookup\tgame\nCountingHost.Later\tstand-in\ta later part\n"
-              "IScreen\tgame\tinstalled by the screen's controller\n");
-    EXPECT_EQ(r.StandInCount(), 1u);
-    EXPECT_EQ(r.StandInLines(), std::vector<std::string>{"CountingHost.Later: a later part"});
+    EXPECT_EQ(r.ReportText(), "CountingHost\tgame\nSlots.lookup\tgame\nIScreen\tgame\tinstalled by the screen's controller\n");
+    EXPECT_EQ(r.StandInCount(), 0u);
 
     // Registered again (a second start-up): one entry, the new filler.
     r.Add("Slots.lookup", "the new lookup", [] { return false; });
-    EXPECT_EQ(r.Report().size(), 4u);
+    EXPECT_EQ(r.Report().size(), 3u);
     EXPECT_EQ(r.Report()[1].filler, "the new lookup");
+    EXPECT_EQ(r.StandInLines(), std::vector<std::string>{"Slots.lookup: the new lookup"});
 
     r.ResetSeams();
     EXPECT_FALSE(HostSlot<CountingHost>::Installed());
+}
+
+// A row member lists itself after the seams while it lives: empty, then
+// with the project file its assignment is written in; a row assigned from
+// another lists its members with the same fillers, and a member leaves the
+// list with its row.
+TEST_F(SeamRegistryTest, RowMembersListThemselvesWithTheFileThatFilledThem) {
+    SeamRegistry& r = SeamRegistry::Instance();
+    r.Add("Slots.lookup", "the lookup", [] { return true; });
+    {
+        struct Row {
+            HubRow<int(int)> twice{"TestRow.twice"};
+            HubRow<void()> later{"TestRow.later"};
+        } row;
+        EXPECT_EQ(r.ReportText(), "Slots.lookup\tgame\nTestRow.later\tempty\nTestRow.twice\tempty\n");
+        EXPECT_EQ(r.StandInLines(), (std::vector<std::string>{"TestRow.later: empty", "TestRow.twice: empty"}));
+        EXPECT_FALSE(row.twice);
+
+        row.twice = [](int n) { return 2 * n; };
+        ASSERT_TRUE(row.twice);
+        EXPECT_EQ(row.twice(21), 42);
+        EXPECT_EQ(r.ReportText(), "Slots.lookup\tgame\nTestRow.later\tempty\n"
+                                  "TestRow.twice\tgame\ttests/Utilites/Core/SeamRegistryTest.cpp\n");
+        {
+            Row other;
+            other = row;
+            EXPECT_EQ(other.twice(2), 4);
+            EXPECT_EQ(r.Report().size(), 5u);
+            EXPECT_EQ(r.Report()[4].filler, "tests/Utilites/Core/SeamRegistryTest.cpp");
+        }
+        row.twice = nullptr;
+        EXPECT_FALSE(row.twice);
+        EXPECT_EQ(r.StandInCount(), 2u);
+    }
+    EXPECT_EQ(r.ReportText(), "Slots.lookup\tgame\n");
 }
 
 TEST_F(SeamRegistryTest, HostSlotAnswersTheInstalledHostAndAFreshStandInAfterSetNull) {

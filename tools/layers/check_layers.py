@@ -28,7 +28,9 @@ feature folders; the top's anywhere). The bodies that still stand elsewhere
 are listed in tools/layers/definitions_baseline.txt, one line per file and
 class with their count; the list only shrinks: a body beyond it is refused,
 and so is a line whose bodies are gone or fewer (shrink it then). Without
-the file, or with it empty, every such body is refused.
+the file, or with it empty, every such body is refused. A line of a class
+that no header read declares (a generated one, without --gen) is left
+unjudged.
 
 The check also counts each tiered library's mutual folder pairs (folder A
 includes B and B includes A); --pairs lists them.

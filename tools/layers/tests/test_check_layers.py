@@ -280,6 +280,9 @@ class DefinitionCheck(unittest.TestCase):
         errors = self.check(one_moved, "High/Items/BagRules.cpp game::Bag 2\n")
         self.assertEqual(len(errors), 1, errors)
         self.assertIn("shrink the baseline (set its count to 1)", errors[0])
+        # a generated class, its header not read: the line is left unjudged
+        generated = {"High/Items/Fill.cpp": "void S_Record::Fill() {}\n"}
+        self.assertEqual(self.check(generated, "High/Items/Fill.cpp S_Record 1\n"), [])
 
     def test_mutual_folder_pairs_are_counted(self):
         with tempfile.TemporaryDirectory() as root:

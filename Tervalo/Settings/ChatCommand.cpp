@@ -52,6 +52,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/Verify/VerifyBoxLogic.h"
 #include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/RoleRecordNet.h"
 #include "TervaloUtil/Tables/CSuitTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/DeveloperTools.h"
@@ -261,7 +262,7 @@ bool FlyToMap(const Line&, const Read& r) {
     return true;
 }
 bool ReName(const Line&, const Read& r) {
-    LogicCommonNet::ReqReName(r.text);
+    RoleRecordNet::ReqReName(r.text);
     return true;
 }
 bool Steps(const Line&, const Read&) {

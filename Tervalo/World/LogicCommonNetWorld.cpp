@@ -25,7 +25,11 @@
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Quests/GuideData.h"
+#include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/Network/WorldSettings.h"
 #include "TervaloUtil/Tables/CFlyMapTable.h"
@@ -35,8 +39,6 @@ using namespace worldnet;
 
 namespace {
 
-constexpr std::int32_t eGuideType_GameMain = 1;
-constexpr std::int32_t eGuideType_EnterBuild = 3;
 constexpr float kCitySceneCacheTime = 180.0f;
 
 const char* FlagText(bool b) { return b ? "True" : "False"; }
@@ -113,7 +115,7 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
     if (hub.setCurAutoSceneData) hub.setCurAutoSceneData(row.get(), bNew);
     if (hub.setLastFlyMapID) hub.setLastFlyMapID();
     if (hub.setCurMapID) hub.setCurMapID(nMapID);
-    Answer(&LogicCommonNet::WorldAnswers::clearSelectedWorldMap);
+    BigMapData::GetInstance().CurSelWorldMapID(-1);
     Answer(&LogicCommonNet::WorldAnswers::changeLand, static_cast<std::uint32_t>(row->m_nSceneID), x, z, row->m_nMapId);
     ReqChangeMainRolePos("LogicCommonNet-OnMsgAckFlyToMap-ChangeLand", stage::Vector3{x, 0.0f, z});
     return true;
@@ -183,7 +185,7 @@ bool LogicCommonNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
     const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(GameState::GetInstance().CurMapID());
     if (!row || row->IsFightMap()) return false;
     if (msg.nResult == 0) {
-        Answer(&WorldAnswers::clearGuideShowTime);
+        if (GuideLogic* guide = GuideLogic::GetInstance()) guide->ClearShowTime();
         if (role->GetEnterBuildID() > 0) role->ClearFlyMapBuildInfo(true, true);
         role->SetEnterBuildID(msg.nFlyMapID, true);
         SceneManager& scenes = SceneManager::GetInstance();
@@ -201,10 +203,11 @@ bool LogicCommonNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
         role->FlyToMap(msg.fPosX, msg.fPosY, msg.fPosZ);
         if (bEnterCity && hub.enterMainCity) hub.enterMainCity(false, false);
         GameTime::Instance().UpdateView();
-        Answer(&WorldAnswers::clearGuideCollider);
-        Answer(&WorldAnswers::checkGuide, msg.nFlyMapID > 0 ? eGuideType_EnterBuild : eGuideType_GameMain);
+        GuideData::GetInstance().ClearGuideCollider();
+        GuideData::GetInstance().CheckGuide(msg.nFlyMapID > 0 ? eGuide_GuideType::eGuideType_EnterBuild
+                                                              : eGuide_GuideType::eGuideType_GameMain);
         GameMainNet::Instance().SendReqMovePos(false, "OnMsgAckFlyBuild");
-        Answer(&WorldAnswers::refreshBuildBtn);
+        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->RefreshBuildBtn();
         role->CheckShowTournTopOneEffect();
     }
     role->FlyStopMove(false);

@@ -4,9 +4,7 @@
 // (320, 2339) and the server's map-unlock notice (1340). No state of its
 // own: every reply changes the player's map records, starts a land change or
 // shows a tip, and releases the shared request lock (also 2339, whose
-// request does not take it). Main thread only. Defined in the world's
-// folder (Tervalo/World/WorldMapNet.cpp); the declaration stays here for
-// its callers.
+// request does not take it). Main thread only.
 
 #include <cstdint>
 

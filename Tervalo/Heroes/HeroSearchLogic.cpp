@@ -440,7 +440,7 @@ void HeroSearchLogic::StartSearchExporeMap() {
 void HeroSearchLogic::UseItemFlyToMapCallBack(bool bPressYes) {
     const std::int32_t nMapID = Data().ExporeMapID();
     if (!bPressYes || nMapID <= 0 || LogicCommonNet::IsLock()) return;
-    LogicCommonNet::ReqFlyToMap(nMapID, true);
+    WorldMapNet::ReqFlyToMap(nMapID, true);
     LogicCommonNet::IsLock(true);
     if (HeroSearchUI* ui = GetUI()) SetButtonEnabled(ui->GetButton_ExpBattleObject(), false);
 }

@@ -28,17 +28,13 @@
 class MsgBase;
 class SceneItemPoint;
 class Msg_S_C_Ack_SideBarReward;
-class Msg_S_C_AckFlyToMap;
 class Msg_S_C_AckMapElement;
 class Msg_S_C_AckSaveMapElement;
 class Msg_S_C_AckDelMapElement;
-class Msg_S_C_AckFlyBuild;
-class Msg_S_C_InitBuildInfo;
 class Msg_S_C_AckTryAddMarketNpc;
 class Msg_S_C_AckAddMarketNpc;
 class Msg_S_C_AckTryAddQuestNpc;
 class Msg_S_C_AckAddQuestNpc;
-class Msg_S_C_SynBuildID;
 class Msg_S_C_SendMapKey;
 class Msg_S_C_Tips;
 class Msg_S_C_Ack_SetCollect;
@@ -114,15 +110,10 @@ public:
     // array cap is cut to it (logged once).
     static void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck);
 
-    // ---- the world: travel, map elements, buildings, the position log (in
-    // World/LogicCommonNetWorld.cpp, LogicCommonNetMapElement.cpp). What these
-    // ask of the screens goes through World(), of the hub WorldHubRows.
-    // Request 46: sets the role's flying flag and forgets the boss scene point.
-    static void ReqFlyToMap(std::int32_t nMapID, bool bNewExploreMap);
-    // Request 47 with the role's position, after the role was placed on a
-    // random tile of a generated map it entered afresh or on its birth point;
-    // the flying, loading and fresh-map flags end cleared.
-    static void ReqSendMapLoader(std::int32_t nMapID);
+    // ---- the world: map elements and the position log (in
+    // World/LogicCommonNetMapElement.cpp, LogicCommonNetWorld.cpp; the flights
+    // to a map and the buildings are WorldMapNet's). What these ask of the
+    // screens goes through World(), of the hub WorldHubRows.
     // Request 144: a market NPC point, only for a tile above 0 and while the
     // server's market NPC switch is on.
     static void ReqSaveMapNpcElement(const SceneItemPoint& point);
@@ -131,21 +122,14 @@ public:
     static void ReqDelElement(std::int64_t lOnlyID, std::int32_t nElementPoint, bool bCancel, bool bSend);
     // Request 401.
     static void ReqSendMapKey(std::int32_t nMapID, std::int64_t lMapKey);
-    // Request 124: sets the flying flag and holds the role's movement.
-    static void ReqFlyBuild(std::int32_t nFlyMapID, float x, float y, float z);
     // Request 205, the position log: the text and x and y of the position
     // (z is not sent), only while the server's position-log switch is on.
     static void ReqChangeMainRolePos(const std::string& strInfo, const stage::Vector3& pos);
 
-    // Replies: true when applied, false when ignored. 1076 releases the lock
-    // also without a message.
-    static bool OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg);
+    // Replies: true when applied, false when ignored.
     static bool OnMsgAckMapElement(Msg_S_C_AckMapElement& msg);
     static bool OnMsgAckSaveMapElement(Msg_S_C_AckSaveMapElement& msg);
     static bool OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg);
-    static bool OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg);
-    static bool OnMsgAckInitBuildInfo(Msg_S_C_InitBuildInfo& msg);
-    static bool OnMsgSynBuildID(Msg_S_C_SynBuildID& msg);
     static bool OnMsgAckTryAddMarketNpc(Msg_S_C_AckTryAddMarketNpc& msg);
     static bool OnMsgAckAddMarketNpc(Msg_S_C_AckAddMarketNpc& msg);
     static bool OnMsgAckTryAddQuestNpc(Msg_S_C_AckTryAddQuestNpc& msg);
@@ -228,17 +212,13 @@ public:
     bool ProcessMsg(Msg_S_C_Ack_SetHunt& msg) { return OnMsgAckSetHunt(msg); }
     bool ProcessMsg(Msg_S_C_AckTrap& msg) { return OnMsgAckTrap(&msg); }
     bool ProcessMsg(Msg_S_C_DataError& /*msg*/) { return OnMsgAckDataError(); }
-    bool ProcessMsg(Msg_S_C_AckFlyToMap& msg) { return OnMsgAckFlyToMap(&msg); }
     bool ProcessMsg(Msg_S_C_AckMapElement& msg) { return OnMsgAckMapElement(msg); }
     bool ProcessMsg(Msg_S_C_AckSaveMapElement& msg) { return OnMsgAckSaveMapElement(msg); }
     bool ProcessMsg(Msg_S_C_AckDelMapElement& msg) { return OnMsgAckDelMapElement(msg); }
-    bool ProcessMsg(Msg_S_C_AckFlyBuild& msg) { return OnMsgAckFlyBuild(msg); }
-    bool ProcessMsg(Msg_S_C_InitBuildInfo& msg) { return OnMsgAckInitBuildInfo(msg); }
     bool ProcessMsg(Msg_S_C_AckTryAddMarketNpc& msg) { return OnMsgAckTryAddMarketNpc(msg); }
     bool ProcessMsg(Msg_S_C_AckAddMarketNpc& msg) { return OnMsgAckAddMarketNpc(msg); }
     bool ProcessMsg(Msg_S_C_AckTryAddQuestNpc& msg) { return OnMsgAckTryAddQuestNpc(msg); }
     bool ProcessMsg(Msg_S_C_AckAddQuestNpc& msg) { return OnMsgAckAddQuestNpc(msg); }
-    bool ProcessMsg(Msg_S_C_SynBuildID& msg) { return OnMsgSynBuildID(msg); }
     bool ProcessMsg(Msg_S_C_SendMapKey& msg) { return OnMsgSendMapKey(msg); }
     template <class M>
     bool ProcessMsg(M& msg) {

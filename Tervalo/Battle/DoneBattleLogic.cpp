@@ -32,7 +32,7 @@
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
 #include "Tervalo/Messages/Msg_S_C_AckFightResult.h"
 #include "Tervalo/Messages/Routes/DoneBattleLogicRoutes.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"

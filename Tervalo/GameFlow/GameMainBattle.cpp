@@ -34,7 +34,7 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"

@@ -36,6 +36,7 @@
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "TervaloUtil/Tables/CStationTable.h"
@@ -133,7 +134,7 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
                    bDirectEnterWorld, false, nMap, 0, 0.0f);
         LogicCommonNet::ReqChangeMainRolePos("GameMain-EnterMainCity-AutoMap-ChangeLand", Flat(pos.x, pos.y));
     } else if (row->IsMainCity()) {
-        LogicCommonNet::ReqFlyToMap(nMap, false);
+        WorldMapNet::ReqFlyToMap(nMap, false);
         stage::Vector2 pos{row->m_fBronPointX, row->m_fBronPointY};
         if (!m_bInitMap) {
             m_bInitMap = true;

@@ -40,6 +40,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameEffectMgr.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -347,7 +348,7 @@ void GameMain::SendMapLoaded(bool /*bChangeMap*/) {
 
 void GameMain::SendMapLoader(std::int32_t nMapID) {
     const std::shared_ptr<CMainRole> role = MainPlayer();
-    LogicCommonNet::ReqSendMapLoader(nMapID);
+    WorldMapNet::ReqSendMapLoader(nMapID);
     if (role) role->m_bIsLoadingMap = false;
 }
 

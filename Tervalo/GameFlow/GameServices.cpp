@@ -21,6 +21,7 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
+#include "Tervalo/Creatures/MonsterRefreshNet.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/World/BigMinimapLogic.h"
@@ -45,6 +46,7 @@
 #include "Tervalo/Skills/LearnSkillNet.h"
 #include "Tervalo/Skills/TenConSkillNet.h"
 #include "Tervalo/Skills/SkillSecretNet.h"
+#include "Tervalo/Settings/AdsBoxNet.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
@@ -69,11 +71,12 @@
 #include "Tervalo/World/CartNet.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/WorldMapNet.h"
+#include "Tervalo/World/RoleRecordNet.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/Pets/PetNet.h"
 #include "Tervalo/Tourn/TournNet.h"
 #include "Tervalo/Town/WineHouseNet.h"
@@ -185,6 +188,9 @@ void GameServices::Install() {
     FundNet::Install();
     CreateGiftNet::Install();
     LogicCommonNet::InstallReplies();
+    RoleRecordNet::InstallReplies();
+    AdsBoxNet::InstallReplies();
+    MonsterRefreshNet::InstallReplies();
     GameTaskCountMgr::InstallReplies();
     LevelRewardData::InstallReplies();
     WorldMapNet::InstallReplies();

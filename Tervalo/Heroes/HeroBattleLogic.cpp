@@ -37,6 +37,7 @@
 #include "Tervalo/World/BoomBirthTipsLogic.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/World/CartLogic.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "Utilites/Defines/CommonDefine.h"
 
 namespace {
@@ -536,7 +537,7 @@ void HeroBattleLogic::TryBattle() {
     const std::shared_ptr<const CWorldMapCfgPair> row = worldnet::MapRow(nMapID);
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const bool bInCity = role && role->IsInMainCity();
-    if (!row || !bInCity || !row->IsExploreMap() || row->m_bCanCityIn) LogicCommonNet::ReqFlyToMap(nMapID, true);
+    if (!row || !bInCity || !row->IsExploreMap() || row->m_bCanCityIn) WorldMapNet::ReqFlyToMap(nMapID, true);
 }
 
 void HeroBattleLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {

@@ -37,6 +37,7 @@
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -217,7 +218,7 @@ bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_HeroSearch& msg) {
                 GameItemMgr::GetInstance().RemoveItem(uId);
         }
         role->SetEventEquipBoxList(boxes);
-        LogicCommonNet::ReqFlyToMap(msg.nEventMapID, true);
+        WorldMapNet::ReqFlyToMap(msg.nEventMapID, true);
     }
     if (HeroSearchLogic* screen = HeroSearchLogic::GetInstance()) screen->SetVisible(false);
     HeroSearchData::GetInstance().ClearSearchItem();

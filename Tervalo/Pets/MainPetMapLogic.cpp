@@ -15,6 +15,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/RoleLogicCommon.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Pets/PetNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -324,6 +325,12 @@ void MainPetMapLogic::AckTargetPos(float x, float z) {
 void MainPetMapLogic::AckSearch() {
     Clear();
     MapTipText(eEnumType_PetMapTips2);
+}
+
+void MainPetMapLogic::InstallWorldAnswer() {
+    LogicCommonNet::World().clearPetMap = [] {
+        if (MainPetMapLogic* map = GetInstance()) map->Clear();
+    };
 }
 
 void MainPetMapLogic::Clear() {

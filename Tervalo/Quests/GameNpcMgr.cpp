@@ -25,7 +25,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/WorldMapNet.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
@@ -933,7 +933,7 @@ void GameNpcMgr::TransportCallBack(bool bPressOK) {
     const std::shared_ptr<const CWorldMapCfgPair> row =
         maps ? maps->GetWorldMapCfgPair(GameState::GetInstance().CurMapID()) : nullptr;
     if (row && row->m_nNextMap > 0 && maps->GetWorldMapCfgPair(row->m_nNextMap)) {
-        LogicCommonNet::ReqFlyToMap(row->m_nNextMap, true);
+        WorldMapNet::ReqFlyToMap(row->m_nNextMap, true);
         return;
     }
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->CheckClearAutoGenMapByte();
@@ -953,7 +953,7 @@ void GameNpcMgr::TransportHideCallBack(bool bPressOK) {
     }
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t map = role ? role->GetEventMapID() : 0;
-    if (map > 0) LogicCommonNet::ReqFlyToMap(map, false);
+    if (map > 0) WorldMapNet::ReqFlyToMap(map, false);
 }
 
 bool GameNpcMgr::AddMapPointNpc(const std::shared_ptr<CNpc>& npc, std::int32_t nMapPointID) {

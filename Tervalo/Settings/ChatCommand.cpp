@@ -52,6 +52,8 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/Verify/VerifyBoxLogic.h"
 #include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/RoleRecordNet.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "TervaloUtil/Tables/CSuitTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/DeveloperTools.h"
@@ -257,11 +259,11 @@ bool BattleTest(const Line&, const Read&) {
     return true;
 }
 bool FlyToMap(const Line&, const Read& r) {
-    LogicCommonNet::ReqFlyToMap(r.n[0], true);
+    WorldMapNet::ReqFlyToMap(r.n[0], true);
     return true;
 }
 bool ReName(const Line&, const Read& r) {
-    LogicCommonNet::ReqReName(r.text);
+    RoleRecordNet::ReqReName(r.text);
     return true;
 }
 bool Steps(const Line&, const Read&) {

@@ -249,6 +249,10 @@ void MapPlotMgr::RemoveDuBoNPC() {
 
 void MapPlotMgr::DoneLearnTrick() { RemoveDuBoNPC(); }
 
+void MapPlotMgr::InstallWorldAnswer() {
+    LogicCommonNet::World().clearMapPlot = [] { GetInstance().Clear(); };
+}
+
 void MapPlotMgr::Clear() {
     m_bNeedShowMapPlot = false;
     m_lstWinString.clear();

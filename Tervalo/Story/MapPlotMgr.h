@@ -88,6 +88,9 @@ public:
     void DoneLearnTrick();
     void Clear();
     void ClearAll();
+    // A deleted map element ends the map plot: Clear
+    // (LogicCommonNet::World().clearMapPlot; start-up).
+    static void InstallWorldAnswer();
 
     // A story plot's boss fight is the logic hub's, which fills this at its
     // start: the fight on the plot's map point (nPointIndex) against scene

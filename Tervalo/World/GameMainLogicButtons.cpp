@@ -46,6 +46,7 @@
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/WorldHubRows.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
@@ -243,7 +244,7 @@ void GameMainLogic::EnterTreasureHouseMap(std::int32_t nMapID) {
         return;
     }
     const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
-    if (table && table->GetWorldMapCfgPair(nMapID)) LogicCommonNet::ReqFlyToMap(nMapID, true);
+    if (table && table->GetWorldMapCfgPair(nMapID)) WorldMapNet::ReqFlyToMap(nMapID, true);
 }
 
 void GameMainLogic::Button_TournamentOnButtonClick(stage::SceneNode*) {

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CNpc.h"
@@ -37,7 +38,10 @@
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/Network/WorldSettings.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
@@ -192,7 +196,7 @@ void RemoveFromManager(const std::shared_ptr<CBiology>& thing) {
         GameItemMgr::GetInstance().RemoveItem(uId);
         GameDropItemMgr::GetInstance().RemoveItem(uId);
     } else if (std::dynamic_pointer_cast<CNpc>(thing)) {
-        if (const auto& remove = LogicCommonNet::NpcRemoval()) remove(uId);
+        GameNpcMgr::GetInstance().RemoveNpc(uId);
     } else if (std::dynamic_pointer_cast<CMonster>(thing)) {
         GameMonsterMgr::GetInstance().RemoveMonster(uId);
     }
@@ -206,19 +210,24 @@ std::int32_t PointLeaveTalk(std::int32_t nMapPointID) {
     return row ? row->m_nLeaveTalkID : 0;
 }
 
+// The NPC dialogue shows the leave talk while it is open.
+void ShowLeaveTask(std::int32_t nTalkID) {
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowLeaveTask(nTalkID);
+}
+
 // The leave talk of a deleted NPC or monster on an extended exploration
 // map; true when one was shown.
 bool ShowLeaveTalkOf(const std::shared_ptr<CBiology>& thing, std::int32_t nMapPointID, bool bProbeMap) {
     if (const auto npc = std::dynamic_pointer_cast<CNpc>(thing)) {
         if (!bProbeMap) return false;
         if (const std::int32_t nTalk = PointLeaveTalk(nMapPointID); nTalk > 0) {
-            Answer(&LogicCommonNet::WorldAnswers::showLeaveTask, nTalk);
+            ShowLeaveTask(nTalk);
             return true;
         }
         const std::shared_ptr<CNpcTable>& npcs = CNpcTable::Instance();
         const auto row = npcs ? npcs->GetNpcPair(npc->NpcID()) : nullptr;
         if (row && row->m_nLeaveTaskID > 0) {
-            Answer(&LogicCommonNet::WorldAnswers::showLeaveTask, row->m_nLeaveTaskID);
+            ShowLeaveTask(row->m_nLeaveTaskID);
             return true;
         }
         return false;
@@ -226,7 +235,7 @@ bool ShowLeaveTalkOf(const std::shared_ptr<CBiology>& thing, std::int32_t nMapPo
     if (const auto monster = std::dynamic_pointer_cast<CMonster>(thing)) {
         if (!bProbeMap || monster->PointIndex() < 1) return false;
         if (const std::int32_t nTalk = PointLeaveTalk(monster->PointIndex()); nTalk >= 1) {
-            Answer(&LogicCommonNet::WorldAnswers::showLeaveTask, nTalk);
+            ShowLeaveTask(nTalk);
             return true;
         }
     }
@@ -278,7 +287,7 @@ bool LogicCommonNet::OnMsgAckMapElement(Msg_S_C_AckMapElement& msg) {
         }
     }
     if (const auto& update = WorldHubRows::Hub().updateAutoGenMap) update();
-    Answer(&WorldAnswers::showDropTips);
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->ShowDropTips();
     if (!msg.bRecover) GameMainNet::Instance().SendReqMovePos(false, "OnMsgAckMapElement");
     if (bGenerated) {
         if (const CMapInfo* record = FogRecord(role.get(), msg.nMapID)) {
@@ -382,7 +391,7 @@ void LogicCommonNet::ReqDelElement(std::int64_t lOnlyID, std::int32_t nElementPo
 
 bool LogicCommonNet::OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg) {
     IsLock(false);
-    Answer(&WorldAnswers::clearWaitServerResult);
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->m_bWaitServerResult = false;
     if (!msg.bSucceed) return false;
     const GameState& shared = GameState::GetInstance();
     const WorldHubRows& hub = WorldHubRows::Hub();
@@ -421,9 +430,9 @@ bool LogicCommonNet::OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg) {
         record->Done(msg.nMapPointID, !IsAltar(msg.nNpcID));
         if (bProbeMap) {
             if (!bLeaveTalkShown) {
-                if (const std::int32_t nTalk = PointLeaveTalk(msg.nMapPointID); nTalk > 0) Answer(&LogicCommonNet::WorldAnswers::showLeaveTask, nTalk);
+                if (const std::int32_t nTalk = PointLeaveTalk(msg.nMapPointID); nTalk > 0) ShowLeaveTask(nTalk);
             }
-            Answer(&WorldAnswers::showBigMinimapAfresh);
+            BigMinimapLogic::ShowAfresh();
         }
     } else if (bBossBox) {
         AskHub(hub.removeSceneDropPoint, false, uOnlyID);

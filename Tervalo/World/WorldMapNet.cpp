@@ -1,4 +1,4 @@
-#include "Tervalo/Network/WorldMapNet.h"
+#include "Tervalo/World/WorldMapNet.h"
 
 #include <memory>
 #include <string>

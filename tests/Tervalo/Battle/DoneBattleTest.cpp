@@ -27,7 +27,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersifyEx1.h"
 #include "Tervalo/Messages/Msg_C_S_ReturnMainCity.h"
 #include "Tervalo/Messages/Msg_S_C_AckReturnMainCity.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"

@@ -40,7 +40,7 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_S_C_SendFightHeroHP.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Creatures/States/AttackState.h"

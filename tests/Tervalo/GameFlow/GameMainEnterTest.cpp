@@ -16,7 +16,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqCheckBossBoxPos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
 #include "Tervalo/Messages/Msg_C_S_ReturnMainCity.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/PlayerData/AutoSceneData.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"

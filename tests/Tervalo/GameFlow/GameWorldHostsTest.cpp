@@ -122,7 +122,7 @@ TEST_F(GameWorldHostsTest, ACreaturesDoneActionReleasesItsSideOfTheRunningFight)
 }
 
 // A map element the world deletes takes its NPC out of the NPC manager, which
-// reaps it on its next pass; the game fills the shared requests' removal.
+// reaps it on its next pass.
 TEST_F(GameWorldHostsTest, ADeletedElementsNpcLeavesTheNpcManager) {
     auto npc = std::make_shared<CNpc>(4401, false);
     ASSERT_TRUE(GameNpcMgr::GetInstance().Register(npc));
@@ -130,12 +130,6 @@ TEST_F(GameWorldHostsTest, ADeletedElementsNpcLeavesTheNpcManager) {
     EXPECT_TRUE(npc->Killed());
     GameNpcMgr::GetInstance().Update(0.0f, 0.1f);
     EXPECT_EQ(GameNpcMgr::GetInstance().Get(4401), nullptr);
-
-    LogicCommonNet::NpcRemoval() = nullptr;
-    auto kept = std::make_shared<CNpc>(4402, false);
-    ASSERT_TRUE(GameNpcMgr::GetInstance().Register(kept));
-    LogicCommonNet::ReqDelElement(4402, 3, false, false);
-    EXPECT_FALSE(kept->Killed()) << "without the game's removal the NPC stays";
 }
 
 // The content a map point remembers counts only while the current generated

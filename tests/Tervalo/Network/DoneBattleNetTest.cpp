@@ -29,7 +29,7 @@
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"

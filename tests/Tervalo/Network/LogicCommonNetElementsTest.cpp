@@ -28,6 +28,7 @@
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
 #include "Tervalo/Story/MapPlotMgr.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "TervaloUtil/Tables/CFlyMapTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "tests/Tervalo/Network/WorldNetTestSupport.h"
@@ -246,10 +247,10 @@ TEST_F(LogicCommonNetElementsTest, ABuildingsMonsterListIsTakenForAKnownBuilding
     Msg_S_C_InitBuildInfo msg;
     msg.nFlyMapID = 13;
     msg.lstMonsetIDs = {7, 8, 9};
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckInitBuildInfo(msg));
+    EXPECT_TRUE(WorldMapNet::OnMsgAckInitBuildInfo(msg));
     EXPECT_TRUE(role->GetCharInfo().m_masterinfo->m_lstEnterBuildMonster.empty()) << "no such building";
     msg.nFlyMapID = 12;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckInitBuildInfo(msg));
+    EXPECT_TRUE(WorldMapNet::OnMsgAckInitBuildInfo(msg));
     EXPECT_EQ(role->GetCharInfo().m_masterinfo->m_lstEnterBuildMonster, (std::vector<std::int32_t>{7, 8}));
     CFlyMapTable::ResetStatics();
 }

@@ -14,6 +14,7 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/MonsterRefreshNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Messages/JasonMsgHandlers.h"
@@ -45,6 +46,7 @@
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/World/RoleRecordNet.h"
 #include "TervaloUtil/Tables/CDropItemTable.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "tests/Tervalo/Network/WorldNetTestSupport.h"
@@ -180,7 +182,7 @@ TEST_F(LogicCommonNetRepliesTest, RenameResultsFollowTheirTableAndAlwaysReleaseT
         Msg_S_C_Ack_ReName msg;
         msg.nResult = c.result;
         msg.strName = "Wu";
-        EXPECT_TRUE(LogicCommonNet::OnMsgAckName(msg));
+        EXPECT_TRUE(RoleRecordNet::OnMsgAckName(msg));
         EXPECT_EQ(Tips(), c.tips) << c.result;
         EXPECT_FALSE(LogicCommonNet::IsLock()) << c.result;
         EXPECT_EQ(role->Name(), "") << c.result;
@@ -189,7 +191,7 @@ TEST_F(LogicCommonNetRepliesTest, RenameResultsFollowTheirTableAndAlwaysReleaseT
     LogicCommonNet::IsLock(true);
     Msg_S_C_Ack_ReName ok;
     ok.strName = "Wu";
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckName(ok));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckName(ok));
     EXPECT_EQ(role->Name(), "Wu");
     EXPECT_TRUE(Tips().empty());
     EXPECT_TRUE(Dirty());
@@ -197,10 +199,10 @@ TEST_F(LogicCommonNetRepliesTest, RenameResultsFollowTheirTableAndAlwaysReleaseT
 }
 
 TEST_F(LogicCommonNetRepliesTest, RenameRequestOnlyForANamelessRoleAndANewName) {
-    LogicCommonNet::ReqReName("");
-    LogicCommonNet::ReqReName("Lin");
+    RoleRecordNet::ReqReName("");
+    RoleRecordNet::ReqReName("Lin");
     role->Name("Lin");
-    LogicCommonNet::ReqReName("Wu");
+    RoleRecordNet::ReqReName("Wu");
     const auto sent = Sent<Msg_C_S_ReqReName>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->strName.Value(), "Lin");
@@ -248,7 +250,7 @@ TEST_F(LogicCommonNetRepliesTest, LevelGiftRecordAndRemovalByResult) {
 TEST_F(LogicCommonNetRepliesTest, AdvertDaysEndTimeIsStored) {
     Msg_S_C_AckAdsDaysEndTime msg;
     msg.lEndTime = 1900000000LL;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckAdsDaysEndTime(msg));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckAdsDaysEndTime(msg));
     EXPECT_EQ(role->GetAdsDaysEndTime(), 1900000000LL);
     EXPECT_TRUE(Dirty());
 }
@@ -258,13 +260,13 @@ TEST_F(LogicCommonNetRepliesTest, ABoxShopKeepsTheFirstRecordOfAnNpc) {
     first.nResult = 5;  // not consulted
     first.sShopData.emplace().nNpcID = 31;
     first.sShopData->dicItemData.Set(501, 2);
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckCreateBoxShop(first));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckCreateBoxShop(first));
     Msg_S_C_Ack_CreateBoxShop second;
     second.sShopData.emplace().nNpcID = 31;
     second.sShopData->dicItemData.Set(777, 9);
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckCreateBoxShop(second));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckCreateBoxShop(second));
     Msg_S_C_Ack_CreateBoxShop empty;
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckCreateBoxShop(empty));
+    EXPECT_FALSE(RoleRecordNet::OnMsgAckCreateBoxShop(empty));
 
     auto& shops = role->GetCharInfo().m_otherinfo->GetBoxShopInfo();
     ASSERT_EQ(shops.Count(), 1);
@@ -292,7 +294,7 @@ TEST_F(LogicCommonNetRepliesTest, HuntingAndTrapReplies) {
     get.lTime = 555;
     get.nTrapLv = 3;
     get.nTrapExp = 40;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckGetHunt(get));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckGetHunt(get));
     const CHuntMapInfo* hunt = Master().GetHuntMapInfo(3);
     ASSERT_NE(hunt, nullptr);
     EXPECT_FALSE(hunt->IsBeHunt());
@@ -302,10 +304,10 @@ TEST_F(LogicCommonNetRepliesTest, HuntingAndTrapReplies) {
     EXPECT_EQ(Tips(), (std::vector<std::string>{"hunt up"}));
     tips.ClearlstTipsInfo();
     get.nTrapExp = 45;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckGetHunt(get));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckGetHunt(get));
     EXPECT_TRUE(Tips().empty());
     get.nHuntID = 9;
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckGetHunt(get));
+    EXPECT_FALSE(RoleRecordNet::OnMsgAckGetHunt(get));
 
     // 1238: only result 0 marks the entry and removes the trap.
     Msg_S_C_AckTrapHunt trap;
@@ -313,17 +315,17 @@ TEST_F(LogicCommonNetRepliesTest, HuntingAndTrapReplies) {
     trap.nHuntID = 3;
     trap.bTrapHunt = true;
     trap.lTrapID = 88;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckTrapHunt(trap));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckTrapHunt(trap));
     EXPECT_NE(Master().GetTrapInfo(88), nullptr);
     trap.nResult = 0;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckTrapHunt(trap));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckTrapHunt(trap));
     EXPECT_TRUE(Master().GetHuntMapInfo(3)->IsBeHunt());
     EXPECT_EQ(Master().GetTrapInfo(88), nullptr);
 
     // 1328 moves an entry with a trap id above 0; it and 1196 release the
     // lock only for a present reply.
     LogicCommonNet::IsLock(true);
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckUpdateHuntPos(nullptr));
+    EXPECT_FALSE(RoleRecordNet::OnMsgAckUpdateHuntPos(nullptr));
     EXPECT_FALSE(LogicCommonNet::OnMsgAckTrap(nullptr));
     EXPECT_TRUE(LogicCommonNet::IsLock());
     Msg_S_C_AckUpdateHuntPos pos;
@@ -331,7 +333,7 @@ TEST_F(LogicCommonNetRepliesTest, HuntingAndTrapReplies) {
     data.nTrapID = 3;
     data.fPosX = 7.5f;
     data.fPosY = -2.0f;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckUpdateHuntPos(&pos));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckUpdateHuntPos(&pos));
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_EQ(Master().GetHuntMapInfo(3)->GetVecPos(), (stage::Vector2{7.5f, -2.0f}));
     LogicCommonNet::IsLock(true);
@@ -354,12 +356,12 @@ TEST_F(LogicCommonNetRepliesTest, MonsterRefreshesFollowTheListOnlyForResultZero
     Msg_S_C_AckUpdateMonster msg;
     msg.nResult = 2;
     msg.lstMonsterID = {12, 4};
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckUpdateMonster(msg));
+    EXPECT_TRUE(MonsterRefreshNet::OnMsgAckUpdateMonster(msg));
     EXPECT_EQ(waiting(), (std::vector<std::int64_t>{12, 4, 9, 30}));
     msg.nResult = 0;
     msg.lstMonsterID = {12, 4, 8589934592LL, 9};
     stage::LogCapture capture;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckUpdateMonster(msg));
+    EXPECT_TRUE(MonsterRefreshNet::OnMsgAckUpdateMonster(msg));
     EXPECT_EQ(waiting(), (std::vector<std::int64_t>{30}));
     EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "map point 8589934592 is out of range"));
 }

@@ -47,7 +47,7 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"

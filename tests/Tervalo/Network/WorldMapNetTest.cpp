@@ -14,7 +14,7 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_UnLock.h"
 #include "Tervalo/Messages/JasonMsgHandlers.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
-#include "Tervalo/Network/WorldMapNet.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -177,7 +176,7 @@ TEST_F(MapPlotTest, GamblesThatCannotGoOnEndThePlot) {
     Plots().ShowDuBoFinishMapPlotCallBack();
     EXPECT_EQ(TakeRequests(), Calls{R"(ReqDelMapElement {"1OD":"706","2MD":"19","3CL":"0"})"});
     EXPECT_TRUE(Plots().IsShow());
-    GameServices::InstallWorldAnswers();
+    MapPlotMgr::InstallWorldAnswer();
     LogicCommonNet::World().clearMapPlot();
     EXPECT_FALSE(Plots().IsShow());
     // "No" plays the default talk, whose end cancels the element.

@@ -44,6 +44,7 @@
 #include "Tervalo/Messages/Msg_S_C_AckAdsDaysReward.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/World/RoleRecordNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Records/S_LevelGiftInfo.h"
@@ -569,10 +570,10 @@ TEST_F(GameMainLogicTest, TheAdvertDaysReplyRedrawsTheHudOnlyOnSuccess) {
     LogicCommon::IsOpenRc(true);
     Msg_S_C_AckAdsDaysReward reply;
     reply.nResult = 1;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckAdsDaysReward(reply));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckAdsDaysReward(reply));
     EXPECT_FALSE(Active("Button_Rc"));
     reply.nResult = 0;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckAdsDaysReward(reply));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckAdsDaysReward(reply));
     EXPECT_TRUE(Active("Button_Rc"));
 }
 

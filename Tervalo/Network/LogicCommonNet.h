@@ -87,7 +87,7 @@ public:
     // eGuideType_GameMain 1), the town HUD's buttons, the NPC dialogue's leave
     // talk, the big minimap drawn afresh, the map plot ended, the battle
     // result's drop tips and wait for the server, and the logic hub's boss
-    // point and the state machine's land change of a flight. The game fills
+    // point of a flight. The game fills
     // them at start-up; an empty one does nothing.
     struct WorldAnswers {
         HubRow<void(bool bFlag)> clearStartFightResult{"LogicCommonNet::WorldAnswers.clearStartFightResult"};
@@ -106,10 +106,6 @@ public:
         // A flight forgets the logic hub's boss point of the map left
         // (GameLogicManager.ClearBossScenePoint).
         HubRow<void()> clearBossScenePoint{"LogicCommonNet::WorldAnswers.clearBossScenePoint"};
-        // A granted flight lands: the scene loaded and the role put at the
-        // position of the map (GameMain.ChangeLand, first entry, in the world,
-        // no fade).
-        HubRow<void(std::uint32_t uSceneID, float x, float z, std::int32_t nMapID)> changeLand{"LogicCommonNet::WorldAnswers.changeLand"};
     };
     static WorldAnswers& World();
 

@@ -11,6 +11,7 @@
 #include "MapGenerator/WeatherInstance.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/Messages/Msg_C_S_MapLoaded.h"
@@ -114,7 +115,8 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
     if (hub.setLastFlyMapID) hub.setLastFlyMapID();
     if (hub.setCurMapID) hub.setCurMapID(nMapID);
     Answer(&LogicCommonNet::WorldAnswers::clearSelectedWorldMap);
-    Answer(&LogicCommonNet::WorldAnswers::changeLand, static_cast<std::uint32_t>(row->m_nSceneID), x, z, row->m_nMapId);
+    if (const auto& changeLand = GameTransitions::Get().changeLandAsFirstEntry)
+        changeLand(static_cast<std::uint32_t>(row->m_nSceneID), x, z, row->m_nMapId);
     ReqChangeMainRolePos("LogicCommonNet-OnMsgAckFlyToMap-ChangeLand", stage::Vector3{x, 0.0f, z});
     return true;
 }
@@ -199,7 +201,8 @@ bool LogicCommonNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
             bEnterCity = msg.nMapID == 1;
         }
         role->FlyToMap(msg.fPosX, msg.fPosY, msg.fPosZ);
-        if (bEnterCity && hub.enterMainCity) hub.enterMainCity(false, false);
+        const auto& enterMainCity = GameTransitions::Get().enterMainCity;
+        if (bEnterCity && enterMainCity) enterMainCity(false, false);
         GameTime::Instance().UpdateView();
         Answer(&WorldAnswers::clearGuideCollider);
         Answer(&WorldAnswers::checkGuide, msg.nFlyMapID > 0 ? eGuideType_EnterBuild : eGuideType_GameMain);

@@ -15,6 +15,7 @@
 #include "Stage/scene/ComponentFactory.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameFlow/GameFrame.h"
 #include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
@@ -193,7 +194,7 @@ TEST_F(StoryClipPackTest, TheLoadChainHandsThePackOnAndTheGameInstallsItsCommand
     GameLaunch::Instance().OnFirstResLoadCallBack(Pack("san_package"));
     EXPECT_EQ(Mgr().Templates().size(), 7u);
 
-    GameData::GetInstance().RegisterAllResourceInstance();
+    GameFrame::RegisterAllResourceInstance();
     EXPECT_NE(dynamic_cast<SceneAnimationLogicInterface*>(SceneAnimCmdLogic::m_singleton.get()), nullptr);
 }
 

@@ -19,12 +19,12 @@
 #include "Stage/ui/UiViewport.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/WidgetAnimation.h"
-#include "Tervalo/Battle/BattleHubRows.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -423,7 +423,7 @@ void DoneBattleLogic::ChangeMap(bool bReturnMainCity) {
     if (nMapID >= 1 && !bReturnMainCity) {
         if (row && !row->IsMainCity()) {
             if (world.setCurMapID) world.setCurMapID(nMapID);
-            if (const auto& changeLand = BattleHubRows::Hub().changeLand)
+            if (const auto& changeLand = GameTransitions::Get().changeLandFromSameMap)
                 changeLand(static_cast<std::uint32_t>(row->m_nSceneID), pos.x, pos.z, nMapID);
             LogicCommonNet::ReqChangeMainRolePos(kRelivePosLog, pos);
             return;
@@ -452,5 +452,5 @@ void DoneBattleLogic::ChangeMap(bool bReturnMainCity) {
         }
         WeatherInstance::GetInstance().PauseWeather(false);
     }
-    if (world.enterMainCity) world.enterMainCity(false, true);
+    if (const auto& enterMainCity = GameTransitions::Get().enterMainCity) enterMainCity(false, true);
 }

@@ -27,6 +27,7 @@
 #include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/GameState/ShowId.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -398,7 +399,7 @@ void CNpc::ShowTransportPrompt() {
     }
     const std::int32_t nCurMap = state.CurMapID();
     if (!MapRow(nCurMap)) {
-        if (auto& enterMainCity = CMainRole::Hub().enterMainCity) enterMainCity(false, true);
+        if (const auto& enterMainCity = GameTransitions::Get().enterMainCity) enterMainCity(false, true);
         return;
     }
     if (m_nHideMapEnterID > 0) {

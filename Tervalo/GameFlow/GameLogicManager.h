@@ -218,9 +218,6 @@ public:
                        float = 0.0f);
     void SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
                           std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID);
-    // A story plot's boss fight starts here: the plot's map point, then its
-    // scene's boss fight (start-up).
-    static void InstallPlotFights();
     void StartChangMap(const CSceneMapPointPair* row, std::int32_t nBossID, bool bCanLoad, bool bBoss,
                        bool bPaTaBoss);
     bool LoadCurRivalInfo(const CSceneMapPointPair* row, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss);

@@ -146,15 +146,6 @@ void GameLogicManager::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBos
     FightStartNet::Instance().UpdateFightInfo(row.get(), nBossID, bCanLoad, false, false);
 }
 
-void GameLogicManager::InstallPlotFights() {
-    MapPlotMgr::BossFight() = [](std::int32_t nPointIndex, std::int32_t nSceneID, std::int32_t nMonsterID,
-                                 std::int32_t nTaskID) {
-        GameLogicManager& hub = GetInstance();
-        hub.SetMapPointID(nPointIndex, 0, 0, -10000.0f, -10000.0f);
-        hub.SetRandMonsterID(nSceneID, nMonsterID, true, false, nTaskID, 1, false, 0);
-    };
-}
-
 void GameLogicManager::SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
                                         std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster,
                                         std::int32_t nMapPointID) {

@@ -90,6 +90,9 @@ public:
     // and unloaded, fog off and the far clip plane 300.
     void ExitGameCallBack(bool bPressedYes);
     void Clean(bool bNative);
+    // The features' transitions (GameTransitions) answered by the state
+    // machine and the logic hub; the composition calls it once at start-up.
+    static void FillTransitions();
 
     // ---- the frame passes
     void InitData() override;

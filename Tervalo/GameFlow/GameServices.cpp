@@ -137,15 +137,6 @@ void GameServices::InstallStopAnswers() {
     };
 }
 
-void GameServices::InstallLoginSteps() {
-    LoginLogic::GameSteps& steps = LoginLogic::Game();
-    steps.createLocalPlayer = [] { GameMain::GetInstance().CreateLocalPlayer_NotEnter(); };
-    steps.enterSceneBefore = [](const std::shared_ptr<CMainRole>& role) { GameMain::GetInstance().EnterScene_Before(role); };
-    steps.enterMainCity = [](bool bFirst, bool bDirect) { GameMain::GetInstance().EnterMainCity(bFirst, bDirect); };
-    steps.clean = [](bool bNative) { GameMain::GetInstance().Clean(bNative); };
-    steps.markExitAutoSave = [] { GameLogicManager::GetInstance().ExitGameAutoSave(true); };
-}
-
 void GameServices::InstallMainRoleAnswers() {
     GameUIManager::MainRoleAnswers answers;
     answers.exists = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; };
@@ -167,7 +158,7 @@ void GameServices::Install() {
     InstallClearCache();
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
     InstallStopAnswers();
-    InstallLoginSteps();
+    GameMain::FillTransitions();
     Purchase::InstallReplies();
     ServerListXML::InstallReplies();
     GameMainNet::Install();
@@ -245,7 +236,6 @@ void GameServices::Install() {
     role.createTaskMonster = [](std::int32_t nStationID) {
         GameLogicManager::GetInstance().CreateTaskMonster(nStationID);
     };
-    role.enterMainCity = [](bool bFirst, bool bDirect) { GameMain::GetInstance().EnterMainCity(bFirst, bDirect); };
     role.loadPet = [](std::int32_t nPetID, std::int64_t lPetOnlyID) {
         GameMain::GetInstance().LoadPet(nPetID, lPetOnlyID);
     };
@@ -267,7 +257,6 @@ void GameServices::Install() {
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
     GameLogicManager::InstallBossBoxReplies();
     GameLogicManager::InstallBossDropPoints();
-    GameLogicManager::InstallPlotFights();
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
     InstallScreenHosts();
     // A buff icon counts a status as a diamond effect by the main role's rows.

@@ -20,7 +20,6 @@ public:
     static void InstallStopAnswers();
     // The login screen's steps of the state machine: the main role made,
     // the world entered, the role and world cleaned, the exit save's flag.
-    static void InstallLoginSteps();
     // The screens' questions of the main role: the player
     // manager's master, whether it is dead, and its quests waiting for a
     // screen to open.

@@ -6,8 +6,6 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Rank/PaTaLogic.h"
-#include "Tervalo/ServerFight/FightReplay.h"
-#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Utilites/Core/HostSlot.h"
 
 void GameServices::InstallFightHosts() {
@@ -21,9 +19,5 @@ void GameServices::InstallFightHosts() {
     monsters.createMonster = [](std::int32_t nMonsterID, float x, float z, float fAngle) {
         GameMain::GetInstance().CreateMonster(nMonsterID, x, z, fAngle);
     };
-    FightVerifyMgr::EnterFightMap() = [](std::int32_t nFightMapID) {
-        GameMain::GetInstance().EnterFightMap(nFightMapID);
-    };
-    DecidedFightEnd::CountDown() = [] { GameLogicManager::GetInstance().CallBackByCountDown(); };
     PaTaLogic::CanFight() = [](bool bShowTips) { return GameHeroMgr::Instance().IsCanFight(bShowTips); };
 }

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 
-#include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Battle/BattleHubRows.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -24,9 +23,6 @@
 #include "Tervalo/World/WorldHubRows.h"
 
 void GameServices::InstallFlowRows() {
-    LoginLogic::Game().switchGameState = [](std::int32_t state) {
-        GameMain::GetInstance().SwitchGameState(static_cast<GameMain::eGameState>(state));
-    };
     LiveSkillLogic::Hub().createGrow = [](std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x,
                                           float z) { GameMain::GetInstance().CreateGrow(nPlotMapID, nGrowID, nState, x, z, 0.0f); };
     WorldHubRows& world = WorldHubRows::Hub();
@@ -39,7 +35,6 @@ void GameServices::InstallFlowRows() {
         GameLogicManager::GetInstance().SetRandMonsterID(nRowID, nMonsterID, bBoss, bPaTaBoss, nNpcID, nNpcType,
                                                          bTaskMonster, nMapPointID);
     };
-    world.enterMainCity = [](bool bFirst, bool bDirect) { GameMain::GetInstance().EnterMainCity(bFirst, bDirect); };
     world.enterScene = [](const std::shared_ptr<CBiology>& creature, float x, float z, float fDir, float fHeight,
                           float fUpAngle, float fVerifyHeight, float y) {
         return GameMain::GetInstance().EnterScene(creature, x, z, fDir, fHeight, fUpAngle, fVerifyHeight, y);
@@ -75,15 +70,8 @@ void GameServices::InstallFlowRows() {
     };
     LogicCommonNet::WorldAnswers& flights = LogicCommonNet::World();
     flights.clearBossScenePoint = [] { GameLogicManager::GetInstance().ClearBossScenePoint(); };
-    flights.changeLand = [](std::uint32_t uSceneID, float x, float z, std::int32_t nMapID) {
-        GameMain::GetInstance().ChangeLand(uSceneID, x, z, 0.0f, 0, true, true, false, nMapID, 0, 0.0f);
-    };
     BattleHubRows& battle = BattleHubRows::Hub();
-    battle.endTurnBasedFightLost = [] { GameLogicManager::GetInstance().EndTurnBasedFight(GameLogicManager::eWinOrLos_Los); };
     battle.clearMapPoint = [] { GameLogicManager::GetInstance().SetMapPointID(-1, 0, 0, -10000.0f, -10000.0f); };
-    battle.changeLand = [](std::uint32_t uSceneID, float x, float z, std::int32_t nMapID) {
-        GameMain::GetInstance().ChangeLand(uSceneID, x, z, 0.0f, 0, false, false, false, nMapID, nMapID, 0.0f);
-    };
     TownHubRows::Hub().dropTreasureBox = [](std::int32_t nBoxID, std::int32_t nCount, const stage::Vector3& centre,
                                             float fMinRadius) {
         const stage::Vector3 at = GameLogicManager::RandomPosInRangeEx(centre, 4.0f, fMinRadius);

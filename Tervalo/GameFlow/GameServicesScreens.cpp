@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
@@ -13,7 +12,6 @@
 #include "Tervalo/Items/EquipNet.h"
 #include "Tervalo/MainRole/MainRoleCharge.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Settings/ChatCommand.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/UI/Skin.h"
@@ -30,7 +28,6 @@ void GameServices::InstallScreenHosts() {
         GameMain::GetInstance().SetCalBackAfterLandChangeLand(std::move(afterLandChange));
     };
     InstallItemCellSources();
-    ChatCommand::BoomStarter() = [] { GameLogicManager::GetInstance().StartBoom(true); };
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
     mainrolecharge::Install();
     // The hero detail screen: the shared hero state and requests.

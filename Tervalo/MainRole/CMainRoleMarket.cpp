@@ -10,6 +10,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Scene/CRandom.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -167,10 +168,10 @@ void CMainRole::ReturnMainCityCallBack(bool bPressed) {
         SetSliver(price, SKW_SETSUB, true);
     }
     ClearSpoilPack(true);
-    if (auto& enterMainCity = Hub().enterMainCity) enterMainCity(false, false);
+    if (const auto& enterMainCity = GameTransitions::Get().enterMainCity) enterMainCity(false, false);
 }
 
 void CMainRole::ReturnMainCityCallBack2(bool /*bPressed*/) {
     ClearSpoilPack(false);
-    if (auto& enterMainCity = Hub().enterMainCity) enterMainCity(false, false);
+    if (const auto& enterMainCity = GameTransitions::Get().enterMainCity) enterMainCity(false, false);
 }

@@ -2,8 +2,8 @@
 // What the main role asks of the logic hub and the game's flow, each row
 // filled by the hub at start-up (Tervalo/GameFlow/GameServices.cpp): the
 // map points uncovered around a position, the station's task monsters, the
-// return to the main town, the pet creature made beside the role, and the
-// heroes' automatic skills in battle. An empty row answers as a game
+// pet creature made beside the role, and the heroes' automatic skills in
+// battle (the return to the main town is a GameTransitions' transition). An empty row answers as a game
 // without the hub: nothing is uncovered, made or entered.
 
 #include <cstdint>
@@ -17,8 +17,6 @@ struct MainRoleHubRows {
     HubRow<void(const stage::Vector3& pos)> checkMask{"MainRoleHubRows.checkMask"};
     // GameLogicManager.CreateTaskMonster: the station's task monsters.
     HubRow<void(std::int32_t nStationID)> createTaskMonster{"MainRoleHubRows.createTaskMonster"};
-    // GameMain.EnterMainCity.
-    HubRow<void(bool bFirstEnterTheWorld, bool bDirectEnterWorld)> enterMainCity{"MainRoleHubRows.enterMainCity"};
     // GameMain.LoadPet: the pet creature made beside the role, which then
     // holds its unique id (CMainRole.PetOnlyID).
     HubRow<void(std::int32_t nPetID, std::int64_t lPetOnlyID)> loadPet{"MainRoleHubRows.loadPet"};

@@ -68,9 +68,8 @@ public:
     // What the world replies ask of the folders they may not call directly:
     // the fight start's undoing (the game flow's), the pet map's search spot
     // and the map plot ended (features that include the world's folder), and
-    // the logic hub's boss point and the state machine's land change of a
-    // flight. Each owner fills its answer at start-up; an empty one does
-    // nothing.
+    // the logic hub's boss point of a flight. Each owner fills its answer at
+    // start-up; an empty one does nothing.
     struct WorldAnswers {
         HubRow<void(bool bFlag)> clearStartFightResult{"LogicCommonNet::WorldAnswers.clearStartFightResult"};
         HubRow<void()> clearPetMap{"LogicCommonNet::WorldAnswers.clearPetMap"};
@@ -78,10 +77,6 @@ public:
         // A flight forgets the logic hub's boss point of the map left
         // (GameLogicManager.ClearBossScenePoint).
         HubRow<void()> clearBossScenePoint{"LogicCommonNet::WorldAnswers.clearBossScenePoint"};
-        // A granted flight lands: the scene loaded and the role put at the
-        // position of the map (GameMain.ChangeLand, first entry, in the world,
-        // no fade).
-        HubRow<void(std::uint32_t uSceneID, float x, float z, std::int32_t nMapID)> changeLand{"LogicCommonNet::WorldAnswers.changeLand"};
     };
     static WorldAnswers& World();
 

@@ -22,6 +22,7 @@
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/HUD/HUDEnums.h"
 #include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
@@ -228,7 +229,7 @@ bool PlayEffect(const Line& line, const Read&) {
     return TwoWordsNumber(line, [](std::int32_t n) { CenterEffectUI::ShowEffect(n); });
 }
 bool BoomAll(const Line&, const Read&) {
-    if (ChatCommand::BoomStarter()) ChatCommand::BoomStarter()();
+    GameState::GetInstance().StartBoom(true);
     SetBoomStopMove();
     return true;
 }
@@ -595,11 +596,6 @@ bool ChatCommand::ServerCommand(const std::string& strCommand) {
     }
     ClientCommand(client, true);
     return true;
-}
-
-HubRow<void()>& ChatCommand::BoomStarter() {
-    static HubRow<void()> starter{"ChatCommand.BoomStarter"};
-    return starter;
 }
 
 bool ChatCommand::ApplyTestFile(const std::string& path) {

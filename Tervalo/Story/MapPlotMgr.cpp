@@ -2,6 +2,7 @@
 
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -14,7 +15,6 @@
 #include "TervaloUtil/Tables/CQuestTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CTaskTable.h"
-#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace mapplot_detail {
@@ -61,15 +61,6 @@ bool MapPlotMgr::TakeMaster() {
     if (!m_pMaster) m_pMaster = GamePlayerMgr::GetInstance().GetMaster();
     return m_pMaster != nullptr;
 }
-
-MapPlotMgr::PlotFight& MapPlotMgr::BossFight() {
-    static PlotFight fight;
-    return fight;
-}
-
-// The hub fills the registration; tests fill it too, so its reset stands.
-[[maybe_unused]] static const bool kBossFightStandingReset =
-    ResetRegistry::Standing([] { MapPlotMgr::BossFight() = nullptr; });
 
 void MapPlotMgr::ShowMapPlot(std::int32_t nPointIndex, std::int32_t nID) {
     if (!TakeMaster()) return;
@@ -132,7 +123,10 @@ void MapPlotMgr::CallTaskOverEx(const std::shared_ptr<const CTaskPair>& pPair,
     const std::shared_ptr<CSceneMapPointTable>& t = CSceneMapPointTable::Instance();
     const std::shared_ptr<const CSceneMapPointPair> scene = t ? t->GetSceneMapPointPair(pPair->m_nBOSS) : nullptr;
     const std::int32_t monster = scene && !scene->m_lstBossID.empty() ? scene->m_lstBossID[0] : 0;
-    if (const PlotFight& fight = BossFight()) fight(m_nPointIndex, pPair->m_nBOSS, monster, pPair->m_nID);
+    // The plot's boss fight (GameTransitions.plotBossFight); without that
+    // answer the fight does not start.
+    if (const auto& fight = GameTransitions::Get().plotBossFight)
+        fight(m_nPointIndex, pPair->m_nBOSS, monster, pPair->m_nID);
 }
 
 void MapPlotMgr::CallQiYuTaskOverEx(const std::shared_ptr<const CTaskPair>& pPair,

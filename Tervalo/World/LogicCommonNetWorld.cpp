@@ -11,6 +11,7 @@
 #include "MapGenerator/WeatherInstance.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/Messages/Msg_C_S_MapLoaded.h"
@@ -118,7 +119,8 @@ bool WorldMapNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
     if (hub.setLastFlyMapID) hub.setLastFlyMapID();
     if (hub.setCurMapID) hub.setCurMapID(nMapID);
     BigMapData::GetInstance().CurSelWorldMapID(-1);
-    Answer(&LogicCommonNet::WorldAnswers::changeLand, static_cast<std::uint32_t>(row->m_nSceneID), x, z, row->m_nMapId);
+    if (const auto& changeLand = GameTransitions::Get().changeLandAsFirstEntry)
+        changeLand(static_cast<std::uint32_t>(row->m_nSceneID), x, z, row->m_nMapId);
     LogicCommonNet::ReqChangeMainRolePos("LogicCommonNet-OnMsgAckFlyToMap-ChangeLand", stage::Vector3{x, 0.0f, z});
     return true;
 }
@@ -203,7 +205,8 @@ bool WorldMapNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
             bEnterCity = msg.nMapID == 1;
         }
         role->FlyToMap(msg.fPosX, msg.fPosY, msg.fPosZ);
-        if (bEnterCity && hub.enterMainCity) hub.enterMainCity(false, false);
+        const auto& enterMainCity = GameTransitions::Get().enterMainCity;
+        if (bEnterCity && enterMainCity) enterMainCity(false, false);
         GameTime::Instance().UpdateView();
         GuideData::GetInstance().ClearGuideCollider();
         GuideData::GetInstance().CheckGuide(msg.nFlyMapID > 0 ? eGuide_GuideType::eGuideType_EnterBuild

@@ -14,6 +14,7 @@
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_Req_AdsBuff.h"
@@ -220,7 +221,7 @@ bool MainProbeLogic::ApplyReturn(const ReturnReply& reply) {
         }
         role->SetPos(pos.x, pos.z, pos.y);
         role->ChangeMapIDAndPos(nMapID, pos.x, pos.y, pos.z);
-        if (hub.enterMainCity) hub.enterMainCity(false, false);
+        if (const auto& enterMainCity = GameTransitions::Get().enterMainCity) enterMainCity(false, false);
         LogicCommonNet::ReqChangeMainRolePos(kPosLogPrefix + tag, pos);
         role->ClearSpoilPack_Server(reply.nDelItemOnlyID);
     }
@@ -236,7 +237,7 @@ void MainProbeLogic::ReturnHome() {
     const stage::Vector3 pos = role->GetLastPos();
     role->SetPos(pos.x, pos.z, pos.y);
     role->ChangeMapIDAndPos(1, pos.x, pos.y, pos.z);
-    if (const auto& enterMainCity = WorldHubRows::Hub().enterMainCity) enterMainCity(false, false);
+    if (const auto& enterMainCity = GameTransitions::Get().enterMainCity) enterMainCity(false, false);
     LogicCommonNet::ReqChangeMainRolePos("MainProbeLogic-ReturnHome", pos);
     role->ClearSpoilPack(true);
 }

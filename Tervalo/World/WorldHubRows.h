@@ -2,7 +2,7 @@
 // What the world's screens ask of the state machine and the logic hub, each
 // row filled by the hub at start-up (Tervalo/GameFlow/GameServicesFlowRows.cpp):
 // a building's NPC made and placed, the current map set, a map fight's
-// rivals drawn, the main town entered, a map point's creature placed in the
+// rivals drawn, a map point's creature placed in the
 // scene, and what a flight and the loaded map's elements change of the hub
 // (its generated-map records, the last flight, the random start, its scene
 // points). An empty row does nothing (an NPC not made is id 0, a creature
@@ -37,8 +37,6 @@ struct WorldHubRows {
     // monster's flag and the map point.
     HubRow<void(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss, std::int32_t nNpcID,
                        std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID)> setRandMonsterID{"WorldHubRows.setRandMonsterID"};
-    // GameMain.EnterMainCity.
-    HubRow<void(bool bFirstEnterTheWorld, bool bDirectEnterWorld)> enterMainCity{"WorldHubRows.enterMainCity"};
     // GameMain.EnterScene: the creature's model set up, the creature placed
     // at the position (the height, or y when not 0) facing the direction in
     // the scene's rotation, and entered; false when it has no model.

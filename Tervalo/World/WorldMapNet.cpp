@@ -5,6 +5,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/nav/PathFollower.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBindRelive.h"
@@ -139,8 +140,9 @@ bool WorldMapNet::OnMsgAckFlyStation(Msg_S_C_AckFlyToMapEx& msg) {
             if (const std::shared_ptr<CMainRole> role = Role()) {
                 if (stage::PathFollower* agent = role->GetNav()) agent->SetEnabled(false);
             }
-            Answer(&LogicCommonNet::WorldAnswers::changeLand, static_cast<std::uint32_t>(row->m_nSceneID),
-                   static_cast<float>(msg.nPosX), static_cast<float>(msg.nPosY), station->m_nMapID);
+            if (const auto& changeLand = GameTransitions::Get().changeLandAsFirstEntry)
+                changeLand(static_cast<std::uint32_t>(row->m_nSceneID), static_cast<float>(msg.nPosX),
+                           static_cast<float>(msg.nPosY), station->m_nMapID);
         }
     }
     LogicCommonNet::IsLock(false);

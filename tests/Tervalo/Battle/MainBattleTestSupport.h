@@ -82,6 +82,7 @@ protected:
         host->RegisterIn(*logic);
         // The give-up ends the fight on the real hub.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
         CGuideTable::LoadEnumType();
         // No cell names the fight-speed type: its guide row is filed by hand,
         // for the speed steps up to the third.

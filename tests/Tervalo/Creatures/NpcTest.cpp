@@ -15,6 +15,7 @@
 #include "Stage/nav/PathFollower.h"
 #include "Stage/render/ParticleEmitter.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 
@@ -250,9 +251,9 @@ TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The hub's returns to town, as the main role's row asks for them.
+        // The hub's returns to town, as the transitions row asks for them.
         std::vector<std::string> trips;
-        CMainRole::Hub().enterMainCity = [&trips](bool bForce, bool bLoad) {
+        GameTransitions::Get().enterMainCity = [&trips](bool bForce, bool bLoad) {
             trips.push_back(std::string(bForce ? "1" : "0") + (bLoad ? "1" : "0"));
         };
         GameLogicManager::ResetInstance();
@@ -278,7 +279,7 @@ TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
         EXPECT_TRUE(gate->HasShownMessage());
         gate->Destroy();
         manager.creatures.erase(600);
-        CMainRole::Hub() = MainRoleHubRows{};
+        GameTransitions::Get() = {};
     }
     LogicCommon::ResetInstance();
 }

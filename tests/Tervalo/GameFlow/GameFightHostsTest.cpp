@@ -19,6 +19,7 @@
 #include "Fight/CFormularData.h"
 #include "GameFlowTestSupport.h"
 #include "HubTestSupport.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
@@ -140,7 +141,7 @@ TEST_F(GameFightHostsTest, AMonstersFightEndsThroughTheHubByTheCountDownOrTheFig
     GameState::GetInstance().StartBoom(true);  // raised by the walking role
     ASSERT_TRUE(Hub().StartBoom());
     fight.SetEndFlag(eWinOrLos_Win);
-    DecidedFightEnd::CountDown()();
+    GameTransitions::Get().fightCountDown();
     EXPECT_FALSE(Hub().StartBoom());
 }
 

@@ -208,7 +208,7 @@ TEST_F(GameFlowTest, QuitStoresThePositionSavesClosesAndReleases) {
     CNetworkDLL::SetTransport(transport);
     NetworkUtility::ConnectServer("10.0.0.1", 9000, 0);
     ASSERT_TRUE(NetworkUtility::IsConnected(0));
-    GameData::GetInstance().RegisterAllUpdateSingletons();
+    GameFrame::RegisterAllUpdateSingletons();
     ResourceManagerFactory::RegManager(eRT_Model, std::make_shared<ModelResourceManager>());
     Singleton photo(false);
     SingletonManager::GetInstance().AddSingleton(SingletonName::s_PhotoManager, &photo);

@@ -79,6 +79,7 @@ protected:
         GameData::GetInstance().InitData();
         // The features' state-machine rows reach the real hub.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
     }
     void TearDown() override {
         if (const auto role = GamePlayerMgr::GetInstance().GetMaster()) role->Destroy();

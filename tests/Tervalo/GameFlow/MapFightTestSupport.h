@@ -85,6 +85,7 @@ protected:
         role->IsOpenDuBoNPC(true);
         // The world's requests and replies reach the hub through its rows.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
     }
     void TearDown() override {
         map.reset();

@@ -146,6 +146,7 @@ protected:
         GameMain::m_bHideClient = false;
         // The map's elements reach the hub's scene points through its rows.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
     }
     void TearDown() override {
         GamePlayerMgr::GetInstance().CleanUp(false);

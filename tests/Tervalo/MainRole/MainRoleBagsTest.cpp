@@ -13,6 +13,7 @@
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
@@ -76,12 +77,12 @@ protected:
         rules.m_sEquipIntensify.nMaxLevel = 10;
         rules.m_sEquipIntensify.nMaxLevelEx = 15;
         // The hub's returns to town: counted.
-        CMainRole::Hub().enterMainCity = [this](bool, bool) { ++townVisits; };
+        GameTransitions::Get().enterMainCity = [this](bool, bool) { ++townVisits; };
         role = std::make_unique<CMainRole>(1001);
     }
     void TearDown() override {
         role.reset();
-        CMainRole::Hub() = MainRoleHubRows{};
+        GameTransitions::Get() = {};
         GuideData::ResetInstance();
         GameMain::ResetInstance();
         TableCommon::ResetInstance();

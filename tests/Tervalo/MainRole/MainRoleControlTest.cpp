@@ -63,6 +63,7 @@ protected:
         Reset();
         // The switches' and the gyro's texts reach the real hub.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         GameState::GetInstance().SetGameState(GameState::eGame);

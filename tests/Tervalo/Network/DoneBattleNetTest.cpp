@@ -66,6 +66,7 @@ protected:
         ResetWorld();
         // The result screen's map changes reach the real hub.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         GameMain::GetInstance().SetGameState(GameMain::eProbe);
         tipsHost->registry[eUI_MessageTips] = &tips;

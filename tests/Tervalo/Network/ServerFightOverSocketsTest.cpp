@@ -36,6 +36,7 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SceneNode.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
@@ -91,6 +92,7 @@ protected:
         DoneBattleNet::ResetInstance();
         GameServices::InstallCreatureWorld();
         GameServices::InstallFightHosts();
+        GameMain::FillTransitions();
         role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
         // The client verifies every fight but cart and tournament fights: the
         // server computes this one, a cart robbery (the cart switch and a
@@ -143,8 +145,8 @@ protected:
             GameMonsterMgr::ResetInstance();
             CreatureWorld::ResetToDefaults();
             PaTaLogic::CanFight() = nullptr;
-            FightVerifyMgr::EnterFightMap() = nullptr;
-            DecidedFightEnd::CountDown() = nullptr;
+            GameTransitions::Get().enterFightMap = nullptr;
+            GameTransitions::Get().fightCountDown = nullptr;
             CMonsterTable::ResetStatics();
             CSkillTable::ResetStatics();
             CWorldMapCfgTable::ResetStatics();

@@ -24,6 +24,7 @@ protected:
         LogicCommonNet::ResetInstance();
         // The flight's land change reaches the real state machine.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
         NpcAskNet::Install();
         Map(1, 1, Kind::City, 12.5f, 8.0f);
         Map(3001, 3, Kind::Explore, 10.0f, 10.0f);

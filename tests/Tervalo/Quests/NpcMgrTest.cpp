@@ -48,6 +48,7 @@ protected:
         NpcMgrFixture::SetUp();
         // The manager's map fights and done points reach the real hub.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
         NpcRows({
             {{"m_nID", "20"}, {"m_strNPCType", "Ask"}, {"m_strName", "Clerk"}},
             {{"m_nID", "21"}, {"m_strNPCType", "JuQing"}, {"m_nTaskID", "50"}, {"m_strBindTaskID", "7|8|-1"},

@@ -57,6 +57,7 @@ protected:
         MainTreasureNet::Install();
         // The dug boxes drop on the ground through the real hub.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
         CommonXML& xml = CommonXML::Instance();
         xml.m_nBagMaxCount = 10;
         xml.m_sTHouseCfg.nDigNeedItem = 2;

@@ -4,8 +4,13 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
+
+void FCMData::InstallYoungCheck() {
+    UIUpdate::Sources().checkYoung = [] { return Instance().CheckYoung(); };
+}
 
 bool FCMData::CheckYoung() const {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

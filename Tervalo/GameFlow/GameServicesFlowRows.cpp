@@ -11,7 +11,6 @@
 
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Battle/BattleHubRows.h"
-#include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -19,8 +18,6 @@
 #include "Tervalo/MainRole/MainRoleControlRows.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Town/TownHubRows.h"
-#include "Tervalo/UI/Skin.h"
-#include "Tervalo/UI/UIGameMainUI.h"
 #include "Tervalo/World/WorldHubRows.h"
 
 void GameServices::InstallFlowRows() {
@@ -96,8 +93,4 @@ void GameServices::InstallFlowRows() {
         GameLogicManager::GetInstance().ParseVersionByServerContorlEx(text);
     };
     control.parseGyroConfig = [](std::string_view text) { GameLogicManager::GetInstance().ParseGyroConfig(text); };
-    Skin::Followers().launchInit = [](std::function<void()> init) {
-        GameLaunch::Instance().SetCallbackSkin(std::move(init));
-    };
-    UIGameMainUI::LoadedReport() = [] { GameLaunch::Instance().OnUIInstantiateComplete(); };
 }

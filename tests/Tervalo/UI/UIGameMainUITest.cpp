@@ -42,6 +42,7 @@ protected:
         ResourceManagerFactory::RegManager(eRT_UI, std::make_shared<UIResourceManager>());
         // The container's report reaches the real launch chain.
         GameServices::InstallFlowRows();
+        GameLaunch::InstallAnswers();
         GameLaunch::Instance().SetCallbackSkin([this] { ++reports; });
     }
     void TearDown() override {

@@ -49,6 +49,7 @@ protected:
         }
         ASSERT_TRUE(ResInfosResource::ParseCatalogue(ResInfosResource::WriteCatalogue(records)));
         GameServices::InstallFlowRows();
+        GameLaunch::InstallAnswers();
         GameLaunch::Instance().SetCallbackSkin([&] { ++reports; });
         main = stage::BundleFile::Open(folder / "ui_game_main.bundle");
         ASSERT_NE(main, nullptr);
@@ -80,6 +81,7 @@ TEST_F(WholeUITest, TheMainUILoadsEveryScreenAndEachRootCarriesItsOwnTag) {
     ASSERT_TRUE(ResInfosResource::ParseCatalogue(ResInfosResource::WriteCatalogue(records)));
     int reports = 0;
     GameServices::InstallFlowRows();
+    GameLaunch::InstallAnswers();
     GameLaunch::Instance().SetCallbackSkin([&] { ++reports; });
 
     auto main = stage::BundleFile::Open(folder / "ui_game_main.bundle");

@@ -1,7 +1,8 @@
 #pragma once
-// The logic hub ("LogicMgr" in the registry): owns the screen registry and
-// the battle core, answers every controller's lookup, keeps the player's map
-// context and opens each game state's screens.
+// The logic hub ("LogicMgr" in the registry): makes and owns the screen
+// registry (which it sets as the game's, where the screens find each other)
+// and the battle core, keeps the player's map context and opens each game
+// state's screens.
 // Around each state's screens it calls the owners of the other screens, the
 // roster, the main role and its position log.
 

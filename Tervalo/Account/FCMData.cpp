@@ -6,9 +6,14 @@
 #include "Tervalo/Logic/ServerControlText.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Defines/CommonDefine.h"
+
+void FCMData::InstallYoungCheck() {
+    UIUpdate::Sources().checkYoung = [] { return Instance().CheckYoung(); };
+}
 
 bool FCMData::CheckYoung() const {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

@@ -21,6 +21,8 @@ public:
     // True, after the minors' box, while the switch is on and the main role
     // is a minor (the recharge screen and the shop stay shut).
     bool CheckYoung() const;
+    // The money bar asks the minors' check through here (start-up).
+    static void InstallYoungCheck();
     // Under the development money switch, or once the save holds a player id.
     static bool CheckOldPlayer();
 

@@ -8,7 +8,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
-#include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
@@ -52,6 +51,8 @@ GameLogicManager::~GameLogicManager() {
     m_eMapShowType = eMapType_MainCity;
     m_nCurRandAdventureID = -1;
     m_bStartBoom = false;
+    // Its set-up goes with it.
+    AllUIDefines::SetHubInited(false);
 }
 
 
@@ -67,8 +68,10 @@ void GameLogicManager::InitAllLogicsData() {
         GameState::GetInstance().SetRunningFight(RunningFight());
         InstallTurnCommands();
     }
-    m_bInited = true;
+    AllUIDefines::SetHubInited(true);
 }
+
+bool GameLogicManager::IsInited() const { return AllUIDefines::IsHubInited(); }
 
 void GameLogicManager::SingletonUpdate(float fTime, float fDTime) {
     if (m_Fight) {
@@ -120,15 +123,6 @@ void GameLogicManager::SetLayer(stage::SceneNode* obj, int layer, const std::vec
     for (stage::SceneNode* child : children) {
         if (child != nullptr) child->SetLayer(layer);
     }
-}
-
-void GameLogicManager::InstallScreenRows() {
-    LogicHubRows& rows = Logic::Hub();
-    rows.findLogicModule = [](eAllUIs uiType) { return GetInstance().FindLogicModule(uiType); };
-    rows.isInited = [] { return GetInstance().IsInited(); };
-    rows.updateGuideShow = [] {
-        if (GuideLogic* guide = GuideLogic::GetInstance()) guide->UpdateGuideShow();
-    };
 }
 
 void GameLogicManager::SetCurMapID(std::int32_t mapId) {

@@ -1,7 +1,8 @@
 #pragma once
-// The logic hub ("LogicMgr" in the registry): owns the screen registry and
-// the battle core, answers every controller's lookup, keeps the player's map
-// context and opens each game state's screens.
+// The logic hub ("LogicMgr" in the registry): makes and owns the screen
+// registry (which it sets as the game's, where the screens find each other)
+// and the battle core, keeps the player's map context and opens each game
+// state's screens.
 // Around each state's screens it calls the owners of the other screens, the
 // roster, the main role and its position log.
 
@@ -56,8 +57,9 @@ public:
     // ---- set-up and the frame
     // Once: the registry, then the battle core with the formula table's texts.
     void InitAllLogicsData();
-    bool IsInited() const { return m_bInited; }
-    void IsInited(bool v) { m_bInited = v; }
+    // The set-up flag stands with the screen registry, which the screens
+    // ask (AllUIDefines::IsHubInited).
+    bool IsInited() const;
     void InitData() override {}
     // The battle core on the engine's clock, the screens, the world models,
     // the UI effects.
@@ -170,9 +172,6 @@ public:
     static void InstallBossBoxReplies();
     // The ground items ask the boss drop points of the current map here.
     static void InstallBossDropPoints();
-    // The screens ask the registry's controllers and the set-up flag here, and
-    // the guide overlay redraws when another screen shows or hides.
-    static void InstallScreenRows();
     bool OnMsgAckBossBox(Msg_S_C_AckBossBox& msg);
     bool OnMsgAckBossBox(Msg_S_C_AckBossBox* msg);
     // Request 330 with at most 30 usable boxes.
@@ -369,7 +368,6 @@ private:
     bool ChangeTo(eAllUIs from, eAllUIs to);
     static std::shared_ptr<const CWorldMapCfgPair> WorldMapRow(std::int32_t mapId);
 
-    bool m_bInited = false;
     std::unique_ptr<AllUIDefines> m_pAllUIDefines;
     std::unique_ptr<BattleCore> m_Fight;
     eMapShowType& m_eMapShowType = GameState::GetInstance().m_eMapShowType;

@@ -285,6 +285,9 @@ public:
     void AfterChangeLanded();
     void SendMapLoaded(bool bChangeMap);
     void SetCalBackAfterLandChangeLand(std::function<void()> callback) { m_CallbackAfterChangeLand = std::move(callback); }
+    // The skin switch hands its after-load call to the land change here
+    // (start-up).
+    static void InstallSkinFollower();
     const std::function<void()>& CallbackAfterChangeLand() const { return m_CallbackAfterChangeLand; }
     // The generic end-of-fight cut-scenes of a scene, unless the fight's
     // map point has its own.

@@ -27,9 +27,6 @@
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/GameFlow/GameMapKey.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
-#include "Tervalo/Heroes/HeroDetailLogic.h"
-#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
@@ -60,12 +57,14 @@
 #include "Tervalo/Quests/AchievementNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/NpcVisitItemNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Shops/CreateGiftNet.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Shops/FundNet.h"
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/World/CartNet.h"
@@ -137,21 +136,6 @@ void GameServices::InstallStopAnswers() {
     };
 }
 
-void GameServices::InstallMainRoleAnswers() {
-    GameUIManager::MainRoleAnswers answers;
-    answers.exists = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; };
-    answers.dead = [] {
-        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-        return role && role->IsDied();
-    };
-    answers.screenOpened = [](int uiType) {
-        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
-            role->CheckOpenUIRequire(uiType);
-        }
-    };
-    GameUIManager::SetMainRole(answers);
-}
-
 void GameServices::Install() {
     GameSeams::Register(SeamRegistry::Instance());
     InstallControlHooks();
@@ -216,8 +200,14 @@ void GameServices::Install() {
     AchievementNet::Install();
     NpcVisitItemNet::Install();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
-    GameLogicManager::InstallScreenRows();
-    InstallMainRoleAnswers();
+    GuideLogic::InstallScreenRows();
+    CMainRole::InstallUpdaterAnswers();
+    CMainRole::InstallItemCellAnswers();
+    CMainRole::InstallScreenListAnswers();
+    GameMain::InstallSkinFollower();
+    GameLaunch::InstallAnswers();
+    GameCustomSkillMgr::InstallItemCellSource();
+    FCMData::InstallYoungCheck();
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();
     InstallDayClockSources();
@@ -255,6 +245,7 @@ void GameServices::Install() {
     InstallUpdaterSources();
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
+    GameHeroMgr::InstallClock(UIUpdate::Instance());
     GameLogicManager::InstallBossBoxReplies();
     GameLogicManager::InstallBossDropPoints();
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
@@ -275,30 +266,4 @@ void GameServices::InstallCreatureWorld() {
 void GameServices::InstallUpdaterSources() {
     UIUpdateSources& sources = UIUpdate::Sources();
     sources.hasMainRole = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; };
-    sources.isFirstGame = [] {
-        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-        const BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
-        return base != nullptr && base->m_bFirstGame;
-    };
-    sources.saveDataFile = [] {
-        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->SaveDataFile();
-    };
-    sources.money = [] {
-        UIUpdateSources::Money money;
-        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
-            money.money = role->GetMoney();
-            money.sliver = role->GetSliver();
-            money.tp = role->GetTP();
-            money.secretMoney = role->GetSecretMoney();
-        }
-        return money;
-    };
-    sources.checkYoung = [] { return FCMData::Instance().CheckYoung(); };
-    sources.updateEarnings = [](Logic& heroDetail) {
-        HeroDetailJingMaiPage::UpdateEarnings(dynamic_cast<HeroDetailLogic*>(&heroDetail));
-    };
-    sources.heroClock = [] { GameHeroMgr::Instance().UpDateTime(); };
-    sources.clearSelGrow = [](Logic& liveSkill) {
-        if (auto* screen = dynamic_cast<LiveSkillLogic*>(&liveSkill)) screen->ClearSelGrow();
-    };
 }

@@ -20,10 +20,6 @@ public:
     static void InstallStopAnswers();
     // The login screen's steps of the state machine: the main role made,
     // the world entered, the role and world cleaned, the exit save's flag.
-    // The screens' questions of the main role: the player
-    // manager's master, whether it is dead, and its quests waiting for a
-    // screen to open.
-    static void InstallMainRoleAnswers();
     // The player-state pushes' answers (GameMainNet::Game); Install fills them too.
     static void InstallMainNetAnswers();
     // The pick state's slot: ground items are picked up through the drop
@@ -43,9 +39,6 @@ public:
     static void InstallWorldAnswers();
     // The screens', account's and platform's hosts (GameServicesScreens.cpp).
     static void InstallScreenHosts();
-    // The item cell's rows: the main role's bag and money, and the custom
-    // skills' records (InstallScreenHosts fills them too).
-    static void InstallItemCellSources();
     // The screen updater's and the money bar's rows: the main role's save
     // and money, the minors' check, the hero clocks and the life-skill swipe
     // (Install fills them too).

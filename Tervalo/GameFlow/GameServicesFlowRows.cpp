@@ -10,7 +10,6 @@
 #include <cstdint>
 
 #include "Tervalo/Battle/BattleHubRows.h"
-#include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -18,8 +17,6 @@
 #include "Tervalo/MainRole/MainRoleControlRows.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Town/TownHubRows.h"
-#include "Tervalo/UI/Skin.h"
-#include "Tervalo/UI/UIGameMainUI.h"
 #include "Tervalo/World/WorldHubRows.h"
 
 void GameServices::InstallFlowRows() {
@@ -84,8 +81,4 @@ void GameServices::InstallFlowRows() {
         GameLogicManager::GetInstance().ParseVersionByServerContorlEx(text);
     };
     control.parseGyroConfig = [](std::string_view text) { GameLogicManager::GetInstance().ParseGyroConfig(text); };
-    Skin::Followers().launchInit = [](std::function<void()> init) {
-        GameLaunch::Instance().SetCallbackSkin(std::move(init));
-    };
-    UIGameMainUI::LoadedReport() = [] { GameLaunch::Instance().OnUIInstantiateComplete(); };
 }

@@ -127,6 +127,9 @@ void LiveSkillLogic::InitLogic(const std::string& strRootName) {
     update.SetRedrawCall(kRedrawRow, [](Logic* logic, bool) {
         if (auto* screen = dynamic_cast<LiveSkillLogic*>(logic)) screen->Refresh(false);
     });
+    update.SetButtonUpCall([](Logic* logic, bool) {
+        if (auto* screen = dynamic_cast<LiveSkillLogic*>(logic)) screen->ClearSelGrow();
+    });
     stage::SceneNode* root = GetRootObj();
     if (root == nullptr) return;
     m_LiveSkillUI = stage::ComponentRef<LiveSkillUI>(LiveSkillUI::Attach(*root));

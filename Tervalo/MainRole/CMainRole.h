@@ -147,6 +147,12 @@ public:
 
     // The hub's operations the role asks for; the hub fills them at start-up.
     static MainRoleHubRows& Hub();
+    // The interface reads the main role through these (start-up): the
+    // screen updater's first-game mark, save and money, the item cell's bag
+    // and money kinds, and the open-screen list's checks.
+    static void InstallUpdaterAnswers();
+    static void InstallItemCellAnswers();
+    static void InstallScreenListAnswers();
 
     CharInfo& GetCharInfo() { return *m_charinfo; }
     CMainRoleStatus& GetMainRoleStatus() { return *m_cMainRoleStatus; }

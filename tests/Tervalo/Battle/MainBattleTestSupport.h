@@ -103,6 +103,8 @@ protected:
         // The hub's registry and battle core, before the screen's document,
         // so only the screen under test binds its buttons.
         GameLogicManager::GetInstance().InitAllLogicsData();
+        // The screens find the test's controllers, as before the hub's set-up.
+        logictest::Install(logic);
         GameMain::GetInstance().SetGameState(GameMain::eFight);
         SetMaxBattleHero(5);
         box = std::make_unique<MessageBoxLogic>();

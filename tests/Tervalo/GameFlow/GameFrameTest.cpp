@@ -22,6 +22,7 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Config/CGlobalVariables.h"
 #include "Utilites/Core/SingletonName.h"
@@ -63,6 +64,7 @@ std::shared_ptr<CMainRole> MainRole() {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
     role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
     GameServices::InstallUpdaterSources();
+    CMainRole::InstallUpdaterAnswers();
     return role;
 }
 
@@ -162,8 +164,7 @@ TEST_F(GameFlowTest, ThePassesRunInOrderWithTheTimesTheRegistryExpects) {
     stage::InputState::GetInstance().PressKey(stage::KeyCode::A);
     stage::InputState::GetInstance().BeginFrame();
     // The screen updater redraws once the hub is set up.
-    GameLogicManager::InstallScreenRows();
-    GameLogicManager::GetInstance().IsInited(true);
+    AllUIDefines::SetHubInited(true);
     UIUpdate::Instance().NeedUpdateUI(true);
 
     // Elapsed first here, now first in the registry.
@@ -237,6 +238,7 @@ TEST_F(GameFlowTest, QuitStoresThePositionSavesClosesAndReleases) {
 
 TEST_F(GameFlowTest, WithoutARoleNothingIsSavedAndAtMapZeroNoPositionIsStored) {
     GameServices::InstallUpdaterSources();
+    CMainRole::InstallUpdaterAnswers();
     UIUpdate::Instance().NowSaveData(true);
     GameFrame::GetInstance().SendExitMsg();
     EXPECT_TRUE(UIUpdate::Instance().NowSaveData()) << "no role, no save";

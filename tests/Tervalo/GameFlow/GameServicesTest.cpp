@@ -270,7 +270,7 @@ TEST_F(GameServicesTest, TheBackgroundDownloaderWaitsForTheHubAndTheRoleAndALoca
     EXPECT_TRUE(host.WorldMapSceneName(11).IsNull());
 }
 
-TEST_F(GameServicesTest, TheScreenBaseAsksTheHub) {
+TEST_F(GameServicesTest, TheScreenBaseFindsTheHubsRegistry) {
     BuildScreens();
     EXPECT_TRUE(Logic::IsHubInited());
     ASSERT_NE(Hub().FindLogicModule(eUI_Shop), nullptr);

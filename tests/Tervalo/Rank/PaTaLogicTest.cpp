@@ -256,8 +256,10 @@ TEST_F(PaTaLogicTest, TheButtonsSwitchScreensAndShowTheHelp) {
     tower.SetVisible(true);
     Click("PaTa/Button_PaTaRank");
     EXPECT_EQ(screen.ShowType(), 5);
-    // The switches to the ranking and the main screen go through the game's
-    // screen registry (the tower's play run).
+    // The switch to the ranking goes through the game's screen registry,
+    // which hides the tower.
+    EXPECT_FALSE(tower.IsShow());
+    tower.SetVisible(true);
     screen.SetShowType(3);
     Click("PaTa/Button_PaTaReward");
     EXPECT_EQ(screen.ShowType(), 5);

@@ -44,6 +44,7 @@ protected:
         // The container's report reaches the real launch chain.
         GameServices::InstallFlowRows();
         GameMain::FillTransitions();
+        GameLaunch::InstallAnswers();
         GameLaunch::Instance().SetCallbackSkin([this] { ++reports; });
     }
     void TearDown() override {

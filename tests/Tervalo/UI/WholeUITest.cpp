@@ -51,6 +51,7 @@ protected:
         ASSERT_TRUE(ResInfosResource::ParseCatalogue(ResInfosResource::WriteCatalogue(records)));
         GameServices::InstallFlowRows();
         GameMain::FillTransitions();
+        GameLaunch::InstallAnswers();
         GameLaunch::Instance().SetCallbackSkin([&] { ++reports; });
         main = stage::BundleFile::Open(folder / "ui_game_main.bundle");
         ASSERT_NE(main, nullptr);
@@ -83,6 +84,7 @@ TEST_F(WholeUITest, TheMainUILoadsEveryScreenAndEachRootCarriesItsOwnTag) {
     int reports = 0;
     GameServices::InstallFlowRows();
     GameMain::FillTransitions();
+    GameLaunch::InstallAnswers();
     GameLaunch::Instance().SetCallbackSkin([&] { ++reports; });
 
     auto main = stage::BundleFile::Open(folder / "ui_game_main.bundle");

@@ -27,9 +27,6 @@ public:
     static void InstallMainRoleAnswers();
     // The player-state pushes' answers (GameMainNet::Game); Install fills them too.
     static void InstallMainNetAnswers();
-    // The pick state's slot: ground items are picked up through the drop
-    // index.
-    static void InstallCreatureWorld();
     // The shared table rules' player and services.
     static void InstallTableAndSoundHosts();
     // The monsters', map fights', attack state's and fighters' questions of

@@ -89,8 +89,7 @@ protected:
         ServerFightMgr::ResetInstance();
         ArenaFightMgr::ResetInstance();
         DoneBattleNet::ResetInstance();
-        GameServices::InstallCreatureWorld();
-        GameServices::InstallFightHosts();
+            GameServices::InstallFightHosts();
         role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
         // The client verifies every fight but cart and tournament fights: the
         // server computes this one, a cart robbery (the cart switch and a
@@ -142,7 +141,6 @@ protected:
             GameMonsterMgr::GetInstance().CleanUp(false);
             GameMonsterMgr::ResetInstance();
             CreatureWorld::ResetToDefaults();
-            PaTaLogic::CanFight() = nullptr;
             FightVerifyMgr::EnterFightMap() = nullptr;
             DecidedFightEnd::CountDown() = nullptr;
             CMonsterTable::ResetStatics();

@@ -47,6 +47,7 @@
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -338,7 +339,8 @@ void MainTreasureLogic::CreateBoxModel() {
         // of protection.
         const stage::Vector3 at = worldnet::RandomPosInRangeEx(centre, 4.0f, fMin);
         const std::uint64_t uid = GameDropItemMgr::GetInstance().CreateItem(
-            static_cast<std::uint16_t>(box), static_cast<std::uint16_t>(count), at.x, at.z, 0.0f, 0, true, 3.0f, false,
+            outside::Narrow<std::uint16_t>(box, "dug treasure box id"),
+            outside::Narrow<std::uint16_t>(count, "dug treasure box count"), at.x, at.z, 0.0f, 0, true, 3.0f, false,
             true);
         CItemModel model;
         model.m_nBoxID = box;

@@ -7,7 +7,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Creatures/States/PickWorld.h"
+#include "Utilites/Streams/UnManagedHelper.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -17,13 +17,6 @@ namespace {
 using creature_states::MainRole;
 
 }  // namespace
-
-void GameDropItemMgr::InstallPickSlot() {
-    PickWorld::Slots().pickItem = [](std::uint64_t uId, std::uint64_t owner, bool bWalkPick, std::int32_t nItemID,
-                                     std::int32_t nCount) {
-        GameDropItemMgr::GetInstance().PickItem(uId, owner, bWalkPick, nItemID, nCount);
-    };
-}
 
 GameDropItemMgr::ItemPtr GameDropItemMgr::AddDropItem(std::uint64_t uId, std::uint16_t uItemID, std::uint16_t uCount,
                                                       float x, float z, std::uint64_t owner, bool bSingleOwner,
@@ -39,6 +32,20 @@ GameDropItemMgr::ItemPtr GameDropItemMgr::AddDropItem(std::uint64_t uId, std::ui
     item->SetDirection(stage::Vector3{0.0f, 0.0f, 0.0f}, 0.0f, 0.0f);
     m_dicItem.Add(uId, item);
     return item;
+}
+
+std::uint64_t GameDropItemMgr::CreateItem(std::uint16_t uItemID, std::uint16_t uCount, float x, float z, float fAngle,
+                                          std::int32_t nPointIndex, bool bBox, float fProtectTime, bool bBossDropBox,
+                                          bool bTreasureBox) {
+    const auto uId = static_cast<std::uint64_t>(UnManagedHelper::CreateOnlyID());
+    const ItemPtr item = AddDropItem(uId, uItemID, uCount, x, z, 0, false, fProtectTime, 1, 1);
+    if (!item) return 0;
+    item->PointIndex(nPointIndex);
+    item->IsBoxItem(bBox);
+    item->IsBossDropBoxItem(bBossDropBox);
+    item->IsTreasureDigBox(bTreasureBox);
+    CreatureWorld::EnterScene(item, x, z, 0.0f, 0.0f, fAngle, 0.0f, 0.0f);
+    return uId;
 }
 
 void GameDropItemMgr::RemoveItem(std::uint64_t uId) {

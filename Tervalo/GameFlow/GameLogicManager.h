@@ -244,17 +244,6 @@ public:
         eCamp_Hexagram = 6,
         eCamp_Max = 7,
     };
-    // A player's PK modes; any mode above PKMODE_PERSONAL counts as free.
-    enum PKMode : std::int32_t {
-        PKMODE_UnKonw = 0,
-        PKMODE_NEW = 1,
-        PKMODE_PEACE = 2,
-        PKMODE_FREE = 3,
-        PKMODE_TEAM = 4,
-        PKMODE_FAMILY = 5,
-        PKMODE_CAMP = 6,
-        PKMODE_PERSONAL = 7,
-    };
     using TurnElement = CTurnBased::CElement;
     using TargetMap = stage::OrderedMap<std::int32_t, std::vector<std::uint64_t>>;
     // The skill used when an approach walk ends without a queued element.
@@ -286,8 +275,6 @@ public:
     // The rival side's skill cool-downs from their monster rows; nothing in
     // cart and tournament fights.
     void ApplyPhalanx(const CFightingLV2* pAttacker, const CFightingLV2* pTarget);
-    // Who may be attacked (the show flag has no effect).
-    static bool IsTargetCanPK(CBiology* creature, bool bShow, bool bNeedTarget);
     static bool IsTargetCanCalcDamge(CBiology* attacker, const std::shared_ptr<CBiology>& target,
                                      const std::shared_ptr<CSkillData>& data);
     // Keeps only the valid targets of the creature for the skill.
@@ -322,7 +309,6 @@ public:
     void LoadOtherModel();
     // The NPCs, the growing plots and the monsters, each with the flag.
     void ClearOtherModel(bool bNative);
-    void CreateTaskMonster(std::int32_t nStationID);
     void LoadGrowModel(std::int32_t nStationID);
     bool EnterGame() const { return m_bEnterGame; }
     void EnterGame(bool v) { m_bEnterGame = v; }
@@ -335,9 +321,6 @@ public:
     static void GetAngleTo2D(float fAngle, float& x, float& y);
     // One point per equal sector, at 0.1 to 1 times the radius.
     static std::vector<stage::Vector2> GenRandomPointInCircle(float fRadius, std::int32_t nCount);
-    // Moves the position by a random step up to depth; true when its block
-    // is free.
-    static bool FindRandomPos(stage::Vector2& pos, float fDepth);
     bool IsInManWang() const { return GameState::GetInstance().IsInManWang(); }
     void InitProIDFindLV1Attr() {}
     void InitProIDFindLV2Attr() {}

@@ -128,7 +128,7 @@ void GameLogicManager::LoadBossDropTreasureMapPointResource() {
             item->ItemCnt(static_cast<std::uint16_t>(point.m_nCnt));
             continue;
         }
-        point.m_uOnlyID = GameMain::GetInstance().CreateItem(
+        point.m_uOnlyID = GameDropItemMgr::GetInstance().CreateItem(
             static_cast<std::uint16_t>(point.m_iID), static_cast<std::uint16_t>(point.m_nCnt), at.x, at.z,
             static_cast<float>(point.m_iRotate), point.m_iTileIndex, true, kBoxProtectTime, true, false);
         bCreated = true;

@@ -16,6 +16,8 @@
 #include "Stage/physics/CollisionWorld.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -25,6 +27,7 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
@@ -127,23 +130,24 @@ bool MapPointMonsterRow(std::int32_t nMonsterID) {
     return table && table->GetMonsterPair(nMonsterID) != nullptr;
 }
 
-// GameMain's creators for a point's creature or item; 0 when nothing was made.
+// The managers' creators for a point's creature or item; 0 when nothing was
+// made.
 std::uint64_t PointMonster(std::int32_t nMonsterID, const stage::Vector3& at, float fAngle, bool bShowName,
                            std::int32_t nTile) {
-    return GameMain::GetInstance().CreateMonster(nMonsterID, at.x, at.z, fAngle, tEntity_Class_Monster, bShowName,
-                                                 nTile);
+    return GameMonsterMgr::GetInstance().CreateMonster(nMonsterID, at.x, at.z, fAngle, tEntity_Class_Monster,
+                                                       bShowName, nTile);
 }
 
 std::uint64_t PointNpc(std::int32_t nNpcID, const stage::Vector3& at, float fAngle, bool bTransport, bool bShowName,
                        std::int32_t nTile, std::int32_t nHideMapEnterID) {
-    return GameMain::GetInstance().CreateNpc(nNpcID, at.x, at.z, fAngle, bTransport, bShowName, nTile, false,
-                                             nHideMapEnterID);
+    return GameNpcMgr::GetInstance().CreateNpc(nNpcID, at.x, at.z, fAngle, bTransport, bShowName, nTile, false,
+                                                nHideMapEnterID);
 }
 
 std::uint64_t PointItem(const SceneItemPoint& p, const stage::Vector3& at, float fAngle, bool bBox) {
-    return GameMain::GetInstance().CreateItem(outside::Narrow<std::uint16_t>(p.m_iID, "map point item id"),
-                                              outside::Narrow<std::uint16_t>(p.m_nCnt, "map point item count"), at.x,
-                                              at.z, fAngle, p.m_iTileIndex, bBox, -1.0f, false, false);
+    return GameDropItemMgr::GetInstance().CreateItem(outside::Narrow<std::uint16_t>(p.m_iID, "map point item id"),
+                                                     outside::Narrow<std::uint16_t>(p.m_nCnt, "map point item count"),
+                                                     at.x, at.z, fAngle, p.m_iTileIndex, bBox, -1.0f, false, false);
 }
 
 }  // namespace

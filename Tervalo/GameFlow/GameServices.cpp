@@ -218,30 +218,21 @@ void GameServices::Install() {
     };
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
     InstallTableAndSoundHosts();
-    InstallCreatureWorld();
     InstallFightHosts();
     InstallWorldHosts();
     MainRoleHubRows& role = CMainRole::Hub();
     role.checkMask = [](const stage::Vector3& pos) { GameLogicManager::GetInstance().CheckMask(pos); };
-    role.createTaskMonster = [](std::int32_t nStationID) {
-        GameLogicManager::GetInstance().CreateTaskMonster(nStationID);
-    };
-    role.loadPet = [](std::int32_t nPetID, std::int64_t lPetOnlyID) {
-        GameMain::GetInstance().LoadPet(nPetID, lPetOnlyID);
-    };
     role.checkAutoUseSkill = [] { GameLogicManager::GetInstance().CheckAutoUseSkill(); };
-    // The players' pick is the hub's ray check; their equipment models its check.
+    // The players' pick is the hub's ray check.
     PlayerSources& players = CPlayer::Sources();
     players.pick = []() -> std::optional<PlayerSources::Pick> {
         const GameMain::PickResult* pick = GameMain::GetInstance().GetRayCheckResult();
         if (pick == nullptr) return std::nullopt;
         return PlayerSources::Pick{pick->CurPickPos, pick->bPickTerrain, pick->bPickCreature, pick->CurPickCreature};
     };
-    players.checkMainRoleEquipModel = [] { GameMain::GetInstance().CheckMainRoleEquipModel(); };
-    // The pointer's fresh pick is the hub's ray check; its enemies are the hub's PK rule.
+    // The pointer's fresh pick is the hub's ray check.
     PointerSources& pointer = GamePointMgr::Sources();
     pointer.repick = [] { GameMain::GetInstance().ProcessRayCheck(); };
-    pointer.canPK = [](CBiology& target) { return GameLogicManager::IsTargetCanPK(&target, false, true); };
     InstallUpdaterSources();
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
@@ -256,11 +247,6 @@ void GameServices::Install() {
         return role != nullptr && role->IsDiamondBuff(nStatusID);
     });
     InstallFlowRows();
-}
-
-void GameServices::InstallCreatureWorld() {
-    // The pick state picks ground items up through the drop index.
-    GameDropItemMgr::InstallPickSlot();
 }
 
 void GameServices::InstallUpdaterSources() {

@@ -22,9 +22,6 @@ public:
     // the world entered, the role and world cleaned, the exit save's flag.
     // The player-state pushes' answers (GameMainNet::Game); Install fills them too.
     static void InstallMainNetAnswers();
-    // The pick state's slot: ground items are picked up through the drop
-    // index.
-    static void InstallCreatureWorld();
     // The shared table rules' player and services.
     static void InstallTableAndSoundHosts();
     // The monsters', map fights', attack state's and fighters' questions of

@@ -1,9 +1,8 @@
 // The features' rows of the state machine and the logic hub: the
-// game-state switches the login asks for, the crops the growing makes, the
-// world screens' NPCs, current map, map fights, return to the main town and
-// map points' creatures placed, the flights' boss point and land change, the
-// battle screen's give-up, the result screen's map point and land change
-// after a fight, the treasure house's dug boxes, the main role's control
+// game-state switches the login asks for, the world screens' current map,
+// map fights and return to the main town, the flights' boss point and land
+// change, the battle screen's give-up, the result screen's map point and
+// land change after a fight, the main role's control
 // texts of the switches and the gyro, and the launch chain's skin set-up and
 // loaded-screens report.
 
@@ -16,25 +15,15 @@
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/MainRole/MainRoleControlRows.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Town/TownHubRows.h"
 #include "Tervalo/World/WorldHubRows.h"
 
 void GameServices::InstallFlowRows() {
-    LiveSkillLogic::Hub().createGrow = [](std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x,
-                                          float z) { GameMain::GetInstance().CreateGrow(nPlotMapID, nGrowID, nState, x, z, 0.0f); };
     WorldHubRows& world = WorldHubRows::Hub();
-    world.createNpc = [](std::int32_t nNpcID, float x, float z, float fAngle) {
-        return GameMain::GetInstance().CreateNpc(nNpcID, x, z, fAngle, false, false, 0, false, 0);
-    };
     world.setCurMapID = [](std::int32_t nMapID) { GameLogicManager::GetInstance().SetCurMapID(nMapID); };
     world.setRandMonsterID = [](std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
                                 std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID) {
         GameLogicManager::GetInstance().SetRandMonsterID(nRowID, nMonsterID, bBoss, bPaTaBoss, nNpcID, nNpcType,
                                                          bTaskMonster, nMapPointID);
-    };
-    world.enterScene = [](const std::shared_ptr<CBiology>& creature, float x, float z, float fDir, float fHeight,
-                          float fUpAngle, float fVerifyHeight, float y) {
-        return GameMain::GetInstance().EnterScene(creature, x, z, fDir, fHeight, fUpAngle, fVerifyHeight, y);
     };
     world.setCurAutoSceneData = [](const CWorldMapCfgPair* row, bool bReset) {
         GameLogicManager::GetInstance().SetCurAutoSceneData(row, bReset);
@@ -69,12 +58,6 @@ void GameServices::InstallFlowRows() {
     flights.clearBossScenePoint = [] { GameLogicManager::GetInstance().ClearBossScenePoint(); };
     BattleHubRows& battle = BattleHubRows::Hub();
     battle.clearMapPoint = [] { GameLogicManager::GetInstance().SetMapPointID(-1, 0, 0, -10000.0f, -10000.0f); };
-    TownHubRows::Hub().dropTreasureBox = [](std::int32_t nBoxID, std::int32_t nCount, const stage::Vector3& centre,
-                                            float fMinRadius) {
-        const stage::Vector3 at = GameLogicManager::RandomPosInRangeEx(centre, 4.0f, fMinRadius);
-        return GameMain::GetInstance().CreateItem(static_cast<std::uint16_t>(nBoxID), static_cast<std::uint16_t>(nCount),
-                                                  at.x, at.z, 0.0f, 0, true, 3.0f, false, true);
-    };
     MainRoleControlRows& control = MainRoleControlRows::Hub();
     control.parseSwitches = [](std::string_view text) { GameLogicManager::GetInstance().ParseVersionByServerContorl(text); };
     control.parseSwitchesEx = [](std::string_view text) {

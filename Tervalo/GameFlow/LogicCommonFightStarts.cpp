@@ -7,6 +7,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Rank/PaTaLogic.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ constexpr std::int32_t kSpeedyNpcType = 4;
 
 }  // namespace
 
-void LogicCommon::StartSpeedFight(bool bTowerFight) {
+void LogicCommon::StartSpeedFight() {
+    const PaTaLogic* tower = PaTaLogic::GetInstance();
+    const bool bTowerFight = tower != nullptr && tower->InPaTaFight();
     GameLogicManager::GetInstance().SetRandMonsterID(m_nDifficulty, m_nSpeedyMonster, false, bTowerFight, 0,
                                                       kSpeedyNpcType, false, 0);
 }

@@ -27,7 +27,6 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
-#include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/UICommon.h"
@@ -525,8 +524,7 @@ void HeroBattleLogic::TryBattle() {
     }
     LogicCommon& common = LogicCommon::GetInstance();
     if (common.IsSpeedFight()) {
-        const PaTaLogic* tower = PaTaLogic::GetInstance();
-        common.StartSpeedFight(tower != nullptr && tower->InPaTaFight());
+        common.StartSpeedFight();
         return;
     }
     if (CartData::GetInstance().IsCartFight()) {

@@ -379,9 +379,9 @@ public:
     // Yes starts the battle from the formation screen, no opens it
     // (Heroes/LogicCommonHeroes.cpp).
     void ReturnBattleCallBack(bool bPressedYes);
-    // The pending speedy fight's map fight; a tower fight is not a task's
-    // (the logic hub's: GameFlow/LogicCommonFightStarts.cpp).
-    void StartSpeedFight(bool bTowerFight);
+    // The pending speedy fight's map fight, a tower fight while the tower's
+    // fight is pending (the logic hub's: GameFlow/LogicCommonFightStarts.cpp).
+    void StartSpeedFight();
     bool IsSpeedFight() const { return static_cast<bool>(m_pCall); }
     // The end of every fight: the pending callback fires with the stored
     // index, then the speedy fight is cleared.

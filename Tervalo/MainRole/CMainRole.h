@@ -1029,6 +1029,10 @@ public:
     // The map (0: the current map) is the pet map, which is set (above 0).
     bool IsPetMap(std::int32_t nMapID = 0) const;
     bool IsInTHouseMap() const;
+    // The master's weapon model once its model is made: the treasure
+    // house's tool in the treasure house (its resource above 0), else the
+    // main hero's equipment models.
+    static void CheckMainRoleEquipModel();
     CTreasureHouseData& GetTreasureHouseData() { return m_pTreasureHouseData; }
     const CTreasureHouseData& GetTreasureHouseData() const { return m_pTreasureHouseData; }
     // Kinds 0 to 7 that the list holds; 0 for any other.

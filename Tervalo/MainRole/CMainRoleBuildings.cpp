@@ -108,7 +108,7 @@ void CMainRole::AddTaskMonster(const std::vector<CTaskMonsterElement>* elements,
         monster.m_nStationID = element.m_nStationID;
         master->AddTaskMonster(nMapID, &monster);
     }
-    if (auto& create = Hub().createTaskMonster) create(GetCurStationID());
+    GameMonsterMgr::GetInstance().CreateTaskMonster(GetCurStationID());
 }
 
 bool CMainRole::IsTaskNpcShowByID(std::int32_t nNpcID) const {

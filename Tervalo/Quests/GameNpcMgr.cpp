@@ -7,6 +7,8 @@
 #include "Stage/math/Rotation.h"
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/tEntity_Class.h"
 #include "Fight/FightSkillTypes.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -40,6 +42,7 @@
 #include "Tervalo/Skills/SkillSecretLogic.h"
 #include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/Story/MapPlotMgr.h"
+#include "Utilites/Streams/UnManagedHelper.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -188,6 +191,23 @@ std::shared_ptr<CNpc> GameNpcMgr::Create(std::int32_t /*typeId*/, std::uint64_t 
     auto npc = std::make_shared<CNpc>(uId, bNpcQuYu);
     m_dicNpc.Add(std::uint64_t(uId), std::shared_ptr<CNpc>(npc));
     return npc;
+}
+
+std::uint64_t GameNpcMgr::CreateNpc(std::int32_t nNpcID, float x, float z, float fAngle, bool bTransport,
+                                    bool bShowName, std::int32_t nPointIndex, bool bAreaNpc,
+                                    std::int32_t nHideMapEnterID) {
+    const auto uId = static_cast<std::uint64_t>(UnManagedHelper::CreateOnlyID());
+    const std::shared_ptr<CNpc> npc = Create(static_cast<std::int32_t>(tEntity_Class_Npc), uId, bAreaNpc);
+    if (!npc) return 0;
+    npc->NpcID(nNpcID);
+    npc->IsTransport(bTransport);
+    npc->PointIndex(nPointIndex);
+    npc->HideMapEnterID(nHideMapEnterID);
+    CreatureWorld::EnterScene(npc, x, z, 0.0f, 0.0f, fAngle, 0.0f, 0.0f);
+    AddMapPointNpc(npc, nPointIndex);
+    npc->NeedShowNpcName(nHideMapEnterID > 0);
+    npc->ShowName(bShowName);
+    return uId;
 }
 
 bool GameNpcMgr::Register(const std::shared_ptr<CNpc>& npc) {

@@ -32,7 +32,6 @@
 #include "Tervalo/Town/TreasureBagLogic.h"
 #include "Tervalo/Town/TreasureBoxTipsLogic.h"
 #include "Tervalo/Town/TreasureExchangeLogic.h"
-#include "Tervalo/Town/TownHubRows.h"
 #include "Tervalo/Town/TreasureSortLogic.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -42,12 +41,14 @@
 #include "Tervalo/UI/WidgetNodes.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -335,8 +336,13 @@ void MainTreasureLogic::CreateBoxModel() {
     const float fShowTime = CommonXML::Instance().GetTreasureBoxShowTime();
     const bool bSoundOff = BigMinimapLogic::GetInstance() != nullptr && BigMinimapLogic::GetInstance()->IsCloseTHouseSound();
     for (const auto& [box, count] : m_dicNeedCreaeBox) {
-        const auto& drop = TownHubRows::Hub().dropTreasureBox;
-        const std::uint64_t uid = drop ? drop(box, count, centre, fMin) : 0;
+        // Dropped beyond the pick distance and within 4, a box item with 3 s
+        // of protection.
+        const stage::Vector3 at = worldnet::RandomPosInRangeEx(centre, 4.0f, fMin);
+        const std::uint64_t uid = GameDropItemMgr::GetInstance().CreateItem(
+            outside::Narrow<std::uint16_t>(box, "dug treasure box id"),
+            outside::Narrow<std::uint16_t>(count, "dug treasure box count"), at.x, at.z, 0.0f, 0, true, 3.0f, false,
+            true);
         CItemModel model;
         model.m_nBoxID = box;
         model.m_fShowTime = fShowTime;

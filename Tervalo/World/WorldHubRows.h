@@ -1,12 +1,10 @@
 #pragma once
 // What the world's screens ask of the state machine and the logic hub, each
 // row filled by the hub at start-up (Tervalo/GameFlow/GameServicesFlowRows.cpp):
-// a building's NPC made and placed, the current map set, a map fight's
-// rivals drawn, a map point's creature placed in the
-// scene, and what a flight and the loaded map's elements change of the hub
+// the current map set, a map fight's rivals drawn,
+// and what a flight and the loaded map's elements change of the hub
 // (its generated-map records, the last flight, the random start, its scene
-// points). An empty row does nothing (an NPC not made is id 0, a creature
-// not placed answers false, no start drawn keeps the role's position, no
+// points). An empty row does nothing (no start drawn keeps the role's position, no
 // tile is found, no point placed, known or removed, and a point check lets
 // the points go).
 
@@ -26,9 +24,6 @@ class CWorldMapCfgPair;
 class S_SceneItemPoint;
 
 struct WorldHubRows {
-    // GameMain.CreateNpc: the NPC made at the position with the angle, its
-    // unique id back.
-    HubRow<std::uint64_t(std::int32_t nNpcID, float x, float z, float fAngle)> createNpc{"WorldHubRows.createNpc"};
     // GameLogicManager.SetCurMapID: an exploration map's row also sets the
     // difficulty.
     HubRow<void(std::int32_t nMapID)> setCurMapID{"WorldHubRows.setCurMapID"};
@@ -37,11 +32,6 @@ struct WorldHubRows {
     // monster's flag and the map point.
     HubRow<void(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss, std::int32_t nNpcID,
                        std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID)> setRandMonsterID{"WorldHubRows.setRandMonsterID"};
-    // GameMain.EnterScene: the creature's model set up, the creature placed
-    // at the position (the height, or y when not 0) facing the direction in
-    // the scene's rotation, and entered; false when it has no model.
-    HubRow<bool(const std::shared_ptr<CBiology>& creature, float x, float z, float fDir, float fHeight,
-                       float fUpAngle, float fVerifyHeight, float y)> enterScene{"WorldHubRows.enterScene"};
 
     // ---- a flight (LogicCommonNetWorld.cpp)
     // GameLogicManager.SetCurAutoSceneData: the role's generated-map record

@@ -664,18 +664,18 @@ TEST_F(BattleSetUpTest, TheTargetRules) {
     // A player in the camp mode by its camp against the role's (0).
     MakeRole();
     for (const auto& [nMode, nCamp, bCan] :
-         {std::tuple<std::int32_t, std::int32_t, bool>{GameLogicManager::PKMODE_CAMP, 0, false},
-          {GameLogicManager::PKMODE_CAMP, 3, true},
-          {GameLogicManager::PKMODE_CAMP, -1, true}, {GameLogicManager::PKMODE_PEACE, 3, false},
-          {GameLogicManager::PKMODE_TEAM, 3, false}, {GameLogicManager::PKMODE_FREE, 0, true},
-          {GameLogicManager::PKMODE_PERSONAL + 1, 0, true}}) {
+         {std::tuple<std::int32_t, std::int32_t, bool>{CreatureWorld::PKMODE_CAMP, 0, false},
+          {CreatureWorld::PKMODE_CAMP, 3, true},
+          {CreatureWorld::PKMODE_CAMP, -1, true}, {CreatureWorld::PKMODE_PEACE, 3, false},
+          {CreatureWorld::PKMODE_TEAM, 3, false}, {CreatureWorld::PKMODE_FREE, 0, true},
+          {CreatureWorld::PKMODE_PERSONAL + 1, 0, true}}) {
         PkPlayer player(nMode, nCamp);
-        EXPECT_EQ(GameLogicManager::IsTargetCanPK(&player, false, true), bCan) << nMode << " " << nCamp;
-        EXPECT_TRUE(GameLogicManager::IsTargetCanPK(&player, false, false)) << "no target needed";
+        EXPECT_EQ(CreatureWorld::IsTargetCanPK(&player, false, true), bCan) << nMode << " " << nCamp;
+        EXPECT_TRUE(CreatureWorld::IsTargetCanPK(&player, false, false)) << "no target needed";
     }
-    EXPECT_FALSE(GameLogicManager::IsTargetCanPK(nullptr, false, true));
+    EXPECT_FALSE(CreatureWorld::IsTargetCanPK(nullptr, false, true));
     const std::shared_ptr<CMonster> monster = ArmedMonster(11, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
-    EXPECT_TRUE(GameLogicManager::IsTargetCanPK(monster.get(), false, true));
+    EXPECT_TRUE(CreatureWorld::IsTargetCanPK(monster.get(), false, true));
 
     const std::shared_ptr<CMonster> near = ArmedMonster(12, tEntity_Class_Monster, {1.0f, 0.0f, 1.0f});
     EXPECT_EQ(GameLogicManager::GetNearestBiology(near, 0.0f), nullptr) << "nothing is nearer than 0";

@@ -14,6 +14,7 @@
 #include "HaldenEngine/Resource/EffectData.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/physics/BoxCollider.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
@@ -51,7 +52,7 @@ protected:
         role = MainRole().Role();
         ASSERT_NE(role, nullptr);
         role->IsOpenBoss(true);
-        ASSERT_TRUE(GameMain::GetInstance().EnterScene(role, 10.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+        ASSERT_TRUE(CreatureWorld::EnterScene(role, 10.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f));
         StartScreens({"GameMain", "MessageTips"});
         tips = MessageTipsLogic::GetInstance();
         ASSERT_NE(tips, nullptr);
@@ -192,7 +193,7 @@ TEST_F(BossBoxesTest, AnItemMovesWhenEitherCoordinateDiffersFromItsPoint) {
     for (const Case& c : cases) {
         GameItemMgr::GetInstance().ClearBossDropBox();
         const std::uint64_t uid =
-            GameMain::GetInstance().CreateItem(1, 1, c.itemX, c.itemZ, 0.0f, 40001, true, 0.0f, true, false);
+            GameDropItemMgr::GetInstance().CreateItem(1, 1, c.itemX, c.itemZ, 0.0f, 40001, true, 0.0f, true, false);
         const std::shared_ptr<CItem> item = GameItemMgr::GetInstance().Get(uid);
         ASSERT_NE(item, nullptr);
         const float fHeight = item->GetPos().y;
@@ -209,7 +210,7 @@ TEST_F(BossBoxesTest, AnItemMovesWhenEitherCoordinateDiffersFromItsPoint) {
 }
 
 TEST_F(BossBoxesTest, AnEmptyListRemovesEveryBoxAndTheSwitchPlacesNone) {
-    GameMain::GetInstance().CreateItem(1101, 1, 1.0f, 2.0f, 0.0f, 40001, true, 0.0f, true, false);
+    GameDropItemMgr::GetInstance().CreateItem(1101, 1, 1.0f, 2.0f, 0.0f, 40001, true, 0.0f, true, false);
     Arrive({});
     Hub().LoadBossDropTreasureMapPointResource();
     EXPECT_TRUE(GroundBoxes().empty());

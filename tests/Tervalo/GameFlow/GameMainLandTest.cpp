@@ -11,6 +11,7 @@
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "HaldenEngine/Scene/Scene.h"
 #include "Stage/render/LightSource.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Camera/CameraZoom.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
@@ -137,7 +138,7 @@ TEST_F(GameMainLandTest, ACameraForTheFightAndATopDownOneForA3DExploration) {
     EXPECT_TRUE(mainCamera->CullingMask() & GameMain::kLayer19Bit);
     EXPECT_FALSE(roleCamera->Enabled());
     EXPECT_FALSE(Zoom());
-    EXPECT_FLOAT_EQ(GameMain::RotateInWorld, 0.0f);
+    EXPECT_FLOAT_EQ(CreatureWorld::RotateInWorld, 0.0f);
 
     // A 2D exploration map keeps the reset camera and pitches the world.
     Map(3003, 3, Kind::ExploreEx);
@@ -145,8 +146,8 @@ TEST_F(GameMainLandTest, ACameraForTheFightAndATopDownOneForA3DExploration) {
     Change(3003, 3);
     EXPECT_FLOAT_EQ(mainCamera->OrthographicSize(), 4.0f);
     EXPECT_TRUE(roleCamera->Enabled());
-    EXPECT_FLOAT_EQ(GameMain::RotateInWorld, 60.0f);
-    GameMain::RotateInWorld = 0.0f;
+    EXPECT_FLOAT_EQ(CreatureWorld::RotateInWorld, 60.0f);
+    CreatureWorld::RotateInWorld = 0.0f;
 }
 
 TEST_F(GameMainLandTest, AChangeWhileTheWorldLoadsIsIgnored) {

@@ -174,7 +174,7 @@ TEST_F(GameServicesTest, TheCreatureBaseReadsTheGamesStateAndTheFightsPause) {
 }
 
 TEST_F(GameServicesTest, TheMainRoleAndThePlayersAskTheGame) {
-    EXPECT_TRUE(CPlayer::Sources().pick && CPlayer::Sources().checkMainRoleEquipModel);
+    EXPECT_TRUE(CPlayer::Sources().pick);
     EXPECT_EQ(CPlayer::CurrentPick(), std::nullopt) << "the hub has not picked";
     GameLogicManager::GetInstance().SetCurMapID(7);
     EXPECT_EQ(GameState::GetInstance().CurMapID(), 7);

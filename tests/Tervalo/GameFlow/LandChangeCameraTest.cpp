@@ -11,7 +11,6 @@
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackState.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 
 namespace {
@@ -87,7 +86,6 @@ TEST_F(LandChangeCameraTest, AFightMapTakesTheFightCameraAndOtherMapsTheirFollow
 
 TEST_F(LandChangeCameraTest, ShakePointsOfTheMainRoleFreezeTheCameraThroughTheSlot) {
     const auto role = Role();
-    GameServices::InstallCreatureWorld();
     GameMainCamera::ent = role->GetEntity();
     const stage::Vector3 forward = role->GetForward();
     ASSERT_NEAR(stage::vec::Magnitude(forward), 1.0f, 1e-5f) << "the role's model faces somewhere";

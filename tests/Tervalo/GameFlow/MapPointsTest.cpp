@@ -18,6 +18,9 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMapKey.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -487,7 +490,7 @@ TEST_F(MapPointsTest, TheRevealReachIsHalfTheViewAttribute) {
     View(10.0f);
     // The points' creatures (NPCs, whose plates the test reads) stand with
     // their names hidden.
-    const auto hidden = [] { return GameMain::GetInstance().CreateNpc(5, 0.0f, 0.0f, 0.0f, false, false, 0, false, 0); };
+    const auto hidden = [] { return GameNpcMgr::GetInstance().CreateNpc(5, 0.0f, 0.0f, 0.0f, false, false, 0, false, 0); };
     CMapInfo record;
     SceneItemPoint at5 = Point(1, Type::eMatchType_Monster, 1, 13.0f, 24.0f);  // (3, 4) from the role
     at5.m_uOnlyID = hidden();

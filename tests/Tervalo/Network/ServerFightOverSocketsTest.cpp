@@ -90,7 +90,6 @@ protected:
         ServerFightMgr::ResetInstance();
         ArenaFightMgr::ResetInstance();
         DoneBattleNet::ResetInstance();
-        GameServices::InstallCreatureWorld();
         GameServices::InstallFightHosts();
         GameMain::FillTransitions();
         role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
@@ -144,7 +143,6 @@ protected:
             GameMonsterMgr::GetInstance().CleanUp(false);
             GameMonsterMgr::ResetInstance();
             CreatureWorld::ResetToDefaults();
-            PaTaLogic::CanFight() = nullptr;
             GameTransitions::Get().enterFightMap = nullptr;
             GameTransitions::Get().fightCountDown = nullptr;
             CMonsterTable::ResetStatics();

@@ -162,10 +162,10 @@ TEST_F(NpcMgrTest, AnNpcKilledDuringThePassLeavesAfterItAndIsDestroyedOnce) {
 
 TEST_F(NpcMgrTest, TheHubMakesFindsAndCleansUpItsNpcsThroughTheManager) {
     GameMain& main = GameMain::GetInstance();
-    const std::shared_ptr<CNpc> made = main.CreateNpc(tEntity_Class_Npc, 900, true);
+    const std::shared_ptr<CNpc> made = Mgr().Create(tEntity_Class_Npc, 900, true);
     ASSERT_TRUE(made);
     EXPECT_TRUE(made->IsAreaNpc());
-    EXPECT_EQ(main.CreateNpc(tEntity_Class_Npc, 900, false), made);
+    EXPECT_EQ(Mgr().Create(tEntity_Class_Npc, 900, false), made);
     EXPECT_EQ(main.FindBiology(900), made);
     made->NpcID(20);
     ASSERT_TRUE(made->InitConfigureAndChangeModel());

@@ -37,6 +37,7 @@
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "TervaloUtil/Tables/CEventSpeTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
@@ -422,7 +423,7 @@ void CNpc::PromptHiddenMapEntry(std::int32_t nCurMap) {
     }
     const auto target = MapRow(m_nHideMapEnterID);
     if (target && target->m_bIsHideMap) {
-        LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(GetUid()), m_nPointIndex, false, true);
+        MapElementNet::ReqDelElement(static_cast<std::int64_t>(GetUid()), m_nPointIndex, false, true);
         LogicCommonNet::ReqFlyToMap(m_nHideMapEnterID, true);
         return;
     }

@@ -8,7 +8,7 @@
 #include "Tervalo/Story/GameSceneAnimationMgr.h"
 
 void SceneAnimationHost::EnterMainCityFirst() {
-    GameLogicManager::GetInstance().SetCurMapID(-1);
+    GameState::GetInstance().SetCurMapID(-1);
     GameMain::GetInstance().EnterMainCity(true, true);
 }
 

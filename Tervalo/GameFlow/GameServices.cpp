@@ -66,6 +66,7 @@
 #include "Tervalo/Shops/FundNet.h"
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/World/CartNet.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Network/DoneBattleNet.h"
@@ -186,6 +187,7 @@ void GameServices::Install() {
     GameTaskCountMgr::InstallReplies();
     LevelRewardData::InstallReplies();
     WorldMapNet::InstallReplies();
+    MapElementNet::InstallReplies();
     PetNet::InstallReplies();
     RankNet::Install();
     PaTaNet::Install();
@@ -258,8 +260,9 @@ void GameServices::Install() {
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
     GameLogicManager::InstallBossBoxReplies();
-    GameLogicManager::InstallBossDropPoints();
     GameLogicManager::InstallPlotFights();
+    GameLogicManager::InstallWorldRows();
+    GameMain::InstallWorldRows();
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
     InstallScreenHosts();
     // A buff icon counts a status as a diamond effect by the main role's rows.

@@ -26,21 +26,12 @@
 #include "Utilites/Core/HubRow.h"
 
 class MsgBase;
-class SceneItemPoint;
 class Msg_S_C_Ack_AdsBox;
 class Msg_S_C_Ack_SideBarReward;
 class Msg_S_C_AckFlyToMap;
-class Msg_S_C_AckMapElement;
-class Msg_S_C_AckSaveMapElement;
-class Msg_S_C_AckDelMapElement;
 class Msg_S_C_AckFlyBuild;
 class Msg_S_C_InitBuildInfo;
-class Msg_S_C_AckTryAddMarketNpc;
-class Msg_S_C_AckAddMarketNpc;
-class Msg_S_C_AckTryAddQuestNpc;
-class Msg_S_C_AckAddQuestNpc;
 class Msg_S_C_SynBuildID;
-class Msg_S_C_SendMapKey;
 class Msg_S_C_Tips;
 class Msg_S_C_Ack_ReName;
 class Msg_S_C_Ack_CreateBoxShop;
@@ -103,9 +94,6 @@ public:
         HubRow<void()> clearWaitServerResult{"LogicCommonNet::WorldAnswers.clearWaitServerResult"};
         // A flight forgets the world map's selected entry.
         HubRow<void()> clearSelectedWorldMap{"LogicCommonNet::WorldAnswers.clearSelectedWorldMap"};
-        // A flight forgets the logic hub's boss point of the map left
-        // (GameLogicManager.ClearBossScenePoint).
-        HubRow<void()> clearBossScenePoint{"LogicCommonNet::WorldAnswers.clearBossScenePoint"};
         // A granted flight lands: the scene loaded and the role put at the
         // position of the map (GameMain.ChangeLand, first entry, in the world,
         // no fade).
@@ -132,29 +120,15 @@ public:
     // the reason. An empty reason is a game-data error instead.
     static void NotLoginTips(const std::string& strErrMsg, std::int64_t nClearTime);
 
-    // Request 48 (World/LogicCommonNetMapElement.cpp): the scene points in list order, the count.
-    // Nothing for an empty list, nor, with bCheck, when the logic hub's
-    // point map already held every point. A list longer than the server
-    // array cap is cut to it (logged once).
-    static void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck);
-
-    // ---- the world: travel, map elements, buildings, the position log (in
-    // World/LogicCommonNetWorld.cpp, LogicCommonNetMapElement.cpp). What these
-    // ask of the screens goes through World(), of the hub WorldHubRows.
+    // ---- the world: travel, buildings, the position log (in
+    // World/LogicCommonNetWorld.cpp; a map's elements are World's
+    // MapElementNet). What these ask of the screens goes through World(), of the hub WorldHubRows.
     // Request 46: sets the role's flying flag and forgets the boss scene point.
     static void ReqFlyToMap(std::int32_t nMapID, bool bNewExploreMap);
     // Request 47 with the role's position, after the role was placed on a
     // random tile of a generated map it entered afresh or on its birth point;
     // the flying, loading and fresh-map flags end cleared.
     static void ReqSendMapLoader(std::int32_t nMapID);
-    // Request 144: a market NPC point, only for a tile above 0 and while the
-    // server's market NPC switch is on.
-    static void ReqSaveMapNpcElement(const SceneItemPoint& point);
-    // Takes the thing of the unique id out of its manager and, with bSend,
-    // sends request 49. Nothing at all for a point index below 0.
-    static void ReqDelElement(std::int64_t lOnlyID, std::int32_t nElementPoint, bool bCancel, bool bSend);
-    // Request 401.
-    static void ReqSendMapKey(std::int32_t nMapID, std::int64_t lMapKey);
     // Request 124: sets the flying flag and holds the role's movement.
     static void ReqFlyBuild(std::int32_t nFlyMapID, float x, float y, float z);
     // Request 205, the position log: the text and x and y of the position
@@ -164,17 +138,9 @@ public:
     // Replies: true when applied, false when ignored. 1076 releases the lock
     // also without a message.
     static bool OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg);
-    static bool OnMsgAckMapElement(Msg_S_C_AckMapElement& msg);
-    static bool OnMsgAckSaveMapElement(Msg_S_C_AckSaveMapElement& msg);
-    static bool OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg);
     static bool OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg);
     static bool OnMsgAckInitBuildInfo(Msg_S_C_InitBuildInfo& msg);
     static bool OnMsgSynBuildID(Msg_S_C_SynBuildID& msg);
-    static bool OnMsgAckTryAddMarketNpc(Msg_S_C_AckTryAddMarketNpc& msg);
-    static bool OnMsgAckAddMarketNpc(Msg_S_C_AckAddMarketNpc& msg);
-    static bool OnMsgAckTryAddQuestNpc(Msg_S_C_AckTryAddQuestNpc& msg);
-    static bool OnMsgAckAddQuestNpc(Msg_S_C_AckAddQuestNpc& msg);
-    static bool OnMsgSendMapKey(Msg_S_C_SendMapKey& msg);
 
     // The server's data blobs, at most 4,194,304 bytes unpacked. Null (and
     // an error line) when the unpacking fails or, for an expected length of
@@ -213,12 +179,6 @@ public:
     static constexpr std::int16_t eQT_time = 2;
     // Request 51: one quest, counter or timer value for the server.
     static void ReqSetQuest(std::int16_t eType, std::int32_t nTaskID, std::int64_t lValue);
-    // Request 52 with the boss drop boxes rolled around the last fly
-    // position; sent even with no box. The index is not used.
-    static void ReqCreateBossDropBox(std::int32_t nIndex, std::int32_t nMapID);
-    // Request 52 with the map point index, the known boss boxes of an
-    // extended exploration map first, at most 30 boxes in all.
-    static void ReqCreateBossDropBoxEx(std::int32_t nIndex, std::int32_t nMapID);
     static void ReqResetTaskCount(std::int32_t nTaskID);       // 58
     static void ReqTreasureReward(std::int32_t nPairID);       // 59
     // Request 81: only while the role has no name, and for a name.
@@ -276,29 +236,16 @@ public:
     bool ProcessMsg(Msg_S_C_AckUpdateHuntPos& msg) { return OnMsgAckUpdateHuntPos(&msg); }
     bool ProcessMsg(Msg_S_C_Ack_AdsBox& msg) { return AckAdsBox(&msg); }
     bool ProcessMsg(Msg_S_C_AckFlyToMap& msg) { return OnMsgAckFlyToMap(&msg); }
-    bool ProcessMsg(Msg_S_C_AckMapElement& msg) { return OnMsgAckMapElement(msg); }
-    bool ProcessMsg(Msg_S_C_AckSaveMapElement& msg) { return OnMsgAckSaveMapElement(msg); }
-    bool ProcessMsg(Msg_S_C_AckDelMapElement& msg) { return OnMsgAckDelMapElement(msg); }
     bool ProcessMsg(Msg_S_C_AckFlyBuild& msg) { return OnMsgAckFlyBuild(msg); }
     bool ProcessMsg(Msg_S_C_InitBuildInfo& msg) { return OnMsgAckInitBuildInfo(msg); }
-    bool ProcessMsg(Msg_S_C_AckTryAddMarketNpc& msg) { return OnMsgAckTryAddMarketNpc(msg); }
-    bool ProcessMsg(Msg_S_C_AckAddMarketNpc& msg) { return OnMsgAckAddMarketNpc(msg); }
-    bool ProcessMsg(Msg_S_C_AckTryAddQuestNpc& msg) { return OnMsgAckTryAddQuestNpc(msg); }
-    bool ProcessMsg(Msg_S_C_AckAddQuestNpc& msg) { return OnMsgAckAddQuestNpc(msg); }
     bool ProcessMsg(Msg_S_C_SynBuildID& msg) { return OnMsgSynBuildID(msg); }
-    bool ProcessMsg(Msg_S_C_SendMapKey& msg) { return OnMsgSendMapKey(msg); }
     template <class M>
     bool ProcessMsg(M& msg) {
         return NotHandled(msg);
     }
     static bool NotHandled(const MsgBase& msg);
 
-    // The map of the last element reply (1077) that was applied; -1 before
-    // any. The development run that waits for the town reads it.
-    static std::int32_t LastElementMapID() { return m_nLastElementMapID; }
-
     static inline bool m_bIsLock = false;
-    static inline std::int32_t m_nLastElementMapID = -1;
     static inline float m_fLockTime = 0.0f;  // seconds left before the lock releases itself
     static inline int m_nRanOutRequest = 0;  // the request of a lock that ran out unanswered
 };

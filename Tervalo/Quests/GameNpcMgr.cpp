@@ -46,6 +46,8 @@
 #include "Tervalo/World/TableCommonWorld.h"
 #include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/World/WorldMapLogic.h"
+#include "Tervalo/World/MapElementNet.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "TervaloUtil/TableCore/TableText.h"
@@ -643,7 +645,7 @@ void GameNpcMgr::OpDuBo(const CNpcOperatePair& row, std::int32_t nNpcID, const s
     }
     const bool big = CNpcOperateTable::GetOperateType(row.m_strOperateType) == npd::Op::eOperateType_DuBoBig;
     if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->StartDuBoAnim(row.m_nID, big);
-    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
+    MapElementNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
 }
 
 void GameNpcMgr::OpCloseDuBo(const CNpcOperatePair&, std::int32_t nNpcID, const std::shared_ptr<CNpc>& pNpc) {
@@ -658,7 +660,7 @@ void GameNpcMgr::RemoveElement(const std::shared_ptr<CNpc>& pNpc, const char* at
         DebugCustom::Log(std::string(at) + ": no NPC object, so no element is removed");
         return;
     }
-    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
+    MapElementNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
 }
 
 void GameNpcMgr::OpEventItem(const CNpcOperatePair& row, std::int32_t nNpcID, const std::shared_ptr<CNpc>& pNpc) {
@@ -811,7 +813,7 @@ void GameNpcMgr::TryOpeAltar(const CNpcOperatePair& pPair, const std::shared_ptr
 }
 
 void GameNpcMgr::ClickAltar(const std::shared_ptr<CNpc>& pNpc) {
-    if (pNpc) LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
+    if (pNpc) MapElementNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
 }
 
 std::int32_t GameNpcMgr::AdventurePrice(float fMultiplier, std::int32_t nBase) {
@@ -915,7 +917,7 @@ void GameNpcMgr::DoneNpc(std::int32_t nPointIndex, bool bFight) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     WarOfFogDataInfo* fog = role ? role->GetCharInfo().m_waroffoginfo : nullptr;
     if (CMapInfo* record = fog ? fog->GetMapInfoPair(map) : nullptr) {
-        if (const auto& removeScenePoint = WorldHubRows::Hub().removeScenePoint) removeScenePoint(nPointIndex);
+        MapScenePoints::RemoveScenePoint(nPointIndex);
         record->Done(nPointIndex, true);
     }
     if (bFight) return;
@@ -949,7 +951,7 @@ void GameNpcMgr::TransportQiYuCallBack(bool bPressOK) {
 void GameNpcMgr::TransportHideCallBack(bool bPressOK) {
     if (!bPressOK) return;
     if (m_pHideMapEnter) {
-        LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(m_pHideMapEnter->GetUid()), m_pHideMapEnter->PointIndex(), false, true);
+        MapElementNet::ReqDelElement(static_cast<std::int64_t>(m_pHideMapEnter->GetUid()), m_pHideMapEnter->PointIndex(), false, true);
     }
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t map = role ? role->GetEventMapID() : 0;

@@ -10,6 +10,7 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "MapGenerator/WeatherInstance.h"
 #include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
@@ -28,6 +29,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/Network/WorldSettings.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Tables/CFlyMapTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -56,7 +58,7 @@ bool CurSceneIsAutoGen() {
 // ---- travel to a map
 
 void LogicCommonNet::ReqFlyToMap(std::int32_t nMapID, bool bNewExploreMap) {
-    Answer(&WorldAnswers::clearBossScenePoint);
+    GameItemMgr::ClearBossScenePoint();
     auto msg = NewRequest<Msg_C_S_ReqFlyToMap>();
     // Without a request no reply ends the journey: the role is not marked travelling.
     if (!msg) return;
@@ -82,10 +84,9 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
     const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(nMapID);
     if (!row) return true;
     const GameState& shared = GameState::GetInstance();
-    const WorldHubRows& hub = WorldHubRows::Hub();
     if (row->IsMainCity()) {
         if (role) role->ClearEventInfo();
-        if (hub.clearAllAutoSceneData) hub.clearAllAutoSceneData();
+        MapScenePoints::ClearAllAutoSceneData();
         if (shared.CurMapPointID() >= 1) Answer(&LogicCommonNet::WorldAnswers::clearStartFightResult, false);
         return true;
     }
@@ -110,9 +111,9 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
         x = last.x;
         z = last.z;
     }
-    if (hub.setCurAutoSceneData) hub.setCurAutoSceneData(row.get(), bNew);
-    if (hub.setLastFlyMapID) hub.setLastFlyMapID();
-    if (hub.setCurMapID) hub.setCurMapID(nMapID);
+    MapScenePoints::SetCurAutoSceneData(row.get(), bNew);
+    MapScenePoints::SetLastFlyMapID();
+    GameState::GetInstance().SetCurMapID(nMapID);
     Answer(&LogicCommonNet::WorldAnswers::clearSelectedWorldMap);
     Answer(&LogicCommonNet::WorldAnswers::changeLand, static_cast<std::uint32_t>(row->m_nSceneID), x, z, row->m_nMapId);
     ReqChangeMainRolePos("LogicCommonNet-OnMsgAckFlyToMap-ChangeLand", stage::Vector3{x, 0.0f, z});
@@ -195,7 +196,7 @@ bool LogicCommonNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
         }
         bool bEnterCity = false;
         if (msg.nMapID != GameState::GetInstance().CurMapID()) {
-            if (hub.setCurMapID) hub.setCurMapID(msg.nMapID);
+            GameState::GetInstance().SetCurMapID(msg.nMapID);
             bEnterCity = msg.nMapID == 1;
         }
         role->FlyToMap(msg.fPosX, msg.fPosY, msg.fPosZ);

@@ -82,6 +82,8 @@ protected:
         host->RegisterIn(*logic);
         // The give-up ends the fight on the real hub.
         GameServices::InstallFlowRows();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
         CGuideTable::LoadEnumType();
         // No cell names the fight-speed type: its guide row is filed by hand,
         // for the speed steps up to the third.

@@ -63,6 +63,8 @@ protected:
         Reset();
         // The switches' and the gyro's texts reach the real hub.
         GameServices::InstallFlowRows();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         GameState::GetInstance().SetGameState(GameState::eGame);

@@ -9,6 +9,7 @@
 
 #include "MapGenerator/WeatherInstance.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
 #include "Tervalo/Messages/Msg_S_C_AckFlyBuild.h"
@@ -21,6 +22,7 @@
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "tests/Tervalo/Network/WorldNetTestSupport.h"
 
 namespace {
@@ -55,7 +57,7 @@ TEST_F(LogicCommonNetWorldTest, TheFlightRequestMarksTheRoleAndForgetsTheBossPoi
     const auto role = Role();
     LogicCommonNet::ReqFlyToMap(404, false);
     EXPECT_TRUE(role->m_bIsFlyMap);
-    EXPECT_FALSE(Hub().BossScenePoint().has_value());
+    EXPECT_FALSE(GameItemMgr::BossScenePoint().has_value());
     const auto sent = Sent<Msg_C_S_ReqFlyToMap>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(BodyPairs(*sent[0]), "1MD=\"404\" 2NP=\"0\"\n");
@@ -134,7 +136,7 @@ TEST_F(LogicCommonNetWorldTest, TheMapLoadedReportPlacesTheRoleOnAGeneratedMapEn
     // Standing on the birth point by the whole units: (12.7, 3.2) on (12.1, 3.9).
     const auto role = Role(12.7f, 3.2f);
     role->IsOpenRolePosLog(true);
-    Hub().SetCurMapID(6);
+    GameState::GetInstance().SetCurMapID(6);
     StandInScene(6);
     map = std::make_unique<gentiles::GeneratedTiles>(std::vector<gentiles::Tile>{{1, 30.0f, 40.0f}});
     role->m_bNewExploreMap = true;
@@ -181,7 +183,7 @@ protected:
     void SetUp() override {
         LogicCommonNetWorldTest::SetUp();
         role = Role();
-        Hub().SetCurMapID(1);
+        GameState::GetInstance().SetCurMapID(1);
         Main().SetGameState(GameMain::eGame);
         LogicCommonNet::ReqFlyBuild(12, 1.0f, 2.0f, 3.0f);
     }
@@ -221,9 +223,9 @@ TEST_F(BuildingTest, IgnoredRepliesLeaveBothFlagsSet) {
     auto state = Reply(0);
     EXPECT_FALSE(LogicCommonNet::OnMsgAckFlyBuild(state));
     Main().SetGameState(GameMain::eGame);
-    Hub().SetCurMapID(7);
+    GameState::GetInstance().SetCurMapID(7);
     EXPECT_FALSE(LogicCommonNet::OnMsgAckFlyBuild(state)) << "a fight map";
-    Hub().SetCurMapID(99);
+    GameState::GetInstance().SetCurMapID(99);
     EXPECT_FALSE(LogicCommonNet::OnMsgAckFlyBuild(state)) << "no row";
     EXPECT_TRUE(role->m_bIsFlyMap);
     EXPECT_TRUE(role->FlyStopMove());
@@ -335,20 +337,29 @@ protected:
         // Reply 1301 stops the game.
         LogicCommon::ResetStatics();
     }
-    static bool Route(MsgBase& msg) {
-        return JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::LogicCommonNet_ProcessMsg, msg, nullptr);
+    static bool Route(MsgBase& msg, JasonMsgHandler handler = JasonMsgHandler::LogicCommonNet_ProcessMsg) {
+        return JasonMsgRouter::Instance().Handlers().Call(handler, msg, nullptr);
     }
 };
 
 TEST_F(LogicCommonNetRoutesTest, EachSharedReplyReachesItsHandler) {
     NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     LogicCommonNet::InstallReplies();
-    for (int n : {1076, 1077, 1078, 1079, 1089, 1155, 1184, 1185, 1186, 1196, 1226, 1227, 1228, 1238, 1239, 1264,
-                  1265, 1271, 1272, 1273, 1274, 1275, 1301, 1328, 1501, 2326}) {
+    MapElementNet::InstallReplies();
+    for (int n : {1076, 1089, 1155, 1184, 1185, 1186, 1196, 1226, 1227, 1228, 1238, 1239, 1273, 1274, 1275, 1301,
+                  1328, 2326}) {
         auto msg = NetworkUtility::CreateMsg(n);
         ASSERT_TRUE(msg) << n;
         LogCapture log;
         Route(*msg);
+        EXPECT_FALSE(log.Contains(LogLevel::Warning, "is not handled")) << n;
+    }
+    // A map's elements reply to their own owner.
+    for (int n : {1077, 1078, 1079, 1264, 1265, 1271, 1272, 1501}) {
+        auto msg = NetworkUtility::CreateMsg(n);
+        ASSERT_TRUE(msg) << n;
+        LogCapture log;
+        Route(*msg, JasonMsgHandler::MapElementNet_ProcessMsg);
         EXPECT_FALSE(log.Contains(LogLevel::Warning, "is not handled")) << n;
     }
     // A class without its own handler falls back to the warning.
@@ -362,7 +373,7 @@ TEST_F(LogicCommonNetRoutesTest, EachSharedReplyReachesItsHandler) {
     Msg_S_C_AckFlyToMap wrong;
     wrong.m_sMsgHead.m_stMsgType = 1077;
     LogCapture log;
-    EXPECT_FALSE(Route(wrong));
+    EXPECT_FALSE(Route(wrong, JasonMsgHandler::MapElementNet_ProcessMsg));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not its route's Msg_S_C_AckMapElement; refused"));
 }
 

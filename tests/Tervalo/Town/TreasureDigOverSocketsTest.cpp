@@ -57,6 +57,8 @@ protected:
         MainTreasureNet::Install();
         // The dug boxes drop on the ground through the real hub.
         GameServices::InstallFlowRows();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
         CommonXML& xml = CommonXML::Instance();
         xml.m_nBagMaxCount = 10;
         xml.m_sTHouseCfg.nDigNeedItem = 2;

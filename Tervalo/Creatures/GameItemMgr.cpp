@@ -111,7 +111,8 @@ std::optional<SceneItemPoint>& GameItemMgr::BossScenePoint() {
 bool GameItemMgr::IsBossDropPoint(std::uint64_t uOnlyID) {
     if (uOnlyID == 0) return false;
     const std::vector<SceneItemPoint>& points = BossDropItemPoints();
-    return std::any_of(points.begin(), points.end(), [uOnlyID](const SceneItemPoint& p) { return p.m_uOnlyID == uOnlyID; });
+    return std::any_of(points.begin(), points.end(),
+                       [uOnlyID](const SceneItemPoint& p) { return p.m_uOnlyID == uOnlyID; });
 }
 
 bool GameItemMgr::RemoveSceneDropPoint(std::uint64_t uOnlyID) {

@@ -122,6 +122,7 @@ public:
     // The map flown to last and where the role stood (a fight map's start
     // sets the position too); -1 and the origin before any.
     std::int32_t LastFlyMapID() const { return m_nLastFlyMapID; }
+    void LastFlyMapID(std::int32_t v) { m_nLastFlyMapID = v; }
     const stage::Vector3& LastFlyPos() const { return m_vLastFlyPos; }
     void LastFlyPos(const stage::Vector3& v) { m_vLastFlyPos = v; }
     // The map fight's rivals (monster id to count), its map point and the

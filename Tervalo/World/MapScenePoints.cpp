@@ -84,7 +84,8 @@ void MapScenePoints::Reset() {
 }
 
 // The layout's state outlives a hub made afresh, so its reset stands.
-[[maybe_unused]] static const bool kMapScenePointsStandingReset = ResetRegistry::Standing([] { MapScenePoints::Reset(); });
+[[maybe_unused]] static const bool kMapScenePointsStandingReset =
+    ResetRegistry::Standing([] { MapScenePoints::Reset(); });
 
 std::vector<stage::Vector3>& MapScenePoints::TmpScenePoints() {
     static std::vector<stage::Vector3> taken;
@@ -226,9 +227,9 @@ std::optional<SceneItemPoint> MapScenePoints::FillNpcItem(std::int32_t nNpcID, e
 void MapScenePoints::SetLastFlyMapID() {
     GameState& shared = GameState::GetInstance();
     const auto row = WorldMapRow(shared.CurMapID());
-    shared.m_nLastFlyMapID = row ? row->m_nMapId : -1;
+    shared.LastFlyMapID(row ? row->m_nMapId : -1);
     const std::shared_ptr<CMainRole> role = Role();
     shared.LastFlyPos(role ? role->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f});
     GameMainNet::Instance().SendReqMovePos(false,
-                                           "SetLastFlyMapID, LastFlyMapID = " + std::to_string(shared.m_nLastFlyMapID));
+                                           "SetLastFlyMapID, LastFlyMapID = " + std::to_string(shared.LastFlyMapID()));
 }

@@ -74,7 +74,7 @@ struct Town {
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
         GameMain::GetInstance().SetGameState(GameMain::eGame);
-        GameLogicManager::GetInstance().SetCurMapID(1);
+        GameState::GetInstance().SetCurMapID(1);
         hud.InitLogic("GameMain");
         hud.SetRootVisible(true);
         GameData::GetInstance().SetGameMainUI(root);

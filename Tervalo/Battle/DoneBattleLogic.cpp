@@ -422,14 +422,14 @@ void DoneBattleLogic::ChangeMap(bool bReturnMainCity) {
     const auto row = nMapID >= 1 ? w::WorldMapRow(nMapID) : nullptr;
     if (nMapID >= 1 && !bReturnMainCity) {
         if (row && !row->IsMainCity()) {
-            if (world.setCurMapID) world.setCurMapID(nMapID);
+            GameState::GetInstance().SetCurMapID(nMapID);
             if (const auto& changeLand = GameTransitions::Get().changeLandFromSameMap)
                 changeLand(static_cast<std::uint32_t>(row->m_nSceneID), pos.x, pos.z, nMapID);
             LogicCommonNet::ReqChangeMainRolePos(kRelivePosLog, pos);
             return;
         }
         if (!row) {
-            if (world.setCurMapID) world.setCurMapID(nMapID);
+            GameState::GetInstance().SetCurMapID(nMapID);
             return;
         }
     }

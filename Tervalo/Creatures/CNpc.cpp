@@ -39,6 +39,7 @@
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "Tervalo/World/WorldMapNet.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "TervaloUtil/Tables/CEventSpeTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
@@ -424,7 +425,7 @@ void CNpc::PromptHiddenMapEntry(std::int32_t nCurMap) {
     }
     const auto target = MapRow(m_nHideMapEnterID);
     if (target && target->m_bIsHideMap) {
-        LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(GetUid()), m_nPointIndex, false, true);
+        MapElementNet::ReqDelElement(static_cast<std::int64_t>(GetUid()), m_nPointIndex, false, true);
         WorldMapNet::ReqFlyToMap(m_nHideMapEnterID, true);
         return;
     }

@@ -10,6 +10,7 @@
 #include "Utilites/Streams/UnManagedHelper.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -98,7 +99,7 @@ void GameDropItemMgr::ProcessPickItemResult(std::uint64_t uId, std::uint16_t uIt
     // point numbers are 32-bit. The request takes the item out of both
     // managers and asks the server to delete the element.
     const std::int64_t point = item->IsOldMapPoint() ? static_cast<std::int64_t>(uId) : item->PointIndex();
-    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(uId), static_cast<std::int32_t>(point), false, true);
+    MapElementNet::ReqDelElement(static_cast<std::int64_t>(uId), static_cast<std::int32_t>(point), false, true);
 }
 
 void GameDropItemMgr::CleanUp(bool) {

@@ -15,6 +15,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/SceneItemPoint.h"
 #include "Tervalo/World/TableCommonWorld.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
@@ -264,9 +265,9 @@ void GameMonsterMgr::AckUpdateMonster(std::int32_t nMapPointID) {
     std::optional<SceneItemPoint> point;
     TableCommonWorld::CreateBiology(nMapPointID, mapId, 0, point, true, false);
     if (point) {
-        LogicCommonNet::ReqSaveMapElement({*point}, 1, true);
+        MapElementNet::ReqSaveMapElement({*point}, 1, true);
     } else {
-        LogicCommonNet::ReqSaveMapElement({}, 0, true);
+        MapElementNet::ReqSaveMapElement({}, 0, true);
     }
 }
 

@@ -1,8 +1,6 @@
-// The day clock's rows: the stored times, the buff view, the station and the
-// hero lights are the player manager's main role's, once the server's data
-// is loaded; the genius view is the roster's main hero's and the clock on
-// screen the main town HUD's. The entered building and the map kind stay
-// empty (0, false).
+// The day clock's rows: the stored times, the buff view and the hero lights
+// are the player manager's main role's, once the server's data is loaded; the genius view is the roster's main hero's and the clock on
+// screen the main town HUD's.
 
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "Tervalo/Account/LoginNet.h"
@@ -50,10 +48,6 @@ void GameServices::InstallDayClockSources() {
     rows.heroExploreLight = [](float range, float intensity, float time, bool lerp) {
         const auto role = Role();
         return role && role->SetHeroExploreLight(range, intensity, time, lerp);
-    };
-    rows.curStationID = [] {
-        const auto role = Role();
-        return role ? role->GetCurStationID() : 0;
     };
     rows.geniusViewRange = [] {
         const GameHeroMgr::HeroPtr main = GameHeroMgr::Instance().GetMainHero();

@@ -105,10 +105,7 @@ public:
     void ParseGyroConfig(std::string_view text);
 
     // ---- the map context
-    std::int32_t CurMapID() const { return m_nCurMapID; }
-    // An exploration map's row also sets the difficulty.
-    void SetCurMapID(std::int32_t mapId);
-    std::int32_t CurDiffLevel() const { return m_nCurDiffLevel; }
+    std::int32_t CurMapID() const { return GameState::GetInstance().CurMapID(); }
     eMapShowType MapShowType() const { return m_eMapShowType; }
     // Loads the battle team for a fight and shows the fog of war on
     // exploration maps (reset when coming from a fight); the role's avatar
@@ -123,29 +120,14 @@ public:
     bool StartBoom() const { return m_bStartBoom; }
     void StartBoom(bool v) { m_bStartBoom = v; }
 
-    // ---- points of generated maps
+    // ---- points of generated maps (their records, tiles and queries are
+    // World's MapScenePoints)
     const std::shared_ptr<SceneItemPointMap>& SceneItemPoints() const { return m_DicSceneItemPoint; }
     void SceneItemPoints(std::shared_ptr<SceneItemPointMap> points) { m_DicSceneItemPoint = std::move(points); }
-    const std::vector<stage::Vector3>& TmpScenePoints() const { return m_lstTmpScenePoint; }
-    std::vector<stage::Vector3>& TmpScenePoints() { return m_lstTmpScenePoint; }
-    bool RecoverSceneMapFlag() const { return m_bRecoverSceneMap; }
-    bool InOldAutoMap() const { return m_bInOldAutoMap; }
-    void InOldAutoMap(bool v) { m_bInOldAutoMap = v; }
     CMapInfo* CurMapInfo() const { return m_curMapInfo; }
     // The current scene's ground bounds: the fog fitting and the big
     // minimap's capture fill it, the map screens place their points by it.
     CAdjustSceneInfo& CurAdjustSceneInfo() { return CAdjustSceneInfo::Current(); }
-    void SaveAutoMapInfo();
-    bool RecoverSceneMap(bool bRecover);
-    void SetCurAutoSceneData(const CWorldMapCfgPair* row, bool bReset);
-    void ClearAllAutoSceneData();
-    // Away from the taken centres; for the main role a tile off the border,
-    // giving up after more than 50 border hits.
-    std::shared_ptr<TileMeshData::TileInfo> RandomGetWalkableTile(bool bMainRole);
-    // Rays of length 4 x radius against the obstacle layer in eight ground
-    // directions; true at the first hit.
-    bool IsBorder(const stage::Vector3& pos, float fRadius);
-    bool bHasCollision(const stage::Vector3& origin, const stage::Vector3& direction, float fDistance);
     // Places the picks of one line; the number of points placed.
     using PickMap = stage::OrderedMap<std::int32_t, std::int32_t>;
     std::int32_t FillItem(const PickMap* pick, eMapPoint_MatchType type, std::int32_t nMin, std::int32_t nMax,
@@ -153,12 +135,8 @@ public:
     void FillSceneMapPointRandom();
     void FillSceneMapPointRandom_Server(bool bResetPos);
     void UpdateSceneMapPoint(bool bInOldMap);
-    std::optional<SceneItemPoint> FillNpcItem(std::int32_t nNpcID, eMapPoint_MatchType type, std::int32_t nCount);
     void LoadNpcItemRes(const S_SceneItemPoint* info);
     void LoadSceneMapPointResource();
-    bool CheckScenePoint(const std::vector<SceneItemPoint>* points);
-    SceneItemPoint* GetScenePoint(std::int32_t nTileIndex);
-    bool RemoveScenePoint(std::int32_t nTileIndex);
     void SetSceneItemPointNpc(std::uint64_t uOnlyID, const SceneItemPoint& point);
     SceneItemPoint* GetSceneMapPoint(std::int32_t x, std::int32_t z);
     // The fog of war: the points within half the view attribute are revealed.
@@ -167,11 +145,9 @@ public:
     void ChangeMapInfo(CMapInfo* record);
     bool IsMask(float, float) const { return false; }
 
-    // ---- boss drop boxes
+    // ---- boss drop boxes (the points themselves are GameItemMgr's)
     // Reply 1081's route in the routing table (start-up).
     static void InstallBossBoxReplies();
-    // The ground items ask the boss drop points of the current map here.
-    static void InstallBossDropPoints();
     bool OnMsgAckBossBox(Msg_S_C_AckBossBox& msg);
     bool OnMsgAckBossBox(Msg_S_C_AckBossBox* msg);
     // Request 330 with at most 30 usable boxes.
@@ -181,13 +157,6 @@ public:
     void UpdateBossScenePoint(std::int32_t nTileIndex);
     void CheckUpdateBossScenePoint(std::int32_t nTileIndex);
     void UpdateBossScenePointEx();
-    void ClearBossScenePoint() { m_BossScenePoint.reset(); }
-    bool IsBossDropPoint(std::uint64_t uOnlyID) const;
-    bool RemoveSceneDropPoint(std::uint64_t uOnlyID);
-    void ClearBossDropItemPoint() { m_DicBossDropItemPoint.clear(); }
-    const std::vector<SceneItemPoint>& BossDropItemPoints() const { return m_DicBossDropItemPoint; }
-    std::vector<SceneItemPoint>& BossDropItemPoints() { return m_DicBossDropItemPoint; }
-    const std::optional<SceneItemPoint>& BossScenePoint() const { return m_BossScenePoint; }
     const std::vector<std::string>& BossDropTips() const { return m_lstBossDropTips; }
     static stage::Vector3 RandomPosInRange(const stage::Vector3& pos, float fRadius, float fMinRadius);
     static stage::Vector3 RandomPosInRangeEx(const stage::Vector3& pos, float fRadius, float fMinRadius);
@@ -212,11 +181,13 @@ public:
     void SetRandomQiYu(std::int32_t) {}
     void ClearMutExp() {}
     bool CheckCanFight(std::int32_t nRowID);
-    void SetLastFlyMapID();
     void SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nLimitCount, float = 0.0f,
                        float = 0.0f);
     void SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
                           std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID);
+    // The world's map fights and the server's NPC points ask the hub here
+    // (WorldHubRows, start-up).
+    static void InstallWorldRows();
     void StartChangMap(const CSceneMapPointPair* row, std::int32_t nBossID, bool bCanLoad, bool bBoss,
                        bool bPaTaBoss);
     bool LoadCurRivalInfo(const CSceneMapPointPair* row, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss);
@@ -354,9 +325,6 @@ private:
     std::unique_ptr<AllUIDefines> m_pAllUIDefines;
     std::unique_ptr<BattleCore> m_Fight;
     eMapShowType& m_eMapShowType = GameState::GetInstance().m_eMapShowType;
-    // The shared current map, which the features read.
-    std::int32_t& m_nCurMapID = GameState::GetInstance().m_nCurMapID;
-    std::int32_t m_nCurDiffLevel = 0;
     // The last flight and the map fight's fields are the shared state's,
     // which the features read.
     std::int32_t& m_nLastFlyMapID = GameState::GetInstance().m_nLastFlyMapID;
@@ -375,17 +343,10 @@ private:
     // block holds (AutoSceneDataInfo::SceneItemPoints); a new hub starts an
     // empty set.
     std::shared_ptr<SceneItemPointMap>& m_DicSceneItemPoint;
-    std::vector<stage::Vector3> m_lstTmpScenePoint;
-    bool m_bRecoverSceneMap = false;
-    bool m_bInOldAutoMap = false;
     CMapInfo* m_curMapInfo = nullptr;
-    SceneItemPoint MakePoint(const TileMeshData::TileInfo& tile, eMapPoint_MatchType type, std::int32_t nID,
-                             std::int32_t nCount) const;
     std::int32_t FillLine(const CSceneMapPointPair& row, PickMap& pick, const std::vector<std::int32_t>& ids, std::int32_t nTypeCount, bool bOnly,
                           eMapPoint_MatchType type, std::int32_t nMin, std::int32_t nMax, std::int32_t nRate);
     // boss boxes
-    std::vector<SceneItemPoint> m_DicBossDropItemPoint;
-    std::optional<SceneItemPoint> m_BossScenePoint;
     std::vector<std::string> m_lstBossDropTips;
     bool m_bNewCreateBossBox = false;
     // map fights

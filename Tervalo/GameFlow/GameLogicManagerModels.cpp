@@ -13,6 +13,7 @@
 #include "Stage/core/ChanceSource.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CTervaloCommon.h"
@@ -50,7 +51,7 @@ void GameLogicManager::UpdateOtherModel() {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || !m_bEnterGame) return;
     const GameMain::eGameState state = GameMain::GetInstance().GetGameState();
-    const auto row = WorldMapRow(m_nCurMapID);
+    const auto row = WorldMapRow(CurMapID());
     bool bViewOnly = false;
     if (state != GameMain::eGame) {
         if (!IsProbeKind(state)) return;
@@ -79,7 +80,7 @@ void GameLogicManager::UpdateOtherModel() {
 
 void GameLogicManager::LoadOtherModel() {
     m_bEnterGame = true;
-    const auto row = WorldMapRow(m_nCurMapID);
+    const auto row = WorldMapRow(CurMapID());
     const eMapShowType eShow = row ? row->GetMapShowType() : eMapType_MainCity;
     const std::int32_t nMapID = row ? row->m_nMapId : 0;
     const std::int32_t nSceneID = row ? row->m_nSceneID : 0;
@@ -102,7 +103,7 @@ void GameLogicManager::LoadOtherModel() {
             if (saved) points.push_back(*saved);
         }
     }
-    LogicCommonNet::ReqSaveMapElement(points, static_cast<std::int32_t>(points.size()), true);
+    MapElementNet::ReqSaveMapElement(points, static_cast<std::int32_t>(points.size()), true);
     GameMonsterMgr::GetInstance().CreateTaskMonster(nStation);
     if (const std::int32_t nBuild = role->GetEnterBuildID(); nBuild >= 1) role->AddFlyMapBuildInfo(nBuild);
     if (row && row->m_nDifficultyLevel > 0) DeactivateOtherStrongholds(row->m_nDifficultyLevel);

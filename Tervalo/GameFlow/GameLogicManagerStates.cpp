@@ -180,7 +180,7 @@ void GameLogicManager::OpenProbe() {
     if (m_nCurRandAdventureID < 1) GameHeroMgr::Instance().CheckAllDeath();
     SetFightOver(m_Fight.get());
     CheckVisitModel();
-    ShowLeaveTalk(m_nCurMapID);
+    ShowLeaveTalk(CurMapID());
     ShowPetAndChampion();
     CloseWithPlot();
 }
@@ -218,12 +218,12 @@ void GameLogicManager::ReqTHouseData() { MainTreasureNet::Instance().ReqTHouseOp
 void GameLogicManager::PlaceMainRole(bool bGame) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (!role) return;
-    const std::shared_ptr<const CWorldMapCfgPair> row = WorldMapRow(m_nCurMapID);
+    const std::shared_ptr<const CWorldMapCfgPair> row = WorldMapRow(CurMapID());
     std::int32_t mapId = 0;
     stage::Vector2 pos(0.0f, 0.0f);
     const char* tag = "SwitchGameStateUI-ChangeMapIDAndPos3";
     if (row) {
-        mapId = m_nCurMapID;
+        mapId = CurMapID();
         pos = stage::Vector2(row->m_fBronPointX, row->m_fBronPointY);
         tag = "SwitchGameStateUI-ChangeMapIDAndPos2";
         if (bGame && row->IsMainCity()) {

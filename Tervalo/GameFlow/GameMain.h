@@ -297,6 +297,9 @@ public:
     bool NeedUpdateGenMap();
     // Set-up of the current map's elements once the server sent them.
     void UpdateAutoGenMap();
+    // The world's loaded map elements and flights ask the generated map's
+    // things and the random start here (WorldHubRows, start-up).
+    static void InstallWorldRows();
     void RandomFillSceneMapItem();
     // Places the boss drop points not yet placed near the role; request
     // 330 only when one was placed.

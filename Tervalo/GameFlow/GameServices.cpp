@@ -68,6 +68,7 @@
 #include "Tervalo/Shops/FundNet.h"
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/World/CartNet.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/ServerFight/DoneBattleNet.h"
@@ -169,6 +170,7 @@ void GameServices::Install() {
     GameTaskCountMgr::InstallReplies();
     LevelRewardData::InstallReplies();
     WorldMapNet::InstallReplies();
+    MapElementNet::InstallReplies();
     PetNet::InstallReplies();
     RankNet::Install();
     PaTaNet::Install();
@@ -238,7 +240,8 @@ void GameServices::Install() {
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
     GameHeroMgr::InstallClock(UIUpdate::Instance());
     GameLogicManager::InstallBossBoxReplies();
-    GameLogicManager::InstallBossDropPoints();
+    GameLogicManager::InstallWorldRows();
+    GameMain::InstallWorldRows();
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
     InstallScreenHosts();
     // A buff icon counts a status as a diamond effect by the main role's rows.

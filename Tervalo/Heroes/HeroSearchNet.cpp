@@ -38,6 +38,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/World/WorldMapNet.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -105,7 +106,7 @@ void RemoveEventNpc(const CNpc& npc) {
     const std::int64_t id = static_cast<std::int64_t>(data.CurNpcOnlyID());
     const std::int32_t point = npc.PointIndex();
     data.CurNpcOnlyID(0);
-    LogicCommonNet::ReqDelElement(id, point, false, true);
+    MapElementNet::ReqDelElement(id, point, false, true);
 }
 
 void HideSelMaterial() {

@@ -84,7 +84,6 @@ void LogicCommonNet::ResetInstance() {
     m_bIsLock = false;
     m_fLockTime = 0.0f;
     m_nRanOutRequest = 0;
-    m_nLastElementMapID = -1;
     WorldSlot() = WorldAnswers{};
 }
 

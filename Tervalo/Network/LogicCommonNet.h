@@ -28,14 +28,6 @@
 class MsgBase;
 class SceneItemPoint;
 class Msg_S_C_Ack_SideBarReward;
-class Msg_S_C_AckMapElement;
-class Msg_S_C_AckSaveMapElement;
-class Msg_S_C_AckDelMapElement;
-class Msg_S_C_AckTryAddMarketNpc;
-class Msg_S_C_AckAddMarketNpc;
-class Msg_S_C_AckTryAddQuestNpc;
-class Msg_S_C_AckAddQuestNpc;
-class Msg_S_C_SendMapKey;
 class Msg_S_C_Tips;
 class Msg_S_C_Ack_SetCollect;
 class Msg_S_C_Ack_SetHunt;
@@ -74,9 +66,6 @@ public:
         HubRow<void(bool bFlag)> clearStartFightResult{"LogicCommonNet::WorldAnswers.clearStartFightResult"};
         HubRow<void()> clearPetMap{"LogicCommonNet::WorldAnswers.clearPetMap"};
         HubRow<void()> clearMapPlot{"LogicCommonNet::WorldAnswers.clearMapPlot"};
-        // A flight forgets the logic hub's boss point of the map left
-        // (GameLogicManager.ClearBossScenePoint).
-        HubRow<void()> clearBossScenePoint{"LogicCommonNet::WorldAnswers.clearBossScenePoint"};
     };
     static WorldAnswers& World();
 
@@ -99,37 +88,13 @@ public:
     // the reason. An empty reason is a game-data error instead.
     static void NotLoginTips(const std::string& strErrMsg, std::int64_t nClearTime);
 
-    // Request 48 (World/LogicCommonNetMapElement.cpp): the scene points in list order, the count.
-    // Nothing for an empty list, nor, with bCheck, when the logic hub's
-    // point map already held every point. A list longer than the server
-    // array cap is cut to it (logged once).
-    static void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck);
-
-    // ---- the world: map elements and the position log (in
-    // World/LogicCommonNetMapElement.cpp, LogicCommonNetWorld.cpp; the flights
-    // to a map and the buildings are WorldMapNet's). What these ask of the
-    // screens goes through World(), of the hub WorldHubRows.
-    // Request 144: a market NPC point, only for a tile above 0 and while the
-    // server's market NPC switch is on.
-    static void ReqSaveMapNpcElement(const SceneItemPoint& point);
-    // Takes the thing of the unique id out of its manager and, with bSend,
-    // sends request 49. Nothing at all for a point index below 0.
-    static void ReqDelElement(std::int64_t lOnlyID, std::int32_t nElementPoint, bool bCancel, bool bSend);
-    // Request 401.
-    static void ReqSendMapKey(std::int32_t nMapID, std::int64_t lMapKey);
+    // ---- the world: the position log (World/LogicCommonNetWorld.cpp; the
+    // flights to a map and the buildings are WorldMapNet's, a map's elements
+    // MapElementNet's).
     // Request 205, the position log: the text and x and y of the position
     // (z is not sent), only while the server's position-log switch is on.
     static void ReqChangeMainRolePos(const std::string& strInfo, const stage::Vector3& pos);
 
-    // Replies: true when applied, false when ignored.
-    static bool OnMsgAckMapElement(Msg_S_C_AckMapElement& msg);
-    static bool OnMsgAckSaveMapElement(Msg_S_C_AckSaveMapElement& msg);
-    static bool OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg);
-    static bool OnMsgAckTryAddMarketNpc(Msg_S_C_AckTryAddMarketNpc& msg);
-    static bool OnMsgAckAddMarketNpc(Msg_S_C_AckAddMarketNpc& msg);
-    static bool OnMsgAckTryAddQuestNpc(Msg_S_C_AckTryAddQuestNpc& msg);
-    static bool OnMsgAckAddQuestNpc(Msg_S_C_AckAddQuestNpc& msg);
-    static bool OnMsgSendMapKey(Msg_S_C_SendMapKey& msg);
 
     // The server's data blobs, at most 4,194,304 bytes unpacked. Null (and
     // an error line) when the unpacking fails or, for an expected length of
@@ -165,12 +130,6 @@ public:
     static constexpr std::int16_t eQT_time = 2;
     // Request 51: one quest, counter or timer value for the server.
     static void ReqSetQuest(std::int16_t eType, std::int32_t nTaskID, std::int64_t lValue);
-    // Request 52 with the boss drop boxes rolled around the last fly
-    // position; sent even with no box. The index is not used.
-    static void ReqCreateBossDropBox(std::int32_t nIndex, std::int32_t nMapID);
-    // Request 52 with the map point index, the known boss boxes of an
-    // extended exploration map first, at most 30 boxes in all.
-    static void ReqCreateBossDropBoxEx(std::int32_t nIndex, std::int32_t nMapID);
     static void ReqResetTaskCount(std::int32_t nTaskID);       // 58
     static void ReqTreasureReward(std::int32_t nPairID);       // 59
     static void ReqCreateBoxShop(std::int32_t nNpcID);         // 89
@@ -207,26 +166,13 @@ public:
     bool ProcessMsg(Msg_S_C_Ack_SetHunt& msg) { return OnMsgAckSetHunt(msg); }
     bool ProcessMsg(Msg_S_C_AckTrap& msg) { return OnMsgAckTrap(&msg); }
     bool ProcessMsg(Msg_S_C_DataError& /*msg*/) { return OnMsgAckDataError(); }
-    bool ProcessMsg(Msg_S_C_AckMapElement& msg) { return OnMsgAckMapElement(msg); }
-    bool ProcessMsg(Msg_S_C_AckSaveMapElement& msg) { return OnMsgAckSaveMapElement(msg); }
-    bool ProcessMsg(Msg_S_C_AckDelMapElement& msg) { return OnMsgAckDelMapElement(msg); }
-    bool ProcessMsg(Msg_S_C_AckTryAddMarketNpc& msg) { return OnMsgAckTryAddMarketNpc(msg); }
-    bool ProcessMsg(Msg_S_C_AckAddMarketNpc& msg) { return OnMsgAckAddMarketNpc(msg); }
-    bool ProcessMsg(Msg_S_C_AckTryAddQuestNpc& msg) { return OnMsgAckTryAddQuestNpc(msg); }
-    bool ProcessMsg(Msg_S_C_AckAddQuestNpc& msg) { return OnMsgAckAddQuestNpc(msg); }
-    bool ProcessMsg(Msg_S_C_SendMapKey& msg) { return OnMsgSendMapKey(msg); }
     template <class M>
     bool ProcessMsg(M& msg) {
         return NotHandled(msg);
     }
     static bool NotHandled(const MsgBase& msg);
 
-    // The map of the last element reply (1077) that was applied; -1 before
-    // any. The development run that waits for the town reads it.
-    static std::int32_t LastElementMapID() { return m_nLastElementMapID; }
-
     static inline bool m_bIsLock = false;
-    static inline std::int32_t m_nLastElementMapID = -1;
     static inline float m_fLockTime = 0.0f;  // seconds left before the lock releases itself
     static inline int m_nRanOutRequest = 0;  // the request of a lock that ran out unanswered
 };

@@ -49,6 +49,8 @@
 #include "Tervalo/World/TableCommonWorld.h"
 #include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/World/WorldMapLogic.h"
+#include "Tervalo/World/MapElementNet.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "TervaloUtil/TableCore/TableText.h"
@@ -663,7 +665,7 @@ void GameNpcMgr::OpDuBo(const CNpcOperatePair& row, std::int32_t nNpcID, const s
     }
     const bool big = CNpcOperateTable::GetOperateType(row.m_strOperateType) == npd::Op::eOperateType_DuBoBig;
     if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->StartDuBoAnim(row.m_nID, big);
-    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
+    MapElementNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
 }
 
 void GameNpcMgr::OpCloseDuBo(const CNpcOperatePair&, std::int32_t nNpcID, const std::shared_ptr<CNpc>& pNpc) {
@@ -678,7 +680,7 @@ void GameNpcMgr::RemoveElement(const std::shared_ptr<CNpc>& pNpc, const char* at
         DebugCustom::Log(std::string(at) + ": no NPC object, so no element is removed");
         return;
     }
-    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
+    MapElementNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
 }
 
 void GameNpcMgr::OpEventItem(const CNpcOperatePair& row, std::int32_t nNpcID, const std::shared_ptr<CNpc>& pNpc) {
@@ -831,7 +833,7 @@ void GameNpcMgr::TryOpeAltar(const CNpcOperatePair& pPair, const std::shared_ptr
 }
 
 void GameNpcMgr::ClickAltar(const std::shared_ptr<CNpc>& pNpc) {
-    if (pNpc) LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
+    if (pNpc) MapElementNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
 }
 
 std::int32_t GameNpcMgr::AdventurePrice(float fMultiplier, std::int32_t nBase) {
@@ -935,7 +937,7 @@ void GameNpcMgr::DoneNpc(std::int32_t nPointIndex, bool bFight) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     WarOfFogDataInfo* fog = role ? role->GetCharInfo().m_waroffoginfo : nullptr;
     if (CMapInfo* record = fog ? fog->GetMapInfoPair(map) : nullptr) {
-        if (const auto& removeScenePoint = WorldHubRows::Hub().removeScenePoint) removeScenePoint(nPointIndex);
+        MapScenePoints::RemoveScenePoint(nPointIndex);
         record->Done(nPointIndex, true);
     }
     if (bFight) return;
@@ -969,7 +971,7 @@ void GameNpcMgr::TransportQiYuCallBack(bool bPressOK) {
 void GameNpcMgr::TransportHideCallBack(bool bPressOK) {
     if (!bPressOK) return;
     if (m_pHideMapEnter) {
-        LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(m_pHideMapEnter->GetUid()), m_pHideMapEnter->PointIndex(), false, true);
+        MapElementNet::ReqDelElement(static_cast<std::int64_t>(m_pHideMapEnter->GetUid()), m_pHideMapEnter->PointIndex(), false, true);
     }
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t map = role ? role->GetEventMapID() : 0;

@@ -10,6 +10,7 @@
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CQuestTable.h"
@@ -27,7 +28,7 @@ void ShowMapPlot(std::int32_t nTalkID, NpcChatDialogLogic::CALLBackOver onOver, 
 
 // The map element leaves the world and the server is asked to remove it.
 void ReqDelElement(std::uint64_t uid, std::int32_t nPointIndex, bool bCancel) {
-    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(uid), nPointIndex, bCancel, true);
+    MapElementNet::ReqDelElement(static_cast<std::int64_t>(uid), nPointIndex, bCancel, true);
 }
 
 // The bag item type a gamble's need type counts, and its shortfall text;

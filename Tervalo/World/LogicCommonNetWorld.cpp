@@ -10,6 +10,7 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "MapGenerator/WeatherInstance.h"
 #include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -34,6 +35,7 @@
 #include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/Network/WorldSettings.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Tables/CFlyMapTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -61,7 +63,7 @@ bool CurSceneIsAutoGen() {
 // ---- travel to a map
 
 void WorldMapNet::ReqFlyToMap(std::int32_t nMapID, bool bNewExploreMap) {
-    Answer(&WorldAnswers::clearBossScenePoint);
+    GameItemMgr::ClearBossScenePoint();
     auto msg = NewRequest<Msg_C_S_ReqFlyToMap>();
     // Without a request no reply ends the journey: the role is not marked travelling.
     if (!msg) return;
@@ -87,10 +89,9 @@ bool WorldMapNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
     const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(nMapID);
     if (!row) return true;
     const GameState& shared = GameState::GetInstance();
-    const WorldHubRows& hub = WorldHubRows::Hub();
     if (row->IsMainCity()) {
         if (role) role->ClearEventInfo();
-        if (hub.clearAllAutoSceneData) hub.clearAllAutoSceneData();
+        MapScenePoints::ClearAllAutoSceneData();
         if (shared.CurMapPointID() >= 1) Answer(&LogicCommonNet::WorldAnswers::clearStartFightResult, false);
         return true;
     }
@@ -115,9 +116,9 @@ bool WorldMapNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
         x = last.x;
         z = last.z;
     }
-    if (hub.setCurAutoSceneData) hub.setCurAutoSceneData(row.get(), bNew);
-    if (hub.setLastFlyMapID) hub.setLastFlyMapID();
-    if (hub.setCurMapID) hub.setCurMapID(nMapID);
+    MapScenePoints::SetCurAutoSceneData(row.get(), bNew);
+    MapScenePoints::SetLastFlyMapID();
+    GameState::GetInstance().SetCurMapID(nMapID);
     BigMapData::GetInstance().CurSelWorldMapID(-1);
     if (const auto& changeLand = GameTransitions::Get().changeLandAsFirstEntry)
         changeLand(static_cast<std::uint32_t>(row->m_nSceneID), x, z, row->m_nMapId);
@@ -201,7 +202,7 @@ bool WorldMapNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
         }
         bool bEnterCity = false;
         if (msg.nMapID != GameState::GetInstance().CurMapID()) {
-            if (hub.setCurMapID) hub.setCurMapID(msg.nMapID);
+            GameState::GetInstance().SetCurMapID(msg.nMapID);
             bEnterCity = msg.nMapID == 1;
         }
         role->FlyToMap(msg.fPosX, msg.fPosY, msg.fPosZ);

@@ -215,7 +215,7 @@ bool MainProbeLogic::ApplyReturn(const ReturnReply& reply) {
                 role->SetEnterBuildID(0, true);
                 WeatherInstance::GetInstance().PauseWeather(false);
             }
-            if (hub.setCurMapID) hub.setCurMapID(nMapID);
+            GameState::GetInstance().SetCurMapID(nMapID);
         } else {
             SetWaitReturnCity(true);
         }

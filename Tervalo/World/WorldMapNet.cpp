@@ -6,6 +6,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/nav/PathFollower.h"
 #include "Tervalo/GameState/GameTransitions.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBindRelive.h"
@@ -124,7 +125,7 @@ bool WorldMapNet::ReqBindRelive(std::int32_t nStationID, std::int32_t nID) {
 }
 
 void WorldMapNet::ReqFlyToPeachMap(std::int32_t nMapID) {
-    Answer(&LogicCommonNet::WorldAnswers::clearBossScenePoint);
+    GameItemMgr::ClearBossScenePoint();
     auto msg = NewRequest<Msg_C_S_ReqFlyToPeachMap>();
     if (!msg) return;
     SetFlying();

@@ -539,7 +539,7 @@ TEST_F(DoneBattleTest, BackOnAnExplorationMapTheFoughtPointsLeaveTalkShowsOnce) 
                           Case{600, kVale, true}}) {
         dialog.Close();
         done.m_nDelMapPointID = c.point;
-        GameLogicManager::GetInstance().SetCurMapID(c.map);
+        GameState::GetInstance().SetCurMapID(c.map);
         hub.SwitchGameStateUI(GameMain::eProbe);
         EXPECT_EQ(dialog.IsShow(), c.shown) << c.point << " on " << c.map;
         EXPECT_EQ(done.m_nDelMapPointID, 0) << "read once";

@@ -83,6 +83,8 @@ protected:
         // The give-up ends the fight on the real hub.
         GameServices::InstallFlowRows();
         GameMain::FillTransitions();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
         CGuideTable::LoadEnumType();
         // No cell names the fight-speed type: its guide row is filed by hand,
         // for the speed steps up to the third.

@@ -226,7 +226,7 @@ TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
              LogicCommon::GetInstance().IsMainCityAdventure(true);
          },
          0, 70, "Notice|Back to the main town?|Yes No", {}, {}, true},
-        {"no map row", [] { GameLogicManager::GetInstance().SetCurMapID(555); }, 0, 70, "", {}, {"01"}},
+        {"no map row", [] { GameState::GetInstance().SetCurMapID(555); }, 0, 70, "", {}, {"01"}},
         {"entrance, too little explored", [&] { Role(at); HoldHiddenMapEvent(); }, kHiddenMap, 39,
          "Notice|Explore 40% first|Confirm", {}},
         {"entrance, no record", [&] { Role(at); HoldHiddenMapEvent(); }, kHiddenMap, -1,
@@ -238,7 +238,7 @@ TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
         {"entrance without the event", [] {}, kHiddenMap, 40, "", {}},
         {"out of the hidden map",
          [&] {
-             GameLogicManager::GetInstance().SetCurMapID(300);
+             GameState::GetInstance().SetCurMapID(300);
              Role(at)->SetEventMapID(kEventMap);
          },
          0, 0, "Notice|Back to the last map?|Yes No",
@@ -246,7 +246,7 @@ TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
         {"onward, too little explored", [] {}, 0, 59, "Notice|Explore 60% first|Confirm", {}},
         {"onward, no record", [] {}, 0, -1, "Notice|Explore 60% first|Confirm", {}},
         {"onward", [] {}, 0, 60, "Notice|Next map?|Yes No", {fly101}},
-        {"home from the last map", [] { GameLogicManager::GetInstance().SetCurMapID(101); }, 0, 60,
+        {"home from the last map", [] { GameState::GetInstance().SetCurMapID(101); }, 0, 60,
          "Notice|Back to town?|Yes No", {}},
     };
     for (const Case& c : cases) {
@@ -259,7 +259,8 @@ TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
         GameLogicManager::ResetInstance();
         GameNpcMgr::ResetInstance();
         LogicCommon::ResetInstance();
-        GameLogicManager::GetInstance().SetCurMapID(kCurMap);
+        GameLogicManager::GetInstance();
+        GameState::GetInstance().SetCurMapID(kCurMap);
         if (role) role->Destroy();
         role.reset();
         GamePlayerMgr::ResetInstance();

@@ -20,6 +20,7 @@
 #include "GameFlowTestSupport.h"
 #include "HubTestSupport.h"
 #include "Tervalo/GameState/GameTransitions.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
@@ -53,6 +54,8 @@ protected:
         fighthosttest::RegisterDataBlocks();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         GameServices::Install();
+        // The hub stands from start-up, as in the game.
+        GameLogicManager::GetInstance();
     }
     void TearDown() override {
         Fight::SetCountDownFun(nullptr);
@@ -149,9 +152,9 @@ TEST_F(GameFightHostsTest, ARefreshedMonstersPointGoesOutAsRequest48OnlyWhenNewT
     SceneItemPoint point;
     point.m_iTileIndex = 17;
     point.m_iID = 601;
-    LogicCommonNet::ReqSaveMapElement({}, 0, true);
+    MapElementNet::ReqSaveMapElement({}, 0, true);
     EXPECT_TRUE(QueuedSaves().empty()) << "nothing for no point";
-    LogicCommonNet::ReqSaveMapElement({point}, 1, true);
+    MapElementNet::ReqSaveMapElement({point}, 1, true);
     const auto sent = QueuedSaves();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->nElementMaxCount, 1);
@@ -159,7 +162,7 @@ TEST_F(GameFightHostsTest, ARefreshedMonstersPointGoesOutAsRequest48OnlyWhenNewT
     ASSERT_EQ(sent[0]->vecElement->size(), 1u);
     EXPECT_EQ((*sent[0]->vecElement)[0]->m_iTileIndex, 17);
     EXPECT_TRUE(Hub().SceneItemPoints()->ContainsKey(17)) << "the hub keeps it";
-    LogicCommonNet::ReqSaveMapElement({point}, 1, true);
+    MapElementNet::ReqSaveMapElement({point}, 1, true);
     EXPECT_EQ(QueuedSaves().size(), 1u) << "the hub holds it already";
 }
 

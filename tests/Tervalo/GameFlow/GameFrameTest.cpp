@@ -215,7 +215,7 @@ TEST_F(GameFlowTest, QuitStoresThePositionSavesClosesAndReleases) {
     SingletonManager::GetInstance().AddSingleton(SingletonName::s_PhotoManager, &photo);
     const std::shared_ptr<CMainRole> role = MainRole();
     role->GetCharInfo().m_baseinfo->m_vecPos = stage::Vector3(9.0f, 0.0f, 9.0f);
-    GameLogicManager::GetInstance().SetCurMapID(101);
+    GameState::GetInstance().SetCurMapID(101);
     UIUpdate::Instance().NowSaveData(true);
 
     LogCapture capture;

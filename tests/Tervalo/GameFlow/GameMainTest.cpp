@@ -300,7 +300,7 @@ protected:
     }
     // One update pass on the map; the state it ends in.
     GS Enter(int mapId) {
-        GameLogicManager::GetInstance().SetCurMapID(mapId);
+        GameState::GetInstance().SetCurMapID(mapId);
         Main().SetGameState(GameMain::eLoading);
         Main().SingletonUpdate(1.0f, 0.1f);
         return Main().GetGameState();

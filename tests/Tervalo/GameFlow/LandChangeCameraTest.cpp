@@ -49,7 +49,7 @@ protected:
 TEST_F(LandChangeCameraTest, AFightMapTakesTheFightCameraAndOtherMapsTheirFollowView) {
     const auto role = Role();
     ASSERT_EQ(&GameMainCamera::getSingleton(), cam);
-    Hub().SetCurMapID(2001);
+    GameState::GetInstance().SetCurMapID(2001);
     Change(2001, 2);
     EXPECT_TRUE(GameMainCamera::FightCamera);
     EXPECT_EQ(mainCamera->FieldOfView(), 20.0f);
@@ -61,7 +61,7 @@ TEST_F(LandChangeCameraTest, AFightMapTakesTheFightCameraAndOtherMapsTheirFollow
     city->fAngleY = 30.0f;
     city->fViewAngle = 50.0f;
     city->fOffsetY = 1.5f;
-    Hub().SetCurMapID(1001);
+    GameState::GetInstance().SetCurMapID(1001);
     Change(1001, 1);
     EXPECT_FALSE(GameMainCamera::FightCamera);
     EXPECT_EQ(cam->m_FreeDistMin, 4.0f);

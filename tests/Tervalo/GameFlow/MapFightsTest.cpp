@@ -245,7 +245,7 @@ TEST_F(MapFightsTest, AFightIsComputedByTheServerOrVerifiedOrLoadedAtOnce) {
           {"m_nMonsterCountMax", "2"}, {"m_strCutBeforeFight", "CutIn"}},
          {{"m_nID", "41"}}});
     Table<CMonsterTable, CMonsterTableFixture>({{{"m_nID", "9"}}});
-    Hub().SetCurMapID(7);
+    GameState::GetInstance().SetCurMapID(7);
     Formation({Ready(11, true)});
     // The fought monster stands on point 33.
     const std::uint64_t uMonster = GameMonsterMgr::GetInstance().CreateMonster(9, 4.0f, 5.0f, 0.0f, tEntity_Class_Monster, false, 33);

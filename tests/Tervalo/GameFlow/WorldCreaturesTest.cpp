@@ -51,6 +51,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/CTaskMonster.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
@@ -141,6 +142,8 @@ class WorldCreaturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GlobleConfig::ResetToDefaults();
+        // The hub stands from start-up, as in the game.
+        GameLogicManager::GetInstance();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
@@ -148,6 +151,8 @@ protected:
         // The map's elements reach the hub's scene points through its rows.
         GameServices::InstallFlowRows();
         GameMain::FillTransitions();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
     }
     void TearDown() override {
         GamePlayerMgr::GetInstance().CleanUp(false);
@@ -204,7 +209,7 @@ protected:
 // ---- unique ids
 
 TEST_F(WorldCreaturesTest, UniqueIdsByClassShareTheirCounters) {
-    Hub().SetCurMapID(12);
+    GameState::GetInstance().SetCurMapID(12);
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1201u);
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1202u);
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1203u);
@@ -292,7 +297,7 @@ TEST_F(WorldCreaturesTest, ARandomStepMovesThePositionWithinItsDepth) {
 
 TEST_F(WorldCreaturesTest, ADifficultyMapKeepsOnlyItsOwnStrongholds) {
     MapRow(30, 1, 2);  // an exploration map of difficulty 2
-    Hub().SetCurMapID(30);
+    GameState::GetInstance().SetCurMapID(30);
     Role();
     stage::World& world = stage::World::GetInstance();
     auto tagged = [&world](const char* name) {
@@ -312,7 +317,7 @@ TEST_F(WorldCreaturesTest, ADifficultyMapKeepsOnlyItsOwnStrongholds) {
 
 TEST_F(WorldCreaturesTest, WalkingOffTheStationsKeepsTheModelsAndANewStationReloadsThem) {
     MapRow(1, 0, 0);  // the town
-    Hub().SetCurMapID(1);
+    GameState::GetInstance().SetCurMapID(1);
     Main().SetGameState(GameMain::eGame);
     auto stations = std::make_shared<CStationTable>();
     for (auto [id, name] : {std::pair{3, "B3"}, std::pair{4, "B4"}}) {
@@ -403,7 +408,7 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
     GameMonsterMgr& spawned = GameMonsterMgr::GetInstance();
 
     // In town each random NPC takes the next entry of the list.
-    Hub().SetCurMapID(1);
+    GameState::GetInstance().SetCurMapID(1);
     Hub().LoadOtherModel();
     ASSERT_TRUE(Npcs().Get(100) && Npcs().Get(102));
     EXPECT_EQ(Npcs().Get(100)->NpcID(), 501);
@@ -419,8 +424,8 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
     // Elsewhere the map's record decides; the standing NPCs stay. (The hub
     // forgets the monster's point, which it would not save again.)
     spawned.CleanUp(false);
-    EXPECT_TRUE(Hub().RemoveScenePoint(103));
-    Hub().SetCurMapID(2);
+    EXPECT_TRUE(MapScenePoints::RemoveScenePoint(103));
+    GameState::GetInstance().SetCurMapID(2);
     Hub().LoadOtherModel();
     EXPECT_TRUE(spawned.Get(103));
     ASSERT_EQ(Saves().size(), 2u);
@@ -428,9 +433,9 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
     EXPECT_EQ(Saves()[1][0].m_iID, 801);
 
     spawned.CleanUp(false);
-    EXPECT_TRUE(Hub().RemoveScenePoint(103));
+    EXPECT_TRUE(MapScenePoints::RemoveScenePoint(103));
     StandInBlock("");  // the town off its stations loads nothing
-    Hub().SetCurMapID(1);
+    GameState::GetInstance().SetCurMapID(1);
     Hub().LoadOtherModel();
     EXPECT_EQ(spawned.Count(), 0);
     EXPECT_EQ(Saves().size(), 2u);
@@ -444,7 +449,7 @@ TEST_F(WorldCreaturesTest, TaskMonstersOfTheStationComeBackWithTheirPoints) {
     diff->m_lstMonsterID = {21, 22};
     table->m_dic.Set(9, diff);
     CSceneMapPointTable::m_instance = table;
-    Hub().SetCurMapID(5);
+    GameState::GetInstance().SetCurMapID(5);
     MasterDataInfo& master = *Role()->GetCharInfo().m_masterinfo;
     auto task = [&master](std::int64_t id, std::int32_t station, float x) {
         CTaskMonster monster;

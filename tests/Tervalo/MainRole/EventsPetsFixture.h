@@ -65,7 +65,7 @@ protected:
             {{"m_nMapId", "60"}, {"m_nFightBack", "3"}, {"m_bIsHideMap", "True"}},
         });
     }
-    static void OnMap(std::int32_t nMapID) { GameLogicManager::GetInstance().SetCurMapID(nMapID); }
+    static void OnMap(std::int32_t nMapID) { GameState::GetInstance().SetCurMapID(nMapID); }
     std::vector<std::string> Tips() const { return host->tips.Texts(); }
     // The roster's main hero at that level, or none.
     static GameHeroMgr::HeroPtr MainHero(std::int32_t level = 1) {

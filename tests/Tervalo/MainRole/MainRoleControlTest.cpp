@@ -64,6 +64,8 @@ protected:
         // The switches' and the gyro's texts reach the real hub.
         GameServices::InstallFlowRows();
         GameMain::FillTransitions();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         GameState::GetInstance().SetGameState(GameState::eGame);

@@ -235,7 +235,7 @@ TEST_F(MainRoleSaveTest, TheExitSaveKeepsTheFogOfAnExplorableMapButNotOfAFightOr
 
     LoginNet::GetInstance().m_bDataLoaded = true;
     GameLogicManager& logic = GameLogicManager::GetInstance();
-    logic.SetCurMapID(kCityMap);
+    GameState::GetInstance().SetCurMapID(kCityMap);
     logic.ExitGameAutoSave(true);
     role->SaveDataFile();
     EXPECT_FALSE(logic.ExitGameAutoSave());

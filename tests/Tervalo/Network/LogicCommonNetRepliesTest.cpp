@@ -12,6 +12,8 @@
 
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
+#include "Tervalo/World/MapElementNet.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/MonsterRefreshNet.h"
@@ -460,7 +462,7 @@ TEST_F(LogicCommonNetRepliesTest, BossBoxesAreNumberedFrom40001InDropOrder) {
     stage::ChanceSource& chance = stage::ChanceSource::GetInstance();
     chance.QueueDraws({1, 0, -1, 0, 1, 0, 1, 0, 0, 1});
     chance.QueueFloatDraws({2.0f, 3.0f});
-    LogicCommonNet::ReqCreateBossDropBox(99, 5);
+    MapElementNet::ReqCreateBossDropBox(99, 5);
     const auto& msg = OnlyBoxRequest();
     EXPECT_EQ(msg.nMapPointID, 0);
     ASSERT_EQ(msg.lstBoxInfo.size(), 2u);
@@ -476,7 +478,7 @@ TEST_F(LogicCommonNetRepliesTest, BossBoxesAreNumberedFrom40001InDropOrder) {
               "\"4PZ\": \"23\", \"5ID\": \"503\", \"6PD\": \"40002\", \"7IT\": \"0\"}] 2MD=\"0\"\n");
 
     // Drawn freely, a box stands between the pick-up distance and 4 out.
-    LogicCommonNet::ReqCreateBossDropBox(99, 5);
+    MapElementNet::ReqCreateBossDropBox(99, 5);
     const auto sent = Sent<Msg_C_S_CreateBossBox>();
     ASSERT_EQ(sent.size(), 2u);
     for (const auto& box : sent[1]->lstBoxInfo) {
@@ -489,14 +491,14 @@ TEST_F(LogicCommonNetRepliesTest, BossBoxesAreNumberedFrom40001InDropOrder) {
 TEST_F(LogicCommonNetRepliesTest, AllFailedRollsStillSendAnEmptyBoxList) {
     BossMap(5, Kind::Explore, {12});
     Drop(12, 0);
-    LogicCommonNet::ReqCreateBossDropBox(3, 5);
+    MapElementNet::ReqCreateBossDropBox(3, 5);
     const auto& msg = OnlyBoxRequest();
     EXPECT_TRUE(msg.lstBoxInfo.empty());
     EXPECT_EQ(msg.nMapPointID, 0);
     // No map row, or a row without boss drops: nothing.
-    LogicCommonNet::ReqCreateBossDropBox(3, 404);
+    MapElementNet::ReqCreateBossDropBox(3, 404);
     points->m_dic.Find(70)->get()->m_lstBossDrop.clear();
-    LogicCommonNet::ReqCreateBossDropBox(3, 5);
+    MapElementNet::ReqCreateBossDropBox(3, 5);
     EXPECT_EQ(Sent<Msg_C_S_CreateBossBox>().size(), 1u);
 }
 
@@ -505,12 +507,12 @@ TEST_F(LogicCommonNetRepliesTest, TheExtendedFormSkipsOriginPositions) {
     Drop(11, 501);
     // Round the origin with nothing to find the scene's search gives the
     // origin for every box: all are skipped.
-    LogicCommonNet::ReqCreateBossDropBoxEx(6, 5);
+    MapElementNet::ReqCreateBossDropBoxEx(6, 5);
     EXPECT_EQ(OnlyBoxRequest().nMapPointID, 6);
     EXPECT_TRUE(OnlyBoxRequest().lstBoxInfo.empty());
     // Against walls every box is placed off the origin, numbered in turn.
     worldnettest::WallsAround(0.0f, 0.0f);
-    LogicCommonNet::ReqCreateBossDropBoxEx(6, 5);
+    MapElementNet::ReqCreateBossDropBoxEx(6, 5);
     const auto sent = Sent<Msg_C_S_CreateBossBox>();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(Tiles(*sent[1]), (std::vector<std::int32_t>{40001, 40002, 40003}));
@@ -521,9 +523,9 @@ TEST_F(LogicCommonNetRepliesTest, KnownBoxesComeFirstAndNewOnesTakeTheFreeTiles)
     BossMap(5, Kind::ExploreEx, {11, 11, 11});
     Drop(11, 501);
     Hub().LastFlyPos({10.0f, 0.0f, 20.0f});
-    Hub().BossDropItemPoints() = {KnownBox(40001, 601), KnownBox(0, 602), KnownBox(40003, 603)};
-    Hub().BossDropItemPoints()[1].m_type = eMapPoint_MatchType::eMatchType_BOSS;
-    LogicCommonNet::ReqCreateBossDropBoxEx(6, 5);
+    GameItemMgr::BossDropItemPoints() = {KnownBox(40001, 601), KnownBox(0, 602), KnownBox(40003, 603)};
+    GameItemMgr::BossDropItemPoints()[1].m_type = eMapPoint_MatchType::eMatchType_BOSS;
+    MapElementNet::ReqCreateBossDropBoxEx(6, 5);
     const auto& msg = OnlyBoxRequest();
     EXPECT_EQ(Tiles(msg), (std::vector<std::int32_t>{40001, 40003, 40002, 40004, 40005}));
     EXPECT_EQ(msg.lstBoxInfo[0].nID, 601);
@@ -539,8 +541,8 @@ TEST_F(LogicCommonNetRepliesTest, ThirtyKnownBoxesLeaveNoRoomForANewOne) {
     Hub().LastFlyPos({10.0f, 0.0f, 20.0f});
     std::vector<SceneItemPoint> known;
     for (int i = 1; i <= 30; ++i) known.push_back(KnownBox(40000 + i, 600 + i));
-    Hub().BossDropItemPoints() = known;
-    LogicCommonNet::ReqCreateBossDropBoxEx(6, 5);
+    GameItemMgr::BossDropItemPoints() = known;
+    MapElementNet::ReqCreateBossDropBoxEx(6, 5);
     EXPECT_EQ(OnlyBoxRequest().lstBoxInfo.size(), 30u);
 }
 

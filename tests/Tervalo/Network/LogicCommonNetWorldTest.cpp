@@ -10,6 +10,7 @@
 #include "MapGenerator/WeatherInstance.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/MonsterRefreshNet.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
 #include "Tervalo/Messages/Msg_S_C_AckFlyBuild.h"
@@ -25,6 +26,7 @@
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/RoleRecordNet.h"
 #include "Tervalo/World/WorldMapNet.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "tests/Tervalo/Network/WorldNetTestSupport.h"
 
 namespace {
@@ -59,7 +61,7 @@ TEST_F(LogicCommonNetWorldTest, TheFlightRequestMarksTheRoleAndForgetsTheBossPoi
     const auto role = Role();
     WorldMapNet::ReqFlyToMap(404, false);
     EXPECT_TRUE(role->m_bIsFlyMap);
-    EXPECT_FALSE(Hub().BossScenePoint().has_value());
+    EXPECT_FALSE(GameItemMgr::BossScenePoint().has_value());
     const auto sent = Sent<Msg_C_S_ReqFlyToMap>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(BodyPairs(*sent[0]), "1MD=\"404\" 2NP=\"0\"\n");
@@ -138,7 +140,7 @@ TEST_F(LogicCommonNetWorldTest, TheMapLoadedReportPlacesTheRoleOnAGeneratedMapEn
     // Standing on the birth point by the whole units: (12.7, 3.2) on (12.1, 3.9).
     const auto role = Role(12.7f, 3.2f);
     role->IsOpenRolePosLog(true);
-    Hub().SetCurMapID(6);
+    GameState::GetInstance().SetCurMapID(6);
     StandInScene(6);
     map = std::make_unique<gentiles::GeneratedTiles>(std::vector<gentiles::Tile>{{1, 30.0f, 40.0f}});
     role->m_bNewExploreMap = true;
@@ -185,7 +187,7 @@ protected:
     void SetUp() override {
         LogicCommonNetWorldTest::SetUp();
         role = Role();
-        Hub().SetCurMapID(1);
+        GameState::GetInstance().SetCurMapID(1);
         Main().SetGameState(GameMain::eGame);
         WorldMapNet::ReqFlyBuild(12, 1.0f, 2.0f, 3.0f);
     }
@@ -225,9 +227,9 @@ TEST_F(BuildingTest, IgnoredRepliesLeaveBothFlagsSet) {
     auto state = Reply(0);
     EXPECT_FALSE(WorldMapNet::OnMsgAckFlyBuild(state));
     Main().SetGameState(GameMain::eGame);
-    Hub().SetCurMapID(7);
+    GameState::GetInstance().SetCurMapID(7);
     EXPECT_FALSE(WorldMapNet::OnMsgAckFlyBuild(state)) << "a fight map";
-    Hub().SetCurMapID(99);
+    GameState::GetInstance().SetCurMapID(99);
     EXPECT_FALSE(WorldMapNet::OnMsgAckFlyBuild(state)) << "no row";
     EXPECT_TRUE(role->m_bIsFlyMap);
     EXPECT_TRUE(role->FlyStopMove());
@@ -339,8 +341,8 @@ protected:
         // Reply 1301 stops the game.
         LogicCommon::ResetStatics();
     }
-    static bool Route(MsgBase& msg) {
-        return JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::LogicCommonNet_ProcessMsg, msg, nullptr);
+    static bool Route(MsgBase& msg, JasonMsgHandler handler = JasonMsgHandler::LogicCommonNet_ProcessMsg) {
+        return JasonMsgRouter::Instance().Handlers().Call(handler, msg, nullptr);
     }
 };
 
@@ -351,13 +353,14 @@ TEST_F(LogicCommonNetRoutesTest, EachSharedReplyReachesItsHandler) {
     RoleRecordNet::InstallReplies();
     AdsBoxNet::InstallReplies();
     MonsterRefreshNet::InstallReplies();
+    MapElementNet::InstallReplies();
     struct Owner {
         JasonMsgHandler handler;
         std::vector<int> replies;
     };
     const Owner owners[] = {
-        {JasonMsgHandler::LogicCommonNet_ProcessMsg,
-         {1077, 1078, 1079, 1089, 1185, 1186, 1196, 1264, 1265, 1271, 1272, 1301, 1501}},
+        {JasonMsgHandler::LogicCommonNet_ProcessMsg, {1089, 1185, 1186, 1196, 1301}},
+        {JasonMsgHandler::MapElementNet_ProcessMsg, {1077, 1078, 1079, 1264, 1265, 1271, 1272, 1501}},
         {JasonMsgHandler::WorldMapNet_ProcessMsg, {1076, 1227, 1228, 1275}},
         {JasonMsgHandler::RoleRecordNet_ProcessMsg, {1155, 1184, 1238, 1239, 1273, 1274, 1328}},
         {JasonMsgHandler::AdsBoxNet_ProcessMsg, {2326}},
@@ -373,6 +376,14 @@ TEST_F(LogicCommonNetRoutesTest, EachSharedReplyReachesItsHandler) {
             EXPECT_FALSE(log.Contains(LogLevel::Error, "is not routed to")) << n;
         }
     }
+    // A map's elements reply to their own owner.
+    for (int n : {1077, 1078, 1079, 1264, 1265, 1271, 1272, 1501}) {
+        auto msg = NetworkUtility::CreateMsg(n);
+        ASSERT_TRUE(msg) << n;
+        LogCapture log;
+        Route(*msg, JasonMsgHandler::MapElementNet_ProcessMsg);
+        EXPECT_FALSE(log.Contains(LogLevel::Warning, "is not handled")) << n;
+    }
     // A class without its own handler falls back to the warning.
     {
         auto msg = NetworkUtility::CreateMsg(1076);
@@ -384,7 +395,7 @@ TEST_F(LogicCommonNetRoutesTest, EachSharedReplyReachesItsHandler) {
     Msg_S_C_AckFlyToMap wrong;
     wrong.m_sMsgHead.m_stMsgType = 1077;
     LogCapture log;
-    EXPECT_FALSE(Route(wrong));
+    EXPECT_FALSE(Route(wrong, JasonMsgHandler::MapElementNet_ProcessMsg));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not its route's Msg_S_C_AckMapElement; refused"));
 }
 

@@ -134,7 +134,7 @@ protected:
             marker->GetPlacement().SetWorldPosition({x, 0.0f, z});
         }
         GameMain::GetInstance().SetGameState(GameMain::eProbe);
-        GameLogicManager::GetInstance().SetCurMapID(kWoods);
+        GameState::GetInstance().SetCurMapID(kWoods);
     }
     void TearDown() override {
         if (port != nullptr) {

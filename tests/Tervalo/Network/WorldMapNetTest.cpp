@@ -7,6 +7,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMapEx.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToPeachMap.h"
 #include "Tervalo/Messages/Msg_S_C_AckBindRelive.h"
 #include "Tervalo/Messages/Msg_S_C_AckFlyToMapEx.h"
@@ -84,7 +85,7 @@ TEST_F(WorldMapNetTest, AHeldLockDropsTheStationFlightButNotThePeachFlight) {
     WorldMapNet::ReqFlyToPeachMap(9);
     ASSERT_EQ(Sent<Msg_C_S_ReqFlyToPeachMap>().size(), 1u);
     EXPECT_TRUE(role->m_bIsFlyMap);
-    EXPECT_FALSE(Hub().BossScenePoint().has_value());
+    EXPECT_FALSE(GameItemMgr::BossScenePoint().has_value());
 
     LogicCommonNet::IsLock(false);
     role->m_bIsFlyMap = false;

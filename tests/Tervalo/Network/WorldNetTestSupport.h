@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
@@ -57,6 +58,8 @@ protected:
         GameServices::InstallWorldAnswers();
         GameServices::InstallFlowRows();
         GameMain::FillTransitions();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
     }
     void TearDown() override {
         map.reset();

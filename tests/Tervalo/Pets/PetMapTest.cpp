@@ -203,7 +203,7 @@ TEST_F(PetMapTest, TheHeroPanelAndTheMapTip) {
     CQualityTable::m_instance = nullptr;
     CExp_HeroTable::m_instance = nullptr;
 
-    GameLogicManager::GetInstance().SetCurMapID(12);
+    GameState::GetInstance().SetCurMapID(12);
     MainProbeData::GetInstance().IsCanShowTips(true);
     map.ShowMapTips();
     EXPECT_EQ(map.View()->GetLabel_EnterMapInfoObject()->Text(), "Entering Meadow");

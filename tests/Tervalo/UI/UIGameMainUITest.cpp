@@ -19,6 +19,7 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameKinds.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/UIGameMainUI.h"
@@ -45,6 +46,8 @@ protected:
         GameServices::InstallFlowRows();
         GameMain::FillTransitions();
         GameLaunch::InstallAnswers();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
         GameLaunch::Instance().SetCallbackSkin([this] { ++reports; });
     }
     void TearDown() override {

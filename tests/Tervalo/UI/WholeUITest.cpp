@@ -17,6 +17,7 @@
 #include "Stage/ui/UiKinds.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Stage/ui/PointerRouter.h"
@@ -52,6 +53,8 @@ protected:
         GameServices::InstallFlowRows();
         GameMain::FillTransitions();
         GameLaunch::InstallAnswers();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
         GameLaunch::Instance().SetCallbackSkin([&] { ++reports; });
         main = stage::BundleFile::Open(folder / "ui_game_main.bundle");
         ASSERT_NE(main, nullptr);
@@ -85,6 +88,8 @@ TEST_F(WholeUITest, TheMainUILoadsEveryScreenAndEachRootCarriesItsOwnTag) {
     GameServices::InstallFlowRows();
     GameMain::FillTransitions();
     GameLaunch::InstallAnswers();
+    GameLogicManager::InstallWorldRows();
+    GameMain::InstallWorldRows();
     GameLaunch::Instance().SetCallbackSkin([&] { ++reports; });
 
     auto main = stage::BundleFile::Open(folder / "ui_game_main.bundle");

@@ -171,7 +171,7 @@ protected:
         LandFixture::TearDown();
     }
 
-    static void OnMap(std::int32_t n) { GameLogicManager::GetInstance().SetCurMapID(n); }
+    static void OnMap(std::int32_t n) { GameState::GetInstance().SetCurMapID(n); }
     // The guide's overlay, shown for a while.
     void ShowOverlay() {
         if (!GuideLogic::GetInstance()) guidetest::StartOverlay(overlay, *logic);

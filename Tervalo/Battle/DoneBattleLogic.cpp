@@ -418,7 +418,6 @@ void DoneBattleLogic::ChangeMap(bool bReturnMainCity) {
     const GameState& state = GameState::GetInstance();
     const std::int32_t nMapID = state.LastFlyMapID();
     const stage::Vector3 pos = state.LastFlyPos();
-    const WorldHubRows& world = WorldHubRows::Hub();
     const auto row = nMapID >= 1 ? w::WorldMapRow(nMapID) : nullptr;
     if (nMapID >= 1 && !bReturnMainCity) {
         if (row && !row->IsMainCity()) {

@@ -377,7 +377,7 @@ void GameMonsterMgr::CreateTaskMonster(std::int32_t nStationID) {
         monster->ShowName(true);
         if (made) points.push_back(*made);
     }
-    LogicCommonNet::ReqSaveMapElement(points, static_cast<std::int32_t>(points.size()), true);
+    MapElementNet::ReqSaveMapElement(points, static_cast<std::int32_t>(points.size()), true);
 }
 
 MonsterSources& GameMonsterMgr::Sources() {

@@ -186,7 +186,6 @@ bool WorldMapNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
     if (!role) return false;
     if (msg.bReLoginCheck && role->m_bIsFlyMap) return false;
     if (!InWorldState()) return false;
-    const WorldHubRows& hub = WorldHubRows::Hub();
     const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(GameState::GetInstance().CurMapID());
     if (!row || row->IsFightMap()) return false;
     if (msg.nResult == 0) {

@@ -193,7 +193,6 @@ bool MainProbeLogic::ApplyReturn(const ReturnReply& reply) {
             result->SetVisible(false);
         role->CheckClearAutoGenMapByte();
         const GameState& shared = GameState::GetInstance();
-        const WorldHubRows& hub = WorldHubRows::Hub();
         std::int32_t nMapID = 1;
         stage::Vector3 pos = role->GetLastPos();
         std::string tag = "LastPos";

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/GameState/GameTransitions.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Rank/PaTaLogic.h"
 
 void GameMain::FillTransitions() {
     GameTransitions& t = GameTransitions::Get();
@@ -24,6 +27,23 @@ void GameMain::FillTransitions() {
     };
 
     t.enterFightMap = [](std::int32_t nFightMapID) { GameMain::GetInstance().EnterFightMap(nFightMapID); };
+    t.enterFight = [](std::int32_t nFightMapID) {
+        GameLogicManager& hub = GameLogicManager::GetInstance();
+        hub.LastFlyMapID(-1);
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster())
+            hub.LastFlyPos(role->GetPos());
+        GameMain::GetInstance().EnterFightMap(nFightMapID);
+    };
+    t.startSpeedFight = [] {
+        // The speedy fight's map fight: no NPC, NPC type 4, no task monster,
+        // no map point.
+        constexpr std::int32_t kSpeedyNpcType = 4;
+        const PaTaLogic* tower = PaTaLogic::GetInstance();
+        const bool bTowerFight = tower != nullptr && tower->InPaTaFight();
+        const LogicCommon& common = LogicCommon::GetInstance();
+        GameLogicManager::GetInstance().SetRandMonsterID(common.SpeedyDifficulty(), common.SpeedyMonster(), false,
+                                                          bTowerFight, 0, kSpeedyNpcType, false, 0);
+    };
     t.endFightLost = [] { GameLogicManager::GetInstance().EndTurnBasedFight(GameLogicManager::eWinOrLos_Los); };
     t.fightCountDown = [] { GameLogicManager::GetInstance().CallBackByCountDown(); };
     t.plotBossFight = [](std::int32_t nPointIndex, std::int32_t nSceneID, std::int32_t nMonsterID,

@@ -37,6 +37,12 @@ struct GameTransitions {
     // ---- the fights
     // The fight map entered (a team of the server's fight arrived).
     HubRow<void(std::int32_t nFightMapID)> enterFightMap{"GameTransitions.enterFightMap"};
+    // A fight map entered from the world (a tournament's, an arena's, a
+    // cart's fight): the last flight forgotten at the role's position first.
+    HubRow<void(std::int32_t nFightMapID)> enterFight{"GameTransitions.enterFight"};
+    // The speedy fight's map fight against the shared helper's monster of
+    // its difficulty (the tower's boss while the tower awaits its fight).
+    HubRow<void()> startSpeedFight{"GameTransitions.startSpeedFight"};
     // The running fight ends lost (the give-up).
     HubRow<void()> endFightLost{"GameTransitions.endFightLost"};
     // The running fight's end counted down: its end flag decides the result

@@ -380,7 +380,7 @@ public:
     // (Heroes/LogicCommonHeroes.cpp).
     void ReturnBattleCallBack(bool bPressedYes);
     // The pending speedy fight's map fight, a tower fight while the tower's
-    // fight is pending (the logic hub's: GameFlow/LogicCommonFightStarts.cpp).
+    // fight is pending (the transition GameTransitions.startSpeedFight).
     void StartSpeedFight();
     bool IsSpeedFight() const { return static_cast<bool>(m_pCall); }
     // The end of every fight: the pending callback fires with the stored
@@ -392,7 +392,7 @@ public:
     std::int32_t SpeedyDifficulty() const { return m_nDifficulty; }
     void SoloArenaFight(std::int32_t nSoloID);
     // Enters a fight map from where the role stands now (the state
-    // machine's: GameFlow/LogicCommonFightStarts.cpp).
+    // machine's transition GameTransitions.enterFight).
     static void EnterFight(std::int32_t nFightMapID);
 
     std::uint32_t CurBGSoundHandler() const { return m_curBGSoundHandler; }

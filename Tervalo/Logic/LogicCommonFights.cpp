@@ -1,11 +1,12 @@
 // The shared helper's speedy fight: its start (with the player's
 // confirmation when warned), its end callback and its clearing, and the
 // solo arena's fight. The fight starts (the speedy fight's map fight, the
-// fight maps' entry) ask the logic hub and the state machine:
-// Tervalo/GameFlow/LogicCommonFightStarts.cpp; the formation screen's answer
-// to the warning is Heroes/LogicCommonHeroes.cpp.
+// fight maps' entry) are the state machine's transitions; the formation
+// screen's answer to the warning is Heroes/LogicCommonHeroes.cpp.
 
 #include "Tervalo/Logic/LogicCommon.h"
+
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
 
@@ -43,3 +44,11 @@ void LogicCommon::ClearSpeedFight() {
 }
 
 void LogicCommon::SoloArenaFight(std::int32_t /*nSoloID*/) { EnterFight(kArenaFightMapID); }
+
+void LogicCommon::StartSpeedFight() {
+    if (const auto& start = GameTransitions::Get().startSpeedFight) start();
+}
+
+void LogicCommon::EnterFight(std::int32_t nFightMapID) {
+    if (const auto& enter = GameTransitions::Get().enterFight) enter(nFightMapID);
+}

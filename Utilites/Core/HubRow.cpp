@@ -5,17 +5,30 @@
 namespace {
 
 // The filling file as the project names it: the compiler hands over the
-// path it was given, so cut the project's root, which this file's own path
-// shows.
+// path it was given. Cut the project's root, which this file's own path
+// shows; an object made in another checkout of the project (a shared
+// compiler cache) names that checkout's root, so failing that the path is
+// cut before its first folder that is one of the project's own.
 std::string_view ProjectPath(const char* file) {
     static constexpr std::string_view kSelf = "Utilites/Core/HubRow.cpp";
+    static constexpr std::string_view kFolders[] = {"Tervalo/", "TervaloEx/", "TervaloUtil/", "SceneScripts/",
+                                                    "HaldenEngine/", "Utilites/", "Stage/", "tests/", "app/", "bench/"};
     static const std::string_view root = [] {
         const std::string_view self = __builtin_FILE();
         return self.ends_with(kSelf) ? self.substr(0, self.size() - kSelf.size()) : std::string_view();
     }();
     std::string_view path = file ? file : "";
-    if (!root.empty() && path.starts_with(root)) path.remove_prefix(root.size());
-    return path;
+    if (!root.empty() && path.starts_with(root)) return path.substr(root.size());
+    std::size_t cut = std::string_view::npos;
+    for (const std::string_view folder : kFolders) {
+        for (std::size_t at = path.find(folder); at != std::string_view::npos; at = path.find(folder, at + 1)) {
+            if (at == 0 || path[at - 1] == '/') {
+                cut = std::min(cut, at);
+                break;
+            }
+        }
+    }
+    return cut == std::string_view::npos ? path : path.substr(cut);
 }
 
 }  // namespace

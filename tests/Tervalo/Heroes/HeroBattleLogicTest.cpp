@@ -10,6 +10,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -31,6 +32,11 @@ using battletest::Log;
 
 class HeroBattleLogicTest : public battletest::BattleFixture {
 protected:
+    // The speedy fight's map fight is the state machine's transition.
+    void SetUp() override {
+        BattleFixture::SetUp();
+        GameMain::FillTransitions();
+    }
     // The main hero 1 on position 5 and the idle heroes 2, 3 and 4.
     void MainAndThreeIdle() {
         AddHero(1, eHS_Fight, 5, true);

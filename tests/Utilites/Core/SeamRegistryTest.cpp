@@ -113,9 +113,13 @@ TEST_F(SeamRegistryTest, RowMembersListThemselvesWithTheFileThatFilledThem) {
             EXPECT_EQ(r.Report().size(), 5u);
             EXPECT_EQ(r.Report()[4].filler, "tests/Utilites/Core/SeamRegistryTest.cpp");
         }
+        // An object compiled in another checkout (a shared compiler cache)
+        // names that checkout's root: the path is cut at the project's folder.
+        row.later = HubRow<void()>::Answer([] {}, "/elsewhere/checkout/Tervalo/World/WorldRows.cpp");
+        EXPECT_EQ(r.Report()[1].filler, "Tervalo/World/WorldRows.cpp");
         row.twice = nullptr;
         EXPECT_FALSE(row.twice);
-        EXPECT_EQ(r.StandInCount(), 2u);
+        EXPECT_EQ(r.StandInCount(), 1u);
     }
     EXPECT_EQ(r.ReportText(), "Slots.lookup\tgame\n");
 }

@@ -16,7 +16,6 @@
 #include "Stage/ui/UiViewport.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/ImageSprite.h"
-#include "Tervalo/Battle/BattleHubRows.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -169,7 +168,7 @@ void DoneBattleLogic::BeginResult() {
     if (GameState::GetInstance().StartBoom()) EndStartBoom();
     MapPlotMgr::GetInstance().FightEnded(true);
     LogicCommon::GetInstance().FightCallBack(true);
-    if (const auto& clearMapPoint = BattleHubRows::Hub().clearMapPoint) clearMapPoint();
+    GameState::GetInstance().CurMapPointID(-1);
     GameNpcMgr::GetInstance().ClearTemp();
     ClearDropEquip();
     ClearDropItem();

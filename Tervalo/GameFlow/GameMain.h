@@ -297,15 +297,13 @@ public:
     bool NeedUpdateGenMap();
     // Set-up of the current map's elements once the server sent them.
     void UpdateAutoGenMap();
-    // The world's loaded map elements and flights ask the generated map's
-    // things and the random start here (WorldHubRows, start-up).
+    // The world's loaded map elements ask the generated map's things here
+    // (WorldHubRows, start-up).
     static void InstallWorldRows();
     void RandomFillSceneMapItem();
     // Places the boss drop points not yet placed near the role; request
     // 330 only when one was placed.
     void LoadBossDropBoxPoint(bool bAutoGenMap);
-    // A random walkable tile's vertex 3, given to the role and saved.
-    stage::Vector3 RandomExploreMapPos();
 
     // ---- battle set-up: formation markers, fighters and the fight start
     // The tag of the fight scene's markers; the current-turn marker's name.

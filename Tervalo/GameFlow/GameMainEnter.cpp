@@ -64,8 +64,6 @@ stage::Vector2 SavedPos(CMainRole& role) {
     return base ? stage::Vector2{base->m_vecPos.x, base->m_vecPos.z} : stage::Vector2{0.0f, 0.0f};
 }
 
-constexpr std::size_t kStartVertex = 3;
-
 stage::Vector3 Flat(float x, float z) { return stage::Vector3{x, 0.0f, z}; }
 
 void InitMinimapWeights() {
@@ -229,7 +227,6 @@ bool GameMain::NeedUpdateGenMap() {
 
 void GameMain::InstallWorldRows() {
     WorldHubRows& world = WorldHubRows::Hub();
-    world.randomExploreMapPos = [] { return GetInstance().RandomExploreMapPos(); };
     world.updateAutoGenMap = [] { GetInstance().UpdateAutoGenMap(); };
 }
 
@@ -303,16 +300,3 @@ void GameMain::LoadBossDropBoxPoint(bool bAutoGenMap) {
     logic.LoadBossDropTreasureMapPointResource();
 }
 
-stage::Vector3 GameMain::RandomExploreMapPos() {
-    // The start stands on the tile's fourth vertex; without a tile, on the origin.
-    stage::Vector3 pos{0.0f, 0.0f, 0.0f};
-    const std::shared_ptr<TileMeshData::TileInfo> tile = MapScenePoints::RandomGetWalkableTile(true);
-    if (tile) pos = tile->m_layerTile.vertices[kStartVertex];
-    if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
-        role->SetPos(pos.x, pos.z, 0.0f);
-        role->SavePos();
-        LogicCommonNet::ReqChangeMainRolePos("GameMain-RandomExploreMapPos", pos);
-        if (stage::PathFollower* agent = role->GetNav()) agent->Warp(pos);
-    }
-    return pos;
-}

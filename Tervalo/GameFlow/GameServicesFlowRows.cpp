@@ -1,9 +1,8 @@
-// The features' rows of the logic hub: the result screen's map point after
-// a fight and the main role's control texts of the switches and the gyro.
+// The features' rows of the logic hub: the main role's control texts of the
+// switches and the gyro.
 
 #include <cstdint>
 
-#include "Tervalo/Battle/BattleHubRows.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -13,8 +12,6 @@
 #include "Tervalo/World/WorldHubRows.h"
 
 void GameServices::InstallFlowRows() {
-    BattleHubRows& battle = BattleHubRows::Hub();
-    battle.clearMapPoint = [] { GameLogicManager::GetInstance().SetMapPointID(-1, 0, 0, -10000.0f, -10000.0f); };
     MainRoleControlRows& control = MainRoleControlRows::Hub();
     control.parseSwitches = [](std::string_view text) { GameLogicManager::GetInstance().ParseVersionByServerContorl(text); };
     control.parseSwitchesEx = [](std::string_view text) {

@@ -130,6 +130,8 @@ public:
     using MonsterTeam = stage::OrderedMap<std::int32_t, std::int32_t>;
     const MonsterTeam& CurBattleRival() const { return m_dicCurBattleRival; }
     std::int32_t CurMapPointID() const { return m_nCurMapPointID; }
+    // A fight's result drops the map fight's point (-1).
+    void CurMapPointID(std::int32_t nMapPointID) { m_nCurMapPointID = nMapPointID; }
     std::int32_t CurSceneMapPointID() const { return m_nCurSceneMapPointID; }
 
     // ---- the server's feature switches and the exit save (the logic hub

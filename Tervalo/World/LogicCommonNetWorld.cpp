@@ -148,8 +148,8 @@ void WorldMapNet::ReqSendMapLoader(std::int32_t nMapID) {
         std::trunc(pos.z) == std::trunc(row->m_fBronPointY))
         bNeedPos = true;
     std::string strPos = "NeedPlayerPos:false";
-    if (const auto& randomPos = WorldHubRows::Hub().randomExploreMapPos; bGenerated && bNeedPos && randomPos) {
-        pos = randomPos();
+    if (bGenerated && bNeedPos) {
+        pos = MapScenePoints::RandomExploreMapPos();
         strPos = "NeedPlayerPos:true";
     }
     if (auto msg = NewRequest<Msg_C_S_MapLoaded>()) {

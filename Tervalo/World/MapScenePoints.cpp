@@ -6,6 +6,7 @@
 #include "HaldenEngine/Scene/GeneratedMapHost.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/ChanceSource.h"
+#include "Stage/nav/PathFollower.h"
 #include "Stage/physics/CollisionWorld.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -13,6 +14,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CNpcOperateTable.h"
@@ -232,4 +234,18 @@ void MapScenePoints::SetLastFlyMapID() {
     shared.LastFlyPos(role ? role->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f});
     GameMainNet::Instance().SendReqMovePos(false,
                                            "SetLastFlyMapID, LastFlyMapID = " + std::to_string(shared.LastFlyMapID()));
+}
+
+stage::Vector3 MapScenePoints::RandomExploreMapPos() {
+    // The start stands on the tile's fourth vertex; without a tile, on the origin.
+    stage::Vector3 pos{0.0f, 0.0f, 0.0f};
+    const std::shared_ptr<TileMeshData::TileInfo> tile = RandomGetWalkableTile(true);
+    if (tile) pos = tile->m_layerTile.vertices[3];
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
+        role->SetPos(pos.x, pos.z, 0.0f);
+        role->SavePos();
+        LogicCommonNet::ReqChangeMainRolePos("GameMain-RandomExploreMapPos", pos);
+        if (stage::PathFollower* agent = role->GetNav()) agent->Warp(pos);
+    }
+    return pos;
 }

@@ -47,6 +47,10 @@ public:
     // Away from the taken centres; for the main role a tile off the border,
     // giving up after more than 50 border hits. Null when the map has none.
     static std::shared_ptr<TileMeshData::TileInfo> RandomGetWalkableTile(bool bMainRole);
+    // The role put on a random walkable tile of the generated map (on the
+    // tile's fourth vertex; the origin without a tile), saved there and
+    // logged to the server; the position back.
+    static stage::Vector3 RandomExploreMapPos();
     // Rays of length 4 x radius against the obstacle layer in eight ground
     // directions; true at the first hit.
     static bool IsBorder(const stage::Vector3& pos, float fRadius);

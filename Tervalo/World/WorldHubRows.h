@@ -23,11 +23,6 @@ struct WorldHubRows {
     HubRow<void(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss, std::int32_t nNpcID,
                        std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID)> setRandMonsterID{"WorldHubRows.setRandMonsterID"};
 
-    // ---- a flight (LogicCommonNetWorld.cpp)
-    // GameMain.RandomExploreMapPos: the role put on a random walkable tile
-    // of the generated map, the position back.
-    HubRow<stage::Vector3()> randomExploreMapPos{"WorldHubRows.randomExploreMapPos"};
-
     // ---- the loaded map's elements (LogicCommonNetMapElement.cpp)
     // GameMain.UpdateAutoGenMap: the generated map's things made afresh
     // from the hub's scene points.

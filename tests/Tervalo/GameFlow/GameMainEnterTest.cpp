@@ -208,14 +208,14 @@ TEST_F(GameMainEnterTest, OnlyUnplacedBossPointsArePlacedAndChecked) {
 TEST_F(GameMainEnterTest, TheRandomStartIsTheTilesFourthVertex) {
     const auto role = Role();
     map = std::make_unique<gentiles::GeneratedTiles>(std::vector<gentiles::Tile>{{1, 0.5f, 1.5f}});
-    const stage::Vector3 pos = Main().RandomExploreMapPos();
+    const stage::Vector3 pos = MapScenePoints::RandomExploreMapPos();
     EXPECT_FLOAT_EQ(pos.x, 0.5f);
     EXPECT_FLOAT_EQ(role->GetPos().z, 1.5f);
     EXPECT_FLOAT_EQ(role->GetCharInfo().m_baseinfo->m_vecPos.x, 0.5f) << "saved";
 
     // Without a generated map the start is the origin.
     map.reset();
-    EXPECT_FLOAT_EQ(Main().RandomExploreMapPos().x, 0.0f);
+    EXPECT_FLOAT_EQ(MapScenePoints::RandomExploreMapPos().x, 0.0f);
     EXPECT_FLOAT_EQ(role->GetPos().z, 0.0f);
 }
 

@@ -2,10 +2,17 @@
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
+
+void FCMData::FillControlHooks() {
+    ControlMsgHooks::Game().initVerifyParameter = [](const std::string& text) {
+        LogicCommon::Instance().InitVerifyParameter(text);
+    };
+}
 
 bool FCMData::CheckYoung() const {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

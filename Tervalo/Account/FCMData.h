@@ -16,6 +16,9 @@ public:
     bool CheckYoung() const;
     // Under the development money switch, or once the save holds a player id.
     static bool CheckOldPlayer();
+    // The server's verification parameters (control message 2720), which
+    // set the switch, reach the shared helper's reading of them.
+    static void FillControlHooks();
 
 private:
     bool m_bOpenFCM = true;

@@ -66,6 +66,9 @@ public:
         HubRow<void(std::int32_t state)> switchGameState{"LoginLogic::GameSteps.switchGameState"};
     };
     static GameSteps& Game();
+    // The request lock's error boxes stop the login timer of the screen,
+    // when it is made.
+    static void FillStopAnswers();
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;

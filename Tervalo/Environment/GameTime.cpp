@@ -8,6 +8,7 @@
 #include "HaldenEngine/Scene/PrefabLightMapData.h"
 #include "MapGenerator/WeatherInstance.h"
 #include "HaldenEngine/Scene/SceneManager.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CStationTable.h"
@@ -32,7 +33,7 @@ auto Ask(const Row& row, Args... args) -> decltype(row(args...)) {
 
 const GameTimeSources& Rows() { return GameTime::Sources(); }
 
-bool HasMainRole() { return Ask(Rows().hasMainRole); }
+bool HasMainRole() { return GameState::HasMainRole(); }
 
 void TranslateLightMap(int iFrom, int iTo, int transType, int iSeconds) {
     SceneManager::GetInstance().TranslateLightMap(iFrom, iTo, transType, iSeconds);
@@ -69,7 +70,7 @@ void GameTime::AddTime(float fDTime, bool bInitTime) {
     m_lGameTime += static_cast<std::int64_t>(fDTime);
     SaveTime();
     TimeTrigger();
-    if (Ask(Rows().isMainScreenShown)) Ask(Rows().mainScreenUpDateTime, bInitTime);
+    Ask(Rows().mainScreenUpDateTime, bInitTime);
 }
 
 void GameTime::SetTime(float fDTime) {

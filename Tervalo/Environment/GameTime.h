@@ -14,10 +14,10 @@
 // What the clock reads of the parts above the environment, each row filled
 // by its owner at start-up: the main role's times, view and lights, the
 // login's loaded mark, the roster's main hero, the map kinds and the town
-// HUD's clock. An empty row reads as no main role, nothing loaded, 0 and
-// false; a light row answers false when the role has no such light.
+// HUD's clock. An empty row reads as nothing loaded, 0 and false; a light
+// row answers false when the role has no such light. Whether the main role
+// exists is the shared state's answer (GameState::HasMainRole).
 struct GameTimeSources {
-    HubRow<bool()> hasMainRole{"GameTime::GameTimeSources.hasMainRole"};
     HubRow<bool()> isDataLoaded{"GameTime::GameTimeSources.isDataLoaded"};                                // LoginNet.m_bDataLoaded
     HubRow<std::int64_t(int eTimeType)> roleTime{"GameTime::GameTimeSources.roleTime"};               // CMainRole.GetTime
     HubRow<void(int eTimeType, std::int64_t v)> setRoleTime{"GameTime::GameTimeSources.setRoleTime"};    // CMainRole.SetTime, not sent
@@ -31,7 +31,7 @@ struct GameTimeSources {
     // The current map (GameLogicManager.CurMapID and its world-map record).
     HubRow<bool()> isExploreMap{"GameTime::GameTimeSources.isExploreMap"};
     HubRow<bool()> isBuildingMap{"GameTime::GameTimeSources.isBuildingMap"};
-    HubRow<bool()> isMainScreenShown{"GameTime::GameTimeSources.isMainScreenShown"};              // GameMainLogic.IsShow
+    // The town HUD's clock shows the tick, while the HUD is shown.
     HubRow<void(bool bInit)> mainScreenUpDateTime{"GameTime::GameTimeSources.mainScreenUpDateTime"};  // GameMainLogic.UpDateTime
 };
 

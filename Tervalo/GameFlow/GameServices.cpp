@@ -98,19 +98,8 @@
 #include "Utilites/Time/CServerTime.h"
 
 void GameServices::InstallControlHooks() {
-    ControlMsgHooks::Hooks hooks;
-    hooks.comCoreCallback = [] {
-        LogicCommon::Instance().ComCoreCallback();
-        // A chain that a control message without the latch (2642) started
-        // waits for it; once a later reply has taken it the chain goes on
-        // (it reports once, so a chain already done is left alone).
-        GameLaunch::Instance().ContinueRunGame();
-    };
-    hooks.alwaysSkin = [] { return LogicCommon::bAlwaysSkin; };
-    hooks.setVerifyResource = [](bool value) { LogicCommon::m_bVerifyResource = value; };
-    hooks.initVerifyParameter = [](const std::string& text) { LogicCommon::Instance().InitVerifyParameter(text); };
-    hooks.recvedLoginInfo = &LogicCommon::m_bRecvedLoginInfo;
-    ControlMsgHooks::Install(hooks);
+    GameLaunch::FillControlHooks();
+    FCMData::FillControlHooks();
 }
 
 void GameServices::InstallClearCache() {
@@ -122,15 +111,6 @@ void GameServices::InstallClearCache() {
         if (bClearAllDownloadedFiles && !stage::HttpClient::GetInstance().ClearCache())
             DebugCustom::LogWarning("ClearCache: some downloaded files could not be removed");
     });
-}
-
-void GameServices::InstallStopAnswers() {
-    LogicCommonNet::StopAnswers& stop = LogicCommonNet::Stop();
-    stop.hasMainRole = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; };
-    stop.tmpAccount = [] { return LoginNet::GetInstance().m_strTmpAccount; };
-    stop.cancelLoginTimer = [] {
-        if (LoginLogic* login = LoginLogic::GetInstance()) login->m_fStartLoginTime = LoginLogic::kTimerStopped;
-    };
 }
 
 void GameServices::InstallLoginSteps() {
@@ -162,7 +142,9 @@ void GameServices::Install() {
     InstallControlHooks();
     InstallClearCache();
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
-    InstallStopAnswers();
+    GamePlayerMgr::FillMainRoleRow();
+    LoginNet::FillStopAnswers();
+    LoginLogic::FillStopAnswers();
     InstallLoginSteps();
     Purchase::InstallReplies();
     ServerListXML::InstallReplies();
@@ -222,18 +204,17 @@ void GameServices::Install() {
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();
     InstallDayClockSources();
-    // The main role's fog block and view are not read yet: the fog starts
-    // without them. Its mask goes to the big minimap.
-    FogOfWar3D::Sources().changeMask = [](const std::shared_ptr<stage::Texture>& mask) {
-        if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->ChangeMask(mask);
-    };
+    // The fog reads the main role's fog block and view; its mask goes to the
+    // big minimap.
+    CMainRole::FillFogRows();
+    BigMinimapLogic::FillFogRows();
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
     InstallTableAndSoundHosts();
     InstallCreatureWorld();
     InstallFightHosts();
     InstallWorldHosts();
+    GameLogicManager::FillMaskRow();
     MainRoleHubRows& role = CMainRole::Hub();
-    role.checkMask = [](const stage::Vector3& pos) { GameLogicManager::GetInstance().CheckMask(pos); };
     role.createTaskMonster = [](std::int32_t nStationID) {
         GameLogicManager::GetInstance().CreateTaskMonster(nStationID);
     };
@@ -241,7 +222,6 @@ void GameServices::Install() {
     role.loadPet = [](std::int32_t nPetID, std::int64_t lPetOnlyID) {
         GameMain::GetInstance().LoadPet(nPetID, lPetOnlyID);
     };
-    role.checkAutoUseSkill = [] { GameLogicManager::GetInstance().CheckAutoUseSkill(); };
     // The players' pick is the hub's ray check; their equipment models its check.
     PlayerSources& players = CPlayer::Sources();
     players.pick = []() -> std::optional<PlayerSources::Pick> {
@@ -277,7 +257,6 @@ void GameServices::InstallCreatureWorld() {
 
 void GameServices::InstallUpdaterSources() {
     UIUpdateSources& sources = UIUpdate::Sources();
-    sources.hasMainRole = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; };
     sources.isFirstGame = [] {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         const BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;

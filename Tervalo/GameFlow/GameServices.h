@@ -9,15 +9,12 @@
 class GameServices {
 public:
     static void Install();
-    // The control messages' hooks alone; the latch is
-    // LogicCommon.m_bRecvedLoginInfo. The module registration installs them
+    // The control messages' hooks alone, each filled by its owner (the
+    // launch and the minors' rules). The module registration installs them
     // too, so the start-up chain hears the first control reply.
     static void InstallControlHooks();
     // The settings screen's cache clearing: the downloaded files.
     static void InstallClearCache();
-    // The request lock's error boxes: the player manager's main role, the
-    // account being logged in and the login screen's timer.
-    static void InstallStopAnswers();
     // The login screen's steps of the state machine: the main role made,
     // the world entered, the role and world cleaned, the exit save's flag.
     static void InstallLoginSteps();
@@ -25,7 +22,8 @@ public:
     // manager's master, whether it is dead, and its quests waiting for a
     // screen to open.
     static void InstallMainRoleAnswers();
-    // The player-state pushes' answers (GameMainNet::Game); Install fills them too.
+    // The player-state pushes' answers (GameMainNet::Game), each filled by
+    // its owner; Install fills them too.
     static void InstallMainNetAnswers();
     // The pick state's slot: ground items are picked up through the drop
     // index.
@@ -51,9 +49,9 @@ public:
     // and money, the minors' check, the hero clocks and the life-skill swipe
     // (Install fills them too).
     static void InstallUpdaterSources();
-    // The day clock's rows: the main role's times, view and lights, the
-    // loaded mark, the main hero and the town HUD's clock (GameDayClockSources.cpp;
-    // Install fills them too).
+    // The day clock's rows, each filled by its owner: the main role's times,
+    // view and lights, the loaded mark, the main hero and the town HUD's
+    // clock (GameDayClockSources.cpp; Install fills them too).
     static void InstallDayClockSources();
     // The battle screen's reply.
     static void InstallBattleScreen();

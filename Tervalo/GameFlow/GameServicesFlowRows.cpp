@@ -16,7 +16,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
-#include "Tervalo/MainRole/MainRoleControlRows.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Town/TownHubRows.h"
 #include "Tervalo/UI/Skin.h"
@@ -90,12 +89,6 @@ void GameServices::InstallFlowRows() {
         return GameMain::GetInstance().CreateItem(static_cast<std::uint16_t>(nBoxID), static_cast<std::uint16_t>(nCount),
                                                   at.x, at.z, 0.0f, 0, true, 3.0f, false, true);
     };
-    MainRoleControlRows& control = MainRoleControlRows::Hub();
-    control.parseSwitches = [](std::string_view text) { GameLogicManager::GetInstance().ParseVersionByServerContorl(text); };
-    control.parseSwitchesEx = [](std::string_view text) {
-        GameLogicManager::GetInstance().ParseVersionByServerContorlEx(text);
-    };
-    control.parseGyroConfig = [](std::string_view text) { GameLogicManager::GetInstance().ParseGyroConfig(text); };
     Skin::Followers().launchInit = [](std::function<void()> init) {
         GameLaunch::Instance().SetCallbackSkin(std::move(init));
     };

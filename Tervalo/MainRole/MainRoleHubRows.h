@@ -2,8 +2,8 @@
 // What the main role asks of the logic hub and the game's flow, each row
 // filled by the hub at start-up (Tervalo/GameFlow/GameServices.cpp): the
 // map points uncovered around a position, the station's task monsters, the
-// return to the main town, the pet creature made beside the role, and the
-// heroes' automatic skills in battle. An empty row answers as a game
+// return to the main town and the pet creature made beside the role. An
+// empty row answers as a game
 // without the hub: nothing is uncovered, made or entered.
 
 #include <cstdint>
@@ -22,6 +22,4 @@ struct MainRoleHubRows {
     // GameMain.LoadPet: the pet creature made beside the role, which then
     // holds its unique id (CMainRole.PetOnlyID).
     HubRow<void(std::int32_t nPetID, std::int64_t lPetOnlyID)> loadPet{"MainRoleHubRows.loadPet"};
-    // GameLogicManager.CheckAutoUseSkill: heroes use their skills in battle.
-    HubRow<void()> checkAutoUseSkill{"MainRoleHubRows.checkAutoUseSkill"};
 };

@@ -1,4 +1,5 @@
 #include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/GameState/GameState.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ struct RecordingClockRows {
     Log log;
 
     void Fill(GameTimeSources& rows) {
-        rows.hasMainRole = [this] { return hasRole; };
+        GameState::Rows().hasMainRole = [this] { return hasRole; };
         rows.isDataLoaded = [this] { return dataLoaded; };
         rows.roleTime = [this](int slot) { return times[slot]; };
         rows.setRoleTime = [this](int slot, std::int64_t v) { times[slot] = v; };
@@ -53,8 +54,10 @@ struct RecordingClockRows {
         rows.geniusViewRange = [this] { return genius; };
         rows.isExploreMap = [this] { return explore; };
         rows.isBuildingMap = [this] { return building; };
-        rows.isMainScreenShown = [this] { return mainShown; };
-        rows.mainScreenUpDateTime = [this](bool init) { log.push_back(init ? "clock init" : "clock"); };
+        // The HUD's clock takes the tick while it is shown.
+        rows.mainScreenUpDateTime = [this](bool init) {
+            if (mainShown) log.push_back(init ? "clock init" : "clock");
+        };
     }
 
 private:
@@ -82,6 +85,7 @@ protected:
     static void Forget() {
         GameTime::ResetInstance();
         GameTime::Sources() = GameTimeSources{};
+        GameState::Rows() = GameStateRows{};
         scenestand::Leave();
         UIUpdate::ResetInstance();
         WeatherInstance::ResetInstance();

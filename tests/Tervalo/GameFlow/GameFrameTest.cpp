@@ -62,6 +62,7 @@ std::shared_ptr<CMainRole> MainRole() {
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
     role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
+    GamePlayerMgr::FillMainRoleRow();
     GameServices::InstallUpdaterSources();
     return role;
 }
@@ -236,6 +237,7 @@ TEST_F(GameFlowTest, QuitStoresThePositionSavesClosesAndReleases) {
 }
 
 TEST_F(GameFlowTest, WithoutARoleNothingIsSavedAndAtMapZeroNoPositionIsStored) {
+    GamePlayerMgr::FillMainRoleRow();
     GameServices::InstallUpdaterSources();
     UIUpdate::Instance().NowSaveData(true);
     GameFrame::GetInstance().SendExitMsg();

@@ -15,6 +15,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/UiCamera.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -452,6 +453,7 @@ TEST_F(LiveSkillGrowPageTest, AReleaseOverTheUiEndsTheSwipeThroughTheGamesAnswer
     Open();
     page.GrowItemOnBtnPress(page.GrowItemCells()[0].Get(), true);
     ASSERT_NE(page.SelGrowObj(), nullptr);
+    GamePlayerMgr::FillMainRoleRow();
     GameServices::InstallUpdaterSources();
     UIUpdate::Instance().CheckButtonUp();
     EXPECT_EQ(page.SelGrowObj(), nullptr);

@@ -11,6 +11,9 @@
 void GameComposition::Install() {
     GameServices::Install();
     GoThroughCheck::InstallWorldSlot();
+    // The root script makes its own answers (GameRootGameHost) unless it is
+    // handed others.
+    SeamRegistry::Instance().AddSelfInstalled("GameRootHost", "the root script's answers, made by Game (GameRootGameHost)");
 }
 
 void GameComposition::LogStandIns() {

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "Tervalo/UI/Logic.h"
+#include "BenchLentScreen.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 
 namespace benchcells {
 
 // The registry's answer for the atlas screen alone.
 inline void InstallAtlases(Logic* atlases) {
-    Logic::Hub().findLogicModule = [atlases](eAllUIs ui) -> Logic* { return ui == eUI_ComAtlas ? atlases : nullptr; };
+    benchscreens::LendScreen(eUI_ComAtlas, atlases);
 }
 
 inline void LoadItemTable(const CItemTableFixture& f) {

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BenchLentScreen.h"
 #include "AllocationCount.h"
 #include "BenchStates.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
@@ -101,10 +102,7 @@ public:
         stage::World& world = stage::World::GetInstance();
         world.Instantiate(*tmpl, world.CreateNode("HUDParent"));
         plateTemplate_->InitLogic("BiologyHUD");
-        Logic::Hub().findLogicModule = [plate = plateTemplate_.get()](eAllUIs uiType) -> Logic* {
-            return uiType == eUI_BiologyHUD ? plate : nullptr;
-        };
-        LogicInstanceCaches::ResetCaches();
+        benchscreens::LendScreen(eUI_BiologyHUD, plateTemplate_.get());
 
         auto monsters = std::make_shared<CMonsterTable>();
         auto row = std::make_shared<CMonsterPair>();
@@ -138,7 +136,7 @@ public:
         GameState::ResetInstance();
         plateTemplate_->UnInitLogic();
         BiologyHUDLogic::ResetStatics();
-        Logic::Hub() = LogicHubRows{};
+        benchscreens::ForgetScreens();
         CMonsterTable::ResetStatics();
         CWorldMapCfgTable::ResetStatics();
         ObjectState::ResetToDefaults();

@@ -83,7 +83,7 @@ struct Minimap {
         }
         CMapPointTable::m_instance = points;
         GameLogicManager& hub = GameLogicManager::GetInstance();
-        hub.SetCurMapID(kMap);
+        GameState::GetInstance().SetCurMapID(kMap);
         hub.CurAdjustSceneInfo().m_vecSceneMin = stage::Vector3{kMin, 0.0f, kMin};
         hub.CurAdjustSceneInfo().m_vecSceneSize = stage::Vector3{kSize, 0.0f, kSize};
         DataBlockFactoryManager::ResetInstance();

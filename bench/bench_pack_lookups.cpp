@@ -5,6 +5,7 @@
 // The ratio of each pair is the cost of the ordered map's walk and lookups
 // over a bare scan.
 
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 
@@ -113,7 +114,7 @@ void BM_PackPushItem(benchmark::State& state) {
     std::int64_t onlyId = 1;
     for (auto _ : state) {
         id = id % kIds + 1;
-        benchmark::DoNotOptimize(pack.PushItem(Item(id, ++onlyId, 1)));
+        benchmark::DoNotOptimize(ItemLogicCommon::PushItem(pack, Item(id, ++onlyId, 1)));
         pack.GetItemByItemID(id)->m_nItemCount = 500;
     }
 }

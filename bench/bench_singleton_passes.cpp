@@ -24,7 +24,7 @@ void BM_IdleFramePasses(benchmark::State& state) {
     stage::LogSinkOptions quiet;
     quiet.quiet = true;
     stage::LogSink::Configure(quiet);
-    GameData::GetInstance().InitDataAndModule();
+    GameFrame::InitDataAndModule();
     GameFrame& frame = GameFrame::GetInstance();
 
     // Non-zero: shows that the counter sees the allocations of the set-up.

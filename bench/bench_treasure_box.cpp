@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchLentScreen.h"
 #include "AllocationCount.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/assets/BundleFile.h"
@@ -76,15 +77,13 @@ struct BoxScreen {
             CommonXML::Instance().m_sTHouseCfg.sBox.push_back(cfg);
         }
         // The registry's answer for the box screen alone.
-        Logic::Hub().findLogicModule = [screen = &logic](eAllUIs ui) -> Logic* {
-            return ui == eUI_TreasureBox ? screen : nullptr;
-        };
+        benchscreens::LendScreen(eUI_TreasureBox, &logic);
         logic.InitLogic("TreasureBox");
         logic.SetVisible(true);
         fx.Step(3);  // the reels start and turn at their own speed
     }
     ~BoxScreen() {
-        Logic::Hub() = LogicHubRows{};
+        benchscreens::ForgetScreens();
         CTreasureHouseBoxItemTable::m_instance = nullptr;
         CItemTable::m_instance = nullptr;
         CommonXML::ResetInstance();

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchLentScreen.h"
 #include "AllocationCount.h"
 
 #include <memory>
@@ -57,7 +58,7 @@ struct Town {
         }
         root->SetTag("UI/GameMain");
         // Every screen known to the registry is the HUD here.
-        Logic::Hub().findLogicModule = [hud = &hud](eAllUIs ui) -> Logic* { return ui == eUI_GameMain ? hud : nullptr; };
+        benchscreens::LendScreen(eUI_GameMain, &hud);
         auto table = std::make_shared<CBuildTable>();
         for (int n = 1; n <= kBuildings; ++n) {
             auto row = std::make_shared<CBuildPair>();
@@ -73,7 +74,7 @@ struct Town {
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
         GameMain::GetInstance().SetGameState(GameMain::eGame);
-        GameLogicManager::GetInstance().SetCurMapID(1);
+        GameState::GetInstance().SetCurMapID(1);
         hud.InitLogic("GameMain");
         hud.SetRootVisible(true);
         GameData::GetInstance().SetGameMainUI(root);
@@ -93,7 +94,7 @@ struct Town {
         hud.SetGameMainVisable(false);
     }
     ~Town() {
-        Logic::Hub() = LogicHubRows{};
+        benchscreens::ForgetScreens();
         CBuildTable::m_instance = nullptr;
         GamePlayerMgr::ResetInstance();
     }

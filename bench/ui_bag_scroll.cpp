@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchLentScreen.h"
 #include "BenchItemCells.h"
 
 #include <filesystem>
@@ -65,7 +66,7 @@ struct Bag {
             role->GetBag()->AddItem(item);
             items.push_back(item);
         }
-        Logic::Hub().findLogicModule = [bag = &bag](eAllUIs ui) -> Logic* { return ui == eUI_Store ? bag : nullptr; };
+        benchscreens::LendScreen(eUI_Store, &bag);
         auto bundle = stage::BundleFile::Open(std::filesystem::path(kScreenBundleFolder) / "ui_store.bundle");
         auto tmpl = bundle ? bundle->LoadAsset<stage::NodeTemplate>("ui_Store") : nullptr;
         root = tmpl ? stage::World::GetInstance().Instantiate(*tmpl) : nullptr;
@@ -83,7 +84,7 @@ struct Bag {
         }
     }
     ~Bag() {
-        Logic::Hub() = LogicHubRows{};
+        benchscreens::ForgetScreens();
         if (role) role->Destroy();
         role.reset();
         GamePlayerMgr::ResetInstance();

@@ -20,6 +20,7 @@
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -32,10 +33,9 @@ struct Scene {
         for (const AllUIRegistration& row : AllUIRegistrations()) {
             fx.MakeNode(std::string("ui_game_main/Module/") + row.root);
         }
-        GameLogicManager::InstallScreenRows();
         GameState::Rows().hasMainRole = [] { return true; };
         GameLogicManager::GetInstance().InitAllLogicsData();
-        GameLogicManager::GetInstance().IsInited(true);
+        AllUIDefines::SetHubInited(true);
         for (const AllUIRegistration& row : AllUIRegistrations()) {
             if (Logic* logic = GameLogicManager::GetInstance().FindLogicModule(row.number)) {
                 if (stage::SceneNode* root = logic->GetRootObj()) root->SetActive(true);

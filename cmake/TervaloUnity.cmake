@@ -67,14 +67,15 @@ set(tervalo_sources_alone
   Tervalo/Items/ItemInfoTipsScreen.cpp
   Tervalo/Items/ItemInfoTipsSell.cpp
   Tervalo/Items/ItemInfoTipsUse.cpp
-  Tervalo/Items/LogicCommonItemSorts.cpp
-  Tervalo/Items/LogicCommonItems.cpp
   Tervalo/Items/QuickSellLogic.cpp
   Tervalo/Items/StoreItemCtrl.cpp
   Tervalo/Items/TuJianLogic.cpp
+  Tervalo/Logic/LogicCommonItemSorts.cpp
+  Tervalo/Logic/LogicCommonItems.cpp
+  Tervalo/Logic/LogicCommonPetSorts.cpp
+  Tervalo/Logic/LogicCommonSkillValues.cpp
   Tervalo/MainRole/CMainRoleGifts.cpp
   Tervalo/Network/LogicCommonNet.cpp
-  Tervalo/Pets/LogicCommonPetSorts.cpp
   Tervalo/Platform/DataAnalyst.cpp
   Tervalo/Platform/FennicCallBackListener.cpp
   Tervalo/PlayerData/ItemDataInfo.cpp
@@ -83,8 +84,7 @@ set(tervalo_sources_alone
   Tervalo/Rank/RankNet.cpp
   Tervalo/ServerFight/ServerFightMgrEx_Manager.cpp
   Tervalo/ServerFight/ServerFightMgrEx_Secrets.cpp
-  Tervalo/Skills/LogicCommonSkillSorts.cpp
-  Tervalo/Skills/LogicCommonSkillValues.cpp
+  Tervalo/Skills/SkillLogicCommonSorts.cpp
   Tervalo/Tourn/TournHeroPosLogic.cpp
   Tervalo/Tourn/TournNet.cpp
   Tervalo/Town/SortItemCtrl.cpp

@@ -61,6 +61,7 @@ public:
     using PurchaseReader = std::function<void()>;
     void SetPurchaseReader(PurchaseReader reader) { m_purchaseReader = std::move(reader); }
     void SetMainRoleQuery(std::shared_ptr<const IMainRoleQuery> query) { m_mainRole = std::move(query); }
+    bool HasMainRoleQuery() const { return m_mainRole != nullptr; }
 
     // ---- items, market, economy and rewards ----
     // The reward count of the wish band holding the roll; the first band's

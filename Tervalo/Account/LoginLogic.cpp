@@ -19,6 +19,7 @@
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Account/ServerListXML.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/Purchase/Purchase.h"
@@ -29,7 +30,6 @@
 #include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Logging/LogMask.h"
 #include "Utilites/Net/MsgMgrInstance.h"
@@ -103,15 +103,8 @@ void LoginLogic::SetVisible(bool bVisable) {
     Logic::SetVisible(bVisable);
 }
 
-LoginLogic::GameSteps& LoginLogic::Game() {
-    static GameSteps steps;
-    // The hub fills them again at its next start.
-    ResetRegistry::Register([] { steps = GameSteps{}; });
-    return steps;
-}
-
 void LoginLogic::CreateData() {
-    if (Game().createLocalPlayer) Game().createLocalPlayer();
+    if (const auto& create = GameTransitions::Get().createLocalPlayer) create();
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->Init();
 }
 

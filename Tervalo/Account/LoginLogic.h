@@ -16,7 +16,6 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/LoginUI.h"
-#include "Utilites/Core/HubRow.h"
 
 class CMainRole;
 
@@ -47,25 +46,6 @@ public:
 
     LoginLogic() : Logic(eUI_Login) {}
 
-    // What the login asks of the game's state machine and logic hub, filled
-    // by the hub at its start-up. An empty step does nothing.
-    struct GameSteps {
-        // The main role made (GameMain.CreateLocalPlayer_NotEnter).
-        HubRow<void()> createLocalPlayer{"LoginLogic::GameSteps.createLocalPlayer"};
-        // The role placed before the world, then the current map entered
-        // (GameMain.EnterScene_Before, GameMain.EnterMainCity).
-        HubRow<void(const std::shared_ptr<CMainRole>&)> enterSceneBefore{"LoginLogic::GameSteps.enterSceneBefore"};
-        HubRow<void(bool bFirst, bool bDirect)> enterMainCity{"LoginLogic::GameSteps.enterMainCity"};
-        // The role and the world cleaned (GameMain.Clean).
-        HubRow<void(bool bNative)> clean{"LoginLogic::GameSteps.clean"};
-        // The exit's save is an automatic one (GameLogicManager.ExitGameAutoSave).
-        HubRow<void()> markExitAutoSave{"LoginLogic::GameSteps.markExitAutoSave"};
-        // The state machine switched to a game state (GameMain.SwitchGameState,
-        // a GameState::eGameState): the login after a log-out, the role
-        // creation for an account without a named role.
-        HubRow<void(std::int32_t state)> switchGameState{"LoginLogic::GameSteps.switchGameState"};
-    };
-    static GameSteps& Game();
     // The request lock's error boxes stop the login timer of the screen,
     // when it is made.
     static void FillStopAnswers();

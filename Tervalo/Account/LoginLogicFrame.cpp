@@ -10,6 +10,7 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Account/ServerListXML.h"
@@ -131,7 +132,7 @@ void LoginLogic::LogOut2() {
     ClearAllData();
     LoginNet::m_bReLogin = false;
     LoginNet::GetInstance().m_bPlatLogined = false;
-    if (const auto& step = Game().switchGameState) step(GameState::eLogin);
+    if (const auto& step = GameTransitions::Get().switchGameState) step(GameState::eLogin);
     MsgMgr::GetInstance().LogOutLogin(true);
 }
 
@@ -144,13 +145,13 @@ void LoginLogic::SendExitMsg() {
         const stage::Vector3 pos = role->GetPos();
         role->ChangeMapIDAndPos(nMap, pos.x, pos.y, pos.z);
     }
-    if (Game().markExitAutoSave) Game().markExitAutoSave();
+    GameState::GetInstance().ExitGameAutoSave(true);
     role->SaveDataFile();
 }
 
 void LoginLogic::ClearAllData() {
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->ClearCharData(false);
-    if (Game().clean) Game().clean(false);
+    if (const auto& clean = GameTransitions::Get().clean) clean(false);
     // The main role goes with the log-out; the next login makes it anew.
     GamePlayerMgr::GetInstance().CleanUp(false);
     CServerTime::Instance().ClearAll();

@@ -12,6 +12,7 @@
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Platform/AnalyticsApp.h"
@@ -165,17 +166,18 @@ void LoginLogic::AckLogin() {
         return;
     }
     if (TouTiaoAds* ads = TouTiaoAds::Instance()) ads->TTADS_Register();
-    if (const auto& step = Game().switchGameState) step(GameState::eCreate);
+    if (const auto& step = GameTransitions::Get().switchGameState) step(GameState::eCreate);
 }
 
 void LoginLogic::ReqEnter(bool /*bPressYes*/, bool /*bCreate*/) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return;
-    if (Game().enterSceneBefore) Game().enterSceneBefore(role);
+    const GameTransitions& steps = GameTransitions::Get();
+    if (steps.enterSceneBefore) steps.enterSceneBefore(role);
     const BaseDataInfo* base = role->GetCharInfo().m_baseinfo;
     if (base != nullptr && base->m_bFirstGame) LogicCommon::Instance().Info("EnterMainCity");
     DebugCustom::Log("MainRole: EnterMainCity");
-    if (Game().enterMainCity) Game().enterMainCity(true, true);
+    if (steps.enterMainCity) steps.enterMainCity(true, true);
 }
 
 void LoginLogic::ShowResultBox(int nText, bool bStays) {

@@ -19,12 +19,12 @@
 #include "Stage/ui/UiViewport.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/WidgetAnimation.h"
-#include "Tervalo/Battle/BattleHubRows.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -32,7 +32,7 @@
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
 #include "Tervalo/Messages/Msg_S_C_AckFightResult.h"
 #include "Tervalo/Messages/Routes/DoneBattleLogicRoutes.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
@@ -426,18 +426,17 @@ void DoneBattleLogic::ChangeMap(bool bReturnMainCity) {
     const GameState& state = GameState::GetInstance();
     const std::int32_t nMapID = state.LastFlyMapID();
     const stage::Vector3 pos = state.LastFlyPos();
-    const WorldHubRows& world = WorldHubRows::Hub();
     const auto row = nMapID >= 1 ? w::WorldMapRow(nMapID) : nullptr;
     if (nMapID >= 1 && !bReturnMainCity) {
         if (row && !row->IsMainCity()) {
-            if (world.setCurMapID) world.setCurMapID(nMapID);
-            if (const auto& changeLand = BattleHubRows::Hub().changeLand)
+            GameState::GetInstance().SetCurMapID(nMapID);
+            if (const auto& changeLand = GameTransitions::Get().changeLandFromSameMap)
                 changeLand(static_cast<std::uint32_t>(row->m_nSceneID), pos.x, pos.z, nMapID);
             LogicCommonNet::ReqChangeMainRolePos(kRelivePosLog, pos);
             return;
         }
         if (!row) {
-            if (world.setCurMapID) world.setCurMapID(nMapID);
+            GameState::GetInstance().SetCurMapID(nMapID);
             return;
         }
     }
@@ -460,5 +459,5 @@ void DoneBattleLogic::ChangeMap(bool bReturnMainCity) {
         }
         WeatherInstance::GetInstance().PauseWeather(false);
     }
-    if (world.enterMainCity) world.enterMainCity(false, true);
+    if (const auto& enterMainCity = GameTransitions::Get().enterMainCity) enterMainCity(false, true);
 }

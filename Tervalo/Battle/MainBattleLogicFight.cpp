@@ -17,7 +17,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Battle/BattleHubRows.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -102,7 +102,7 @@ void MainBattleLogic::ReqEnter(bool bPressYes) {
         return;
     }
     SetFightOver();
-    if (const auto& end = BattleHubRows::Hub().endTurnBasedFightLost) end();
+    if (const auto& end = GameTransitions::Get().endFightLost) end();
     if (DoneBattleLogic* result = DoneBattleLogic::GetInstance()) {
         result->PlayEndCut = false;
         result->DoneBattleType(eDoneBattleType_Failure);

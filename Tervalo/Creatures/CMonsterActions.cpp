@@ -19,6 +19,7 @@
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CPet.h"
@@ -26,7 +27,6 @@
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
-#include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Tourn/TournData.h"
@@ -358,7 +358,7 @@ void CMonster::OnDead() {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         // Only a decided fight ends: a side left with fighters fights on.
         if (!(role && role->CanUseServerFight()) && fight->End() != eWinOrLos_None) {
-            if (const auto& countDown = DecidedFightEnd::CountDown()) countDown();
+            if (const auto& countDown = GameTransitions::Get().fightCountDown) countDown();
         }
     }
     SetPetDead();

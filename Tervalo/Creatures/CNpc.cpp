@@ -27,6 +27,7 @@
 #include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/GameState/ShowId.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -37,6 +38,8 @@
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
+#include "Tervalo/World/WorldMapNet.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "TervaloUtil/Tables/CEventSpeTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
@@ -397,7 +400,7 @@ void CNpc::ShowTransportPrompt() {
     }
     const std::int32_t nCurMap = state.CurMapID();
     if (!MapRow(nCurMap)) {
-        if (auto& enterMainCity = CMainRole::Hub().enterMainCity) enterMainCity(false, true);
+        if (const auto& enterMainCity = GameTransitions::Get().enterMainCity) enterMainCity(false, true);
         return;
     }
     if (m_nHideMapEnterID > 0) {
@@ -422,8 +425,8 @@ void CNpc::PromptHiddenMapEntry(std::int32_t nCurMap) {
     }
     const auto target = MapRow(m_nHideMapEnterID);
     if (target && target->m_bIsHideMap) {
-        LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(GetUid()), m_nPointIndex, false, true);
-        LogicCommonNet::ReqFlyToMap(m_nHideMapEnterID, true);
+        MapElementNet::ReqDelElement(static_cast<std::int64_t>(GetUid()), m_nPointIndex, false, true);
+        WorldMapNet::ReqFlyToMap(m_nHideMapEnterID, true);
         return;
     }
     ShowBox(Title(), LogicCommon::TableString(eEnumType_NotHideMap), nullptr, eTypeConfirm);

@@ -20,9 +20,7 @@ class CFightingLV2;
 class CFormularData;
 
 // What the players take from the hub: the pointer's pick (GameMain's ray
-// check) and the main role's weapon and equipment models
-// (GameMain.CheckMainRoleEquipModel). The hub fills the rows at start-up;
-// an empty row picks nothing and changes no model.
+// check). The hub fills the row at start-up; an empty row picks nothing.
 struct PlayerSources {
     // Where the pointer's ray met the world.
     struct Pick {
@@ -34,7 +32,6 @@ struct PlayerSources {
     };
     // None while the pick is not valid.
     HubRow<std::optional<Pick>()> pick{"CPlayer::PlayerSources.pick"};
-    HubRow<void()> checkMainRoleEquipModel{"CPlayer::PlayerSources.checkMainRoleEquipModel"};
 };
 
 class CPlayer : public CBiology {

@@ -150,7 +150,7 @@ void CPlayer::OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userOb
         if (auto* skinned = obj->GetComponent<stage::SkinnedRenderer>()) skinned->SetEnabled(false);
     }
     if (IsMainRole()) {
-        if (const auto& check = Sources().checkMainRoleEquipModel) check();
+        CMainRole::CheckMainRoleEquipModel();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/PlayerData/CTrapInfo.h"
 #include "Utilites/Config/GlobleConfig.h"
 
 tEntity_Class CTervaloCommon::GetEntityType(std::int32_t value) {
@@ -28,7 +29,7 @@ std::uint64_t CTervaloCommon::CreateOnlyID(tEntity_Class eClass, bool bIsEntity,
     switch (eClass) {
         case tEntity_Class_Player: return id + (bIsEntity ? 2000u : 1000u);
         case tEntity_Class_Monster: return NextMonsterOnlyID(GameState::GetInstance().CurMapID());
-        case tEntity_Class_Trap: return 160000u + static_cast<std::uint64_t>(++GlobleConfig::m_nTrapOnlyIDStart);
+        case tEntity_Class_Trap: return CTrapInfo::NextOnlyID();
         case tEntity_Class_Truck: return 110000u + static_cast<std::uint64_t>(++GlobleConfig::m_nTrapOnlyIDStart);
         case tEntity_Class_Collect: return id + 150000u;
         case tEntity_Class_Hunt: return id + 170000u;

@@ -1,5 +1,6 @@
 #pragma once
-// The creature lookup over the kind managers, and what the creature base
+// The creature lookup over the kind managers, the placement of a creature
+// in the scene, the random free step near a point, and what the creature base
 // still asks of the layer above it: the go-through guard, a slot the scene
 // scripts fill at start-up (an empty slot adds nothing). The main role is
 // the player manager's master. The game state, the running fight and the
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include "Stage/math/Vectors.h"
 #include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Core/HubRow.h"
 
@@ -28,13 +30,46 @@ struct CreatureWorld {
         static CreatureWorld slots;
         return slots;
     }
-    // Tests only: every slot empty.
-    static void ResetToDefaults() { Slots() = CreatureWorld{}; }
+    // Tests only: every slot empty, no placement pitch.
+    static void ResetToDefaults() {
+        Slots() = CreatureWorld{};
+        RotateInWorld = 0.0f;
+    }
 
     // The creature of the uid, asked of the managers in their order: the
     // players, the monsters, the NPCs, the pets, then the ground items;
     // none where no manager holds it.
     static std::shared_ptr<CBiology> FindBiology(std::uint64_t uId);
+
+    // The pitch every placement adds, set by the land change (60 or 0).
+    static inline float RotateInWorld = 0.0f;
+    // Placement: y, when not 0, is the height; false without a creature or
+    // when its model set-up fails.
+    static bool EnterScene(const std::shared_ptr<CBiology>& creature, float x, float z, float fDir, float fHeight,
+                           float fUpAngle, float fVerifyHeight, float y);
+    // On a block of the scene's grid, at height 0.
+    static bool EnterScene(const std::shared_ptr<CBiology>& creature, std::int32_t nBlockX, std::int32_t nBlockY,
+                           float fDir);
+    // A player's PK modes; any mode above PKMODE_PERSONAL counts as free.
+    enum PKMode : std::int32_t {
+        PKMODE_UnKonw = 0,
+        PKMODE_NEW = 1,
+        PKMODE_PEACE = 2,
+        PKMODE_FREE = 3,
+        PKMODE_TEAM = 4,
+        PKMODE_FAMILY = 5,
+        PKMODE_CAMP = 6,
+        PKMODE_PERSONAL = 7,
+    };
+    // The PK rule, who may be attacked (the show flag has no effect): anyone
+    // without the need of a target; monsters, bosses, uniques, breakable
+    // items and trucks; no other kind of creature and nothing native; a
+    // player by its PK mode against the main role's family or camp.
+    static bool IsTargetCanPK(CBiology* creature, bool bShow, bool bNeedTarget);
+    // Moves the point by (r + 0.5) x depth on x and, with a second draw, on
+    // y (r in [0, 1) from the shared placement generator, GameSet); true
+    // when the block there is not blocked. The point is moved in any case.
+    static bool FindRandomPos(stage::Vector2& pos, float fDepth);
 };
 
 // Tests set these values directly, so their reset stands from the start.

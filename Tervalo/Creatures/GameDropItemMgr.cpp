@@ -7,9 +7,10 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Creatures/States/PickWorld.h"
+#include "Utilites/Streams/UnManagedHelper.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -17,13 +18,6 @@ namespace {
 using creature_states::MainRole;
 
 }  // namespace
-
-void GameDropItemMgr::InstallPickSlot() {
-    PickWorld::Slots().pickItem = [](std::uint64_t uId, std::uint64_t owner, bool bWalkPick, std::int32_t nItemID,
-                                     std::int32_t nCount) {
-        GameDropItemMgr::GetInstance().PickItem(uId, owner, bWalkPick, nItemID, nCount);
-    };
-}
 
 GameDropItemMgr::ItemPtr GameDropItemMgr::AddDropItem(std::uint64_t uId, std::uint16_t uItemID, std::uint16_t uCount,
                                                       float x, float z, std::uint64_t owner, bool bSingleOwner,
@@ -39,6 +33,20 @@ GameDropItemMgr::ItemPtr GameDropItemMgr::AddDropItem(std::uint64_t uId, std::ui
     item->SetDirection(stage::Vector3{0.0f, 0.0f, 0.0f}, 0.0f, 0.0f);
     m_dicItem.Add(uId, item);
     return item;
+}
+
+std::uint64_t GameDropItemMgr::CreateItem(std::uint16_t uItemID, std::uint16_t uCount, float x, float z, float fAngle,
+                                          std::int32_t nPointIndex, bool bBox, float fProtectTime, bool bBossDropBox,
+                                          bool bTreasureBox) {
+    const auto uId = static_cast<std::uint64_t>(UnManagedHelper::CreateOnlyID());
+    const ItemPtr item = AddDropItem(uId, uItemID, uCount, x, z, 0, false, fProtectTime, 1, 1);
+    if (!item) return 0;
+    item->PointIndex(nPointIndex);
+    item->IsBoxItem(bBox);
+    item->IsBossDropBoxItem(bBossDropBox);
+    item->IsTreasureDigBox(bTreasureBox);
+    CreatureWorld::EnterScene(item, x, z, 0.0f, 0.0f, fAngle, 0.0f, 0.0f);
+    return uId;
 }
 
 void GameDropItemMgr::RemoveItem(std::uint64_t uId) {
@@ -91,7 +99,7 @@ void GameDropItemMgr::ProcessPickItemResult(std::uint64_t uId, std::uint16_t uIt
     // point numbers are 32-bit. The request takes the item out of both
     // managers and asks the server to delete the element.
     const std::int64_t point = item->IsOldMapPoint() ? static_cast<std::int64_t>(uId) : item->PointIndex();
-    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(uId), static_cast<std::int32_t>(point), false, true);
+    MapElementNet::ReqDelElement(static_cast<std::int64_t>(uId), static_cast<std::int32_t>(point), false, true);
 }
 
 void GameDropItemMgr::CleanUp(bool) {

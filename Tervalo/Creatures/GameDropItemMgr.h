@@ -2,7 +2,8 @@
 // The index of the items created as drops (every item on the ground comes
 // through AddDropItem) and the pick rules: whether the main role stands
 // close enough, whether it may take the item, and the map-element delete
-// that takes it. It installs the pick state's slot (PickWorld).
+// that takes it; the pick state asks PickItem. It makes the map points'
+// items too (CreateItem).
 
 #include <cstdint>
 #include <memory>
@@ -21,14 +22,17 @@ public:
 
     GameDropItemMgr() : Singleton(true) {}
 
-    // Makes PickWorld's pick-up call PickItem.
-    static void InstallPickSlot();
-
     // An indexed uid logs and answers none; otherwise the item is made,
     // placed at (x, z) facing the zero angles and indexed.
     ItemPtr AddDropItem(std::uint64_t uId, std::uint16_t uItemID, std::uint16_t uCount, float x, float z,
                         std::uint64_t owner, bool bSingleOwner, float fProtectTime, std::int32_t nQuality,
                         std::int32_t nIntensifyLv);
+    // A map point's item under a fresh unique number, placed at (x, z) at
+    // height 0 with the angle as the up-angle: that number, 0 when nothing
+    // was made.
+    std::uint64_t CreateItem(std::uint16_t uItemID, std::uint16_t uCount, float x, float z, float fAngle,
+                             std::int32_t nPointIndex, bool bBox, float fProtectTime, bool bBossDropBox,
+                             bool bTreasureBox);
     void RemoveItem(std::uint64_t uId);
     ItemPtr Get(std::uint64_t uId) const;
     std::int32_t Count() const { return m_dicItem.Count(); }

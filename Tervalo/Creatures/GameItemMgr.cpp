@@ -1,5 +1,6 @@
 #include "Tervalo/Creatures/GameItemMgr.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Tervalo/Creatures/CItem.h"
@@ -91,18 +92,41 @@ void GameItemMgr::ClearBossDropBox() {
     }
 }
 
-GameItemMgr::BossDropPoints& GameItemMgr::BossDrops() {
-    static BossDropPoints points;
+std::vector<SceneItemPoint>& GameItemMgr::BossDropItemPoints() {
+    static std::vector<SceneItemPoint> points;
     return points;
 }
 
-// The hub fills the registration; tests fill it too, so its reset stands.
-[[maybe_unused]] static const bool kBossDropPointsStandingReset =
-    ResetRegistry::Standing([] { GameItemMgr::BossDrops() = GameItemMgr::BossDropPoints{}; });
+std::optional<SceneItemPoint>& GameItemMgr::BossScenePoint() {
+    static std::optional<SceneItemPoint> point;
+    return point;
+}
+
+// The records outlive a manager made afresh, so their reset stands.
+[[maybe_unused]] static const bool kBossDropPointsStandingReset = ResetRegistry::Standing([] {
+    GameItemMgr::ClearBossDropItemPoint();
+    GameItemMgr::ClearBossScenePoint();
+});
+
+bool GameItemMgr::IsBossDropPoint(std::uint64_t uOnlyID) {
+    if (uOnlyID == 0) return false;
+    const std::vector<SceneItemPoint>& points = BossDropItemPoints();
+    return std::any_of(points.begin(), points.end(),
+                       [uOnlyID](const SceneItemPoint& p) { return p.m_uOnlyID == uOnlyID; });
+}
+
+bool GameItemMgr::RemoveSceneDropPoint(std::uint64_t uOnlyID) {
+    std::vector<SceneItemPoint>& points = BossDropItemPoints();
+    const auto it = std::find_if(points.begin(), points.end(),
+                                 [uOnlyID](const SceneItemPoint& p) { return p.m_uOnlyID == uOnlyID; });
+    if (it == points.end()) return false;
+    points.erase(it);
+    return true;
+}
 
 void GameItemMgr::CheckBossDropItem() {
-    const BossDropPoints& points = BossDrops();
-    const std::vector<std::int32_t> tiles = points.tiles ? points.tiles() : std::vector<std::int32_t>{};
+    std::vector<std::int32_t> tiles;
+    for (const SceneItemPoint& point : BossDropItemPoints()) tiles.push_back(point.m_iTileIndex);
     if (tiles.empty()) return;
     for (const ItemPtr& item : Snapshot(m_dicItem)) {
         if (!item->IsBossDropBoxItem()) continue;

@@ -7,13 +7,14 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Stage/runtime/OrderedMap.h"
+#include "Tervalo/PlayerData/SceneItemPoint.h"
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
-#include "Utilites/Core/HubRow.h"
 
 class CItem;
 
@@ -47,15 +48,17 @@ public:
     // Destroys every item and empties both maps.
     void CleanUp(bool bNative);
 
-    // The boss drop points of the current map are the logic hub's, which
-    // fills these at its start: whether an item's uid is one, and their tile
-    // indexes. Empty, there are none.
-    struct BossDropPoints {
-        HubRow<bool(std::uint64_t uId)> isPoint{"GameItemMgr::BossDropPoints.isPoint"};
-        HubRow<std::vector<std::int32_t>()> tiles{"GameItemMgr::BossDropPoints.tiles"};
-    };
-    static BossDropPoints& BossDrops();
-    static bool IsBossDropPoint(std::uint64_t uId) { return BossDrops().isPoint && BossDrops().isPoint(uId); }
+    // ---- the boss drop points of the current map (the server's box list,
+    // reply 1081) and the boss point whose fight may leave boxes; a new logic
+    // hub starts with none.
+    static std::vector<SceneItemPoint>& BossDropItemPoints();
+    static std::optional<SceneItemPoint>& BossScenePoint();
+    static void ClearBossScenePoint() { BossScenePoint().reset(); }
+    static void ClearBossDropItemPoint() { BossDropItemPoints().clear(); }
+    // An item's uid is one of the boss drop points' (never uid 0).
+    static bool IsBossDropPoint(std::uint64_t uOnlyID);
+    // Drops the first boss drop point of the uid; false when none has it.
+    static bool RemoveSceneDropPoint(std::uint64_t uOnlyID);
 
 private:
     std::list<ItemPtr> bekills;

@@ -2,15 +2,23 @@
 
 #include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Scene/MathEx.h"
+#include "HaldenEngine/Scene/Scene.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CTervaloCommon.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/CTaskMonster.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/SceneItemPoint.h"
 #include "Tervalo/World/TableCommonWorld.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CMonsterTable.h"
+#include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -23,6 +31,18 @@ namespace {
 MasterDataInfo* MasterBlock(CMainRole* main) { return main ? main->GetCharInfo().m_masterinfo : nullptr; }
 
 CMainRole* MainRole() { return GamePlayerMgr::GetInstance().Master(); }
+
+bool HasMapMonsterRow(std::int32_t nMonsterID) {
+    const std::shared_ptr<CMonsterTable>& table = CMonsterTable::Instance();
+    return table && table->GetMonsterPair(nMonsterID);
+}
+
+// The current scene's map number (SceneData.nMapID); 0 without a scene.
+std::int32_t CurSceneMapID() {
+    const Scene* scene = SceneManager::GetInstance().GetCurScene();
+    const auto& data = scene != nullptr ? scene->GetSceneData() : nullptr;
+    return data ? static_cast<std::int32_t>(data->nMapID) : 0;
+}
 
 }  // namespace
 
@@ -245,9 +265,9 @@ void GameMonsterMgr::AckUpdateMonster(std::int32_t nMapPointID) {
     std::optional<SceneItemPoint> point;
     TableCommonWorld::CreateBiology(nMapPointID, mapId, 0, point, true, false);
     if (point) {
-        LogicCommonNet::ReqSaveMapElement({*point}, 1, true);
+        MapElementNet::ReqSaveMapElement({*point}, 1, true);
     } else {
-        LogicCommonNet::ReqSaveMapElement({}, 0, true);
+        MapElementNet::ReqSaveMapElement({}, 0, true);
     }
 }
 
@@ -292,7 +312,72 @@ std::int32_t GameMonsterMgr::FBMonserAddPro() { return GlobleConfig::FBMonserAdd
 void GameMonsterMgr::FBMonserAddPro(std::int32_t n) { GlobleConfig::FBMonserAddPro(n); }
 
 void GameMonsterMgr::CreateMonsterToScenes(std::int32_t nMonsterID, float x, float y, float fAngle) {
-    if (const MonsterSources& rows = Sources(); rows.createMonster) rows.createMonster(nMonsterID, x, y, fAngle);
+    CreateMonster(nMonsterID, x, y, fAngle);
+}
+
+// ---- creation on map points and of the task monsters
+
+GameMonsterMgr::MonsterPtr GameMonsterMgr::NewMapMonster(std::int32_t nMonsterID, tEntity_Class eChild) {
+    if (!HasMapMonsterRow(nMonsterID)) return nullptr;
+    const std::uint64_t uId = CTervaloCommon::NextMonsterOnlyID(CurSceneMapID());
+    MonsterPtr monster = Create(tEntity_Class_Monster, eChild, uId, false);
+    if (monster) monster->MonsterID(nMonsterID);
+    return monster;
+}
+
+std::uint64_t GameMonsterMgr::CreateMonster(std::int32_t nMonsterID, float x, float z, float fAngle,
+                                            tEntity_Class eChild, bool bShowName, std::int32_t nPointIndex) {
+    const MonsterPtr monster = NewMapMonster(nMonsterID, eChild);
+    if (!monster) return 0;
+    monster->PointIndex(nPointIndex);
+    CreatureWorld::EnterScene(monster, x, z, 0.0f, 0.0f, fAngle, 0.0f, 0.0f);
+    monster->ShowName(bShowName);
+    return monster->GetUid();
+}
+
+std::uint64_t GameMonsterMgr::CreateMonster(std::int32_t nMonsterID, float x, float z, float fAngle) {
+    if (!GlobleConfig::LocalVersion()) return 0;
+    const MonsterPtr monster = NewMapMonster(nMonsterID, CTervaloCommon::GetChildType(nMonsterID));
+    if (!monster) return 0;
+    CreatureWorld::EnterScene(monster, x, z, fAngle, 0.0f, 0.0f, 0.0f, 0.0f);
+    return monster->GetUid();
+}
+
+void GameMonsterMgr::CreateTaskMonster(std::int32_t nStationID) {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
+    if (master == nullptr) return;
+    const std::optional<std::vector<CTaskMonster>> monsters =
+        master->GetTaskMonsterList(GameState::GetInstance().CurMapID());
+    if (!monsters) return;
+    const std::shared_ptr<CSceneMapPointTable>& table = CSceneMapPointTable::Instance();
+    std::vector<SceneItemPoint> points;
+    for (const CTaskMonster& task : *monsters) {
+        if (task.m_nStationID != nStationID || task.GetMonsterDiff() <= 0 || !table) continue;
+        const auto diff = table->GetSceneMapPointPair(task.GetMonsterDiff());
+        if (!diff || diff->m_lstMonsterID.empty()) continue;
+        std::int32_t nMonsterID = diff->m_lstBossID.empty() ? diff->m_lstMonsterID.front() : diff->m_lstBossID.front();
+        const auto uOnlyID = static_cast<std::uint64_t>(task.m_lOnlyID);
+        if (Get(uOnlyID) || !role->IsInDistance(task.m_fPosX, task.m_fPosY)) continue;
+        std::int32_t nCount = 0;
+        std::optional<SceneItemPoint> made;
+        if (!TableCommonWorld::HasMat(task.m_lOnlyID, nMonsterID, nCount)) {
+            made.emplace();
+            made->m_iTileIndex = static_cast<std::int32_t>(task.m_lOnlyID);
+            made->m_iID = nMonsterID;
+            made->m_nCnt = 1;
+            made->m_type = eMapPoint_MatchType::eMatchType_Monster;
+        }
+        const MonsterPtr monster = Create(tEntity_Class_Monster, tEntity_Class_Monster, uOnlyID, false);
+        if (!monster) continue;
+        monster->MonsterID(nMonsterID);
+        monster->IsOldMapPoint(true);
+        monster->m_bCheckMessage = true;
+        CreatureWorld::EnterScene(monster, task.m_fPosX, task.m_fPosY, 0.0f, 0.0f, 180.0f, 0.0f, 0.0f);
+        monster->ShowName(true);
+        if (made) points.push_back(*made);
+    }
+    MapElementNet::ReqSaveMapElement(points, static_cast<std::int32_t>(points.size()), true);
 }
 
 MonsterSources& GameMonsterMgr::Sources() {

@@ -31,12 +31,10 @@ class CMonster;
 // What the monsters ask of the game flow above them; the game flow fills the
 // rows at its start, and an empty row does nothing. A fighter's model is
 // ready (the fight starts once every fighter's is); a map monster the main
-// role came close to starts its map point's fight; a monster of this id is
-// placed into the scene (a local version only).
+// role came close to starts its map point's fight.
 struct MonsterSources {
     HubRow<void(std::uint64_t uId)> fighterReady{"GameMonsterMgr::MonsterSources.fighterReady"};
     HubRow<void(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x, float z)> mapPointFight{"GameMonsterMgr::MonsterSources.mapPointFight"};
-    HubRow<void(std::int32_t nMonsterID, float x, float z, float fAngle)> createMonster{"GameMonsterMgr::MonsterSources.createMonster"};
 };
 
 class GameMonsterMgr : public Singleton, public InstanceHolder<GameMonsterMgr> {
@@ -57,6 +55,17 @@ public:
     // A registered uid answers its entry and nothing is made; sub-kind
     // Mast (6) registers the uid without a creature and answers none.
     MonsterPtr Create(tEntity_Class classId, tEntity_Class childId, std::uint64_t uId, bool bInBattle);
+    // The map-point creator: a monster of the monster table under the next
+    // map-point number, placed at (x, z) at height 0 with the angle as the
+    // up-angle; its number, 0 when nothing was made.
+    std::uint64_t CreateMonster(std::int32_t nMonsterID, float x, float z, float fAngle, tEntity_Class eChild,
+                                bool bShowName, std::int32_t nPointIndex);
+    // The local version's spawn (0 elsewhere), facing the angle.
+    std::uint64_t CreateMonster(std::int32_t nMonsterID, float x, float z, float fAngle);
+    // The main role's task monsters of the station on the current map that
+    // are not standing yet and lie within its distance; the new map elements
+    // go to the server in one save request.
+    void CreateTaskMonster(std::int32_t nStationID);
     // Registers a monster made elsewhere (a kind of monster of its own);
     // false, changing nothing, when its uid is registered already.
     bool Register(const MonsterPtr& monster);
@@ -142,6 +151,9 @@ public:
     bool m_bUpdateMonsterName = false;
 
 private:
+    // A monster of the monster table under the next map-point number; none
+    // when the table lacks it.
+    MonsterPtr NewMapMonster(std::int32_t nMonsterID, tEntity_Class eChild);
     std::vector<MonsterPtr>& Snapshot();
     // The frame's passes walk the monsters as they stood at the pass's start
     // by plain pointer, which costs no count of owners per monster; what the

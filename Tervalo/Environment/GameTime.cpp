@@ -35,6 +35,11 @@ const GameTimeSources& Rows() { return GameTime::Sources(); }
 
 bool HasMainRole() { return GameState::HasMainRole(); }
 
+// The role is inside a building: the scene is marked indoors whenever the
+// role's entered building changes (a flight into or out of one, a land
+// change).
+bool InBuilding() { return SceneManager::GetInstance().IsInRoom(); }
+
 void TranslateLightMap(int iFrom, int iTo, int transType, int iSeconds) {
     SceneManager::GetInstance().TranslateLightMap(iFrom, iTo, transType, iSeconds);
 }
@@ -150,10 +155,10 @@ bool GameTime::UpdateHeroLight(bool bWriteData, bool bLerpLight) {
     const int range = std::min(v.maxView, Ask(rows.geniusViewRange) + v.baseView +
                                               static_cast<int>(Ask(rows.bufferView)));
     if (bWriteData) Ask(rows.setCharAttr, static_cast<int>(eCharAttr_View), static_cast<float>(v.baseView));
-    if (Ask(rows.isExploreMap)) {
+    if (GameState::GetInstance().IsOnExploreMap()) {
         return Ask(rows.heroExploreLight, static_cast<float>(range), v.intensity, v.time, bLerpLight);
     }
-    if (IsNight(ToHour()) || Ask(rows.enterBuildID) >= 1) {
+    if (IsNight(ToHour()) || InBuilding()) {
         return Ask(rows.heroLight, static_cast<float>(range), v.intensity, v.time, bLerpLight);
     }
     return Ask(rows.heroLight, static_cast<float>(v.baseView), 0.0f, v.time, bLerpLight);
@@ -163,8 +168,9 @@ void GameTime::UpdateView() {
     if (!HasMainRole()) return;
     const GameTimeSources& rows = Rows();
     const ViewValues v = ReadViewValues();
-    const bool insideMap = Ask(rows.isExploreMap) || Ask(rows.isBuildingMap);
-    const bool lit = IsNight(ToHour()) || insideMap || Ask(rows.enterBuildID) >= 1;
+    const GameState& map = GameState::GetInstance();
+    const bool insideMap = map.IsOnExploreMap() || map.IsOnBuildMap();
+    const bool lit = IsNight(ToHour()) || insideMap || InBuilding();
     const float intensity = lit ? v.intensity : 0.0f;
     const float range = std::min(static_cast<float>(v.maxView), static_cast<float>(v.baseView) +
                                                                      static_cast<float>(Ask(rows.geniusViewRange)) +
@@ -206,7 +212,7 @@ void GameTime::RandomWeather(int iTime) {
     iLastCheckTime = iTime;
     const auto& table = CStationTable::Instance();
     if (!HasMainRole() || !table) return;
-    const auto station = table->GetStationPair(Ask(Rows().curStationID));
+    const auto station = table->GetStationPair(GameState::CurStationID());
     if (!station) return;
     const auto& hours = station->ListTimeSwitch;
     if (!hours.empty() && std::find(hours.begin(), hours.end(), iTime) == hours.end()) return;

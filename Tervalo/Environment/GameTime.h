@@ -13,24 +13,21 @@
 
 // What the clock reads of the parts above the environment, each row filled
 // by its owner at start-up: the main role's times, view and lights, the
-// login's loaded mark, the roster's main hero, the map kinds and the town
-// HUD's clock. An empty row reads as nothing loaded, 0 and false; a light
-// row answers false when the role has no such light. Whether the main role
-// exists is the shared state's answer (GameState::HasMainRole).
+// login's loaded mark, the roster's main hero and the town HUD's clock (the
+// map's kind, the station and whether the role is indoors it reads of the
+// shared game state and the scene manager). An empty row reads as nothing
+// loaded, 0 and false; a light row answers false when the role has no such
+// light. Whether the main role exists is the shared state's answer
+// (GameState::HasMainRole).
 struct GameTimeSources {
     HubRow<bool()> isDataLoaded{"GameTime::GameTimeSources.isDataLoaded"};                                // LoginNet.m_bDataLoaded
     HubRow<std::int64_t(int eTimeType)> roleTime{"GameTime::GameTimeSources.roleTime"};               // CMainRole.GetTime
     HubRow<void(int eTimeType, std::int64_t v)> setRoleTime{"GameTime::GameTimeSources.setRoleTime"};    // CMainRole.SetTime, not sent
-    HubRow<int()> enterBuildID{"GameTime::GameTimeSources.enterBuildID"};
     HubRow<float()> bufferView{"GameTime::GameTimeSources.bufferView"};
     HubRow<void(int eAttr, float value)> setCharAttr{"GameTime::GameTimeSources.setCharAttr"};
     HubRow<bool(float range, float intensity, float time, bool bLerp)> heroLight{"GameTime::GameTimeSources.heroLight"};
     HubRow<bool(float range, float intensity, float time, bool bLerp)> heroExploreLight{"GameTime::GameTimeSources.heroExploreLight"};
-    HubRow<int()> curStationID{"GameTime::GameTimeSources.curStationID"};
     HubRow<int()> geniusViewRange{"GameTime::GameTimeSources.geniusViewRange"};  // of the main hero
-    // The current map (GameLogicManager.CurMapID and its world-map record).
-    HubRow<bool()> isExploreMap{"GameTime::GameTimeSources.isExploreMap"};
-    HubRow<bool()> isBuildingMap{"GameTime::GameTimeSources.isBuildingMap"};
     // The town HUD's clock shows the tick, while the HUD is shown.
     HubRow<void(bool bInit)> mainScreenUpDateTime{"GameTime::GameTimeSources.mainScreenUpDateTime"};  // GameMainLogic.UpDateTime
 };

@@ -19,8 +19,9 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_StartFight.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_VersifyHeroAttr.h"
 #include "Tervalo/Messages/Routes/FightStartNetRoutes.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetTips.h"
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
@@ -155,6 +156,10 @@ void FightStartNet::StartChangMap() {
         if (const auto& table = CSceneMapPointTable::Instance()) row = table->GetSceneMapPointPair(m_nSelPairID);
     }
     GameLogicManager::GetInstance().StartChangMap(row.get(), m_nBossID, m_bIsCanLoad, m_bBoss, m_bPaTaBoss);
+}
+
+void FightStartNet::InstallWorldAnswer() {
+    LogicCommonNet::World().clearStartFightResult = [](bool bFlag) { Instance().ClearStartFightResult(bFlag); };
 }
 
 void FightStartNet::ClearStartFightResult(bool bDelMonster) {

@@ -41,6 +41,9 @@ public:
                          bool bPaTaBoss);
     void StartChangMap();
     void ClearStartFightResult(bool bDelMonster);
+    // A flight to the main city from a fought map point undoes the start
+    // (LogicCommonNet::World().clearStartFightResult; start-up).
+    static void InstallWorldAnswer();
 
     bool ProcessMsg(Msg_S_C_AckFightData& msg);
     bool ProcessMsg(Msg_S_C_AckFightDataEx& msg);

@@ -97,7 +97,7 @@ void GameFrame::InitPhysic() {
 void GameFrame::InitOthers(const stChangeLandInfo& info) { GameMain::GetInstance().SetChangeLandInfo(info); }
 
 bool GameFrame::InitGameNecessaryData() {
-    GameData::GetInstance().InitDataAndModule();
+    InitDataAndModule();
     return true;
 }
 

@@ -48,6 +48,28 @@ public:
     // The data and module registration; true.
     bool InitGameNecessaryData();
 
+    // ---- registration of every module, once before the first frame, in
+    // the order the frame passes and the launch chain expect: the resource
+    // managers by type, the registry's singletons (the input managers
+    // first), the tables and XML files, the network callbacks, then the
+    // creature states, input bindings and animator identifiers.
+    // InitDataAndModule: the battle attributes' names, then all of it; true.
+    static bool InitDataAndModule();
+    static void InitAllModules();
+    static void RegisterAllResourceInstance();
+    static void RegisterAllUpdateSingletons();
+    // The table classes (and the views' label texts over them), then the
+    // XML files with the start-up readers that exist.
+    static void RegisterAllTables();
+    static void RegisterTableClasses();
+    static void RegisterXmlFiles();
+    // Nothing in the local version; otherwise the five callbacks of the
+    // message layer, its wiring to the message manager, the socket layer and
+    // the connection to the bootstrap server.
+    static void InitNetWork();
+    // The creature states, the input bindings and the animator identifiers.
+    static void InitOthers();
+
     // ---- the frame: the start-up connection's step, then before-update
     // (then the mouse and hot-key managers), update (then the screen
     // updater and the background download's check) and after-update, each

@@ -14,6 +14,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
+#include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UIGameMainUI.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/SingletonManager.h"
@@ -125,6 +126,11 @@ void GameLaunch::OnUIInstantiateComplete() {
     if (m_CallbackSkin) m_CallbackSkin();
     LoadGameHUD();
     UILoadStep = 2;
+}
+
+void GameLaunch::InstallAnswers() {
+    Skin::Followers().launchInit = [](std::function<void()> init) { Instance().SetCallbackSkin(std::move(init)); };
+    UIGameMainUI::LoadedReport() = [] { Instance().OnUIInstantiateComplete(); };
 }
 
 void GameLaunch::OnFirstRes_UILoaded2() {

@@ -98,6 +98,9 @@ public:
     // The game UI's screens exist: every screen controller's data (the
     // logic hub's registry), the skin callback, then stage 2; once.
     void OnUIInstantiateComplete();
+    // The game UI's report and the skin's launch-time set-up come to the
+    // chain through here (start-up).
+    static void InstallAnswers();
     // The floating fight numbers, right after the UI load: the catalogue's
     // "gamehud" record (the package res/hud_package.bundle, with its atlas)
     // is requested, and its template "GameHUD" goes under the main UI root

@@ -8,11 +8,12 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
-#include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/UI/UIMessageManager.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -28,7 +29,7 @@ std::shared_ptr<const CWorldMapCfgPair> GameLogicManager::WorldMapRow(std::int32
 // and no item points.
 GameLogicManager::GameLogicManager() : Singleton(true), m_DicSceneItemPoint(AutoSceneDataInfo::SceneItemPoints()) {
     CAdjustSceneInfo::Current() = CAdjustSceneInfo{};
-    m_nCurMapID = -1;
+    GameState::GetInstance().ClearCurMap();
     m_eMapShowType = eMapType_MainCity;
     m_nCurRandAdventureID = -1;
     m_bStartBoom = false;
@@ -39,6 +40,9 @@ GameLogicManager::GameLogicManager() : Singleton(true), m_DicSceneItemPoint(Auto
     m_nCurSceneMapPointID = -1;
     m_bExitGameAutoSave = false;
     m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
+    GameItemMgr::ClearBossDropItemPoint();
+    GameItemMgr::ClearBossScenePoint();
+    MapScenePoints::Reset();
 }
 
 GameLogicManager::~GameLogicManager() {
@@ -47,10 +51,12 @@ GameLogicManager::~GameLogicManager() {
     if (m_pAllUIDefines && AllUIDefines::Current() == m_pAllUIDefines.get()) AllUIDefines::SetCurrent(nullptr);
     // The map is this hub's, as the running fight: a hub gone leaves none,
     // nor an adventure or outbreak on it.
-    m_nCurMapID = -1;
+    shared.ClearCurMap();
     m_eMapShowType = eMapType_MainCity;
     m_nCurRandAdventureID = -1;
     m_bStartBoom = false;
+    // Its set-up goes with it.
+    AllUIDefines::SetHubInited(false);
 }
 
 
@@ -66,8 +72,10 @@ void GameLogicManager::InitAllLogicsData() {
         GameState::GetInstance().SetRunningFight(RunningFight());
         InstallTurnCommands();
     }
-    m_bInited = true;
+    AllUIDefines::SetHubInited(true);
 }
+
+bool GameLogicManager::IsInited() const { return AllUIDefines::IsHubInited(); }
 
 void GameLogicManager::SingletonUpdate(float fTime, float fDTime) {
     if (m_Fight) {
@@ -119,20 +127,6 @@ void GameLogicManager::SetLayer(stage::SceneNode* obj, int layer, const std::vec
     for (stage::SceneNode* child : children) {
         if (child != nullptr) child->SetLayer(layer);
     }
-}
-
-void GameLogicManager::InstallScreenRows() {
-    LogicHubRows& rows = Logic::Hub();
-    rows.findLogicModule = [](eAllUIs uiType) { return GetInstance().FindLogicModule(uiType); };
-    rows.isInited = [] { return GetInstance().IsInited(); };
-    rows.updateGuideShow = [] {
-        if (GuideLogic* guide = GuideLogic::GetInstance()) guide->UpdateGuideShow();
-    };
-}
-
-void GameLogicManager::SetCurMapID(std::int32_t mapId) {
-    m_nCurMapID = mapId;
-    if (const auto row = WorldMapRow(mapId); row && row->IsExploreMap()) m_nCurDiffLevel = row->m_nDifficultyLevel;
 }
 
 void GameLogicManager::SetMapShowType(eMapShowType type) {

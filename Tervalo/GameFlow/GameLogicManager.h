@@ -1,7 +1,8 @@
 #pragma once
-// The logic hub ("LogicMgr" in the registry): owns the screen registry and
-// the battle core, answers every controller's lookup, keeps the player's map
-// context and opens each game state's screens.
+// The logic hub ("LogicMgr" in the registry): makes and owns the screen
+// registry (which it sets as the game's, where the screens find each other)
+// and the battle core, keeps the player's map context and opens each game
+// state's screens.
 // Around each state's screens it calls the owners of the other screens, the
 // roster, the main role and its position log.
 
@@ -55,8 +56,9 @@ public:
     // ---- set-up and the frame
     // Once: the registry, then the battle core with the formula table's texts.
     void InitAllLogicsData();
-    bool IsInited() const { return m_bInited; }
-    void IsInited(bool v) { m_bInited = v; }
+    // The set-up flag stands with the screen registry, which the screens
+    // ask (AllUIDefines::IsHubInited).
+    bool IsInited() const;
     void InitData() override {}
     // The battle core on the engine's clock, the screens, the world models,
     // the UI effects.
@@ -87,10 +89,7 @@ public:
     void InitAllHeroDefend() {}
 
     // ---- the map context
-    std::int32_t CurMapID() const { return m_nCurMapID; }
-    // An exploration map's row also sets the difficulty.
-    void SetCurMapID(std::int32_t mapId);
-    std::int32_t CurDiffLevel() const { return m_nCurDiffLevel; }
+    std::int32_t CurMapID() const { return GameState::GetInstance().CurMapID(); }
     eMapShowType MapShowType() const { return m_eMapShowType; }
     // Loads the battle team for a fight and shows the fog of war on
     // exploration maps (reset when coming from a fight); the role's avatar
@@ -105,29 +104,14 @@ public:
     bool StartBoom() const { return m_bStartBoom; }
     void StartBoom(bool v) { m_bStartBoom = v; }
 
-    // ---- points of generated maps
+    // ---- points of generated maps (their records, tiles and queries are
+    // World's MapScenePoints)
     const std::shared_ptr<SceneItemPointMap>& SceneItemPoints() const { return m_DicSceneItemPoint; }
     void SceneItemPoints(std::shared_ptr<SceneItemPointMap> points) { m_DicSceneItemPoint = std::move(points); }
-    const std::vector<stage::Vector3>& TmpScenePoints() const { return m_lstTmpScenePoint; }
-    std::vector<stage::Vector3>& TmpScenePoints() { return m_lstTmpScenePoint; }
-    bool RecoverSceneMapFlag() const { return m_bRecoverSceneMap; }
-    bool InOldAutoMap() const { return m_bInOldAutoMap; }
-    void InOldAutoMap(bool v) { m_bInOldAutoMap = v; }
     CMapInfo* CurMapInfo() const { return m_curMapInfo; }
     // The current scene's ground bounds: the fog fitting and the big
     // minimap's capture fill it, the map screens place their points by it.
     CAdjustSceneInfo& CurAdjustSceneInfo() { return CAdjustSceneInfo::Current(); }
-    void SaveAutoMapInfo();
-    bool RecoverSceneMap(bool bRecover);
-    void SetCurAutoSceneData(const CWorldMapCfgPair* row, bool bReset);
-    void ClearAllAutoSceneData();
-    // Away from the taken centres; for the main role a tile off the border,
-    // giving up after more than 50 border hits.
-    std::shared_ptr<TileMeshData::TileInfo> RandomGetWalkableTile(bool bMainRole);
-    // Rays of length 4 x radius against the obstacle layer in eight ground
-    // directions; true at the first hit.
-    bool IsBorder(const stage::Vector3& pos, float fRadius);
-    bool bHasCollision(const stage::Vector3& origin, const stage::Vector3& direction, float fDistance);
     // Places the picks of one line; the number of points placed.
     using PickMap = stage::OrderedMap<std::int32_t, std::int32_t>;
     std::int32_t FillItem(const PickMap* pick, eMapPoint_MatchType type, std::int32_t nMin, std::int32_t nMax,
@@ -135,12 +119,8 @@ public:
     void FillSceneMapPointRandom();
     void FillSceneMapPointRandom_Server(bool bResetPos);
     void UpdateSceneMapPoint(bool bInOldMap);
-    std::optional<SceneItemPoint> FillNpcItem(std::int32_t nNpcID, eMapPoint_MatchType type, std::int32_t nCount);
     void LoadNpcItemRes(const S_SceneItemPoint* info);
     void LoadSceneMapPointResource();
-    bool CheckScenePoint(const std::vector<SceneItemPoint>* points);
-    SceneItemPoint* GetScenePoint(std::int32_t nTileIndex);
-    bool RemoveScenePoint(std::int32_t nTileIndex);
     void SetSceneItemPointNpc(std::uint64_t uOnlyID, const SceneItemPoint& point);
     SceneItemPoint* GetSceneMapPoint(std::int32_t x, std::int32_t z);
     // The fog of war: the points within half the view attribute are revealed.
@@ -151,14 +131,9 @@ public:
     void ChangeMapInfo(CMapInfo* record);
     bool IsMask(float, float) const { return false; }
 
-    // ---- boss drop boxes
+    // ---- boss drop boxes (the points themselves are GameItemMgr's)
     // Reply 1081's route in the routing table (start-up).
     static void InstallBossBoxReplies();
-    // The ground items ask the boss drop points of the current map here.
-    static void InstallBossDropPoints();
-    // The screens ask the registry's controllers and the set-up flag here, and
-    // the guide overlay redraws when another screen shows or hides.
-    static void InstallScreenRows();
     bool OnMsgAckBossBox(Msg_S_C_AckBossBox& msg);
     bool OnMsgAckBossBox(Msg_S_C_AckBossBox* msg);
     // Request 330 with at most 30 usable boxes.
@@ -168,13 +143,6 @@ public:
     void UpdateBossScenePoint(std::int32_t nTileIndex);
     void CheckUpdateBossScenePoint(std::int32_t nTileIndex);
     void UpdateBossScenePointEx();
-    void ClearBossScenePoint() { m_BossScenePoint.reset(); }
-    bool IsBossDropPoint(std::uint64_t uOnlyID) const;
-    bool RemoveSceneDropPoint(std::uint64_t uOnlyID);
-    void ClearBossDropItemPoint() { m_DicBossDropItemPoint.clear(); }
-    const std::vector<SceneItemPoint>& BossDropItemPoints() const { return m_DicBossDropItemPoint; }
-    std::vector<SceneItemPoint>& BossDropItemPoints() { return m_DicBossDropItemPoint; }
-    const std::optional<SceneItemPoint>& BossScenePoint() const { return m_BossScenePoint; }
     const std::vector<std::string>& BossDropTips() const { return m_lstBossDropTips; }
     static stage::Vector3 RandomPosInRange(const stage::Vector3& pos, float fRadius, float fMinRadius);
     static stage::Vector3 RandomPosInRangeEx(const stage::Vector3& pos, float fRadius, float fMinRadius);
@@ -199,14 +167,13 @@ public:
     void SetRandomQiYu(std::int32_t) {}
     void ClearMutExp() {}
     bool CheckCanFight(std::int32_t nRowID);
-    void SetLastFlyMapID();
     void SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nLimitCount, float = 0.0f,
                        float = 0.0f);
     void SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
                           std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID);
-    // A story plot's boss fight starts here: the plot's map point, then its
-    // scene's boss fight (start-up).
-    static void InstallPlotFights();
+    // The world's map fights and the server's NPC points ask the hub here
+    // (WorldHubRows, start-up).
+    static void InstallWorldRows();
     void StartChangMap(const CSceneMapPointPair* row, std::int32_t nBossID, bool bCanLoad, bool bBoss,
                        bool bPaTaBoss);
     bool LoadCurRivalInfo(const CSceneMapPointPair* row, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss);
@@ -233,17 +200,6 @@ public:
         eCamp_FivePointedStar = 5,
         eCamp_Hexagram = 6,
         eCamp_Max = 7,
-    };
-    // A player's PK modes; any mode above PKMODE_PERSONAL counts as free.
-    enum PKMode : std::int32_t {
-        PKMODE_UnKonw = 0,
-        PKMODE_NEW = 1,
-        PKMODE_PEACE = 2,
-        PKMODE_FREE = 3,
-        PKMODE_TEAM = 4,
-        PKMODE_FAMILY = 5,
-        PKMODE_CAMP = 6,
-        PKMODE_PERSONAL = 7,
     };
     using TurnElement = CTurnBased::CElement;
     using TargetMap = stage::OrderedMap<std::int32_t, std::vector<std::uint64_t>>;
@@ -273,8 +229,6 @@ public:
     // The rival side's skill cool-downs from their monster rows; nothing in
     // cart and tournament fights.
     void ApplyPhalanx(const CFightingLV2* pAttacker, const CFightingLV2* pTarget);
-    // Who may be attacked (the show flag has no effect).
-    static bool IsTargetCanPK(CBiology* creature, bool bShow, bool bNeedTarget);
     static bool IsTargetCanCalcDamge(CBiology* attacker, const std::shared_ptr<CBiology>& target,
                                      const std::shared_ptr<CSkillData>& data);
     // Keeps only the valid targets of the creature for the skill.
@@ -309,7 +263,6 @@ public:
     void LoadOtherModel();
     // The NPCs, the growing plots and the monsters, each with the flag.
     void ClearOtherModel(bool bNative);
-    void CreateTaskMonster(std::int32_t nStationID);
     void LoadGrowModel(std::int32_t nStationID);
     bool EnterGame() const { return m_bEnterGame; }
     void EnterGame(bool v) { m_bEnterGame = v; }
@@ -322,9 +275,6 @@ public:
     static void GetAngleTo2D(float fAngle, float& x, float& y);
     // One point per equal sector, at 0.1 to 1 times the radius.
     static std::vector<stage::Vector2> GenRandomPointInCircle(float fRadius, std::int32_t nCount);
-    // Moves the position by a random step up to depth; true when its block
-    // is free.
-    static bool FindRandomPos(stage::Vector2& pos, float fDepth);
     bool IsInManWang() const { return GameState::GetInstance().IsInManWang(); }
     void InitProIDFindLV1Attr() {}
     void InitProIDFindLV2Attr() {}
@@ -354,13 +304,9 @@ private:
     bool ChangeTo(eAllUIs from, eAllUIs to);
     static std::shared_ptr<const CWorldMapCfgPair> WorldMapRow(std::int32_t mapId);
 
-    bool m_bInited = false;
     std::unique_ptr<AllUIDefines> m_pAllUIDefines;
     std::unique_ptr<BattleCore> m_Fight;
     eMapShowType& m_eMapShowType = GameState::GetInstance().m_eMapShowType;
-    // The shared current map, which the features read.
-    std::int32_t& m_nCurMapID = GameState::GetInstance().m_nCurMapID;
-    std::int32_t m_nCurDiffLevel = 0;
     // The last flight and the map fight's fields are the shared state's,
     // which the features read.
     std::int32_t& m_nLastFlyMapID = GameState::GetInstance().m_nLastFlyMapID;
@@ -378,17 +324,10 @@ private:
     // block holds (AutoSceneDataInfo::SceneItemPoints); a new hub starts an
     // empty set.
     std::shared_ptr<SceneItemPointMap>& m_DicSceneItemPoint;
-    std::vector<stage::Vector3> m_lstTmpScenePoint;
-    bool m_bRecoverSceneMap = false;
-    bool m_bInOldAutoMap = false;
     CMapInfo* m_curMapInfo = nullptr;
-    SceneItemPoint MakePoint(const TileMeshData::TileInfo& tile, eMapPoint_MatchType type, std::int32_t nID,
-                             std::int32_t nCount) const;
     std::int32_t FillLine(const CSceneMapPointPair& row, PickMap& pick, const std::vector<std::int32_t>& ids, std::int32_t nTypeCount, bool bOnly,
                           eMapPoint_MatchType type, std::int32_t nMin, std::int32_t nMax, std::int32_t nRate);
     // boss boxes
-    std::vector<SceneItemPoint> m_DicBossDropItemPoint;
-    std::optional<SceneItemPoint> m_BossScenePoint;
     std::vector<std::string> m_lstBossDropTips;
     bool m_bNewCreateBossBox = false;
     // map fights

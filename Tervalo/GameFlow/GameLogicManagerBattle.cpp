@@ -190,35 +190,6 @@ void GameLogicManager::ApplyPhalanx(const CFightingLV2* pAttacker, const CFighti
     }
 }
 
-bool GameLogicManager::IsTargetCanPK(CBiology* creature, bool /*bShow*/, bool bNeedTarget) {
-    if (!bNeedTarget) return true;
-    if (creature == nullptr || creature->Die()) return false;
-    const CThing& t = *creature;
-    if (t.IsMonster() || t.IsBoss() || t.IsUnique() || t.IsBreakItem() || t.IsTruck()) return true;
-    if (t.IsSlavePerson() || t.IsCollection() || t.IsTrap() || t.IsBox() || t.IsDropItem() || t.IsSceneItem() ||
-        t.IsChunnel() || t.IsNpc() || t.IsFamilyGuard() || t.IsSoul() || t.IsBlockItem() || creature->IsNative()) {
-        return false;
-    }
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    switch (creature->GetPKMode()) {
-        case PKMODE_UnKonw:
-        case PKMODE_NEW:
-        case PKMODE_PEACE:
-        case PKMODE_TEAM:
-            return false;
-        case PKMODE_FAMILY: {
-            const std::int32_t family = creature->GetFamily();
-            return family == -1 || !role || family != role->GetFamily();
-        }
-        case PKMODE_CAMP: {
-            const std::int32_t camp = creature->GetCampId();
-            return camp == -1 || !role || camp != role->GetCampId();
-        }
-        default:
-            return true;
-    }
-}
-
 bool GameLogicManager::IsTargetCanCalcDamge(CBiology* attacker, const std::shared_ptr<CBiology>& target,
                                             const std::shared_ptr<CSkillData>& data) {
     if (attacker == nullptr || !target || !data) return false;

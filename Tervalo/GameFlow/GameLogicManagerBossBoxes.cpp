@@ -8,6 +8,7 @@
 
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/ChanceSource.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
@@ -23,6 +24,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Net/MsgMgr.h"
@@ -51,34 +53,26 @@ void GameLogicManager::InstallBossBoxReplies() {
     GameLogicManagerRoutes::Register(JasonMsgRouter::Instance().Handlers(), replies);
 }
 
-void GameLogicManager::InstallBossDropPoints() {
-    GameItemMgr::BossDropPoints& points = GameItemMgr::BossDrops();
-    points.isPoint = [](std::uint64_t uId) { return GetInstance().IsBossDropPoint(uId); };
-    points.tiles = [] {
-        std::vector<std::int32_t> tiles;
-        for (const SceneItemPoint& point : GetInstance().BossDropItemPoints()) tiles.push_back(point.m_iTileIndex);
-        return tiles;
-    };
-}
-
 bool GameLogicManager::OnMsgAckBossBox(Msg_S_C_AckBossBox& msg) {
-    m_DicBossDropItemPoint.clear();
+    std::vector<SceneItemPoint>& boxes = GameItemMgr::BossDropItemPoints();
+    std::optional<SceneItemPoint>& boss = GameItemMgr::BossScenePoint();
+    boxes.clear();
     for (const SBossBoxPoint& box : msg.lstBoxInfo) {
         SceneItemPoint point;
         point.m_vTileCenter = {box.fPosX, box.fPosY, box.fPosZ};
         // The box's point id is its key; the record's tile index is not used.
         point.m_iTileIndex = box.nPointID;
         point.m_state = e_Avaliable;
-        point.m_iRotate = m_BossScenePoint ? m_BossScenePoint->m_iRotate : 0;
+        point.m_iRotate = boss ? boss->m_iRotate : 0;
         point.m_type = Type::eMatchType_TreasureBoxBoss;
         point.m_iID = box.nID;
         point.m_nCnt = box.nItemCnt;
-        m_DicBossDropItemPoint.push_back(point);
+        boxes.push_back(point);
     }
-    if (!m_BossScenePoint) return true;
-    GameEffectMgr::GetInstance().CreateEffect(kBossBoxEffect, m_BossScenePoint->m_vTileCenter, stage::Rotation(), 0.0f);
-    m_BossScenePoint.reset();
-    if (!m_DicBossDropItemPoint.empty()) m_bNewCreateBossBox = true;
+    if (!boss) return true;
+    GameEffectMgr::GetInstance().CreateEffect(kBossBoxEffect, boss->m_vTileCenter, stage::Rotation(), 0.0f);
+    boss.reset();
+    if (!boxes.empty()) m_bNewCreateBossBox = true;
     return true;
 }
 
@@ -88,7 +82,7 @@ void GameLogicManager::ReqCheckBossBoxPos() {
     std::unique_ptr<Msg_C_S_ReqCheckBossBoxPos> msg =
         NetworkUtility::CreateMsg<Msg_C_S_ReqCheckBossBoxPos>(Msg_C_S_ReqCheckBossBoxPos::kMsgType);
     if (!msg) return;
-    for (const SceneItemPoint& point : m_DicBossDropItemPoint) {
+    for (const SceneItemPoint& point : GameItemMgr::BossDropItemPoints()) {
         if (msg->m_vBossBoxs.size() >= kMaxBossBoxRecords) break;
         if (point.m_iTileIndex <= 0 || point.m_iID <= 0 || point.m_type != Type::eMatchType_TreasureBoxBoss) continue;
         SBossBoxPoint box;
@@ -110,12 +104,12 @@ void GameLogicManager::LoadBossDropTreasureMapPointResource() {
     const bool bNewCreate = m_bNewCreateBossBox;
     m_bNewCreateBossBox = false;
     GameItemMgr& items = GameItemMgr::GetInstance();
-    if (m_DicBossDropItemPoint.empty()) {
+    if (GameItemMgr::BossDropItemPoints().empty()) {
         items.ClearBossDropBox();
         return;
     }
     bool bCreated = false;
-    for (SceneItemPoint& point : m_DicBossDropItemPoint) {
+    for (SceneItemPoint& point : GameItemMgr::BossDropItemPoints()) {
         if (point.m_type != Type::eMatchType_TreasureBoxBoss) continue;
         const stage::Vector3& at = point.m_vTileCenter;
         if (const std::shared_ptr<CItem> item = items.GetByPointIndex(point.m_iTileIndex)) {
@@ -128,7 +122,7 @@ void GameLogicManager::LoadBossDropTreasureMapPointResource() {
             item->ItemCnt(static_cast<std::uint16_t>(point.m_nCnt));
             continue;
         }
-        point.m_uOnlyID = GameMain::GetInstance().CreateItem(
+        point.m_uOnlyID = GameDropItemMgr::GetInstance().CreateItem(
             static_cast<std::uint16_t>(point.m_iID), static_cast<std::uint16_t>(point.m_nCnt), at.x, at.z,
             static_cast<float>(point.m_iRotate), point.m_iTileIndex, true, kBoxProtectTime, true, false);
         bCreated = true;
@@ -146,51 +140,37 @@ void GameLogicManager::ShowBossDropTips() {
 }
 
 void GameLogicManager::UpdateBossScenePoint(std::int32_t nTileIndex) {
-    m_BossScenePoint.reset();
-    const SceneItemPoint* point = GetScenePoint(nTileIndex);
+    GameItemMgr::BossScenePoint().reset();
+    const SceneItemPoint* point = MapScenePoints::GetScenePoint(nTileIndex);
     if (point == nullptr || point->m_type != Type::eMatchType_BOSS) return;
-    m_BossScenePoint = *point;
-    LogicCommonNet::ReqCreateBossDropBox(nTileIndex, m_nLastFlyMapID);
+    GameItemMgr::BossScenePoint() = *point;
+    MapElementNet::ReqCreateBossDropBox(nTileIndex, m_nLastFlyMapID);
 }
 
 void GameLogicManager::CheckUpdateBossScenePoint(std::int32_t nTileIndex) {
-    m_BossScenePoint.reset();
-    const SceneItemPoint* point = GetScenePoint(nTileIndex);
+    GameItemMgr::BossScenePoint().reset();
+    const SceneItemPoint* point = MapScenePoints::GetScenePoint(nTileIndex);
     if (point == nullptr || point->m_type != Type::eMatchType_BOSS) return;
     // A quest's own monster leaves no boxes.
     const auto& table = CSceneMapPointTable::Instance();
     const auto row = table ? table->GetSceneMapPointPair(m_nCurSceneMapPointID) : nullptr;
     if (row && row->m_nQuestMonstrID == point->m_iID) return;
-    m_BossScenePoint = *point;
+    GameItemMgr::BossScenePoint() = *point;
 }
 
 void GameLogicManager::UpdateBossScenePointEx() {
-    if (m_BossScenePoint) return;
+    if (GameItemMgr::BossScenePoint()) return;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const stage::Vector3 rolePos = role ? role->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f};
     const auto fAutoPick = static_cast<float>(GameDropItemMgr::GetInstance().nAutoPickDis);
     bool bPlaced = false;
-    for (SceneItemPoint& point : m_DicBossDropItemPoint) {
+    for (SceneItemPoint& point : GameItemMgr::BossDropItemPoints()) {
         if (!IsAtOrigin(point.m_vTileCenter)) continue;
         point.m_vTileCenter = RandomPosInRange(rolePos, kBoxDropRadius, fAutoPick);
         bPlaced = true;
     }
     if (bPlaced) ReqCheckBossBoxPos();
     LoadBossDropTreasureMapPointResource();
-}
-
-bool GameLogicManager::IsBossDropPoint(std::uint64_t uOnlyID) const {
-    if (uOnlyID == 0) return false;
-    return std::any_of(m_DicBossDropItemPoint.begin(), m_DicBossDropItemPoint.end(),
-                       [uOnlyID](const SceneItemPoint& p) { return p.m_uOnlyID == uOnlyID; });
-}
-
-bool GameLogicManager::RemoveSceneDropPoint(std::uint64_t uOnlyID) {
-    const auto it = std::find_if(m_DicBossDropItemPoint.begin(), m_DicBossDropItemPoint.end(),
-                                 [uOnlyID](const SceneItemPoint& p) { return p.m_uOnlyID == uOnlyID; });
-    if (it == m_DicBossDropItemPoint.end()) return false;
-    m_DicBossDropItemPoint.erase(it);
-    return true;
 }
 
 stage::Vector3 GameLogicManager::RandomPosInRange(const stage::Vector3& pos, float fRadius, float fMinRadius) {

@@ -35,6 +35,8 @@
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/WorldHubRows.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CDropItemElement.h"
@@ -90,14 +92,6 @@ bool GameLogicManager::CheckCanFight(std::int32_t nRowID) {
     return false;
 }
 
-void GameLogicManager::SetLastFlyMapID() {
-    const auto row = WorldMapRow(m_nCurMapID);
-    m_nLastFlyMapID = row ? row->m_nMapId : -1;
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    m_vLastFlyPos = role ? role->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f};
-    GameMainNet::Instance().SendReqMovePos(false, "SetLastFlyMapID, LastFlyMapID = " + std::to_string(m_nLastFlyMapID));
-}
-
 bool GameLogicManager::CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID,
                                     std::int32_t nNpcID, std::int32_t nNpcType) {
     FightVerifyMgr& verify = FightVerifyMgr::Instance();
@@ -110,7 +104,7 @@ bool GameLogicManager::CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, 
 void GameLogicManager::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t, float, float) {
     m_nCurMapPointID = nMapPointID;
     if (m_nCurMapPointID <= 0 || !GameHeroMgr::Instance().IsCanFight(true)) return;
-    SetLastFlyMapID();
+    MapScenePoints::SetLastFlyMapID();
     if (nBossID < 1) return;
     const auto monster =
         std::dynamic_pointer_cast<CMonster>(GameMain::GetInstance().FindBiology(static_cast<std::uint64_t>(nMapPointID)));
@@ -118,7 +112,7 @@ void GameLogicManager::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBos
     // A monster restored from a saved point keeps the id it was found by.
     if (!monster->IsOldMapPoint()) m_nCurMapPointID = monster->PointIndex();
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    const auto mapRow = WorldMapRow(m_nCurMapID);
+    const auto mapRow = WorldMapRow(CurMapID());
     if (!mapRow) return;
     const auto& points = CMapPointTable::Instance();
     const auto point = points ? points->GetMapPointPair(m_nCurMapPointID) : nullptr;
@@ -130,8 +124,8 @@ void GameLogicManager::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBos
     } else {
         // A quest's monster of this map fights on its own difficulty.
         const MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
-        if (master == nullptr || !master->IsTaskMonster(m_nCurMapID, m_nCurMapPointID)) return;
-        const CTaskMonster* task = master->GetTaskMonsterInfo(m_nCurMapID, m_nCurMapPointID);
+        if (master == nullptr || !master->IsTaskMonster(CurMapID(), m_nCurMapPointID)) return;
+        const CTaskMonster* task = master->GetTaskMonsterInfo(CurMapID(), m_nCurMapPointID);
         if (task != nullptr && task->GetMonsterDiff() > 0)
             SetRandMonsterID(task->GetMonsterDiff(), nBossID, false, false, 0, 0, true, m_nCurMapPointID);
         return;
@@ -146,13 +140,14 @@ void GameLogicManager::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBos
     FightStartNet::Instance().UpdateFightInfo(row.get(), nBossID, bCanLoad, false, false);
 }
 
-void GameLogicManager::InstallPlotFights() {
-    MapPlotMgr::BossFight() = [](std::int32_t nPointIndex, std::int32_t nSceneID, std::int32_t nMonsterID,
-                                 std::int32_t nTaskID) {
-        GameLogicManager& hub = GetInstance();
-        hub.SetMapPointID(nPointIndex, 0, 0, -10000.0f, -10000.0f);
-        hub.SetRandMonsterID(nSceneID, nMonsterID, true, false, nTaskID, 1, false, 0);
+void GameLogicManager::InstallWorldRows() {
+    WorldHubRows& world = WorldHubRows::Hub();
+    world.setRandMonsterID = [](std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
+                                std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID) {
+        GetInstance().SetRandMonsterID(nRowID, nMonsterID, bBoss, bPaTaBoss, nNpcID, nNpcType, bTaskMonster,
+                                       nMapPointID);
     };
+    world.loadNpcItemRes = [](const S_SceneItemPoint* info) { GetInstance().LoadNpcItemRes(info); };
 }
 
 void GameLogicManager::SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
@@ -162,7 +157,7 @@ void GameLogicManager::SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonst
     m_nCurMapPointID = nMapPointID;
     m_nCurRandMonsterID = nRowID;
     if (nRowID <= 0 || !CheckCanFight(nRowID)) return;
-    SetLastFlyMapID();
+    MapScenePoints::SetLastFlyMapID();
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (role && role->CanUseServerFight()) {
         FightStartNet::Instance().ReqServerFightData(nElementPoint, nRowID, nMonsterID, nNpcID, nNpcType);
@@ -274,7 +269,7 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
     std::uint64_t uOnlyID = 0;
     if (const std::optional<std::uint64_t> plot = MapPlotMgr::GetInstance().FightNpcOnlyID()) {
         uOnlyID = *plot;
-    } else if (const SceneItemPoint* point = GetScenePoint(m_nCurMapPointID)) {
+    } else if (const SceneItemPoint* point = MapScenePoints::GetScenePoint(m_nCurMapPointID)) {
         uOnlyID = point->m_uOnlyID;
     }
     if (result != nullptr) {

@@ -1,9 +1,9 @@
 // The logic hub's points of generated maps: placing monsters, bosses, NPCs,
 // materials, boxes and the transport on random walkable tiles from the map's
-// scene-map-point row, keeping them with the save and the server, making
-// their creatures when the map loads and revealing them as the fog lifts.
+// scene-map-point row (the tiles and the point map are MapScenePoints'),
+// reporting them to the server, making their creatures when the map loads
+// and revealing them as the fog lifts.
 
-#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -13,9 +13,10 @@
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/ChanceSource.h"
-#include "Stage/physics/CollisionWorld.h"
-#include "Stage/scene/World.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -26,13 +27,12 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
-#include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
-#include "TervaloUtil/Tables/CNpcOperateTable.h"
-#include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Core/OutsideValue.h"
@@ -42,23 +42,8 @@ namespace {
 
 using Type = eMapPoint_MatchType;
 
-// The border rays' ground directions (x, z), in the order they are cast.
-constexpr std::array<std::array<float, 2>, 8> kBorderDirections{{
-    {0.0f, 1.0f},
-    {0.45f, 0.45f},
-    {1.0f, 0.0f},
-    {0.45f, -0.45f},
-    {0.0f, -1.0f},
-    {-0.45f, -0.45f},
-    {-1.0f, 0.0f},
-    {-0.45f, 0.45f},
-}};
-constexpr float kBorderRayLength = 4.0f;
-constexpr std::int32_t kMaxBorderHits = 50;
 constexpr std::int32_t kMaxTileDraws = 10;
 constexpr std::int32_t kRotationEnd = 180;
-// The obstacle layer's mask (render layer 13), which the border rays meet.
-constexpr std::uint32_t kObstacleMask = 1u << 13;
 
 // Only these kinds roll their line's rate.
 bool RollsRate(Type type) {
@@ -83,12 +68,6 @@ std::vector<std::int32_t> Keys(const SceneItemPointMap& map) {
     return keys;
 }
 
-// The role's auto-scene block; null without a role or one.
-AutoSceneDataInfo* RoleAutoScene() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    return role ? role->GetCharInfo().m_autoSceneinfo : nullptr;
-}
-
 CMapInfo* RoleMapInfo(std::int32_t nMapID) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     return role ? role->GetMapInfoByID(nMapID) : nullptr;
@@ -97,20 +76,6 @@ CMapInfo* RoleMapInfo(std::int32_t nMapID) {
 bool RoleOpensDuBoNpcs() {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     return role && role->IsOpenDuBoNPC();
-}
-
-// The NPC has an operation of the mystery-shop kind.
-bool IsMysteryShopNpc(const CNpcPair& npc) {
-    const auto& operations = CNpcOperateTable::Instance();
-    if (!operations) return false;
-    for (const CNpcEventInfo& ope : npc.m_lstOpeID) {
-        if (ope.m_nID <= 0) continue;
-        const auto row = operations->GetNpcOperatePair(ope.m_nID);
-        if (row && CNpcOperateTable::GetOperateType(row->m_strOperateType) ==
-                       eNpcOperate_OperateType::eOperateType_ShenMiShangDian)
-            return true;
-    }
-    return false;
 }
 
 // The scene's cave generator, of which the points take their tiles.
@@ -128,106 +93,29 @@ bool MapPointMonsterRow(std::int32_t nMonsterID) {
     return table && table->GetMonsterPair(nMonsterID) != nullptr;
 }
 
-// GameMain's creators for a point's creature or item; 0 when nothing was made.
+// The managers' creators for a point's creature or item; 0 when nothing was
+// made.
 std::uint64_t PointMonster(std::int32_t nMonsterID, const stage::Vector3& at, float fAngle, bool bShowName,
                            std::int32_t nTile) {
-    return GameMain::GetInstance().CreateMonster(nMonsterID, at.x, at.z, fAngle, tEntity_Class_Monster, bShowName,
-                                                 nTile);
+    return GameMonsterMgr::GetInstance().CreateMonster(nMonsterID, at.x, at.z, fAngle, tEntity_Class_Monster,
+                                                       bShowName, nTile);
 }
 
 std::uint64_t PointNpc(std::int32_t nNpcID, const stage::Vector3& at, float fAngle, bool bTransport, bool bShowName,
                        std::int32_t nTile, std::int32_t nHideMapEnterID) {
-    return GameMain::GetInstance().CreateNpc(nNpcID, at.x, at.z, fAngle, bTransport, bShowName, nTile, false,
-                                             nHideMapEnterID);
+    return GameNpcMgr::GetInstance().CreateNpc(nNpcID, at.x, at.z, fAngle, bTransport, bShowName, nTile, false,
+                                                nHideMapEnterID);
 }
 
 std::uint64_t PointItem(const SceneItemPoint& p, const stage::Vector3& at, float fAngle, bool bBox) {
-    return GameMain::GetInstance().CreateItem(outside::Narrow<std::uint16_t>(p.m_iID, "map point item id"),
-                                              outside::Narrow<std::uint16_t>(p.m_nCnt, "map point item count"), at.x,
-                                              at.z, fAngle, p.m_iTileIndex, bBox, -1.0f, false, false);
+    return GameDropItemMgr::GetInstance().CreateItem(outside::Narrow<std::uint16_t>(p.m_iID, "map point item id"),
+                                                     outside::Narrow<std::uint16_t>(p.m_nCnt, "map point item count"),
+                                                     at.x, at.z, fAngle, p.m_iTileIndex, bBox, -1.0f, false, false);
 }
 
 }  // namespace
 
-// ---- the save's record
-
-void GameLogicManager::SaveAutoMapInfo() {
-    AutoSceneDataInfo* info = RoleAutoScene();
-    if (info != nullptr && info->CurAutoSceneData) info->CurAutoSceneData->m_DicSceneItemPoint = m_DicSceneItemPoint;
-}
-
-bool GameLogicManager::RecoverSceneMap(bool bRecover) {
-    if (!GameMain::MainPlayer()) return false;
-    const AutoSceneDataInfo* info = RoleAutoScene();
-    if (!(info != nullptr && info->IsSaved()) && !m_bRecoverSceneMap) return false;
-    m_bRecoverSceneMap = bRecover;
-    // The scene rebuilds the saved map, not in the old map it stands on.
-    SceneManager::GetInstance().GenMap().m_bReCoverMap = m_bInOldAutoMap ? false : bRecover;
-    return true;
-}
-
-void GameLogicManager::SetCurAutoSceneData(const CWorldMapCfgPair* row, bool bReset) {
-    AutoSceneDataInfo* info = RoleAutoScene();
-    bool bWanted = false;
-    if (row != nullptr && row->IsExploreMap()) {
-        bWanted = AutoSceneDataInfo::HasSavedSceneData(row->m_nMapId);
-        std::shared_ptr<AutoSceneData> record = AutoSceneDataInfo::GetAndUpdateCurSceneData(row->m_nMapId);
-        if (info != nullptr) info->SetCurAutoSceneData(std::move(record));
-        if (bReset) bWanted = false;
-    } else if (info != nullptr) {
-        info->SetCurAutoSceneData(nullptr);
-    }
-    RecoverSceneMap(bWanted);
-}
-
-void GameLogicManager::ClearAllAutoSceneData() {
-    AutoSceneDataInfo::ClearAllAutoMapData();
-    UIUpdate::Instance().NowSaveData(true);
-}
-
-// ---- tiles and borders
-
-std::shared_ptr<TileMeshData::TileInfo> GameLogicManager::RandomGetWalkableTile(bool bMainRole) {
-    GeneratedMapHost& map = SceneManager::GetInstance().GenMap();
-    std::int32_t nBorderHits = 0;
-    for (;;) {
-        std::shared_ptr<TileMeshData::TileInfo> tile = map.RandomGetWalkableTile(m_lstTmpScenePoint);
-        if (!tile || !bMainRole) return tile;
-        if (!IsBorder(tile->m_layerTile.vCenter, 1.0f)) return tile;
-        if (++nBorderHits > kMaxBorderHits) return tile;
-    }
-}
-
-bool GameLogicManager::IsBorder(const stage::Vector3& pos, float fRadius) {
-    for (const auto& [x, z] : kBorderDirections) {
-        if (bHasCollision(pos, stage::Vector3{x * fRadius, 0.0f, z * fRadius}, kBorderRayLength * fRadius)) return true;
-    }
-    return false;
-}
-
-bool GameLogicManager::bHasCollision(const stage::Vector3& origin, const stage::Vector3& direction, float fDistance) {
-    stage::RayQuery q;
-    q.origin = origin;
-    q.direction = direction;
-    q.maxDistance = fDistance;
-    q.layerMask = kObstacleMask;
-    return stage::CollisionWorld::Of(stage::World::GetInstance()).Raycast(q).has_value();
-}
-
 // ---- filling
-
-SceneItemPoint GameLogicManager::MakePoint(const TileMeshData::TileInfo& tile, eMapPoint_MatchType type,
-                                           std::int32_t nID, std::int32_t nCount) const {
-    SceneItemPoint point;
-    point.m_vTileCenter = tile.m_layerTile.vertices[3];
-    point.m_iTileIndex = tile.m_iTileIndex;
-    point.m_state = e_Avaliable;
-    point.m_iRotate = stage::ChanceSource::GetInstance().Range(0, kRotationEnd);
-    point.m_type = type;
-    point.m_iID = nID;
-    point.m_nCnt = nCount;
-    return point;
-}
 
 std::int32_t GameLogicManager::FillItem(const PickMap* pick, eMapPoint_MatchType type, std::int32_t nMin,
                                         std::int32_t nMax, std::int32_t nRate) {
@@ -236,15 +124,15 @@ std::int32_t GameLogicManager::FillItem(const PickMap* pick, eMapPoint_MatchType
     std::int32_t nPlaced = 0;
     for (const auto& [nID, nWanted] : *pick) {
         for (std::int32_t n = 0; n < nWanted; ++n) {
-            std::shared_ptr<TileMeshData::TileInfo> tile = RandomGetWalkableTile(false);
+            std::shared_ptr<TileMeshData::TileInfo> tile = MapScenePoints::RandomGetWalkableTile(false);
             for (std::int32_t nDraws = 1; tile && m_DicSceneItemPoint->ContainsKey(tile->m_iTileIndex); ++nDraws) {
-                tile = nDraws < kMaxTileDraws ? RandomGetWalkableTile(false) : nullptr;
+                tile = nDraws < kMaxTileDraws ? MapScenePoints::RandomGetWalkableTile(false) : nullptr;
             }
             if (!tile) continue;
             if (RollsRate(type) && m_RandValue10000.GetRandom() >= nRate) continue;
             const std::int32_t nCount = nMin < nMax ? random.Range(nMin, nMax + 1) : nMin;
-            m_DicSceneItemPoint->Set(tile->m_iTileIndex, MakePoint(*tile, type, nID, nCount));
-            m_lstTmpScenePoint.push_back(tile->m_layerTile.vCenter);
+            m_DicSceneItemPoint->Set(tile->m_iTileIndex, MapScenePoints::MakePoint(*tile, type, nID, nCount));
+            MapScenePoints::TmpScenePoints().push_back(tile->m_layerTile.vCenter);
             ++nPlaced;
         }
     }
@@ -262,9 +150,9 @@ std::int32_t GameLogicManager::FillLine(const CSceneMapPointPair& row, PickMap& 
 void GameLogicManager::FillSceneMapPointRandom() {
     if (!m_DicSceneItemPoint) m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
     m_DicSceneItemPoint->Clear();
-    m_lstTmpScenePoint.clear();
+    MapScenePoints::TmpScenePoints().clear();
     if (!HasCaveGenerator()) return;
-    const auto mapRow = WorldMapRow(m_nCurMapID);
+    const auto mapRow = WorldMapRow(CurMapID());
     const auto& table = CSceneMapPointTable::Instance();
     const auto row = mapRow && table ? table->GetSceneMapPointPair(mapRow->m_nRandMonsterMaxLevel) : nullptr;
     if (!row) return;
@@ -289,35 +177,35 @@ void GameLogicManager::FillSceneMapPointRandom() {
     pick.Set(0, 1);
     FillItem(&pick, Type::eMatchType_Transport, 1, 1, 0);
     if (CMapInfo* record = RoleMapInfo(mapRow->m_nMapId)) record->MaxCount(nTotal);
-    LogicCommonNet::ReqSaveMapElement(PointList(*m_DicSceneItemPoint), nTotal, false);
+    MapElementNet::ReqSaveMapElement(PointList(*m_DicSceneItemPoint), nTotal, false);
 }
 
 void GameLogicManager::FillSceneMapPointRandom_Server(bool bResetPos) {
     if (!m_DicSceneItemPoint) m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
-    m_lstTmpScenePoint.clear();
+    MapScenePoints::TmpScenePoints().clear();
     stage::ChanceSource& random = stage::ChanceSource::GetInstance();
     for (const std::int32_t key : Keys(*m_DicSceneItemPoint)) {
-        const std::shared_ptr<TileMeshData::TileInfo> tile = RandomGetWalkableTile(false);
+        const std::shared_ptr<TileMeshData::TileInfo> tile = MapScenePoints::RandomGetWalkableTile(false);
         if (!tile) continue;
         SceneItemPoint& point = *m_DicSceneItemPoint->Find(key);
         point.m_vTileCenter = tile->m_layerTile.vertices[3];
         point.m_iRotate = random.Range(0, kRotationEnd);
-        m_lstTmpScenePoint.push_back(tile->m_layerTile.vCenter);
+        MapScenePoints::TmpScenePoints().push_back(tile->m_layerTile.vCenter);
     }
-    LogicCommonNet::ReqSaveMapElement(PointList(*m_DicSceneItemPoint), bResetPos ? -1 : 0, false);
+    MapElementNet::ReqSaveMapElement(PointList(*m_DicSceneItemPoint), bResetPos ? -1 : 0, false);
 }
 
 void GameLogicManager::UpdateSceneMapPoint(bool bInOldMap) {
     if (!bInOldMap || !m_DicSceneItemPoint) return;
-    m_lstTmpScenePoint.clear();
+    MapScenePoints::TmpScenePoints().clear();
     for (const std::int32_t key : Keys(*m_DicSceneItemPoint)) {
         for (std::int32_t nDraw = 0; nDraw < kMaxTileDraws; ++nDraw) {
-            const std::shared_ptr<TileMeshData::TileInfo> tile = RandomGetWalkableTile(false);
+            const std::shared_ptr<TileMeshData::TileInfo> tile = MapScenePoints::RandomGetWalkableTile(false);
             if (!tile || m_DicSceneItemPoint->ContainsKey(tile->m_iTileIndex)) continue;
             SceneItemPoint& point = *m_DicSceneItemPoint->Find(key);
             point.m_vTileCenter = tile->m_layerTile.vertices[3];
             point.m_iTileIndex = tile->m_iTileIndex;
-            m_lstTmpScenePoint.push_back(tile->m_layerTile.vCenter);
+            MapScenePoints::TmpScenePoints().push_back(tile->m_layerTile.vCenter);
             break;
         }
     }
@@ -327,7 +215,7 @@ void GameLogicManager::UpdateSceneMapPoint(bool bInOldMap) {
 
 void GameLogicManager::LoadSceneMapPointResource() {
     if (!m_DicSceneItemPoint) return;
-    CMapInfo* record = RoleMapInfo(m_nCurMapID);
+    CMapInfo* record = RoleMapInfo(CurMapID());
     GameMain::ClearID();
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     const bool bServerMonsters = role && role->UseServerMonster();
@@ -371,32 +259,13 @@ void GameLogicManager::LoadSceneMapPointResource() {
     }
 }
 
-std::optional<SceneItemPoint> GameLogicManager::FillNpcItem(std::int32_t nNpcID, eMapPoint_MatchType type,
-                                                            std::int32_t nCount) {
-    if (nNpcID <= 0 || !RoleOpensDuBoNpcs() || !m_DicSceneItemPoint) return std::nullopt;
-    if (type == Type::eMatchType_NPC) {
-        const auto& npcs = CNpcTable::Instance();
-        const auto npc = npcs ? npcs->GetNpcPair(nNpcID) : nullptr;
-        if (!npc) return std::nullopt;
-        if (IsMysteryShopNpc(*npc)) {
-            for (const auto& [key, point] : *m_DicSceneItemPoint) {
-                if (point.m_type == Type::eMatchType_NPC && point.m_iID == nNpcID) return std::nullopt;
-            }
-        }
-    }
-    const std::shared_ptr<TileMeshData::TileInfo> tile = RandomGetWalkableTile(false);
-    if (!tile || m_DicSceneItemPoint->ContainsKey(tile->m_iTileIndex)) return std::nullopt;
-    m_lstTmpScenePoint.push_back(tile->m_layerTile.vCenter);
-    return MakePoint(*tile, type, nNpcID, nCount);
-}
-
 void GameLogicManager::LoadNpcItemRes(const S_SceneItemPoint* info) {
     if (info == nullptr || !RoleOpensDuBoNpcs() || !m_DicSceneItemPoint) return;
     if (m_DicSceneItemPoint->ContainsKey(info->m_iTileIndex)) return;
     SceneItemPoint point;
     point.SetServerData(info);
     if (point.m_iTileIndex < 1) return;
-    CMapInfo* record = RoleMapInfo(m_nCurMapID);
+    CMapInfo* record = RoleMapInfo(CurMapID());
     const bool bRevealed = record != nullptr && record->IsMask(point.m_iTileIndex);
     const stage::Vector3 at = point.m_vTileCenter;
     const auto fAngle = static_cast<float>(point.m_iRotate);
@@ -409,10 +278,10 @@ void GameLogicManager::LoadNpcItemRes(const S_SceneItemPoint* info) {
     }
     if (uOnlyID != 0) point.m_uOnlyID = uOnlyID;
     m_DicSceneItemPoint->Set(point.m_iTileIndex, point);
-    SaveAutoMapInfo();
-    const auto row = WorldMapRow(m_nCurMapID);
+    MapScenePoints::SaveAutoMapInfo();
+    const auto row = WorldMapRow(CurMapID());
     if (!row) {
-        DebugCustom::LogError("No Find The WorldMapCfgPair! MapID=" + std::to_string(m_nCurMapID));
+        DebugCustom::LogError("No Find The WorldMapCfgPair! MapID=" + std::to_string(CurMapID()));
     } else if (row->IsExploreMap()) {
         BigMinimapLogic::ShowAfresh();
     }
@@ -420,34 +289,8 @@ void GameLogicManager::LoadNpcItemRes(const S_SceneItemPoint* info) {
 
 // ---- the point map
 
-bool GameLogicManager::CheckScenePoint(const std::vector<SceneItemPoint>* points) {
-    if (points == nullptr) return false;
-    if (!m_DicSceneItemPoint) m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
-    bool bAdded = false;
-    for (const SceneItemPoint& listed : *points) {
-        if (SceneItemPoint* have = m_DicSceneItemPoint->Find(listed.m_iTileIndex)) {
-            have->SetLocalData(&listed);
-        } else {
-            m_DicSceneItemPoint->Set(listed.m_iTileIndex, listed);
-            bAdded = true;
-        }
-    }
-    SaveAutoMapInfo();
-    return bAdded;
-}
-
-SceneItemPoint* GameLogicManager::GetScenePoint(std::int32_t nTileIndex) {
-    return m_DicSceneItemPoint ? m_DicSceneItemPoint->Find(nTileIndex) : nullptr;
-}
-
-bool GameLogicManager::RemoveScenePoint(std::int32_t nTileIndex) {
-    const bool bRemoved = m_DicSceneItemPoint && m_DicSceneItemPoint->Remove(nTileIndex);
-    SaveAutoMapInfo();
-    return bRemoved;
-}
-
 void GameLogicManager::SetSceneItemPointNpc(std::uint64_t, const SceneItemPoint& point) {
-    if (SceneItemPoint* have = GetScenePoint(point.m_iTileIndex)) *have = point;
+    if (SceneItemPoint* have = MapScenePoints::GetScenePoint(point.m_iTileIndex)) *have = point;
 }
 
 SceneItemPoint* GameLogicManager::GetSceneMapPoint(std::int32_t x, std::int32_t z) {
@@ -471,7 +314,7 @@ void GameLogicManager::ChangeMapInfo(CMapInfo* record) {
         m_curMapInfo = record;
         return;
     }
-    const auto row = WorldMapRow(m_nCurMapID);
+    const auto row = WorldMapRow(CurMapID());
     if (row && GameMain::MainPlayer()) m_curMapInfo = RoleMapInfo(row->m_nMapId);
 }
 

@@ -13,6 +13,7 @@
 #include "Stage/core/ChanceSource.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CTervaloCommon.h"
@@ -50,7 +51,7 @@ void GameLogicManager::UpdateOtherModel() {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || !m_bEnterGame) return;
     const GameMain::eGameState state = GameMain::GetInstance().GetGameState();
-    const auto row = WorldMapRow(m_nCurMapID);
+    const auto row = WorldMapRow(CurMapID());
     bool bViewOnly = false;
     if (state != GameMain::eGame) {
         if (!IsProbeKind(state)) return;
@@ -79,7 +80,7 @@ void GameLogicManager::UpdateOtherModel() {
 
 void GameLogicManager::LoadOtherModel() {
     m_bEnterGame = true;
-    const auto row = WorldMapRow(m_nCurMapID);
+    const auto row = WorldMapRow(CurMapID());
     const eMapShowType eShow = row ? row->GetMapShowType() : eMapType_MainCity;
     const std::int32_t nMapID = row ? row->m_nMapId : 0;
     const std::int32_t nSceneID = row ? row->m_nSceneID : 0;
@@ -102,8 +103,8 @@ void GameLogicManager::LoadOtherModel() {
             if (saved) points.push_back(*saved);
         }
     }
-    LogicCommonNet::ReqSaveMapElement(points, static_cast<std::int32_t>(points.size()), true);
-    CreateTaskMonster(nStation);
+    MapElementNet::ReqSaveMapElement(points, static_cast<std::int32_t>(points.size()), true);
+    GameMonsterMgr::GetInstance().CreateTaskMonster(nStation);
     if (const std::int32_t nBuild = role->GetEnterBuildID(); nBuild >= 1) role->AddFlyMapBuildInfo(nBuild);
     if (row && row->m_nDifficultyLevel > 0) DeactivateOtherStrongholds(row->m_nDifficultyLevel);
     if (bMainCity) LoadGrowModel(nStation);
@@ -126,44 +127,6 @@ void GameLogicManager::ClearOtherModel(bool bNative) {
     GameMonsterMgr::GetInstance().CleanUp(bNative);
 }
 
-void GameLogicManager::CreateTaskMonster(std::int32_t nStationID) {
-    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-    MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
-    if (master == nullptr) return;
-    const std::optional<std::vector<CTaskMonster>> monsters = master->GetTaskMonsterList(m_nCurMapID);
-    if (!monsters) return;
-    const std::shared_ptr<CSceneMapPointTable>& table = CSceneMapPointTable::Instance();
-    std::vector<SceneItemPoint> points;
-    for (const CTaskMonster& task : *monsters) {
-        if (task.m_nStationID != nStationID || task.GetMonsterDiff() <= 0 || !table) continue;
-        const auto diff = table->GetSceneMapPointPair(task.GetMonsterDiff());
-        if (!diff || diff->m_lstMonsterID.empty()) continue;
-        std::int32_t nMonsterID = diff->m_lstBossID.empty() ? diff->m_lstMonsterID.front() : diff->m_lstBossID.front();
-        const auto uOnlyID = static_cast<std::uint64_t>(task.m_lOnlyID);
-        if (GameMonsterMgr::GetInstance().Get(uOnlyID) || !role->IsInDistance(task.m_fPosX, task.m_fPosY)) continue;
-        std::int32_t nCount = 0;
-        std::optional<SceneItemPoint> made;
-        if (!TableCommonWorld::HasMat(task.m_lOnlyID, nMonsterID, nCount)) {
-            made.emplace();
-            made->m_iTileIndex = static_cast<std::int32_t>(task.m_lOnlyID);
-            made->m_iID = nMonsterID;
-            made->m_nCnt = 1;
-            made->m_type = eMapPoint_MatchType::eMatchType_Monster;
-        }
-        GameMain& game = GameMain::GetInstance();
-        const auto monster = std::dynamic_pointer_cast<CMonster>(
-            game.CreateMonster(tEntity_Class_Monster, tEntity_Class_Monster, uOnlyID, false));
-        if (!monster) continue;
-        monster->MonsterID(nMonsterID);
-        monster->IsOldMapPoint(true);
-        monster->m_bCheckMessage = true;
-        game.EnterScene(monster, task.m_fPosX, task.m_fPosY, 0.0f, 0.0f, 180.0f, 0.0f, 0.0f);
-        monster->ShowName(true);
-        if (made) points.push_back(*made);
-    }
-    LogicCommonNet::ReqSaveMapElement(points, static_cast<std::int32_t>(points.size()), true);
-}
-
 void GameLogicManager::LoadGrowModel(std::int32_t nStationID) {
     if (nStationID < 1) return;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
@@ -174,7 +137,7 @@ void GameLogicManager::LoadGrowModel(std::int32_t nStationID) {
         const stage::Vector2 pos = plot.GetPos();
         if (plot.GetStationID() != nStationID || nState < 1 || nState > 7) continue;
         if ((pos.x == 0.0f && pos.y == 0.0f) || !role->IsInDistance(pos.x, pos.y)) continue;
-        GameMain::GetInstance().CreateGrow(nPlot, plot.GetGrowID(), nState, pos.x, pos.y, 0.0f);
+        GameGrowMgr::GetInstance().CreateGrow(nPlot, plot.GetGrowID(), nState, pos.x, pos.y, 0.0f);
     }
 }
 
@@ -218,18 +181,5 @@ std::vector<stage::Vector2> GameLogicManager::GenRandomPointInCircle(float fRadi
         points.emplace_back(fDist * std::sin(fRad), fDist * std::cos(fRad));
     }
     return points;
-}
-
-bool GameLogicManager::FindRandomPos(stage::Vector2& pos, float fDepth) {
-    stage::ChanceSource& random = stage::ChanceSource::GetInstance();
-    pos.x += static_cast<float>(random.NextDouble() + 0.5) * fDepth;
-    pos.y += static_cast<float>(random.NextDouble() + 0.5) * fDepth;
-    // Far off the grid (or not a number) is no block of the scene.
-    if (!std::isfinite(pos.x) || !std::isfinite(pos.y) || std::fabs(pos.x) > 1.0e8f || std::fabs(pos.y) > 1.0e8f)
-        return false;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    SceneManager::WorldSpaceToBlock(pos, x, y);
-    return !SceneManager::GetInstance().IsBlockInBlockSpace(x, y);
 }
 

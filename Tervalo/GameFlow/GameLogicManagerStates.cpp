@@ -14,6 +14,7 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -159,7 +160,7 @@ void GameLogicManager::OpenGame() {
     SetFightOver(m_Fight.get());
     GameHeroMgr::Instance().SetFullHP();
     // Towns and maps run at the normal speed; a battle at the role's own.
-    LogicCommon::CheckTimeScale(false);
+    RoleLogicCommon::CheckTimeScale(false);
     ShowDropTips();
     GameHeroMgr::Instance().ShowHeroLevelUpTips();
     if (m_bGuideWasShown) {
@@ -172,21 +173,21 @@ void GameLogicManager::OpenGame() {
 }
 
 void GameLogicManager::OpenProbe() {
-    LogicCommon::CheckTimeScale(false);
+    RoleLogicCommon::CheckTimeScale(false);
     ChangeTo(eUI_LoadingMap, eUI_MainProbe);
     GameHeroMgr::Instance().ShowHeroLevelUpTips();
     ShowFullExploreTips();
     if (m_nCurRandAdventureID < 1) GameHeroMgr::Instance().CheckAllDeath();
     SetFightOver(m_Fight.get());
     CheckVisitModel();
-    ShowLeaveTalk(m_nCurMapID);
+    ShowLeaveTalk(CurMapID());
     ShowPetAndChampion();
     CloseWithPlot();
 }
 
 void GameLogicManager::OpenFight() {
     ChangeTo(eUI_LoadingMap, eUI_MainBattle);
-    LogicCommon::CheckTimeScale(true);
+    RoleLogicCommon::CheckTimeScale(true);
     CloseWithPlot();
 }
 
@@ -205,7 +206,7 @@ void GameLogicManager::OpenTreasureHouse(bool bTreasureHouse) {
     ChangeTo(eUI_LoadingMap, bTreasureHouse ? eUI_MainTreasure : eUI_MainPetMap);
     HudRootVisible(false);
     GameMain::GetInstance().IsReLogining(false);
-    LogicCommon::CheckTimeScale(false);
+    RoleLogicCommon::CheckTimeScale(false);
     UIPhotoLight();
     if (bTreasureHouse) THouseData::Instance().InitPlayerData();
     ShowPetAndChampion();
@@ -217,12 +218,12 @@ void GameLogicManager::ReqTHouseData() { MainTreasureNet::Instance().ReqTHouseOp
 void GameLogicManager::PlaceMainRole(bool bGame) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (!role) return;
-    const std::shared_ptr<const CWorldMapCfgPair> row = WorldMapRow(m_nCurMapID);
+    const std::shared_ptr<const CWorldMapCfgPair> row = WorldMapRow(CurMapID());
     std::int32_t mapId = 0;
     stage::Vector2 pos(0.0f, 0.0f);
     const char* tag = "SwitchGameStateUI-ChangeMapIDAndPos3";
     if (row) {
-        mapId = m_nCurMapID;
+        mapId = CurMapID();
         pos = stage::Vector2(row->m_fBronPointX, row->m_fBronPointY);
         tag = "SwitchGameStateUI-ChangeMapIDAndPos2";
         if (bGame && row->IsMainCity()) {

@@ -122,7 +122,7 @@ void GameMain::OpenGameLogicUI() {
     SwitchGameState(eLogin);
     Helper::PrintGameLog("InitCompleted");
     GameData::GetInstance().InitCompleted();
-    // LogicCommon.InitAllHeroDefend has nothing to do.
+    // HeroDefendInfoCtrl::InitAllHeroDefend has nothing to do.
 }
 
 bool GameMain::IsWorldLoadComplete() {

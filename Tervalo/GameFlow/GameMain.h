@@ -90,6 +90,9 @@ public:
     // and unloaded, fog off and the far clip plane 300.
     void ExitGameCallBack(bool bPressedYes);
     void Clean(bool bNative);
+    // The features' transitions (GameTransitions) answered by the state
+    // machine and the logic hub; the composition calls it once at start-up.
+    static void FillTransitions();
 
     // ---- the frame passes
     void InitData() override;
@@ -171,14 +174,11 @@ public:
 
     static inline bool m_bHideClient = false;
 
-    // ---- world creatures: creation, placement, lookup and clean-up
+    // ---- world creatures: creation by class, lookup and clean-up
     // The main role (m_GameMainPlayer): the player manager's master; null
     // before the login made it and after the log-out.
     static std::shared_ptr<CMainRole> MainPlayer();
     static constexpr std::uint64_t kLocalPlayerUid = 1001;
-    static constexpr std::uint64_t kGrowUidBase = 100000;
-    // The pitch every placement adds, set by the land change (60 or 0).
-    static inline float RotateInWorld = 0.0f;
     // The map-point monsters' numbering starts again at + 1.
     static void ClearID();
 
@@ -191,31 +191,12 @@ public:
     std::shared_ptr<CBiology> CreatePet(tEntity_Class eClass, std::uint64_t uId);
     std::shared_ptr<CBiology> CreateMonster(tEntity_Class eClass, tEntity_Class eChild, std::uint64_t uId,
                                             bool bInBattle);
-    std::shared_ptr<CNpc> CreateNpc(tEntity_Class eClass, std::uint64_t uId, bool bAreaNpc);
-    std::shared_ptr<CBiology> CreateGrow(tEntity_Class eClass, std::uint64_t uId);
-    std::shared_ptr<CItem> CreateItem(tEntity_Class eClass, std::uint64_t uId, std::uint16_t uItemID,
-                                      std::uint16_t uCount, std::uint64_t owner, bool bSingleOwner, float fProtectTime,
-                                      float x, float z, std::int32_t nQuality, std::int32_t nIntensifyLv);
     std::shared_ptr<CBiology> CreatePlayerSlave() { return nullptr; }
     std::shared_ptr<CBiology> CreateHeroPhoto() { return nullptr; }
     std::shared_ptr<CBiology> CreateArenaRole() { return nullptr; }
     // Only the creation: nothing is placed.
     std::shared_ptr<CBiology> CreateBiologyAndEnterScene(tEntity_Class eClass, std::uint64_t uId, std::int32_t,
                                                          std::int32_t, float, bool bMainRole);
-
-    // The map-point creators: the new creature's number, 0 when nothing was
-    // made.
-    std::uint64_t CreateNpc(std::int32_t nNpcID, float x, float z, float fAngle, bool bTransport, bool bShowName,
-                            std::int32_t nPointIndex, bool bAreaNpc, std::int32_t nHideMapEnterID);
-    std::uint64_t CreateMonster(std::int32_t nMonsterID, float x, float z, float fAngle, tEntity_Class eChild,
-                                bool bShowName, std::int32_t nPointIndex);
-    // The local version's spawn of the monster manager.
-    std::uint64_t CreateMonster(std::int32_t nMonsterID, float x, float z, float fAngle);
-    std::uint64_t CreateItem(std::uint16_t uItemID, std::uint16_t uCount, float x, float z, float fAngle,
-                             std::int32_t nPointIndex, bool bBox, float fProtectTime, bool bBossDropBox,
-                             bool bTreasureBox);
-    std::uint64_t CreateGrow(std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x, float z,
-                             float fAngle);
 
     // The main role.
     void CreateLocalPlayer();
@@ -224,13 +205,7 @@ public:
     void CleanMainRole(bool bNative);
     void ChangeMainRoleAndAvatar(bool bShow);
 
-    // Placement: y, when not 0, is the height; false without a creature or
-    // when its model set-up fails.
-    bool EnterScene(const std::shared_ptr<CBiology>& creature, float x, float z, float fDir, float fHeight,
-                    float fUpAngle, float fVerifyHeight, float y);
-    // On a block of the scene's grid, at height 0.
-    bool EnterScene(const std::shared_ptr<CBiology>& creature, std::int32_t nBlockX, std::int32_t nBlockY,
-                    float fDir);
+    // The placement is the creatures' (CreatureWorld::EnterScene).
     bool LeaveScene(const std::shared_ptr<CBiology>& creature);
     // Players, monsters, NPCs, pets, then world items: the first that has it
     // (CreatureWorld::FindBiology).
@@ -282,6 +257,9 @@ public:
     void AfterChangeLanded();
     void SendMapLoaded(bool bChangeMap);
     void SetCalBackAfterLandChangeLand(std::function<void()> callback) { m_CallbackAfterChangeLand = std::move(callback); }
+    // The skin switch hands its after-load call to the land change here
+    // (start-up).
+    static void InstallSkinFollower();
     const std::function<void()>& CallbackAfterChangeLand() const { return m_CallbackAfterChangeLand; }
     // The generic end-of-fight cut-scenes of a scene, unless the fight's
     // map point has its own.
@@ -294,7 +272,6 @@ public:
     // The land's generated light first, then the holder's (GameData, which
     // the screens call).
     void SetMainLight(bool bMainCity);
-    void CheckMainRoleEquipModel();
     std::uint32_t OldSceneID() const { return m_uOldSceneID; }
     std::uint32_t NewSceneID() const { return m_uNewSceneID; }
     std::uint32_t OldMapID() const { return m_uOldMapID; }
@@ -320,6 +297,9 @@ public:
     bool NeedUpdateGenMap();
     // Set-up of the current map's elements once the server sent them.
     void UpdateAutoGenMap();
+    // The world's loaded map elements and flights ask the generated map's
+    // things and the random start here (WorldHubRows, start-up).
+    static void InstallWorldRows();
     void RandomFillSceneMapItem();
     // Places the boss drop points not yet placed near the role; request
     // 330 only when one was placed.
@@ -336,12 +316,9 @@ public:
     static constexpr float kFightLimitSeconds = 300.0f;
     static constexpr float kDefaultFightStartTime = 20.0f;
     // Pets stand beside their fighters: own side (x + 0.66 + 0.53, z), added
-    // in that order in single precision, rival side (x - 1, z + 1); a world
-    // pet at (x + 2.7, z - 0.5) of the role.
+    // in that order in single precision, rival side (x - 1, z + 1).
     static constexpr float kOwnPetOffsetX1 = 0.66f;
     static constexpr float kOwnPetOffsetX2 = 0.53f;
-    static constexpr float kWorldPetOffsetX = 2.7f;
-    static constexpr float kWorldPetOffsetZ = -0.5f;
     // The current-turn marker stands this high over the cell.
     static constexpr float kCurTitleRaise = 0.5f;
     static constexpr float kCurTitleLocalZ = 0.065f;
@@ -363,8 +340,6 @@ public:
     void LoadBattleRival(const RivalTeam& rivals);
     // A fighter's pet beside it; nothing without main role or fighter.
     void LoadBattlePet(CMonster& fighter, std::int32_t nPetID, std::int64_t lPetOnlyID, bool bRed);
-    // The main role's pet in the world.
-    void LoadPet(std::int32_t nPetID, std::int64_t lPetOnlyID);
     // False without markers or without this one.
     bool GetFightTitle(std::int32_t nIndex, float& x, float& z) const;
     static void GetNineGrid(std::int32_t& x, std::int32_t& y, std::int32_t nIndex);
@@ -470,10 +445,6 @@ public:
     std::size_t TransparentCount() const { return m_lstTransparencyEntity.size(); }
 
 private:
-    // world creatures
-    // A monster of the monster table under the next map-point number; none
-    // when the table lacks it.
-    std::shared_ptr<CMonster> NewMapMonster(std::int32_t nMonsterID, tEntity_Class eChild);
     // battle set-up
     struct FighterPlan;
     std::shared_ptr<CMonster> PlaceFighter(const FighterPlan& plan);

@@ -13,7 +13,6 @@
 #include "Fight/Fight.h"
 #include "HaldenEngine/Scene/CRandom.h"
 #include "ImitatorLib/StateID.h"
-#include "Stage/nav/PathFollower.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/runtime/NumberText.h"
@@ -21,6 +20,7 @@
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPet.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CTervaloCommon.h"
@@ -34,7 +34,7 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
@@ -316,7 +316,7 @@ std::shared_ptr<CMonster> GameMain::PlaceFighter(const FighterPlan& plan) {
         if (!GetFightTitle(plan.nMarker, x, z)) {
             DebugCustom::LogError(std::string(plan.strMissing) + std::to_string(plan.nShownIndex));
         }
-        EnterScene(fighter, x, z, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        CreatureWorld::EnterScene(fighter, x, z, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
         fighter->SetBornPos(x, z);
         if (const std::shared_ptr<CMainRole> role = MainPlayer()) fighter->FaceToLockTarget(role);
         fighter->BornDir(fighter->GetRotate());
@@ -641,30 +641,11 @@ void GameMain::LoadBattlePet(CMonster& fighter, std::int32_t nPetID, std::int64_
     const stage::Vector2 born = fighter.BornPos();
     const float x = bRed ? born.x + kOwnPetOffsetX1 + kOwnPetOffsetX2 : born.x - 1.0f;
     const float z = bRed ? born.y : born.y + 1.0f;
-    EnterScene(pet, x, z, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    CreatureWorld::EnterScene(pet, x, z, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     pet->SetBornPos(x, z);
     pet->FaceToLockTarget(std::static_pointer_cast<CBiology>(role));
     pet->BornDir(pet->GetRotate());
     pet->SetRed(bRed);
-}
-
-void GameMain::LoadPet(std::int32_t nPetID, std::int64_t lPetOnlyID) {
-    const std::shared_ptr<CMainRole> role = MainPlayer();
-    if (!role) return;
-    const auto uOnlyID = static_cast<std::uint64_t>(lPetOnlyID);
-    const std::shared_ptr<CPet> pet = std::dynamic_pointer_cast<CPet>(CreatePet(tEntity_Class_Pet, uOnlyID));
-    if (!pet) return;
-    role->PetOnlyID(lPetOnlyID);
-    pet->PetID(nPetID);
-    pet->PushCommand(StateID_Stand);
-    pet->InBattle = false;
-    const stage::Vector3 at = role->GetPos();
-    EnterScene(pet, at.x + kWorldPetOffsetX, at.z + kWorldPetOffsetZ, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    pet->FaceToLockTarget(std::static_pointer_cast<CBiology>(role));
-    pet->BornDir(pet->GetRotate());
-    stage::PathFollower* agent = pet->GetNav();
-    const stage::PathFollower* roleAgent = role->GetNav();
-    if (agent != nullptr && roleAgent != nullptr) agent->speed = roleAgent->speed;
 }
 
 void GameMain::UpdateFightTitle(const CTurnBased::CElement& element) {

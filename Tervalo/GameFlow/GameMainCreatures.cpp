@@ -1,7 +1,8 @@
-// The world creatures of the game-state machine: creation by class and on
-// map points, the creature numbers, the placement rule, the lookups in the
-// managers' order, the clean-up on a land change and the small world
-// operations (pick priority, attackability, hiding, the fight HP change).
+// The world creatures of the game-state machine: creation by class (the
+// server's spawn messages; each kind's manager makes its creatures on map
+// points), the creature numbers, the lookups in the managers' order, the
+// clean-up on a land change and the small world operations (pick priority,
+// attackability, hiding, the fight HP change).
 
 #include <algorithm>
 #include <cmath>
@@ -10,15 +11,12 @@
 
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
-#include "HaldenEngine/Scene/Scene.h"
-#include "HaldenEngine/Scene/SceneManager.h"
 #include "Fight/CPhalanx.h"
 #include "Stage/render/SkinnedRenderer.h"
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CNpc.h"
-#include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
@@ -31,43 +29,14 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/GamePointMgr.h"
-#include "Tervalo/LifeSkills/CGrow.h"
-#include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/Pets/GamePetPhotoMgr.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
-#include "TervaloUtil/Tables/CMonsterTable.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "Utilites/Streams/UnManagedHelper.h"
 
 namespace {
-
-// The growing-plot manager's plot with its crop in the state and its name
-// plate off.
-std::shared_ptr<CBiology> MakeGrow(tEntity_Class eClass, std::uint64_t uId, std::int32_t nGrowID, std::int32_t nState) {
-    const std::shared_ptr<CGrow> grow = GameGrowMgr::GetInstance().Create(static_cast<std::int32_t>(eClass), uId);
-    if (!grow) return nullptr;
-    grow->CurGrowState(static_cast<eGrowState>(nState));
-    grow->GrowID(nGrowID);
-    grow->NeedShowGrowName(false);
-    return grow;
-}
-
-bool HasMonsterRow(std::int32_t nMonsterID) {
-    const std::shared_ptr<CMonsterTable>& table = CMonsterTable::Instance();
-    return table && table->GetMonsterPair(nMonsterID);
-}
-
-// The current scene's map number (SceneData.nMapID); 0 without a scene.
-std::int32_t SceneMapID() {
-    const Scene* scene = SceneManager::GetInstance().GetCurScene();
-    const auto& data = scene != nullptr ? scene->GetSceneData() : nullptr;
-    return data ? static_cast<std::int32_t>(data->nMapID) : 0;
-}
 
 // A change past the int range (or not a number) is held at its end.
 std::int32_t ClampToInt32(float f) {
@@ -75,14 +44,6 @@ std::int32_t ClampToInt32(float f) {
     if (f >= 2147483520.0f) return std::numeric_limits<std::int32_t>::max();
     if (f <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min() + 1;
     return static_cast<std::int32_t>(f);
-}
-
-std::uint64_t NewGuidNumber() { return static_cast<std::uint64_t>(UnManagedHelper::CreateOnlyID()); }
-
-// The placement that most map points use: at height 0 with the angle as
-// the up-angle.
-bool PlaceUp(GameMain& game, const std::shared_ptr<CBiology>& creature, float x, float z, float fAngle) {
-    return game.EnterScene(creature, x, z, 0.0f, 0.0f, fAngle, 0.0f, 0.0f);
 }
 
 }  // namespace
@@ -125,99 +86,14 @@ std::shared_ptr<CBiology> GameMain::CreateMonster(tEntity_Class eClass, tEntity_
     return GameMonsterMgr::GetInstance().Create(eClass, eChild, uId, bInBattle);
 }
 
-std::shared_ptr<CNpc> GameMain::CreateNpc(tEntity_Class eClass, std::uint64_t uId, bool bAreaNpc) {
-    return GameNpcMgr::GetInstance().Create(static_cast<std::int32_t>(eClass), uId, bAreaNpc);
-}
-
-std::shared_ptr<CBiology> GameMain::CreateGrow(tEntity_Class eClass, std::uint64_t uId) {
-    return MakeGrow(eClass, uId, 0, 0);
-}
-
-std::shared_ptr<CItem> GameMain::CreateItem(tEntity_Class, std::uint64_t uId, std::uint16_t uItemID,
-                                            std::uint16_t uCount, std::uint64_t owner, bool bSingleOwner,
-                                            float fProtectTime, float x, float z, std::int32_t nQuality,
-                                            std::int32_t nIntensifyLv) {
-    return GameDropItemMgr::GetInstance().AddDropItem(uId, uItemID, uCount, x, z, owner, bSingleOwner, fProtectTime,
-                                                      nQuality, nIntensifyLv);
-}
-
 std::shared_ptr<CBiology> GameMain::CreateBiologyAndEnterScene(tEntity_Class eClass, std::uint64_t uId, std::int32_t,
                                                                std::int32_t, float, bool bMainRole) {
     return CreateBiology(eClass, uId, bMainRole, 0);
 }
 
-// ---- creation on map points
-
-std::uint64_t GameMain::CreateNpc(std::int32_t nNpcID, float x, float z, float fAngle, bool bTransport, bool bShowName,
-                                  std::int32_t nPointIndex, bool bAreaNpc, std::int32_t nHideMapEnterID) {
-    const std::uint64_t uId = NewGuidNumber();
-    const std::shared_ptr<CNpc> npc = CreateNpc(tEntity_Class_Npc, uId, bAreaNpc);
-    if (!npc) return 0;
-    npc->NpcID(nNpcID);
-    npc->IsTransport(bTransport);
-    npc->PointIndex(nPointIndex);
-    npc->HideMapEnterID(nHideMapEnterID);
-    PlaceUp(*this, npc, x, z, fAngle);
-    GameNpcMgr::GetInstance().AddMapPointNpc(npc, nPointIndex);
-    npc->NeedShowNpcName(nHideMapEnterID > 0);
-    npc->ShowName(bShowName);
-    return uId;
-}
-
-std::shared_ptr<CMonster> GameMain::NewMapMonster(std::int32_t nMonsterID, tEntity_Class eChild) {
-    if (!HasMonsterRow(nMonsterID)) return nullptr;
-    const std::uint64_t uId = CTervaloCommon::NextMonsterOnlyID(SceneMapID());
-    auto monster = std::dynamic_pointer_cast<CMonster>(CreateMonster(tEntity_Class_Monster, eChild, uId, false));
-    if (monster) monster->MonsterID(nMonsterID);
-    return monster;
-}
-
-std::uint64_t GameMain::CreateMonster(std::int32_t nMonsterID, float x, float z, float fAngle, tEntity_Class eChild,
-                                      bool bShowName, std::int32_t nPointIndex) {
-    const std::shared_ptr<CMonster> monster = NewMapMonster(nMonsterID, eChild);
-    if (!monster) return 0;
-    monster->PointIndex(nPointIndex);
-    PlaceUp(*this, monster, x, z, fAngle);
-    monster->ShowName(bShowName);
-    return monster->GetUid();
-}
-
 int GameMain::FBMonsterID() const { return GameMonsterMgr::GetInstance().GetMonsterCamp(); }
 
 void GameMain::FBMonsterID(int v) { GameMonsterMgr::GetInstance().SetMonsterCamp(v); }
-
-std::uint64_t GameMain::CreateMonster(std::int32_t nMonsterID, float x, float z, float fAngle) {
-    if (!GlobleConfig::LocalVersion()) return 0;
-    const std::shared_ptr<CMonster> monster = NewMapMonster(nMonsterID, CTervaloCommon::GetChildType(nMonsterID));
-    if (!monster) return 0;
-    EnterScene(monster, x, z, fAngle, 0.0f, 0.0f, 0.0f, 0.0f);
-    return monster->GetUid();
-}
-
-std::uint64_t GameMain::CreateItem(std::uint16_t uItemID, std::uint16_t uCount, float x, float z, float fAngle,
-                                   std::int32_t nPointIndex, bool bBox, float fProtectTime, bool bBossDropBox,
-                                   bool bTreasureBox) {
-    const std::uint64_t uId = NewGuidNumber();
-    const std::shared_ptr<CItem> item =
-        CreateItem(tEntity_Class_None, uId, uItemID, uCount, 0, false, fProtectTime, x, z, 1, 1);
-    if (!item) return 0;
-    item->PointIndex(nPointIndex);
-    item->IsBoxItem(bBox);
-    item->IsBossDropBoxItem(bBossDropBox);
-    item->IsTreasureDigBox(bTreasureBox);
-    PlaceUp(*this, item, x, z, fAngle);
-    return uId;
-}
-
-std::uint64_t GameMain::CreateGrow(std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x,
-                                   float z, float fAngle) {
-    const std::uint64_t uId = static_cast<std::uint64_t>(static_cast<std::int64_t>(nPlotMapID)) + kGrowUidBase;
-    const std::shared_ptr<CBiology> grow = MakeGrow(tEntity_Class_Grow, uId, nGrowID, nState);
-    if (!grow) return 0;
-    EnterScene(grow, x, z, fAngle, 0.0f, 180.0f, 0.0f, 0.0f);
-    grow->ShowName(false);
-    return uId;
-}
 
 // ---- the main role
 
@@ -231,7 +107,9 @@ std::shared_ptr<CBiology> GameMain::CreateLocalPlayer_NotEnter() {
     return CreateBiology(tEntity_Class_Player, kLocalPlayerUid, true, 0);
 }
 
-void GameMain::EnterScene_Before(const std::shared_ptr<CBiology>& creature) { EnterScene(creature, 32, 32, 0.0f); }
+void GameMain::EnterScene_Before(const std::shared_ptr<CBiology>& creature) {
+    CreatureWorld::EnterScene(creature, 32, 32, 0.0f);
+}
 
 void GameMain::CleanMainRole(bool) {
     if (const std::shared_ptr<CMainRole> role = MainPlayer()) role->Clean();
@@ -247,39 +125,6 @@ void GameMain::ChangeMainRoleAndAvatar(bool bShow) {
     if (obj == nullptr) return;
     for (stage::SkinnedRenderer* skinned : obj->GetComponentsInChildren<stage::SkinnedRenderer>())
         skinned->SetEnabled(bShow);
-}
-
-// ---- placement
-
-bool GameMain::EnterScene(const std::shared_ptr<CBiology>& creature, float x, float z, float fDir, float fHeight,
-                          float fUpAngle, float fVerifyHeight, float y) {
-    if (!creature || !creature->InitConfigureAndChangeModel()) return false;
-    creature->SetPos(x, z, y != 0.0f ? y : fHeight);
-    creature->SetDirection({RotateInWorld, fDir, 0.0f}, fUpAngle, fVerifyHeight);
-    const std::shared_ptr<CMainRole> role = MainPlayer();
-    if (creature->IsMainRole()) {
-        if (auto* main = dynamic_cast<CMainRole*>(creature.get())) main->SavePos();
-        const stage::Vector3 pos = creature->GetPos();
-        LogicCommonNet::ReqChangeMainRolePos("GameMain-EnterScene-1", pos);
-    }
-    if (auto* npc = dynamic_cast<CNpc*>(creature.get())) npc->UpdateFirstEnter();
-    if (role) role->m_lTrigMonster = 0;
-    creature->EnterScene();
-    return true;
-}
-
-bool GameMain::EnterScene(const std::shared_ptr<CBiology>& creature, std::int32_t nBlockX, std::int32_t nBlockY,
-                          float fDir) {
-    if (!creature || !creature->InitConfigureAndChangeModel()) return false;
-    const stage::Vector2 world = SceneManager::BlockToWorldSpace(nBlockX, nBlockY);
-    creature->SetPos(world.x, world.y, 0.0f);
-    creature->SetDirection({0.0f, fDir, 0.0f}, 0.0f, 0.0f);
-    creature->EnterScene();
-    if (creature->IsMainRole()) {
-        const stage::Vector3 pos = creature->GetPos();
-        LogicCommonNet::ReqChangeMainRolePos("GameMain-EnterScene", pos);
-    }
-    return true;
 }
 
 bool GameMain::LeaveScene(const std::shared_ptr<CBiology>& creature) {

@@ -14,6 +14,7 @@
 #include "HaldenEngine/Scene/SceneInfo.h"
 #include "Stage/nav/PathFollower.h"
 #include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -36,6 +37,9 @@
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
+#include "Tervalo/World/WorldMapNet.h"
+#include "Tervalo/World/MapScenePoints.h"
+#include "Tervalo/World/WorldHubRows.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "TervaloUtil/Tables/CStationTable.h"
@@ -94,7 +98,7 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
         if (nMap != nPrevLast && info.m_autoSceneinfo) info.m_autoSceneinfo->ClearMapInfo();
         GameTime::Instance().UpdateView();
     }
-    logic.ClearBossDropItemPoint();
+    GameItemMgr::ClearBossDropItemPoint();
     logic.CurRandAdventureID(0);
     if (bFirstEnterTheWorld) role->CheckEnterWorld(false);
 
@@ -104,7 +108,7 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
     } else if (row->IsExploreMap() || row->IsBuildMap()) {
         const bool bAuto = IsAutoGenMap(nMap);
         if (bAuto) {
-            logic.SetCurAutoSceneData(row.get(), false);
+            MapScenePoints::SetCurAutoSceneData(row.get(), false);
             AutoSceneDataInfo* autoInfo = info.m_autoSceneinfo;
             if (autoInfo && autoInfo->CurAutoSceneData && autoInfo->CurAutoSceneData->m_nMapID > 0 &&
                 autoInfo->CurAutoSceneData->m_nMapID != nMap) {
@@ -112,7 +116,7 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
                 TableCommonWorld::ClearSaveData(nMap);
                 UIUpdate::Instance().NowSaveData(true);
             }
-            if (!logic.RecoverSceneMap(true)) role->SetNeedReResetPos(nMap);
+            if (!MapScenePoints::RecoverSceneMap(true)) role->SetNeedReResetPos(nMap);
         }
         GameData::GetInstance().ChangeFristEnterWorldIsExporeMap(true);
         stage::Vector2 pos = SavedPos(*role);
@@ -133,7 +137,7 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
                    bDirectEnterWorld, false, nMap, 0, 0.0f);
         LogicCommonNet::ReqChangeMainRolePos("GameMain-EnterMainCity-AutoMap-ChangeLand", Flat(pos.x, pos.y));
     } else if (row->IsMainCity()) {
-        LogicCommonNet::ReqFlyToMap(nMap, false);
+        WorldMapNet::ReqFlyToMap(nMap, false);
         stage::Vector2 pos{row->m_fBronPointX, row->m_fBronPointY};
         if (!m_bInitMap) {
             m_bInitMap = true;
@@ -152,7 +156,7 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
     } else {
         DebugCustom::LogError("当前地图不是探索地图！ID=" + std::to_string(nMap));
     }
-    logic.SetCurMapID(nMap);
+    GameState::GetInstance().SetCurMapID(nMap);
     BigMapData::GetInstance().CurSelWorldMapID(nMap);
 }
 
@@ -182,7 +186,7 @@ void GameMain::EnterFightMap(std::int32_t nFightMapID) {
         }
     }
     const std::int32_t nOld = logic.CurMapID();
-    logic.SetCurMapID(nFight);
+    GameState::GetInstance().SetCurMapID(nFight);
     const MapRow fight = table->GetWorldMapCfgPair(nFight);
     if (!fight) {
         DebugCustom::LogError("not find fightmap:" + std::to_string(nFight));
@@ -207,7 +211,7 @@ void GameMain::EnterAdventureMap(std::int32_t nAdventureMapID) {
                                                    : mainrole_slot::Float(role->GetCharAttr(eCharAttr_View)));
     }
     const std::int32_t nOld = logic.CurMapID();
-    logic.SetCurMapID(nAdventureMapID);
+    GameState::GetInstance().SetCurMapID(nAdventureMapID);
     MainProbeData::GetInstance().IsCanShowTips(true);
     ChangeLand(static_cast<std::uint32_t>(row->m_nSceneID), row->m_fBronPointX, row->m_fBronPointY, 0.0f, 0, false,
                true, false, 0, nOld, 0.0f);
@@ -223,6 +227,12 @@ bool GameMain::NeedUpdateGenMap() {
     return nCur != logic.LastFlyMapID();
 }
 
+void GameMain::InstallWorldRows() {
+    WorldHubRows& world = WorldHubRows::Hub();
+    world.randomExploreMapPos = [] { return GetInstance().RandomExploreMapPos(); };
+    world.updateAutoGenMap = [] { GetInstance().UpdateAutoGenMap(); };
+}
+
 void GameMain::UpdateAutoGenMap() {
     GameLogicManager& logic = GameLogicManager::GetInstance();
     const std::int32_t nCur = logic.CurMapID();
@@ -231,7 +241,7 @@ void GameMain::UpdateAutoGenMap() {
     const MapRow row = MapRowOf(nCur);
     if (IsAutoGenMap(nCur)) {
         RandomFillSceneMapItem();
-        logic.RecoverSceneMap(false);
+        MapScenePoints::RecoverSceneMap(false);
         if (autoInfo) autoInfo->SavedMapInfo(nCur);
         if (!row) {
             DebugCustom::LogError("No Find The WorldMapCfgPair! MapID=" + std::to_string(nCur));
@@ -256,15 +266,15 @@ void GameMain::RandomFillSceneMapItem() {
     GameLogicManager& logic = GameLogicManager::GetInstance();
     const std::shared_ptr<CMainRole> role = MainPlayer();
     if (NeedUpdateGenMap()) {
-        if (logic.RecoverSceneMapFlag()) {
+        if (MapScenePoints::RecoverSceneMapFlag()) {
             if (role && role->IsNeedReResetPos(logic.CurMapID())) logic.FillSceneMapPointRandom_Server(true);
-        } else if (logic.InOldAutoMap()) {
+        } else if (MapScenePoints::InOldAutoMap()) {
             logic.UpdateSceneMapPoint(true);
-            logic.InOldAutoMap(false);
+            MapScenePoints::InOldAutoMap(false);
         } else {
             logic.FillSceneMapPointRandom_Server(false);
         }
-        logic.SaveAutoMapInfo();
+        MapScenePoints::SaveAutoMapInfo();
     }
     logic.LoadSceneMapPointResource();
     if (role) {
@@ -279,7 +289,7 @@ void GameMain::LoadBossDropBoxPoint(bool bAutoGenMap) {
     const stage::Vector3 origin = role ? role->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f};
     bool bPlaced = false;
     const auto fMin = static_cast<float>(GameDropItemMgr::GetInstance().nAutoPickDis);
-    for (SceneItemPoint& point : logic.BossDropItemPoints()) {
+    for (SceneItemPoint& point : GameItemMgr::BossDropItemPoints()) {
         const stage::Vector3& c = point.m_vTileCenter;
         if (!LogicCommon::CheckFloatZero(c.x) || !LogicCommon::CheckFloatZero(c.y) || !LogicCommon::CheckFloatZero(c.z))
             continue;
@@ -296,7 +306,7 @@ void GameMain::LoadBossDropBoxPoint(bool bAutoGenMap) {
 stage::Vector3 GameMain::RandomExploreMapPos() {
     // The start stands on the tile's fourth vertex; without a tile, on the origin.
     stage::Vector3 pos{0.0f, 0.0f, 0.0f};
-    const std::shared_ptr<TileMeshData::TileInfo> tile = GameLogicManager::GetInstance().RandomGetWalkableTile(true);
+    const std::shared_ptr<TileMeshData::TileInfo> tile = MapScenePoints::RandomGetWalkableTile(true);
     if (tile) pos = tile->m_layerTile.vertices[kStartVertex];
     if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
         role->SetPos(pos.x, pos.z, 0.0f);

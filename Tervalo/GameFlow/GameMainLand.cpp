@@ -25,6 +25,7 @@
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Camera/CameraZoom.h"
 #include "Tervalo/Camera/GameMainCamera.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -37,9 +38,11 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameEffectMgr.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -146,9 +149,9 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
         if (bExploreOrBuild) {
             const std::shared_ptr<SceneData> scene = SceneTableRow(static_cast<std::uint32_t>(row->m_nSceneID));
             b2D = row->IsExploreMapEx() || IsTHouseMap(row->m_nMapId) || (scene && SceneInfo::Is2DMap(*scene));
-            RotateInWorld = b2D ? 60.0f : 0.0f;
+            CreatureWorld::RotateInWorld = b2D ? 60.0f : 0.0f;
         } else {
-            RotateInWorld = 60.0f;
+            CreatureWorld::RotateInWorld = 60.0f;
         }
         const std::int32_t nBuild = role ? role->GetEnterBuildID() : 0;
         scenes.SetIsInRoom(nBuild > 0);
@@ -184,7 +187,7 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
     scenes.GoScene(uSceneID, m_sceneProcessInfo, nLightMap);
     GamePointMgr::GetInstance().SetPointer(eCommon);
     if (role) {
-        EnterScene(role, x, z, fDir, 0.0f, 0.0f, 0.0f, y);
+        CreatureWorld::EnterScene(role, x, z, fDir, 0.0f, 0.0f, 0.0f, y);
         if (m_bIsReLogining && bSameMap) SceneLoadedCallBack();
     }
     return false;
@@ -296,6 +299,12 @@ void GameMain::SceneLoadedCallBack() {
     }
 }
 
+void GameMain::InstallSkinFollower() {
+    Skin::Followers().afterLandChange = [](std::function<void()> afterLandChange) {
+        GetInstance().SetCalBackAfterLandChangeLand(std::move(afterLandChange));
+    };
+}
+
 void GameMain::AfterChangeLanded() {
     GameTime::Instance().UpdateHeroLight(false, true);
     LogicCommon::Instance().Info("changemap");
@@ -342,12 +351,12 @@ void GameMain::SendMapLoaded(bool /*bChangeMap*/) {
         role->RefeashView();
         if (!row->IsFightMap()) SendMapLoader(nCurMap);
     }
-    CheckMainRoleEquipModel();
+    CMainRole::CheckMainRoleEquipModel();
 }
 
 void GameMain::SendMapLoader(std::int32_t nMapID) {
     const std::shared_ptr<CMainRole> role = MainPlayer();
-    LogicCommonNet::ReqSendMapLoader(nMapID);
+    WorldMapNet::ReqSendMapLoader(nMapID);
     if (role) role->m_bIsLoadingMap = false;
 }
 
@@ -374,15 +383,3 @@ void GameMain::UnloadPreLoadResource() {
 }
 
 void GameMain::SetMainLight(bool bMainCity) { GameData::GetInstance().SetMainLight(bMainCity); }
-
-void GameMain::CheckMainRoleEquipModel() {
-    const std::int32_t nRes = CommonXML::Instance().GetTreasureResID();
-    if (nRes <= 0) return;
-    const std::shared_ptr<CMainRole> role = MainPlayer();
-    if (!role) return;
-    if (role->IsInTHouseMap()) {
-        role->ChangeEquip(2, nRes, -1, role->GetEntity().get());
-    } else {
-        if (const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().GetMainHero()) hero->UpdateEquipModel();
-    }
-}

@@ -8,6 +8,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/World/MapScenePoints.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void GameMapKey::CheckMapKey(std::int32_t nMapID, std::int64_t lMapKey, bool bRe
     if (info != nullptr && info->m_lMapKey != lMapKey) info->m_lMapKey = lMapKey;
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (!GameMain::IsAutoGenMap(hub.CurMapID()) || !bReset) return;
-    const std::shared_ptr<TileMeshData::TileInfo> tile = hub.RandomGetWalkableTile(true);
+    const std::shared_ptr<TileMeshData::TileInfo> tile = MapScenePoints::RandomGetWalkableTile(true);
     if (tile && tile->m_layerTile.vertices.size() > kKeyStartVertex && role) {
         const stage::Vector3& pos = tile->m_layerTile.vertices[kKeyStartVertex];
         role->SetPos(pos.x, pos.z, 0.0f);

@@ -3,6 +3,7 @@
 #include <string>
 #include <typeindex>
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Download/BackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
@@ -29,6 +30,8 @@ void Engine(SeamRegistry& r) {
           [] { return TableCommon::Instance().PlayerInstalled(); });
     r.Add("TableCommonServices", "the game's services for the table rules",
           [] { return TableCommon::Instance().ServicesInstalled(); });
+    r.Add("IMainRoleQuery", "the main role's answers to the game rules (MainRoleRulesQuery)",
+          [] { return CommonXML::Instance().HasMainRoleQuery(); });
 }
 
 void Account(SeamRegistry& r) {

@@ -21,18 +21,17 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
+#include "Tervalo/Creatures/MonsterRefreshNet.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/GameFlow/GameMapKey.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
-#include "Tervalo/Heroes/HeroDetailLogic.h"
-#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
+#include "Tervalo/MainRole/MainRoleRulesQuery.h"
 #include "Tervalo/Rank/PaTaNet.h"
 #include "Tervalo/Rank/RankNet.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
@@ -44,6 +43,7 @@
 #include "Tervalo/Skills/LearnSkillNet.h"
 #include "Tervalo/Skills/TenConSkillNet.h"
 #include "Tervalo/Skills/SkillSecretNet.h"
+#include "Tervalo/Settings/AdsBoxNet.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
@@ -57,22 +57,26 @@
 #include "Tervalo/Quests/AchievementNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/NpcVisitItemNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Shops/CreateGiftNet.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Shops/FundNet.h"
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/World/CartNet.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/WorldMapNet.h"
+#include "Tervalo/World/RoleRecordNet.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/Pets/PetNet.h"
 #include "Tervalo/Tourn/TournNet.h"
 #include "Tervalo/Town/WineHouseNet.h"
@@ -113,30 +117,6 @@ void GameServices::InstallClearCache() {
     });
 }
 
-void GameServices::InstallLoginSteps() {
-    LoginLogic::GameSteps& steps = LoginLogic::Game();
-    steps.createLocalPlayer = [] { GameMain::GetInstance().CreateLocalPlayer_NotEnter(); };
-    steps.enterSceneBefore = [](const std::shared_ptr<CMainRole>& role) { GameMain::GetInstance().EnterScene_Before(role); };
-    steps.enterMainCity = [](bool bFirst, bool bDirect) { GameMain::GetInstance().EnterMainCity(bFirst, bDirect); };
-    steps.clean = [](bool bNative) { GameMain::GetInstance().Clean(bNative); };
-    steps.markExitAutoSave = [] { GameLogicManager::GetInstance().ExitGameAutoSave(true); };
-}
-
-void GameServices::InstallMainRoleAnswers() {
-    GameUIManager::MainRoleAnswers answers;
-    answers.exists = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; };
-    answers.dead = [] {
-        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-        return role && role->IsDied();
-    };
-    answers.screenOpened = [](int uiType) {
-        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
-            role->CheckOpenUIRequire(uiType);
-        }
-    };
-    GameUIManager::SetMainRole(answers);
-}
-
 void GameServices::Install() {
     GameSeams::Register(SeamRegistry::Instance());
     InstallControlHooks();
@@ -145,7 +125,7 @@ void GameServices::Install() {
     GamePlayerMgr::FillMainRoleRow();
     LoginNet::FillStopAnswers();
     LoginLogic::FillStopAnswers();
-    InstallLoginSteps();
+    GameMain::FillTransitions();
     Purchase::InstallReplies();
     ServerListXML::InstallReplies();
     GameMainNet::Install();
@@ -153,6 +133,7 @@ void GameServices::Install() {
     LoginNet::Install();
     SystemSettingAdsData::Install();
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
+    MainRoleRulesQuery::Install();
     CreateNet::Install();
     GameTaskCountMgr::Install();
     VerifyBoxNet::Install();
@@ -165,9 +146,13 @@ void GameServices::Install() {
     FundNet::Install();
     CreateGiftNet::Install();
     LogicCommonNet::InstallReplies();
+    RoleRecordNet::InstallReplies();
+    AdsBoxNet::InstallReplies();
+    MonsterRefreshNet::InstallReplies();
     GameTaskCountMgr::InstallReplies();
     LevelRewardData::InstallReplies();
     WorldMapNet::InstallReplies();
+    MapElementNet::InstallReplies();
     PetNet::InstallReplies();
     RankNet::Install();
     PaTaNet::Install();
@@ -199,8 +184,14 @@ void GameServices::Install() {
     AchievementNet::Install();
     NpcVisitItemNet::Install();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
-    GameLogicManager::InstallScreenRows();
-    InstallMainRoleAnswers();
+    GuideLogic::InstallScreenRows();
+    CMainRole::InstallUpdaterAnswers();
+    CMainRole::InstallItemCellAnswers();
+    CMainRole::InstallScreenListAnswers();
+    GameMain::InstallSkinFollower();
+    GameLaunch::InstallAnswers();
+    GameCustomSkillMgr::InstallItemCellSource();
+    FCMData::InstallYoungCheck();
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();
     InstallDayClockSources();
@@ -210,36 +201,25 @@ void GameServices::Install() {
     BigMinimapLogic::FillFogRows();
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
     InstallTableAndSoundHosts();
-    InstallCreatureWorld();
     InstallFightHosts();
     InstallWorldHosts();
     GameLogicManager::FillMaskRow();
-    MainRoleHubRows& role = CMainRole::Hub();
-    role.createTaskMonster = [](std::int32_t nStationID) {
-        GameLogicManager::GetInstance().CreateTaskMonster(nStationID);
-    };
-    role.enterMainCity = [](bool bFirst, bool bDirect) { GameMain::GetInstance().EnterMainCity(bFirst, bDirect); };
-    role.loadPet = [](std::int32_t nPetID, std::int64_t lPetOnlyID) {
-        GameMain::GetInstance().LoadPet(nPetID, lPetOnlyID);
-    };
-    // The players' pick is the hub's ray check; their equipment models its check.
+    // The players' pick is the hub's ray check.
     PlayerSources& players = CPlayer::Sources();
     players.pick = []() -> std::optional<PlayerSources::Pick> {
         const GameMain::PickResult* pick = GameMain::GetInstance().GetRayCheckResult();
         if (pick == nullptr) return std::nullopt;
         return PlayerSources::Pick{pick->CurPickPos, pick->bPickTerrain, pick->bPickCreature, pick->CurPickCreature};
     };
-    players.checkMainRoleEquipModel = [] { GameMain::GetInstance().CheckMainRoleEquipModel(); };
-    // The pointer's fresh pick is the hub's ray check; its enemies are the hub's PK rule.
+    // The pointer's fresh pick is the hub's ray check.
     PointerSources& pointer = GamePointMgr::Sources();
     pointer.repick = [] { GameMain::GetInstance().ProcessRayCheck(); };
-    pointer.canPK = [](CBiology& target) { return GameLogicManager::IsTargetCanPK(&target, false, true); };
-    InstallUpdaterSources();
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
+    GameHeroMgr::InstallClock(UIUpdate::Instance());
     GameLogicManager::InstallBossBoxReplies();
-    GameLogicManager::InstallBossDropPoints();
-    GameLogicManager::InstallPlotFights();
+    GameLogicManager::InstallWorldRows();
+    GameMain::InstallWorldRows();
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
     InstallScreenHosts();
     // A buff icon counts a status as a diamond effect by the main role's rows.
@@ -248,39 +228,4 @@ void GameServices::Install() {
         return role != nullptr && role->IsDiamondBuff(nStatusID);
     });
     InstallFlowRows();
-}
-
-void GameServices::InstallCreatureWorld() {
-    // The pick state picks ground items up through the drop index.
-    GameDropItemMgr::InstallPickSlot();
-}
-
-void GameServices::InstallUpdaterSources() {
-    UIUpdateSources& sources = UIUpdate::Sources();
-    sources.isFirstGame = [] {
-        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-        const BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
-        return base != nullptr && base->m_bFirstGame;
-    };
-    sources.saveDataFile = [] {
-        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->SaveDataFile();
-    };
-    sources.money = [] {
-        UIUpdateSources::Money money;
-        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) {
-            money.money = role->GetMoney();
-            money.sliver = role->GetSliver();
-            money.tp = role->GetTP();
-            money.secretMoney = role->GetSecretMoney();
-        }
-        return money;
-    };
-    sources.checkYoung = [] { return FCMData::Instance().CheckYoung(); };
-    sources.updateEarnings = [](Logic& heroDetail) {
-        HeroDetailJingMaiPage::UpdateEarnings(dynamic_cast<HeroDetailLogic*>(&heroDetail));
-    };
-    sources.heroClock = [] { GameHeroMgr::Instance().UpDateTime(); };
-    sources.clearSelGrow = [](Logic& liveSkill) {
-        if (auto* screen = dynamic_cast<LiveSkillLogic*>(&liveSkill)) screen->ClearSelGrow();
-    };
 }

@@ -7,6 +7,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Rank/PaTaLogic.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ constexpr std::int32_t kSpeedyNpcType = 4;
 
 }  // namespace
 
-void LogicCommon::StartSpeedFight(bool bTowerFight) {
+void LogicCommon::StartSpeedFight() {
+    const PaTaLogic* tower = PaTaLogic::GetInstance();
+    const bool bTowerFight = tower != nullptr && tower->InPaTaFight();
     GameLogicManager::GetInstance().SetRandMonsterID(m_nDifficulty, m_nSpeedyMonster, false, bTowerFight, 0,
                                                       kSpeedyNpcType, false, 0);
 }
@@ -27,5 +30,3 @@ void LogicCommon::EnterFight(std::int32_t nFightMapID) {
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) hub.LastFlyPos(role->GetPos());
     GameMain::GetInstance().EnterFightMap(nFightMapID);
 }
-
-void LogicCommon::SoloArenaFight(std::int32_t /*nSoloID*/) { EnterFight(kArenaFightMapID); }

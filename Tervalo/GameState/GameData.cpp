@@ -4,10 +4,13 @@
 #include "Tervalo/GameState/GameData.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "HaldenEngine/Config/CsvManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "HaldenEngine/Scene/SceneData.h"
+#include "HaldenEngine/Scene/SceneInfo.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/render/SceneLook.h"
 #include "Stage/scene/SceneNode.h"
@@ -109,4 +112,35 @@ void GameData::SetMainLight(bool bMainCity) {
         m_ambientLight = look.ambientLight;
         m_bInitColor = true;
     }
+}
+
+void GameData::ReadAllScenesData() {
+    const auto table = CsvManager::GetInstance().GetCsv<SceneInfo>(SceneInfo::kTableNumber);
+    if (!table) return;
+    SceneManager& mgr = SceneManager::GetInstance();
+    for (const std::shared_ptr<SceneData>& row : table->m_lst) {
+        if (!row) continue;
+        mgr.FillSceneData(row);
+        mgr.FillMapNode(row->nMapID, std::make_shared<GraphNode>());
+    }
+}
+
+void GameData::ChangeFogOfWar(bool bShow, bool bFightToExplore) {
+    FogOfWar3D* fog = m_FogOfWar.Get();
+    if (fog == nullptr) return;
+    fog->SetEnabled(bShow);
+    fog->Change(bShow, bFightToExplore);
+    const FogOfWarSources& rows = FogOfWar3D::Sources();
+    if (const std::optional<float> view = rows.roleView ? rows.roleView() : std::nullopt) {
+        fog->ChangeBrushSizeByView(*view);
+    }
+}
+
+bool GameData::IsMask(float x, float y) const {
+    const FogOfWar3D* fog = m_FogOfWar.Get();
+    return fog != nullptr && fog->IsMask(x, y);
+}
+
+void GameData::ChangeFristEnterWorldIsExporeMap(bool b) {
+    if (FogOfWar3D* fog = m_FogOfWar.Get()) fog->FristEnterWorldIsExporeMap(b);
 }

@@ -2,19 +2,13 @@
 // The start-up data holder: the persistent objects of the start scene
 // (cameras, lights, the main sound source), found by name when the holder
 // is made, the game UI root, the light-map sets of the login and role-select
-// scenes that the load chain hands over, and the one-time registration of every module
-// the rest of the game relies on, in the order the frame passes and the
-// launch chain expect:
-//   the resource managers by type, the registry's singletons (the input
-//   managers first), the tables and XML files, the network callbacks, then
-//   the creature states, input bindings and animator identifiers.
-// A persistent object the scene lacks leaves its field empty; whatever uses
-// one does nothing then.
+// scenes that the load chain hands over, and the scene table read into the
+// scene manager. A persistent object the scene lacks leaves its field
+// empty; whatever uses one does nothing then.
 //
 // The features read the cameras, the main UI, the lights and the fog here,
-// without the hub. The registration reaches every folder of the game, so it
-// is the hub's start-up: its bodies stand in GameFlow/GameData.cpp, and only
-// the hub, the programs and the tests call it.
+// without the hub. The one-time registration of every module reaches every
+// folder of the game, so it is the hub's start-up (GameFrame::InitDataAndModule).
 
 #include <array>
 #include <cstdint>
@@ -129,22 +123,6 @@ public:
     // A screen is being dragged (the screens that drag a panel set it); the
     // camera zoom holds still meanwhile.
     bool m_bMovingUI = false;
-
-    // ---- registration, once before the first frame (the hub's, see above)
-    bool InitDataAndModule();
-    void InitAllModules();
-    void RegisterAllResourceInstance();
-    void RegisterAllUpdateSingletons();
-    // The table classes (and the views' label texts over them), then the
-    // XML files with the start-up readers that exist.
-    void RegisterAllTables();
-    void RegisterTableClasses();
-    void RegisterXmlFiles();
-    // Nothing in the local version; otherwise the five callbacks of the
-    // message layer, its wiring to the message manager, the socket layer and
-    // the connection to the bootstrap server.
-    void InitNetWork();
-    void InitOthers();
     void ReleaseAllModules() {}
 
 private:

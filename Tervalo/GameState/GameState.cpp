@@ -6,8 +6,11 @@
 #include "Fight/Fight.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CsvManager.h"
+#include "HaldenEngine/Scene/Scene.h"
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneInfo.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -55,6 +58,42 @@ void GameState::ResetTimeManger(bool bHero) {
 
 const CPhalanx* GameState::FightPhalanx() const {
     return m_pRunningFight != nullptr ? &m_pRunningFight->Phalanx() : nullptr;
+}
+
+namespace {
+
+std::shared_ptr<const CWorldMapCfgPair> MapRow(std::int32_t mapId) {
+    const std::shared_ptr<CWorldMapCfgTable>& maps = CWorldMapCfgTable::Instance();
+    return maps ? maps->GetWorldMapCfgPair(mapId) : nullptr;
+}
+
+}  // namespace
+
+void GameState::SetCurMapID(std::int32_t mapId) {
+    m_nCurMapID = mapId;
+    if (const auto row = MapRow(mapId); row && row->IsExploreMap()) m_nCurDiffLevel = row->m_nDifficultyLevel;
+}
+
+bool GameState::IsOnExploreMap() const {
+    const auto row = MapRow(m_nCurMapID);
+    return row && row->IsExploreMap();
+}
+
+bool GameState::IsOnBuildMap() const {
+    const auto row = MapRow(m_nCurMapID);
+    return row && row->IsBuildMap();
+}
+
+std::int32_t GameState::CurStationID() {
+    const Scene* scene = SceneManager::GetInstance().GetCurScene();
+    if (scene == nullptr) return 0;
+    const std::shared_ptr<CStationTable>& table = CStationTable::Instance();
+    return table ? table->GetMapStationID(scene->CurSceneBlockName) : -1;
+}
+
+void GameState::ClearCurMap() {
+    m_nCurMapID = -1;
+    m_nCurDiffLevel = 0;
 }
 
 bool GameState::IsInManWang() const { return m_nCurMapID >= 1 && CommonXML::Instance().IsManWang(m_nCurMapID); }

@@ -105,9 +105,21 @@ public:
     bool IsAutoUseHeroSkill() const { return m_bIsAutoUseHeroSkill; }
     void IsAutoUseHeroSkill(bool v) { m_bIsAutoUseHeroSkill = v; }
 
-    // ---- the current map (the logic hub sets it; -1 before any)
+    // ---- the current map and its difficulty (-1 and 0 before any)
     std::int32_t CurMapID() const { return m_nCurMapID; }
-    void SetCurMapID(std::int32_t mapId) { m_nCurMapID = mapId; }
+    // An exploration map's row also sets the difficulty; any other map keeps
+    // the difficulty of the last exploration map.
+    void SetCurMapID(std::int32_t mapId);
+    std::int32_t CurDiffLevel() const { return m_nCurDiffLevel; }
+    // No map and no difficulty (a logic hub made or gone).
+    void ClearCurMap();
+    // The current map's world-map row is an exploration map, a building
+    // map; false without a row.
+    bool IsOnExploreMap() const;
+    bool IsOnBuildMap() const;
+    // The station the current scene's block belongs to: 0 without a scene,
+    // -1 without the station table.
+    static std::int32_t CurStationID();
     // The current map is a ManWang map (id 1 and above).
     bool IsInManWang() const;
     // A map whose scene is generated; false for a map or scene without a row.
@@ -131,6 +143,7 @@ public:
     // The map flown to last and where the role stood (a fight map's start
     // sets the position too); -1 and the origin before any.
     std::int32_t LastFlyMapID() const { return m_nLastFlyMapID; }
+    void LastFlyMapID(std::int32_t v) { m_nLastFlyMapID = v; }
     const stage::Vector3& LastFlyPos() const { return m_vLastFlyPos; }
     void LastFlyPos(const stage::Vector3& v) { m_vLastFlyPos = v; }
     // The map fight's rivals (monster id to count), its map point and the
@@ -162,12 +175,11 @@ public:
     void IsCheckGuide(bool v) { m_bIsCheckGuide = v; }
 
     // The fields themselves, for the hub that writes them under its own
-    // names (GameMain.m_eGameState, GameLogicManager.m_nCurMapID,
-    // m_eMapShowType, m_nCurRandAdventureID and m_bStartBoom, the last
-    // flight's and the map fight's fields, m_bExitGameAutoSave,
+    // names (GameMain.m_eGameState, GameLogicManager.m_eMapShowType,
+    // m_nCurRandAdventureID and m_bStartBoom, the last flight's and the map
+    // fight's fields, m_bExitGameAutoSave,
     // GameMain.CanProcessInput, GameMain.m_bIsCheckGuide).
     eGameState m_eGameState = eLoadGameFirstData;
-    std::int32_t m_nCurMapID = -1;
     std::int32_t m_nCurRandAdventureID = -1;
     bool m_bStartBoom = false;
     eMapShowType m_eMapShowType = eMapType_MainCity;
@@ -182,6 +194,8 @@ public:
     bool m_bIsCheckGuide = true;
 
 private:
+    std::int32_t m_nCurMapID = -1;
+    std::int32_t m_nCurDiffLevel = 0;
     ::Fight* m_pRunningFight = nullptr;
     std::optional<TurnElement> m_curTurnBasedElement;
     std::optional<TurnElement> m_curTurnBasedElementByMonster;

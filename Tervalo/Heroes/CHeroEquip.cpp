@@ -11,6 +11,7 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -148,13 +149,13 @@ bool CHero::AddEquip(std::int32_t nPart, const CCharItem* pItem) {
     Update();
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (CPack* bag = role ? role->GetBag() : nullptr) {
-        const std::int32_t freeBefore = bag->GetNullBagCount();
+        const std::int32_t freeBefore = ItemLogicCommon::GetNullBagCount(*bag);
         bag->PopItemByOnlyID(put->nOnlyInt, false, true);
         role->RemoveNewAddItem(put->nOnlyInt);
         if (freeBefore == 0 && role->CurItemNoPush()) {
             const std::shared_ptr<CCharItem> held = role->CurItemNoPush();
             role->CurItemNoPush(nullptr);
-            if (bag->GetNullBagCount() > 0) role->AddItem(held, 1, eType_Pack, false, false, false, -1);
+            if (ItemLogicCommon::GetNullBagCount(*bag) > 0) role->AddItem(held, 1, eType_Pack, false, false, false, -1);
         }
         if (role->IsOpenSpeWeapon()) HeroData::GetInstance().UpdateHeroEffect();
         if (IsMainHero()) {

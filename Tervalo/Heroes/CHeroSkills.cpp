@@ -15,6 +15,7 @@
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -306,7 +307,8 @@ bool CHero::TryDelSkill(std::int64_t id, std::int32_t /*selType*/, bool bConItem
     if (skill != nullptr && skill->GetSkillStar() > 0 && row && stars) {
         const std::shared_ptr<const CSkillLvUpPair> star =
             stars->GetSkillLvUpByStar(row->m_nID, row->m_nQuality, skill->GetSkillStar());
-        if (star && !star->m_dicReturnItem.Empty() && bag->GetNullBagCount() < star->m_dicReturnItem.Count()) {
+        if (star && !star->m_dicReturnItem.Empty() &&
+            ItemLogicCommon::GetNullBagCount(*bag) < star->m_dicReturnItem.Count()) {
             ShowTip(LogicCommon::TableString(eEnumType_Pack_NoEnoughtCount));
             return false;
         }
@@ -471,7 +473,8 @@ bool TuPoReady(const CHero& hero, std::int64_t id, std::int32_t bigLv) {
     std::size_t satisfied = 0;
     for (const auto& [q, sum] : perQuality) {
         const std::vector<std::int32_t> qualities{q};
-        const auto books = bag->GetSkillByQuality(type, type == eType_WaiGong ? child : 0, &qualities);
+        const auto books =
+            ItemLogicCommon::GetSkillByQuality(*bag, type, type == eType_WaiGong ? child : 0, &qualities);
         const std::int32_t held = books ? static_cast<std::int32_t>(books->size()) : 0;
         if (held >= sum) ++satisfied;
     }

@@ -85,7 +85,7 @@ void CHero::AddItemByDropItem(const std::vector<CExperienceReward>& lstReward) {
 }
 
 bool CHero::HaveNullBagCount(std::int32_t nCount) {
-    if (nCount < 1 || GetHeroBag()->GetNullBagCount() >= nCount) return true;
+    if (nCount < 1 || ItemLogicCommon::GetNullBagCount(*GetHeroBag()) >= nCount) return true;
     PackIsFull();
     return false;
 }
@@ -101,7 +101,7 @@ std::int64_t CHero::AddItemByID(std::int32_t nItemID, std::int32_t nCount, bool 
     if (nQuality > 0) LogicCommon::SetItemQuality(item.get(), nQuality, true);
     item->m_bIsTempItem = false;
     const std::int64_t onlyId = item->nOnlyInt;
-    if (GetHeroBag()->PushItem(item) != CPack::kPushDone) return -1;
+    if (ItemLogicCommon::PushItem(*GetHeroBag(), item) != CPack::kPushDone) return -1;
     ItemLogicCommon::ShowGetItem(nItemID, nCount, bShowTips, -1, -1);
     return onlyId;
 }
@@ -122,9 +122,9 @@ bool CHero::MoveItemToBag(const CCharItem* pItem, std::int32_t /*eBagType*/) {
     const std::int32_t count = item->m_nItemCount;
     if (CMainRole::CanAddToBag(id, 1)) {
         CPack* bag = role->GetBag();
-        if (bag == nullptr || !bag->CanAddItem()) return false;
+        if (bag == nullptr || !ItemLogicCommon::CanAddItem(*bag)) return false;
         // Into the player's bag first: an item the bag refuses stays here.
-        if (bag->PushItem(item) != CPack::kPushDone) return false;
+        if (ItemLogicCommon::PushItem(*bag, item) != CPack::kPushDone) return false;
         trip->PopItemByOnlyID(item->nOnlyInt);
         ItemLogicCommon::ShowGetItem(id, count, true, -1, -1);
         return true;
@@ -145,7 +145,7 @@ void CHero::GetExperienceItem() {
     if (items.empty()) return;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
-    if (bag != nullptr && bag->GetNullBagCount() >= static_cast<std::int32_t>(items.size())) {
+    if (bag != nullptr && ItemLogicCommon::GetNullBagCount(*bag) >= static_cast<std::int32_t>(items.size())) {
         for (const std::shared_ptr<CCharItem>& item : items) {
             if (!MoveItemToBag(item.get(), eType_Pack)) break;
         }

@@ -5,7 +5,7 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Messages/Msg_C_S_ReqUpdateHP.h"
 #include "Tervalo/Messages/Msg_S_C_SendFightHeroHP.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 

@@ -10,6 +10,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
@@ -497,7 +498,7 @@ std::vector<CCharItem*> GameHeroMgr::GetSpeWeaponList(bool bConBag) const {
     const CPack* bag = role ? role->GetBag() : nullptr;
     if (bag == nullptr) return out;
     const std::shared_ptr<CEquipTable>& equips = CEquipTable::Instance();
-    for (const auto& item : bag->getItemListByPart(eWeaponItemPart, -1).value_or(CPack::ItemList{})) {
+    for (const auto& item : ItemLogicCommon::getItemListByPart(*bag, eWeaponItemPart, -1).value_or(CPack::ItemList{})) {
         const auto row = item && equips ? equips->GetEquipPair(item->m_nItemID) : nullptr;
         if (row && row->m_bIsSpeWeapon) out.push_back(item.get());
     }

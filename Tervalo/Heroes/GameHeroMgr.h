@@ -24,6 +24,7 @@
 #include "Utilites/Core/InstanceHolder.h"
 
 class CMainRole;
+class UIUpdate;
 class CHeroFrontExpEvent;
 class S_HeroFrontExpEvent;
 class HeroDataInfo;
@@ -354,6 +355,9 @@ public:
     void LeaveSects();
     // Runs the re-join cool-down clock of a main hero that left its sect.
     void UpDateTime();
+    // The clock runs it every second, after the hero detail screen's watch
+    // (start-up).
+    static void InstallClock(UIUpdate& update);
     void SetSectsOffer(std::int32_t /*nID*/) {}
     void CheckSectsOffer() {}
     // The main hero's injury slow-down of the walking speed.

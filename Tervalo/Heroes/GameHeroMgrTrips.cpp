@@ -20,6 +20,7 @@
 #include "Tervalo/Records/S_HeroFrontExpEvent.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
+#include "Tervalo/UI/UIUpdate.h"
 
 #include <algorithm>
 
@@ -136,6 +137,10 @@ void GameHeroMgr::LeaveSects() {
     const std::shared_ptr<CItemTable>& items = CItemTable::Instance();
     const std::shared_ptr<const CItemPair> row = items ? items->GetItemPair(item) : nullptr;
     ShowTip(stage::Format("{0}{1}", TipText(eEnumType_Missing), row ? row->m_strName : std::string()));
+}
+
+void GameHeroMgr::InstallClock(UIUpdate& update) {
+    update.SetHeroClockCall([](Logic*, bool) { Instance().UpDateTime(); });
 }
 
 void GameHeroMgr::UpDateTime() {

@@ -27,7 +27,6 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
-#include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/UICommon.h"
@@ -37,6 +36,7 @@
 #include "Tervalo/World/BoomBirthTipsLogic.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/World/CartLogic.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "Utilites/Defines/CommonDefine.h"
 
 namespace {
@@ -524,8 +524,7 @@ void HeroBattleLogic::TryBattle() {
     }
     LogicCommon& common = LogicCommon::GetInstance();
     if (common.IsSpeedFight()) {
-        const PaTaLogic* tower = PaTaLogic::GetInstance();
-        common.StartSpeedFight(tower != nullptr && tower->InPaTaFight());
+        common.StartSpeedFight();
         return;
     }
     if (CartData::GetInstance().IsCartFight()) {
@@ -536,7 +535,7 @@ void HeroBattleLogic::TryBattle() {
     const std::shared_ptr<const CWorldMapCfgPair> row = worldnet::MapRow(nMapID);
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const bool bInCity = role && role->IsInMainCity();
-    if (!row || !bInCity || !row->IsExploreMap() || row->m_bCanCityIn) LogicCommonNet::ReqFlyToMap(nMapID, true);
+    if (!row || !bInCity || !row->IsExploreMap() || row->m_bCanCityIn) WorldMapNet::ReqFlyToMap(nMapID, true);
 }
 
 void HeroBattleLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {

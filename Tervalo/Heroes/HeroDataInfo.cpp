@@ -1,12 +1,11 @@
-// The hero block's definitions stand with the heroes: the block makes the
-// roster's heroes from their records and writes them back.
+// The hero block's server data stands with the heroes: the block makes the
+// roster's heroes from their records and writes them back. (The player
+// data's transfer and record call both, so they stay the block's own.)
 
 #include "Tervalo/PlayerData/HeroDataInfo.h"
 
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Records/SHeroDataInfo.h"
-#include "Utilites/Data/eDBType.h"
-#include "Utilites/Data/strDBType.h"
 
 namespace {
 
@@ -26,9 +25,6 @@ void AddRecords(std::vector<S_Hero>& records, const std::vector<std::shared_ptr<
 
 }  // namespace
 
-HeroDataInfo::HeroDataInfo(DataBlockFactoryManager* creater)
-    : DataBlock(strDBType::Name(eDB_Hero), eDB_Hero, creater) {}
-
 void HeroDataInfo::SetServerData(const SHeroDataInfo& info) {
     Clear();
     AddHeroes(m_lstHero, info.lstHero);
@@ -38,12 +34,6 @@ void HeroDataInfo::SetServerData(const SHeroDataInfo& info) {
         queue.SetServerData(record);
         m_dicFrontExpEvent.TryAdd(onlyId, std::move(queue));
     }
-}
-
-void HeroDataInfo::Clear() {
-    m_lstHero.clear();
-    m_lstShopHero.clear();
-    m_dicFrontExpEvent.Clear();
 }
 
 void SHeroDataInfo::InitLocalData(const HeroDataInfo* obj) {

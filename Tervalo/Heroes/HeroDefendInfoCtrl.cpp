@@ -90,3 +90,35 @@ void HeroDefendInfoCtrl::ShowButtonTween(bool bButler) {
 }
 
 stage::SceneNode* HeroDefendInfoCtrl::GetButton_HeroObject() const { return stage::NodeOf(m_Button_Hero); }
+
+// ---- attached to an object
+
+namespace {
+HeroDefendInfoCtrl* DefendCell(stage::SceneNode* obj) {
+    return obj != nullptr ? obj->GetComponent<HeroDefendInfoCtrl>() : nullptr;
+}
+}  // namespace
+
+void HeroDefendInfoCtrl::InitHeroDefend(stage::SceneNode* obj) {
+    if (obj != nullptr) obj->AddComponent<HeroDefendInfoCtrl>();
+}
+
+void HeroDefendInfoCtrl::RefreshDefendHero(stage::SceneNode* obj, std::int32_t eDefendType) {
+    if (HeroDefendInfoCtrl* cell = DefendCell(obj)) cell->UpdateDefendInfo(static_cast<::eDefendType>(eDefendType));
+}
+
+void HeroDefendInfoCtrl::RefreshDefendHero(stage::SceneNode* obj, const CHero* pHero) {
+    HeroDefendInfoCtrl* cell = DefendCell(obj);
+    if (cell != nullptr && pHero != nullptr) cell->UpdateDefendInfo(pHero, eDB_None);
+}
+
+void HeroDefendInfoCtrl::RefreshDefendHeroByID(stage::SceneNode* obj, std::int64_t lHeroOnlyID) {
+    if (const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(lHeroOnlyID, false)) {
+        RefreshDefendHero(obj, hero.get());
+    }
+}
+
+stage::SceneNode* HeroDefendInfoCtrl::GetDefendHeroBtn(stage::SceneNode* obj) {
+    HeroDefendInfoCtrl* cell = DefendCell(obj);
+    return cell != nullptr ? cell->GetButton_HeroObject() : nullptr;
+}

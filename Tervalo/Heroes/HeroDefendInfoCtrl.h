@@ -2,9 +2,9 @@
 // The cell of the hero defending a town building: the name in its quality
 // colour, "Lv" and the level with the experience bar, the quality-and-star
 // text and up to nine stars. It finds its direct children by name when its
-// object is created; a missing child is skipped. The shared fight helpers
-// attach it and refresh it (LogicCommon.InitHeroDefend, RefreshDefendHero);
-// no screen shows it yet. Main thread only.
+// object is created; a missing child is skipped. The statics attach it to
+// an object and refresh it there (InitHeroDefend, RefreshDefendHero); no
+// screen shows it yet. Main thread only.
 
 #include <array>
 #include <cstdint>
@@ -37,6 +37,18 @@ enum eDefendType : std::int32_t {
 class HeroDefendInfoCtrl : public stage::CopyableComponent<HeroDefendInfoCtrl> {
 public:
     static constexpr int kStars = 9;
+
+    // Nothing to do: each cell is attached on its own.
+    static void InitAllHeroDefend() {}
+    // Attaches the cell to the object (nothing for null).
+    static void InitHeroDefend(stage::SceneNode* obj);
+    // The object's cell shows the defender of the building type, or the hero.
+    static void RefreshDefendHero(stage::SceneNode* obj, std::int32_t eDefendType);
+    static void RefreshDefendHero(stage::SceneNode* obj, const CHero* pHero);
+    // Nothing for a hero the roster does not hold.
+    static void RefreshDefendHeroByID(stage::SceneNode* obj, std::int64_t lHeroOnlyID);
+    // The cell's hero button; null without a cell.
+    static stage::SceneNode* GetDefendHeroBtn(stage::SceneNode* obj);
 
     void OnCreated() override { Bind(); }
     void Bind();

@@ -18,6 +18,7 @@
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/Heroes/SelCustomSkillInfoCtrl.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
@@ -151,9 +152,9 @@ void HeroDetailCustomPage::RefreshCustomBagSkill(bool bReset) {
         if (const CCharItem* first = BagItem(state.GetCustomSkillOnlyID(0))) {
             if (const auto row = BookRow(*first)) {
                 const std::vector<std::int32_t> qualities{quality};
-                candidates = bag->GetSkillByQuality(static_cast<std::int32_t>(row->m_eSkillType),
-                                                    static_cast<std::int32_t>(CSkillTable::GetChildType(row->m_strChildType)),
-                                                    &qualities);
+                candidates = ItemLogicCommon::GetSkillByQuality(
+                    *bag, static_cast<std::int32_t>(row->m_eSkillType),
+                    static_cast<std::int32_t>(CSkillTable::GetChildType(row->m_strChildType)), &qualities);
             }
         } else {
             candidates = bag->GetSkillListByOnlyQuality(quality);
@@ -264,7 +265,7 @@ void HeroDetailCustomPage::StartCustomSkill() {
             CustomPageTip(LogicCommon::TableFormat(eEnumType_CustomNoItemInfo, item->GetItemName()));
         return;
     }
-    if (bag->GetNullBagCount() < 1) {
+    if (ItemLogicCommon::GetNullBagCount(*bag) < 1) {
         CustomPageTip(LogicCommon::TableString(eEnumType_Pack_NoEnoughtCount));
         return;
     }

@@ -213,6 +213,9 @@ void HeroDetailLogic::InitLogic(const std::string& strRootName) {
     UIUpdate::Instance().SetAlertCall(kDetailAlertRow, [](Logic* logic, bool) {
         if (auto* screen = dynamic_cast<HeroDetailLogic*>(logic)) screen->CheckAlert();
     });
+    UIUpdate::Instance().SetEarningsCall([](Logic* logic, bool) {
+        HeroDetailJingMaiPage::UpdateEarnings(dynamic_cast<HeroDetailLogic*>(logic));
+    });
     InitData();
 }
 

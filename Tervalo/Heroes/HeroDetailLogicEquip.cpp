@@ -10,6 +10,7 @@
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailLogicParts.h"
 #include "Tervalo/Heroes/HeroEquipLogic.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Items/ItemShowType.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -124,7 +125,7 @@ bool HeroDetailLogic::IsCanEquip(std::int32_t eEquipType, std::int32_t /*nLevel*
     CMainRole* role = herodetail::DetailRole();
     const CPack* bag = role != nullptr ? role->GetBag() : nullptr;
     if (!hero || bag == nullptr) return false;
-    const std::optional<CPack::ItemList> fitting = bag->getItemListByPart(eEquipType, -1);
+    const std::optional<CPack::ItemList> fitting = ItemLogicCommon::getItemListByPart(*bag, eEquipType, -1);
     return hero->IsHaveEquipItem(fitting ? &*fitting : nullptr);
 }
 

@@ -267,7 +267,7 @@ void HeroDetailSkillPage::RefreshSkillList(CHero& hero, bool bReset) {
         }
         if (F && inUse[2] > 0) N = 0;
     }
-    LogicCommon::SortSkill(*list, inUse);
+    SkillLogicCommon::SortSkill(*list, inUse);
     const std::int32_t G = hero.GetSelSkillChildType();
     std::vector<stage::NodeRef>& cells = m_screen.SkillCells();
     std::size_t n = 0;

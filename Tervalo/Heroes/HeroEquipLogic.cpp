@@ -12,6 +12,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/WidgetAnimation.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -258,7 +259,7 @@ void HeroEquipLogic::RefeashEquipShow(const std::shared_ptr<CHero>& pHero, std::
     CPack* bag = role != nullptr ? role->GetBag() : nullptr;
     std::vector<std::shared_ptr<CCharItem>> fitting;
     if (bag != nullptr)
-        if (auto list = bag->getItemListByPart(eEquipType, -1)) fitting = std::move(*list);
+        if (auto list = ItemLogicCommon::getItemListByPart(*bag, eEquipType, -1)) fitting = std::move(*list);
     const bool bAny = !fitting.empty();
     herocell::Show(ui->GetCanEquipInfoObject(), bAny);
     stage::SceneNode* panel = ui->GetPanel_HeroEquipObject();
@@ -296,8 +297,8 @@ void HeroEquipLogic::RefeashEquipShow(const std::shared_ptr<CHero>& pHero, std::
             }
         }
         if (stage::TextLabel* pro = ui->GetItem_PropertyInfoObject()) {
-            pro->SetText(w->GetItemProInfo(true, true, true, true, false, true, false, true, true, pHero.get(), false,
-                                           false));
+            pro->SetText(ItemInfoTipsLogic::GetItemProInfo(*w, true, true, true, true, false, true, false, true, true,
+                                                           pHero.get(), false, false));
             if (bReset && pro->Node() != nullptr && pro->Node()->Parent() != nullptr)
                 UICommon::SetScrollViewInitPos(pro->Node()->Parent(), false);
         }

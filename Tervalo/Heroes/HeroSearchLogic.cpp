@@ -28,7 +28,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/WorldMapNet.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Settings/HelpLogic.h"
 #include "Tervalo/UI/EventNotify.h"
@@ -440,7 +440,7 @@ void HeroSearchLogic::StartSearchExporeMap() {
 void HeroSearchLogic::UseItemFlyToMapCallBack(bool bPressYes) {
     const std::int32_t nMapID = Data().ExporeMapID();
     if (!bPressYes || nMapID <= 0 || LogicCommonNet::IsLock()) return;
-    LogicCommonNet::ReqFlyToMap(nMapID, true);
+    WorldMapNet::ReqFlyToMap(nMapID, true);
     LogicCommonNet::IsLock(true);
     if (HeroSearchUI* ui = GetUI()) SetButtonEnabled(ui->GetButton_ExpBattleObject(), false);
 }

@@ -37,6 +37,8 @@
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/WorldMapNet.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -104,7 +106,7 @@ void RemoveEventNpc(const CNpc& npc) {
     const std::int64_t id = static_cast<std::int64_t>(data.CurNpcOnlyID());
     const std::int32_t point = npc.PointIndex();
     data.CurNpcOnlyID(0);
-    LogicCommonNet::ReqDelElement(id, point, false, true);
+    MapElementNet::ReqDelElement(id, point, false, true);
 }
 
 void HideSelMaterial() {
@@ -217,7 +219,7 @@ bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_HeroSearch& msg) {
                 GameItemMgr::GetInstance().RemoveItem(uId);
         }
         role->SetEventEquipBoxList(boxes);
-        LogicCommonNet::ReqFlyToMap(msg.nEventMapID, true);
+        WorldMapNet::ReqFlyToMap(msg.nEventMapID, true);
     }
     if (HeroSearchLogic* screen = HeroSearchLogic::GetInstance()) screen->SetVisible(false);
     HeroSearchData::GetInstance().ClearSearchItem();

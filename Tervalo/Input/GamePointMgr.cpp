@@ -209,8 +209,7 @@ void GamePointMgr::UpdateShowTargetEffect() {
         return;
     }
     if (m_TargetBiology->IsDropItem()) return;
-    const PointerSources& rows = Sources();
-    const bool bEnemy = rows.canPK && rows.canPK(*m_TargetBiology);
+    const bool bEnemy = CreatureWorld::IsTargetCanPK(m_TargetBiology.get(), false, true);
     if (DynamicEntity* ring = Ring(bEnemy, m_TargetBiology)) {
         const std::shared_ptr<DynamicEntity>& model = m_TargetBiology->m_ent;
         stage::SceneNode* bone = model ? model->GetBind(kRingBone) : nullptr;

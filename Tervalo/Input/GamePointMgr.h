@@ -29,11 +29,11 @@ enum eInputMouseState : std::int32_t { eMS_None = 0, eMS_Hold = 1, eMS_Down = 2,
 
 // What the pointer asks of the hub, filled at its start-up: a fresh pick
 // under the pointer before a release acts on it (the pick itself is the
-// players' row, CPlayer::CurrentPick), and whether the target may be fought
-// (its ring is the enemy one). Empty rows pick nothing afresh and fight no one.
+// players' row, CPlayer::CurrentPick). An empty row picks nothing afresh.
+// Whether the target may be fought (its ring is the enemy one) is the
+// creatures' PK rule (CreatureWorld::IsTargetCanPK).
 struct PointerSources {
     HubRow<void()> repick{"GamePointMgr::PointerSources.repick"};
-    HubRow<bool(CBiology& target)> canPK{"GamePointMgr::PointerSources.canPK"};
 };
 
 class GamePointMgr : public Singleton, public InstanceHolder<GamePointMgr> {

@@ -9,6 +9,7 @@
 #include "Stage/ui/PopupList.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Items/ItemInfoTipsParts.h"
@@ -78,7 +79,7 @@ void CangKuLogic::Refresh(bool bReset) {
     RefreshCangkuItem(bReset);
     CangKuUI* ui = GetCangKuUI();
     const CPack* pack = Warehouse();
-    const std::int32_t nFree = pack ? std::max(0, pack->GetNullBagCount()) : kCapacity;
+    const std::int32_t nFree = pack ? std::max(0, ItemLogicCommon::GetNullBagCount(*pack)) : kCapacity;
     if (stage::TextLabel* size = ui ? ui->GetLable_SizeObject() : nullptr)
         size->SetText(stage::Format("{0} / {1}", std::max(0, kCapacity - nFree), kCapacity));
 }

@@ -18,6 +18,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Items/EquipInfoCtrl.h"
@@ -431,8 +432,8 @@ void EquipLogic::SetBigItemCell(stage::SceneNode* obj, const std::shared_ptr<CCh
 
 std::string EquipLogic::GetItemProText(const CCharItem* pItem, bool bNextIntensify, bool bNextSuit, bool bNextUpgrade) {
     if (pItem == nullptr) return {};
-    return pItem->GetItemProInfo(true, false, false, false, bNextIntensify, false, false, false, false, nullptr,
-                                 bNextSuit, bNextUpgrade);
+    return ItemInfoTipsLogic::GetItemProInfo(*pItem, true, false, false, false, bNextIntensify, false, false, false,
+                                             false, nullptr, bNextSuit, bNextUpgrade);
 }
 
 // ---- the forge caps

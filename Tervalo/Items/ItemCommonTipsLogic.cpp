@@ -12,6 +12,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Items/ItemDescCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -192,7 +193,8 @@ ItemCommonTipsLogic::Description ItemCommonTipsLogic::GetEquipDetailInfo(const C
         Add(out, eEnumType_BaseProInfo, item.GetItemBaseProInfo(false, false, false));
         const std::string rand = item.GetItemRandProInfo(false, false, false);
         Add(out, eEnumType_RandProInfo, rand.empty() ? std::string("???") : rand);
-        Add(out, eEnumType_EuiqpSuit, item.GetSuitProInfo(false, false, true, nullptr, false, true));
+        Add(out, eEnumType_EuiqpSuit,
+            ItemInfoTipsLogic::GetSuitProInfo(item, false, false, true, nullptr, false, true));
         return out;
     }
     if (row->IsCustomSkill())

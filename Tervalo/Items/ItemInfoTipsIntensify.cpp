@@ -233,8 +233,8 @@ void ItemInfoTipsLogic::RefeashEquipIntensifyDetailInfo(const CCharItem& item) {
     const std::string maxText = LogicCommon::TableString(eEnumType_MaxIntensifyLevel);
     const std::string op = LogicCommon::TableString(eEnumType_IntensifyOP);
     const auto props = [&](bool bNext) {
-        return item.GetItemProInfo(true, false, false, true, bNext, false, false, true, true, m_pCurSelHero.get(),
-                                   false, false);
+        return GetItemProInfo(item, true, false, false, true, bNext, false, false, true, true, m_pCurSelHero.get(),
+                              false, false);
     };
     SetText(ui->GetLabel_EquipDetailInfoObject(), bBelowCap ? stage::Format("{0} +{1}", op, nLevel) : maxText);
     SetText(ui->GetLabel_CurEquipBaseInfoObject(), props(false));

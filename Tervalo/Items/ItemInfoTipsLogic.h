@@ -5,9 +5,10 @@
 // buttons, no background or close button) and as a popup (true).
 //
 // The suit text of an item's tips reads no state of the screen (only its
-// arguments, the tables and the given hero), so its two builders are
-// static: the item's own property texts call them as well as the screen.
-// The equipment detail text is built here for the hero equipment screen too.
+// arguments, the tables and the given hero), so its builders and the item's
+// property texts with the suit (ItemInfoTipsProTexts.cpp) are static: the
+// other screens call them as well as this one. The equipment detail text is
+// built here for the hero equipment screen too.
 //
 // The screen holds the item it shows alive: a bag item (the bag owns it) or
 // a temporary item made for display, replaced by the next opening. Main
@@ -199,6 +200,17 @@ public:
     // bIsGods, at quality 6 or more); empty for an item without a row.
     static std::string GetSuitPartString(std::int32_t nPartID, const CHero* pHero, bool bIsGods, bool bOneLine,
                                          bool bShowColor);
+    // The item's base properties (with bShowNextIntensify, bShowNextSuit or
+    // bShowNextUpgrade their values at the next level, suit level or
+    // quality), its shown random properties, the gems' title and, with
+    // bShowSuit, its suit's text.
+    static std::string GetItemProInfo(const CCharItem& item, bool bShowBase, bool bShowRand, bool bShowTitle,
+                                      bool bOneLine, bool bShowNextIntensify, bool bAddColor, bool bShowGem,
+                                      bool bShowSuit, bool bShowSuitAttr, const CHero* pHero, bool bShowNextSuit,
+                                      bool bShowNextUpgrade);
+    // Empty for an item of no suit.
+    static std::string GetSuitProInfo(const CCharItem& item, bool bShowTitle, bool bOneLine, bool bShowSuitAttr,
+                                      const CHero* pHero, bool bShowColor, bool bTuJian);
 
     // The colours of the texts.
     static constexpr const char* kPlainColor = "[323325]";

@@ -575,7 +575,8 @@ void ItemInfoTipsLogic::RefeashEquipDetailInfo(const CCharItem* pItem, stage::Te
         text += kDescColor + row->strDesc() + "[-]";
         if (!bOneLine) text += "\n";
     }
-    text += pItem->GetItemProInfo(true, true, true, bOneLine, false, bShowColor, false, true, true, nullptr, false, false);
+    text +=
+        GetItemProInfo(*pItem, true, true, true, bOneLine, false, bShowColor, false, true, true, nullptr, false, false);
     pTextLable->SetText(text);
     if (bReset && pTextLable->Node() != nullptr && pTextLable->Node()->Parent() != nullptr)
         UICommon::SetScrollViewInitPos(pTextLable->Node(), false);

@@ -8,6 +8,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Items/ItemInfoNet.h"
@@ -64,7 +65,7 @@ void ItemInfoTipsLogic::TryUseItem() {
         TryUseMultiplier(nItemID, xml.m_nMutExpID, eEnumType_NeedReplaceExp, &ItemInfoTipsLogic::UseExpItemCallBack);
     } else if (row && row->IsExChange()) {
         const CPack* bag = role ? role->GetBag() : nullptr;
-        if (bag == nullptr || !bag->CanAddItem()) {
+        if (bag == nullptr || !ItemLogicCommon::CanAddItem(*bag)) {
             Tip(eEnumType_PackIsFull);
             return;
         }

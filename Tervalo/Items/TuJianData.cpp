@@ -126,7 +126,8 @@ void TuJianData::TryGetReward() {
         return;
     }
     const CPack* bag = role->GetBag();
-    if (CMainRole::CanAddToBag(reward->m_nItemID, reward->m_nItemCount) && (bag == nullptr || bag->GetNullBagCount() < 1)) {
+    if (CMainRole::CanAddToBag(reward->m_nItemID, reward->m_nItemCount) &&
+        (bag == nullptr || ItemLogicCommon::GetNullBagCount(*bag) < 1)) {
         LogicCommon::ShowTips(LogicCommon::TableString(eEnumType_PackIsFull));
         return;
     }

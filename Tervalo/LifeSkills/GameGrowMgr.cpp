@@ -1,7 +1,9 @@
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 
 #include "HaldenEngine/Entity/DynamicEntity.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/tEntity_Class.h"
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Text/StringHelper.h"
@@ -11,6 +13,19 @@ std::shared_ptr<CGrow> GameGrowMgr::Create(std::int32_t /*typeId*/, std::uint64_
     auto grow = std::make_shared<CGrow>(uId);
     m_dicGrow.Add(uId, grow);
     return grow;
+}
+
+std::uint64_t GameGrowMgr::CreateGrow(std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x,
+                                      float z, float fAngle) {
+    const std::uint64_t uId = UidOfPlot(nPlotMapID);
+    const std::shared_ptr<CGrow> grow = Create(static_cast<std::int32_t>(tEntity_Class_Grow), uId);
+    if (!grow) return 0;
+    grow->CurGrowState(static_cast<eGrowState>(nState));
+    grow->GrowID(nGrowID);
+    grow->NeedShowGrowName(false);
+    CreatureWorld::EnterScene(grow, x, z, fAngle, 0.0f, 180.0f, 0.0f, 0.0f);
+    grow->ShowName(false);
+    return uId;
 }
 
 std::shared_ptr<CGrow> GameGrowMgr::Get(std::uint64_t uId) const {

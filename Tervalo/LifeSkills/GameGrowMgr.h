@@ -35,6 +35,11 @@ public:
     // The registered crop of the uid, made when there is none; a crop
     // already registered comes back unchanged. The type is not used.
     std::shared_ptr<CGrow> Create(std::int32_t typeId, std::uint64_t uId);
+    // The crop of a plot of the map, in its state and with its name plate
+    // off, placed at (x, z) facing the angle and tilted by 180: its uid, 0
+    // when nothing was made.
+    std::uint64_t CreateGrow(std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x, float z,
+                             float fAngle);
     std::shared_ptr<CGrow> Get(std::uint64_t uId) const;
     // The first crop whose name equals the text without regard to case; an
     // empty text matches nothing.

@@ -52,7 +52,7 @@
 #include "TervaloUtil/Tables/CLiveSkillToolTable.h"
 #include "TervaloUtil/Tables/eLiveSkillEx_Type.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/ResetRegistry.h"
+#include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -110,12 +110,8 @@ std::int32_t FarmlandLevel() {
 
 // ---- frame
 
-LiveSkillHubRows& LiveSkillLogic::Hub() {
-    return ResetRegistry::StandingValue<LiveSkillHubRows>();
-}
-
 void LiveSkillLogic::CreateGrow(std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x, float z) {
-    if (const auto& create = Hub().createGrow) create(nPlotMapID, nGrowID, nState, x, z);
+    GameGrowMgr::GetInstance().CreateGrow(nPlotMapID, nGrowID, nState, x, z, 0.0f);
 }
 
 void LiveSkillLogic::InitLogic(const std::string& strRootName) {
@@ -126,6 +122,9 @@ void LiveSkillLogic::InitLogic(const std::string& strRootName) {
     });
     update.SetRedrawCall(kRedrawRow, [](Logic* logic, bool) {
         if (auto* screen = dynamic_cast<LiveSkillLogic*>(logic)) screen->Refresh(false);
+    });
+    update.SetButtonUpCall([](Logic* logic, bool) {
+        if (auto* screen = dynamic_cast<LiveSkillLogic*>(logic)) screen->ClearSelGrow();
     });
     stage::SceneNode* root = GetRootObj();
     if (root == nullptr) return;

@@ -25,7 +25,6 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/LiveSkillUI.h"
-#include "Utilites/Core/HubRow.h"
 
 class CItemPair;
 class CRandom;
@@ -50,18 +49,10 @@ enum eFishingState : std::int32_t {
     eFishState_FailByEat = 6,
 };
 
-// What the growing asks of the state machine, filled by the hub at start-up
-// (Tervalo/GameFlow/GameServicesFlowRows.cpp): the crop of a plot made and
-// entered into the scene at the position, in the state (GameMain.CreateGrow).
-// An empty row makes none.
-struct LiveSkillHubRows {
-    HubRow<void(std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x, float z)> createGrow{"LiveSkillHubRows.createGrow"};
-};
-
 class LiveSkillLogic : public Logic, public LogicInstance<LiveSkillLogic, eUI_LiveSkill> {
 public:
-    static LiveSkillHubRows& Hub();
-    // The plot's crop made through the row, when it is filled.
+    // The plot's crop made by the crops' manager and entered into the scene
+    // at the position, in the state.
     static void CreateGrow(std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x, float z);
     static constexpr std::int32_t kPlots = 8;
     // The UI updater's rows this screen fills: the one-second plot times

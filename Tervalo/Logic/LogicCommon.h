@@ -36,9 +36,7 @@
 
 class CCharItem;
 class CCharSkill;
-struct CCanLearnSkill;
 class CCustomSkill;
-class CHero;
 class CHeroPair;
 class CQuestInfo;
 class CSecretActiveInfo;
@@ -194,11 +192,6 @@ public:
     const SAdsBuffData& AdsBuffData() const { return m_sAdsBuffData; }
     // The buff's cool-down, which the advert strategy settings carry.
     void SetAdsBuffCDTime(std::int32_t nCDTime) { m_sAdsBuffData.nAdsBuff_CDTime = nCDTime; }
-    // "FCM*<n>" switches the minors' rules on for n above 0 and off
-    // otherwise, unless the server chose the alternate content; a value
-    // that is no integer changes nothing. "TD" and other names do nothing
-    // (Account/LogicCommonVerify.cpp).
-    void InitVerifyParameter(std::string_view text);
 
     // ---- display texts (LogicCommonTexts.cpp): "" where a table row is missing
     static constexpr float PRECISION = 0.000001f;
@@ -223,7 +216,7 @@ public:
     static std::string AnalyzeURLFromUILabel(std::string_view text);
     static std::string GetEventLikeInfo(std::int32_t nKind);
     // The special-event text of two items placed in a hero search
-    // (Items/LogicCommonItems.cpp).
+    // (LogicCommonItems.cpp).
     static std::string GetSpeEventInfo(const CCharItem* pItem1, const CCharItem* pItem2);
     static bool IsNumeric(std::string_view text);
     // 6 to 16 ASCII letters and digits, nothing else (no final line feed).
@@ -232,7 +225,7 @@ public:
     // Both banned lists pass; the word list is read only when the character list passed.
     static bool CheckStringInLow(std::string_view text);
 
-    // ---- items (Items/LogicCommonItems.cpp): null for an item number the item
+    // ---- items (LogicCommonItems.cpp): null for an item number the item
     // table lacks; the record operations do nothing for a null record
     static std::int32_t RandItemQuality(std::int32_t nItemID, std::int32_t nMax);
     // The maximum-quality argument takes no part: the roll is capped at 7.
@@ -247,8 +240,7 @@ public:
     static void SetItemQuality(CCharItem* pItem, std::int32_t nQuality, bool bUpdatePrice);
     static void InitHole(CCharItem* pItem);
 
-    // ---- sort orders (Items/LogicCommonItemSorts.cpp,
-    // Skills/LogicCommonSkillSorts.cpp, Pets/LogicCommonPetSorts.cpp,
+    // ---- sort orders (LogicCommonItemSorts.cpp, LogicCommonPetSorts.cpp,
     // LogicCommonCodexSorts.cpp): negative when the left comes first; 0 for
     // null elements or a missing row. The lists sort through
     // stage::ListSort, which such comparisons cannot walk out of bounds, and
@@ -282,23 +274,6 @@ public:
     // Higher quality first, then higher level, then higher pet id.
     static int ComPet(const std::shared_ptr<CPetInfoEx>& left, const std::shared_ptr<CPetInfoEx>& right);
     static void SortPet(std::vector<std::shared_ptr<CPetInfoEx>>& list);
-
-    // A hero's learnt skills: quality (of the custom skill or the table row)
-    // desc, level desc, id desc; 0 when either quality is unknown.
-    using CharSkillList = std::vector<std::shared_ptr<CCharSkill>>;
-    static int ComCharSkill(const std::shared_ptr<CCharSkill>& left, const std::shared_ptr<CCharSkill>& right);
-    // In place: the skills of lstSelID in that order (the first skill of each
-    // id above 0, each skill once), then the others by ComCharSkill.
-    static void SortSkill(CharSkillList& list, const std::vector<std::int64_t>& lstSelID);
-    // The forget screen's order: quality, level, then id, all ascending; 0
-    // when either quality is unknown.
-    static int ComDelCharSkill(const std::shared_ptr<CCharSkill>& left, const std::shared_ptr<CCharSkill>& right);
-    static void SortDeleteSkill(CharSkillList& list);
-    // Learnable books: quality desc, then skill id desc.
-    static int ComLearnSkill(const CCanLearnSkill& left, const CCanLearnSkill& right);
-    // In place: learnable before not learnable, each by ComLearnSkill; with a
-    // child type other than 0 the entries of that child type come first.
-    static void SortLearnSkill(std::vector<CCanLearnSkill>& list, std::int32_t nChildType);
 
     // ---- generated maps, layout and tables (LogicCommonMap.cpp)
     // Finds the fog-of-war camera and plane under the generator object once;
@@ -337,7 +312,7 @@ public:
                                    AreaSearch::ColliderType& eControlType);
 
     // ---- skill values, skill texts and secret checks
-    // (Skills/LogicCommonSkillValues.cpp). Pure arithmetic on the tables and the
+    // (LogicCommonSkillValues.cpp). Pure arithmetic on the tables and the
     // records, in single precision as the fights the server checks compute
     // it; an integer part is taken toward zero (NaN and values out of range
     // give int.MinValue, as the runtime's cast does) and integer sums and
@@ -394,7 +369,7 @@ public:
     static std::string GetSkillActStartString(const CSkillPair* pSkill);
     static std::string GetSkillActEndString(const CSkillPair* pSkill);
 
-    // ---- fight starts and the time scale
+    // ---- fight starts (LogicCommonFights.cpp)
     // The end of a pending speedy fight: the operation index and the result.
     using CALLFightOver = std::function<void(std::int32_t nOPIndex, bool bWin)>;
     // What the starter of a speedy fight undoes once it is cleared: after its
@@ -403,15 +378,15 @@ public:
     // The arena, solo-arena and cart fights' map.
     static constexpr std::int32_t kArenaFightMapID = 2;
     // The tower's challenge: keeps an earlier callback when none is given;
-    // with the warning the player confirms first (this and the formation
-    // screen's answer: Heroes/LogicCommonHeroes.cpp).
+    // with the warning the player confirms first.
     void SpeedyFight(std::int32_t nDifficulty, std::int32_t nOPIndex, std::int32_t nMonsterID, CALLFightOver call,
                      bool bShowWarning, CALLCleared cleared = nullptr);
-    // Yes starts the battle from the formation screen, no opens it.
+    // Yes starts the battle from the formation screen, no opens it
+    // (Heroes/LogicCommonHeroes.cpp).
     void ReturnBattleCallBack(bool bPressedYes);
-    // The pending speedy fight's map fight; a tower fight is not a task's
-    // (the logic hub's: GameFlow/LogicCommonFightStarts.cpp).
-    void StartSpeedFight(bool bTowerFight);
+    // The pending speedy fight's map fight, a tower fight while the tower's
+    // fight is pending (the logic hub's: GameFlow/LogicCommonFightStarts.cpp).
+    void StartSpeedFight();
     bool IsSpeedFight() const { return static_cast<bool>(m_pCall); }
     // The end of every fight: the pending callback fires with the stored
     // index, then the speedy fight is cleared.
@@ -424,24 +399,6 @@ public:
     // Enters a fight map from where the role stands now (the state
     // machine's: GameFlow/LogicCommonFightStarts.cpp).
     static void EnterFight(std::int32_t nFightMapID);
-    // The role's fight speed in tenths as the engine's scale (at most 5, 1
-    // for 0 or less); 1 without a role (MainRole/LogicCommonTimeScale.cpp).
-    static float GetTimeScale(bool bAddBuff);
-    // The engine's time scale, set only when it differs: 1 when not
-    // allowed, else the test speed when its switch is on, else the role's.
-    static void CheckTimeScale(bool bCanOpen);
-
-    // ---- the defending-hero cell (HeroDefendInfoCtrl; Heroes/LogicCommonHeroes.cpp)
-    static void InitAllHeroDefend() {}
-    // Attaches the cell to the object (nothing for null).
-    static void InitHeroDefend(stage::SceneNode* obj);
-    // The object's cell shows the defender of the building type, or the hero.
-    static void RefreshDefendHero(stage::SceneNode* obj, std::int32_t eDefendType);
-    static void RefreshDefendHero(stage::SceneNode* obj, const CHero* pHero);
-    // Nothing for a hero the roster does not hold.
-    static void RefreshDefendHeroByID(stage::SceneNode* obj, std::int64_t lHeroOnlyID);
-    // The cell's hero button; null without a cell.
-    static stage::SceneNode* GetDefendHeroBtn(stage::SceneNode* obj);
 
     std::uint32_t CurBGSoundHandler() const { return m_curBGSoundHandler; }
     float TimeIntelVal() const { return m_fTimeIntelVal; }

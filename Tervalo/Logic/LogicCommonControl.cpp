@@ -1,6 +1,6 @@
 // The control texts the server sends after login that the shared helper
 // parses: the model switches and the advert buff (the verification
-// parameters are the account's: Account/LogicCommonVerify.cpp).
+// parameters are the minors' rules': FCMData::InitVerifyParameter).
 #include <array>
 
 #include "Stage/runtime/NumberText.h"

@@ -1,14 +1,30 @@
-// The shared helper's fight callbacks: the speedy fight's end callback and
-// its clearing, and the engine's time scale during fights. The fight
-// starts (the speedy fight's map fight, the fight maps' entry) ask the logic
-// hub and the state machine: Tervalo/GameFlow/LogicCommonFightStarts.cpp.
-// The formation screen's start of the tower's speedy fight is
-// Heroes/LogicCommonHeroes.cpp, the role's fight speed
-// MainRole/LogicCommonTimeScale.cpp.
+// The shared helper's speedy fight: its start (with the player's
+// confirmation when warned), its end callback and its clearing, and the
+// solo arena's fight. The fight starts (the speedy fight's map fight, the
+// fight maps' entry) ask the logic hub and the state machine:
+// Tervalo/GameFlow/LogicCommonFightStarts.cpp; the formation screen's answer
+// to the warning is Heroes/LogicCommonHeroes.cpp.
 
-#include "HaldenEngine/CommonXML/CommonXML.h"
-#include "Stage/core/FrameClock.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/eShowYesOrNoType.h"
+
+void LogicCommon::SpeedyFight(std::int32_t nDifficulty, std::int32_t nOPIndex, std::int32_t nMonsterID,
+                              CALLFightOver call, bool bShowWarning, CALLCleared cleared) {
+    if (call) m_pCall = std::move(call);
+    if (cleared) m_pCleared = std::move(cleared);
+    m_nDifficulty = nDifficulty;
+    m_nLastOPIndex = nOPIndex;
+    m_nSpeedyMonster = nMonsterID;
+    if (!bShowWarning) {
+        ReturnBattleCallBack(true);
+        return;
+    }
+    if (MessageBoxLogic* box = MessageBoxLogic::GetInstance()) {
+        box->Show(TableString(eEnumType_WarmAlarm), TableString(eEnumType_UseLasterBattle),
+                  [this](bool bYes) { ReturnBattleCallBack(bYes); }, eTypeYesNo);
+    }
+}
 
 void LogicCommon::FightCallBack(bool bWin) {
     // A copy, so the callback may store another one while it runs.
@@ -26,12 +42,4 @@ void LogicCommon::ClearSpeedFight() {
     if (cleared) cleared();
 }
 
-void LogicCommon::CheckTimeScale(bool bCanOpen) {
-    float fScale = 1.0f;
-    if (bCanOpen) {
-        const CommonXML& common = CommonXML::Instance();
-        fScale = common.m_bTestOpenSpeed ? common.m_fTestFightSpeed : GetTimeScale(true);
-    }
-    stage::FrameClock& clock = stage::FrameClock::GetInstance();
-    if (clock.TimeScale() != fScale) clock.SetTimeScale(fScale);
-}
+void LogicCommon::SoloArenaFight(std::int32_t /*nSoloID*/) { EnterFight(kArenaFightMapID); }

@@ -147,6 +147,12 @@ public:
 
     // The hub's operations the role asks for; the hub fills them at start-up.
     static MainRoleHubRows& Hub();
+    // The interface reads the main role through these (start-up): the
+    // screen updater's first-game mark, save and money, the item cell's bag
+    // and money kinds, and the open-screen list's checks.
+    static void InstallUpdaterAnswers();
+    static void InstallItemCellAnswers();
+    static void InstallScreenListAnswers();
 
     CharInfo& GetCharInfo() { return *m_charinfo; }
     CMainRoleStatus& GetMainRoleStatus() { return *m_cMainRoleStatus; }
@@ -1036,6 +1042,10 @@ public:
     // The map (0: the current map) is the pet map, which is set (above 0).
     bool IsPetMap(std::int32_t nMapID = 0) const;
     bool IsInTHouseMap() const;
+    // The master's weapon model once its model is made: the treasure
+    // house's tool in the treasure house (its resource above 0), else the
+    // main hero's equipment models.
+    static void CheckMainRoleEquipModel();
     CTreasureHouseData& GetTreasureHouseData() { return m_pTreasureHouseData; }
     const CTreasureHouseData& GetTreasureHouseData() const { return m_pTreasureHouseData; }
     // Kinds 0 to 7 that the list holds; 0 for any other.

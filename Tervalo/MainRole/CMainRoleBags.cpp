@@ -104,7 +104,7 @@ std::int64_t CMainRole::AddItemByID(std::int32_t nItemID, std::int32_t nCount, s
     const bool bTip = bShowTips && ePackType != eType_Shop;
     CPack* pack = GetBagByType(ePackType);
     const std::int64_t onlyId = item->nOnlyInt;
-    if (pack == nullptr || pack->PushItem(item) != CPack::kPushDone) return -1;
+    if (pack == nullptr || ItemLogicCommon::PushItem(*pack, item) != CPack::kPushDone) return -1;
     if (ePackType == eType_Pack) AddTuJianItem(nItemID);
     CheckFishYuGanCount(nItemID);
     ItemLogicCommon::ShowGetItem(nItemID, nCount, bTip, -1, -1);
@@ -123,7 +123,7 @@ void CMainRole::AddItem(std::shared_ptr<CCharItem> pItem, std::int32_t nCount, s
         m_lstAddNewItem.push_back(pItem->nOnlyInt);
     CPack* pack = GetBagByType(ePackType);
     if (pack == nullptr) return;
-    const std::int32_t result = pack->PushItem(pItem, false, bEquip, false, false, bSys);
+    const std::int32_t result = ItemLogicCommon::PushItem(*pack, pItem, false, bEquip, false, false, bSys);
     if (result == CPack::kPackFull) {
         m_CurItemNoPush = std::move(pItem);
         return;
@@ -219,10 +219,10 @@ bool CMainRole::MoveItemToBag(std::int64_t lOnlyID, std::int32_t eFromType, std:
     CPack* to = GetBagByType(eToType);
     if (from == nullptr || to == nullptr) return false;
     const std::shared_ptr<CCharItem>* held = from->m_dicPackItem.Find(lOnlyID);
-    if (held == nullptr || !*held || !to->CanAddItem()) return false;
+    if (held == nullptr || !*held || !ItemLogicCommon::CanAddItem(*to)) return false;
     std::shared_ptr<CCharItem> item = *held;
     from->PopItemByOnlyID(lOnlyID, true);
-    if (to->PushItem(item, true) != CPack::kPushDone) {
+    if (ItemLogicCommon::PushItem(*to, item, true) != CPack::kPushDone) {
         // The item left the source before the target refused it: it goes
         // back to the place it had, so a refused move loses nothing.
         from->AddItem(item);
@@ -279,7 +279,7 @@ bool CMainRole::HaveNullBagCount(std::int32_t nCount) {
     if (nCount < 1) return true;
     const CPack* bag = GetBag();
     if (bag == nullptr) return false;
-    if (bag->GetNullBagCount() >= nCount) return true;
+    if (ItemLogicCommon::GetNullBagCount(*bag) >= nCount) return true;
     ShowTip(LogicCommon::TableString(eEnumType_PackIsFull));
     return false;
 }
@@ -288,7 +288,7 @@ bool CMainRole::HaveNullBagCount(const stage::OrderedMap<std::int32_t, std::int3
     if (pRewards == nullptr) return true;
     const CPack* bag = GetBag();
     if (bag == nullptr) return false;
-    const std::int32_t free = bag->GetNullBagCount();
+    const std::int32_t free = ItemLogicCommon::GetNullBagCount(*bag);
     if (free >= pRewards->Count()) return true;
     std::int32_t needed = 0;
     for (const auto& [nItemID, nCount] : *pRewards) {

@@ -13,6 +13,7 @@
 #include "Stage/nav/PathFollower.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/Creatures/CTervaloCommon.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameState/GameState.h"
@@ -32,7 +33,6 @@
 #include "TervaloUtil/Tables/CFlyMapTable.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CQuestTable.h"
-#include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 
 namespace {
@@ -108,7 +108,7 @@ void CMainRole::AddTaskMonster(const std::vector<CTaskMonsterElement>* elements,
         monster.m_nStationID = element.m_nStationID;
         master->AddTaskMonster(nMapID, &monster);
     }
-    if (auto& create = Hub().createTaskMonster) create(GetCurStationID());
+    GameMonsterMgr::GetInstance().CreateTaskMonster(GetCurStationID());
 }
 
 bool CMainRole::IsTaskNpcShowByID(std::int32_t nNpcID) const {
@@ -190,7 +190,7 @@ void CMainRole::CreateEnterBuildBiology(const CFlyMapPair* row) {
         CreatePoints(std::vector<std::int32_t>(*npcs), nMapNumber, false, nIndex, saved);
     if (const std::vector<std::int32_t>* monsters = GetEnterBuildMonster())
         CreatePoints(std::vector<std::int32_t>(*monsters), nMapNumber, true, nIndex, saved);
-    LogicCommonNet::ReqSaveMapElement(saved, static_cast<std::int32_t>(saved.size()), true);
+    MapElementNet::ReqSaveMapElement(saved, static_cast<std::int32_t>(saved.size()), true);
 }
 
 void CMainRole::AddEnterBuildInfo(std::int32_t nMapPointID) {
@@ -258,11 +258,7 @@ std::string CMainRole::GetCurBlockName() const {
     return scene != nullptr ? scene->CurSceneBlockName : std::string();
 }
 
-std::int32_t CMainRole::GetCurStationID() const {
-    if (CurScene() == nullptr) return 0;
-    const std::shared_ptr<CStationTable>& table = CStationTable::Instance();
-    return table ? table->GetMapStationID(GetCurBlockName()) : -1;
-}
+std::int32_t CMainRole::GetCurStationID() const { return GameState::CurStationID(); }
 
 void CMainRole::AddFlyName(const stage::ComponentRef<FlyColliderCtrl>& ctrl) {
     if (GameState::GetInstance().GetGameState() != GameState::eGame) return;

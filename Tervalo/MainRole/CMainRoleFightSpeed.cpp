@@ -8,6 +8,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Shops/VPRcLogic.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
@@ -72,7 +73,7 @@ void CMainRole::CheckFightSpeedScale() {
     const std::int32_t nMax = GetMaxFightSpeedCnt(true);
     if (nMax >= GetCurVipAddSpeed()) return;
     SetVipAddSpeed(nMax);
-    LogicCommon::CheckTimeScale(true);
+    RoleLogicCommon::CheckTimeScale(true);
 }
 
 bool CMainRole::IsInMonthCardTime(std::int32_t nCardTimeID) const {

@@ -1,6 +1,7 @@
 // The market pack's random refill and the loot of an exploration trip with
 // the return-to-town box.
 
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Scene/CRandom.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -100,7 +102,7 @@ void CMainRole::AddMarketItem(const CItemPair& row, bool bMoney) {
     }
     item->m_bIsMoney = bIsMoney;
     item->m_nItemCount = static_cast<std::int16_t>(row.m_nShopShowCount);
-    if (CPack* market = GetMarketBag()) market->PushItem(std::move(item));
+    if (CPack* market = GetMarketBag()) ItemLogicCommon::PushItem(*market, std::move(item));
 }
 
 void CMainRole::RandMarketPackItem(bool bMoney) {
@@ -166,10 +168,10 @@ void CMainRole::ReturnMainCityCallBack(bool bPressed) {
         SetSliver(price, SKW_SETSUB, true);
     }
     ClearSpoilPack(true);
-    if (auto& enterMainCity = Hub().enterMainCity) enterMainCity(false, false);
+    if (const auto& enterMainCity = GameTransitions::Get().enterMainCity) enterMainCity(false, false);
 }
 
 void CMainRole::ReturnMainCityCallBack2(bool /*bPressed*/) {
     ClearSpoilPack(false);
-    if (auto& enterMainCity = Hub().enterMainCity) enterMainCity(false, false);
+    if (const auto& enterMainCity = GameTransitions::Get().enterMainCity) enterMainCity(false, false);
 }

@@ -5,12 +5,12 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CPet.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHubRows.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/PlayerData/CPetPack.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
@@ -74,7 +74,7 @@ void CMainRole::CheckShowPetModel() {
     const std::shared_ptr<CPet> shown =
         m_lPetOnlyID == carried ? GamePetMgr::GetInstance().Get(static_cast<std::uint64_t>(carried)) : nullptr;
     if (shown && !shown->Killed()) return;
-    if (auto& loadPet = Hub().loadPet) loadPet(pet->GetPetID(), carried);
+    GamePetMgr::GetInstance().LoadPet(pet->GetPetID(), carried);
 }
 
 bool CMainRole::IsPetMap(std::int32_t nMapID) const {
@@ -86,6 +86,18 @@ bool CMainRole::IsPetMap(std::int32_t nMapID) const {
 bool CMainRole::IsInTHouseMap() const {
     const std::int32_t houseMap = CommonXML::Instance().GetTHouseMapID();
     return houseMap > 0 && GameState::GetInstance().CurMapID() == houseMap;
+}
+
+void CMainRole::CheckMainRoleEquipModel() {
+    const std::int32_t nRes = CommonXML::Instance().GetTreasureResID();
+    if (nRes <= 0) return;
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role) return;
+    if (role->IsInTHouseMap()) {
+        role->ChangeEquip(2, nRes, -1, role->GetEntity().get());
+    } else {
+        if (const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().GetMainHero()) hero->UpdateEquipModel();
+    }
 }
 
 std::int32_t CMainRole::GetBoxCount(std::int32_t nKind) const {

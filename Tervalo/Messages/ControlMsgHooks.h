@@ -6,10 +6,10 @@
 // resources the server asked for and the always-skin setting the messages
 // read. The two hooks are filled by their owners at start-up: the ComCore
 // callback by the launch (the shared helper's callbacks, then the start-up
-// chain goes on) and the verification parameters by the shared helper,
-// which sets the minors' rules. Without the hooks the messages still set
-// their flags and CommonDefine's ComCore and test-server flags, and the
-// verification parameters go nowhere.
+// chain goes on) and the verification parameters by the minors' rules,
+// which read them (FCMData.InitVerifyParameter). Without the hooks the
+// messages still set their flags and CommonDefine's ComCore and test-server
+// flags, and the verification parameters go nowhere.
 
 #include <functional>
 #include <string>

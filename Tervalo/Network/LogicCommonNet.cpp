@@ -63,11 +63,6 @@ void ShowStopBox(const std::string& strText) {
     MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm), strText, true);
 }
 
-HubRow<void(std::uint64_t uId)>& NpcRemovalSlot() {
-    static HubRow<void(std::uint64_t uId)> remove{"LogicCommonNet.NpcRemoval"};
-    return remove;
-}
-
 LogicCommonNet::WorldAnswers& WorldSlot() {
     static LogicCommonNet::WorldAnswers answers;
     return answers;
@@ -90,8 +85,6 @@ void LogicCommonNet::ResetInstance() {
     m_bIsLock = false;
     m_fLockTime = 0.0f;
     m_nRanOutRequest = 0;
-    m_nLastElementMapID = -1;
-    NpcRemovalSlot() = nullptr;
     WorldSlot() = WorldAnswers{};
 }
 
@@ -100,11 +93,6 @@ bool LogicCommonNet::HasMainRole() { return GameState::HasMainRole(); }
 LogicCommonNet::StopAnswers& LogicCommonNet::Stop() {
     ResetRegistry::Register(&LogicCommonNet::ResetInstance);
     return StopSlot();
-}
-
-HubRow<void(std::uint64_t uId)>& LogicCommonNet::NpcRemoval() {
-    ResetRegistry::Register(&LogicCommonNet::ResetInstance);
-    return NpcRemovalSlot();
 }
 
 LogicCommonNet::WorldAnswers& LogicCommonNet::World() {

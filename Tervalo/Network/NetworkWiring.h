@@ -2,7 +2,7 @@
 // Joins the message manager, the request cache, the reply router and the
 // server clock's request to the message layer's policy; run once at network
 // start-up, next to the installation of NetworkHelper's callbacks
-// (GameData.InitNetWork):
+// (GameFrame.InitNetWork):
 //   - the ping message (class MsgPingMsg) that MsgMgr queues, and the time
 //     it was sent into NetworkHelper::s_lPingTime (MsgMgr's clock);
 //   - a ping reply re-tunes the request cache's re-send delay;

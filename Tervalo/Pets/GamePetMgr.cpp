@@ -1,8 +1,13 @@
 #include "Tervalo/Pets/GamePetMgr.h"
 
 #include "HaldenEngine/Scene/MathEx.h"
+#include "ImitatorLib/StateID.h"
 #include "Stage/core/ProfileSample.h"
+#include "Stage/nav/PathFollower.h"
 #include "Tervalo/Creatures/CPet.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Text/StringHelper.h"
 
@@ -11,6 +16,25 @@ GamePetMgr::PetPtr GamePetMgr::Create(std::uint64_t uId) {
     PetPtr pet = std::make_shared<CPet>(uId);
     m_dicPet.Add(uId, pet);
     return pet;
+}
+
+void GamePetMgr::LoadPet(std::int32_t nPetID, std::int64_t lPetOnlyID) {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role) return;
+    const auto uOnlyID = static_cast<std::uint64_t>(lPetOnlyID);
+    const PetPtr pet = Create(uOnlyID);
+    if (!pet) return;
+    role->PetOnlyID(lPetOnlyID);
+    pet->PetID(nPetID);
+    pet->PushCommand(StateID_Stand);
+    pet->InBattle = false;
+    const stage::Vector3 at = role->GetPos();
+    CreatureWorld::EnterScene(pet, at.x + kWorldPetOffsetX, at.z + kWorldPetOffsetZ, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    pet->FaceToLockTarget(std::static_pointer_cast<CBiology>(role));
+    pet->BornDir(pet->GetRotate());
+    stage::PathFollower* agent = pet->GetNav();
+    const stage::PathFollower* roleAgent = role->GetNav();
+    if (agent != nullptr && roleAgent != nullptr) agent->speed = roleAgent->speed;
 }
 
 GamePetMgr::PetPtr GamePetMgr::Get(std::uint64_t uId) const {

@@ -34,8 +34,16 @@ public:
     void SingletonUpdate(float, float) override {}
     void SingletonAfterUpdate(float, float) override {}
 
+    // The main role's pet walks at (x + 2.7, z - 0.5) of the role.
+    static constexpr float kWorldPetOffsetX = 2.7f;
+    static constexpr float kWorldPetOffsetZ = -0.5f;
+
     // The registered pet of the uid, made when missing.
     PetPtr Create(std::uint64_t uId);
+    // The main role's pet in the world: made under its unique id (which the
+    // role then holds), standing beside the role, facing it and as fast as
+    // it; nothing without a main role.
+    void LoadPet(std::int32_t nPetID, std::int64_t lPetOnlyID);
     PetPtr Get(std::uint64_t uId) const;
     // The first in registry order whose name equals, ignoring case; an
     // empty name matches nothing.

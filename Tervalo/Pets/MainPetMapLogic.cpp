@@ -1,3 +1,4 @@
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Pets/MainPetMapLogic.h"
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
@@ -14,6 +15,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/RoleLogicCommon.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Pets/PetNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -128,7 +130,7 @@ void PetMapAskLogic::TryEnter() {
         return;
     }
     const CPack* bag = role->GetBag();
-    if (bag == nullptr || bag->GetNullBagCount() < kFreeBagSlots) {
+    if (bag == nullptr || ItemLogicCommon::GetNullBagCount(*bag) < kFreeBagSlots) {
         MapTipText(eEnumType_PackIsFull);
         return;
     }
@@ -323,6 +325,12 @@ void MainPetMapLogic::AckTargetPos(float x, float z) {
 void MainPetMapLogic::AckSearch() {
     Clear();
     MapTipText(eEnumType_PetMapTips2);
+}
+
+void MainPetMapLogic::InstallWorldAnswer() {
+    LogicCommonNet::World().clearPetMap = [] {
+        if (MainPetMapLogic* map = GetInstance()) map->Clear();
+    };
 }
 
 void MainPetMapLogic::Clear() {

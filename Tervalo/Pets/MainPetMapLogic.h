@@ -65,6 +65,9 @@ public:
     void AckSearch();
     // Forgets the spot, hides the arrow and switches the found effect off.
     void Clear();
+    // A flight elsewhere forgets the spot of the open screen
+    // (LogicCommonNet::World().clearPetMap; start-up).
+    static void InstallWorldAnswer();
     // The spot is within twice the monster radius of the main role.
     static bool IsNearSpot(float x, float z);
 

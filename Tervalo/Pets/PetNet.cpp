@@ -22,6 +22,7 @@
 #include "Tervalo/Pets/MainPetMapLogic.h"
 #include "Tervalo/Pets/PetLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 
@@ -210,7 +211,7 @@ bool PetNet::ProcessMsg(Msg_S_C_AckPetMapOpe& msg) {
             if (MainPetMapLogic* map = MainPetMapLogic::GetInstance()) map->AckTargetPos(msg.fPosX, msg.fPosY);
             break;
         case ePMOT_Enter:
-            LogicCommonNet::ReqFlyToMap(CommonXML::Instance().m_sPetCfg.nPetMapID, true);
+            WorldMapNet::ReqFlyToMap(CommonXML::Instance().m_sPetCfg.nPetMapID, true);
             break;
         default:
             break;

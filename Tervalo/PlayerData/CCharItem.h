@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-class CHero;
 class S_CharItem;
 
 class CCharItem : public DataBlock {
@@ -82,19 +81,13 @@ public:
     // near the int32 limit would wrap over a few holes.
     std::int64_t GetHoleGemPrice() const;
 
-    // ---- the property texts of the item tips (rich text with colour tags)
-    std::string GetItemProInfo(bool bShowBase, bool bShowRand, bool bShowTitle, bool bOneLine,
-                               bool bShowNextIntensify, bool bAddColor, bool bShowGem, bool bShowSuit,
-                               bool bShowSuitAttr, const CHero* pHero, bool bShowNextSuit,
-                               bool bShowNextUpgrade) const;
+    // ---- the property texts of the item tips (rich text with colour tags;
+    // those with the suit are ItemInfoTipsLogic's)
     std::string GetItemBaseProInfo(bool bShowTitle, bool bOneLine, bool bAddColor) const;
     // Empty without random properties; only the title when none is above 0.
     std::string GetItemRandProInfo(bool bShowTitle, bool bOneLine, bool bAddColor) const;
     // Gems add no lines of their own: always empty.
     std::string GetGemProInfo(bool, bool, bool) const { return {}; }
-    // Empty for an item of no suit.
-    std::string GetSuitProInfo(bool bShowTitle, bool bOneLine, bool bShowSuitAttr, const CHero* pHero, bool bShowColor,
-                               bool bTuJian) const;
     // The value ranges of made equipment; empty without base properties.
     std::string GetEquipmentProInfo(bool bShowTitle, bool bOneLine, bool bAddColor) const;
 

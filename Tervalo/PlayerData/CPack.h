@@ -4,15 +4,15 @@
 // and the item list follow it, and a new entry takes the place of the most
 // recently removed one.
 //
-// Result codes of the push and pop operations: 0 done, 2 fewer held than
-// asked, 4 not held, 5 missing or already held, 6 container full, 9 a null
-// item or one the item table lacks. A refused push leaves the container and
-// the item unchanged.
+// Result codes of the push (ItemLogicCommon::PushItem) and pop operations:
+// 0 done, 2 fewer held than asked, 4 not held, 5 missing or already held, 6
+// container full, 9 a null item or one the item table lacks. A refused push
+// leaves the container and the item unchanged.
 //
-// A record of the save's blocks, so its header stands with the player's
-// data; its definitions stand with the items (Items/CPack.cpp), since a
-// bag's capacity, the main role's bags and switches and the custom skills'
-// books are the items' questions.
+// A record of the save's blocks, so it stands with the player's data. The
+// rules that ask the main role, the roster or the custom skills (a
+// container's capacity and the pushes against it, equipment by slot and
+// level, skill books) are the items' own, in ItemLogicCommon.
 
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/PlayerData/CCharItem.h"
@@ -62,14 +62,6 @@ public:
     static constexpr std::int32_t kMarketCapacity = 6;
     static constexpr std::int32_t kOtherCapacity = 300;
 
-    // An exclusive item is its own entry; a stackable one merges into a
-    // stack of its id (and quality, when it has one) that stays at most 999
-    // (with bHeroExper into the first such stack, whatever its count). The
-    // market keeps a second offer of a held item as its own entry. An only
-    // id already held is refused with 5 on both paths, so the container
-    // keeps one entry per only id. bMovePack, bEquip and bCheck take no part.
-    std::int32_t PushItem(std::shared_ptr<CCharItem> item, bool bMovePack = false, bool bEquip = false,
-                          bool bCheck = false, bool bHeroExper = false, bool bSys = false);
     // The first item of the id in container order: an exclusive item goes
     // whole; a stack loses the count, or goes whole (2 when it held fewer;
     // other stacks are not touched). Ids are 16-bit as the server's.
@@ -83,20 +75,11 @@ public:
                                       bool bEquip = false);
     // Both given and not empty, of one id, and that id's row is stackable.
     static bool CanOverlap(const CCharItem* pDst, const CCharItem* pSrc);
-    // The capacity for new entries: the bag's without the task room.
-    std::int32_t Capacity() const;
-    bool CanAddItem() const;
-    // Never below 0.
-    std::int32_t GetNullBagCount() const;
     using ItemList = std::vector<std::shared_ptr<CCharItem>>;
     // The lookups below that the callers tell apart give null (none held or
     // nothing asked) or a list, possibly empty; all walk container order.
 
     CCharItem* GetItemByItemID(std::int32_t nItemID) const;
-    // Not this container's: the first item of the id in the main role's
-    // container of the type; type 5 (no container) means the bag, for an id
-    // the item table knows. Null without the role or the container.
-    static CCharItem* GetItemByItemID(std::int32_t nItemID, std::int32_t eType);
     // The first item of the id and, for a quality of 1 or more, that quality.
     CCharItem* GetItemByItemID_Quality(std::int32_t nItemID, std::int32_t nQuality) const;
     // As GetItemByItemID_Quality, and with nAddCount added its count stays
@@ -107,13 +90,6 @@ public:
     ItemList GetPackItems() const;
     // Restoring pills; an empty list when none.
     ItemList GetItemListOfUseBattle() const;
-    // Some equipment of the slot's equipment type whose level (the
-    // equipment row's, or a special weapon's own while the main role's
-    // switch is on) is at most nLevel.
-    bool IsHaveEquipItem(std::int32_t eEquipType, std::int32_t nLevel) const;
-    // Equipment of a slot (enumPartId 0 to 5); with nMaxLevel of 0 or more
-    // only up to that level (a suit item by its own level).
-    std::optional<ItemList> getItemListByPart(std::int32_t ePartType, std::int32_t nMaxLevel) const;
     // Null without suit equipment; else the suit equipment but the item
     // nOnlyID and the temporary items.
     std::optional<ItemList> getItemListBySuit(std::int64_t nOnlyID) const;
@@ -131,11 +107,6 @@ public:
     // row's flag, or else by the skill's child type.
     std::optional<ItemList> getLiveSkillItemListByChildType(std::int32_t eCurType) const;
     std::optional<ItemList> getItemListByList(const std::vector<std::int32_t>* lstSelItem) const;
-    // Skill books of a skill type (and for type 1 a child type); a custom
-    // skill book by its custom skill's record.
-    std::optional<ItemList> getSkillListByType(std::int32_t nSkillType, std::int32_t nSkillChildType) const;
-    std::optional<ItemList> GetSkillByQuality(std::int32_t nSkillType, std::int32_t nSkillChildType,
-                                              const std::vector<std::int32_t>* lstQuality) const;
     // Skill items (by the skill table) below the quality, or of it.
     std::optional<ItemList> GetSkillListByQuality(std::int32_t nQuality) const;
     std::optional<ItemList> GetSkillListByOnlyQuality(std::int32_t nQuality) const;
@@ -150,6 +121,22 @@ public:
     // Rebuilds the container in the shared item order.
     void SortBag();
 
+    // The items (held, not null) that pass the test, in container order;
+    // null when none does.
+    template <class Test>
+    std::optional<ItemList> Select(Test test) const {
+        ItemList items;
+        SelectInto(test, items);
+        if (items.empty()) return std::nullopt;
+        return items;
+    }
+    template <class Test>
+    void SelectInto(Test test, ItemList& out) const {
+        for (const auto& entry : m_dicPackItem) {
+            if (entry.second && test(*entry.second)) out.push_back(entry.second);
+        }
+    }
+
     ePackType m_ePackType;
     stage::OrderedMap<std::int64_t, std::shared_ptr<CCharItem>> m_dicPackItem;
 
@@ -157,8 +144,4 @@ private:
     // The first item of the id (and quality, when 1 or more) to which the
     // count, when given, can be added within 999.
     CCharItem* FirstStack(std::int32_t nItemID, std::int32_t nQuality, std::optional<std::int32_t> nAddCount) const;
-    template <class Test>
-    std::optional<ItemList> Select(Test test) const;
-    template <class Test>
-    void SelectInto(Test test, ItemList& out) const;
 };

@@ -1,8 +1,6 @@
 #pragma once
 // The hunting skill: its level and experience, the trap items placed in the
 // world by their unique id, and the traps set on the hunt map by trap id.
-// Its definitions stand with the life skills (LifeSkills/CTrapDataInfo.cpp):
-// a trap read from the save takes a fresh id from the creatures' id maker.
 
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/PlayerData/CCollectDataInfo.h"
@@ -48,11 +46,11 @@ public:
     // Level and experience (8 bytes each), the placed traps (a count and each
     // trap's stream form) and the hunt-map traps (the same).
     void WriteData(StreamWrapper& lf) const;
-    // The placed traps read come back under fresh unique ids of the logic
-    // hub; the hunt-map traps under their own trap ids (a repeated id keeps
-    // the first, logged). What the record held stays. False, logged, on a
-    // count the remaining bytes cannot hold or a stream that ends early;
-    // nothing changes then and no id is used up.
+    // The placed traps read come back under fresh unique ids
+    // (CTrapInfo::NextOnlyID); the hunt-map traps under their own trap ids
+    // (a repeated id keeps the first, logged). What the record held stays.
+    // False, logged, on a count the remaining bytes cannot hold or a stream
+    // that ends early; nothing changes then and no id is used up.
     bool ReadData(StreamWrapper& lf);
 
 private:

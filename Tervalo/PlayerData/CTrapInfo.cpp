@@ -2,6 +2,7 @@
 
 #include "Tervalo/PlayerData/StoredValues.h"
 #include "Tervalo/Records/S_TrapInfo.h"
+#include "Utilites/Config/GlobleConfig.h"
 
 void CTrapInfo::SetData(int64_t nTrapOnlyID, int32_t nTrapID, int64_t nTime, stage::Vector2 vecPos,
                         int32_t nStationID) {
@@ -49,3 +50,5 @@ bool CTrapInfo::ReadData(StreamWrapper& lf) {
     *this = read;
     return true;
 }
+
+std::uint64_t CTrapInfo::NextOnlyID() { return 160000u + static_cast<std::uint64_t>(++GlobleConfig::m_nTrapOnlyIDStart); }

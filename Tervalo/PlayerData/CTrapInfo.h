@@ -34,6 +34,10 @@ public:
     // inside the record; nothing changes then.
     bool ReadData(StreamWrapper& lf);
 
+    // A fresh unique id of a placed trap: 160000 and the raised count that
+    // traps share with trucks (GlobleConfig's m_nTrapOnlyIDStart).
+    static std::uint64_t NextOnlyID();
+
 private:
     int64_t m_m_lTrapOnlyID = 0;
     int64_t m_lTime = 0;

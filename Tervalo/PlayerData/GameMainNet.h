@@ -91,7 +91,7 @@ public:
     void AckMoneyChange(const MSG_S_C_AckMoneyChange* msg);
     void AckAddItem(const MSG_S_C_AckAddItem* msg);
     void AckRemoveItem(const MSG_S_C_AckRemoveItem* msg);
-    // (this and AckUpdateItemCount: Items/GameMainNetItems.cpp)
+    // (this and AckUpdateItemCount: GameMainNetItems.cpp)
     void AckUpdateItem(const Msg_S_C_UpdateItem* msg);
     void AckValueChange(const Msg_S_C_AckValueChange* msg);
     void AckServerMovePos(const Msg_S_C_VerifyMovePos* msg);

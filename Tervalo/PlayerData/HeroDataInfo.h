@@ -3,8 +3,9 @@
 // characters of the recruitment shop with their shop positions, and the
 // queues of coming experience events by hero only id. Its contents always
 // come from the server at login: written as its header alone, read as
-// nothing. Its definitions stand with the heroes (Heroes/HeroDataInfo.cpp),
-// which make the roster's heroes from their records.
+// nothing. SetServerData and the record's InitLocalData stand with the
+// heroes (Heroes/HeroDataInfo.cpp), which make the roster's heroes from
+// their records.
 
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/PlayerData/CHeroFrontExpEvent.h"

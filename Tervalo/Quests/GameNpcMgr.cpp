@@ -7,6 +7,8 @@
 #include "Stage/math/Rotation.h"
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/tEntity_Class.h"
 #include "Fight/FightSkillTypes.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -25,7 +27,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/Network/WorldMapNet.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
@@ -40,12 +42,15 @@
 #include "Tervalo/Skills/SkillSecretLogic.h"
 #include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/Story/MapPlotMgr.h"
+#include "Utilites/Streams/UnManagedHelper.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/World/WorldMapLogic.h"
+#include "Tervalo/World/MapElementNet.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "TervaloUtil/TableCore/TableText.h"
@@ -188,6 +193,23 @@ std::shared_ptr<CNpc> GameNpcMgr::Create(std::int32_t /*typeId*/, std::uint64_t 
     auto npc = std::make_shared<CNpc>(uId, bNpcQuYu);
     m_dicNpc.Add(std::uint64_t(uId), std::shared_ptr<CNpc>(npc));
     return npc;
+}
+
+std::uint64_t GameNpcMgr::CreateNpc(std::int32_t nNpcID, float x, float z, float fAngle, bool bTransport,
+                                    bool bShowName, std::int32_t nPointIndex, bool bAreaNpc,
+                                    std::int32_t nHideMapEnterID) {
+    const auto uId = static_cast<std::uint64_t>(UnManagedHelper::CreateOnlyID());
+    const std::shared_ptr<CNpc> npc = Create(static_cast<std::int32_t>(tEntity_Class_Npc), uId, bAreaNpc);
+    if (!npc) return 0;
+    npc->NpcID(nNpcID);
+    npc->IsTransport(bTransport);
+    npc->PointIndex(nPointIndex);
+    npc->HideMapEnterID(nHideMapEnterID);
+    CreatureWorld::EnterScene(npc, x, z, 0.0f, 0.0f, fAngle, 0.0f, 0.0f);
+    AddMapPointNpc(npc, nPointIndex);
+    npc->NeedShowNpcName(nHideMapEnterID > 0);
+    npc->ShowName(bShowName);
+    return uId;
 }
 
 bool GameNpcMgr::Register(const std::shared_ptr<CNpc>& npc) {
@@ -643,7 +665,7 @@ void GameNpcMgr::OpDuBo(const CNpcOperatePair& row, std::int32_t nNpcID, const s
     }
     const bool big = CNpcOperateTable::GetOperateType(row.m_strOperateType) == npd::Op::eOperateType_DuBoBig;
     if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->StartDuBoAnim(row.m_nID, big);
-    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
+    MapElementNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
 }
 
 void GameNpcMgr::OpCloseDuBo(const CNpcOperatePair&, std::int32_t nNpcID, const std::shared_ptr<CNpc>& pNpc) {
@@ -658,7 +680,7 @@ void GameNpcMgr::RemoveElement(const std::shared_ptr<CNpc>& pNpc, const char* at
         DebugCustom::Log(std::string(at) + ": no NPC object, so no element is removed");
         return;
     }
-    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
+    MapElementNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
 }
 
 void GameNpcMgr::OpEventItem(const CNpcOperatePair& row, std::int32_t nNpcID, const std::shared_ptr<CNpc>& pNpc) {
@@ -811,7 +833,7 @@ void GameNpcMgr::TryOpeAltar(const CNpcOperatePair& pPair, const std::shared_ptr
 }
 
 void GameNpcMgr::ClickAltar(const std::shared_ptr<CNpc>& pNpc) {
-    if (pNpc) LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
+    if (pNpc) MapElementNet::ReqDelElement(static_cast<std::int64_t>(pNpc->GetUid()), pNpc->PointIndex(), false, true);
 }
 
 std::int32_t GameNpcMgr::AdventurePrice(float fMultiplier, std::int32_t nBase) {
@@ -915,7 +937,7 @@ void GameNpcMgr::DoneNpc(std::int32_t nPointIndex, bool bFight) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     WarOfFogDataInfo* fog = role ? role->GetCharInfo().m_waroffoginfo : nullptr;
     if (CMapInfo* record = fog ? fog->GetMapInfoPair(map) : nullptr) {
-        if (const auto& removeScenePoint = WorldHubRows::Hub().removeScenePoint) removeScenePoint(nPointIndex);
+        MapScenePoints::RemoveScenePoint(nPointIndex);
         record->Done(nPointIndex, true);
     }
     if (bFight) return;
@@ -933,7 +955,7 @@ void GameNpcMgr::TransportCallBack(bool bPressOK) {
     const std::shared_ptr<const CWorldMapCfgPair> row =
         maps ? maps->GetWorldMapCfgPair(GameState::GetInstance().CurMapID()) : nullptr;
     if (row && row->m_nNextMap > 0 && maps->GetWorldMapCfgPair(row->m_nNextMap)) {
-        LogicCommonNet::ReqFlyToMap(row->m_nNextMap, true);
+        WorldMapNet::ReqFlyToMap(row->m_nNextMap, true);
         return;
     }
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->CheckClearAutoGenMapByte();
@@ -949,11 +971,11 @@ void GameNpcMgr::TransportQiYuCallBack(bool bPressOK) {
 void GameNpcMgr::TransportHideCallBack(bool bPressOK) {
     if (!bPressOK) return;
     if (m_pHideMapEnter) {
-        LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(m_pHideMapEnter->GetUid()), m_pHideMapEnter->PointIndex(), false, true);
+        MapElementNet::ReqDelElement(static_cast<std::int64_t>(m_pHideMapEnter->GetUid()), m_pHideMapEnter->PointIndex(), false, true);
     }
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t map = role ? role->GetEventMapID() : 0;
-    if (map > 0) LogicCommonNet::ReqFlyToMap(map, false);
+    if (map > 0) WorldMapNet::ReqFlyToMap(map, false);
 }
 
 bool GameNpcMgr::AddMapPointNpc(const std::shared_ptr<CNpc>& npc, std::int32_t nMapPointID) {

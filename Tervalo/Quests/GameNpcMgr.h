@@ -39,6 +39,11 @@ public:
 
     // ---- registry and frame
     std::shared_ptr<CNpc> Create(std::int32_t typeId, std::uint64_t uId, bool bNpcQuYu);
+    // The map-point creator: an NPC of the table under a fresh unique
+    // number, placed at (x, z) at height 0 with the angle as the up-angle
+    // and kept as the map point's NPC; its number, 0 when nothing was made.
+    std::uint64_t CreateNpc(std::int32_t nNpcID, float x, float z, float fAngle, bool bTransport, bool bShowName,
+                            std::int32_t nPointIndex, bool bAreaNpc, std::int32_t nHideMapEnterID);
     // Registers an NPC made elsewhere (a kind of NPC of its own); false,
     // changing nothing, when its uid is registered already.
     bool Register(const std::shared_ptr<CNpc>& npc);

@@ -15,6 +15,7 @@
 #include "Tervalo/PlayerData/ePackType.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
@@ -146,7 +147,7 @@ void GameQuestMgr::SetQuest_Server(std::int32_t nQuestID, std::int32_t nValue) {
     if (state == nullptr) return;
     *state = nValue;
     const CommonXML& common = CommonXML::Instance();
-    if (nQuestID == common.m_nSpeedQuestID && IsBattleScreenShown()) LogicCommon::CheckTimeScale(true);
+    if (nQuestID == common.m_nSpeedQuestID && IsBattleScreenShown()) RoleLogicCommon::CheckTimeScale(true);
     if (nValue == 0 && nQuestID == common.m_nGuildQuestID && !GameNpcMgr::IsNpcScreenShown() &&
         !Guide().IsGuiding()) {
         Guide().CheckGuide(eGuide_GuideType::eGuideType_GameMain);

@@ -332,6 +332,12 @@ void GuideLogic::UpdateGuideShow() {
     m_bShowGuide = !GameUIManager::GetInstance().IsOpenOtherUI(this);
 }
 
+void GuideLogic::InstallScreenRows() {
+    Logic::Hub().updateGuideShow = [] {
+        if (GuideLogic* guide = GetInstance()) guide->UpdateGuideShow();
+    };
+}
+
 void GuideLogic::ShowGuideEffet() {
     GuideUI* ui = GetUI();
     stage::SceneNode* effObj = ui ? ui->GetTexture_GuildEffectObject() : nullptr;

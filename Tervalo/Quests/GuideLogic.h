@@ -73,6 +73,9 @@ public:
     // skipped (or the guide was on its last step and is stored finished).
     bool CheckGuideIsCanNext();
     void UpdateGuideShow();
+    // The screens redraw the overlay through here when another screen shows
+    // or hides (start-up).
+    static void InstallScreenRows();
     // An NPC screen shows: the overlay hides while it is shown and the guide
     // waits for a dialogue.
     static void HideForDialog();

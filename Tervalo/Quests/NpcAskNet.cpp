@@ -7,6 +7,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyMap.h"
@@ -104,7 +105,7 @@ bool NpcAskNet::ProcessMsg(Msg_S_C_AckFlyMap& msg) {
             }
         }
         if (row && map) {
-            if (const auto& changeLand = LogicCommonNet::World().changeLand) {
+            if (const auto& changeLand = GameTransitions::Get().changeLandAsFirstEntry) {
                 changeLand(static_cast<std::uint32_t>(map->m_nSceneID), row->m_vecMapPos.x, row->m_vecMapPos.z, nMap);
             }
         }

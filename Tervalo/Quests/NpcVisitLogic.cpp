@@ -1,3 +1,4 @@
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Quests/NpcVisitLogic.h"
 
 #include <algorithm>
@@ -286,7 +287,7 @@ void NpcVisitLogic::StartOpeNpcVisit() {
         cells = row->GetDropCount(visit->m_nVisitType);
         if (bExtra) cells += std::max(0, row->GetDropExCount(visit->m_nVisitType));
     }
-    if (role->GetBag()->GetNullBagCount() < cells) {
+    if (ItemLogicCommon::GetNullBagCount(*role->GetBag()) < cells) {
         const std::string text = LogicCommon::TableString(eEnumType_Pack_NoEnoughtCount);
         if (!text.empty()) LogicCommon::ShowTips(text);
         return;

@@ -7,6 +7,7 @@
 #include <vector>
 #include <string>
 
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -295,7 +296,7 @@ bool TaskPoolNet::ProcessMsg(MSG_S_C_AckCreateTaskMonster& msg) {
     Unlock();
     if (msg.m_nResult != 0) return true;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-    if (const auto& create = CMainRole::Hub().createTaskMonster; role && create) create(role->GetCurStationID());
+    if (role) GameMonsterMgr::GetInstance().CreateTaskMonster(role->GetCurStationID());
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -37,7 +38,6 @@
 #include "TervaloUtil/Tables/CPaTaTable.h"
 #include "TervaloUtil/Tables/CRefreshConsumeTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -187,15 +187,6 @@ std::optional<float> PaTaLogic::FightLimitTime() {
     return std::nullopt;
 }
 
-HubRow<bool(bool)>& PaTaLogic::CanFight() {
-    static HubRow<bool(bool)> check{"PaTaLogic.CanFight"};
-    return check;
-}
-
-// The hub fills the registration; tests fill it too, so its reset stands.
-[[maybe_unused]] static const bool kCanFightStandingReset =
-    ResetRegistry::Standing([] { PaTaLogic::CanFight() = nullptr; });
-
 void PaTaLogic::ShowAfterBattle() {
     if (!m_bIsPaTaBattle) return;
     m_bIsPaTaBattle = false;
@@ -317,8 +308,7 @@ void PaTaLogic::Button_ChallengeOnButtonClick(stage::SceneNode*) {
     const std::int32_t nLayer = GetNextPaTaLayer();
     const std::shared_ptr<const CPaTaPair> row = TowerRow(nLayer);
     if (!row) return;
-    const HubRow<bool(bool)>& canFight = CanFight();
-    if (!canFight || !canFight(true)) return;
+    if (!GameHeroMgr::Instance().IsCanFight(true)) return;
     m_bPaTaFight = true;
     m_bIsPaTaBattle = true;
     // Through the registry, so a callback that outlives this object is harmless.

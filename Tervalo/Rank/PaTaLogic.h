@@ -24,7 +24,6 @@
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Records/SReward.h"
 #include "TervaloUtil/Screens/PaTaUI.h"
-#include "Utilites/Core/HubRow.h"
 
 class CPaTaPair;
 class CPhotoMonster;
@@ -65,9 +64,6 @@ public:
     // layer's countdown in seconds, which the loader applies; none without
     // a pending tower fight or a limit.
     std::optional<float> FightLimitTime();
-    // Whether the battle team can fight is the logic hub's check (it shows
-    // its own tips): the hub fills this at its start. Empty, no fight.
-    static HubRow<bool(bool bShowTips)>& CanFight();
     // Back in the main city after a tower battle: the flag cleared and the
     // screen shown again; nothing after any other battle.
     void ShowAfterBattle();

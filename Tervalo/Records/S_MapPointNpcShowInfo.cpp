@@ -1,6 +1,7 @@
 // An empty show map sends neither slot: the reply carries no quest then.
 // A quest's requirements double as the NPC show values (the fill from the
-// client's quest object is the quests' own: QuestRecordFill.cpp).
+// client's quest object stands with the player's data:
+// PlayerData/QuestRecordFill.cpp).
 
 #include "Tervalo/Records/S_MapPointNpcShowInfo.h"
 

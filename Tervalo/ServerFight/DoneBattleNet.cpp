@@ -1,4 +1,4 @@
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 
 #include <memory>
 

@@ -15,7 +15,7 @@
 #include "Tervalo/Messages/Msg_S_C_FightMonsterID.h"
 #include "Tervalo/Messages/Msg_S_C_FightMonsterID_Single.h"
 #include "Tervalo/Messages/Msg_S_C_Send_ServerFightResult.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetTips.h"
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"

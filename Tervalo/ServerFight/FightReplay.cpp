@@ -6,25 +6,16 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/SkillCastInfo.h"
 #include "Tervalo/GameState/GameState.h"
-#include "Utilites/Core/ResetRegistry.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <string>
-
-HubRow<void()>& DecidedFightEnd::CountDown() {
-    static HubRow<void()> call{"DecidedFightEnd.CountDown"};
-    return call;
-}
-
-// The hub fills the call-back; tests fill it too, so its reset stands.
-[[maybe_unused]] static const bool kDecidedFightEndStandingReset =
-    ResetRegistry::Standing([] { DecidedFightEnd::CountDown() = nullptr; });
 
 void DecidedFightEnd::End(bool bWin) {
     Fight* fight = GameState::GetInstance().RunningFight();
     if (fight == nullptr) return;
     fight->SetEndFlag(bWin ? eWinOrLos_Win : eWinOrLos_Los);
-    if (const HubRow<void()>& call = CountDown()) call();
+    if (const auto& countDown = GameTransitions::Get().fightCountDown) countDown();
 }
 
 void FightReplay::Reset() {

@@ -20,7 +20,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-#include "Utilites/Core/HubRow.h"
 
 struct CAttTargetResult;
 class CMonster;
@@ -28,11 +27,10 @@ class Fight;
 
 // The end of a fight the server decided, on the fight running on the
 // screen: its end flag (eWinOrLos_Win 1 or eWinOrLos_Los 3), then the
-// count-down call-back. That call-back is the logic hub's, which fills it at
-// its start; empty, the flag alone is set.
+// fight's count-down (GameTransitions.fightCountDown); without that answer
+// the flag alone is set.
 class DecidedFightEnd {
 public:
-    static HubRow<void()>& CountDown();
     // Nothing without a running fight.
     static void End(bool bWin);
 };

@@ -18,6 +18,7 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -99,19 +100,10 @@ FightVerifyMgr& FightVerifyMgr::Instance() {
     return instance;
 }
 
-HubRow<void(std::int32_t)>& FightVerifyMgr::EnterFightMap() {
-    static HubRow<void(std::int32_t)> enter{"FightVerifyMgr.EnterFightMap"};
-    return enter;
-}
-
-// The hub fills the registration; tests fill it too, so its reset stands.
-[[maybe_unused]] static const bool kEnterFightMapStandingReset =
-    ResetRegistry::Standing([] { FightVerifyMgr::EnterFightMap() = nullptr; });
-
 namespace {
 
 void EnterTeamFightMap() {
-    if (const HubRow<void(std::int32_t)>& enter = FightVerifyMgr::EnterFightMap()) enter(kTeamFightMap);
+    if (const auto& enter = GameTransitions::Get().enterFightMap) enter(kTeamFightMap);
 }
 
 // The roster's hero behind a fighter of the player's side, as the log

@@ -17,7 +17,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "Utilites/Core/HubRow.h"
 
 class CBiology;
 class CMonster;
@@ -43,9 +42,6 @@ public:
     explicit FightVerifyMgr(ServerFightMgrEx* server = nullptr);
 
     static FightVerifyMgr& Instance();
-    // Entering the fight map is the hub's (GameMain.EnterFightMap): the hub
-    // fills this at its start. Empty, a team that arrives enters nothing.
-    static HubRow<void(std::int32_t nFightMapID)>& EnterFightMap();
     ServerFightMgrEx& ServerFight() const;
 
     // ---- the settings (entry 1106: "open*...*...*...*version")

@@ -22,6 +22,7 @@
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/HUD/HUDEnums.h"
 #include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
@@ -52,6 +53,8 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/Verify/VerifyBoxLogic.h"
 #include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/RoleRecordNet.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "TervaloUtil/Tables/CSuitTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/DeveloperTools.h"
@@ -226,7 +229,7 @@ bool PlayEffect(const Line& line, const Read&) {
     return TwoWordsNumber(line, [](std::int32_t n) { CenterEffectUI::ShowEffect(n); });
 }
 bool BoomAll(const Line&, const Read&) {
-    if (ChatCommand::BoomStarter()) ChatCommand::BoomStarter()();
+    GameState::GetInstance().StartBoom(true);
     SetBoomStopMove();
     return true;
 }
@@ -257,11 +260,11 @@ bool BattleTest(const Line&, const Read&) {
     return true;
 }
 bool FlyToMap(const Line&, const Read& r) {
-    LogicCommonNet::ReqFlyToMap(r.n[0], true);
+    WorldMapNet::ReqFlyToMap(r.n[0], true);
     return true;
 }
 bool ReName(const Line&, const Read& r) {
-    LogicCommonNet::ReqReName(r.text);
+    RoleRecordNet::ReqReName(r.text);
     return true;
 }
 bool Steps(const Line&, const Read&) {
@@ -593,11 +596,6 @@ bool ChatCommand::ServerCommand(const std::string& strCommand) {
     }
     ClientCommand(client, true);
     return true;
-}
-
-HubRow<void()>& ChatCommand::BoomStarter() {
-    static HubRow<void()> starter{"ChatCommand.BoomStarter"};
-    return starter;
 }
 
 bool ChatCommand::ApplyTestFile(const std::string& path) {

@@ -16,7 +16,6 @@
 #include <cstddef>
 #include <functional>
 #include <string>
-#include "Utilites/Core/HubRow.h"
 
 class ChatCommand {
 public:
@@ -46,8 +45,4 @@ public:
     // failure logs one line and changes nothing.
     static constexpr std::size_t kMaxTestFileBytes = 4u * 1024u * 1024u;
     static bool ApplyTestFile(const std::string& path);
-
-    // "/boom" raises the map-start burst of the logic hub, which fills this
-    // at its start-up; empty, the line only stops the main role's moves.
-    static HubRow<void()>& BoomStarter();
 };

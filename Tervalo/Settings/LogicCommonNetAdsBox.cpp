@@ -6,14 +6,24 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicTableRows.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_AdsBox.h"
+#include "Tervalo/Messages/Routes/AdsBoxNetRoutes.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetTips.h"
+#include "Tervalo/Settings/AdsBoxNet.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 
-bool LogicCommonNet::AckAdsBox(Msg_S_C_Ack_AdsBox* msg) {
-    IsLock(false);
+AdsBoxNet& AdsBoxNet::Instance() {
+    static AdsBoxNet instance;
+    return instance;
+}
+
+void AdsBoxNet::InstallReplies() { AdsBoxNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
+
+bool AdsBoxNet::AckAdsBox(Msg_S_C_Ack_AdsBox* msg) {
+    LogicCommonNet::IsLock(false);
     if (msg == nullptr) return false;
     switch (msg->m_nResult) {
         case 0:

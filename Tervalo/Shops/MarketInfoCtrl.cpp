@@ -1,3 +1,4 @@
+#include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Shops/MarketInfoCtrl.h"
 
 #include "Stage/runtime/NumberText.h"
@@ -60,8 +61,9 @@ void MarketInfoCtrl::UpdateMarketInfoData(std::shared_ptr<CCharItem> pItem) {
         m_Label_ItemDec->SetText(desc);
     }
     if (m_Label_ItemPropertyInfo != nullptr)
-        m_Label_ItemPropertyInfo->SetText(equip ? pCharItem->GetItemProInfo(true, true, false, false, false, true, false,
-                                                                            false, false, nullptr, false, false)
+        m_Label_ItemPropertyInfo->SetText(equip ? ItemInfoTipsLogic::GetItemProInfo(*pCharItem, true, true, false,
+                                                                                    false, false, true, false, false,
+                                                                                    false, nullptr, false, false)
                                                 : std::string());
     if (m_MarketItem != nullptr)
         UICommon::SetItemBaseIcon(m_MarketItem, static_cast<std::uint16_t>(pCharItem->m_nItemID), pCharItem.get(), false,

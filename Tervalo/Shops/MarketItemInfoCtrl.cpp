@@ -1,3 +1,4 @@
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Shops/MarketItemInfoCtrl.h"
 
 #include <string>
@@ -62,7 +63,7 @@ bool marketcheck::CanBuy(const CCharItem& item) {
         return false;
     }
     CPack* bag = role->GetBag();
-    if (bag == nullptr || !bag->CanAddItem()) {
+    if (bag == nullptr || !ItemLogicCommon::CanAddItem(*bag)) {
         Refused(item, bag == nullptr ? "no bag" : "the bag is full");
         st::Tip(LogicCommon::TableString(eEnumType_PackIsFull));
         return false;

@@ -1,3 +1,4 @@
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Shops/ShopLogic.h"
 
 #include <algorithm>
@@ -137,7 +138,7 @@ void ShopLogic::TryByItem(std::int32_t nID, std::shared_ptr<CCharItem> pCharItem
     switch (row->kind) {
         case eShopGoodsKind::Item: {
             CPack* bag = role->GetBag();
-            if (bag == nullptr || !bag->CanAddItem()) {
+            if (bag == nullptr || !ItemLogicCommon::CanAddItem(*bag)) {
                 RefusePurchase(nID, bag == nullptr ? "no bag" : "the bag is full");
                 st::Tip(LogicCommon::TableString(eEnumType_PackIsFull));
                 return;

@@ -1,3 +1,4 @@
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Shops/VPRcLogic.h"
 
 #include <cmath>
@@ -109,7 +110,7 @@ bool VPRcLogic::CheckCanBuy(std::int32_t nIndex) {
     if (row->HaveItem() && row->m_nGetItemNum >= 1) {
         const std::shared_ptr<CMainRole> role = st::Role();
         const CPack* bag = role ? role->GetBag() : nullptr;
-        if (bag == nullptr || bag->GetNullBagCount() < row->m_nGetItemNum) {
+        if (bag == nullptr || ItemLogicCommon::GetNullBagCount(*bag) < row->m_nGetItemNum) {
             st::TipRow(eEnumType_PackIsFull);
             return false;
         }

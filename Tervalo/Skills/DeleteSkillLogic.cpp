@@ -26,6 +26,7 @@
 #include "Tervalo/Skills/DeleteSkillNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Skills/LearnSkillItemCtrl.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "Tervalo/UI/LogicView.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UICommon.h"
@@ -118,7 +119,7 @@ void DeleteSkillLogic::ShowDelSkill() {
         static_cast<eHeroSkillType>(HeroData::GetInstance().m_eCurSelSkillType));
     if (list == nullptr) return;
     m_pList.assign(list->begin(), list->end());
-    LogicCommon::SortDeleteSkill(m_pList);
+    SkillLogicCommon::SortDeleteSkill(m_pList);
     m_nSelDeleteSkillID = !m_pList.empty() && m_pList.front() ? m_pList.front()->GetSkillID() : 0;
     SetVisible(true);
 }

@@ -8,6 +8,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
 #include "Tervalo/Records/S_CustomSkill.h"
+#include "Tervalo/UI/UICommon.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CStringTable.h"
@@ -85,6 +86,12 @@ void GameCustomSkillMgr::AddCustomSkill(const S_CustomSkill* pData) {
 }
 
 CCustomSkill* GameCustomSkillMgr::GetCustomSkill(std::int64_t lOnlyID) { return Skills().Find(lOnlyID); }
+
+void GameCustomSkillMgr::InstallItemCellSource() {
+    UICommon::Sources().customSkill = [](std::int64_t lOnlyID) -> const CCustomSkill* {
+        return GetInstance().GetCustomSkill(lOnlyID);
+    };
+}
 
 bool GameCustomSkillMgr::IsCustomSkill(std::int64_t lSkillID) { return Skills().ContainsKey(lSkillID); }
 

@@ -49,6 +49,8 @@ public:
     // it is) and a level entry at hero 0, level 1; nothing for null.
     void AddCustomSkill(const S_CustomSkill* pData);
     CCustomSkill* GetCustomSkill(std::int64_t lOnlyID);
+    // The item cell reads a custom skill through here (start-up).
+    static void InstallItemCellSource();
     bool IsCustomSkill(std::int64_t lSkillID);
     void DeleteCustomSkill(std::int64_t lOnlyID);
     SkillMap& GetAllCustomSkillList() { return Skills(); }

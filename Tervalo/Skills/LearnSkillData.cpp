@@ -14,6 +14,7 @@
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/PlayerData/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
@@ -64,7 +65,7 @@ void LearnSkillData::UpdateCanLearnSkill() {
     m_pSelLearnSkill.reset();
     const std::shared_ptr<CHero> hero = HeroData::GetInstance().m_pHero;
     m_lstCanLearnSkill = GameHeroMgr::Instance().GetCanLearnSkill(hero);
-    LogicCommon::SortLearnSkill(m_lstCanLearnSkill, hero ? hero->GetSelSkillChildType() : 0);
+    SkillLogicCommon::SortLearnSkill(m_lstCanLearnSkill, hero ? hero->GetSelSkillChildType() : 0);
     if (m_lstCanLearnSkill.empty()) {
         HideLearnSkillScreen();
         LearnSkillTip(eEnumType_NoLearnSkillCnt);

@@ -1,3 +1,4 @@
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Skills/LevelUpSkillQualityLogic.h"
 
 #include <algorithm>
@@ -447,7 +448,8 @@ void LevelUpSkillQualityLogic::StartEventSpeMake() {
     const auto row = makes ? makes->GetEventItemMakePair(id) : nullptr;
     if (!row) return;
     if (row->m_nNeedMoney > 0 ? !CanPay(row->m_nNeedMoney, 0) : !CanPay(0, row->m_nNeedSliver)) return;
-    if (bag == nullptr || bag->GetNullBagCount() == 0) return BowlTip(BowlText(eEnumType_Pack_NoEnoughtCount));
+    if (bag == nullptr || ItemLogicCommon::GetNullBagCount(*bag) == 0)
+        return BowlTip(BowlText(eEnumType_Pack_NoEnoughtCount));
     if (Bowl().GetSelMat().empty()) return;
     HeroNet::Instance().ReqEventSpeItemMake(id, Bowl().GetSelMat());
     UpdateBtn();

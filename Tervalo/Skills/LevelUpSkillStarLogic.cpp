@@ -1,3 +1,4 @@
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Skills/LevelUpSkillStarLogic.h"
 
 #include <algorithm>
@@ -220,7 +221,7 @@ void LevelUpSkillStarLogic::RefreshSkillList(std::int64_t lSkillID, const std::v
     const CPack* bag = role ? role->GetBag() : nullptr;
     std::vector<std::shared_ptr<CCharItem>> books;
     if (bag != nullptr)
-        if (auto found = bag->GetSkillByQuality(type, type == kStarOuterArt ? child : 0, &needed))
+        if (auto found = ItemLogicCommon::GetSkillByQuality(*bag, type, type == kStarOuterArt ? child : 0, &needed))
             books = std::move(*found);
     const auto picks = HeroData::GetInstance().GetLvUpSkillStar();
     std::size_t n = 0;

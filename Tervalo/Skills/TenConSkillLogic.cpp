@@ -1,3 +1,4 @@
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Skills/TenConSkillLogic.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ std::int32_t ItemCount(std::int32_t nItemID) {
 std::int32_t FreeBagSlots() {
     const CMainRole* role = DrawRole();
     const CPack* bag = role != nullptr ? role->GetBag() : nullptr;
-    return bag != nullptr ? bag->GetNullBagCount() : 0;
+    return bag != nullptr ? ItemLogicCommon::GetNullBagCount(*bag) : 0;
 }
 std::shared_ptr<const CItemPair> ItemRow(std::int32_t nItemID) {
     const auto& items = CItemTable::Instance();

@@ -1,3 +1,4 @@
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Skills/TuPoLogic.h"
 
 #include <algorithm>
@@ -217,7 +218,7 @@ void TuPoLogic::RefreshMat(bool bReset) {
     CPack* bag = TuPoBag();
     LogicCommon::ItemList books;
     if (bag != nullptr)
-        if (auto found = bag->GetSkillByQuality(type, child, &needed)) books = std::move(*found);
+        if (auto found = ItemLogicCommon::GetSkillByQuality(*bag, type, child, &needed)) books = std::move(*found);
     if (stage::TextLabel* none = ui->GetLabel_NoMatObject()) {
         none->Node()->SetActive(books.empty());
         if (books.empty()) none->SetText(LogicCommon::TableString(eEnumType_NoTupoMat));

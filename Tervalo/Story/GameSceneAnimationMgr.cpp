@@ -9,6 +9,8 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
@@ -16,38 +18,28 @@
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Utilites/Logging/DebugCustom.h"
 
-bool SceneAnimationHost::HasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
+namespace {
 
-void SceneAnimationHost::CloseAllUI() {
-    if (AllUIDefines* screens = AllUIDefines::Current()) screens->CloseAllUI();
-}
+bool ClipHasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
 
-float SceneAnimationHost::MainCameraFieldOfView() {
+// The main camera's field of view; 0 without a camera.
+float ClipCameraFieldOfView() {
     const stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera();
     return camera ? camera->FieldOfView() : 0.0f;
 }
 
-void SceneAnimationHost::SetMainCameraFieldOfView(float fDegrees) {
+void SetClipCameraFieldOfView(float fDegrees) {
     if (stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera()) camera->SetFieldOfView(fDegrees);
 }
 
-bool SceneAnimationHost::IsFirstGame() {
+// The player's base data marks the first game.
+bool ClipInFirstGame() {
     const auto role = GamePlayerMgr::GetInstance().GetMaster();
     const BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
     return base != nullptr && base->m_bFirstGame;
 }
 
-void SceneAnimationHost::ShowMonstersAndNpcs() {
-    GameMonsterMgr::GetInstance().SetHide(false);
-    GameNpcMgr::GetInstance().SetHide(false);
-}
-
-SceneAnimationHost& GameSceneAnimationMgr::Host() {
-    if (!s_host) s_host = std::make_shared<SceneAnimationHost>();
-    return *s_host;
-}
-
-void GameSceneAnimationMgr::SetHost(std::shared_ptr<SceneAnimationHost> host) { s_host = std::move(host); }
+}  // namespace
 
 void GameSceneAnimationMgr::OnResourceLoaded(const std::shared_ptr<Resource>& res) {
     if (!res) return;
@@ -98,7 +90,7 @@ void GameSceneAnimationMgr::Play(const std::string& strName) {
     const std::string name = stage::ToLowerAscii(strName);
     const auto found = m_dicClips.find(name);
     if (found == m_dicClips.end() || !found->second) return;
-    if (!Host().HasMainRole()) {
+    if (!ClipHasMainRole()) {
         m_strUnDone = name;
         return;
     }
@@ -117,8 +109,8 @@ void GameSceneAnimationMgr::Play(const std::string& strName) {
     clip->Prepare();
     clip->Play();
     clip->EndEvent.emplace_back([this](SceneAnimationClip& ended) { OnClipPlayEnd(ended); });
-    Host().CloseAllUI();
-    m_fViewDist = Host().MainCameraFieldOfView();
+    if (AllUIDefines* screens = AllUIDefines::Current()) screens->CloseAllUI();
+    m_fViewDist = ClipCameraFieldOfView();
     DebugCustom::Log("story clip " + name + " plays with the screens closed");
     NextClip();
 }
@@ -157,14 +149,17 @@ void GameSceneAnimationMgr::NextClip() {
 
 void GameSceneAnimationMgr::OnClipPlayEnd(SceneAnimationClip& clip) {
     if (m_PlayingClip.get() != &clip) return;
-    SceneAnimationHost& host = Host();
-    if (host.IsFirstGame()) {
-        host.EnterMainCityFirst();
-    } else {
-        host.ShowGameStateUI();
+    const GameTransitions& transitions = GameTransitions::Get();
+    if (ClipInFirstGame()) {
+        // The first game leaves its clip for the main town, no map current.
+        GameState::GetInstance().SetCurMapID(-1);
+        if (transitions.enterMainCity) transitions.enterMainCity(true, true);
+    } else if (transitions.showGameStateUI) {
+        transitions.showGameStateUI();
     }
-    host.ShowMonstersAndNpcs();
-    host.SetMainCameraFieldOfView(m_fViewDist);
+    GameMonsterMgr::GetInstance().SetHide(false);
+    GameNpcMgr::GetInstance().SetHide(false);
+    SetClipCameraFieldOfView(m_fViewDist);
     DebugCustom::Log("story clip " + clip.m_name + " ended: the screens are back and the field of view is " +
                      stage::FloatToString(m_fViewDist));
     m_PlayingClip = nullptr;

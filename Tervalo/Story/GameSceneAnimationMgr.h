@@ -2,7 +2,8 @@
 // The story clips: the templates by lower-case name, read once from the
 // launch resource "san_package", and the one clip being played. A clip hides
 // the screens while it plays; its end shows the game again (or, in the first
-// game, enters the main city) and gives the camera back its field of view.
+// game, enters the main city: both GameTransitions'), shows the monsters and
+// NPCs and gives the camera back its field of view.
 // Registered with the frame passes as "SceneAnimationMgr".
 
 #include <functional>
@@ -15,29 +16,6 @@
 class Resource;
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
-
-// What a clip asks of the game around it; the base answers with the game's
-// own services, tests install a recording double.
-class SceneAnimationHost {
-public:
-    virtual ~SceneAnimationHost() = default;
-    virtual bool HasMainRole();
-    // AllUIDefines.CloseAllUI.
-    virtual void CloseAllUI();
-    // The main camera's field of view; 0 without a camera.
-    virtual float MainCameraFieldOfView();
-    virtual void SetMainCameraFieldOfView(float fDegrees);
-    // The player's base data marks the first game.
-    virtual bool IsFirstGame();
-    // The map id becomes -1 and the main city is entered first and direct
-    // (the state machine's answer, Tervalo/GameFlow/GameSceneAnimationAnswers.cpp).
-    virtual void EnterMainCityFirst();
-    // The screens of the current game state are shown again (the logic
-    // hub's answer, in the same file).
-    virtual void ShowGameStateUI();
-    // GameMonsterMgr.SetHide(false) and GameNpcMgr.SetHide(false).
-    virtual void ShowMonstersAndNpcs();
-};
 
 class GameSceneAnimationMgr : public Singleton, public InstanceHolder<GameSceneAnimationMgr> {
 public:
@@ -67,18 +45,10 @@ public:
     const std::map<std::string, ClipPtr>& Templates() const { return m_dicClips; }
     const ClipPtr& PlayingClip() const { return m_PlayingClip; }
 
-    static SceneAnimationHost& Host();
-    static void SetHost(std::shared_ptr<SceneAnimationHost> host);
-    // Tests only: the game's host again.
-    static void ResetSeams() { SetHost(nullptr); }
-
     std::map<std::string, ClipPtr> m_dicClips;
     ClipPtr m_PlayingClip;
     std::string animName;
     std::string m_strUnDone;
     float m_fViewDist = 0.0f;
     SceneAnimationCallback onend;
-
-private:
-    static inline std::shared_ptr<SceneAnimationHost> s_host;
 };

@@ -2,6 +2,7 @@
 
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -9,12 +10,12 @@
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CQuestTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CTaskTable.h"
-#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace mapplot_detail {
@@ -27,7 +28,7 @@ void ShowMapPlot(std::int32_t nTalkID, NpcChatDialogLogic::CALLBackOver onOver, 
 
 // The map element leaves the world and the server is asked to remove it.
 void ReqDelElement(std::uint64_t uid, std::int32_t nPointIndex, bool bCancel) {
-    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(uid), nPointIndex, bCancel, true);
+    MapElementNet::ReqDelElement(static_cast<std::int64_t>(uid), nPointIndex, bCancel, true);
 }
 
 // The bag item type a gamble's need type counts, and its shortfall text;
@@ -61,15 +62,6 @@ bool MapPlotMgr::TakeMaster() {
     if (!m_pMaster) m_pMaster = GamePlayerMgr::GetInstance().GetMaster();
     return m_pMaster != nullptr;
 }
-
-MapPlotMgr::PlotFight& MapPlotMgr::BossFight() {
-    static PlotFight fight;
-    return fight;
-}
-
-// The hub fills the registration; tests fill it too, so its reset stands.
-[[maybe_unused]] static const bool kBossFightStandingReset =
-    ResetRegistry::Standing([] { MapPlotMgr::BossFight() = nullptr; });
 
 void MapPlotMgr::ShowMapPlot(std::int32_t nPointIndex, std::int32_t nID) {
     if (!TakeMaster()) return;
@@ -132,7 +124,10 @@ void MapPlotMgr::CallTaskOverEx(const std::shared_ptr<const CTaskPair>& pPair,
     const std::shared_ptr<CSceneMapPointTable>& t = CSceneMapPointTable::Instance();
     const std::shared_ptr<const CSceneMapPointPair> scene = t ? t->GetSceneMapPointPair(pPair->m_nBOSS) : nullptr;
     const std::int32_t monster = scene && !scene->m_lstBossID.empty() ? scene->m_lstBossID[0] : 0;
-    if (const PlotFight& fight = BossFight()) fight(m_nPointIndex, pPair->m_nBOSS, monster, pPair->m_nID);
+    // The plot's boss fight (GameTransitions.plotBossFight); without that
+    // answer the fight does not start.
+    if (const auto& fight = GameTransitions::Get().plotBossFight)
+        fight(m_nPointIndex, pPair->m_nBOSS, monster, pPair->m_nID);
 }
 
 void MapPlotMgr::CallQiYuTaskOverEx(const std::shared_ptr<const CTaskPair>& pPair,
@@ -248,6 +243,10 @@ void MapPlotMgr::RemoveDuBoNPC() {
 }
 
 void MapPlotMgr::DoneLearnTrick() { RemoveDuBoNPC(); }
+
+void MapPlotMgr::InstallWorldAnswer() {
+    LogicCommonNet::World().clearMapPlot = [] { GetInstance().Clear(); };
+}
 
 void MapPlotMgr::Clear() {
     m_bNeedShowMapPlot = false;

@@ -88,14 +88,9 @@ public:
     void DoneLearnTrick();
     void Clear();
     void ClearAll();
-
-    // A story plot's boss fight is the logic hub's, which fills this at its
-    // start: the fight on the plot's map point (nPointIndex) against scene
-    // row nSceneID's first boss (nMonsterID, 0 for none) for talk row
-    // nTaskID. Empty, the plot's fight does not start.
-    using PlotFight = std::function<void(std::int32_t nPointIndex, std::int32_t nSceneID, std::int32_t nMonsterID,
-                                         std::int32_t nTaskID)>;
-    static PlotFight& BossFight();
+    // A deleted map element ends the map plot: Clear
+    // (LogicCommonNet::World().clearMapPlot; start-up).
+    static void InstallWorldAnswer();
 
 private:
     bool TakeMaster();

@@ -1,3 +1,4 @@
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Town/MainTreasureLogic.h"
 
 #include <algorithm>
@@ -31,7 +32,6 @@
 #include "Tervalo/Town/TreasureBagLogic.h"
 #include "Tervalo/Town/TreasureBoxTipsLogic.h"
 #include "Tervalo/Town/TreasureExchangeLogic.h"
-#include "Tervalo/Town/TownHubRows.h"
 #include "Tervalo/Town/TreasureSortLogic.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -41,12 +41,14 @@
 #include "Tervalo/UI/WidgetNodes.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -235,7 +237,7 @@ void MainTreasureLogic::TryReqDigTreasure(std::int32_t nMaxCount) {
     const std::shared_ptr<CMainRole> role = Master();
     const CPack* bag = role ? role->GetBag() : nullptr;
     const std::int32_t held = THouseData::Instance().GetItemsNum();
-    if (held < 0 || bag == nullptr || held >= bag->GetNullBagCount()) {
+    if (held < 0 || bag == nullptr || held >= ItemLogicCommon::GetNullBagCount(*bag)) {
         Tip(eEnumType_PackIsFull);
         return;
     }
@@ -334,8 +336,13 @@ void MainTreasureLogic::CreateBoxModel() {
     const float fShowTime = CommonXML::Instance().GetTreasureBoxShowTime();
     const bool bSoundOff = BigMinimapLogic::GetInstance() != nullptr && BigMinimapLogic::GetInstance()->IsCloseTHouseSound();
     for (const auto& [box, count] : m_dicNeedCreaeBox) {
-        const auto& drop = TownHubRows::Hub().dropTreasureBox;
-        const std::uint64_t uid = drop ? drop(box, count, centre, fMin) : 0;
+        // Dropped beyond the pick distance and within 4, a box item with 3 s
+        // of protection.
+        const stage::Vector3 at = worldnet::RandomPosInRangeEx(centre, 4.0f, fMin);
+        const std::uint64_t uid = GameDropItemMgr::GetInstance().CreateItem(
+            outside::Narrow<std::uint16_t>(box, "dug treasure box id"),
+            outside::Narrow<std::uint16_t>(count, "dug treasure box count"), at.x, at.z, 0.0f, 0, true, 3.0f, false,
+            true);
         CItemModel model;
         model.m_nBoxID = box;
         model.m_fShowTime = fShowTime;

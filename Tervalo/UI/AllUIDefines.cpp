@@ -4,13 +4,46 @@
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
 
 #include "Stage/core/VirtualOverride.h"
+#include "Utilites/Core/ResetRegistry.h"
+
+namespace {
+
+AllUIDefines* s_current = nullptr;
+bool s_bHubInited = false;
+
+// A test's reset leaves no registry and a hub not set up.
+[[maybe_unused]] const bool kAllUIDefinesStandingReset = ResetRegistry::Standing(+[] {
+    s_current = nullptr;
+    s_bHubInited = false;
+});
+
+}  // namespace
 
 AllUIDefines::AllUIDefines() {
     for (const AllUIRegistration& row : AllUIRegistrations()) m_dic.Add(row.number, std::string(row.root));
     RegisterAllLogics();
 }
 
-AllUIDefines::~AllUIDefines() = default;
+AllUIDefines::AllUIDefines(Lent) {}
+
+AllUIDefines::~AllUIDefines() {
+    if (s_current == this) s_current = nullptr;
+}
+
+void AllUIDefines::Lend(eAllUIs uiType, Logic* logic) {
+    TakeBack(uiType);
+    if (logic != nullptr) m_dicLogics.Add(uiType, logic);
+}
+
+void AllUIDefines::TakeBack(eAllUIs uiType) { m_dicLogics.Remove(uiType); }
+
+AllUIDefines* AllUIDefines::Current() { return s_current; }
+void AllUIDefines::SetCurrent(AllUIDefines* registry) { s_current = registry; }
+
+Logic* AllUIDefines::Find(eAllUIs uiType) { return s_current != nullptr ? s_current->GetLogic(uiType) : nullptr; }
+
+bool AllUIDefines::IsHubInited() { return s_bHubInited; }
+void AllUIDefines::SetHubInited(bool bInited) { s_bHubInited = bInited; }
 
 void AllUIDefines::RegisterAllLogics() {
     for (const AllUIRegistration& row : AllUIRegistrations()) {

@@ -45,14 +45,32 @@ public:
     std::size_t NameCount() const { return m_dic.Count(); }
     std::size_t LogicCount() const { return m_dicLogics.Count(); }
 
+    // A registry of controllers made elsewhere (a part of the game run on
+    // its own, as a tool or a test does): it starts empty and owns none of
+    // them. A lent controller is found by its number (GetLogic, ChangeTo,
+    // SetUIVisable) until it is taken back; the frame pass and CloseAllUI
+    // visit only the registry's own controllers.
+    struct Lent {};
+    explicit AllUIDefines(Lent);
+    void Lend(eAllUIs uiType, Logic* logic);
+    void TakeBack(eAllUIs uiType);
+
     // The game's registry, which the logic hub makes, owns and sets here;
-    // null before it is made and once it is gone. The screens change to
-    // each other through it.
-    static AllUIDefines* Current() { return s_current; }
-    static void SetCurrent(AllUIDefines* registry) { s_current = registry; }
+    // null before it is made and once it is gone (a registry that goes
+    // takes itself away). The screens find each other and change to each
+    // other through it.
+    static AllUIDefines* Current();
+    static void SetCurrent(AllUIDefines* registry);
+    // The controller of a number in the game's registry; null without one.
+    static Logic* Find(eAllUIs uiType);
+    // The logic hub has finished its set-up (its registry and battle core
+    // made): a screen shown from then on plays its opening animation, and
+    // the screens' clock and redraws run. False before and once the hub is
+    // gone.
+    static bool IsHubInited();
+    static void SetHubInited(bool bInited);
 
 private:
-    static inline AllUIDefines* s_current = nullptr;
     DictionaryView<eAllUIs, std::string> m_dic;
     DictionaryView<eAllUIs, Logic*> m_dicLogics;
     // The controllers themselves, in registration order.

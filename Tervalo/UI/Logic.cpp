@@ -7,6 +7,7 @@
 #include "Stage/ui/WidgetAnimation.h"
 #include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/LogicInstance.h"
@@ -35,15 +36,9 @@ LogicHubRows& Logic::Hub() {
     return ResetRegistry::StandingValue<LogicHubRows>();
 }
 
-Logic* Logic::FindLogicModule(eAllUIs uiType) {
-    const LogicHubRows& rows = Hub();
-    return rows.findLogicModule ? rows.findLogicModule(uiType) : nullptr;
-}
+Logic* Logic::FindLogicModule(eAllUIs uiType) { return AllUIDefines::Find(uiType); }
 
-bool Logic::IsHubInited() {
-    const LogicHubRows& rows = Hub();
-    return rows.isInited && rows.isInited();
-}
+bool Logic::IsHubInited() { return AllUIDefines::IsHubInited(); }
 
 void Logic::InitLogic(const std::string& strRootName) {
     if (stage::SceneNode* mainUI = GameData::GetInstance().GetGameMainUI(); mainUI && !mainUI->ActiveSelf()) {

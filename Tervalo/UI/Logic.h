@@ -19,14 +19,11 @@
 class EventNotify;
 class Logic;
 
-// What the screens ask of the logic hub and the tutorial guide, each row
-// filled by its owner at start-up: the hub's controller lookup and its
-// set-up flag, and the guide overlay's redraw. An empty row answers as
-// before the hub is there: no controller, not set up, nothing to redraw.
-// The guide's own controller is the lookup's eUI_Guide.
+// What the screens ask of the tutorial guide, filled by the guide at
+// start-up: its overlay's redraw when another screen shows or hides. An
+// empty row redraws nothing. The guide's own controller is the registry's
+// eUI_Guide.
 struct LogicHubRows {
-    HubRow<Logic*(eAllUIs uiType)> findLogicModule{"Logic::LogicHubRows.findLogicModule"};
-    HubRow<bool()> isInited{"Logic::LogicHubRows.isInited"};
     HubRow<void()> updateGuideShow{"Logic::LogicHubRows.updateGuideShow"};
 };
 
@@ -83,9 +80,9 @@ public:
     void RegisterButtons(const std::vector<ButtonEvent>& buttons);
 
     static LogicHubRows& Hub();
-    // GameLogicManager.FindLogicModule: the registry's controller, or null.
+    // The game's registry's controller (AllUIDefines::Find), or null.
     static Logic* FindLogicModule(eAllUIs uiType);
-    // GameLogicManager.IsInited: the game logic has finished its set-up.
+    // The game logic has finished its set-up (AllUIDefines::IsHubInited).
     static bool IsHubInited();
 
 protected:

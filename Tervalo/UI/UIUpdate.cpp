@@ -170,10 +170,8 @@ void UIUpdate::RefeashUI(bool bInitTime) {
 }
 
 void UIUpdate::RefreshEarnings() {
-    const UIUpdateSources& sources = Sources();
-    if (Logic* detail = Logic::FindLogicModule(eUI_HeroDetail); detail && sources.updateEarnings)
-        sources.updateEarnings(*detail);
-    if (sources.heroClock) sources.heroClock();
+    Run(m_earnings, false);
+    Run(m_heroClock, false);
 }
 
 void UIUpdate::CheckSave() {
@@ -196,8 +194,4 @@ void UIUpdate::Save() {
     m_bNowSave = false;
 }
 
-void UIUpdate::CheckButtonUp() {
-    Logic* liveSkill = Logic::FindLogicModule(eUI_LiveSkill);
-    const UIUpdateSources& sources = Sources();
-    if (liveSkill != nullptr && liveSkill->IsShow() && sources.clearSelGrow) sources.clearSelGrow(*liveSkill);
-}
+void UIUpdate::CheckButtonUp() { Run(m_buttonUp, false); }

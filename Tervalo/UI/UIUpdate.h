@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "Tervalo/UI/UIUpdateRow.h"
 #include "Utilites/Core/HubRow.h"
@@ -38,12 +39,6 @@ struct UIUpdateSources {
     HubRow<Money()> money{"UIUpdate::UIUpdateSources.money"};
     // The minors' check: true (after its warning box) for a minor.
     HubRow<bool()> checkYoung{"UIUpdate::UIUpdateSources.checkYoung"};
-    // Every second: the hero detail screen's cover watch, and the hero
-    // manager's sect re-join cool-down clock.
-    HubRow<void(Logic& heroDetail)> updateEarnings{"UIUpdate::UIUpdateSources.updateEarnings"};
-    HubRow<void()> heroClock{"UIUpdate::UIUpdateSources.heroClock"};
-    // The shown life-skill screen ends a swipe on a release over the UI.
-    HubRow<void(Logic& liveSkill)> clearSelGrow{"UIUpdate::UIUpdateSources.clearSelGrow"};
 };
 
 class UIUpdate {
@@ -78,6 +73,13 @@ public:
     // The pending test of the redraw table's row 20 (ItemInfoTipsLogic's
     // m_nRefreshIndex >= 0).
     void SetPendingTipsTest(UIUpdateRow::Test test);
+    // The clock's first row, every second: the hero detail screen's cover
+    // watch while its controller exists, then the hero manager's sect
+    // re-join cool-down clock. Each owner registers its call.
+    void SetEarningsCall(UIUpdateRow::Call call) { m_earnings.call = std::move(call); }
+    void SetHeroClockCall(UIUpdateRow::Call call) { m_heroClock.call = std::move(call); }
+    // A release over the UI: the shown life-skill screen ends its swipe.
+    void SetButtonUpCall(UIUpdateRow::Call call) { m_buttonUp.call = std::move(call); }
     const UIUpdateRow& RedrawRow(std::size_t row) const { return m_redraw.at(row - 1); }
 
     void Update(float fTime, float fElsp);
@@ -117,4 +119,7 @@ private:
     std::array<UIUpdateRow, kRedrawRows> m_redraw;
     std::array<UIUpdateRow, kAlertRows> m_alert;
     std::array<UIUpdateRow, kClockRows> m_clock;
+    UIUpdateRow m_earnings{eUI_HeroDetail, UIUpdateRow::Cond::Exists, false, {}, {}};
+    UIUpdateRow m_heroClock{eUI_None, UIUpdateRow::Cond::Always, false, {}, {}};
+    UIUpdateRow m_buttonUp{eUI_LiveSkill, UIUpdateRow::Cond::Shown, false, {}, {}};
 };

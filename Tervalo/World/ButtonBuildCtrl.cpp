@@ -20,6 +20,7 @@
 #include "Tervalo/World/FlyColliderCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/Skills/SkillLogicCommon.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CFlyMapTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
@@ -201,6 +202,6 @@ void ButtonBuildCtrl::OnBuildButtonClick(stage::SceneNode*) {
     if (!volume || !volume->Node() || volume->m_FlyMapID < 1) return;
     const std::int32_t m = volume->m_FlyMapID;
     const stage::Vector3 pos = volume->Node()->GetPlacement().WorldPosition();
-    LogicCommonNet::ReqFlyBuild(m, pos.x, pos.y, pos.z);
+    WorldMapNet::ReqFlyBuild(m, pos.x, pos.y, pos.z);
     LogicCommonNet::ReqChangeMainRolePos("OnBuildButtonClick-EnterBuildID:" + std::to_string(m), pos);
 }

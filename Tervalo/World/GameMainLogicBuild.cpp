@@ -36,6 +36,7 @@
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/GrowColliderCtrl.h"
 #include "Tervalo/World/GuildArrowCtrl.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CWorldMapAreaCfgTable.h"
@@ -512,5 +513,5 @@ void GameMainLogic::OpeBuildUI(std::int32_t nBuildID) {
 void GameMainLogic::EnterWineHouseMap(std::int32_t nMapID) {
     GameData::GetInstance().ChangeFogOfWar(false, false);
     const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
-    if (table && table->GetWorldMapCfgPair(nMapID)) LogicCommonNet::ReqFlyToMap(nMapID, true);
+    if (table && table->GetWorldMapCfgPair(nMapID)) WorldMapNet::ReqFlyToMap(nMapID, true);
 }

@@ -45,7 +45,7 @@
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
-#include "Tervalo/World/WorldHubRows.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
@@ -124,7 +124,7 @@ void GameMainLogic::Button_FightOnButtonClick(stage::SceneNode*) {
     role->UnLockMap(kComCoreMapID);
     BigMapData::GetInstance().CurSelWorldMapID(kComCoreMapID);
     role->UpdateMapInfo(kComCoreMapID, std::make_shared<CMapInfo>("", -1), false);
-    if (const auto& setCurMapID = WorldHubRows::Hub().setCurMapID) setCurMapID(kComCoreMapID);
+    GameState::GetInstance().SetCurMapID(kComCoreMapID);
     if (HeroBattleLogic* formation = HeroBattleLogic::GetInstance()) formation->TryBattle();
 }
 
@@ -243,7 +243,7 @@ void GameMainLogic::EnterTreasureHouseMap(std::int32_t nMapID) {
         return;
     }
     const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
-    if (table && table->GetWorldMapCfgPair(nMapID)) LogicCommonNet::ReqFlyToMap(nMapID, true);
+    if (table && table->GetWorldMapCfgPair(nMapID)) WorldMapNet::ReqFlyToMap(nMapID, true);
 }
 
 void GameMainLogic::Button_TournamentOnButtonClick(stage::SceneNode*) {

@@ -20,7 +20,6 @@
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/ButtonBuildCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/WorldHubRows.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 
@@ -271,8 +270,7 @@ void GameMainLogic::RefreshVisitModel(const VisitModelRule& rule) {
         }
     }
     if (wanted > 0 && !kept) {
-        const WorldHubRows& hub = WorldHubRows::Hub();
-        id = hub.createNpc ? hub.createNpc(wanted, x, z, kNpcAngle) : 0;
+        id = GameNpcMgr::GetInstance().CreateNpc(wanted, x, z, kNpcAngle, false, false, 0, false, 0);
     } else if (kept) {
         kept->SetPos(x, z, 0.0f);
     }

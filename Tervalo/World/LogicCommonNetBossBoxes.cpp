@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/ChanceSource.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Messages/Msg_C_S_CreateBossBox.h"
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/PlayerData/SceneItemPoint.h"
-#include "Tervalo/World/WorldHubRows.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CDropItemElement.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
@@ -86,7 +87,7 @@ stage::Vector3 worldnet::RandomPosInRangeEx(const stage::Vector3& pos, float fRa
     return pos + dir * fDistance;
 }
 
-void LogicCommonNet::ReqCreateBossDropBox(std::int32_t /*nIndex*/, std::int32_t nMapID) {
+void MapElementNet::ReqCreateBossDropBox(std::int32_t /*nIndex*/, std::int32_t nMapID) {
     const auto map = MapRow(nMapID);
     if (!map) return;
     const auto row = SceneMapPoint(map->m_nRandMonsterMaxLevel);
@@ -104,7 +105,7 @@ void LogicCommonNet::ReqCreateBossDropBox(std::int32_t /*nIndex*/, std::int32_t 
     Send52(std::move(boxes), 0);
 }
 
-void LogicCommonNet::ReqCreateBossDropBoxEx(std::int32_t nIndex, std::int32_t nMapID) {
+void MapElementNet::ReqCreateBossDropBoxEx(std::int32_t nIndex, std::int32_t nMapID) {
     const auto map = MapRow(nMapID);
     if (!map) return;
     const bool bExploreEx = map->IsExploreMapEx();
@@ -119,8 +120,7 @@ void LogicCommonNet::ReqCreateBossDropBoxEx(std::int32_t nIndex, std::int32_t nM
     std::vector<SBossBoxPoint> boxes;
     std::vector<std::int32_t> known;
     if (bExploreEx) {
-        const auto& hubPoints = WorldHubRows::Hub().bossDropItemPoints;
-        for (const SceneItemPoint& point : hubPoints ? hubPoints() : std::vector<SceneItemPoint>{}) {
+        for (const SceneItemPoint& point : GameItemMgr::BossDropItemPoints()) {
             if (point.m_iTileIndex <= 0 || point.m_iID <= 0 ||
                 point.m_type != eMapPoint_MatchType::eMatchType_TreasureBoxBoss)
                 continue;

@@ -1,13 +1,13 @@
-// The shared world requests and replies of a map's elements: the server's
+// The requests and replies of a map's elements (MapElementNet): the server's
 // elements of the map just loaded (1077), the client's points of a generated
 // map (48, 1078), the market and quest NPCs (1264, 144, 1265, 1271, 204,
 // 1272), deleting an element (49, 1079) and the map key (401, 1501).
 
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CNpc.h"
@@ -30,19 +30,27 @@
 #include "Tervalo/Messages/Msg_S_C_AckTryAddMarketNpc.h"
 #include "Tervalo/Messages/Msg_S_C_AckTryAddQuestNpc.h"
 #include "Tervalo/Messages/Msg_S_C_SendMapKey.h"
+#include "Tervalo/Messages/Routes/MapElementNetRoutes.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/MapElementNet.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/Network/WorldSettings.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Stage/core/ChanceSource.h"
 
@@ -72,23 +80,6 @@ SceneItemPointMap& HubPoints() {
     std::shared_ptr<SceneItemPointMap>& points = AutoSceneDataInfo::SceneItemPoints();
     if (!points) points = std::make_shared<SceneItemPointMap>();
     return *points;
-}
-
-std::shared_ptr<TileMeshData::TileInfo> WalkableTile(bool bMainRole) {
-    const auto& draw = WorldHubRows::Hub().randomGetWalkableTile;
-    return draw ? draw(bMainRole) : nullptr;
-}
-
-// The tiles taken while laying out; null without the hub's row.
-std::vector<stage::Vector3>* TakenTiles() {
-    const auto& taken = WorldHubRows::Hub().tmpScenePoints;
-    return taken ? &taken() : nullptr;
-}
-
-// The hub's answer of the row, none without it.
-template <class R, class... A>
-R AskHub(const HubRow<R(A...)>& row, std::type_identity_t<R> none, std::type_identity_t<A>... args) {
-    return row ? row(args...) : none;
 }
 
 // The saved generated map of the role belongs to this map.
@@ -139,8 +130,8 @@ bool RecoverGeneratedMap(CMainRole& role, Msg_S_C_AckMapElement& msg) {
     points.Clear();
     const bool bLocalValid = LocalValid(role, msg.nMapID);
     if (!bLocalValid || role.IsNeedReResetPos(GameState::GetInstance().CurMapID())) {
-        if (std::vector<stage::Vector3>* taken = TakenTiles()) taken->clear();
-        const std::shared_ptr<TileMeshData::TileInfo> tile = WalkableTile(true);
+        MapScenePoints::TmpScenePoints().clear();
+        const std::shared_ptr<TileMeshData::TileInfo> tile = MapScenePoints::RandomGetWalkableTile(true);
         if (!tile) {
             LogAtRole("LogicCommonNet-OnMsgAckMapElement-RandomGetWalkableTile:null");
             return false;
@@ -157,16 +148,16 @@ bool RecoverGeneratedMap(CMainRole& role, Msg_S_C_AckMapElement& msg) {
             SceneItemPoint point;
             point.SetServerData(&*element);
             if (!bLocalValid) {
-                const std::shared_ptr<TileMeshData::TileInfo> tile = WalkableTile(false);
+                const std::shared_ptr<TileMeshData::TileInfo> tile = MapScenePoints::RandomGetWalkableTile(false);
                 if (!tile) {
                     LogAtRole("LogicCommonNet-OnMsgAckMapElement-RandomGetWalkableTile_1:null");
                     return false;
                 }
                 point.m_iTileIndex = tile->m_iTileIndex;
                 point.m_vTileCenter = tile->m_layerTile.vertices[3];
-                if (std::vector<stage::Vector3>* taken = TakenTiles()) taken->push_back(tile->m_layerTile.vCenter);
+                MapScenePoints::TmpScenePoints().push_back(tile->m_layerTile.vCenter);
             } else if (IsZero(stage::Vector3{element->m_fPosX, element->m_fPosY, element->m_fPosZ})) {
-                if (const std::shared_ptr<TileMeshData::TileInfo> tile = WalkableTile(false)) {
+                if (const std::shared_ptr<TileMeshData::TileInfo> tile = MapScenePoints::RandomGetWalkableTile(false)) {
                     point.m_vTileCenter = tile->m_layerTile.vertices[3];
                     point.m_iRotate = stage::ChanceSource::GetInstance().Range(0, kRotationEnd);
                 }
@@ -179,7 +170,7 @@ bool RecoverGeneratedMap(CMainRole& role, Msg_S_C_AckMapElement& msg) {
     MarkSaved(role, msg.nMapID);
     if ((!bLocalValid || bResynced) && points.Count() > 0) {
         const CMapInfo* record = FogRecord(&role, msg.nMapID);
-        LogicCommonNet::ReqSaveMapElement(PointList(points), record ? record->MaxCount() : -1, false);
+        MapElementNet::ReqSaveMapElement(PointList(points), record ? record->MaxCount() : -1, false);
         LogAtRole("LogicCommonNet-OnMsgAckMapElement-UpdateSceneItemPoint");
     }
     return true;
@@ -192,7 +183,7 @@ void RemoveFromManager(const std::shared_ptr<CBiology>& thing) {
         GameItemMgr::GetInstance().RemoveItem(uId);
         GameDropItemMgr::GetInstance().RemoveItem(uId);
     } else if (std::dynamic_pointer_cast<CNpc>(thing)) {
-        if (const auto& remove = LogicCommonNet::NpcRemoval()) remove(uId);
+        GameNpcMgr::GetInstance().RemoveNpc(uId);
     } else if (std::dynamic_pointer_cast<CMonster>(thing)) {
         GameMonsterMgr::GetInstance().RemoveMonster(uId);
     }
@@ -206,19 +197,24 @@ std::int32_t PointLeaveTalk(std::int32_t nMapPointID) {
     return row ? row->m_nLeaveTalkID : 0;
 }
 
+// The NPC dialogue shows the leave talk while it is open.
+void ShowLeaveTask(std::int32_t nTalkID) {
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowLeaveTask(nTalkID);
+}
+
 // The leave talk of a deleted NPC or monster on an extended exploration
 // map; true when one was shown.
 bool ShowLeaveTalkOf(const std::shared_ptr<CBiology>& thing, std::int32_t nMapPointID, bool bProbeMap) {
     if (const auto npc = std::dynamic_pointer_cast<CNpc>(thing)) {
         if (!bProbeMap) return false;
         if (const std::int32_t nTalk = PointLeaveTalk(nMapPointID); nTalk > 0) {
-            Answer(&LogicCommonNet::WorldAnswers::showLeaveTask, nTalk);
+            ShowLeaveTask(nTalk);
             return true;
         }
         const std::shared_ptr<CNpcTable>& npcs = CNpcTable::Instance();
         const auto row = npcs ? npcs->GetNpcPair(npc->NpcID()) : nullptr;
         if (row && row->m_nLeaveTaskID > 0) {
-            Answer(&LogicCommonNet::WorldAnswers::showLeaveTask, row->m_nLeaveTaskID);
+            ShowLeaveTask(row->m_nLeaveTaskID);
             return true;
         }
         return false;
@@ -226,7 +222,7 @@ bool ShowLeaveTalkOf(const std::shared_ptr<CBiology>& thing, std::int32_t nMapPo
     if (const auto monster = std::dynamic_pointer_cast<CMonster>(thing)) {
         if (!bProbeMap || monster->PointIndex() < 1) return false;
         if (const std::int32_t nTalk = PointLeaveTalk(monster->PointIndex()); nTalk >= 1) {
-            Answer(&LogicCommonNet::WorldAnswers::showLeaveTask, nTalk);
+            ShowLeaveTask(nTalk);
             return true;
         }
     }
@@ -242,16 +238,27 @@ bool IsAltar(std::int32_t nNpcID) {
 
 }  // namespace
 
+MapElementNet& MapElementNet::Instance() {
+    static MapElementNet net;
+    return net;
+}
+
+void MapElementNet::InstallReplies() { MapElementNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
+
+// A fresh game has applied no element reply yet.
+[[maybe_unused]] static const bool kMapElementNetStandingReset =
+    ResetRegistry::Standing([] { MapElementNet::ResetLastElementMapID(); });
+
 // ---- the elements of the map just loaded
 
-bool LogicCommonNet::OnMsgAckMapElement(Msg_S_C_AckMapElement& msg) {
+bool MapElementNet::OnMsgAckMapElement(Msg_S_C_AckMapElement& msg) {
     const std::shared_ptr<CMainRole> role = Role();
     if (!role || msg.nMapID != GameState::GetInstance().CurMapID()) return false;
     const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(msg.nMapID);
     if (!row) return false;
     if (row->IsFightMap()) return true;
     if (msg.vecElement) WorldSettings::Cap(*msg.vecElement, "OnMsgAckMapElement vecElement");
-    if (const auto& recover = WorldHubRows::Hub().recoverSceneMap) recover(msg.bRecover);
+    MapScenePoints::RecoverSceneMap(msg.bRecover);
     const bool bGenerated = GameState::IsAutoGenMap(msg.nMapID);
     if (msg.bRecover) {
         if (bGenerated) {
@@ -278,7 +285,7 @@ bool LogicCommonNet::OnMsgAckMapElement(Msg_S_C_AckMapElement& msg) {
         }
     }
     if (const auto& update = WorldHubRows::Hub().updateAutoGenMap) update();
-    Answer(&WorldAnswers::showDropTips);
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->ShowDropTips();
     if (!msg.bRecover) GameMainNet::Instance().SendReqMovePos(false, "OnMsgAckMapElement");
     if (bGenerated) {
         if (const CMapInfo* record = FogRecord(role.get(), msg.nMapID)) {
@@ -292,9 +299,9 @@ bool LogicCommonNet::OnMsgAckMapElement(Msg_S_C_AckMapElement& msg) {
 
 // ---- the client's points of a generated map
 
-void LogicCommonNet::ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck) {
+void MapElementNet::ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck) {
     if (points.empty()) return;
-    if (bCheck && !AskHub(WorldHubRows::Hub().checkScenePoint, true, &points)) return;
+    if (bCheck && !MapScenePoints::CheckScenePoint(&points)) return;
     std::unique_ptr<Msg_C_S_ReqSaveMapElement> msg = NewRequest<Msg_C_S_ReqSaveMapElement>();
     if (!msg) return;
     std::vector<std::optional<S_SceneItemPoint>> records;
@@ -309,7 +316,7 @@ void LogicCommonNet::ReqSaveMapElement(const std::vector<SceneItemPoint>& points
     Send(std::move(msg));
 }
 
-bool LogicCommonNet::OnMsgAckSaveMapElement(Msg_S_C_AckSaveMapElement& /*msg*/) {
+bool MapElementNet::OnMsgAckSaveMapElement(Msg_S_C_AckSaveMapElement& /*msg*/) {
     const std::shared_ptr<CMainRole> role = Role();
     if (!role || role->GetCharInfo().m_autoSceneinfo == nullptr) return true;
     const GameState& hub = GameState::GetInstance();
@@ -325,15 +332,14 @@ bool LogicCommonNet::OnMsgAckSaveMapElement(Msg_S_C_AckSaveMapElement& /*msg*/) 
 
 // ---- market and quest NPCs
 
-bool LogicCommonNet::OnMsgAckTryAddMarketNpc(Msg_S_C_AckTryAddMarketNpc& msg) {
+bool MapElementNet::OnMsgAckTryAddMarketNpc(Msg_S_C_AckTryAddMarketNpc& msg) {
     if (msg.nNpcID <= 0) return true;
-    const std::optional<SceneItemPoint> point = AskHub(WorldHubRows::Hub().fillNpcItem, std::optional<SceneItemPoint>{},
-                                                       msg.nNpcID, PointType::eMatchType_NPC, 1);
+    const std::optional<SceneItemPoint> point = MapScenePoints::FillNpcItem(msg.nNpcID, PointType::eMatchType_NPC, 1);
     if (point) ReqSaveMapNpcElement(*point);
     return true;
 }
 
-void LogicCommonNet::ReqSaveMapNpcElement(const SceneItemPoint& point) {
+void MapElementNet::ReqSaveMapNpcElement(const SceneItemPoint& point) {
     const std::shared_ptr<CMainRole> role = Role();
     if (point.m_iTileIndex <= 0 || !role || !role->IsOpenDuBoNPC()) return;
     auto msg = NewRequest<Msg_C_S_ReqSaveMapElementNpc>();
@@ -342,16 +348,15 @@ void LogicCommonNet::ReqSaveMapNpcElement(const SceneItemPoint& point) {
     Send(std::move(msg));
 }
 
-bool LogicCommonNet::OnMsgAckAddMarketNpc(Msg_S_C_AckAddMarketNpc& msg) {
+bool MapElementNet::OnMsgAckAddMarketNpc(Msg_S_C_AckAddMarketNpc& msg) {
     if (const auto& load = WorldHubRows::Hub().loadNpcItemRes; load && msg.scenePoint) load(&*msg.scenePoint);
     return true;
 }
 
-bool LogicCommonNet::OnMsgAckTryAddQuestNpc(Msg_S_C_AckTryAddQuestNpc& msg) {
+bool MapElementNet::OnMsgAckTryAddQuestNpc(Msg_S_C_AckTryAddQuestNpc& msg) {
     if (msg.nNpcID <= 0) return true;
     const PointType type = msg.nTypeID == 1 ? PointType::eMatchType_NPC : PointType::eMatchType_BOSS;
-    const std::optional<SceneItemPoint> point =
-        AskHub(WorldHubRows::Hub().fillNpcItem, std::optional<SceneItemPoint>{}, msg.nNpcID, type, 1);
+    const std::optional<SceneItemPoint> point = MapScenePoints::FillNpcItem(msg.nNpcID, type, 1);
     if (!point || point->m_iTileIndex < 1) return false;
     auto req = NewRequest<Msg_C_S_ReqSaveMapElementTaskNpc>();
     if (!req) return false;
@@ -360,14 +365,14 @@ bool LogicCommonNet::OnMsgAckTryAddQuestNpc(Msg_S_C_AckTryAddQuestNpc& msg) {
     return true;
 }
 
-bool LogicCommonNet::OnMsgAckAddQuestNpc(Msg_S_C_AckAddQuestNpc& msg) {
+bool MapElementNet::OnMsgAckAddQuestNpc(Msg_S_C_AckAddQuestNpc& msg) {
     if (const auto& load = WorldHubRows::Hub().loadNpcItemRes; load && msg.scenePoint) load(&*msg.scenePoint);
     return true;
 }
 
 // ---- deleting an element
 
-void LogicCommonNet::ReqDelElement(std::int64_t lOnlyID, std::int32_t nElementPoint, bool bCancel, bool bSend) {
+void MapElementNet::ReqDelElement(std::int64_t lOnlyID, std::int32_t nElementPoint, bool bCancel, bool bSend) {
     if (nElementPoint < 0) return;
     if (const std::shared_ptr<CBiology> thing = CreatureWorld::FindBiology(static_cast<std::uint64_t>(lOnlyID)))
         RemoveFromManager(thing);
@@ -380,12 +385,11 @@ void LogicCommonNet::ReqDelElement(std::int64_t lOnlyID, std::int32_t nElementPo
     Send(std::move(msg));
 }
 
-bool LogicCommonNet::OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg) {
-    IsLock(false);
-    Answer(&WorldAnswers::clearWaitServerResult);
+bool MapElementNet::OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg) {
+    LogicCommonNet::IsLock(false);
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->m_bWaitServerResult = false;
     if (!msg.bSucceed) return false;
     const GameState& shared = GameState::GetInstance();
-    const WorldHubRows& hub = WorldHubRows::Hub();
     const std::shared_ptr<const CWorldMapCfgPair> cur = MapRow(shared.CurMapID());
     if (!cur) return false;
     const auto uOnlyID = static_cast<std::uint64_t>(msg.lOnlyID);
@@ -403,44 +407,44 @@ bool LogicCommonNet::OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg) {
         row = MapRow(shared.LastFlyMapID());
         if (!row) return false;
     }
-    const bool bBossBox = AskHub(hub.isBossDropPoint, false, uOnlyID);
+    const bool bBossBox = GameItemMgr::IsBossDropPoint(uOnlyID);
     const std::shared_ptr<CMainRole> role = Role();
     BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
     if (CMapInfo* record = FogRecord(role.get(), row->m_nMapId)) {
         if (bBossBox) {
-            AskHub(hub.removeSceneDropPoint, false, uOnlyID);
-            Answer(&WorldAnswers::clearMapPlot);
+            GameItemMgr::RemoveSceneDropPoint(uOnlyID);
+            Answer(&LogicCommonNet::WorldAnswers::clearMapPlot);
             return true;
         }
-        const bool bPoint = AskHub(hub.removeScenePoint, false, msg.nMapPointID);
+        const bool bPoint = MapScenePoints::RemoveScenePoint(msg.nMapPointID);
         const bool bMat = base != nullptr && base->DelMat(msg.nMapPointID);
         if (!bPoint && !bMat) {
-            Answer(&WorldAnswers::clearMapPlot);
+            Answer(&LogicCommonNet::WorldAnswers::clearMapPlot);
             return true;
         }
         record->Done(msg.nMapPointID, !IsAltar(msg.nNpcID));
         if (bProbeMap) {
             if (!bLeaveTalkShown) {
-                if (const std::int32_t nTalk = PointLeaveTalk(msg.nMapPointID); nTalk > 0) Answer(&LogicCommonNet::WorldAnswers::showLeaveTask, nTalk);
+                if (const std::int32_t nTalk = PointLeaveTalk(msg.nMapPointID); nTalk > 0) ShowLeaveTask(nTalk);
             }
-            Answer(&WorldAnswers::showBigMinimapAfresh);
+            BigMinimapLogic::ShowAfresh();
         }
     } else if (bBossBox) {
-        AskHub(hub.removeSceneDropPoint, false, uOnlyID);
+        GameItemMgr::RemoveSceneDropPoint(uOnlyID);
     } else {
-        AskHub(hub.removeScenePoint, false, msg.nMapPointID);
+        MapScenePoints::RemoveScenePoint(msg.nMapPointID);
         if (base != nullptr) base->DelMat(msg.nMapPointID);
         MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
         // The event box's id is the unique id cut to 32 bits, as the server keeps it.
         if (master != nullptr) master->RemoveEventEquipBox(static_cast<std::int32_t>(msg.lOnlyID));
     }
-    Answer(&WorldAnswers::clearMapPlot);
+    Answer(&LogicCommonNet::WorldAnswers::clearMapPlot);
     return true;
 }
 
 // ---- the map key
 
-void LogicCommonNet::ReqSendMapKey(std::int32_t nMapID, std::int64_t lMapKey) {
+void MapElementNet::ReqSendMapKey(std::int32_t nMapID, std::int64_t lMapKey) {
     auto msg = NewRequest<Msg_C_S_SendMapKey>();
     if (!msg) return;
     msg->nMapID = nMapID;
@@ -448,7 +452,7 @@ void LogicCommonNet::ReqSendMapKey(std::int32_t nMapID, std::int64_t lMapKey) {
     Send(std::move(msg));
 }
 
-bool LogicCommonNet::OnMsgSendMapKey(Msg_S_C_SendMapKey& msg) {
+bool MapElementNet::OnMsgSendMapKey(Msg_S_C_SendMapKey& msg) {
     LogicCommon::CheckMapKey(msg.nMapID, msg.lMapKey, msg.bReset);
     return true;
 }

@@ -1,7 +1,7 @@
 // The shared requests and replies that change the main role's records: the
 // rename (81 and its reply 1155), the box shops (1184), the hunts (1238,
 // 1239, 1328) and the advert days' end (1274). Declared in
-// Tervalo/Network/LogicCommonNet.h.
+// Tervalo/World/RoleRecordNet.h.
 
 #include <memory>
 #include <string>
@@ -15,12 +15,15 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_ReName.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNetTips.h"
+#include "Tervalo/Messages/Routes/RoleRecordNetRoutes.h"
 #include "Tervalo/PlayerData/CNpcShopDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"
+#include "Tervalo/World/RoleRecordNet.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 
 using namespace worldnet;
@@ -36,7 +39,14 @@ MasterDataInfo* RoleMaster() {
 
 }  // namespace
 
-void LogicCommonNet::ReqReName(const std::string& strName) {
+RoleRecordNet& RoleRecordNet::Instance() {
+    static RoleRecordNet instance;
+    return instance;
+}
+
+void RoleRecordNet::InstallReplies() { RoleRecordNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
+
+void RoleRecordNet::ReqReName(const std::string& strName) {
     const std::shared_ptr<CMainRole> role = Role();
     if (!role || !role->Name().empty() || strName.empty()) return;
     auto msg = NewRequest<Msg_C_S_ReqReName>();
@@ -45,19 +55,19 @@ void LogicCommonNet::ReqReName(const std::string& strName) {
     Send(std::move(msg));
 }
 
-bool LogicCommonNet::OnMsgAckName(Msg_S_C_Ack_ReName& msg) {
-    IsLock(false);
+bool RoleRecordNet::OnMsgAckName(Msg_S_C_Ack_ReName& msg) {
+    LogicCommonNet::IsLock(false);
     if (msg.nResult == 0) {
         if (const std::shared_ptr<CMainRole> role = Role()) role->Name(msg.strName.Value());
         RoleDataDirty();
         return true;
     }
-    const std::string text = LogicCommon::TableString(ReNameResultText(msg.nResult));
+    const std::string text = LogicCommon::TableString(LogicCommonNet::ReNameResultText(msg.nResult));
     if (!text.empty()) ShowTip(text);
     return true;
 }
 
-bool LogicCommonNet::OnMsgAckCreateBoxShop(Msg_S_C_Ack_CreateBoxShop& msg) {
+bool RoleRecordNet::OnMsgAckCreateBoxShop(Msg_S_C_Ack_CreateBoxShop& msg) {
     const std::shared_ptr<CMainRole> role = Role();
     OtherDataInfo* other = role ? role->GetCharInfo().m_otherinfo : nullptr;
     if (other == nullptr || !msg.sShopData) return false;
@@ -68,7 +78,7 @@ bool LogicCommonNet::OnMsgAckCreateBoxShop(Msg_S_C_Ack_CreateBoxShop& msg) {
     return true;
 }
 
-bool LogicCommonNet::OnMsgAckTrapHunt(Msg_S_C_AckTrapHunt& msg) {
+bool RoleRecordNet::OnMsgAckTrapHunt(Msg_S_C_AckTrapHunt& msg) {
     if (msg.nResult != 0) return true;
     MasterDataInfo* master = RoleMaster();
     if (master == nullptr) return false;
@@ -77,7 +87,7 @@ bool LogicCommonNet::OnMsgAckTrapHunt(Msg_S_C_AckTrapHunt& msg) {
     return true;
 }
 
-bool LogicCommonNet::OnMsgAckGetHunt(Msg_S_C_AckGetHunt& msg) {
+bool RoleRecordNet::OnMsgAckGetHunt(Msg_S_C_AckGetHunt& msg) {
     MasterDataInfo* master = RoleMaster();
     CHuntMapInfo* found = master ? master->GetHuntMapInfo(msg.nHuntID) : nullptr;
     if (found == nullptr) return false;
@@ -93,17 +103,17 @@ bool LogicCommonNet::OnMsgAckGetHunt(Msg_S_C_AckGetHunt& msg) {
     return true;
 }
 
-bool LogicCommonNet::OnMsgAckUpdateHuntPos(Msg_S_C_AckUpdateHuntPos* msg) {
+bool RoleRecordNet::OnMsgAckUpdateHuntPos(Msg_S_C_AckUpdateHuntPos* msg) {
     if (msg == nullptr) return false;
     if (msg->sData && msg->sData->nTrapID > 0) {
         if (MasterDataInfo* master = RoleMaster())
             master->SetHuntPos(msg->sData->nTrapID, stage::Vector2{msg->sData->fPosX, msg->sData->fPosY});
     }
-    IsLock(false);
+    LogicCommonNet::IsLock(false);
     return true;
 }
 
-bool LogicCommonNet::OnMsgAckAdsDaysEndTime(Msg_S_C_AckAdsDaysEndTime& msg) {
+bool RoleRecordNet::OnMsgAckAdsDaysEndTime(Msg_S_C_AckAdsDaysEndTime& msg) {
     const std::shared_ptr<CMainRole> role = Role();
     if (!role) return false;
     role->SetAdsDaysEndTime(msg.lEndTime);

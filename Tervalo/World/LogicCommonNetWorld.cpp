@@ -1,7 +1,7 @@
 // The shared world requests and replies of travel: the flight to a map
 // (46, 1076), the map-loaded report (47), the buildings (124, 1227, 1228,
-// 1275) and the position log (205). Declared in
-// Tervalo/Network/LogicCommonNet.h.
+// 1275), declared in Tervalo/World/WorldMapNet.h, and the position log
+// (205), declared in Tervalo/Network/LogicCommonNet.h.
 
 #include <cmath>
 
@@ -10,7 +10,9 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "MapGenerator/WeatherInstance.h"
 #include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/Messages/Msg_C_S_MapLoaded.h"
@@ -25,18 +27,23 @@
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Quests/GuideData.h"
+#include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/WorldHubRows.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/Network/WorldSettings.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Tables/CFlyMapTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 using namespace worldnet;
+using WorldAnswers = LogicCommonNet::WorldAnswers;
 
 namespace {
 
-constexpr std::int32_t eGuideType_GameMain = 1;
-constexpr std::int32_t eGuideType_EnterBuild = 3;
 constexpr float kCitySceneCacheTime = 180.0f;
 
 const char* FlagText(bool b) { return b ? "True" : "False"; }
@@ -55,8 +62,8 @@ bool CurSceneIsAutoGen() {
 
 // ---- travel to a map
 
-void LogicCommonNet::ReqFlyToMap(std::int32_t nMapID, bool bNewExploreMap) {
-    Answer(&WorldAnswers::clearBossScenePoint);
+void WorldMapNet::ReqFlyToMap(std::int32_t nMapID, bool bNewExploreMap) {
+    GameItemMgr::ClearBossScenePoint();
     auto msg = NewRequest<Msg_C_S_ReqFlyToMap>();
     // Without a request no reply ends the journey: the role is not marked travelling.
     if (!msg) return;
@@ -66,8 +73,8 @@ void LogicCommonNet::ReqFlyToMap(std::int32_t nMapID, bool bNewExploreMap) {
     Send(std::move(msg));
 }
 
-bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
-    IsLock(false);
+bool WorldMapNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
+    LogicCommonNet::IsLock(false);
     if (msg == nullptr) return false;
     const std::int32_t nMapID = msg->nMapID;
     const bool bNew = msg->bNewExploreMap;
@@ -82,10 +89,9 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
     const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(nMapID);
     if (!row) return true;
     const GameState& shared = GameState::GetInstance();
-    const WorldHubRows& hub = WorldHubRows::Hub();
     if (row->IsMainCity()) {
         if (role) role->ClearEventInfo();
-        if (hub.clearAllAutoSceneData) hub.clearAllAutoSceneData();
+        MapScenePoints::ClearAllAutoSceneData();
         if (shared.CurMapPointID() >= 1) Answer(&LogicCommonNet::WorldAnswers::clearStartFightResult, false);
         return true;
     }
@@ -110,16 +116,17 @@ bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
         x = last.x;
         z = last.z;
     }
-    if (hub.setCurAutoSceneData) hub.setCurAutoSceneData(row.get(), bNew);
-    if (hub.setLastFlyMapID) hub.setLastFlyMapID();
-    if (hub.setCurMapID) hub.setCurMapID(nMapID);
-    Answer(&LogicCommonNet::WorldAnswers::clearSelectedWorldMap);
-    Answer(&LogicCommonNet::WorldAnswers::changeLand, static_cast<std::uint32_t>(row->m_nSceneID), x, z, row->m_nMapId);
-    ReqChangeMainRolePos("LogicCommonNet-OnMsgAckFlyToMap-ChangeLand", stage::Vector3{x, 0.0f, z});
+    MapScenePoints::SetCurAutoSceneData(row.get(), bNew);
+    MapScenePoints::SetLastFlyMapID();
+    GameState::GetInstance().SetCurMapID(nMapID);
+    BigMapData::GetInstance().CurSelWorldMapID(-1);
+    if (const auto& changeLand = GameTransitions::Get().changeLandAsFirstEntry)
+        changeLand(static_cast<std::uint32_t>(row->m_nSceneID), x, z, row->m_nMapId);
+    LogicCommonNet::ReqChangeMainRolePos("LogicCommonNet-OnMsgAckFlyToMap-ChangeLand", stage::Vector3{x, 0.0f, z});
     return true;
 }
 
-void LogicCommonNet::ReqSendMapLoader(std::int32_t nMapID) {
+void WorldMapNet::ReqSendMapLoader(std::int32_t nMapID) {
     UIUpdate::Instance().NowSaveData(true);
     const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(nMapID);
     const bool bExplore = row && row->IsExploreMap();
@@ -154,13 +161,13 @@ void LogicCommonNet::ReqSendMapLoader(std::int32_t nMapID) {
     }
     if (role) role->m_bIsFlyMap = false;
     GameMainNet::Instance().SendReqMovePos(false, "ReqSendMapLoader-" + strPos);
-    ReqChangeMainRolePos("LogicCommonNet-ReqSendMapLoader-" + strPos + " :" + strFresh, pos);
+    LogicCommonNet::ReqChangeMainRolePos("LogicCommonNet-ReqSendMapLoader-" + strPos + " :" + strFresh, pos);
     if (role) role->m_bIsLoadingMap = false;
 }
 
 // ---- buildings
 
-void LogicCommonNet::ReqFlyBuild(std::int32_t nFlyMapID, float x, float y, float z) {
+void WorldMapNet::ReqFlyBuild(std::int32_t nFlyMapID, float x, float y, float z) {
     auto msg = NewRequest<Msg_C_S_ReqFlyBuild>();
     if (!msg) return;
     if (const std::shared_ptr<CMainRole> role = Role()) {
@@ -174,16 +181,15 @@ void LogicCommonNet::ReqFlyBuild(std::int32_t nFlyMapID, float x, float y, float
     Send(std::move(msg));
 }
 
-bool LogicCommonNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
+bool WorldMapNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
     const std::shared_ptr<CMainRole> role = Role();
     if (!role) return false;
     if (msg.bReLoginCheck && role->m_bIsFlyMap) return false;
     if (!InWorldState()) return false;
-    const WorldHubRows& hub = WorldHubRows::Hub();
     const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(GameState::GetInstance().CurMapID());
     if (!row || row->IsFightMap()) return false;
     if (msg.nResult == 0) {
-        Answer(&WorldAnswers::clearGuideShowTime);
+        if (GuideLogic* guide = GuideLogic::GetInstance()) guide->ClearShowTime();
         if (role->GetEnterBuildID() > 0) role->ClearFlyMapBuildInfo(true, true);
         role->SetEnterBuildID(msg.nFlyMapID, true);
         SceneManager& scenes = SceneManager::GetInstance();
@@ -195,16 +201,18 @@ bool LogicCommonNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
         }
         bool bEnterCity = false;
         if (msg.nMapID != GameState::GetInstance().CurMapID()) {
-            if (hub.setCurMapID) hub.setCurMapID(msg.nMapID);
+            GameState::GetInstance().SetCurMapID(msg.nMapID);
             bEnterCity = msg.nMapID == 1;
         }
         role->FlyToMap(msg.fPosX, msg.fPosY, msg.fPosZ);
-        if (bEnterCity && hub.enterMainCity) hub.enterMainCity(false, false);
+        const auto& enterMainCity = GameTransitions::Get().enterMainCity;
+        if (bEnterCity && enterMainCity) enterMainCity(false, false);
         GameTime::Instance().UpdateView();
-        Answer(&WorldAnswers::clearGuideCollider);
-        Answer(&WorldAnswers::checkGuide, msg.nFlyMapID > 0 ? eGuideType_EnterBuild : eGuideType_GameMain);
+        GuideData::GetInstance().ClearGuideCollider();
+        GuideData::GetInstance().CheckGuide(msg.nFlyMapID > 0 ? eGuide_GuideType::eGuideType_EnterBuild
+                                                              : eGuide_GuideType::eGuideType_GameMain);
         GameMainNet::Instance().SendReqMovePos(false, "OnMsgAckFlyBuild");
-        Answer(&WorldAnswers::refreshBuildBtn);
+        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->RefreshBuildBtn();
         role->CheckShowTournTopOneEffect();
     }
     role->FlyStopMove(false);
@@ -212,7 +220,7 @@ bool LogicCommonNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
     return true;
 }
 
-bool LogicCommonNet::OnMsgAckInitBuildInfo(Msg_S_C_InitBuildInfo& msg) {
+bool WorldMapNet::OnMsgAckInitBuildInfo(Msg_S_C_InitBuildInfo& msg) {
     const std::shared_ptr<CMainRole> role = Role();
     MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
     if (master == nullptr) return true;
@@ -225,7 +233,7 @@ bool LogicCommonNet::OnMsgAckInitBuildInfo(Msg_S_C_InitBuildInfo& msg) {
     return true;
 }
 
-bool LogicCommonNet::OnMsgSynBuildID(Msg_S_C_SynBuildID& msg) {
+bool WorldMapNet::OnMsgSynBuildID(Msg_S_C_SynBuildID& msg) {
     const std::shared_ptr<CMainRole> role = Role();
     if (!role || msg.nBuildID == role->GetEnterBuildID()) return true;
     if (role->GetEnterBuildID() > 0) role->ClearFlyMapBuildInfo(true, true);

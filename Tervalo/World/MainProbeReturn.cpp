@@ -14,6 +14,7 @@
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_Req_AdsBuff.h"
@@ -192,7 +193,6 @@ bool MainProbeLogic::ApplyReturn(const ReturnReply& reply) {
             result->SetVisible(false);
         role->CheckClearAutoGenMapByte();
         const GameState& shared = GameState::GetInstance();
-        const WorldHubRows& hub = WorldHubRows::Hub();
         std::int32_t nMapID = 1;
         stage::Vector3 pos = role->GetLastPos();
         std::string tag = "LastPos";
@@ -214,13 +214,13 @@ bool MainProbeLogic::ApplyReturn(const ReturnReply& reply) {
                 role->SetEnterBuildID(0, true);
                 WeatherInstance::GetInstance().PauseWeather(false);
             }
-            if (hub.setCurMapID) hub.setCurMapID(nMapID);
+            GameState::GetInstance().SetCurMapID(nMapID);
         } else {
             SetWaitReturnCity(true);
         }
         role->SetPos(pos.x, pos.z, pos.y);
         role->ChangeMapIDAndPos(nMapID, pos.x, pos.y, pos.z);
-        if (hub.enterMainCity) hub.enterMainCity(false, false);
+        if (const auto& enterMainCity = GameTransitions::Get().enterMainCity) enterMainCity(false, false);
         LogicCommonNet::ReqChangeMainRolePos(kPosLogPrefix + tag, pos);
         role->ClearSpoilPack_Server(reply.nDelItemOnlyID);
     }
@@ -236,7 +236,7 @@ void MainProbeLogic::ReturnHome() {
     const stage::Vector3 pos = role->GetLastPos();
     role->SetPos(pos.x, pos.z, pos.y);
     role->ChangeMapIDAndPos(1, pos.x, pos.y, pos.z);
-    if (const auto& enterMainCity = WorldHubRows::Hub().enterMainCity) enterMainCity(false, false);
+    if (const auto& enterMainCity = GameTransitions::Get().enterMainCity) enterMainCity(false, false);
     LogicCommonNet::ReqChangeMainRolePos("MainProbeLogic-ReturnHome", pos);
     role->ClearSpoilPack(true);
 }

@@ -21,7 +21,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
-#include "Tervalo/World/WorldHubRows.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
@@ -63,9 +63,8 @@ struct Placement {
         if (role && role->GetCharInfo().m_baseinfo != nullptr) role->GetCharInfo().m_baseinfo->AddMat(row.m_nID, nMat, nCount);
     }
     bool Enter(const std::shared_ptr<CBiology>& creature, float fVerifyHeight) const {
-        const auto& enterScene = WorldHubRows::Hub().enterScene;
-        return enterScene && enterScene(creature, row.m_fX, row.m_fY, 0.0f, 0.0f, static_cast<float>(row.m_nFaceDir),
-                                        fVerifyHeight, 0.0f);
+        return CreatureWorld::EnterScene(creature, row.m_fX, row.m_fY, 0.0f, 0.0f,
+                                         static_cast<float>(row.m_nFaceDir), fVerifyHeight, 0.0f);
     }
 };
 

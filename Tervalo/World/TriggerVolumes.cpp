@@ -26,6 +26,7 @@
 #include "Tervalo/World/MapMechanisms.h"
 #include "Tervalo/World/TriggerController.h"
 #include "Tervalo/World/WorldKinds.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "TervaloUtil/Common/HCMapPoint.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
@@ -107,7 +108,7 @@ void FlyColliderCtrl::OnTriggerEnter(stage::SceneNode& other) {
         GuideData& guide = GuideData::GetInstance();
         if (guide.IsGuiding()) guide.ClearGuild();
         if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ClearWineHouse();
-        LogicCommonNet::ReqFlyBuild(m_FlyMapID, m_vecPos.x, m_vecPos.y, m_vecPos.z);
+        WorldMapNet::ReqFlyBuild(m_FlyMapID, m_vecPos.x, m_vecPos.y, m_vecPos.z);
         LogicCommonNet::ReqChangeMainRolePos("FlyColliderCtrl-OnTriggerEnter-ReqFlyBuild-" + strID, m_vecPos);
     }
 }

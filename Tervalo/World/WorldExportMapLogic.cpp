@@ -10,7 +10,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/HeroSearchData.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Network/WorldMapNet.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Settings/HelpLogic.h"

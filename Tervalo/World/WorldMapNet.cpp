@@ -1,10 +1,12 @@
-#include "Tervalo/Network/WorldMapNet.h"
+#include "Tervalo/World/WorldMapNet.h"
 
 #include <memory>
 #include <string>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/nav/PathFollower.h"
+#include "Tervalo/GameState/GameTransitions.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBindRelive.h"
@@ -123,7 +125,7 @@ bool WorldMapNet::ReqBindRelive(std::int32_t nStationID, std::int32_t nID) {
 }
 
 void WorldMapNet::ReqFlyToPeachMap(std::int32_t nMapID) {
-    Answer(&LogicCommonNet::WorldAnswers::clearBossScenePoint);
+    GameItemMgr::ClearBossScenePoint();
     auto msg = NewRequest<Msg_C_S_ReqFlyToPeachMap>();
     if (!msg) return;
     SetFlying();
@@ -139,8 +141,9 @@ bool WorldMapNet::OnMsgAckFlyStation(Msg_S_C_AckFlyToMapEx& msg) {
             if (const std::shared_ptr<CMainRole> role = Role()) {
                 if (stage::PathFollower* agent = role->GetNav()) agent->SetEnabled(false);
             }
-            Answer(&LogicCommonNet::WorldAnswers::changeLand, static_cast<std::uint32_t>(row->m_nSceneID),
-                   static_cast<float>(msg.nPosX), static_cast<float>(msg.nPosY), station->m_nMapID);
+            if (const auto& changeLand = GameTransitions::Get().changeLandAsFirstEntry)
+                changeLand(static_cast<std::uint32_t>(row->m_nSceneID), static_cast<float>(msg.nPosX),
+                           static_cast<float>(msg.nPosY), station->m_nMapID);
         }
     }
     LogicCommonNet::IsLock(false);

@@ -12,7 +12,7 @@
 #include "Stage/ui/SpringPanel.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Network/WorldMapNet.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Settings/HelpLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"

@@ -16,6 +16,7 @@
 #include "Stage/input/AppInfo.h"
 #include "Stage/runtime/DateTime.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -295,7 +296,7 @@ int main(int argc, char** argv) {
             logged = true;
             if (!untilTown) return true;
             const std::int32_t nMap = GameLogicManager::GetInstance().CurMapID();
-            if (GameMain::GetInstance().GetGameState() != GameMain::eGame || LogicCommonNet::LastElementMapID() != nMap)
+            if (GameMain::GetInstance().GetGameState() != GameMain::eGame || MapElementNet::LastElementMapID() != nMap)
                 return false;
             const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().GetMaster();
             const BaseDataInfo* base = master ? master->GetCharInfo().m_baseinfo : nullptr;

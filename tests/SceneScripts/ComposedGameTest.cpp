@@ -20,10 +20,6 @@ namespace {
 
 // The row members no part of the game fills yet, and why.
 const std::map<std::string, std::string> kLeftEmpty = {
-    {"GameTime::GameTimeSources.enterBuildID", "the building entered has no owner yet"},
-    {"GameTime::GameTimeSources.isBuildingMap", "the building map's flag has no owner yet"},
-    {"GameTime::GameTimeSources.isExploreMap", "the exploration map's flag has no owner yet"},
-    {"PickWorld.findRandomPos", "the pick's random spot has no owner yet"},
 };
 
 class ComposedGameTest : public ::testing::Test {

@@ -41,6 +41,7 @@
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameFlow/GameFrame.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -102,7 +103,7 @@ void ComposeGame() {
         static stage::WorldFixture* const platform = new stage::WorldFixture();
         (void)platform;
         CNetworkDLL::SetTransport(std::make_shared<stage::LoopbackTransport>());
-        if (!GameData::GetInstance().InitDataAndModule()) std::abort();
+        if (!GameFrame::InitDataAndModule()) std::abort();
         GameServices::Install();
         LoadBundledTables();
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);

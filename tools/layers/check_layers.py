@@ -20,16 +20,34 @@ base and feature folders; the top (the hub) is included by no folder of the
 library. Folders the tiers file does not name are features. Every include
 against the tiers is refused, as one against the layer order is.
 
-    python3 tools/layers/check_layers.py [--root DIR] [--gen DIR]
+A member's body follows the same tiers: a source file of a tiered library's
+folder F defines members (functions, constructors, destructors, static data)
+only of classes whose declaring header's folder may include F (its own
+folder; a base folder's class in base folders; a feature's in base and
+feature folders; the top's anywhere). The bodies that still stand elsewhere
+are listed in tools/layers/definitions_baseline.txt, one line per file and
+class with their count; the list only shrinks: a body beyond it is refused,
+and so is a line whose bodies are gone or fewer (shrink it then). Without
+the file, or with it empty, every such body is refused. A line of a class
+that no header read declares (a generated one, without --gen) is left
+unjudged.
+
+The check also counts each tiered library's mutual folder pairs (folder A
+includes B and B includes A); --pairs lists them.
+
+    python3 tools/layers/check_layers.py [--root DIR] [--gen DIR] [--pairs]
 
 --gen names the folder of the generated sources (build/gen), checked as if
-they stood in the source tree. Exits 1 with one line per refused include.
+they stood in the source tree. Exits 1 with one line per refused include or
+body.
 """
 
 import argparse
 import os
 import re
 import sys
+
+import definitions
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc")
 # Program folders, and whether they may use the test kits and test folders.
@@ -41,6 +59,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 DECLARATION = re.compile(r"\btervalo_add_(layer|group)\s*\(([^)]*)\)")
 TIERS_FILE = "tools/layers/tiers.txt"
 TIER_NAMES = ("base", "top")
+BASELINE_FILE = "tools/layers/definitions_baseline.txt"
+HEADER_SUFFIXES = (".h", ".hpp")
 
 
 class Layer:
@@ -94,21 +114,49 @@ def read_layers(root):
     return layers
 
 
-# {library folder: {folder: "base" | "top"}} from lines "<library> <tier> <folder>...".
-def read_tiers(path):
-    tiers = {}
+# The (line number, words) of a list file's lines, comments dropped; none
+# when the file is absent.
+def list_lines(path):
     if not os.path.exists(path):
-        return tiers
+        return
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             words = line.split("#", 1)[0].split()
-            if not words:
-                continue
-            if len(words) < 3 or words[1] not in TIER_NAMES:
-                raise ValueError(f"{path}:{number}: expected '<library> base|top <folder>...'")
-            for folder in words[2:]:
-                tiers.setdefault(words[0], {})[folder] = words[1]
+            if words:
+                yield number, words
+
+
+# {library folder: {folder: "base" | "top"}} from lines "<library> <tier> <folder>...".
+def read_tiers(path):
+    tiers = {}
+    for number, words in list_lines(path):
+        if len(words) < 3 or words[1] not in TIER_NAMES:
+            raise ValueError(f"{path}:{number}: expected '<library> base|top <folder>...'")
+        for folder in words[2:]:
+            tiers.setdefault(words[0], {})[folder] = words[1]
     return tiers
+
+
+# {(file, class): count} from lines "<file> <class> <count>".
+def read_baseline(path):
+    baseline = {}
+    for number, words in list_lines(path):
+        if len(words) != 3 or not words[2].isdigit() or int(words[2]) == 0 or (words[0], words[1]) in baseline:
+            raise ValueError(f"{path}:{number}: expected '<file> <class> <count>', once a file and class")
+        baseline[(words[0], words[1])] = int(words[2])
+    return baseline
+
+
+class KnownClasses:
+    """The classes a definition's qualifier may name: the library's headers'
+    and the file's own."""
+
+    def __init__(self, library, own):
+        self.library = library
+        self.own = own
+
+    def __contains__(self, name):
+        return name in self.own or name in self.library
 
 
 class Checker:
@@ -121,6 +169,9 @@ class Checker:
         self.errors = []
         self.closures = {}
         self.tiers = read_tiers(os.path.join(self.root, TIERS_FILE))
+        self.baseline = read_baseline(os.path.join(self.root, BASELINE_FILE))
+        self.edges = {}     # {library: {(folder, included folder)}}
+        self.readings = []  # (tree path, (library, folder, tier), definitions.Reading)
 
     # Every layer that `name` links, directly or through others.
     def closure(self, name):
@@ -218,6 +269,26 @@ class Checker:
             return f"the base folder {library}/{folder} includes the feature folder {library}/{tfolder}"
         return None
 
+    # Whether a file of `folder` may include one of `target` by the tiers.
+    def tier_allows(self, library, folder, target):
+        if folder == target:
+            return True
+        tier = self.tiers[library].get(folder, "feature")
+        ttier = self.tiers[library].get(target, "feature")
+        if ttier == "top":
+            return tier == "top"
+        return tier != "base" or ttier == "base"
+
+    def note_edge(self, tree_path, target_path):
+        who, target = self.tier_of(tree_path), self.tier_of(target_path)
+        if who and target and who[0] == target[0] and who[1] != target[1]:
+            self.edges.setdefault(who[0], set()).add((who[1], target[1]))
+
+    # {library: [(folder, folder)]}: the folder pairs that include each other.
+    def mutual_pairs(self):
+        return {library: sorted({tuple(sorted(e)) for e in edges if (e[1], e[0]) in edges})
+                for library, edges in sorted(self.edges.items())}
+
     def not_linked(self, what, target):
         if what.name in self.closure(target.name):
             return f"layer {what.name} includes {target.name}, which sits above it"
@@ -240,22 +311,77 @@ class Checker:
         if who is None:
             return
         with open(path, encoding="utf-8", errors="replace") as f:
-            for number, line in enumerate(f, 1):
-                m = INCLUDE.match(line)
-                if not m:
+            text = f.read()
+        for number, line in enumerate(text.split("\n"), 1):
+            m = INCLUDE.match(line)
+            if not m:
+                continue
+            quoted = m.group(1) is not None
+            included = m.group(1) if quoted else m.group(2)
+            target_path = self.resolve(os.path.dirname(path), included, quoted)
+            target = self.owner(target_path)
+            if target is None:
+                continue
+            why = self.refusal(who, target)
+            if not why:
+                why = self.tier_refusal(tree_path, target_path)
+            if why:
+                written = f'"{included}"' if quoted else f"<{included}>"
+                self.errors.append(f"{tree_path}:{number}: #include {written}: {why}")
+            self.note_edge(tree_path, target_path)
+        place = self.tier_of(tree_path)
+        if place:
+            self.readings.append((tree_path, place, definitions.read(text)))
+
+    # {(file, class): [(definition, {folder: header})]}: the bodies defined
+    # in a folder that their class's header may not include.
+    def misplaced_bodies(self):
+        homes = {}  # {library: {class: {folder: header}}}
+        for path, (library, folder, _), reading in self.readings:
+            if path.endswith(HEADER_SUFFIXES):
+                for name, _ in reading.classes:
+                    homes.setdefault(library, {}).setdefault(name, {}).setdefault(folder, path)
+        self.homes = homes
+        found = {}
+        for path, (library, folder, _), reading in self.readings:
+            own = {name for name, _ in reading.classes}
+            library_classes = homes.get(library, {})
+            known = KnownClasses(library_classes, own)
+            for d in reading.definitions:
+                name = definitions.resolve(d, known, reading.usings)
+                if name is None or name in own:
                     continue
-                quoted = m.group(1) is not None
-                included = m.group(1) if quoted else m.group(2)
-                target_path = self.resolve(os.path.dirname(path), included, quoted)
-                target = self.owner(target_path)
-                if target is None:
-                    continue
-                why = self.refusal(who, target)
-                if not why:
-                    why = self.tier_refusal(tree_path, target_path)
-                if why:
-                    written = f'"{included}"' if quoted else f"<{included}>"
-                    self.errors.append(f"{tree_path}:{number}: #include {written}: {why}")
+                where = library_classes[name]
+                if not any(self.tier_allows(library, h, folder) for h in where):
+                    found.setdefault((path, name), []).append((d, where))
+        return found
+
+    def check_definitions(self):
+        found = self.misplaced_bodies()
+        for key in sorted(set(found) | set(self.baseline)):
+            path, name = key
+            bodies = found.get(key, [])
+            allowed = self.baseline.get(key, 0)
+            place = self.tier_of(path)
+            if not bodies and (place is None or name not in self.homes.get(place[0], {})):
+                continue  # a class no header read declares (a generated one, without --gen)
+            if len(bodies) > allowed:
+                beyond = (f" (the baseline allows {allowed} of {name} here, the file has {len(bodies)})"
+                          if allowed else "")
+                for d, where in bodies:
+                    library, folder, tier = self.tier_of(path)
+                    header_folder, header = sorted(where.items())[0]
+                    htier = self.tiers[library].get(header_folder, "feature")
+                    self.errors.append(
+                        f"{path}:{d.line}: {d.written()}: a member of the {htier} class {name} ({header}) "
+                        f"defined in the {tier} folder {library}/{folder}, which {library}/{header_folder} "
+                        f"may not include: define it where its header's tier may include, or move the member "
+                        f"to the class that owns its concept{beyond}")
+            elif len(bodies) < allowed:
+                now = f"set its count to {len(bodies)}" if bodies else "remove the line"
+                self.errors.append(
+                    f"{BASELINE_FILE}: {path} {name} {allowed}: the file defines {len(bodies)} such bodies "
+                    f"of {name} now: shrink the baseline ({now})")
 
     def run(self):
         for path in walk(self.root):
@@ -265,6 +391,7 @@ class Checker:
             for path in walk(self.gen):
                 if path.endswith(SOURCE_SUFFIXES):
                     self.check_file(path, rel(self.gen, path))
+        self.check_definitions()
         return self.errors
 
 
@@ -273,18 +400,31 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(here)))
     parser.add_argument("--gen", help="the generated sources (build/gen)")
+    parser.add_argument("--pairs", action="store_true", help="list the mutual folder pairs")
     args = parser.parse_args(argv)
-    checker = Checker(args.root, args.gen)
+    try:
+        checker = Checker(args.root, args.gen)
+    except ValueError as e:
+        print(f"check_layers: {e}", file=sys.stderr)
+        return 2
     if not checker.layers:
         print(f"check_layers: no layer declarations under {args.root}", file=sys.stderr)
         return 2
     errors = checker.run()
+    for library, pairs in checker.mutual_pairs().items():
+        print(f"check_layers: {library}: {len(pairs)} mutual folder pairs")
+        if args.pairs:
+            for a, b in pairs:
+                print(f"  {library}/{a} <-> {library}/{b}")
     for e in errors:
         print(e, file=sys.stderr)
     if errors:
-        print(f"check_layers: {len(errors)} include(s) against the layer order", file=sys.stderr)
+        print(f"check_layers: {len(errors)} include(s) or body(ies) against the layer order or the tiers",
+              file=sys.stderr)
         return 1
-    print(f"check_layers: {len(checker.layers)} layers, every include points down and keeps the tiers")
+    kept = sum(checker.baseline.values())
+    print(f"check_layers: {len(checker.layers)} layers, every include points down and keeps the tiers, "
+          f"every member body keeps them but the baseline's {kept}")
     return 0
 
 

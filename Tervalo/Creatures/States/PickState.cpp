@@ -2,7 +2,8 @@
 
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Tervalo/Creatures/CBiology.h"
-#include "Tervalo/Creatures/States/PickWorld.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/Logic/GameSound.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
@@ -45,18 +46,16 @@ void PickState::StartCommand(float, StateID) {
         m_obj->SyncPickAction(pickAction);
         m_obj->FaceToLockTarget(target);
         if (target->IsDropItem()) {
-            if (const auto& pick = PickWorld::Slots().pickItem) {
-                pick(target->GetUid(), target->GetMasterUid(), false, kGroundItemId, kGroundItemCount);
-            }
+            GameDropItemMgr::GetInstance().PickItem(target->GetUid(), target->GetMasterUid(), false, kGroundItemId,
+                                                    kGroundItemCount);
         } else if (!target->IsCollection() || HasMonsterRow(target->GetConfigureID())) {
             m_obj->SendDialog();
         }
         return;
     }
     // Walk up to a free point beside it first; its own position without one.
-    std::optional<stage::Vector2> near;
-    if (const auto& find = PickWorld::Slots().findRandomPos) near = find(pos.x, pos.z, 1);
-    const stage::Vector2 to = near.value_or(stage::Vector2{pos.x, pos.z});
+    stage::Vector2 to{pos.x, pos.z};
+    if (!CreatureWorld::FindRandomPos(to, 1.0f)) to = stage::Vector2{pos.x, pos.z};
     m_obj->MoveToPos(to.x, to.y, eCM_mouse, -1, nullptr, false);
 }
 

@@ -16,6 +16,7 @@
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -41,8 +42,8 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         MakeMainRole();
-        // The hub's steps: making the main role makes it; the others are noted.
-        LoginLogic::GameSteps& steps = LoginLogic::Game();
+        // The hub's transitions: making the main role makes it; the others are noted.
+        GameTransitions& steps = GameTransitions::Get();
         steps.createLocalPlayer = [this] {
             world.push_back("CreateLocalPlayer_NotEnter");
             MakeMainRole();
@@ -52,14 +53,13 @@ protected:
             world.push_back(std::string("EnterMainCity ") + (a ? "1" : "0") + (b ? "1" : "0"));
         };
         steps.clean = [this](bool native) { world.push_back(std::string("Clean ") + (native ? "1" : "0")); };
-        steps.markExitAutoSave = [this] { world.push_back("ExitGameAutoSave"); };
         // The state switches reach the real state machine, whose state the tests read.
         steps.switchGameState = [](std::int32_t state) {
             GameMain::GetInstance().SwitchGameState(static_cast<GameMain::eGameState>(state));
         };
     }
     void TearDown() override {
-        LoginLogic::Game() = {};
+        GameTransitions::Get() = {};
         role.reset();
         GamePlayerMgr::ResetInstance();
         DataBlockFactoryManager::ResetInstance();

@@ -15,6 +15,7 @@
 #include "Stage/ui/TextField.h"
 #include "Tervalo/Account/AgreementLogic.h"
 #include "Tervalo/Account/LoginLogic.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/RegisterLogic.h"
 #include "Tervalo/Account/SelectServerLogic.h"
@@ -614,6 +615,18 @@ TEST_F(LoginLogicTest, TheResultBoxesThatStay) {
     }
 }
 
+TEST_F(LoginLogicTest, TheExitMarksItsSaveAutomaticUntilTheRolesSaveRuns) {
+    GameState& state = GameState::GetInstance();
+    state.ExitGameAutoSave(false);
+    LoginNet::GetInstance().m_bDataLoaded = false;
+    LoginLogic::SendExitMsg();
+    EXPECT_TRUE(state.ExitGameAutoSave()) << "no data loaded: the save did not run and the mark waits";
+    LoginNet::GetInstance().m_bDataLoaded = true;
+    LoginLogic::SendExitMsg();
+    EXPECT_FALSE(state.ExitGameAutoSave()) << "the save took the mark";
+    EXPECT_EQ(world, std::vector<std::string>{});
+}
+
 TEST_F(LoginLogicTest, LogOutClearsTheRoleAfterTwoSecondsAndReturnsToTheLogin) {
     stage::LogCapture log;
     role->OnlyID(1001);
@@ -624,7 +637,8 @@ TEST_F(LoginLogicTest, LogOutClearsTheRoleAfterTwoSecondsAndReturnsToTheLogin) {
     login.LogOut();
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "LogOut"));
     EXPECT_EQ(LoginNet::GetInstance().m_eCurState, eCS_LogOut);
-    EXPECT_EQ(world, std::vector<std::string>{"ExitGameAutoSave"});
+    EXPECT_EQ(world, std::vector<std::string>{});
+    EXPECT_FALSE(GameState::GetInstance().ExitGameAutoSave()) << "the exit save took its mark";
     CharInfo saved;
     ASSERT_TRUE(saves->ReadCharData(saved));
     EXPECT_EQ(saved.m_baseinfo->GetOnlyID(), 1001) << "the exit save was written";
@@ -636,7 +650,7 @@ TEST_F(LoginLogicTest, LogOutClearsTheRoleAfterTwoSecondsAndReturnsToTheLogin) {
     EXPECT_FALSE(LoginNet::m_bReLogin);
     EXPECT_FALSE(LoginNet::GetInstance().m_bPlatLogined);
     EXPECT_TRUE(MsgMgr::GetInstance().LogOutLogin());
-    EXPECT_EQ(world, (std::vector<std::string>{"ExitGameAutoSave", "Clean 0"}));
+    EXPECT_EQ(world, (std::vector<std::string>{"Clean 0"}));
     EXPECT_EQ(GamePlayerMgr::GetInstance().GetMaster(), nullptr) << "the main role goes";
     EXPECT_EQ(role->OnlyID(), 0) << "its data cleared first";
     EXPECT_TRUE(std::filesystem::exists(saves->SavePath())) << "the save stays";

@@ -27,7 +27,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersifyEx1.h"
 #include "Tervalo/Messages/Msg_C_S_ReturnMainCity.h"
 #include "Tervalo/Messages/Msg_S_C_AckReturnMainCity.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -539,7 +539,7 @@ TEST_F(DoneBattleTest, BackOnAnExplorationMapTheFoughtPointsLeaveTalkShowsOnce) 
                           Case{600, kVale, true}}) {
         dialog.Close();
         done.m_nDelMapPointID = c.point;
-        GameLogicManager::GetInstance().SetCurMapID(c.map);
+        GameState::GetInstance().SetCurMapID(c.map);
         hub.SwitchGameStateUI(GameMain::eProbe);
         EXPECT_EQ(dialog.IsShow(), c.shown) << c.point << " on " << c.map;
         EXPECT_EQ(done.m_nDelMapPointID, 0) << "read once";

@@ -82,6 +82,9 @@ protected:
         host->RegisterIn(*logic);
         // The give-up ends the fight on the real hub.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
         CGuideTable::LoadEnumType();
         // No cell names the fight-speed type: its guide row is filed by hand,
         // for the speed steps up to the third.
@@ -102,6 +105,8 @@ protected:
         // The hub's registry and battle core, before the screen's document,
         // so only the screen under test binds its buttons.
         GameLogicManager::GetInstance().InitAllLogicsData();
+        // The screens find the test's controllers, as before the hub's set-up.
+        logictest::Install(logic);
         GameMain::GetInstance().SetGameState(GameMain::eFight);
         SetMaxBattleHero(5);
         box = std::make_unique<MessageBoxLogic>();

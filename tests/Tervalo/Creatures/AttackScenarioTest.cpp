@@ -19,6 +19,7 @@
 
 #include "AttackModelSupport.h"
 #include "MonsterTestSupport.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 
 #include "Fight/CCharOtherData.h"
@@ -110,7 +111,7 @@ protected:
         FighterModel();
         // The red fighter's hero, whose skills keep their plain actions.
         fightmodes::Hero(kHeroId);
-        DecidedFightEnd::CountDown() = [this] { ++countDowns; };
+        GameTransitions::Get().fightCountDown = [this] { ++countDowns; };
         GameState::GetInstance().SetRunningFight(&fight);
         hudNode = stage::World::GetInstance().CreateNode("HUD");
         hud = hudNode->AddComponent<RecordingHUD>();

@@ -9,13 +9,14 @@
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/anim/ClipPlayer.h"
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/States/DanceState.h"
 #include "Tervalo/Creatures/States/PickState.h"
-#include "Tervalo/Creatures/States/PickWorld.h"
 #include "Tervalo/Creatures/States/StandState.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CMonsterTableFixture.h"
+#include "Utilites/Time/GameSet.h"
 #include "tests/Tervalo/Logic/SoundPlaysSupport.h"
 
 namespace crttest {
@@ -210,15 +211,14 @@ class PickTest : public CalmStatesTest {
 protected:
     void SetUp() override {
         CalmStatesTest::SetUp();
-        PickWorld::ResetToDefaults();
         sounds = std::make_unique<soundplays::Plays>(std::vector<soundplays::Plays::Row>{{0, "TeXiao", 5}});
-        PickWorld::Slots().pickItem = [this](std::uint64_t uid, std::uint64_t master, bool walk, std::int32_t item,
-                                             std::int32_t count) {
-            picked.push_back({uid, master, walk, item, count});
-        };
+        GameSet::ResetToDefaults();
+        logs = std::make_unique<stage::LogCapture>();
     }
     void TearDown() override {
-        PickWorld::ResetToDefaults();
+        logs.reset();
+        GameDropItemMgr::ResetInstance();
+        GameSet::ResetToDefaults();
         sounds.reset();
         GameLogicManager::ResetInstance();
         SoundManager::ResetInstance();
@@ -227,12 +227,17 @@ protected:
     }
     // Sound 0 is the effect of resource 5; its model never loads, so it never plays.
     std::unique_ptr<soundplays::Plays> sounds;
-    struct Picked {
-        std::uint64_t uid, master;
-        bool walk;
-        std::int32_t item, count;
-    };
-    std::vector<Picked> picked;
+    // The pick-ups handed to the drop index: the test's items are not in it,
+    // so each one asked logs its uid as not found.
+    std::unique_ptr<stage::LogCapture> logs;
+    std::vector<std::uint64_t> Picked() const {
+        static constexpr std::string_view kAsked = "PickItem DropItem Fault! Item not found! ID:";
+        std::vector<std::uint64_t> uids;
+        for (const std::string& line : logs->Messages()) {
+            if (line.rfind(kAsked, 0) == 0) uids.push_back(std::stoull(line.substr(kAsked.size())));
+        }
+        return uids;
+    }
 };
 
 TEST_F(PickTest, AGroundItemWithinReachIsPickedAtOnce) {
@@ -240,11 +245,7 @@ TEST_F(PickTest, AGroundItemWithinReachIsPickedAtOnce) {
     auto item = Spawn(40, tEntity_Class_Item, true, {1.9f, 0.0f, 0.0f});
     role->SetTarget(item);
     Enter(role, StateID_Pick);
-    ASSERT_EQ(picked.size(), 1u);
-    EXPECT_EQ(picked[0].uid, 40u);
-    EXPECT_FALSE(picked[0].walk);
-    EXPECT_EQ(picked[0].item, 65535);
-    EXPECT_EQ(picked[0].count, 1);
+    EXPECT_EQ(Picked(), std::vector<std::uint64_t>{40});
     EXPECT_EQ(role->offered.back(), "pick:stand");
     EXPECT_NEAR(role->GetForward().x, 1.0f, 1e-5f);
     EXPECT_EQ(role->dialogs, 0);
@@ -256,28 +257,27 @@ TEST_F(PickTest, ANativeCreatureWalksUpToAFarItemFirst) {
     auto role = Spawn(11, tEntity_Class_Player, true, {0.0f, 0.0f, 0.0f});
     auto item = Spawn(40, tEntity_Class_Item, true, {2.1f, 0.0f, 0.0f});
     role->SetTarget(item);
-    std::vector<float> asked;
-    PickWorld::Slots().findRandomPos = [&asked](float x, float z, std::int32_t depth) {
-        asked = {x, z, static_cast<float>(depth)};
-        return std::optional<stage::Vector2>(stage::Vector2{1.5f, 0.5f});
-    };
+    // A free point a random step of depth 1 past the item on each axis, drawn
+    // from the shared placement generator (no scene: no block is blocked).
+    stage::ChanceSource draws{static_cast<std::uint32_t>(GameSet::kStartSeed)};
+    const float dx = static_cast<float>(draws.NextDouble() + 0.5);
+    const float dz = static_cast<float>(draws.NextDouble() + 0.5);
     Enter(role, StateID_Pick);
-    EXPECT_TRUE(picked.empty());
-    EXPECT_EQ(asked, (std::vector<float>{2.1f, 0.0f, 1.0f}));
+    EXPECT_TRUE(Picked().empty());
     EXPECT_EQ(Pending(role), StateID_Move);
-    EXPECT_EQ(role->aimPoint, stage::Vector2(1.5f, 0.5f));
-
-    // No free point: the item's own place. Another player picks from afar.
-    PickWorld::Slots().findRandomPos = nullptr;
+    EXPECT_EQ(role->aimPoint, stage::Vector2(2.1f + dx, 0.0f + dz));
+    // No free point (off the scene's grid): the item's own place.
+    auto far = Spawn(41, tEntity_Class_Item, true, {3.0e8f, 0.0f, 0.0f});
     auto walker = Spawn(12, tEntity_Class_Player, true, {0.0f, 0.0f, 0.0f});
-    walker->SetTarget(item);
+    walker->SetTarget(far);
     Enter(walker, StateID_Pick);
-    EXPECT_EQ(walker->aimPoint, stage::Vector2(2.1f, 0.0f));
+    EXPECT_EQ(walker->aimPoint, stage::Vector2(3.0e8f, 0.0f));
+    // Another player picks from afar.
     auto other = Spawn(13, tEntity_Class_Player, true, {0.0f, 0.0f, 0.0f});
     other->native = false;
     other->SetTarget(item);
     Enter(other, StateID_Pick);
-    EXPECT_EQ(picked.size(), 1u);
+    EXPECT_EQ(Picked(), std::vector<std::uint64_t>{40});
 }
 
 TEST_F(PickTest, CollectionsAndOtherTargetsAskTheServer) {
@@ -303,7 +303,7 @@ TEST_F(PickTest, CollectionsAndOtherTargetsAskTheServer) {
         Enter(role, StateID_Pick);
         EXPECT_EQ(role->dialogs, k.dialogs) << k.kind << " " << k.configure;
     }
-    EXPECT_TRUE(picked.empty());
+    EXPECT_TRUE(Picked().empty());
 }
 
 TEST_F(PickTest, WithoutATargetOrWithADeadOneNothingIsPicked) {
@@ -320,7 +320,7 @@ TEST_F(PickTest, WithoutATargetOrWithADeadOneNothingIsPicked) {
     item->dead = true;
     taker->SetTarget(item);
     Enter(taker, StateID_Pick);
-    EXPECT_TRUE(picked.empty());
+    EXPECT_TRUE(Picked().empty());
     Pass(taker, 0.1f);
     EXPECT_EQ(Current(taker), StateID_BattleIng) << "weapon held";
 }

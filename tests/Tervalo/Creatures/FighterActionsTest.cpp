@@ -16,6 +16,7 @@
 #include "Fight/CCharSkillOther.h"
 #include "Fight/Fight.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
@@ -53,7 +54,7 @@ protected:
         Register(StateID_BattleIng);
         State(kFightState);
         Screen(eUI_MainBattle, &battle);
-        DecidedFightEnd::CountDown() = [this] { ++countDowns; };
+        GameTransitions::Get().fightCountDown = [this] { ++countDowns; };
         Row(1);
         monsters->m_dic.Get(1)->m_lstSkillID = {kPlainSkill};
         monsters->m_dic.Get(1)->m_lstSkillLv = {3};

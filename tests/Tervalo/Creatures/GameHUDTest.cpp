@@ -27,7 +27,6 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 #include "tests/TestPaths.h"
@@ -497,7 +496,6 @@ TEST_F(GameHUDTest, TextsGoToTheFloatingTextObjectBoundToTheCreature) {
 }
 
 TEST_F(GameHUDTest, ACreatureDestroyedTakesEveryDisplayOfItsUidAlong) {
-    GameServices::InstallCreatureWorld();
     Place(12, {1.0f, 0.0f, 0.0f});
     Hit(11, FNT_NormalAttack, 5);
     Heal(5);
@@ -529,7 +527,6 @@ TEST_F(GameHUDTest, ACreatureDestroyedTakesEveryDisplayOfItsUidAlong) {
 }
 
 TEST_F(GameHUDTest, AKeptDisplayShowsTheNextNumberExactlyAsANewOne) {
-    GameServices::InstallCreatureWorld();
     EXPECT_EQ(mgr->SpareHUDCount(), static_cast<std::size_t>(mgr->m_nHUDEffectCount)) << "made ahead at start";
     // A display that showed a long critical number, half faded, kept when
     // its creature went.

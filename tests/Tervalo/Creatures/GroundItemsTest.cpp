@@ -6,7 +6,6 @@
 #include "GroundWorldTestSupport.h"
 
 #include "Tervalo/Creatures/CreatureUserString.h"
-#include "Tervalo/Creatures/States/PickWorld.h"
 #include "Tervalo/GameState/GameState.h"
 
 namespace crttest {
@@ -121,17 +120,6 @@ TEST_F(GroundItemsTest, OnlyTheOwnerTakesASingleOwnerItem) {
     LogCapture logs;
     EXPECT_EQ(drops.PickItem(92, 0, false, kHerb, 1), 1);
     EXPECT_TRUE(logs.Contains(LogLevel::Info, "PickItem DropItem Fault! Item not found! ID:92"));
-}
-
-TEST_F(GroundItemsTest, ThePickStateSlotPicksThroughTheIndexAndTakesNothing) {
-    Role(0.0f, 0.0f);
-    GameDropItemMgr::InstallPickSlot();
-    auto item = GameDropItemMgr::GetInstance().AddDropItem(95, kHerb, 1, 0.0f, 0.0f, 0, false, -1.0f, 1, 1);
-    item->PointIndex(9);
-    EXPECT_EQ(item->GetMasterUid(), 0u);
-    PickWorld::Slots().pickItem(95, item->GetMasterUid(), false, 65535, 1);
-    EXPECT_TRUE(Dels().empty());
-    PickWorld::ResetToDefaults();
 }
 
 TEST_F(GroundItemsTest, EachKindTakesItsModel) {

@@ -71,7 +71,6 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         MsgMgrInstance::ResetInstance();
-        GameLogicManager::InstallBossDropPoints();
         // The main town: a player never dies there.
         GameState::GetInstance().SetGameState(GameState::eGame);
     }
@@ -90,7 +89,7 @@ protected:
         MsgMgrInstance::ResetInstance();
         GameMain::ResetInstance();
         GameLogicManager::ResetInstance();
-        GameItemMgr::BossDrops() = GameItemMgr::BossDropPoints{};
+        GameItemMgr::ClearBossDropItemPoint();
         CItemTable::m_instance = nullptr;
         ShowId::ResetStatics();
         CreatureTest::TearDown();
@@ -132,7 +131,7 @@ protected:
         SceneItemPoint point;
         point.m_uOnlyID = uOnlyID;
         point.m_iTileIndex = nTile;
-        GameLogicManager::GetInstance().BossDropItemPoints().push_back(point);
+        GameItemMgr::BossDropItemPoints().push_back(point);
     }
     // One frame of the item manager.
     void Frame(float dt = 0.1f) {

@@ -109,7 +109,7 @@ protected:
     void TearDown() override {
         // A test's own screens end with its body; the plate template stays to the end.
         if (screens) {
-            std::erase_if(screens->registry, [](const auto& entry) { return entry.first != eUI_BiologyHUD; });
+            screens->registry.clear({eUI_BiologyHUD});
             LogicInstanceCaches::ResetCaches();
         }
         GameMonsterMgr::GetInstance().CleanUp(false);

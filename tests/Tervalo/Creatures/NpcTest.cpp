@@ -15,6 +15,7 @@
 #include "Stage/nav/PathFollower.h"
 #include "Stage/render/ParticleEmitter.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 
@@ -225,7 +226,7 @@ TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
              LogicCommon::GetInstance().IsMainCityAdventure(true);
          },
          0, 70, "Notice|Back to the main town?|Yes No", {}, {}, true},
-        {"no map row", [] { GameLogicManager::GetInstance().SetCurMapID(555); }, 0, 70, "", {}, {"01"}},
+        {"no map row", [] { GameState::GetInstance().SetCurMapID(555); }, 0, 70, "", {}, {"01"}},
         {"entrance, too little explored", [&] { Role(at); HoldHiddenMapEvent(); }, kHiddenMap, 39,
          "Notice|Explore 40% first|Confirm", {}},
         {"entrance, no record", [&] { Role(at); HoldHiddenMapEvent(); }, kHiddenMap, -1,
@@ -237,7 +238,7 @@ TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
         {"entrance without the event", [] {}, kHiddenMap, 40, "", {}},
         {"out of the hidden map",
          [&] {
-             GameLogicManager::GetInstance().SetCurMapID(300);
+             GameState::GetInstance().SetCurMapID(300);
              Role(at)->SetEventMapID(kEventMap);
          },
          0, 0, "Notice|Back to the last map?|Yes No",
@@ -245,20 +246,21 @@ TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
         {"onward, too little explored", [] {}, 0, 59, "Notice|Explore 60% first|Confirm", {}},
         {"onward, no record", [] {}, 0, -1, "Notice|Explore 60% first|Confirm", {}},
         {"onward", [] {}, 0, 60, "Notice|Next map?|Yes No", {fly101}},
-        {"home from the last map", [] { GameLogicManager::GetInstance().SetCurMapID(101); }, 0, 60,
+        {"home from the last map", [] { GameState::GetInstance().SetCurMapID(101); }, 0, 60,
          "Notice|Back to town?|Yes No", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The hub's returns to town, as the main role's row asks for them.
+        // The hub's returns to town, as the transitions row asks for them.
         std::vector<std::string> trips;
-        CMainRole::Hub().enterMainCity = [&trips](bool bForce, bool bLoad) {
+        GameTransitions::Get().enterMainCity = [&trips](bool bForce, bool bLoad) {
             trips.push_back(std::string(bForce ? "1" : "0") + (bLoad ? "1" : "0"));
         };
         GameLogicManager::ResetInstance();
         GameNpcMgr::ResetInstance();
         LogicCommon::ResetInstance();
-        GameLogicManager::GetInstance().SetCurMapID(kCurMap);
+        GameLogicManager::GetInstance();
+        GameState::GetInstance().SetCurMapID(kCurMap);
         if (role) role->Destroy();
         role.reset();
         GamePlayerMgr::ResetInstance();
@@ -278,7 +280,7 @@ TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
         EXPECT_TRUE(gate->HasShownMessage());
         gate->Destroy();
         manager.creatures.erase(600);
-        CMainRole::Hub() = MainRoleHubRows{};
+        GameTransitions::Get() = {};
     }
     LogicCommon::ResetInstance();
 }

@@ -91,6 +91,8 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GameLogicManager::ResetInstance();
+        // The hub stands from start-up, as in the game.
+        GameLogicManager::GetInstance();
         DynModel(kNpcModel, R"([{"type": "phys.walker", "settings": {"center": [0, 1, 0], "radius": 0.4, "height": 2}},
                                 {"type": "nav.follower"}])");
         DynModel(kCapsuleModel, R"([{"type": "phys.capsule", "settings": {"center": [0, 0.5, 0], "radius": 0.6, "height": 3}}])");
@@ -142,7 +144,7 @@ protected:
         screens->registry[eUI_NpcAsk] = &ask;
         LogicInstanceCaches::ResetCaches();
         State(GameMain::eProbe);
-        GameLogicManager::GetInstance().SetCurMapID(kCurMap);
+        GameState::GetInstance().SetCurMapID(kCurMap);
     }
     void TearDown() override {
         for (const auto& n : npcs) n->Destroy();

@@ -49,7 +49,6 @@ protected:
         for (std::uint32_t id : {kRole, kFemale, kRedFlag, kBlueFlag, kAvatar, kMonster})
             DynModel(id, R"([{"type": "render.skinned"}])");
         CPlayer::Sources().pick = [this] { return pick; };
-        CPlayer::Sources().checkMainRoleEquipModel = [this] { ++equipChecks; };
         CPlayer::bChangedResIDForComCore = false;
         CPlayer::iRoleResIDForComCore = 0;
         LogicCommon::NotExploreMap = true;
@@ -94,7 +93,6 @@ protected:
     }
 
     std::optional<PlayerSources::Pick> pick;
-    int equipChecks = 0;
     std::vector<std::shared_ptr<CPlayer>> players;
 };
 
@@ -139,9 +137,18 @@ TEST_F(PlayerModelTest, TheSetUpLeavesTheUidOnTheModelFightValuesAHiddenPlateAnd
     // No plate can be had without the plate screen.
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "_InitNameModule Error!!!"));
 
-    // The model arrives: the main role's equipment is checked once loaded.
+    // The model arrives: the main role's equipment is checked once loaded;
+    // in the treasure house the role holds the house's tool.
+    constexpr std::int32_t kTool = 207;
+    ResInfosResource::m_mapAllResinfo.Set(kTool, Info(kTool, "att_207", eRT_AttachCompenont));
+    CommonXML::Instance().m_sTHouseCfg.nMapID = 77;
+    CommonXML::Instance().m_sTHouseCfg.m_nTreasureResID = kTool;
+    GameState::GetInstance().SetCurMapID(77);
     Deliver();
-    EXPECT_EQ(equipChecks, 1);
+    const auto* parts = dynamic_cast<const BoneEntity*>(role->GetEntity().get());
+    ASSERT_NE(parts, nullptr);
+    EXPECT_NE(parts->FindComponent(eComponent_Attatch_Hand_r), nullptr);
+    GameState::GetInstance().SetCurMapID(-1);
     // A second set-up keeps the model and shows it again.
     const auto model = role->GetEntity();
     model->SetActive(false);

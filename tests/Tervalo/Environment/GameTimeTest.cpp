@@ -12,10 +12,12 @@
 #include "MapGenerator/WeatherInstance.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/runtime/NullableString.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/AllTableDefines.h"
 #include "TervaloUtil/Tables/CStationTableFixture.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "tests/Tervalo/Creatures/SceneStandSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 
@@ -25,17 +27,13 @@ using Log = std::vector<std::string>;
 
 std::string F(float v) { return std::to_string(v); }
 
-// The main role, the map and the HUD as the clock's rows read them, their
-// changes logged.
+// The main role and the HUD as the clock's rows read them, their changes
+// logged.
 struct RecordingClockRows {
     bool hasRole = true;
     bool dataLoaded = true;
-    bool explore = false;
-    bool building = false;
-    int buildID = 0;
     float buffView = 0.0f;
     int genius = 0;
-    int station = 7;
     bool mainShown = false;
     std::map<int, std::int64_t> times;
     Log log;
@@ -45,15 +43,11 @@ struct RecordingClockRows {
         rows.isDataLoaded = [this] { return dataLoaded; };
         rows.roleTime = [this](int slot) { return times[slot]; };
         rows.setRoleTime = [this](int slot, std::int64_t v) { times[slot] = v; };
-        rows.enterBuildID = [this] { return buildID; };
         rows.bufferView = [this] { return buffView; };
         rows.setCharAttr = [this](int attr, float v) { log.push_back("attr " + std::to_string(attr) + " " + F(v)); };
         rows.heroLight = [this](float r, float i, float t, bool lerp) { return Light("hero", r, i, t, lerp); };
         rows.heroExploreLight = [this](float r, float i, float t, bool lerp) { return Light("explore", r, i, t, lerp); };
-        rows.curStationID = [this] { return station; };
         rows.geniusViewRange = [this] { return genius; };
-        rows.isExploreMap = [this] { return explore; };
-        rows.isBuildingMap = [this] { return building; };
         // The HUD's clock takes the tick while it is shown.
         rows.mainScreenUpDateTime = [this](bool init) {
             if (mainShown) log.push_back(init ? "clock init" : "clock");
@@ -85,7 +79,8 @@ protected:
     static void Forget() {
         GameTime::ResetInstance();
         GameTime::Sources() = GameTimeSources{};
-        GameState::Rows() = GameStateRows{};
+        GameState::ResetInstance();
+        SceneManager::GetInstance().SetIsInRoom(false);
         scenestand::Leave();
         UIUpdate::ResetInstance();
         WeatherInstance::ResetInstance();
@@ -115,10 +110,28 @@ protected:
         return change;
     }
     static void Unlit() { SceneManager::GetInstance().GetCurScene()->CurTimeLightMapIdx = -1; }
+    // Station 7 of the current scene's block.
     static void Stations(const std::string& weatherCell, const std::string& switchCell) {
-        tablefixture::Install<CStationTable, CStationTableFixture>(
-            {{{"m_nID", "7"}, {"m_strWeather", weatherCell}, {"m_strWeatherSwitch", switchCell}}});
+        tablefixture::Install<CStationTable, CStationTableFixture>({{{"m_nID", "7"},
+                                                                     {"m_strBlockName", "Block7"},
+                                                                     {"m_strWeather", weatherCell},
+                                                                     {"m_strWeatherSwitch", switchCell}}});
+        SceneManager::GetInstance().GetCurScene()->CurSceneBlockName = "Block7";
     }
+    // The current map is map 5 of the kind (its m_nFightBack: 1 exploration,
+    // -1 building, 0 the main town).
+    static void OnMap(std::int32_t nFightBack) {
+        auto maps = std::make_shared<CWorldMapCfgTable>();
+        auto row = std::make_shared<CWorldMapCfgPair>();
+        row->m_nMapId = 5;
+        row->m_nFightBack = nFightBack;
+        row->m_strMapType = "TanSuo";
+        maps->m_dic.Set(5, row);
+        maps->m_lst.push_back(row);
+        CWorldMapCfgTable::m_instance = maps;
+        GameState::GetInstance().SetCurMapID(5);
+    }
+    static void InBuilding(bool bInside) { SceneManager::GetInstance().SetIsInRoom(bInside); }
 
     std::shared_ptr<RecordingClockRows> host = std::make_shared<RecordingClockRows>();
     Log weather;
@@ -206,12 +219,12 @@ TEST_F(GameTimeTest, TheHeroLightFollowsMapNightAndBuilding) {
     host->genius = 4;
     host->buffView = 2.7f;  // truncated: 4 + 3 + 2 = 9, capped at 8
     StartAt(2400);
-    host->explore = true;
+    OnMap(1);
     EXPECT_TRUE(Clock().UpdateHeroLight(false, true));
-    host->explore = false;
-    host->buildID = 1;
+    OnMap(0);
+    InBuilding(true);
     Clock().UpdateHeroLight(false, false);
-    host->buildID = 0;
+    InBuilding(false);
     Clock().m_lGameTime = 6600;  // hour 21
     Clock().UpdateHeroLight(false, false);
     EXPECT_EQ(host->log, (Log{"explore 8.000000 2.000000 0.500000 lerp", "hero 8.000000 2.000000 0.500000",
@@ -221,7 +234,7 @@ TEST_F(GameTimeTest, TheHeroLightFollowsMapNightAndBuilding) {
     host->genius = 1;
     host->buffView = 0.5f;  // kept in floating point: 3 + 1 + 0.5
     Clock().m_lGameTime = 2400;
-    host->building = true;
+    OnMap(-1);
     Clock().UpdateView();
     EXPECT_EQ(host->log, (Log{"attr 8 4.500000", "hero 4.500000 2.000000 0.500000 lerp",
                               "explore 4.500000 2.000000 0.500000 lerp"}));

@@ -40,8 +40,9 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_S_C_SendFightHeroHP.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -663,18 +664,18 @@ TEST_F(BattleSetUpTest, TheTargetRules) {
     // A player in the camp mode by its camp against the role's (0).
     MakeRole();
     for (const auto& [nMode, nCamp, bCan] :
-         {std::tuple<std::int32_t, std::int32_t, bool>{GameLogicManager::PKMODE_CAMP, 0, false},
-          {GameLogicManager::PKMODE_CAMP, 3, true},
-          {GameLogicManager::PKMODE_CAMP, -1, true}, {GameLogicManager::PKMODE_PEACE, 3, false},
-          {GameLogicManager::PKMODE_TEAM, 3, false}, {GameLogicManager::PKMODE_FREE, 0, true},
-          {GameLogicManager::PKMODE_PERSONAL + 1, 0, true}}) {
+         {std::tuple<std::int32_t, std::int32_t, bool>{CreatureWorld::PKMODE_CAMP, 0, false},
+          {CreatureWorld::PKMODE_CAMP, 3, true},
+          {CreatureWorld::PKMODE_CAMP, -1, true}, {CreatureWorld::PKMODE_PEACE, 3, false},
+          {CreatureWorld::PKMODE_TEAM, 3, false}, {CreatureWorld::PKMODE_FREE, 0, true},
+          {CreatureWorld::PKMODE_PERSONAL + 1, 0, true}}) {
         PkPlayer player(nMode, nCamp);
-        EXPECT_EQ(GameLogicManager::IsTargetCanPK(&player, false, true), bCan) << nMode << " " << nCamp;
-        EXPECT_TRUE(GameLogicManager::IsTargetCanPK(&player, false, false)) << "no target needed";
+        EXPECT_EQ(CreatureWorld::IsTargetCanPK(&player, false, true), bCan) << nMode << " " << nCamp;
+        EXPECT_TRUE(CreatureWorld::IsTargetCanPK(&player, false, false)) << "no target needed";
     }
-    EXPECT_FALSE(GameLogicManager::IsTargetCanPK(nullptr, false, true));
+    EXPECT_FALSE(CreatureWorld::IsTargetCanPK(nullptr, false, true));
     const std::shared_ptr<CMonster> monster = ArmedMonster(11, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
-    EXPECT_TRUE(GameLogicManager::IsTargetCanPK(monster.get(), false, true));
+    EXPECT_TRUE(CreatureWorld::IsTargetCanPK(monster.get(), false, true));
 
     const std::shared_ptr<CMonster> near = ArmedMonster(12, tEntity_Class_Monster, {1.0f, 0.0f, 1.0f});
     EXPECT_EQ(GameLogicManager::GetNearestBiology(near, 0.0f), nullptr) << "nothing is nearer than 0";
@@ -753,20 +754,20 @@ TEST_F(BattleSetUpTest, EachFightStartLeavesFromWhereTheRoleStands) {
 }
 
 TEST_F(BattleSetUpTest, TheTimeScaleIsTheRolesFightSpeedAndChangesOnlyWhenItDiffers) {
-    EXPECT_FLOAT_EQ(LogicCommon::GetTimeScale(true), 1.0f) << "1 without a role";
+    EXPECT_FLOAT_EQ(RoleLogicCommon::GetTimeScale(true), 1.0f) << "1 without a role";
     // The role at step 2 of width 5: speed 15.
     const std::shared_ptr<CMainRole> role = MakeRole();
     CommonXML::Instance().m_nVIPAddFightSpeed = 5;
     CommonXML::Instance().m_nSpeedQuestID = 495;
     GameQuestMgr::GetInstance().SetQuestCount(495, 2, false);
-    EXPECT_FLOAT_EQ(LogicCommon::GetTimeScale(true), 1.5f);
+    EXPECT_FLOAT_EQ(RoleLogicCommon::GetTimeScale(true), 1.5f);
 
     stage::FrameClock& clock = stage::FrameClock::GetInstance();
     CommonXML::Instance().m_bTestOpenSpeed = true;
     CommonXML::Instance().m_fTestFightSpeed = 2.5f;
-    LogicCommon::CheckTimeScale(true);
+    RoleLogicCommon::CheckTimeScale(true);
     EXPECT_FLOAT_EQ(clock.TimeScale(), 2.5f);
-    LogicCommon::CheckTimeScale(false);
+    RoleLogicCommon::CheckTimeScale(false);
     EXPECT_FLOAT_EQ(clock.TimeScale(), 1.0f);
     role->CheckFightSpeedScale();  // step 2 is not open without a bought speed
     EXPECT_FLOAT_EQ(clock.TimeScale(), 2.5f) << "the role's fight-speed check reaches the helper";

@@ -14,6 +14,7 @@
 #include "HaldenEngine/Resource/EffectData.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/physics/BoxCollider.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
@@ -51,7 +52,7 @@ protected:
         role = MainRole().Role();
         ASSERT_NE(role, nullptr);
         role->IsOpenBoss(true);
-        ASSERT_TRUE(GameMain::GetInstance().EnterScene(role, 10.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+        ASSERT_TRUE(CreatureWorld::EnterScene(role, 10.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f));
         StartScreens({"GameMain", "MessageTips"});
         tips = MessageTipsLogic::GetInstance();
         ASSERT_NE(tips, nullptr);
@@ -135,8 +136,8 @@ TEST_F(BossBoxesTest, TheServersListBecomesBoxPointsOnTheirPointIds) {
     auto msg = bodies::Reply<Msg_S_C_AckBossBox>(Msg_S_C_AckBossBox::kMsgType, body);
     ASSERT_TRUE(msg);
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*msg));
-    ASSERT_EQ(Hub().BossDropItemPoints().size(), 1u);
-    const SceneItemPoint& box = Hub().BossDropItemPoints()[0];
+    ASSERT_EQ(GameItemMgr::BossDropItemPoints().size(), 1u);
+    const SceneItemPoint& box = GameItemMgr::BossDropItemPoints()[0];
     EXPECT_EQ(box.m_iTileIndex, 40001);
     EXPECT_EQ(box.m_type, Type::eMatchType_TreasureBoxBoss);
     EXPECT_EQ(box.m_iID, 1101);
@@ -157,18 +158,18 @@ TEST_F(BossBoxesTest, ABossPointsListMarksANewCreationAndShowsString240ThenStrin
     Hub().UpdateBossScenePoint(12);
     EXPECT_EQ(Queued<Msg_C_S_CreateBossBox>().size(), 1u) << "request 52 for the boss's map";
     Arrive({Box(40001, 1101, 1, 2), Box(40002, 1102, 3, 4)});
-    EXPECT_FALSE(Hub().BossScenePoint()) << "forgotten once the list is in";
-    EXPECT_EQ(Hub().BossDropItemPoints()[1].m_iRotate, 45) << "the boss point's facing";
+    EXPECT_FALSE(GameItemMgr::BossScenePoint()) << "forgotten once the list is in";
+    EXPECT_EQ(GameItemMgr::BossDropItemPoints()[1].m_iRotate, 45) << "the boss point's facing";
     EXPECT_EQ(GameEffectMgr::GetInstance().PrintEffects(), "boss boxes:1") << "the boxes' effect at the boss";
 
     Hub().LoadBossDropTreasureMapPointResource();
     EXPECT_EQ(GroundBoxes(), (Log{"1101 x2 at (1,2) tile 40001 box", "1102 x2 at (3,4) tile 40002 box"}));
-    const std::uint64_t first = Hub().BossDropItemPoints()[0].m_uOnlyID;
+    const std::uint64_t first = GameItemMgr::BossDropItemPoints()[0].m_uOnlyID;
     ASSERT_NE(GameItemMgr::GetInstance().Get(first), nullptr);
     EXPECT_EQ(TakeTips(), (Log{"new boxes"}));
     EXPECT_TRUE(Hub().BossDropTips().empty());
-    EXPECT_TRUE(Hub().IsBossDropPoint(first));
-    EXPECT_FALSE(Hub().IsBossDropPoint(0));
+    EXPECT_TRUE(GameItemMgr::IsBossDropPoint(first));
+    EXPECT_FALSE(GameItemMgr::IsBossDropPoint(0));
 
     // A later load after the items went makes them again.
     GameItemMgr::GetInstance().ClearBossDropBox();
@@ -176,10 +177,10 @@ TEST_F(BossBoxesTest, ABossPointsListMarksANewCreationAndShowsString240ThenStrin
     EXPECT_EQ(TakeTips(), (Log{"old boxes"}));
     EXPECT_EQ(GroundBoxes().size(), 2u);
     // Picked up one by one.
-    const std::uint64_t again = Hub().BossDropItemPoints()[0].m_uOnlyID;
-    EXPECT_TRUE(Hub().RemoveSceneDropPoint(again));
-    EXPECT_FALSE(Hub().RemoveSceneDropPoint(again));
-    EXPECT_EQ(Hub().BossDropItemPoints().size(), 1u);
+    const std::uint64_t again = GameItemMgr::BossDropItemPoints()[0].m_uOnlyID;
+    EXPECT_TRUE(GameItemMgr::RemoveSceneDropPoint(again));
+    EXPECT_FALSE(GameItemMgr::RemoveSceneDropPoint(again));
+    EXPECT_EQ(GameItemMgr::BossDropItemPoints().size(), 1u);
 }
 
 TEST_F(BossBoxesTest, AnItemMovesWhenEitherCoordinateDiffersFromItsPoint) {
@@ -192,7 +193,7 @@ TEST_F(BossBoxesTest, AnItemMovesWhenEitherCoordinateDiffersFromItsPoint) {
     for (const Case& c : cases) {
         GameItemMgr::GetInstance().ClearBossDropBox();
         const std::uint64_t uid =
-            GameMain::GetInstance().CreateItem(1, 1, c.itemX, c.itemZ, 0.0f, 40001, true, 0.0f, true, false);
+            GameDropItemMgr::GetInstance().CreateItem(1, 1, c.itemX, c.itemZ, 0.0f, 40001, true, 0.0f, true, false);
         const std::shared_ptr<CItem> item = GameItemMgr::GetInstance().Get(uid);
         ASSERT_NE(item, nullptr);
         const float fHeight = item->GetPos().y;
@@ -209,7 +210,7 @@ TEST_F(BossBoxesTest, AnItemMovesWhenEitherCoordinateDiffersFromItsPoint) {
 }
 
 TEST_F(BossBoxesTest, AnEmptyListRemovesEveryBoxAndTheSwitchPlacesNone) {
-    GameMain::GetInstance().CreateItem(1101, 1, 1.0f, 2.0f, 0.0f, 40001, true, 0.0f, true, false);
+    GameDropItemMgr::GetInstance().CreateItem(1101, 1, 1.0f, 2.0f, 0.0f, 40001, true, 0.0f, true, false);
     Arrive({});
     Hub().LoadBossDropTreasureMapPointResource();
     EXPECT_TRUE(GroundBoxes().empty());
@@ -251,11 +252,11 @@ TEST_F(BossBoxesTest, BoxesAtTheOriginArePlacedNearTheRoleAndReported) {
     stage::ChanceSource::GetInstance().QueueDraws({100, 0});
     Arrive({Box(40001, 1101, 0, 0), Box(40002, 1102, 5, 5)});
     Hub().UpdateBossScenePointEx();
-    const stage::Vector3 placed = Hub().BossDropItemPoints()[0].m_vTileCenter;
+    const stage::Vector3 placed = GameItemMgr::BossDropItemPoints()[0].m_vTileCenter;
     EXPECT_EQ(placed.z, 20.0f) << "due east of the role";
     EXPECT_GE(placed.x, 12.0f) << "past the pick-up distance";
     EXPECT_LE(placed.x, 14.0f) << "within four of the role";
-    EXPECT_EQ(Hub().BossDropItemPoints()[1].m_vTileCenter.x, 5.0f);
+    EXPECT_EQ(GameItemMgr::BossDropItemPoints()[1].m_vTileCenter.x, 5.0f);
     EXPECT_EQ(Queued<Msg_C_S_ReqCheckBossBoxPos>().size(), 1u);
     EXPECT_EQ(GroundBoxes().size(), 2u) << "and laid out";
 
@@ -263,9 +264,9 @@ TEST_F(BossBoxesTest, BoxesAtTheOriginArePlacedNearTheRoleAndReported) {
     Arrive({Box(40003, 1103, 0, 0)});
     AddPoint(Point(12, Type::eMatchType_BOSS, 9, 0, 0));
     Hub().CheckUpdateBossScenePoint(12);
-    ASSERT_TRUE(Hub().BossScenePoint());
+    ASSERT_TRUE(GameItemMgr::BossScenePoint());
     Hub().UpdateBossScenePointEx();
-    EXPECT_EQ(Hub().BossDropItemPoints()[0].m_vTileCenter.x, 0.0f);
+    EXPECT_EQ(GameItemMgr::BossDropItemPoints()[0].m_vTileCenter.x, 0.0f);
     EXPECT_EQ(Queued<Msg_C_S_ReqCheckBossBoxPos>().size(), 1u);
 }
 
@@ -277,12 +278,12 @@ TEST_F(BossBoxesTest, AQuestsOwnMonsterIsNoBossPoint) {
     AddPoint(Point(12, Type::eMatchType_BOSS, 9, 0, 0));
     AddPoint(Point(13, Type::eMatchType_Monster, 9, 0, 0));
     Hub().CheckUpdateBossScenePoint(12);
-    EXPECT_TRUE(Hub().BossScenePoint()) << "no rival team loaded yet";
+    EXPECT_TRUE(GameItemMgr::BossScenePoint()) << "no rival team loaded yet";
     Hub().CurSceneMapPointID(30);
     Hub().CheckUpdateBossScenePoint(12);
-    EXPECT_FALSE(Hub().BossScenePoint());
+    EXPECT_FALSE(GameItemMgr::BossScenePoint());
     Hub().UpdateBossScenePoint(13);
-    EXPECT_FALSE(Hub().BossScenePoint());
+    EXPECT_FALSE(GameItemMgr::BossScenePoint());
     EXPECT_TRUE(Queued<Msg_C_S_CreateBossBox>().empty()) << "no request 52 for a monster";
 }
 

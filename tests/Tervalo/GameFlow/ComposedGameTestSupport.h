@@ -1,6 +1,6 @@
 #pragma once
 // The game as tervalo composes it: the module registration of the start-up
-// (GameData::InitDataAndModule, over a loopback socket layer) and the game's
+// (GameFrame::InitDataAndModule, over a loopback socket layer) and the game's
 // answers (GameServices::Install); the bundled tables of content/source/csv
 // and fixture tables loaded into the registry; and everything the
 // composition sets back to how the program starts.
@@ -96,7 +96,7 @@ protected:
         UndoInstall();
         CNetworkDLL::SetTransport(std::make_shared<stage::LoopbackTransport>());
         stage::LogCapture quiet;
-        ASSERT_TRUE(GameData::GetInstance().InitDataAndModule());
+        ASSERT_TRUE(GameFrame::InitDataAndModule());
         GameServices::Install();
     }
     void TearDown() override { UndoInstall(); }

@@ -14,7 +14,6 @@
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"
@@ -124,7 +123,8 @@ TEST_F(GameCustomSkillHostsTest, TheHostsAnswerFromTheManager) {
     CSkillData none;
     AttackState::CheckSkillDataByID(none, 5, 3, 0, 0);
     EXPECT_EQ(none.m_nExtraCrit, 0) << "neither a custom skill nor a row";
-    GameServices::InstallItemCellSources();
+    CMainRole::InstallItemCellAnswers();
+    GameCustomSkillMgr::InstallItemCellSource();
     ASSERT_NE(UICommon::CustomSkill(kOnlyID), nullptr);
     EXPECT_EQ(UICommon::CustomSkill(kOnlyID)->strSkillName, "Crane Wing");
 }

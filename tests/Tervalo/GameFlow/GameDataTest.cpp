@@ -137,7 +137,7 @@ TEST_F(GameFlowTest, ModulesRegisterInTheOrderTheFramePassesAndTheLaunchChainRel
     CNetworkDLL::SetTransport(transport);
     LogCapture quiet;
     ASSERT_EQ(CFightingLV2::GetTypeByName("Attack"), 0);
-    EXPECT_TRUE(GameData::GetInstance().InitDataAndModule());
+    EXPECT_TRUE(GameFrame::InitDataAndModule());
     // The battle attributes' names come first, for every table read later.
     EXPECT_EQ(CFightingLV2::GetTypeByName("Attack"), eFightingLV2_Attack);
 
@@ -176,7 +176,7 @@ TEST_F(GameFlowTest, TheLocalVersionSetsUpNoNetwork) {
     CNetworkDLL::SetTransport(transport);
     GlobleConfig::LocalVersion(true);
     LogCapture quiet;
-    GameData::GetInstance().InitDataAndModule();
+    GameFrame::InitDataAndModule();
     EXPECT_EQ(transport->InitCount(), 0);
     EXPECT_EQ(NetworkUtility::ProcessMsgCount(), 0);
     EXPECT_EQ(NetworkBuffer::GetMsgByTypeCallBackValue(), nullptr);
@@ -185,7 +185,7 @@ TEST_F(GameFlowTest, TheLocalVersionSetsUpNoNetwork) {
 }
 
 TEST_F(GameFlowTest, TheStartUpReadersThatExistGetTheirFiles) {
-    GameData::GetInstance().RegisterAllTables();
+    GameFrame::RegisterAllTables();
     GameXMLMgr& xml = GameXMLMgr::Instance();
     xml.AddFile("color.xml", R"(<c><configure id="2" color="0,1,2,3"/></c>)");
     xml.AddFile("common.xml", R"(<Common><Bag MaxCount="7" MaxBag="8"/></Common>)");

@@ -19,6 +19,8 @@
 #include "Fight/CFormularData.h"
 #include "GameFlowTestSupport.h"
 #include "HubTestSupport.h"
+#include "Tervalo/GameState/GameTransitions.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
@@ -52,6 +54,8 @@ protected:
         fighthosttest::RegisterDataBlocks();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         GameServices::Install();
+        // The hub stands from start-up, as in the game.
+        GameLogicManager::GetInstance();
     }
     void TearDown() override {
         Fight::SetCountDownFun(nullptr);
@@ -140,7 +144,7 @@ TEST_F(GameFightHostsTest, AMonstersFightEndsThroughTheHubByTheCountDownOrTheFig
     GameState::GetInstance().StartBoom(true);  // raised by the walking role
     ASSERT_TRUE(Hub().StartBoom());
     fight.SetEndFlag(eWinOrLos_Win);
-    DecidedFightEnd::CountDown()();
+    GameTransitions::Get().fightCountDown();
     EXPECT_FALSE(Hub().StartBoom());
 }
 
@@ -148,9 +152,9 @@ TEST_F(GameFightHostsTest, ARefreshedMonstersPointGoesOutAsRequest48OnlyWhenNewT
     SceneItemPoint point;
     point.m_iTileIndex = 17;
     point.m_iID = 601;
-    LogicCommonNet::ReqSaveMapElement({}, 0, true);
+    MapElementNet::ReqSaveMapElement({}, 0, true);
     EXPECT_TRUE(QueuedSaves().empty()) << "nothing for no point";
-    LogicCommonNet::ReqSaveMapElement({point}, 1, true);
+    MapElementNet::ReqSaveMapElement({point}, 1, true);
     const auto sent = QueuedSaves();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->nElementMaxCount, 1);
@@ -158,7 +162,7 @@ TEST_F(GameFightHostsTest, ARefreshedMonstersPointGoesOutAsRequest48OnlyWhenNewT
     ASSERT_EQ(sent[0]->vecElement->size(), 1u);
     EXPECT_EQ((*sent[0]->vecElement)[0]->m_iTileIndex, 17);
     EXPECT_TRUE(Hub().SceneItemPoints()->ContainsKey(17)) << "the hub keeps it";
-    LogicCommonNet::ReqSaveMapElement({point}, 1, true);
+    MapElementNet::ReqSaveMapElement({point}, 1, true);
     EXPECT_EQ(QueuedSaves().size(), 1u) << "the hub holds it already";
 }
 

@@ -98,7 +98,7 @@ public:
     }
     // The map the game stands on.
     RoleBuilder& OnMap(std::int32_t mapID) {
-        GameLogicManager::GetInstance().SetCurMapID(mapID);
+        GameState::GetInstance().SetCurMapID(mapID);
         return *this;
     }
     const std::shared_ptr<CMainRole>& Role() const { return m_role; }

@@ -22,6 +22,7 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Config/CGlobalVariables.h"
 #include "Utilites/Core/SingletonName.h"
@@ -63,7 +64,7 @@ std::shared_ptr<CMainRole> MainRole() {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
     role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
     GamePlayerMgr::FillMainRoleRow();
-    GameServices::InstallUpdaterSources();
+    CMainRole::InstallUpdaterAnswers();
     return role;
 }
 
@@ -163,8 +164,7 @@ TEST_F(GameFlowTest, ThePassesRunInOrderWithTheTimesTheRegistryExpects) {
     stage::InputState::GetInstance().PressKey(stage::KeyCode::A);
     stage::InputState::GetInstance().BeginFrame();
     // The screen updater redraws once the hub is set up.
-    GameLogicManager::InstallScreenRows();
-    GameLogicManager::GetInstance().IsInited(true);
+    AllUIDefines::SetHubInited(true);
     UIUpdate::Instance().NeedUpdateUI(true);
 
     // Elapsed first here, now first in the registry.
@@ -209,13 +209,13 @@ TEST_F(GameFlowTest, QuitStoresThePositionSavesClosesAndReleases) {
     CNetworkDLL::SetTransport(transport);
     NetworkUtility::ConnectServer("10.0.0.1", 9000, 0);
     ASSERT_TRUE(NetworkUtility::IsConnected(0));
-    GameData::GetInstance().RegisterAllUpdateSingletons();
+    GameFrame::RegisterAllUpdateSingletons();
     ResourceManagerFactory::RegManager(eRT_Model, std::make_shared<ModelResourceManager>());
     Singleton photo(false);
     SingletonManager::GetInstance().AddSingleton(SingletonName::s_PhotoManager, &photo);
     const std::shared_ptr<CMainRole> role = MainRole();
     role->GetCharInfo().m_baseinfo->m_vecPos = stage::Vector3(9.0f, 0.0f, 9.0f);
-    GameLogicManager::GetInstance().SetCurMapID(101);
+    GameState::GetInstance().SetCurMapID(101);
     UIUpdate::Instance().NowSaveData(true);
 
     LogCapture capture;
@@ -238,7 +238,7 @@ TEST_F(GameFlowTest, QuitStoresThePositionSavesClosesAndReleases) {
 
 TEST_F(GameFlowTest, WithoutARoleNothingIsSavedAndAtMapZeroNoPositionIsStored) {
     GamePlayerMgr::FillMainRoleRow();
-    GameServices::InstallUpdaterSources();
+    CMainRole::InstallUpdaterAnswers();
     UIUpdate::Instance().NowSaveData(true);
     GameFrame::GetInstance().SendExitMsg();
     EXPECT_TRUE(UIUpdate::Instance().NowSaveData()) << "no role, no save";

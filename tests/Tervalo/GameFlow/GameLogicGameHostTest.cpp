@@ -121,7 +121,7 @@ TEST_F(ComposedGameTest, AStateSwitchPlacesTheMainRoleAndLogsItsPosition) {
         SCOPED_TRACE(c.map);
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
         base.m_vecPos = c.saved;
-        GameLogicManager::GetInstance().SetCurMapID(c.map);
+        GameState::GetInstance().SetCurMapID(c.map);
         GameLogicManager::GetInstance().SwitchGameStateUI(GameMain::eGame, false);
         EXPECT_EQ(role->GetCharAttr(eCharAttr_CurMapID), c.placedMap);
         EXPECT_FLOAT_EQ(base.m_vecPos.x, c.x);

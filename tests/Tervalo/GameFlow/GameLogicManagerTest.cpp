@@ -296,7 +296,7 @@ TEST_F(GameLogicManagerTest, TheRoleIsPlacedByTheCurrentMapsRow) {
     PaTaLogic* tower = PaTaLogic::GetInstance();
     ASSERT_NE(tower, nullptr);
     for (const Case& c : cases) {
-        Hub().SetCurMapID(c.map);
+        GameState::GetInstance().SetCurMapID(c.map);
         base.m_vecPos = stage::Vector3(c.saved.x, 0.0f, c.saved.y);
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
         arena.IsArenaFight(true);
@@ -311,7 +311,7 @@ TEST_F(GameLogicManagerTest, TheRoleIsPlacedByTheCurrentMapsRow) {
     role->Destroy();
     MainRole(false);
     MsgMgrInstance::GetInstance().m_lstMsg.Clear();
-    Hub().SetCurMapID(10);
+    GameState::GetInstance().SetCurMapID(10);
     Hub().SwitchGameStateUI(GameMain::eGame);
     EXPECT_TRUE(flowtest::QueuedRequests<Msg_C_S_ReqChangeMainRolePos>().empty()) << "no role, no placement";
     EXPECT_TRUE(arena.IsArenaFight());
@@ -363,11 +363,11 @@ TEST_F(GameLogicManagerTest, TheMapContextFollowsItsRows) {
     EXPECT_EQ(Hub().CurMapID(), -1);
     EXPECT_EQ(Hub().LastFlyMapID(), -1);
     EXPECT_EQ(Hub().CurRandAdventureID(), -1);
-    Hub().SetCurMapID(13);
-    EXPECT_EQ(Hub().CurDiffLevel(), 4);
-    Hub().SetCurMapID(10);
+    GameState::GetInstance().SetCurMapID(13);
+    EXPECT_EQ(GameState::GetInstance().CurDiffLevel(), 4);
+    GameState::GetInstance().SetCurMapID(10);
     EXPECT_EQ(Hub().CurMapID(), 10);
-    EXPECT_EQ(Hub().CurDiffLevel(), 4) << "a city keeps the difficulty";
+    EXPECT_EQ(GameState::GetInstance().CurDiffLevel(), 4) << "a city keeps the difficulty";
 
     // A fight map loads the battle team (the fight's count-down, then the
     // after-land call-back); the fog of war of the main camera shows on the

@@ -11,12 +11,13 @@
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "Stage/core/ChanceSource.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/GameFlow/GameTableCommonPlayer.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckBossBoxPos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
 #include "Tervalo/Messages/Msg_C_S_ReturnMainCity.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/PlayerData/AutoSceneData.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
@@ -26,6 +27,7 @@
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
@@ -157,7 +159,7 @@ TEST_F(GameMainEnterTest, TheFightMapFollowsTheCurrentMapsColumn) {
         const_cast<CWorldMapCfgPair&>(*explore).m_nFightMapID = c.curFightColumn;
         role->IsOpenTourn(c.tourn);
         ASSERT_EQ(TournData::Instance().IsTournFight(), c.tourn);
-        Hub().SetCurMapID(3001);  // the hub's first use draws too
+        GameState::GetInstance().SetCurMapID(3001);  // the hub's first use draws too
         stage::ChanceSource::GetInstance().ClearQueuedDraws();
         stage::ChanceSource::GetInstance().QueueDraws({1});
         Main().EnterFightMap(c.given);
@@ -169,7 +171,7 @@ TEST_F(GameMainEnterTest, TheFightMapFollowsTheCurrentMapsColumn) {
 TEST_F(GameMainEnterTest, OnlyUnplacedBossPointsArePlacedAndChecked) {
     Role(1.0f, 2.0f);
     GameDropItemMgr::GetInstance().nAutoPickDis = 2;
-    std::vector<SceneItemPoint>& boxes = Hub().BossDropItemPoints();
+    std::vector<SceneItemPoint>& boxes = GameItemMgr::BossDropItemPoints();
     SceneItemPoint placed = BossBox(40001);
     placed.m_vTileCenter = stage::Vector3{5.0f, 0.0f, 5.0f};
     boxes.push_back(placed);
@@ -275,8 +277,8 @@ TEST_F(GameMainEnterTest, TheMapItemsAreRecoveredAppliedOrScatteredAnew) {
         Hub().SceneItemPoints(points);
         map.reset();
         map = std::make_unique<gentiles::GeneratedTiles>(std::vector<gentiles::Tile>{{9, 4.0f, 4.0f}});
-        ASSERT_TRUE(Hub().RecoverSceneMap(c.recover));
-        Hub().InOldAutoMap(c.oldMap);
+        ASSERT_TRUE(MapScenePoints::RecoverSceneMap(c.recover));
+        MapScenePoints::InOldAutoMap(c.oldMap);
         role->m_bIsFristMoveing = false;
         if (c.resetPos) role->SetNeedReResetPos(-1);
         const std::size_t nBefore = Sent<Msg_C_S_ReqSaveMapElement>().size();
@@ -288,12 +290,12 @@ TEST_F(GameMainEnterTest, TheMapItemsAreRecoveredAppliedOrScatteredAnew) {
         }
         EXPECT_EQ(points->Find(7)->m_vTileCenter.x, c.moved ? 4.0f : 0.0f) << c.recover << c.resetPos << c.oldMap;
         EXPECT_EQ(record->m_DicSceneItemPoint, points) << "the map's record saved";
-        EXPECT_FALSE(Hub().InOldAutoMap());
+        EXPECT_FALSE(MapScenePoints::InOldAutoMap());
         EXPECT_TRUE(role->m_bIsFristMoveing);
         EXPECT_FALSE(role->IsNeedReResetPos(-1));
     }
     // On a map that is not generated nothing is scattered or saved.
-    Hub().SetCurMapID(3001);
+    GameState::GetInstance().SetCurMapID(3001);
     record->m_DicSceneItemPoint = nullptr;
     const std::size_t nBefore = Sent<Msg_C_S_ReqSaveMapElement>().size();
     Main().RandomFillSceneMapItem();
@@ -307,7 +309,7 @@ TEST_F(GameMainEnterTest, AGeneratedMapSavedAtTheOriginReturnsToTown) {
     EXPECT_TRUE(GameMain::IsAutoGenMap(3005));
     EXPECT_FALSE(GameMain::IsAutoGenMap(3001));
     const auto role = RoleOnMap(3005);
-    Hub().SetCurMapID(3001);
+    GameState::GetInstance().SetCurMapID(3001);
     TipsScreen screens;
     MainProbeLogic probe;
     screens.screens->registry[eUI_MainProbe] = &probe;
@@ -341,7 +343,7 @@ TEST_F(GameMainEnterTest, MissingOrWrongRowsAreLogged) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << c.map;
         EXPECT_EQ(Hub().CurMapID(), c.map) << "the current map is set all the same";
     }
-    Hub().SetCurMapID(4040);
+    GameState::GetInstance().SetCurMapID(4040);
     LogCapture log;
     Main().EnterFightMap(4041);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not find fightmap:4041"));

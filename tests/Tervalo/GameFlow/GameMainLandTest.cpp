@@ -11,6 +11,7 @@
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "HaldenEngine/Scene/Scene.h"
 #include "Stage/render/LightSource.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Camera/CameraZoom.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
@@ -117,14 +118,14 @@ TEST_F(GameMainLandTest, AFlightInsideTheCurrentSceneMovesTheRoleWithoutALoad) {
 TEST_F(GameMainLandTest, ACameraForTheFightAndATopDownOneForA3DExploration) {
     const auto role = Role();
     mainCamera->SetCullingMask(0xFFFFFFFFu);
-    Hub().SetCurMapID(2001);
+    GameState::GetInstance().SetCurMapID(2001);
     Change(2001, 2);
     EXPECT_FALSE(mainCamera->Orthographic());
     EXPECT_TRUE(mainCamera->CullingMask() & GameMain::kLayer19Bit);
     EXPECT_FALSE(roleCamera->Enabled());
 
     // The reset before each change: orthographic, layer 19 hidden.
-    Hub().SetCurMapID(3001);
+    GameState::GetInstance().SetCurMapID(3001);
     Change(1001, 1);
     EXPECT_TRUE(mainCamera->Orthographic());
     EXPECT_FALSE(mainCamera->CullingMask() & GameMain::kLayer19Bit);
@@ -137,7 +138,7 @@ TEST_F(GameMainLandTest, ACameraForTheFightAndATopDownOneForA3DExploration) {
     EXPECT_TRUE(mainCamera->CullingMask() & GameMain::kLayer19Bit);
     EXPECT_FALSE(roleCamera->Enabled());
     EXPECT_FALSE(Zoom());
-    EXPECT_FLOAT_EQ(GameMain::RotateInWorld, 0.0f);
+    EXPECT_FLOAT_EQ(CreatureWorld::RotateInWorld, 0.0f);
 
     // A 2D exploration map keeps the reset camera and pitches the world.
     Map(3003, 3, Kind::ExploreEx);
@@ -145,8 +146,8 @@ TEST_F(GameMainLandTest, ACameraForTheFightAndATopDownOneForA3DExploration) {
     Change(3003, 3);
     EXPECT_FLOAT_EQ(mainCamera->OrthographicSize(), 4.0f);
     EXPECT_TRUE(roleCamera->Enabled());
-    EXPECT_FLOAT_EQ(GameMain::RotateInWorld, 60.0f);
-    GameMain::RotateInWorld = 0.0f;
+    EXPECT_FLOAT_EQ(CreatureWorld::RotateInWorld, 60.0f);
+    CreatureWorld::RotateInWorld = 0.0f;
 }
 
 TEST_F(GameMainLandTest, AChangeWhileTheWorldLoadsIsIgnored) {
@@ -190,7 +191,7 @@ TEST_F(GameMainLandTest, ASceneWithoutARowChangesNothing) {
 TEST_F(GameMainLandTest, TheLoadedMapIsReportedWithRequest47) {
     SceneManager::GetInstance().GetMapData(1)->strName = "Lin'an";
     const auto role = Role();
-    Hub().SetCurMapID(1001);
+    GameState::GetInstance().SetCurMapID(1001);
     Change(1001, 1);
     role->CBiology::SetPos(stage::Vector3{12.5f, 0.25f, 8.0f});
     role->m_bIsLoadingMap = true;
@@ -214,20 +215,20 @@ TEST_F(GameMainLandTest, TheLoadedMapIsReportedWithRequest47) {
 
 TEST_F(GameMainLandTest, AMapWithoutARowSendsNoMapLoaded) {
     Role();
-    Hub().SetCurMapID(4040);
+    GameState::GetInstance().SetCurMapID(4040);
     LogCapture log;
     Main().SendMapLoaded(false);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No Find The WorldMapCfgPair! MapID=4040"));
     EXPECT_TRUE(Sent<Msg_C_S_MapLoaded>().empty());
     // A fight map sends none either.
-    Hub().SetCurMapID(2001);
+    GameState::GetInstance().SetCurMapID(2001);
     Main().SendMapLoaded(false);
     EXPECT_TRUE(Sent<Msg_C_S_MapLoaded>().empty());
 }
 
 TEST_F(GameMainLandTest, ARelogToTheSameMapRunsTheAfterLoadStepsAtOnce) {
     Role();
-    Hub().SetCurMapID(1001);
+    GameState::GetInstance().SetCurMapID(1001);
     Main().IsReLogining(true);
     Main().ChangeLand(1, 1.0f, 2.0f, 0.0f, 0, false, true, false, 1001, 0, 0.0f);
     EXPECT_TRUE(Sent<Msg_C_S_MapLoaded>().empty()) << "not the same map";
@@ -253,7 +254,7 @@ TEST_F(GameMainLandTest, ARoleAtAReliveStationMovesToTheStationOfTheReliveQuests
     Station(2, "market", 1001, 7.0f, 9.0f);
     Station(17, "temple", 1001, 0.0f, 0.0f);
     const auto role = Role(3.0f, 3.0f);
-    Hub().SetCurMapID(1001);
+    GameState::GetInstance().SetCurMapID(1001);
     struct Case {
         const char* block;
         std::int32_t count;
@@ -302,7 +303,7 @@ TEST_F(GameMainLandTest, TheMainLightTurnsWhiteOverScreensAndComesBack) {
     stage::SceneNode* node = stage::World::GetInstance().CreateNode("GameMainLight");
     GlobleConfig::s_MainLight = stage::ComponentRef(node->AddComponent<stage::LightSource>());
     StandInScene(1);
-    Hub().SetCurMapID(1001);
+    GameState::GetInstance().SetCurMapID(1001);
     stage::SceneLook& look = stage::SceneLook::GetInstance();
     look.ambientLight = stage::Colour{0.3f, 0.2f, 0.1f, 1.0f};
     Main().SetMainLight(true);

@@ -104,7 +104,7 @@ TEST_F(GameFlowTest, TheMessageLayerFollowsTheState) {
     auto transport = std::make_shared<stage::LoopbackTransport>();
     CNetworkDLL::SetTransport(transport);
     LogCapture quiet;
-    GameData::GetInstance().InitDataAndModule();
+    GameFrame::InitDataAndModule();
     EXPECT_FALSE(NetworkHelper::CanDoProcessMsg(1003)) << "nothing of the login passes while the data loads";
     Main().OpenGameLogicUI();
     EXPECT_TRUE(NetworkHelper::CanDoProcessMsg(1003));
@@ -142,7 +142,7 @@ TEST_F(GameFlowTest, ConstructionFillsTheGridRegistersTheSaveBlocksAndTakesTheDa
 }
 
 TEST_F(GameFlowTest, OpenGameLogicUILoadsTheXmlSwitchesToLoginAndCompletesTheStart) {
-    GameData::GetInstance().RegisterAllTables();
+    GameFrame::RegisterAllTables();
     GameXMLMgr::Instance().AddFile("common.xml", R"(<Common><Bag MaxCount="7" MaxBag="8"/></Common>)");
     GameXMLMgr::Instance().SetStartupReader("UndueWordXML", [](const stage::NullableString&) {
         DebugCustom::Log("reader");
@@ -300,7 +300,7 @@ protected:
     }
     // One update pass on the map; the state it ends in.
     GS Enter(int mapId) {
-        GameLogicManager::GetInstance().SetCurMapID(mapId);
+        GameState::GetInstance().SetCurMapID(mapId);
         Main().SetGameState(GameMain::eLoading);
         Main().SingletonUpdate(1.0f, 0.1f);
         return Main().GetGameState();
@@ -428,7 +428,7 @@ TEST_F(GameFlowTest, TheAfterPassReceivesTheWaitingFrames) {
     auto transport = std::make_shared<stage::LoopbackTransport>();
     CNetworkDLL::SetTransport(transport);
     LogCapture quiet;
-    GameData::GetInstance().InitDataAndModule();
+    GameFrame::InitDataAndModule();
     transport->Connect("127.0.0.1", 7000, "", 0, 0);
     ASSERT_TRUE(transport->PeerWrite(msgtest::JsonFrame(1003, "{}"), 0));
     ASSERT_TRUE(transport->PeerWrite(msgtest::JsonFrame(1003, "{}"), 0));

@@ -10,6 +10,7 @@
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -83,16 +84,16 @@ TEST_F(GamePackHostsTest, TheLookUpOfATypeAsksTheMainRolesContainer) {
     role->GetBag()->InitBag(Item(kStone, 1));
     role->GetCangkuBag()->InitBag(Item(kStone, 2));
     role->GetBag()->InitBag(Item(99, 3));  // no row
-    EXPECT_EQ(CPack::GetItemByItemID(kStone, eType_Pack)->nOnlyInt, 1);
-    EXPECT_EQ(CPack::GetItemByItemID(kStone, eType_Spoil)->nOnlyInt, 2);
-    EXPECT_EQ(CPack::GetItemByItemID(kStone, eType_Shop), nullptr);
-    EXPECT_EQ(CPack::GetItemByItemID(kStone, eType_Max)->nOnlyInt, 1) << "type 5 is the bag";
-    EXPECT_EQ(CPack::GetItemByItemID(99, eType_Pack)->nOnlyInt, 3);
-    EXPECT_EQ(CPack::GetItemByItemID(99, eType_Max), nullptr) << "only for an id the item table knows";
-    EXPECT_EQ(CPack::GetItemByItemID(kStone, eType_SpoilExp), nullptr) << "the role has no such container";
+    EXPECT_EQ(ItemLogicCommon::GetItemByItemID(kStone, eType_Pack)->nOnlyInt, 1);
+    EXPECT_EQ(ItemLogicCommon::GetItemByItemID(kStone, eType_Spoil)->nOnlyInt, 2);
+    EXPECT_EQ(ItemLogicCommon::GetItemByItemID(kStone, eType_Shop), nullptr);
+    EXPECT_EQ(ItemLogicCommon::GetItemByItemID(kStone, eType_Max)->nOnlyInt, 1) << "type 5 is the bag";
+    EXPECT_EQ(ItemLogicCommon::GetItemByItemID(99, eType_Pack)->nOnlyInt, 3);
+    EXPECT_EQ(ItemLogicCommon::GetItemByItemID(99, eType_Max), nullptr) << "only for an id the item table knows";
+    EXPECT_EQ(ItemLogicCommon::GetItemByItemID(kStone, eType_SpoilExp), nullptr) << "the role has no such container";
     role.reset();
     GamePlayerMgr::ResetInstance();
-    EXPECT_EQ(CPack::GetItemByItemID(kStone, eType_Pack), nullptr);
+    EXPECT_EQ(ItemLogicCommon::GetItemByItemID(kStone, eType_Pack), nullptr);
 }
 
 TEST_F(GamePackHostsTest, ASpecialWeaponCountsItsOwnLevelWhileTheSwitchIsOn) {
@@ -100,12 +101,12 @@ TEST_F(GamePackHostsTest, ASpecialWeaponCountsItsOwnLevelWhileTheSwitchIsOn) {
     auto weapon = Item(kSpeWeapon, 1);
     weapon->m_nLevel = 3;
     bag.InitBag(weapon);
-    EXPECT_FALSE(bag.IsHaveEquipItem(eWeaponItemPart, 5)) << "the row's level 30";
-    EXPECT_EQ(bag.getItemListByPart(eWeaponItemPart, 5), std::nullopt);
+    EXPECT_FALSE(ItemLogicCommon::IsHaveEquipItem(bag, eWeaponItemPart, 5)) << "the row's level 30";
+    EXPECT_EQ(ItemLogicCommon::getItemListByPart(bag, eWeaponItemPart, 5), std::nullopt);
     role->IsOpenSpeWeapon(true);
-    EXPECT_TRUE(bag.IsHaveEquipItem(eWeaponItemPart, 5));
-    EXPECT_EQ(bag.getItemListByPart(eWeaponItemPart, 5)->size(), 1u);
-    EXPECT_FALSE(bag.IsHaveEquipItem(eWeaponItemPart, 2));
+    EXPECT_TRUE(ItemLogicCommon::IsHaveEquipItem(bag, eWeaponItemPart, 5));
+    EXPECT_EQ(ItemLogicCommon::getItemListByPart(bag, eWeaponItemPart, 5)->size(), 1u);
+    EXPECT_FALSE(ItemLogicCommon::IsHaveEquipItem(bag, eWeaponItemPart, 2));
 }
 
 TEST_F(GamePackHostsTest, ACustomSkillBookIsListedByItsRecord) {
@@ -119,12 +120,12 @@ TEST_F(GamePackHostsTest, ACustomSkillBookIsListedByItsRecord) {
     CPack bag(eType_Pack);
     bag.InitBag(Item(kCustomBook, 77));
     bag.InitBag(Item(kCustomBook, 78));  // no record
-    const auto books = bag.getSkillListByType(1, 4);
+    const auto books = ItemLogicCommon::getSkillListByType(bag, 1, 4);
     ASSERT_TRUE(books.has_value());
     ASSERT_EQ(books->size(), 1u);
     EXPECT_EQ(books->front()->nOnlyInt, 77);
-    EXPECT_EQ(bag.getSkillListByType(1, 3), std::nullopt);
-    EXPECT_EQ(bag.getSkillListByType(2, 4), std::nullopt);
+    EXPECT_EQ(ItemLogicCommon::getSkillListByType(bag, 1, 3), std::nullopt);
+    EXPECT_EQ(ItemLogicCommon::getSkillListByType(bag, 2, 4), std::nullopt);
 }
 
 }  // namespace

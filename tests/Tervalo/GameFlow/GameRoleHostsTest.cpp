@@ -46,7 +46,7 @@ protected:
 TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
     GameLogicManager& logic = GameLogicManager::GetInstance();
     EXPECT_EQ(GameState::GetInstance().CurMapID(), -1) << "no map yet";
-    logic.SetCurMapID(12);
+    GameState::GetInstance().SetCurMapID(12);
     EXPECT_EQ(GameState::GetInstance().CurMapID(), 12) << "the map the features read";
     EXPECT_FALSE(logic.StartBoom());
     GameState::GetInstance().StartBoom(true);

@@ -73,22 +73,23 @@ protected:
     }
 };
 
-// The box list reaches the hub through the routing table, and the items on
-// the ground learn the boss drop points from it.
+// The box list reaches the hub through the routing table, which keeps it as
+// the ground items' boss drop points.
 TEST_F(GameServicesTest, TheBossBoxListReachesTheHub) {
     auto reply = bodies::Reply<Msg_S_C_AckBossBox>(Msg_S_C_AckBossBox::kMsgType,
                                                    R"({"1BO":[{"6PD":"40001","5ID":"1101"},{"6PD":"40002"}]})");
     ASSERT_TRUE(reply);
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
-    ASSERT_TRUE(GameItemMgr::BossDrops().tiles);
-    EXPECT_EQ(GameItemMgr::BossDrops().tiles(), (std::vector<std::int32_t>{40001, 40002}));
+    std::vector<std::int32_t> tiles;
+    for (const SceneItemPoint& point : GameItemMgr::BossDropItemPoints()) tiles.push_back(point.m_iTileIndex);
+    EXPECT_EQ(tiles, (std::vector<std::int32_t>{40001, 40002}));
     EXPECT_FALSE(GameItemMgr::IsBossDropPoint(0));
 }
 
 // The shared state sees the hub's map, and the shared helpers hand the
 // server's map key to the hub.
 TEST_F(GameServicesTest, TheSharedStateSeesTheHubsMapAndTheMapKeyGoesToTheHub) {
-    Hub().SetCurMapID(7);
+    GameState::GetInstance().SetCurMapID(7);
     EXPECT_EQ(GameState::GetInstance().CurMapID(), 7);
     EXPECT_FALSE(GameState::IsAutoGenMap(7)) << "no map tables";
 
@@ -174,9 +175,9 @@ TEST_F(GameServicesTest, TheCreatureBaseReadsTheGamesStateAndTheFightsPause) {
 }
 
 TEST_F(GameServicesTest, TheMainRoleAndThePlayersAskTheGame) {
-    EXPECT_TRUE(CPlayer::Sources().pick && CPlayer::Sources().checkMainRoleEquipModel);
+    EXPECT_TRUE(CPlayer::Sources().pick);
     EXPECT_EQ(CPlayer::CurrentPick(), std::nullopt) << "the hub has not picked";
-    GameLogicManager::GetInstance().SetCurMapID(7);
+    GameState::GetInstance().SetCurMapID(7);
     EXPECT_EQ(GameState::GetInstance().CurMapID(), 7);
 }
 
@@ -270,7 +271,7 @@ TEST_F(GameServicesTest, TheBackgroundDownloaderWaitsForTheHubAndTheRoleAndALoca
     EXPECT_TRUE(host.WorldMapSceneName(11).IsNull());
 }
 
-TEST_F(GameServicesTest, TheScreenBaseAsksTheHub) {
+TEST_F(GameServicesTest, TheScreenBaseFindsTheHubsRegistry) {
     BuildScreens();
     EXPECT_TRUE(Logic::IsHubInited());
     ASSERT_NE(Hub().FindLogicModule(eUI_Shop), nullptr);

@@ -3,7 +3,9 @@
 // content of a map point, the main role's station and the hub's scene
 // bounds on the map screens' points.
 
+#include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
 
 #include <gtest/gtest.h>
@@ -122,20 +124,14 @@ TEST_F(GameWorldHostsTest, ACreaturesDoneActionReleasesItsSideOfTheRunningFight)
 }
 
 // A map element the world deletes takes its NPC out of the NPC manager, which
-// reaps it on its next pass; the game fills the shared requests' removal.
+// reaps it on its next pass.
 TEST_F(GameWorldHostsTest, ADeletedElementsNpcLeavesTheNpcManager) {
     auto npc = std::make_shared<CNpc>(4401, false);
     ASSERT_TRUE(GameNpcMgr::GetInstance().Register(npc));
-    LogicCommonNet::ReqDelElement(4401, 3, false, false);
+    MapElementNet::ReqDelElement(4401, 3, false, false);
     EXPECT_TRUE(npc->Killed());
     GameNpcMgr::GetInstance().Update(0.0f, 0.1f);
     EXPECT_EQ(GameNpcMgr::GetInstance().Get(4401), nullptr);
-
-    LogicCommonNet::NpcRemoval() = nullptr;
-    auto kept = std::make_shared<CNpc>(4402, false);
-    ASSERT_TRUE(GameNpcMgr::GetInstance().Register(kept));
-    LogicCommonNet::ReqDelElement(4402, 3, false, false);
-    EXPECT_FALSE(kept->Killed()) << "without the game's removal the NPC stays";
 }
 
 // The content a map point remembers counts only while the current generated
@@ -187,10 +183,9 @@ TEST_F(GameWorldHostsTest, APointsRememberedContentIsTheSavesWhileTheMapHoldsThe
 // by the hub's one scene-bounds record elsewhere, the record the fog fitting
 // and the big minimap's capture fill.
 TEST_F(GameWorldHostsTest, TheMapScreensPointsFollowTheRolesStationAndTheHubsSceneBounds) {
-    const GameTimeSources& time = GameTime::Sources();
     CMapPointElement point(40001, 3, "stone", false, 0, 0);
-    EXPECT_EQ(time.curStationID(), 0) << "no main role, no station";
-    point.UpdateCityPos(100.0f, 100.0f, time.curStationID());
+    EXPECT_EQ(GameState::CurStationID(), 0) << "no scene, no station";
+    point.UpdateCityPos(100.0f, 100.0f, GameState::CurStationID());
     EXPECT_EQ(point.m_fX, 0.0f);
 
     auto station = std::make_shared<CStationPair>();
@@ -203,8 +198,9 @@ TEST_F(GameWorldHostsTest, TheMapScreensPointsFollowTheRolesStationAndTheHubsSce
     StandInScene(1);
     SceneManager::GetInstance().GetCurScene()->CurSceneBlockName = "temple";
     Role();
-    EXPECT_EQ(time.curStationID(), 17);
-    point.UpdateCityPos(128.0f, 32.0f, time.curStationID());
+    EXPECT_EQ(GameState::CurStationID(), 17);
+    EXPECT_EQ(GamePlayerMgr::GetInstance().GetMaster()->GetCurStationID(), 17) << "the role's station is the scene's";
+    point.UpdateCityPos(128.0f, 32.0f, GameState::CurStationID());
     EXPECT_FLOAT_EQ(point.m_fX, -256.0f);
     EXPECT_FLOAT_EQ(point.m_fY, -384.0f);
 

@@ -21,6 +21,7 @@
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
+#include "Tervalo/Quests/GuideLogic.h"
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "TervaloUtil/Tables/CStringTable.h"
@@ -43,7 +44,7 @@ protected:
     void SetUp() override {
         Reset();
         GameKinds::Register();
-        GameLogicManager::InstallScreenRows();
+        GuideLogic::InstallScreenRows();
     }
     void TearDown() override { Reset(); }
     static void Reset() {

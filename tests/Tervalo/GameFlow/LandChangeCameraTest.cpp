@@ -11,7 +11,6 @@
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackState.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 
 namespace {
@@ -50,7 +49,7 @@ protected:
 TEST_F(LandChangeCameraTest, AFightMapTakesTheFightCameraAndOtherMapsTheirFollowView) {
     const auto role = Role();
     ASSERT_EQ(&GameMainCamera::getSingleton(), cam);
-    Hub().SetCurMapID(2001);
+    GameState::GetInstance().SetCurMapID(2001);
     Change(2001, 2);
     EXPECT_TRUE(GameMainCamera::FightCamera);
     EXPECT_EQ(mainCamera->FieldOfView(), 20.0f);
@@ -62,7 +61,7 @@ TEST_F(LandChangeCameraTest, AFightMapTakesTheFightCameraAndOtherMapsTheirFollow
     city->fAngleY = 30.0f;
     city->fViewAngle = 50.0f;
     city->fOffsetY = 1.5f;
-    Hub().SetCurMapID(1001);
+    GameState::GetInstance().SetCurMapID(1001);
     Change(1001, 1);
     EXPECT_FALSE(GameMainCamera::FightCamera);
     EXPECT_EQ(cam->m_FreeDistMin, 4.0f);
@@ -87,7 +86,6 @@ TEST_F(LandChangeCameraTest, AFightMapTakesTheFightCameraAndOtherMapsTheirFollow
 
 TEST_F(LandChangeCameraTest, ShakePointsOfTheMainRoleFreezeTheCameraThroughTheSlot) {
     const auto role = Role();
-    GameServices::InstallCreatureWorld();
     GameMainCamera::ent = role->GetEntity();
     const stage::Vector3 forward = role->GetForward();
     ASSERT_NEAR(stage::vec::Magnitude(forward), 1.0f, 1e-5f) << "the role's model faces somewhere";

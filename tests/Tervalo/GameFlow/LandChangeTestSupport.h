@@ -77,8 +77,14 @@ protected:
         mainCamera = world.CreateNode("GameMainCamera")->AddComponent<stage::CameraView>();
         roleCamera = world.CreateNode("GameMainCamera_Role")->AddComponent<stage::CameraView>();
         GameData::GetInstance().InitData();
+        // The hub stands from start-up, as in the game: its making resets the
+        // map's points, which the world's replies fill.
+        GameLogicManager::GetInstance();
         // The features' state-machine rows reach the real hub.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
     }
     void TearDown() override {
         if (const auto role = GamePlayerMgr::GetInstance().GetMaster()) role->Destroy();

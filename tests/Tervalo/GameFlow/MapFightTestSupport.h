@@ -77,6 +77,8 @@ class MapFightTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
+        // The hub stands from start-up, as in the game.
+        GameLogicManager::GetInstance();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         // The main role with its data blocks, the gamble NPCs switched on.
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
@@ -85,6 +87,9 @@ protected:
         role->IsOpenDuBoNPC(true);
         // The world's requests and replies reach the hub through its rows.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
     }
     void TearDown() override {
         map.reset();

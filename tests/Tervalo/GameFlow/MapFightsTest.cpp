@@ -15,6 +15,8 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
@@ -81,7 +83,7 @@ protected:
         role = MainRole("Ling").Role();
         ASSERT_NE(role, nullptr);
         role->IsOpenRolePosLog(true);
-        ASSERT_TRUE(GameMain::GetInstance().EnterScene(role, 10.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+        ASSERT_TRUE(CreatureWorld::EnterScene(role, 10.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f));
         role->ChangeCreatureName("Ling");
         StartScreens({"GameMain", "DoneBattle", "MessageTips"});
         result = DoneBattleLogic::GetInstance();
@@ -243,10 +245,10 @@ TEST_F(MapFightsTest, AFightIsComputedByTheServerOrVerifiedOrLoadedAtOnce) {
           {"m_nMonsterCountMax", "2"}, {"m_strCutBeforeFight", "CutIn"}},
          {{"m_nID", "41"}}});
     Table<CMonsterTable, CMonsterTableFixture>({{{"m_nID", "9"}}});
-    Hub().SetCurMapID(7);
+    GameState::GetInstance().SetCurMapID(7);
     Formation({Ready(11, true)});
     // The fought monster stands on point 33.
-    const std::uint64_t uMonster = GameMain::GetInstance().CreateMonster(9, 4.0f, 5.0f, 0.0f, tEntity_Class_Monster, false, 33);
+    const std::uint64_t uMonster = GameMonsterMgr::GetInstance().CreateMonster(9, 4.0f, 5.0f, 0.0f, tEntity_Class_Monster, false, 33);
     ASSERT_NE(uMonster, 0u);
     role->SetPos(4.0f, 5.0f, role->GetPos().y);
     // In exploration the map's own row prices the fight.

@@ -18,6 +18,10 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMapKey.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -28,6 +32,7 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Tables/CNpcOperateTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -117,7 +122,7 @@ TEST_F(MapPointsTest, TheFillLinesPlaceTheirKindsAndCountOnlyTheExploredOnes) {
     FullRow();
     CMapInfo& fog = Fog();
     const gentiles::GeneratedTiles& tiles = TileRow(1, 40);
-    Hub().SetCurMapID(7);
+    GameState::GetInstance().SetCurMapID(7);
     Hub().FillSceneMapPointRandom();
 
     // No NPC point; the altar stands as a special NPC; the transport is id 0.
@@ -141,8 +146,8 @@ TEST_F(MapPointsTest, TheFillLinesPlaceTheirKindsAndCountOnlyTheExploredOnes) {
     EXPECT_EQ(Saves()[0].nCount, 7);
     EXPECT_EQ(fog.MaxCount(), 7);
     std::set<std::pair<float, float>> taken;
-    for (const stage::Vector3& c : Hub().TmpScenePoints()) taken.insert({c.x, c.z});
-    EXPECT_EQ(Hub().TmpScenePoints().size(), 9u);
+    for (const stage::Vector3& c : MapScenePoints::TmpScenePoints()) taken.insert({c.x, c.z});
+    EXPECT_EQ(MapScenePoints::TmpScenePoints().size(), 9u);
     EXPECT_EQ(taken, centres) << "the taken list holds the tile centres";
 }
 
@@ -152,7 +157,7 @@ TEST_F(MapPointsTest, NothingIsPlacedWithoutAGeneratorARowOrItsSceneMapPointRow)
     EXPECT_TRUE(Hub().SceneItemPoints()->Empty()) << "the old points are cleared first";
     const gentiles::GeneratedTiles& tiles = TileRow(1, 5);
     MapRow(7, 31);  // names no scene-map-point row
-    Hub().SetCurMapID(7);
+    GameState::GetInstance().SetCurMapID(7);
     Hub().FillSceneMapPointRandom();
     EXPECT_EQ(tiles.Left(), 5u) << "no tile drawn";
     EXPECT_TRUE(Saves().empty());
@@ -179,7 +184,7 @@ TEST_F(MapPointsTest, TheRateDecidesForBossesSpecialNpcsAndAdventuresOnly) {
     };
     for (const Case& c : cases) {
         Hub().SceneItemPoints()->Clear();
-        Hub().TmpScenePoints().clear();
+        MapScenePoints::TmpScenePoints().clear();
         TileRow(1, 20);
         GameLogicManager::PickMap pick;
         pick.Set(9, 20);
@@ -195,7 +200,7 @@ TEST_F(MapPointsTest, AMaterialCountIsTheMinimumOrADrawWithinTheRange) {
     };
     for (const Case& c : {Case{3, 3}, Case{2, 5}, Case{4, 1}}) {
         Hub().SceneItemPoints()->Clear();
-        Hub().TmpScenePoints().clear();
+        MapScenePoints::TmpScenePoints().clear();
         TileRow(1, 30);
         GameLogicManager::PickMap pick;
         pick.Set(601, 30);
@@ -243,16 +248,16 @@ TEST_F(MapPointsTest, TheBorderRaysMeetAWallInEachOfTheirEightDirectionsWithinTh
     } directions[] = {{0, 1}, {d, d}, {1, 0}, {d, -d}, {0, -1}, {-d, -d}, {-1, 0}, {-d, d}};
     for (const auto& dir : directions) {
         stage::SceneNode* wall = Wall(from.x + 3.0f * dir.dx, from.z + 3.0f * dir.dz, 1.0f, 1.0f);
-        EXPECT_TRUE(Hub().IsBorder(from, 1.0f)) << dir.dx << "," << dir.dz;
-        EXPECT_FALSE(Hub().IsBorder(from, 0.5f)) << "a reach of 2";
+        EXPECT_TRUE(MapScenePoints::IsBorder(from, 1.0f)) << dir.dx << "," << dir.dz;
+        EXPECT_FALSE(MapScenePoints::IsBorder(from, 0.5f)) << "a reach of 2";
         fx.GetWorld().DestroyImmediate(wall);
     }
-    EXPECT_FALSE(Hub().IsBorder(from, 1.0f)) << "no wall";
+    EXPECT_FALSE(MapScenePoints::IsBorder(from, 1.0f)) << "no wall";
     Wall(from.x, from.z + 7.0f, 1.0f, 1.0f);
-    EXPECT_FALSE(Hub().IsBorder(from, 1.0f));
-    EXPECT_TRUE(Hub().IsBorder(from, 2.0f)) << "a reach of 8";
+    EXPECT_FALSE(MapScenePoints::IsBorder(from, 1.0f));
+    EXPECT_TRUE(MapScenePoints::IsBorder(from, 2.0f)) << "a reach of 8";
     Wall(from.x - 3.0f, from.z, 1.0f, 1.0f, 12);
-    EXPECT_FALSE(Hub().IsBorder(from, 1.0f)) << "another layer";
+    EXPECT_FALSE(MapScenePoints::IsBorder(from, 1.0f)) << "another layer";
 }
 
 TEST_F(MapPointsTest, TheMainRolesTileAvoidsBordersAndGivesUpAfterFiftyHits) {
@@ -260,7 +265,7 @@ TEST_F(MapPointsTest, TheMainRolesTileAvoidsBordersAndGivesUpAfterFiftyHits) {
     stage::SceneNode* wall = Wall(350.0f, 4.0f, 800.0f, 1.0f);
     const gentiles::GeneratedTiles& many = TileRow(1, 60);
     InOrder(60);
-    const auto tile = Hub().RandomGetWalkableTile(true);
+    const auto tile = MapScenePoints::RandomGetWalkableTile(true);
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->m_iTileIndex, 51);
     EXPECT_EQ(many.Left(), 9u);
@@ -272,15 +277,15 @@ TEST_F(MapPointsTest, TheMainRolesTileAvoidsBordersAndGivesUpAfterFiftyHits) {
     Wall(16.0f, 4.0f, 14.0f, 1.0f);
     TileRow(1, 5);
     InOrder(5);
-    EXPECT_EQ(Hub().RandomGetWalkableTile(true)->m_iTileIndex, 3);
-    EXPECT_EQ(Hub().RandomGetWalkableTile(false)->m_iTileIndex, 4);
+    EXPECT_EQ(MapScenePoints::RandomGetWalkableTile(true)->m_iTileIndex, 3);
+    EXPECT_EQ(MapScenePoints::RandomGetWalkableTile(false)->m_iTileIndex, 4);
 }
 
 TEST_F(MapPointsTest, TheServersPointsMoveToFreshTilesKeepingTheirKeys) {
     AddPoint(Point(11, Type::eMatchType_Monster, 1, 0, 0));
     AddPoint(Point(12, Type::eMatchType_BOSS, 2, 0, 0));
     Hub().FillSceneMapPointRandom_Server(true);  // no generated map: no tile for any
-    EXPECT_EQ(Hub().GetScenePoint(11)->m_vTileCenter.x, 0.0f);
+    EXPECT_EQ(MapScenePoints::GetScenePoint(11)->m_vTileCenter.x, 0.0f);
     ASSERT_EQ(Saves().size(), 1u);
     EXPECT_EQ(Saves()[0].nCount, -1);
     EXPECT_EQ(Saves()[0].points.size(), 2u);
@@ -288,11 +293,11 @@ TEST_F(MapPointsTest, TheServersPointsMoveToFreshTilesKeepingTheirKeys) {
     Tiles({{90, 30.0f, 40.0f}, {91, 50.0f, 60.0f}});
     InOrder(4);
     Hub().FillSceneMapPointRandom_Server(false);
-    const SceneItemPoint* moved = Hub().GetScenePoint(11);
+    const SceneItemPoint* moved = MapScenePoints::GetScenePoint(11);
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->m_vTileCenter.x, 30.0f);
     EXPECT_EQ(moved->m_iTileIndex, 11) << "the tile index stays";
-    EXPECT_EQ(Hub().GetScenePoint(12)->m_vTileCenter.z, 60.0f);
+    EXPECT_EQ(MapScenePoints::GetScenePoint(12)->m_vTileCenter.z, 60.0f);
     ASSERT_EQ(Saves().size(), 2u);
     EXPECT_EQ(Saves()[1].nCount, 0);
 
@@ -302,10 +307,10 @@ TEST_F(MapPointsTest, TheServersPointsMoveToFreshTilesKeepingTheirKeys) {
     Tiles({{12, 0.0f, 0.0f}, {13, 5.0f, 6.0f}});
     InOrder(40);
     Hub().UpdateSceneMapPoint(true);
-    EXPECT_EQ(Hub().GetScenePoint(11)->m_iTileIndex, 13);
-    EXPECT_EQ(Hub().GetScenePoint(11)->m_vTileCenter.x, 5.0f);
-    EXPECT_EQ(Hub().GetScenePoint(12)->m_iTileIndex, 12);
-    EXPECT_EQ(Hub().TmpScenePoints().size(), 1u);
+    EXPECT_EQ(MapScenePoints::GetScenePoint(11)->m_iTileIndex, 13);
+    EXPECT_EQ(MapScenePoints::GetScenePoint(11)->m_vTileCenter.x, 5.0f);
+    EXPECT_EQ(MapScenePoints::GetScenePoint(12)->m_iTileIndex, 12);
+    EXPECT_EQ(MapScenePoints::TmpScenePoints().size(), 1u);
     EXPECT_EQ(stage::ChanceSource::GetInstance().QueuedDraws(), 40u - 2u - 2u * 10u)
         << "a draw of the drawn-out map takes two numbers";
 }
@@ -331,7 +336,7 @@ TEST_F(MapPointsTest, TheMapKeyIsStoredAndAGeneratedMapsResetPlacesTheRoleAndThe
     scenes->m_dic.Set(5, scene);
     scenes->m_lst.push_back(scene);
     AddPoint(Point(11, Type::eMatchType_Monster, 1, 0, 0));
-    Hub().SetCurMapID(7);
+    GameState::GetInstance().SetCurMapID(7);
     const gentiles::GeneratedTiles& tiles = Tiles({{40, 8.0f, 9.0f}, {41, 30.0f, 40.0f}});
 
     LogicCommon::CheckMapKey(7, 777, true);  // not a generated scene
@@ -358,7 +363,7 @@ TEST_F(MapPointsTest, TheMapKeyIsStoredAndAGeneratedMapsResetPlacesTheRoleAndThe
     ASSERT_EQ(Saves()[0].points.size(), 1u);
     EXPECT_EQ(Saves()[0].points[0].m_fPosX, 30.0f);
     EXPECT_EQ(Saves()[1].nCount, 0);
-    const float x = Hub().GetScenePoint(11)->m_vTileCenter.x;
+    const float x = MapScenePoints::GetScenePoint(11)->m_vTileCenter.x;
     EXPECT_TRUE(x == 8.0f || x == 30.0f) << x;
 
     LogicCommon::ResetInstance();
@@ -368,7 +373,7 @@ TEST_F(MapPointsTest, TheMapKeyIsStoredAndAGeneratedMapsResetPlacesTheRoleAndThe
 TEST_F(MapPointsTest, AServerNpcPointIsTakenOnlyForAFreeTile) {
     MapRow(7, 30);
     MonsterRows({77});
-    Hub().SetCurMapID(7);
+    GameState::GetInstance().SetCurMapID(7);
     CMapInfo& fog = Fog();
     fog.MaxCount(4);
     fog.AddMask(21);
@@ -379,7 +384,7 @@ TEST_F(MapPointsTest, AServerNpcPointIsTakenOnlyForAFreeTile) {
     taken.m_itype = static_cast<int>(Type::eMatchType_NPC);
     taken.m_iID = 77;
     Hub().LoadNpcItemRes(&taken);
-    EXPECT_EQ(Hub().GetScenePoint(20)->m_iID, 1) << "ignored";
+    EXPECT_EQ(MapScenePoints::GetScenePoint(20)->m_iID, 1) << "ignored";
     EXPECT_EQ(CreatureCount(), 0);
 
     S_SceneItemPoint npc = taken;
@@ -391,14 +396,14 @@ TEST_F(MapPointsTest, AServerNpcPointIsTakenOnlyForAFreeTile) {
     monster.m_iTileIndex = 22;
     monster.m_itype = static_cast<int>(Type::eMatchType_Monster);
     Hub().LoadNpcItemRes(&monster);
-    EXPECT_EQ(Made(Hub().GetScenePoint(21)->m_uOnlyID), "npc 77 named tile 21 hide 0");
-    EXPECT_EQ(Made(Hub().GetScenePoint(22)->m_uOnlyID), "monster 77 at (0,0) tile 22");
+    EXPECT_EQ(Made(MapScenePoints::GetScenePoint(21)->m_uOnlyID), "npc 77 named tile 21 hide 0");
+    EXPECT_EQ(Made(MapScenePoints::GetScenePoint(22)->m_uOnlyID), "monster 77 at (0,0) tile 22");
     EXPECT_EQ(fog.MaxCount(), 5) << "only a monster is explored";
 
     role->IsOpenDuBoNPC(false);
     npc.m_iTileIndex = 23;
     Hub().LoadNpcItemRes(&npc);
-    EXPECT_EQ(Hub().GetScenePoint(23), nullptr);
+    EXPECT_EQ(MapScenePoints::GetScenePoint(23), nullptr);
     EXPECT_EQ(CreatureCount(), 2);
 }
 
@@ -418,22 +423,22 @@ TEST_F(MapPointsTest, AMysteryShopNpcIsOfferedOncePerMap) {
     }
     TileRow(1, 3);
     InOrder(10);
-    const std::optional<SceneItemPoint> offered = Hub().FillNpcItem(61, Type::eMatchType_NPC, 1);
+    const std::optional<SceneItemPoint> offered = MapScenePoints::FillNpcItem(61, Type::eMatchType_NPC, 1);
     ASSERT_TRUE(offered);
     EXPECT_EQ(offered->m_iTileIndex, 1);
     EXPECT_TRUE(Hub().SceneItemPoints()->Empty()) << "offered, not yet placed";
-    EXPECT_EQ(Hub().TmpScenePoints().size(), 1u);
+    EXPECT_EQ(MapScenePoints::TmpScenePoints().size(), 1u);
     AddPoint(*offered);
-    EXPECT_FALSE(Hub().FillNpcItem(61, Type::eMatchType_NPC, 1)) << "the shop stands on the map already";
-    EXPECT_TRUE(Hub().FillNpcItem(62, Type::eMatchType_NPC, 1)) << "an NPC without a shop";
-    EXPECT_FALSE(Hub().FillNpcItem(63, Type::eMatchType_NPC, 1)) << "no row";
+    EXPECT_FALSE(MapScenePoints::FillNpcItem(61, Type::eMatchType_NPC, 1)) << "the shop stands on the map already";
+    EXPECT_TRUE(MapScenePoints::FillNpcItem(62, Type::eMatchType_NPC, 1)) << "an NPC without a shop";
+    EXPECT_FALSE(MapScenePoints::FillNpcItem(63, Type::eMatchType_NPC, 1)) << "no row";
     role->IsOpenDuBoNPC(false);
-    EXPECT_FALSE(Hub().FillNpcItem(62, Type::eMatchType_NPC, 1));
+    EXPECT_FALSE(MapScenePoints::FillNpcItem(62, Type::eMatchType_NPC, 1));
 }
 
 TEST_F(MapPointsTest, EachKindMakesItsCreatureOrItem) {
     MonsterRows({11});
-    Hub().SetCurMapID(7);
+    GameState::GetInstance().SetCurMapID(7);
     Fog().AddMask(1);
     const struct {
         Type type;
@@ -459,7 +464,7 @@ TEST_F(MapPointsTest, EachKindMakesItsCreatureOrItem) {
         AddPoint(p);
         GlobleConfig::m_nMonsterOnlyIDStart = 5;
         Hub().LoadSceneMapPointResource();
-        EXPECT_EQ(Made(Hub().GetScenePoint(1)->m_uOnlyID), c.made) << static_cast<int>(c.type);
+        EXPECT_EQ(Made(MapScenePoints::GetScenePoint(1)->m_uOnlyID), c.made) << static_cast<int>(c.type);
         EXPECT_EQ(CreatureCount(), *c.made != '\0' ? 1 : 0);
     }
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
@@ -467,7 +472,7 @@ TEST_F(MapPointsTest, EachKindMakesItsCreatureOrItem) {
     AddPoint(Point(1, Type::eMatchType_Monster, 11, 1.0f, 2.0f));
     GlobleConfig::m_nMonsterOnlyIDStart = 5;
     Hub().LoadSceneMapPointResource();
-    EXPECT_EQ(Hub().GetScenePoint(1)->m_uOnlyID, 1u) << "the monster numbers start anew";
+    EXPECT_EQ(MapScenePoints::GetScenePoint(1)->m_uOnlyID, 1u) << "the monster numbers start anew";
 
     // An NPC that already has its creature is not made again; with server
     // monsters a point at the origin is skipped.
@@ -480,14 +485,14 @@ TEST_F(MapPointsTest, EachKindMakesItsCreatureOrItem) {
     role->UseServerMonster(true);
     Hub().LoadSceneMapPointResource();
     EXPECT_EQ(CreatureCount(), 0);
-    EXPECT_EQ(Hub().GetScenePoint(1)->m_uOnlyID, 77u);
+    EXPECT_EQ(MapScenePoints::GetScenePoint(1)->m_uOnlyID, 77u);
 }
 
 TEST_F(MapPointsTest, TheRevealReachIsHalfTheViewAttribute) {
     View(10.0f);
     // The points' creatures (NPCs, whose plates the test reads) stand with
     // their names hidden.
-    const auto hidden = [] { return GameMain::GetInstance().CreateNpc(5, 0.0f, 0.0f, 0.0f, false, false, 0, false, 0); };
+    const auto hidden = [] { return GameNpcMgr::GetInstance().CreateNpc(5, 0.0f, 0.0f, 0.0f, false, false, 0, false, 0); };
     CMapInfo record;
     SceneItemPoint at5 = Point(1, Type::eMatchType_Monster, 1, 13.0f, 24.0f);  // (3, 4) from the role
     at5.m_uOnlyID = hidden();
@@ -522,37 +527,37 @@ TEST_F(MapPointsTest, ListedPointsMergeIntoTheMapAndTheSavesRecordSharesIt) {
     auto map = std::make_shared<CWorldMapCfgPair>();
     map->m_nMapId = 9;
     map->m_nFightBack = 1;
-    Hub().SetCurAutoSceneData(map.get(), false);
+    MapScenePoints::SetCurAutoSceneData(map.get(), false);
     ASSERT_TRUE(AutoScene().CurAutoSceneData);
     EXPECT_EQ(AutoScene().CurAutoSceneData->m_DicSceneItemPoint, Hub().SceneItemPoints())
         << "one map for the hub and the record";
 
     AddPoint(Point(4, Type::eMatchType_Monster, 1, 0, 0));
     const std::vector<SceneItemPoint> same{Point(4, Type::eMatchType_Monster, 2, 0, 0)};
-    EXPECT_FALSE(Hub().CheckScenePoint(&same));
-    EXPECT_EQ(Hub().GetScenePoint(4)->m_iID, 2) << "copied onto the point of its tile";
+    EXPECT_FALSE(MapScenePoints::CheckScenePoint(&same));
+    EXPECT_EQ(MapScenePoints::GetScenePoint(4)->m_iID, 2) << "copied onto the point of its tile";
     const std::vector<SceneItemPoint> added{Point(5, Type::eMatchType_Material, 3, 0, 0)};
-    EXPECT_TRUE(Hub().CheckScenePoint(&added));
-    EXPECT_FALSE(Hub().CheckScenePoint(nullptr));
-    EXPECT_TRUE(Hub().RemoveScenePoint(5));
-    EXPECT_FALSE(Hub().RemoveScenePoint(5));
+    EXPECT_TRUE(MapScenePoints::CheckScenePoint(&added));
+    EXPECT_FALSE(MapScenePoints::CheckScenePoint(nullptr));
+    EXPECT_TRUE(MapScenePoints::RemoveScenePoint(5));
+    EXPECT_FALSE(MapScenePoints::RemoveScenePoint(5));
     EXPECT_TRUE(AutoScene().HasPoint(4));
 }
 
 TEST_F(MapPointsTest, ASavedMapAsksTheSceneToRecoverUnlessInTheOldMap) {
     auto record = std::make_shared<AutoSceneData>();
     AutoScene().SetCurAutoSceneData(record);
-    EXPECT_FALSE(Hub().RecoverSceneMap(true)) << "not saved, nothing pending";
+    EXPECT_FALSE(MapScenePoints::RecoverSceneMap(true)) << "not saved, nothing pending";
     record->m_bHaveSaved = true;
     bool& bSceneRecovers = SceneManager::GetInstance().GenMap().m_bReCoverMap;
-    EXPECT_TRUE(Hub().RecoverSceneMap(true));
-    EXPECT_TRUE(Hub().RecoverSceneMapFlag());
+    EXPECT_TRUE(MapScenePoints::RecoverSceneMap(true));
+    EXPECT_TRUE(MapScenePoints::RecoverSceneMapFlag());
     EXPECT_TRUE(bSceneRecovers);
-    Hub().InOldAutoMap(true);
-    EXPECT_TRUE(Hub().RecoverSceneMap(true));
+    MapScenePoints::InOldAutoMap(true);
+    EXPECT_TRUE(MapScenePoints::RecoverSceneMap(true));
     EXPECT_FALSE(bSceneRecovers) << "the old map it stands on is not rebuilt";
     DropRole();
-    EXPECT_FALSE(Hub().RecoverSceneMap(true));
+    EXPECT_FALSE(MapScenePoints::RecoverSceneMap(true));
     bSceneRecovers = false;
 }
 
@@ -570,9 +575,9 @@ TEST_F(MapPointsTest, RequestFortyEightCarriesThePointsAsPython3ReadsThem) {
     a.m_iRotate = 90;
     a.m_uOnlyID = 99;  // a creature of this run, never sent
     const std::vector<SceneItemPoint> points{a, Point(18, Type::eMatchType_Transport, 0, 0.0f, 1e-5f)};
-    LogicCommonNet::ReqSaveMapElement({}, 0, false);
+    MapElementNet::ReqSaveMapElement({}, 0, false);
     EXPECT_TRUE(Queued<Msg_C_S_ReqSaveMapElement>().empty()) << "nothing for an empty list";
-    LogicCommonNet::ReqSaveMapElement(points, 7, false);
+    MapElementNet::ReqSaveMapElement(points, 7, false);
     const auto sent = Queued<Msg_C_S_ReqSaveMapElement>();
     ASSERT_EQ(sent.size(), 1u);
 
@@ -592,9 +597,9 @@ TEST_F(MapPointsTest, RequestFortyEightCarriesThePointsAsPython3ReadsThem) {
               "1PX=0 2PY=0 3PZ=1E-05 4TX=18 5TE=8 6SE=0 7ID=0 8CT=1 9RE=0\n");
 
     // With the check, points the hub already holds are not sent again.
-    LogicCommonNet::ReqSaveMapElement(points, 2, true);
+    MapElementNet::ReqSaveMapElement(points, 2, true);
     EXPECT_EQ(Queued<Msg_C_S_ReqSaveMapElement>().size(), 2u);
-    LogicCommonNet::ReqSaveMapElement(points, 2, true);
+    MapElementNet::ReqSaveMapElement(points, 2, true);
     EXPECT_EQ(Queued<Msg_C_S_ReqSaveMapElement>().size(), 2u);
 }
 
@@ -602,9 +607,9 @@ TEST_F(MapPointsTest, RequestFortyEightCarriesThePointsAsPython3ReadsThem) {
 TEST_F(MapPointsTest, TheRayMeetsOnlyTheObstacleLayer) {
     Wall(3.0f, 0.0f, 1.0f, 1.0f);
     Wall(-3.0f, 0.0f, 1.0f, 1.0f, 12);
-    EXPECT_TRUE(Hub().bHasCollision({0.0f, 0.0f, 0.0f}, {0.45f, 0.0f, 0.0f}, 4.0f)) << "a scaled direction";
-    EXPECT_FALSE(Hub().bHasCollision({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 2.0f)) << "out of reach";
-    EXPECT_FALSE(Hub().bHasCollision({0.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, 4.0f)) << "another layer";
+    EXPECT_TRUE(MapScenePoints::bHasCollision({0.0f, 0.0f, 0.0f}, {0.45f, 0.0f, 0.0f}, 4.0f)) << "a scaled direction";
+    EXPECT_FALSE(MapScenePoints::bHasCollision({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 2.0f)) << "out of reach";
+    EXPECT_FALSE(MapScenePoints::bHasCollision({0.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, 4.0f)) << "another layer";
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ protected:
     void Start(const std::string& server, int port) {
         GlobleConfig_IP::s_LoginServer = server;
         GlobleConfig_IP::s_LoginServerPort = port;
-        GameData::GetInstance().InitDataAndModule();
+        GameFrame::InitDataAndModule();
     }
 
     void Frame() { GameFrame::GetInstance().Update(0.02f, 1.0f); }

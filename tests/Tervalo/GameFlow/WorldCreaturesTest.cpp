@@ -51,6 +51,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/CTaskMonster.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
@@ -62,6 +63,7 @@
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Time/GameSet.h"
 #include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 #include "tests/Tervalo/Creatures/SceneStandSupport.h"
@@ -140,12 +142,17 @@ class WorldCreaturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GlobleConfig::ResetToDefaults();
+        // The hub stands from start-up, as in the game.
+        GameLogicManager::GetInstance();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GameMain::m_bHideClient = false;
         // The map's elements reach the hub's scene points through its rows.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
     }
     void TearDown() override {
         GamePlayerMgr::GetInstance().CleanUp(false);
@@ -202,7 +209,7 @@ protected:
 // ---- unique ids
 
 TEST_F(WorldCreaturesTest, UniqueIdsByClassShareTheirCounters) {
-    Hub().SetCurMapID(12);
+    GameState::GetInstance().SetCurMapID(12);
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1201u);
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1202u);
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1203u);
@@ -277,9 +284,9 @@ TEST_F(WorldCreaturesTest, RandomPointsKeepToTheirRingAndSector) {
 }
 
 TEST_F(WorldCreaturesTest, ARandomStepMovesThePositionWithinItsDepth) {
-    stage::ChanceSource::GetInstance().Seed(5);
+    GameSet::ResetToDefaults();
     stage::Vector2 pos{10.0f, 20.0f};
-    GameLogicManager::FindRandomPos(pos, 2.0f);
+    EXPECT_TRUE(CreatureWorld::FindRandomPos(pos, 2.0f)) << "no scene: no block is blocked";
     EXPECT_GE(pos.x, 11.0f);
     EXPECT_LT(pos.x, 13.0f);
     EXPECT_GE(pos.y, 21.0f);
@@ -290,7 +297,7 @@ TEST_F(WorldCreaturesTest, ARandomStepMovesThePositionWithinItsDepth) {
 
 TEST_F(WorldCreaturesTest, ADifficultyMapKeepsOnlyItsOwnStrongholds) {
     MapRow(30, 1, 2);  // an exploration map of difficulty 2
-    Hub().SetCurMapID(30);
+    GameState::GetInstance().SetCurMapID(30);
     Role();
     stage::World& world = stage::World::GetInstance();
     auto tagged = [&world](const char* name) {
@@ -310,7 +317,7 @@ TEST_F(WorldCreaturesTest, ADifficultyMapKeepsOnlyItsOwnStrongholds) {
 
 TEST_F(WorldCreaturesTest, WalkingOffTheStationsKeepsTheModelsAndANewStationReloadsThem) {
     MapRow(1, 0, 0);  // the town
-    Hub().SetCurMapID(1);
+    GameState::GetInstance().SetCurMapID(1);
     Main().SetGameState(GameMain::eGame);
     auto stations = std::make_shared<CStationTable>();
     for (auto [id, name] : {std::pair{3, "B3"}, std::pair{4, "B4"}}) {
@@ -401,7 +408,7 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
     GameMonsterMgr& spawned = GameMonsterMgr::GetInstance();
 
     // In town each random NPC takes the next entry of the list.
-    Hub().SetCurMapID(1);
+    GameState::GetInstance().SetCurMapID(1);
     Hub().LoadOtherModel();
     ASSERT_TRUE(Npcs().Get(100) && Npcs().Get(102));
     EXPECT_EQ(Npcs().Get(100)->NpcID(), 501);
@@ -417,8 +424,8 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
     // Elsewhere the map's record decides; the standing NPCs stay. (The hub
     // forgets the monster's point, which it would not save again.)
     spawned.CleanUp(false);
-    EXPECT_TRUE(Hub().RemoveScenePoint(103));
-    Hub().SetCurMapID(2);
+    EXPECT_TRUE(MapScenePoints::RemoveScenePoint(103));
+    GameState::GetInstance().SetCurMapID(2);
     Hub().LoadOtherModel();
     EXPECT_TRUE(spawned.Get(103));
     ASSERT_EQ(Saves().size(), 2u);
@@ -426,9 +433,9 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
     EXPECT_EQ(Saves()[1][0].m_iID, 801);
 
     spawned.CleanUp(false);
-    EXPECT_TRUE(Hub().RemoveScenePoint(103));
+    EXPECT_TRUE(MapScenePoints::RemoveScenePoint(103));
     StandInBlock("");  // the town off its stations loads nothing
-    Hub().SetCurMapID(1);
+    GameState::GetInstance().SetCurMapID(1);
     Hub().LoadOtherModel();
     EXPECT_EQ(spawned.Count(), 0);
     EXPECT_EQ(Saves().size(), 2u);
@@ -442,7 +449,7 @@ TEST_F(WorldCreaturesTest, TaskMonstersOfTheStationComeBackWithTheirPoints) {
     diff->m_lstMonsterID = {21, 22};
     table->m_dic.Set(9, diff);
     CSceneMapPointTable::m_instance = table;
-    Hub().SetCurMapID(5);
+    GameState::GetInstance().SetCurMapID(5);
     MasterDataInfo& master = *Role()->GetCharInfo().m_masterinfo;
     auto task = [&master](std::int64_t id, std::int32_t station, float x) {
         CTaskMonster monster;
@@ -464,7 +471,7 @@ TEST_F(WorldCreaturesTest, TaskMonstersOfTheStationComeBackWithTheirPoints) {
     info.m_autoSceneinfo->CurAutoSceneData->m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
     info.m_autoSceneinfo->CurAutoSceneData->m_DicSceneItemPoint->Set(180102, SceneItemPoint{});
 
-    Hub().CreateTaskMonster(2);
+    GameMonsterMgr::GetInstance().CreateTaskMonster(2);
     const auto first = std::dynamic_pointer_cast<CMonster>(GameMonsterMgr::GetInstance().Get(180101));
     const auto second = std::dynamic_pointer_cast<CMonster>(GameMonsterMgr::GetInstance().Get(180102));
     ASSERT_TRUE(first && second);
@@ -481,7 +488,7 @@ TEST_F(WorldCreaturesTest, TaskMonstersOfTheStationComeBackWithTheirPoints) {
     EXPECT_EQ(point.m_nCnt, 1);
     EXPECT_EQ(point.m_itype, static_cast<std::int32_t>(eMapPoint_MatchType::eMatchType_Monster));
 
-    Hub().CreateTaskMonster(2);
+    GameMonsterMgr::GetInstance().CreateTaskMonster(2);
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 2) << "an existing monster is not made twice";
     EXPECT_EQ(Saves().size(), 1u) << "nothing new to save";
 }
@@ -495,8 +502,8 @@ TEST_F(WorldCreaturesTest, MapPointMonstersAreNumberedFromTheCounter) {
     monsters->m_dic.Set(8, row);
     CMonsterTable::m_instance = monsters;
     // Without a loaded scene the map number is 0.
-    EXPECT_EQ(Main().CreateMonster(8, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 4), 1u);
-    EXPECT_EQ(Main().CreateMonster(8, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 5), 2u);
+    EXPECT_EQ(GameMonsterMgr::GetInstance().CreateMonster(8, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 4), 1u);
+    EXPECT_EQ(GameMonsterMgr::GetInstance().CreateMonster(8, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 5), 2u);
     const auto second = std::dynamic_pointer_cast<CMonster>(GameMonsterMgr::GetInstance().Get(2));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->MonsterID(), 8);
@@ -504,8 +511,8 @@ TEST_F(WorldCreaturesTest, MapPointMonstersAreNumberedFromTheCounter) {
     // The points of the next map load: the clean-up, then the counter anew.
     Main().CleanBiologyManager(false);
     GameMain::ClearID();
-    EXPECT_EQ(Main().CreateMonster(8, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 6), 1u);
-    EXPECT_EQ(Main().CreateMonster(99, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 7), 0u) << "not in the table";
+    EXPECT_EQ(GameMonsterMgr::GetInstance().CreateMonster(8, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 6), 1u);
+    EXPECT_EQ(GameMonsterMgr::GetInstance().CreateMonster(99, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 7), 0u) << "not in the table";
     EXPECT_EQ(GlobleConfig::m_nMonsterOnlyIDStart, 1) << "a monster the table lacks takes no number";
 }
 
@@ -559,7 +566,7 @@ TEST_F(WorldCreaturesTest, CreationByClass) {
 }
 
 TEST_F(WorldCreaturesTest, MapPointNpcsAndPlotsThroughTheirManagers) {
-    const std::uint64_t uNpc = Main().CreateNpc(31, 2.0f, 3.0f, 90.0f, true, true, 6, false, 4);
+    const std::uint64_t uNpc = GameNpcMgr::GetInstance().CreateNpc(31, 2.0f, 3.0f, 90.0f, true, true, 6, false, 4);
     ASSERT_NE(uNpc, 0u) << "a fresh number";
     const std::shared_ptr<CNpc> npc = Npcs().Get(uNpc);
     ASSERT_TRUE(npc);
@@ -568,7 +575,7 @@ TEST_F(WorldCreaturesTest, MapPointNpcsAndPlotsThroughTheirManagers) {
     EXPECT_EQ(npc->PointIndex(), 6);
     EXPECT_EQ(npc->HideMapEnterID(), 4);
     EXPECT_TRUE(npc->NeedShowNpcName()) << "a hidden-map entry wants its plate";
-    const std::uint64_t uOther = Main().CreateNpc(31, 2.0f, 3.0f, 90.0f, false, true, 7, false, 0);
+    const std::uint64_t uOther = GameNpcMgr::GetInstance().CreateNpc(31, 2.0f, 3.0f, 90.0f, false, true, 7, false, 0);
     EXPECT_NE(uOther, uNpc);
     ASSERT_TRUE(Npcs().Get(uOther));
     EXPECT_FALSE(Npcs().Get(uOther)->NeedShowNpcName());
@@ -578,13 +585,13 @@ TEST_F(WorldCreaturesTest, MapPointNpcsAndPlotsThroughTheirManagers) {
     // The same plot always gets the same creature number; the crop takes
     // the state, its name plate off.
     GameGrowMgr& plots = GameGrowMgr::GetInstance();
-    EXPECT_EQ(Main().CreateGrow(12, 3, 2, 1.0f, 1.0f, 0.0f), 100012u);
+    EXPECT_EQ(GameGrowMgr::GetInstance().CreateGrow(12, 3, 2, 1.0f, 1.0f, 0.0f), 100012u);
     const std::shared_ptr<CGrow> grow = plots.Get(100012);
     ASSERT_TRUE(grow);
     EXPECT_EQ(grow->GrowID(), 3);
     EXPECT_EQ(grow->CurGrowState(), static_cast<eGrowState>(2));
     EXPECT_FALSE(grow->NeedShowGrowName());
-    EXPECT_EQ(Main().CreateGrow(12, 3, 5, 1.0f, 1.0f, 0.0f), 100012u);
+    EXPECT_EQ(GameGrowMgr::GetInstance().CreateGrow(12, 3, 5, 1.0f, 1.0f, 0.0f), 100012u);
     EXPECT_EQ(plots.GetGrowCount(), 1);
     EXPECT_EQ(plots.Get(100012)->CurGrowState(), static_cast<eGrowState>(5));
     plots.CleanUp(false);
@@ -681,19 +688,19 @@ TEST_F(WorldCreaturesTest, PlacementReportsTheMainRoleAndClearsItsTrigger) {
     };
     const auto role = std::make_shared<PlainRole>(1001);
     role->m_lTrigMonster = 55;
-    EXPECT_TRUE(Main().EnterScene(role, 3.0f, 4.0f, 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(CreatureWorld::EnterScene(role, 3.0f, 4.0f, 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
     EXPECT_EQ(logs(), (Log{"GameMain-EnterScene-1"}));
 
     GameMain::MainPlayer()->m_lTrigMonster = 55;
     const auto creature = std::make_shared<PlainCreature>(9, tEntity_Class_Npc);
-    EXPECT_TRUE(Main().EnterScene(creature, 3.0f, 4.0f, 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(CreatureWorld::EnterScene(creature, 3.0f, 4.0f, 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
     EXPECT_EQ(creature->entered, 1);
     EXPECT_EQ(GameMain::MainPlayer()->m_lTrigMonster, 0u);
     EXPECT_EQ(logs().size(), 1u) << "only the main role reports";
 
     creature->modelOk = false;
-    EXPECT_FALSE(Main().EnterScene(creature, 3.0f, 4.0f, 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
-    EXPECT_FALSE(Main().EnterScene(nullptr, 3.0f, 4.0f, 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(CreatureWorld::EnterScene(creature, 3.0f, 4.0f, 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(CreatureWorld::EnterScene(nullptr, 3.0f, 4.0f, 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
     EXPECT_EQ(creature->entered, 1);
 }
 

@@ -13,7 +13,6 @@
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Heroes/HeroDefendInfoCtrl.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
-#include "Tervalo/Logic/LogicCommon.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CExp_HeroTableFixture.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
@@ -239,7 +238,7 @@ TEST_F(HeroCellsTest, TheShippedTournamentFormationFillsItsHeadCellsAndLightsThe
     EXPECT_TRUE(On(tourn.GetHeroPosObjByIndex(4), "SelAnim")) << "the main hero's place 5";
 }
 
-// The defending-hero cell, attached through the shared helpers to a cell
+// The defending-hero cell, attached through its statics to a cell
 // made of its named children.
 TEST_F(HeroCellsTest, TheDefendingHeroCellShowsNameLevelBarAndStars) {
     Strings({{"74", "no defender"}});
@@ -254,15 +253,15 @@ TEST_F(HeroCellsTest, TheDefendingHeroCellShowsNameLevelBarAndStars) {
     }
     fx.MakeNode("DefendCell/Slider_HeroLevel")->AddComponent<stage::ProgressBar>();
     fx.MakeNode("DefendCell/Button_Hero")->AddComponent<stage::PushButton>();
-    EXPECT_EQ(LogicCommon::GetDefendHeroBtn(cell), nullptr) << "no cell yet";
-    LogicCommon::InitHeroDefend(cell);
-    EXPECT_EQ(LogicCommon::GetDefendHeroBtn(cell), Child(*cell, "Button_Hero"));
+    EXPECT_EQ(HeroDefendInfoCtrl::GetDefendHeroBtn(cell), nullptr) << "no cell yet";
+    HeroDefendInfoCtrl::InitHeroDefend(cell);
+    EXPECT_EQ(HeroDefendInfoCtrl::GetDefendHeroBtn(cell), Child(*cell, "Button_Hero"));
 
     const auto hero = AddHero(2, eHS_Normal);
     hero->GetHeroInfo().SetLevel(2);
     hero->GetHeroInfo().SetExp(50);
     hero->SetStarLevel(12);
-    LogicCommon::RefreshDefendHeroByID(cell, 2);
+    HeroDefendInfoCtrl::RefreshDefendHeroByID(cell, 2);
     EXPECT_EQ(Part<stage::TextLabel>(cell, "Label_HeroLevel")->Text(), "Lv2");
     EXPECT_EQ(Part<stage::ProgressBar>(cell, "Slider_HeroLevel")->Value(), 0.25f);
     for (int n = 1; n <= 9; ++n) EXPECT_TRUE(On(cell, ("Sprite_Star" + std::to_string(n)).c_str())) << n;
@@ -272,12 +271,12 @@ TEST_F(HeroCellsTest, TheDefendingHeroCellShowsNameLevelBarAndStars) {
     const auto butler = AddHero(9, eHS_Normal, 0, false, 1);
     butler->GetHeroInfo().SetLevel(3);
     butler->SetStarLevel(0);
-    LogicCommon::RefreshDefendHero(cell, butler.get());
+    HeroDefendInfoCtrl::RefreshDefendHero(cell, butler.get());
     EXPECT_EQ(Part<stage::TextLabel>(cell, "Label_HeroName")->Text(), "no defender");
     EXPECT_EQ(Part<stage::TextLabel>(cell, "Label_HeroIntensify")->Text(), "");
     EXPECT_EQ(Part<stage::ProgressBar>(cell, "Slider_HeroLevel")->Value(), 0.25f);
     for (int n = 1; n <= 9; ++n) EXPECT_FALSE(On(cell, ("Sprite_Star" + std::to_string(n)).c_str())) << n;
-    LogicCommon::RefreshDefendHeroByID(cell, 77);  // not in the roster: nothing
+    HeroDefendInfoCtrl::RefreshDefendHeroByID(cell, 77);  // not in the roster: nothing
     EXPECT_EQ(Part<stage::TextLabel>(cell, "Label_HeroName")->Text(), "no defender");
     CExp_HeroTable::ResetStatics();
 }

@@ -37,7 +37,6 @@
 #include "Tervalo/Messages/Msg_S_C_AckLearnJingMai.h"
 #include "Fight/CFightingLV1.h"
 #include "Fight/CFightingLV2.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/AddjingMainInfoLogic.h"
 #include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
 #include "Tervalo/Heroes/HeroDetailUpgradePage.h"
@@ -398,10 +397,9 @@ TEST_F(JingMaiPageTest, TheWatchAsksOnceForEveryRunOutCoverAndAgainAfterADrop) {
     EXPECT_TRUE(TakeNumbers().empty()) << "once per hero until the server answers";
 
     // The second hero's cover runs out; the screen updater's second pass
-    // reaches the watch through the game's row.
+    // reaches the watch through the call the screen registered.
     Advance(3600);
     GamePlayerMgr::FillMainRoleRow();
-    GameServices::InstallUpdaterSources();
     UIUpdate::Instance().RefreshEarnings();
     const auto later = Sent<Msg_C_S_ReqCoverEnd>();
     ASSERT_EQ(later.size(), 1u);
@@ -412,7 +410,6 @@ TEST_F(JingMaiPageTest, TheWatchAsksOnceForEveryRunOutCoverAndAgainAfterADrop) {
 // server's start, the one-second pass once the time is over, the end.
 TEST_F(JingMaiPageTest, ACoverRunsFromTheButtonToTheCoveredMeridian) {
     GamePlayerMgr::FillMainRoleRow();
-    GameServices::InstallUpdaterSources();
     Meridian(1).m_nXueWeiID = 109;
     Redraw(true);
     UIMessageManager::GetInstance().OnClick(W("Button_Cover"));

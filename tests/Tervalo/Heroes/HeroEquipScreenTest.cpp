@@ -23,6 +23,7 @@
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Heroes/HeroEquipLogic.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/MSG_S_C_AckAddHeroEquip.h"
 #include "Tervalo/Messages/MSG_S_C_AckRemoveHeroEquip.h"
@@ -198,7 +199,7 @@ TEST_F(HeroEquipScreenTest, PuttingOnAndTakingOffSendTheirRequestsUnderTheLock) 
 
     // A full bag stops a take-off and a put-on that would displace a piece.
     Wear(5001, 801);
-    while (Bag().GetNullBagCount() > 0) Put(9000, 10'000 + Bag().GetNullBagCount());
+    while (ItemLogicCommon::GetNullBagCount(Bag()) > 0) Put(9000, 10'000 + ItemLogicCommon::GetNullBagCount(Bag()));
     equip.Button_RemoveEquipOnButtonClick();
     EXPECT_EQ(LastTip(), "bag full");
     equip.RefeashEquipShow(hero, kWeapon, false, false);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "tests/Tervalo/Heroes/HeroSkillTestSupport.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_F(HeroEquipTest, AnUnknownItemIdIsLoggedAndChangesNothing) {
 TEST_F(HeroEquipTest, AFullBagTakesTheHeldItemOnceACellIsFree) {
     const auto hero = Hero();
     const auto spear = Piece(5001, 801);
-    while (Bag().GetNullBagCount() > 0) Put(9000, 10'000 + Bag().GetNullBagCount());
+    while (ItemLogicCommon::GetNullBagCount(Bag()) > 0) Put(9000, 10'000 + ItemLogicCommon::GetNullBagCount(Bag()));
     const auto held = std::make_shared<CCharItem>();
     held->m_nItemID = 5003;
     held->m_nItemCount = 1;

@@ -11,6 +11,7 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -242,10 +243,10 @@ TEST_F(HeroMakerTest, RefillingARecordNeverHandsItsWeaponToThePlayer) {
     ASSERT_TRUE(GameHeroMgr::RandHero(&hero, true, false, 10));
     CPack* bag = role->GetBag();
     ASSERT_NE(bag, nullptr);
-    const std::int32_t free = bag->GetNullBagCount();
+    const std::int32_t free = ItemLogicCommon::GetNullBagCount(*bag);
     ASSERT_TRUE(GameHeroMgr::RandHero(&hero, true, false, 10));
     ASSERT_TRUE(GameHeroMgr::CreateHeroPair(&hero, 10));
-    EXPECT_EQ(bag->GetNullBagCount(), free);
+    EXPECT_EQ(ItemLogicCommon::GetNullBagCount(*bag), free);
     EXPECT_EQ(hero.GetEquip(2)->m_nItemID, 2001);
 }
 

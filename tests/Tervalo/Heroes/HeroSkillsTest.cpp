@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Fight/CFormula.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "tests/Tervalo/Heroes/HeroSkillTestSupport.h"
 
 namespace {
@@ -166,7 +167,7 @@ TEST_F(HeroSkillsTest, ForgettingIsRefusedWithItsTips) {
     Put(6100, 50, 3);
     EXPECT_TRUE(hero->TryDelSkill(300, 0, true));
     hero->SetSkillStar(300, 3);
-    const std::int32_t free = Bag().GetNullBagCount();
+    const std::int32_t free = ItemLogicCommon::GetNullBagCount(Bag());
     ASSERT_GE(free, 2);
     for (std::int32_t i = 0; i < free - 1; ++i) Put(9000 + i, 1000 + i);
     tips.ClearlstTipsInfo();

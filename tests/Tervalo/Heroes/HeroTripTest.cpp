@@ -18,6 +18,7 @@
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -121,8 +122,9 @@ protected:
     }
     // Fills a bag with distinct exclusive items until nFree cells are left.
     static void LeaveFree(CPack& bag, std::int32_t nFree) {
-        while (bag.GetNullBagCount() > nFree) {
-            ASSERT_EQ(bag.PushItem(LogicCommon::CreateItem(2001, 1, 7, nullptr, false)), CPack::kPushDone);
+        while (ItemLogicCommon::GetNullBagCount(bag) > nFree) {
+            ASSERT_EQ(ItemLogicCommon::PushItem(bag, LogicCommon::CreateItem(2001, 1, 7, nullptr, false)),
+                      CPack::kPushDone);
         }
     }
     std::size_t TipCount(const std::string& text) const {
@@ -215,7 +217,7 @@ TEST_F(HeroTripTest, RewardsFillTheTripBagAndTheRestIsDroppedWithOneTip) {
     LeaveFree(trip, 2);
     const std::vector<CExperienceReward> rewards{{1001, 3, 0}, {9999, 1, 0}, {2001, 1, 4}, {1002, 2, 0}, {1001, 1, 0}};
     hero->AddItemByDropItem(rewards);
-    EXPECT_EQ(trip.GetNullBagCount(), 0);
+    EXPECT_EQ(ItemLogicCommon::GetNullBagCount(trip), 0);
     EXPECT_EQ(trip.GetItemCount(1001), 3);
     EXPECT_EQ(trip.GetItemCount(1002), 0);
     EXPECT_EQ(TipCount("bag full"), 1u);
@@ -248,12 +250,12 @@ TEST_F(HeroTripTest, TripItemsMoveAsBagItemsExperienceOrMaterials) {
 
 TEST_F(HeroTripTest, AnItemTheBagRefusesStaysInTheTripBag) {
     const std::shared_ptr<CCharItem> axe = LogicCommon::CreateItem(2001, 1, 7, nullptr, false);
-    ASSERT_EQ(hero->GetHeroBag()->PushItem(axe), CPack::kPushDone);
+    ASSERT_EQ(ItemLogicCommon::PushItem(*hero->GetHeroBag(), axe), CPack::kPushDone);
     // The player's bag already holds that only id: the push fails after
     // the room check.
     const std::shared_ptr<CCharItem> twin = LogicCommon::CreateItem(2001, 1, 7, nullptr, false);
     twin->nOnlyInt = axe->nOnlyInt;
-    ASSERT_EQ(role->GetBag()->PushItem(twin), CPack::kPushDone);
+    ASSERT_EQ(ItemLogicCommon::PushItem(*role->GetBag(), twin), CPack::kPushDone);
 
     EXPECT_FALSE(hero->MoveItemToBag(axe.get(), eType_Pack));
     EXPECT_NE(hero->GetHeroBag()->GetItemByOnlyeID(axe->nOnlyInt), nullptr) << "no item is lost";
@@ -391,7 +393,7 @@ TEST_F(HeroTripTest, TheSectTestsOnlyTell) {
     Roster().LeaveSects();
     EXPECT_EQ(tips.Queue().back(), "missing Token");
     const std::size_t count = tips.Queue().size();
-    role->GetBag()->PushItem(LogicCommon::CreateItem(1002, 1, 7, nullptr, false));
+    ItemLogicCommon::PushItem(*role->GetBag(), LogicCommon::CreateItem(1002, 1, 7, nullptr, false));
     Roster().LeaveSects();
     EXPECT_EQ(tips.Queue().size(), count) << "the dialogue goes on";
 }

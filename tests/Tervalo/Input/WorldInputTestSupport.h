@@ -1,8 +1,7 @@
 #pragma once
 // The ground world with the pointer on it: the hub's rows of the pick as
 // the test fills them (the pick set by the test, or by a ray through the
-// scene in the scenario; the re-picks counted; the enemies by the hub's PK
-// rule), the outbreak tip screen on its document, the selection effect
+// scene in the scenario; the re-picks counted), the outbreak tip screen on its document, the selection effect
 // recorded; an ask NPC row whose talk the ask screen (without its
 // document) shows; the move marker's effect template.
 
@@ -40,8 +39,8 @@ namespace crttest {
 
 constexpr std::uint32_t kMarkerEffectModel = 309;
 
-// The hub's pick rows as the test fills them: the pick the test sets, the
-// re-picks counted, the enemies by the hub's own PK rule.
+// The hub's pick rows as the test fills them: the pick the test sets and
+// the re-picks counted.
 struct HubPick {
     virtual ~HubPick() = default;
     virtual void ProcessRayCheck() { ++rayChecks; }
@@ -49,7 +48,6 @@ struct HubPick {
         CPlayer::Sources().pick = [this] { return pick; };
         PointerSources& rows = GamePointMgr::Sources();
         rows.repick = [this] { ProcessRayCheck(); };
-        rows.canPK = [](CBiology& target) { return GameLogicManager::IsTargetCanPK(&target, false, true); };
     }
 
     std::optional<PlayerSources::Pick> pick;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Stage/core/ChanceSource.h"
+#include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/Items/CItemModel.h"
 #include "Tervalo/Items/CShowRewardItemCompare.h"
@@ -307,7 +308,7 @@ TEST_F(CharItemTest, TheTipTextsOfTheBaseAndRandomProperties) {
     EXPECT_EQ(item.GetItemRandProInfo(false, false, true), "[DBD8D2]HP+6\n          Def+2\n          Def+1\n          [-]");
     EXPECT_EQ(item.GetItemRandProInfo(true, true, false), "Rand  HP+6  Def+2  Def+1  ");
     EXPECT_EQ(item.GetGemProInfo(true, true, true), "");
-    EXPECT_EQ(item.GetSuitProInfo(true, true, true, nullptr, true, false), "") << "no suit";
+    EXPECT_EQ(ItemInfoTipsLogic::GetSuitProInfo(item, true, true, true, nullptr, true, false), "") << "no suit";
 }
 
 TEST_F(CharItemTest, TheFullPropertyTextHasItsBlocksAndSeparators) {
@@ -315,17 +316,22 @@ TEST_F(CharItemTest, TheFullPropertyTextHasItsBlocksAndSeparators) {
     item.lstBasePro = {Pro(1, 5), Pro(3, 7)};
     item.lstRandPro = {Pro(4, 2), Pro(1, 6)};
     item.lstHole = {0, -1};
-    EXPECT_EQ(item.GetItemProInfo(true, true, true, false, false, true, true, false, false, nullptr, false, false),
+    EXPECT_EQ(ItemInfoTipsLogic::GetItemProInfo(item, true, true, true, false, false, true, true, false, false, nullptr,
+                                                false, false),
               "[6B4C30]Base[-] [323325]HP+5[-]\n         [323325]Att+7[-]\n"
               "[6B4C30]Rand[-] [323325]HP+6[-]\n         [323325]Def+2[-][-]\n"
               "[6B4C30]Gems[-] ");
-    EXPECT_EQ(item.GetItemProInfo(true, true, false, true, false, false, true, false, false, nullptr, false, false),
+    EXPECT_EQ(ItemInfoTipsLogic::GetItemProInfo(item, true, true, false, true, false, false, true, false, false,
+                                                nullptr, false, false),
               "HP+5  Att+7\nHP+6  Def+2 \n");
     item.lstHole = {-1};
-    EXPECT_EQ(item.GetItemProInfo(false, false, true, false, false, false, true, false, false, nullptr, false, false), "")
+    EXPECT_EQ(ItemInfoTipsLogic::GetItemProInfo(item, false, false, true, false, false, false, true, false, false,
+                                                nullptr, false, false),
+              "")
         << "no hole: no gem block";
     item.lstHole = {0};
-    EXPECT_EQ(item.GetItemProInfo(false, false, true, false, false, false, true, false, false, nullptr, false, false),
+    EXPECT_EQ(ItemInfoTipsLogic::GetItemProInfo(item, false, false, true, false, false, false, true, false, false,
+                                                nullptr, false, false),
               "Gems ");
 }
 
@@ -334,7 +340,8 @@ TEST_F(CharItemTest, TheNextIntensifyValueOfMadeEquipment) {
     CCharItem item;
     item.m_nQiangHuaLevel = 2;
     item.lstBasePro = {Pro(1, 5, 7)};
-    EXPECT_EQ(item.GetItemProInfo(true, false, false, false, true, false, false, false, false, nullptr, false, false),
+    EXPECT_EQ(ItemInfoTipsLogic::GetItemProInfo(item, true, false, false, false, true, false, false, false, false,
+                                                nullptr, false, false),
               "HP+11");
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CEquipTableFixture.h"
@@ -107,8 +108,8 @@ protected:
 TEST_F(PackLookupsTest, ATypeAboveFourHasNoRoom) {
     for (const int type : {5, 9}) {
         CPack none(static_cast<ePackType>(type));
-        EXPECT_EQ(none.GetNullBagCount(), 0) << type;
-        EXPECT_FALSE(none.CanAddItem()) << type;
+        EXPECT_EQ(ItemLogicCommon::GetNullBagCount(none), 0) << type;
+        EXPECT_FALSE(ItemLogicCommon::CanAddItem(none)) << type;
     }
 }
 
@@ -225,20 +226,21 @@ TEST_F(PackLookupsTest, PartsGiveTheirEquipmentTypeAndLevelsLimitThem) {
     const std::pair<std::int32_t, std::int32_t> parts[] = {{eShoePart, kShoe},      {eArmourPart, kArmour},
                                                            {eAccouterment, kNecklace}, {eRing, kRing},
                                                            {erBangle, kBangle}};
-    for (const auto& [part, id] : parts) EXPECT_EQ(IdsOf(bag.getItemListByPart(part, -1)), (Ids{id})) << part;
-    EXPECT_EQ(IdsOf(bag.getItemListByPart(eWeaponItemPart, -1)), (Ids{kWeapon, kSuitBlade}));
-    EXPECT_EQ(bag.getItemListByPart(eMaxPart, -1), std::nullopt);
-    EXPECT_EQ(bag.getItemListByPart(-1, -1), std::nullopt);
+    for (const auto& [part, id] : parts)
+        EXPECT_EQ(IdsOf(ItemLogicCommon::getItemListByPart(bag, part, -1)), (Ids{id})) << part;
+    EXPECT_EQ(IdsOf(ItemLogicCommon::getItemListByPart(bag, eWeaponItemPart, -1)), (Ids{kWeapon, kSuitBlade}));
+    EXPECT_EQ(ItemLogicCommon::getItemListByPart(bag, eMaxPart, -1), std::nullopt);
+    EXPECT_EQ(ItemLogicCommon::getItemListByPart(bag, -1, -1), std::nullopt);
     // The weapon's row is level 30; the suit blade counts its own level.
     bag.GetItemByItemID(kSuitBlade)->m_nLevel = 5;
-    EXPECT_EQ(IdsOf(bag.getItemListByPart(eWeaponItemPart, 5)), (Ids{kSuitBlade}));
-    EXPECT_EQ(bag.getItemListByPart(eWeaponItemPart, 4), std::nullopt);
-    EXPECT_EQ(IdsOf(bag.getItemListByPart(eWeaponItemPart, 30)), (Ids{kWeapon, kSuitBlade}));
+    EXPECT_EQ(IdsOf(ItemLogicCommon::getItemListByPart(bag, eWeaponItemPart, 5)), (Ids{kSuitBlade}));
+    EXPECT_EQ(ItemLogicCommon::getItemListByPart(bag, eWeaponItemPart, 4), std::nullopt);
+    EXPECT_EQ(IdsOf(ItemLogicCommon::getItemListByPart(bag, eWeaponItemPart, 30)), (Ids{kWeapon, kSuitBlade}));
 
-    EXPECT_FALSE(bag.IsHaveEquipItem(eWeaponItemPart, 29));
-    EXPECT_TRUE(bag.IsHaveEquipItem(eWeaponItemPart, 30));
-    EXPECT_TRUE(bag.IsHaveEquipItem(eShoePart, 10));
-    EXPECT_FALSE(bag.IsHaveEquipItem(eMaxPart, 100));
+    EXPECT_FALSE(ItemLogicCommon::IsHaveEquipItem(bag, eWeaponItemPart, 29));
+    EXPECT_TRUE(ItemLogicCommon::IsHaveEquipItem(bag, eWeaponItemPart, 30));
+    EXPECT_TRUE(ItemLogicCommon::IsHaveEquipItem(bag, eShoePart, 10));
+    EXPECT_FALSE(ItemLogicCommon::IsHaveEquipItem(bag, eMaxPart, 100));
 }
 
 TEST_F(PackLookupsTest, MakingSkillsTakeMaterialsByTheirRowOrChildType) {
@@ -254,14 +256,14 @@ TEST_F(PackLookupsTest, SkillBooksBySkillTypeChildTypeAndQuality) {
     CPack bag = Stocked();
     bag.GetItemByItemID(kFistBook)->m_nQuality = 2;
     bag.GetItemByItemID(kStepBook)->m_nQuality = 4;
-    EXPECT_EQ(IdsOf(bag.getSkillListByType(1, 2)), (Ids{kFistBook}));
-    EXPECT_EQ(bag.getSkillListByType(1, 1), std::nullopt) << "type 1 asks for the child type";
-    EXPECT_EQ(IdsOf(bag.getSkillListByType(2, 9)), (Ids{kStepBook})) << "other types do not";
-    EXPECT_EQ(bag.getSkillListByType(4, 0), std::nullopt) << "a custom book without its record";
+    EXPECT_EQ(IdsOf(ItemLogicCommon::getSkillListByType(bag, 1, 2)), (Ids{kFistBook}));
+    EXPECT_EQ(ItemLogicCommon::getSkillListByType(bag, 1, 1), std::nullopt) << "type 1 asks for the child type";
+    EXPECT_EQ(IdsOf(ItemLogicCommon::getSkillListByType(bag, 2, 9)), (Ids{kStepBook})) << "other types do not";
+    EXPECT_EQ(ItemLogicCommon::getSkillListByType(bag, 4, 0), std::nullopt) << "a custom book without its record";
     const Ids qualities{2, 3};
-    EXPECT_EQ(IdsOf(bag.GetSkillByQuality(1, 2, &qualities)), (Ids{kFistBook}));
-    EXPECT_EQ(bag.GetSkillByQuality(2, 0, &qualities), std::nullopt);
-    EXPECT_EQ(bag.GetSkillByQuality(1, 2, nullptr), std::nullopt);
+    EXPECT_EQ(IdsOf(ItemLogicCommon::GetSkillByQuality(bag, 1, 2, &qualities)), (Ids{kFistBook}));
+    EXPECT_EQ(ItemLogicCommon::GetSkillByQuality(bag, 2, 0, &qualities), std::nullopt);
+    EXPECT_EQ(ItemLogicCommon::GetSkillByQuality(bag, 1, 2, nullptr), std::nullopt);
     EXPECT_EQ(IdsOf(bag.GetSkillListByQuality(4)), (Ids{kFistBook}));
     EXPECT_EQ(IdsOf(bag.GetSkillListByQuality(5)), (Ids{kFistBook, kStepBook}));
     EXPECT_EQ(IdsOf(bag.GetSkillListByOnlyQuality(4)), (Ids{kStepBook}));

@@ -7,6 +7,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 
@@ -49,55 +50,56 @@ protected:
 
 TEST_F(PackTest, StacksGrowTo999AndTheHeroBagMergesToTheCap) {
     CPack bag(eType_Pack);
-    EXPECT_EQ(bag.PushItem(Item(kStone, 500, 1)), 0);
-    EXPECT_EQ(bag.PushItem(Item(kStone, 600, 2)), 0);  // 1100 > 999: a new entry
-    EXPECT_EQ(bag.PushItem(Item(kStone, 400, 3)), 0);  // onto the first stack
+    EXPECT_EQ(ItemLogicCommon::PushItem(bag, Item(kStone, 500, 1)), 0);
+    EXPECT_EQ(ItemLogicCommon::PushItem(bag, Item(kStone, 600, 2)), 0);  // 1100 > 999: a new entry
+    EXPECT_EQ(ItemLogicCommon::PushItem(bag, Item(kStone, 400, 3)), 0);  // onto the first stack
     EXPECT_EQ(Counts(bag), (std::vector<std::int32_t>{900, 600}));
-    EXPECT_EQ(bag.PushItem(Item(kStone, 5, 4, 3)), 0);  // another quality: its own stack
+    EXPECT_EQ(ItemLogicCommon::PushItem(bag, Item(kStone, 5, 4, 3)), 0);  // another quality: its own stack
     EXPECT_EQ(bag.m_dicPackItem.Count(), 3);
 
     CPack hero(eType_SpoilExp);
-    EXPECT_EQ(hero.PushItem(Item(kStone, 1999999990, 1)), 0);
-    EXPECT_EQ(hero.PushItem(Item(kStone, 50, 2), false, false, false, true), 0);
+    EXPECT_EQ(ItemLogicCommon::PushItem(hero, Item(kStone, 1999999990, 1)), 0);
+    EXPECT_EQ(ItemLogicCommon::PushItem(hero, Item(kStone, 50, 2), false, false, false, true), 0);
     EXPECT_EQ(Counts(hero), (std::vector<std::int32_t>{2000000000}));
 }
 
 TEST_F(PackTest, RefusalsLeaveThePackAsItWas) {
     CommonXML::Instance().m_nBagMaxCount = 2;
     CPack bag(eType_Pack);
-    EXPECT_EQ(bag.PushItem(nullptr), 9);
-    EXPECT_EQ(bag.PushItem(Item(99, 1, 5)), 9);  // not in the item table
-    EXPECT_EQ(bag.PushItem(Item(kSword, 1, 1)), 0);
-    EXPECT_EQ(bag.PushItem(Item(kSword, 1, 1)), 5);  // the only id is held
-    EXPECT_EQ(bag.PushItem(Item(kStone, 1, 1)), 5);  // also for a new stack
-    EXPECT_EQ(bag.PushItem(Item(kSword, 1, 2)), 0);
-    EXPECT_EQ(bag.GetNullBagCount(), 0);
-    EXPECT_FALSE(bag.CanAddItem());
-    EXPECT_EQ(bag.PushItem(Item(kSword, 1, 3)), 6);
-    EXPECT_EQ(bag.PushItem(Item(kStone, 1, 3)), 6);
+    EXPECT_EQ(ItemLogicCommon::PushItem(bag, nullptr), 9);
+    EXPECT_EQ(ItemLogicCommon::PushItem(bag, Item(99, 1, 5)), 9);  // not in the item table
+    EXPECT_EQ(ItemLogicCommon::PushItem(bag, Item(kSword, 1, 1)), 0);
+    EXPECT_EQ(ItemLogicCommon::PushItem(bag, Item(kSword, 1, 1)), 5);  // the only id is held
+    EXPECT_EQ(ItemLogicCommon::PushItem(bag, Item(kStone, 1, 1)), 5);  // also for a new stack
+    EXPECT_EQ(ItemLogicCommon::PushItem(bag, Item(kSword, 1, 2)), 0);
+    EXPECT_EQ(ItemLogicCommon::GetNullBagCount(bag), 0);
+    EXPECT_FALSE(ItemLogicCommon::CanAddItem(bag));
+    EXPECT_EQ(ItemLogicCommon::PushItem(bag, Item(kSword, 1, 3)), 6);
+    EXPECT_EQ(ItemLogicCommon::PushItem(bag, Item(kStone, 1, 3)), 6);
     // Task items and system pushes have 20 more cells.
-    for (std::int64_t id = 10; id < 30; ++id) EXPECT_EQ(bag.PushItem(Item(kSword, 1, id), false, false, false, false, true), 0);
-    EXPECT_EQ(bag.PushItem(Item(kLetter, 1, 40)), 6);
+    for (std::int64_t id = 10; id < 30; ++id)
+        EXPECT_EQ(ItemLogicCommon::PushItem(bag, Item(kSword, 1, id), false, false, false, false, true), 0);
+    EXPECT_EQ(ItemLogicCommon::PushItem(bag, Item(kLetter, 1, 40)), 6);
     EXPECT_EQ(bag.m_dicPackItem.Count(), 22);
-    EXPECT_EQ(bag.GetNullBagCount(), 0);
+    EXPECT_EQ(ItemLogicCommon::GetNullBagCount(bag), 0);
 }
 
 TEST_F(PackTest, TheMarketKeepsSecondOffersAsEntriesOfTheirOwn) {
     CPack market(eType_Market);
-    for (std::int64_t id = 1; id <= 6; ++id) EXPECT_EQ(market.PushItem(Item(kSword, 1, id)), 0);
-    EXPECT_EQ(market.PushItem(Item(kSword, 1, 7)), 6);
+    for (std::int64_t id = 1; id <= 6; ++id) EXPECT_EQ(ItemLogicCommon::PushItem(market, Item(kSword, 1, id)), 0);
+    EXPECT_EQ(ItemLogicCommon::PushItem(market, Item(kSword, 1, 7)), 6);
     CPack stones(eType_Market);
-    for (std::int64_t id = 1; id <= 6; ++id) EXPECT_EQ(stones.PushItem(Item(kStone, 1, id)), 0);
-    EXPECT_EQ(stones.PushItem(Item(kStone, 1, 7)), 0);  // a held item: no capacity test
+    for (std::int64_t id = 1; id <= 6; ++id) EXPECT_EQ(ItemLogicCommon::PushItem(stones, Item(kStone, 1, id)), 0);
+    EXPECT_EQ(ItemLogicCommon::PushItem(stones, Item(kStone, 1, 7)), 0);  // a held item: no capacity test
     EXPECT_EQ(stones.m_dicPackItem.Count(), 7);
 }
 
 TEST_F(PackTest, PopsTakeTheFirstItemAndFreeItsPlace) {
     CPack bag(eType_Pack);
-    bag.PushItem(Item(kStone, 4, 1));
-    bag.PushItem(Item(kSword, 1, 2));
-    bag.PushItem(Item(kStone, 996, 3));  // 1000 > 999: a second stack
-    bag.PushItem(Item(kStone, 8, 4, 0));
+    ItemLogicCommon::PushItem(bag, Item(kStone, 4, 1));
+    ItemLogicCommon::PushItem(bag, Item(kSword, 1, 2));
+    ItemLogicCommon::PushItem(bag, Item(kStone, 996, 3));  // 1000 > 999: a second stack
+    ItemLogicCommon::PushItem(bag, Item(kStone, 8, 4, 0));
     ASSERT_EQ(Counts(bag), (std::vector<std::int32_t>{12, 1, 996}));
     EXPECT_EQ(bag.PopItemByID(kStone, 10), 0);
     EXPECT_EQ(Counts(bag), (std::vector<std::int32_t>{2, 1, 996}));
@@ -109,7 +111,7 @@ TEST_F(PackTest, PopsTakeTheFirstItemAndFreeItsPlace) {
     EXPECT_EQ(bag.PopItemByID(0xFFFF, 1), 5);
     EXPECT_EQ(bag.PopItemByID(99, 1), 9);
     EXPECT_EQ(bag.PopItemByOnlyID(42), 4);
-    EXPECT_EQ(bag.PushItem(Item(kSword, 1, 9)), 0);  // into the place of the sword removed last
+    EXPECT_EQ(ItemLogicCommon::PushItem(bag, Item(kSword, 1, 9)), 0);  // into the place of the sword removed last
     EXPECT_EQ(Order(bag), (std::vector<std::int64_t>{9, 3}));
     EXPECT_EQ(bag.GetItemByItemID(kStone)->nOnlyInt, 3);
 }

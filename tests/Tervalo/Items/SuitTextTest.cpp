@@ -142,9 +142,10 @@ TEST_F(SuitTextTest, ThePieceLineHasEightForms) {
 TEST_F(SuitTextTest, TheItemsSuitTextIsTheSuitString) {
     CCharItem item;
     item.m_nSuitID = kSuit;
-    EXPECT_EQ(item.GetSuitProInfo(false, false, true, nullptr, false, true),
+    EXPECT_EQ(ItemInfoTipsLogic::GetSuitProInfo(item, false, false, true, nullptr, false, true),
               ItemInfoTipsLogic::GetSuitString(kSuit, true, nullptr, false, false, false, true));
-    EXPECT_EQ(item.GetItemProInfo(false, false, false, true, false, false, false, true, false, nullptr, false, false),
+    EXPECT_EQ(ItemInfoTipsLogic::GetItemProInfo(item, false, false, false, true, false, false, false, true, false,
+                                                nullptr, false, false),
               "--Crane--\nBladeRing");
 }
 

@@ -218,7 +218,7 @@ TEST_F(GrowTest, TheNamePlateFlagLightsOnlyStrictlyInsideTheRadius) {
 }
 
 TEST_F(GrowTest, TheGameMakesUpdatesAndClearsCropsThroughItsWorldAnswer) {
-    const std::uint64_t uid = GameMain::GetInstance().CreateGrow(3, 5, eGrowState_BoZhong, 4.0f, 9.0f, 0.0f);
+    const std::uint64_t uid = GameGrowMgr::GetInstance().CreateGrow(3, 5, eGrowState_BoZhong, 4.0f, 9.0f, 0.0f);
     EXPECT_EQ(uid, 100003u);
     const auto crop = Mgr().Get(uid);
     ASSERT_NE(crop, nullptr);
@@ -230,7 +230,7 @@ TEST_F(GrowTest, TheGameMakesUpdatesAndClearsCropsThroughItsWorldAnswer) {
     const std::uint32_t effect = crop->EffectOnlyID();
 
     // Loading the city again: the state and id change, the model and effect stay.
-    EXPECT_EQ(GameMain::GetInstance().CreateGrow(3, 5, eGrowState_ChengShu, 4.0f, 9.0f, 0.0f), uid);
+    EXPECT_EQ(GameGrowMgr::GetInstance().CreateGrow(3, 5, eGrowState_ChengShu, 4.0f, 9.0f, 0.0f), uid);
     EXPECT_EQ(Mgr().Get(uid), crop);
     EXPECT_EQ(crop->CurGrowState(), eGrowState_ChengShu);
     EXPECT_EQ(ModelOf(*crop), kSownModel);

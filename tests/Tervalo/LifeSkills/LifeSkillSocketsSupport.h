@@ -15,6 +15,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/World/RoleRecordNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -40,6 +41,7 @@ protected:
         MsgMgr::SetMillisecondClock([this] { return now; });
         LiveSkillNet::InstallReplies();
         LogicCommonNet::InstallReplies();
+        RoleRecordNet::InstallReplies();
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);

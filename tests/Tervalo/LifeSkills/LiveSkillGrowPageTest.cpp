@@ -17,7 +17,6 @@
 #include "Stage/ui/UiCamera.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/PlayerData/CGrowMapInfo.h"
@@ -449,12 +448,11 @@ TEST_F(LiveSkillGrowPageTest, TheHeaderReadsMaxAtTheTopLevelAndTheBarIsFullWitho
     EXPECT_FLOAT_EQ(bar(), 1.0f) << "no row 4: nothing needed";
 }
 
-TEST_F(LiveSkillGrowPageTest, AReleaseOverTheUiEndsTheSwipeThroughTheGamesAnswer) {
+TEST_F(LiveSkillGrowPageTest, AReleaseOverTheUiEndsTheSwipeThroughTheScreensOwnCall) {
     Open();
     page.GrowItemOnBtnPress(page.GrowItemCells()[0].Get(), true);
     ASSERT_NE(page.SelGrowObj(), nullptr);
     GamePlayerMgr::FillMainRoleRow();
-    GameServices::InstallUpdaterSources();
     UIUpdate::Instance().CheckButtonUp();
     EXPECT_EQ(page.SelGrowObj(), nullptr);
     page.SwipeOver(GrowButton(0));

@@ -653,7 +653,7 @@ TEST_F(LiveSkillNetTest, APlotUpdateRebuildsTheCropOnlyWhenItsModelChanges) {
     });
     CGrowMapInfo& plot = Master().m_pGrowData.AddGrowMapInfo(2, 5, 5, 0, 0, 100, {31.7f, -8.9f}, 7);
     OpenGrowPage();
-    GameMain::GetInstance().CreateGrow(2, 5, 5, 31.7f, -8.9f, 0.0f);
+    GameGrowMgr::GetInstance().CreateGrow(2, 5, 5, 31.7f, -8.9f, 0.0f);
     const std::uint64_t uid = GameGrowMgr::UidOfPlot(2);
     const std::shared_ptr<CGrow> first = GameGrowMgr::GetInstance().Get(uid);
     ASSERT_NE(first, nullptr);

@@ -208,8 +208,8 @@ TEST_F(MainRolePlotsTest, PlantingAsksTheServerOnlyForAFreePlotAndASeed) {
 
     // A removed plot takes its crop out of the world; the crop's id is the
     // plot's + 100000.
-    GameMain::GetInstance().CreateGrow(1, 5, 2, 1.0f, 2.0f, 0.0f);
-    GameMain::GetInstance().CreateGrow(3, 5, 2, 3.0f, 2.0f, 0.0f);
+    GameGrowMgr::GetInstance().CreateGrow(1, 5, 2, 1.0f, 2.0f, 0.0f);
+    GameGrowMgr::GetInstance().CreateGrow(3, 5, 2, 3.0f, 2.0f, 0.0f);
     ASSERT_NE(GameGrowMgr::GetInstance().Get(GameGrowMgr::UidOfPlot(1)), nullptr);
     EXPECT_EQ(GameGrowMgr::UidOfPlot(1), 100001u);
     Ops().RemoveGrow(1);

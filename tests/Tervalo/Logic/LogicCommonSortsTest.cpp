@@ -271,7 +271,7 @@ std::shared_ptr<CCharSkill> LearntSkill(std::int64_t id, std::int64_t level) {
     return skill;
 }
 
-std::vector<std::int64_t> SkillIDs(const LogicCommon::CharSkillList& list) {
+std::vector<std::int64_t> SkillIDs(const SkillLogicCommon::CharSkillList& list) {
     std::vector<std::int64_t> ids;
     for (const auto& s : list) ids.push_back(s->GetSkillID());
     return ids;
@@ -283,20 +283,20 @@ TEST_F(LogicCommonSortsTest, SelectedSkillsFirstThenQualityLevelAndID) {
     };
     Install<CSkillTable, CSkillTableFixture>(
         {row("3", "2"), row("7", "1"), row("10", "5"), row("11", "3"), row("12", "3"), row("13", "3")});
-    LogicCommon::CharSkillList list{LearntSkill(10, 1), LearntSkill(3, 1), LearntSkill(11, 2), LearntSkill(7, 1),
-                                    LearntSkill(12, 4), LearntSkill(13, 4)};
-    LogicCommon::SortSkill(list, {7, 3});
+    SkillLogicCommon::CharSkillList list{LearntSkill(10, 1), LearntSkill(3, 1), LearntSkill(11, 2), LearntSkill(7, 1),
+                                         LearntSkill(12, 4), LearntSkill(13, 4)};
+    SkillLogicCommon::SortSkill(list, {7, 3});
     // Quality 5, then quality 3 by level (4, 4, 2) and id among equal levels.
     EXPECT_EQ(SkillIDs(list), (std::vector<std::int64_t>{7, 3, 10, 13, 12, 11}));
 
     // A selected id twice or of 0 takes its skill once; an id the list lacks adds nothing.
-    LogicCommon::SortSkill(list, {0, 11, 11, 99});
+    SkillLogicCommon::SortSkill(list, {0, 11, 11, 99});
     EXPECT_EQ(SkillIDs(list), (std::vector<std::int64_t>{11, 10, 13, 12, 3, 7}));
 
     // Skills without a row compare equal: the sort keeps them all, in bounds.
-    LogicCommon::CharSkillList holes;
+    SkillLogicCommon::CharSkillList holes;
     for (std::int64_t id = 100; id < 140; ++id) holes.push_back(LearntSkill(id % 3 == 0 ? 10 : id, id % 5));
-    LogicCommon::SortSkill(holes, {});
+    SkillLogicCommon::SortSkill(holes, {});
     EXPECT_EQ(holes.size(), 40u);
     EXPECT_EQ(std::count_if(holes.begin(), holes.end(), [](const auto& s) { return s->GetSkillID() == 10; }), 13);
     CSkillTable::m_instance = nullptr;
@@ -319,13 +319,13 @@ TEST_F(LogicCommonSortsTest, LearnableSkillsGroupedByLearnableAndChildType) {
         return out;
     };
     auto none = books;
-    LogicCommon::SortLearnSkill(none, 0);
+    SkillLogicCommon::SortLearnSkill(none, 0);
     EXPECT_EQ(ids(none), (std::vector<std::int64_t>{5, 6, 3, 2, 4, 1}));
     auto two = books;
-    LogicCommon::SortLearnSkill(two, 2);
+    SkillLogicCommon::SortLearnSkill(two, 2);
     EXPECT_EQ(ids(two), (std::vector<std::int64_t>{5, 3, 1, 6, 2, 4}));
     std::vector<CCanLearnSkill> empty;
-    LogicCommon::SortLearnSkill(empty, 2);
+    SkillLogicCommon::SortLearnSkill(empty, 2);
     EXPECT_TRUE(empty.empty());
 }
 

@@ -67,16 +67,13 @@ private:
     MessageTipsLogic& m_screen;
 };
 
-// A tips screen, answered before the screen rows the test has installed, or
-// by a registry of its own; a fixture that installs its registry later
+// A tips screen, lent to the registry the test has made the game's, or to a
+// registry of its own; a fixture that installs its registry later
 // registers the screen there (RegisterIn).
 struct TipsScreen {
     TipsScreen() {
-        LogicHubRows& hub = Logic::Hub();
-        if (hub.findLogicModule) {
-            hub.findLogicModule = [others = hub.findLogicModule.AsFunction(), this](eAllUIs uiType) -> Logic* {
-                return uiType == eUI_MessageTips ? &tipsScreen : others(uiType);
-            };
+        if (AllUIDefines* registry = AllUIDefines::Current()) {
+            registry->Lend(eUI_MessageTips, &tipsScreen);
             LogicInstanceCaches::ResetCaches();
             return;
         }

@@ -16,6 +16,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHubRows.h"
 #include "Tervalo/Creatures/CPet.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/PlayerData/CPetInfo.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -33,14 +34,6 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GameLogicManager::ResetInstance();
-        // The hub's pet loading: recorded as "load <pet> <unique id>", the
-        // creature registered as the world would make it and its id held by
-        // the role.
-        CMainRole::Hub().loadPet = [this](std::int32_t nPetID, std::int64_t lOnlyID) {
-            petLoads.push_back("load " + std::to_string(nPetID) + " " + std::to_string(lOnlyID));
-            GamePetMgr::GetInstance().Create(static_cast<std::uint64_t>(lOnlyID));
-            role->PetOnlyID(lOnlyID);
-        };
         role = std::make_unique<CMainRole>(1001);
     }
     void TearDown() override {
@@ -48,6 +41,7 @@ protected:
         CMainRole::Hub() = MainRoleHubRows{};
         GamePetMgr::GetInstance().CleanUp(false);
         GamePetMgr::ResetInstance();
+        GamePlayerMgr::ResetInstance();
         GameHeroMgr::ResetInstance();
         GameLogicManager::ResetInstance();
         CWorldMapCfgTable::m_instance = nullptr;
@@ -71,7 +65,7 @@ protected:
             {{"m_nMapId", "60"}, {"m_nFightBack", "3"}, {"m_bIsHideMap", "True"}},
         });
     }
-    static void OnMap(std::int32_t nMapID) { GameLogicManager::GetInstance().SetCurMapID(nMapID); }
+    static void OnMap(std::int32_t nMapID) { GameState::GetInstance().SetCurMapID(nMapID); }
     std::vector<std::string> Tips() const { return host->tips.Texts(); }
     // The roster's main hero at that level, or none.
     static GameHeroMgr::HeroPtr MainHero(std::int32_t level = 1) {
@@ -85,7 +79,11 @@ protected:
         return pet && pet->Killed();
     }
 
-    std::vector<std::string> petLoads;
+    // The world's pet creature of that id as "<pet> <unique id>", or "none".
+    static std::string Loaded(std::int64_t lOnlyID) {
+        const GamePetMgr::PetPtr pet = GamePetMgr::GetInstance().Get(static_cast<std::uint64_t>(lOnlyID));
+        return pet ? std::to_string(pet->PetID()) + " " + std::to_string(pet->GetUid()) : "none";
+    }
     std::unique_ptr<CMainRole> role;
 };
 

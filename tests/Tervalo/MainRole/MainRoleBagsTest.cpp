@@ -12,6 +12,8 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
@@ -75,12 +77,12 @@ protected:
         rules.m_sEquipIntensify.nMaxLevel = 10;
         rules.m_sEquipIntensify.nMaxLevelEx = 15;
         // The hub's returns to town: counted.
-        CMainRole::Hub().enterMainCity = [this](bool, bool) { ++townVisits; };
+        GameTransitions::Get().enterMainCity = [this](bool, bool) { ++townVisits; };
         role = std::make_unique<CMainRole>(1001);
     }
     void TearDown() override {
         role.reset();
-        CMainRole::Hub() = MainRoleHubRows{};
+        GameTransitions::Get() = {};
         GuideData::ResetInstance();
         GameMain::ResetInstance();
         TableCommon::ResetInstance();
@@ -215,8 +217,8 @@ TEST_F(MainRoleBagsTest, AWeightListOfAnotherLengthFillsFromTheWholeListAndStops
 
 TEST_F(MainRoleBagsTest, FreeCellsCountOnlyTheRewardsThatNeedOne) {
     CommonXML::Instance().m_nBagMaxCount = 3;
-    Bag().PushItem(Item(kStone, 5, 1));
-    Bag().PushItem(Item(kSword, 1, 2));
+    ItemLogicCommon::PushItem(Bag(), Item(kStone, 5, 1));
+    ItemLogicCommon::PushItem(Bag(), Item(kSword, 1, 2));
     stage::OrderedMap<std::int32_t, std::int32_t> rewards;
     rewards.Add(kStone, 3);  // stackable and held: no cell
     rewards.Add(kPill, 1);   // not held: one cell
@@ -232,7 +234,7 @@ TEST_F(MainRoleBagsTest, FreeCellsCountOnlyTheRewardsThatNeedOne) {
 }
 
 TEST_F(MainRoleBagsTest, AShortBagShowsTheMissingNumberWhenAsked) {
-    Bag().PushItem(Item(kStone, 2, 1));
+    ItemLogicCommon::PushItem(Bag(), Item(kStone, 2, 1));
     EXPECT_TRUE(role->CheckItem(kStone, 2, eType_Pack, true));
     EXPECT_FALSE(role->CheckItem(kStone, 5, eType_Pack, false));
     EXPECT_TRUE(host->tips.empty());
@@ -249,7 +251,7 @@ TEST_F(MainRoleBagsTest, AServerStackAddsTheDifferenceAndAFirstGainOpensItsCodex
     record.ustItemID = kStone;
     record.ustItemCount = 7;
     record.nOnlyInt = 5;
-    Bag().PushItem(Item(kStone, 4, 5));
+    ItemLogicCommon::PushItem(Bag(), Item(kStone, 4, 5));
     role->AddServerItem(&record, eType_Pack, false);
     EXPECT_EQ(Bag().GetItemCount(kStone), 7);
     EXPECT_TRUE(role->IsNewAddItem(5));
@@ -332,9 +334,9 @@ TEST_F(MainRoleBagsTest, TheFishingItemRefillsASpentFishingCount) {
 }
 
 TEST_F(MainRoleBagsTest, AMoveThatTheTargetRefusesLeavesTheItemInTheSource) {
-    role->GetCangkuBag()->PushItem(Item(kSword, 1, 8));
-    role->GetCangkuBag()->PushItem(Item(kStone, 1, 9));
-    Bag().PushItem(Item(kSword, 1, 8));  // the target already holds that only id
+    ItemLogicCommon::PushItem(*role->GetCangkuBag(), Item(kSword, 1, 8));
+    ItemLogicCommon::PushItem(*role->GetCangkuBag(), Item(kStone, 1, 9));
+    ItemLogicCommon::PushItem(Bag(), Item(kSword, 1, 8));  // the target already holds that only id
     EXPECT_FALSE(role->MoveItemToBag(8, eType_Spoil, eType_Pack));
     ASSERT_NE(role->GetCangkuBag()->GetItemByOnlyeID(8), nullptr);
     EXPECT_EQ(role->GetCangkuBag()->GetPackItems().front()->nOnlyInt, 8);  // in its old place
@@ -353,7 +355,7 @@ protected:
             {{{"m_nID", "1"}, {"m_strType", "WuPin"}, {"m_nSubjectMatterID", "40"}, {"m_nPrice", "50"}}});
         auto loot = Item(kStone, 2, 3);
         loot->m_bIsTempItem = true;
-        Bag().PushItem(loot);
+        ItemLogicCommon::PushItem(Bag(), loot);
         role->SetCharAttr(eCharAttr_Sliver, 20);
     }
     bool LootMarked() { return Bag().GetItemByOnlyeID(3) != nullptr && Bag().GetItemByOnlyeID(3)->m_bIsTempItem; }
@@ -369,7 +371,7 @@ TEST_F(ReturnToTownTest, TooLittleSilverShowsTheShortfallAndStays) {
 }
 
 TEST_F(ReturnToTownTest, AReturnItemPaysAndTheLootIsKept) {
-    Bag().PushItem(Item(kScroll, 2, 4));
+    ItemLogicCommon::PushItem(Bag(), Item(kScroll, 2, 4));
     role->ReturnMainCityCallBack(true);
     EXPECT_EQ(Bag().GetItemCount(kScroll), 1);
     EXPECT_EQ(role->GetSliver(), 20);
@@ -391,15 +393,15 @@ TEST_F(ReturnToTownTest, TheSecondBoxDropsTheLoot) {
 
     auto loot = Item(kSword, 1, 6);
     loot->m_bIsTempItem = true;
-    Bag().PushItem(loot);
-    Bag().PushItem(Item(kSword, 1, 7));
+    ItemLogicCommon::PushItem(Bag(), loot);
+    ItemLogicCommon::PushItem(Bag(), Item(kSword, 1, 7));
     role->ClearSpoilPack_Server({7, 0});
     EXPECT_EQ(Bag().GetItemByOnlyeID(7), nullptr);
     EXPECT_FALSE(Bag().GetItemByOnlyeID(6)->m_bIsTempItem);
 }
 
 TEST_F(MainRoleBagsTest, RestoreSlotsMoveAnItemAndAnswerTheFirstEmptyOne) {
-    Bag().PushItem(Item(kPill, 3, 1));
+    ItemLogicCommon::PushItem(Bag(), Item(kPill, 3, 1));
     role->AddRestoreItem(kPill, 0);
     EXPECT_EQ(role->GetCanAddRestoreItemIndex(), 1);
     role->AddRestoreItem(kPill, 1);

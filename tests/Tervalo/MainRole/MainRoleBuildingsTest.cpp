@@ -7,10 +7,12 @@
 
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Scene/Scene.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/nav/PathFollower.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -32,6 +34,7 @@
 #include "TervaloUtil/Tables/CFlyMapTableFixture.h"
 #include "TervaloUtil/Tables/CMapPointTableFixture.h"
 #include "TervaloUtil/Tables/CQuestTableFixture.h"
+#include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CStationTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -58,7 +61,6 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         MsgMgrInstance::ResetInstance();
-        CMainRole::Hub().createTaskMonster = [this](std::int32_t station) { stations.push_back(station); };
         role = GamePlayerMgr::GetInstance().CreateMaster(1001);
         GameState::GetInstance().SetCurMapID(3);
         Install<CFlyMapTable, CFlyMapTableFixture>({{{"m_nID", "9"}}, {{"m_nID", "10"}}});
@@ -85,6 +87,10 @@ protected:
         CMainRole::Hub() = MainRoleHubRows{};
         GameNpcMgr::ResetInstance();
         GameGrowMgr::ResetInstance();
+        GameMonsterMgr::GetInstance().CleanUp(false);
+        GameMonsterMgr::ResetInstance();
+        CSceneMapPointTable::ResetStatics();
+        CommonXML::ResetInstance();
         scenestand::Leave();
         GameMain::ResetInstance();
         MsgMgrInstance::ResetInstance();
@@ -137,17 +143,28 @@ protected:
 
     std::shared_ptr<CMainRole> role;
     std::unique_ptr<scenestand::SceneModel> sceneModel;
-    std::vector<std::int32_t> stations;
 };
 
 TEST_F(MainRoleBuildingsTest, AQuestsTaskMonstersTakeTheTaskMonsterIds) {
-    Install<CQuestTable, CQuestTableFixture>({{{"m_nID", "57"}, {"m_strTaskMonster", "2*10.5*20*7|3*1*2*7|1*4*5*8"}}});
+    Install<CQuestTable, CQuestTableFixture>({{{"m_nID", "57"}, {"m_strTaskMonster", "2*10.5*20*4|3*1*2*7|1*4*5*8"}}});
     const std::shared_ptr<const CQuestPair> quest = CQuestTable::Instance()->GetQuestPair(57);
     ASSERT_EQ(quest->m_lstTaskMonster.size(), 3u);
     InBlock("B2");
+    // The monsters of difficulty 2 are monster 21; the role sees 30 far.
+    auto diffs = std::make_shared<CSceneMapPointTable>();
+    auto diff = std::make_shared<CSceneMapPointPair>();
+    diff->m_nID = 2;
+    diff->m_lstMonsterID = {21};
+    diffs->m_dic.Set(2, diff);
+    CSceneMapPointTable::m_instance = diffs;
+    CommonXML::Instance().m_fViewDistance = 30.0f;
 
     role->AddTaskMonster(quest.get());
-    EXPECT_EQ(stations, std::vector<std::int32_t>{4});
+    // The current station's (4) monster stands at once; the others wait.
+    const auto standing = GameMonsterMgr::GetInstance().Get(185701);
+    ASSERT_TRUE(standing);
+    EXPECT_EQ(standing->MonsterID(), 21);
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 1);
     const auto monsters = Master().GetTaskMonsterList(3);
     ASSERT_TRUE(monsters);
     ASSERT_EQ(monsters->size(), 3u);
@@ -168,9 +185,7 @@ TEST_F(MainRoleBuildingsTest, AQuestsTaskMonstersTakeTheTaskMonsterIds) {
     role->AddTaskMonster(nullptr, 58);
     EXPECT_EQ(Master().GetTaskMonsterList(3)->size(), 3u);
     EXPECT_FALSE(Master().GetTaskMonsterList(0));
-    EXPECT_EQ(stations.size(), 1u);
-
-    CMainRole::Hub().createTaskMonster = nullptr;  // a game without the hub: the monsters are only kept
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 1) << "a standing monster is not made twice";
     role->AddTaskMonster(&quest->m_lstTaskMonster, 58);
     EXPECT_EQ(Master().GetTaskMonsterList(3)->size(), 6u);
 }
@@ -329,7 +344,7 @@ TEST_F(MainRoleBuildingsTest, WithoutTheMasterBlockNothingIsKept) {
     role->AddEnterBuildInfo(12);
     role->InitEnterBuildInfo(kBuild);
     role->DelEnterBuildMonster(30);
-    EXPECT_TRUE(stations.empty());
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
     EXPECT_TRUE(Saves().empty());
     EXPECT_EQ(role->GetEnterBuildID(), 0);
     EXPECT_EQ(role->GetEnterBuildNpc(kBuild), nullptr);

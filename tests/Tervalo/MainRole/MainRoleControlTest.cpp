@@ -61,6 +61,9 @@ protected:
     void SetUp() override {
         LogicCommonFixture::SetUp();
         Reset();
+        GameMain::FillTransitions();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         GameState::GetInstance().SetGameState(GameState::eGame);

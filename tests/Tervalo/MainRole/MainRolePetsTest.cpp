@@ -92,42 +92,47 @@ TEST_F(MainRolePetsTest, ANewPetGoesInWithItsTipAndAHeldOneChangesNothing) {
 }
 
 TEST_F(MainRolePetsTest, ThePetBesideTheRoleFollowsTheMainHerosPet) {
+    // The pet manager makes the pet beside the player manager's master.
+    const std::shared_ptr<CMainRole> main = GamePlayerMgr::GetInstance().CreateMaster(1001);
     NewMainHero();
     Carry(Pet(3, 500));
-    role->CheckShowPetModel();
-    EXPECT_TRUE(petLoads.empty()) << "pets are off";
+    main->CheckShowPetModel();
+    EXPECT_EQ(GamePetMgr::GetInstance().Count(), 0) << "pets are off";
 
-    role->m_bOpenPet = true;
+    main->m_bOpenPet = true;
     DropMainHero();
-    role->CheckShowPetModel();
-    EXPECT_TRUE(petLoads.empty()) << "no main hero";
+    main->CheckShowPetModel();
+    EXPECT_EQ(GamePetMgr::GetInstance().Count(), 0) << "no main hero";
 
     NewMainHero();
-    role->CheckShowPetModel();
-    EXPECT_EQ(role->PetOnlyID(), 500);
+    main->CheckShowPetModel();
+    EXPECT_EQ(main->PetOnlyID(), 500);
+    EXPECT_EQ(Loaded(500), "3 500");
     EXPECT_FALSE(PetRemoved(500));
     Carry(Pet(4, 600));
-    role->CheckShowPetModel();
-    EXPECT_EQ(role->PetOnlyID(), 600);
+    main->CheckShowPetModel();
+    EXPECT_EQ(main->PetOnlyID(), 600);
+    EXPECT_EQ(Loaded(600), "4 600");
     EXPECT_TRUE(PetRemoved(500)) << "another pet carried: the old creature goes";
-    role->CheckShowPetModel();
+    main->CheckShowPetModel();
     EXPECT_FALSE(PetRemoved(600)) << "the same pet stays, and is not loaded again";
     Carry(CPetInfo());
-    role->CheckShowPetModel();
-    EXPECT_EQ(role->PetOnlyID(), 0);
+    main->CheckShowPetModel();
+    EXPECT_EQ(main->PetOnlyID(), 0);
     EXPECT_TRUE(PetRemoved(600)) << "no pet carried";
-    role->CheckShowPetModel();
+    main->CheckShowPetModel();
     Carry(Pet(0, 700));  // an empty record
-    role->CheckShowPetModel();
+    main->CheckShowPetModel();
     EXPECT_EQ(GamePetMgr::GetInstance().Get(700), nullptr);
     Carry(Pet(3, 500));
-    role->CheckShowPetModel();
-    EXPECT_EQ(petLoads, (std::vector<std::string>{"load 3 500", "load 4 600", "load 3 500"}));
+    main->CheckShowPetModel();
+    EXPECT_EQ(main->PetOnlyID(), 500);
+    EXPECT_EQ(Loaded(500), "3 500");
 
-    role->m_bOpenPet = false;
+    main->m_bOpenPet = false;
     Carry(CPetInfo());
-    role->CheckShowPetModel();
-    EXPECT_EQ(role->PetOnlyID(), 500) << "with pets off the creature stays";
+    main->CheckShowPetModel();
+    EXPECT_EQ(main->PetOnlyID(), 500) << "with pets off the creature stays";
 }
 
 TEST_F(MainRolePetsTest, TheServersSwitchesBringThePet) {
@@ -137,15 +142,15 @@ TEST_F(MainRolePetsTest, TheServersSwitchesBringThePet) {
     role->InstallControlChannel();
     CMainRole::ParseVersionByServerContorl("37*1");
     EXPECT_TRUE(role->IsOpenPet());
-    EXPECT_TRUE(petLoads.empty()) << "a role made alone is not the master";
+    EXPECT_EQ(GamePetMgr::GetInstance().Count(), 0) << "a role made alone is not the master";
     role->UninstallControlChannel();
 
     GameLogicManager::ResetInstance();
     const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().CreateMaster(1002);
     CMainRole::ParseVersionByServerContorl("37*1");
     EXPECT_TRUE(master->IsOpenPet());
-    EXPECT_EQ(petLoads, std::vector<std::string>{"load 3 500"});
-    GamePlayerMgr::ResetInstance();
+    EXPECT_EQ(master->PetOnlyID(), 500);
+    EXPECT_EQ(Loaded(500), "3 500");
 }
 
 TEST_F(MainRolePetsTest, PetAndTreasureHouseMaps) {

@@ -33,7 +33,9 @@
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "tests/Tervalo/Heroes/HeroSkillsTestSupport.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
@@ -131,7 +133,7 @@ protected:
     void Reset() {
         CMainRole::Hub() = {};
         CMainRole::SetSaveFile(nullptr);
-        LoginLogic::Game() = {};
+        GameTransitions::Get() = {};
         GameCustomSkillMgr::ResetInstance();
         GameQuestMgr::ResetInstance();
         GameTaskCountMgr::ResetInstance();
@@ -243,7 +245,7 @@ TEST_F(MainRoleSaveTest, TheExitSaveKeepsTheFogOfAnExplorableMapButNotOfAFightOr
 
     LoginNet::GetInstance().m_bDataLoaded = true;
     GameLogicManager& logic = GameLogicManager::GetInstance();
-    logic.SetCurMapID(kCityMap);
+    GameState::GetInstance().SetCurMapID(kCityMap);
     logic.ExitGameAutoSave(true);
     role->SaveDataFile();
     EXPECT_FALSE(logic.ExitGameAutoSave());
@@ -577,9 +579,9 @@ TEST_F(MainRoleSaveTest, TheLoginFlowLoadsTheSaveEntersOnceAndSavesTheSameBlocks
         saved.m_waroffoginfo->UnLock(kCityMap);
         ASSERT_EQ(file->WriteCharData(saved, true), 0);
     }
-    // The login screen's steps as the hub fills them.
-    GameServices::InstallLoginSteps();
-    const LoginLogic::GameSteps& steps = LoginLogic::Game();
+    // The login screen's steps as the hub answers them.
+    GameMain::FillTransitions();
+    const GameTransitions& steps = GameTransitions::Get();
     ASSERT_EQ(GamePlayerMgr::GetInstance().GetMaster(), nullptr);
     steps.createLocalPlayer();
     steps.createLocalPlayer();

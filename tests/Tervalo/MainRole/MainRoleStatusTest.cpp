@@ -13,6 +13,7 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 #include "Stage/core/FrameClock.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -580,7 +581,7 @@ TEST_F(FightSpeedTest, EachStepHasItsSpeedAndTimeScale) {
         Step(c.step);
         EXPECT_EQ(role->GetCurFightSpeed(false), c.speed) << c.step;
         EXPECT_EQ(role->GetVipAddSpeed(), c.extra) << c.step;
-        EXPECT_FLOAT_EQ(LogicCommon::GetTimeScale(false), c.scale) << c.step;
+        EXPECT_FLOAT_EQ(RoleLogicCommon::GetTimeScale(false), c.scale) << c.step;
     }
     // The scale stops at 5 and is 1 for a speed of 0 or less.
     struct Edge {
@@ -591,7 +592,7 @@ TEST_F(FightSpeedTest, EachStepHasItsSpeedAndTimeScale) {
         CommonXML::Instance().m_nVIPAddFightSpeed = e.width;
         Step(e.step);
         EXPECT_EQ(role->GetCurFightSpeed(false), e.speed) << e.speed;
-        EXPECT_FLOAT_EQ(LogicCommon::GetTimeScale(false), e.scale) << e.speed;
+        EXPECT_FLOAT_EQ(RoleLogicCommon::GetTimeScale(false), e.scale) << e.speed;
     }
 }
 

@@ -29,7 +29,7 @@
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
@@ -66,6 +66,9 @@ protected:
         ResetWorld();
         // The result screen's map changes reach the real hub.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         GameMain::GetInstance().SetGameState(GameMain::eProbe);
         tipsHost->registry[eUI_MessageTips] = &tips;
@@ -224,13 +227,13 @@ TEST_F(DoneBattleNetTest, AFailedServerFightRecordClosesTheFight) {
     error.nResult = -1;
     EXPECT_TRUE(start().ProcessMsg(error));
     EXPECT_EQ(hub.CurMapID(), 7) << "closed";
-    hub.SetCurMapID(1);
+    GameState::GetInstance().SetCurMapID(1);
     Msg_S_C_AckFightData gone;
     gone.nResult = 3;
     start().ProcessMsg(gone);  // no current map point: the monster stays
     EXPECT_EQ(hub.CurMapID(), 7) << "closed";
     EXPECT_EQ(done.m_nDelMapPointID, 0);
-    hub.SetCurMapID(1);
+    GameState::GetInstance().SetCurMapID(1);
     GameMain::GetInstance().SetGameState(GameMain::eFight);
     start().ProcessMsg(error);
     EXPECT_EQ(hub.CurMapID(), 1) << "a running fight is left alone";
@@ -405,7 +408,7 @@ TEST_F(DoneBattleNetTest, AnAcceptedServerRecordLoadsTheCutScenesEntersTheFightM
     // 1236 with result 0, then 1247 with result 1: both are accepted alike.
     for (const std::int32_t code : {0, 1}) {
         hub.CurSceneMapPointID(402);
-        hub.SetCurMapID(1);
+        GameState::GetInstance().SetCurMapID(1);
         ServerFightMgr::Instance().NeedLoadTeam(true);
         stage::LogCapture log;
         if (code == 0) {

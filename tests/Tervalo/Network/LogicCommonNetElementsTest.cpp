@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDelMapElement.h"
@@ -28,6 +29,7 @@
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
 #include "Tervalo/Story/MapPlotMgr.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "TervaloUtil/Tables/CFlyMapTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "tests/Tervalo/Network/WorldNetTestSupport.h"
@@ -66,7 +68,7 @@ protected:
         // Off the origin, where every map asks for a position reset.
         role = Role(1.0f, 1.0f);
         role->IsOpenRolePosLog(true);
-        Hub().SetCurMapID(kGenMap);
+        GameState::GetInstance().SetCurMapID(kGenMap);
     }
     void TearDown() override {
         CNpcTable::ResetStatics();
@@ -108,15 +110,15 @@ protected:
 
 TEST_F(LogicCommonNetElementsTest, RepliesOfAnotherMapOrWithoutTheRoleAreIgnoredAndAFightMapIsDone) {
     auto other = Reply(false, kFixedMap, {});
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckMapElement(other));
-    Hub().SetCurMapID(7);
+    EXPECT_FALSE(MapElementNet::OnMsgAckMapElement(other));
+    GameState::GetInstance().SetCurMapID(7);
     done.AddDropEquip(99);
     auto fight = Reply(false, 7, {});
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckMapElement(fight));
+    EXPECT_TRUE(MapElementNet::OnMsgAckMapElement(fight));
     EXPECT_EQ(done.DropEquips().size(), 1u) << "no drop tips on a fight map";
     role->Destroy();
     GamePlayerMgr::GetInstance().CleanUp(false);
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckMapElement(fight));
+    EXPECT_FALSE(MapElementNet::OnMsgAckMapElement(fight));
 }
 
 TEST_F(LogicCommonNetElementsTest, ServerMonstersOnAGeneratedMapKeepTheFirstElementOfATile) {
@@ -124,7 +126,7 @@ TEST_F(LogicCommonNetElementsTest, ServerMonstersOnAGeneratedMapKeepTheFirstElem
     FogRecord(kGenMap);
     done.AddDropEquip(99);
     auto msg = Reply(false, kGenMap, {Element(4, 1.0f, 11), Element(4, 2.0f, 12), Element(9, 3.0f, 13)}, 42);
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckMapElement(msg));
+    EXPECT_TRUE(MapElementNet::OnMsgAckMapElement(msg));
     EXPECT_EQ(HubTiles(), (std::vector<std::int32_t>{4, 9}));
     EXPECT_EQ(Hub().SceneItemPoints()->Find(4)->m_iID, 11);
     EXPECT_EQ(role->GetMapInfoByID(kGenMap)->MaxCount(), 42);
@@ -144,7 +146,7 @@ TEST_F(LogicCommonNetElementsTest, TheMapKeyGoesOutWithRecoverOrWhileTheRecordHa
         MsgMgrInstance::ResetInstance();
         FogRecord(kGenMap, c.lKey);
         auto msg = Reply(c.bRecover, kGenMap, {Element(4, 1.0f, 11)});
-        EXPECT_TRUE(LogicCommonNet::OnMsgAckMapElement(msg));
+        EXPECT_TRUE(MapElementNet::OnMsgAckMapElement(msg));
         EXPECT_EQ(KeysSent(), c.sent) << c.bRecover << " " << c.lKey;
     }
 }
@@ -154,7 +156,7 @@ TEST_F(LogicCommonNetElementsTest, AnElementAtTheOriginOfAValidMapIsPlacedAndSav
     FogRecord(kGenMap).MaxCount(17);
     GeneratedTiles(30, 1);
     auto msg = Reply(true, kGenMap, {Element(8, 0.0f, 21), Element(5, 4.0f, 22)});
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckMapElement(msg));
+    EXPECT_TRUE(MapElementNet::OnMsgAckMapElement(msg));
     const SceneItemPoint& moved = *Hub().SceneItemPoints()->Find(8);
     EXPECT_FLOAT_EQ(moved.m_vTileCenter.x, 300.0f) << "the tile's vertex 3";
     EXPECT_FLOAT_EQ(moved.m_vTileCenter.z, 600.0f);
@@ -174,7 +176,7 @@ TEST_F(LogicCommonNetElementsTest, AnElementAtTheOriginOfAValidMapIsPlacedAndSav
 TEST_F(LogicCommonNetElementsTest, AnInvalidMapWithoutAWalkableTileStopsBeforeTheSave) {
     LogCapture capture;
     auto msg = Reply(true, kGenMap, {Element(8, 1.0f, 21)});
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckMapElement(msg));
+    EXPECT_FALSE(MapElementNet::OnMsgAckMapElement(msg));
     EXPECT_EQ(PosLog().back(), "LogicCommonNet-OnMsgAckMapElement-RandomGetWalkableTile:null");
     EXPECT_TRUE(Sent<Msg_C_S_ReqSaveMapElement>().empty());
 }
@@ -183,7 +185,7 @@ TEST_F(LogicCommonNetElementsTest, AnInvalidMapLaysEveryElementOnANewTileAndSave
     GeneratedTiles(40, 3);
     stage::ChanceSource::GetInstance().QueueDraws({0, 0, 0, 0, 0, 0});  // the tiles in their order
     auto msg = Reply(true, kGenMap, {Element(8, 1.0f, 21), Element(9, 1.0f, 22)});
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckMapElement(msg));
+    EXPECT_TRUE(MapElementNet::OnMsgAckMapElement(msg));
     EXPECT_FLOAT_EQ(role->GetPos().x, 400.0f) << "the role on the first tile";
     EXPECT_EQ(HubTiles(), (std::vector<std::int32_t>{41, 42}));
     // The reply's points, then the generated map's update saves the hub's.
@@ -193,18 +195,18 @@ TEST_F(LogicCommonNetElementsTest, AnInvalidMapLaysEveryElementOnANewTileAndSave
 }
 
 TEST_F(LogicCommonNetElementsTest, AFixedMapRecordsItsElementsAndWithoutServerMonstersNothingApplies) {
-    Hub().SetCurMapID(kFixedMap);
+    GameState::GetInstance().SetCurMapID(kFixedMap);
     auto recover = Reply(true, kFixedMap, {Element(3, 1.0f, 31, 2), Element(4, 1.0f, 32, 5)});
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckMapElement(recover));
+    EXPECT_TRUE(MapElementNet::OnMsgAckMapElement(recover));
     int id = 0;
     int count = 0;
     ASSERT_TRUE(role->GetCharInfo().m_baseinfo->GetMat(4, id, count));
     EXPECT_EQ(id, 32);
     EXPECT_EQ(count, 5);
 
-    Hub().SetCurMapID(kGenMap);
+    GameState::GetInstance().SetCurMapID(kGenMap);
     auto quiet = Reply(false, kGenMap, {Element(6, 1.0f, 33)});
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckMapElement(quiet));
+    EXPECT_TRUE(MapElementNet::OnMsgAckMapElement(quiet));
     EXPECT_TRUE(HubTiles().empty());
     EXPECT_FALSE(role->GetCharInfo().m_baseinfo->GetMat(6, id, count));
 }
@@ -215,7 +217,7 @@ TEST_F(LogicCommonNetElementsTest, AnArrayLongerThanTheCapKeepsItsFirstEntriesAn
     for (int i = 1; i <= 10001; ++i) many.push_back(Element(i, 1.0f, 1));
     auto msg = Reply(false, kGenMap, std::move(many));
     LogCapture log;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckMapElement(msg));
+    EXPECT_TRUE(MapElementNet::OnMsgAckMapElement(msg));
     EXPECT_EQ(Hub().SceneItemPoints()->Count(), 10000);
     EXPECT_FALSE(Hub().SceneItemPoints()->ContainsKey(10001));
     std::size_t lines = 0;
@@ -225,15 +227,15 @@ TEST_F(LogicCommonNetElementsTest, AnArrayLongerThanTheCapKeepsItsFirstEntriesAn
 
 TEST_F(LogicCommonNetElementsTest, TheSaveAcknowledgementLogsAFightMapAndAMissingRow) {
     Msg_S_C_AckSaveMapElement ack;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckSaveMapElement(ack)) << "not a fight map";
-    Hub().SetCurMapID(7);
+    EXPECT_TRUE(MapElementNet::OnMsgAckSaveMapElement(ack)) << "not a fight map";
+    GameState::GetInstance().SetCurMapID(7);
     Hub().LastFlyMapID(kGenMap);
     LogCapture fight;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckSaveMapElement(ack));
+    EXPECT_TRUE(MapElementNet::OnMsgAckSaveMapElement(ack));
     EXPECT_TRUE(fight.Contains(LogLevel::Error, "OnMsgAckSaveMapElement, is fight map"));
-    Hub().SetCurMapID(99);
+    GameState::GetInstance().SetCurMapID(99);
     LogCapture none;
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckSaveMapElement(ack));
+    EXPECT_FALSE(MapElementNet::OnMsgAckSaveMapElement(ack));
     EXPECT_TRUE(none.Contains(LogLevel::Error, "OnMsgAckSaveMapElement, pTmpPair is null, map=99"));
 }
 
@@ -246,10 +248,10 @@ TEST_F(LogicCommonNetElementsTest, ABuildingsMonsterListIsTakenForAKnownBuilding
     Msg_S_C_InitBuildInfo msg;
     msg.nFlyMapID = 13;
     msg.lstMonsetIDs = {7, 8, 9};
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckInitBuildInfo(msg));
+    EXPECT_TRUE(WorldMapNet::OnMsgAckInitBuildInfo(msg));
     EXPECT_TRUE(role->GetCharInfo().m_masterinfo->m_lstEnterBuildMonster.empty()) << "no such building";
     msg.nFlyMapID = 12;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckInitBuildInfo(msg));
+    EXPECT_TRUE(WorldMapNet::OnMsgAckInitBuildInfo(msg));
     EXPECT_EQ(role->GetCharInfo().m_masterinfo->m_lstEnterBuildMonster, (std::vector<std::int32_t>{7, 8}));
     CFlyMapTable::ResetStatics();
 }
@@ -260,9 +262,9 @@ TEST_F(LogicCommonNetElementsTest, AReplyWithEmptyAndNonNumericSlotsReadsThemAsZ
     ASSERT_TRUE(msg);
     EXPECT_FALSE(msg->bRecover);
     EXPECT_EQ(msg->nMapID, 0);
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckMapElement(*msg)) << "map 0 is not the current map";
-    Hub().SetCurMapID(0);
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckMapElement(*msg)) << "map 0 has no row";
+    EXPECT_FALSE(MapElementNet::OnMsgAckMapElement(*msg)) << "map 0 is not the current map";
+    GameState::GetInstance().SetCurMapID(0);
+    EXPECT_FALSE(MapElementNet::OnMsgAckMapElement(*msg)) << "map 0 has no row";
 }
 
 // ---- NPCs
@@ -270,13 +272,13 @@ TEST_F(LogicCommonNetElementsTest, AReplyWithEmptyAndNonNumericSlotsReadsThemAsZ
 TEST_F(LogicCommonNetElementsTest, AMarketNpcPointGoesOutOnlyForATileWithTheSwitchOn) {
     SceneItemPoint point;
     point.m_iTileIndex = 3;
-    LogicCommonNet::ReqSaveMapNpcElement(point);
+    MapElementNet::ReqSaveMapNpcElement(point);
     role->IsOpenDuBoNPC(true);
     point.m_iTileIndex = 0;
-    LogicCommonNet::ReqSaveMapNpcElement(point);
+    MapElementNet::ReqSaveMapNpcElement(point);
     EXPECT_TRUE(Sent<Msg_C_S_ReqSaveMapElementNpc>().empty());
     point.m_iTileIndex = 3;
-    LogicCommonNet::ReqSaveMapNpcElement(point);
+    MapElementNet::ReqSaveMapNpcElement(point);
     EXPECT_EQ(Sent<Msg_C_S_ReqSaveMapElementNpc>().size(), 1u);
 }
 
@@ -291,7 +293,7 @@ TEST_F(LogicCommonNetElementsTest, AQuestNpcOfferIsAnNpcOrABossPointAndIsPlacedW
         Msg_S_C_AckTryAddQuestNpc offer;
         offer.nNpcID = 50;
         offer.nTypeID = nType;
-        EXPECT_TRUE(LogicCommonNet::OnMsgAckTryAddQuestNpc(offer));
+        EXPECT_TRUE(MapElementNet::OnMsgAckTryAddQuestNpc(offer));
         EXPECT_EQ(Sent<Msg_C_S_ReqSaveMapElementTaskNpc>().back()->scenePoint->m_itype, nMatch) << nType;
     }
     EXPECT_EQ(Sent<Msg_C_S_ReqSaveMapElementTaskNpc>().size(), 2u);
@@ -299,21 +301,21 @@ TEST_F(LogicCommonNetElementsTest, AQuestNpcOfferIsAnNpcOrABossPointAndIsPlacedW
     Msg_S_C_AckAddQuestNpc quest;
     quest.scenePoint.emplace(Element(61, 1.0f, 50));
     quest.scenePoint->m_itype = 6;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckAddQuestNpc(quest));
+    EXPECT_TRUE(MapElementNet::OnMsgAckAddQuestNpc(quest));
     Msg_S_C_AckAddMarketNpc market;
     market.scenePoint.emplace(Element(62, 1.0f, 50));
     market.scenePoint->m_itype = 6;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckAddMarketNpc(market));
+    EXPECT_TRUE(MapElementNet::OnMsgAckAddMarketNpc(market));
     EXPECT_EQ(HubTiles(), (std::vector<std::int32_t>{61, 62}));
 }
 
 // ---- deleting
 
 TEST_F(LogicCommonNetElementsTest, ADeleteRequestNeedsAPointIndexAndNamesTheElementAndItsPoint) {
-    LogicCommonNet::ReqDelElement(9, -1, false, true);
+    MapElementNet::ReqDelElement(9, -1, false, true);
     EXPECT_TRUE(Sent<Msg_C_S_ReqDelMapElement>().empty());
-    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(0x100000007ull), 4, false, true);
-    LogicCommonNet::ReqDelElement(21, 5, false, true);
+    MapElementNet::ReqDelElement(static_cast<std::int64_t>(0x100000007ull), 4, false, true);
+    MapElementNet::ReqDelElement(21, 5, false, true);
     const auto sent = Sent<Msg_C_S_ReqDelMapElement>();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(BodyPairs(*sent[0]), "1OD=\"4294967303\" 2MD=\"4\" 3CL=\"0\"\n");
@@ -348,7 +350,7 @@ TEST_F(LogicCommonNetElementsTest, TheDeleteReplyReleasesTheLockAndKeepsAnAltarN
         msg.nMapPointID = 9;
         msg.bSucceed = true;
         msg.nNpcID = nNpc;
-        EXPECT_TRUE(LogicCommonNet::OnMsgAckDelMapElement(msg));
+        EXPECT_TRUE(MapElementNet::OnMsgAckDelMapElement(msg));
         EXPECT_FALSE(LogicCommonNet::IsLock());
         EXPECT_FALSE(Hub().SceneItemPoints()->ContainsKey(9));
         EXPECT_EQ(record.IsDone(9), bDone) << nNpc;
@@ -356,21 +358,21 @@ TEST_F(LogicCommonNetElementsTest, TheDeleteReplyReleasesTheLockAndKeepsAnAltarN
         EXPECT_FALSE(MapPlotMgr::GetInstance().IsNeedShowMapPlot()) << nNpc;
     }
     Msg_S_C_AckDelMapElement failed;
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckDelMapElement(failed));
+    EXPECT_FALSE(MapElementNet::OnMsgAckDelMapElement(failed));
 }
 
 TEST_F(LogicCommonNetElementsTest, ABossBoxAndAnEventBoxAreRemovedByTheirIds) {
     SceneItemPoint box;
     box.m_uOnlyID = 555;
-    Hub().BossDropItemPoints().push_back(box);
+    GameItemMgr::BossDropItemPoints().push_back(box);
     FogRecord(kGenMap);
     Msg_S_C_AckDelMapElement boss;
     boss.lOnlyID = 555;
     boss.nMapPointID = 3;
     boss.bSucceed = true;
     MapPlotMgr::GetInstance().IsNeedShowMapPlot(true);
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckDelMapElement(boss));
-    EXPECT_TRUE(Hub().BossDropItemPoints().empty());
+    EXPECT_TRUE(MapElementNet::OnMsgAckDelMapElement(boss));
+    EXPECT_TRUE(GameItemMgr::BossDropItemPoints().empty());
     EXPECT_FALSE(MapPlotMgr::GetInstance().IsNeedShowMapPlot());
 
     role->GetCharInfo().m_waroffoginfo->m_MapData.Clear();
@@ -381,7 +383,7 @@ TEST_F(LogicCommonNetElementsTest, ABossBoxAndAnEventBoxAreRemovedByTheirIds) {
     event.lOnlyID = 0x100000007ll;
     event.nMapPointID = 3;
     event.bSucceed = true;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckDelMapElement(event));
+    EXPECT_TRUE(MapElementNet::OnMsgAckDelMapElement(event));
     EXPECT_EQ(master.m_lstEventEquipBox, std::vector<std::int32_t>{8}) << "the id cut to 32 bits";
 }
 

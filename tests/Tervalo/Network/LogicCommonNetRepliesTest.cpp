@@ -12,8 +12,11 @@
 
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
+#include "Tervalo/World/MapElementNet.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/MonsterRefreshNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Messages/JasonMsgHandlers.h"
@@ -45,6 +48,7 @@
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/World/RoleRecordNet.h"
 #include "TervaloUtil/Tables/CDropItemTable.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "tests/Tervalo/Network/WorldNetTestSupport.h"
@@ -180,7 +184,7 @@ TEST_F(LogicCommonNetRepliesTest, RenameResultsFollowTheirTableAndAlwaysReleaseT
         Msg_S_C_Ack_ReName msg;
         msg.nResult = c.result;
         msg.strName = "Wu";
-        EXPECT_TRUE(LogicCommonNet::OnMsgAckName(msg));
+        EXPECT_TRUE(RoleRecordNet::OnMsgAckName(msg));
         EXPECT_EQ(Tips(), c.tips) << c.result;
         EXPECT_FALSE(LogicCommonNet::IsLock()) << c.result;
         EXPECT_EQ(role->Name(), "") << c.result;
@@ -189,7 +193,7 @@ TEST_F(LogicCommonNetRepliesTest, RenameResultsFollowTheirTableAndAlwaysReleaseT
     LogicCommonNet::IsLock(true);
     Msg_S_C_Ack_ReName ok;
     ok.strName = "Wu";
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckName(ok));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckName(ok));
     EXPECT_EQ(role->Name(), "Wu");
     EXPECT_TRUE(Tips().empty());
     EXPECT_TRUE(Dirty());
@@ -197,10 +201,10 @@ TEST_F(LogicCommonNetRepliesTest, RenameResultsFollowTheirTableAndAlwaysReleaseT
 }
 
 TEST_F(LogicCommonNetRepliesTest, RenameRequestOnlyForANamelessRoleAndANewName) {
-    LogicCommonNet::ReqReName("");
-    LogicCommonNet::ReqReName("Lin");
+    RoleRecordNet::ReqReName("");
+    RoleRecordNet::ReqReName("Lin");
     role->Name("Lin");
-    LogicCommonNet::ReqReName("Wu");
+    RoleRecordNet::ReqReName("Wu");
     const auto sent = Sent<Msg_C_S_ReqReName>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->strName.Value(), "Lin");
@@ -248,7 +252,7 @@ TEST_F(LogicCommonNetRepliesTest, LevelGiftRecordAndRemovalByResult) {
 TEST_F(LogicCommonNetRepliesTest, AdvertDaysEndTimeIsStored) {
     Msg_S_C_AckAdsDaysEndTime msg;
     msg.lEndTime = 1900000000LL;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckAdsDaysEndTime(msg));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckAdsDaysEndTime(msg));
     EXPECT_EQ(role->GetAdsDaysEndTime(), 1900000000LL);
     EXPECT_TRUE(Dirty());
 }
@@ -258,13 +262,13 @@ TEST_F(LogicCommonNetRepliesTest, ABoxShopKeepsTheFirstRecordOfAnNpc) {
     first.nResult = 5;  // not consulted
     first.sShopData.emplace().nNpcID = 31;
     first.sShopData->dicItemData.Set(501, 2);
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckCreateBoxShop(first));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckCreateBoxShop(first));
     Msg_S_C_Ack_CreateBoxShop second;
     second.sShopData.emplace().nNpcID = 31;
     second.sShopData->dicItemData.Set(777, 9);
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckCreateBoxShop(second));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckCreateBoxShop(second));
     Msg_S_C_Ack_CreateBoxShop empty;
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckCreateBoxShop(empty));
+    EXPECT_FALSE(RoleRecordNet::OnMsgAckCreateBoxShop(empty));
 
     auto& shops = role->GetCharInfo().m_otherinfo->GetBoxShopInfo();
     ASSERT_EQ(shops.Count(), 1);
@@ -292,7 +296,7 @@ TEST_F(LogicCommonNetRepliesTest, HuntingAndTrapReplies) {
     get.lTime = 555;
     get.nTrapLv = 3;
     get.nTrapExp = 40;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckGetHunt(get));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckGetHunt(get));
     const CHuntMapInfo* hunt = Master().GetHuntMapInfo(3);
     ASSERT_NE(hunt, nullptr);
     EXPECT_FALSE(hunt->IsBeHunt());
@@ -302,10 +306,10 @@ TEST_F(LogicCommonNetRepliesTest, HuntingAndTrapReplies) {
     EXPECT_EQ(Tips(), (std::vector<std::string>{"hunt up"}));
     tips.ClearlstTipsInfo();
     get.nTrapExp = 45;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckGetHunt(get));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckGetHunt(get));
     EXPECT_TRUE(Tips().empty());
     get.nHuntID = 9;
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckGetHunt(get));
+    EXPECT_FALSE(RoleRecordNet::OnMsgAckGetHunt(get));
 
     // 1238: only result 0 marks the entry and removes the trap.
     Msg_S_C_AckTrapHunt trap;
@@ -313,17 +317,17 @@ TEST_F(LogicCommonNetRepliesTest, HuntingAndTrapReplies) {
     trap.nHuntID = 3;
     trap.bTrapHunt = true;
     trap.lTrapID = 88;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckTrapHunt(trap));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckTrapHunt(trap));
     EXPECT_NE(Master().GetTrapInfo(88), nullptr);
     trap.nResult = 0;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckTrapHunt(trap));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckTrapHunt(trap));
     EXPECT_TRUE(Master().GetHuntMapInfo(3)->IsBeHunt());
     EXPECT_EQ(Master().GetTrapInfo(88), nullptr);
 
     // 1328 moves an entry with a trap id above 0; it and 1196 release the
     // lock only for a present reply.
     LogicCommonNet::IsLock(true);
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckUpdateHuntPos(nullptr));
+    EXPECT_FALSE(RoleRecordNet::OnMsgAckUpdateHuntPos(nullptr));
     EXPECT_FALSE(LogicCommonNet::OnMsgAckTrap(nullptr));
     EXPECT_TRUE(LogicCommonNet::IsLock());
     Msg_S_C_AckUpdateHuntPos pos;
@@ -331,7 +335,7 @@ TEST_F(LogicCommonNetRepliesTest, HuntingAndTrapReplies) {
     data.nTrapID = 3;
     data.fPosX = 7.5f;
     data.fPosY = -2.0f;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckUpdateHuntPos(&pos));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckUpdateHuntPos(&pos));
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_EQ(Master().GetHuntMapInfo(3)->GetVecPos(), (stage::Vector2{7.5f, -2.0f}));
     LogicCommonNet::IsLock(true);
@@ -354,12 +358,12 @@ TEST_F(LogicCommonNetRepliesTest, MonsterRefreshesFollowTheListOnlyForResultZero
     Msg_S_C_AckUpdateMonster msg;
     msg.nResult = 2;
     msg.lstMonsterID = {12, 4};
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckUpdateMonster(msg));
+    EXPECT_TRUE(MonsterRefreshNet::OnMsgAckUpdateMonster(msg));
     EXPECT_EQ(waiting(), (std::vector<std::int64_t>{12, 4, 9, 30}));
     msg.nResult = 0;
     msg.lstMonsterID = {12, 4, 8589934592LL, 9};
     stage::LogCapture capture;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckUpdateMonster(msg));
+    EXPECT_TRUE(MonsterRefreshNet::OnMsgAckUpdateMonster(msg));
     EXPECT_EQ(waiting(), (std::vector<std::int64_t>{30}));
     EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "map point 8589934592 is out of range"));
 }
@@ -458,7 +462,7 @@ TEST_F(LogicCommonNetRepliesTest, BossBoxesAreNumberedFrom40001InDropOrder) {
     stage::ChanceSource& chance = stage::ChanceSource::GetInstance();
     chance.QueueDraws({1, 0, -1, 0, 1, 0, 1, 0, 0, 1});
     chance.QueueFloatDraws({2.0f, 3.0f});
-    LogicCommonNet::ReqCreateBossDropBox(99, 5);
+    MapElementNet::ReqCreateBossDropBox(99, 5);
     const auto& msg = OnlyBoxRequest();
     EXPECT_EQ(msg.nMapPointID, 0);
     ASSERT_EQ(msg.lstBoxInfo.size(), 2u);
@@ -474,7 +478,7 @@ TEST_F(LogicCommonNetRepliesTest, BossBoxesAreNumberedFrom40001InDropOrder) {
               "\"4PZ\": \"23\", \"5ID\": \"503\", \"6PD\": \"40002\", \"7IT\": \"0\"}] 2MD=\"0\"\n");
 
     // Drawn freely, a box stands between the pick-up distance and 4 out.
-    LogicCommonNet::ReqCreateBossDropBox(99, 5);
+    MapElementNet::ReqCreateBossDropBox(99, 5);
     const auto sent = Sent<Msg_C_S_CreateBossBox>();
     ASSERT_EQ(sent.size(), 2u);
     for (const auto& box : sent[1]->lstBoxInfo) {
@@ -487,14 +491,14 @@ TEST_F(LogicCommonNetRepliesTest, BossBoxesAreNumberedFrom40001InDropOrder) {
 TEST_F(LogicCommonNetRepliesTest, AllFailedRollsStillSendAnEmptyBoxList) {
     BossMap(5, Kind::Explore, {12});
     Drop(12, 0);
-    LogicCommonNet::ReqCreateBossDropBox(3, 5);
+    MapElementNet::ReqCreateBossDropBox(3, 5);
     const auto& msg = OnlyBoxRequest();
     EXPECT_TRUE(msg.lstBoxInfo.empty());
     EXPECT_EQ(msg.nMapPointID, 0);
     // No map row, or a row without boss drops: nothing.
-    LogicCommonNet::ReqCreateBossDropBox(3, 404);
+    MapElementNet::ReqCreateBossDropBox(3, 404);
     points->m_dic.Find(70)->get()->m_lstBossDrop.clear();
-    LogicCommonNet::ReqCreateBossDropBox(3, 5);
+    MapElementNet::ReqCreateBossDropBox(3, 5);
     EXPECT_EQ(Sent<Msg_C_S_CreateBossBox>().size(), 1u);
 }
 
@@ -503,12 +507,12 @@ TEST_F(LogicCommonNetRepliesTest, TheExtendedFormSkipsOriginPositions) {
     Drop(11, 501);
     // Round the origin with nothing to find the scene's search gives the
     // origin for every box: all are skipped.
-    LogicCommonNet::ReqCreateBossDropBoxEx(6, 5);
+    MapElementNet::ReqCreateBossDropBoxEx(6, 5);
     EXPECT_EQ(OnlyBoxRequest().nMapPointID, 6);
     EXPECT_TRUE(OnlyBoxRequest().lstBoxInfo.empty());
     // Against walls every box is placed off the origin, numbered in turn.
     worldnettest::WallsAround(0.0f, 0.0f);
-    LogicCommonNet::ReqCreateBossDropBoxEx(6, 5);
+    MapElementNet::ReqCreateBossDropBoxEx(6, 5);
     const auto sent = Sent<Msg_C_S_CreateBossBox>();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(Tiles(*sent[1]), (std::vector<std::int32_t>{40001, 40002, 40003}));
@@ -519,9 +523,9 @@ TEST_F(LogicCommonNetRepliesTest, KnownBoxesComeFirstAndNewOnesTakeTheFreeTiles)
     BossMap(5, Kind::ExploreEx, {11, 11, 11});
     Drop(11, 501);
     Hub().LastFlyPos({10.0f, 0.0f, 20.0f});
-    Hub().BossDropItemPoints() = {KnownBox(40001, 601), KnownBox(0, 602), KnownBox(40003, 603)};
-    Hub().BossDropItemPoints()[1].m_type = eMapPoint_MatchType::eMatchType_BOSS;
-    LogicCommonNet::ReqCreateBossDropBoxEx(6, 5);
+    GameItemMgr::BossDropItemPoints() = {KnownBox(40001, 601), KnownBox(0, 602), KnownBox(40003, 603)};
+    GameItemMgr::BossDropItemPoints()[1].m_type = eMapPoint_MatchType::eMatchType_BOSS;
+    MapElementNet::ReqCreateBossDropBoxEx(6, 5);
     const auto& msg = OnlyBoxRequest();
     EXPECT_EQ(Tiles(msg), (std::vector<std::int32_t>{40001, 40003, 40002, 40004, 40005}));
     EXPECT_EQ(msg.lstBoxInfo[0].nID, 601);
@@ -537,8 +541,8 @@ TEST_F(LogicCommonNetRepliesTest, ThirtyKnownBoxesLeaveNoRoomForANewOne) {
     Hub().LastFlyPos({10.0f, 0.0f, 20.0f});
     std::vector<SceneItemPoint> known;
     for (int i = 1; i <= 30; ++i) known.push_back(KnownBox(40000 + i, 600 + i));
-    Hub().BossDropItemPoints() = known;
-    LogicCommonNet::ReqCreateBossDropBoxEx(6, 5);
+    GameItemMgr::BossDropItemPoints() = known;
+    MapElementNet::ReqCreateBossDropBoxEx(6, 5);
     EXPECT_EQ(OnlyBoxRequest().lstBoxInfo.size(), 30u);
 }
 

@@ -9,6 +9,8 @@
 
 #include "MapGenerator/WeatherInstance.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/MonsterRefreshNet.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
 #include "Tervalo/Messages/Msg_S_C_AckFlyBuild.h"
@@ -18,9 +20,13 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Settings/AdsBoxNet.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/RoleRecordNet.h"
+#include "Tervalo/World/WorldMapNet.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "tests/Tervalo/Network/WorldNetTestSupport.h"
 
 namespace {
@@ -53,9 +59,9 @@ protected:
 
 TEST_F(LogicCommonNetWorldTest, TheFlightRequestMarksTheRoleAndForgetsTheBossPoint) {
     const auto role = Role();
-    LogicCommonNet::ReqFlyToMap(404, false);
+    WorldMapNet::ReqFlyToMap(404, false);
     EXPECT_TRUE(role->m_bIsFlyMap);
-    EXPECT_FALSE(Hub().BossScenePoint().has_value());
+    EXPECT_FALSE(GameItemMgr::BossScenePoint().has_value());
     const auto sent = Sent<Msg_C_S_ReqFlyToMap>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(BodyPairs(*sent[0]), "1MD=\"404\" 2NP=\"0\"\n");
@@ -65,7 +71,7 @@ TEST_F(LogicCommonNetWorldTest, TheLandChangesAndTheNpcsFlightsLeaveThroughTheSa
     Role();
     Map(5, 5, Kind::ExploreEx);
     GameMainLogic::EnterWineHouseMap(5);
-    LogicCommonNet::ReqFlyToMap(6, false);
+    WorldMapNet::ReqFlyToMap(6, false);
     const auto sent = Sent<Msg_C_S_ReqFlyToMap>();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0]->nMapID, 5);
@@ -75,13 +81,13 @@ TEST_F(LogicCommonNetWorldTest, TheLandChangesAndTheNpcsFlightsLeaveThroughTheSa
 
 TEST_F(LogicCommonNetWorldTest, TheFlightReplyReleasesTheLockAndLogsWhileTheSwitchIsOn) {
     LogicCommonNet::IsLock(true);
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckFlyToMap(nullptr));
+    EXPECT_FALSE(WorldMapNet::OnMsgAckFlyToMap(nullptr));
     EXPECT_FALSE(LogicCommonNet::IsLock());
 
     const auto role = Role();
     role->IsOpenRolePosLog(true);
     auto msg = Fly(5, true);
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyToMap(&msg));
+    EXPECT_TRUE(WorldMapNet::OnMsgAckFlyToMap(&msg));
     const auto texts = PosLog();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "LogicCommonNet-OnMsgAckFlyToMap-m_bNewExploreMap:True  :nMapID=5");
@@ -90,14 +96,14 @@ TEST_F(LogicCommonNetWorldTest, TheFlightReplyReleasesTheLockAndLogsWhileTheSwit
     MsgMgrInstance::ResetInstance();
     role->IsOpenRolePosLog(false);
     auto again = Fly(5, false);
-    LogicCommonNet::OnMsgAckFlyToMap(&again);
+    WorldMapNet::OnMsgAckFlyToMap(&again);
     EXPECT_TRUE(PosLog().empty());
 }
 
 TEST_F(LogicCommonNetWorldTest, MapZeroReportsTheMapAndTheCityChangesNoLand) {
     const auto role = Role();
     auto zero = Fly(0, false);
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyToMap(&zero));
+    EXPECT_TRUE(WorldMapNet::OnMsgAckFlyToMap(&zero));
     const auto loaded = Sent<Msg_C_S_MapLoaded>();
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0]->nMapID, 0);
@@ -106,7 +112,7 @@ TEST_F(LogicCommonNetWorldTest, MapZeroReportsTheMapAndTheCityChangesNoLand) {
     AutoSceneDataInfo::CreateNewSceneData(6);
     Hub().SetMapPointID(3, 0, 0);
     auto city = Fly(1, false);
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyToMap(&city));
+    EXPECT_TRUE(WorldMapNet::OnMsgAckFlyToMap(&city));
     EXPECT_FALSE(AutoSceneDataInfo::HasSavedSceneData(6));
     EXPECT_EQ(Hub().CurMapPointID(), -1) << "the fight start undone";
     EXPECT_EQ(Main().NewMapID(), 0u) << "no land change";
@@ -118,7 +124,7 @@ TEST_F(LogicCommonNetWorldTest, AnyOtherMapChangesLandToItsBirthPoint) {
     role->IsOpenRolePosLog(true);
     BigMapData::GetInstance().CurSelWorldMapID(3);
     auto msg = Fly(5, false);
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyToMap(&msg));
+    EXPECT_TRUE(WorldMapNet::OnMsgAckFlyToMap(&msg));
     EXPECT_EQ(Hub().CurMapID(), 5);
     EXPECT_EQ(Main().NewMapID(), 5u);
     EXPECT_EQ(Main().NewSceneID(), 5u);
@@ -134,13 +140,13 @@ TEST_F(LogicCommonNetWorldTest, TheMapLoadedReportPlacesTheRoleOnAGeneratedMapEn
     // Standing on the birth point by the whole units: (12.7, 3.2) on (12.1, 3.9).
     const auto role = Role(12.7f, 3.2f);
     role->IsOpenRolePosLog(true);
-    Hub().SetCurMapID(6);
+    GameState::GetInstance().SetCurMapID(6);
     StandInScene(6);
     map = std::make_unique<gentiles::GeneratedTiles>(std::vector<gentiles::Tile>{{1, 30.0f, 40.0f}});
     role->m_bNewExploreMap = true;
     role->m_bIsFlyMap = true;
     role->m_bIsLoadingMap = true;
-    LogicCommonNet::ReqSendMapLoader(6);
+    WorldMapNet::ReqSendMapLoader(6);
     const auto sent = Sent<Msg_C_S_MapLoaded>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_FLOAT_EQ(sent[0]->fPosX, 30.0f);
@@ -156,7 +162,7 @@ TEST_F(LogicCommonNetWorldTest, OnAFixedExplorationMapTheBirthPointMovesNobody) 
     role->IsOpenRolePosLog(true);
     Map(8, 5, Kind::Explore, 12.1f, 3.9f);
     StandInScene(5);
-    LogicCommonNet::ReqSendMapLoader(8);
+    WorldMapNet::ReqSendMapLoader(8);
     const auto sent = Sent<Msg_C_S_MapLoaded>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_FLOAT_EQ(sent[0]->fPosX, 12.7f);
@@ -181,9 +187,9 @@ protected:
     void SetUp() override {
         LogicCommonNetWorldTest::SetUp();
         role = Role();
-        Hub().SetCurMapID(1);
+        GameState::GetInstance().SetCurMapID(1);
         Main().SetGameState(GameMain::eGame);
-        LogicCommonNet::ReqFlyBuild(12, 1.0f, 2.0f, 3.0f);
+        WorldMapNet::ReqFlyBuild(12, 1.0f, 2.0f, 3.0f);
     }
     void TearDown() override {
         GuideData::ResetInstance();
@@ -216,15 +222,15 @@ TEST_F(BuildingTest, TheRequestHoldsTheRole) {
 TEST_F(BuildingTest, IgnoredRepliesLeaveBothFlagsSet) {
     auto relogin = Reply(0);
     relogin.bReLoginCheck = true;
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckFlyBuild(relogin));
+    EXPECT_FALSE(WorldMapNet::OnMsgAckFlyBuild(relogin));
     Main().SetGameState(GameMain::eFight);
     auto state = Reply(0);
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckFlyBuild(state));
+    EXPECT_FALSE(WorldMapNet::OnMsgAckFlyBuild(state));
     Main().SetGameState(GameMain::eGame);
-    Hub().SetCurMapID(7);
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckFlyBuild(state)) << "a fight map";
-    Hub().SetCurMapID(99);
-    EXPECT_FALSE(LogicCommonNet::OnMsgAckFlyBuild(state)) << "no row";
+    GameState::GetInstance().SetCurMapID(7);
+    EXPECT_FALSE(WorldMapNet::OnMsgAckFlyBuild(state)) << "a fight map";
+    GameState::GetInstance().SetCurMapID(99);
+    EXPECT_FALSE(WorldMapNet::OnMsgAckFlyBuild(state)) << "no row";
     EXPECT_TRUE(role->m_bIsFlyMap);
     EXPECT_TRUE(role->FlyStopMove());
     EXPECT_EQ(role->GetEnterBuildID(), 0);
@@ -236,7 +242,7 @@ TEST_F(BuildingTest, ResultZeroEntersTheBuildingIndoors) {
     // A timed guide overlay is up and the guide points at a zone.
     GuideWaits();
     auto msg = Reply(0);
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyBuild(msg));
+    EXPECT_TRUE(WorldMapNet::OnMsgAckFlyBuild(msg));
     EXPECT_EQ(role->GetEnterBuildID(), 12);
     EXPECT_TRUE(paused);
     EXPECT_TRUE(SceneManager::GetInstance().IsInRoom());
@@ -251,7 +257,7 @@ TEST_F(BuildingTest, ResultZeroEntersTheBuildingIndoors) {
 TEST_F(BuildingTest, ANonZeroResultOnlyClearsTheFlags) {
     GuideWaits();
     auto msg = Reply(3);
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyBuild(msg));
+    EXPECT_TRUE(WorldMapNet::OnMsgAckFlyBuild(msg));
     EXPECT_EQ(role->GetEnterBuildID(), 0);
     EXPECT_EQ(guide.TotalTime(), 5.0f);
     EXPECT_NE(GuideData::GetInstance().GuideColliderObj(), nullptr);
@@ -264,7 +270,7 @@ TEST_F(BuildingTest, ANonZeroResultOnlyClearsTheFlags) {
 TEST_F(BuildingTest, TheServersBuildingReplacesTheEnteredOne) {
     Msg_S_C_SynBuildID msg;
     msg.nBuildID = 4;
-    EXPECT_TRUE(LogicCommonNet::OnMsgSynBuildID(msg));
+    EXPECT_TRUE(WorldMapNet::OnMsgSynBuildID(msg));
     EXPECT_EQ(role->GetEnterBuildID(), 4);
 }
 
@@ -273,16 +279,16 @@ TEST_F(BuildingTest, TheServersBuildingReplacesTheEnteredOne) {
 // nothing.
 TEST_F(BuildingTest, TheServersBuildingZeroLeavesTheEnteredOne) {
     auto entered = Reply(0);
-    ASSERT_TRUE(LogicCommonNet::OnMsgAckFlyBuild(entered));
+    ASSERT_TRUE(WorldMapNet::OnMsgAckFlyBuild(entered));
     ASSERT_EQ(role->GetEnterBuildID(), 12);
     stage::SceneNode* collider = stage::World::GetInstance().CreateNode("EnterBuild_12");
     role->m_lstEnterBuildColliderObj.emplace_back(collider);
     Msg_S_C_SynBuildID msg;
     msg.nBuildID = 0;
-    EXPECT_TRUE(LogicCommonNet::OnMsgSynBuildID(msg));
+    EXPECT_TRUE(WorldMapNet::OnMsgSynBuildID(msg));
     EXPECT_EQ(role->GetEnterBuildID(), 0);
     EXPECT_TRUE(role->m_lstEnterBuildColliderObj.empty()) << "the building's colliders go with it";
-    EXPECT_TRUE(LogicCommonNet::OnMsgSynBuildID(msg));
+    EXPECT_TRUE(WorldMapNet::OnMsgSynBuildID(msg));
     EXPECT_EQ(role->GetEnterBuildID(), 0);
 }
 
@@ -335,20 +341,47 @@ protected:
         // Reply 1301 stops the game.
         LogicCommon::ResetStatics();
     }
-    static bool Route(MsgBase& msg) {
-        return JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::LogicCommonNet_ProcessMsg, msg, nullptr);
+    static bool Route(MsgBase& msg, JasonMsgHandler handler = JasonMsgHandler::LogicCommonNet_ProcessMsg) {
+        return JasonMsgRouter::Instance().Handlers().Call(handler, msg, nullptr);
     }
 };
 
 TEST_F(LogicCommonNetRoutesTest, EachSharedReplyReachesItsHandler) {
     NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     LogicCommonNet::InstallReplies();
-    for (int n : {1076, 1077, 1078, 1079, 1089, 1155, 1184, 1185, 1186, 1196, 1226, 1227, 1228, 1238, 1239, 1264,
-                  1265, 1271, 1272, 1273, 1274, 1275, 1301, 1328, 1501, 2326}) {
+    WorldMapNet::InstallReplies();
+    RoleRecordNet::InstallReplies();
+    AdsBoxNet::InstallReplies();
+    MonsterRefreshNet::InstallReplies();
+    MapElementNet::InstallReplies();
+    struct Owner {
+        JasonMsgHandler handler;
+        std::vector<int> replies;
+    };
+    const Owner owners[] = {
+        {JasonMsgHandler::LogicCommonNet_ProcessMsg, {1089, 1185, 1186, 1196, 1301}},
+        {JasonMsgHandler::MapElementNet_ProcessMsg, {1077, 1078, 1079, 1264, 1265, 1271, 1272, 1501}},
+        {JasonMsgHandler::WorldMapNet_ProcessMsg, {1076, 1227, 1228, 1275}},
+        {JasonMsgHandler::RoleRecordNet_ProcessMsg, {1155, 1184, 1238, 1239, 1273, 1274, 1328}},
+        {JasonMsgHandler::AdsBoxNet_ProcessMsg, {2326}},
+        {JasonMsgHandler::MonsterRefreshNet_ProcessMsg, {1226}},
+    };
+    for (const Owner& owner : owners) {
+        for (const int n : owner.replies) {
+            auto msg = NetworkUtility::CreateMsg(n);
+            ASSERT_TRUE(msg) << n;
+            LogCapture log;
+            JasonMsgRouter::Instance().Handlers().Call(owner.handler, *msg, nullptr);
+            EXPECT_FALSE(log.Contains(LogLevel::Warning, "is not handled")) << n;
+            EXPECT_FALSE(log.Contains(LogLevel::Error, "is not routed to")) << n;
+        }
+    }
+    // A map's elements reply to their own owner.
+    for (int n : {1077, 1078, 1079, 1264, 1265, 1271, 1272, 1501}) {
         auto msg = NetworkUtility::CreateMsg(n);
         ASSERT_TRUE(msg) << n;
         LogCapture log;
-        Route(*msg);
+        Route(*msg, JasonMsgHandler::MapElementNet_ProcessMsg);
         EXPECT_FALSE(log.Contains(LogLevel::Warning, "is not handled")) << n;
     }
     // A class without its own handler falls back to the warning.
@@ -362,7 +395,7 @@ TEST_F(LogicCommonNetRoutesTest, EachSharedReplyReachesItsHandler) {
     Msg_S_C_AckFlyToMap wrong;
     wrong.m_sMsgHead.m_stMsgType = 1077;
     LogCapture log;
-    EXPECT_FALSE(Route(wrong));
+    EXPECT_FALSE(Route(wrong, JasonMsgHandler::MapElementNet_ProcessMsg));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not its route's Msg_S_C_AckMapElement; refused"));
 }
 
@@ -372,7 +405,7 @@ TEST_F(LogicCommonNetRoutesTest, EmptyAndNonNumericSlotsReadAsZero) {
     EXPECT_EQ(msg->nMapID, 0);
     EXPECT_FALSE(msg->bNewExploreMap);
     LogicCommonNet::IsLock(true);
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyToMap(msg.get())) << "map 0: only the map-loaded report";
+    EXPECT_TRUE(WorldMapNet::OnMsgAckFlyToMap(msg.get())) << "map 0: only the map-loaded report";
     EXPECT_FALSE(LogicCommonNet::IsLock());
 }
 

@@ -36,6 +36,7 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SceneNode.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
@@ -47,7 +48,7 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
-#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -89,8 +90,8 @@ protected:
         ServerFightMgr::ResetInstance();
         ArenaFightMgr::ResetInstance();
         DoneBattleNet::ResetInstance();
-        GameServices::InstallCreatureWorld();
         GameServices::InstallFightHosts();
+        GameMain::FillTransitions();
         role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
         // The client verifies every fight but cart and tournament fights: the
         // server computes this one, a cart robbery (the cart switch and a
@@ -133,7 +134,7 @@ protected:
             marker->GetPlacement().SetWorldPosition({x, 0.0f, z});
         }
         GameMain::GetInstance().SetGameState(GameMain::eProbe);
-        GameLogicManager::GetInstance().SetCurMapID(kWoods);
+        GameState::GetInstance().SetCurMapID(kWoods);
     }
     void TearDown() override {
         if (port != nullptr) {
@@ -142,9 +143,8 @@ protected:
             GameMonsterMgr::GetInstance().CleanUp(false);
             GameMonsterMgr::ResetInstance();
             CreatureWorld::ResetToDefaults();
-            PaTaLogic::CanFight() = nullptr;
-            FightVerifyMgr::EnterFightMap() = nullptr;
-            DecidedFightEnd::CountDown() = nullptr;
+            GameTransitions::Get().enterFightMap = nullptr;
+            GameTransitions::Get().fightCountDown = nullptr;
             CMonsterTable::ResetStatics();
             CSkillTable::ResetStatics();
             CWorldMapCfgTable::ResetStatics();

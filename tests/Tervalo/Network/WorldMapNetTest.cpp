@@ -7,6 +7,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMapEx.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToPeachMap.h"
 #include "Tervalo/Messages/Msg_S_C_AckBindRelive.h"
 #include "Tervalo/Messages/Msg_S_C_AckFlyToMapEx.h"
@@ -14,7 +15,7 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_UnLock.h"
 #include "Tervalo/Messages/JasonMsgHandlers.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
-#include "Tervalo/Network/WorldMapNet.h"
+#include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
@@ -84,7 +85,7 @@ TEST_F(WorldMapNetTest, AHeldLockDropsTheStationFlightButNotThePeachFlight) {
     WorldMapNet::ReqFlyToPeachMap(9);
     ASSERT_EQ(Sent<Msg_C_S_ReqFlyToPeachMap>().size(), 1u);
     EXPECT_TRUE(role->m_bIsFlyMap);
-    EXPECT_FALSE(Hub().BossScenePoint().has_value());
+    EXPECT_FALSE(GameItemMgr::BossScenePoint().has_value());
 
     LogicCommonNet::IsLock(false);
     role->m_bIsFlyMap = false;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -55,6 +57,9 @@ protected:
         logictest::Install(screens);
         GameServices::InstallWorldAnswers();
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
     }
     void TearDown() override {
         map.reset();

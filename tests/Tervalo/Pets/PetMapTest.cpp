@@ -6,6 +6,7 @@
 
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Pets/MainPetMapLogic.h"
@@ -67,7 +68,7 @@ protected:
     void LeaveFree(std::int32_t n) {
         CPack& bag = *role->GetBag();
         std::int64_t only = 50000;
-        while (bag.GetNullBagCount() > n) {
+        while (ItemLogicCommon::GetNullBagCount(bag) > n) {
             auto item = std::make_shared<CCharItem>();
             item->m_nItemID = 1;
             item->m_nItemCount = 1;
@@ -100,7 +101,7 @@ TEST_F(PetMapTest, EntryChecksComeInOrderAndAFreeEntryIsSentAtOnce) {
     EXPECT_TRUE(SentOpes().empty());
 
     role->GetBag()->m_dicPackItem.Remove(role->GetBag()->m_dicPackItem.begin()->first);
-    ASSERT_EQ(role->GetBag()->GetNullBagCount(), 8);
+    ASSERT_EQ(ItemLogicCommon::GetNullBagCount(*role->GetBag()), 8);
     ask.TryEnter();
     EXPECT_FALSE(box.IsShow()) << "cost 0";
     EXPECT_EQ(SentOpes(), (std::vector<std::string>{"map 1"}));
@@ -202,7 +203,7 @@ TEST_F(PetMapTest, TheHeroPanelAndTheMapTip) {
     CQualityTable::m_instance = nullptr;
     CExp_HeroTable::m_instance = nullptr;
 
-    GameLogicManager::GetInstance().SetCurMapID(12);
+    GameState::GetInstance().SetCurMapID(12);
     MainProbeData::GetInstance().IsCanShowTips(true);
     map.ShowMapTips();
     EXPECT_EQ(map.View()->GetLabel_EnterMapInfoObject()->Text(), "Entering Meadow");

@@ -145,7 +145,7 @@ protected:
 
     static void Enter(GS state, int mapId) {
         GameMain::GetInstance().SetGameState(state);
-        GameLogicManager::GetInstance().SetCurMapID(mapId);
+        GameState::GetInstance().SetCurMapID(mapId);
     }
     static GameMainNet& Net() { return GameMainNet::Instance(); }
     static bool Refresh() { return UIUpdate::Instance().NeedUpdateUI(); }

@@ -14,7 +14,6 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Records/S_CharItem.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -1024,15 +1023,15 @@ TEST_F(GuideTest, TheCollectIdsComeFromTheNpcAndCollectSteps) {
 
 namespace {
 
-// ---- the game's answers ---------------------------------------------------
+// ---- the world's check ----------------------------------------------------
 
-TEST_F(GuideTest, TheGameAnswersAskTheGuide) {
+// A building's reply checks the town's guides (type 1, GameMain).
+TEST_F(GuideTest, TheWorldsCheckStartsTheTownsGuide) {
     Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"}}});
     screens.Widget("Button_A");
     Steps({Step("1", "Button_A")});
     G().HeroLvUp(true);
-    GameServices::InstallWorldAnswers();
-    LogicCommonNet::World().checkGuide(1);
+    G().CheckGuide(eGuide_GuideType::eGuideType_GameMain);
     EXPECT_TRUE(G().IsGuiding());
     EXPECT_FALSE(G().HeroLvUp()) << "cleared when a guide starts";
 }

@@ -66,7 +66,7 @@ inline void StartTown(GameMainLogic& town, logictest::ScreenRows& registry) {
     town.SetRootVisible(true);
     registry.registry[eUI_GameMain] = &town;
     GameMain::GetInstance().SetGameState(GameMain::eGame);
-    GameLogicManager::GetInstance().SetCurMapID(1);
+    GameState::GetInstance().SetCurMapID(1);
     town.SetVisible(true);
 }
 

@@ -24,6 +24,9 @@ protected:
         LogicCommonNet::ResetInstance();
         // The flight's land change reaches the real state machine.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
         NpcAskNet::Install();
         Map(1, 1, Kind::City, 12.5f, 8.0f);
         Map(3001, 3, Kind::Explore, 10.0f, 10.0f);
@@ -63,7 +66,7 @@ TEST_F(NpcFlightTest, AFlightSwitchesTheWalkOffAndMovesTheRoleWithinTheCurrentMa
     const auto role = Walker();
     ASSERT_NE(role->GetNav(), nullptr);
     ASSERT_TRUE(role->GetNav()->Enabled());
-    Hub().SetCurMapID(3001);
+    GameState::GetInstance().SetCurMapID(3001);
     LogicCommonNet::IsLock(true);
     EXPECT_TRUE(Fly(0, 44));
     EXPECT_FALSE(role->GetNav()->Enabled());
@@ -74,14 +77,14 @@ TEST_F(NpcFlightTest, AFlightSwitchesTheWalkOffAndMovesTheRoleWithinTheCurrentMa
 
 TEST_F(NpcFlightTest, AFailedOrUnknownFlightLeavesTheWalkAndTheMap) {
     const auto role = Walker();
-    Hub().SetCurMapID(3001);
+    GameState::GetInstance().SetCurMapID(3001);
     for (const auto& [result, operation] : {std::pair{9, 44}, std::pair{0, 999}}) {
         EXPECT_TRUE(Fly(result, operation));
         EXPECT_TRUE(role->GetNav()->Enabled()) << result << " " << operation;
         EXPECT_EQ(Main().NewSceneID(), 0u) << result << " " << operation;
     }
     // An operation row but no row of the current map: the walk is off, nothing moves.
-    Hub().SetCurMapID(77);
+    GameState::GetInstance().SetCurMapID(77);
     EXPECT_TRUE(Fly(0, 44));
     EXPECT_FALSE(role->GetNav()->Enabled());
     EXPECT_EQ(Main().NewSceneID(), 0u);

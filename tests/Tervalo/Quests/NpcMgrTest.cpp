@@ -14,6 +14,7 @@
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Tables/CEventSpeTable.h"
 #include "TervaloUtil/Tables/CEventSpeTableFixture.h"
 #include "TervaloUtil/Tables/CEventTable.h"
@@ -46,8 +47,13 @@ class NpcMgrTest : public NpcMgrFixture {
 protected:
     void SetUp() override {
         NpcMgrFixture::SetUp();
+        // The hub stands from start-up, as in the game.
+        GameLogicManager::GetInstance();
         // The manager's map fights and done points reach the real hub.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
         NpcRows({
             {{"m_nID", "20"}, {"m_strNPCType", "Ask"}, {"m_strName", "Clerk"}},
             {{"m_nID", "21"}, {"m_strNPCType", "JuQing"}, {"m_nTaskID", "50"}, {"m_strBindTaskID", "7|8|-1"},
@@ -161,10 +167,10 @@ TEST_F(NpcMgrTest, AnNpcKilledDuringThePassLeavesAfterItAndIsDestroyedOnce) {
 
 TEST_F(NpcMgrTest, TheHubMakesFindsAndCleansUpItsNpcsThroughTheManager) {
     GameMain& main = GameMain::GetInstance();
-    const std::shared_ptr<CNpc> made = main.CreateNpc(tEntity_Class_Npc, 900, true);
+    const std::shared_ptr<CNpc> made = Mgr().Create(tEntity_Class_Npc, 900, true);
     ASSERT_TRUE(made);
     EXPECT_TRUE(made->IsAreaNpc());
-    EXPECT_EQ(main.CreateNpc(tEntity_Class_Npc, 900, false), made);
+    EXPECT_EQ(Mgr().Create(tEntity_Class_Npc, 900, false), made);
     EXPECT_EQ(main.FindBiology(900), made);
     made->NpcID(20);
     ASSERT_TRUE(made->InitConfigureAndChangeModel());
@@ -569,14 +575,14 @@ TEST_F(NpcMgrTest, MapPointNpcsShowOnlyInWorldStatesAndDoneNpcFinishesThePoint) 
     Mgr().DoneNpc(9, false);
     EXPECT_TRUE(story->Killed());
     EXPECT_TRUE(record->IsDone(9)) << "the point is done in the current map's record";
-    EXPECT_EQ(GameLogicManager::GetInstance().GetScenePoint(9), nullptr) << "the hub forgets the scene point";
+    EXPECT_EQ(MapScenePoints::GetScenePoint(9), nullptr) << "the hub forgets the scene point";
     EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(50), 2);
 }
 
 TEST_F(NpcMgrTest, TransportAnswersFlyOnGoHomeOrLeaveTheHiddenMap) {
     Mgr().TransportCallBack(false);
     Mgr().TransportCallBack(true);
-    GameLogicManager::GetInstance().SetCurMapID(101);
+    GameState::GetInstance().SetCurMapID(101);
     Mgr().TransportCallBack(true);
     GameLogicManager::GetInstance().CurRandAdventureID(5);
     Mgr().TransportQiYuCallBack(true);

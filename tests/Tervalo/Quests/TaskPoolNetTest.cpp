@@ -251,7 +251,7 @@ TEST_F(TaskPoolNetTest, ACompressedBodyThatDoesNotReadChangesNothingAndFreesTheL
 
 TEST_F(TaskPoolNetTest, MapPointNpcsShownOrHiddenTakeTheMasterDataAndTheEnteredRecords) {
     // Map 100 is current; its point 501 stands for NPC 30.
-    GameLogicManager::GetInstance().SetCurMapID(100);
+    GameState::GetInstance().SetCurMapID(100);
     GameState::GetInstance().SetGameState(GameState::eGame);
     Install<CWorldMapCfgTable, CWorldMapCfgTableFixture>({{{"m_nMapId", "100"}, {"m_nRandMonsterMaxLevel", "8"}}});
     Install<CSceneMapPointTable, CSceneMapPointTableFixture>({{{"m_nID", "8"}}});

@@ -57,14 +57,13 @@ TEST_F(PaTaLogicTest, TheScreenOffersTheNextLayerAndAtTheTopTheLastAgain) {
                           Case{30, "L30", "Title30", "M530", "40 30 530"}}) {
         SCOPED_TRACE(c.cleared);
         Cleared(c.cleared);
-        fightChecks.clear();
         LogicCommon::GetInstance().ClearSpeedFight();
         tower.SetVisible(true);
         EXPECT_EQ(Text("PaTa/Label_PaTaTitle"), c.title);
         EXPECT_EQ(Text("PaTa/MonsterInfo/Label_LayerLv"), c.layer);
         EXPECT_EQ(Text("PaTa/MonsterInfo/Label_Name"), c.name);
         Click("PaTa/Button_Challenge");
-        EXPECT_EQ(fightChecks, std::vector<bool>{true}) << "the check shows its tips";
+        ASSERT_TRUE(GameHeroMgr::Instance().IsCanFight(false)) << "the roster's team may fight";
         EXPECT_EQ(SpeedyFight(), c.fight);
         EXPECT_TRUE(tower.InPaTaFight());
         EXPECT_TRUE(tower.IsPaTaBattle());
@@ -79,19 +78,16 @@ TEST_F(PaTaLogicTest, TheScreenOffersTheNextLayerAndAtTheTopTheLastAgain) {
 }
 
 TEST_F(PaTaLogicTest, AChallengeIsRefusedWithoutARowOrAFightingTeam) {
-    canFight = false;
+    FightingTeam(false);
     tower.SetVisible(true);
     Click("PaTa/Button_Challenge");
-    EXPECT_EQ(fightChecks, std::vector<bool>{true});
     EXPECT_EQ(SpeedyFight(), "");
     EXPECT_FALSE(tower.InPaTaFight());
     EXPECT_FALSE(tower.IsPaTaBattle());
     // Above the top with the top's row gone: no layer to fight, not even asked.
-    canFight = true;
-    fightChecks.clear();
+    FightingTeam(true);
     Cleared(40);
     Click("PaTa/Button_Challenge");
-    EXPECT_TRUE(fightChecks.empty());
     EXPECT_EQ(SpeedyFight(), "");
     EXPECT_EQ(tower.GetNextPaTaLayer(), 0);
 }
@@ -256,8 +252,10 @@ TEST_F(PaTaLogicTest, TheButtonsSwitchScreensAndShowTheHelp) {
     tower.SetVisible(true);
     Click("PaTa/Button_PaTaRank");
     EXPECT_EQ(screen.ShowType(), 5);
-    // The switches to the ranking and the main screen go through the game's
-    // screen registry (the tower's play run).
+    // The switch to the ranking goes through the game's screen registry,
+    // which hides the tower.
+    EXPECT_FALSE(tower.IsShow());
+    tower.SetVisible(true);
     screen.SetShowType(3);
     Click("PaTa/Button_PaTaReward");
     EXPECT_EQ(screen.ShowType(), 5);

@@ -2,8 +2,8 @@
 // The tower tests share: the tower screen and its reward window on their
 // documents beside the ranking screen, thirty layers of the tower table
 // with their monsters, sweep costs by count, the drop items and their tips,
-// the counters on the main role's record, the hub's battle-team check as
-// the test sets it, and the tower requests queued.
+// the counters on the main role's record, a roster whose team can fight
+// (or none), and the tower requests queued.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/Messages/Msg_C_S_Req_PaTaFightWin.h"
 #include "Tervalo/Messages/Msg_C_S_Req_SaoDang.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -35,6 +37,7 @@
 #include "TervaloUtil/Tables/CRankRewardTableFixture.h"
 #include "TervaloUtil/Tables/CRefreshConsumeTable.h"
 #include "TervaloUtil/Tables/CRefreshConsumeTableFixture.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Rank/RankTestSupport.h"
 
 namespace patatest {
@@ -44,11 +47,7 @@ protected:
     void SetUp() override {
         RankFixture::SetUp();
         TowerStrings();
-        // The hub's check of the battle team, which the hub fills in the game.
-        PaTaLogic::CanFight() = [this](bool bShowTips) {
-            fightChecks.push_back(bShowTips);
-            return canFight;
-        };
+        FightingTeam(true);
         DropItems();
         Load(dropTips, "ItemCommonTips");
         dropTips.SetVisible(false);
@@ -64,7 +63,7 @@ protected:
         reward.SetVisible(false);
     }
     void TearDown() override {
-        PaTaLogic::CanFight() = nullptr;
+        GameHeroMgr::ResetInstance();
         LogicCommon::ResetInstance();
         CItemTable::ResetStatics();
         PaTaNet::ResetInstance();
@@ -193,8 +192,17 @@ protected:
         return button != nullptr && button->IsEnabledState();
     }
 
-    std::vector<bool> fightChecks;
-    bool canFight = true;
+    // The roster's team: a fighting main hero with its weapon and a skill,
+    // which may fight; or no hero at all, which may not.
+    static void FightingTeam(bool bReady) {
+        GameHeroMgr::ResetInstance();
+        if (!bReady) return;
+        S_Hero record = rostertest::Record(1, 1, eHS_Fight);
+        record.bMainRole = true;
+        const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().AddHero(&record, eHS_Fight);
+        hero->GetEquip(2)->m_nItemID = 3001;
+        hero->GetHeroInfo().m_vSelSkill[0] = 101;
+    }
     ItemCommonTipsLogic dropTips;
     std::vector<std::string> keep, monsterKeep, costKeep;
     PaTaLogic tower;

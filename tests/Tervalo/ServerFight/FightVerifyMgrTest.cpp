@@ -9,6 +9,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -43,7 +44,7 @@ class FightVerifyMgrTest : public crttest::MonsterTest {
 protected:
     void SetUp() override {
         MonsterTest::SetUp();
-        FightVerifyMgr::EnterFightMap() = [this](std::int32_t n) { entered.push_back(n); };
+        GameTransitions::Get().enterFightMap = [this](std::int32_t n) { entered.push_back(n); };
         server.InitServerDataEx("2|0|0|10");
         RosterHero();
     }

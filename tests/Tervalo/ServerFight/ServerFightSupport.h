@@ -13,6 +13,7 @@
 #include "Stage/scene/NodeRef.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Records/SVersifyFightCharData.h"
@@ -136,14 +137,14 @@ private:
 // the fight's end flag when the count-down call-back fires: won (true) or
 // lost. A call-back set before still runs, and is put back afterwards.
 struct DecidedEnds {
-    DecidedEnds() : before(DecidedFightEnd::CountDown().AsFunction()) {
-        DecidedFightEnd::CountDown() = [this] {
+    DecidedEnds() : before(GameTransitions::Get().fightCountDown.AsFunction()) {
+        GameTransitions::Get().fightCountDown = [this] {
             const Fight* fight = GameState::GetInstance().RunningFight();
             won.push_back(fight != nullptr && fight->EndFlag() == eWinOrLos_Win);
             if (before) before();
         };
     }
-    ~DecidedEnds() { DecidedFightEnd::CountDown() = before; }
+    ~DecidedEnds() { GameTransitions::Get().fightCountDown = before; }
     DecidedEnds(const DecidedEnds&) = delete;
     DecidedEnds& operator=(const DecidedEnds&) = delete;
     std::function<void()> before;

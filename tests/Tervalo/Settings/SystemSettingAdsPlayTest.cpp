@@ -17,6 +17,7 @@
 #include "Tervalo/Messages/Msg_C_S_Adv_ErrLog.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_AdsBox.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_OnServerShowRedPoint.h"
+#include "Tervalo/Settings/AdsBoxNet.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -447,17 +448,17 @@ TEST_F(AdsPlayTest, AdvertBoxReplyEnablesOrTellsWhyAndReleasesTheLock) {
         Msg_S_C_Ack_AdsBox reply;
         reply.m_nResult = c.result;
         reply.m_nItemID = c.itemID;
-        EXPECT_TRUE(LogicCommonNet::AckAdsBox(&reply));
+        EXPECT_TRUE(AdsBoxNet::AckAdsBox(&reply));
         EXPECT_EQ(AdvBoxEnabled(), c.enabled) << c.result;
         EXPECT_EQ(Tips(), c.tips) << c.result;
         EXPECT_FALSE(LogicCommonNet::IsLock()) << c.result;
     }
     LogicCommonNet::IsLock(true);
-    EXPECT_FALSE(LogicCommonNet::AckAdsBox(nullptr));
+    EXPECT_FALSE(AdsBoxNet::AckAdsBox(nullptr));
     EXPECT_FALSE(LogicCommonNet::IsLock());
 
-    // Through the router once the shared class's replies are entered.
-    LogicCommonNet::InstallReplies();
+    // Through the router once the advert box's reply is entered.
+    AdsBoxNet::InstallReplies();
     logic->SetAdsBoxEnable(false);
     auto routed = NetworkUtility::CreateMsg<Msg_S_C_Ack_AdsBox>(Msg_S_C_Ack_AdsBox::kMsgType);
     ASSERT_NE(routed, nullptr);

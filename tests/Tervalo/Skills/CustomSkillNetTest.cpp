@@ -17,7 +17,8 @@
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Messages/Msg_C_S_Req_SkillReName.h"
 #include "Tervalo/Messages/Msg_S_C_AckCustomSkill.h"
@@ -68,7 +69,8 @@ protected:
         UiFixture::SetUp();
         CustomSkillNet::ResetInstance();
         CustomSkillNet::Install();
-        GameServices::InstallItemCellSources();
+        CMainRole::InstallItemCellAnswers();
+        GameCustomSkillMgr::InstallItemCellSource();
         tablefixture::Install<CStringTable, CStringTableFixture>({
             {{"m_nID", "282"}, {"m_strInfo", "t282"}}, {{"m_nID", "289"}, {"m_strInfo", "t289"}},
             {{"m_nID", "291"}, {"m_strInfo", "t291"}}, {{"m_nID", "297"}, {"m_strInfo", "t297"}},

@@ -25,6 +25,7 @@
 #include "Tervalo/Skills/DeleteSkillNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Skills/LearnSkillItemCtrl.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
@@ -290,24 +291,24 @@ TEST_F(DeleteSkillScreenTest, SortDeleteSkillOrdersAscendingAndStaysInBounds) {
         s->SetSkillLv(level);
         return s;
     };
-    const auto ids = [](const LogicCommon::CharSkillList& list) {
+    const auto ids = [](const SkillLogicCommon::CharSkillList& list) {
         std::vector<std::int64_t> out;
         for (const auto& s : list) out.push_back(s->GetSkillID());
         return out;
     };
-    LogicCommon::CharSkillList list{skill(401, 40), skill(406, 5), skill(404, 5), skill(402, 80), skill(403, 20)};
-    LogicCommon::SortDeleteSkill(list);
+    SkillLogicCommon::CharSkillList list{skill(401, 40), skill(406, 5), skill(404, 5), skill(402, 80), skill(403, 20)};
+    SkillLogicCommon::SortDeleteSkill(list);
     EXPECT_EQ(ids(list), (std::vector<std::int64_t>{403, 402, 404, 406, 401}));
-    LogicCommon::CharSkillList one{skill(405, 1)};
-    LogicCommon::SortDeleteSkill(one);
+    SkillLogicCommon::CharSkillList one{skill(405, 1)};
+    SkillLogicCommon::SortDeleteSkill(one);
     EXPECT_EQ(ids(one), std::vector<std::int64_t>{405});
-    LogicCommon::CharSkillList none;
-    LogicCommon::SortDeleteSkill(none);
+    SkillLogicCommon::CharSkillList none;
+    SkillLogicCommon::SortDeleteSkill(none);
     EXPECT_TRUE(none.empty());
     // A skill without a row compares equal to every other: the sort keeps
     // every entry and ends.
-    LogicCommon::CharSkillList rowless{skill(401, 1), skill(999, 1), skill(402, 1), skill(998, 3), skill(403, 2)};
-    LogicCommon::SortDeleteSkill(rowless);
+    SkillLogicCommon::CharSkillList rowless{skill(401, 1), skill(999, 1), skill(402, 1), skill(998, 3), skill(403, 2)};
+    SkillLogicCommon::SortDeleteSkill(rowless);
     auto sorted = ids(rowless);
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<std::int64_t>{401, 402, 403, 998, 999}));

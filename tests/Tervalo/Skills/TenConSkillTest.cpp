@@ -16,6 +16,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -108,7 +109,7 @@ protected:
     // Fills the bag up to nFree empty slots.
     void FreeSlots(std::int32_t nFree) {
         std::int64_t only = 9000;
-        while (Bag().GetNullBagCount() > nFree) Put(405, ++only);
+        while (ItemLogicCommon::GetNullBagCount(Bag()) > nFree) Put(405, ++only);
     }
     void Show(std::int32_t page) {
         screen.CurShowType(page);

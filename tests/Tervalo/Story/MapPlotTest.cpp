@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
@@ -25,7 +26,12 @@ protected:
     void SetUp() override {
         NpcMgrFixture::SetUp();
         TalkLines({2, 3, 4, 5, 6, 70, 71}, 71);
-        GameLogicManager::InstallPlotFights();
+        // Of the hub's transitions, only the plot's boss fight answers.
+        GameMain::FillTransitions();
+        const std::function<void(std::int32_t, std::int32_t, std::int32_t, std::int32_t)> bossFight =
+            GameTransitions::Get().plotBossFight.AsFunction();
+        GameTransitions::Get() = {};
+        GameTransitions::Get().plotBossFight = bossFight;
         Install<CSceneMapPointTable, CSceneMapPointTableFixture>({{{"m_nID", "8"}, {"m_strBossIDs", "88|89"}}});
         NpcRows({
             {{"m_nID", "30"}, {"m_strNPCType", "DuBo"}, {"m_strBindTaskID", "4|5"}, {"m_strNeedType", "Material"},
@@ -42,7 +48,7 @@ protected:
         CItemTable::m_dicType.Set(std::string("CaiLiao"), eItem_Type::eType_CaiLiao);
     }
     void TearDown() override {
-        MapPlotMgr::BossFight() = nullptr;
+        GameTransitions::Get() = {};
         CItemTable::ResetStatics();
         NpcMgrFixture::TearDown();
     }
@@ -177,7 +183,7 @@ TEST_F(MapPlotTest, GamblesThatCannotGoOnEndThePlot) {
     Plots().ShowDuBoFinishMapPlotCallBack();
     EXPECT_EQ(TakeRequests(), Calls{R"(ReqDelMapElement {"1OD":"706","2MD":"19","3CL":"0"})"});
     EXPECT_TRUE(Plots().IsShow());
-    GameServices::InstallWorldAnswers();
+    MapPlotMgr::InstallWorldAnswer();
     LogicCommonNet::World().clearMapPlot();
     EXPECT_FALSE(Plots().IsShow());
     // "No" plays the default talk, whose end cancels the element.

@@ -13,7 +13,11 @@
 
 #include "HaldenEngine/Resource/SceneAnimationResource.h"
 #include "Stage/scene/ComponentFactory.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameFlow/GameFrame.h"
+#include "Tervalo/GameState/GameTransitions.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/NecessaryResDispatch.h"
 #include "Tervalo/Story/SceneAnimationLogicInterface.h"
@@ -49,19 +53,6 @@ public:
     std::vector<std::string> calls;
 };
 
-class QuietHost : public SceneAnimationHost {
-public:
-    bool HasMainRole() override { return true; }
-    void CloseAllUI() override {}
-    float MainCameraFieldOfView() override { return 40.0f; }
-    void SetMainCameraFieldOfView(float) override { ++restores; }
-    bool IsFirstGame() override { return false; }
-    void EnterMainCityFirst() override {}
-    void ShowGameStateUI() override {}
-    void ShowMonstersAndNpcs() override {}
-    int restores = 0;
-};
-
 class StoryClipPackTest : public restest::ResourceTest {
 protected:
     void SetUp() override {
@@ -76,11 +67,14 @@ protected:
         folder = dir;
         target = std::make_shared<TalkTarget>();
         SceneAnimCmdLogic::m_singleton = target;
-        host = std::make_shared<QuietHost>();
-        GameSceneAnimationMgr::SetHost(host);
+        // A main role (no first game) and the clips' ends counted at the
+        // transitions row.
+        GamePlayerMgr::GetInstance().CreateMaster(1001);
+        GameTransitions::Get().showGameStateUI = [this] { ++restores; };
     }
     void TearDown() override {
-        GameSceneAnimationMgr::ResetSeams();
+        GameTransitions::Get() = {};
+        GamePlayerMgr::ResetInstance();
         GameSceneAnimationMgr::ResetInstance();
         SceneAnimCmdLogic::ResetStatics();
         ResourceTest::TearDown();
@@ -104,7 +98,8 @@ protected:
 
     std::filesystem::path folder;
     std::shared_ptr<TalkTarget> target;
-    std::shared_ptr<QuietHost> host;
+    // The clips ended, each showing the game state's screens again.
+    int restores = 0;
 };
 
 TEST_F(StoryClipPackTest, ThePackGivesTemplatesByLowerCaseNameAndLeavesOutBadCommands) {
@@ -142,7 +137,7 @@ TEST_F(StoryClipPackTest, TheClipsOfThePackPlayPauseAndEnd) {
     EXPECT_EQ(target->talks, (std::vector<std::int32_t>{1, 2}));
     Frames(4);
     EXPECT_EQ(Mgr().PlayingClip(), nullptr);
-    EXPECT_EQ(host->restores, 1);
+    EXPECT_EQ(restores, 1);
 
     target->talks.clear();
     Mgr().Play("shared");
@@ -159,7 +154,7 @@ TEST_F(StoryClipPackTest, TheClipsOfThePackPlayPauseAndEnd) {
     ASSERT_NE(Mgr().PlayingClip(), nullptr) << "paused at the gap";
     Mgr().Play("empty");
     EXPECT_EQ(Mgr().PlayingClip(), nullptr);
-    EXPECT_EQ(host->restores, 4) << "the gap clip was ended before the empty one, which ended at once";
+    EXPECT_EQ(restores, 4) << "the gap clip was ended before the empty one, which ended at once";
 }
 
 TEST_F(StoryClipPackTest, TheBundledSampleMakesItsActorWaitsForTheClickAndTakesItAway) {
@@ -189,7 +184,7 @@ TEST_F(StoryClipPackTest, TheBundledSampleMakesItsActorWaitsForTheClickAndTakesI
     EXPECT_EQ(actors->calls.back(), "destroy 5301");
     Frames(4);
     EXPECT_EQ(Mgr().PlayingClip(), nullptr);
-    EXPECT_EQ(host->restores, 1);
+    EXPECT_EQ(restores, 1);
     EXPECT_EQ(actors->calls, (std::vector<std::string>{"create 5301 row 5300", "play 5301 stand", "destroy 5301",
                                                        "destroy 5301"}))
         << "the end skips every command: the creation's skip removes the actor again";
@@ -199,7 +194,7 @@ TEST_F(StoryClipPackTest, TheLoadChainHandsThePackOnAndTheGameInstallsItsCommand
     GameLaunch::Instance().OnFirstResLoadCallBack(Pack("san_package"));
     EXPECT_EQ(Mgr().Templates().size(), 7u);
 
-    GameData::GetInstance().RegisterAllResourceInstance();
+    GameFrame::RegisterAllResourceInstance();
     EXPECT_NE(dynamic_cast<SceneAnimationLogicInterface*>(SceneAnimCmdLogic::m_singleton.get()), nullptr);
 }
 

@@ -11,6 +11,19 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
+#include "Stage/render/CameraView.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Tervalo/Story/GameSceneAnimationMgr.h"
 #include "Tervalo/Story/SceneAnimCmd.h"
 #include "Tervalo/Story/SceneAnimationClip.h"
@@ -64,26 +77,6 @@ public:
     stage::Rotation lastRot{};
 };
 
-class RecordingHost : public SceneAnimationHost {
-public:
-    bool HasMainRole() override { return mainRole; }
-    void CloseAllUI() override { calls.push_back("close screens"); }
-    float MainCameraFieldOfView() override { return fov; }
-    void SetMainCameraFieldOfView(float f) override {
-        fov = f;
-        calls.push_back("fov " + std::to_string(static_cast<int>(f)));
-    }
-    bool IsFirstGame() override { return firstGame; }
-    void EnterMainCityFirst() override { calls.push_back("enter main city"); }
-    void ShowGameStateUI() override { calls.push_back("show screens"); }
-    void ShowMonstersAndNpcs() override { calls.push_back("show monsters and npcs"); }
-
-    bool mainRole = true;
-    bool firstGame = false;
-    float fov = 45.0f;
-    Calls calls;
-};
-
 std::shared_ptr<SceneAnimCmd> Talk(std::int32_t index, std::int32_t talk, bool link, float interval = 0.0f) {
     auto cmd = std::make_shared<SceneAnimCmd_CreatureTalk>();
     cmd->m_index = index;
@@ -105,13 +98,51 @@ protected:
     void SetUp() override {
         target = std::make_shared<RecordingTarget>();
         SceneAnimCmdLogic::m_singleton = target;
-        host = std::make_shared<RecordingHost>();
-        GameSceneAnimationMgr::SetHost(host);
+        // The game around a clip: a main role, the main camera at 45
+        // degrees, monsters and NPCs hidden, and the state machine's clip
+        // ends noted at the transitions row.
+        DataBlockFactoryManager::ResetInstance();
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        MainRole(true);
+        cameraNode = stage::World::GetInstance().CreateNode("ClipCamera");
+        camera = cameraNode->AddComponent<stage::CameraView>();
+        camera->SetFieldOfView(45.0f);
+        GameData::GetInstance().SetGameMainCamera(camera);
+        GameMonsterMgr::GetInstance().SetHide(true);
+        GameNpcMgr::GetInstance().SetHide(true);
+        GameTransitions& transitions = GameTransitions::Get();
+        transitions.enterMainCity = [this](bool bFirst, bool bDirect) {
+            calls.push_back(std::string("enter main city ") + (bFirst ? "1" : "0") + (bDirect ? "1" : "0") +
+                            " on map " + std::to_string(GameState::GetInstance().CurMapID()));
+        };
+        transitions.showGameStateUI = [this] { calls.push_back("show screens"); };
     }
     void TearDown() override {
-        GameSceneAnimationMgr::ResetSeams();
+        GameTransitions::Get() = {};
+        GameState::ResetInstance();
         GameSceneAnimationMgr::ResetInstance();
         SceneAnimCmdLogic::ResetStatics();
+        GameData::ResetInstance();
+        stage::World::GetInstance().DestroyImmediate(cameraNode);
+        GameMonsterMgr::ResetInstance();
+        GameNpcMgr::ResetInstance();
+        GamePlayerMgr::ResetInstance();
+        DataBlockFactoryManager::ResetInstance();
+    }
+    // The main role there or gone; bFirstGame marks its first game.
+    void MainRole(bool bThere, bool bFirstGame = false) {
+        GamePlayerMgr::ResetInstance();
+        if (!bThere) return;
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(1001);
+        ASSERT_NE(role->GetCharInfo().m_baseinfo, nullptr);
+        role->GetCharInfo().m_baseinfo->m_bFirstGame = bFirstGame;
+    }
+    // A clip's end: the monsters and NPCs shown, the camera's field of view
+    // given back.
+    void ExpectGameShownWithFieldOfView(float fDegrees) {
+        EXPECT_FALSE(GameMonsterMgr::GetInstance().IsHide());
+        EXPECT_FALSE(GameNpcMgr::GetInstance().LastHide());
+        EXPECT_EQ(camera->FieldOfView(), fDegrees);
     }
     GameSceneAnimationMgr& Mgr() { return GameSceneAnimationMgr::GetInstance(); }
     // Frames of 0.125 s (exact in binary) on the frame passes' clock.
@@ -129,7 +160,9 @@ protected:
     }
 
     std::shared_ptr<RecordingTarget> target;
-    std::shared_ptr<RecordingHost> host;
+    stage::SceneNode* cameraNode = nullptr;
+    stage::CameraView* camera = nullptr;
+    Calls calls;
     float clock = 0.0f;
 };
 
@@ -205,7 +238,8 @@ TEST_F(StoryClipTest, ALinkedClipStepsOnTheFrameClockAndEndsAfterTheLastInterval
     Mgr().AddTemplate("Intro", Clip({Talk(0, 1, true, 1.0f), Talk(1, 2, true, 0.5f)}));
     Mgr().Play("INTRO");
     EXPECT_EQ(Talks(), (Calls{"talk 1"}));
-    EXPECT_EQ(host->calls, (Calls{"close screens"}));
+    EXPECT_EQ(calls, Calls{});
+    EXPECT_TRUE(GameMonsterMgr::GetInstance().IsHide()) << "the game stays hidden while the clip plays";
     EXPECT_TRUE(Mgr().GetState());
     Frames(1);
     EXPECT_TRUE(Mgr().IsPlaying()) << "a linked interval is being counted";
@@ -215,10 +249,11 @@ TEST_F(StoryClipTest, ALinkedClipStepsOnTheFrameClockAndEndsAfterTheLastInterval
     EXPECT_EQ(Talks(), (Calls{"talk 1", "talk 2"})) << "1.0 s after the first";
     Frames(3);
     EXPECT_NE(Mgr().PlayingClip(), nullptr);
-    host->fov = 30.0f;
+    camera->SetFieldOfView(30.0f);
     Frames(1);
     EXPECT_EQ(Mgr().PlayingClip(), nullptr) << "ended 0.5 s after the second";
-    EXPECT_EQ(host->calls, (Calls{"close screens", "show screens", "show monsters and npcs", "fov 45"}));
+    EXPECT_EQ(calls, (Calls{"show screens"}));
+    ExpectGameShownWithFieldOfView(45.0f);
     EXPECT_EQ(target->calls.back(), "end talk");
     EXPECT_EQ(Mgr().m_fViewDist, 0.0f);
 }
@@ -234,7 +269,8 @@ TEST_F(StoryClipTest, AnUnlinkedCommandPausesTheClipUntilTheDialogueClickContinu
     EXPECT_EQ(Mgr().PlayingClip()->GetState(), eSceneAnimStatus::eSAS_PAUSE);
     Mgr().DialogClick(true);
     EXPECT_EQ(Mgr().PlayingClip(), nullptr);
-    EXPECT_EQ(host->calls, (Calls{"close screens", "show screens", "show monsters and npcs", "fov 45"}));
+    EXPECT_EQ(calls, (Calls{"show screens"}));
+    ExpectGameShownWithFieldOfView(45.0f);
 }
 
 TEST_F(StoryClipTest, SharedIndexesPlayTheFirstAndAGapPausesTheClipThere) {
@@ -258,7 +294,8 @@ TEST_F(StoryClipTest, AClipWithoutCommandsEndsInsidePlay) {
     Mgr().AddTemplate("Empty", Clip({}));
     Mgr().Play("empty");
     EXPECT_EQ(Mgr().PlayingClip(), nullptr);
-    EXPECT_EQ(host->calls, (Calls{"close screens", "show screens", "show monsters and npcs", "fov 45"}));
+    EXPECT_EQ(calls, (Calls{"show screens"}));
+    ExpectGameShownWithFieldOfView(45.0f);
     EXPECT_EQ(ended, "") << "onend follows a skip from outside only";
     EXPECT_EQ(Mgr().animName, "empty");
 }
@@ -277,16 +314,31 @@ TEST_F(StoryClipTest, TemplatesAreMatchedInLowerCaseAndALaterOneReplacesTheEarli
 
 TEST_F(StoryClipTest, WithoutAMainRoleTheNameIsKeptAndTheFirstGameEntersTheMainCity) {
     Mgr().AddTemplate("first", Clip({Talk(0, 1, false)}));
-    host->mainRole = false;
+    MainRole(false);
     Mgr().Play("FIRST");
     EXPECT_EQ(Mgr().m_strUnDone, "first");
     EXPECT_EQ(Mgr().PlayingClip(), nullptr);
-    host->mainRole = true;
-    host->firstGame = true;
+    MainRole(true, true);
+    GameState::GetInstance().SetCurMapID(5);
     Mgr().Play("first");
     EXPECT_EQ(Mgr().m_strUnDone, "");
+    camera->SetFieldOfView(30.0f);
     Mgr().DialogClick(true);
-    EXPECT_EQ(host->calls, (Calls{"close screens", "enter main city", "show monsters and npcs", "fov 45"}));
+    EXPECT_EQ(calls, (Calls{"enter main city 11 on map -1"}));
+    ExpectGameShownWithFieldOfView(45.0f);
+
+    // Without the state machine's answers the clip still ends and the game
+    // is shown again.
+    GameTransitions::Get() = {};
+    GameMonsterMgr::GetInstance().SetHide(true);
+    GameNpcMgr::GetInstance().SetHide(true);
+    GameState::GetInstance().SetCurMapID(5);
+    Mgr().Play("first");
+    Mgr().DialogClick(true);
+    EXPECT_EQ(Mgr().PlayingClip(), nullptr);
+    EXPECT_EQ(GameState::GetInstance().CurMapID(), -1);
+    EXPECT_EQ(calls, (Calls{"enter main city 11 on map -1"}));
+    ExpectGameShownWithFieldOfView(45.0f);
 }
 
 TEST_F(StoryClipTest, PlayWhileCountingIsRefusedAndAPausedClipIsEndedBeforeTheNext) {
@@ -303,13 +355,15 @@ TEST_F(StoryClipTest, PlayWhileCountingIsRefusedAndAPausedClipIsEndedBeforeTheNe
     }
     Frames(10);
     EXPECT_EQ(Talks(), (Calls{"talk 1", "talk 2"}));
-    host->calls.clear();
+    calls.clear();
     target->calls.clear();
+    GameMonsterMgr::GetInstance().SetHide(true);
     stage::LogCapture log;
     Mgr().Play("two");
     EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "replaced by two"));
     EXPECT_EQ(target->calls, (Calls{"end talk", "end talk", "talk 3"})) << "the paused clip's commands were skipped";
-    EXPECT_EQ(host->calls, (Calls{"show screens", "show monsters and npcs", "fov 45", "close screens"}));
+    EXPECT_EQ(calls, (Calls{"show screens"})) << "the paused clip ended before the next started";
+    EXPECT_FALSE(GameMonsterMgr::GetInstance().IsHide());
     EXPECT_EQ(ended, (std::vector<std::string>{"one"}));
     EXPECT_EQ(Mgr().animName, "two");
 }

@@ -10,12 +10,15 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/core/ChanceSource.h"
+#include "Stage/core/LogSink.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/PositionTween.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Creatures/CItem.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
@@ -237,6 +240,20 @@ TEST_F(MainTreasureLogicTest, BoxesOfADigShowAtTheOneSecondMarkAndTheButtonsRetu
     EXPECT_FALSE(dig.IsHaveBoxModel());
     EXPECT_TRUE(DigButtonsEnabled());
     EXPECT_TRUE(Sent().size() == 1);
+}
+
+TEST_F(MainTreasureLogicTest, AServersBoxNumberPastTheItemRangeIsHeldAtItsEnd) {
+    stage::LogCapture logs;
+    dig.SetVisible(true);
+    dig.TryReqDigTreasure(1);
+    dig.UpdateUI(0.0f, 3.0f);
+    dig.UpdateBoxModel({{70000, 1}});
+    ASSERT_EQ(dig.BoxModels().Count(), 1);
+    const auto item = GameDropItemMgr::GetInstance().Get(dig.BoxModels().begin()->second.m_lItemModel);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->ItemBaseID(), 65535);
+    EXPECT_TRUE(item->IsTreasureDigBox());
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Warning, "dug treasure box id: 70000 is out of range"));
 }
 
 TEST_F(MainTreasureLogicTest, AHiddenDigScreenHoldsItsBoxesAndItsDigWait) {

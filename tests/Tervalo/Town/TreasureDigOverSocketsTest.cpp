@@ -57,6 +57,9 @@ protected:
         MainTreasureNet::Install();
         // The dug boxes drop on the ground through the real hub.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
         CommonXML& xml = CommonXML::Instance();
         xml.m_nBagMaxCount = 10;
         xml.m_sTHouseCfg.nDigNeedItem = 2;

@@ -68,7 +68,7 @@ TEST_F(TreasureExchangeLogicTest, AClearedRowShowsTheFirstQualityAndTheScoreFoll
     EXPECT_TRUE(msgtest::TakeQueued().empty()) << "a row without its box does nothing";
 
     Record().SetBoxScore(75);
-    logic->inited = true;
+    AllUIDefines::SetHubInited(true);
     UIUpdate::Instance().NeedUpdateUI(true);
     UIUpdate::Instance().Update(0.0f, 0.0f);
     EXPECT_EQ(exchange.View()->GetLabel_MyScoreObject()->Text(), "75");

@@ -60,7 +60,7 @@ TEST_F(TreasureSortLogicTest, TenRowsAtMostAndALaterShortListHidesTheRest) {
     EXPECT_EQ(ShownRows(sort.Rows()), 10u);
     Ranking(1, 3);
     UIUpdate::Instance().NeedUpdateUI(true);
-    logic->inited = true;
+    AllUIDefines::SetHubInited(true);
     UIUpdate::Instance().Update(0.0f, 0.0f);
     EXPECT_EQ(ShownRows(sort.Rows()), 3u) << "the redraw row refreshes the shown screen";
     EXPECT_EQ(sort.Rows().size(), 12u) << "rows are kept, not destroyed";

@@ -120,7 +120,6 @@ public:
 
 TEST_F(AllUIDefinesTest, LookupsDuringRegistrationFindNothingAndCacheNothing) {
     MakeRoots();
-    GameLogicManager::InstallScreenRows();
     GameLogicManager::ResetInstance();
     main->AddComponent<AskDuringRegistration>();
     main->SetActive(false);

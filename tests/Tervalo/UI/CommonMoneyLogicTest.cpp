@@ -119,7 +119,7 @@ TEST_F(CommonMoneyLogicTest, TheStripAndTPArePlacedForTheStateAndTheSeasonMap) {
     };
     for (const Case& c : cases) {
         GameMain::GetInstance().SetGameState(c.state);
-        GameLogicManager::GetInstance().SetCurMapID(c.map);
+        GameState::GetInstance().SetCurMapID(c.map);
         bar.SetVisible(true);
         EXPECT_EQ(root->GetComponentInChildren<stage::ScreenAnchor>()->Side(), stage::Pivot::TopRight);
         EXPECT_EQ(strip->GetPlacement().LocalPosition(), stage::Vector3(c.stripX, 0.0f, 0.0f)) << c.state;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckQuest.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -31,7 +30,8 @@ class GameUIManagerTest : public questtest::QuestFixture {
 protected:
     void SetUp() override {
         QuestFixture::SetUp();
-        GameServices::InstallMainRoleAnswers();
+        CMainRole::InstallScreenListAnswers();
+        GamePlayerMgr::FillMainRoleRow();
         // The cells are views: the numbers' texts stay alive for the install.
         const std::string shop = std::to_string(eUI_Shop), detail = std::to_string(eUI_HeroDetail);
         Requirements({{{"m_nID", "703"}, {"m_strType", "OpenUI"}, {"m_nTargetID", shop}},

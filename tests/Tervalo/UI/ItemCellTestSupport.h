@@ -19,7 +19,6 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/UiKinds.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -136,7 +135,8 @@ protected:
         atlases.InitLogic("ComAtlas");
         host->registry[eUI_ComAtlas] = &atlases;
 
-        GameServices::InstallItemCellSources();
+        CMainRole::InstallItemCellAnswers();
+        GameCustomSkillMgr::InstallItemCellSource();
         cellHost.Make();
         cell = MakeCell("Cell");
     }

@@ -81,7 +81,7 @@ TEST_F(LogicTest, TheOpeningAnimationPlaysOnlyAfterTheSetUp) {
     EXPECT_FALSE(anim->Enabled());
     EXPECT_FALSE(anim->IsPlaying("Open")) << "before the set-up the root is only activated";
 
-    host->inited = true;
+    AllUIDefines::SetHubInited(true);
     shop.SetVisible(false);
     EXPECT_FALSE(root->ActiveSelf());
     shop.SetVisible(true);
@@ -172,16 +172,16 @@ TEST_F(LogicTest, TheSubWindowHookOnlyLogsAndTheBaseSlotsKeepTheirAnswers) {
 }
 
 TEST_F(LogicTest, AnEarlyGetInstanceAnswersEmptyAndAsksAgain) {
+    // The registry is changed behind the caches' back: what GetInstance
+    // answers then shows what it kept.
+    AllUIDefines& screens = host->registry.Screens();
     EXPECT_EQ(ShopLogic::GetInstance(), nullptr);
-    EXPECT_EQ(ShopLogic::GetInstance(), nullptr);
-    EXPECT_EQ(host->finds, 2);
     ShopLogic shop;
-    host->registry[eUI_Shop] = &shop;
-    EXPECT_EQ(ShopLogic::GetInstance(), &shop);
-    EXPECT_EQ(ShopLogic::GetInstance(), &shop);
-    EXPECT_EQ(host->finds, 3) << "cached once found";
+    screens.Lend(eUI_Shop, &shop);
+    EXPECT_EQ(ShopLogic::GetInstance(), &shop) << "the empty answer was not kept";
+    screens.TakeBack(eUI_Shop);
+    EXPECT_EQ(ShopLogic::GetInstance(), &shop) << "cached once found";
     LogicInstanceCaches::ResetCaches();
-    host->registry.clear();
     EXPECT_EQ(ShopLogic::GetInstance(), nullptr);
 }
 

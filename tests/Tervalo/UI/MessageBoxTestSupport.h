@@ -11,7 +11,7 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/InputMessageBoxLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
@@ -44,7 +44,7 @@ class PopupFixture : public logictest::LogicFixture {
 protected:
     void SetUp() override {
         LogicFixture::SetUp();
-        GameServices::InstallMainRoleAnswers();
+        CMainRole::InstallScreenListAnswers();
     }
     void TearDown() override {
         mainroletest::Forget();

@@ -281,10 +281,10 @@ TEST_F(SkinTest, AFightMapIsTurnedAboutItsTerrainsCentre) {
     stage::SceneNode* mdl = Load(R"({"name": "mdl_arena", "children": [{"name": "zhandou"}]})");
     skin->Init();
     skin->ChangeSkin(true);
-    GameLogicManager::GetInstance().SetCurMapID(6);
+    GameState::GetInstance().SetCurMapID(6);
     skin->SyncAfterChangeLand();
     EXPECT_EQ(land->GetPlacement().WorldPosition(), stage::Vector3(0.0f)) << "not a fight map";
-    GameLogicManager::GetInstance().SetCurMapID(5);
+    GameState::GetInstance().SetCurMapID(5);
     skin->SyncAfterChangeLand();
     const stage::Vector3 centre{15.0f, 0.0f, 0.0f};
     const stage::Vector3 moved = land->GetPlacement().WorldPosition() - centre;

@@ -19,6 +19,8 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameKinds.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/UIGameMainUI.h"
 
@@ -42,6 +44,10 @@ protected:
         ResourceManagerFactory::RegManager(eRT_UI, std::make_shared<UIResourceManager>());
         // The container's report reaches the real launch chain.
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
+        GameLaunch::InstallAnswers();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
         GameLaunch::Instance().SetCallbackSkin([this] { ++reports; });
     }
     void TearDown() override {

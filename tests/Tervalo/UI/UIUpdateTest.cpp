@@ -51,14 +51,14 @@ TEST_F(UIUpdateTest, NothingRunsBeforeTheSetUpAndAFlaggedRedrawRunsOnceInTheNext
     int redraws = 0;
     U().SetRedrawCall(1, [&](Logic*, bool) { ++redraws; });
     Screen(eUI_CommonMoney);
-    host->inited = false;
+    AllUIDefines::SetHubInited(false);
     U().NeedUpdateUI(true);
     U().Update(0.0f, 0.5f);
     EXPECT_EQ(redraws, 0);
     EXPECT_EQ(CServerTime::Instance().m_curTime, 0.0f);
     EXPECT_TRUE(U().NeedUpdateUI());
 
-    host->inited = true;
+    AllUIDefines::SetHubInited(true);
     for (int i = 0; i < 10; ++i) U().NeedUpdateUI(true);
     U().Update(0.0f, 0.5f);
     EXPECT_EQ(redraws, 1);

@@ -19,8 +19,9 @@
 
 namespace uiupdatetest {
 
-// The updater's rows as a feature fills them, answering from the fields and
-// recording the feature calls: the updater's own schedule is the subject.
+// The updater's rows as a feature fills them, answering from the fields, and
+// the features' registered calls, recording: the updater's own schedule is
+// the subject.
 struct RecordingUIUpdateRows {
     void Fill() {
         UIUpdateSources& rows = UIUpdate::Sources();
@@ -32,13 +33,19 @@ struct RecordingUIUpdateRows {
             calls.push_back("CheckYoung");
             return young;
         };
-        rows.clearSelGrow = [this](Logic& l) { calls.push_back("ClearSelGrow " + std::to_string(l.GetLogicType())); };
-        rows.updateEarnings = [this](Logic& l) {
-            calls.push_back("UpdateEarnings " + std::to_string(l.GetLogicType()));
-        };
-        rows.heroClock = [this] {
+    }
+    // The calls the life-skill screen, the hero detail screen and the hero
+    // manager register with the updater, recording.
+    void Register(UIUpdate& update) {
+        update.SetButtonUpCall([this](Logic* l, bool) {
+            calls.push_back("ClearSelGrow " + std::to_string(l->GetLogicType()));
+        });
+        update.SetEarningsCall([this](Logic* l, bool) {
+            calls.push_back("UpdateEarnings " + std::to_string(l->GetLogicType()));
+        });
+        update.SetHeroClockCall([this](Logic*, bool) {
             if (heroMgr) calls.push_back("GameHeroMgr.UpDateTime");
-        };
+        });
     }
 
     bool mainRole = true;
@@ -70,9 +77,10 @@ protected:
         GameLogicManager::ResetInstance();
         GameState::ResetInstance();
         updateHost->Fill();
+        updateHost->Register(UIUpdate::Instance());
         // The clock set from the device only, so that it ticks.
         CServerTime::Instance().m_bLocalInit = true;
-        host->inited = true;
+        AllUIDefines::SetHubInited(true);
     }
     void TearDown() override {
         UIUpdate::ResetInstance();

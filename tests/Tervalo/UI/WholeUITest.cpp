@@ -17,6 +17,8 @@
 #include "Stage/ui/UiKinds.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Tervalo/UI/CenterEffectUI.h"
@@ -49,6 +51,10 @@ protected:
         }
         ASSERT_TRUE(ResInfosResource::ParseCatalogue(ResInfosResource::WriteCatalogue(records)));
         GameServices::InstallFlowRows();
+        GameMain::FillTransitions();
+        GameLaunch::InstallAnswers();
+        GameLogicManager::InstallWorldRows();
+        GameMain::InstallWorldRows();
         GameLaunch::Instance().SetCallbackSkin([&] { ++reports; });
         main = stage::BundleFile::Open(folder / "ui_game_main.bundle");
         ASSERT_NE(main, nullptr);
@@ -80,6 +86,10 @@ TEST_F(WholeUITest, TheMainUILoadsEveryScreenAndEachRootCarriesItsOwnTag) {
     ASSERT_TRUE(ResInfosResource::ParseCatalogue(ResInfosResource::WriteCatalogue(records)));
     int reports = 0;
     GameServices::InstallFlowRows();
+    GameMain::FillTransitions();
+    GameLaunch::InstallAnswers();
+    GameLogicManager::InstallWorldRows();
+    GameMain::InstallWorldRows();
     GameLaunch::Instance().SetCallbackSkin([&] { ++reports; });
 
     auto main = stage::BundleFile::Open(folder / "ui_game_main.bundle");

@@ -44,6 +44,7 @@
 #include "Tervalo/Messages/Msg_S_C_AckAdsDaysReward.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/World/RoleRecordNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Records/S_LevelGiftInfo.h"
@@ -138,6 +139,8 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GameServices::Install();
+        // The hub stands from start-up, as in the game.
+        GameLogicManager::GetInstance();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         logic = std::make_shared<logictest::ScreenRows>();
         logictest::Install(logic);
@@ -180,7 +183,7 @@ protected:
                    std::to_string(heroes.SelOnlyID());
         });
         GameMain::GetInstance().SetGameState(GameMain::eGame);
-        GameLogicManager::GetInstance().SetCurMapID(1);
+        GameState::GetInstance().SetCurMapID(1);
     }
     void TearDown() override {
         GamePlayerMgr::ResetInstance();
@@ -516,7 +519,7 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
     std::vector<Case> all = cases;
     all.insert(all.end(), shows.begin(), shows.end());
     for (const Case& c : all) {
-        GameLogicManager::GetInstance().SetCurMapID(c.map);
+        GameState::GetInstance().SetCurMapID(c.map);
         if (c.given) c.given();
         calls.clear();
         ClearTips();
@@ -569,10 +572,10 @@ TEST_F(GameMainLogicTest, TheAdvertDaysReplyRedrawsTheHudOnlyOnSuccess) {
     LogicCommon::IsOpenRc(true);
     Msg_S_C_AckAdsDaysReward reply;
     reply.nResult = 1;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckAdsDaysReward(reply));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckAdsDaysReward(reply));
     EXPECT_FALSE(Active("Button_Rc"));
     reply.nResult = 0;
-    EXPECT_TRUE(LogicCommonNet::OnMsgAckAdsDaysReward(reply));
+    EXPECT_TRUE(RoleRecordNet::OnMsgAckAdsDaysReward(reply));
     EXPECT_TRUE(Active("Button_Rc"));
 }
 
@@ -590,7 +593,7 @@ TEST_F(GameMainLogicTest, TheReturnCityButtonShowsOnlyInARoomMap) {
     tablefixture::Install<CBuildTable, CBuildTableFixture>(
         {{{"m_nID", "3"}, {"m_strBuildType", "Room"}, {"m_nMapID", "1"}, {"m_nFlyMapID", "7"}}});
     for (auto [map, room] : std::vector<std::pair<int, bool>>{{1, false}, {7, true}, {12, false}}) {
-        GameLogicManager::GetInstance().SetCurMapID(map);
+        GameState::GetInstance().SetCurMapID(map);
         hudLogic.RefreshBtn();
         EXPECT_EQ(Active("Button_ReturnCity"), room) << map;
         EXPECT_EQ(Active("Button_ExperienceMeu"), !room) << map;

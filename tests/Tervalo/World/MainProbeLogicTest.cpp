@@ -110,6 +110,8 @@ protected:
         ResetRegistry::ResetAll();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GameServices::Install();
+        // The hub stands from start-up, as in the game.
+        GameLogicManager::GetInstance();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         logic = std::make_shared<logictest::ScreenRows>();
         logictest::Install(logic);
@@ -157,7 +159,7 @@ protected:
         logic->registry[eUI_NpcChatDialog] = dialog.get();
         tablefixture::Install<CTaskTable, CTaskTableFixture>(
             {{{"m_nID", "1"}, {"m_nPlotID", "77"}, {"m_nIndex", "1"}, {"m_strQuest", "Into the vale"}}});
-        GameLogicManager::GetInstance().SetCurMapID(kMap);
+        GameState::GetInstance().SetCurMapID(kMap);
         MainProbeData::GetInstance().IsCanShowTips(true);
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
     }
@@ -398,7 +400,7 @@ TEST_F(ExplorationTest, ARefusedReturnOnlyEndsTheTravelAndClosesThePanel) {
     probe->SetReturnCityInfoVisable(true);
     ASSERT_TRUE(P("Panel_ReturnCityInfo")->ActiveSelf());
     role->m_bIsFlyMap = true;
-    GameLogicManager::GetInstance().SetCurMapID(kMap);
+    GameState::GetInstance().SetCurMapID(kMap);
     EXPECT_TRUE(probe->OnMsgAckReturnMainCity(Reply(false, true)));
     EXPECT_FALSE(role->m_bIsFlyMap);
     EXPECT_FALSE(P("Panel_ReturnCityInfo")->ActiveSelf());
@@ -761,7 +763,7 @@ TEST_F(BurstTest, TheStopFlagShowsTheTipWhoseTweenEndStartsTheMapFight) {
 }
 
 TEST_F(BurstTest, WithoutAWorldMapRowTheTipHidesAndNoFightStarts) {
-    GameLogicManager::GetInstance().SetCurMapID(4242);
+    GameState::GetInstance().SetCurMapID(4242);
     boom->SetVisible(true);
     boom->DoneBoom();
     EXPECT_FALSE(boom->IsShow());

@@ -510,7 +510,7 @@ TEST_F(MapPointSpawnTest, ANavigationPointTransportsOnlyAfterTheRoleHasLeftItOnc
     here->m_nRandMonsterMaxLevel = kSceneRow;
     here->m_nNextMap = kMap + 1;
     Map(kMap + 1, kScene + 1, Kind::Explore);
-    GameLogicManager::GetInstance().SetCurMapID(kMap);
+    GameState::GetInstance().SetCurMapID(kMap);
     const auto flights = [] {
         std::vector<std::int32_t> maps;
         for (const auto* m : Sent<Msg_C_S_ReqFlyToMap>()) maps.push_back(m->nMapID);

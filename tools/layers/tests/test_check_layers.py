@@ -11,6 +11,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
 import check_layers  # noqa: E402
+import definitions  # noqa: E402
 
 DECLARATIONS = {
     "Base/CMakeLists.txt": """
@@ -165,6 +166,138 @@ class TierCheck(unittest.TestCase):
                 self.assertEqual(len(errors), 1, errors)
                 self.assertTrue(errors[0].startswith(f'{file}:2: #include "{include}": '), errors[0])
                 self.assertIn(reason, errors[0])
+
+
+
+class DefinitionReading(unittest.TestCase):
+    """What the scan takes for a class or an out-of-class member body."""
+
+    def test_members_defined_out_of_their_class_are_found_and_nothing_else(self):
+        text = r"""
+            #include "Bag.h"  /* void Directive::f() {} runs on
+               */
+            #define BODY(x) void Macro::x() {}
+            // void Comment::f() {}
+            namespace game { namespace inner {
+            struct EXPORT Bag : public Base<int, Slot> {
+              public:
+                void Count() const { if (x) { Local::y(); } }
+                struct Slot { int Size(); };
+                enum class Kind { A, B };
+                int first{3};
+              private: class Deep final {};
+            };
+            }
+            const char* text = "void String::f() {}";
+            auto raw = R"x(void Raw::f() { )x";
+            auto call = [] { return Lambda::Make(); };
+            int inner::Bag::total = 0;
+            inner::Bag::Bag() : first{1}, next(2), Base<int, Slot>{} { int q{Body::x()}; }
+            void inner::Bag::Slot::Size() const noexcept {}
+            std::vector<inner::Bag::Slot> inner::Bag::Slots(std::function<void(Arg::T)> f) { return {}; }
+            inner::Bag& inner::Bag::operator=(const Bag&) = default;
+            bool inner::Bag::operator<(const Bag& o) const { return 1 < 2; }
+            template <class M> void Box<M>::Run() {}
+            MACRO_CALL(x)
+            inner::Bag::~Bag() {}
+            }
+            namespace { struct Helper { void Help(); }; void Helper::Help() {} }
+            static void Free(int a = Default::Value()) {}
+            const char Table::names[] = {'a', '}'};
+            enum class Kind : std::uint8_t { A };
+        """
+        reading = definitions.read(text)
+        self.assertEqual([name for name, _ in reading.classes],
+                         ["game::inner::Bag", "game::inner::Bag::Slot", "game::inner::Bag::Deep", "Helper"])
+        self.assertEqual([(d.written(), d.line) for d in reading.definitions], [
+            ("inner::Bag::total", 19), ("inner::Bag::Bag", 20), ("inner::Bag::Slot::Size", 21),
+            ("inner::Bag::Slots", 22), ("inner::Bag::operator=", 23), ("inner::Bag::operator<", 24),
+            ("Box::Run", 25), ("inner::Bag::~Bag", 27), ("Helper::Help", 29), ("Table::names", 31)])
+        known = {"game::inner::Bag", "game::inner::Bag::Slot", "Helper"}
+        self.assertEqual([definitions.resolve(d, known) for d in reading.definitions],
+                         ["game::inner::Bag"] * 2 + ["game::inner::Bag::Slot"] + ["game::inner::Bag"] * 3
+                         + [None, "game::inner::Bag", "Helper", None])
+
+
+class DefinitionCheck(unittest.TestCase):
+    """Member bodies keep the tiers of their class's header, with a baseline
+    that only shrinks."""
+    TIERS = "High base Shared Common\nHigh top Hub\n"
+    HEADERS = {
+        "High/Shared/Bag.h": "#pragma once\nnamespace game {\nclass Bag {\n  void Add();\n  static int count;\n};\n}\n",
+        "High/Fight/Round.h": "#pragma once\nstruct Round { void Play(); };\n",
+        "High/Hub/Main.h": "#pragma once\nstruct Main { void Run(); };\n",
+    }
+    BAG_BODIES = '#include "High/Shared/Bag.h"\nnamespace game {\nvoid Bag::Add() {}\nint Bag::count = 0;\n}\n'
+
+    def check(self, files, baseline=None):
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in {**DECLARATIONS, **self.HEADERS, **files}.items():
+                LayerCheck.write(root, path, text)
+            LayerCheck.write(root, check_layers.TIERS_FILE, self.TIERS)
+            if baseline is not None:
+                LayerCheck.write(root, check_layers.BASELINE_FILE, "# kept\n" + baseline)
+            return check_layers.Checker(root).run()
+
+    def test_bodies_where_the_header_may_include_are_taken(self):
+        cases = [
+            ("High/Shared/Bag.cpp", self.BAG_BODIES),                            # its own folder
+            ("High/Common/BagTexts.cpp", self.BAG_BODIES),                       # another base folder
+            ("High/Items/Rounds.cpp", "void Round::Play() {}\n"),                # a feature's in a feature
+            ("High/Fight/Mains.cpp", "void Main::Run() {}\n"),                   # the top's anywhere
+            ("High/Shared/Local.cpp", "namespace { struct Main { void Run(); }; }\nvoid Main::Run() {}\n"),
+            ("High/Fight/Flow.cpp", "namespace other { void Bag::Add() {} }\n"),  # no such class
+        ]
+        for file, text in cases:
+            with self.subTest(file=file):
+                self.assertEqual(self.check({file: text}), [])
+
+    def test_bodies_against_the_tiers_are_refused_without_a_baseline(self):
+        cases = [
+            ("High/Items/BagRules.cpp", self.BAG_BODIES, 3, "Bag::Add",
+             "a member of the base class game::Bag (High/Shared/Bag.h) defined in the feature folder High/Items"),
+            ("High/Hub/Rounds.cpp", "void Round::Play() {}\n", 1, "Round::Play",
+             "a member of the feature class Round (High/Fight/Round.h) defined in the top folder High/Hub"),
+        ]
+        for file, text, line, member, reason in cases:
+            with self.subTest(file=file):
+                errors = self.check({file: text})
+                self.assertTrue(errors[0].startswith(f"{file}:{line}: {member}: "), errors[0])
+                self.assertIn(reason, errors[0])
+        self.assertEqual(len(self.check({"High/Items/BagRules.cpp": self.BAG_BODIES}, baseline="")), 2)
+
+    def test_the_baseline_only_shrinks(self):
+        files = {"High/Items/BagRules.cpp": self.BAG_BODIES}
+        self.assertEqual(self.check(files, "High/Items/BagRules.cpp game::Bag 2\n"), [])
+        errors = self.check(files, "High/Items/BagRules.cpp game::Bag 1\n")
+        self.assertEqual(len(errors), 2, errors)
+        self.assertIn("the baseline allows 1 of game::Bag here, the file has 2", errors[0])
+        moved = {"High/Shared/Bag.cpp": self.BAG_BODIES}
+        errors = self.check(moved, "High/Items/BagRules.cpp game::Bag 2\n")
+        self.assertEqual(errors, [f"{check_layers.BASELINE_FILE}: High/Items/BagRules.cpp game::Bag 2: the file "
+                                  "defines 0 such bodies of game::Bag now: shrink the baseline (remove the line)"])
+        one_moved = {"High/Items/BagRules.cpp": '#include "High/Shared/Bag.h"\nvoid game::Bag::Add() {}\n'}
+        errors = self.check(one_moved, "High/Items/BagRules.cpp game::Bag 2\n")
+        self.assertEqual(len(errors), 1, errors)
+        self.assertIn("shrink the baseline (set its count to 1)", errors[0])
+        # a generated class, its header not read: the line is left unjudged
+        generated = {"High/Items/Fill.cpp": "void S_Record::Fill() {}\n"}
+        self.assertEqual(self.check(generated, "High/Items/Fill.cpp S_Record 1\n"), [])
+
+    def test_mutual_folder_pairs_are_counted(self):
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in DECLARATIONS.items():
+                LayerCheck.write(root, path, text)
+            LayerCheck.write(root, check_layers.TIERS_FILE, self.TIERS)
+            files = {"High/Fight/Round.h": '#include "High/Items/Bag.h"\n',
+                     "High/Items/Bag.cpp": '#include "../Fight/Round.h"\n#include "High/Pets/Pet.h"\n',
+                     "High/Pets/Pet.h": '#include "High/Shared/State.h"\n',
+                     "High/Shared/State.h": "#pragma once\n", "High/Items/Bag.h": "#pragma once\n"}
+            for path, text in files.items():
+                LayerCheck.write(root, path, text)
+            checker = check_layers.Checker(root)
+            self.assertEqual(checker.run(), [])
+            self.assertEqual(checker.mutual_pairs(), {"High": [("Fight", "Items")]})
 
 
 if __name__ == "__main__":

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "Tervalo/Creatures/CTervaloCommon.h"
-#include "Tervalo/Creatures/tEntity_Class.h"
 #include "Tervalo/PlayerData/StoredValues.h"
 #include "Tervalo/Records/S_TrapDataInfo.h"
 #include "Tervalo/Records/KeyedRefill.h"
@@ -117,7 +115,7 @@ bool CTrapDataInfo::ReadData(StreamWrapper& lf) {
     for (const CTrapInfo& trap : traps) {
         int64_t id = 0;
         do {
-            id = static_cast<int64_t>(CTervaloCommon::CreateOnlyID(tEntity_Class_Trap, false, 0));
+            id = static_cast<int64_t>(CTrapInfo::NextOnlyID());
         } while (m_dicTrapInfo.ContainsKey(id));
         m_dicTrapInfo.Set(id, trap);
     }

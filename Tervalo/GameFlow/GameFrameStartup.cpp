@@ -1,8 +1,7 @@
-// The start-up data holder's registration of every module, which reaches
-// every folder of the game and so stands in the hub, and the fog of war's
-// operations.
+// The start-up's registration of every module, before the first frame:
+// it reaches every folder of the game, so it is the hub's.
 
-#include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameFlow/GameFrame.h"
 
 #include <memory>
 #include <string>
@@ -50,7 +49,6 @@
 #include "HaldenEngine/Resource/TerrainResourceManager.h"
 #include "HaldenEngine/Resource/TextureResourceManager.h"
 #include "HaldenEngine/Resource/UIResourceManager.h"
-#include "HaldenEngine/Scene/SceneInfo.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "HaldenEngine/Scene/ShaderManager.h"
 #include "HaldenEngine/Sound/SoundManager.h"
@@ -107,38 +105,7 @@ std::string RegistryWalk() {
 
 }  // namespace
 
-void GameData::ReadAllScenesData() {
-    const auto table = CsvManager::GetInstance().GetCsv<SceneInfo>(SceneInfo::kTableNumber);
-    if (!table) return;
-    SceneManager& mgr = SceneManager::GetInstance();
-    for (const std::shared_ptr<SceneData>& row : table->m_lst) {
-        if (!row) continue;
-        mgr.FillSceneData(row);
-        mgr.FillMapNode(row->nMapID, std::make_shared<GraphNode>());
-    }
-}
-
-void GameData::ChangeFogOfWar(bool bShow, bool bFightToExplore) {
-    FogOfWar3D* fog = m_FogOfWar.Get();
-    if (fog == nullptr) return;
-    fog->SetEnabled(bShow);
-    fog->Change(bShow, bFightToExplore);
-    const FogOfWarSources& rows = FogOfWar3D::Sources();
-    if (const std::optional<float> view = rows.roleView ? rows.roleView() : std::nullopt) {
-        fog->ChangeBrushSizeByView(*view);
-    }
-}
-
-bool GameData::IsMask(float x, float y) const {
-    const FogOfWar3D* fog = m_FogOfWar.Get();
-    return fog != nullptr && fog->IsMask(x, y);
-}
-
-void GameData::ChangeFristEnterWorldIsExporeMap(bool b) {
-    if (FogOfWar3D* fog = m_FogOfWar.Get()) fog->FristEnterWorldIsExporeMap(b);
-}
-
-bool GameData::InitDataAndModule() {
+bool GameFrame::InitDataAndModule() {
     // The battle attributes' names, before any table is parsed: the status,
     // skill and formula readers look their columns up by them.
     CFightingLV2::LoadString();
@@ -146,7 +113,7 @@ bool GameData::InitDataAndModule() {
     return true;
 }
 
-void GameData::InitAllModules() {
+void GameFrame::InitAllModules() {
     InitGameCfg::s_Instance = std::make_unique<InitGameCfg>();
     RegisterAllResourceInstance();
     RegisterAllUpdateSingletons();
@@ -156,7 +123,7 @@ void GameData::InitAllModules() {
     InitOthers();
 }
 
-void GameData::RegisterAllResourceInstance() {
+void GameFrame::RegisterAllResourceInstance() {
     Reg<ResInfosResourceManager>(eRT_ResInfos);
     Reg<CsvListResourceManager>(eRT_CsvList);
     Reg<AssetDependenceResourceManager>(eRT_Dependence);
@@ -195,7 +162,7 @@ void GameData::RegisterAllResourceInstance() {
     EntityAnimationHooks::Install();
 }
 
-void GameData::RegisterAllUpdateSingletons() {
+void GameFrame::RegisterAllUpdateSingletons() {
     InputMgr::Init();
     SingletonManager& registry = SingletonManager::GetInstance();
     registry.AddSingleton(SingletonName::s_SceneMgr, &SceneManager::GetInstance());
@@ -222,12 +189,12 @@ void GameData::RegisterAllUpdateSingletons() {
     DebugCustom::Log("GameData: the frame passes visit " + RegistryWalk());
 }
 
-void GameData::RegisterAllTables() {
+void GameFrame::RegisterAllTables() {
     RegisterTableClasses();
     RegisterXmlFiles();
 }
 
-void GameData::RegisterTableClasses() {
+void GameFrame::RegisterTableClasses() {
     AllTableDefines::RegisteAllTables();
     // A suit item's base value scales as an equipment item's does.
     CSuitEquipScales::SetQualityScale(&CEquipQualityTable::GetQiHuaScale);
@@ -236,7 +203,7 @@ void GameData::RegisterTableClasses() {
     InstallScreenLabelTexts();
 }
 
-void GameData::RegisterXmlFiles() {
+void GameFrame::RegisterXmlFiles() {
     AllXmlDefines::RegisteAllTables();
     GameXMLMgr& xml = GameXMLMgr::Instance();
     xml.SetStartupReader("CColor_Configure",
@@ -255,7 +222,7 @@ void GameData::RegisterXmlFiles() {
     Config::InstallLoginSettingsLoader();
 }
 
-void GameData::InitNetWork() {
+void GameFrame::InitNetWork() {
     if (GlobleConfig::LocalVersion()) return;
     NetworkHelper::InstallCallBacks();
     NetworkWiring::Install();
@@ -267,7 +234,7 @@ void GameData::InitNetWork() {
     StartupConnection::Instance().Begin();
 }
 
-void GameData::InitOthers() {
+void GameFrame::InitOthers() {
     ObjectState::RegisterAllStateFunc();
     GameMain::GetInstance().RegisterAllInput();
     AnimatorHasID::Init();

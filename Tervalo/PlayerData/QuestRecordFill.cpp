@@ -1,6 +1,6 @@
 // The quest records filled from the client's own quest, task and monster
-// objects: the records are the server's shapes (Records), the fill from a
-// quest object is the quests' own.
+// objects: the records are the server's shapes (Records), the objects the
+// player's data.
 // The monster's difficulty passes through its 32-bit getter, as the client
 // handles it; a quest's requirements double as the NPC show values.
 

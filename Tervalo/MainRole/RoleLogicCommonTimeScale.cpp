@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Stage/core/FrameClock.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/RoleLogicCommon.h"
 
 namespace {
 
@@ -17,8 +19,18 @@ float SpeedTimeScale(std::int32_t nSpeed) {
 
 }  // namespace
 
-float LogicCommon::GetTimeScale(bool bAddBuff) {
+float RoleLogicCommon::GetTimeScale(bool bAddBuff) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role) return 1.0f;
     return SpeedTimeScale(role->GetCurFightSpeed(bAddBuff));
+}
+
+void RoleLogicCommon::CheckTimeScale(bool bCanOpen) {
+    float fScale = 1.0f;
+    if (bCanOpen) {
+        const CommonXML& common = CommonXML::Instance();
+        fScale = common.m_bTestOpenSpeed ? common.m_fTestFightSpeed : GetTimeScale(true);
+    }
+    stage::FrameClock& clock = stage::FrameClock::GetInstance();
+    if (clock.TimeScale() != fScale) clock.SetTimeScale(fScale);
 }

@@ -3,11 +3,10 @@
 // fight log for verification, the heroes' HP (50), and the verification's
 // replies, which feed the replay and verification managers and the roster.
 // The fight's start is the hub's (FightStartNet); the result replies are the
-// result screen's (DoneBattleLogic). The members are defined in the
-// verified fight's folder (ServerFight/DoneBattleNet.cpp, the
-// verification's requests and replies ServerFight/DoneBattleNetVerify.cpp)
-// and the heroes' HP in Heroes/DoneBattleNetHeroHP.cpp; the declaration
-// stays here for its callers.
+// result screen's (DoneBattleLogic). The members are defined here
+// (DoneBattleNet.cpp, the verification's requests and replies
+// DoneBattleNetVerify.cpp) and the heroes' HP in
+// Tervalo/Heroes/DoneBattleNetHeroHP.cpp.
 
 #include <cstdint>
 #include <memory>

@@ -45,14 +45,14 @@ std::int32_t WrapMul(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
 
-std::shared_ptr<const CSkillSecretPair> SecretRow(std::int32_t nSecretID) {
+std::shared_ptr<const CSkillSecretPair> SkillSecretRow(std::int32_t nSecretID) {
     const auto& secrets = CSkillSecretTable::Instance();
     return secrets ? secrets->GetSkillSecretPair(nSecretID) : nullptr;
 }
 
 // A secret row, only for a secret number and level above 0.
 std::shared_ptr<const CSkillSecretPair> ActiveSecretRow(std::int32_t nSecretID, std::int32_t nSecretLv) {
-    return nSecretID > 0 && nSecretLv > 0 ? SecretRow(nSecretID) : nullptr;
+    return nSecretID > 0 && nSecretLv > 0 ? SkillSecretRow(nSecretID) : nullptr;
 }
 
 std::int32_t TableValue(std::int32_t nKey, const LogicCommon::ProValueTable* pTable) {

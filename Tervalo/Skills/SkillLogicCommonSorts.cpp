@@ -1,7 +1,7 @@
 // The orders of a hero's learnt skills, of the forget screen and of the
 // learnable books.
 
-#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Skills/SkillLogicCommon.h"
 
 #include <algorithm>
 #include <optional>
@@ -32,7 +32,8 @@ int Descending(std::int64_t l, std::int64_t r) { return l > r ? -1 : (l < r ? 1 
 
 }  // namespace
 
-int LogicCommon::ComCharSkill(const std::shared_ptr<CCharSkill>& left, const std::shared_ptr<CCharSkill>& right) {
+int SkillLogicCommon::ComCharSkill(const std::shared_ptr<CCharSkill>& left,
+                                   const std::shared_ptr<CCharSkill>& right) {
     if (!left || !right) return 0;
     const std::optional<std::int64_t> l = CharSkillQuality(*left);
     const std::optional<std::int64_t> r = CharSkillQuality(*right);
@@ -42,21 +43,17 @@ int LogicCommon::ComCharSkill(const std::shared_ptr<CCharSkill>& left, const std
     return Descending(left->GetSkillID(), right->GetSkillID());
 }
 
-int LogicCommon::ComDelCharSkill(const std::shared_ptr<CCharSkill>& left, const std::shared_ptr<CCharSkill>& right) {
-    if (!left || !right) return 0;
-    const std::optional<std::int64_t> l = CharSkillQuality(*left);
-    const std::optional<std::int64_t> r = CharSkillQuality(*right);
-    if (!l || !r) return 0;
-    if (const int c = Descending(*r, *l)) return c;
-    if (const int c = Descending(right->GetSkillLv(), left->GetSkillLv())) return c;
-    return Descending(right->GetSkillID(), left->GetSkillID());
+// The learnt skills' order turned round: every key ascending.
+int SkillLogicCommon::ComDelCharSkill(const std::shared_ptr<CCharSkill>& left,
+                                      const std::shared_ptr<CCharSkill>& right) {
+    return ComCharSkill(right, left);
 }
 
-void LogicCommon::SortDeleteSkill(CharSkillList& list) {
+void SkillLogicCommon::SortDeleteSkill(CharSkillList& list) {
     sortkey::SortCopy(list, ComDelCharSkill);
 }
 
-void LogicCommon::SortSkill(CharSkillList& list, const std::vector<std::int64_t>& lstSelID) {
+void SkillLogicCommon::SortSkill(CharSkillList& list, const std::vector<std::int64_t>& lstSelID) {
     CharSkillList selected;
     CharSkillList others;
     const auto isSelected = [&](std::int64_t id) {
@@ -79,12 +76,12 @@ void LogicCommon::SortSkill(CharSkillList& list, const std::vector<std::int64_t>
     list.insert(list.end(), others.begin(), others.end());
 }
 
-int LogicCommon::ComLearnSkill(const CCanLearnSkill& left, const CCanLearnSkill& right) {
+int SkillLogicCommon::ComLearnSkill(const CCanLearnSkill& left, const CCanLearnSkill& right) {
     if (const int c = Descending(left.m_nQuality, right.m_nQuality)) return c;
     return Descending(left.nSkillID, right.nSkillID);
 }
 
-void LogicCommon::SortLearnSkill(std::vector<CCanLearnSkill>& list, std::int32_t nChildType) {
+void SkillLogicCommon::SortLearnSkill(std::vector<CCanLearnSkill>& list, std::int32_t nChildType) {
     std::vector<CCanLearnSkill> can;
     std::vector<CCanLearnSkill> cannot;
     for (const CCanLearnSkill& entry : list) (entry.bCanLearnSkill ? can : cannot).push_back(entry);

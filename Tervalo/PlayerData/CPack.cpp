@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Records/KeyedRefill.h"
 #include "Tervalo/Records/S_Pack.h"
-#include "Tervalo/Skills/GameCustomSkillMgr.h"
-#include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CLiveSkillMatTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
@@ -33,18 +28,6 @@ bool Listed(const std::vector<std::int32_t>& list, std::int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// The level an equipment item counts with: its equipment row's, or a
-// special weapon's own level while the main role's switch is on; none
-// without the row.
-std::optional<std::int32_t> EquipLevel(const CCharItem& item) {
-    const auto& equips = CEquipTable::Instance();
-    const auto row = equips ? equips->GetEquipPair(item.m_nItemID) : nullptr;
-    if (!row) return std::nullopt;
-    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-    if (row->m_bIsSpeWeapon && role && role->IsOpenSpeWeapon()) return item.m_nLevel;
-    return row->m_nlevel;
-}
-
 // The material row's flag and the fallback child type of a making skill.
 bool TakesMaterial(std::int32_t eSkill, const CLiveSkillMatPair* mat, eItem_ChildType child) {
     using S = eLiveSkillEx_Type;
@@ -59,23 +42,6 @@ bool TakesMaterial(std::int32_t eSkill, const CLiveSkillMatPair* mat, eItem_Chil
 }
 
 }  // namespace
-
-// The items (held, not null) that pass the test, in container order; null
-// when none does.
-template <class Test>
-void CPack::SelectInto(Test test, ItemList& out) const {
-    for (const auto& entry : m_dicPackItem) {
-        if (entry.second && test(*entry.second)) out.push_back(entry.second);
-    }
-}
-
-template <class Test>
-std::optional<CPack::ItemList> CPack::Select(Test test) const {
-    ItemList items;
-    SelectInto(test, items);
-    if (items.empty()) return std::nullopt;
-    return items;
-}
 
 void CPack::SetServerData(const S_Pack* info) {
     if (info == nullptr) return;
@@ -128,21 +94,6 @@ std::int32_t CPack::ClampToInt32(std::int64_t nValue) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-std::int32_t CPack::Capacity() const {
-    switch (m_ePackType) {
-    case eType_Pack: return ItemLogicCommon::GetBagCount();
-    case eType_Market: return kMarketCapacity;
-    case eType_Spoil:
-    case eType_Shop:
-    case eType_SpoilExp: return kOtherCapacity;
-    default: return 0;
-    }
-}
-
-bool CPack::CanAddItem() const { return m_dicPackItem.Count() < Capacity(); }
-
-std::int32_t CPack::GetNullBagCount() const { return std::max(0, Capacity() - m_dicPackItem.Count()); }
-
 CCharItem* CPack::GetItemByItemID(std::int32_t nItemID) const {
     for (const auto& entry : m_dicPackItem) {
         if (entry.second && entry.second->m_nItemID == nItemID) return entry.second.get();
@@ -155,40 +106,6 @@ std::vector<std::shared_ptr<CCharItem>> CPack::GetPackItems() const {
     items.reserve(static_cast<std::size_t>(m_dicPackItem.Count()));
     for (const auto& entry : m_dicPackItem) items.push_back(entry.second);
     return items;
-}
-
-
-std::int32_t CPack::PushItem(std::shared_ptr<CCharItem> item, bool /*bMovePack*/, bool /*bEquip*/, bool /*bCheck*/,
-                             bool bHeroExper, bool bSys) {
-    if (!item || item->IsNull()) return kBadItem;
-    const auto row = Row(item->m_nItemID);
-    if (!row) return kBadItem;
-    std::int32_t capacity = Capacity();
-    if (m_ePackType == eType_Pack && (row->IsTaskItem() || bSys)) capacity += kTaskRoom;
-    const bool full = m_dicPackItem.Count() >= capacity;
-    const std::int64_t onlyId = item->nOnlyInt;
-    const bool held = m_dicPackItem.Find(onlyId) != nullptr;
-    const auto refuseHeld = [onlyId] {
-        DebugCustom::LogError("has this item,onlyid = " + std::to_string(onlyId));
-        return kMissingOrHeld;
-    };
-    if (row->IsExclusive()) {
-        if (full) return kPackFull;
-        if (held) return refuseHeld();
-        m_dicPackItem.TryAdd(onlyId, std::move(item));
-        return kPushDone;
-    }
-    CCharItem* stack = bHeroExper ? GetItemByItemID_Quality(item->m_nItemID, item->m_nQuality)
-                                  : GetCanAddItemByItemID(item->m_nItemID, item->m_nItemCount, item->m_nQuality);
-    if (stack == nullptr || m_ePackType == eType_Market) {
-        if (stack == nullptr && full) return kPackFull;
-        if (held) return refuseHeld();
-        m_dicPackItem.TryAdd(onlyId, std::move(item));
-        return kPushDone;
-    }
-    stack->m_nItemCount =
-        static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{stack->m_nItemCount} + item->m_nItemCount, kMaxCount));
-    return kPushDone;
 }
 
 std::int32_t CPack::PopItemByID(std::uint16_t ustItemId, std::uint16_t ustCount, bool /*bMovePack*/, bool /*bEquip*/) {
@@ -232,17 +149,6 @@ bool CPack::CanOverlap(const CCharItem* pDst, const CCharItem* pSrc) {
     return row && !row->IsExclusive();
 }
 
-CCharItem* CPack::GetItemByItemID(std::int32_t nItemID, std::int32_t eType) {
-    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-    if (!role) return nullptr;
-    if (eType == eType_Max) {
-        if (!Row(nItemID)) return nullptr;
-        eType = eType_Pack;
-    }
-    const CPack* pack = role->GetBagByType(eType);
-    return pack != nullptr ? pack->GetItemByItemID(nItemID) : nullptr;
-}
-
 CCharItem* CPack::FirstStack(std::int32_t nItemID, std::int32_t nQuality, std::optional<std::int32_t> nAddCount) const {
     for (const auto& entry : m_dicPackItem) {
         CCharItem* it = entry.second.get();
@@ -268,32 +174,6 @@ CPack::ItemList CPack::GetItemListOfUseBattle() const {
                return row && row->IsRestoreDanYao();
            })
         .value_or(ItemList{});
-}
-
-bool CPack::IsHaveEquipItem(std::int32_t eEquipType, std::int32_t nLevel) const {
-    const std::int32_t type = CItemTable::GetEquipTypeByPart(eEquipType);
-    if (type == 0) return false;
-    for (const auto& entry : m_dicPackItem) {
-        if (!entry.second) continue;
-        const auto row = Row(entry.second->m_nItemID);
-        if (!row || !row->IsEquip() || static_cast<std::int32_t>(row->EquipType()) != type) continue;
-        const std::optional<std::int32_t> level = EquipLevel(*entry.second);
-        if (level && *level <= nLevel) return true;
-    }
-    return false;
-}
-
-std::optional<CPack::ItemList> CPack::getItemListByPart(std::int32_t ePartType, std::int32_t nMaxLevel) const {
-    const std::int32_t type = CItemTable::GetEquipTypeByPart(ePartType);
-    if (type == 0) return std::nullopt;
-    return Select([type, nMaxLevel](const CCharItem& item) {
-        const auto row = Row(item.m_nItemID);
-        if (!row || !row->IsEquip() || static_cast<std::int32_t>(row->EquipType()) != type) return false;
-        if (nMaxLevel < 0) return true;
-        if (item.m_nSuitID > 0) return item.m_nLevel <= nMaxLevel;
-        const std::optional<std::int32_t> level = EquipLevel(item);
-        return level && *level <= nMaxLevel;
-    });
 }
 
 std::optional<CPack::ItemList> CPack::getItemListBySuit(std::int64_t nOnlyID) const {
@@ -356,34 +236,6 @@ std::optional<CPack::ItemList> CPack::getLiveSkillItemListByChildType(std::int32
 std::optional<CPack::ItemList> CPack::getItemListByList(const std::vector<std::int32_t>* lstSelItem) const {
     if (lstSelItem == nullptr) return std::nullopt;
     return Select([lstSelItem](const CCharItem& item) { return item.m_nItemID > 0 && Listed(*lstSelItem, item.m_nItemID); });
-}
-
-std::optional<CPack::ItemList> CPack::getSkillListByType(std::int32_t nSkillType, std::int32_t nSkillChildType) const {
-    return Select([nSkillType, nSkillChildType](const CCharItem& item) {
-        const auto row = Row(item.m_nItemID);
-        if (row && row->IsCustomSkill()) {
-            const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(item.nOnlyInt);
-            return custom != nullptr && custom->nSkillType == nSkillType &&
-                   (nSkillType != 1 || custom->nChildType == nSkillChildType);
-        }
-        const auto skill = SkillRow(item.m_nItemID);
-        if (!skill || static_cast<std::int32_t>(skill->m_eSkillType) != nSkillType) return false;
-        if (nSkillType == 1 && static_cast<std::int32_t>(CSkillTable::GetChildType(skill->m_strChildType)) != nSkillChildType)
-            return false;
-        return row && row->IsSkill();
-    });
-}
-
-std::optional<CPack::ItemList> CPack::GetSkillByQuality(std::int32_t nSkillType, std::int32_t nSkillChildType,
-                                                       const std::vector<std::int32_t>* lstQuality) const {
-    const std::optional<ItemList> books = getSkillListByType(nSkillType, nSkillChildType);
-    if (!books || lstQuality == nullptr) return std::nullopt;
-    ItemList items;
-    for (const auto& item : *books) {
-        if (Listed(*lstQuality, item->m_nQuality)) items.push_back(item);
-    }
-    if (items.empty()) return std::nullopt;
-    return items;
 }
 
 std::optional<CPack::ItemList> CPack::GetSkillListByQuality(std::int32_t nQuality) const {

@@ -1,0 +1,46 @@
+// The transitions the features ask of the state machine and the logic hub,
+// each answered by the hub's own member with the fixed arguments of the ask.
+
+#include <cstdint>
+#include <memory>
+
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
+#include "Tervalo/MainRole/CMainRole.h"
+
+void GameMain::FillTransitions() {
+    GameTransitions& t = GameTransitions::Get();
+    t.switchGameState = [](std::int32_t state) {
+        GameMain::GetInstance().SwitchGameState(static_cast<eGameState>(state));
+    };
+    t.enterMainCity = [](bool bFirst, bool bDirect) { GameMain::GetInstance().EnterMainCity(bFirst, bDirect); };
+    t.changeLandAsFirstEntry = [](std::uint32_t uSceneID, float x, float z, std::int32_t nMapID) {
+        GameMain::GetInstance().ChangeLand(uSceneID, x, z, 0.0f, 0, true, true, false, nMapID, 0, 0.0f);
+    };
+    t.changeLandFromSameMap = [](std::uint32_t uSceneID, float x, float z, std::int32_t nMapID) {
+        GameMain::GetInstance().ChangeLand(uSceneID, x, z, 0.0f, 0, false, false, false, nMapID, nMapID, 0.0f);
+    };
+
+    t.enterFightMap = [](std::int32_t nFightMapID) { GameMain::GetInstance().EnterFightMap(nFightMapID); };
+    t.endFightLost = [] { GameLogicManager::GetInstance().EndTurnBasedFight(GameLogicManager::eWinOrLos_Los); };
+    t.fightCountDown = [] { GameLogicManager::GetInstance().CallBackByCountDown(); };
+    t.plotBossFight = [](std::int32_t nPointIndex, std::int32_t nSceneID, std::int32_t nMonsterID,
+                         std::int32_t nTaskID) {
+        GameLogicManager& hub = GameLogicManager::GetInstance();
+        hub.SetMapPointID(nPointIndex, 0, 0, -10000.0f, -10000.0f);
+        hub.SetRandMonsterID(nSceneID, nMonsterID, true, false, nTaskID, 1, false, 0);
+    };
+
+    t.createLocalPlayer = [] { GameMain::GetInstance().CreateLocalPlayer_NotEnter(); };
+    t.enterSceneBefore = [](const std::shared_ptr<CMainRole>& role) {
+        GameMain::GetInstance().EnterScene_Before(role);
+    };
+    t.clean = [](bool bNative) { GameMain::GetInstance().Clean(bNative); };
+
+    t.showGameStateUI = [] {
+        GameLogicManager::GetInstance().SwitchGameStateUI(
+            static_cast<std::int32_t>(GameState::GetInstance().GetGameState()), false);
+    };
+}

@@ -1,7 +1,0 @@
-#include "Tervalo/Town/TownHubRows.h"
-
-#include "Utilites/Core/ResetRegistry.h"
-
-TownHubRows& TownHubRows::Hub() {
-    return ResetRegistry::StandingValue<TownHubRows>();
-}

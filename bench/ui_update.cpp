@@ -13,6 +13,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameKinds.h"
@@ -32,7 +33,7 @@ struct Scene {
         for (const AllUIRegistration& row : AllUIRegistrations()) {
             fx.MakeNode(std::string("ui_game_main/Module/") + row.root);
         }
-        UIUpdate::Sources().hasMainRole = [] { return true; };
+        GameState::Rows().hasMainRole = [] { return true; };
         GameLogicManager::GetInstance().InitAllLogicsData();
         AllUIDefines::SetHubInited(true);
         for (const AllUIRegistration& row : AllUIRegistrations()) {

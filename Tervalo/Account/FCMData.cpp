@@ -4,6 +4,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/ServerControlText.h"
+#include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -13,6 +14,12 @@
 
 void FCMData::InstallYoungCheck() {
     UIUpdate::Sources().checkYoung = [] { return Instance().CheckYoung(); };
+}
+
+void FCMData::FillControlHooks() {
+    ControlMsgHooks::Game().initVerifyParameter = [](const std::string& text) {
+        Instance().InitVerifyParameter(text);
+    };
 }
 
 bool FCMData::CheckYoung() const {

@@ -25,6 +25,9 @@ public:
     static void InstallYoungCheck();
     // Under the development money switch, or once the save holds a player id.
     static bool CheckOldPlayer();
+    // The server's verification parameters (control message 2720), which
+    // set the switch, reach the reading of them above.
+    static void FillControlHooks();
 
 private:
     bool m_bOpenFCM = true;

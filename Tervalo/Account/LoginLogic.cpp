@@ -24,6 +24,7 @@
 #include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
@@ -41,6 +42,12 @@ constexpr std::size_t kDeviceAccountLength = 19;
 }  // namespace
 
 float LoginLogic::Now() { return stage::FrameClock::GetInstance().UnscaledTime(); }
+
+void LoginLogic::FillStopAnswers() {
+    LogicCommonNet::Stop().cancelLoginTimer = [] {
+        if (LoginLogic* login = GetInstance()) login->m_fStartLoginTime = kTimerStopped;
+    };
+}
 
 void LoginLogic::SetUIVisable(eAllUIs uiType, bool bVisible) {
     if (Logic* logic = FindLogicModule(uiType)) logic->SetVisible(bVisible);

@@ -46,6 +46,10 @@ public:
 
     LoginLogic() : Logic(eUI_Login) {}
 
+    // The request lock's error boxes stop the login timer of the screen,
+    // when it is made.
+    static void FillStopAnswers();
+
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
     void UpdateUI(float fTime, float fDTime) override;

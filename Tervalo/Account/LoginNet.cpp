@@ -9,6 +9,8 @@
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/RegisterLogic.h"
 #include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
@@ -150,6 +152,14 @@ void LoginNet::ResetInstance() {
 }
 
 void LoginNet::Install() { LoginNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), GetInstance()); }
+
+void LoginNet::FillDayClockRows() {
+    GameTime::Sources().isDataLoaded = [] { return GetInstance().m_bDataLoaded && GameState::HasMainRole(); };
+}
+
+void LoginNet::FillStopAnswers() {
+    LogicCommonNet::Stop().tmpAccount = [] { return GetInstance().m_strTmpAccount; };
+}
 
 void LoginNet::ReqLoginEx(std::int64_t lOnlyID, const std::string& strAccountName, const std::string& strPassword,
                           bool bReconnection) {

@@ -6,6 +6,7 @@
 
 #include "HaldenEngine/Entity/BoneEntity.h"
 #include "Tervalo/Creatures/CPlayer.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Text/StringHelper.h"
 
@@ -38,6 +39,10 @@ std::shared_ptr<CMainRole> GamePlayerMgr::CreateMaster(std::uint64_t uId) {
     auto master = std::dynamic_pointer_cast<CMainRole>(Get(uId));
     if (master) master->InstallControlChannel();
     return master;
+}
+
+void GamePlayerMgr::FillMainRoleRow() {
+    GameState::Rows().hasMainRole = [] { return GetInstance().GetMaster() != nullptr; };
 }
 
 std::shared_ptr<CMainRole> GamePlayerMgr::GetMaster() const {

@@ -35,6 +35,10 @@ public:
     // (each monster's distance check): valid while the manager holds it.
     CMainRole* Master() const;
     std::uint64_t GetMasterID() const { return m_masterId; }
+    // The shared state's question whether the main role exists (asked by
+    // the clock, the reply router and the screens' updater) answered by the
+    // master of the manager of the moment.
+    static void FillMainRoleRow();
 
     PlayerPtr Get(std::uint64_t uId) const;
     // Ignores case; an empty name matches nothing.

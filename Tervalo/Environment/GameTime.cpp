@@ -33,7 +33,7 @@ auto Ask(const Row& row, Args... args) -> decltype(row(args...)) {
 
 const GameTimeSources& Rows() { return GameTime::Sources(); }
 
-bool HasMainRole() { return Ask(Rows().hasMainRole); }
+bool HasMainRole() { return GameState::HasMainRole(); }
 
 // The role is inside a building: the scene is marked indoors whenever the
 // role's entered building changes (a flight into or out of one, a land
@@ -75,7 +75,7 @@ void GameTime::AddTime(float fDTime, bool bInitTime) {
     m_lGameTime += static_cast<std::int64_t>(fDTime);
     SaveTime();
     TimeTrigger();
-    if (Ask(Rows().isMainScreenShown)) Ask(Rows().mainScreenUpDateTime, bInitTime);
+    Ask(Rows().mainScreenUpDateTime, bInitTime);
 }
 
 void GameTime::SetTime(float fDTime) {

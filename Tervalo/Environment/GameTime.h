@@ -15,10 +15,11 @@
 // by its owner at start-up: the main role's times, view and lights, the
 // login's loaded mark, the roster's main hero and the town HUD's clock (the
 // map's kind, the station and whether the role is indoors it reads of the
-// shared game state and the scene manager). An empty row reads as no main role, nothing loaded, 0 and
-// false; a light row answers false when the role has no such light.
+// shared game state and the scene manager). An empty row reads as nothing
+// loaded, 0 and false; a light row answers false when the role has no such
+// light. Whether the main role exists is the shared state's answer
+// (GameState::HasMainRole).
 struct GameTimeSources {
-    HubRow<bool()> hasMainRole{"GameTime::GameTimeSources.hasMainRole"};
     HubRow<bool()> isDataLoaded{"GameTime::GameTimeSources.isDataLoaded"};                                // LoginNet.m_bDataLoaded
     HubRow<std::int64_t(int eTimeType)> roleTime{"GameTime::GameTimeSources.roleTime"};               // CMainRole.GetTime
     HubRow<void(int eTimeType, std::int64_t v)> setRoleTime{"GameTime::GameTimeSources.setRoleTime"};    // CMainRole.SetTime, not sent
@@ -27,7 +28,7 @@ struct GameTimeSources {
     HubRow<bool(float range, float intensity, float time, bool bLerp)> heroLight{"GameTime::GameTimeSources.heroLight"};
     HubRow<bool(float range, float intensity, float time, bool bLerp)> heroExploreLight{"GameTime::GameTimeSources.heroExploreLight"};
     HubRow<int()> geniusViewRange{"GameTime::GameTimeSources.geniusViewRange"};  // of the main hero
-    HubRow<bool()> isMainScreenShown{"GameTime::GameTimeSources.isMainScreenShown"};              // GameMainLogic.IsShow
+    // The town HUD's clock shows the tick, while the HUD is shown.
     HubRow<void(bool bInit)> mainScreenUpDateTime{"GameTime::GameTimeSources.mainScreenUpDateTime"};  // GameMainLogic.UpDateTime
 };
 

@@ -13,6 +13,7 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UIGameMainUI.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -47,6 +48,13 @@ void GameLaunch::OnStartLauncher() {
 void GameLaunch::RunGame() {
     bRunToGameRun = true;
     ContinueRunGame();
+}
+
+void GameLaunch::FillControlHooks() {
+    ControlMsgHooks::Game().comCoreCallback = [] {
+        LogicCommon::Instance().ComCoreCallback();
+        Instance().ContinueRunGame();
+    };
 }
 
 void GameLaunch::ContinueRunGame() {

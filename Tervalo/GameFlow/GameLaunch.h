@@ -46,6 +46,11 @@ public:
     // end and the server's control reply has been received; either may come
     // last, and each runs this.
     void ContinueRunGame();
+    // A control reply's ComCore callback: the shared helper's callbacks,
+    // then the chain goes on. A chain that a control message without the
+    // latch (2642) started waits for it; once a later reply has taken it the
+    // chain goes on (it reports once, so a chain already done is left alone).
+    static void FillControlHooks();
     bool RunToGameRun() const { return bRunToGameRun; }
 
     // ---- the chain without the file server (each step continues in the

@@ -38,7 +38,6 @@ GameLogicManager::GameLogicManager() : Singleton(true), m_DicSceneItemPoint(Auto
     m_nCurMapPointID = -1;
     m_dicCurBattleRival = MonsterTeam{};
     m_nCurSceneMapPointID = -1;
-    m_nVersionByServerContorl = 0;
     m_bExitGameAutoSave = false;
     m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
     GameItemMgr::ClearBossDropItemPoint();

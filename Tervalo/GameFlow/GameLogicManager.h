@@ -21,7 +21,6 @@
 #include "Fight/CTurnBased.h"
 #include "Tervalo/Creatures/tEntity_Class.h"
 #include "Tervalo/GameState/GameState.h"
-#include "Tervalo/Logic/ServerControlText.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/PlayerData/SceneItemPoint.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
@@ -89,21 +88,6 @@ public:
     // ---- small helpers
     void InitAllHeroDefend() {}
 
-    // ---- the server's feature switches (control texts 1101 and 1111)
-    // Both lists add to one map, where an index keeps its first value; the
-    // first list then sets the switches' holders and refreshes the screens,
-    // the second sets the first and second open flags from 21 and 22.
-    void ParseVersionByServerContorl(std::string_view text);
-    void ParseVersionByServerContorlEx(std::string_view text);
-    // Before any list every switch but 0 reads 999 (on); after one, a
-    // switch the server left out reads 0.
-    std::int32_t GetVersionInfo(std::int32_t index) const;
-    std::int32_t VersionByServerContorl() const { return m_nVersionByServerContorl; }
-    void VersionByServerContorl(std::int32_t value) { m_nVersionByServerContorl = value; }
-    void RefreshShowOtherUI();
-    // The gyroscope's control text (1113), for GameMain's telemetry.
-    void ParseGyroConfig(std::string_view text);
-
     // ---- the map context
     std::int32_t CurMapID() const { return GameState::GetInstance().CurMapID(); }
     eMapShowType MapShowType() const { return m_eMapShowType; }
@@ -141,6 +125,8 @@ public:
     SceneItemPoint* GetSceneMapPoint(std::int32_t x, std::int32_t z);
     // The fog of war: the points within half the view attribute are revealed.
     void CheckMask(const stage::Vector3& pos);
+    // The main role's walk asks CheckMask through its row.
+    static void FillMaskRow();
     void CheckMapPointIsMask(CMapInfo& record, const stage::Vector3& pos);
     void ChangeMapInfo(CMapInfo* record);
     bool IsMask(float, float) const { return false; }
@@ -238,9 +224,6 @@ public:
     // battle screen's (MainBattleLogic::AutoUseSkill).
     // The end of an approach walk: the queued skill, or the fallback one.
     void MoveToPosCallBack(CBiology* creature, bool bArrived);
-    void CheckAutoUseSkill() { m_bIsAutoUseHeroSkill = false; }
-    bool IsAutoUseHeroSkill() const { return m_bIsAutoUseHeroSkill; }
-    void IsAutoUseHeroSkill(bool v) { m_bIsAutoUseHeroSkill = v; }
     bool IsAutoUseEnemyHeroSkill() const { return m_bIsAutoUseEnemyHeroSkill; }
     void IsAutoUseEnemyHeroSkill(bool v) { m_bIsAutoUseEnemyHeroSkill = v; }
     // The rival side's skill cool-downs from their monster rows; nothing in
@@ -302,7 +285,6 @@ public:
 
 private:
     // turn commands
-    bool m_bIsAutoUseHeroSkill = false;
     bool m_bIsAutoUseEnemyHeroSkill = true;
     // world models
     void DeactivateOtherStrongholds(std::int32_t nDiffLevel);
@@ -338,7 +320,6 @@ private:
     std::string m_strNowOpenUIName;
     // GuideLogic.m_bIsGuiding: the guide was shown before the switch.
     bool m_bGuideWasShown = false;
-    ServerControlText::VersionMap m_dicVersionByServerContorl;
     // map points: those of the map being shown, which the save's auto-scene
     // block holds (AutoSceneDataInfo::SceneItemPoints); a new hub starts an
     // empty set.
@@ -357,5 +338,4 @@ private:
     bool CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID, std::int32_t nNpcID,
                       std::int32_t nNpcType);
     // The switches' version, which the shop reads through the shared state.
-    std::int32_t& m_nVersionByServerContorl = GameState::GetInstance().m_nVersionByServerContorl;
 };

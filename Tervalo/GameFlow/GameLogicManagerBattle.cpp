@@ -157,7 +157,7 @@ void GameLogicManager::DoneAttackCommand_Hero(const TurnElement& element) {
     if (element.IsEmpty() || fight == nullptr) return;
     GameState::GetInstance().TurnBasedElement(element);
     fight->StartPause(true);
-    if (m_bIsAutoUseHeroSkill) MainBattleLogic::AutoUseSkill(element);
+    if (GameState::GetInstance().IsAutoUseHeroSkill()) MainBattleLogic::AutoUseSkill(element);
 }
 
 void GameLogicManager::MoveToPosCallBack(CBiology* creature, bool /*bArrived*/) {

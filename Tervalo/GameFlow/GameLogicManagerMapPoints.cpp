@@ -22,6 +22,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/MainRole/MainRoleHubRows.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
@@ -325,6 +326,10 @@ void GameLogicManager::CheckMask(const stage::Vector3& pos) {
         // The hand-placed points of an ordinary map.
         TableCommonWorld::CheckMapPointIsMask(m_curMapInfo, pos);
     }
+}
+
+void GameLogicManager::FillMaskRow() {
+    CMainRole::Hub().checkMask = [](const stage::Vector3& pos) { GetInstance().CheckMask(pos); };
 }
 
 void GameLogicManager::CheckMapPointIsMask(CMapInfo& record, const stage::Vector3& pos) {

@@ -102,19 +102,8 @@
 #include "Utilites/Time/CServerTime.h"
 
 void GameServices::InstallControlHooks() {
-    ControlMsgHooks::Hooks hooks;
-    hooks.comCoreCallback = [] {
-        LogicCommon::Instance().ComCoreCallback();
-        // A chain that a control message without the latch (2642) started
-        // waits for it; once a later reply has taken it the chain goes on
-        // (it reports once, so a chain already done is left alone).
-        GameLaunch::Instance().ContinueRunGame();
-    };
-    hooks.alwaysSkin = [] { return LogicCommon::bAlwaysSkin; };
-    hooks.setVerifyResource = [](bool value) { LogicCommon::m_bVerifyResource = value; };
-    hooks.initVerifyParameter = [](const std::string& text) { FCMData::Instance().InitVerifyParameter(text); };
-    hooks.recvedLoginInfo = &LogicCommon::m_bRecvedLoginInfo;
-    ControlMsgHooks::Install(hooks);
+    GameLaunch::FillControlHooks();
+    FCMData::FillControlHooks();
 }
 
 void GameServices::InstallClearCache() {
@@ -128,21 +117,14 @@ void GameServices::InstallClearCache() {
     });
 }
 
-void GameServices::InstallStopAnswers() {
-    LogicCommonNet::StopAnswers& stop = LogicCommonNet::Stop();
-    stop.hasMainRole = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; };
-    stop.tmpAccount = [] { return LoginNet::GetInstance().m_strTmpAccount; };
-    stop.cancelLoginTimer = [] {
-        if (LoginLogic* login = LoginLogic::GetInstance()) login->m_fStartLoginTime = LoginLogic::kTimerStopped;
-    };
-}
-
 void GameServices::Install() {
     GameSeams::Register(SeamRegistry::Instance());
     InstallControlHooks();
     InstallClearCache();
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
-    InstallStopAnswers();
+    GamePlayerMgr::FillMainRoleRow();
+    LoginNet::FillStopAnswers();
+    LoginLogic::FillStopAnswers();
     GameMain::FillTransitions();
     Purchase::InstallReplies();
     ServerListXML::InstallReplies();
@@ -213,18 +195,15 @@ void GameServices::Install() {
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();
     InstallDayClockSources();
-    // The main role's fog block and view are not read yet: the fog starts
-    // without them. Its mask goes to the big minimap.
-    FogOfWar3D::Sources().changeMask = [](const std::shared_ptr<stage::Texture>& mask) {
-        if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->ChangeMask(mask);
-    };
+    // The fog reads the main role's fog block and view; its mask goes to the
+    // big minimap.
+    CMainRole::FillFogRows();
+    BigMinimapLogic::FillFogRows();
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
     InstallTableAndSoundHosts();
     InstallFightHosts();
     InstallWorldHosts();
-    MainRoleHubRows& role = CMainRole::Hub();
-    role.checkMask = [](const stage::Vector3& pos) { GameLogicManager::GetInstance().CheckMask(pos); };
-    role.checkAutoUseSkill = [] { GameLogicManager::GetInstance().CheckAutoUseSkill(); };
+    GameLogicManager::FillMaskRow();
     // The players' pick is the hub's ray check.
     PlayerSources& players = CPlayer::Sources();
     players.pick = []() -> std::optional<PlayerSources::Pick> {
@@ -235,7 +214,6 @@ void GameServices::Install() {
     // The pointer's fresh pick is the hub's ray check.
     PointerSources& pointer = GamePointMgr::Sources();
     pointer.repick = [] { GameMain::GetInstance().ProcessRayCheck(); };
-    InstallUpdaterSources();
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
     GameHeroMgr::InstallClock(UIUpdate::Instance());
@@ -249,10 +227,4 @@ void GameServices::Install() {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         return role != nullptr && role->IsDiamondBuff(nStatusID);
     });
-    InstallFlowRows();
-}
-
-void GameServices::InstallUpdaterSources() {
-    UIUpdateSources& sources = UIUpdate::Sources();
-    sources.hasMainRole = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; };
 }

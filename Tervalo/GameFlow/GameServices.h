@@ -9,18 +9,14 @@
 class GameServices {
 public:
     static void Install();
-    // The control messages' hooks alone; the latch is
-    // LogicCommon.m_bRecvedLoginInfo. The module registration installs them
+    // The control messages' hooks alone, each filled by its owner (the
+    // launch and the minors' rules). The module registration installs them
     // too, so the start-up chain hears the first control reply.
     static void InstallControlHooks();
     // The settings screen's cache clearing: the downloaded files.
     static void InstallClearCache();
-    // The request lock's error boxes: the player manager's main role, the
-    // account being logged in and the login screen's timer.
-    static void InstallStopAnswers();
-    // The login screen's steps of the state machine: the main role made,
-    // the world entered, the role and world cleaned, the exit save's flag.
-    // The player-state pushes' answers (GameMainNet::Game); Install fills them too.
+    // The player-state pushes' answers (GameMainNet::Game), each filled by
+    // its owner; Install fills them too.
     static void InstallMainNetAnswers();
     // The shared table rules' player and services.
     static void InstallTableAndSoundHosts();
@@ -36,20 +32,10 @@ public:
     static void InstallWorldAnswers();
     // The screens', account's and platform's hosts (GameServicesScreens.cpp).
     static void InstallScreenHosts();
-    // The screen updater's and the money bar's rows: the main role's save
-    // and money, the minors' check, the hero clocks and the life-skill swipe
-    // (Install fills them too).
-    static void InstallUpdaterSources();
-    // The day clock's rows: the main role's times, view and lights, the
-    // loaded mark, the main hero and the town HUD's clock (GameDayClockSources.cpp;
-    // Install fills them too).
+    // The day clock's rows, each filled by its owner: the main role's times,
+    // view and lights, the loaded mark, the main hero and the town HUD's
+    // clock (GameDayClockSources.cpp; Install fills them too).
     static void InstallDayClockSources();
     // The battle screen's reply.
     static void InstallBattleScreen();
-    // The features' rows of the state machine and the logic hub: the
-    // login's state switches, the growing's crops, the world screens' NPCs,
-    // current map and return to town, the flights' boss point and land
-    // change (GameServicesFlowRows.cpp; Install fills them too, tests that
-    // play those paths on the real hub call it alone).
-    static void InstallFlowRows();
 };

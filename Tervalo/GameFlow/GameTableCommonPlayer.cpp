@@ -7,6 +7,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -88,7 +89,7 @@ bool GameTableCommonPlayer::IsTaskNpcShowByID(std::int32_t nNpcID) const {
 }
 
 std::int32_t GameTableCommonPlayer::VersionByServerContorl() const {
-    return GameLogicManager::GetInstance().VersionByServerContorl();
+    return GameState::GetInstance().VersionByServerContorl();
 }
 
 bool GameTableCommonPlayer::HasRoleData() const {

@@ -8,11 +8,10 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/input/InputState.h"
 #include "Stage/runtime/NumberText.h"
-#include "Stage/runtime/StringSplit.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Logic/GyroSettings.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSendGyroData.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
-#include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 
@@ -32,26 +31,9 @@ bool SameAttitude(const stage::Rotation& a, const stage::Rotation& b) { return s
 
 }  // namespace
 
-void GyroTelemetry::ParseGyroConfig(std::string_view text) {
-    const auto parts = stage::SplitView(text, GlobleConfig::SplitSymbol_VarLink());
-    if (parts.size() < 4) return;
-    const bool bounds = parts.size() >= 6;
-    // Every used part is read before any is stored, so a bad one leaves all.
-    std::array<std::int32_t, 6> n{};
-    for (std::size_t i : {0u, 2u, 3u, 4u, 5u}) {
-        if (i >= 4 && !bounds) break;
-        if (!stage::TryParseInt32(parts[i], n[i])) return;
-    }
-    m_bHaveSendInitGyro = n[0] != 0;
-    m_fGyroTotalUpdateTime = static_cast<float>(n[2]);
-    m_nGyroErrorCount = n[3];
-    if (!bounds) return;
-    m_fGyroTotalUpdateTimeExMin = static_cast<float>(n[4]);
-    m_fGyroTotalUpdateTimeExMax = static_cast<float>(n[5]);
-}
-
 void GyroTelemetry::UpdateGyroInfo(std::int32_t nState, float fDTime) {
-    if (!m_bHaveSendInitGyro || !InWorld(nState)) return;
+    const GyroSettings& settings = GyroSettings::Instance();
+    if (!settings.HaveSendInitGyro() || !InWorld(nState)) return;
     stage::InputState& input = stage::InputState::GetInstance();
     if (!m_bInitGyro) {
         m_bSupportGyro = input.Gyro().supported;
@@ -67,7 +49,7 @@ void GyroTelemetry::UpdateGyroInfo(std::int32_t nState, float fDTime) {
     const stage::Rotation attitude = input.Gyro().attitude;
     if (!m_bIsChange) NoteChange(attitude);
     m_fGyroCurTime += fDTime;
-    if (m_fGyroCurTime < m_fGyroTotalUpdateTime) return;
+    if (m_fGyroCurTime < settings.GyroTotalUpdateTime()) return;
     m_fGyroCurTime = 0.0f;
     m_bIsOpenGyro = input.Gyro().enabled;
     m_vecGyroAttitude = attitude;
@@ -80,7 +62,7 @@ void GyroTelemetry::NoteChange(const stage::Rotation& attitude) {
                                                        {attitude.y(), m_vecGyroAttitude.y()},
                                                        {attitude.z(), m_vecGyroAttitude.z()}}};
     for (const auto& [now, stored] : axes) {
-        if (std::abs(std::int64_t{Milli(now)} - Milli(stored)) >= m_nGyroErrorCount) {
+        if (std::abs(std::int64_t{Milli(now)} - Milli(stored)) >= GyroSettings::Instance().GyroErrorCount()) {
             m_vecChangeGyroAttitude = attitude;
             m_bIsChange = true;
             return;
@@ -90,17 +72,20 @@ void GyroTelemetry::NoteChange(const stage::Rotation& attitude) {
 
 void GyroTelemetry::UpdateGyroInfo() {
     GyroUpdate();
-    if (m_fGyroTotalUpdateTimeExMin <= 0.0f || m_fGyroTotalUpdateTimeExMax <= 0.0f) return;
+    const GyroSettings& settings = GyroSettings::Instance();
+    const float fMin = settings.GyroTotalUpdateTimeExMin();
+    const float fMax = settings.GyroTotalUpdateTimeExMax();
+    if (fMin <= 0.0f || fMax <= 0.0f) return;
     stage::ChanceSource& chance = stage::ChanceSource::GetInstance();
     const float now = Now();
     if (m_fLastSendGyroTime < 0.0f) {
-        m_fGyroSendIntervalTime = chance.Range(m_fGyroTotalUpdateTimeExMin, m_fGyroTotalUpdateTimeExMax);
+        m_fGyroSendIntervalTime = chance.Range(fMin, fMax);
         m_fLastSendGyroTime = now;
     }
     if (now - m_fLastSendGyroTime <= m_fGyroSendIntervalTime) return;
     const bool supported = stage::InputState::GetInstance().Gyro().supported;
     VerifyBoxNet::Instance().SendActiveLog(3, supported ? 1 : 0, m_nGyroTotalCount, m_nGyroChangedCount, 0, 0, 0);
-    m_fGyroSendIntervalTime = chance.Range(m_fGyroTotalUpdateTimeExMin, m_fGyroTotalUpdateTimeExMax);
+    m_fGyroSendIntervalTime = chance.Range(fMin, fMax);
     m_fLastSendGyroTime = now;
     m_nGyroTotalCount = 0;
     m_nGyroChangedCount = 0;

@@ -23,7 +23,17 @@ GameState& GameState::GetInstance() {
     return state;
 }
 
-void GameState::ResetInstance() { GetInstance() = GameState{}; }
+void GameState::ResetInstance() {
+    GetInstance() = GameState{};
+    Rows() = GameStateRows{};
+}
+
+GameStateRows& GameState::Rows() { return ResetRegistry::StandingValue<GameStateRows>(); }
+
+bool GameState::HasMainRole() {
+    const auto& has = Rows().hasMainRole;
+    return has && has();
+}
 
 void ShowId::ResetStatics() {
     for (std::uint32_t* id : {&Player_Replace_Effect, &Mouse_Show_Target_Effect, &Mouse_Show_Target_EffectEnemy,

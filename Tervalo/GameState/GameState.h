@@ -13,7 +13,9 @@
 // here would be one more holder to keep in step with every way the master
 // changes (made, removed, cleaned up, a fresh manager in a test), and a
 // stale copy would keep a gone role alive; the owner's accessor cannot be
-// stale. GameMain::MainPlayer forwards to it for the hub.
+// stale. GameMain::MainPlayer forwards to it for the hub. The base folders
+// ask whether it exists here (HasMainRole), which the player manager
+// answers through its row.
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +25,7 @@
 #include "Stage/runtime/OrderedMap.h"
 
 #include "TervaloUtil/Tables/eMapShowType.h"
+#include "Utilites/Core/HubRow.h"
 
 class CPhalanx;
 class Fight;
@@ -49,13 +52,26 @@ struct GameStateKind {
     };
 };
 
+// What the shared state asks of the player manager above it, filled by the
+// manager at start-up (GamePlayerMgr::FillMainRoleRow); empty, there is no
+// main role.
+struct GameStateRows {
+    HubRow<bool()> hasMainRole{"GameStateRows.hasMainRole"};
+};
+
 class GameState : public GameStateKind {
 public:
     // One object for the process; its address never changes, so the hub may
     // keep references to its fields.
     static GameState& GetInstance();
-    // Tests only: the values of a fresh start.
+    // Tests only: the values of a fresh start, the row empty.
     static void ResetInstance();
+
+    // ---- the main role (the player manager's master)
+    static GameStateRows& Rows();
+    // The main role exists, by the player manager's answer (false while the
+    // row is empty).
+    static bool HasMainRole();
 
     // ---- the game state (GameMain switches it)
     eGameState GetGameState() const { return m_eGameState; }
@@ -83,6 +99,11 @@ public:
     // and its queue and the element played are dropped (an error without a
     // fight).
     void ResetTimeManger(bool bHero);
+    // The heroes' automatic skills in the turn-based fight: the hero queue's
+    // element is acted on at once (off before any; a loaded save of the
+    // main role turns it off).
+    bool IsAutoUseHeroSkill() const { return m_bIsAutoUseHeroSkill; }
+    void IsAutoUseHeroSkill(bool v) { m_bIsAutoUseHeroSkill = v; }
 
     // ---- the current map and its difficulty (-1 and 0 before any)
     std::int32_t CurMapID() const { return m_nCurMapID; }
@@ -134,11 +155,12 @@ public:
     void CurMapPointID(std::int32_t nMapPointID) { m_nCurMapPointID = nMapPointID; }
     std::int32_t CurSceneMapPointID() const { return m_nCurSceneMapPointID; }
 
-    // ---- the server's feature switches and the exit save (the logic hub
-    // writes them under its own names)
+    // ---- the server's feature switches and the exit save
     // The switches' version, control text 1101's index 0 (0 before any
-    // list); the shop shows only the goods of that version or below.
+    // list), which the switch lists set (ServerSwitches); the shop shows
+    // only the goods of that version or below.
     std::int32_t VersionByServerContorl() const { return m_nVersionByServerContorl; }
+    void VersionByServerContorl(std::int32_t v) { m_nVersionByServerContorl = v; }
     // The exit's save is an automatic one: the save of the map is due
     // (GameLogicManager.ExitGameAutoSave; the main role's save clears it).
     bool ExitGameAutoSave() const { return m_bExitGameAutoSave; }
@@ -155,9 +177,9 @@ public:
     void IsCheckGuide(bool v) { m_bIsCheckGuide = v; }
 
     // The fields themselves, for the hub that writes them under its own
-    // names (GameMain.m_eGameState, GameLogicManager.m_eMapShowType, m_nCurRandAdventureID and m_bStartBoom, the last
-    // flight's and the map fight's fields, m_nVersionByServerContorl and
-    // m_bExitGameAutoSave,
+    // names (GameMain.m_eGameState, GameLogicManager.m_eMapShowType,
+    // m_nCurRandAdventureID and m_bStartBoom, the last flight's and the map
+    // fight's fields, m_bExitGameAutoSave,
     // GameMain.CanProcessInput, GameMain.m_bIsCheckGuide).
     eGameState m_eGameState = eLoadGameFirstData;
     std::int32_t m_nCurRandAdventureID = -1;
@@ -179,4 +201,5 @@ private:
     ::Fight* m_pRunningFight = nullptr;
     std::optional<TurnElement> m_curTurnBasedElement;
     std::optional<TurnElement> m_curTurnBasedElementByMonster;
+    bool m_bIsAutoUseHeroSkill = false;
 };

@@ -28,6 +28,7 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/scene/NodeRef.h"
 #include "Tervalo/Logic/LogicCommonValues.h"
+#include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Logic/SAdsBuffData.h"
 #include "Tervalo/Logic/ServerControlText.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
@@ -70,9 +71,10 @@ public:
 
     static inline bool& m_bNotGame = s_values.m_bNotGame;
     static inline bool& NotExploreMap = s_values.NotExploreMap;
-    static inline bool& m_bRecvedLoginInfo = s_values.m_bRecvedLoginInfo;
-    static inline bool& m_bVerifyResource = s_values.m_bVerifyResource;
-    static inline bool& bAlwaysSkin = s_values.bAlwaysSkin;
+    // The control messages' flags, kept with the messages that set them.
+    static inline bool& m_bRecvedLoginInfo = ControlMsgHooks::s_flags.bRecvedLoginInfo;
+    static inline bool& m_bVerifyResource = ControlMsgHooks::s_flags.bVerifyResource;
+    static inline bool& bAlwaysSkin = ControlMsgHooks::s_flags.bAlwaysSkin;
     static inline bool& bCalledCheckMsg = s_values.bCalledCheckMsg;
     static inline bool& m_RepeatbaCalled = s_values.m_RepeatbaCalled;
     static inline int& m_skinBgMusic = s_values.m_skinBgMusic;
@@ -86,7 +88,10 @@ public:
     static void SetEnterBySideBar(bool bEntered) { s_values.m_bCheckSideBarReward = bEntered; }
     static bool IsEnterBySideBarReward() { return s_values.m_bOpenSideBarReward && s_values.m_bCheckSideBarReward; }
     // Tests only: the switches back to their defaults.
-    static void ResetStatics() { s_values = LogicCommonValues{}; }
+    static void ResetStatics() {
+        s_values = LogicCommonValues{};
+        ControlMsgHooks::s_flags = ControlMsgHooks::Flags{};
+    }
 
     void SetCallbackComCore(CallbackComCore cb) { m_CallbackComCore = std::move(cb); }
     void SetCallbackWhenRecvCheckMsg(CallbackWhenRecvCheckMsg cb) { m_CallbackCheckMsg = std::move(cb); }

@@ -8,13 +8,6 @@ struct LogicCommonValues {
     bool m_bNotGame = false;
     // Copied from the root script's setting of the same name.
     bool NotExploreMap = true;
-    // The server's control-code reply has arrived (its handlers set it).
-    bool m_bRecvedLoginInfo = false;
-    // The server asked for verified resources (control message 2674).
-    bool m_bVerifyResource = false;
-    // Copied from the root script's always-skin setting; suppresses the
-    // step reports.
-    bool bAlwaysSkin = false;
     // Feature switches copied from the root script's settings.
     bool m_bOpenRc = false;
     bool m_bOpenCreateGift = false;

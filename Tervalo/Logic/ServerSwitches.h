@@ -7,7 +7,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <string_view>
+
+#include "Tervalo/Logic/ServerControlText.h"
 
 class ServerSwitches {
 public:
@@ -46,10 +50,23 @@ public:
     void Release(const void* owner);
     bool IsHeldBy(const void* owner) const { return owner != nullptr && m_owner == owner; }
 
+    // ---- the server's two switch lists (control texts 1101 and 1111)
+    // Both lists add to one map, where an index keeps its first value. The
+    // first list sets the switches' version (index 0, in the shared game
+    // state) and every switch of its table; false for an empty text, which
+    // changes nothing. The second sets the first and second open flags from
+    // 21 and 22 and marks the screens for a refresh.
+    bool ParseVersionByServerContorl(std::string_view text);
+    void ParseVersionByServerContorlEx(std::string_view text);
+    // Before any list every switch but 0 reads 999 (on); after one, a
+    // switch the server left out reads 0.
+    std::int32_t GetVersionInfo(std::int32_t index) const;
+
 private:
     bool Held(Flag flag) const;
 
     std::array<bool, static_cast<std::size_t>(Flag::kCount)> m_flags{};
     const void* m_owner = nullptr;
     Holder m_holder;
+    ServerControlText::VersionMap m_dicVersionByServerContorl;
 };

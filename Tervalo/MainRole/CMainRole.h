@@ -272,6 +272,12 @@ public:
     // light's names, else set at once. The explore light adds 12 to the range.
     bool SetHeroLight(float fRange, float fIntensity, float fTime, bool bLerp);
     bool SetHeroExploreLight(float fRange, float fIntensity, float fTime, bool bLerp);
+    // The day clock's questions of the player manager's master: its stored
+    // times, its buff view, its view attribute and its hero lights.
+    static void FillDayClockRows();
+    // The fog's questions of the master: its fog-of-war block (whose saved
+    // pictures the fog restores) and its view attribute in tiles (the brush).
+    static void FillFogRows();
     void ShowMainRoleLight(bool bShow);
     // The foot-on-ground callback of the model's animation events.
     void PlayFootSound();
@@ -543,6 +549,13 @@ public:
     };
     static constexpr std::size_t kControlTextCount = 16;
     static const std::array<ControlTextRoute, kControlTextCount>& ControlTextRoutes();
+    // 1101: the server's first switch list into the shared switches, then
+    // what they show: the heroes, the screens' checks, the role's pet and
+    // the town's visitors (these with a main role only) and a refresh.
+    static void ParseVersionByServerContorl(std::string_view text);
+    // With a main role, the custom skill waiting for a name in the bag is
+    // offered its rename; without the gambling NPC the market closes.
+    static void RefreshShowOtherUI();
 
     // The feature switches the server's lists set, by the holder's flag.
     struct SwitchRow {

@@ -14,9 +14,9 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Logic/GyroSettings.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleCharge.h"
-#include "Tervalo/MainRole/MainRoleControlRows.h"
 #include "Tervalo/MainRole/MainRoleControlText.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDoneExpEvent.h"
 #include "Tervalo/Messages/Msg_S_C_Control_Model.h"
@@ -29,8 +29,13 @@
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/Shops/VPRcLogic.h"
+#include "Tervalo/Skills/CustomSkillLogic.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/BullLogic.h"
+#include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -40,10 +45,6 @@
 #include "Utilites/Net/JasonMsgProcess.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
-
-MainRoleControlRows& MainRoleControlRows::Hub() {
-    return ResetRegistry::StandingValue<MainRoleControlRows>();
-}
 
 namespace {
 
@@ -77,15 +78,9 @@ void ReceiveControlText(Text receiver, const std::string& strText) {
     case Text::VipNotice:
         if (BullLogic* bull = BullLogic::GetInstance()) bull->CheckShowVipText(strText);
         break;
-    case Text::FeatureSwitches:
-        if (const auto& parse = MainRoleControlRows::Hub().parseSwitches) parse(strText);
-        break;
-    case Text::FeatureSwitchesEx:
-        if (const auto& parse = MainRoleControlRows::Hub().parseSwitchesEx) parse(strText);
-        break;
-    case Text::GyroConfig:
-        if (const auto& parse = MainRoleControlRows::Hub().parseGyroConfig) parse(strText);
-        break;
+    case Text::FeatureSwitches: CMainRole::ParseVersionByServerContorl(strText); break;
+    case Text::FeatureSwitchesEx: ServerSwitches::GetInstance().ParseVersionByServerContorlEx(strText); break;
+    case Text::GyroConfig: GyroSettings::Instance().ParseGyroConfig(strText); break;
     case Text::CachedMessages: CacheMsg::Instance().InitServerData(strText); break;
     case Text::RechargeRows:
         if (const auto& diamonds = CDiamondTable::Instance()) diamonds->InitServerData(strText);
@@ -108,6 +103,36 @@ void ReceiveControlText(Text receiver, const std::string& strText) {
 }
 
 }  // namespace
+
+// ---- the feature switches' list
+
+void CMainRole::ParseVersionByServerContorl(std::string_view text) {
+    if (!ServerSwitches::GetInstance().ParseVersionByServerContorl(text)) return;
+    // The heroes, the pet and the town's visitors are the main role's: the
+    // switches that come before it show them when it is made.
+    if (GamePlayerMgr::GetInstance().Master() != nullptr) GameHeroMgr::Instance().UpdateAll();
+    RefreshShowOtherUI();
+    if (CMainRole* role = GamePlayerMgr::GetInstance().Master()) {
+        role->CheckShowPetModel();
+        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
+    }
+    UIUpdate::Instance().NeedUpdateUI(true);
+}
+
+void CMainRole::RefreshShowOtherUI() {
+    if (GamePlayerMgr::GetInstance().Master() != nullptr) {
+        GameCustomSkillMgr& skills = GameCustomSkillMgr::GetInstance();
+        const std::int64_t onlyId = skills.CheckCustomSkillReName();
+        if (onlyId > 0 && CustomSkillLogic::CustomItemOf(onlyId) != nullptr) {
+            if (CustomSkillLogic* screen = CustomSkillLogic::GetInstance()) screen->ShowSkillReName(onlyId);
+        }
+        // The manager marks the tricks; the answer is not needed here.
+        skills.CheckCustomSkillTrickNeedActive();
+    }
+    if (ServerSwitches::GetInstance().Get(Flag::IsOpenDuBoNPC)) return;
+    Logic* market = Logic::FindLogicModule(eUI_Market);
+    if (market != nullptr && market->IsShow()) market->SetVisible(false);
+}
 
 // ---- installing
 

@@ -283,7 +283,7 @@ void CMainRole::ApplyDataFile() {
         if (m_pMainHero == nullptr) DebugCustom::LogError("mainhero is null");
     }
     GameQuestMgr::GetInstance().InitQuestByType();
-    if (auto& checkAutoUseSkill = Hub().checkAutoUseSkill) checkAutoUseSkill();
+    GameState::GetInstance().IsAutoUseHeroSkill(false);
     UpdateSoundswitch();
     UIUpdate::Instance().NeedUpdateUI(true);
     InitKeZhiData();

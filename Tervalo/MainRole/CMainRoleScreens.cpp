@@ -49,7 +49,6 @@ void CMainRole::InstallItemCellAnswers() {
 
 void CMainRole::InstallScreenListAnswers() {
     GameUIManager::MainRoleAnswers answers;
-    answers.exists = [] { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; };
     answers.dead = [] {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
         return role && role->IsDied();

@@ -11,6 +11,7 @@
 #include "Stage/tween/EaseCurve.h"
 #include "Stage/tween/ValueTweener.h"
 #include "Tervalo/Camera/GameMainCamera.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameState/GameState.h"
@@ -146,6 +147,56 @@ bool CMainRole::SetLight(stage::NodeRef& shown, stage::NodeRef& hidden, float fR
     tweens.ValueTo(light->Range(), fRange,
                    {.name = rangeTween, .time = fTime, .ease = kLightEase, .onUpdate = kRangeHandler});
     return true;
+}
+
+namespace {
+
+std::shared_ptr<CMainRole> PlayersMaster() { return GamePlayerMgr::GetInstance().GetMaster(); }
+
+}  // namespace
+
+void CMainRole::FillDayClockRows() {
+    GameTimeSources& rows = GameTime::Sources();
+    rows.roleTime = [](int type) -> std::int64_t {
+        const auto role = PlayersMaster();
+        return role ? role->GetTime(type) : 0;
+    };
+    rows.setRoleTime = [](int type, std::int64_t value) {
+        if (const auto role = PlayersMaster()) role->SetTime(type, value, false);
+    };
+    // The view range, stored as the float the role keeps.
+    rows.setCharAttr = [](int eAttr, float value) {
+        if (eAttr < 0 || eAttr >= eCharAttr_Max) return;
+        if (const auto role = PlayersMaster()) {
+            const auto kind = static_cast<enumCharAttr>(eAttr);
+            role->SetCharAttr(kind, mainrole_slot::WithFloat(role->GetCharAttr(kind), value));
+        }
+    };
+    rows.bufferView = [] {
+        const auto role = PlayersMaster();
+        return role ? role->GetBufferView() : 0.0f;
+    };
+    rows.heroLight = [](float range, float intensity, float time, bool lerp) {
+        const auto role = PlayersMaster();
+        return role && role->SetHeroLight(range, intensity, time, lerp);
+    };
+    rows.heroExploreLight = [](float range, float intensity, float time, bool lerp) {
+        const auto role = PlayersMaster();
+        return role && role->SetHeroExploreLight(range, intensity, time, lerp);
+    };
+}
+
+void CMainRole::FillFogRows() {
+    FogOfWarSources& rows = FogOfWar3D::Sources();
+    rows.fogData = []() -> WarOfFogDataInfo* {
+        const auto role = PlayersMaster();
+        return role ? role->Fog() : nullptr;
+    };
+    rows.roleView = []() -> std::optional<float> {
+        const auto role = PlayersMaster();
+        if (!role) return std::nullopt;
+        return mainrole_slot::Float(role->GetCharAttr(eCharAttr_View));
+    };
 }
 
 bool CMainRole::SetHeroLight(float fRange, float fIntensity, float fTime, bool bLerp) {

@@ -10,42 +10,32 @@ ControlMsgHooks::Hooks& Installed() {
     return hooks;
 }
 
-bool& OwnRecvedLoginInfo() {
-    static bool received = false;
-    return received;
-}
-
-bool& RecvedLoginInfo() {
-    bool* installed = Installed().recvedLoginInfo;
-    return installed != nullptr ? *installed : OwnRecvedLoginInfo();
-}
-
 }  // namespace
+
+ControlMsgHooks::Hooks& ControlMsgHooks::Game() { return Installed(); }
 
 void ControlMsgHooks::Install(const Hooks& hooks) { Installed() = hooks; }
 
 void ControlMsgHooks::ResetToDefaults() {
     Installed() = Hooks{};
-    OwnRecvedLoginInfo() = false;
+    s_flags = Flags{};
 }
 
 bool ControlMsgHooks::TakeFirstControl() {
-    if (RecvedLoginInfo()) return false;
-    RecvedLoginInfo() = true;
+    if (s_flags.bRecvedLoginInfo) return false;
+    s_flags.bRecvedLoginInfo = true;
     return true;
 }
 
-bool ControlMsgHooks::ControlReceived() { return RecvedLoginInfo(); }
+bool ControlMsgHooks::ControlReceived() { return s_flags.bRecvedLoginInfo; }
 
 void ControlMsgHooks::ComCoreCallback() {
     if (Installed().comCoreCallback) Installed().comCoreCallback();
 }
 
-bool ControlMsgHooks::AlwaysSkin() { return Installed().alwaysSkin ? Installed().alwaysSkin() : false; }
+bool ControlMsgHooks::AlwaysSkin() { return s_flags.bAlwaysSkin; }
 
-void ControlMsgHooks::SetVerifyResource(bool value) {
-    if (Installed().setVerifyResource) Installed().setVerifyResource(value);
-}
+void ControlMsgHooks::SetVerifyResource(bool value) { s_flags.bVerifyResource = value; }
 
 void ControlMsgHooks::InitVerifyParameter(const std::string& text) {
     if (Installed().initVerifyParameter) Installed().initVerifyParameter(text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Messages/Msg_C_S_AdvertiseMoney.h"
@@ -87,10 +88,7 @@ void LogicCommonNet::ResetInstance() {
     WorldSlot() = WorldAnswers{};
 }
 
-bool LogicCommonNet::HasMainRole() {
-    const auto& has = StopSlot().hasMainRole;
-    return has && has();
-}
+bool LogicCommonNet::HasMainRole() { return GameState::HasMainRole(); }
 
 LogicCommonNet::StopAnswers& LogicCommonNet::Stop() {
     ResetRegistry::Register(&LogicCommonNet::ResetInstance);

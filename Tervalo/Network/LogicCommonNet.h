@@ -42,19 +42,17 @@ public:
     // Tests only: a fresh object, the lock free and the registrations empty.
     static void ResetInstance();
 
-    // What the error boxes ask of the game above this folder: the main role
-    // exists, the account being logged in and the login screen's timer
-    // stopped. The game fills them at start-up; empty, there is no main role
-    // (so no box), no account and no timer to stop.
+    // What the error boxes ask of the login above this folder: the account
+    // being logged in and the login screen's timer stopped. The login fills
+    // them at start-up; empty, there is no account and no timer to stop.
     struct StopAnswers {
-        HubRow<bool()> hasMainRole{"LogicCommonNet::StopAnswers.hasMainRole"};
         HubRow<std::string()> tmpAccount{"LogicCommonNet::StopAnswers.tmpAccount"};
         HubRow<void()> cancelLoginTimer{"LogicCommonNet::StopAnswers.cancelLoginTimer"};
     };
     static StopAnswers& Stop();
-    // The main role exists, by the game's answer above (false while none is
-    // filled); the reply router asks it for the routes that need the role,
-    // the adverts' purchase log for its line.
+    // The main role exists (the shared state's answer; without one the
+    // error boxes show nothing); the reply router asks it for the routes
+    // that need the role, the adverts' purchase log for its line.
     static bool HasMainRole();
 
     // What the world replies ask of the folders they may not call directly:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/UI/Logic.h"
 #include "Utilites/Core/ResetRegistry.h"
 
@@ -24,10 +25,7 @@ void GameUIManager::SetMainRole(const MainRoleAnswers& answers) {
 
 const GameUIManager::MainRoleAnswers& GameUIManager::MainRole() { return Answers(); }
 
-bool GameUIManager::HasMainRole() {
-    const MainRoleAnswers& role = Answers();
-    return role.exists && role.exists();
-}
+bool GameUIManager::HasMainRole() { return GameState::HasMainRole(); }
 
 bool GameUIManager::IsMainRoleDead() {
     const MainRoleAnswers& role = Answers();

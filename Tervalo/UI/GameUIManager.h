@@ -16,10 +16,10 @@ class Logic;
 class GameUIManager : public Singleton, public InstanceHolder<GameUIManager> {
 public:
     // What the screens ask of the main role, whose owner sits above this
-    // folder: the game fills it at start-up. An empty answer means no main
-    // role (nothing exists, nothing is dead, no quest waits).
+    // folder: the game fills it at start-up. An empty answer means nothing
+    // is dead and no quest waits. Whether the main role exists is the
+    // shared state's answer (GameState::HasMainRole).
     struct MainRoleAnswers {
-        HubRow<bool()> exists{"GameUIManager::MainRoleAnswers.exists"};
         // The main role exists and is dead.
         HubRow<bool()> dead{"GameUIManager::MainRoleAnswers.dead"};
         // The main role checks the quests that wait for that screen to open.

@@ -42,7 +42,7 @@ struct SkinFollowers {
     using VisibleCallback = std::function<void(stage::SceneNode* obj, bool bVisible)>;
     HubRow<void(VisibleCallback versionControl, std::function<void()> uiVisible)> mainScreen{"Skin::SkinFollowers.mainScreen"};
     HubRow<void(std::function<void()> afterLandChange)> afterLandChange{"Skin::SkinFollowers.afterLandChange"};
-    // GameLaunch.SetCallbackSkin (Tervalo/GameFlow/GameServicesFlowRows.cpp).
+    // GameLaunch.SetCallbackSkin (GameLaunch::InstallAnswers).
     HubRow<void(std::function<void()> init)> launchInit{"Skin::SkinFollowers.launchInit"};
     HubRow<void(bool bOn)> probeSkin{"Skin::SkinFollowers.probeSkin"};
 };

@@ -64,9 +64,8 @@ public:
     // control character.
     static bool IsSafeName(std::string_view objName);
     // The launch chain's step once the screens are loaded and active
-    // (GameLaunch.OnUIInstantiateComplete), filled by the hub at start-up
-    // (Tervalo/GameFlow/GameServicesFlowRows.cpp); empty, the report goes
-    // nowhere.
+    // (GameLaunch.OnUIInstantiateComplete), filled by the launch chain at
+    // start-up (GameLaunch::InstallAnswers); empty, the report goes nowhere.
     static HubRow<void()>& LoadedReport();
 
 private:

@@ -99,10 +99,7 @@ void UIUpdate::ResetInstance() { InstanceSlot().reset(); }
 [[maybe_unused]] static const bool kUIUpdateSourcesStandingReset =
     ResetRegistry::Standing(+[] { UIUpdate::Sources() = UIUpdateSources{}; });
 
-bool UIUpdate::HasMainRole() {
-    const UIUpdateSources& sources = Sources();
-    return sources.hasMainRole && sources.hasMainRole();
-}
+bool UIUpdate::HasMainRole() { return GameState::HasMainRole(); }
 
 UIUpdateSources::Money UIUpdate::MainRoleMoney() {
     const UIUpdateSources& sources = Sources();

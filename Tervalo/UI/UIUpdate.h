@@ -31,9 +31,9 @@ struct UIUpdateSources {
         std::int32_t tp = 0;
         std::int32_t secretMoney = 0;
     };
-    // The main role: whether there is one, its first-game mark, its save
-    // file (the outcome belongs to the file's writer) and its money.
-    HubRow<bool()> hasMainRole{"UIUpdate::UIUpdateSources.hasMainRole"};
+    // The main role (whether there is one is the shared state's): its
+    // first-game mark, its save file (the outcome belongs to the file's
+    // writer) and its money.
     HubRow<bool()> isFirstGame{"UIUpdate::UIUpdateSources.isFirstGame"};
     HubRow<void()> saveDataFile{"UIUpdate::UIUpdateSources.saveDataFile"};
     HubRow<Money()> money{"UIUpdate::UIUpdateSources.money"};

@@ -26,6 +26,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TextureImage.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -520,6 +521,12 @@ void BigMinimapLogic::BuildBorder() {
 }
 
 // ---- fog mask
+
+void BigMinimapLogic::FillFogRows() {
+    FogOfWar3D::Sources().changeMask = [](const std::shared_ptr<stage::Texture>& mask) {
+        if (BigMinimapLogic* minimap = GetInstance()) minimap->ChangeMask(mask);
+    };
+}
 
 void BigMinimapLogic::ChangeMask(const std::shared_ptr<stage::Texture>& texture) {
     BigMinimapUI* ui = GetUI();

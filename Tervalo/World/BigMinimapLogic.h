@@ -107,6 +107,8 @@ public:
     void ProcessMapPoint(std::int64_t nID);
     void BuildBorder();
     void ChangeMask(const std::shared_ptr<stage::Texture>& texture);
+    // The fog's mask goes to the screen, when it is made.
+    static void FillFogRows();
     bool IsShowBigMap() const;
     bool IsCloseTHouseSound() const { return m_bIsCloseSound; }
     void CheckTHouseSound();

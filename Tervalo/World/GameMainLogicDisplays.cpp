@@ -232,6 +232,20 @@ stage::TextLabel* GameMainLogic::GetClockLabel(std::int32_t i) const {
     return const_cast<stage::TextLabel*>(static_cast<const stage::TextLabel*>(p));
 }
 
+void GameMainLogic::FillDayClockRows() {
+    GameTime::Sources().mainScreenUpDateTime = [](bool bInit) {
+        GameMainLogic* hud = GetInstance();
+        if (hud != nullptr && hud->IsShow()) hud->UpDateTime(bInit);
+    };
+}
+
+void GameMainLogic::FillMainNetRows() {
+    GameMainNet::Game().refreshNpcVisit = [] {
+        GameMainLogic* hud = GetInstance();
+        if (hud && hud->IsShow()) hud->RefreshNpcVisit();
+    };
+}
+
 void GameMainLogic::UpDateTime(bool) {
     if (IsShow()) UpdateClockNew();
 }

@@ -1,10 +1,9 @@
 #pragma once
-// What the world's screens ask of the state machine and the logic hub, each
-// row filled by the hub at start-up (Tervalo/GameFlow/GameServicesFlowRows.cpp):
-// a map fight's rivals drawn and the creatures a flight and the loaded
-// map's elements make (the random start, the generated map's things, a
-// server's NPC point). An empty row does nothing (no start drawn keeps the
-// role's position).
+// What the world's replies ask of the logic hub, each member filled by the
+// hub at start-up in its own files (GameLogicManager::InstallWorldRows,
+// GameMain::InstallWorldRows): a map fight's rivals drawn, the generated
+// map's things made afresh and a server's NPC point made. An empty row does
+// nothing.
 
 #include <cstdint>
 #include <functional>

@@ -20,8 +20,6 @@ namespace {
 
 // The row members no part of the game fills yet, and why.
 const std::map<std::string, std::string> kLeftEmpty = {
-    {"FogOfWar3D::FogOfWarSources.fogData", "the fog's saved mask has no owner yet"},
-    {"FogOfWar3D::FogOfWarSources.roleView", "the fog's view range has no owner yet"},
 };
 
 class ComposedGameTest : public ::testing::Test {

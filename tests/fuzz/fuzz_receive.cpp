@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // connection: the test transport keeps a record of every connect, which
     // would grow for the whole run.
     JasonMsgRouter::ResetInstance();
-    LogicCommonNet::Stop().hasMainRole = [] { return g_state >= JasonMsgRouter::eGame; };
+    GameState::Rows().hasMainRole = [] { return g_state >= JasonMsgRouter::eGame; };
     // The server list is assembled and read by its reader; every other
     // reply is taken (the router keeps its own).
     ServerListXML::ResetInstance();

@@ -81,7 +81,6 @@ protected:
         logictest::Install(logic);
         host->RegisterIn(*logic);
         // The give-up ends the fight on the real hub.
-        GameServices::InstallFlowRows();
         GameMain::FillTransitions();
         GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();

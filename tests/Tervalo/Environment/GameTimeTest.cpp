@@ -1,4 +1,5 @@
 #include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/GameState/GameState.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ struct RecordingClockRows {
     Log log;
 
     void Fill(GameTimeSources& rows) {
-        rows.hasMainRole = [this] { return hasRole; };
+        GameState::Rows().hasMainRole = [this] { return hasRole; };
         rows.isDataLoaded = [this] { return dataLoaded; };
         rows.roleTime = [this](int slot) { return times[slot]; };
         rows.setRoleTime = [this](int slot, std::int64_t v) { times[slot] = v; };
@@ -47,8 +48,10 @@ struct RecordingClockRows {
         rows.heroLight = [this](float r, float i, float t, bool lerp) { return Light("hero", r, i, t, lerp); };
         rows.heroExploreLight = [this](float r, float i, float t, bool lerp) { return Light("explore", r, i, t, lerp); };
         rows.geniusViewRange = [this] { return genius; };
-        rows.isMainScreenShown = [this] { return mainShown; };
-        rows.mainScreenUpDateTime = [this](bool init) { log.push_back(init ? "clock init" : "clock"); };
+        // The HUD's clock takes the tick while it is shown.
+        rows.mainScreenUpDateTime = [this](bool init) {
+            if (mainShown) log.push_back(init ? "clock init" : "clock");
+        };
     }
 
 private:

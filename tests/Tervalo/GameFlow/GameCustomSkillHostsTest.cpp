@@ -136,7 +136,7 @@ TEST_F(GameCustomSkillHostsTest, TheServerSwitchesAskForTheRenameableSkill) {
     EXPECT_EQ(skills.CheckCustomSkillReName(), kOnlyID);
     // The skill's item is in no bag (the book is another): the list offers
     // no rename and asks no screen.
-    GameLogicManager::GetInstance().RefreshShowOtherUI();
+    CMainRole::RefreshShowOtherUI();
     GameLogicManager::ResetInstance();
 }
 

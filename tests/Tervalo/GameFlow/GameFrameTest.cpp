@@ -63,7 +63,7 @@ std::shared_ptr<CMainRole> MainRole() {
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
     role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
-    GameServices::InstallUpdaterSources();
+    GamePlayerMgr::FillMainRoleRow();
     CMainRole::InstallUpdaterAnswers();
     return role;
 }
@@ -237,7 +237,7 @@ TEST_F(GameFlowTest, QuitStoresThePositionSavesClosesAndReleases) {
 }
 
 TEST_F(GameFlowTest, WithoutARoleNothingIsSavedAndAtMapZeroNoPositionIsStored) {
-    GameServices::InstallUpdaterSources();
+    GamePlayerMgr::FillMainRoleRow();
     CMainRole::InstallUpdaterAnswers();
     UIUpdate::Instance().NowSaveData(true);
     GameFrame::GetInstance().SendExitMsg();

@@ -17,6 +17,7 @@
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/GameState/GameState.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CNpcOperateTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
@@ -123,7 +124,7 @@ TEST_F(ComposedGameTest, TheTableRulesSeeTheMainRole) {
     EXPECT_TRUE(player.IsMapUnLock(1001));
     EXPECT_TRUE(player.HasMapRecord(1001));
     EXPECT_FALSE(player.IsMapFirstFullExplored(1001));
-    GameLogicManager::GetInstance().VersionByServerContorl(3);
+    GameState::GetInstance().VersionByServerContorl(3);
     EXPECT_EQ(player.VersionByServerContorl(), 3);
 }
 

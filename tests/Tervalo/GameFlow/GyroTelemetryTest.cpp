@@ -24,6 +24,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqSendGyroData.h"
 #include "Tervalo/Messages/Msg_C_S_Send_Action.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Logic/GyroSettings.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -48,6 +49,7 @@ protected:
         NetworkUtility::ResetToDefaults();
         GameLogicManager::ResetInstance();
         GameMain::ResetInstance();
+        GyroSettings::Instance() = GyroSettings{};
     }
     static void Device(bool supported, const stage::Rotation& attitude) {
         stage::InputState& input = stage::InputState::GetInstance();
@@ -56,6 +58,7 @@ protected:
         input.BeginFrame();
     }
     static void Attitude(const stage::Rotation& attitude) { Device(true, attitude); }
+    static GyroSettings& Settings() { return GyroSettings::Instance(); }
     // The attitude reports queued so far.
     static std::vector<const Msg_C_S_ReqSendGyroData*> Reports() {
         std::vector<const Msg_C_S_ReqSendGyroData*> out;
@@ -67,7 +70,7 @@ protected:
     }
     // Reports on, one-second period, the first report already out.
     GyroTelemetry& Started(int threshold) {
-        gyro.ParseGyroConfig("1*0*1*" + std::to_string(threshold));
+        Settings().ParseGyroConfig("1*0*1*" + std::to_string(threshold));
         Attitude(stage::Rotation());
         gyro.UpdateGyroInfo(GameMain::eGame, 0.0f);
         return gyro;
@@ -77,26 +80,26 @@ protected:
 };
 
 TEST_F(GyroTelemetryTest, TheControlTextSetsReportsPeriodThresholdAndTheLogBounds) {
-    GameLogicManager::GetInstance().ParseGyroConfig("1*0*2*5");
-    GyroTelemetry& main = GameMain::GetInstance().Gyro();
-    EXPECT_TRUE(main.HaveSendInitGyro());
-    EXPECT_EQ(main.GyroTotalUpdateTime(), 2.0f);
-    EXPECT_EQ(main.GyroErrorCount(), 5);
-    EXPECT_EQ(main.GyroTotalUpdateTimeExMin(), 0.0f) << "four parts leave the log off";
+    GyroSettings::Instance().ParseGyroConfig("1*0*2*5");
+    const GyroSettings& settings = Settings();
+    EXPECT_TRUE(settings.HaveSendInitGyro());
+    EXPECT_EQ(settings.GyroTotalUpdateTime(), 2.0f);
+    EXPECT_EQ(settings.GyroErrorCount(), 5);
+    EXPECT_EQ(settings.GyroTotalUpdateTimeExMin(), 0.0f) << "four parts leave the log off";
 
-    gyro.ParseGyroConfig("0*x*3*4*5*6");
-    EXPECT_FALSE(gyro.HaveSendInitGyro()) << "the second piece is never read";
-    EXPECT_EQ(gyro.GyroTotalUpdateTimeExMax(), 6.0f);
+    Settings().ParseGyroConfig("0*x*3*4*5*6");
+    EXPECT_FALSE(settings.HaveSendInitGyro()) << "the second piece is never read";
+    EXPECT_EQ(settings.GyroTotalUpdateTimeExMax(), 6.0f);
     for (const char* ignored : {"1*0*2", "1*0*x*5", "1*0*2*5*x*9", "y*0*2*5", ""}) {
-        gyro.ParseGyroConfig(ignored);
-        EXPECT_FALSE(gyro.HaveSendInitGyro()) << ignored;
-        EXPECT_EQ(gyro.GyroTotalUpdateTime(), 3.0f) << ignored;
-        EXPECT_EQ(gyro.GyroTotalUpdateTimeExMin(), 5.0f) << ignored;
+        Settings().ParseGyroConfig(ignored);
+        EXPECT_FALSE(settings.HaveSendInitGyro()) << ignored;
+        EXPECT_EQ(settings.GyroTotalUpdateTime(), 3.0f) << ignored;
+        EXPECT_EQ(settings.GyroTotalUpdateTimeExMin(), 5.0f) << ignored;
     }
 }
 
 TEST_F(GyroTelemetryTest, TheFirstReportGoesOutInAWorldStateAndSwitchesTheGyroscopeOn) {
-    gyro.ParseGyroConfig("1*0*1*0");
+    Settings().ParseGyroConfig("1*0*1*0");
     Device(true, stage::Rotation(0.1f, 0.2f, 0.3f, 0.927f));
     gyro.UpdateGyroInfo(GameMain::eLogin, 1.0f);
     EXPECT_TRUE(Reports().empty()) << "not in the world";
@@ -118,7 +121,7 @@ TEST_F(GyroTelemetryTest, TheFirstReportGoesOutInAWorldStateAndSwitchesTheGyrosc
 }
 
 TEST_F(GyroTelemetryTest, ADeviceWithoutAGyroscopeSendsOnlyTheFirstReport) {
-    gyro.ParseGyroConfig("1*0*1*0");
+    Settings().ParseGyroConfig("1*0*1*0");
     Device(false, stage::Rotation());
     for (int frame = 0; frame < 4; ++frame) gyro.UpdateGyroInfo(GameMain::eGame, 1.0f);
     ASSERT_EQ(Reports().size(), 1u);
@@ -168,7 +171,7 @@ TEST_F(GyroTelemetryTest, AChangeIsReportedWhenItsPeriodEndsAtMostOncePerPeriod)
 }
 
 TEST_F(GyroTelemetryTest, SamplesCountChangesOnceASecondAndTheLogGoesOutAtItsInterval) {
-    gyro.ParseGyroConfig("0*0*1*0*3*3");
+    Settings().ParseGyroConfig("0*0*1*0*3*3");
     stage::FrameClock& clock = stage::FrameClock::GetInstance();
     const stage::Rotation a = stage::Rotation::Euler(10.0f, 20.0f, 30.0f);
     const stage::Rotation b = stage::Rotation::Euler(10.0f, 25.0f, 30.0f);
@@ -198,7 +201,7 @@ TEST_F(GyroTelemetryTest, SamplesCountChangesOnceASecondAndTheLogGoesOutAtItsInt
 }
 
 TEST_F(GyroTelemetryTest, AttitudesWithADotProductAboveTheLimitAreTheSame) {
-    gyro.ParseGyroConfig("0*0*1*0");
+    Settings().ParseGyroConfig("0*0*1*0");
     stage::FrameClock& clock = stage::FrameClock::GetInstance();
     const stage::Rotation a = stage::Rotation::Euler(10.0f, 20.0f, 30.0f);
     const stage::Rotation near = stage::Rotation::Euler(10.0f, 20.05f, 30.0f);
@@ -226,7 +229,7 @@ TEST_F(GyroTelemetryTest, TheStateMachinesUpdateReportsTheScriptedAttitudes) {
     fx.SetFrameDelta(0.25);
     NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     GameMain::GetInstance().SetGameState(GameMain::eGame);
-    GameLogicManager::GetInstance().ParseGyroConfig("1*0*1*5");
+    GyroSettings::Instance().ParseGyroConfig("1*0*1*5");
     fx.Script().At(0).Do([](stage::InputState& input) { input.SetGyroSupported(true); });
     fx.Script().At(1).Gyro(stage::Rotation(0.0f, 0.1f, 0.0f, 0.995f));
     fx.GetWorld().CreateNode("Game")->AddComponent<UpdatePass>();

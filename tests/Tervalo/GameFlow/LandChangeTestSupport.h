@@ -81,7 +81,6 @@ protected:
         // map's points, which the world's replies fill.
         GameLogicManager::GetInstance();
         // The features' state-machine rows reach the real hub.
-        GameServices::InstallFlowRows();
         GameMain::FillTransitions();
         GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();

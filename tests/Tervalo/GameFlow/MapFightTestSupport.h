@@ -86,7 +86,6 @@ protected:
         ASSERT_NE(role, nullptr);
         role->IsOpenDuBoNPC(true);
         // The world's requests and replies reach the hub through its rows.
-        GameServices::InstallFlowRows();
         GameMain::FillTransitions();
         GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();

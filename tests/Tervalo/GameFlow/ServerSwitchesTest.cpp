@@ -1,5 +1,5 @@
-// The logic hub's feature switches: the two lists, their shared map, the
-// holders each index reaches, and what follows the first list.
+// The server's feature switches: the two lists, their shared map, the
+// holders each index reaches, and what the main role does after the first.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "Tervalo/Skills/CustomSkillLogic.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/GameState/GameState.h"
 
 namespace {
 
@@ -33,14 +34,14 @@ protected:
 };
 
 TEST_F(ServerSwitchesTest, EveryIndexReachesItsHolderAndTheFirstValueWins) {
-    Hub().ParseVersionByServerContorl("3*1|4*0|21*1|3*0|0*7");
+    CMainRole::ParseVersionByServerContorl("3*1|4*0|21*1|3*0|0*7");
     EXPECT_TRUE(On(Flag::IsOpenBoss));
     EXPECT_FALSE(On(Flag::IsOpenDuBoNPC));
     EXPECT_TRUE(On(Flag::IsOpenBindAcc));
-    EXPECT_EQ(Hub().GetVersionInfo(3), 1);
-    EXPECT_EQ(Hub().VersionByServerContorl(), 7);
+    EXPECT_EQ(ServerSwitches::GetInstance().GetVersionInfo(3), 1);
+    EXPECT_EQ(GameState::GetInstance().VersionByServerContorl(), 7);
 
-    // Each index of the table, alone in a fresh hub, turns on its holder only.
+    // Each index of the table, alone in a fresh map, turns on its holder only.
     const std::map<int, Flag> table = {
         {2, Flag::IsCanShowForget},   {3, Flag::IsOpenBoss},         {4, Flag::IsOpenDuBoNPC},
         {5, Flag::IsOpenAltar},       {7, Flag::IsOpenAds},          {9, Flag::IsOpenAdventure},
@@ -56,10 +57,9 @@ TEST_F(ServerSwitchesTest, EveryIndexReachesItsHolderAndTheFirstValueWins) {
         {37, Flag::IsOpenPet},        {39, Flag::IsOpenCDKeyReward},
     };
     for (int index = 1; index <= 41; ++index) {
-        GameLogicManager::ResetInstance();
         ServerSwitches::ResetInstance();
-        Hub().ParseVersionByServerContorl(std::to_string(index) + "*1");
-        EXPECT_EQ(Hub().GetVersionInfo(index), 1) << index << " is stored";
+        CMainRole::ParseVersionByServerContorl(std::to_string(index) + "*1");
+        EXPECT_EQ(ServerSwitches::GetInstance().GetVersionInfo(index), 1) << index << " is stored";
         for (int f = 0; f < static_cast<int>(Flag::kCount); ++f) {
             auto it = table.find(index);
             const bool expected = it != table.end() && static_cast<int>(it->second) == f;
@@ -69,38 +69,38 @@ TEST_F(ServerSwitchesTest, EveryIndexReachesItsHolderAndTheFirstValueWins) {
 }
 
 TEST_F(ServerSwitchesTest, MissingSwitchesReadOnBeforeAnyListAndOffAfterOne) {
-    EXPECT_EQ(Hub().GetVersionInfo(0), 0);
-    EXPECT_EQ(Hub().GetVersionInfo(18), 999);
-    Hub().ParseVersionByServerContorl("");
-    EXPECT_EQ(Hub().GetVersionInfo(18), 999) << "an empty text is ignored";
+    EXPECT_EQ(ServerSwitches::GetInstance().GetVersionInfo(0), 0);
+    EXPECT_EQ(ServerSwitches::GetInstance().GetVersionInfo(18), 999);
+    CMainRole::ParseVersionByServerContorl("");
+    EXPECT_EQ(ServerSwitches::GetInstance().GetVersionInfo(18), 999) << "an empty text is ignored";
     EXPECT_TRUE(log->empty());
     ServerSwitches::GetInstance().Set(Flag::UseServerMonster, true);
-    Hub().ParseVersionByServerContorl("3*1");
-    EXPECT_EQ(Hub().GetVersionInfo(18), 0);
+    CMainRole::ParseVersionByServerContorl("3*1");
+    EXPECT_EQ(ServerSwitches::GetInstance().GetVersionInfo(18), 0);
     EXPECT_FALSE(On(Flag::UseServerMonster));
 }
 
 TEST_F(ServerSwitchesTest, BadPairsAreSkippedAndTheRestStillApplies) {
-    Hub().ParseVersionByServerContorl("5*1|bad|5*x|7*1|x*1|9*1*1");
+    CMainRole::ParseVersionByServerContorl("5*1|bad|5*x|7*1|x*1|9*1*1");
     EXPECT_TRUE(On(Flag::IsOpenAltar));
     EXPECT_TRUE(On(Flag::IsOpenAds));
     EXPECT_FALSE(On(Flag::IsOpenAdventure));
-    Hub().ParseVersionByServerContorl("5*x|7*1");
+    CMainRole::ParseVersionByServerContorl("5*x|7*1");
     EXPECT_TRUE(On(Flag::IsOpenAds));
-    GameLogicManager::ResetInstance();
-    Hub().ParseVersionByServerContorl("5*x|7*1");
+    ServerSwitches::ResetInstance();
+    CMainRole::ParseVersionByServerContorl("5*x|7*1");
     EXPECT_TRUE(On(Flag::IsOpenAds)) << "a non-integer number does not end the parse";
     EXPECT_FALSE(On(Flag::IsOpenAltar));
 }
 
 TEST_F(ServerSwitchesTest, TheSecondListReadsTwentyOneAndTwentyTwoFromTheSharedMap) {
-    Hub().ParseVersionByServerContorl("21*1");
+    CMainRole::ParseVersionByServerContorl("21*1");
     UIUpdate::ResetInstance();
-    Hub().ParseVersionByServerContorlEx("21*0|22*1");
+    ServerSwitches::GetInstance().ParseVersionByServerContorlEx("21*0|22*1");
     EXPECT_TRUE(On(Flag::IsOpenFirst)) << "the first list's value stays";
     EXPECT_TRUE(On(Flag::IsOpenSecond));
     EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
-    Hub().ParseVersionByServerContorlEx("");
+    ServerSwitches::GetInstance().ParseVersionByServerContorlEx("");
     EXPECT_TRUE(On(Flag::IsOpenFirst));
 }
 
@@ -121,14 +121,14 @@ TEST_F(ServerSwitchesTest, TheFirstListOffersTheRenameOfACustomSkillInTheBagAndC
     // does not open while its switch is off.)
     ServerSwitches::GetInstance().Set(Flag::IsOpenDuBoNPC, true);
     Show(eUI_Market);
-    Hub().RefreshShowOtherUI();
+    CMainRole::RefreshShowOtherUI();
     EXPECT_FALSE(Shown(eUI_CustomSkill));
     EXPECT_TRUE(Shown(eUI_Market)) << "the gambling NPC is there";
 
     auto book = std::make_shared<CCharItem>();
     book->nOnlyInt = 42;
     role->GetCangkuBag()->AddItem(book);
-    Hub().ParseVersionByServerContorl("4*0");
+    CMainRole::ParseVersionByServerContorl("4*0");
     EXPECT_TRUE(Shown(eUI_CustomSkill));
     EXPECT_TRUE(CustomSkill()->IsShowReName());
     EXPECT_EQ(CustomSkill()->ShowGetOnlyID(), 42);
@@ -138,7 +138,7 @@ TEST_F(ServerSwitchesTest, TheFirstListOffersTheRenameOfACustomSkillInTheBagAndC
     // Without a main role nothing is offered.
     Hub().SetUIVisable(eUI_CustomSkill, false);
     mainroletest::Forget();
-    Hub().RefreshShowOtherUI();
+    CMainRole::RefreshShowOtherUI();
     EXPECT_FALSE(Shown(eUI_CustomSkill));
 }
 

@@ -149,7 +149,6 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GameMain::m_bHideClient = false;
         // The map's elements reach the hub's scene points through its rows.
-        GameServices::InstallFlowRows();
         GameMain::FillTransitions();
         GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();

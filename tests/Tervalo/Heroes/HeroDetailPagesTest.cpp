@@ -20,6 +20,7 @@
 #include "Stage/ui/AlphaTween.h"
 #include "Stage/ui/CheckToggle.h"
 #include "Stage/ui/ValueSlider.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/CExp_HeroStarTable.h"
 #include "TervaloUtil/Tables/CExp_HeroStarTableFixture.h"
@@ -398,6 +399,7 @@ TEST_F(JingMaiPageTest, TheWatchAsksOnceForEveryRunOutCoverAndAgainAfterADrop) {
     // The second hero's cover runs out; the screen updater's second pass
     // reaches the watch through the call the screen registered.
     Advance(3600);
+    GamePlayerMgr::FillMainRoleRow();
     UIUpdate::Instance().RefreshEarnings();
     const auto later = Sent<Msg_C_S_ReqCoverEnd>();
     ASSERT_EQ(later.size(), 1u);
@@ -407,6 +409,7 @@ TEST_F(JingMaiPageTest, TheWatchAsksOnceForEveryRunOutCoverAndAgainAfterADrop) {
 // The whole road of a cover through the game's hosts: the button, the
 // server's start, the one-second pass once the time is over, the end.
 TEST_F(JingMaiPageTest, ACoverRunsFromTheButtonToTheCoveredMeridian) {
+    GamePlayerMgr::FillMainRoleRow();
     Meridian(1).m_nXueWeiID = 109;
     Redraw(true);
     UIMessageManager::GetInstance().OnClick(W("Button_Cover"));

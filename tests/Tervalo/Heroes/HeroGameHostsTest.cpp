@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Creatures/CMonster.h"
@@ -111,6 +112,7 @@ TEST_F(HeroGameHostsTest, TheBagAndTheHeroLightReadTheMainHerosGeniuses) {
     give(*other, 2);
     give(*main, 1);
     give(*main, 2);
+    GamePlayerMgr::FillMainRoleRow();
     GameServices::InstallDayClockSources();
     const GameTimeSources& clock = GameTime::Sources();
     EXPECT_EQ(GameHeroMgr::Instance().GetGeniusBagCount(), 0) << "no main hero";

@@ -15,6 +15,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/UiCamera.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/LifeSkills/CGrow.h"
@@ -451,6 +452,7 @@ TEST_F(LiveSkillGrowPageTest, AReleaseOverTheUiEndsTheSwipeThroughTheScreensOwnC
     Open();
     page.GrowItemOnBtnPress(page.GrowItemCells()[0].Get(), true);
     ASSERT_NE(page.SelGrowObj(), nullptr);
+    GamePlayerMgr::FillMainRoleRow();
     UIUpdate::Instance().CheckButtonUp();
     EXPECT_EQ(page.SelGrowObj(), nullptr);
     page.SwipeOver(GrowButton(0));

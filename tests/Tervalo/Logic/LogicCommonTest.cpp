@@ -189,7 +189,7 @@ TEST_F(LogicCommonTest, TheAdvertBuffNeedsEightPiecesAndFiveIntegers) {
 }
 
 TEST_F(LogicCommonTest, VerificationParametersReachTheMinorsRulesThroughMessage2720) {
-    GameServices::InstallControlHooks();
+    FCMData::FillControlHooks();
     auto receive = [](const char* text) {
         Msg_S_C_Versify_Parameter msg;
         msg.szPara = text;

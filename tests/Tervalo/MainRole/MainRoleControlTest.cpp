@@ -15,7 +15,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MsgAckAliQueryOrSet.h"
@@ -24,6 +23,7 @@
 #include "Tervalo/Messages/Msg_S_C_Control_ModelEX.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Logic/GyroSettings.h"
 #include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -61,8 +61,6 @@ protected:
     void SetUp() override {
         LogicCommonFixture::SetUp();
         Reset();
-        // The switches' and the gyro's texts reach the real hub.
-        GameServices::InstallFlowRows();
         GameMain::FillTransitions();
         GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();
@@ -70,8 +68,8 @@ protected:
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         GameState::GetInstance().SetGameState(GameState::eGame);
         // The role is made alone, not as the player manager's master: it
-        // stands for the hub's main-role answer.
-        LogicCommonNet::Stop().hasMainRole = [this] { return role != nullptr; };
+        // stands for the player manager's main-role answer.
+        GameState::Rows().hasMainRole = [this] { return role != nullptr; };
         role = std::make_unique<CMainRole>(1001);
     }
     void TearDown() override {
@@ -81,6 +79,7 @@ protected:
     }
     static void Reset() {
         GameHeroMgr::ResetInstance();
+        GameState::Rows() = GameStateRows{};
         ServerSwitches::ResetInstance();
         JasonMsgRouter::ResetInstance();
         GameLogicManager::ResetInstance();
@@ -173,11 +172,13 @@ TEST_F(MainRoleControlTest, EachNumberedTextReachesItsReceiver) {
     send("1120 1*2*3*4*5*icon*name*desc");
     send("1106 1*0*0*0*4");
     send("1100 no-bulletin-screen");
+    send("1113 1*0*2*5");
     EXPECT_TRUE(CacheMsg::Instance().IsCacheMsg(62));
     EXPECT_EQ(LogicCommon::Instance().GetVersionInfo(5), 1);
-    EXPECT_EQ(GameLogicManager::GetInstance().GetVersionInfo(3), 1);
+    EXPECT_EQ(ServerSwitches::GetInstance().GetVersionInfo(3), 1);
     EXPECT_EQ(LogicCommon::Instance().AdsBuffData().strAdsBuff_Name, "name");
     EXPECT_EQ(FightVerifyMgr::Instance().GetFightVersion(), 4);
+    EXPECT_EQ(GyroSettings::Instance().GyroTotalUpdateTime(), 2.0f) << "the gyroscope's settings";
 
     send("1000 3*1|6*0");  // the role reads its control values itself
     EXPECT_TRUE(GameHeroMgr::Instance().UsePseudoRandPlus());
@@ -189,6 +190,7 @@ TEST_F(MainRoleControlTest, EachNumberedTextReachesItsReceiver) {
     send("1106 0*0*0*0*0");
     CacheMsg::ResetInstance();
     LogicCommon::ResetInstance();
+    GyroSettings::Instance() = GyroSettings{};
 }
 
 // The player manager's master, as the game makes it: it holds the switches
@@ -215,10 +217,10 @@ TEST_F(MainRoleControlTest, TheMasterHoldsTheSwitchesFromItsStart) {
     ASSERT_NE(hero, nullptr);
     // A list that turns no roster switch on still ends with the heroes' update.
     rostertest::MarkStale(*hero);
-    GameLogicManager::GetInstance().ParseVersionByServerContorl("15*1");
+    CMainRole::ParseVersionByServerContorl("15*1");
     EXPECT_TRUE(rostertest::Updated(*hero)) << "the list's end updates the roster";
     rostertest::MarkStale(*hero);
-    GameLogicManager::GetInstance().ParseVersionByServerContorl("9*1|10*1|15*1");
+    CMainRole::ParseVersionByServerContorl("9*1|10*1|15*1");
     EXPECT_TRUE(master->IsOpenAdventure());
     EXPECT_TRUE(master->IsOpenSpeWeapon());
     EXPECT_TRUE(master->IsOpenServerFight());
@@ -245,7 +247,7 @@ TEST_F(MainRoleControlTest, TheMasterHoldsTheSwitchesFromItsStart) {
 TEST_F(MainRoleControlTest, AListWithoutAValidPairTurnsEverySwitchOnWithAWarning) {
     role->InstallControlChannel();
     LogCapture capture;
-    GameLogicManager::GetInstance().ParseVersionByServerContorl("junk|3*x");
+    CMainRole::ParseVersionByServerContorl("junk|3*x");
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "every switch reads on"));
     EXPECT_TRUE(role->IsOpenPet());
     EXPECT_TRUE(role->IsOpenBoss());
@@ -310,7 +312,7 @@ TEST_F(MainRoleControlTest, TheRouterHandsThePurchasePassToTheMainRole) {
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(pass));
     EXPECT_EQ(bought, (std::vector<std::string>{"bought P12"}));
     bought.clear();
-    LogicCommonNet::Stop().hasMainRole = [] { return false; };
+    GameState::Rows().hasMainRole = [] { return false; };
     EXPECT_FALSE(JasonMsgRouter::Instance().ProcessJasonMsg(pass));
     EXPECT_TRUE(bought.empty());
 }

@@ -7,6 +7,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/PlayerData/CPetPack.h"
 #include "Tervalo/Records/S_Pet.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Tables/CPetTable.h"
 #include "TervaloUtil/Tables/CPetTableFixture.h"
 #include "tests/Tervalo/MainRole/EventsPetsFixture.h"
@@ -139,14 +140,14 @@ TEST_F(MainRolePetsTest, TheServersSwitchesBringThePet) {
     Carry(Pet(3, 500));
     // The pet follows the list for the player manager's master.
     role->InstallControlChannel();
-    GameLogicManager::GetInstance().ParseVersionByServerContorl("37*1");
+    CMainRole::ParseVersionByServerContorl("37*1");
     EXPECT_TRUE(role->IsOpenPet());
     EXPECT_EQ(GamePetMgr::GetInstance().Count(), 0) << "a role made alone is not the master";
     role->UninstallControlChannel();
 
     GameLogicManager::ResetInstance();
     const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().CreateMaster(1002);
-    GameLogicManager::GetInstance().ParseVersionByServerContorl("37*1");
+    CMainRole::ParseVersionByServerContorl("37*1");
     EXPECT_TRUE(master->IsOpenPet());
     EXPECT_EQ(master->PetOnlyID(), 500);
     EXPECT_EQ(Loaded(500), "3 500");

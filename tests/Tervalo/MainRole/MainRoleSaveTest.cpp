@@ -97,8 +97,8 @@ protected:
         file = std::make_unique<RWCharData>(folder.Path().string(), stage::FileOps::Real(),
                                             stage::ChanceSource::GetInstance());
         CMainRole::SetSaveFile(file.get());
-        // The hub's automatic hero skills: the world entry's last hand-over.
-        CMainRole::Hub().checkAutoUseSkill = [this] { ++entries; };
+        // A world entry turns the heroes' automatic skills off.
+        GameState::GetInstance().IsAutoUseHeroSkill(true);
         // The fixture's base attributes, with the three kinds the first game also sets.
         std::string common = externaltool::ReadFile(externaltool::Fixture("Common.xml"));
         const std::string at = "<BaseAttr firstmap=\"1301\">";
@@ -165,7 +165,17 @@ protected:
     stagetest::TempDir folder;
     std::unique_ptr<RWCharData> file;
     std::unique_ptr<CMainRole> role;
-    int entries = 0;  // the world entries handed to the managers
+    // The world entries since the last look: each turned the heroes'
+    // automatic skills off, which the look turns on again.
+    int Entries() {
+        GameState& shared = GameState::GetInstance();
+        if (!shared.IsAutoUseHeroSkill()) {
+            ++entries;
+            shared.IsAutoUseHeroSkill(true);
+        }
+        return entries;
+    }
+    int entries = 0;
 };
 
 TEST_F(MainRoleSaveTest, TheFirstGameStoresNoResumePositionAndASaveWaitsForThePlayerData) {
@@ -281,12 +291,13 @@ TEST_F(MainRoleSaveTest, SplitDataEntersOnlyWithTheSecondHalfAndOnlyOnce) {
     role->m_bUseSplitCharData = true;
     role->CheckEnterWorld(false);
     EXPECT_FALSE(role->m_bEnterWorld);
-    EXPECT_EQ(entries, 0);
+    EXPECT_EQ(Entries(), 0);
     role->CheckEnterWorld(true);
     EXPECT_TRUE(role->m_bEnterWorld);
+    EXPECT_EQ(Entries(), 1);
     role->CheckEnterWorld(true);
     role->CheckEnterWorld(false);
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(Entries(), 1);
 
     auto whole = std::make_unique<CMainRole>(1002);
     whole->CheckEnterWorld(false);
@@ -427,7 +438,7 @@ TEST_F(MainRoleSaveTest, AMissingMainHeroIsLoggedAndTheRestOfTheSetUpGoesOn) {
         role->ApplyDataFile();
         EXPECT_TRUE(log.Contains(LogLevel::Error, "mainhero is null"));
     }
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(Entries(), 1);
     EXPECT_EQ(role->m_nVIPAddFightSpeed, 0) << "no month card";
     EXPECT_TRUE(quest->m_bFiledByType) << "the quests are filed by their requirements";
     EXPECT_EQ(Calculate::Instance().ShiLiKeZhiTable().Count(), 3);
@@ -591,7 +602,7 @@ TEST_F(MainRoleSaveTest, TheLoginFlowLoadsTheSaveEntersOnceAndSavesTheSameBlocks
     main->CheckEnterWorld(true);
     main->CheckEnterWorld(false);
     EXPECT_TRUE(main->m_bEnterWorld);
-    EXPECT_EQ(entries, 1) << "entered once";
+    EXPECT_EQ(Entries(), 1) << "entered once";
     EXPECT_FALSE(log.Contains(LogLevel::Info, "hunter2"));
 
     LoginNet::GetInstance().m_bDataLoaded = true;

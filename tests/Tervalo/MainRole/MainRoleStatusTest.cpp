@@ -355,9 +355,9 @@ TEST_F(MainRoleStatusTest, TheServersBuffRepliesReachTheRoleThroughTheRouter) {
     JasonMsgRouter::ResetInstance();
     GameState::GetInstance().SetGameState(GameState::eGame);
     // The role is made alone, not as the player manager's master: it stands
-    // for the hub's main-role answer.
+    // for the player manager's main-role answer.
     role = std::make_shared<CMainRole>(1001);
-    LogicCommonNet::Stop().hasMainRole = [this] { return role != nullptr; };
+    GameState::Rows().hasMainRole = [this] { return role != nullptr; };
     role->InstallControlChannel();
 
     const std::string body =
@@ -380,7 +380,7 @@ TEST_F(MainRoleStatusTest, TheServersBuffRepliesReachTheRoleThroughTheRouter) {
     EXPECT_EQ(Status().GetStatusNumber(), 0) << "no role takes the list";
     JasonMsgRouter::ResetInstance();
     ServerSwitches::ResetInstance();
-    LogicCommonNet::Stop().hasMainRole = nullptr;
+    GameState::Rows().hasMainRole = nullptr;
     GameState::ResetInstance();
 }
 

@@ -32,7 +32,8 @@ using bodies::DecodeAs;
 using bodies::Frame;
 using bodies::Reply;
 
-// The control messages reach the game through hooks; these count the calls.
+// The control messages set their flags and reach the game through hooks;
+// these count the calls.
 class ControlMessageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,11 +41,10 @@ protected:
         ControlMsgHooks::ResetToDefaults();
         ControlMsgHooks::Hooks hooks;
         hooks.comCoreCallback = [this] { ++callbacks; };
-        hooks.alwaysSkin = [this] { return alwaysSkin; };
-        hooks.setVerifyResource = [this](bool v) { verifyResource = v ? 1 : 0; };
         hooks.initVerifyParameter = [this](const std::string& text) { verifyTexts.push_back(text); };
         ControlMsgHooks::Install(hooks);
     }
+    static bool VerifyResource() { return ControlMsgHooks::s_flags.bVerifyResource; }
     void TearDown() override {
         ControlMsgHooks::ResetToDefaults();
         CommonDefine::ResetToDefaults();
@@ -60,8 +60,6 @@ protected:
 
     int callbacks = 0;
     std::vector<std::string> verifyTexts;
-    int verifyResource = -1;
-    bool alwaysSkin = false;
 };
 
 TEST_F(ControlMessageTest, TheFirstControlActsOnceARunTheOldOneEveryTime) {
@@ -96,7 +94,7 @@ TEST_F(ControlMessageTest, ExtendedControlReadsItsLayoutAndSetsTheTestServerFlag
     EXPECT_TRUE(msg->ProcessMsg());
     EXPECT_TRUE(CommonDefine::m_bTestServer);
     EXPECT_FALSE(CommonDefine::m_bComCore);
-    EXPECT_EQ(verifyResource, 1);
+    EXPECT_TRUE(VerifyResource());
     EXPECT_EQ(callbacks, 1);
 
     // No tail: the fixed part only, the text left as it was.
@@ -107,11 +105,12 @@ TEST_F(ControlMessageTest, ExtendedControlReadsItsLayoutAndSetsTheTestServerFlag
 }
 
 TEST_F(ControlMessageTest, AlwaysSkinSetsComCoreEvenForTheTestServer) {
-    alwaysSkin = true;
+    ControlMsgHooks::s_flags.bVerifyResource = true;
+    ControlMsgHooks::s_flags.bAlwaysSkin = true;
     Receive<Msg_S_C_Control_CDCodeEx1>(999);
     EXPECT_TRUE(CommonDefine::m_bTestServer);
     EXPECT_TRUE(CommonDefine::m_bComCore);
-    EXPECT_EQ(verifyResource, 0);
+    EXPECT_FALSE(VerifyResource()) << "the reply's own value, 0";
 }
 
 TEST_F(ControlMessageTest, VerifyParameterReadsItsLayoutAndHandsItsTextToTheHelper) {

@@ -65,7 +65,6 @@ protected:
         LogicCommonFixture::SetUp();
         ResetWorld();
         // The result screen's map changes reach the real hub.
-        GameServices::InstallFlowRows();
         GameMain::FillTransitions();
         GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();

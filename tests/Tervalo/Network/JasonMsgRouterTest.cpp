@@ -96,9 +96,9 @@ protected:
         CServerTime::ResetInstance();
         GameState::ResetInstance();
         State(JasonMsgRouter::eGame);
-        // The hub's main-role answer, which the router asks for the routes
-        // that need the role.
-        LogicCommonNet::Stop().hasMainRole = [this] { return mainRole; };
+        // The player manager's main-role answer, which the router asks for
+        // the routes that need the role.
+        GameState::Rows().hasMainRole = [this] { return mainRole; };
         NetworkWiring::Install();
         Own<CMainRoleRoutes>("CMainRole");
         Own<ExchNetRoutes>("ExchNet");

@@ -13,7 +13,6 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAdsDaysReward.h"
@@ -133,7 +132,9 @@ protected:
         bull.SetVisible(false);
         box.SetVisible(false);
         bull.GroupNumber("G-12");
-        GameServices::InstallStopAnswers();
+        GamePlayerMgr::FillMainRoleRow();
+        LoginNet::FillStopAnswers();
+        LoginLogic::FillStopAnswers();
         LoginNet::GetInstance().m_strTmpAccount = "hero01";
         // The login screen, in the registry, with its login timer running.
         host->registry[eUI_Login] = &login;

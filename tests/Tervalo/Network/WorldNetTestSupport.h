@@ -56,7 +56,6 @@ protected:
         screens->registry[eUI_DoneBattle] = &done;
         logictest::Install(screens);
         GameServices::InstallWorldAnswers();
-        GameServices::InstallFlowRows();
         GameMain::FillTransitions();
         GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();

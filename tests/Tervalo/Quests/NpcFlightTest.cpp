@@ -23,7 +23,6 @@ protected:
         JasonMsgRouter::ResetInstance();
         LogicCommonNet::ResetInstance();
         // The flight's land change reaches the real state machine.
-        GameServices::InstallFlowRows();
         GameMain::FillTransitions();
         GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();

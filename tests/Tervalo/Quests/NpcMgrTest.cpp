@@ -50,7 +50,6 @@ protected:
         // The hub stands from start-up, as in the game.
         GameLogicManager::GetInstance();
         // The manager's map fights and done points reach the real hub.
-        GameServices::InstallFlowRows();
         GameMain::FillTransitions();
         GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();

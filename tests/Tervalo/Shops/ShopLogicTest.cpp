@@ -13,6 +13,7 @@
 #include "Tervalo/Heroes/HeroCommonData.h"
 #include "Tervalo/Shops/ShopItemInfoCtrl.h"
 #include "Tervalo/Town/WineHouseSceneLogic.h"
+#include "Tervalo/GameState/GameState.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Shops/ShopScreenSupport.h"
@@ -280,10 +281,10 @@ TEST_F(ShopLogicTest, TheListsSkipHiddenRowsAndNewerRowsButOnTheTournamentShelf)
     shop.SetVisible(true);
     EXPECT_EQ(Listed(), (std::vector<std::int32_t>{1, 2, 3, 4, 7}));
     EXPECT_EQ(shop.Cells()[0].Get()->Name(), "1");
-    GameLogicManager::GetInstance().VersionByServerContorl(3);
+    GameState::GetInstance().VersionByServerContorl(3);
     shop.Refresh(false);
     EXPECT_EQ(Listed(), (std::vector<std::int32_t>{1, 2, 3, 4, 6, 7}));
-    GameLogicManager::GetInstance().VersionByServerContorl(0);
+    GameState::GetInstance().VersionByServerContorl(0);
     shop.CurShopType(4);
     shop.Refresh(true);
     EXPECT_EQ(Listed(), (std::vector<std::int32_t>{31, 32}));

@@ -27,6 +27,7 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_SkillReName.h"
 #include "Tervalo/Skills/CustomSkillLogic.h"
 #include "Tervalo/Skills/CustomSkillNet.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
@@ -350,7 +351,7 @@ TEST_F(CustomSkillNetTest, RenameModeCannotBeLeftUntilTheNameIsTaken) {
 
 TEST_F(CustomSkillNetTest, TheLoginOpensTheNamingForAnUnnamedSkillInTheBagOrTheWarehouse) {
     Custom(kSkill).bCanReName = true;  // in no bag
-    GameLogicManager::GetInstance().RefreshShowOtherUI();
+    CMainRole::RefreshShowOtherUI();
     EXPECT_FALSE(screen.IsShow());
     // The warehouse counts as holding it.
     auto stored = std::make_shared<CCharItem>();
@@ -359,7 +360,7 @@ TEST_F(CustomSkillNetTest, TheLoginOpensTheNamingForAnUnnamedSkillInTheBagOrTheW
     stored->nOnlyInt = kSkill;
     ASSERT_NE(Role()->GetCangkuBag(), nullptr);
     Role()->GetCangkuBag()->AddItem(stored);
-    GameLogicManager::GetInstance().RefreshShowOtherUI();
+    CMainRole::RefreshShowOtherUI();
     EXPECT_TRUE(screen.IsShow());
     EXPECT_TRUE(screen.IsShowReName());
     EXPECT_EQ(screen.ShowGetOnlyID(), kSkill);
@@ -367,7 +368,7 @@ TEST_F(CustomSkillNetTest, TheLoginOpensTheNamingForAnUnnamedSkillInTheBagOrTheW
     screen.SetVisible(false);
     Put(kCustomItem, kSkill + 5);
     Custom(kSkill + 5).bCanReName = true;
-    GameLogicManager::GetInstance().RefreshShowOtherUI();
+    CMainRole::RefreshShowOtherUI();
     EXPECT_EQ(screen.ShowGetOnlyID(), kSkill + 5) << "and the bag";
     GameLogicManager::ResetInstance();
 }

@@ -56,7 +56,6 @@ protected:
         MsgMgr::SetMillisecondClock([this] { return now; });
         MainTreasureNet::Install();
         // The dug boxes drop on the ground through the real hub.
-        GameServices::InstallFlowRows();
         GameMain::FillTransitions();
         GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();

@@ -31,6 +31,7 @@ protected:
     void SetUp() override {
         QuestFixture::SetUp();
         CMainRole::InstallScreenListAnswers();
+        GamePlayerMgr::FillMainRoleRow();
         // The cells are views: the numbers' texts stay alive for the install.
         const std::string shop = std::to_string(eUI_Shop), detail = std::to_string(eUI_HeroDetail);
         Requirements({{{"m_nID", "703"}, {"m_strType", "OpenUI"}, {"m_nTargetID", shop}},

@@ -13,6 +13,7 @@
 #include "Stage/ui/PositionTween.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/UI/BullLogic.h"
@@ -108,8 +109,10 @@ protected:
         Load(box, "MessageBox");
         bull.SetVisible(false);
         box.SetVisible(false);
-        // The counters are the main role's, as the game fills them.
+        // The counters are the main role's, as the game fills them, and
+        // whether it exists is the player manager's answer.
         game->Has(true);
+        GamePlayerMgr::FillMainRoleRow();
         GameTaskCountMgr::Install();
     }
     void TearDown() override {

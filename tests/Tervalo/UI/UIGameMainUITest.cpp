@@ -43,7 +43,6 @@ protected:
         GameKinds::Register();
         ResourceManagerFactory::RegManager(eRT_UI, std::make_shared<UIResourceManager>());
         // The container's report reaches the real launch chain.
-        GameServices::InstallFlowRows();
         GameMain::FillTransitions();
         GameLaunch::InstallAnswers();
         GameLogicManager::InstallWorldRows();

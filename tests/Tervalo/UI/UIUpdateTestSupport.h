@@ -25,7 +25,7 @@ namespace uiupdatetest {
 struct RecordingUIUpdateRows {
     void Fill() {
         UIUpdateSources& rows = UIUpdate::Sources();
-        rows.hasMainRole = [this] { return mainRole; };
+        GameState::Rows().hasMainRole = [this] { return mainRole; };
         rows.isFirstGame = [this] { return firstGame; };
         rows.saveDataFile = [this] { ++saves; };
         rows.money = [this] { return UIUpdateSources::Money{money, sliver, tp, secret}; };
@@ -72,11 +72,11 @@ protected:
         LogicFixture::SetUp();
         stage::FrameClock::GetInstance().SetMonotonicSource([this] { return nowMs; });
         updateHost = std::make_shared<RecordingUIUpdateRows>();
-        updateHost->Fill();
         UIUpdate::ResetInstance();
         CServerTime::ResetInstance();
         GameLogicManager::ResetInstance();
         GameState::ResetInstance();
+        updateHost->Fill();
         updateHost->Register(UIUpdate::Instance());
         // The clock set from the device only, so that it ticks.
         CServerTime::Instance().m_bLocalInit = true;

@@ -50,7 +50,6 @@ protected:
             ASSERT_FALSE(slot->bundles[record].empty()) << record;
         }
         ASSERT_TRUE(ResInfosResource::ParseCatalogue(ResInfosResource::WriteCatalogue(records)));
-        GameServices::InstallFlowRows();
         GameMain::FillTransitions();
         GameLaunch::InstallAnswers();
         GameLogicManager::InstallWorldRows();
@@ -85,7 +84,6 @@ TEST_F(WholeUITest, TheMainUILoadsEveryScreenAndEachRootCarriesItsOwnTag) {
     }
     ASSERT_TRUE(ResInfosResource::ParseCatalogue(ResInfosResource::WriteCatalogue(records)));
     int reports = 0;
-    GameServices::InstallFlowRows();
     GameMain::FillTransitions();
     GameLaunch::InstallAnswers();
     GameLogicManager::InstallWorldRows();

@@ -810,12 +810,12 @@ TEST_F(GameMainLogicTest, TheGameClockStepUpdatesTheClockOnlyWhileTheHudShows) {
     GameTimeSources& time = GameTime::Sources();
     Clock(600);
     hudLogic.SetRootVisible(false);
-    EXPECT_FALSE(time.isMainScreenShown());
+    hudLogic.GetClockLabel(0)->SetColour(stage::Colour::Red());
+    time.mainScreenUpDateTime(false);
+    EXPECT_EQ(hudLogic.GetClockLabel(0)->GetColour(), stage::Colour::Red()) << "the clock's tick skips a hidden HUD";
     hudLogic.UpDateTime(false);
     EXPECT_EQ(hudLogic.GetClockLabel(1)->GetColour(), (stage::Colour{1, 1, 1, 1})) << "untouched while hidden";
     hudLogic.SetRootVisible(true);
-    EXPECT_TRUE(time.isMainScreenShown());
-    hudLogic.GetClockLabel(0)->SetColour(stage::Colour::Red());
     time.mainScreenUpDateTime(false);
     EXPECT_EQ(hudLogic.GetClockLabel(1)->GetColour(), stage::Colour::White());
     EXPECT_NE(hudLogic.GetClockLabel(0)->GetColour(), stage::Colour::Red());

@@ -764,7 +764,7 @@ TEST_F(TownButtonsTest, TheServersSwitchListBringsTheVisitorToTheTown) {
     Master().m_pNpcVisitData.m_nVisitType = 2;
     Building(40);
     EXPECT_EQ(hudLogic.CurNpcVisitOnlyID(), 0u) << "the switch is off";
-    GameLogicManager::GetInstance().ParseVersionByServerContorl("26*1");
+    CMainRole::ParseVersionByServerContorl("26*1");
     EXPECT_TRUE(role->m_bOpenNpcVisit);
     EXPECT_EQ(NpcID(hudLogic.CurNpcVisitOnlyID()), 201);
 }

@@ -28,10 +28,10 @@ void GameMain::FillTransitions() {
 
     t.enterFightMap = [](std::int32_t nFightMapID) { GameMain::GetInstance().EnterFightMap(nFightMapID); };
     t.enterFight = [](std::int32_t nFightMapID) {
-        GameLogicManager& hub = GameLogicManager::GetInstance();
-        hub.LastFlyMapID(-1);
+        GameState& state = GameState::GetInstance();
+        state.LastFlyMapID(-1);
         if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster())
-            hub.LastFlyPos(role->GetPos());
+            state.LastFlyPos(role->GetPos());
         GameMain::GetInstance().EnterFightMap(nFightMapID);
     };
     t.startSpeedFight = [] {

@@ -23,7 +23,6 @@
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/MonsterRefreshNet.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
-#include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/GameFlow/GameMapKey.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -194,7 +193,6 @@ void GameServices::Install() {
     FCMData::InstallYoungCheck();
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();
-    InstallDayClockSources();
     // The fog reads the main role's fog block and view; its mask goes to the
     // big minimap.
     CMainRole::FillFogRows();

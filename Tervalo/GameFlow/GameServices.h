@@ -32,10 +32,6 @@ public:
     static void InstallWorldAnswers();
     // The screens', account's and platform's hosts (GameServicesScreens.cpp).
     static void InstallScreenHosts();
-    // The day clock's rows, each filled by its owner: the main role's times,
-    // view and lights, the loaded mark, the main hero and the town HUD's
-    // clock (GameDayClockSources.cpp; Install fills them too).
-    static void InstallDayClockSources();
     // The battle screen's reply.
     static void InstallBattleScreen();
 };

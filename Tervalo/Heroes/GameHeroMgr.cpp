@@ -14,7 +14,6 @@
 #include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
-#include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -39,13 +38,6 @@ namespace {
 constexpr std::int32_t kGetHeroSound = 14;
 constexpr std::int32_t kQualityColour = 18;
 }  // namespace
-
-void GameHeroMgr::FillDayClockRows() {
-    GameTime::Sources().geniusViewRange = [] {
-        const HeroPtr main = Instance().GetMainHero();
-        return main ? main->GetGeniusViewRange() : 0;
-    };
-}
 
 void GameHeroMgr::FillMainNetRows() {
     GameMainNet::Answers& game = GameMainNet::Game();

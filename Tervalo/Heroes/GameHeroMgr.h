@@ -57,8 +57,6 @@ public:
 
     GameHeroMgr();
     static GameHeroMgr& Instance() { return GetInstance(); }
-    // The day clock's genius view range of the main hero.
-    static void FillDayClockRows();
     // The main net's worn piece of a roster hero and the hero's recompute.
     static void FillMainNetRows();
 

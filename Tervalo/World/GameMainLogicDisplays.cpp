@@ -21,7 +21,7 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/WrapContent.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CMainRoleStatusInfo.h"
@@ -230,13 +230,6 @@ stage::TextLabel* GameMainLogic::GetClockLabel(std::int32_t i) const {
     const ScreenView::Widget* w = ui->FindWidget("Label_Clock" + std::to_string(i + 1));
     const void* p = w ? ui->Read(*w) : nullptr;
     return const_cast<stage::TextLabel*>(static_cast<const stage::TextLabel*>(p));
-}
-
-void GameMainLogic::FillDayClockRows() {
-    GameTime::Sources().mainScreenUpDateTime = [](bool bInit) {
-        GameMainLogic* hud = GetInstance();
-        if (hud != nullptr && hud->IsShow()) hud->UpDateTime(bInit);
-    };
 }
 
 void GameMainLogic::FillMainNetRows() {

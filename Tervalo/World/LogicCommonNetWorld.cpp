@@ -9,7 +9,7 @@
 #include "HaldenEngine/Scene/Scene.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "MapGenerator/WeatherInstance.h"
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/GameState/GameTransitions.h"

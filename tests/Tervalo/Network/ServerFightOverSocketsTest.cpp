@@ -207,7 +207,7 @@ TEST_F(ServerFightOverSocketsTest, TheComputedFightIsPlayedHitByHitAndItsBootyRe
     GameLogicManager& hub = GameLogicManager::GetInstance();
 
     FightStartNet::Instance().ReqServerFightData(31, 402, 9, 4, 2);
-    EXPECT_EQ(hub.CurSceneMapPointID(), 402);
+    EXPECT_EQ(GameState::GetInstance().CurSceneMapPointID(), 402);
     ServerFightMgr& replay = ServerFightMgr::Instance();
     ASSERT_TRUE(RunUntil([&] { return replay.GetKey() == 61; }));
     EXPECT_TRUE(replay.IsWin());

@@ -13,7 +13,6 @@
 #include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Heroes/CHeroRows.h"
@@ -44,17 +43,6 @@ void GameHeroMgr::FillDayClockRows() {
     GameTime::Sources().geniusViewRange = [] {
         const HeroPtr main = Instance().GetMainHero();
         return main ? main->GetGeniusViewRange() : 0;
-    };
-}
-
-void GameHeroMgr::FillMainNetRows() {
-    GameMainNet::Answers& game = GameMainNet::Game();
-    game.findHeroEquip = [](std::int64_t lHeroOnlyID, std::int64_t lItemOnlyID) -> CCharItem* {
-        const HeroPtr hero = Instance().FindHero(lHeroOnlyID, false);
-        return hero ? hero->GetEquipByOnlyID(lItemOnlyID) : nullptr;
-    };
-    game.updateHero = [](std::int64_t lHeroOnlyID) {
-        if (const HeroPtr hero = Instance().FindHero(lHeroOnlyID, true)) hero->Update();
     };
 }
 

@@ -25,7 +25,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CMainRoleStatusInfo.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/MainRole/GameMainNet.h"
 #include "Tervalo/PlayerData/CQuestInfo.h"
 #include "Tervalo/Quests/GameTaskMgr.h"
 #include "Tervalo/Quests/QuestInfoCtrl.h"
@@ -236,13 +236,6 @@ void GameMainLogic::FillDayClockRows() {
     GameTime::Sources().mainScreenUpDateTime = [](bool bInit) {
         GameMainLogic* hud = GetInstance();
         if (hud != nullptr && hud->IsShow()) hud->UpDateTime(bInit);
-    };
-}
-
-void GameMainLogic::FillMainNetRows() {
-    GameMainNet::Game().refreshNpcVisit = [] {
-        GameMainLogic* hud = GetInstance();
-        if (hud && hud->IsShow()) hud->RefreshNpcVisit();
     };
 }
 

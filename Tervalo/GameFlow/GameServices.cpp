@@ -79,7 +79,7 @@
 #include "Tervalo/Pets/PetNet.h"
 #include "Tervalo/Tourn/TournNet.h"
 #include "Tervalo/Town/WineHouseNet.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/MainRole/GameMainNet.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Shops/ExchNet.h"
 #include "Tervalo/Shops/MarketNet.h"
@@ -128,7 +128,6 @@ void GameServices::Install() {
     Purchase::InstallReplies();
     ServerListXML::InstallReplies();
     GameMainNet::Install();
-    InstallMainNetAnswers();
     LoginNet::Install();
     SystemSettingAdsData::Install();
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);

@@ -15,9 +15,6 @@ public:
     static void InstallControlHooks();
     // The settings screen's cache clearing: the downloaded files.
     static void InstallClearCache();
-    // The player-state pushes' answers (GameMainNet::Game), each filled by
-    // its owner; Install fills them too.
-    static void InstallMainNetAnswers();
     // The shared table rules' player and services.
     static void InstallTableAndSoundHosts();
     // The NPC, pet, state and world-creature hosts, the creature world's

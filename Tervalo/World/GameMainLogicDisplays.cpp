@@ -25,7 +25,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CMainRoleStatusInfo.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/MainRole/GameMainNet.h"
 #include "Tervalo/PlayerData/CQuestInfo.h"
 #include "Tervalo/Quests/GameTaskMgr.h"
 #include "Tervalo/Quests/QuestInfoCtrl.h"
@@ -230,13 +230,6 @@ stage::TextLabel* GameMainLogic::GetClockLabel(std::int32_t i) const {
     const ScreenView::Widget* w = ui->FindWidget("Label_Clock" + std::to_string(i + 1));
     const void* p = w ? ui->Read(*w) : nullptr;
     return const_cast<stage::TextLabel*>(static_cast<const stage::TextLabel*>(p));
-}
-
-void GameMainLogic::FillMainNetRows() {
-    GameMainNet::Game().refreshNpcVisit = [] {
-        GameMainLogic* hud = GetInstance();
-        if (hud && hud->IsShow()) hud->RefreshNpcVisit();
-    };
 }
 
 void GameMainLogic::UpDateTime(bool) {

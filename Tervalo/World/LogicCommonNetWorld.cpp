@@ -25,7 +25,7 @@
 #include "Tervalo/Messages/Msg_S_C_SynBuildID.h"
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/MainRole/GameMainNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Quests/GuideLogic.h"

@@ -7,7 +7,6 @@
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "Tervalo/MainRole/GameTime.h"
@@ -84,8 +83,11 @@ TEST_F(HeroGameHostsTest, TheFightersAskTheRoster) {
 TEST_F(HeroGameHostsTest, AWornPieceByTheTwoOnlyIds) {
     const auto hero = Hero();
     hero->AddEquip(eWeaponItemPart, Put(5001, 801).get());
-    GameServices::InstallMainNetAnswers();
-    const auto& find = GameMainNet::Game().findHeroEquip;
+    // The roster hero by its only id, then its worn piece by the item's.
+    const auto find = [](std::int64_t lHeroOnlyID, std::int64_t lItemOnlyID) -> CCharItem* {
+        const GameHeroMgr::HeroPtr found = GameHeroMgr::Instance().FindHero(lHeroOnlyID, false);
+        return found ? found->GetEquipByOnlyID(lItemOnlyID) : nullptr;
+    };
     ASSERT_NE(find(1, 801), nullptr);
     EXPECT_EQ(find(1, 801)->m_nItemID, 5001);
     EXPECT_EQ(find(1, 802), nullptr) << "not worn";

@@ -220,7 +220,7 @@ bool FightStartNet::ProcessMsg(Msg_S_C_Ack_VersifyHeroAttr& /*msg*/) {
 void FightStartNet::ReqServerFightData(std::int32_t nElementPointID, std::int32_t nHardLv, std::int32_t nMonsterID,
                                        std::int32_t nNpcID, std::int32_t nNpcType) {
     if (worldnet::StateIsOneOf({GameState::eFight})) return;
-    GameLogicManager::GetInstance().CurSceneMapPointID(nHardLv);
+    GameState::GetInstance().CurSceneMapPointID(nHardLv);
     ServerFightMgr& replay = ServerFightMgr::Instance();
     replay.ClearData();
     replay.NeedLoadTeam(false);
@@ -254,20 +254,20 @@ void FightStartNet::AckServerFightData(std::int32_t nResult, const std::shared_p
                                        const std::shared_ptr<std::vector<std::optional<SArenaFightDetail>>>& details) {
     GameMain& game = GameMain::GetInstance();
     if (game.GetGameState() == GameState::eFight) return;
-    GameLogicManager& hub = GameLogicManager::GetInstance();
+    GameState& shared = GameState::GetInstance();
     if (nResult != 0 && nResult != 1) {
         if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->DoneFight();
         worldnet::Tip(eEnumType_DataError_ReLogin);
-        if (nResult == 3 && hub.CurMapPointID() > 0) {
+        if (nResult == 3 && shared.CurMapPointID() > 0) {
             if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->DelMonsterMapPoint(0);
         }
         return;
     }
     ServerFightMgr& replay = ServerFightMgr::Instance();
     if (!replay.SetServerFightData(record, details)) return;
-    if (hub.CurSceneMapPointID() > 0) {
+    if (shared.CurSceneMapPointID() > 0) {
         if (const auto& table = CSceneMapPointTable::Instance()) {
-            if (const auto row = table->GetSceneMapPointPair(hub.CurSceneMapPointID())) {
+            if (const auto row = table->GetSceneMapPointPair(shared.CurSceneMapPointID())) {
                 CutSceneMgr::GetInstance().LoadCut(row->m_strCutBeforeFight, false);
                 CutSceneMgr::GetInstance().LoadCut(row->m_strCutAfterFight, false);
             }

@@ -29,16 +29,17 @@ std::shared_ptr<const CWorldMapCfgPair> GameLogicManager::WorldMapRow(std::int32
 // and no item points.
 GameLogicManager::GameLogicManager() : Singleton(true), m_DicSceneItemPoint(AutoSceneDataInfo::SceneItemPoints()) {
     CAdjustSceneInfo::Current() = CAdjustSceneInfo{};
-    GameState::GetInstance().ClearCurMap();
-    m_eMapShowType = eMapType_MainCity;
-    m_nCurRandAdventureID = -1;
-    m_bStartBoom = false;
-    m_nLastFlyMapID = -1;
-    m_vLastFlyPos = stage::Vector3{0.0f, 0.0f, 0.0f};
-    m_nCurMapPointID = -1;
-    m_dicCurBattleRival = MonsterTeam{};
-    m_nCurSceneMapPointID = -1;
-    m_bExitGameAutoSave = false;
+    GameState& shared = GameState::GetInstance();
+    shared.ClearCurMap();
+    shared.MapShowType(eMapType_MainCity);
+    shared.CurRandAdventureID(-1);
+    shared.StartBoom(false);
+    shared.LastFlyMapID(-1);
+    shared.LastFlyPos(stage::Vector3{0.0f, 0.0f, 0.0f});
+    shared.CurMapPointID(-1);
+    shared.SetCurBattleRival(MonsterTeam{});
+    shared.CurSceneMapPointID(-1);
+    shared.ExitGameAutoSave(false);
     m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
     GameItemMgr::ClearBossDropItemPoint();
     GameItemMgr::ClearBossScenePoint();
@@ -52,9 +53,9 @@ GameLogicManager::~GameLogicManager() {
     // The map is this hub's, as the running fight: a hub gone leaves none,
     // nor an adventure or outbreak on it.
     shared.ClearCurMap();
-    m_eMapShowType = eMapType_MainCity;
-    m_nCurRandAdventureID = -1;
-    m_bStartBoom = false;
+    shared.MapShowType(eMapType_MainCity);
+    shared.CurRandAdventureID(-1);
+    shared.StartBoom(false);
     // Its set-up goes with it.
     AllUIDefines::SetHubInited(false);
 }
@@ -130,8 +131,9 @@ void GameLogicManager::SetLayer(stage::SceneNode* obj, int layer, const std::vec
 }
 
 void GameLogicManager::SetMapShowType(eMapShowType type) {
-    const eMapShowType old = m_eMapShowType;
-    m_eMapShowType = type;
+    GameState& shared = GameState::GetInstance();
+    const eMapShowType old = shared.MapShowType();
+    shared.MapShowType(type);
     if (type == eMapType_Fight) GameMain::GetInstance().LoadBattleTeam();
     const bool bFog = type == eMapType_Explore || type == eMapType_ExploreEx;
     GameData::GetInstance().ChangeFogOfWar(bFog, bFog && old == eMapType_Fight);

@@ -77,8 +77,6 @@ public:
     void InitLogic(const char* strRootName, Logic& logic);
     const std::string& NowOpenUINmae() const { return m_strNowOpenUIName; }
     void NowOpenUINmae(std::string name) { m_strNowOpenUIName = std::move(name); }
-    bool ExitGameAutoSave() const { return m_bExitGameAutoSave; }
-    void ExitGameAutoSave(bool v) { m_bExitGameAutoSave = v; }
     // Widget events as if the user had made them (the tutorial guide).
     void SimulationButtonEventFromGameObject(stage::SceneNode* obj, const std::string& strType, bool bFlag);
     void SimulationButtonDragEventFromGameObject(stage::SceneNode* source, stage::SceneNode* target,
@@ -88,21 +86,15 @@ public:
     // ---- small helpers
     void InitAllHeroDefend() {}
 
-    // ---- the map context
+    // ---- the map context (how the map is shown, the last flight, the
+    // adventure, the outbreak and the map fight's point, row and rivals are
+    // the shared state's: the hub writes them in GameState, features read
+    // them there)
     std::int32_t CurMapID() const { return GameState::GetInstance().CurMapID(); }
-    eMapShowType MapShowType() const { return m_eMapShowType; }
     // Loads the battle team for a fight and shows the fog of war on
     // exploration maps (reset when coming from a fight); the role's avatar
     // of an exploration map is left to the roster.
     void SetMapShowType(eMapShowType type);
-    std::int32_t LastFlyMapID() const { return m_nLastFlyMapID; }
-    void LastFlyMapID(std::int32_t v) { m_nLastFlyMapID = v; }
-    const stage::Vector3& LastFlyPos() const { return m_vLastFlyPos; }
-    void LastFlyPos(const stage::Vector3& v) { m_vLastFlyPos = v; }
-    std::int32_t CurRandAdventureID() const { return m_nCurRandAdventureID; }
-    void CurRandAdventureID(std::int32_t v) { m_nCurRandAdventureID = v; }
-    bool StartBoom() const { return m_bStartBoom; }
-    void StartBoom(bool v) { m_bStartBoom = v; }
 
     // ---- points of generated maps (their records, tiles and queries are
     // World's MapScenePoints)
@@ -157,12 +149,7 @@ public:
         eWinOrLos_Max = 4,
     };
     using MonsterTeam = GameState::MonsterTeam;
-    std::int32_t CurMapPointID() const { return m_nCurMapPointID; }
     std::int32_t CurRandMonsterID() const { return m_nCurRandMonsterID; }
-    const MonsterTeam& CurBattleRival() const { return m_dicCurBattleRival; }
-    void SetCurBattleRival(MonsterTeam team) { m_dicCurBattleRival = std::move(team); }
-    std::int32_t CurSceneMapPointID() const { return m_nCurSceneMapPointID; }
-    void CurSceneMapPointID(std::int32_t v) { m_nCurSceneMapPointID = v; }
     bool IsAdventureMap();
     void SetRandomQiYu(std::int32_t) {}
     void ClearMutExp() {}
@@ -306,17 +293,6 @@ private:
 
     std::unique_ptr<AllUIDefines> m_pAllUIDefines;
     std::unique_ptr<BattleCore> m_Fight;
-    eMapShowType& m_eMapShowType = GameState::GetInstance().m_eMapShowType;
-    // The last flight and the map fight's fields are the shared state's,
-    // which the features read.
-    std::int32_t& m_nLastFlyMapID = GameState::GetInstance().m_nLastFlyMapID;
-    stage::Vector3& m_vLastFlyPos = GameState::GetInstance().m_vLastFlyPos;
-    // The shared adventure and outbreak, which the main role reads and raises.
-    std::int32_t& m_nCurRandAdventureID = GameState::GetInstance().m_nCurRandAdventureID;
-    bool& m_bStartBoom = GameState::GetInstance().m_bStartBoom;
-    // The exit save's flag, which the screen updater sets through the shared
-    // state.
-    bool& m_bExitGameAutoSave = GameState::GetInstance().m_bExitGameAutoSave;
     std::string m_strNowOpenUIName;
     // GuideLogic.m_bIsGuiding: the guide was shown before the switch.
     bool m_bGuideWasShown = false;
@@ -331,10 +307,7 @@ private:
     std::vector<std::string> m_lstBossDropTips;
     bool m_bNewCreateBossBox = false;
     // map fights
-    std::int32_t& m_nCurMapPointID = GameState::GetInstance().m_nCurMapPointID;
     std::int32_t m_nCurRandMonsterID = -1;
-    MonsterTeam& m_dicCurBattleRival = GameState::GetInstance().m_dicCurBattleRival;
-    std::int32_t& m_nCurSceneMapPointID = GameState::GetInstance().m_nCurSceneMapPointID;
     bool CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID, std::int32_t nNpcID,
                       std::int32_t nNpcType);
     // The switches' version, which the shop reads through the shared state.

@@ -144,7 +144,7 @@ void GameLogicManager::UpdateBossScenePoint(std::int32_t nTileIndex) {
     const SceneItemPoint* point = MapScenePoints::GetScenePoint(nTileIndex);
     if (point == nullptr || point->m_type != Type::eMatchType_BOSS) return;
     GameItemMgr::BossScenePoint() = *point;
-    MapElementNet::ReqCreateBossDropBox(nTileIndex, m_nLastFlyMapID);
+    MapElementNet::ReqCreateBossDropBox(nTileIndex, GameState::GetInstance().LastFlyMapID());
 }
 
 void GameLogicManager::CheckUpdateBossScenePoint(std::int32_t nTileIndex) {
@@ -153,7 +153,7 @@ void GameLogicManager::CheckUpdateBossScenePoint(std::int32_t nTileIndex) {
     if (point == nullptr || point->m_type != Type::eMatchType_BOSS) return;
     // A quest's own monster leaves no boxes.
     const auto& table = CSceneMapPointTable::Instance();
-    const auto row = table ? table->GetSceneMapPointPair(m_nCurSceneMapPointID) : nullptr;
+    const auto row = table ? table->GetSceneMapPointPair(GameState::GetInstance().CurSceneMapPointID()) : nullptr;
     if (row && row->m_nQuestMonstrID == point->m_iID) return;
     GameItemMgr::BossScenePoint() = *point;
 }

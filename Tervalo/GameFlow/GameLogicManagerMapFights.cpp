@@ -50,6 +50,10 @@
 
 namespace {
 
+// The map fight's point, row and rivals, and the outbreak, are the shared
+// state's.
+GameState& Shared() { return GameState::GetInstance(); }
+
 constexpr std::int32_t kFightMapType = 2;
 // Drops enter the bag up to this quality, not as temporary items.
 constexpr std::int32_t kMaxDropQuality = 7;
@@ -102,20 +106,20 @@ bool GameLogicManager::CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, 
 }
 
 void GameLogicManager::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t, float, float) {
-    m_nCurMapPointID = nMapPointID;
-    if (m_nCurMapPointID <= 0 || !GameHeroMgr::Instance().IsCanFight(true)) return;
+    Shared().CurMapPointID(nMapPointID);
+    if (Shared().CurMapPointID() <= 0 || !GameHeroMgr::Instance().IsCanFight(true)) return;
     MapScenePoints::SetLastFlyMapID();
     if (nBossID < 1) return;
     const auto monster =
         std::dynamic_pointer_cast<CMonster>(GameMain::GetInstance().FindBiology(static_cast<std::uint64_t>(nMapPointID)));
     if (!monster) return;
     // A monster restored from a saved point keeps the id it was found by.
-    if (!monster->IsOldMapPoint()) m_nCurMapPointID = monster->PointIndex();
+    if (!monster->IsOldMapPoint()) Shared().CurMapPointID(monster->PointIndex());
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     const auto mapRow = WorldMapRow(CurMapID());
     if (!mapRow) return;
     const auto& points = CMapPointTable::Instance();
-    const auto point = points ? points->GetMapPointPair(m_nCurMapPointID) : nullptr;
+    const auto point = points ? points->GetMapPointPair(Shared().CurMapPointID()) : nullptr;
     std::int32_t nRowID = mapRow->m_nRandMonsterMaxLevel;
     if (GameMain::GetInstance().GetGameState() == GameMain::eProbe) {
         if (mapRow->IsExploreMapEx() && point) nRowID = point->m_nNpcID;
@@ -124,19 +128,19 @@ void GameLogicManager::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBos
     } else {
         // A quest's monster of this map fights on its own difficulty.
         const MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
-        if (master == nullptr || !master->IsTaskMonster(CurMapID(), m_nCurMapPointID)) return;
-        const CTaskMonster* task = master->GetTaskMonsterInfo(CurMapID(), m_nCurMapPointID);
+        if (master == nullptr || !master->IsTaskMonster(CurMapID(), Shared().CurMapPointID())) return;
+        const CTaskMonster* task = master->GetTaskMonsterInfo(CurMapID(), Shared().CurMapPointID());
         if (task != nullptr && task->GetMonsterDiff() > 0)
-            SetRandMonsterID(task->GetMonsterDiff(), nBossID, false, false, 0, 0, true, m_nCurMapPointID);
+            SetRandMonsterID(task->GetMonsterDiff(), nBossID, false, false, 0, 0, true, Shared().CurMapPointID());
         return;
     }
     const auto row = SceneMapPointRow(nRowID);
     if (!row || !CheckCanFight(row->m_nHardLevel)) return;
     if (role && role->CanUseServerFight()) {
-        FightStartNet::Instance().ReqServerFightData(m_nCurMapPointID, row->m_nID, nBossID, 0, 0);
+        FightStartNet::Instance().ReqServerFightData(Shared().CurMapPointID(), row->m_nID, nBossID, 0, 0);
         return;
     }
-    const bool bCanLoad = CanLoadFight(m_nCurMapPointID, row->m_nHardLevel, nBossID, 0, 0);
+    const bool bCanLoad = CanLoadFight(Shared().CurMapPointID(), row->m_nHardLevel, nBossID, 0, 0);
     FightStartNet::Instance().UpdateFightInfo(row.get(), nBossID, bCanLoad, false, false);
 }
 
@@ -153,8 +157,8 @@ void GameLogicManager::InstallWorldRows() {
 void GameLogicManager::SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
                                         std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster,
                                         std::int32_t nMapPointID) {
-    const std::int32_t nElementPoint = bTaskMonster ? m_nCurMapPointID : 0;
-    m_nCurMapPointID = nMapPointID;
+    const std::int32_t nElementPoint = bTaskMonster ? Shared().CurMapPointID() : 0;
+    Shared().CurMapPointID(nMapPointID);
     m_nCurRandMonsterID = nRowID;
     if (nRowID <= 0 || !CheckCanFight(nRowID)) return;
     MapScenePoints::SetLastFlyMapID();
@@ -176,15 +180,15 @@ void GameLogicManager::StartChangMap(const CSceneMapPointPair* row, std::int32_t
 bool GameLogicManager::LoadCurRivalInfo(const CSceneMapPointPair* row, std::int32_t nMonsterID, bool bBoss,
                                         bool bPaTaBoss) {
     if (row == nullptr) {
-        DebugCustom::LogError("错误的MapPoint信息!ID=" + std::to_string(m_nCurMapPointID));
+        DebugCustom::LogError("错误的MapPoint信息!ID=" + std::to_string(Shared().CurMapPointID()));
         return false;
     }
-    m_nCurSceneMapPointID = row->m_nID;
+    Shared().CurSceneMapPointID(row->m_nID);
     CutSceneMgr& cuts = CutSceneMgr::GetInstance();
     if (!row->m_strCutBeforeFight.empty()) cuts.LoadCut(row->m_strCutBeforeFight, false);
     if (!row->m_strCutAfterFight.empty()) cuts.LoadCut(row->m_strCutAfterFight, false);
-    m_dicCurBattleRival = row->GetCurMonsterTeam(nMonsterID, bBoss, bPaTaBoss);
-    return !m_dicCurBattleRival.Empty();
+    Shared().SetCurBattleRival(row->GetCurMonsterTeam(nMonsterID, bBoss, bPaTaBoss));
+    return !Shared().CurBattleRival().Empty();
 }
 
 GameLogicManager::MonsterTeam GameLogicManager::GetCurMonsterTeam(const std::vector<std::int32_t>& lstID,
@@ -253,7 +257,7 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
     }
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (!role) return;
-    if (bWin && m_bStartBoom) {
+    if (bWin && Shared().StartBoom()) {
         DoneBattleLogic::EndStartBoom();
         if (result != nullptr) result->m_bBoomFight = true;
     }
@@ -261,7 +265,7 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
     if (!bWin) {
         MapPlotMgr::GetInstance().FightEnded(false);
         LogicCommon::GetInstance().FightCallBack(false);
-        m_nCurMapPointID = -1;
+        Shared().CurMapPointID(-1);
         if (!role->IsInFirstGame()) UIUpdate::Instance().NowSaveData(true);
         return;
     }
@@ -269,12 +273,12 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
     std::uint64_t uOnlyID = 0;
     if (const std::optional<std::uint64_t> plot = MapPlotMgr::GetInstance().FightNpcOnlyID()) {
         uOnlyID = *plot;
-    } else if (const SceneItemPoint* point = MapScenePoints::GetScenePoint(m_nCurMapPointID)) {
+    } else if (const SceneItemPoint* point = MapScenePoints::GetScenePoint(Shared().CurMapPointID())) {
         uOnlyID = point->m_uOnlyID;
     }
     if (result != nullptr) {
         result->m_lElementOnlyID = uOnlyID;
-        result->m_nElementPointID = m_nCurMapPointID;
+        result->m_nElementPointID = Shared().CurMapPointID();
     }
 }
 

@@ -177,7 +177,7 @@ void GameLogicManager::OpenProbe() {
     ChangeTo(eUI_LoadingMap, eUI_MainProbe);
     GameHeroMgr::Instance().ShowHeroLevelUpTips();
     ShowFullExploreTips();
-    if (m_nCurRandAdventureID < 1) GameHeroMgr::Instance().CheckAllDeath();
+    if (GameState::GetInstance().CurRandAdventureID() < 1) GameHeroMgr::Instance().CheckAllDeath();
     SetFightOver(m_Fight.get());
     CheckVisitModel();
     ShowLeaveTalk(CurMapID());

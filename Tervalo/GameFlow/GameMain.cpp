@@ -84,13 +84,14 @@ GameMain::GameMain() : Singleton(true) {
 // machine made anew (tests) starts from no state, as one gone leaves none;
 // so do the shared input and guide flags.
 GameMain::~GameMain() {
-    m_eGameState = eLoadGameFirstData;
-    CanProcessInput = true;
-    GameState::GetInstance().IsCheckGuide(true);
+    GameState& shared = GameState::GetInstance();
+    shared.SetGameState(eLoadGameFirstData);
+    shared.CanProcessInput(true);
+    shared.IsCheckGuide(true);
 }
 
 void GameMain::InitData() {
-    m_eGameState = eLoadGameFirstData;
+    SetGameState(eLoadGameFirstData);
     m_sceneProcessInfo = std::make_shared<LoadProcessInfo>();
     m_stChangeLandInfo = stChangeLandInfo{};
     InitNineGrid();
@@ -100,8 +101,8 @@ void GameMain::InitData() {
 // ---- the state
 
 void GameMain::SwitchGameState(eGameState state) {
-    if (state == m_eGameState) return;
-    m_eGameState = state;
+    if (state == GetGameState()) return;
+    SetGameState(state);
     GameLogicManager::GetInstance().SwitchGameStateUI(state, true);
 }
 
@@ -126,7 +127,7 @@ void GameMain::OpenGameLogicUI() {
 }
 
 bool GameMain::IsWorldLoadComplete() {
-    if (!NeedsSceneLoaded(m_eGameState)) return true;
+    if (!NeedsSceneLoaded(GetGameState())) return true;
     return SceneManager::GetInstance().IsLoaded() && m_sceneProcessInfo->m_bDone &&
            CutSceneMgr::GetInstance().IsAllCutGameResBinded();
 }
@@ -156,13 +157,15 @@ void GameMain::SingletonBeforeUpdate(float, float) {
     if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
         SceneManager::GetInstance().UpdateCurSceneBlockName(role->GetPos());
     }
-    if (m_eGameState == eProbe || m_eGameState == eTreasureHouse || m_eGameState == ePetProbe) ProcessRayCheck();
+    const eGameState state = GetGameState();
+    if (state == eProbe || state == eTreasureHouse || state == ePetProbe) ProcessRayCheck();
 }
 
 void GameMain::SingletonUpdate(float fTime, float fDTime) {
-    if (RunsGameMainUpdate(m_eGameState)) {
+    const eGameState state = GetGameState();
+    if (RunsGameMainUpdate(state)) {
         Update(fTime, fDTime);
-    } else if (m_eGameState == eLoading) {
+    } else if (state == eLoading) {
         LoadingStep();
     }
 }
@@ -186,7 +189,7 @@ void GameMain::Update(float fTime, float fDTime) {
     UpdateGyroInfo();
 }
 
-void GameMain::UpdateGyroInfo(float, float fDTime) { m_Gyro.UpdateGyroInfo(m_eGameState, fDTime); }
+void GameMain::UpdateGyroInfo(float, float fDTime) { m_Gyro.UpdateGyroInfo(GetGameState(), fDTime); }
 
 void GameMain::UpdateGyroInfo() { m_Gyro.UpdateGyroInfo(); }
 
@@ -212,7 +215,7 @@ GameMain::eGameState GameMain::StateOfMapShowType() {
         }
         hub.SetMapShowType(pair ? pair->GetMapShowType() : eMapType_MainCity);
     }
-    switch (hub.MapShowType()) {
+    switch (GameState::GetInstance().MapShowType()) {
         case eMapType_Fight: return eFight;
         case eMapType_Explore:
         case eMapType_ExploreEx: {

@@ -69,9 +69,10 @@ public:
     ~GameMain() override;
 
     // ---- the state
-    eGameState GetGameState() const { return m_eGameState; }
+    // The state is the shared state's (GameState), which the features read.
+    eGameState GetGameState() const { return GameState::GetInstance().GetGameState(); }
     // Stores the state without the screen switch (start-up and tests).
-    void SetGameState(eGameState state) { m_eGameState = state; }
+    void SetGameState(eGameState state) { GameState::GetInstance().SetGameState(state); }
     // A change stores the state and asks the hub once for the screens of the
     // new state; the current state again does nothing.
     void SwitchGameState(eGameState state);
@@ -153,8 +154,6 @@ public:
     const std::vector<stage::Vector2>& RedPoints() const { return m_lstRedPoint; }
     const std::vector<stage::Vector2>& BluePoints() const { return m_lstBluePoint; }
 
-    // Shared with the features (GameState), which set it.
-    bool& CanProcessInput = GameState::GetInstance().m_bCanProcessInput;
     bool UseChannelSDK = false;
     bool IsReLogining() const { return m_bIsReLogining; }
     void IsReLogining(bool v) { m_bIsReLogining = v; }
@@ -231,7 +230,7 @@ public:
     void ResetHalfHP(float) {}
     void ReliveBiology(const std::shared_ptr<CBiology>&, std::int32_t) {}
     void SetMonsterCamp(std::int32_t nMonsterID) { FBMonsterID(nMonsterID); }
-    bool IsProbeState() const { return m_eGameState == eProbe; }
+    bool IsProbeState() const { return GetGameState() == eProbe; }
     // ---- land change and map entering
     // Moves the main role to a scene: true only when no load was needed
     // (the role flew inside the current scene); false when refused, on a
@@ -469,8 +468,6 @@ private:
     void SendMapLoader(std::int32_t nMapID);
     eGameState StateOfMapShowType();
 
-    // The shared game state, which the features read.
-    eGameState& m_eGameState = GameState::GetInstance().m_eGameState;
     // Shared with the scene manager while it loads.
     std::shared_ptr<LoadProcessInfo> m_sceneProcessInfo = std::make_shared<LoadProcessInfo>();
     stChangeLandInfo m_stChangeLandInfo;

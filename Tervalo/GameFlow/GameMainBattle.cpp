@@ -283,7 +283,7 @@ void GameMain::LoadTeamMember() {
     } else if (FightVerifyMgr::UseServerMonster()) {
         LoadServerMonsterRival();
     } else {
-        LoadBattleRival(GameLogicManager::GetInstance().CurBattleRival());
+        LoadBattleRival(GameState::GetInstance().CurBattleRival());
     }
     if (bServer) {
         CheckFightAttackQueue();
@@ -563,7 +563,7 @@ void GameMain::LoadArenaRival() {
 }
 
 void GameMain::LoadServerMonsterRival() {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
+    GameState& shared = GameState::GetInstance();
     const FightVerifyMgr& verify = FightVerifyMgr::Instance();
     const SFightMonsterID* monsters = verify.GetServerFMonster(verify.FightPointID());
     if (monsters == nullptr || monsters->lstMonster.empty()) return;
@@ -591,7 +591,7 @@ void GameMain::LoadServerMonsterRival() {
         plan.fCDTime = row->m_fSpeed;
         PlaceFighter(plan);
     }
-    hub.SetCurBattleRival(std::move(team));
+    shared.SetCurBattleRival(std::move(team));
 }
 
 void GameMain::LoadBattleRival(const RivalTeam& rivals) {

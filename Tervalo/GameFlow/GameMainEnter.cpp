@@ -77,7 +77,7 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
     const std::shared_ptr<CMainRole> role = MainPlayer();
     if (!role) return;
     CharInfo& info = role->GetCharInfo();
-    GameLogicManager& logic = GameLogicManager::GetInstance();
+    GameState& shared = GameState::GetInstance();
     role->m_bIsLoadingMap = true;
     role->ClearNeedReResetPos();
     std::int32_t nMap = static_cast<std::int32_t>(role->GetCharAttr(eCharAttr_CurMapID));
@@ -86,18 +86,18 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
     if (bFirstEnterTheWorld) {
         if (GlobleConfig::IsLoadResourceFromHttp() && GlobleConfig_IP::m_bUseDownloadScene)
             BackDownLoadMgr::Instance().CheckNeedDownLoad(nMap);
-        logic.LastFlyMapID(static_cast<std::int32_t>(role->GetCharAttr(eCharAttr_LastMapID)));
+        shared.LastFlyMapID(static_cast<std::int32_t>(role->GetCharAttr(eCharAttr_LastMapID)));
         UIUpdate::Instance().NowUpdateAlert(true);
     } else {
         role->IsEnterFightMap(false);
-        const std::int32_t nPrevLast = logic.LastFlyMapID();
-        logic.LastFlyMapID(nMap);
+        const std::int32_t nPrevLast = shared.LastFlyMapID();
+        shared.LastFlyMapID(nMap);
         role->SetCharAttr(eCharAttr_LastMapID, nMap);
         if (nMap != nPrevLast && info.m_autoSceneinfo) info.m_autoSceneinfo->ClearMapInfo();
         GameTime::Instance().UpdateView();
     }
     GameItemMgr::ClearBossDropItemPoint();
-    logic.CurRandAdventureID(0);
+    shared.CurRandAdventureID(0);
     if (bFirstEnterTheWorld) role->CheckEnterWorld(false);
 
     const MapRow row = MapRowOf(nMap);
@@ -154,7 +154,7 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
     } else {
         DebugCustom::LogError("当前地图不是探索地图！ID=" + std::to_string(nMap));
     }
-    GameState::GetInstance().SetCurMapID(nMap);
+    shared.SetCurMapID(nMap);
     BigMapData::GetInstance().CurSelWorldMapID(nMap);
 }
 
@@ -222,7 +222,7 @@ bool GameMain::NeedUpdateGenMap() {
     const std::int32_t nCur = logic.CurMapID();
     if (nCur == -1) return true;
     if (!IsAutoGenMap(nCur)) return false;
-    return nCur != logic.LastFlyMapID();
+    return nCur != GameState::GetInstance().LastFlyMapID();
 }
 
 void GameMain::InstallWorldRows() {

@@ -83,7 +83,7 @@ std::string EndCutName(std::uint32_t uSceneID, const char* side) {
 bool UsesGenericEndCuts() {
     const std::shared_ptr<CSceneMapPointTable>& table = CSceneMapPointTable::Instance();
     if (!table) return false;
-    const auto point = table->GetSceneMapPointPair(GameLogicManager::GetInstance().CurSceneMapPointID());
+    const auto point = table->GetSceneMapPointPair(GameState::GetInstance().CurSceneMapPointID());
     return point && point->m_strCutAfterFight.empty();
 }
 
@@ -158,7 +158,7 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
         if (!row->IsExploreMap() && !row->IsFightMap() && !row->IsBuildMap() && nBuild < 1) {
             PauseSunAndWeather(false);
         } else {
-            const MapRow lastFly = WorldMapRow(GameLogicManager::GetInstance().LastFlyMapID());
+            const MapRow lastFly = WorldMapRow(GameState::GetInstance().LastFlyMapID());
             if (Scene* cur = scenes.GetCurScene(); lastFly && lastFly->IsMainCity() && cur)
                 cur->SetSceneCacheTime(true, kCityCacheTime);
             PauseSunAndWeather(true);

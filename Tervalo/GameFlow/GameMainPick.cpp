@@ -66,7 +66,8 @@ bool GameMain::ProcessRayCheck() {
     m_curPickResult.Clear();
     m_RayHitResults.clear();
     stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera();
-    if (IsOutOfScreen() || camera == nullptr || InputMgr::IsFocusInUI() || !CanProcessInput) return false;
+    if (IsOutOfScreen() || camera == nullptr || InputMgr::IsFocusInUI() || !GameState::GetInstance().CanProcessInput())
+        return false;
 
     const stage::InputState& in = stage::InputState::GetInstance();
     const stage::Vector3 screen = in.TouchCount() == 1

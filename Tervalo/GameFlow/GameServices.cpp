@@ -204,7 +204,6 @@ void GameServices::Install() {
     BigMinimapLogic::FillFogRows();
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
     InstallTableAndSoundHosts();
-    InstallFightHosts();
     InstallWorldHosts();
     GameLogicManager::FillMaskRow();
     // The players' pick is the hub's ray check.

@@ -20,9 +20,6 @@ public:
     static void InstallMainNetAnswers();
     // The shared table rules' player and services.
     static void InstallTableAndSoundHosts();
-    // The monsters', map fights', attack state's and fighters' questions of
-    // the game.
-    static void InstallFightHosts();
     // The NPC, pet, state and world-creature hosts, the creature world's
     // time-line reset and block grid, and the map-state records' station
     // and scene bounds.

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "Fight/CTurnBased.h"
 #include "Stage/math/Vectors.h"
@@ -61,8 +62,7 @@ struct GameStateRows {
 
 class GameState : public GameStateKind {
 public:
-    // One object for the process; its address never changes, so the hub may
-    // keep references to its fields.
+    // One object for the process.
     static GameState& GetInstance();
     // Tests only: the values of a fresh start, the row empty.
     static void ResetInstance();
@@ -129,6 +129,7 @@ public:
     // How the current map is shown (the logic hub sets it; the main town
     // before any).
     eMapShowType MapShowType() const { return m_eMapShowType; }
+    void MapShowType(eMapShowType type) { m_eMapShowType = type; }
 
     // ---- the adventure and the outbreak (the logic hub writes them)
     // The random adventure of the current map; below 1 none (-1 before any).
@@ -150,10 +151,12 @@ public:
     // scene map point row it was drawn from (-1 before any).
     using MonsterTeam = stage::OrderedMap<std::int32_t, std::int32_t>;
     const MonsterTeam& CurBattleRival() const { return m_dicCurBattleRival; }
+    void SetCurBattleRival(MonsterTeam team) { m_dicCurBattleRival = std::move(team); }
     std::int32_t CurMapPointID() const { return m_nCurMapPointID; }
     // A fight's result drops the map fight's point (-1).
     void CurMapPointID(std::int32_t nMapPointID) { m_nCurMapPointID = nMapPointID; }
     std::int32_t CurSceneMapPointID() const { return m_nCurSceneMapPointID; }
+    void CurSceneMapPointID(std::int32_t v) { m_nCurSceneMapPointID = v; }
 
     // ---- the server's feature switches and the exit save
     // The switches' version, control text 1101's index 0 (0 before any
@@ -168,7 +171,7 @@ public:
 
     // ---- the world's input and the guide check
     // The world takes touches and clicks (the camera zoom holds them while
-    // two fingers pinch; GameMain.CanProcessInput).
+    // two fingers pinch).
     bool CanProcessInput() const { return m_bCanProcessInput; }
     void CanProcessInput(bool v) { m_bCanProcessInput = v; }
     // The HUDs check the guide when they show (a guide's last step and the
@@ -176,11 +179,7 @@ public:
     bool IsCheckGuide() const { return m_bIsCheckGuide; }
     void IsCheckGuide(bool v) { m_bIsCheckGuide = v; }
 
-    // The fields themselves, for the hub that writes them under its own
-    // names (GameMain.m_eGameState, GameLogicManager.m_eMapShowType,
-    // m_nCurRandAdventureID and m_bStartBoom, the last flight's and the map
-    // fight's fields, m_bExitGameAutoSave,
-    // GameMain.CanProcessInput, GameMain.m_bIsCheckGuide).
+private:
     eGameState m_eGameState = eLoadGameFirstData;
     std::int32_t m_nCurRandAdventureID = -1;
     bool m_bStartBoom = false;
@@ -194,8 +193,6 @@ public:
     bool m_bExitGameAutoSave = false;
     bool m_bCanProcessInput = true;
     bool m_bIsCheckGuide = true;
-
-private:
     std::int32_t m_nCurMapID = -1;
     std::int32_t m_nCurDiffLevel = 0;
     ::Fight* m_pRunningFight = nullptr;

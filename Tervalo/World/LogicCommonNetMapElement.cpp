@@ -324,7 +324,7 @@ bool MapElementNet::OnMsgAckSaveMapElement(Msg_S_C_AckSaveMapElement& /*msg*/) {
     if (row && !row->IsFightMap()) return true;
     if (row) {
         DebugCustom::LogError("OnMsgAckSaveMapElement, is fight map");
-        if (MapRow(hub.LastFlyMapID())) return true;
+        if (MapRow(GameState::GetInstance().LastFlyMapID())) return true;
     }
     DebugCustom::LogError("OnMsgAckSaveMapElement, pTmpPair is null, map=" + std::to_string(hub.CurMapID()));
     return false;

@@ -42,7 +42,7 @@ protected:
         tablefixture::Install<CStationTable, CStationTableFixture>(
             {{{"m_nID", "1"}, {"m_nMapID", "1"}, {"m_vecRelivePos", "11|22|0"}}});
         role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
-        GameLogicManager::GetInstance().LastFlyMapID(40);
+        GameState::GetInstance().LastFlyMapID(40);
         // The exploration screen takes the reply's route when it is made,
         // after the network is wired.
         probe = std::make_unique<MainProbeLogic>();

@@ -93,8 +93,8 @@ protected:
         done.SetVisible(false);
         logic->registry[eUI_DoneBattle] = &done;
         logic->registry[eUI_MainProbe] = &probe;
-        GameLogicManager::GetInstance().LastFlyMapID(kVale);
-        GameLogicManager::GetInstance().LastFlyPos(stage::Vector3{3.0f, 0.0f, 4.0f});
+        GameState::GetInstance().LastFlyMapID(kVale);
+        GameState::GetInstance().LastFlyPos(stage::Vector3{3.0f, 0.0f, 4.0f});
         MsgMgrInstance::GetInstance().m_lstMsg.Clear();
     }
     void TearDown() override {
@@ -167,7 +167,7 @@ TEST_F(DoneBattleTest, ADefeatDuringAnArenaFightClearsTheArenaFlag) {
 
 TEST_F(DoneBattleTest, DuringTheFirstGameTheScreenNeverShowsAndTheMapChangesAtOnce) {
     role->GetCharInfo().m_baseinfo->m_bFirstGame = true;
-    GameLogicManager::GetInstance().LastFlyMapID(kWild);
+    GameState::GetInstance().LastFlyMapID(kWild);
     Win(3);
     EXPECT_FALSE(done.IsShow());
     EXPECT_EQ(GameLogicManager::GetInstance().CurMapID(), kWild);
@@ -195,13 +195,13 @@ TEST_F(DoneBattleTest, ASimulatedVictorySendsItsRequestsByTheFightServerVersion)
 }
 
 TEST_F(DoneBattleTest, ABurstFightReportsTheBurstOnlyWithoutAMapPoint) {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    hub.StartBoom(true);
+    GameState& shared = GameState::GetInstance();
+    shared.StartBoom(true);
     done.m_bBoomFight = true;
     done.m_nElementPointID = 601;
     Win(3);
     EXPECT_FALSE(Sent<Msg_C_S_ReqBattleResult>().back()->bStartBoom);
-    EXPECT_FALSE(hub.StartBoom()) << "the map point clears the map's burst";
+    EXPECT_FALSE(shared.StartBoom()) << "the map point clears the map's burst";
 
     MsgMgrInstance::GetInstance().m_lstMsg.Clear();
     done.m_bBoomFight = true;
@@ -285,7 +285,7 @@ TEST_F(DoneBattleTest, TheMapChangeFollowsTheStartMapsRow) {
     EXPECT_EQ(Sent<Msg_C_S_ReqChangeMainRolePos>()[0]->strInfo.Value(), "DoneBattle-ChangeMap-RelivePos");
 
     MsgMgrInstance::GetInstance().m_lstMsg.Clear();
-    hub.LastFlyMapID(kWild);
+    GameState::GetInstance().LastFlyMapID(kWild);
     done.ChangeMap(false);
     EXPECT_EQ(hub.CurMapID(), kWild);
     EXPECT_TRUE(Sent<Msg_C_S_ReqChangeMainRolePos>().empty()) << "without a row only the map number is set";
@@ -387,18 +387,18 @@ TEST_F(DoneBattleTest, AStateSwitchWithEveryHeroDeadRunsTheDefeatAction) {
     hub.SwitchGameStateUI(GameMain::eGame);
     EXPECT_TRUE(Sent<Msg_C_S_ReturnMainCity>().empty()) << "a roster without heroes lost no fight";
     AddHero(11, eHS_Dead);
-    hub.CurRandAdventureID(3);
+    GameState::GetInstance().CurRandAdventureID(3);
     hub.SwitchGameStateUI(GameMain::eProbe);
     EXPECT_TRUE(Sent<Msg_C_S_ReturnMainCity>().empty()) << "a random adventure's map does not check";
-    hub.CurRandAdventureID(-1);
+    GameState::GetInstance().CurRandAdventureID(-1);
     hub.SwitchGameStateUI(GameMain::eProbe);
     ASSERT_EQ(Sent<Msg_C_S_ReturnMainCity>().size(), 1u);
     EXPECT_TRUE(Sent<Msg_C_S_ReturnMainCity>()[0]->bDie);
     MsgMgrInstance::GetInstance().m_lstMsg.Clear();
-    hub.CurRandAdventureID(3);
+    GameState::GetInstance().CurRandAdventureID(3);
     hub.SwitchGameStateUI(GameMain::eGame);
     EXPECT_EQ(Sent<Msg_C_S_ReturnMainCity>().size(), 1u) << "the town checks whatever the adventure";
-    hub.CurRandAdventureID(-1);
+    GameState::GetInstance().CurRandAdventureID(-1);
 }
 
 // ---- the hero cells
@@ -512,7 +512,7 @@ TEST_F(DoneBattleTest, TheFoughtMapPointIsRemovedAndItsRefreshRecordedOnce) {
     done.DelMonsterMapPoint(601);
     EXPECT_EQ(master->GetMatRefTime(601), 0) << "no refresh time";
 
-    GameLogicManager::GetInstance().StartBoom(true);
+    GameState::GetInstance().StartBoom(true);
     done.m_nDelMapPointID = 0;
     done.DelMonsterMapPoint(600);
     EXPECT_EQ(done.m_nDelMapPointID, 0) << "nothing during a burst";
@@ -594,7 +594,7 @@ TEST_F(DoneBattleTest, TheMapFightsAndTheMainRoleReachTheBooty) {
     point.m_uOnlyID = 77;
     hub.SceneItemPoints()->Set(601, point);
     hub.SetRandMonsterID(0, 0, false, false, 0, 0, false, 601);
-    hub.StartBoom(true);
+    GameState::GetInstance().StartBoom(true);
     hub.EndTurnBasedFight(GameLogicManager::eWinOrLos_Win);
     EXPECT_TRUE(done.DropItems().Empty());
     EXPECT_TRUE(done.DropEquips().empty());

@@ -471,7 +471,7 @@ TEST_F(MainBattleTest, ATimedMultiplierCountsDownOnItsCardAndACountBoundOneDraws
 
     // Bound to a count (after a flight): the slider empty, the item of the multiplier.
     xml.m_nMutExpType = 1;
-    GameLogicManager::GetInstance().LastFlyMapID(7);
+    GameState::GetInstance().LastFlyMapID(7);
     part("Sprite_HeroHeadIcon")->SetActive(false);
     screen.UpdateUI(0.0f, 0.0f);
     EXPECT_EQ(card->GetSlider()->Value(), 0.0f);

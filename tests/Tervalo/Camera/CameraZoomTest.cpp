@@ -139,7 +139,7 @@ TEST_F(CameraZoomTest, APinchZoomsByTheChangeOfTheFingersDistance) {
         fx.Input().BeginTouch(0, {100.0f, 100.0f});
         fx.Input().BeginTouch(1, {200.0f, 100.0f});
         PhysicsStep();
-        EXPECT_FALSE(GameMain::GetInstance().CanProcessInput) << "two fingers hold the game's touches";
+        EXPECT_FALSE(GameState::GetInstance().CanProcessInput()) << "two fingers hold the game's touches";
         EXPECT_FALSE(zoom->ZoomStart) << "the first step only starts the pinch";
         fx.Input().MoveTouch(1, {200.0f + c.spread, 100.0f});
         PhysicsStep();
@@ -153,7 +153,7 @@ TEST_F(CameraZoomTest, APinchZoomsByTheChangeOfTheFingersDistance) {
         PhysicsStep();
         fx.Input().BeginTouch(2, {5.0f, 5.0f});
         PhysicsStep();
-        EXPECT_TRUE(GameMain::GetInstance().CanProcessInput) << "a new single touch gives them back";
+        EXPECT_TRUE(GameState::GetInstance().CanProcessInput()) << "a new single touch gives them back";
         EXPECT_FALSE(zoom->wasZoomingLastFrame);
         fx.Input().EndTouch(2);
         PhysicsStep();

@@ -178,22 +178,21 @@ TEST_F(CreaturePlateTest, Titles) {
 TEST_F(CreaturePlateTest, HeightOfTheNamePartsByGameState) {
     auto p = BiologyHUDLogic::CreateBiologyHUD();
     stage::SceneNode* nameParent = Name(p).m_nameParent.Get();
-    GameState::eGameState& state = GameState::GetInstance().m_eGameState;
-    state = GameState::eFight;
+    GameState::GetInstance().SetGameState(GameState::eFight);
     p->UpdateShowPos();
     EXPECT_FLOAT_EQ(nameParent->GetPlacement().LocalPosition().y, 20.0f);
-    state = GameState::eGame;
+    GameState::GetInstance().SetGameState(GameState::eGame);
     p->UpdateShowPos();
     EXPECT_FLOAT_EQ(nameParent->GetPlacement().LocalPosition().y, 100.0f) << "no main camera";
     stage::SceneNode* cam = stage::World::GetInstance().CreateNode("cam");
     cam->SetTag(stage::CameraView::kMainCameraTag);
     cam->AddComponent<stage::CameraView>()->SetOrthographicSize(12.0f);
     for (const GameState::eGameState s : {GameState::eGame, GameState::eProbe, GameState::eTreasureHouse, GameState::ePetProbe}) {
-        state = s;
+        GameState::GetInstance().SetGameState(s);
         p->UpdateShowPos();
         EXPECT_FLOAT_EQ(nameParent->GetPlacement().LocalPosition().y, 95.0f) << s;
     }
-    state = GameState::eFight;
+    GameState::GetInstance().SetGameState(GameState::eFight);
     CommonXML::Instance().m_nStartMapID = 30;
     CommonXML::Instance().m_nEndMapID = 40;
     GameState::GetInstance().SetCurMapID(31);

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         CreatureTest::SetUp();
         GameData::ResetInstance();
-        state = GameState::eGame;
+        SetState(GameState::eGame);
     }
     void TearDown() override {
         GameData::ResetInstance();
@@ -66,7 +66,7 @@ protected:
     static bool Shown(const std::shared_ptr<CBiology>& c) { return c->m_NameModule->GetRootObj()->ActiveSelf(); }
 
     // The shared game state the plates read.
-    GameState::eGameState& state = GameState::GetInstance().m_eGameState;
+    static void SetState(GameState::eGameState s) { GameState::GetInstance().SetGameState(s); }
 };
 
 TEST_F(PlateTest, WorldToUIGoesThroughTheScreenOfTheMainCamera) {
@@ -157,7 +157,7 @@ TEST_F(PlateTest, APlatePassSharesTheCamerasViewsUntilForgotten) {
 }
 
 TEST_F(PlateTest, InTheFightAPlateKeepsInsideTheScreenAndABigUICameraShrinksIt) {
-    state = GameMain::eFight;
+    SetState(GameMain::eFight);
     auto c = Plated(12, tEntity_Class_Monster, {700.0f, 5.0f, 0.0f});
     c->UpdatePlayerUIInfo();
     EXPECT_EQ(Local(c), stage::Vector3(590.0f, 5.0f, 0.0f));
@@ -166,7 +166,7 @@ TEST_F(PlateTest, InTheFightAPlateKeepsInsideTheScreenAndABigUICameraShrinksIt) 
     Camera("GameMainUICamera", true, 2.0f);
     c->UpdatePlayerUIInfo();
     EXPECT_EQ(Local(c), stage::Vector3(-295.0f, 2.5f, 0.0f));
-    state = GameMain::eGame;
+    SetState(GameMain::eGame);
     c->at = {700.0f, 4.0f, 0.0f};
     c->UpdatePlayerUIInfo();
     EXPECT_EQ(Local(c), stage::Vector3(350.0f, 2.0f, 0.0f)) << "no clamp outside the fight";
@@ -236,7 +236,7 @@ TEST_F(PlateTest, WhoShowsAPlate) {
     };
     std::uint64_t id = 20;
     for (const Case& k : cases) {
-        state = k.state;
+        SetState(k.state);
         auto c = Plated(++id, k.kind, {0.0f, 0.0f, k.depth});
         c->m_NameModule->SetNameVisible(false);  // a hidden plate must come back when it should show
         c->dead = k.dead;
@@ -246,13 +246,13 @@ TEST_F(PlateTest, WhoShowsAPlate) {
         EXPECT_EQ(Shown(c), k.shown) << "case of creature " << id;
     }
     // Outside the fight and exploration states a monster's plate is left as it is.
-    state = GameMain::eGame;
+    SetState(GameMain::eGame);
     auto kept = Plated(40, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
     kept->m_NameModule->SetNameVisible(false);
     kept->UpdatePlayerUIInfo();
     EXPECT_FALSE(Shown(kept));
     // A broken object hides its plate whatever the state.
-    state = GameMain::eFight;
+    SetState(GameMain::eFight);
     auto broken = Plated(41, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
     broken->m_bIsBrokenObject = true;
     broken->UpdatePlayerUIInfo();

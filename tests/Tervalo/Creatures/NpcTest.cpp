@@ -218,11 +218,11 @@ TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
         bool endsAdventure = false;  // the answer ends the adventure
     };
     const std::vector<Case> cases = {
-        {"adventure", [] { GameLogicManager::GetInstance().CurRandAdventureID(3); }, 0, 70,
+        {"adventure", [] { GameState::GetInstance().CurRandAdventureID(3); }, 0, 70,
          "Notice|Back to the last map?|Yes No", {}, {}, true},
         {"main-city adventure",
          [] {
-             GameLogicManager::GetInstance().CurRandAdventureID(3);
+             GameState::GetInstance().CurRandAdventureID(3);
              LogicCommon::GetInstance().IsMainCityAdventure(true);
          },
          0, 70, "Notice|Back to the main town?|Yes No", {}, {}, true},
@@ -275,7 +275,7 @@ TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
         if (box.IsShow()) Answer(c.box.ends_with("Confirm") ? "Confirm" : "Yes");
         EXPECT_EQ(TakeRequests(), c.requests);
         EXPECT_EQ(trips, c.trips);
-        EXPECT_EQ(GameLogicManager::GetInstance().CurRandAdventureID() == 0, c.endsAdventure);
+        EXPECT_EQ(GameState::GetInstance().CurRandAdventureID() == 0, c.endsAdventure);
         EXPECT_EQ(GameNpcMgr::GetInstance().HideMapEnter(), c.name == "out of the hidden map" ? gate : nullptr);
         EXPECT_TRUE(gate->HasShownMessage());
         gate->Destroy();

@@ -57,6 +57,7 @@
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "TervaloUtil/Tables/CMonsterTableFixture.h"
@@ -295,7 +296,7 @@ TEST_F(BattleSetUpTest, TheFightClockStartsWithTheLastModelAndKeepsAStartTimeSet
     }
     // The monsters' row of a loaded fighter reaches the set-up.
     Main().AddNeedLoadFightModel(8);
-    GameMonsterMgr::Sources().fighterReady(8);
+    GameTransitions::Get().fighterReady(8);
     EXPECT_TRUE(Main().NeedLoadFightModels().empty());
 }
 
@@ -745,11 +746,11 @@ TEST_F(BattleSetUpTest, EachFightStartLeavesFromWhereTheRoleStands) {
     const std::shared_ptr<CMainRole> role = MakeRole();
     ASSERT_NE(role, nullptr);
     role->CBiology::SetPos(stage::Vector3{4.0f, 0.0f, 9.0f});
-    Hub().LastFlyMapID(12);
+    GameState::GetInstance().LastFlyMapID(12);
     ArenaFightMgr::Instance().ArenaFight(5);
-    EXPECT_EQ(Hub().LastFlyMapID(), -1);
-    EXPECT_EQ(Hub().LastFlyPos().x, role->GetPos().x);
-    EXPECT_EQ(Hub().LastFlyPos().z, role->GetPos().z);
+    EXPECT_EQ(GameState::GetInstance().LastFlyMapID(), -1);
+    EXPECT_EQ(GameState::GetInstance().LastFlyPos().x, role->GetPos().x);
+    EXPECT_EQ(GameState::GetInstance().LastFlyPos().z, role->GetPos().z);
     EXPECT_EQ(ArenaFightMgr::Instance().CurFightRanking(), 5);
     EXPECT_TRUE(ArenaFightMgr::Instance().IsArenaFight());
 }
@@ -784,15 +785,15 @@ TEST_F(BattleSetUpTest, AMapFightLoadsTheVerificationsTeamOfTheFightPoint) {
     GameLogicManager& hub = Hub();
     GameMain::RivalTeam local;
     local.Add(501, 4);
-    hub.SetCurBattleRival(local);
-    ASSERT_NE(hub.CurMapPointID(), 40);
+    GameState::GetInstance().SetCurBattleRival(local);
+    ASSERT_NE(GameState::GetInstance().CurMapPointID(), 40);
     hub.SetMapShowType(eMapType_Fight);
     std::vector<std::uint64_t> loading = Main().NeedLoadFightModels();
     std::sort(loading.begin(), loading.end());
     EXPECT_EQ(loading, (std::vector<std::uint64_t>{71, 72})) << "monster 999 has no row";
     ASSERT_NE(Fighter(72), nullptr);
     EXPECT_EQ(Fighter(72)->MonsterID(), 502);
-    EXPECT_EQ(hub.CurBattleRival().Count(), 2) << "the server's team replaces the local one";
+    EXPECT_EQ(GameState::GetInstance().CurBattleRival().Count(), 2) << "the server's team replaces the local one";
 }
 
 TEST_F(BattleSetUpTest, AFightMapsShowTypeLoadsTheBattleTeam) {

@@ -154,7 +154,7 @@ TEST_F(BossBoxesTest, ABossPointsListMarksANewCreationAndShowsString240ThenStrin
     SceneItemPoint boss = Point(12, Type::eMatchType_BOSS, 9, 6.0f, 8.0f);
     boss.m_iRotate = 45;
     AddPoint(boss);
-    Hub().LastFlyMapID(3);
+    GameState::GetInstance().LastFlyMapID(3);
     Hub().UpdateBossScenePoint(12);
     EXPECT_EQ(Queued<Msg_C_S_CreateBossBox>().size(), 1u) << "request 52 for the boss's map";
     Arrive({Box(40001, 1101, 1, 2), Box(40002, 1102, 3, 4)});
@@ -274,12 +274,12 @@ TEST_F(BossBoxesTest, AQuestsOwnMonsterIsNoBossPoint) {
     Table<CWorldMapCfgTable, CWorldMapCfgTableFixture>({{{"m_nMapId", "3"}, {"m_nRandMonsterMaxLevel", "70"}}});
     Table<CSceneMapPointTable, CSceneMapPointTableFixture>(
         {{{"m_nID", "70"}}, {{"m_nID", "30"}, {"m_nQuestMonstrID", "9"}}});
-    Hub().LastFlyMapID(3);
+    GameState::GetInstance().LastFlyMapID(3);
     AddPoint(Point(12, Type::eMatchType_BOSS, 9, 0, 0));
     AddPoint(Point(13, Type::eMatchType_Monster, 9, 0, 0));
     Hub().CheckUpdateBossScenePoint(12);
     EXPECT_TRUE(GameItemMgr::BossScenePoint()) << "no rival team loaded yet";
-    Hub().CurSceneMapPointID(30);
+    GameState::GetInstance().CurSceneMapPointID(30);
     Hub().CheckUpdateBossScenePoint(12);
     EXPECT_FALSE(GameItemMgr::BossScenePoint());
     Hub().UpdateBossScenePoint(13);

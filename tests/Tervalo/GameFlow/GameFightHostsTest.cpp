@@ -130,22 +130,22 @@ TEST_F(GameFightHostsTest, AMonstersFightEndsThroughTheHubByTheCountDownOrTheFig
     ASSERT_NE(GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid), nullptr);
     BuildScreens();
     Fight& fight = *Running();
-    GameMonsterMgr::Sources().mapPointFight(7, 0, 1, 0.0f, 0.0f);
-    EXPECT_EQ(Hub().CurMapPointID(), 7) << "the monster's fight is the hub's";
+    GameTransitions::Get().mapPointFight(7, 0, 1, 0.0f, 0.0f);
+    EXPECT_EQ(GameState::GetInstance().CurMapPointID(), 7) << "the monster's fight is the hub's";
 
     // The count-down runs out: the hub reads the lost fight's flag.
     Hub().SetCallBackFunByCountDown();
     fight.TimeManger().SetStartTime(20.0f);
     fight.SetCountDownTime(0.5f);
     fight.Update(0.0f, 0.5f);
-    EXPECT_EQ(Hub().CurMapPointID(), -1) << "a lost fight forgets its point";
+    EXPECT_EQ(GameState::GetInstance().CurMapPointID(), -1) << "a lost fight forgets its point";
 
     // A fighter's death ends a won fight, which ends the outbreak.
     GameState::GetInstance().StartBoom(true);  // raised by the walking role
-    ASSERT_TRUE(Hub().StartBoom());
+    ASSERT_TRUE(GameState::GetInstance().StartBoom());
     fight.SetEndFlag(eWinOrLos_Win);
     GameTransitions::Get().fightCountDown();
-    EXPECT_FALSE(Hub().StartBoom());
+    EXPECT_FALSE(GameState::GetInstance().StartBoom());
 }
 
 TEST_F(GameFightHostsTest, ARefreshedMonstersPointGoesOutAsRequest48OnlyWhenNewToTheMap) {

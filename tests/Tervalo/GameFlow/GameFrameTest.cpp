@@ -223,7 +223,7 @@ TEST_F(GameFlowTest, QuitStoresThePositionSavesClosesAndReleases) {
 
     EXPECT_EQ(static_cast<std::int32_t>(role->GetCharAttr(eCharAttr_CurMapID)), 101);
     EXPECT_EQ(role->GetCharInfo().m_baseinfo->m_vecPos, role->GetPos()) << "where the role stands";
-    EXPECT_TRUE(GameLogicManager::GetInstance().ExitGameAutoSave()) << "the exit save asks for the map's save";
+    EXPECT_TRUE(GameState::GetInstance().ExitGameAutoSave()) << "the exit save asks for the map's save";
     EXPECT_FALSE(UIUpdate::Instance().NowSaveData()) << "and saves";
     EXPECT_TRUE(NetworkUtility::IsClosed(0));
     const std::vector<std::string> names = SingletonManager::GetInstance().Names();

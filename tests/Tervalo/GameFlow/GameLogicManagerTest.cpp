@@ -361,8 +361,8 @@ TEST_F(GameLogicManagerTest, TheMapContextFollowsItsRows) {
     rows.Row({{"m_nMapId", "10"}, {"m_nFightBack", "0"}, {"m_nDifficultyLevel", "9"}});
     LoadTable<CWorldMapCfgTable>(rows);
     EXPECT_EQ(Hub().CurMapID(), -1);
-    EXPECT_EQ(Hub().LastFlyMapID(), -1);
-    EXPECT_EQ(Hub().CurRandAdventureID(), -1);
+    EXPECT_EQ(GameState::GetInstance().LastFlyMapID(), -1);
+    EXPECT_EQ(GameState::GetInstance().CurRandAdventureID(), -1);
     GameState::GetInstance().SetCurMapID(13);
     EXPECT_EQ(GameState::GetInstance().CurDiffLevel(), 4);
     GameState::GetInstance().SetCurMapID(10);
@@ -387,7 +387,7 @@ TEST_F(GameLogicManagerTest, TheMapContextFollowsItsRows) {
         log->clear();
         Hub().RunningFight()->SetCountDownTime(0.0f);
         Hub().SetMapShowType(c.type);
-        EXPECT_EQ(Hub().MapShowType(), c.type);
+        EXPECT_EQ(GameState::GetInstance().MapShowType(), c.type);
         EXPECT_EQ(*log, c.log) << c.type;
         EXPECT_FLOAT_EQ(Hub().RunningFight()->CountDownTime(), c.type == eMapType_Fight ? GameMain::kFightLimitSeconds : 0.0f)
             << c.type;

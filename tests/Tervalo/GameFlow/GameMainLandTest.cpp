@@ -289,11 +289,11 @@ TEST_F(GameMainLandTest, OnlyAPointWithoutItsOwnCutLoadsTheGenericEndCuts) {
     plain->m_nID = 6;
     points->m_dic.Set(6, plain);
     // The pack holds neither cut: the cut manager names each one it was asked for.
-    Hub().CurSceneMapPointID(5);
+    GameState::GetInstance().CurSceneMapPointID(5);
     LogCapture log;
     Main().PreLoadCut(2);
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "没有动画"));
-    Hub().CurSceneMapPointID(6);
+    GameState::GetInstance().CurSceneMapPointID(6);
     Main().PreLoadCut(2);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "没有动画：CutScene_2_endEffect_right"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "没有动画：CutScene_2_endEffect_left"));

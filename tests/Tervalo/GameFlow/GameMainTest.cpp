@@ -352,7 +352,7 @@ TEST_F(LoadingStepTest, TheMapsShowTypeChoosesTheState) {
         logo->SetActive(true);
         LogCapture log;
         EXPECT_EQ(Enter(c.map), c.state);
-        EXPECT_EQ(GameLogicManager::GetInstance().MapShowType(), c.show);
+        EXPECT_EQ(GameState::GetInstance().MapShowType(), c.show);
         EXPECT_FALSE(logo->ActiveSelf());
         EXPECT_EQ(Switches(log), 1u);
         EXPECT_TRUE(CheckedTheDownload());
@@ -365,7 +365,7 @@ TEST_F(LoadingStepTest, WithoutTheTableTheMapIsEnteredAsTheMainCity) {
     LogCapture quiet;
     GameLogicManager::GetInstance().SetMapShowType(eMapType_Fight);
     EXPECT_EQ(Enter(1), GameMain::eGame);
-    EXPECT_EQ(GameLogicManager::GetInstance().MapShowType(), eMapType_MainCity);
+    EXPECT_EQ(GameState::GetInstance().MapShowType(), eMapType_MainCity);
 }
 
 TEST_F(LoadingStepTest, WithoutTheScreenRegistryTheStoredShowTypeDecides) {

@@ -44,18 +44,19 @@ protected:
 };
 
 TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
-    GameLogicManager& logic = GameLogicManager::GetInstance();
-    EXPECT_EQ(GameState::GetInstance().CurMapID(), -1) << "no map yet";
-    GameState::GetInstance().SetCurMapID(12);
-    EXPECT_EQ(GameState::GetInstance().CurMapID(), 12) << "the map the features read";
-    EXPECT_FALSE(logic.StartBoom());
-    GameState::GetInstance().StartBoom(true);
-    EXPECT_TRUE(logic.StartBoom()) << "the outbreak the role raises";
-    GameState::GetInstance().CurRandAdventureID(4);
-    EXPECT_EQ(logic.CurRandAdventureID(), 4) << "the adventure the role reads";
+    GameLogicManager::GetInstance();  // the hub, whose going clears what it wrote
+    GameState& shared = GameState::GetInstance();
+    EXPECT_EQ(shared.CurMapID(), -1) << "no map yet";
+    shared.SetCurMapID(12);
+    EXPECT_EQ(shared.CurMapID(), 12) << "the map the features read";
+    EXPECT_FALSE(shared.StartBoom());
+    shared.StartBoom(true);
+    EXPECT_TRUE(shared.StartBoom()) << "the outbreak the role raises";
+    shared.CurRandAdventureID(4);
+    EXPECT_EQ(shared.CurRandAdventureID(), 4) << "the adventure the role reads";
     GameLogicManager::ResetInstance();
-    EXPECT_FALSE(GameState::GetInstance().StartBoom()) << "a new hub has no outbreak";
-    EXPECT_EQ(GameState::GetInstance().CurRandAdventureID(), -1) << "nor an adventure";
+    EXPECT_FALSE(shared.StartBoom()) << "a new hub has no outbreak";
+    EXPECT_EQ(shared.CurRandAdventureID(), -1) << "nor an adventure";
 
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     // The counters are the quest managers', kept in the main role's data.

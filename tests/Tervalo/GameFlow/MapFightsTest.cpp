@@ -226,13 +226,13 @@ TEST_F(MapFightsTest, AFightCostingMoreTpThanTheRoleHasIsRefused) {
     EXPECT_FALSE(BattleAnim()->ActiveSelf()) << "the battle animation goes";
     EXPECT_TRUE(MoveTexts().empty());
     EXPECT_EQ(FightInfo(), "none");
-    EXPECT_EQ(Hub().CurMapPointID(), 17);
+    EXPECT_EQ(GameState::GetInstance().CurMapPointID(), 17);
     EXPECT_EQ(Hub().CurRandMonsterID(), 40);
 
     role->SetCharAttr(eCharAttr_TP, 5);
     Hub().SetRandMonsterID(40, 9, false, false, 0, 0, false, 17);
     EXPECT_TRUE(MoveTexts().empty()) << "no map row under the role: no move report";
-    EXPECT_EQ(Hub().LastFlyMapID(), -1);
+    EXPECT_EQ(GameState::GetInstance().LastFlyMapID(), -1);
     EXPECT_EQ(FightInfo(), "row 40 monster 9 can load");
     EXPECT_TRUE(Hub().CheckCanFight(41)) << "no row costs nothing";
 }
@@ -290,24 +290,24 @@ TEST_F(MapFightsTest, AFightIsComputedByTheServerOrVerifiedOrLoadedAtOnce) {
             request = start[0]->bNeedMonster ? "start need monster" : "start";
         EXPECT_EQ(request, c.request) << what;
         EXPECT_EQ(FightInfo(), c.info) << what;
-        EXPECT_EQ(Hub().CurMapPointID(), 33) << "the monster's point index";
+        EXPECT_EQ(GameState::GetInstance().CurMapPointID(), 33) << "the monster's point index";
     }
-    EXPECT_EQ(Hub().LastFlyMapID(), 7);
-    EXPECT_EQ(Hub().LastFlyPos().x, 4.0f);
+    EXPECT_EQ(GameState::GetInstance().LastFlyMapID(), 7);
+    EXPECT_EQ(GameState::GetInstance().LastFlyPos().x, 4.0f);
 
     // The server's start: the rival team, the fight map.
     GameMain::GetInstance().SetGameState(GameMain::eGame);
     ClearQueue();
     const auto row = CSceneMapPointTable::Instance()->GetSceneMapPointPair(40);
     Hub().StartChangMap(row.get(), 0, true, false, false);
-    EXPECT_EQ(Hub().CurBattleRival().Count(), 1);
-    EXPECT_EQ(Hub().CurSceneMapPointID(), 40);
+    EXPECT_EQ(GameState::GetInstance().CurBattleRival().Count(), 1);
+    EXPECT_EQ(GameState::GetInstance().CurSceneMapPointID(), 40);
     EXPECT_EQ(Hub().CurMapID(), 8) << "the map's fight map";
     EXPECT_EQ(MovePosTexts(), (Log{"GameMain-EnterFightMap-ChangeLand"}));
     ClearQueue();
     Hub().StartChangMap(nullptr, 0, true, false, false);
     EXPECT_TRUE(MovePosTexts().empty());
-    EXPECT_EQ(Hub().CurBattleRival().Count(), 1) << "a missing row keeps the team";
+    EXPECT_EQ(GameState::GetInstance().CurBattleRival().Count(), 1) << "a missing row keeps the team";
 }
 
 TEST_F(MapFightsTest, TheTeamGivesTheBossThreeTenthsAndTheOthersSevenTenthsOfTheLimit) {
@@ -358,7 +358,7 @@ TEST_F(MapFightsTest, TheExperienceMultiplierCoversItsThreeCases) {
     bool show = false;
     EXPECT_EQ(GameHeroMgr::Instance().GetMutExp(show, true), 2);
     EXPECT_FALSE(show);
-    Hub().LastFlyMapID(4);
+    GameState::GetInstance().LastFlyMapID(4);
     EXPECT_EQ(GameHeroMgr::Instance().GetMutExp(show, true), 4);
 
     GameQuestMgr::GetInstance().SetQuestCount(xml.m_nMutLiLianQuestID, 2, false);
@@ -399,7 +399,7 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
     EXPECT_EQ(speedy, (Log{"5 lost"}));
     EXPECT_FALSE(LogicCommon::GetInstance().IsSpeedFight());
     EXPECT_EQ(plays.Texts(), (Log{"115 group 0 once 1.000000"}));
-    EXPECT_EQ(Hub().CurMapPointID(), -1);
+    EXPECT_EQ(GameState::GetInstance().CurMapPointID(), -1);
     EXPECT_TRUE(UIUpdate::Instance().NowSaveData());
 
     // A won fight of a started boom with verification on.
@@ -409,7 +409,7 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
     role->SetCharAttr(eCharAttr_StartBoom, 1);
     FightVerifyMgr::Instance().SetWin(false);
     fight.SetEndFlag(eWinOrLos_Win);
-    Hub().StartBoom(true);
+    GameState::GetInstance().StartBoom(true);
     Hub().SetRandMonsterID(0, 0, false, false, 0, 0, false, 33);
     Hub().CallBackByCountDown();
     EXPECT_EQ(role->GetCharAttr(eCharAttr_CurBoom), 0);
@@ -420,7 +420,7 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
     EXPECT_EQ(result->m_nElementPointID, 33);
     EXPECT_EQ(result->DoneBattleType(), 0);
     EXPECT_EQ(plays.Texts(), (Log{"119 group 0 once 1.000000"}));
-    EXPECT_FALSE(Hub().StartBoom());
+    EXPECT_FALSE(GameState::GetInstance().StartBoom());
 
     // A tie does nothing.
     plays.Clear(eSG_Effect);

@@ -233,7 +233,7 @@ TEST_F(HeroGrowthTest, ClientFightRewardsShareTheDefeatedMonsters) {
     point.m_nMonsterCountMax = 3;
     point.m_lstMonsterID = {9};
     ASSERT_TRUE(GameLogicManager::GetInstance().LoadCurRivalInfo(&point, 0, false, false));
-    ASSERT_EQ(*GameLogicManager::GetInstance().CurBattleRival().Find(9), 3);  // worth 105
+    ASSERT_EQ(*GameState::GetInstance().CurBattleRival().Find(9), 3);  // worth 105
 
     const GameHeroMgr::HeroPtr main = Main(20);
     S_Hero record = rostertest::Record(2, 2, eHS_Fight);

@@ -328,19 +328,19 @@ TEST_F(GameMainInputTest, ThePickTakesTheFirstNpcOrCollectionPastMonstersTheDead
 
     // Picking is off over a widget-blocked input or off the screen, and runs
     // by itself only in the exploration states.
-    game.CanProcessInput = false;
+    GameState::GetInstance().CanProcessInput(false);
     EXPECT_FALSE(game.ProcessRayCheck());
     EXPECT_FALSE(game.CurPickResult().bPickCreature);
-    game.CanProcessInput = true;
+    GameState::GetInstance().CanProcessInput(true);
     MousePos({-1.0f, 360.0f});
     EXPECT_FALSE(game.ProcessRayCheck());
     MousePos({640.0f, 360.0f});
     for (auto [state, picks] : {std::pair{GameMain::eGame, false}, std::pair{GameMain::eProbe, true},
                                 std::pair{GameMain::eTreasureHouse, true}, std::pair{GameMain::ePetProbe, true},
                                 std::pair{GameMain::eFight, false}}) {
-        game.CanProcessInput = false;
+        GameState::GetInstance().CanProcessInput(false);
         game.ProcessRayCheck();
-        game.CanProcessInput = true;
+        GameState::GetInstance().CanProcessInput(true);
         game.SetGameState(state);
         game.SingletonBeforeUpdate(now, 0.1f);
         EXPECT_EQ(game.CurPickResult().bPickCreature, picks) << state;

@@ -135,7 +135,7 @@ TEST_F(WorldInputScenarioTest, TapsWalkTheRoleAndOpenAnNpcsDialogue) {
 }
 
 TEST_F(WorldInputScenarioTest, AHeldFingerMovesTheWalkOnAnExplorationMap) {
-    state = GameMain::eProbe;
+    SetState(GameMain::eProbe);
     script->At(0).MoveMouse(ScreenOf(1.1f, 1.1f)).PressMouse(0);
     for (int f = 1; f < 16; ++f) script->At(f).MoveMouse(ScreenOf(1.1f + 0.3f * f, 1.1f));
     script->At(16).ReleaseMouse(0);

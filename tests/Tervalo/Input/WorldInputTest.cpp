@@ -154,7 +154,7 @@ TEST_F(WorldInputTest, APressBegunOnAWidgetStopsTheWalkAndDoesNothingOnTheWorld)
 
 TEST_F(WorldInputTest, AHeldFingerWalksOnExplorationMapsOnly) {
     GamePointMgr& pointer = GamePointMgr::GetInstance();
-    state = GameMain::eProbe;
+    SetState(GameMain::eProbe);
     pointer.InjectSceneMouseEvent(0, 0, eLeft, eMS_Down, now, 0.1f);
     for (float x : {2.1f, 3.1f, 4.1f}) {  // the game flow's holds, every 0.5 s
         GroundPick(x, 1.0f);
@@ -172,7 +172,7 @@ TEST_F(WorldInputTest, AHeldFingerWalksOnExplorationMapsOnly) {
     EXPECT_EQ(pointer.GetMouseStatue(), eDialog);
 
     // In the main town the hold does nothing; the release is a tap.
-    state = GameMain::eGame;
+    SetState(GameMain::eGame);
     pointer.m_SelectedBiology(nullptr);
     role->m_bNeedMove = false;
     GroundPick(8.0f, 8.0f);
@@ -213,7 +213,7 @@ TEST_F(WorldInputTest, StatesAndScreensThatStopATap) {
     screens->registry[eUI_BigMinimap] = &minimap;
     LogicInstanceCaches::ResetCaches();
     for (const Case& c : cases) {
-        state = c.state;
+        SetState(c.state);
         minimap.SetVisible(c.minimap > 0);
         minimap.SetMinimapScale(c.minimap == 2);
         boomTips.SetVisible(c.boomTips);
@@ -229,7 +229,7 @@ TEST_F(WorldInputTest, StatesAndScreensThatStopATap) {
 }
 
 TEST_F(WorldInputTest, InAFightAReleaseStillActsOnTheSelectedCreatureInNormalMode) {
-    state = GameMain::eFight;
+    SetState(GameMain::eFight);
     auto npc = Npc(500, 3.0f, 0.0f);
     CreaturePick(npc);
     Tap();
@@ -393,7 +393,7 @@ TEST_F(WorldInputTest, TheOutlineFollowsTheHighlightedCreatureAndGoesWithNoSelec
 }
 
 TEST_F(WorldInputTest, TheScriptEntryWalksWithoutTheTapChecks) {
-    state = GameMain::eFight;
+    SetState(GameMain::eFight);
     boomTips.SetVisible(true);
     auto npc = Npc(500, 3.0f, 0.0f);
     role->SetTarget(npc);

@@ -88,7 +88,7 @@ protected:
         boomTips.InitLogic("BoomBirthTips");
         screens->registry[eUI_BoomBirthTips] = &boomTips;
         boomTips.SetVisible(false);
-        state = GameState::eGame;
+        SetState(GameState::eGame);
         ShowId::Mouse_Show_Target_Effect = kFriendRing;
         ShowId::Mouse_Show_Target_EffectEnemy = kEnemyRing;
         DynModel(kMarkerEffectModel, "[]");
@@ -186,7 +186,7 @@ protected:
     BoomBirthTipsLogic boomTips;
     std::vector<std::shared_ptr<CNpc>> npcList;
     // The shared game state the world input reads.
-    GameState::eGameState& state = GameState::GetInstance().m_eGameState;
+    static void SetState(GameState::eGameState s) { GameState::GetInstance().SetGameState(s); }
 };
 
 }  // namespace crttest

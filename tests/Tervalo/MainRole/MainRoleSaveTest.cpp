@@ -244,11 +244,11 @@ TEST_F(MainRoleSaveTest, TheExitSaveKeepsTheFogOfAnExplorableMapButNotOfAFightOr
     Adventure(false);
 
     LoginNet::GetInstance().m_bDataLoaded = true;
-    GameLogicManager& logic = GameLogicManager::GetInstance();
-    GameState::GetInstance().SetCurMapID(kCityMap);
-    logic.ExitGameAutoSave(true);
+    GameState& shared = GameState::GetInstance();
+    shared.SetCurMapID(kCityMap);
+    shared.ExitGameAutoSave(true);
     role->SaveDataFile();
-    EXPECT_FALSE(logic.ExitGameAutoSave());
+    EXPECT_FALSE(shared.ExitGameAutoSave());
     const std::optional<std::vector<std::uint8_t>>& png = role->GetMapInfoByID(kCityMap)->m_byte;
     ASSERT_TRUE(png);
     const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -276,8 +276,8 @@ TEST_F(MainRoleSaveTest, AFightOrAdventureMapResumesFromTheMapFlownFrom) {
         Base().m_bFirstGame = false;
         role->SetCharAttr(eCharAttr_CurMapID, static_cast<std::int64_t>(0x0000000500000007));
         role->SetCharAttr(eCharAttr_LastMapID, 0);
-        GameLogicManager::GetInstance().LastFlyMapID(9);
-        GameLogicManager::GetInstance().LastFlyPos({40.0f, 0.5f, 60.0f});
+        GameState::GetInstance().LastFlyMapID(9);
+        GameState::GetInstance().LastFlyPos({40.0f, 0.5f, 60.0f});
         Adventure(c.adventure);
         role->ChangeMapIDAndPos(c.map, 1.0f, 2.0f, 3.0f);
         EXPECT_EQ(role->GetCharAttr(eCharAttr_CurMapID), mainrole_slot::WithInt32(0x0000000500000007, c.curMap));
@@ -607,7 +607,7 @@ TEST_F(MainRoleSaveTest, TheLoginFlowLoadsTheSaveEntersOnceAndSavesTheSameBlocks
 
     LoginNet::GetInstance().m_bDataLoaded = true;
     LoginLogic::SendExitMsg();
-    EXPECT_FALSE(GameLogicManager::GetInstance().ExitGameAutoSave()) << "the pending exit save was run";
+    EXPECT_FALSE(GameState::GetInstance().ExitGameAutoSave()) << "the pending exit save was run";
     CharInfo back;
     ASSERT_TRUE(file->ReadCharData(back));
     EXPECT_EQ(Image(back), Image(main->GetCharInfo()));

@@ -85,7 +85,7 @@ protected:
         ServerFightMgrEx::Instance().InitServerDataEx("1|0|0|10");
         ServerFightMgrEx::Instance().ClearData();
         CPlayer::Sources() = PlayerSources{};
-        GameState::GetInstance().m_eMapShowType = eMapType_MainCity;
+        GameState::GetInstance().MapShowType(eMapType_MainCity);
         DeveloperTools::ResetToDefaults();
         CWorldMapCfgTable::ResetStatics();
         DataBlockFactoryManager::ResetInstance();
@@ -294,7 +294,7 @@ TEST_F(MainRoleViewTest, PicksFightMapsAndTheDeveloperCommand) {
     EXPECT_FALSE(role->IsClickMoveInvalid());
 
     EXPECT_FALSE(role->InUnContorl());
-    GameState::GetInstance().m_eMapShowType = eMapType_Fight;
+    GameState::GetInstance().MapShowType(eMapType_Fight);
     EXPECT_TRUE(role->InUnContorl());
 
     // A server command ("#...") goes out as a chat command.

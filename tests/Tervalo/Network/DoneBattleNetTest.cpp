@@ -150,7 +150,7 @@ protected:
 
 TEST_F(DoneBattleNetTest, TheServerFightRequestCarriesItsFiveArgumentsOutsideFights) {
     start().ReqServerFightData(31, 402, 9, 4, 2);
-    EXPECT_EQ(GameLogicManager::GetInstance().CurSceneMapPointID(), 402);
+    EXPECT_EQ(GameState::GetInstance().CurSceneMapPointID(), 402);
     GameMain::GetInstance().SetGameState(GameMain::eFight);
     start().ReqServerFightData(32, 403, 9, 4, 2);
     const auto sent = msgtest::TakeQueued();
@@ -181,7 +181,7 @@ TEST_F(DoneBattleNetTest, TheBattleResultRepeatsEachRivalByItsCountAndTakesTheLo
     GameLogicManager::MonsterTeam rivals;
     rivals.Set(7, 2);
     rivals.Set(9, 1);
-    GameLogicManager::GetInstance().SetCurBattleRival(rivals);
+    GameState::GetInstance().SetCurBattleRival(rivals);
     FightVerifyMgr::Instance().SetKey(77);
     net().IsReqBattle(true);
     net().ReqBatleResult(12, true);
@@ -193,7 +193,7 @@ TEST_F(DoneBattleNetTest, TheBattleResultRepeatsEachRivalByItsCountAndTakesTheLo
 }
 
 TEST_F(DoneBattleNetTest, TheStartReplyStoresTheKeyOrUndoesTheStartByItsCode) {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
+    GameState& shared = GameState::GetInstance();
     ResultScreen();
     struct Case {
         std::int32_t code;
@@ -207,7 +207,7 @@ TEST_F(DoneBattleNetTest, TheStartReplyStoresTheKeyOrUndoesTheStartByItsCode) {
         reply.nResult = c.code;
         EXPECT_TRUE(start().ProcessMsg(reply));
         EXPECT_EQ(done.m_nDelMapPointID, c.removedPoint) << c.code;
-        EXPECT_EQ(hub.CurMapPointID(), -1) << c.code;
+        EXPECT_EQ(shared.CurMapPointID(), -1) << c.code;
     }
     Msg_S_C_Ack_StartFight keep;
     keep.nResult = 4;
@@ -221,7 +221,7 @@ TEST_F(DoneBattleNetTest, AFailedServerFightRecordClosesTheFight) {
     // row, so the close only makes it the current map.
     GameLogicManager& hub = GameLogicManager::GetInstance();
     ResultScreen();
-    hub.LastFlyMapID(7);
+    GameState::GetInstance().LastFlyMapID(7);
     done.m_nElementPointID = 601;
     Msg_S_C_AckFightData error;
     error.nResult = -1;
@@ -407,7 +407,7 @@ TEST_F(DoneBattleNetTest, AnAcceptedServerRecordLoadsTheCutScenesEntersTheFightM
     };
     // 1236 with result 0, then 1247 with result 1: both are accepted alike.
     for (const std::int32_t code : {0, 1}) {
-        hub.CurSceneMapPointID(402);
+        GameState::GetInstance().CurSceneMapPointID(402);
         GameState::GetInstance().SetCurMapID(1);
         ServerFightMgr::Instance().NeedLoadTeam(true);
         stage::LogCapture log;
@@ -556,7 +556,7 @@ TEST_F(DoneBattleNetTest, TheBattleResultReportsACityFightOnlyFromAMainCityOrAnU
         common.ClearSpeedFight();
         if (c.quick) HeroBattleLogic::SpeedyFight(3, 17, 501, [](std::int32_t, bool) {}, false);
         ASSERT_EQ(common.IsSpeedFight(), c.quick);
-        GameLogicManager::GetInstance().LastFlyMapID(c.startMap);
+        GameState::GetInstance().LastFlyMapID(c.startMap);
         msgtest::TakeQueued();  // what the quick fight's start sent
         net().ReqBatleResult(12, false);
         const auto sent = msgtest::TakeQueued();

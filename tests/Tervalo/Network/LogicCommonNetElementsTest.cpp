@@ -229,7 +229,7 @@ TEST_F(LogicCommonNetElementsTest, TheSaveAcknowledgementLogsAFightMapAndAMissin
     Msg_S_C_AckSaveMapElement ack;
     EXPECT_TRUE(MapElementNet::OnMsgAckSaveMapElement(ack)) << "not a fight map";
     GameState::GetInstance().SetCurMapID(7);
-    Hub().LastFlyMapID(kGenMap);
+    GameState::GetInstance().LastFlyMapID(kGenMap);
     LogCapture fight;
     EXPECT_TRUE(MapElementNet::OnMsgAckSaveMapElement(ack));
     EXPECT_TRUE(fight.Contains(LogLevel::Error, "OnMsgAckSaveMapElement, is fight map"));

@@ -453,7 +453,7 @@ TEST_F(LogicCommonNetRepliesTest, BossBoxesAreNumberedFrom40001InDropOrder) {
     Drop(12, 0);  // rolls nothing
     Drop(13, 503);
     // 14 has no row
-    Hub().LastFlyPos({10.0f, 0.0f, 20.0f});
+    GameState::GetInstance().LastFlyPos({10.0f, 0.0f, 20.0f});
     // The scene's search round the last fly place, against walls: each box
     // takes its drop's two draws, then a direction and a distance; the first
     // box's first direction (-x) meets a wall nearer than the pick-up
@@ -522,7 +522,7 @@ TEST_F(LogicCommonNetRepliesTest, TheExtendedFormSkipsOriginPositions) {
 TEST_F(LogicCommonNetRepliesTest, KnownBoxesComeFirstAndNewOnesTakeTheFreeTiles) {
     BossMap(5, Kind::ExploreEx, {11, 11, 11});
     Drop(11, 501);
-    Hub().LastFlyPos({10.0f, 0.0f, 20.0f});
+    GameState::GetInstance().LastFlyPos({10.0f, 0.0f, 20.0f});
     GameItemMgr::BossDropItemPoints() = {KnownBox(40001, 601), KnownBox(0, 602), KnownBox(40003, 603)};
     GameItemMgr::BossDropItemPoints()[1].m_type = eMapPoint_MatchType::eMatchType_BOSS;
     MapElementNet::ReqCreateBossDropBoxEx(6, 5);
@@ -538,7 +538,7 @@ TEST_F(LogicCommonNetRepliesTest, KnownBoxesComeFirstAndNewOnesTakeTheFreeTiles)
 TEST_F(LogicCommonNetRepliesTest, ThirtyKnownBoxesLeaveNoRoomForANewOne) {
     BossMap(5, Kind::ExploreEx, {11});
     Drop(11, 501);
-    Hub().LastFlyPos({10.0f, 0.0f, 20.0f});
+    GameState::GetInstance().LastFlyPos({10.0f, 0.0f, 20.0f});
     std::vector<SceneItemPoint> known;
     for (int i = 1; i <= 30; ++i) known.push_back(KnownBox(40000 + i, 600 + i));
     GameItemMgr::BossDropItemPoints() = known;

@@ -114,7 +114,7 @@ TEST_F(LogicCommonNetWorldTest, MapZeroReportsTheMapAndTheCityChangesNoLand) {
     auto city = Fly(1, false);
     EXPECT_TRUE(WorldMapNet::OnMsgAckFlyToMap(&city));
     EXPECT_FALSE(AutoSceneDataInfo::HasSavedSceneData(6));
-    EXPECT_EQ(Hub().CurMapPointID(), -1) << "the fight start undone";
+    EXPECT_EQ(GameState::GetInstance().CurMapPointID(), -1) << "the fight start undone";
     EXPECT_EQ(Main().NewMapID(), 0u) << "no land change";
     EXPECT_EQ(Hub().CurMapID(), -1);
 }

@@ -90,7 +90,6 @@ protected:
         ServerFightMgr::ResetInstance();
         ArenaFightMgr::ResetInstance();
         DoneBattleNet::ResetInstance();
-        GameServices::InstallFightHosts();
         GameMain::FillTransitions();
         role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
         // The client verifies every fight but cart and tournament fights: the
@@ -207,7 +206,7 @@ TEST_F(ServerFightOverSocketsTest, TheComputedFightIsPlayedHitByHitAndItsBootyRe
     GameLogicManager& hub = GameLogicManager::GetInstance();
 
     FightStartNet::Instance().ReqServerFightData(31, 402, 9, 4, 2);
-    EXPECT_EQ(hub.CurSceneMapPointID(), 402);
+    EXPECT_EQ(GameState::GetInstance().CurSceneMapPointID(), 402);
     ServerFightMgr& replay = ServerFightMgr::Instance();
     ASSERT_TRUE(RunUntil([&] { return replay.GetKey() == 61; }));
     EXPECT_TRUE(replay.IsWin());

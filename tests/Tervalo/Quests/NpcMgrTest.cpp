@@ -372,17 +372,17 @@ TEST_F(NpcMgrTest, MonsterFightsRefuseInOrderAndFightOperationsHonourTheirCondit
     Ope(5);
     // The hub takes the scene row's fight on no map point.
     EXPECT_EQ(hub.CurRandMonsterID(), 8);
-    EXPECT_EQ(hub.CurMapPointID(), 0);
+    EXPECT_EQ(GameState::GetInstance().CurMapPointID(), 0);
 
     Tips().clear();
     hub.SetRandMonsterID(0, 0, false, false, 0, 0, false, -1);
     Ope(6);
-    EXPECT_EQ(hub.CurMapPointID(), -1);
+    EXPECT_EQ(GameState::GetInstance().CurMapPointID(), -1);
     EXPECT_TRUE(Tips().empty()) << "failed show conditions give no tip";
     SetQuest(60, 2);
     Ope(6);
     EXPECT_EQ(hub.CurRandMonsterID(), 8);
-    EXPECT_EQ(hub.CurMapPointID(), 44) << "the condition's map point";
+    EXPECT_EQ(GameState::GetInstance().CurMapPointID(), 44) << "the condition's map point";
 }
 
 TEST_F(NpcMgrTest, AltarsStopAtTheFirstShortItemAndStationsActivateTheirQuest) {
@@ -583,9 +583,9 @@ TEST_F(NpcMgrTest, TransportAnswersFlyOnGoHomeOrLeaveTheHiddenMap) {
     Mgr().TransportCallBack(true);
     GameState::GetInstance().SetCurMapID(101);
     Mgr().TransportCallBack(true);
-    GameLogicManager::GetInstance().CurRandAdventureID(5);
+    GameState::GetInstance().CurRandAdventureID(5);
     Mgr().TransportQiYuCallBack(true);
-    EXPECT_EQ(GameLogicManager::GetInstance().CurRandAdventureID(), 0);
+    EXPECT_EQ(GameState::GetInstance().CurRandAdventureID(), 0);
     auto exit = Registered(20, {}, 703, 14);
     Mgr().HideMapEnter(exit);
     Mgr().TransportHideCallBack(true);

@@ -103,7 +103,7 @@ protected:
         out["dubo"] = n(role->IsOpenDuBoNPC());
         out["altar"] = n(role->IsOpenAltar());
         out["stopmove"] = n(role->m_bBoomStopMove);
-        out["burst"] = n(GameLogicManager::GetInstance().StartBoom());
+        out["burst"] = n(GameState::GetInstance().StartBoom());
         out["forget"] = n(HeroData::GetInstance().IsCanShowForget());
         out["redraw"] = n(UIUpdate::Instance().NeedUpdateUI());
         out["time"] = n(GameTime::Instance().GetGameTime());

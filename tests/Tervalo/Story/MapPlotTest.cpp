@@ -92,7 +92,7 @@ TEST_F(MapPlotTest, AStoryPlotWithABossFightsItAndAWonFightClosesAtTheNextScreen
                                R"(ReqStartFight {"1ED":"0","2HV":"8","3MD":"88","4ND":"71","5NE":"1","6NR":"1",)"
                                R"("7HD":[{"1HD":"1","2HP":[0,0,0,0,0,0,0,0,0,0,0]}]})"}));
     EXPECT_EQ(hub.CurRandMonsterID(), 8);
-    EXPECT_EQ(hub.CurMapPointID(), 0);
+    EXPECT_EQ(GameState::GetInstance().CurMapPointID(), 0);
     EXPECT_TRUE(Plots().IsMapPlot());
     EXPECT_EQ(Plots().FightNpcOnlyID(), std::optional<std::uint64_t>(71));
 

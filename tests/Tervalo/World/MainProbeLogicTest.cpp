@@ -239,7 +239,7 @@ TEST_F(ExplorationTest, InsideARandomAdventureTheExplorationPartsAndBuffIconsGoB
     for (const char* name : {"Label_ExploreNum", "Button_Pack", "Button_ZhenRong", "Button_Return", "Button_Hero",
                              "Labeel_FirstFull", "Labeel_Full"})
         EXPECT_TRUE(P(name)->ActiveSelf()) << name;
-    GameLogicManager::GetInstance().CurRandAdventureID(4);
+    GameState::GetInstance().CurRandAdventureID(4);
     probe->Refeash();
     for (const char* name : {"Label_ExploreNum", "Button_Pack", "Button_ZhenRong", "Button_Return", "Button_Hero",
                              "Labeel_FirstFull", "Labeel_Full"})
@@ -759,7 +759,7 @@ TEST_F(BurstTest, TheStopFlagShowsTheTipWhoseTweenEndStartsTheMapFight) {
     tween->onFinished.Invoke();
     EXPECT_FALSE(boom->IsShow());
     EXPECT_EQ(GameLogicManager::GetInstance().CurRandMonsterID(), 6) << "the row's highest random level";
-    EXPECT_EQ(GameLogicManager::GetInstance().CurMapPointID(), 0);
+    EXPECT_EQ(GameState::GetInstance().CurMapPointID(), 0);
 }
 
 TEST_F(BurstTest, WithoutAWorldMapRowTheTipHidesAndNoFightStarts) {

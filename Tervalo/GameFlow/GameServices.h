@@ -15,9 +15,6 @@ public:
     static void InstallControlHooks();
     // The settings screen's cache clearing: the downloaded files.
     static void InstallClearCache();
-    // The player-state pushes' answers (GameMainNet::Game), each filled by
-    // its owner; Install fills them too.
-    static void InstallMainNetAnswers();
     // The shared table rules' player and services.
     static void InstallTableAndSoundHosts();
     // The NPC, pet, state and world-creature hosts, the creature world's
@@ -29,10 +26,6 @@ public:
     static void InstallWorldAnswers();
     // The screens', account's and platform's hosts (GameServicesScreens.cpp).
     static void InstallScreenHosts();
-    // The day clock's rows, each filled by its owner: the main role's times,
-    // view and lights, the loaded mark, the main hero and the town HUD's
-    // clock (GameDayClockSources.cpp; Install fills them too).
-    static void InstallDayClockSources();
     // The battle screen's reply.
     static void InstallBattleScreen();
 };

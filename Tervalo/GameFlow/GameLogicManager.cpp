@@ -27,7 +27,8 @@ std::shared_ptr<const CWorldMapCfgPair> GameLogicManager::WorldMapRow(std::int32
 
 // A new hub starts on no map, no adventure or outbreak, no scene's bounds
 // and no item points.
-GameLogicManager::GameLogicManager() : Singleton(true), m_DicSceneItemPoint(AutoSceneDataInfo::SceneItemPoints()) {
+GameLogicManager::GameLogicManager() : Singleton(true) {
+    MapScenePoints::NewRateDeck();
     CAdjustSceneInfo::Current() = CAdjustSceneInfo{};
     GameState& shared = GameState::GetInstance();
     shared.ClearCurMap();
@@ -40,7 +41,8 @@ GameLogicManager::GameLogicManager() : Singleton(true), m_DicSceneItemPoint(Auto
     shared.SetCurBattleRival(MonsterTeam{});
     shared.CurSceneMapPointID(-1);
     shared.ExitGameAutoSave(false);
-    m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
+    // A new hub starts an empty point map.
+    AutoSceneDataInfo::SceneItemPoints() = std::make_shared<SceneItemPointMap>();
     GameItemMgr::ClearBossDropItemPoint();
     GameItemMgr::ClearBossScenePoint();
     MapScenePoints::Reset();

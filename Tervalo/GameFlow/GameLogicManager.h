@@ -96,31 +96,11 @@ public:
     // of an exploration map is left to the roster.
     void SetMapShowType(eMapShowType type);
 
-    // ---- points of generated maps (their records, tiles and queries are
-    // World's MapScenePoints)
-    const std::shared_ptr<SceneItemPointMap>& SceneItemPoints() const { return m_DicSceneItemPoint; }
-    void SceneItemPoints(std::shared_ptr<SceneItemPointMap> points) { m_DicSceneItemPoint = std::move(points); }
-    CMapInfo* CurMapInfo() const { return m_curMapInfo; }
+    // ---- points of generated maps (their layout, records, tiles, creatures
+    // and fog are World's MapScenePoints)
     // The current scene's ground bounds: the fog fitting and the big
     // minimap's capture fill it, the map screens place their points by it.
     CAdjustSceneInfo& CurAdjustSceneInfo() { return CAdjustSceneInfo::Current(); }
-    // Places the picks of one line; the number of points placed.
-    using PickMap = stage::OrderedMap<std::int32_t, std::int32_t>;
-    std::int32_t FillItem(const PickMap* pick, eMapPoint_MatchType type, std::int32_t nMin, std::int32_t nMax,
-                          std::int32_t nRate);
-    void FillSceneMapPointRandom();
-    void FillSceneMapPointRandom_Server(bool bResetPos);
-    void UpdateSceneMapPoint(bool bInOldMap);
-    void LoadNpcItemRes(const S_SceneItemPoint* info);
-    void LoadSceneMapPointResource();
-    void SetSceneItemPointNpc(std::uint64_t uOnlyID, const SceneItemPoint& point);
-    SceneItemPoint* GetSceneMapPoint(std::int32_t x, std::int32_t z);
-    // The fog of war: the points within half the view attribute are revealed.
-    void CheckMask(const stage::Vector3& pos);
-    // The main role's walk asks CheckMask through its row.
-    static void FillMaskRow();
-    void CheckMapPointIsMask(CMapInfo& record, const stage::Vector3& pos);
-    void ChangeMapInfo(CMapInfo* record);
     bool IsMask(float, float) const { return false; }
 
     // ---- boss drop boxes (the points themselves are GameItemMgr's)
@@ -255,7 +235,6 @@ public:
     void EnterGame(bool v) { m_bEnterGame = v; }
     CRandom& RandValue100() { return m_RandValue100; }
     CRandom& RandValue1000() { return m_RandValue1000; }
-    CRandom& RandValue10000() { return m_RandValue10000; }
     // The server's move speed as the client's: speed x 120, truncated.
     static std::uint16_t GetChangeClientMove(float fSpeed);
     // The unit direction of an angle in degrees on the ground plane.
@@ -278,7 +257,6 @@ private:
     bool m_bEnterGame = false;
     CRandom m_RandValue100{100};
     CRandom m_RandValue1000{1000};
-    CRandom m_RandValue10000{10000};
     void OpenStateScreens(std::int32_t state);
     void OpenGame();
     void OpenProbe();
@@ -296,13 +274,6 @@ private:
     std::string m_strNowOpenUIName;
     // GuideLogic.m_bIsGuiding: the guide was shown before the switch.
     bool m_bGuideWasShown = false;
-    // map points: those of the map being shown, which the save's auto-scene
-    // block holds (AutoSceneDataInfo::SceneItemPoints); a new hub starts an
-    // empty set.
-    std::shared_ptr<SceneItemPointMap>& m_DicSceneItemPoint;
-    CMapInfo* m_curMapInfo = nullptr;
-    std::int32_t FillLine(const CSceneMapPointPair& row, PickMap& pick, const std::vector<std::int32_t>& ids, std::int32_t nTypeCount, bool bOnly,
-                          eMapPoint_MatchType type, std::int32_t nMin, std::int32_t nMax, std::int32_t nRate);
     // boss boxes
     std::vector<std::string> m_lstBossDropTips;
     bool m_bNewCreateBossBox = false;

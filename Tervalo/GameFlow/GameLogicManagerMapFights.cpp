@@ -151,7 +151,6 @@ void GameLogicManager::InstallWorldRows() {
         GetInstance().SetRandMonsterID(nRowID, nMonsterID, bBoss, bPaTaBoss, nNpcID, nNpcType, bTaskMonster,
                                        nMapPointID);
     };
-    world.loadNpcItemRes = [](const S_SceneItemPoint* info) { GetInstance().LoadNpcItemRes(info); };
 }
 
 void GameLogicManager::SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,

@@ -291,15 +291,11 @@ public:
     void EnterAdventureMap(std::int32_t nAdventureMapID);
     static bool IsAutoGenMap(std::int32_t nMapID) { return GameState::IsAutoGenMap(nMapID); }
     static bool IsTHouseMap(std::int32_t nMapID) { return GameState::IsTHouseMap(nMapID); }
-    // True on current map -1; false when it is not generated; else when it
-    // differs from the last flight map.
-    bool NeedUpdateGenMap();
     // Set-up of the current map's elements once the server sent them.
     void UpdateAutoGenMap();
     // The world's loaded map elements ask the generated map's things here
     // (WorldHubRows, start-up).
     static void InstallWorldRows();
-    void RandomFillSceneMapItem();
     // Places the boss drop points not yet placed near the role; request
     // 330 only when one was placed.
     void LoadBossDropBoxPoint(bool bAutoGenMap);

@@ -217,14 +217,6 @@ void GameMain::EnterAdventureMap(std::int32_t nAdventureMapID) {
                                          Flat(row->m_fBronPointX, row->m_fBronPointY));
 }
 
-bool GameMain::NeedUpdateGenMap() {
-    const GameLogicManager& logic = GameLogicManager::GetInstance();
-    const std::int32_t nCur = logic.CurMapID();
-    if (nCur == -1) return true;
-    if (!IsAutoGenMap(nCur)) return false;
-    return nCur != GameState::GetInstance().LastFlyMapID();
-}
-
 void GameMain::InstallWorldRows() {
     WorldHubRows& world = WorldHubRows::Hub();
     world.updateAutoGenMap = [] { GetInstance().UpdateAutoGenMap(); };
@@ -237,7 +229,7 @@ void GameMain::UpdateAutoGenMap() {
     AutoSceneDataInfo* autoInfo = role ? role->GetCharInfo().m_autoSceneinfo : nullptr;
     const MapRow row = MapRowOf(nCur);
     if (IsAutoGenMap(nCur)) {
-        RandomFillSceneMapItem();
+        MapScenePoints::RandomFillSceneMapItem();
         MapScenePoints::RecoverSceneMap(false);
         if (autoInfo) autoInfo->SavedMapInfo(nCur);
         if (!row) {
@@ -257,27 +249,6 @@ void GameMain::UpdateAutoGenMap() {
     if (autoInfo) autoInfo->ClearMapInfo();
     if (row && (row->IsExploreMapEx() || row->IsTournMap() || row->IsPetSearchMap())) InitMinimapWeights();
     LoadBossDropBoxPoint(false);
-}
-
-void GameMain::RandomFillSceneMapItem() {
-    GameLogicManager& logic = GameLogicManager::GetInstance();
-    const std::shared_ptr<CMainRole> role = MainPlayer();
-    if (NeedUpdateGenMap()) {
-        if (MapScenePoints::RecoverSceneMapFlag()) {
-            if (role && role->IsNeedReResetPos(logic.CurMapID())) logic.FillSceneMapPointRandom_Server(true);
-        } else if (MapScenePoints::InOldAutoMap()) {
-            logic.UpdateSceneMapPoint(true);
-            MapScenePoints::InOldAutoMap(false);
-        } else {
-            logic.FillSceneMapPointRandom_Server(false);
-        }
-        MapScenePoints::SaveAutoMapInfo();
-    }
-    logic.LoadSceneMapPointResource();
-    if (role) {
-        if (!role->m_bIsFristMoveing) role->m_bIsFristMoveing = true;
-        role->ClearNeedReResetPos();
-    }
 }
 
 void GameMain::LoadBossDropBoxPoint(bool bAutoGenMap) {

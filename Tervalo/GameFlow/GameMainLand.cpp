@@ -43,6 +43,7 @@
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/WorldMapNet.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -275,7 +276,7 @@ bool GameMain::BeforeLandChanged(std::uint32_t uSceneID, float x, float z, float
         place.SetEulerAngles(stage::Vector3{90.0f, 0.0f, 0.0f});
     }
     ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
-    scenes.GenMap().m_bReCreateMap = NeedUpdateGenMap();
+    scenes.GenMap().m_bReCreateMap = MapScenePoints::NeedUpdateGenMap();
     return true;
 }
 
@@ -335,7 +336,7 @@ void GameMain::SendMapLoaded(bool /*bChangeMap*/) {
         }
         const stage::Vector3 pos = role->GetPos();
         role->ChangeMapIDAndPos(row->m_nMapId, pos.x, pos.y, pos.z);
-        GameLogicManager::GetInstance().ChangeMapInfo(nullptr);
+        MapScenePoints::ChangeMapInfo(nullptr);
         const std::int32_t nStation = role->GetCurStationID();
         if ((nStation == 16 || nStation == 17 || nStation == 18) && role->GetEnterBuildID() == 0) {
             const std::int32_t nReliveQuest = CommonXML::Instance().m_nReliveQuestID;

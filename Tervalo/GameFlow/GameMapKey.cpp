@@ -30,6 +30,6 @@ void GameMapKey::CheckMapKey(std::int32_t nMapID, std::int64_t lMapKey, bool bRe
         role->SavePos();
         GameMainNet::Instance().SendReqMovePos(false, "LogicCommonNet-CheckMapKey");
     }
-    hub.FillSceneMapPointRandom_Server(true);
+    MapScenePoints::FillSceneMapPointRandom_Server(true);
     GameMain::GetInstance().UpdateAutoGenMap();
 }

@@ -202,7 +202,6 @@ void GameServices::Install() {
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
     InstallTableAndSoundHosts();
     InstallWorldHosts();
-    GameLogicManager::FillMaskRow();
     // The players' pick is the hub's ray check.
     PlayerSources& players = CPlayer::Sources();
     players.pick = []() -> std::optional<PlayerSources::Pick> {

@@ -24,20 +24,17 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/BoomBirthTipsLogic.h"
+#include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/OutsideValue.h"
-#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 CMainRole::CMainRole(std::uint64_t uId)
     : CPlayer(tEntity_Class_Player, uId), m_charinfo(std::make_unique<CharInfo>()), m_cMainRoleStatus(std::make_unique<CMainRoleStatus>(this)) {}
 
-MainRoleHubRows& CMainRole::Hub() {
-    return ResetRegistry::StandingValue<MainRoleHubRows>();
-}
 
 // ---- identity
 
@@ -381,7 +378,7 @@ bool CMainRole::CheckMove(StateID from, float fDeltaTime) {
     const stage::Vector3 pos = GetPos();
     if (stage::ClampFloatTo<std::int32_t>(pos.x) == m_nLastX && stage::ClampFloatTo<std::int32_t>(pos.z) == m_nLastY)
         return CPlayer::CheckMove(from, fDeltaTime);
-    if (auto& checkMask = Hub().checkMask) checkMask(pos);
+    MapScenePoints::CheckMask(pos);
     BoomBirthTipsLogic* boomTips = BoomBirthTipsLogic::GetInstance();
     const bool boomTipsShown = boomTips != nullptr && boomTips->IsShow();
     if (m_bColliderStopMove || m_bBoomStopMove || boomTipsShown || MapPlotMgr::GetInstance().IsShow()) {

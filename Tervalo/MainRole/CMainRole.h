@@ -18,7 +18,6 @@
 #include "Tervalo/LifeSkills/MainRoleLiveSkills.h"
 #include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/MainRole/MainRoleControlText.h"
-#include "Tervalo/MainRole/MainRoleHubRows.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
@@ -145,8 +144,6 @@ public:
     static constexpr float kLowestGameHeight = 10.0f;
     static inline float s_fLastSynTime = 0.0f;
 
-    // The hub's operations the role asks for; the hub fills them at start-up.
-    static MainRoleHubRows& Hub();
     // The interface reads the main role through these (start-up): the
     // screen updater's first-game mark, save and money, the item cell's bag
     // and money kinds, and the open-screen list's checks.

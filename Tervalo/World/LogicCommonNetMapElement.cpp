@@ -349,7 +349,7 @@ void MapElementNet::ReqSaveMapNpcElement(const SceneItemPoint& point) {
 }
 
 bool MapElementNet::OnMsgAckAddMarketNpc(Msg_S_C_AckAddMarketNpc& msg) {
-    if (const auto& load = WorldHubRows::Hub().loadNpcItemRes; load && msg.scenePoint) load(&*msg.scenePoint);
+    if (msg.scenePoint) MapScenePoints::LoadNpcItemRes(&*msg.scenePoint);
     return true;
 }
 
@@ -366,7 +366,7 @@ bool MapElementNet::OnMsgAckTryAddQuestNpc(Msg_S_C_AckTryAddQuestNpc& msg) {
 }
 
 bool MapElementNet::OnMsgAckAddQuestNpc(Msg_S_C_AckAddQuestNpc& msg) {
-    if (const auto& load = WorldHubRows::Hub().loadNpcItemRes; load && msg.scenePoint) load(&*msg.scenePoint);
+    if (msg.scenePoint) MapScenePoints::LoadNpcItemRes(&*msg.scenePoint);
     return true;
 }
 

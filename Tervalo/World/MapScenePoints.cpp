@@ -20,11 +20,10 @@
 #include "TervaloUtil/Tables/CNpcOperateTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Tervalo/World/MapScenePointsSupport.h"
 #include "Utilites/Core/ResetRegistry.h"
 
 namespace mapscenepoints {
-
-using Type = eMapPoint_MatchType;
 
 // The border rays' ground directions (x, z), in the order they are cast.
 constexpr std::array<std::array<float, 2>, 8> kBorderDirections{{
@@ -39,26 +38,13 @@ constexpr std::array<std::array<float, 2>, 8> kBorderDirections{{
 }};
 constexpr float kBorderRayLength = 4.0f;
 constexpr std::int32_t kMaxBorderHits = 50;
-constexpr std::int32_t kRotationEnd = 180;
 // The obstacle layer's mask (render layer 13), which the border rays meet.
 constexpr std::uint32_t kObstacleMask = 1u << 13;
-
-std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 // The role's auto-scene block; null without a role or one.
 AutoSceneDataInfo* RoleAutoScene() {
     const std::shared_ptr<CMainRole> role = Role();
     return role ? role->GetCharInfo().m_autoSceneinfo : nullptr;
-}
-
-bool RoleOpensDuBoNpcs() {
-    const std::shared_ptr<CMainRole> role = Role();
-    return role && role->IsOpenDuBoNPC();
-}
-
-std::shared_ptr<const CWorldMapCfgPair> WorldMapRow(std::int32_t mapId) {
-    const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
-    return table ? table->GetWorldMapCfgPair(mapId) : nullptr;
 }
 
 // The NPC has an operation of the mystery-shop kind.
@@ -83,6 +69,7 @@ void MapScenePoints::Reset() {
     TmpScenePoints().clear();
     m_bRecoverSceneMap = false;
     m_bInOldAutoMap = false;
+    m_curMapInfo = nullptr;
 }
 
 // The layout's state outlives a hub made afresh, so its reset stands.

@@ -3,8 +3,10 @@
 // them: AutoSceneDataInfo::SceneItemPoints) and what laying them out on a
 // generated map keeps: the tiles taken, whether the saved map is to be
 // rebuilt and whether the role stands in the old generated map. Here too the
-// role's generated-map record of a flight and the last flight. A new logic
-// hub starts them afresh (Reset).
+// role's generated-map record of a flight and the last flight, the layout of
+// a generated map's points and the making of their creatures
+// (MapScenePointsFill.cpp, MapScenePointsLoad.cpp) and the fog of war over
+// them. A new logic hub starts them afresh (Reset, NewRateDeck).
 
 #include <cstdint>
 #include <memory>
@@ -13,14 +15,22 @@
 
 #include "MapGenerator/TileMeshData.h"
 #include "Stage/math/Vectors.h"
+#include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/PlayerData/SceneItemPoint.h"
 
+class CMapInfo;
+class CSceneMapPointPair;
 class CWorldMapCfgPair;
+class S_SceneItemPoint;
 
 class MapScenePoints {
 public:
-    // No tile taken, nothing to rebuild, not in the old map.
+    // No tile taken, nothing to rebuild, not in the old map, no map record
+    // under the fog.
     static void Reset();
+    // A new shuffled deck of 10,000 for the rate rolls of the layout (a new
+    // logic hub deals a new one).
+    static void NewRateDeck();
 
     // ---- the layout's state
     // The tiles taken while laying out (a walkable tile drawn is none of
@@ -72,6 +82,48 @@ public:
     static std::optional<SceneItemPoint> FillNpcItem(std::int32_t nNpcID, eMapPoint_MatchType type,
                                                      std::int32_t nCount);
 
+    // ---- laying out a generated map (MapScenePointsFill.cpp)
+    // The points to lay out of each id of a line: the id and how many.
+    using PickMap = stage::OrderedMap<std::int32_t, std::int32_t>;
+    // Places the picks of one line on free walkable tiles (ten draws a
+    // point); the number of points placed. None without the point map, the
+    // picks, or for NPCs.
+    static std::int32_t FillItem(const PickMap* pick, eMapPoint_MatchType type, std::int32_t nMin, std::int32_t nMax,
+                                 std::int32_t nRate);
+    static std::int32_t FillLine(const CSceneMapPointPair& row, PickMap& pick, const std::vector<std::int32_t>& ids,
+                                 std::int32_t nTypeCount, bool bOnly, eMapPoint_MatchType type, std::int32_t nMin,
+                                 std::int32_t nMax, std::int32_t nRate);
+    // The point map laid out afresh from the current map's scene-map-point
+    // row and reported to the server.
+    static void FillSceneMapPointRandom();
+    // The known points moved to random walkable tiles and reported
+    // (bResetPos: as a reset of their positions).
+    static void FillSceneMapPointRandom_Server(bool bResetPos);
+    // In the old generated map, each point moved to a free walkable tile.
+    static void UpdateSceneMapPoint(bool bInOldMap);
+    // The generated map is to be laid out again: no current map, or a
+    // generated map other than the last flight's.
+    static bool NeedUpdateGenMap();
+    // The points laid out as the map needs, then their creatures made.
+    static void RandomFillSceneMapItem();
+
+    // ---- the points' creatures (MapScenePointsLoad.cpp)
+    static void LoadSceneMapPointResource();
+    // The server's NPC or monster point made and joined to the point map.
+    static void LoadNpcItemRes(const S_SceneItemPoint* info);
+    static void SetSceneItemPointNpc(std::uint64_t uOnlyID, const SceneItemPoint& point);
+    // The point whose tile centre rounds to (x, z); null, logged, for none.
+    static SceneItemPoint* GetSceneMapPoint(std::int32_t x, std::int32_t z);
+
+    // ---- the fog of war (MapScenePointsLoad.cpp)
+    // The role's record of the map under the fog: the given one, else the
+    // current map's.
+    static void ChangeMapInfo(CMapInfo* record);
+    static CMapInfo* CurMapInfo() { return m_curMapInfo; }
+    // The points within half the view attribute are revealed.
+    static void CheckMask(const stage::Vector3& pos);
+    static void CheckMapPointIsMask(CMapInfo& record, const stage::Vector3& pos);
+
     // ---- the last flight
     // The current map (-1 without a row) and the role's position kept as the
     // last flight's, and the position reported.
@@ -80,4 +132,5 @@ public:
 private:
     static inline bool m_bRecoverSceneMap = false;
     static inline bool m_bInOldAutoMap = false;
+    static inline CMapInfo* m_curMapInfo = nullptr;
 };

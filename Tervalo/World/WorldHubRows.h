@@ -2,8 +2,7 @@
 // What the world's replies ask of the logic hub, each member filled by the
 // hub at start-up in its own files (GameLogicManager::InstallWorldRows,
 // GameMain::InstallWorldRows): a map fight's rivals drawn, the generated
-// map's things made afresh and a server's NPC point made. An empty row does
-// nothing.
+// map's things made afresh. An empty row does nothing.
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +12,6 @@
 #include "Utilites/Core/HubRow.h"
 
 class CBiology;
-class S_SceneItemPoint;
 
 struct WorldHubRows {
     // GameLogicManager.SetRandMonsterID: the map fight of the row's
@@ -24,10 +22,9 @@ struct WorldHubRows {
 
     // ---- the loaded map's elements (LogicCommonNetMapElement.cpp)
     // GameMain.UpdateAutoGenMap: the generated map's things made afresh
-    // from the hub's scene points.
+    // from the scene points (MapScenePoints), then the hub's models and the
+    // boss drop boxes.
     HubRow<void()> updateAutoGenMap{"WorldHubRows.updateAutoGenMap"};
-    // GameLogicManager.LoadNpcItemRes: the server's NPC point made.
-    HubRow<void(const S_SceneItemPoint* info)> loadNpcItemRes{"WorldHubRows.loadNpcItemRes"};
 
     static WorldHubRows& Hub();
 };

@@ -52,6 +52,7 @@
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
 #include "tests/Tervalo/Battle/MainBattleTestSupport.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 
 namespace {
 
@@ -592,7 +593,7 @@ TEST_F(DoneBattleTest, TheMapFightsAndTheMainRoleReachTheBooty) {
     SceneItemPoint point;
     point.m_iTileIndex = 601;
     point.m_uOnlyID = 77;
-    hub.SceneItemPoints()->Set(601, point);
+    AutoSceneDataInfo::SceneItemPoints()->Set(601, point);
     hub.SetRandMonsterID(0, 0, false, false, 0, 0, false, 601);
     GameState::GetInstance().StartBoom(true);
     hub.EndTurnBasedFight(GameLogicManager::eWinOrLos_Win);

@@ -44,6 +44,7 @@
 #include "Tervalo/PlayerData/SceneItemPoint.h"
 #include "Stage/core/LogSink.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST_F(GameFightHostsTest, ARefreshedMonstersPointGoesOutAsRequest48OnlyWhenNewT
     ASSERT_TRUE(sent[0]->vecElement);
     ASSERT_EQ(sent[0]->vecElement->size(), 1u);
     EXPECT_EQ((*sent[0]->vecElement)[0]->m_iTileIndex, 17);
-    EXPECT_TRUE(Hub().SceneItemPoints()->ContainsKey(17)) << "the hub keeps it";
+    EXPECT_TRUE(AutoSceneDataInfo::SceneItemPoints()->ContainsKey(17)) << "the hub keeps it";
     MapElementNet::ReqSaveMapElement({point}, 1, true);
     EXPECT_EQ(QueuedSaves().size(), 1u) << "the hub holds it already";
 }

@@ -73,6 +73,7 @@
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 
 namespace flowtest {
 
@@ -132,7 +133,7 @@ inline SceneItemPoint ScenePoint(std::int32_t nTile, eMapPoint_MatchType type, s
     return p;
 }
 inline void AddScenePoint(const SceneItemPoint& p) {
-    GameLogicManager::GetInstance().SceneItemPoints()->Set(p.m_iTileIndex, p);
+    AutoSceneDataInfo::SceneItemPoints()->Set(p.m_iTileIndex, p);
 }
 
 class GameFlowTest : public ::testing::Test {

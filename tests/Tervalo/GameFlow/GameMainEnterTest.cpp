@@ -274,7 +274,7 @@ TEST_F(GameMainEnterTest, TheMapItemsAreRecoveredAppliedOrScatteredAnew) {
         SceneItemPoint point;
         point.m_iTileIndex = 7;
         points->Set(7, point);
-        Hub().SceneItemPoints(points);
+        AutoSceneDataInfo::SceneItemPoints() = points;
         map.reset();
         map = std::make_unique<gentiles::GeneratedTiles>(std::vector<gentiles::Tile>{{9, 4.0f, 4.0f}});
         ASSERT_TRUE(MapScenePoints::RecoverSceneMap(c.recover));
@@ -282,7 +282,7 @@ TEST_F(GameMainEnterTest, TheMapItemsAreRecoveredAppliedOrScatteredAnew) {
         role->m_bIsFristMoveing = false;
         if (c.resetPos) role->SetNeedReResetPos(-1);
         const std::size_t nBefore = Sent<Msg_C_S_ReqSaveMapElement>().size();
-        Main().RandomFillSceneMapItem();  // the hub's current map is still -1: an update is due
+        MapScenePoints::RandomFillSceneMapItem();  // the hub's current map is still -1: an update is due
         const auto sent = Sent<Msg_C_S_ReqSaveMapElement>();
         ASSERT_EQ(sent.size(), nBefore + (c.request48 ? 1u : 0u)) << c.recover << c.resetPos << c.oldMap;
         if (c.request48) {
@@ -298,7 +298,7 @@ TEST_F(GameMainEnterTest, TheMapItemsAreRecoveredAppliedOrScatteredAnew) {
     GameState::GetInstance().SetCurMapID(3001);
     record->m_DicSceneItemPoint = nullptr;
     const std::size_t nBefore = Sent<Msg_C_S_ReqSaveMapElement>().size();
-    Main().RandomFillSceneMapItem();
+    MapScenePoints::RandomFillSceneMapItem();
     EXPECT_EQ(Sent<Msg_C_S_ReqSaveMapElement>().size(), nBefore);
     EXPECT_EQ(record->m_DicSceneItemPoint, nullptr);
 }

@@ -54,6 +54,7 @@
 #include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
 #include "tests/Tervalo/GameFlow/HubTestSupport.h"
 #include "tests/Tervalo/Logic/SoundPlaysSupport.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 
 namespace mapfightstest {
 namespace {
@@ -375,7 +376,7 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
     boss.m_type = Type::eMatchType_BOSS;
     boss.m_iID = 9;
     boss.m_uOnlyID = 7001;
-    Hub().SceneItemPoints()->Set(33, boss);
+    AutoSceneDataInfo::SceneItemPoints()->Set(33, boss);
     Fight fight;
     GameState::GetInstance().SetRunningFight(&fight);
     const auto avatar = [this] { role->AvatarBiology(GameMain::GetInstance().CreateBiology(tEntity_Class_Monster, 4242, false, 0)); };

@@ -39,6 +39,7 @@
 #include "tests/Tervalo/GameFlow/MapFightTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Utilites/ExternalTool.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 
 namespace mapfighttest {
 namespace {
@@ -111,7 +112,7 @@ protected:
     }
     std::multiset<std::string> Kinds() {
         std::multiset<std::string> kinds;
-        for (const auto& [tile, p] : *Hub().SceneItemPoints())
+        for (const auto& [tile, p] : *AutoSceneDataInfo::SceneItemPoints())
             kinds.insert(std::to_string(static_cast<int>(p.m_type)) + ":" + std::to_string(p.m_iID));
         return kinds;
     }
@@ -123,13 +124,13 @@ TEST_F(MapPointsTest, TheFillLinesPlaceTheirKindsAndCountOnlyTheExploredOnes) {
     CMapInfo& fog = Fog();
     const gentiles::GeneratedTiles& tiles = TileRow(1, 40);
     GameState::GetInstance().SetCurMapID(7);
-    Hub().FillSceneMapPointRandom();
+    MapScenePoints::FillSceneMapPointRandom();
 
     // No NPC point; the altar stands as a special NPC; the transport is id 0.
     EXPECT_EQ(Kinds(), (std::multiset<std::string>{"10:101", "3:201", "3:201", "11:401", "11:501", "5:601", "9:701",
                                                     "13:801", "8:0"}));
     std::set<std::pair<float, float>> centres;
-    for (const auto& [index, p] : *Hub().SceneItemPoints()) {
+    for (const auto& [index, p] : *AutoSceneDataInfo::SceneItemPoints()) {
         EXPECT_EQ(p.m_nCnt, p.m_type == Type::eMatchType_Material ? 3 : 1);
         const auto tile = tiles.Of(index);
         ASSERT_TRUE(tile) << index;
@@ -153,21 +154,21 @@ TEST_F(MapPointsTest, TheFillLinesPlaceTheirKindsAndCountOnlyTheExploredOnes) {
 
 TEST_F(MapPointsTest, NothingIsPlacedWithoutAGeneratorARowOrItsSceneMapPointRow) {
     AddPoint(Point(3, Type::eMatchType_Monster, 1, 0, 0));
-    Hub().FillSceneMapPointRandom();  // the scene has no generator
-    EXPECT_TRUE(Hub().SceneItemPoints()->Empty()) << "the old points are cleared first";
+    MapScenePoints::FillSceneMapPointRandom();  // the scene has no generator
+    EXPECT_TRUE(AutoSceneDataInfo::SceneItemPoints()->Empty()) << "the old points are cleared first";
     const gentiles::GeneratedTiles& tiles = TileRow(1, 5);
     MapRow(7, 31);  // names no scene-map-point row
     GameState::GetInstance().SetCurMapID(7);
-    Hub().FillSceneMapPointRandom();
+    MapScenePoints::FillSceneMapPointRandom();
     EXPECT_EQ(tiles.Left(), 5u) << "no tile drawn";
     EXPECT_TRUE(Saves().empty());
 }
 
 TEST_F(MapPointsTest, ALineOfNpcsPlacesNothingAndDrawsNoTile) {
-    GameLogicManager::PickMap pick;
+    MapScenePoints::PickMap pick;
     pick.Set(301, 3);
     const gentiles::GeneratedTiles& tiles = TileRow(1, 5);
-    EXPECT_EQ(Hub().FillItem(&pick, Type::eMatchType_NPC, 1, 1, 10000), 0);
+    EXPECT_EQ(MapScenePoints::FillItem(&pick, Type::eMatchType_NPC, 1, 1, 10000), 0);
     EXPECT_EQ(tiles.Left(), 5u);
 }
 
@@ -183,13 +184,13 @@ TEST_F(MapPointsTest, TheRateDecidesForBossesSpecialNpcsAndAdventuresOnly) {
         {Type::eMatchType_Monster, 0, 20},     {Type::eMatchType_TreasureBox, 0, 20},
     };
     for (const Case& c : cases) {
-        Hub().SceneItemPoints()->Clear();
+        AutoSceneDataInfo::SceneItemPoints()->Clear();
         MapScenePoints::TmpScenePoints().clear();
         TileRow(1, 20);
-        GameLogicManager::PickMap pick;
+        MapScenePoints::PickMap pick;
         pick.Set(9, 20);
-        EXPECT_EQ(Hub().FillItem(&pick, c.type, 1, 1, c.rate), c.placed) << static_cast<int>(c.type) << " " << c.rate;
-        EXPECT_EQ(Hub().SceneItemPoints()->Count(), c.placed);
+        EXPECT_EQ(MapScenePoints::FillItem(&pick, c.type, 1, 1, c.rate), c.placed) << static_cast<int>(c.type) << " " << c.rate;
+        EXPECT_EQ(AutoSceneDataInfo::SceneItemPoints()->Count(), c.placed);
     }
 }
 
@@ -199,14 +200,14 @@ TEST_F(MapPointsTest, AMaterialCountIsTheMinimumOrADrawWithinTheRange) {
         std::int32_t max;
     };
     for (const Case& c : {Case{3, 3}, Case{2, 5}, Case{4, 1}}) {
-        Hub().SceneItemPoints()->Clear();
+        AutoSceneDataInfo::SceneItemPoints()->Clear();
         MapScenePoints::TmpScenePoints().clear();
         TileRow(1, 30);
-        GameLogicManager::PickMap pick;
+        MapScenePoints::PickMap pick;
         pick.Set(601, 30);
-        ASSERT_EQ(Hub().FillItem(&pick, Type::eMatchType_Material, c.min, c.max, 0), 30);
+        ASSERT_EQ(MapScenePoints::FillItem(&pick, Type::eMatchType_Material, c.min, c.max, 0), 30);
         std::set<std::int32_t> counts;
-        for (const auto& [tile, p] : *Hub().SceneItemPoints()) counts.insert(p.m_nCnt);
+        for (const auto& [tile, p] : *AutoSceneDataInfo::SceneItemPoints()) counts.insert(p.m_nCnt);
         if (c.min >= c.max) {
             EXPECT_EQ(counts, std::set<std::int32_t>{c.min}) << c.min << ".." << c.max;
         } else {
@@ -219,7 +220,7 @@ TEST_F(MapPointsTest, AMaterialCountIsTheMinimumOrADrawWithinTheRange) {
 
 TEST_F(MapPointsTest, ATakenTileIsDrawnAgainAtMostTenTimes) {
     AddPoint(Point(5, Type::eMatchType_Monster, 1, 0, 0));
-    GameLogicManager::PickMap pick;
+    MapScenePoints::PickMap pick;
     pick.Set(201, 2);
     // The first point: nine taken tiles, then a free one. The second: ten taken tiles, then a free one.
     std::vector<gentiles::Tile> listed;
@@ -232,9 +233,9 @@ TEST_F(MapPointsTest, ATakenTileIsDrawnAgainAtMostTenTimes) {
     listed.push_back({7, 20.0f, 1.0f});
     const gentiles::GeneratedTiles& tiles = Tiles(listed);
     InOrder(30);
-    EXPECT_EQ(Hub().FillItem(&pick, Type::eMatchType_Monster, 1, 1, 0), 1);
-    EXPECT_TRUE(Hub().SceneItemPoints()->ContainsKey(6));
-    EXPECT_FALSE(Hub().SceneItemPoints()->ContainsKey(7));
+    EXPECT_EQ(MapScenePoints::FillItem(&pick, Type::eMatchType_Monster, 1, 1, 0), 1);
+    EXPECT_TRUE(AutoSceneDataInfo::SceneItemPoints()->ContainsKey(6));
+    EXPECT_FALSE(AutoSceneDataInfo::SceneItemPoints()->ContainsKey(7));
     EXPECT_EQ(tiles.Left(), 1u) << "the eleventh tile is never drawn";
 }
 
@@ -284,7 +285,7 @@ TEST_F(MapPointsTest, TheMainRolesTileAvoidsBordersAndGivesUpAfterFiftyHits) {
 TEST_F(MapPointsTest, TheServersPointsMoveToFreshTilesKeepingTheirKeys) {
     AddPoint(Point(11, Type::eMatchType_Monster, 1, 0, 0));
     AddPoint(Point(12, Type::eMatchType_BOSS, 2, 0, 0));
-    Hub().FillSceneMapPointRandom_Server(true);  // no generated map: no tile for any
+    MapScenePoints::FillSceneMapPointRandom_Server(true);  // no generated map: no tile for any
     EXPECT_EQ(MapScenePoints::GetScenePoint(11)->m_vTileCenter.x, 0.0f);
     ASSERT_EQ(Saves().size(), 1u);
     EXPECT_EQ(Saves()[0].nCount, -1);
@@ -292,7 +293,7 @@ TEST_F(MapPointsTest, TheServersPointsMoveToFreshTilesKeepingTheirKeys) {
 
     Tiles({{90, 30.0f, 40.0f}, {91, 50.0f, 60.0f}});
     InOrder(4);
-    Hub().FillSceneMapPointRandom_Server(false);
+    MapScenePoints::FillSceneMapPointRandom_Server(false);
     const SceneItemPoint* moved = MapScenePoints::GetScenePoint(11);
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->m_vTileCenter.x, 30.0f);
@@ -306,7 +307,7 @@ TEST_F(MapPointsTest, TheServersPointsMoveToFreshTilesKeepingTheirKeys) {
     // and again and stays.
     Tiles({{12, 0.0f, 0.0f}, {13, 5.0f, 6.0f}});
     InOrder(40);
-    Hub().UpdateSceneMapPoint(true);
+    MapScenePoints::UpdateSceneMapPoint(true);
     EXPECT_EQ(MapScenePoints::GetScenePoint(11)->m_iTileIndex, 13);
     EXPECT_EQ(MapScenePoints::GetScenePoint(11)->m_vTileCenter.x, 5.0f);
     EXPECT_EQ(MapScenePoints::GetScenePoint(12)->m_iTileIndex, 12);
@@ -383,7 +384,7 @@ TEST_F(MapPointsTest, AServerNpcPointIsTakenOnlyForAFreeTile) {
     taken.m_iTileIndex = 20;
     taken.m_itype = static_cast<int>(Type::eMatchType_NPC);
     taken.m_iID = 77;
-    Hub().LoadNpcItemRes(&taken);
+    MapScenePoints::LoadNpcItemRes(&taken);
     EXPECT_EQ(MapScenePoints::GetScenePoint(20)->m_iID, 1) << "ignored";
     EXPECT_EQ(CreatureCount(), 0);
 
@@ -391,18 +392,18 @@ TEST_F(MapPointsTest, AServerNpcPointIsTakenOnlyForAFreeTile) {
     npc.m_iTileIndex = 21;
     npc.m_fPosX = 3.0f;
     npc.m_fPosZ = 4.0f;
-    Hub().LoadNpcItemRes(&npc);
+    MapScenePoints::LoadNpcItemRes(&npc);
     S_SceneItemPoint monster = taken;
     monster.m_iTileIndex = 22;
     monster.m_itype = static_cast<int>(Type::eMatchType_Monster);
-    Hub().LoadNpcItemRes(&monster);
+    MapScenePoints::LoadNpcItemRes(&monster);
     EXPECT_EQ(Made(MapScenePoints::GetScenePoint(21)->m_uOnlyID), "npc 77 named tile 21 hide 0");
     EXPECT_EQ(Made(MapScenePoints::GetScenePoint(22)->m_uOnlyID), "monster 77 at (0,0) tile 22");
     EXPECT_EQ(fog.MaxCount(), 5) << "only a monster is explored";
 
     role->IsOpenDuBoNPC(false);
     npc.m_iTileIndex = 23;
-    Hub().LoadNpcItemRes(&npc);
+    MapScenePoints::LoadNpcItemRes(&npc);
     EXPECT_EQ(MapScenePoints::GetScenePoint(23), nullptr);
     EXPECT_EQ(CreatureCount(), 2);
 }
@@ -426,7 +427,7 @@ TEST_F(MapPointsTest, AMysteryShopNpcIsOfferedOncePerMap) {
     const std::optional<SceneItemPoint> offered = MapScenePoints::FillNpcItem(61, Type::eMatchType_NPC, 1);
     ASSERT_TRUE(offered);
     EXPECT_EQ(offered->m_iTileIndex, 1);
-    EXPECT_TRUE(Hub().SceneItemPoints()->Empty()) << "offered, not yet placed";
+    EXPECT_TRUE(AutoSceneDataInfo::SceneItemPoints()->Empty()) << "offered, not yet placed";
     EXPECT_EQ(MapScenePoints::TmpScenePoints().size(), 1u);
     AddPoint(*offered);
     EXPECT_FALSE(MapScenePoints::FillNpcItem(61, Type::eMatchType_NPC, 1)) << "the shop stands on the map already";
@@ -456,34 +457,34 @@ TEST_F(MapPointsTest, EachKindMakesItsCreatureOrItem) {
         {Type::eMatchType_Stronghold, 19, ""},
     };
     for (const auto& c : cases) {
-        Hub().SceneItemPoints()->Clear();
+        AutoSceneDataInfo::SceneItemPoints()->Clear();
         ClearCreatures();
         SceneItemPoint p = Point(1, c.type, c.id, 1.0f, 2.0f);
         p.m_nCnt = 3;
         p.m_iRotate = 90;
         AddPoint(p);
         GlobleConfig::m_nMonsterOnlyIDStart = 5;
-        Hub().LoadSceneMapPointResource();
+        MapScenePoints::LoadSceneMapPointResource();
         EXPECT_EQ(Made(MapScenePoints::GetScenePoint(1)->m_uOnlyID), c.made) << static_cast<int>(c.type);
         EXPECT_EQ(CreatureCount(), *c.made != '\0' ? 1 : 0);
     }
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
-    Hub().SceneItemPoints()->Clear();
+    AutoSceneDataInfo::SceneItemPoints()->Clear();
     AddPoint(Point(1, Type::eMatchType_Monster, 11, 1.0f, 2.0f));
     GlobleConfig::m_nMonsterOnlyIDStart = 5;
-    Hub().LoadSceneMapPointResource();
+    MapScenePoints::LoadSceneMapPointResource();
     EXPECT_EQ(MapScenePoints::GetScenePoint(1)->m_uOnlyID, 1u) << "the monster numbers start anew";
 
     // An NPC that already has its creature is not made again; with server
     // monsters a point at the origin is skipped.
     ClearCreatures();
-    Hub().SceneItemPoints()->Clear();
+    AutoSceneDataInfo::SceneItemPoints()->Clear();
     SceneItemPoint made = Point(1, Type::eMatchType_NPC, 5, 1.0f, 2.0f);
     made.m_uOnlyID = 77;
     AddPoint(made);
     AddPoint(Point(2, Type::eMatchType_Monster, 11, 0.0f, 1e-7f));
     role->UseServerMonster(true);
-    Hub().LoadSceneMapPointResource();
+    MapScenePoints::LoadSceneMapPointResource();
     EXPECT_EQ(CreatureCount(), 0);
     EXPECT_EQ(MapScenePoints::GetScenePoint(1)->m_uOnlyID, 77u);
 }
@@ -503,7 +504,7 @@ TEST_F(MapPointsTest, TheRevealReachIsHalfTheViewAttribute) {
     SceneItemPoint box = Point(3, Type::eMatchType_TreasureBox, 1, 10.0f, 20.0f);
     box.m_uOnlyID = hidden();
     AddPoint(box);
-    Hub().CheckMapPointIsMask(record, stage::Vector3{10.0f, 0.0f, 20.0f});
+    MapScenePoints::CheckMapPointIsMask(record, stage::Vector3{10.0f, 0.0f, 20.0f});
     EXPECT_TRUE(record.IsMask(1));
     EXPECT_FALSE(record.IsMask(2));
     EXPECT_TRUE(record.IsMask(3));
@@ -514,12 +515,12 @@ TEST_F(MapPointsTest, TheRevealReachIsHalfTheViewAttribute) {
 
     // Through the current record on a generated map only.
     CMapInfo current;
-    Hub().ChangeMapInfo(&current);
+    MapScenePoints::ChangeMapInfo(&current);
     StandOnScene(5, false);
-    Hub().CheckMask(stage::Vector3{10.0f, 0.0f, 20.0f});
+    MapScenePoints::CheckMask(stage::Vector3{10.0f, 0.0f, 20.0f});
     EXPECT_EQ(current.GetMaskCount(), 0);
     StandOnScene(6, true);
-    Hub().CheckMask(stage::Vector3{10.0f, 0.0f, 20.0f});
+    MapScenePoints::CheckMask(stage::Vector3{10.0f, 0.0f, 20.0f});
     EXPECT_EQ(current.GetMaskCount(), 2);
 }
 
@@ -529,7 +530,7 @@ TEST_F(MapPointsTest, ListedPointsMergeIntoTheMapAndTheSavesRecordSharesIt) {
     map->m_nFightBack = 1;
     MapScenePoints::SetCurAutoSceneData(map.get(), false);
     ASSERT_TRUE(AutoScene().CurAutoSceneData);
-    EXPECT_EQ(AutoScene().CurAutoSceneData->m_DicSceneItemPoint, Hub().SceneItemPoints())
+    EXPECT_EQ(AutoScene().CurAutoSceneData->m_DicSceneItemPoint, AutoSceneDataInfo::SceneItemPoints())
         << "one map for the hub and the record";
 
     AddPoint(Point(4, Type::eMatchType_Monster, 1, 0, 0));
@@ -564,9 +565,9 @@ TEST_F(MapPointsTest, ASavedMapAsksTheSceneToRecoverUnlessInTheOldMap) {
 TEST_F(MapPointsTest, ThePointNearestWholeNumbersAreFound) {
     AddPoint(Point(1, Type::eMatchType_Monster, 1, 2.5f, 3.4f));
     AddPoint(Point(2, Type::eMatchType_Monster, 2, 3.5f, -0.6f));
-    EXPECT_EQ(Hub().GetSceneMapPoint(2, 3)->m_iTileIndex, 1) << "2.5 rounds to even";
-    EXPECT_EQ(Hub().GetSceneMapPoint(4, -1)->m_iTileIndex, 2);
-    EXPECT_EQ(Hub().GetSceneMapPoint(3, 3), nullptr);
+    EXPECT_EQ(MapScenePoints::GetSceneMapPoint(2, 3)->m_iTileIndex, 1) << "2.5 rounds to even";
+    EXPECT_EQ(MapScenePoints::GetSceneMapPoint(4, -1)->m_iTileIndex, 2);
+    EXPECT_EQ(MapScenePoints::GetSceneMapPoint(3, 3), nullptr);
 }
 
 TEST_F(MapPointsTest, RequestFortyEightCarriesThePointsAsPython3ReadsThem) {

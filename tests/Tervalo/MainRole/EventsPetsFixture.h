@@ -14,7 +14,6 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHubRows.h"
 #include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/PlayerData/CPetInfo.h"
@@ -38,7 +37,6 @@ protected:
     }
     void TearDown() override {
         role.reset();
-        CMainRole::Hub() = MainRoleHubRows{};
         GamePetMgr::GetInstance().CleanUp(false);
         GamePetMgr::ResetInstance();
         GamePlayerMgr::ResetInstance();

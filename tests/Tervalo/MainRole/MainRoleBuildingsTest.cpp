@@ -84,7 +84,6 @@ protected:
         role->CurStateSlot().reset();
         role->Destroy();
         role.reset();
-        CMainRole::Hub() = MainRoleHubRows{};
         GameNpcMgr::ResetInstance();
         GameGrowMgr::ResetInstance();
         GameMonsterMgr::GetInstance().CleanUp(false);

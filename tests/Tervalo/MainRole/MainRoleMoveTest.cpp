@@ -11,9 +11,12 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleHubRows.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/World/BoomBirthTipsLogic.h"
+#include "Tervalo/World/MapScenePoints.h"
+#include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/MainRole/SentPositionsSupport.h"
@@ -23,6 +26,7 @@
 namespace {
 
 constexpr std::int32_t kGame = 5, kProbe = 7, kFight = 8;
+constexpr std::int32_t kPoint = 901;
 
 // A role whose position is set by hand: the model is not needed here.
 struct PlacedRole : CMainRole {
@@ -46,8 +50,6 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         CommonXML::ResetInstance();
-        // The hub uncovers the map around the role: counted.
-        CMainRole::Hub().checkMask = [this](const stage::Vector3&) { ++masks; };
         CMainRole::s_fLastSynTime = 0.0f;
         role = std::make_shared<PlacedRole>(1001);
         sent = std::make_unique<sentpositions::SentPositions>(role);
@@ -58,12 +60,30 @@ protected:
         ASSERT_NE(screendoc::LoadScreen("BoomBirthTips"), nullptr);
         boomTips.InitLogic("BoomBirthTips");
         boomTips.SetVisible(false);
+        // The fog's record of the first map, whose scene has one hand-placed
+        // point where the role walks to: the walk's reveal masks it.
+        const auto& maps = CWorldMapCfgTable::Instance();
+        ASSERT_TRUE(maps && !maps->m_lst.empty());
+        const std::shared_ptr<CWorldMapCfgPair>& map = maps->m_lst.front();
+        CMapPointTable::LoadEnumType();
+        CMapPointTable::m_instance = std::make_shared<CMapPointTable>();
+        auto point = std::make_shared<CMapPointPair>();
+        point->m_nID = kPoint;
+        point->m_nSceneID = map->m_nSceneID;
+        point->m_strMatchType = "Material";
+        point->m_fX = 4.1f;
+        point->m_fY = 8.9f;
+        CMapPointTable::m_instance->m_dic.Set(kPoint, point);
+        CMapPointTable::m_instance->m_lst.push_back(point);
+        record.MapID(static_cast<std::uint16_t>(map->m_nMapId));
+        MapScenePoints::ChangeMapInfo(&record);
     }
     void TearDown() override {
         sent.reset();
         if (role) role->CurStateSlot().reset();
         role.reset();
-        CMainRole::Hub() = MainRoleHubRows{};
+        MapScenePoints::Reset();
+        CMapPointTable::ResetStatics();
         GlobleConfig::CloseMonsterTrigger(false);
         CommonXML::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
@@ -83,7 +103,7 @@ protected:
 
     static bool StartBoom() { return GameState::GetInstance().StartBoom(); }
 
-    int masks = 0;
+    CMapInfo record;
     std::shared_ptr<PlacedRole> role;
     std::unique_ptr<sentpositions::SentPositions> sent;
     BoomBirthTipsLogic boomTips;
@@ -119,14 +139,14 @@ TEST_F(MainRoleMoveTest, StopFlagsApplyOnlyOnceTheRoleLeftItsCell) {
     role->m_bColliderStopMove = true;
     role->m_bBoomStopMove = true;
     EXPECT_FALSE(role->CheckMove(StateID_Move, 0.1f));
-    EXPECT_EQ(masks, 0);
+    EXPECT_FALSE(record.IsMask(kPoint)) << "within reach, but the role stayed in its cell";
 
     role->pos = {4.1f, 10.0f, 8.9f};
     role->m_bBoomStopMove = false;
     EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));
     EXPECT_FALSE(role->m_bColliderStopMove);
     EXPECT_FALSE(role->CheckMove(StateID_Move, 0.1f));
-    EXPECT_EQ(masks, 2);
+    EXPECT_TRUE(record.IsMask(kPoint));
 
     role->m_bBoomStopMove = true;
     EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));

@@ -131,7 +131,6 @@ protected:
         GameState::GetInstance().CurRandAdventureID(on ? 3 : -1);
     }
     void Reset() {
-        CMainRole::Hub() = {};
         CMainRole::SetSaveFile(nullptr);
         GameTransitions::Get() = {};
         GameCustomSkillMgr::ResetInstance();

@@ -97,7 +97,7 @@ protected:
     }
     static std::vector<std::int32_t> HubTiles() {
         std::vector<std::int32_t> keys;
-        for (const auto& entry : *Hub().SceneItemPoints()) keys.push_back(entry.first);
+        for (const auto& entry : *AutoSceneDataInfo::SceneItemPoints()) keys.push_back(entry.first);
         return keys;
     }
     static std::vector<std::int64_t> KeysSent() {
@@ -128,7 +128,7 @@ TEST_F(LogicCommonNetElementsTest, ServerMonstersOnAGeneratedMapKeepTheFirstElem
     auto msg = Reply(false, kGenMap, {Element(4, 1.0f, 11), Element(4, 2.0f, 12), Element(9, 3.0f, 13)}, 42);
     EXPECT_TRUE(MapElementNet::OnMsgAckMapElement(msg));
     EXPECT_EQ(HubTiles(), (std::vector<std::int32_t>{4, 9}));
-    EXPECT_EQ(Hub().SceneItemPoints()->Find(4)->m_iID, 11);
+    EXPECT_EQ(AutoSceneDataInfo::SceneItemPoints()->Find(4)->m_iID, 11);
     EXPECT_EQ(role->GetMapInfoByID(kGenMap)->MaxCount(), 42);
     EXPECT_EQ(KeysSent(), std::vector<std::int64_t>{0}) << "a record without a key sends 0";
     EXPECT_TRUE(done.DropEquips().empty()) << "the drop tips shown and the drops cleared";
@@ -157,7 +157,7 @@ TEST_F(LogicCommonNetElementsTest, AnElementAtTheOriginOfAValidMapIsPlacedAndSav
     GeneratedTiles(30, 1);
     auto msg = Reply(true, kGenMap, {Element(8, 0.0f, 21), Element(5, 4.0f, 22)});
     EXPECT_TRUE(MapElementNet::OnMsgAckMapElement(msg));
-    const SceneItemPoint& moved = *Hub().SceneItemPoints()->Find(8);
+    const SceneItemPoint& moved = *AutoSceneDataInfo::SceneItemPoints()->Find(8);
     EXPECT_FLOAT_EQ(moved.m_vTileCenter.x, 300.0f) << "the tile's vertex 3";
     EXPECT_FLOAT_EQ(moved.m_vTileCenter.z, 600.0f);
     EXPECT_GE(moved.m_iRotate, 0);
@@ -218,8 +218,8 @@ TEST_F(LogicCommonNetElementsTest, AnArrayLongerThanTheCapKeepsItsFirstEntriesAn
     auto msg = Reply(false, kGenMap, std::move(many));
     LogCapture log;
     EXPECT_TRUE(MapElementNet::OnMsgAckMapElement(msg));
-    EXPECT_EQ(Hub().SceneItemPoints()->Count(), 10000);
-    EXPECT_FALSE(Hub().SceneItemPoints()->ContainsKey(10001));
+    EXPECT_EQ(AutoSceneDataInfo::SceneItemPoints()->Count(), 10000);
+    EXPECT_FALSE(AutoSceneDataInfo::SceneItemPoints()->ContainsKey(10001));
     std::size_t lines = 0;
     for (const std::string& m : log.Messages()) lines += m.find("OnMsgAckMapElement vecElement") != std::string::npos;
     EXPECT_EQ(lines, 1u);
@@ -341,7 +341,7 @@ TEST_F(LogicCommonNetElementsTest, TheDeleteReplyReleasesTheLockAndKeepsAnAltarN
         CMapInfo& record = FogRecord(kGenMap);
         SceneItemPoint point;
         point.m_iTileIndex = 9;
-        Hub().SceneItemPoints()->Set(9, point);
+        AutoSceneDataInfo::SceneItemPoints()->Set(9, point);
         LogicCommonNet::IsLock(true);
         done.m_bWaitServerResult = true;
         MapPlotMgr::GetInstance().IsNeedShowMapPlot(true);
@@ -352,7 +352,7 @@ TEST_F(LogicCommonNetElementsTest, TheDeleteReplyReleasesTheLockAndKeepsAnAltarN
         msg.nNpcID = nNpc;
         EXPECT_TRUE(MapElementNet::OnMsgAckDelMapElement(msg));
         EXPECT_FALSE(LogicCommonNet::IsLock());
-        EXPECT_FALSE(Hub().SceneItemPoints()->ContainsKey(9));
+        EXPECT_FALSE(AutoSceneDataInfo::SceneItemPoints()->ContainsKey(9));
         EXPECT_EQ(record.IsDone(9), bDone) << nNpc;
         EXPECT_FALSE(done.m_bWaitServerResult) << nNpc;
         EXPECT_FALSE(MapPlotMgr::GetInstance().IsNeedShowMapPlot()) << nNpc;

@@ -32,6 +32,7 @@
 #include "Stage/core/LogSink.h"
 #include "tests/Utilites/ExternalTool.h"
 #include "tests/Tervalo/Quests/NpcMgrTestSupport.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 
 namespace {
 
@@ -569,7 +570,7 @@ TEST_F(NpcMgrTest, MapPointNpcsShowOnlyInWorldStatesAndDoneNpcFinishesThePoint) 
     master->UpdateMapInfo(GameLogicManager::GetInstance().CurMapID(), record, true);
     auto scenePoints = std::make_shared<SceneItemPointMap>();
     scenePoints->Add(9, SceneItemPoint{});
-    GameLogicManager::GetInstance().SceneItemPoints(scenePoints);
+    AutoSceneDataInfo::SceneItemPoints() = scenePoints;
     Seen();
     Mgr().DoneNpc(9, false);
     EXPECT_TRUE(story->Killed());

@@ -39,6 +39,7 @@
 #include "Utilites/Core/HostSlot.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "Tervalo/World/MapScenePoints.h"
 
 namespace {
 
@@ -478,17 +479,17 @@ TEST_F(MapPointSpawnTest, AFreshRolesViewOfTwelveMasksOnlyThePointsWithinSix) {
     EXPECT_FALSE(map->IsMask(47104));
 }
 
-// The hub's reveal around the walking role (the role's checkMask row), on
+// The reveal around the walking role (the role asks it on each step), on
 // the record of the current map.
 TEST_F(MapPointSpawnTest, TheWalkingRolesCheckRevealsOnTheCurrentRecord) {
     role->SetCharAttr(eCharAttr_View, mainrole_slot::WithFloat(0, 12.0f));
     Point(47201, "Material", 5.0f, 0.0f);
     Point(47202, "Material", 7.0f, 0.0f);
     CMapInfo& record = Record();
-    Hub().CheckMask(stage::Vector3{0.0f, 0.0f, 0.0f});
+    MapScenePoints::CheckMask(stage::Vector3{0.0f, 0.0f, 0.0f});
     EXPECT_EQ(record.GetMaskCount(), 0) << "no current map record yet";
-    Hub().ChangeMapInfo(&record);
-    Hub().CheckMask(stage::Vector3{0.0f, 0.0f, 0.0f});
+    MapScenePoints::ChangeMapInfo(&record);
+    MapScenePoints::CheckMask(stage::Vector3{0.0f, 0.0f, 0.0f});
     EXPECT_TRUE(record.IsMask(47201));
     EXPECT_FALSE(record.IsMask(47202));
 }

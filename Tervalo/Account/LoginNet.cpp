@@ -9,8 +9,6 @@
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/RegisterLogic.h"
 #include "Tervalo/Account/SelectServerLogic.h"
-#include "Tervalo/Environment/GameTime.h"
-#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
@@ -152,10 +150,6 @@ void LoginNet::ResetInstance() {
 }
 
 void LoginNet::Install() { LoginNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), GetInstance()); }
-
-void LoginNet::FillDayClockRows() {
-    GameTime::Sources().isDataLoaded = [] { return GetInstance().m_bDataLoaded && GameState::HasMainRole(); };
-}
 
 void LoginNet::FillStopAnswers() {
     LogicCommonNet::Stop().tmpAccount = [] { return GetInstance().m_strTmpAccount; };

@@ -111,8 +111,6 @@ public:
     static void Install();
     // The request lock's error boxes ask the account being logged in.
     static void FillStopAnswers();
-    // The day clock runs while the server's data is loaded into a main role.
-    static void FillDayClockRows();
     // False for an absent message; otherwise its handler runs and the
     // answer is true, whatever the handler did.
     template <class T>

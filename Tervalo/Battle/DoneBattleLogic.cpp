@@ -35,7 +35,6 @@
 #include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
@@ -254,13 +253,6 @@ void ResultArrived() {
 }
 
 }  // namespace
-
-void DoneBattleLogic::FillMainNetRows() {
-    GameMainNet::Game().isWaitServerResult = [] {
-        const DoneBattleLogic* screen = GetInstance();
-        return screen != nullptr && screen->m_bWaitServerResult;
-    };
-}
 
 void DoneBattleLogic::InstallReplies() {
     static ResultReplies replies;

@@ -66,9 +66,6 @@ public:
     // Registers the result replies (1050, 1237); they arrive whether or not
     // the screen was made, and free the request lock either way.
     static void InstallReplies();
-    // The main net's question whether the screen waits for the server's
-    // fight result.
-    static void FillMainNetRows();
     // The monster outbreak ends (GameLogicManager.SetStartBoomEnd): the
     // outbreak flag drops and the main role's outbreak count and start are
     // cleared.

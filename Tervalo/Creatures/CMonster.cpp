@@ -29,6 +29,7 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneInfo.h"
 #include "HaldenEngine/Scene/SceneManager.h"
@@ -278,7 +279,7 @@ void CMonster::OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userO
         PrepareFighter();
         FightVerifyMgr& verify = FightVerifyMgr::Instance();
         if (verify.NeedFightVersify()) verify.AddMonster(this, IsRed());
-        if (const MonsterSources& rows = GameMonsterMgr::Sources(); rows.fighterReady) rows.fighterReady(GetUid());
+        if (const GameTransitions& flow = GameTransitions::Get(); flow.fighterReady) flow.fighterReady(GetUid());
         CheckFightStartSecretStatus();
     }
 }
@@ -519,8 +520,8 @@ float CMonster::TriggerRadius() {
 void CMonster::MapPointCallBack(const std::shared_ptr<const CTaskPair>& /*task*/,
                                 const std::shared_ptr<const CQuestPair>& /*quest*/) {
     const stage::Vector3 pos = GetPos();
-    if (const MonsterSources& rows = GameMonsterMgr::Sources(); rows.mapPointFight) {
-        rows.mapPointFight(static_cast<std::int32_t>(GetUid()), m_MonsterInfo ? m_MonsterInfo->m_nID : 0,
+    if (const GameTransitions& flow = GameTransitions::Get(); flow.mapPointFight) {
+        flow.mapPointFight(static_cast<std::int32_t>(GetUid()), m_MonsterInfo ? m_MonsterInfo->m_nID : 0,
                            m_nTotalCount, pos.x, pos.z);
     }
     if (CMainRole* main = MainRole()) main->m_lTrigMonster = GetUid();

@@ -380,6 +380,3 @@ void GameMonsterMgr::CreateTaskMonster(std::int32_t nStationID) {
     MapElementNet::ReqSaveMapElement(points, static_cast<std::int32_t>(points.size()), true);
 }
 
-MonsterSources& GameMonsterMgr::Sources() {
-    return ResetRegistry::StandingValue<MonsterSources>();
-}

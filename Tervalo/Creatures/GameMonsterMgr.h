@@ -22,20 +22,10 @@
 #include "Tervalo/Creatures/tEntity_Class.h"
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
-#include "Utilites/Core/HubRow.h"
 
 class CBiology;
 class CMainRole;
 class CMonster;
-
-// What the monsters ask of the game flow above them; the game flow fills the
-// rows at its start, and an empty row does nothing. A fighter's model is
-// ready (the fight starts once every fighter's is); a map monster the main
-// role came close to starts its map point's fight.
-struct MonsterSources {
-    HubRow<void(std::uint64_t uId)> fighterReady{"GameMonsterMgr::MonsterSources.fighterReady"};
-    HubRow<void(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x, float z)> mapPointFight{"GameMonsterMgr::MonsterSources.mapPointFight"};
-};
 
 class GameMonsterMgr : public Singleton, public InstanceHolder<GameMonsterMgr> {
 public:
@@ -143,8 +133,6 @@ public:
     // The camp of the dungeon's monsters.
     void SetMonsterCamp(std::int32_t nID) { m_nMonsterCamp = nID; }
     std::int32_t GetMonsterCamp() const { return m_nMonsterCamp; }
-    // What the game flow above answers to the monsters.
-    static MonsterSources& Sources();
 
     // Raised when the main hero's level changes: the next update recomputes
     // every name colour.

@@ -41,6 +41,12 @@ std::shared_ptr<CMainRole> GamePlayerMgr::CreateMaster(std::uint64_t uId) {
     return master;
 }
 
+void GamePlayerMgr::AdoptMaster(const std::shared_ptr<CMainRole>& role) {
+    if (!role) return;
+    m_masterId = role->GetUid();
+    m_dicPlayer.Set(m_masterId, PlayerPtr(role));
+}
+
 void GamePlayerMgr::FillMainRoleRow() {
     GameState::Rows().hasMainRole = [] { return GetInstance().GetMaster() != nullptr; };
 }

@@ -30,6 +30,9 @@ public:
     PlayerPtr Create(tEntity_Class classId, std::uint64_t uId, std::uint32_t dbId);
     // Records the uid as the master's even when another kind holds it.
     std::shared_ptr<CMainRole> CreateMaster(std::uint64_t uId);
+    // Records a main role made elsewhere (a test's own role) as the master
+    // under its uid, in place of any player of that uid.
+    void AdoptMaster(const std::shared_ptr<CMainRole>& role);
     std::shared_ptr<CMainRole> GetMaster() const;
     // The master without a count of its own, for the looks of every frame
     // (each monster's distance check): valid while the manager holds it.

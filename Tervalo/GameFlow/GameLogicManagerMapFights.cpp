@@ -28,7 +28,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/MainRole/GameMainNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/CTaskMonster.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"

@@ -13,7 +13,7 @@
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneInfo.h"
 #include "Stage/nav/PathFollower.h"
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"

@@ -26,7 +26,7 @@
 #include "Tervalo/Camera/CameraZoom.h"
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"

@@ -26,6 +26,10 @@ void GameMain::FillTransitions() {
         GameMain::GetInstance().ChangeLand(uSceneID, x, z, 0.0f, 0, false, false, false, nMapID, nMapID, 0.0f);
     };
 
+    t.fighterReady = [](std::uint64_t uId) { GameMain::GetInstance().CheckStartFightTime(uId); };
+    t.mapPointFight = [](std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x, float z) {
+        GameLogicManager::GetInstance().SetMapPointID(nMapPointID, nBossID, nCountLimit, x, z);
+    };
     t.enterFightMap = [](std::int32_t nFightMapID) { GameMain::GetInstance().EnterFightMap(nFightMapID); };
     t.enterFight = [](std::int32_t nFightMapID) {
         GameState& state = GameState::GetInstance();

@@ -6,8 +6,8 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/GameMainNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/World/MapScenePoints.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"

@@ -4,8 +4,8 @@
 // the main role is the one the updater's host knows, the login state comes
 // from the state machine and request 94 goes out through the network
 // wiring; the online-time count and the hunger hook are the roster's. The day
-// clock is GameTime. The login data flag and the role's stored times belong to parts not
-// built yet: until they land the data is not loaded and the times read 0.
+// clock is the main role's GameTime, which reads the login's loaded mark and
+// the role's stored time itself.
 
 #include "Utilites/Time/IServerTimeServices.h"
 

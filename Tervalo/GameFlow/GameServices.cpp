@@ -23,7 +23,6 @@
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/MonsterRefreshNet.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
-#include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/GameFlow/GameMapKey.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -80,7 +79,7 @@
 #include "Tervalo/Pets/PetNet.h"
 #include "Tervalo/Tourn/TournNet.h"
 #include "Tervalo/Town/WineHouseNet.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/MainRole/GameMainNet.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Shops/ExchNet.h"
 #include "Tervalo/Shops/MarketNet.h"
@@ -129,7 +128,6 @@ void GameServices::Install() {
     Purchase::InstallReplies();
     ServerListXML::InstallReplies();
     GameMainNet::Install();
-    InstallMainNetAnswers();
     LoginNet::Install();
     SystemSettingAdsData::Install();
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
@@ -194,14 +192,12 @@ void GameServices::Install() {
     FCMData::InstallYoungCheck();
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();
-    InstallDayClockSources();
     // The fog reads the main role's fog block and view; its mask goes to the
     // big minimap.
     CMainRole::FillFogRows();
     BigMinimapLogic::FillFogRows();
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
     InstallTableAndSoundHosts();
-    InstallFightHosts();
     InstallWorldHosts();
     GameLogicManager::FillMaskRow();
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });

@@ -15,14 +15,8 @@ public:
     static void InstallControlHooks();
     // The settings screen's cache clearing: the downloaded files.
     static void InstallClearCache();
-    // The player-state pushes' answers (GameMainNet::Game), each filled by
-    // its owner; Install fills them too.
-    static void InstallMainNetAnswers();
     // The shared table rules' player and services.
     static void InstallTableAndSoundHosts();
-    // The monsters', map fights', attack state's and fighters' questions of
-    // the game.
-    static void InstallFightHosts();
     // The NPC, pet, state and world-creature hosts, the creature world's
     // time-line reset and block grid, and the map-state records' station
     // and scene bounds.
@@ -32,10 +26,6 @@ public:
     static void InstallWorldAnswers();
     // The screens', account's and platform's hosts (GameServicesScreens.cpp).
     static void InstallScreenHosts();
-    // The day clock's rows, each filled by its owner: the main role's times,
-    // view and lights, the loaded mark, the main hero and the town HUD's
-    // clock (GameDayClockSources.cpp; Install fills them too).
-    static void InstallDayClockSources();
     // The battle screen's reply.
     static void InstallBattleScreen();
 };

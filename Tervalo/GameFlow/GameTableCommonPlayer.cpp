@@ -5,7 +5,7 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "TervaloUtil/Tables/CQuestPair.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"

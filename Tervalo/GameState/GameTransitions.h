@@ -1,8 +1,8 @@
 #pragma once
 // The state machine's transitions that the features ask for: the game state
 // switched, the main town or a fight map entered, the land changed, a fight
-// ended or counted down, a plot's boss fight started, the login's steps and
-// a story clip's end. The hub fills every member at
+// started, ended or counted down, a plot's boss fight started, the login's
+// steps and a story clip's end. The hub fills every member at
 // start-up in its own file (GameMain::FillTransitions); an empty member does
 // nothing, which each asker handles (a game without the hub stays where it
 // is).
@@ -35,6 +35,14 @@ struct GameTransitions {
         "GameTransitions.changeLandFromSameMap"};
 
     // ---- the fights
+    // A fighter's model is ready on the fight map (the fight starts once
+    // every fighter's is).
+    HubRow<void(std::uint64_t uId)> fighterReady{"GameTransitions.fighterReady"};
+    // A map monster the main role came close to starts its map point's
+    // fight: the point (the monster's id), its boss, the count limit and
+    // where it stands.
+    HubRow<void(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x, float z)>
+        mapPointFight{"GameTransitions.mapPointFight"};
     // The fight map entered (a team of the server's fight arrived).
     HubRow<void(std::int32_t nFightMapID)> enterFightMap{"GameTransitions.enterFightMap"};
     // A fight map entered from the world (a tournament's, an arena's, a

@@ -13,8 +13,6 @@
 #include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/GameSound.h"
 #include "Tervalo/Heroes/HeroLogicCommon.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
-#include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -39,24 +37,6 @@ namespace {
 constexpr std::int32_t kGetHeroSound = 14;
 constexpr std::int32_t kQualityColour = 18;
 }  // namespace
-
-void GameHeroMgr::FillDayClockRows() {
-    GameTime::Sources().geniusViewRange = [] {
-        const HeroPtr main = Instance().GetMainHero();
-        return main ? main->GetGeniusViewRange() : 0;
-    };
-}
-
-void GameHeroMgr::FillMainNetRows() {
-    GameMainNet::Answers& game = GameMainNet::Game();
-    game.findHeroEquip = [](std::int64_t lHeroOnlyID, std::int64_t lItemOnlyID) -> CCharItem* {
-        const HeroPtr hero = Instance().FindHero(lHeroOnlyID, false);
-        return hero ? hero->GetEquipByOnlyID(lItemOnlyID) : nullptr;
-    };
-    game.updateHero = [](std::int64_t lHeroOnlyID) {
-        if (const HeroPtr hero = Instance().FindHero(lHeroOnlyID, true)) hero->Update();
-    };
-}
 
 GameHeroMgr::GameHeroMgr() : m_pNullDefendHero(std::make_shared<CHero>()) {}
 

@@ -57,10 +57,6 @@ public:
 
     GameHeroMgr();
     static GameHeroMgr& Instance() { return GetInstance(); }
-    // The day clock's genius view range of the main hero.
-    static void FillDayClockRows();
-    // The main net's worn piece of a roster hero and the hero's recompute.
-    static void FillMainNetRows();
 
     // Adds the whole seconds of fDTime to today's count, or, for a minor
     // over the limit or outside the hours, raises the protect flag and the

@@ -17,7 +17,6 @@
 #include "Tervalo/Logic/SortKey.h"
 #include "Tervalo/Logic/LogicTableRows.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -102,13 +101,6 @@ std::int64_t HeroID(const CHeroPair& p) { return p.m_nID; }
 constexpr std::array<SortKey<CHeroPair>, 2> kCodexHero{{{HeroQuality, true}, {HeroID, false}}};
 
 }  // namespace
-
-void ItemLogicCommon::FillMainNetRows() {
-    GameMainNet::Game().showGetItem = [](std::int32_t nItemID, std::int32_t nValue, bool bRefresh,
-                                         std::int64_t lOnlyHeroID, std::int32_t nQuality) {
-        ShowGetItem(nItemID, nValue, bRefresh, lOnlyHeroID, nQuality);
-    };
-}
 
 void ItemLogicCommon::ShowGetItem(std::int32_t nItemID, std::int32_t nValue, bool bShow, std::int64_t lHeroOnlyID,
                                   std::int32_t nQuality) {

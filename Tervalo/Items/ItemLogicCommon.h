@@ -23,8 +23,6 @@ public:
     // screens; nothing for an item the table lacks.
     static void ShowGetItem(std::int32_t nItemID, std::int32_t nValue, bool bShow, std::int64_t lHeroOnlyID,
                             std::int32_t nQuality);
-    // The main net's gain tip of a pushed item.
-    static void FillMainNetRows();
     static void ShowGetItem_Quality(std::int32_t nItemID, std::int32_t nValue, bool bShow, std::int64_t lHeroOnlyID,
                                     std::int32_t nQuality);
     static void ShowGetSecret(std::int32_t nSecretID, std::int32_t nValue, bool bShow);

@@ -209,6 +209,11 @@ public:
     static std::string GET_SHOW_INTPER(std::int32_t x);
     static std::string GET_SHOW_FLOATPER(float x);
     static std::string GetAbbrNumber(std::int32_t n);
+    // The string table's numeral of a digit 0 to 9 (row eEnumType_Zero + n);
+    // "" for a number without a row.
+    static std::string GetNumberString(int nNumber);
+    // Every ASCII digit of the text as its numeral, the other bytes kept.
+    static std::string GetNumberString(const std::string& strNumber);
     // The bit of title i is i & 31, as the runtime masks a shift count.
     static bool IS_OPEN_INDEX_TITLE(std::int32_t nMask, std::int32_t i);
     static std::int32_t OPEN_INDEX_TITLE(std::int32_t nMask, std::int32_t i);

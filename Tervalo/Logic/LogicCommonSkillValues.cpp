@@ -17,7 +17,6 @@
 #include "Fight/CFormula.h"
 #include "Stage/runtime/Narrowing.h"
 #include "Stage/runtime/NumberText.h"
-#include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/PlayerData/CCharSkill.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
@@ -72,7 +71,7 @@ T MapKind(const std::array<T, N>& table, std::int32_t nKind) {
 template <class... Words>
 std::string ActText(const CSkillPair* pSkill, int nTextID, Words... acts) {
     if (pSkill == nullptr || pSkill->m_eSkillType != eSkill_Type::eType_WaiGong) return {};
-    const std::array<std::string, sizeof...(Words)> words{GameTime::GetNumberString(acts(*pSkill))...};
+    const std::array<std::string, sizeof...(Words)> words{LogicCommon::GetNumberString(acts(*pSkill))...};
     for (const std::string& word : words) {
         if (word.empty()) return {};
     }

@@ -1,9 +1,12 @@
 // The small texts screens show: names in their quality colour, signed values,
-// abbreviated numbers, label links, event texts, title bits and input checks.
+// abbreviated numbers, numerals, label links, event texts, title bits and
+// input checks.
 
 #include "Tervalo/Logic/LogicCommon.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "HaldenEngine/Config/UndueCharXML.h"
@@ -91,6 +94,25 @@ std::int32_t LogicCommon::OPEN_INDEX_TITLE(std::int32_t nMask, std::int32_t i) {
 
 std::int32_t LogicCommon::CLOSE_INDEX_TITLE(std::int32_t nMask, std::int32_t i) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(nMask) & ~(1u << (i & 31)));
+}
+
+std::string LogicCommon::GetNumberString(int nNumber) {
+    // A table's number far out of range names no row rather than overflowing.
+    const std::int64_t id = std::int64_t{eEnumType_Zero} + nNumber;
+    if (id > std::numeric_limits<int>::max()) return {};
+    return TableString(static_cast<int>(id));
+}
+
+std::string LogicCommon::GetNumberString(const std::string& strNumber) {
+    std::string out;
+    for (const char c : strNumber) {
+        if (IsAsciiDigit(c)) {
+            out += GetNumberString(c - '0');
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 std::string LogicCommon::AnalyzeURLFromUILabel(std::string_view text) {

@@ -272,9 +272,6 @@ public:
     // light's names, else set at once. The explore light adds 12 to the range.
     bool SetHeroLight(float fRange, float fIntensity, float fTime, bool bLerp);
     bool SetHeroExploreLight(float fRange, float fIntensity, float fTime, bool bLerp);
-    // The day clock's questions of the player manager's master: its stored
-    // times, its buff view, its view attribute and its hero lights.
-    static void FillDayClockRows();
     // The fog's questions of the master: its fog-of-war block (whose saved
     // pictures the fog restores) and its view attribute in tiles (the brush).
     static void FillFogRows();

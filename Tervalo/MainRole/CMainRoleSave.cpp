@@ -17,7 +17,7 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"

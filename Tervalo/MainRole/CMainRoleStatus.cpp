@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Stage/runtime/NumberText.h"
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
 #include "Utilites/Logging/DebugCustom.h"

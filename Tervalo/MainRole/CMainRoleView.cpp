@@ -13,7 +13,7 @@
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -21,7 +21,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/MainRole/GameMainNet.h"
 #include "Tervalo/Settings/ChatCommand.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -154,37 +154,6 @@ namespace {
 std::shared_ptr<CMainRole> PlayersMaster() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 }  // namespace
-
-void CMainRole::FillDayClockRows() {
-    GameTimeSources& rows = GameTime::Sources();
-    rows.roleTime = [](int type) -> std::int64_t {
-        const auto role = PlayersMaster();
-        return role ? role->GetTime(type) : 0;
-    };
-    rows.setRoleTime = [](int type, std::int64_t value) {
-        if (const auto role = PlayersMaster()) role->SetTime(type, value, false);
-    };
-    // The view range, stored as the float the role keeps.
-    rows.setCharAttr = [](int eAttr, float value) {
-        if (eAttr < 0 || eAttr >= eCharAttr_Max) return;
-        if (const auto role = PlayersMaster()) {
-            const auto kind = static_cast<enumCharAttr>(eAttr);
-            role->SetCharAttr(kind, mainrole_slot::WithFloat(role->GetCharAttr(kind), value));
-        }
-    };
-    rows.bufferView = [] {
-        const auto role = PlayersMaster();
-        return role ? role->GetBufferView() : 0.0f;
-    };
-    rows.heroLight = [](float range, float intensity, float time, bool lerp) {
-        const auto role = PlayersMaster();
-        return role && role->SetHeroLight(range, intensity, time, lerp);
-    };
-    rows.heroExploreLight = [](float range, float intensity, float time, bool lerp) {
-        const auto role = PlayersMaster();
-        return role && role->SetHeroExploreLight(range, intensity, time, lerp);
-    };
-}
 
 void CMainRole::FillFogRows() {
     FogOfWarSources& rows = FogOfWar3D::Sources();

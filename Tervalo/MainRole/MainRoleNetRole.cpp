@@ -3,7 +3,6 @@
 #include "Stage/nav/PathFollower.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
 
 namespace {
 
@@ -12,16 +11,15 @@ std::int32_t Low(std::int64_t value) { return static_cast<std::int32_t>(value); 
 
 }  // namespace
 
-void MainRoleNetRole::FillMainNetRows() {
-    GameMainNet::Game().mainRole = [view = std::shared_ptr<MainRoleNetRole>()]() mutable -> IGameMainNetRole* {
-        const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().GetMaster();
-        if (!master) {
-            view.reset();
-            return nullptr;
-        }
-        if (!view || view->Role() != master) view = std::make_shared<MainRoleNetRole>(master);
-        return view.get();
-    };
+IGameMainNetRole* MainRoleNetRole::Master() {
+    static std::shared_ptr<MainRoleNetRole> view;
+    const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().GetMaster();
+    if (!master) {
+        view.reset();
+        return nullptr;
+    }
+    if (!view || view->Role() != master) view = std::make_shared<MainRoleNetRole>(master);
+    return view.get();
 }
 
 void MainRoleNetRole::SetLiLian(std::int64_t value, EScriptKeyWord mode) {

@@ -7,16 +7,17 @@
 
 #include <memory>
 
-#include "Tervalo/PlayerData/IGameMainNetRole.h"
+#include "Tervalo/MainRole/IGameMainNetRole.h"
 
 class CMainRole;
 
 class MainRoleNetRole final : public IGameMainNetRole {
 public:
     explicit MainRoleNetRole(std::weak_ptr<CMainRole> role) : m_role(std::move(role)) {}
-    // The main net's main role: the player manager's master, seen through
-    // a view made again when the master changes; null without one.
-    static void FillMainNetRows();
+    // The main role the player-state pushes speak to: the player manager's
+    // master, seen through a view made again when the master changes; null
+    // without one.
+    static IGameMainNetRole* Master();
 
     // The role this view speaks for; null once it has gone.
     std::shared_ptr<CMainRole> Role() const { return m_role.lock(); }

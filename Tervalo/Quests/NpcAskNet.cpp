@@ -5,7 +5,7 @@
 
 #include "Stage/nav/PathFollower.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Logic/LogicCommon.h"

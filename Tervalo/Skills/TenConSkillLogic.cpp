@@ -27,7 +27,6 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/RoleLogicCommon.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Settings/HelpLogic.h"
 #include "Tervalo/Shops/ShopLogic.h"
@@ -157,13 +156,6 @@ bool FinishEffect(stage::SceneNode* obj) {
 TenConSkillLogic::TenConSkillLogic() : Logic(eUI_TenConSkill) {}
 
 // ---- set-up and showing
-
-void TenConSkillLogic::FillMainNetRows() {
-    GameMainNet::Game().isReqTenConSkill = [] {
-        const TenConSkillLogic* screen = GetInstance();
-        return screen != nullptr && screen->IsReqTenConSkill();
-    };
-}
 
 void TenConSkillLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);

@@ -67,8 +67,6 @@ public:
     void IsGuideOneOpe(bool b) { m_bGuideOneOpe = b; }
     bool IsReqTenConSkill() const { return m_bReqTenConSkill; }
     void IsReqTenConSkill(bool b) { m_bReqTenConSkill = b; }
-    // The main net keeps the item gains quiet while a draw waits for its reply.
-    static void FillMainNetRows();
 
     // ---- display
     void ShowEff(bool bShow);

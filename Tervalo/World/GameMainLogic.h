@@ -231,11 +231,6 @@ public:
     void InitClock();
     stage::TextLabel* GetClockLabel(std::int32_t i) const;
     void UpDateTime(bool bFirst);
-    // The day clock's tick on the HUD's clock, while the HUD is shown.
-    static void FillDayClockRows();
-    // The main net's pushed visit refreshes the visit button and model,
-    // while the HUD is shown.
-    static void FillMainNetRows();
     void UpdateClockNew();
     void UpdateLvGiftTime();
     // The countdown to a refill moment from the server's time: hours,

@@ -21,11 +21,11 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/WrapContent.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CMainRoleStatusInfo.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/MainRole/GameMainNet.h"
 #include "Tervalo/PlayerData/CQuestInfo.h"
 #include "Tervalo/Quests/GameTaskMgr.h"
 #include "Tervalo/Quests/QuestInfoCtrl.h"
@@ -230,20 +230,6 @@ stage::TextLabel* GameMainLogic::GetClockLabel(std::int32_t i) const {
     const ScreenView::Widget* w = ui->FindWidget("Label_Clock" + std::to_string(i + 1));
     const void* p = w ? ui->Read(*w) : nullptr;
     return const_cast<stage::TextLabel*>(static_cast<const stage::TextLabel*>(p));
-}
-
-void GameMainLogic::FillDayClockRows() {
-    GameTime::Sources().mainScreenUpDateTime = [](bool bInit) {
-        GameMainLogic* hud = GetInstance();
-        if (hud != nullptr && hud->IsShow()) hud->UpDateTime(bInit);
-    };
-}
-
-void GameMainLogic::FillMainNetRows() {
-    GameMainNet::Game().refreshNpcVisit = [] {
-        GameMainLogic* hud = GetInstance();
-        if (hud && hud->IsShow()) hud->RefreshNpcVisit();
-    };
 }
 
 void GameMainLogic::UpDateTime(bool) {

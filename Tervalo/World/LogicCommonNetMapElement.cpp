@@ -38,7 +38,7 @@
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/MainRole/GameMainNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Quests/GameNpcMgr.h"

@@ -15,7 +15,7 @@
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/MainRole/GameMainNet.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CNpcOperateTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"

@@ -12,7 +12,7 @@
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/MainRole/GameMainNet.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"

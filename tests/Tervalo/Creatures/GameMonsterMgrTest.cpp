@@ -7,6 +7,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Messages/Msg_C_S_ReqUpdateMonster.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
@@ -91,7 +92,7 @@ TEST_F(GameMonsterMgrTest, AMonsterKilledInItsOwnUpdateLeavesInTheSameUpdateButK
     // fight; the fight's handler removes the monster at once.
     Role(0.0f, 0.0f);
     CurrentMap(9, 900);
-    GameMonsterMgr::Sources().mapPointFight = [](std::int32_t nPoint, std::int32_t, std::int32_t, float, float) {
+    GameTransitions::Get().mapPointFight = [](std::int32_t nPoint, std::int32_t, std::int32_t, float, float) {
         GameMonsterMgr::GetInstance().RemoveMonster(static_cast<std::uint64_t>(nPoint));
     };
     Mgr().Update(0.0f, 0.1f);
@@ -113,7 +114,7 @@ TEST_F(GameMonsterMgrTest, ACleanUpFromAMonsterUpdateFinishesThePassOnTheMonster
     Role(0.0f, 0.0f);
     CurrentMap(9, 900);
     // The first monster's fight clears the map and brings a new monster.
-    GameMonsterMgr::Sources().mapPointFight = [](std::int32_t, std::int32_t, std::int32_t, float, float) {
+    GameTransitions::Get().mapPointFight = [](std::int32_t, std::int32_t, std::int32_t, float, float) {
         GameMonsterMgr::GetInstance().CleanUp(false);
         GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 43, false);
     };

@@ -27,6 +27,7 @@
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/World/GameEffectMgr.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
@@ -39,17 +40,17 @@
 
 namespace crttest {
 
-// Records what the monsters hand to the game flow above them: the rows the
-// hub fills at its start.
+// Records what the monsters hand to the game flow above them: the
+// transitions the hub fills at its start.
 struct HubRows {
     HubRows() {
-        MonsterSources& rows = GameMonsterMgr::Sources();
+        GameTransitions& rows = GameTransitions::Get();
         rows.fighterReady = [this](std::uint64_t uId) { ready.push_back(uId); };
         rows.mapPointFight = [this](std::int32_t nPoint, std::int32_t nBoss, std::int32_t nCount, float, float) {
             fights.push_back(std::to_string(nPoint) + " " + std::to_string(nBoss) + " " + std::to_string(nCount));
         };
     }
-    ~HubRows() { GameMonsterMgr::Sources() = MonsterSources{}; }
+    ~HubRows() { GameTransitions::Get() = {}; }
     HubRows(const HubRows&) = delete;
     HubRows& operator=(const HubRows&) = delete;
 

@@ -56,6 +56,7 @@
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "TervaloUtil/Tables/CMonsterTableFixture.h"
@@ -294,7 +295,7 @@ TEST_F(BattleSetUpTest, TheFightClockStartsWithTheLastModelAndKeepsAStartTimeSet
     }
     // The monsters' row of a loaded fighter reaches the set-up.
     Main().AddNeedLoadFightModel(8);
-    GameMonsterMgr::Sources().fighterReady(8);
+    GameTransitions::Get().fighterReady(8);
     EXPECT_TRUE(Main().NeedLoadFightModels().empty());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the composed game's creature and fight tests share: the save's data
 // blocks the main role is made with, and putting back the creatures made
-// and the slots GameServices::InstallFightHosts fills.
+// and the transitions the hub fills.
 
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPlayer.h"

@@ -130,7 +130,7 @@ TEST_F(GameFightHostsTest, AMonstersFightEndsThroughTheHubByTheCountDownOrTheFig
     ASSERT_NE(GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid), nullptr);
     BuildScreens();
     Fight& fight = *Running();
-    GameMonsterMgr::Sources().mapPointFight(7, 0, 1, 0.0f, 0.0f);
+    GameTransitions::Get().mapPointFight(7, 0, 1, 0.0f, 0.0f);
     EXPECT_EQ(GameState::GetInstance().CurMapPointID(), 7) << "the monster's fight is the hub's";
 
     // The count-down runs out: the hub reads the lost fight's flag.

@@ -14,7 +14,6 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -22,8 +21,9 @@
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
-#include "Tervalo/PlayerData/IGameMainNetRole.h"
+#include "Tervalo/MainRole/GameMainNet.h"
+#include "Tervalo/MainRole/IGameMainNetRole.h"
+#include "Tervalo/MainRole/MainRoleNetRole.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -71,7 +71,6 @@ TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
 
 TEST_F(GameRoleHostsTest, TheLastPositionGoesOutThroughTheGameMainNet) {
     NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-    GameServices::InstallMainNetAnswers();
     GameMainNet::Instance().ReqSynCharLastPos();
     auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
     EXPECT_EQ(queue.Count(), 0) << "no role, nothing sent";
@@ -113,8 +112,7 @@ TEST_F(GameRoleHostsTest, ThePlayerStatePushesReachTheMasterRole) {
     DataBlockFactoryManager::ResetInstance();
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     GamePlayerMgr::ResetInstance();
-    GameServices::InstallMainNetAnswers();
-    const auto& mainRole = GameMainNet::Game().mainRole;
+    const auto mainRole = &MainRoleNetRole::Master;
     EXPECT_EQ(mainRole(), nullptr) << "no master yet";
 
     const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().CreateMaster(1001);

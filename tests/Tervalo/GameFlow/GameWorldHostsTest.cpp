@@ -36,7 +36,6 @@
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/PlayerData/CMapPointElement.h"
-#include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/UI/UIUpdate.h"

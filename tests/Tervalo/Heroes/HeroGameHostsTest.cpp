@@ -7,11 +7,12 @@
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "tests/Tervalo/Creatures/FightModeSupport.h"
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/MainRole/MainRoleSlots.h"
+#include "Stage/runtime/NullableString.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "TervaloUtil/Tables/CGeniusProTable.h"
 #include "TervaloUtil/Tables/CGeniusProTableFixture.h"
@@ -82,8 +83,11 @@ TEST_F(HeroGameHostsTest, TheFightersAskTheRoster) {
 TEST_F(HeroGameHostsTest, AWornPieceByTheTwoOnlyIds) {
     const auto hero = Hero();
     hero->AddEquip(eWeaponItemPart, Put(5001, 801).get());
-    GameServices::InstallMainNetAnswers();
-    const auto& find = GameMainNet::Game().findHeroEquip;
+    // The roster hero by its only id, then its worn piece by the item's.
+    const auto find = [](std::int64_t lHeroOnlyID, std::int64_t lItemOnlyID) -> CCharItem* {
+        const GameHeroMgr::HeroPtr found = GameHeroMgr::Instance().FindHero(lHeroOnlyID, false);
+        return found ? found->GetEquipByOnlyID(lItemOnlyID) : nullptr;
+    };
     ASSERT_NE(find(1, 801), nullptr);
     EXPECT_EQ(find(1, 801)->m_nItemID, 5001);
     EXPECT_EQ(find(1, 802), nullptr) << "not worn";
@@ -113,14 +117,21 @@ TEST_F(HeroGameHostsTest, TheBagAndTheHeroLightReadTheMainHerosGeniuses) {
     give(*main, 1);
     give(*main, 2);
     GamePlayerMgr::FillMainRoleRow();
-    GameServices::InstallDayClockSources();
-    const GameTimeSources& clock = GameTime::Sources();
+    Role();
+    // The day clock's view: the base view 3 and the main hero's genius
+    // range, under the cap 20.
+    CommonXML::Instance().LoadXML(stage::NullableString(
+        R"(<Common><BaseAttr firstmap="1"><Element Type="8" Value1="3" Value2="20"/></BaseAttr></Common>)"));
+    const auto view = [this] {
+        GameTime::Instance().UpdateView();
+        return mainrole_slot::Float(Role()->GetCharAttr(eCharAttr_View));
+    };
     EXPECT_EQ(GameHeroMgr::Instance().GetGeniusBagCount(), 0) << "no main hero";
-    EXPECT_EQ(clock.geniusViewRange(), 0);
+    EXPECT_EQ(view(), 3.0f);
     main->IsMainHero(true);
     EXPECT_EQ(GameHeroMgr::Instance().GetGeniusBagCount(), 6);
-    EXPECT_EQ(clock.geniusViewRange(), 5);
-    GameTime::Sources() = GameTimeSources{};
+    EXPECT_EQ(view(), 8.0f);
+    GameTime::ResetInstance();
     CGeniusProTable::ResetStatics();
     EXPECT_TRUE(main->GetLiveSkillAddPro().Empty()) << "no life skills";
 }

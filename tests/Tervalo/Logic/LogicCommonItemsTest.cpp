@@ -2,13 +2,11 @@
 // the bag capacity.
 
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
 
 #include "Tervalo/PlayerData/CCharItem.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "TervaloUtil/Tables/CIntensifyTableFixture.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
@@ -145,9 +143,8 @@ TEST_F(LogicCommonItemsTest, GainTipsNameTheItemAndAlwaysRefreshTheScreens) {
     UIUpdate::Instance().NeedUpdateUI(false);
     ItemLogicCommon::ShowGetItem(999, 5, true, 0, 0);
     EXPECT_FALSE(UIUpdate::Instance().NeedUpdateUI());
-    // The player-state pushes' gain tip is this one in the game.
-    GameServices::InstallMainNetAnswers();
-    GameMainNet::Game().showGetItem(2, 7, true, 0, 0);
+    // A money kind's gain tip, as the player-state pushes show it.
+    ItemLogicCommon::ShowGetItem(2, 7, true, -1, -1);
     EXPECT_EQ(host->tips, (std::vector<std::string>{"Silver+7"}));
 }
 

@@ -1,20 +1,19 @@
 #pragma once
 // The position requests a main role sends, as the message manager queues
-// them: the game's net speaks for the role given (through its net view),
-// the current map is a walkable town map, and the requests are counted in
-// the outgoing queue by kind.
+// them: the role given is the player manager's master, whom the game's net
+// speaks for, the current map is a walkable town map, and the requests are
+// counted in the outgoing queue by kind.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/MainRole/MainRoleNetRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqMove.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSynLastPos.h"
 #include "Tervalo/Messages/NetworkMsg.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "Utilites/Net/MsgMgrInstance.h"
@@ -30,15 +29,15 @@ class SentPositions {
 public:
     // The role's requests go out while the game is on the walk map; a
     // caller that switches the state or the map sees them held back.
-    explicit SentPositions(const std::shared_ptr<CMainRole>& role) : view_(std::make_shared<MainRoleNetRole>(role)) {
+    explicit SentPositions(const std::shared_ptr<CMainRole>& role) {
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         tablefixture::Install<CWorldMapCfgTable, CWorldMapCfgTableFixture>({{{"m_nMapId", "1"}, {"m_nFightBack", "0"}}});
         GameState::GetInstance().SetCurMapID(kWalkMap);
-        GameMainNet::Game().mainRole = [view = view_]() -> IGameMainNetRole* { return view.get(); };
+        GamePlayerMgr::GetInstance().AdoptMaster(role);
         Queue().Clear();
     }
     ~SentPositions() {
-        GameMainNet::Game().mainRole = nullptr;
+        GamePlayerMgr::ResetInstance();
         Queue().Clear();
         CWorldMapCfgTable::ResetStatics();
         NetworkUtility::ResetToDefaults();
@@ -64,8 +63,6 @@ private:
         for (int i = 0; i < Queue().Count(); ++i) n += dynamic_cast<const T*>(Queue().Get(i).get()) != nullptr;
         return n;
     }
-
-    std::shared_ptr<MainRoleNetRole> view_;
 };
 
 }  // namespace sentpositions

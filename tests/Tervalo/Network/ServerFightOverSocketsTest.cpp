@@ -90,7 +90,6 @@ protected:
         ServerFightMgr::ResetInstance();
         ArenaFightMgr::ResetInstance();
         DoneBattleNet::ResetInstance();
-        GameServices::InstallFightHosts();
         GameMain::FillTransitions();
         role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
         // The client verifies every fight but cart and tournament fights: the

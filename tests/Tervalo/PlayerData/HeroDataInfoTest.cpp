@@ -1,6 +1,7 @@
 #include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/Records/SHeroDataInfo.h"
 
+#include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/PlayerData/CGeniusInfo.h"
 #include "Tervalo/PlayerData/CReward.h"
 #include "tests/Tervalo/PlayerData/PlayerDataTestSupport.h"

@@ -18,7 +18,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TypewriterText.h"
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/MainRole/CMainRole.h"

@@ -23,7 +23,7 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/PlayerData/CCharItem.h"

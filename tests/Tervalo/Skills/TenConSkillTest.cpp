@@ -15,9 +15,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Settings/HelpLogic.h"
@@ -461,8 +459,11 @@ namespace herodatatest {
 namespace {
 
 TEST_F(TenConSkillTest, TheGamesHostsAnswerWithTheScreen) {
-    GameServices::InstallMainNetAnswers();
-    const auto quiet = [] { return GameMainNet::Game().isReqTenConSkill(); };
+    // The draw's wait, as the pushed item gains ask the screen of the moment.
+    const auto quiet = [] {
+        const TenConSkillLogic* shown = TenConSkillLogic::GetInstance();
+        return shown != nullptr && shown->IsReqTenConSkill();
+    };
     Show(1);
     EXPECT_FALSE(quiet());
     // The guide's one-draw step: its button, and the flag on the request.

@@ -53,11 +53,14 @@ protected:
         NpcMgrFixture::TearDown();
     }
     // The talk, its end, and what the player and the server saw (the
-    // requests queued).
+    // requests queued; a position report by its name alone, as its body
+    // carries the send times).
     Calls Played() {
         Calls out{Talk()};
         EndTalk();
-        for (std::string& request : TakeRequests()) out.push_back(std::move(request));
+        for (std::string& request : TakeRequests()) {
+            out.push_back(request.rfind("ReqMove ", 0) == 0 ? std::string("ReqMove") : std::move(request));
+        }
         TakeTalk();
         return out;
     }
@@ -87,8 +90,9 @@ TEST_F(MapPlotTest, AStoryPlotWithABossFightsItAndAWonFightClosesAtTheNextScreen
     GameLogicManager& hub = GameLogicManager::GetInstance();
     Plots().ShowMapPlot(12, 71);
     // The hub fights scene row 8 on the plot's map point, a fight the server
-    // verifies: its start goes out with the formation.
-    EXPECT_EQ(Played(), (Calls{"talk 71 +over",
+    // verifies: the role's position as the last flight's goes out, then the
+    // start with the formation.
+    EXPECT_EQ(Played(), (Calls{"talk 71 +over", "ReqMove", "ReqMove",
                                R"(ReqStartFight {"1ED":"0","2HV":"8","3MD":"88","4ND":"71","5NE":"1","6NR":"1",)"
                                R"("7HD":[{"1HD":"1","2HP":[0,0,0,0,0,0,0,0,0,0,0]}]})"}));
     EXPECT_EQ(hub.CurRandMonsterID(), 8);

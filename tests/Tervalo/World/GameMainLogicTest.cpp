@@ -30,7 +30,8 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/WrapContent.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -203,7 +204,6 @@ protected:
         CWorldMapCfgTable::ResetStatics();
         GameQuestMgr::ResetInstance();
         UIUpdate::ResetInstance();
-        GameTime::Sources() = GameTimeSources{};
         GameTime::ResetInstance();
         Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
@@ -807,16 +807,19 @@ TEST_F(GameMainLogicTest, TheDayClockLightsTheCurrentTwoHourLabel) {
 }
 
 TEST_F(GameMainLogicTest, TheGameClockStepUpdatesTheClockOnlyWhileTheHudShows) {
-    GameTimeSources& time = GameTime::Sources();
+    GameTime& time = GameTime::Instance();
     Clock(600);
+    LoginNet::GetInstance().m_bDataLoaded = true;
+    time.InitGameTime();
     hudLogic.SetRootVisible(false);
     hudLogic.GetClockLabel(0)->SetColour(stage::Colour::Red());
-    time.mainScreenUpDateTime(false);
+    time.AddTime(1.0f, false);
+    EXPECT_EQ(GameTime::Instance().GetGameTime(), 601);
     EXPECT_EQ(hudLogic.GetClockLabel(0)->GetColour(), stage::Colour::Red()) << "the clock's tick skips a hidden HUD";
     hudLogic.UpDateTime(false);
     EXPECT_EQ(hudLogic.GetClockLabel(1)->GetColour(), (stage::Colour{1, 1, 1, 1})) << "untouched while hidden";
     hudLogic.SetRootVisible(true);
-    time.mainScreenUpDateTime(false);
+    time.AddTime(1.0f, false);
     EXPECT_EQ(hudLogic.GetClockLabel(1)->GetColour(), stage::Colour::White());
     EXPECT_NE(hudLogic.GetClockLabel(0)->GetColour(), stage::Colour::Red());
 }

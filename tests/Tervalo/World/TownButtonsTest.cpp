@@ -33,13 +33,13 @@
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/GameMainNet.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_NpcVisitData.h"
 #include "Tervalo/PlayerData/CNpcVisitData.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Heroes/HeroCommonData.h"
@@ -743,14 +743,19 @@ TEST_F(TownButtonsTest, APushedVisitRefreshesTheVisitorWhileTheHudShows) {
     Master().m_pNiangJiuData.SetLevel(1);
     Building(40);
     EXPECT_EQ(hudLogic.CurNpcVisitOnlyID(), 0u) << "no visit yet";
-    Master().m_pNpcVisitData.m_nVisitType = 2;
-    GameServices::InstallMainNetAnswers();
-    const auto refresh = [] { GameMainNet::Game().refreshNpcVisit(); };
+    // The pushed visit record (reply 2320) of a visitor at home.
+    const auto push = [] {
+        Msg_S_C_Ack_NpcVisitData msg;
+        msg.Init(0);
+        msg.m_visitData.emplace().nVisitType = 2;
+        GameMainNet::Instance().AckNpcVisitData(&msg);
+    };
     hudLogic.SetRootVisible(false);
-    refresh();
+    push();
+    EXPECT_EQ(Master().m_pNpcVisitData.m_nVisitType, 2) << "the record is the master's";
     EXPECT_EQ(hudLogic.CurNpcVisitOnlyID(), 0u) << "not while the HUD is hidden";
     hudLogic.SetRootVisible(true);
-    refresh();
+    push();
     EXPECT_EQ(NpcID(hudLogic.CurNpcVisitOnlyID()), 201);
 }
 

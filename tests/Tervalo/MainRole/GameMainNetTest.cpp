@@ -1,8 +1,8 @@
 // The server's player-state pushes applied to the game's main role (the
-// player manager's master, through the game's answers) via the router, and
-// the position, last-position and water requests.
+// player manager's master, through its net view) via the router, and the
+// position, last-position and water requests.
 
-#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/MainRole/GameMainNet.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,11 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/nav/PathFollower.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleNetRole.h"
 #include "Tervalo/Messages/MSG_S_C_AckAddItem.h"
 #include "Tervalo/Messages/MSG_S_C_AckMoneyChange.h"
 #include "Tervalo/Messages/MSG_S_C_AckRemoveItem.h"
@@ -42,8 +42,8 @@
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CNpcVisitData.h"
-#include "Tervalo/PlayerData/IGameMainNetRole.h"
 #include "Tervalo/PlayerData/CSkillSecret.h"
+#include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
@@ -101,9 +101,9 @@ protected:
         ResetNet();
         role = mainroletest::MasterWithData();
         ASSERT_NE(role, nullptr);
-        GameServices::InstallMainNetAnswers();
         tipsHost->registry[eUI_MessageTips] = &tips;
         tipsHost->registry[eUI_DoneBattle] = &done;
+        tipsHost->registry[eUI_TenConSkill] = &draw;
         logictest::Install(tipsHost);
         LogicInstanceCaches::ResetCaches();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
@@ -189,13 +189,15 @@ protected:
         return {role->GetMoney(), role->GetSliver(), role->GetLiLianExp()};
     }
     static void NoMainRole() { mainroletest::Forget(); }
-    static IGameMainNetRole* View() { return GameMainNet::Game().mainRole(); }
+    static IGameMainNetRole* View() { return MainRoleNetRole::Master(); }
 
     std::shared_ptr<CMainRole> role;
     std::shared_ptr<logictest::ScreenRows> tipsHost = std::make_shared<logictest::ScreenRows>();
     MessageTipsLogic tips;
     // The battle-result screen, waiting for the fight's result or not.
     DoneBattleLogic done;
+    // The ten-draw screen, waiting for a draw's answer or not.
+    TenConSkillLogic draw;
 };
 
 // ---- routing
@@ -246,8 +248,8 @@ TEST_F(GameMainNetTest, AnAbsentMessageIsFalseAnyOtherTrueHandledOrNot) {
     EXPECT_FALSE(Refresh());
 }
 
-TEST_F(GameMainNetTest, WithoutTheGamesAnswersThereIsNoMainRole) {
-    GameMainNet::ResetInstance();
+TEST_F(GameMainNetTest, WithoutAMainRoleMoneyShowsNoGainTip) {
+    NoMainRole();
     auto money = Reply<MSG_S_C_AckMoneyChange>();
     money->m_eType = 2;
     money->m_nTotalValue = 500;
@@ -368,8 +370,6 @@ TEST_F(GameMainNetTest, SectPointsShowTheirTipOnlyWhenTheyRise) {
 // ---- items
 
 TEST_F(GameMainNetTest, AddedItemsShowTipsOutsideAFightAndADrawAndAlwaysRefresh) {
-    bool drawing = false;
-    GameMainNet::Game().isReqTenConSkill = [&drawing] { return drawing; };
     auto add = [&](std::int64_t onlyID) {
         Clear();
         role->GetBag()->Clear();
@@ -387,10 +387,10 @@ TEST_F(GameMainNetTest, AddedItemsShowTipsOutsideAFightAndADrawAndAlwaysRefresh)
     add(77);
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_NE(Shown()[0].find("Herb[-] x2"), std::string::npos) << Shown()[0];
-    drawing = true;
+    draw.IsReqTenConSkill(true);
     add(78);
     EXPECT_TRUE(Shown().empty()) << "a ten-draw waits for its answer";
-    drawing = false;
+    draw.IsReqTenConSkill(false);
     Enter(GameMain::eFight, kFight);
     add(79);
     EXPECT_TRUE(Shown().empty()) << "in a fight";
@@ -540,8 +540,6 @@ TEST_F(GameMainNetTest, WaterSetsOnSuccessTipsOnTwoFailuresAndAlwaysUnlocks) {
 }
 
 TEST_F(GameMainNetTest, VisitDataAndSecretsApplyOnlyOnSuccessAndAlwaysUnlock) {
-    int refreshed = 0;
-    GameMainNet::Game().refreshNpcVisit = [&refreshed] { ++refreshed; };
     auto visit = Reply<Msg_S_C_Ack_NpcVisitData>();
     visit->m_visitData.emplace().nVisitType = 2;
     auto secret = Reply<Msg_S_C_Ack_AddSecret>();
@@ -560,11 +558,9 @@ TEST_F(GameMainNetTest, VisitDataAndSecretsApplyOnlyOnSuccessAndAlwaysUnlock) {
     };
     run(3);
     EXPECT_EQ(role->GetNpcVisitData()->m_nVisitType, 0);
-    EXPECT_EQ(refreshed, 0);
     EXPECT_EQ(role->GetSkillSecretByID(3), nullptr);
     run(0);
     EXPECT_EQ(role->GetNpcVisitData()->m_nVisitType, 2);
-    EXPECT_EQ(refreshed, 1) << "the town HUD's visitor follows the new data";
     ASSERT_NE(role->GetSkillSecretByID(3), nullptr);
     EXPECT_EQ(role->GetSkillSecretByID(3)->GetCount(), 2);
 
@@ -580,13 +576,12 @@ TEST_F(GameMainNetTest, VisitDataAndSecretsApplyOnlyOnSuccessAndAlwaysUnlock) {
 }
 
 TEST_F(GameMainNetTest, ARecordMissingFromASuccessIsLoggedAndAppliesNothing) {
-    int refreshed = 0;
-    GameMainNet::Game().refreshNpcVisit = [&refreshed] { ++refreshed; };
+    role->GetNpcVisitData()->m_nVisitType = 4;
     stage::LogCapture capture;
     Net().AckNpcVisitData(Reply<Msg_S_C_Ack_NpcVisitData>().get());
     Net().AckAddSecret(Reply<Msg_S_C_Ack_AddSecret>().get());
     Net().AckAddItem(Reply<MSG_S_C_AckAddItem>().get());
-    EXPECT_EQ(refreshed, 0);
+    EXPECT_EQ(role->GetNpcVisitData()->m_nVisitType, 4);
     EXPECT_EQ(role->GetBag()->m_dicPackItem.Count(), 0);
     EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "GameMainNet.AckNpcVisitData: the reply has no visit record"));
     EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "GameMainNet.AckAddSecret: the reply has no secret record"));
@@ -663,7 +658,6 @@ protected:
         ASSERT_NE(role, nullptr);
         role->m_ent = Shared(Make(kRoleModel));
         ASSERT_NE(role->GetNav(), nullptr);
-        GameServices::InstallMainNetAnswers();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         LoadMaps();
         Enter(GameState::eGame, kCity);

@@ -1,10 +1,14 @@
-#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/MainRole/GameMainNet.h"
 
 #include <utility>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Items/ItemLogicCommon.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/IGameMainNetRole.h"
+#include "Tervalo/MainRole/MainRoleNetRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqGetWater.h"
 #include "Tervalo/Messages/Msg_C_S_ReqMove.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSynLastPos.h"
@@ -12,10 +16,11 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/EMatType_Enum.h"
-#include "Tervalo/PlayerData/IGameMainNetRole.h"
 #include "Tervalo/PlayerData/enumCharAttr_Server.h"
+#include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
@@ -32,11 +37,6 @@ std::unique_ptr<GameMainNet>& Holder() {
     return instance;
 }
 
-GameMainNet::Answers& AnswersSlot() {
-    static GameMainNet::Answers answers;
-    return answers;
-}
-
 }  // namespace
 
 GameMainNet& GameMainNet::Instance() {
@@ -51,29 +51,20 @@ GameMainNet& GameMainNet::Instance() {
 void GameMainNet::ResetInstance() {
     GameMainNetRoutes::Unregister(JasonMsgRouter::Instance().Handlers());
     Holder().reset();
-    AnswersSlot() = Answers{};
 }
 
 void GameMainNet::Install() { GameMainNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
 
-GameMainNet::Answers& GameMainNet::Game() {
-    ResetRegistry::Register(&GameMainNet::ResetInstance);
-    return AnswersSlot();
-}
-
-IGameMainNetRole* GameMainNet::Role() {
-    const auto& mainRole = AnswersSlot().mainRole;
-    return mainRole ? mainRole() : nullptr;
-}
+IGameMainNetRole* GameMainNet::Role() { return MainRoleNetRole::Master(); }
 
 bool GameMainNet::IsWaitServerResult() {
-    const auto& wait = AnswersSlot().isWaitServerResult;
-    return wait && wait();
+    const DoneBattleLogic* screen = DoneBattleLogic::GetInstance();
+    return screen != nullptr && screen->m_bWaitServerResult;
 }
 
 bool GameMainNet::IsReqTenConSkill() {
-    const auto& draw = AnswersSlot().isReqTenConSkill;
-    return draw && draw();
+    const TenConSkillLogic* screen = TenConSkillLogic::GetInstance();
+    return screen != nullptr && screen->IsReqTenConSkill();
 }
 
 bool GameMainNet::InPlayState() {
@@ -164,9 +155,8 @@ void GameMainNet::AckMoneyChange(const MSG_S_C_AckMoneyChange* msg) {
     }
     // The battle-result screen shows the fight's gains itself.
     if (IsWaitServerResult()) return;
-    const auto& showGetItem = AnswersSlot().showGetItem;
-    if (showGetItem && msg->m_bShowTips && msg->m_nValue != 0 && msg->m_eOpeType != SKW_SETSUB) {
-        showGetItem(msg->m_eType, msg->m_nValue, true, -1, -1);
+    if (msg->m_bShowTips && msg->m_nValue != 0 && msg->m_eOpeType != SKW_SETSUB) {
+        ItemLogicCommon::ShowGetItem(msg->m_eType, msg->m_nValue, true, -1, -1);
     }
 }
 
@@ -276,7 +266,9 @@ void GameMainNet::AckNpcVisitData(const Msg_S_C_Ack_NpcVisitData* msg) {
             LogMissingRecord("AckNpcVisitData", "visit record");
         } else if (role != nullptr) {
             role->SetNpcVisitData(*msg->m_visitData);
-            if (const auto& refresh = AnswersSlot().refreshNpcVisit) refresh();
+            // The town HUD's visit button and model, while the HUD is shown.
+            GameMainLogic* hud = GameMainLogic::GetInstance();
+            if (hud && hud->IsShow()) hud->RefreshNpcVisit();
         }
     }
     LogicCommonNet::IsLock(false);

@@ -3,34 +3,20 @@
 // player's data is loaded, kept in the main role's reference time 38. At
 // fixed hours it switches the scene's day and night light-map sets, rolls
 // the weather of the role's station and sets the hero's light and view.
+//
+// The clock is the main role's: it reads and writes the player manager's
+// master (its stored times, buff view, view attribute and hero lights), the
+// login's loaded mark, the roster's main hero's genius view and ticks the
+// town HUD's clock while the HUD is shown. An absent master reads as 0 and
+// false, and a light the master lacks answers false; whether the main role
+// exists is the shared state's answer (GameState::HasMainRole). The map's
+// kind, the station and whether the role is indoors it reads of the shared
+// state and the scene manager.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "Utilites/Core/InstanceHolder.h"
-#include "Utilites/Core/HubRow.h"
-
-// What the clock reads of the parts above the environment, each row filled
-// by its owner at start-up: the main role's times, view and lights, the
-// login's loaded mark, the roster's main hero and the town HUD's clock (the
-// map's kind, the station and whether the role is indoors it reads of the
-// shared game state and the scene manager). An empty row reads as nothing
-// loaded, 0 and false; a light row answers false when the role has no such
-// light. Whether the main role exists is the shared state's answer
-// (GameState::HasMainRole).
-struct GameTimeSources {
-    HubRow<bool()> isDataLoaded{"GameTime::GameTimeSources.isDataLoaded"};                                // LoginNet.m_bDataLoaded
-    HubRow<std::int64_t(int eTimeType)> roleTime{"GameTime::GameTimeSources.roleTime"};               // CMainRole.GetTime
-    HubRow<void(int eTimeType, std::int64_t v)> setRoleTime{"GameTime::GameTimeSources.setRoleTime"};    // CMainRole.SetTime, not sent
-    HubRow<float()> bufferView{"GameTime::GameTimeSources.bufferView"};
-    HubRow<void(int eAttr, float value)> setCharAttr{"GameTime::GameTimeSources.setCharAttr"};
-    HubRow<bool(float range, float intensity, float time, bool bLerp)> heroLight{"GameTime::GameTimeSources.heroLight"};
-    HubRow<bool(float range, float intensity, float time, bool bLerp)> heroExploreLight{"GameTime::GameTimeSources.heroExploreLight"};
-    HubRow<int()> geniusViewRange{"GameTime::GameTimeSources.geniusViewRange"};  // of the main hero
-    // The town HUD's clock shows the tick, while the HUD is shown.
-    HubRow<void(bool bInit)> mainScreenUpDateTime{"GameTime::GameTimeSources.mainScreenUpDateTime"};  // GameMainLogic.UpDateTime
-};
 
 class GameTime : public InstanceHolder<GameTime> {
 public:
@@ -40,7 +26,6 @@ public:
     static constexpr std::int64_t kNewPlayerTime = 2400;
 
     static GameTime& Instance() { return GetInstance(); }
-    static GameTimeSources& Sources();
 
     void InitGameTime();
     void AddTime(float fDTime, bool bInitTime);
@@ -54,8 +39,6 @@ public:
     std::string GetTimeString() const { return GetTimeString(m_lGameTime); }
     static std::string GetTimeString(std::int64_t lGameTime);
     static std::string GetHourString(int nValue);
-    static std::string GetNumberString(int nNumber);
-    static std::string GetNumberString(const std::string& strNumber);
     void ReLoadLightInfo() { InitedFirstLight = false; }
     bool UpdateHeroLight(bool bWriteData, bool bLerpLight);
     void UpdateView();

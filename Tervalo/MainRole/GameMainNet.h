@@ -4,19 +4,18 @@
 // the base move speed, water, NPC-visit data, a new skill secret) to the
 // main role, and sends the reports of the main role's position and the water
 // request. The router hands it the eleven replies of its routes
-// (GameMainNetRoutes); what it needs of the parts above this folder it
-// asks through Game(), which the game fills at start-up.
+// (GameMainNetRoutes). The main role is the player manager's master, seen
+// through its net view (MainRoleNetRole::Master); a worn piece and its
+// hero's recompute are the roster's, the gain tip is the items', and the
+// battle-result and ten-draw screens and the town HUD answer for themselves.
 //
 // No state of its own: one object, made by Instance() on first use.
 // Main thread only.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
-#include "Utilites/Core/HubRow.h"
 
-class CCharItem;
 class CWorldMapCfgPair;
 class IGameMainNetRole;
 class MSG_S_C_AckAddItem;
@@ -39,34 +38,10 @@ public:
     static constexpr const char* kSecretMoneyTips = "{0} +{1}";
 
     static GameMainNet& Instance();
-    // Tests only: the routes out of the router, a fresh object, empty answers.
+    // Tests only: the routes out of the router, a fresh object.
     static void ResetInstance();
     // Enters the handler of its routes into the router (start-up).
     static void Install();
-
-    // What the pushes ask of the main role, the hero roster, the items' gain
-    // tip, the battle-result and ten-draw screens and the town HUD. The game
-    // fills them at start-up; an empty one answers as if the part were not
-    // there: no main role, no hero, nothing waits, no tip, no refresh.
-    struct Answers {
-        // The player manager's master, seen through its view; null without one.
-        HubRow<IGameMainNetRole*()> mainRole{"GameMainNet::Answers.mainRole"};
-        // The roster hero's worn piece of that only id; null when the roster
-        // lacks the hero or the hero does not wear the item.
-        HubRow<CCharItem*(std::int64_t lHeroOnlyID, std::int64_t lItemOnlyID)> findHeroEquip{"GameMainNet::Answers.findHeroEquip"};
-        // The roster hero's derived attributes recomputed.
-        HubRow<void(std::int64_t lHeroOnlyID)> updateHero{"GameMainNet::Answers.updateHero"};
-        // The gain tip of an item (a money kind's number for money) and its value.
-        HubRow<void(std::int32_t nItemID, std::int32_t nValue, bool bRefresh, std::int64_t lOnlyHeroID,
-                           std::int32_t nQuality)> showGetItem{"GameMainNet::Answers.showGetItem"};
-        // The battle-result screen waits for the server's fight result.
-        HubRow<bool()> isWaitServerResult{"GameMainNet::Answers.isWaitServerResult"};
-        // A ten-draw of skills waits for its answer.
-        HubRow<bool()> isReqTenConSkill{"GameMainNet::Answers.isReqTenConSkill"};
-        // The town HUD's visit button and model, while the HUD is shown.
-        HubRow<void()> refreshNpcVisit{"GameMainNet::Answers.refreshNpcVisit"};
-    };
-    static Answers& Game();
 
     // False for an absent message; otherwise its handler runs and the
     // answer is true, whatever the handler did.
@@ -118,7 +93,9 @@ public:
 
 private:
     static IGameMainNetRole* Role();
+    // The battle-result screen waits for the server's fight result.
     static bool IsWaitServerResult();
+    // A ten-draw of skills waits for its answer.
     static bool IsReqTenConSkill();
     // The playing states: eGame, eProbe, eTreasureHouse and ePetProbe.
     static bool InPlayState();

@@ -1,9 +1,11 @@
-#include "Tervalo/Environment/GameTime.h"
-#include "Tervalo/GameState/GameState.h"
+// The day clock over a real main role: its stored times, its view attribute
+// and its two hero lights, with the scene's light maps and the weather.
+
+#include "Tervalo/MainRole/GameTime.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,13 +13,26 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "MapGenerator/WeatherInstance.h"
 #include "Stage/core/ChanceSource.h"
+#include "Stage/core/MethodTable.h"
+#include "Stage/render/LightSource.h"
 #include "Stage/runtime/NullableString.h"
+#include "Stage/scene/NodeComponent.h"
+#include "Stage/testkit/WorldFixture.h"
+#include "Stage/tween/ValueTweener.h"
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/CMainRoleStatus.h"
+#include "Tervalo/MainRole/MainRoleSlots.h"
+#include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/AllTableDefines.h"
 #include "TervaloUtil/Tables/CStationTableFixture.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/Creatures/SceneStandSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 
@@ -27,45 +42,67 @@ using Log = std::vector<std::string>;
 
 std::string F(float v) { return std::to_string(v); }
 
-// The main role and the HUD as the clock's rows read them, their changes
-// logged.
-struct RecordingClockRows {
-    bool hasRole = true;
-    bool dataLoaded = true;
-    float buffView = 0.0f;
-    int genius = 0;
-    bool mainShown = false;
-    std::map<int, std::int64_t> times;
-    Log log;
+// Records the steps a light tween reports, as the light's animation does.
+class LampSteps : public stage::CopyableComponent<LampSteps> {
+public:
+    void RegisterMethods(stage::MethodTable& methods) override {
+        methods.AddWith<float>("IntensityValueUpdate", [this](const float& v) { intensity = v; });
+        methods.AddWith<float>("RangeValueUpdate", [this](const float& v) { range = v; });
+    }
+    float intensity = 0.0f;
+    float range = 0.0f;
+};
 
-    void Fill(GameTimeSources& rows) {
-        GameState::Rows().hasMainRole = [this] { return hasRole; };
-        rows.isDataLoaded = [this] { return dataLoaded; };
-        rows.roleTime = [this](int slot) { return times[slot]; };
-        rows.setRoleTime = [this](int slot, std::int64_t v) { times[slot] = v; };
-        rows.bufferView = [this] { return buffView; };
-        rows.setCharAttr = [this](int attr, float v) { log.push_back("attr " + std::to_string(attr) + " " + F(v)); };
-        rows.heroLight = [this](float r, float i, float t, bool lerp) { return Light("hero", r, i, t, lerp); };
-        rows.heroExploreLight = [this](float r, float i, float t, bool lerp) { return Light("explore", r, i, t, lerp); };
-        rows.geniusViewRange = [this] { return genius; };
-        // The HUD's clock takes the tick while it is shown.
-        rows.mainScreenUpDateTime = [this](bool init) {
-            if (mainShown) log.push_back(init ? "clock init" : "clock");
-        };
+// One of the role's hero lights: a node with a light, its tween steps
+// recorded.
+struct Lamp {
+    static constexpr float kUnset = -1.0f;
+
+    Lamp(const std::string& name, const char* rangeTween) : name(name), rangeTween(rangeTween) {
+        node = stage::World::GetInstance().CreateNode(name);
+        light = node->AddComponent<stage::LightSource>();
+        steps = node->AddComponent<LampSteps>();
+        Clear();
+    }
+    // What the clock last set, as "name range intensity[ lerp]", a tween run
+    // to its end; "" when the light was left alone.
+    std::string Read() {
+        stage::ValueTweener& tweens = stage::ValueTweener::For(*node);
+        std::string out;
+        if (tweens.IsRunning(rangeTween)) {
+            tweens.Advance(100.0f, 100.0f);
+            out = name + " " + F(steps->range) + " " + F(steps->intensity) + " lerp";
+        } else if (light->Range() != kUnset) {
+            out = name + " " + F(light->Range()) + " " + F(light->Intensity());
+        }
+        Clear();
+        return out;
+    }
+    void Clear() {
+        light->SetRange(kUnset);
+        light->SetIntensity(kUnset);
     }
 
-private:
-    bool Light(const std::string& name, float r, float i, float t, bool lerp) {
-        log.push_back(name + " " + F(r) + " " + F(i) + " " + F(t) + (lerp ? " lerp" : ""));
-        return true;
-    }
+    std::string name;
+    const char* rangeTween;
+    stage::SceneNode* node = nullptr;
+    stage::LightSource* light = nullptr;
+    LampSteps* steps = nullptr;
 };
 
 class GameTimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Forget();
-        host->Fill(GameTime::Sources());
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        GamePlayerMgr::FillMainRoleRow();
+        role = GamePlayerMgr::GetInstance().CreateMaster(1001);
+        ASSERT_NE(role, nullptr);
+        hero = std::make_unique<Lamp>("HeroLight", "HEROLIGHTRANGE");
+        explore = std::make_unique<Lamp>("HeroExploreLight", "HEROEXPLORELIGHTRANGE");
+        role->HeroLightGo = hero->node->Ref();
+        role->HeroExploreLightGo = explore->node->Ref();
+        LoginNet::GetInstance().m_bDataLoaded = true;
         scenestand::Stand(9001);
         Unlit();
         CommonXML::Instance().LoadXML(stage::NullableString(
@@ -75,10 +112,16 @@ protected:
         w.SetCallbackRain([this](float level, float secs) { weather.push_back("rain " + F(level) + " " + F(secs)); });
         w.SetCallbacLighting([this](float l) { weather.push_back("lighting " + F(l)); });
     }
-    void TearDown() override { Forget(); }
+    void TearDown() override {
+        role.reset();
+        Forget();
+    }
     static void Forget() {
         GameTime::ResetInstance();
-        GameTime::Sources() = GameTimeSources{};
+        GamePlayerMgr::ResetInstance();
+        GameState::Rows().hasMainRole = nullptr;
+        LoginNet::ResetInstance();
+        DataBlockFactoryManager::ResetInstance();
         GameState::ResetInstance();
         SceneManager::GetInstance().SetIsInRoom(false);
         scenestand::Leave();
@@ -89,12 +132,27 @@ protected:
         stage::ChanceSource::ResetInstance();
     }
     GameTime& Clock() { return GameTime::Instance(); }
-    // Starts the clock at t with the start-up log dropped.
+    std::int64_t Stored() const { return role->GetTime(GameTime::kRefTimeSlot); }
+    void Store(std::int64_t t) { role->SetTime(GameTime::kRefTimeSlot, t, false); }
+    float View() const { return mainrole_slot::Float(role->GetCharAttr(eCharAttr_View)); }
+    void SetView(float v) {
+        role->SetCharAttr(eCharAttr_View, mainrole_slot::WithFloat(role->GetCharAttr(eCharAttr_View), v));
+    }
+    // The lights the clock set since the last look, the hero's first.
+    Log Lit() {
+        Log out;
+        for (Lamp* lamp : {hero.get(), explore.get()}) {
+            std::string set = lamp->Read();
+            if (!set.empty()) out.push_back(std::move(set));
+        }
+        return out;
+    }
+    // Starts the clock at t with the start-up's lights dropped.
     void StartAt(std::int64_t t) {
-        host->times[GameTime::kRefTimeSlot] = t;
+        Store(t);
         Clock().InitGameTime();
         Clock().InitedFirstLight = true;
-        host->log.clear();
+        Lit();
         Unlit();
     }
     // The scene's light-map change since the last look, as "lightmap
@@ -133,7 +191,10 @@ protected:
     }
     static void InBuilding(bool bInside) { SceneManager::GetInstance().SetIsInRoom(bInside); }
 
-    std::shared_ptr<RecordingClockRows> host = std::make_shared<RecordingClockRows>();
+    stage::WorldFixture fx;
+    std::shared_ptr<CMainRole> role;
+    std::unique_ptr<Lamp> hero;
+    std::unique_ptr<Lamp> explore;
     Log weather;
 };
 
@@ -149,41 +210,54 @@ TEST_F(GameTimeTest, HoursWrapAndCountAsNightBelow300) {
 
 TEST_F(GameTimeTest, ANewPlayerStartsAtHourSevenAndAStartAfterDawnShortensTheChange) {
     Clock().InitGameTime();
-    EXPECT_EQ(host->times[GameTime::kRefTimeSlot], 2400);
+    EXPECT_EQ(Stored(), 2400);
     EXPECT_EQ(LightMap(), "lightmap 1>0 kind 1 -1s");
-    EXPECT_EQ(host->log[0], "hero 3.000000 0.000000 0.500000");  // day outdoors: the base view, dark
+    EXPECT_EQ(Lit(), (Log{"HeroLight 3.000000 0.000000"}));  // day outdoors: the base view, dark
 
-    host->log.clear();
-    host->times[GameTime::kRefTimeSlot] = 1900;  // 16 - (400 / 300) * 8 = 5.33
+    Store(1900);  // 16 - (400 / 300) * 8 = 5.33
     Clock().InitGameTime();
     EXPECT_EQ(LightMap(), "lightmap 1>0 kind 1 5s");
-    host->log.clear();
-    host->times[GameTime::kRefTimeSlot] = 6000;  // 16 - (300 / 300) * 8
+    Store(6000);  // 16 - (300 / 300) * 8
     Clock().InitGameTime();
     EXPECT_EQ(LightMap(), "lightmap 0>1 kind 1 8s");
-    host->log.clear();
-    host->times[GameTime::kRefTimeSlot] = 100;  // late night
+    Store(100);  // late night
     Clock().InitGameTime();
     EXPECT_EQ(LightMap(), "lightmap 0>1 kind 1 -1s");
+    EXPECT_EQ(Lit(), (Log{"HeroLight 3.000000 2.000000"}));  // night: the view range, lit
 }
 
 TEST_F(GameTimeTest, TicksAdvanceByWholeSecondsOnlyOnceTheDataIsLoaded) {
     StartAt(2400);
-    host->dataLoaded = false;
+    LoginNet::GetInstance().m_bDataLoaded = false;
     Clock().AddTime(1.9f, false);
     EXPECT_EQ(Clock().m_lGameTime, 2400);
-    host->dataLoaded = true;
-    host->mainShown = true;
+    LoginNet::GetInstance().m_bDataLoaded = true;
     Clock().AddTime(1.9f, true);
     Clock().AddTime(1.9f, false);
     EXPECT_EQ(Clock().m_lGameTime, 2402);
-    EXPECT_EQ(host->times[GameTime::kRefTimeSlot], 2402);
-    EXPECT_EQ(host->log, (Log{"clock init", "clock"}));
+    EXPECT_EQ(Stored(), 2402);
+    EXPECT_EQ(Clock().GetGameTime(), 2402);
 
     Clock().ClearAll();
     EXPECT_EQ(Clock().m_lGameTime, 0);
     Clock().AddTime(5.0f, false);
     EXPECT_EQ(Clock().m_lGameTime, 0);
+}
+
+TEST_F(GameTimeTest, WithoutAMainRoleTheClockReadsNothingAndStandsStill) {
+    StartAt(2400);
+    GamePlayerMgr::ResetInstance();
+    EXPECT_EQ(Clock().GetGameTime(), 0);
+    Clock().AddTime(3.0f, false);
+    EXPECT_EQ(Clock().m_lGameTime, 2400) << "the loaded mark needs a main role";
+    EXPECT_FALSE(Clock().UpdateHeroLight(true, false));
+    Clock().UpdateView();
+    Clock().SetTime(2500.0f);
+    EXPECT_EQ(Stored(), 2400) << "nothing is saved";
+    EXPECT_EQ(Lit(), Log{});
+    Clock().InitGameTime();
+    Clock().AddTime(3.0f, false);
+    EXPECT_EQ(Clock().m_lGameTime, 2500) << "a start without a role leaves the clock stopped";
 }
 
 TEST_F(GameTimeTest, FixedHoursChangeTheLightMapsAndTheDayWrapsToOne) {
@@ -197,47 +271,49 @@ TEST_F(GameTimeTest, FixedHoursChangeTheLightMapsAndTheDayWrapsToOne) {
                                      {7200, "lightmap 0>1 kind 2 -1s"}};
     for (const Case& c : cases) {
         StartAt(c.before);
+        SetView(6.0f);
         Clock().AddTime(1.0f, false);
         EXPECT_EQ(LightMap(), c.change) << c.before;
-        ASSERT_FALSE(host->log.empty()) << c.before;
-        EXPECT_EQ(host->log[0], "attr 8 3.000000") << c.before;  // the base view, not the range
+        EXPECT_EQ(View(), 3.0f) << c.before;  // the base view, not the range
+        EXPECT_EQ(Lit().size(), 1u) << c.before;
         // A full hour asks for the map's colliders again; the wrap to 1 does not.
         EXPECT_EQ(UIUpdate::Instance().NeedMapCollider(), c.before != 7200) << c.before;
         UIUpdate::Instance().NeedMapCollider(false);
     }
     EXPECT_EQ(Clock().m_lGameTime, 1);
     EXPECT_EQ(Clock().iLastCheckTime, 24);
-    EXPECT_EQ(host->times[GameTime::kRefTimeSlot], 1);
+    EXPECT_EQ(Stored(), 1);
 
     StartAt(9000);  // a stored value beyond the day is saved as 1
     Clock().SetTime(9000.0f);
-    EXPECT_EQ(host->times[GameTime::kRefTimeSlot], 1);
+    EXPECT_EQ(Stored(), 1);
     EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
 }
 
 TEST_F(GameTimeTest, TheHeroLightFollowsMapNightAndBuilding) {
-    host->genius = 4;
-    host->buffView = 2.7f;  // truncated: 4 + 3 + 2 = 9, capped at 8
+    role->GetMainRoleStatus().m_fBuff_View = 4.7f;  // truncated: 3 + 4
     StartAt(2400);
     OnMap(1);
     EXPECT_TRUE(Clock().UpdateHeroLight(false, true));
+    EXPECT_EQ(Lit(), (Log{"HeroExploreLight 19.000000 2.000000 lerp"}));  // the explore light adds 12
     OnMap(0);
     InBuilding(true);
     Clock().UpdateHeroLight(false, false);
+    EXPECT_EQ(Lit(), (Log{"HeroLight 7.000000 2.000000"}));
     InBuilding(false);
     Clock().m_lGameTime = 6600;  // hour 21
     Clock().UpdateHeroLight(false, false);
-    EXPECT_EQ(host->log, (Log{"explore 8.000000 2.000000 0.500000 lerp", "hero 8.000000 2.000000 0.500000",
-                              "hero 8.000000 2.000000 0.500000"}));
+    EXPECT_EQ(Lit(), (Log{"HeroLight 7.000000 2.000000"}));
 
-    host->log.clear();
-    host->genius = 1;
-    host->buffView = 0.5f;  // kept in floating point: 3 + 1 + 0.5
+    role->GetMainRoleStatus().m_fBuff_View = 1.5f;  // kept in floating point: 3 + 1.5
     Clock().m_lGameTime = 2400;
     OnMap(-1);
     Clock().UpdateView();
-    EXPECT_EQ(host->log, (Log{"attr 8 4.500000", "hero 4.500000 2.000000 0.500000 lerp",
-                              "explore 4.500000 2.000000 0.500000 lerp"}));
+    EXPECT_EQ(View(), 4.5f);
+    EXPECT_EQ(Lit(), (Log{"HeroLight 4.500000 2.000000 lerp", "HeroExploreLight 16.500000 2.000000 lerp"}));
+    role->GetMainRoleStatus().m_fBuff_View = 6.0f;  // capped at 8
+    Clock().UpdateView();
+    EXPECT_EQ(View(), 8.0f);
 }
 
 TEST_F(GameTimeTest, TimeTextsUseTheDoubleHourAndQuarterNames) {
@@ -254,8 +330,9 @@ TEST_F(GameTimeTest, TimeTextsUseTheDoubleHourAndQuarterNames) {
     EXPECT_EQ(GameTime::GetTimeString(2549), "h4时一刻");
     EXPECT_EQ(GameTime::GetTimeString(599), "h0时七刻");
     EXPECT_EQ(GameTime::GetTimeString(7250), "h0时零刻");
-    EXPECT_EQ(GameTime::GetNumberString(std::string("12a")), "一二a");
-    EXPECT_EQ(GameTime::GetNumberString(std::string()), "");
+    EXPECT_EQ(LogicCommon::GetNumberString(std::string("12a")), "一二a");
+    EXPECT_EQ(LogicCommon::GetNumberString(std::string()), "");
+    EXPECT_EQ(LogicCommon::GetNumberString(std::numeric_limits<int>::max()), "") << "no row, no overflow";
 }
 
 TEST_F(GameTimeTest, TheWeatherWalkChoosesStrictlyInsideEachShare) {

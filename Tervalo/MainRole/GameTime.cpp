@@ -1,4 +1,4 @@
-#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/MainRole/GameTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,14 +8,20 @@
 #include "HaldenEngine/Scene/PrefabLightMapData.h"
 #include "MapGenerator/WeatherInstance.h"
 #include "HaldenEngine/Scene/SceneManager.h"
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CStationTable.h"
-#include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/OutsideValue.h"
-#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 
 namespace {
@@ -24,14 +30,53 @@ constexpr int kBlendAll = PrefabLightMapData::eTransType_TransAll;
 constexpr int kGradualLight = PrefabLightMapData::eTransType_TransLight;
 constexpr float kWeatherSeconds = 15.0f;
 
-// A row's answer, or the empty answer without the row.
-template <class Row, class... Args>
-auto Ask(const Row& row, Args... args) -> decltype(row(args...)) {
-    if (!row) return decltype(row(args...))();
-    return row(args...);
+std::shared_ptr<CMainRole> Master() { return GamePlayerMgr::GetInstance().GetMaster(); }
+
+// The clock runs while the server's data is loaded into a main role.
+bool IsDataLoaded() { return LoginNet::GetInstance().m_bDataLoaded && GameState::HasMainRole(); }
+
+std::int64_t RoleTime(int type) {
+    const auto role = Master();
+    return role ? role->GetTime(type) : 0;
 }
 
-const GameTimeSources& Rows() { return GameTime::Sources(); }
+// Stored on the role only: the server keeps its own clock.
+void SetRoleTime(int type, std::int64_t value) {
+    if (const auto role = Master()) role->SetTime(type, value, false);
+}
+
+float BufferView() {
+    const auto role = Master();
+    return role ? role->GetBufferView() : 0.0f;
+}
+
+// The view range, stored as the float the role keeps.
+void SetViewAttr(float value) {
+    if (const auto role = Master()) {
+        role->SetCharAttr(eCharAttr_View, mainrole_slot::WithFloat(role->GetCharAttr(eCharAttr_View), value));
+    }
+}
+
+bool HeroLight(float range, float intensity, float time, bool lerp) {
+    const auto role = Master();
+    return role && role->SetHeroLight(range, intensity, time, lerp);
+}
+
+bool HeroExploreLight(float range, float intensity, float time, bool lerp) {
+    const auto role = Master();
+    return role && role->SetHeroExploreLight(range, intensity, time, lerp);
+}
+
+int GeniusViewRange() {
+    const auto main = GameHeroMgr::Instance().GetMainHero();
+    return main ? main->GetGeniusViewRange() : 0;
+}
+
+// The town HUD's clock shows the tick, while the HUD is shown.
+void ShowOnTownClock(bool bInit) {
+    GameMainLogic* hud = GameMainLogic::GetInstance();
+    if (hud != nullptr && hud->IsShow()) hud->UpDateTime(bInit);
+}
 
 bool HasMainRole() { return GameState::HasMainRole(); }
 
@@ -44,16 +89,7 @@ void TranslateLightMap(int iFrom, int iTo, int transType, int iSeconds) {
     SceneManager::GetInstance().TranslateLightMap(iFrom, iTo, transType, iSeconds);
 }
 
-std::string TableString(int nID) {
-    const auto& table = CStringTable::Instance();
-    return table ? table->GetString(nID) : std::string();
-}
-
 }  // namespace
-
-GameTimeSources& GameTime::Sources() {
-    return ResetRegistry::StandingValue<GameTimeSources>();
-}
 
 int GameTime::ToHour(std::int64_t lGameTime) {
     return lGameTime >= kHourUnits ? static_cast<int>(lGameTime / kHourUnits - 1) : 24;
@@ -62,7 +98,7 @@ int GameTime::ToHour(std::int64_t lGameTime) {
 void GameTime::InitGameTime() {
     m_bHasMaster = HasMainRole();
     if (!m_bHasMaster) return;
-    m_lGameTime = Ask(Rows().roleTime, kRefTimeSlot);
+    m_lGameTime = RoleTime(kRefTimeSlot);
     if (m_lGameTime == 0) {
         m_lGameTime = kNewPlayerTime;
         SaveTime();
@@ -71,11 +107,11 @@ void GameTime::InitGameTime() {
 }
 
 void GameTime::AddTime(float fDTime, bool bInitTime) {
-    if (!Ask(Rows().isDataLoaded) || !m_bHasMaster) return;
+    if (!IsDataLoaded() || !m_bHasMaster) return;
     m_lGameTime += static_cast<std::int64_t>(fDTime);
     SaveTime();
     TimeTrigger();
-    Ask(Rows().mainScreenUpDateTime, bInitTime);
+    ShowOnTownClock(bInitTime);
 }
 
 void GameTime::SetTime(float fDTime) {
@@ -91,13 +127,13 @@ void GameTime::ClearAll() {
 }
 
 std::int64_t GameTime::GetGameTime() const {
-    return HasMainRole() ? Ask(Rows().roleTime, kRefTimeSlot) : 0;
+    return HasMainRole() ? RoleTime(kRefTimeSlot) : 0;
 }
 
 void GameTime::SaveTime() {
     if (!HasMainRole()) return;
     if (m_lGameTime > kDayUnits) m_lGameTime = 1;
-    Ask(Rows().setRoleTime, kRefTimeSlot, m_lGameTime);
+    SetRoleTime(kRefTimeSlot, m_lGameTime);
 }
 
 void GameTime::TimeTrigger() {
@@ -150,34 +186,32 @@ GameTime::ViewValues GameTime::ReadViewValues() {
 
 bool GameTime::UpdateHeroLight(bool bWriteData, bool bLerpLight) {
     if (!HasMainRole()) return false;
-    const GameTimeSources& rows = Rows();
     const ViewValues v = ReadViewValues();
-    const int range = std::min(v.maxView, Ask(rows.geniusViewRange) + v.baseView +
-                                              static_cast<int>(Ask(rows.bufferView)));
-    if (bWriteData) Ask(rows.setCharAttr, static_cast<int>(eCharAttr_View), static_cast<float>(v.baseView));
+    const int range = std::min(v.maxView, GeniusViewRange() + v.baseView +
+                                              static_cast<int>(BufferView()));
+    if (bWriteData) SetViewAttr(static_cast<float>(v.baseView));
     if (GameState::GetInstance().IsOnExploreMap()) {
-        return Ask(rows.heroExploreLight, static_cast<float>(range), v.intensity, v.time, bLerpLight);
+        return HeroExploreLight(static_cast<float>(range), v.intensity, v.time, bLerpLight);
     }
     if (IsNight(ToHour()) || InBuilding()) {
-        return Ask(rows.heroLight, static_cast<float>(range), v.intensity, v.time, bLerpLight);
+        return HeroLight(static_cast<float>(range), v.intensity, v.time, bLerpLight);
     }
-    return Ask(rows.heroLight, static_cast<float>(v.baseView), 0.0f, v.time, bLerpLight);
+    return HeroLight(static_cast<float>(v.baseView), 0.0f, v.time, bLerpLight);
 }
 
 void GameTime::UpdateView() {
     if (!HasMainRole()) return;
-    const GameTimeSources& rows = Rows();
     const ViewValues v = ReadViewValues();
     const GameState& map = GameState::GetInstance();
     const bool insideMap = map.IsOnExploreMap() || map.IsOnBuildMap();
     const bool lit = IsNight(ToHour()) || insideMap || InBuilding();
     const float intensity = lit ? v.intensity : 0.0f;
     const float range = std::min(static_cast<float>(v.maxView), static_cast<float>(v.baseView) +
-                                                                     static_cast<float>(Ask(rows.geniusViewRange)) +
-                                                                     Ask(rows.bufferView));
-    Ask(rows.setCharAttr, static_cast<int>(eCharAttr_View), range);
-    Ask(rows.heroLight, range, intensity, v.time, true);
-    if (insideMap) Ask(rows.heroExploreLight, range, intensity, v.time, true);
+                                                                     static_cast<float>(GeniusViewRange()) +
+                                                                     BufferView());
+    SetViewAttr(range);
+    HeroLight(range, intensity, v.time, true);
+    if (insideMap) HeroExploreLight(range, intensity, v.time, true);
 }
 
 std::string GameTime::GetTimeString(std::int64_t lGameTime) {
@@ -187,25 +221,11 @@ std::string GameTime::GetTimeString(std::int64_t lGameTime) {
         n = lGameTime / 600;
         k = (lGameTime % 600) / 75;
     }
-    return TableText::Format(eEnumType_OldTime, TableString(eEnumType_OldTime), GetHourString(static_cast<int>(n)),
-                             GetNumberString(static_cast<int>(k)));
+    return TableText::Format(eEnumType_OldTime, LogicCommon::TableString(eEnumType_OldTime), GetHourString(static_cast<int>(n)),
+                             LogicCommon::GetNumberString(static_cast<int>(k)));
 }
 
-std::string GameTime::GetHourString(int nValue) { return TableString(eEnumType_TimeZi + nValue); }
-
-std::string GameTime::GetNumberString(int nNumber) { return TableString(eEnumType_Zero + nNumber); }
-
-std::string GameTime::GetNumberString(const std::string& strNumber) {
-    std::string out;
-    for (const char c : strNumber) {
-        if (c >= '0' && c <= '9') {
-            out += GetNumberString(c - '0');
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+std::string GameTime::GetHourString(int nValue) { return LogicCommon::TableString(eEnumType_TimeZi + nValue); }
 
 void GameTime::RandomWeather(int iTime) {
     if (iTime == iLastCheckTime) return;

@@ -2,8 +2,8 @@
 // What the server's player-state pushes and the position reports ask of the
 // main role (CMainRole): its value setters, its packs, its position and
 // navigation agent, the fly-map travel and the master block's visit and
-// secret records. The game answers it with a view of its main role
-// (MainRoleNetRole).
+// secret records. MainRoleNetRole is that view of the player manager's
+// master.
 //
 // A mode is always SKW_SET here: each setter takes the server's total.
 

@@ -1,12 +1,14 @@
 // The main net answers that change a bag item or a hero's equipment: its
 // server record (reply 1097) and its count (1367).
 
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Messages/Msg_S_C_UpdateItem.h"
 #include "Tervalo/Messages/Msg_S_C_UpdateItemCnt.h"
-#include "Tervalo/PlayerData/GameMainNet.h"
-#include "Tervalo/PlayerData/IGameMainNetRole.h"
+#include "Tervalo/MainRole/GameMainNet.h"
+#include "Tervalo/MainRole/IGameMainNetRole.h"
 
 void GameMainNet::AckUpdateItem(const Msg_S_C_UpdateItem* msg) {
     IGameMainNetRole* role = Role();
@@ -18,15 +20,19 @@ void GameMainNet::AckUpdateItem(const Msg_S_C_UpdateItem* msg) {
     const std::int64_t lItemOnlyID = msg->m_sItem->nOnlyInt;
     const bool bHeroItem = msg->lHeroOnlyID >= 1;
     CCharItem* item = nullptr;
-    const Answers& game = Game();
     if (bHeroItem) {
-        if (game.findHeroEquip) item = game.findHeroEquip(msg->lHeroOnlyID, lItemOnlyID);
+        // The roster hero's worn piece; none when the roster lacks the hero.
+        if (const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(msg->lHeroOnlyID, false)) {
+            item = hero->GetEquipByOnlyID(lItemOnlyID);
+        }
     } else if (CPack* bag = role->GetBag()) {
         item = bag->GetItemByOnlyeID(lItemOnlyID);
     }
     if (item == nullptr) return;
     item->SetServerData(*msg->m_sItem);
-    if (bHeroItem && game.updateHero) game.updateHero(msg->lHeroOnlyID);
+    if (bHeroItem) {
+        if (const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(msg->lHeroOnlyID, true)) hero->Update();
+    }
     MarkRefresh();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CharInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
@@ -73,6 +74,8 @@ std::vector<std::unique_ptr<Msg_S_C_Ack_CharInfo>> Chunks(const std::vector<std:
 void BM_ChunksToAppliedBlocks(benchmark::State& state) {
     stage::LogCapture quiet;
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+    // The 200 heroes are made as the game makes them.
+    CHero::InstallHeroDataRows();
     CharInfo info;
     const std::string text = Text();
     const auto chunks = Chunks(Packed(text));

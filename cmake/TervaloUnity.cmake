@@ -47,7 +47,6 @@ set(tervalo_sources_alone
   Tervalo/Creatures/CMonster.cpp
   Tervalo/Creatures/States/AttackServerModes.cpp
   Tervalo/GameFlow/GameMainCreatures.cpp
-  Tervalo/GameFlow/GameTimeHost.cpp
   Tervalo/Heroes/CHeroSkills.cpp
   Tervalo/Heroes/CHeroTrip.cpp
   Tervalo/Heroes/GameHeroMgrGrowth.cpp
@@ -58,8 +57,6 @@ set(tervalo_sources_alone
   Tervalo/Heroes/HeroSearchNet.cpp
   Tervalo/Heroes/SelMaterialLogic.cpp
   Tervalo/Input/GamePointMgr.cpp
-  Tervalo/Items/CCharItemTexts.cpp
-  Tervalo/Items/CPack.cpp
   Tervalo/Items/ItemCommonTipsLogic.cpp
   Tervalo/Items/ItemInfoNet.cpp
   Tervalo/Items/ItemInfoTipsLogic.cpp

@@ -126,7 +126,7 @@ void FightStartNet::ReqStartFight(std::int32_t nElementPointID, std::int32_t nHa
         if (hero == nullptr || hero->OnlyID() <= 0) continue;
         hero->Update();
         S_HeroProData data;
-        data.InitLocalData(hero.get());
+        hero->FillProRecord(data);
         msg->lstHeroProData.push_back(std::move(data));
     }
     worldnet::Send(std::move(msg));

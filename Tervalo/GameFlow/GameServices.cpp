@@ -25,6 +25,7 @@
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/GameFlow/GameMapKey.h"
+#include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/GameUIManager.h"
@@ -122,6 +123,8 @@ void GameServices::Install() {
     InstallClearCache();
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
     GamePlayerMgr::FillMainRoleRow();
+    // The save's hero block makes and writes its heroes through the heroes.
+    CHero::InstallHeroDataRows();
     LoginNet::FillStopAnswers();
     LoginLogic::FillStopAnswers();
     GameMain::FillTransitions();

@@ -7,6 +7,7 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/Records/S_HeroProData.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
@@ -341,11 +342,19 @@ bool CHero::IsCanExperience() const {
     return state != eHS_Experience && state != eHS_ExperienceDead && state != eHS_WaitPickUp;
 }
 
-// The hero's only id and its fight attributes 1..11, truncated.
-void S_HeroProData::InitLocalData(const CHero* obj) {
-    if (obj == nullptr) return;
-    lHeroOnlyID = obj->OnlyID();
-    for (std::size_t i = 0; i < lstHeroProLv2.size(); ++i) {
-        lstHeroProLv2[i] = obj->GetAttribute(static_cast<std::int32_t>(i) + 1);
+void CHero::FillProRecord(S_HeroProData& out) const {
+    out.lHeroOnlyID = OnlyID();
+    for (std::size_t i = 0; i < out.lstHeroProLv2.size(); ++i) {
+        out.lstHeroProLv2[i] = GetAttribute(static_cast<std::int32_t>(i) + 1);
     }
+}
+
+void CHero::InstallHeroDataRows() {
+    HeroDataInfo::HeroRows& rows = HeroDataInfo::Rows();
+    rows.makeHero = [](const S_Hero& record) -> std::shared_ptr<CHero> {
+        std::shared_ptr<CHero> hero = Make();
+        hero->SetServerData(record, false);
+        return hero;
+    };
+    rows.fillRecord = [](const CHero& hero, S_Hero& record) { hero.FillServerRecord(record); };
 }

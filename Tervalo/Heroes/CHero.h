@@ -28,6 +28,7 @@ class CCustomSkill;
 class CFormularData;
 struct CSkillData;
 class CItemPair;
+class S_HeroProData;
 class SArenaHeroInfo;
 
 // The values of an arena fighter record that a hero copy takes.
@@ -65,6 +66,9 @@ public:
     virtual void SetServerData(const S_Hero& record, bool bUpdate);
     // The hero as the server's record.
     virtual void FillServerRecord(S_Hero& out) const;
+    // The fight start's record of the hero: its only id and its fight
+    // attributes 1..11, truncated.
+    void FillProRecord(S_HeroProData& out) const;
     // The status ids the hero's geniuses add in fights, in slot order: those
     // of geniuses whose fetters are met, up to the first one whose are not.
     virtual std::vector<std::int32_t> GetGeniusStatus() const;
@@ -76,6 +80,10 @@ public:
     static std::unique_ptr<CHero> Make();
     // Null goes back to the plain hero.
     static void SetMaker(Maker maker);
+    // Fills the save's hero block's row: a hero is made from its record
+    // through Make (SetServerData without recomputing) and writes its record
+    // with FillServerRecord.
+    static void InstallHeroDataRows();
 
     // The name tips show: the hero row's, or the player's for the main hero.
     std::string TipName() const;

@@ -29,9 +29,11 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/UI/CommonMoneyLogic.h"
 #include "Tervalo/UI/EventNotify.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/UI/eShowYesOrNoType.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/BoomBirthTipsLogic.h"
 #include "Tervalo/World/CartData.h"
@@ -502,6 +504,31 @@ void HeroBattleLogic::AckSetHeroFight(std::int64_t lFightOnlyID, std::int64_t lC
 }
 
 // ---- the battle
+
+void HeroBattleLogic::SpeedyFight(std::int32_t nDifficulty, std::int32_t nOPIndex, std::int32_t nMonsterID,
+                                  LogicCommon::CALLFightOver call, bool bShowWarning,
+                                  LogicCommon::CALLCleared cleared) {
+    LogicCommon::GetInstance().RecordSpeedyFight(nDifficulty, nOPIndex, nMonsterID, std::move(call),
+                                                 std::move(cleared));
+    if (!bShowWarning) {
+        ReturnBattleCallBack(true);
+        return;
+    }
+    if (MessageBoxLogic* box = MessageBoxLogic::GetInstance()) {
+        box->Show(LogicCommon::TableString(eEnumType_WarmAlarm), LogicCommon::TableString(eEnumType_UseLasterBattle),
+                  [](bool bYes) { ReturnBattleCallBack(bYes); }, eTypeYesNo);
+    }
+}
+
+void HeroBattleLogic::ReturnBattleCallBack(bool bPressedYes) {
+    HeroBattleLogic* formation = GetInstance();
+    if (formation == nullptr) return;
+    if (bPressedYes) {
+        formation->TryBattle();
+    } else {
+        formation->SetVisible(true);
+    }
+}
 
 bool HeroBattleLogic::CanBattle() {
     const GameHeroMgr::HeroList* fight = Roster().GetHeroListByState(eHS_Fight);

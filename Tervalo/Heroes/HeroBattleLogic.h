@@ -19,6 +19,7 @@
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/HeroBattleUI.h"
@@ -77,6 +78,15 @@ public:
     void AckSetHeroFight(std::int64_t lFightOnlyID, std::int64_t lCancleOnlyID, std::int32_t nIndex, bool bNewAdd);
 
     // ---- the battle
+    // A speedy fight (the tower's challenge): its record is kept by the
+    // shared helper first (an earlier callback stays when none is given),
+    // then the battle starts, or with the warning the player confirms first.
+    static void SpeedyFight(std::int32_t nDifficulty, std::int32_t nOPIndex, std::int32_t nMonsterID,
+                            LogicCommon::CALLFightOver call, bool bShowWarning,
+                            LogicCommon::CALLCleared cleared = nullptr);
+    // Yes starts the battle from the formation screen, no opens it; nothing
+    // without the screen.
+    static void ReturnBattleCallBack(bool bPressedYes);
     void TryBattle();
     bool CanBattle();
     void Button_CloseOnButtonClick(stage::SceneNode* obj);

@@ -382,13 +382,11 @@ public:
     using CALLCleared = std::function<void()>;
     // The arena, solo-arena and cart fights' map.
     static constexpr std::int32_t kArenaFightMapID = 2;
-    // The tower's challenge: keeps an earlier callback when none is given;
-    // with the warning the player confirms first.
-    void SpeedyFight(std::int32_t nDifficulty, std::int32_t nOPIndex, std::int32_t nMonsterID, CALLFightOver call,
-                     bool bShowWarning, CALLCleared cleared = nullptr);
-    // Yes starts the battle from the formation screen, no opens it
-    // (Heroes/LogicCommonHeroes.cpp).
-    void ReturnBattleCallBack(bool bPressedYes);
+    // The record of a speedy fight (the formation screen starts it:
+    // HeroBattleLogic::SpeedyFight): keeps an earlier callback or clearing
+    // when none is given.
+    void RecordSpeedyFight(std::int32_t nDifficulty, std::int32_t nOPIndex, std::int32_t nMonsterID,
+                           CALLFightOver call, CALLCleared cleared);
     // The pending speedy fight's map fight, a tower fight while the tower's
     // fight is pending (the transition GameTransitions.startSpeedFight).
     void StartSpeedFight();

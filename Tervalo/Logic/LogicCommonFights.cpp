@@ -1,30 +1,20 @@
-// The shared helper's speedy fight: its start (with the player's
-// confirmation when warned), its end callback and its clearing, and the
-// solo arena's fight. The fight starts (the speedy fight's map fight, the
-// fight maps' entry) are the state machine's transitions; the formation
-// screen's answer to the warning is Heroes/LogicCommonHeroes.cpp.
+// The shared helper's speedy fight: its record, its end callback and its
+// clearing, and the solo arena's fight. The formation screen starts it
+// (HeroBattleLogic::SpeedyFight, with the player's confirmation when
+// warned); the fight starts (the speedy fight's map fight, the fight maps'
+// entry) are the state machine's transitions.
 
 #include "Tervalo/Logic/LogicCommon.h"
 
 #include "Tervalo/GameState/GameTransitions.h"
-#include "Tervalo/UI/MessageBoxLogic.h"
-#include "Tervalo/UI/eShowYesOrNoType.h"
 
-void LogicCommon::SpeedyFight(std::int32_t nDifficulty, std::int32_t nOPIndex, std::int32_t nMonsterID,
-                              CALLFightOver call, bool bShowWarning, CALLCleared cleared) {
+void LogicCommon::RecordSpeedyFight(std::int32_t nDifficulty, std::int32_t nOPIndex, std::int32_t nMonsterID,
+                                    CALLFightOver call, CALLCleared cleared) {
     if (call) m_pCall = std::move(call);
     if (cleared) m_pCleared = std::move(cleared);
     m_nDifficulty = nDifficulty;
     m_nLastOPIndex = nOPIndex;
     m_nSpeedyMonster = nMonsterID;
-    if (!bShowWarning) {
-        ReturnBattleCallBack(true);
-        return;
-    }
-    if (MessageBoxLogic* box = MessageBoxLogic::GetInstance()) {
-        box->Show(TableString(eEnumType_WarmAlarm), TableString(eEnumType_UseLasterBattle),
-                  [this](bool bYes) { ReturnBattleCallBack(bYes); }, eTypeYesNo);
-    }
 }
 
 void LogicCommon::FightCallBack(bool bWin) {

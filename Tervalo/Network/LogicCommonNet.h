@@ -86,7 +86,7 @@ public:
     // the reason. An empty reason is a game-data error instead.
     static void NotLoginTips(const std::string& strErrMsg, std::int64_t nClearTime);
 
-    // ---- the world: the position log (World/LogicCommonNetWorld.cpp; the
+    // ---- the world: the position log (LogicCommonNetRequests.cpp; the
     // flights to a map and the buildings are WorldMapNet's, a map's elements
     // MapElementNet's).
     // Request 205, the position log: the text and x and y of the position

@@ -1,11 +1,13 @@
 // The shared requests of the server's small values, the hunts and traps,
 // the box shops and the account: quest values (51), the counter reset and
 // treasure reward (58, 59), box shops (89), collecting, hunting and traps
-// (90 to 93, 134, 135, 217), the monster refresh (123) and the deletion of
-// the account or the role (185, 332). The rename (81) asks the main role:
-// World/LogicCommonNetRoleReplies.cpp.
+// (90 to 93, 134, 135, 217), the monster refresh (123), the position log
+// (205) and the deletion of the account or the role (185, 332). The rename
+// (81) asks the main role: World/LogicCommonNetRoleReplies.cpp.
 
+#include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAddTrap.h"
+#include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCreateBoxShop.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDelTrap.h"
 #include "Tervalo/Messages/Msg_C_S_ReqGetHunt.h"
@@ -140,5 +142,16 @@ void LogicCommonNet::ReqDeleteRole(const std::string& strConfirm) {
     if (strConfirm.empty()) return;
     Queue<Msg_C_S_Req_Delete_Role>([&](Msg_C_S_Req_Delete_Role& msg) {
         msg.szConfirmDelKey = strConfirm;
+    });
+}
+
+// The switch is the main role's field while the role lives (it holds the
+// switches), so without a role no log goes out whatever the store keeps.
+void LogicCommonNet::ReqChangeMainRolePos(const std::string& strInfo, const stage::Vector3& pos) {
+    if (!HasMainRole() || !ServerSwitches::GetInstance().Get(ServerSwitches::Flag::IsOpenRolePosLog)) return;
+    Queue<Msg_C_S_ReqChangeMainRolePos>([&](Msg_C_S_ReqChangeMainRolePos& msg) {
+        msg.strInfo = strInfo;
+        msg.fPosX = pos.x;
+        msg.fPosY = pos.y;
     });
 }

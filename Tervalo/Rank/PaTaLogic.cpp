@@ -17,6 +17,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -312,7 +313,7 @@ void PaTaLogic::Button_ChallengeOnButtonClick(stage::SceneNode*) {
     m_bPaTaFight = true;
     m_bIsPaTaBattle = true;
     // Through the registry, so a callback that outlives this object is harmless.
-    LogicCommon::GetInstance().SpeedyFight(
+    HeroBattleLogic::SpeedyFight(
         row->m_nHardLevel, nLayer, row->m_nMonsterID,
         [](std::int32_t nFought, bool bWin) {
             if (PaTaLogic* tower = PaTaLogic::GetInstance()) tower->FightCallBack(nFought, bWin);

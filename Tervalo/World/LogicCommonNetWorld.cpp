@@ -1,7 +1,6 @@
 // The shared world requests and replies of travel: the flight to a map
 // (46, 1076), the map-loaded report (47), the buildings (124, 1227, 1228,
-// 1275), declared in Tervalo/World/WorldMapNet.h, and the position log
-// (205), declared in Tervalo/Network/LogicCommonNet.h.
+// 1275), declared in Tervalo/World/WorldMapNet.h.
 
 #include <cmath>
 
@@ -16,7 +15,6 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/Messages/Msg_C_S_MapLoaded.h"
-#include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
 #include "Tervalo/Messages/Msg_S_C_AckFlyBuild.h"
@@ -239,17 +237,4 @@ bool WorldMapNet::OnMsgSynBuildID(Msg_S_C_SynBuildID& msg) {
     if (role->GetEnterBuildID() > 0) role->ClearFlyMapBuildInfo(true, true);
     role->SetEnterBuildID(msg.nBuildID, true);
     return true;
-}
-
-// ---- the position log
-
-void LogicCommonNet::ReqChangeMainRolePos(const std::string& strInfo, const stage::Vector3& pos) {
-    const std::shared_ptr<CMainRole> role = Role();
-    if (!role || !role->IsOpenRolePosLog()) return;
-    auto msg = NewRequest<Msg_C_S_ReqChangeMainRolePos>();
-    if (!msg) return;
-    msg->strInfo = strInfo;
-    msg->fPosX = pos.x;
-    msg->fPosY = pos.y;
-    Send(std::move(msg));
 }

@@ -24,12 +24,8 @@ A member's body follows the same tiers: a source file of a tiered library's
 folder F defines members (functions, constructors, destructors, static data)
 only of classes whose declaring header's folder may include F (its own
 folder; a base folder's class in base folders; a feature's in base and
-feature folders; the top's anywhere). The bodies that still stand elsewhere
-are listed in tools/layers/definitions_baseline.txt, one line per file and
-class with their count; the list only shrinks: a body beyond it is refused,
-and so is a line whose bodies are gone or fewer (shrink it then). Without
-the file, or with it empty, every such body is refused. A line of a class
-that no header read declares (a generated one, without --gen) is left
+feature folders; the top's anywhere). Every body elsewhere is refused. A
+class that no header read declares (a generated one, without --gen) is left
 unjudged.
 
 The check also counts each tiered library's mutual folder pairs (folder A
@@ -59,7 +55,6 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 DECLARATION = re.compile(r"\btervalo_add_(layer|group)\s*\(([^)]*)\)")
 TIERS_FILE = "tools/layers/tiers.txt"
 TIER_NAMES = ("base", "top")
-BASELINE_FILE = "tools/layers/definitions_baseline.txt"
 HEADER_SUFFIXES = (".h", ".hpp")
 
 
@@ -137,16 +132,6 @@ def read_tiers(path):
     return tiers
 
 
-# {(file, class): count} from lines "<file> <class> <count>".
-def read_baseline(path):
-    baseline = {}
-    for number, words in list_lines(path):
-        if len(words) != 3 or not words[2].isdigit() or int(words[2]) == 0 or (words[0], words[1]) in baseline:
-            raise ValueError(f"{path}:{number}: expected '<file> <class> <count>', once a file and class")
-        baseline[(words[0], words[1])] = int(words[2])
-    return baseline
-
-
 class KnownClasses:
     """The classes a definition's qualifier may name: the library's headers'
     and the file's own."""
@@ -169,7 +154,6 @@ class Checker:
         self.errors = []
         self.closures = {}
         self.tiers = read_tiers(os.path.join(self.root, TIERS_FILE))
-        self.baseline = read_baseline(os.path.join(self.root, BASELINE_FILE))
         self.edges = {}     # {library: {(folder, included folder)}}
         self.readings = []  # (tree path, (library, folder, tier), definitions.Reading)
 
@@ -341,7 +325,6 @@ class Checker:
             if path.endswith(HEADER_SUFFIXES):
                 for name, _ in reading.classes:
                     homes.setdefault(library, {}).setdefault(name, {}).setdefault(folder, path)
-        self.homes = homes
         found = {}
         for path, (library, folder, _), reading in self.readings:
             own = {name for name, _ in reading.classes}
@@ -357,31 +340,16 @@ class Checker:
         return found
 
     def check_definitions(self):
-        found = self.misplaced_bodies()
-        for key in sorted(set(found) | set(self.baseline)):
-            path, name = key
-            bodies = found.get(key, [])
-            allowed = self.baseline.get(key, 0)
-            place = self.tier_of(path)
-            if not bodies and (place is None or name not in self.homes.get(place[0], {})):
-                continue  # a class no header read declares (a generated one, without --gen)
-            if len(bodies) > allowed:
-                beyond = (f" (the baseline allows {allowed} of {name} here, the file has {len(bodies)})"
-                          if allowed else "")
-                for d, where in bodies:
-                    library, folder, tier = self.tier_of(path)
-                    header_folder, header = sorted(where.items())[0]
-                    htier = self.tiers[library].get(header_folder, "feature")
-                    self.errors.append(
-                        f"{path}:{d.line}: {d.written()}: a member of the {htier} class {name} ({header}) "
-                        f"defined in the {tier} folder {library}/{folder}, which {library}/{header_folder} "
-                        f"may not include: define it where its header's tier may include, or move the member "
-                        f"to the class that owns its concept{beyond}")
-            elif len(bodies) < allowed:
-                now = f"set its count to {len(bodies)}" if bodies else "remove the line"
+        for (path, name), bodies in sorted(self.misplaced_bodies().items()):
+            library, folder, tier = self.tier_of(path)
+            for d, where in bodies:
+                header_folder, header = sorted(where.items())[0]
+                htier = self.tiers[library].get(header_folder, "feature")
                 self.errors.append(
-                    f"{BASELINE_FILE}: {path} {name} {allowed}: the file defines {len(bodies)} such bodies "
-                    f"of {name} now: shrink the baseline ({now})")
+                    f"{path}:{d.line}: {d.written()}: a member of the {htier} class {name} ({header}) "
+                    f"defined in the {tier} folder {library}/{folder}, which {library}/{header_folder} "
+                    f"may not include: define it where its header's tier may include, or move the member "
+                    f"to the class that owns its concept")
 
     def run(self):
         for path in walk(self.root):
@@ -422,9 +390,8 @@ def main(argv=None):
         print(f"check_layers: {len(errors)} include(s) or body(ies) against the layer order or the tiers",
               file=sys.stderr)
         return 1
-    kept = sum(checker.baseline.values())
     print(f"check_layers: {len(checker.layers)} layers, every include points down and keeps the tiers, "
-          f"every member body keeps them but the baseline's {kept}")
+          f"and so does every member body")
     return 0
 
 

@@ -18,6 +18,7 @@
 #include "Tervalo/Battle/BattleHeroCtrl.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Battle/MainBattleNet.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -84,6 +85,8 @@ protected:
         GameMain::FillTransitions();
         GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();
+        // The shared state learns of the main role from the player manager.
+        GamePlayerMgr::FillMainRoleRow();
         CGuideTable::LoadEnumType();
         // No cell names the fight-speed type: its guide row is filed by hand,
         // for the speed steps up to the third.

@@ -18,6 +18,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/ChanceSource.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "tests/Fight/FightMembers.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
@@ -386,7 +387,7 @@ TEST_F(AttackSkillDataTest, TheVerifiedFightPreparesTheSameSkillDataAsTheAttackS
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skill * 100 + c.hero);
         if (c.speedFight) {
-            LogicCommon::GetInstance().SpeedyFight(1, 1, 1, [](std::int32_t, bool) {}, false);
+            HeroBattleLogic::SpeedyFight(1, 1, 1, [](std::int32_t, bool) {}, false);
         } else {
             LogicCommon::GetInstance().ClearSpeedFight();
         }

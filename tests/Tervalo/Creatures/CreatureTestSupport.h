@@ -165,6 +165,8 @@ protected:
         GameMonsterMgr::ResetInstance();
         GamePlayerMgr::ResetInstance();
         GameState::ResetInstance();
+        // The shared state learns of the main role from the player manager.
+        GamePlayerMgr::FillMainRoleRow();
         GlobleConfig::ResetToDefaults();
         CommonXML::ResetInstance();
         for (StateID id : {StateID_Idle, StateID_Stand, StateID_Move, StateID_Auto, StateID_Attack, StateID_Strike,

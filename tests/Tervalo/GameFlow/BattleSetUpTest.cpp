@@ -48,6 +48,7 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Records/SFightMonsterID.h"
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/Records/SArenaFightDataEx.h"
@@ -727,9 +728,9 @@ TEST_F(BattleSetUpTest, ASpeedyFightKeepsItsCallbackUntilTheFightEnds) {
     LogicCommon& common = LogicCommon::GetInstance();
     std::vector<std::pair<std::int32_t, bool>> fired;
     int cleared = 0;
-    common.SpeedyFight(3, 17, 501, [&](std::int32_t n, bool b) { fired.emplace_back(n, b); }, false,
+    HeroBattleLogic::SpeedyFight(3, 17, 501, [&](std::int32_t n, bool b) { fired.emplace_back(n, b); }, false,
                        [&] { ++cleared; });
-    common.SpeedyFight(4, 18, 502, nullptr, false);
+    HeroBattleLogic::SpeedyFight(4, 18, 502, nullptr, false);
     EXPECT_TRUE(common.IsSpeedFight()) << "no callback keeps the earlier one";
     common.FightCallBack(true);
     EXPECT_EQ(fired, (std::vector<std::pair<std::int32_t, bool>>{{18, true}}));

@@ -16,6 +16,7 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SceneNode.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
@@ -45,6 +46,8 @@ protected:
         Reset();
         GameKinds::Register();
         GuideLogic::InstallScreenRows();
+        // The shared state learns of the main role from the player manager.
+        GamePlayerMgr::FillMainRoleRow();
     }
     void TearDown() override { Reset(); }
     static void Reset() {

@@ -25,6 +25,7 @@
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/PlayerData/CCharItem.h"
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -381,7 +382,7 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
 
     // A lost speedy fight hears its end and is over.
     Log speedy;
-    LogicCommon::GetInstance().SpeedyFight(0, 5, 0, [&speedy](std::int32_t n, bool w) {
+    HeroBattleLogic::SpeedyFight(0, 5, 0, [&speedy](std::int32_t n, bool w) {
         speedy.push_back(std::to_string(n) + (w ? " won" : " lost"));
     }, true);
     result->AddDropItem(7, 2);

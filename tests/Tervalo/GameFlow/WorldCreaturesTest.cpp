@@ -153,6 +153,8 @@ protected:
         GameMain::FillTransitions();
         GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();
+        // The shared state learns of the main role from the player manager.
+        GamePlayerMgr::FillMainRoleRow();
     }
     void TearDown() override {
         GamePlayerMgr::GetInstance().CleanUp(false);

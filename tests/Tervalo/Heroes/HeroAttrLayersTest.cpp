@@ -182,7 +182,7 @@ TEST_F(HeroAttrLayersTest, TheFightRecordCarriesTheOnlyIdAndElevenTruncatedAttri
     Wear(hero, 0, {{eFightingLV2_AttackPer, 250}});
     hero.Update();
     S_HeroProData made;
-    made.InitLocalData(&hero);
+    hero.FillProRecord(made);
     S_HeroProData expected;
     expected.lHeroOnlyID = 640000000001LL;
     for (std::size_t i = 0; i < 11; ++i) expected.lstHeroProLv2[i] = static_cast<std::int32_t>(10 * (i + 1));
@@ -198,9 +198,6 @@ TEST_F(HeroAttrLayersTest, TheFightRecordCarriesTheOnlyIdAndElevenTruncatedAttri
     expected.WriteJsonBody(expectedText);
     EXPECT_EQ(madeText, expectedText);
     EXPECT_NE(madeText.find("\"1HD\":\"640000000001\""), std::string::npos) << madeText;
-    S_HeroProData none;
-    none.InitLocalData(nullptr);
-    EXPECT_EQ(none.lHeroOnlyID, 0);
 }
 
 TEST_F(HeroAttrLayersTest, SkillSpecialAttributesByTierAndSlot) {

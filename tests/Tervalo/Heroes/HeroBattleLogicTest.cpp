@@ -328,7 +328,7 @@ TEST_F(HeroBattleLogicTest, TryBattleStartsWhatTheSituationAsks) {
     EXPECT_EQ(host->tips, Log{"need hero"});
     LogicCommon& common = LogicCommon::GetInstance();
     GameLogicManager& hub = GameLogicManager::GetInstance();
-    common.SpeedyFight(4, 2, 0, [](std::int32_t, bool) {}, true);
+    HeroBattleLogic::SpeedyFight(4, 2, 0, [](std::int32_t, bool) {}, true);
     screen.TryBattle();
     EXPECT_TRUE(screen.IsShow()) << "a pending quick fight shows the formation";
     common.ClearSpeedFight();
@@ -341,7 +341,7 @@ TEST_F(HeroBattleLogicTest, TryBattleStartsWhatTheSituationAsks) {
     GameHeroMgr::Instance().FindHero(1, false)->State(eHS_Fight);
 
     // A pending quick fight goes before a robbery.
-    common.SpeedyFight(4, 2, 0, [](std::int32_t, bool) {}, true);
+    HeroBattleLogic::SpeedyFight(4, 2, 0, [](std::int32_t, bool) {}, true);
     CartData& cart = CartData::GetInstance();
     cart.SetCartTargetDBID(77);
     cart.SelCartData(carttest::Cart(77, 2));
@@ -454,7 +454,7 @@ TEST_F(HeroBattleLogicTest, ClosingReleasesTheLockAndGoesBackWhereItCameFrom) {
     EXPECT_EQ(main.log, Log{"show"});
 
     LogicCommon& common = LogicCommon::GetInstance();
-    common.SpeedyFight(4, 2, 0, [](std::int32_t, bool) {}, true);
+    HeroBattleLogic::SpeedyFight(4, 2, 0, [](std::int32_t, bool) {}, true);
     screen.SetVisible(true);
     screen.Button_CloseOnButtonClick(nullptr);
     EXPECT_FALSE(common.IsSpeedFight()) << "the quick fight is dropped";
@@ -479,7 +479,7 @@ TEST_F(HeroBattleLogicTest, ThePendingSpeedyFightStartsFromTheFormationAndClosin
     AddHero(1, eHS_Fight, 5, true);
     LogicCommon& common = LogicCommon::GetInstance();
     std::vector<std::int32_t> ended;
-    common.SpeedyFight(3, 17, 501, [&](std::int32_t n, bool) { ended.push_back(n); }, false);
+    HeroBattleLogic::SpeedyFight(3, 17, 501, [&](std::int32_t n, bool) { ended.push_back(n); }, false);
     EXPECT_EQ(GameLogicManager::GetInstance().CurRandMonsterID(), 3) << "started at once from the formation";
     EXPECT_TRUE(common.IsSpeedFight()) << "pending until the fight ends";
     EXPECT_TRUE(Sent<Msg_C_S_ReqFlyToMap>().empty()) << "no travel for a speedy fight";

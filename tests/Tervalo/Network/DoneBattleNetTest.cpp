@@ -21,6 +21,7 @@
 #include "Tervalo/Messages/Msg_S_C_FightMonsterID.h"
 #include "Tervalo/Messages/Msg_S_C_FightMonsterID_Single.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Messages/Msg_C_S_ReqUpdateHP.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_FightVerify.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_VersifyHeroAttr.h"
@@ -553,7 +554,7 @@ TEST_F(DoneBattleNetTest, TheBattleResultReportsACityFightOnlyFromAMainCityOrAnU
     LogicCommon& common = LogicCommon::GetInstance();
     for (const Case& c : cases) {
         common.ClearSpeedFight();
-        if (c.quick) common.SpeedyFight(3, 17, 501, [](std::int32_t, bool) {}, false);
+        if (c.quick) HeroBattleLogic::SpeedyFight(3, 17, 501, [](std::int32_t, bool) {}, false);
         ASSERT_EQ(common.IsSpeedFight(), c.quick);
         GameState::GetInstance().LastFlyMapID(c.startMap);
         msgtest::TakeQueued();  // what the quick fight's start sent

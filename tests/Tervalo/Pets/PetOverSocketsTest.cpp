@@ -16,6 +16,7 @@
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Pets/MainPetMapLogic.h"
 #include "Tervalo/Pets/PetLogic.h"
 #include "Tervalo/Pets/PetNet.h"
@@ -41,6 +42,8 @@ protected:
         peertest::WireToGamePeer(port, GameMain::eLogin);
         NetworkHelper::SetGameStateSource([this] { return static_cast<int>(state); });
         LoginNet::Install();
+        // The loaded character's heroes are made as the game makes them.
+        CHero::InstallHeroDataRows();
         stage::AppInfo::GetInstance().SetVersion("1.2.3");
         CommonDefine::m_strBundleID = "com.tervalo.test";
         logintest::WithMainRole();

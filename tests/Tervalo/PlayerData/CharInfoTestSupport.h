@@ -3,6 +3,7 @@
 // the real block factories registered anew for each test, and the samples of
 // char_transfer.py.
 
+#include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Streams/MemoryByteStream.h"
@@ -19,6 +20,8 @@ protected:
         WorldBlocksTest::SetUp();
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        // The hero block makes and writes its heroes as in the game.
+        CHero::InstallHeroDataRows();
     }
     void TearDown() override {
         DataBlockFactoryManager::ResetInstance();

@@ -21,6 +21,10 @@ struct KeepingHero : CHero {
 
 class HeroDataInfoTest : public PlayerDataTest {
 protected:
+    void SetUp() override {
+        PlayerDataTest::SetUp();
+        CHero::InstallHeroDataRows();
+    }
     void TearDown() override {
         CHero::SetMaker(nullptr);
         PlayerDataTest::TearDown();
@@ -92,6 +96,21 @@ TEST_F(HeroDataInfoTest, HeroesGoThroughTheInstalledSeamAndBackToTheRecord) {
     ASSERT_EQ(local.lstHero.size(), 2u);
     EXPECT_EQ(local.lstHero[1].dwOnlyID, 1002);
     EXPECT_EQ(local.lstShopHero[0].dwOnlyID, 2001);
+
+    // Without the heroes' row a record makes no hero and a hero writes no
+    // record; the queues still go both ways.
+    HeroDataInfo::Rows() = HeroDataInfo::HeroRows{};
+    info.m_dicFrontExpEvent.Set(1001, Queue(1001, {{1, 10}}));
+    block.SetServerData(info);
+    EXPECT_EQ(KeepingHero::made, 3);
+    EXPECT_TRUE(block.m_lstHero.empty());
+    EXPECT_TRUE(block.m_lstShopHero.empty());
+    EXPECT_EQ(block.m_dicFrontExpEvent.Count(), 1);
+    block.m_lstHero.push_back(std::make_shared<CHero>());
+    SHeroDataInfo none;
+    none.InitLocalData(&block);
+    EXPECT_TRUE(none.lstHero.empty());
+    EXPECT_EQ(none.m_dicFrontExpEvent.Count(), 1);
 }
 
 TEST_F(HeroDataInfoTest, RepeatedIndexesAndHeroIdsKeepTheFirst) {

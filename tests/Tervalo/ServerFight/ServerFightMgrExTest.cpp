@@ -54,6 +54,7 @@ protected:
         tables.Install();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         // The main role keeps the position log, where the fight's reports go.
+        GamePlayerMgr::FillMainRoleRow();
         role = GamePlayerMgr::GetInstance().CreateMaster(1);
         role->IsOpenRolePosLog(true);
         // The queue goes to the running fight's time line.

@@ -220,8 +220,8 @@ class DefinitionReading(unittest.TestCase):
 
 
 class DefinitionCheck(unittest.TestCase):
-    """Member bodies keep the tiers of their class's header, with a baseline
-    that only shrinks."""
+    """Member bodies keep the tiers of their class's header; every body
+    elsewhere is refused."""
     TIERS = "High base Shared Common\nHigh top Hub\n"
     HEADERS = {
         "High/Shared/Bag.h": "#pragma once\nnamespace game {\nclass Bag {\n  void Add();\n  static int count;\n};\n}\n",
@@ -230,13 +230,11 @@ class DefinitionCheck(unittest.TestCase):
     }
     BAG_BODIES = '#include "High/Shared/Bag.h"\nnamespace game {\nvoid Bag::Add() {}\nint Bag::count = 0;\n}\n'
 
-    def check(self, files, baseline=None):
+    def check(self, files):
         with tempfile.TemporaryDirectory() as root:
             for path, text in {**DECLARATIONS, **self.HEADERS, **files}.items():
                 LayerCheck.write(root, path, text)
             LayerCheck.write(root, check_layers.TIERS_FILE, self.TIERS)
-            if baseline is not None:
-                LayerCheck.write(root, check_layers.BASELINE_FILE, "# kept\n" + baseline)
             return check_layers.Checker(root).run()
 
     def test_bodies_where_the_header_may_include_are_taken(self):
@@ -247,12 +245,13 @@ class DefinitionCheck(unittest.TestCase):
             ("High/Fight/Mains.cpp", "void Main::Run() {}\n"),                   # the top's anywhere
             ("High/Shared/Local.cpp", "namespace { struct Main { void Run(); }; }\nvoid Main::Run() {}\n"),
             ("High/Fight/Flow.cpp", "namespace other { void Bag::Add() {} }\n"),  # no such class
+            ("High/Items/Fill.cpp", "void S_Record::Fill() {}\n"),            # a generated class, not read
         ]
         for file, text in cases:
             with self.subTest(file=file):
                 self.assertEqual(self.check({file: text}), [])
 
-    def test_bodies_against_the_tiers_are_refused_without_a_baseline(self):
+    def test_bodies_against_the_tiers_are_refused(self):
         cases = [
             ("High/Items/BagRules.cpp", self.BAG_BODIES, 3, "Bag::Add",
              "a member of the base class game::Bag (High/Shared/Bag.h) defined in the feature folder High/Items"),
@@ -264,25 +263,7 @@ class DefinitionCheck(unittest.TestCase):
                 errors = self.check({file: text})
                 self.assertTrue(errors[0].startswith(f"{file}:{line}: {member}: "), errors[0])
                 self.assertIn(reason, errors[0])
-        self.assertEqual(len(self.check({"High/Items/BagRules.cpp": self.BAG_BODIES}, baseline="")), 2)
-
-    def test_the_baseline_only_shrinks(self):
-        files = {"High/Items/BagRules.cpp": self.BAG_BODIES}
-        self.assertEqual(self.check(files, "High/Items/BagRules.cpp game::Bag 2\n"), [])
-        errors = self.check(files, "High/Items/BagRules.cpp game::Bag 1\n")
-        self.assertEqual(len(errors), 2, errors)
-        self.assertIn("the baseline allows 1 of game::Bag here, the file has 2", errors[0])
-        moved = {"High/Shared/Bag.cpp": self.BAG_BODIES}
-        errors = self.check(moved, "High/Items/BagRules.cpp game::Bag 2\n")
-        self.assertEqual(errors, [f"{check_layers.BASELINE_FILE}: High/Items/BagRules.cpp game::Bag 2: the file "
-                                  "defines 0 such bodies of game::Bag now: shrink the baseline (remove the line)"])
-        one_moved = {"High/Items/BagRules.cpp": '#include "High/Shared/Bag.h"\nvoid game::Bag::Add() {}\n'}
-        errors = self.check(one_moved, "High/Items/BagRules.cpp game::Bag 2\n")
-        self.assertEqual(len(errors), 1, errors)
-        self.assertIn("shrink the baseline (set its count to 1)", errors[0])
-        # a generated class, its header not read: the line is left unjudged
-        generated = {"High/Items/Fill.cpp": "void S_Record::Fill() {}\n"}
-        self.assertEqual(self.check(generated, "High/Items/Fill.cpp S_Record 1\n"), [])
+        self.assertEqual(len(self.check({"High/Items/BagRules.cpp": self.BAG_BODIES})), 2)
 
     def test_mutual_folder_pairs_are_counted(self):
         with tempfile.TemporaryDirectory() as root:

@@ -16,6 +16,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Input/GamePointMgr.h"
 #include "Utilites/Config/GlobleConfig.h"
 
 namespace {
@@ -49,9 +50,10 @@ void BM_ExplorationPickFrame(benchmark::State& state) {
     const std::uint64_t allocations = benchalloc::Count() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    state.counters["ground_hits"] = benchmark::Counter(static_cast<double>(game.RayHitResults().size()));
+    state.counters["ground_hits"] = benchmark::Counter(static_cast<double>(GamePointMgr::GetInstance().RayHitResults().size()));
     GamePlayerMgr::ResetInstance();
     GameMain::ResetInstance();
+    GamePointMgr::ResetInstance();
     GameData::ResetInstance();
 }
 BENCHMARK(BM_ExplorationPickFrame)->Unit(benchmark::kMicrosecond);

@@ -14,25 +14,10 @@
 
 #include "Stage/nav/NavPath.h"
 #include "Tervalo/Creatures/CBiology.h"
-#include "Utilites/Core/HubRow.h"
+#include "Tervalo/Input/GamePointMgr.h"
 
 class CFightingLV2;
 class CFormularData;
-
-// What the players take from the hub: the pointer's pick (GameMain's ray
-// check). The hub fills the row at start-up; an empty row picks nothing.
-struct PlayerSources {
-    // Where the pointer's ray met the world.
-    struct Pick {
-        stage::Vector3 point{0.0f, 0.0f, 0.0f};
-        bool hitTerrain = false;
-        // bPickCreature, and the creature picked (an NPC or a collection point).
-        bool pickCreature = false;
-        std::shared_ptr<CBiology> creature;
-    };
-    // None while the pick is not valid.
-    HubRow<std::optional<Pick>()> pick{"CPlayer::PlayerSources.pick"};
-};
 
 class CPlayer : public CBiology {
 public:
@@ -74,9 +59,9 @@ public:
 
     // ---- model set-up, moves and skills
 
-    static PlayerSources& Sources();
-    // The pointer's last valid pick; none without one or without the row.
-    static std::optional<PlayerSources::Pick> CurrentPick();
+    // The pointer's last valid pick (GamePointMgr::GetRayCheckResult); none
+    // without one.
+    static const GamePointMgr::PickResult* CurrentPick();
     // The map type (uType) of the current scene's map data; 0 without one.
     static std::uint32_t CurrentMapType();
 

@@ -30,7 +30,6 @@
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
-#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -49,13 +48,8 @@ bool RandomModelMode() { return !LogicCommon::NotExploreMap && CommonDefine::Com
 
 }  // namespace
 
-PlayerSources& CPlayer::Sources() {
-    return ResetRegistry::StandingValue<PlayerSources>();
-}
-
-std::optional<PlayerSources::Pick> CPlayer::CurrentPick() {
-    const PlayerSources& rows = Sources();
-    return rows.pick ? rows.pick() : std::nullopt;
+const GamePointMgr::PickResult* CPlayer::CurrentPick() {
+    return GamePointMgr::GetInstance().GetRayCheckResult();
 }
 
 std::uint32_t CPlayer::CurrentMapType() {

@@ -47,15 +47,15 @@ void PlayerPathMove::Run(CBiology& creature, stage::NavPath& path, float x, floa
         }
         case eCM_mouse: {
             bool navigated = false;
-            const std::optional<PlayerSources::Pick> pick = CPlayer::CurrentPick();
-            if (pick && onMesh) {
+            const GamePointMgr::PickResult* pick = CPlayer::CurrentPick();
+            if (pick != nullptr && onMesh) {
                 const stage::NavigationService& nav = stage::NavigationService::GetInstance();
                 const stage::Vector3 from = model->GetPos();
-                path = nav.FindPath(from, pick->point);
+                path = nav.FindPath(from, pick->CurPickPos);
                 if (path.status == stage::NavPathStatus::Complete) {
                     release();
                     navigated = agent->SetPath(path);
-                } else if (const auto onto = nav.NearestPoint(pick->point, kNearestMeshReach);
+                } else if (const auto onto = nav.NearestPoint(pick->CurPickPos, kNearestMeshReach);
                            onto && stage::vec::Distance(*onto, from) > kLeastMeshWalk) {
                     path = nav.FindPath(from, *onto);
                     if (path.status != stage::NavPathStatus::Invalid) {

@@ -20,6 +20,7 @@
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -158,7 +159,7 @@ void GameMain::SingletonBeforeUpdate(float, float) {
         SceneManager::GetInstance().UpdateCurSceneBlockName(role->GetPos());
     }
     const eGameState state = GetGameState();
-    if (state == eProbe || state == eTreasureHouse || state == ePetProbe) ProcessRayCheck();
+    if (state == eProbe || state == eTreasureHouse || state == ePetProbe) GamePointMgr::GetInstance().ProcessRayCheck();
 }
 
 void GameMain::SingletonUpdate(float fTime, float fDTime) {

@@ -7,7 +7,9 @@
 // save file's block types, and opens the login state once the start-up data
 // has loaded. It calls the owners it needs (the hub, the scene manager, the
 // creature managers, the main role) directly.
-// Land change, creatures, world input and the pick come with the world.
+// Land change, creatures and world input come with the world; in the
+// exploration states the frame before the update has the pointer manager
+// pick under the pointer (GamePointMgr::ProcessRayCheck).
 
 #include <cstdint>
 #include <functional>
@@ -219,7 +221,6 @@ public:
     std::int32_t GetMapMonsterNum() const { return 0; }
 
     // World operations.
-    static std::int32_t GetBiologySelectPrority(const std::shared_ptr<CBiology>& creature);
     static bool IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& creature, bool bShow);
     void ShieldPlayer(bool bHide);
     void ShieldNonNativePlayer();
@@ -365,7 +366,7 @@ public:
     void RegisterAllInput();
     // Dispatches by the registration's handle; false without a main role.
     bool ProcessMouseInput(MouseState& ms, const stage::Vector3& pos, float fZoom, float fTime, float fDTime);
-    // Pointer events of the pointer manager at the pick position's x and z.
+    // Pointer events of the pointer manager at its pick position's x and z.
     bool LeftMouseHold(float fTime, float fDTime);
     bool LeftMouseUp(float fTime, float fDTime);
     bool LeftMouseDown(float fTime, float fDTime);
@@ -383,8 +384,6 @@ public:
     static bool JoystickModel_Hold(stage::KeyCode key, float fTime, float fDTime);
     static bool JoystickModel_Up(stage::KeyCode key, float fTime, float fDTime);
     void CheckHitchMovingState() {}
-    // The mouse lies outside the screen.
-    static bool IsOutOfScreen();
     // A key's bit in CBiology.move_state; 0 for the other keys.
     static std::int32_t MoveBitOfKey(stage::KeyCode key);
     // Tests only: the input timers back to 0.
@@ -397,43 +396,11 @@ public:
     static inline float m_fInputValueTime = 0.0f;
     static inline float m_fNextInptuTime = 0.0f;
     static inline HotKey hot{false, false, false, stage::KeyCode::W, eKS_Up};
-    // ---- the per-frame pick and the near-camera transparency
-    // Ground pick: layers 8, 9, 11, 12, 14, 30 and 31, triggers ignored.
-    static constexpr std::uint32_t kTerrainRayMask = (1u << 8) | (1u << 9) | (1u << 11) | (1u << 12) | (1u << 14) |
-                                                     (1u << 30) | (1u << 31);
-    // Creature pick: layers 9 and 15.
-    static constexpr std::uint32_t kCreatureRayMask = 0x8200;
-    // Near-camera transparency: layers 8 and 13 within this radius.
+    // ---- the near-camera transparency
+    // Layers 8 and 13 within this radius.
     static constexpr std::uint32_t kTransparentMask = 0x2100;
     static constexpr float kTransparentRadius = 3.1415927f;
-    // The layer of a terrain hit.
-    static constexpr int kTerrainLayer = 30;
 
-    // Where the pointer's ray met the world this frame.
-    struct PickResult {
-        bool bPickCreature = false;
-        std::shared_ptr<CBiology> CurPickCreature;
-        stage::Vector3 CurPickPos{0.0f, 0.0f, 0.0f};
-        bool bPickTerrain = false;
-        // The nearest terrain hit; its layer is kept from the hit, so a
-        // scene object gone since is never read.
-        std::optional<stage::RayHit> HitInfo;
-        // No creature, the origin, no terrain, no hit.
-        void Clear();
-        // The hit object's layer; -1 without a hit.
-        int GetHitLayer() const { return HitInfo ? HitInfo->layer : -1; }
-        bool IsHitTerrain() const { return GetHitLayer() == kTerrainLayer; }
-    };
-
-    // Picks again under the pointer (the only touch, else the mouse): the
-    // nearest ground hit and the NPC or collection point of the lowest
-    // selection priority, the first hit on equal priority. True when the
-    // creature ray hit anything.
-    bool ProcessRayCheck();
-    // The current pick when its hit lies on layer 9, 14, 15, 30 or 31.
-    const PickResult* GetRayCheckResult() const;
-    const PickResult& CurPickResult() const { return m_curPickResult; }
-    const std::vector<stage::RayHit>& RayHitResults() const { return m_RayHitResults; }
     // Entities now drawn transparent.
     std::size_t TransparentCount() const { return m_lstTransparencyEntity.size(); }
 
@@ -446,19 +413,15 @@ private:
     stage::NodeRef g_goCurFightTitle;
     std::vector<std::uint64_t> m_lstNeedLoadFightModel;
     std::vector<std::uint64_t> m_lstFightModelInited;
-    // world input, pick and transparency
+    // world input and transparency
     // An entity by its manager handle: it may be gone by the next frame.
     struct EntityKey {
         std::uint32_t handle = 0;
         bool bStatic = false;
         bool operator==(const EntityKey&) const = default;
     };
-    PickResult m_curPickResult;
-    std::vector<stage::RayHit> m_RayHitResults;
-    std::vector<stage::RayHit> m_creatureRayHits;  // the creature ray's, kept between frames
     std::vector<EntityKey> m_lstTransparencyEntity;
     std::vector<EntityKey> m_lstCurFrameTransObjs;
-    stage::Ray m_curScreenToWorldRay;
     void LoadingStep();
     // Request 47 with the role's position; the role's loading flag clears.
     void SendMapLoader(std::int32_t nMapID);

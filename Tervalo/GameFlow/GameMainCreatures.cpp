@@ -178,14 +178,6 @@ void GameMain::UpdateAfter(float fTime, float fDTime) {
 
 // ---- world operations
 
-std::int32_t GameMain::GetBiologySelectPrority(const std::shared_ptr<CBiology>& creature) {
-    if (!creature || creature->IsBaseMonster()) return 0;
-    if (creature->IsDropItem()) return 1;
-    if (creature->IsPlayer()) return creature->IsMainRole() ? 4 : 2;
-    if (creature->IsPet()) return 3;
-    return 0;
-}
-
 bool GameMain::IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& creature, bool) {
     if (!creature) return false;
     if (creature->IsMonster() || creature->IsBoss() || creature->IsUnique() || creature->IsBreakItem() ||

@@ -80,6 +80,9 @@ stage::Vector2 HalfWay(const stage::Vector2& a, const stage::Vector2& b) {
 
 void SetMoveBits(CBiology& role, std::int32_t bits) { role.move_state = static_cast<eMoveStateType>(bits); }
 
+// Where the pointer's last pick met the ground.
+const stage::Vector3& PickPos() { return GamePointMgr::GetInstance().CurPickResult().CurPickPos; }
+
 }  // namespace
 
 void GameMain::RegisterAllInput() {
@@ -112,21 +115,21 @@ bool GameMain::ProcessMouseInput(MouseState& ms, const stage::Vector3&, float, f
 }
 
 bool GameMain::LeftMouseDown(float fTime, float fDTime) {
-    GamePointMgr::GetInstance().InjectSceneMouseEvent(m_curPickResult.CurPickPos.x, m_curPickResult.CurPickPos.z,
+    GamePointMgr::GetInstance().InjectSceneMouseEvent(PickPos().x, PickPos().z,
                                                       eLeft, eMS_Down, fTime, fDTime);
     m_fInputValueTime = m_fNextInptuTime = fTime + kHoldRepeat;
     return true;
 }
 
 bool GameMain::LeftMouseUp(float fTime, float fDTime) {
-    GamePointMgr::GetInstance().InjectSceneMouseEvent(m_curPickResult.CurPickPos.x, m_curPickResult.CurPickPos.z,
+    GamePointMgr::GetInstance().InjectSceneMouseEvent(PickPos().x, PickPos().z,
                                                       eLeft, eMS_Up, fTime, fDTime);
     m_fInputValueTime = m_fNextInptuTime = fTime + kHoldRepeat;
     return true;
 }
 
 bool GameMain::RightMouseDown(float fTime, float fDTime) {
-    GamePointMgr::GetInstance().InjectSceneMouseEvent(m_curPickResult.CurPickPos.x, m_curPickResult.CurPickPos.z,
+    GamePointMgr::GetInstance().InjectSceneMouseEvent(PickPos().x, PickPos().z,
                                                       eRight, eMS_Down, fTime, fDTime);
     return true;
 }
@@ -134,8 +137,7 @@ bool GameMain::RightMouseDown(float fTime, float fDTime) {
 bool GameMain::LeftMouseHold(float fTime, float fDTime) {
     if (fTime < m_fNextInptuTime) return false;
     if (m_fInputValueTime < fTime && fTime < m_fInputValueTime + kHoldGap) {
-        GamePointMgr::GetInstance().InjectSceneMouseEvent(m_curPickResult.CurPickPos.x,
-                                                          m_curPickResult.CurPickPos.z, eLeft, eMS_Hold, fTime,
+        GamePointMgr::GetInstance().InjectSceneMouseEvent(PickPos().x, PickPos().z, eLeft, eMS_Hold, fTime,
                                                           fDTime);
         m_fInputValueTime = fTime + kHoldRepeat;
     }
@@ -240,13 +242,6 @@ bool GameMain::JoystickModel_Hold(stage::KeyCode key, float fTime, float fDTime)
 bool GameMain::JoystickModel_Up(stage::KeyCode key, float fTime, float fDTime) {
     hot.m_Key1 = key;
     return ProcessKeyboardUp(hot, fTime, fDTime);
-}
-
-bool GameMain::IsOutOfScreen() {
-    const stage::Vector3 mouse = stage::InputState::GetInstance().MousePosition();
-    const stage::ScreenInfo& screen = stage::ScreenInfo::GetInstance();
-    return mouse.x < 0.0f || mouse.y < 0.0f || mouse.x >= static_cast<float>(screen.Width()) ||
-           mouse.y >= static_cast<float>(screen.Height());
 }
 
 void GameMain::ResetInputStatics() {

@@ -202,16 +202,6 @@ void GameServices::Install() {
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
     InstallTableAndSoundHosts();
     InstallWorldHosts();
-    // The players' pick is the hub's ray check.
-    PlayerSources& players = CPlayer::Sources();
-    players.pick = []() -> std::optional<PlayerSources::Pick> {
-        const GameMain::PickResult* pick = GameMain::GetInstance().GetRayCheckResult();
-        if (pick == nullptr) return std::nullopt;
-        return PlayerSources::Pick{pick->CurPickPos, pick->bPickTerrain, pick->bPickCreature, pick->CurPickCreature};
-    };
-    // The pointer's fresh pick is the hub's ray check.
-    PointerSources& pointer = GamePointMgr::Sources();
-    pointer.repick = [] { GameMain::GetInstance().ProcessRayCheck(); };
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
     GameHeroMgr::InstallClock(UIUpdate::Instance());

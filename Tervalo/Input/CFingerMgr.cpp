@@ -75,11 +75,11 @@ void CFingerMgr::OnSingleTap(const stage::Vector2&, bool bHold) {
     GamePointMgr& pointer = GamePointMgr::GetInstance();
     if (role->IsClickMoveInvalid()) {
         role->m_bColliderStopMove = false;
-        const std::optional<PlayerSources::Pick> pick = CPlayer::CurrentPick();
-        if (!pick) return;
+        const GamePointMgr::PickResult* pick = pointer.GetRayCheckResult();
+        if (pick == nullptr) return;
         std::int32_t bx = 0;
         std::int32_t by = 0;
-        SnapToBlock(pick->point.x, pick->point.z, bx, by);
+        SnapToBlock(pick->CurPickPos.x, pick->CurPickPos.z, bx, by);
         // The grid's own test (creature_states::IsBlockedCell asks the same
         // block-space question of the scene).
         if (creature_states::IsBlockedCell(bx, by) &&
@@ -121,8 +121,8 @@ void CFingerMgr::ShowMoveEffect(bool bInvalid) {
         // ground): no marker and no turn.
         if (IsZero(pos)) return;
         ChangeRot(pos);
-    } else if (const std::optional<PlayerSources::Pick> pick = CPlayer::CurrentPick()) {
-        pos = pick->point;
+    } else if (const GamePointMgr::PickResult* pick = GamePointMgr::GetInstance().GetRayCheckResult()) {
+        pos = pick->CurPickPos;
     }
     m_moveTargetShowID = GameEffectMgr::GetInstance().CreateEffect(
         kMoveMarkerEffectID, pos, stage::Rotation::Euler(kMoveMarkerTiltDeg, 0.0f, 0.0f), 0.0f);

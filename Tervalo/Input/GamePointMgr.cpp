@@ -24,7 +24,6 @@
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -61,10 +60,6 @@ MouseImage KindOf(CBiology& creature, const std::shared_ptr<CMainRole>& role) {
 
 }  // namespace
 
-PointerSources& GamePointMgr::Sources() {
-    return ResetRegistry::StandingValue<PointerSources>();
-}
-
 void GamePointMgr::InjectSceneMouseEvent(float, float, MouseButton button, eInputMouseState state, float, float) {
     if (button != eLeft) return;
     if (state == eMS_Up) {
@@ -91,7 +86,7 @@ void GamePointMgr::OnLeftButtonUp() {
     }
     const std::shared_ptr<CMainRole> role = GameMainPlayer();
     if (!role) return;
-    if (const PointerSources& rows = Sources(); rows.repick) rows.repick();
+    ProcessRayCheck();
     if (g_SelectedBiology) UpdateNpcSelEff();
     g_SelectedBiology = GetMouseSelectObject();
     if (g_SelectedBiology) CreateNpcSelEff();
@@ -136,8 +131,8 @@ void GamePointMgr::s_TargetBiology(const BiologyPtr& creature) {
 }
 
 GamePointMgr::BiologyPtr GamePointMgr::GetMouseSelectObject() const {
-    const std::optional<PlayerSources::Pick> pick = CPlayer::CurrentPick();
-    return pick && pick->pickCreature ? pick->creature : nullptr;
+    const PickResult* pick = GetRayCheckResult();
+    return pick != nullptr && pick->bPickCreature ? pick->CurPickCreature : nullptr;
 }
 
 void GamePointMgr::UpdateNpcSelEff() {

@@ -5,37 +5,39 @@
 // kind each frame, keeps its target equal to the main role's and shows a
 // ring under that target. A later tap on the selected creature talks to it
 // or collects from it. Creatures are held by reference only; the two rings
-// are its own.
+// are its own. The pick under the pointer is its own too: a ray from the
+// game's main camera through the pointer into the world, made each frame in
+// the exploration states and afresh before a release acts on it; the
+// creatures read it (CPlayer::CurrentPick).
 
 #include <cstdint>
-#include <functional>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "Stage/math/Vectors.h"
+#include "Stage/physics/RayHit.h"
 #include "Tervalo/Creatures/CBiologyRecords.h"
 #include "Tervalo/Input/MouseImage.h"
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
-#include "Utilites/Core/HubRow.h"
 
 class CBiology;
 class CMainRole;
 class DynamicEntity;
+class Entity;
+
+namespace stage {
+class SceneNode;
+}
 
 enum MouseButton : std::int32_t { eLeft = 0, eRight = 1 };
 enum eInputMouseState : std::int32_t { eMS_None = 0, eMS_Hold = 1, eMS_Down = 2, eMS_Up = 3 };
 
-// What the pointer asks of the hub, filled at its start-up: a fresh pick
-// under the pointer before a release acts on it (the pick itself is the
-// players' row, CPlayer::CurrentPick). An empty row picks nothing afresh.
 // Whether the target may be fought (its ring is the enemy one) is the
 // creatures' PK rule (CreatureWorld::IsTargetCanPK).
-struct PointerSources {
-    HubRow<void()> repick{"GamePointMgr::PointerSources.repick"};
-};
-
 class GamePointMgr : public Singleton, public InstanceHolder<GamePointMgr> {
 public:
     using BiologyPtr = std::shared_ptr<CBiology>;
@@ -46,8 +48,6 @@ public:
     static constexpr std::int32_t kUntargetableCamp = 9;
 
     GamePointMgr() : Singleton(true) {}
-
-    static PointerSources& Sources();
 
     void SingletonUpdate(float fTime, float fDeltaTime) override { Update(fTime, fDeltaTime); }
 
@@ -98,6 +98,50 @@ public:
     void OnSoulEnd() {}
     void OnClickPit() {}
 
+    // ---- the pick under the pointer
+    // Ground pick: layers 8, 9, 11, 12, 14, 30 and 31, triggers ignored.
+    static constexpr std::uint32_t kTerrainRayMask = (1u << 8) | (1u << 9) | (1u << 11) | (1u << 12) | (1u << 14) |
+                                                     (1u << 30) | (1u << 31);
+    // Creature pick: layers 9 and 15.
+    static constexpr std::uint32_t kCreatureRayMask = 0x8200;
+    // The layer of a terrain hit.
+    static constexpr int kTerrainLayer = 30;
+
+    // Where the pointer's ray met the world this frame.
+    struct PickResult {
+        bool bPickCreature = false;
+        std::shared_ptr<CBiology> CurPickCreature;
+        stage::Vector3 CurPickPos{0.0f, 0.0f, 0.0f};
+        bool bPickTerrain = false;
+        // The nearest terrain hit; its layer is kept from the hit, so a
+        // scene object gone since is never read.
+        std::optional<stage::RayHit> HitInfo;
+        // No creature, the origin, no terrain, no hit.
+        void Clear();
+        // The hit object's layer; -1 without a hit.
+        int GetHitLayer() const { return HitInfo ? HitInfo->layer : -1; }
+        bool IsHitTerrain() const { return GetHitLayer() == kTerrainLayer; }
+    };
+
+    // Picks again under the pointer (the only touch, else the mouse): the
+    // nearest ground hit and the NPC or collection point of the lowest
+    // selection priority, the first hit on equal priority. True when the
+    // creature ray hit anything. Without the main camera, with the mouse
+    // off the screen, the focus in a screen or the input held, the pick is
+    // cleared and false.
+    bool ProcessRayCheck();
+    // The current pick when its hit lies on layer 9, 14, 15, 30 or 31.
+    const PickResult* GetRayCheckResult() const;
+    const PickResult& CurPickResult() const { return m_curPickResult; }
+    const std::vector<stage::RayHit>& RayHitResults() const { return m_RayHitResults; }
+    // The mouse lies outside the screen.
+    static bool IsOutOfScreen();
+    // The pick's order among creatures under the pointer: lower wins.
+    static std::int32_t GetBiologySelectPrority(const std::shared_ptr<CBiology>& creature);
+    // The entity that owns the animation-event component of a scene node;
+    // models carry their colliders on the component's node or below it.
+    static Entity* EntityOfNode(const stage::SceneNode* node);
+
 private:
     void UpdateMouseType();
     void CheckTarget();
@@ -117,4 +161,7 @@ private:
     std::shared_ptr<DynamicEntity> m_showTargetEnt_Effect;
     std::shared_ptr<DynamicEntity> m_showTargetEnt_EffectEnemy;
     bool m_bIsInUI = false;
+    PickResult m_curPickResult;
+    std::vector<stage::RayHit> m_RayHitResults;
+    std::vector<stage::RayHit> m_creatureRayHits;  // the creature ray's, kept between frames
 };

@@ -246,8 +246,8 @@ bool CMainRole::IsInDistance(float x, float z) {
 }
 
 bool CMainRole::IsClickMoveInvalid() const {
-    const std::optional<PlayerSources::Pick> pick = CPlayer::CurrentPick();
-    return pick && pick->hitTerrain && !pick->pickCreature;
+    const GamePointMgr::PickResult* pick = CPlayer::CurrentPick();
+    return pick != nullptr && pick->bPickTerrain && !pick->bPickCreature;
 }
 
 // ---- developer commands

@@ -30,6 +30,7 @@
 #include "TervaloUtil/Tables/CPetTable.h"
 #include "TervaloUtil/Tables/CPetTableFixture.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "tests/Tervalo/Input/PointerPickSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 
 namespace crttest {
@@ -78,7 +79,7 @@ protected:
         if (const auto role = GamePlayerMgr::GetInstance().GetMaster()) role->Destroy();
         GamePlayerMgr::ResetInstance();
         GameLogicManager::ResetInstance();
-        CPlayer::Sources() = PlayerSources{};
+        GamePointMgr::ResetInstance();
         PlayerCamera::ResetStatics();
         GameData::ResetInstance();
         scenestand::Leave();
@@ -258,7 +259,7 @@ TEST_F(PetTest, TheMainRolesPetWalksToTheRoleOnceBeyondTheRadiusEveryHalfSecond)
 TEST_F(PetTest, OnANavigationMeshThePetStillFollowsTheRoleNotThePointer) {
     // The pet's agent is off outside a battle, so the grid decides the walk,
     // whatever the pointer last picked on the mesh.
-    CPlayer::Sources().pick = [] { return PlayerSources::Pick{{1.0f, 0.0f, 9.0f}, true, false, nullptr}; };
+    ASSERT_TRUE(picktest::PickAt({1.0f, 0.0f, 9.0f}));
     const std::vector<stage::Vector3> quad = {{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20}};
     stage::NavigationService::GetInstance().Add(stage::NavData::Bake(quad, {0, 1, 2, 0, 2, 3}));
     Role({0.0f, 0.0f, 0.0f});

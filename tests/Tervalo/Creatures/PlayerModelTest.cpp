@@ -27,6 +27,7 @@
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Defines/CommonDefine.h"
+#include "tests/Tervalo/Input/PointerPickSupport.h"
 
 namespace crttest {
 namespace {
@@ -48,7 +49,7 @@ protected:
         xml.m_nResID_Avater = kAvatar;
         for (std::uint32_t id : {kRole, kFemale, kRedFlag, kBlueFlag, kAvatar, kMonster})
             DynModel(id, R"([{"type": "render.skinned"}])");
-        CPlayer::Sources().pick = [this] { return pick; };
+        GamePointMgr::ResetInstance();
         CPlayer::bChangedResIDForComCore = false;
         CPlayer::iRoleResIDForComCore = 0;
         LogicCommon::NotExploreMap = true;
@@ -61,7 +62,7 @@ protected:
         }
         players.clear();
         GamePlayerMgr::ResetInstance();
-        CPlayer::Sources() = PlayerSources{};
+        GamePointMgr::ResetInstance();
         scenestand::Leave();
         GameCustomSkillMgr::ResetInstance();
         CPlayer::bChangedResIDForComCore = false;
@@ -92,7 +93,6 @@ protected:
         return p.GetEntity() ? p.GetEntity()->GetEntityBaseInfo()->m_nResID : 0;
     }
 
-    std::optional<PlayerSources::Pick> pick;
     std::vector<std::shared_ptr<CPlayer>> players;
 };
 
@@ -243,7 +243,7 @@ protected:
 };
 
 TEST_F(PlayerMeshMoveTest, ThePointerWalksTheMeshToThePickOrToTheMeshPointNearestIt) {
-    pick = PlayerSources::Pick{{8.0f, 0.0f, 8.0f}, true, false, nullptr};
+    ASSERT_TRUE(picktest::PickAt({8.0f, 0.0f, 8.0f}));
     walker->MoveToPos(8.0f, 8.0f, eCM_mouse, 3, nullptr, false);
     stage::PathFollower* agent = walker->GetNav();
     ASSERT_TRUE(agent->HasPath());
@@ -254,7 +254,7 @@ TEST_F(PlayerMeshMoveTest, ThePointerWalksTheMeshToThePickOrToTheMeshPointNeares
     EXPECT_EQ(walker->CurState()->m_StateID(), StateID_Move);
 
     // Off the mesh: walked to the mesh point nearest the pick.
-    pick = PlayerSources::Pick{{40.0f, 0.0f, 5.0f}, true, false, nullptr};
+    ASSERT_TRUE(picktest::PickAt({40.0f, 0.0f, 5.0f}));
     walker->MoveToPos(40.0f, 5.0f, eCM_mouse, 0, nullptr, false);
     ASSERT_TRUE(agent->HasPath());
     const auto onto = stage::NavigationService::GetInstance().NearestPoint({40.0f, 0.0f, 5.0f}, 100.0f);
@@ -266,7 +266,7 @@ TEST_F(PlayerMeshMoveTest, ThePointerWalksTheMeshToThePickOrToTheMeshPointNeares
     // Without a pick the mesh gives no path, and a mesh walker does not move.
     agent->ResetPath();
     walker->CurStateSlot().reset();
-    pick.reset();
+    picktest::NoPick();
     walker->MoveToPos(8.0f, 8.0f, eCM_mouse, 0, nullptr, false);
     EXPECT_FALSE(agent->HasPath());
     EXPECT_FALSE(walker->CurState());

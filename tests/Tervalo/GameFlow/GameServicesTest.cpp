@@ -175,8 +175,7 @@ TEST_F(GameServicesTest, TheCreatureBaseReadsTheGamesStateAndTheFightsPause) {
 }
 
 TEST_F(GameServicesTest, TheMainRoleAndThePlayersAskTheGame) {
-    EXPECT_TRUE(CPlayer::Sources().pick);
-    EXPECT_EQ(CPlayer::CurrentPick(), std::nullopt) << "the hub has not picked";
+    EXPECT_EQ(CPlayer::CurrentPick(), nullptr) << "the pointer has not picked";
     GameState::GetInstance().SetCurMapID(7);
     EXPECT_EQ(GameState::GetInstance().CurMapID(), 7);
 }

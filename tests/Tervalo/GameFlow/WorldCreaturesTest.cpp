@@ -30,6 +30,7 @@
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
@@ -563,7 +564,7 @@ TEST_F(WorldCreaturesTest, CreationByClass) {
     ASSERT_TRUE(GameMain::MainPlayer());
     EXPECT_EQ(GameMain::MainPlayer()->GetUid(), 1001u);
     EXPECT_EQ(Main().CreateLocalPlayer_NotEnter(), GameMain::MainPlayer());
-    EXPECT_EQ(GameMain::GetBiologySelectPrority(GameMain::MainPlayer()), 4);
+    EXPECT_EQ(GamePointMgr::GetBiologySelectPrority(GameMain::MainPlayer()), 4);
 }
 
 TEST_F(WorldCreaturesTest, MapPointNpcsAndPlotsThroughTheirManagers) {
@@ -614,10 +615,10 @@ TEST_F(WorldCreaturesTest, PickPriorityAndAttackability) {
                           Case{tEntity_Class_Npc, tEntity_Class_None, 0, false},
                           Case{tEntity_Class_Trap, tEntity_Class_None, 0, false}}) {
         const auto creature = std::make_shared<PlainCreature>(9, c.eClass, c.eChild);
-        EXPECT_EQ(GameMain::GetBiologySelectPrority(creature), c.priority) << c.eClass << "/" << c.eChild;
+        EXPECT_EQ(GamePointMgr::GetBiologySelectPrority(creature), c.priority) << c.eClass << "/" << c.eChild;
         EXPECT_EQ(GameMain::IsTargetCanBeAttacked(creature, false), c.attackable) << c.eClass << "/" << c.eChild;
     }
-    EXPECT_EQ(GameMain::GetBiologySelectPrority(nullptr), 0);
+    EXPECT_EQ(GamePointMgr::GetBiologySelectPrority(nullptr), 0);
     EXPECT_FALSE(GameMain::IsTargetCanBeAttacked(nullptr, false));
 }
 

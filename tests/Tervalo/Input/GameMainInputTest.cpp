@@ -26,15 +26,6 @@ namespace {
 
 constexpr std::uint32_t kBoxModel2 = 320;
 
-// A creature of the monster manager of any kind, where the pick finds it;
-// it may be dead.
-class Pickable : public CMonster {
-public:
-    Pickable(std::uint64_t uid, tEntity_Class kind) : CMonster(kind, kind, uid, false) {}
-    bool IsDied() override { return dead; }
-    bool dead = false;
-};
-
 class GameMainInputTest : public WorldInputTest {
 protected:
     void SetUp() override {
@@ -46,6 +37,9 @@ protected:
         HotKeyManager::ResetInstance();
         HotKeyManager::ResetStatics();
         SoundManager::ResetInstance();
+        // No floor: the ground here is the boxes a case sets.
+        stage::World::GetInstance().Destroy(floor);
+        stage::World::GetInstance().FlushDestroys();
         // A camera 10 units behind the origin on the ground, looking along +z:
         // forward is +z, right is +x, the screen's centre looks straight on.
         stage::SceneNode* node = stage::World::GetInstance().CreateNode("GameMainCamera");
@@ -88,8 +82,8 @@ protected:
         return n;
     }
     // A creature of a kind on the box model at z, pickable on layer 9.
-    std::shared_ptr<Pickable> Standing(std::uint64_t uid, tEntity_Class kind, float z) {
-        auto c = std::make_shared<Pickable>(uid, kind);
+    std::shared_ptr<PickableMonster> Standing(std::uint64_t uid, tEntity_Class kind, float z) {
+        auto c = std::make_shared<PickableMonster>(uid, kind);
         c->m_ent = Shared(Make(kBoxModel2));
         c->SetPos(0.0f, z, 0.0f);
         EXPECT_TRUE(GameMonsterMgr::GetInstance().Register(c));
@@ -100,9 +94,8 @@ protected:
         return c;
     }
 
-    stage::CameraView* camera = nullptr;
     stage::InputState* input_ = nullptr;
-    std::vector<std::shared_ptr<Pickable>> picked;
+    std::vector<std::shared_ptr<PickableMonster>> picked;
 };
 
 TEST_F(GameMainInputTest, APressFiresDownOnceHoldEachLaterFrameAndUpOnce) {
@@ -282,30 +275,30 @@ TEST_F(GameMainInputTest, OnlyAPickOnAWorldLayerIsAResult) {
     for (const Row& row : {Row{14, true, true}, Row{30, true, true}, Row{8, true, false}, Row{0, false, false}}) {
         SCOPED_TRACE(row.layer);
         stage::SceneNode* box = Box("Wall", row.layer, 0.0f);
-        GameMain& game = GameMain::GetInstance();
-        game.ProcessRayCheck();
-        EXPECT_EQ(game.CurPickResult().bPickTerrain, row.hit);
-        EXPECT_EQ(game.GetRayCheckResult() != nullptr, row.valid);
+        GamePointMgr& pointer = GamePointMgr::GetInstance();
+        pointer.ProcessRayCheck();
+        EXPECT_EQ(pointer.CurPickResult().bPickTerrain, row.hit);
+        EXPECT_EQ(pointer.GetRayCheckResult() != nullptr, row.valid);
         if (row.hit) {
-            EXPECT_FLOAT_EQ(game.CurPickResult().CurPickPos.z, -0.5f);
+            EXPECT_FLOAT_EQ(pointer.CurPickResult().CurPickPos.z, -0.5f);
         }
-        EXPECT_EQ(game.CurPickResult().IsHitTerrain(), row.layer == 30);
+        EXPECT_EQ(pointer.CurPickResult().IsHitTerrain(), row.layer == 30);
         stage::World::GetInstance().Destroy(box);
         stage::World::GetInstance().FlushDestroys();
     }
     // The ground ray ignores triggers.
     Box("Zone", 14, 0.0f)->GetComponent<stage::BoxCollider>()->isTrigger = true;
-    GameMain::GetInstance().ProcessRayCheck();
-    EXPECT_FALSE(GameMain::GetInstance().CurPickResult().bPickTerrain);
+    GamePointMgr::GetInstance().ProcessRayCheck();
+    EXPECT_FALSE(GamePointMgr::GetInstance().CurPickResult().bPickTerrain);
 }
 
 TEST_F(GameMainInputTest, TheCreatureRaySeesLayers9And15Only) {
     Standing(30, tEntity_Class_Npc, -6.0f)->m_ent->GetObject()->SetLayer(14);
     auto far = Standing(31, tEntity_Class_Npc, 0.0f);
     far->m_ent->GetObject()->SetLayer(15);
-    GameMain& game = GameMain::GetInstance();
-    EXPECT_TRUE(game.ProcessRayCheck());
-    EXPECT_EQ(game.CurPickResult().CurPickCreature, far);
+    GamePointMgr& pointer = GamePointMgr::GetInstance();
+    EXPECT_TRUE(pointer.ProcessRayCheck());
+    EXPECT_EQ(pointer.CurPickResult().CurPickCreature, far);
 }
 
 TEST_F(GameMainInputTest, ThePickTakesTheFirstNpcOrCollectionPastMonstersTheDeadAndTheRole) {
@@ -321,29 +314,30 @@ TEST_F(GameMainInputTest, ThePickTakesTheFirstNpcOrCollectionPastMonstersTheDead
     Standing(13, tEntity_Class_Npc, 2.0f);
 
     GameMain& game = GameMain::GetInstance();
-    EXPECT_TRUE(game.ProcessRayCheck());
-    EXPECT_TRUE(game.CurPickResult().bPickCreature);
-    EXPECT_EQ(game.CurPickResult().CurPickCreature, herbs);
-    EXPECT_FLOAT_EQ(game.CurPickResult().CurPickPos.z, -6.5f) << "the nearest ground hit";
+    GamePointMgr& pointer = GamePointMgr::GetInstance();
+    EXPECT_TRUE(pointer.ProcessRayCheck());
+    EXPECT_TRUE(pointer.CurPickResult().bPickCreature);
+    EXPECT_EQ(pointer.CurPickResult().CurPickCreature, herbs);
+    EXPECT_FLOAT_EQ(pointer.CurPickResult().CurPickPos.z, -6.5f) << "the nearest ground hit";
 
     // Picking is off over a widget-blocked input or off the screen, and runs
     // by itself only in the exploration states.
     GameState::GetInstance().CanProcessInput(false);
-    EXPECT_FALSE(game.ProcessRayCheck());
-    EXPECT_FALSE(game.CurPickResult().bPickCreature);
+    EXPECT_FALSE(pointer.ProcessRayCheck());
+    EXPECT_FALSE(pointer.CurPickResult().bPickCreature);
     GameState::GetInstance().CanProcessInput(true);
     MousePos({-1.0f, 360.0f});
-    EXPECT_FALSE(game.ProcessRayCheck());
+    EXPECT_FALSE(pointer.ProcessRayCheck());
     MousePos({640.0f, 360.0f});
     for (auto [state, picks] : {std::pair{GameMain::eGame, false}, std::pair{GameMain::eProbe, true},
                                 std::pair{GameMain::eTreasureHouse, true}, std::pair{GameMain::ePetProbe, true},
                                 std::pair{GameMain::eFight, false}}) {
         GameState::GetInstance().CanProcessInput(false);
-        game.ProcessRayCheck();
+        pointer.ProcessRayCheck();
         GameState::GetInstance().CanProcessInput(true);
         game.SetGameState(state);
         game.SingletonBeforeUpdate(now, 0.1f);
-        EXPECT_EQ(game.CurPickResult().bPickCreature, picks) << state;
+        EXPECT_EQ(pointer.CurPickResult().bPickCreature, picks) << state;
     }
 }
 

@@ -1,6 +1,7 @@
 // Scripted input on a small scene (ground, an NPC, an item lying on the
-// ground): the game flow's pick is a ray from the main camera through the
-// pointer into the scene, and the mouse delivery sends Down, Up and Hold as
+// ground): the pointer's pick is a ray from the main camera through the
+// pointer into the scene, made each frame of an exploration map and at each
+// release, and the mouse delivery sends Down, Up and Hold as
 // the game flow does (the first Hold 0.5 s after the press, then every
 // 0.5 s). A tap on the ground walks the main role to the block centre, a
 // tap on the item is a ground tap, and two taps on the NPC select it and
@@ -18,63 +19,17 @@ namespace {
 
 constexpr std::uint32_t kNpcModel = 310;
 
-// GameMain.ProcessRayCheck over the scene: only NPCs and collection points
-// are picked as creatures.
-struct ScenePick : HubPick {
-    void ProcessRayCheck() override {
-        ++rayChecks;
-        Cast();
-    }
-    // The pick the game flow keeps up to date each frame.
-    void Cast() {
-        pick.reset();
-        const stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera();
-        if (!camera) return;
-        const stage::Vector3 mouse = stage::InputState::GetInstance().MousePosition();
-        const stage::Ray ray = camera->ScreenPointToRay(mouse);
-        stage::RayQuery q;
-        q.origin = ray.Origin();
-        q.direction = ray.Direction();
-        q.maxDistance = 100.0f;
-        const auto hit = stage::CollisionWorld::Of(stage::World::GetInstance()).Raycast(q);
-        if (!hit) return;
-        PlayerSources::Pick p;
-        p.point = hit->point;
-        p.hitTerrain = true;
-        for (const auto& c : pickable) {
-            for (const stage::SceneNode* n = hit->node; n; n = n->Parent()) {
-                if (c->m_ent && n == c->m_ent->GetObject()) p.creature = c;
-            }
-        }
-        p.pickCreature = p.creature != nullptr;
-        pick = p;
-    }
-    std::vector<std::shared_ptr<CBiology>> pickable;
-};
-
 class WorldInputScenarioTest : public WorldInputTest {
 protected:
     void SetUp() override {
         WorldInputTest::SetUp();
-        scene = std::make_shared<ScenePick>();
-        scene->Install();
-        Floor(0.0f);
         DynModel(kNpcModel, R"([{"type": "phys.box", "size": [1, 2, 1], "center": [0, 1, 0]}])",
                  R"([{"name": "Root_node"}])");
-        stage::SceneNode* node = stage::World::GetInstance().CreateNode("GameMainCamera");
-        camera = node->AddComponent<stage::CameraView>();
-        node->GetPlacement().SetWorldPosition({0.0f, 20.0f, 0.0f});
-        node->GetPlacement().SetWorldRotation(stage::Rotation::Euler(90.0f, 0.0f, 0.0f));
-        GameData::GetInstance().SetGameMainCamera(camera);
         script = std::make_unique<stage::InputScript>();
     }
     void TearDown() override {
         script.reset();
         WorldInputTest::TearDown();
-    }
-    stage::Vector2 ScreenOf(float x, float z) const {
-        const stage::Vector3 s = camera->WorldToScreenPoint({x, 0.0f, z});
-        return {s.x, s.y};
     }
     // The game flow's delivery of the left button, one frame.
     void DeliverMouse(GamePointMgr& pointer) {
@@ -96,7 +51,10 @@ protected:
         for (int i = 0; i < frames; ++i) {
             script->ApplyNext();
             stage::InputState::GetInstance().BeginFrame();
-            scene->Cast();
+            const GameState::eGameState state = GameState::GetInstance().GetGameState();
+            if (state == GameState::eProbe || state == GameState::eTreasureHouse || state == GameState::ePetProbe) {
+                GamePointMgr::GetInstance().ProcessRayCheck();
+            }
             DeliverMouse(GamePointMgr::GetInstance());
             PointerFrame();
             GameItemMgr::GetInstance().Update(now, kDt);
@@ -105,8 +63,6 @@ protected:
     }
 
     static constexpr float kDt = 0.1f;
-    std::shared_ptr<ScenePick> scene;
-    stage::CameraView* camera = nullptr;
     std::unique_ptr<stage::InputScript> script;
     float lastEvent = 0.0f;
     std::vector<stage::Vector2> walks;
@@ -114,7 +70,7 @@ protected:
 
 TEST_F(WorldInputScenarioTest, TapsWalkTheRoleAndOpenAnNpcsDialogue) {
     auto npc = Npc(500, 6.0f, 6.0f, kNpcModel);
-    scene->pickable.push_back(npc);
+    MakePickable(*npc);
     auto herb = Drop(70, -4.0f, 3.0f, 60.0f);  // protected: it stays on the ground
 
     script->Click(0, ScreenOf(3.3f, -2.6f));  // ground
@@ -129,7 +85,7 @@ TEST_F(WorldInputScenarioTest, TapsWalkTheRoleAndOpenAnNpcsDialogue) {
     EXPECT_EQ(role->Target(), npc);
     EXPECT_TRUE(SelEffOn(*npc));
     EXPECT_EQ(TakeTalk(), kAskNpc);
-    EXPECT_EQ(scene->rayChecks, 4);
+    EXPECT_EQ(GamePointMgr::GetInstance().CurPickResult().CurPickCreature, npc) << "the last release picked";
     EXPECT_NE(GameItemMgr::GetInstance().Get(70), nullptr);
     EXPECT_NE(herb->GetEntity(), nullptr);
 }

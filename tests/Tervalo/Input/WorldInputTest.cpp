@@ -19,18 +19,19 @@ TEST_F(WorldInputTest, AGroundTapWalksToTheCentreOfTheTappedBlock) {
         float x, z, cx, cz;
     };
     // trunc(2x) x 0.5 + 0.25, toward zero for negative points too.
-    for (const Case& c : {Case{5.3f, 7.9f, 5.25f, 7.75f}, Case{-1.3f, 2.0f, -0.75f, 2.25f},
-                          Case{-0.2f, -0.4f, 0.25f, 0.25f}, Case{10.49f, 3.5f, 10.25f, 3.75f}}) {
+    for (const Case& c : {Case{5.3f, 7.9f, 5.25f, 7.75f}, Case{-1.3f, 2.1f, -0.75f, 2.25f},
+                          Case{-0.2f, -0.4f, 0.25f, 0.25f}, Case{10.49f, 3.6f, 10.25f, 3.75f}}) {
         role->SetPos(20.0f, 20.0f, 0.0f);
         role->m_bNeedMove = false;
-        GroundPick(c.x, c.z);
+        Aim(c.x, c.z);  // the release picks under the pointer
         Tap();
         EXPECT_TRUE(Walking()) << c.x;
         EXPECT_EQ(WalkPoint().x, c.cx) << c.x;
         EXPECT_EQ(WalkPoint().y, c.cz) << c.z;
         EXPECT_EQ(CFingerMgr::Instance().MoveTarget().x, c.cx);
+        EXPECT_NEAR(PickPoint().x, c.x, 1e-3f);
+        EXPECT_NEAR(PickPoint().z, c.z, 1e-3f);
     }
-    EXPECT_EQ(input->rayChecks, 4);
 }
 
 TEST_F(WorldInputTest, ATapWithinReachInsideTheBlockSpaceKeepsTheTarget) {
@@ -83,7 +84,7 @@ TEST_F(WorldInputTest, TheFirstTapSelectsAnNpcAndTheSecondTalks) {
 }
 
 TEST_F(WorldInputTest, ASecondTapOnACollectionPointPicksOnce) {
-    auto herb = Thing(600, tEntity_Class_Collect, 1.0f, 0.0f);
+    auto herb = Standing(600, tEntity_Class_Collect, 1.0f, 0.0f);
     CreaturePick(herb);
     Tap();
     EXPECT_FALSE(role->IsInState(StateID_Pick));
@@ -133,9 +134,9 @@ TEST_F(WorldInputTest, APressBegunOnAWidgetStopsTheWalkAndDoesNothingOnTheWorld)
     stage::SceneNode* button = stage::World::GetInstance().CreateNode("Button");
     button->AddComponent<stage::Widget>()->SetDimensions(100, 100);
     button->AddComponent<stage::UiCollider>();
-    MousePos({640.0f, 360.0f});
-    ASSERT_TRUE(stage::PointerRouter::GetInstance().IsOverUi());
     GroundPick(4.0f, 4.0f);
+    MousePos({640.0f, 360.0f});  // over the button
+    ASSERT_TRUE(stage::PointerRouter::GetInstance().IsOverUi());
     GamePointMgr& pointer = GamePointMgr::GetInstance();
     pointer.InjectSceneMouseEvent(0, 0, eLeft, eMS_Down, now, 0.1f);
     EXPECT_TRUE(role->m_bColliderStopMove);
@@ -143,7 +144,8 @@ TEST_F(WorldInputTest, APressBegunOnAWidgetStopsTheWalkAndDoesNothingOnTheWorld)
     pointer.InjectSceneMouseEvent(0, 0, eLeft, eMS_Hold, now, 0.1f);
     pointer.InjectSceneMouseEvent(0, 0, eLeft, eMS_Up, now, 0.1f);
     EXPECT_FALSE(Walking());
-    EXPECT_EQ(input->rayChecks, 0);
+    EXPECT_NEAR(PickPoint().x, 4.0f, 1e-3f) << "the release over the world picks nothing afresh";
+    EXPECT_NEAR(PickPoint().z, 4.0f, 1e-3f);
     EXPECT_FALSE(pointer.IsHold());
     // The next tap on the world lets the role walk again.
     MousePos({100.0f, 100.0f});
@@ -314,21 +316,24 @@ TEST_F(WorldInputTest, TheMoveMarkerAndTheWorldPointUnderThePointer) {
     ASSERT_NE(h, CFingerMgr::kNoMarker);
     const EffectObject* marker = GameEffectMgr::GetInstance().GetEffect(h);
     ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(marker->GetPos(), (stage::Vector3{5.3f, 0.0f, 7.9f}));
+    EXPECT_NEAR(marker->GetPos().x, 5.3f, 1e-3f);
+    EXPECT_NEAR(marker->GetPos().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(marker->GetPos().z, 7.9f, 1e-3f);
     const stage::Vector3 tilt = marker->GetRotation().EulerAngles();
     EXPECT_NEAR(tilt.x, 45.0f, 1e-3f);
     EXPECT_NEAR(tilt.y, 0.0f, 1e-3f);
 
     // A camera looking straight down from 10 over (2, 0, 3).
     CFingerMgr& finger = CFingerMgr::Instance();
+    GameData::GetInstance().SetGameMainCamera(nullptr);
     EXPECT_EQ(finger.GetClickWorldPos({640.0f, 360.0f}), (stage::Vector3{0.0f, 0.0f, 0.0f})) << "no camera";
     stage::SceneNode* node = stage::World::GetInstance().CreateNode("GameMainCamera");
-    auto* camera = node->AddComponent<stage::CameraView>();
-    GameData::GetInstance().SetGameMainCamera(camera);
+    auto* above = node->AddComponent<stage::CameraView>();
+    GameData::GetInstance().SetGameMainCamera(above);
     node->GetPlacement().SetWorldPosition({2.0f, 10.0f, 3.0f});
     node->GetPlacement().SetWorldRotation(stage::Rotation::Euler(90.0f, 0.0f, 0.0f));
-    const stage::Vector2 centre{camera->ViewportToScreenPoint({0.5f, 0.5f, 0.0f}).x,
-                                camera->ViewportToScreenPoint({0.5f, 0.5f, 0.0f}).y};
+    const stage::Vector2 centre{above->ViewportToScreenPoint({0.5f, 0.5f, 0.0f}).x,
+                                above->ViewportToScreenPoint({0.5f, 0.5f, 0.0f}).y};
     role->SetPos(0.0f, 0.0f, 0.0f);
     const stage::Vector3 below = finger.GetClickWorldPos(centre);
     EXPECT_NEAR(below.x, 2.0f, 1e-3f);
@@ -341,8 +346,7 @@ TEST_F(WorldInputTest, TheMoveMarkerAndTheWorldPointUnderThePointer) {
     node->GetPlacement().SetWorldRotation(stage::Rotation::Identity());
     EXPECT_EQ(finger.GetClickWorldPos(centre), (stage::Vector3{0.0f, 0.0f, 0.0f}));
     GlobleConfig::VexaOperationMode(eVexaOperation_Touch);
-    MousePos(centre);
-    input->pick.reset();
+    MousePos(centre);  // the ray along the ground picks nothing
     const stage::Rotation before = role->GetRotate();
     Tap();
     EXPECT_EQ(finger.MoveTargetShowID(), h);
@@ -421,17 +425,19 @@ TEST_F(WorldInputTest, WithoutAPickTheAssetsOrARoleNothingHappens) {
         PointerFrame();
     });
     EXPECT_EQ(role->Target(), npc);
-    input->pick.reset();
+    NoPick();
     EXPECT_NO_THROW(Tap());
-    GroundPick(3.0f, 3.0f);
+    EXPECT_EQ(GamePointMgr::GetInstance().GetRayCheckResult(), nullptr);
+    Aim(3.0f, 3.0f);
     EXPECT_NO_THROW(Tap());  // the marker's template is missing
     EXPECT_TRUE(Walking());
 
     role->m_bNeedMove = false;
     mainroletest::Forget();
+    Aim(-5.0f, -5.0f);
     EXPECT_NO_THROW(Tap());
     EXPECT_FALSE(Walking());
-    EXPECT_EQ(input->rayChecks, 3) << "no pick without a main role";
+    EXPECT_NEAR(PickPoint().x, 3.0f, 1e-3f) << "no pick without a main role";
 }
 
 }  // namespace

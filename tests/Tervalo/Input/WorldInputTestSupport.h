@@ -1,23 +1,29 @@
 #pragma once
-// The ground world with the pointer on it: the hub's rows of the pick as
-// the test fills them (the pick set by the test, or by a ray through the
-// scene in the scenario; the re-picks counted), the outbreak tip screen on its document, the selection effect
-// recorded; an ask NPC row whose talk the ask screen (without its
-// document) shows; the move marker's effect template.
+// The ground world with the pointer on it: a floor on the terrain layer and
+// the game's main camera looking straight down on it, so the pointer's own
+// pick finds the ground point or the creature the test aims at; the outbreak
+// tip screen on its document, the selection effect recorded; an ask NPC row
+// whose talk the ask screen (without its document) shows; the move marker's
+// effect template.
 
 #include "tests/Tervalo/Creatures/GroundWorldTestSupport.h"
 #include "tests/Tervalo/Creatures/SceneStandSupport.h"
+#include "tests/Tervalo/Input/PointerPickSupport.h"
 
 #include "HaldenEngine/Resource/EffectData.h"
 #include "HaldenEngine/Effect/EffectObject.h"
 #include "Stage/input/InputState.h"
+#include "Stage/physics/BoxCollider.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Stage/ui/UiCamera.h"
 #include "Stage/ui/UiCollider.h"
 #include "Stage/ui/UiKinds.h"
 #include "Stage/ui/Widget.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/CreatureUserString.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -39,23 +45,17 @@ namespace crttest {
 
 constexpr std::uint32_t kMarkerEffectModel = 309;
 
-// The hub's pick rows as the test fills them: the pick the test sets and
-// the re-picks counted.
-struct HubPick {
-    virtual ~HubPick() = default;
-    virtual void ProcessRayCheck() { ++rayChecks; }
-    void Install() {
-        CPlayer::Sources().pick = [this] { return pick; };
-        PointerSources& rows = GamePointMgr::Sources();
-        rows.repick = [this] { ProcessRayCheck(); };
-    }
-
-    std::optional<PlayerSources::Pick> pick;
-    int rayChecks = 0;
-};
-
 // The NPCs' row: an ask NPC.
 constexpr std::int32_t kAskNpc = 20;
+
+// A creature of the monster manager of any kind, where the pick finds it;
+// it may be dead.
+class PickableMonster : public CMonster {
+public:
+    PickableMonster(std::uint64_t uid, tEntity_Class kind) : CMonster(kind, kind, uid, false) {}
+    bool IsDied() override { return dead; }
+    bool dead = false;
+};
 
 class Camped : public TestCreature {
 public:
@@ -74,8 +74,6 @@ protected:
         stage::PointerRouter::ResetInstance();
         GlobleConfig::m_bInitCsvOk = true;
         GlobleConfig::m_bInitResOk = true;
-        input = std::make_shared<HubPick>();
-        input->Install();
         tablefixture::Install<CNpcTable, CNpcTableFixture>({{{"m_nID", "20"}, {"m_strNPCType", "Ask"}}});
         screens = std::make_shared<logictest::ScreenRows>();
         screens->registry[eUI_NpcAsk] = &ask;
@@ -103,6 +101,13 @@ protected:
             return t;
         });
         Role(0.0f, 0.0f);
+        floor = Floor(0.0f);
+        // The main camera 20 over the origin, looking straight down.
+        stage::SceneNode* node = stage::World::GetInstance().CreateNode("GameMainCamera");
+        camera = node->AddComponent<stage::CameraView>();
+        node->GetPlacement().SetWorldPosition({0.0f, 20.0f, 0.0f});
+        node->GetPlacement().SetWorldRotation(stage::Rotation::Euler(90.0f, 0.0f, 0.0f));
+        GameData::GetInstance().SetGameMainCamera(camera);
         MousePos({400.0f, 300.0f});
     }
     void TearDown() override {
@@ -113,14 +118,14 @@ protected:
         GameEffectMgr::ResetInstance();
         GameData::ResetInstance();
         stage::PointerRouter::ResetInstance();
-        CPlayer::Sources() = PlayerSources{};
-        GamePointMgr::Sources() = PointerSources{};
         Logic::Hub() = LogicHubRows{};
         LogicInstanceCaches::ResetCaches();
         GameNpcMgr::ResetInstance();
         CNpcTable::ResetStatics();
         for (const auto& n : npcList) n->Destroy();
         npcList.clear();
+        for (const auto& c : pickables) c->Destroy();
+        pickables.clear();
         scenestand::Leave();
         GroundWorldTest::TearDown();
     }
@@ -129,11 +134,42 @@ protected:
         stage::InputState::GetInstance().MoveMouse(p);
         stage::InputState::GetInstance().BeginFrame();
     }
-    void GroundPick(float x, float z) { input->pick = PlayerSources::Pick{{x, 0.0f, z}, true, false, nullptr}; }
-    void CreaturePick(const std::shared_ptr<CBiology>& c) {
-        const stage::Vector3 p = c->GetPos();
-        input->pick = PlayerSources::Pick{p, true, true, c};
+    // The screen point of a world point through the main camera.
+    stage::Vector2 ScreenOf(const stage::Vector3& p) const {
+        const stage::Vector3 s = camera->WorldToScreenPoint(p);
+        return {s.x, s.y};
     }
+    stage::Vector2 ScreenOf(float x, float z) const { return ScreenOf({x, 0.0f, z}); }
+    // The pointer over the ground at (x, z): the next release picks there.
+    void Aim(float x, float z) { MousePos(ScreenOf(x, z)); }
+    // The pointer over the ground at (x, z), picked there as a frame of an
+    // exploration map picks.
+    void GroundPick(float x, float z) {
+        Aim(x, z);
+        GamePointMgr::GetInstance().ProcessRayCheck();
+    }
+    // The pointer over the creature's model, picked there: the model gets a
+    // collider on the creature layer and the creature's number, as the
+    // creature managers give a model they place.
+    void CreaturePick(const std::shared_ptr<CBiology>& c) {
+        MakePickable(*c);
+        MousePos(ScreenOf(c->GetPos()));
+        GamePointMgr::GetInstance().ProcessRayCheck();
+    }
+    // The creature's model on the creature layer with a collider (a unit
+    // box 2 high unless it has one) and the creature's number.
+    static void MakePickable(CBiology& c) {
+        stage::SceneNode* obj = c.m_ent->GetObject();
+        if (obj->GetComponent<stage::BoxCollider>() == nullptr) {
+            obj->AddComponent<stage::BoxCollider>()->size = {1.0f, 2.0f, 1.0f};
+        }
+        obj->SetLayer(9);
+        c.m_ent->SetUserString(CreatureUserString::LogicModelID, std::to_string(c.GetUid()));
+    }
+    // The pointer off the screen: nothing is picked.
+    static void NoPick() { picktest::NoPick(); }
+    // Where the pointer's last pick met the ground.
+    static stage::Vector3 PickPoint() { return GamePointMgr::GetInstance().CurPickResult().CurPickPos; }
     // A press and a release on the world, then a frame of the pointer.
     void Tap() {
         GamePointMgr& pointer = GamePointMgr::GetInstance();
@@ -162,8 +198,19 @@ protected:
         npc->NpcID(kAskNpc);
         npc->m_ent = Shared(Make(model));
         npc->SetPos(x, z, 0.0f);
+        EXPECT_TRUE(GameNpcMgr::GetInstance().Register(npc));
         npcList.push_back(npc);
         return npc;
+    }
+    // A creature of the monster manager of the kind on a model at (x, z).
+    std::shared_ptr<PickableMonster> Standing(std::uint64_t uid, tEntity_Class kind, float x, float z,
+                                       std::uint32_t model = kRoleModel) {
+        auto c = std::make_shared<PickableMonster>(uid, kind);
+        c->m_ent = Shared(Make(model));
+        c->SetPos(x, z, 0.0f);
+        EXPECT_TRUE(GameMonsterMgr::GetInstance().Register(c));
+        pickables.push_back(c);
+        return c;
     }
     // The NPC selection effect is on.
     static bool SelEffOn(const CNpc& npc) {
@@ -180,11 +227,13 @@ protected:
     bool Walking() const { return role->m_bNeedMove; }
     stage::Vector2 WalkPoint() const { return {role->m_fMovePointX, role->m_fMovePointZ}; }
 
-    std::shared_ptr<HubPick> input;
+    stage::SceneNode* floor = nullptr;
+    stage::CameraView* camera = nullptr;
     std::shared_ptr<logictest::ScreenRows> screens;
     NpcAskLogic ask;
     BoomBirthTipsLogic boomTips;
     std::vector<std::shared_ptr<CNpc>> npcList;
+    std::vector<std::shared_ptr<PickableMonster>> pickables;
     // The shared game state the world input reads.
     static void SetState(GameState::eGameState s) { GameState::GetInstance().SetGameState(s); }
 };

@@ -31,6 +31,10 @@
 #include "Utilites/Config/DeveloperTools.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgrInstance.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CreatureUserString.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "tests/Tervalo/Input/PointerPickSupport.h"
 #include "tests/Tervalo/MainRole/SentPositionsSupport.h"
 
 namespace crttest {
@@ -38,6 +42,8 @@ namespace {
 
 constexpr std::int32_t kGame = 5, kProbe = 7, kFight = 8;
 constexpr std::uint32_t kRoleModel = 220;
+// A unit box a collection point stands on.
+constexpr std::uint32_t kHerbModel = 221;
 
 // Records the steps a light tween reports, as the light's animation does.
 class LightSteps : public stage::CopyableComponent<LightSteps> {
@@ -49,6 +55,14 @@ public:
     std::vector<float> intensities, ranges;
 };
 
+// A collection point of the monster manager that stays alive without hit
+// points.
+class LiveHerbs : public CMonster {
+public:
+    explicit LiveHerbs(std::uint64_t uid) : CMonster(tEntity_Class_Collect, tEntity_Class_Collect, uid, false) {}
+    bool IsDied() override { return false; }
+};
+
 class MainRoleViewTest : public CreatureTest {
 protected:
     void SetUp() override {
@@ -56,7 +70,7 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         SoundManager::ResetInstance();
-        CPlayer::Sources().pick = [this] { return pick; };
+        GamePointMgr::ResetInstance();
         EntityManager::AddFactory(std::make_shared<CombineEntityFactory>());
         CommonXML::Instance().m_nResID_Role = kRoleModel;
         DynModel(kRoleModel, R"([{"type": "nav.follower"}])",
@@ -84,7 +98,7 @@ protected:
         // The fight manager of the process back to unverified fights.
         ServerFightMgrEx::Instance().InitServerDataEx("1|0|0|10");
         ServerFightMgrEx::Instance().ClearData();
-        CPlayer::Sources() = PlayerSources{};
+        GamePointMgr::ResetInstance();
         GameState::GetInstance().MapShowType(eMapType_MainCity);
         DeveloperTools::ResetToDefaults();
         CWorldMapCfgTable::ResetStatics();
@@ -117,7 +131,6 @@ protected:
         return out;
     }
 
-    std::optional<PlayerSources::Pick> pick;
     std::shared_ptr<CMainRole> role;
     stage::SceneNode* fog = nullptr;
 };
@@ -288,10 +301,21 @@ TEST_F(MainRoleViewTest, PositionsGoToTheBaseBlockAndTheLastOnesAreSent) {
 TEST_F(MainRoleViewTest, PicksFightMapsAndTheDeveloperCommand) {
     const sentpositions::SentPositions sent(role);  // the queue the command goes to
     EXPECT_FALSE(role->IsClickMoveInvalid());
-    pick = PlayerSources::Pick{{1.0f, 0.0f, 1.0f}, true, false, nullptr};
-    EXPECT_TRUE(role->IsClickMoveInvalid());
-    pick->pickCreature = true;
+    ASSERT_TRUE(picktest::PickAt({1.0f, 0.0f, 1.0f}));
+    EXPECT_TRUE(role->IsClickMoveInvalid()) << "the ground picked";
+    // A collection point standing there is picked with the ground.
+    DynModel(kHerbModel, R"([{"type": "phys.box"}])");
+    auto herbs = std::make_shared<LiveHerbs>(77);
+    herbs->m_ent = Shared(Make(kHerbModel));
+    herbs->m_ent->SetUserString(CreatureUserString::LogicModelID, "77");
+    herbs->m_ent->GetObject()->SetLayer(9);
+    herbs->m_ent->GetObject()->GetPlacement().SetWorldPosition({1.0f, 0.0f, 1.0f});
+    ASSERT_TRUE(GameMonsterMgr::GetInstance().Register(herbs));
+    ASSERT_TRUE(picktest::PickAt({1.0f, 0.0f, 1.0f}));
+    ASSERT_EQ(GamePointMgr::GetInstance().CurPickResult().CurPickCreature, herbs);
     EXPECT_FALSE(role->IsClickMoveInvalid());
+    GamePointMgr::ResetInstance();
+    herbs->Destroy();
 
     EXPECT_FALSE(role->InUnContorl());
     GameState::GetInstance().MapShowType(eMapType_Fight);

@@ -1,49 +1,39 @@
-// The per-frame pick under the finger and the near-camera transparency of
-// GameMain.
+// The pointer's pick: the ray from the game's main camera through the
+// pointer, the nearest ground hit and the creature under it.
 
-#include <algorithm>
+#include <string>
 
 #include "HaldenEngine/Animation/GameObjectHelper.h"
 #include "HaldenEngine/Entity/Entity.h"
-#include "HaldenEngine/Entity/EntityManager.h"
-#include "HaldenEngine/Scene/ShaderType.h"
 #include "Stage/input/InputState.h"
-#include "Stage/physics/Collider.h"
 #include "Stage/physics/CollisionWorld.h"
 #include "Stage/render/CameraView.h"
+#include "Stage/input/ScreenInfo.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Input/InputMgr.h"
-#include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
-// The entity that owns the animation-event component of a hit's object;
-// models carry their colliders on the component's node or below it.
-Entity* EntityOfNode(const stage::SceneNode* node) {
-    for (; node != nullptr; node = node->Parent()) {
-        if (const GameObjectHelper* helper = node->GetComponent<GameObjectHelper>()) return helper->GetHelpObject();
-    }
-    return nullptr;
-}
-
 // The pickable creature behind a creature-ray hit, or none.
 std::shared_ptr<CBiology> PickableCreature(const stage::RayHit& hit, const CBiology* mainRole) {
-    const Entity* entity = EntityOfNode(hit.node);
+    const Entity* entity = GamePointMgr::EntityOfNode(hit.node);
     if (entity == nullptr) return nullptr;
     const std::string* text = entity->GetUserString(CreatureUserString::LogicModelID);
     if (text == nullptr) return nullptr;
     std::uint64_t uId = 0;
     if (!stage::TryParseUInt64(*text, uId)) {
-        DebugCustom::LogError("GameMain: a picked model's LogicModelID \"" + *text + "\" is not a creature number");
+        DebugCustom::LogError("GamePointMgr: a picked model's LogicModelID \"" + *text + "\" is not a creature number");
         return nullptr;
     }
     std::shared_ptr<CBiology> creature = CreatureWorld::FindBiology(uId);
@@ -54,7 +44,14 @@ std::shared_ptr<CBiology> PickableCreature(const stage::RayHit& hit, const CBiol
 
 }  // namespace
 
-void GameMain::PickResult::Clear() {
+Entity* GamePointMgr::EntityOfNode(const stage::SceneNode* node) {
+    for (; node != nullptr; node = node->Parent()) {
+        if (const GameObjectHelper* helper = node->GetComponent<GameObjectHelper>()) return helper->GetHelpObject();
+    }
+    return nullptr;
+}
+
+void GamePointMgr::PickResult::Clear() {
     bPickCreature = false;
     CurPickCreature.reset();
     CurPickPos = stage::Vector3(0.0f);
@@ -62,7 +59,22 @@ void GameMain::PickResult::Clear() {
     HitInfo.reset();
 }
 
-bool GameMain::ProcessRayCheck() {
+bool GamePointMgr::IsOutOfScreen() {
+    const stage::Vector3 mouse = stage::InputState::GetInstance().MousePosition();
+    const stage::ScreenInfo& screen = stage::ScreenInfo::GetInstance();
+    return mouse.x < 0.0f || mouse.y < 0.0f || mouse.x >= static_cast<float>(screen.Width()) ||
+           mouse.y >= static_cast<float>(screen.Height());
+}
+
+std::int32_t GamePointMgr::GetBiologySelectPrority(const std::shared_ptr<CBiology>& creature) {
+    if (!creature || creature->IsBaseMonster()) return 0;
+    if (creature->IsDropItem()) return 1;
+    if (creature->IsPlayer()) return creature->IsMainRole() ? 4 : 2;
+    if (creature->IsPet()) return 3;
+    return 0;
+}
+
+bool GamePointMgr::ProcessRayCheck() {
     m_curPickResult.Clear();
     m_RayHitResults.clear();
     stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera();
@@ -73,12 +85,12 @@ bool GameMain::ProcessRayCheck() {
     const stage::Vector3 screen = in.TouchCount() == 1
                                       ? stage::Vector3(in.GetTouch(0).position.x, in.GetTouch(0).position.y, 0.0f)
                                       : in.MousePosition();
-    m_curScreenToWorldRay = camera->ScreenPointToRay(screen);
+    const stage::Ray ray = camera->ScreenPointToRay(screen);
 
     const stage::CollisionWorld& physics = stage::CollisionWorld::Of(stage::World::GetInstance());
     stage::RayQuery query;
-    query.origin = m_curScreenToWorldRay.Origin();
-    query.direction = m_curScreenToWorldRay.Direction();
+    query.origin = ray.Origin();
+    query.direction = ray.Direction();
     query.maxDistance = GlobleConfig::s_RayMaxDis;
     query.layerMask = kTerrainRayMask;
     query.triggers = stage::TriggerOption::Ignore;
@@ -95,7 +107,7 @@ bool GameMain::ProcessRayCheck() {
     query.triggers = stage::TriggerOption::Hit;
     std::vector<stage::RayHit>& creatureHits = m_creatureRayHits;
     physics.RaycastAll(query, creatureHits);
-    const std::shared_ptr<CBiology> mainRole = MainPlayer();
+    const std::shared_ptr<CBiology> mainRole = creature_states::MainRole();
     for (const stage::RayHit& hit : creatureHits) {
         std::shared_ptr<CBiology> creature = PickableCreature(hit, mainRole.get());
         if (!creature) continue;
@@ -108,7 +120,7 @@ bool GameMain::ProcessRayCheck() {
     return !creatureHits.empty();
 }
 
-const GameMain::PickResult* GameMain::GetRayCheckResult() const {
+const GamePointMgr::PickResult* GamePointMgr::GetRayCheckResult() const {
     switch (m_curPickResult.GetHitLayer()) {
         case 9:
         case 14:
@@ -117,47 +129,4 @@ const GameMain::PickResult* GameMain::GetRayCheckResult() const {
         case 31: return &m_curPickResult;
         default: return nullptr;
     }
-}
-
-bool GameMain::ProcessTransparentObjs() {
-    if (!GlobleConfig::s_bTransparentEnabled || !MainPlayer()) return false;
-    stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera();
-    if (camera == nullptr || camera->Node() == nullptr) return false;
-
-    const stage::Vector3 centre = camera->Node()->GetPlacement().WorldPosition();
-    const std::vector<stage::Collider*> near =
-        stage::CollisionWorld::Of(stage::World::GetInstance()).OverlapSphere(centre, kTransparentRadius,
-                                                                             kTransparentMask);
-    m_lstCurFrameTransObjs.clear();
-    for (const stage::Collider* collider : near) {
-        Entity* entity = EntityOfNode(collider->Node());
-        if (entity == nullptr) continue;
-        const EntityKey key{entity->GetEntityHandle(), entity->IsStaticEntity()};
-        if (std::find(m_lstCurFrameTransObjs.begin(), m_lstCurFrameTransObjs.end(), key) ==
-            m_lstCurFrameTransObjs.end()) {
-            m_lstCurFrameTransObjs.push_back(key);
-        }
-    }
-
-    // Those that left the sphere get their diffuse material back; one that
-    // is gone since is only forgotten.
-    for (std::size_t i = 0; i < m_lstTransparencyEntity.size();) {
-        const EntityKey key = m_lstTransparencyEntity[i];
-        if (std::find(m_lstCurFrameTransObjs.begin(), m_lstCurFrameTransObjs.end(), key) !=
-            m_lstCurFrameTransObjs.end()) {
-            ++i;
-            continue;
-        }
-        if (Entity* entity = EntityManager::GetEntity(key.handle, key.bStatic)) entity->RestoreMaterial(ST_DIFFUSE);
-        m_lstTransparencyEntity.erase(m_lstTransparencyEntity.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-    for (const EntityKey& key : m_lstCurFrameTransObjs) {
-        if (std::find(m_lstTransparencyEntity.begin(), m_lstTransparencyEntity.end(), key) !=
-            m_lstTransparencyEntity.end()) {
-            continue;
-        }
-        if (Entity* entity = EntityManager::GetEntity(key.handle, key.bStatic)) entity->ApplyMaterial(ST_TRANSPARENT);
-        m_lstTransparencyEntity.push_back(key);
-    }
-    return true;
 }

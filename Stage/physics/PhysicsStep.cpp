@@ -36,11 +36,14 @@ float Bottom(const PhysicsBody& body, const std::vector<Collider*>& own) {
     return y;
 }
 
-// The body's own solid colliders, into a list kept between steps.
+// The body's own solid colliders, into a list kept between steps. The list
+// is made before main: made at the first fall instead, its exit handler's
+// registration could allocate in a steady frame.
+std::vector<Collider*> g_ownColliders;
+
 const std::vector<Collider*>& OwnColliders(World& world, const PhysicsBody& body) {
-    static std::vector<Collider*> own;
-    CollisionWorld::Of(world).CollectSolidOf(body, own);
-    return own;
+    CollisionWorld::Of(world).CollectSolidOf(body, g_ownColliders);
+    return g_ownColliders;
 }
 
 }  // namespace

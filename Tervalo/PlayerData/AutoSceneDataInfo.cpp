@@ -8,6 +8,7 @@
 #include "Tervalo/Records/SAutoSceneDataInfo.h"
 #include "Utilites/Data/eDBType.h"
 #include "Utilites/Data/strDBType.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/StreamCounts.h"
 
@@ -175,6 +176,11 @@ AutoSceneDataInfo::Records& AutoSceneDataInfo::AllAutoSceneData() {
     static Records records;
     return records;
 }
+
+// The records are the process's (a save read fills them, a map's save adds
+// to them); a test's reset empties them with the game's other holders.
+[[maybe_unused]] static const bool kAutoSceneRecordsStandingReset =
+    ResetRegistry::Standing(+[] { AutoSceneDataInfo::ClearAllAutoMapData(); });
 
 void AutoSceneDataInfo::Clear() {
     CurAutoSceneData.reset();

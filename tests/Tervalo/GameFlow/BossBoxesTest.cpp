@@ -66,6 +66,10 @@ protected:
             return t;
         });
     }
+    void TearDown() override {
+        GameEffectMgr::ResetSeams();
+        GameFixture::TearDown();
+    }
     static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
     static SBossBoxPoint Box(std::int32_t nPoint, std::int32_t nID, float x, float z) {
         SBossBoxPoint b;

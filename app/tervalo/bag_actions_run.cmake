@@ -23,14 +23,14 @@ expect_in_order("bag_actions.play" FIRST "${log}"
     "play: [0-9]+ press Grid_StoreItem/7504"
     "play: [0-9]+ press MessageBox/Buttons/Button_Yes"
     "play: [0-9]+ press Grid_StoreItem/7506"
-    "已锁定的物品不能出售"
+    "play: [0-9]+ expect text Animation/Label 已锁定的物品不能出售"
     "play: quit")
 expect_no_error("bag_actions.play" "${log}")
 
 # The server heard two recipes' and the pouch's uses, the sale and the
 # destroy, answered each, and heard nothing for the locked blade.
 file(READ "${PEER}/peer.jsonl" peer)
-expect_in_order("the requests" ONCE "${peer}"
+expect_in_order("the requests" FIRST "${peer}"
     "\"dir\":\"in\",\"number\":98,"
     "\"dir\":\"out\",\"number\":1035,"
     "\"dir\":\"in\",\"number\":98,"
@@ -41,11 +41,7 @@ expect_in_order("the requests" ONCE "${peer}"
     "\"dir\":\"out\",\"number\":1034,"
     "\"dir\":\"in\",\"number\":97,"
     "\"dir\":\"out\",\"number\":1194,")
-string(REGEX MATCHALL "\"dir\":\"in\",\"number\":(34|97|98)," acts "${peer}")
-list(LENGTH acts count)
-if(NOT count EQUAL 5)
-  message(FATAL_ERROR "the server heard ${count} item actions, not 5: ${acts}")
-endif()
+expect_match_count("the item actions" "\"dir\":\"in\",\"number\":(34|97|98)," "${peer}" 5)
 expect_kept_members(
     "recipe_use.json|1ID|7501" "recipe_use.json|2HD|0"
     "pouch_use.json|1ID|7503"

@@ -34,7 +34,7 @@ expect_no_error("workshops.play" "${log}")
 # The server heard the pill, the wine, the carving, the stove and the dish,
 # in that order, and answered each.
 file(READ "${PEER}/peer.jsonl" peer)
-expect_in_order("the requests" ONCE "${peer}"
+expect_in_order("the requests" FIRST "${peer}"
     "\"dir\":\"in\",\"number\":105,"
     "\"dir\":\"out\",\"number\":1206,"
     "\"dir\":\"in\",\"number\":105,"
@@ -45,6 +45,8 @@ expect_in_order("the requests" ONCE "${peer}"
     "\"dir\":\"out\",\"number\":1330,"
     "\"dir\":\"in\",\"number\":105,"
     "\"dir\":\"out\",\"number\":1206,")
+expect_match_count("the makings" "\"dir\":\"in\",\"number\":105," "${peer}" 4)
+expect_match_count("the stove's level-ups" "\"dir\":\"in\",\"number\":219," "${peer}" 1)
 # What each making asked: its workshop's recipe once, made, and its
 # materials in slot order.
 expect_kept_members(

@@ -272,6 +272,11 @@ TOWN_MODELS.insert(5, ("mdl_build_petmap", 8003, (18.0, 0.0, 1.0), (2.0, 2.0, 2.
 # The secret hall (building 5001), after the square, away from the role's
 # place.
 TOWN_MODELS.append(("mdl_build_secret", 5001, (16.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
+# The pill room and the brewery (buildings 9201 and 9202, of types LianDan
+# and NiangJiu), north of the role's place, where no walk of the town
+# passes (the scene's tree holds x and z from 0 to 64 only).
+TOWN_MODELS.append(("mdl_build_liandan", 10500, (8.0, 0.0, 14.0), (2.0, 2.0, 2.0), None))
+TOWN_MODELS.append(("mdl_build_niangjiu", 10501, (10.0, 0.0, 14.0), (2.0, 2.0, 2.0), None))
 # The town's travel point: the ferry house's volume (FlyColliderCtrl, travel
 # point 1001 of csv/FlyMap), behind the buildings.
 TOWN_MODELS.append(("mdl_fly_ferry", 1001, (6.0, 10.0, 6.0), (2.0, 2.0, 2.0), None))

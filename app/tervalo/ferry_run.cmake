@@ -17,7 +17,7 @@ set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")
 play_on_record(quest "${FERRY_PEER}" ferry_peer.txt log DROP 124)
 expect_in_order("ferry.play" FIRST "${log}"
-    "play: [0-9]+ expect text GameMain/Panel_BuildBtn/fly1001/Label_Name Ferry House"
+    "play: [0-9]+ expect text GameMain/Panel_BuildBtn/fly1001/Label_Name 渡口"
     "play: [0-9]+ press GameMain/Panel_BuildBtn/fly1001"
     "play: [0-9]+ move 6 6"
     "进入碰撞mdl_fly_ferry"

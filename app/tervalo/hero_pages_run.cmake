@@ -64,7 +64,7 @@ elseif(PAGE STREQUAL "genius")
   expect_in_order("genius.play" FIRST "${log}"
       "play: [0-9]+ press Hero/Grid_HeroInfo/77001/Sprite_HeroBg"
       "play: [0-9]+ press HeroDetail/Button_Genius"
-      "play: [0-9]+ expect text HeroDetail/Label_ReGeniusNeed Talent Jadex2"
+      "play: [0-9]+ expect text HeroDetail/Label_ReGeniusNeed 天赋玉x2"
       "play: [0-9]+ press HeroDetail/Button_ResetGenius"
       "play: [0-9]+ wait reply 1201"
       "play: [0-9]+ expect text HeroDetail/Grid_Genius/0/Label_Name 身轻如燕"
@@ -118,7 +118,7 @@ elseif(PAGE STREQUAL "star")
   string(JSON count LENGTH "${body}" 2DD)
   string(JSON material GET "${body}" 2DD 0)
   if(NOT count EQUAL 1 OR NOT material STREQUAL "77004")
-    message(FATAL_ERROR "upgrade_request.json: the material is not Mo Yun alone: ${body}")
+    message(FATAL_ERROR "upgrade_request.json: the material is not 墨云 alone: ${body}")
   endif()
 else()
   message(FATAL_ERROR "hero_pages_run.cmake: no page \"${PAGE}\"")

@@ -144,7 +144,7 @@ expect_in_order("roster.play" FIRST "${log}"
     "play: [0-9]+ expect text HeroDetail/Label_HP 300"
     "play: [0-9]+ expect text HeroDetail/Label_HP 200"
     "play: [0-9]+ expect text HeroDetail/Label_HP 220"
-    "play: [0-9]+ expect text HeroDetail/Label_Name Mo Yun"
+    "play: [0-9]+ expect text HeroDetail/Label_Name 墨云"
     "play: quit")
 
 # A purchase in the shop opened from the HUD's shop button

@@ -15,7 +15,7 @@ set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")
 play_on_record(visit "${TEAHOUSE_PEER}" teahouse_peer.txt log)
 expect_in_order("teahouse.play" FIRST "${log}"
-    "play: [0-9]+ expect text GameMain/Panel_BuildBtn/build1001/Label_Name Tea House"
+    "play: [0-9]+ expect text GameMain/Panel_BuildBtn/build1001/Label_Name 茶馆"
     "play: [0-9]+ press GameMain/Panel_BuildBtn/build1001"
     "play: [0-9]+ wait screen NpcVisitItem"
     "play: [0-9]+ press Panel_SelVisitItem/Button_Select"

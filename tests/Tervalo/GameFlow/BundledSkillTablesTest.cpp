@@ -57,7 +57,7 @@ TEST_F(BundledSkillTablesTest, TheRowsLoadWithoutAFaultAndServeTheLearningRoad) 
     }
     // The second sabre art starts with the action the first one leads to.
     EXPECT_EQ(skills->GetSkillPair(101)->m_nNextActID, skills->GetSkillPair(102)->GetFirstActID());
-    EXPECT_EQ(skills->GetChildTypeShow(static_cast<std::int32_t>(eSkill_ChildType::eChildType_DaoFa)), "Sabre");
+    EXPECT_EQ(skills->GetChildTypeShow(static_cast<std::int32_t>(eSkill_ChildType::eChildType_DaoFa)), "刀法");
 
     const auto& items = CItemTable::Instance();
     ASSERT_NE(items, nullptr);

@@ -115,18 +115,24 @@ public:
     void SetShopHero(std::int32_t nIndex, const HeroPtr& pHero);
     // Some tavern hero reaches CommonXML's alert quality.
     bool HaveGoodShopHero();
-    // Hiring: the slot and the callback are remembered (replacing an earlier
-    // hiring's) before any check; a silver price asks first, a money price
-    // sends request 33 at once; shortfalls and a full roster are tips.
+    // Hiring: a silver price asks first, a money price sends request 33 at
+    // once; shortfalls and a full roster are tips. The slot and the callback
+    // are remembered only once the request is queued, so a seat pressed
+    // while a hiring waits leaves the waiting one as it was.
     using TryHeroRecruitCallBack = std::function<void(const HeroPtr& pNewHero)>;
     void TryHeroRecruit(std::int32_t nIndex, TryHeroRecruitCallBack callback);
-    // The silver confirmation's answer: yes sends request 33 for the
-    // remembered slot (the funds are not tested again).
-    void UseSilerCallBack(bool bPressOK);
-    // The server hired the hero: the slot is emptied, the pending callback
-    // runs once with the new hero and the slot gets a new standing place,
-    // then the town's tavern is refreshed.
-    void AckRecruitHero(std::int64_t lOnlyID);
+    // The silver confirmation's answer for the slot it asked about: yes
+    // sends request 33 for that slot (the funds are not tested again).
+    void UseSilerCallBack(bool bPressOK, std::int32_t nIndex, TryHeroRecruitCallBack callback);
+    // The server hired the hero of slot `nIndex` (the slot its grant names):
+    // that slot is emptied, the pending callback runs once with the new hero
+    // and the slot gets a new standing place, then the town's tavern is
+    // refreshed. A slot out of range is refused and logged.
+    void AckRecruitHero(std::int32_t nIndex, std::int64_t lOnlyID);
+    // The server refused the hiring: nothing waits any more.
+    void RecruitRefused();
+    // The slot of the hiring that waits for its grant; -1 when none waits.
+    std::int32_t PendingRecruitIndex() const { return m_nSelIndex; }
 
     // ---- life cycle
     // Binds to the main role and fills the roster from its saved data.
@@ -392,7 +398,11 @@ private:
     bool m_bUsePseudoRandPlus = false;
     bool m_bAllDeath = false;
     bool m_bInited = false;
-    std::int32_t m_nSelIndex = 0;
+    // Sends request 33 for `nIndex`; the slot and callback wait for the
+    // grant only when it was queued.
+    void SendRecruit(std::int32_t nIndex, TryHeroRecruitCallBack callback);
+
+    std::int32_t m_nSelIndex = -1;
     TryHeroRecruitCallBack m_TryHeroRecruitCallBackInvoker;
     stage::OrderedMap<std::int64_t, std::int32_t> m_dicWaitSynHeroHP;
 };

@@ -150,8 +150,6 @@ bool GameHeroMgr::HaveGoodShopHero() {
 }
 
 void GameHeroMgr::TryHeroRecruit(std::int32_t nIndex, TryHeroRecruitCallBack callback) {
-    m_nSelIndex = nIndex;
-    m_TryHeroRecruitCallBackInvoker = std::move(callback);
     if (nIndex < 0) return;
     if (IsMax()) {
         hero_rows::ShowTip(hero_rows::TipText(eEnumType_HeroMax));
@@ -173,9 +171,14 @@ void GameHeroMgr::TryHeroRecruit(std::int32_t nIndex, TryHeroRecruitCallBack cal
         if (row == nullptr || box == nullptr) return;
         const std::string colour =
             CColor_Configure::Instance().getColorString(hero->GetQuality() + kQualityColourBase);
+        // The box remembers its own slot: another seat pressed before the
+        // answer asks its own question.
         box->Show(hero_rows::TipText(eEnumType_WarmAlarm),
                   hero_rows::TipText(eEnumType_YouSureBuyCurHero, price->m_nSprice, colour, hero_rows::HeroName(*row)),
-                  [this](bool bPress) { UseSilerCallBack(bPress); }, eTypeYesNo);
+                  [this, nIndex, callback = std::move(callback)](bool bPress) mutable {
+                      UseSilerCallBack(bPress, nIndex, std::move(callback));
+                  },
+                  eTypeYesNo);
         return;
     }
     if (price->m_nMprice >= 1) {
@@ -183,28 +186,55 @@ void GameHeroMgr::TryHeroRecruit(std::int32_t nIndex, TryHeroRecruitCallBack cal
             ShowShortfall(eEnumType_notmoney, price->m_nMprice - nMoney);
             return;
         }
-        WineHouseNet::ReqTryHeroRecruit(m_nSelIndex);
+        SendRecruit(nIndex, std::move(callback));
         return;
     }
     DebugCustom::LogError("hero:recruit error, not find money");
 }
 
-void GameHeroMgr::UseSilerCallBack(bool bPressOK) {
-    if (!bPressOK || m_nSelIndex < 0) return;
-    const HeroPtr hero = GetShopHeroByIndex(m_nSelIndex);
-    if (hero && QualityRow(*hero)) WineHouseNet::ReqTryHeroRecruit(m_nSelIndex);
+void GameHeroMgr::SendRecruit(std::int32_t nIndex, TryHeroRecruitCallBack callback) {
+    if (!WineHouseNet::ReqTryHeroRecruit(nIndex)) {
+        DebugCustom::Log("hero: the hire of slot " + std::to_string(nIndex) + " waits: another request holds the lock");
+        return;
+    }
+    m_nSelIndex = nIndex;
+    m_TryHeroRecruitCallBackInvoker = std::move(callback);
 }
 
-void GameHeroMgr::AckRecruitHero(std::int64_t lOnlyID) {
-    if (const HeroPtr slot = GetShopHeroByIndex(m_nSelIndex)) slot->Init();
+void GameHeroMgr::UseSilerCallBack(bool bPressOK, std::int32_t nIndex, TryHeroRecruitCallBack callback) {
+    if (!bPressOK || nIndex < 0) return;
+    const HeroPtr hero = GetShopHeroByIndex(nIndex);
+    if (hero && QualityRow(*hero)) SendRecruit(nIndex, std::move(callback));
+}
+
+void GameHeroMgr::RecruitRefused() {
+    m_nSelIndex = -1;
+    m_TryHeroRecruitCallBackInvoker = nullptr;
+}
+
+void GameHeroMgr::AckRecruitHero(std::int32_t nIndex, std::int64_t lOnlyID) {
+    if (!IsShopSlot(nIndex)) {
+        RecruitRefused();
+        return;
+    }
+    if (m_nSelIndex >= 0 && m_nSelIndex != nIndex)
+        DebugCustom::LogWarning("hero: the hire asked for slot " + std::to_string(m_nSelIndex) +
+                                ", the grant names slot " + std::to_string(nIndex));
+    m_nSelIndex = -1;
+    if (const HeroPtr slot = GetShopHeroByIndex(nIndex)) slot->Init();
+    GameMainLogic* hud = GameMainLogic::GetInstance();
+    // A grant ahead of its hero (1046) leaves the callback waiting for it.
     const HeroPtr hero = FindHero(lOnlyID, true);
-    if (!hero) return;
+    if (!hero) {
+        if (hud != nullptr) hud->RefreshWineHouse();
+        return;
+    }
     if (m_TryHeroRecruitCallBackInvoker) {
         // Forgotten before the call: the callback may start a new hiring.
         const TryHeroRecruitCallBack callback = std::move(m_TryHeroRecruitCallBackInvoker);
         m_TryHeroRecruitCallBackInvoker = nullptr;
         callback(hero);
-        SetShopHeroPos(m_nSelIndex, UnManagedHelper::rand(0, kStandingPlaces));
+        SetShopHeroPos(nIndex, UnManagedHelper::rand(0, kStandingPlaces));
     }
-    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->RefreshWineHouse();
+    if (hud != nullptr) hud->RefreshWineHouse();
 }

@@ -172,6 +172,8 @@ bool HeroBattleNet::ProcessMsg(Msg_S_C_AckHeroDie& msg) {
 bool HeroBattleNet::ProcessMsg(Msg_S_C_AckEnterEctypeMap& msg) {
     LockRelease release;
     if (msg.nResult != 0) {
+        // A refused entry lands nowhere: the role stops travelling.
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->m_bIsFlyMap = false;
         ShowTip(EnterEctypeMapTip(msg.nResult));
         return true;
     }

@@ -126,6 +126,8 @@ public:
 
     // ---- attribute points (HeroDetailLogicAddPoint.cpp): planning by click and hold
     bool IsMaxF1(enumFightingLV1 eType, bool bShowMessage);
+    // Whether `hero` with `nPlan` more points in `eType` reaches its cap.
+    static bool IsMaxF1Of(const CHero& hero, enumFightingLV1 eType, std::int32_t nPlan);
     void AddPointByType(enumFightingLV1 eType);
     void SubPointByType(enumFightingLV1 eType);
     void ClickAddPoint(enumFightingLV1 eType);
@@ -142,7 +144,9 @@ public:
     // their effects and drops the plan.
     void AddPoint();
     void AckAddHeroPoint(std::int64_t lHeroOnlyID, const std::vector<std::int32_t>& vBaseAttr, std::int32_t nCurPoint);
-    void AddPropertyByFightLV1(enumFightingLV1 eType, std::int32_t nAddPoint);
+    // Adds the server's points to `hero`; `bShown`: the screen shows it, so
+    // its plan and labels follow.
+    void AddPropertyByFightLV1(CHero& hero, enumFightingLV1 eType, std::int32_t nAddPoint, bool bShown);
     void ResetAddPoint();
     // Free at level 40 and below, confirmed with its silver cost above.
     void ResetAllPoint();

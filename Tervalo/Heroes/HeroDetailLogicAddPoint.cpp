@@ -25,6 +25,7 @@
 #include "TervaloUtil/Hero/HeroXML.h"
 #include "TervaloUtil/Tables/CQualityPair.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
@@ -35,18 +36,18 @@ constexpr std::int32_t kPlanColour = 20;
 
 // ---- attribute points: planning by click and hold
 
+bool HeroDetailLogic::IsMaxF1Of(const CHero& hero, enumFightingLV1 eType, std::int32_t nPlan) {
+    const auto& qualities = CQualityTable::Instance();
+    const auto quality = qualities ? qualities->GetQualityPair(hero.GetQuality()) : nullptr;
+    if (!quality) return true;
+    if (hero.GetBaseAttribute(eType) + nPlan >= hero.GetAddPointMax(eType)) return true;
+    return quality->m_nSingleProMaxPoint > 0 && nPlan + hero.GetFightLv1(eType) >= quality->m_nSingleProMaxPoint;
+}
+
 bool HeroDetailLogic::IsMaxF1(enumFightingLV1 eType, bool bShowMessage) {
     HeroData& state = HeroData::GetInstance();
     const std::shared_ptr<CHero> hero = state.m_pHero;
-    const auto& qualities = CQualityTable::Instance();
-    const auto quality = hero && qualities ? qualities->GetQualityPair(hero->GetQuality()) : nullptr;
-    bool bMax = true;
-    if (hero && quality) {
-        const std::int32_t nPlan = state.GetCurPoint(eType);
-        bMax = hero->GetBaseAttribute(eType) + nPlan >= hero->GetAddPointMax(eType);
-        if (!bMax && quality->m_nSingleProMaxPoint > 0)
-            bMax = nPlan + hero->GetFightLv1(eType) >= quality->m_nSingleProMaxPoint;
-    }
+    const bool bMax = !hero || IsMaxF1Of(*hero, eType, state.GetCurPoint(eType));
     if (bMax && bShowMessage)
         herodetail::DetailTip(LogicCommon::TableFormat(eEnumType_MaxFightLV1Info, herodetail::DetailText(eEnumType_FightLV1Name + eType)));
     if (bMax && eType == m_eCurAttrType) {
@@ -273,14 +274,24 @@ void HeroDetailLogic::AddPoint() {
 
 void HeroDetailLogic::AckAddHeroPoint(std::int64_t lHeroOnlyID, const std::vector<std::int32_t>& vBaseAttr,
                                       std::int32_t nCurPoint) {
-    m_lstAddPointEff.clear();
-    if (const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(lHeroOnlyID, false)) {
-        for (std::size_t t = 0; t < vBaseAttr.size(); ++t) {
-            if (vBaseAttr[t] <= 0) continue;
-            AddPropertyByFightLV1(static_cast<enumFightingLV1>(t), vBaseAttr[t]);
-            m_lstAddPointEff.push_back(static_cast<enumFightingLV1>(t));
-        }
-        hero->SetAddPoint(nCurPoint);
+    // The hero the answer names, whichever hero the screen shows now: a
+    // player who switched heroes before it came keeps the new hero's plan.
+    const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(lHeroOnlyID, false);
+    if (!hero) {
+        DebugCustom::LogWarning("AckAddHeroPoint: no hero " + std::to_string(lHeroOnlyID) + " in the roster");
+        return;
+    }
+    const bool bShown = HeroData::GetInstance().m_pHero == hero;
+    if (bShown) m_lstAddPointEff.clear();
+    for (std::size_t t = 0; t < vBaseAttr.size(); ++t) {
+        if (vBaseAttr[t] <= 0) continue;
+        AddPropertyByFightLV1(*hero, static_cast<enumFightingLV1>(t), vBaseAttr[t], bShown);
+        if (bShown) m_lstAddPointEff.push_back(static_cast<enumFightingLV1>(t));
+    }
+    hero->SetAddPoint(nCurPoint);
+    if (!bShown) {
+        UIUpdate::Instance().NeedUpdateUI(true);
+        return;
     }
     if (!m_lstAddPointEff.empty()) {
         ClearAddPointEff();
@@ -290,19 +301,18 @@ void HeroDetailLogic::AckAddHeroPoint(std::int64_t lHeroOnlyID, const std::vecto
     UIUpdate::Instance().NeedUpdateUI(true);
 }
 
-void HeroDetailLogic::AddPropertyByFightLV1(enumFightingLV1 eType, std::int32_t nAddPoint) {
+void HeroDetailLogic::AddPropertyByFightLV1(CHero& hero, enumFightingLV1 eType, std::int32_t nAddPoint, bool bShown) {
     HeroData& state = HeroData::GetInstance();
-    const std::shared_ptr<CHero> hero = state.m_pHero;
-    state.RemoveCurPoint(eType);
-    if (!hero || IsMaxF1(eType, false)) return;
-    if (hero->GetAddPoint() < 1) {
+    if (bShown) state.RemoveCurPoint(eType);
+    if (IsMaxF1Of(hero, eType, 0)) return;
+    if (hero.GetAddPoint() < 1) {
         UIUpdate::Instance().NowUpdateAlert(true);
         return;
     }
-    if (hero->GetAddPoint() < nAddPoint) return;
-    hero->SetBaseAttribute(eType, hero->GetBaseAttribute(eType) + nAddPoint);
-    hero->Update();
-    RefreshAddPoint(*hero);
+    if (hero.GetAddPoint() < nAddPoint) return;
+    hero.SetBaseAttribute(eType, hero.GetBaseAttribute(eType) + nAddPoint);
+    hero.Update();
+    if (bShown) RefreshAddPoint(hero);
 }
 
 void HeroDetailLogic::ResetAddPoint() {

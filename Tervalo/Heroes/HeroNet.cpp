@@ -96,7 +96,9 @@ void HeroNet::ReqHeroLock(std::int64_t lOnlyID) {
 
 bool HeroNet::ReqDeleteHero(std::int64_t lOnlyID) {
     if (!TakeOperation(eOpe_DeleteHero)) return false;
-    return heronet::Queue<Msg_C_S_ReqDeleteHero>([&](auto& m) { m.m_lHeroOnlyID = lOnlyID; });
+    const bool bQueued = heronet::Queue<Msg_C_S_ReqDeleteHero>([&](auto& m) { m.m_lHeroOnlyID = lOnlyID; });
+    if (bQueued) m_lDeleteHeroOnlyID = lOnlyID;
+    return bQueued;
 }
 
 bool HeroNet::ReqHeroUpgrade(std::int64_t lOnlyID, const std::vector<std::int64_t>& lstDelHero) {

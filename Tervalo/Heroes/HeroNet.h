@@ -110,7 +110,9 @@ public:
     // A list cut or padded with zeros to `slots` entries.
     static std::vector<std::int64_t> FixedSlots(const std::vector<std::int64_t>& list, std::size_t slots);
 
-    // ---- replies: true whatever the handler did
+    // ---- replies: true whatever the handler did. A dismissal's answer
+    // deletes only the hero the waiting request named, never the main hero:
+    // any other is refused and logged.
     bool ProcessMsg(MSG_S_C_AckDeleteHero& msg);
     bool ProcessMsg(MSG_S_C_AckHeroUpgrade& msg);
     bool ProcessMsg(MSG_S_C_AckAddHeroPoint& msg);
@@ -148,4 +150,6 @@ private:
     bool TakeOperation(eOpeHeroType eType, bool bTake);
 
     eOpeHeroType m_eCurOpeType = eOpe_Max;
+    // The hero the dismissal that waits for its answer names; 0 for none.
+    std::int64_t m_lDeleteHeroOnlyID = 0;
 };

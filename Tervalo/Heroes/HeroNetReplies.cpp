@@ -144,9 +144,18 @@ namespace hnr = heronetreplies;
 
 bool HeroNet::ProcessMsg(MSG_S_C_AckDeleteHero& msg) {
     hnr::ReplyEnd end(hnr::Release::Op);
+    const std::int64_t lAsked = m_lDeleteHeroOnlyID;
+    m_lDeleteHeroOnlyID = 0;
     if (hnr::Failed(hnr::kDeleteHero, eEnumType_DataError_ReLogin, msg.m_nResult) || !hnr::HasMainRole()) return true;
     const auto hero = hnr::Hero(msg.m_lOnlyID);
-    if (HeroDetailLogic* detail = hnr::Detail(); hero && detail) detail->DeleteHero(hero, false);
+    if (!hero) return true;
+    if (hero->IsMainHero() || msg.m_lOnlyID != lAsked) {
+        DebugCustom::LogWarning("AckDeleteHero refused: it names hero " + std::to_string(msg.m_lOnlyID) +
+                                (hero->IsMainHero() ? ", the main hero" : "") + "; the dismissal asked for " +
+                                std::to_string(lAsked));
+        return true;
+    }
+    if (HeroDetailLogic* detail = hnr::Detail()) detail->DeleteHero(hero, false);
     return true;
 }
 

@@ -17,7 +17,9 @@
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CHero_WuXingTable.h"
+#include "TervaloUtil/Tables/CQualityTable.h"
 #include "Utilites/Core/ResetRegistry.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
@@ -80,7 +82,16 @@ void HeroWuXingNet::AskOpeHeroWuXing(const MSG_S_C_AckOpeHeroWuXing& msg) {
     const std::shared_ptr<CHero_WuXingTable>& table = CHero_WuXingTable::Instance();
     if (!hero || !table || !table->GetHero_WuXingPair(msg.m_nWuXingValue)) return;
     hero->SetBaseAttribute(eFightingLV1_WuXin, msg.m_nWuXingValue);
-    hero->SetQuality(msg.m_nQuality);
+    // The quality is held to the quality table's rows: one it does not have
+    // leaves the hero's own.
+    const std::shared_ptr<CQualityTable>& qualities = CQualityTable::Instance();
+    if (qualities && qualities->GetQualityPair(msg.m_nQuality)) {
+        hero->SetQuality(msg.m_nQuality);
+    } else {
+        DebugCustom::LogWarning("AckOpeHeroWuXing: quality " + std::to_string(msg.m_nQuality) +
+                                " has no row of the quality table; hero " + std::to_string(msg.m_lOnlyID) +
+                                " keeps quality " + std::to_string(hero->GetQuality()));
+    }
     hero->ApplyBaseData(true);
     hero->Update();
     UIUpdate::Instance().NeedUpdateUI(true);

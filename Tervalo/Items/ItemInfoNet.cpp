@@ -190,6 +190,8 @@ bool ItemInfoNet::ReqUseItem(std::int64_t lOnlyID) {
     if (!msg) return false;
     msg->m_lOnlyID = lOnlyID;
     worldnet::Send(std::move(msg));
+    // The answer (1035) names no item: it acts on this one.
+    Instance().m_lUseItemOnlyID = lOnlyID;
     return true;
 }
 
@@ -278,8 +280,14 @@ bool ItemInfoNet::ProcessMsg(MSG_S_C_AckItemSell& msg) {
 
 bool ItemInfoNet::ProcessMsg(MSG_S_C_AckTryUseItem& msg) {
     LockRelease release;
+    const std::int64_t lUsed = m_lUseItemOnlyID;
+    m_lUseItemOnlyID = 0;
     if (msg.m_nResult == 0) {
-        if (ItemInfoTipsLogic* tips = ItemInfoTipsLogic::GetInstance()) tips->AckUseItem();
+        if (lUsed == 0) {
+            DebugCustom::LogWarning("AckTryUseItem: no use of an item waits for this answer");
+            return true;
+        }
+        if (ItemInfoTipsLogic* tips = ItemInfoTipsLogic::GetInstance()) tips->AckUseItem(lUsed);
         return true;
     }
     const ResultRow& row = UseResults().Find(msg.m_nResult);

@@ -11,7 +11,8 @@
 // The result codes are tables: a code's text, or none, and whether the
 // item the reply names leaves the bag (the server no longer knows it).
 //
-// No state: one object, made by Instance() on first use. Main thread only.
+// One object, made by Instance() on first use, remembering the item whose
+// use waits for its answer (1035 names none). Main thread only.
 
 #include <cstdint>
 #include <span>
@@ -94,4 +95,7 @@ private:
     static void ItemLeft(std::int64_t lOnlyID);
     // Shows the row's tip and takes the named item out of the bag when it asks.
     static void Refused(const ResultRow& row, std::int64_t lOnlyID);
+
+    // The item of the use (35) that waits for its answer; 0 for none.
+    std::int64_t m_lUseItemOnlyID = 0;
 };

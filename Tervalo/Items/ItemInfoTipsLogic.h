@@ -90,7 +90,9 @@ public:
     // A use of the shown item went through: the multiplier tips, the
     // learnt recipe, the exchange's tip; the screen closes when the bag
     // holds none of the item any more.
-    void AckUseItem();
+    // The server used the item the request named (`lUsedOnlyID`), not
+    // necessarily the one the tips show now.
+    void AckUseItem(std::int64_t lUsedOnlyID);
     // The intensify of a bag item (hero 0) or of a hero's equipment went
     // through: the new level, its sound, the forging screen's effect and
     // the hero's recompute. Nothing when the hero or the item is missing.

@@ -20,6 +20,7 @@
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
@@ -47,9 +48,17 @@ void ItemInfoTipsLogic::HideWhenGone(std::int32_t nItemID) {
     m_nRefreshIndex = nIndex;
 }
 
-void ItemInfoTipsLogic::AckUseItem() {
-    const std::shared_ptr<CCharItem> item = m_pCurCharItem;
+void ItemInfoTipsLogic::AckUseItem(std::int64_t lUsedOnlyID) {
+    // The item the request named, whichever item the tips show now: the
+    // shown one when it is that item, else the bag's.
+    const bool bShown = m_pCurCharItem && m_pCurCharItem->nOnlyInt == lUsedOnlyID;
+    std::shared_ptr<CCharItem> item = bShown ? m_pCurCharItem : nullptr;
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!item && role && role->GetBag() != nullptr) {
+        if (const std::shared_ptr<CCharItem>* held = role->GetBag()->m_dicPackItem.Find(lUsedOnlyID)) item = *held;
+    }
     if (item == nullptr) {
+        DebugCustom::LogWarning("AckTryUseItem: the used item " + std::to_string(lUsedOnlyID) + " is no longer held");
         UIUpdate::Instance().NeedUpdateUI(true);
         return;
     }
@@ -57,23 +66,27 @@ void ItemInfoTipsLogic::AckUseItem() {
     const std::shared_ptr<const CItemPair> row = uicommoncell::ItemRow(item->m_nItemID);
     const bool bExchange = row && row->IsExChange();
     const std::int32_t nRecipe = row ? ItemInfoTipsLogic::RecipeType(*row) : 0;
+    // Only tips that show the used item close when it is used up.
+    const auto hideWhenGone = [&](std::int32_t nItemID) {
+        if (bShown) HideWhenGone(nItemID);
+    };
     if (const CMutExpItem* mut = xml.GetMutExpItem(item->m_nItemID)) {
-        HideWhenGone(item->m_nItemID);
+        hideWhenGone(item->m_nItemID);
         MultiplierTip(*mut, xml.m_nMutExpType, eEnumType_GetMutExpInfo1, eEnumType_GetMutExpInfo);
     }
     if (!bExchange) {
         if (const CMutExpItem* mut = xml.GetMutLiLianExpItem(item->m_nItemID)) {
-            HideWhenGone(item->m_nItemID);
+            hideWhenGone(item->m_nItemID);
             MultiplierTip(*mut, xml.m_nMutLiLianType, eEnumType_GetMutLiLianExpInfo1, eEnumType_GetMutLiLianExpInfo);
         }
     }
-    if (row && !bExchange && nRecipe == 0) HideWhenGone(row->m_nID);
+    if (row && !bExchange && nRecipe == 0) hideWhenGone(row->m_nID);
     if (row && nRecipe != 0) {
-        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->AddLiveSkill(nRecipe, row->m_nID, false, false);
-        UpdateBagIndex(item.get());
+        if (role) role->AddLiveSkill(nRecipe, row->m_nID, false, false);
+        if (bShown) UpdateBagIndex(item.get());
     }
     if (bExchange) {
-        m_nRefreshIndex = GetCurSelIndex(*item);
+        if (bShown) m_nRefreshIndex = GetCurSelIndex(*item);
         if (const auto target = uicommoncell::ItemRow(row->m_nExChangeItemID))
             Tip(eEnumType_ExChangeSucInfo, target->strName(), 1);
     }

@@ -180,6 +180,11 @@ void CMainRole::AddMaterial(std::int32_t nItemID, std::int32_t nValue, bool bSho
 
 void CMainRole::RemoveMaterial(std::int32_t nItemID, std::int32_t nValue, bool bShowTips) {
     if (!IsAttrKind(nItemID)) return;
+    if (nValue < 1) {
+        DebugCustom::LogWarning("RemoveMaterial: a count of " + std::to_string(nValue) + " of material " +
+                                std::to_string(nItemID) + " takes nothing");
+        return;
+    }
     const auto kind = static_cast<enumCharAttr>(nItemID);
     const std::int32_t held = Get32(kind);
     const std::int32_t removed = std::min(held, nValue);
@@ -195,8 +200,12 @@ void CMainRole::RemoveItem(std::int32_t nItemID, std::int32_t nCount, std::int32
     }
     CPack* pack = GetBagByType(ePackType);
     if (pack == nullptr) return;
-    const std::int32_t result =
-        pack->PopItemByID(static_cast<std::uint16_t>(nItemID), static_cast<std::uint16_t>(nCount));
+    // The server's id and count whole: an id without an item row or a count
+    // below 1 takes nothing rather than another item or another count.
+    const std::int32_t result = pack->PopItemByID(nItemID, nCount);
+    if (result == CPack::kBadItem)
+        DebugCustom::LogWarning("RemoveItem: item " + std::to_string(nItemID) + " count " + std::to_string(nCount) +
+                                " names no item of the table or no count; nothing is taken");
     if (result == CPack::kPushDone && MapPlotMgr::GetInstance().IsDuBo())
         ItemLogicCommon::ShowGetItem(nItemID, -nCount, bShowTips && ePackType == eType_Pack, -1, -1);
 }

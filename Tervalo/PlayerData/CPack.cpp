@@ -108,17 +108,18 @@ std::vector<std::shared_ptr<CCharItem>> CPack::GetPackItems() const {
     return items;
 }
 
-std::int32_t CPack::PopItemByID(std::uint16_t ustItemId, std::uint16_t ustCount, bool /*bMovePack*/, bool /*bEquip*/) {
-    if (ustItemId == 0 || ustItemId == CCharItem::kNullItemID) return kMissingOrHeld;
-    const auto row = Row(ustItemId);
+std::int32_t CPack::PopItemByID(std::int32_t nItemId, std::int32_t nCount, bool /*bMovePack*/, bool /*bEquip*/) {
+    if (nItemId < 1 || nItemId == CCharItem::kNullItemID) return kMissingOrHeld;
+    if (nCount < 1) return kBadItem;
+    const auto row = Row(nItemId);
     if (!row) return kBadItem;
-    CCharItem* item = GetItemByItemID(ustItemId);
+    CCharItem* item = GetItemByItemID(nItemId);
     if (item == nullptr) return kMissingOrHeld;
-    if (!row->IsExclusive() && item->m_nItemCount > ustCount) {
-        item->m_nItemCount -= ustCount;
+    if (!row->IsExclusive() && item->m_nItemCount > nCount) {
+        item->m_nItemCount -= nCount;
         return kPushDone;
     }
-    const bool shortOf = !row->IsExclusive() && item->m_nItemCount < ustCount;
+    const bool shortOf = !row->IsExclusive() && item->m_nItemCount < nCount;
     m_dicPackItem.Remove(item->nOnlyInt);
     return shortOf ? kPopShort : kPushDone;
 }

@@ -64,8 +64,10 @@ public:
 
     // The first item of the id in container order: an exclusive item goes
     // whole; a stack loses the count, or goes whole (2 when it held fewer;
-    // other stacks are not touched). Ids are 16-bit as the server's.
-    std::int32_t PopItemByID(std::uint16_t ustItemId, std::uint16_t ustCount, bool bMovePack = false,
+    // other stacks are not touched). The id and the count are read whole:
+    // an id below 1 or the empty id is not held (5), a count below 1 takes
+    // nothing (9).
+    std::int32_t PopItemByID(std::int32_t nItemId, std::int32_t nCount, bool bMovePack = false,
                              bool bEquip = false);
     std::int32_t PopItemByOnlyID(std::int64_t lOnlyID, bool bMovePack = false, bool bEquip = false);
     // Takes ustCount from the item: 4 when not held, 9 without its item

@@ -120,7 +120,10 @@ bool WineHouseNet::ProcessMsg(MSG_S_C_AckTryUpdateHero& msg) {
 }
 
 bool WineHouseNet::ProcessMsg(MSG_S_C_AckTryHeroRecruit& msg) {
-    if (msg.m_nResult != 0) ShowRecruitTip(msg.m_nResult);
+    if (msg.m_nResult != 0) {
+        ShowRecruitTip(msg.m_nResult);
+        GameHeroMgr::GetInstance().RecruitRefused();
+    }
     LogicCommonNet::IsLock(false);
     return true;
 }
@@ -128,8 +131,9 @@ bool WineHouseNet::ProcessMsg(MSG_S_C_AckTryHeroRecruit& msg) {
 bool WineHouseNet::ProcessMsg(Msg_S_C_AckTryHeroRecruitEx& msg) {
     if (msg.nResult != 0) {
         ShowRecruitTip(msg.nResult);
+        GameHeroMgr::GetInstance().RecruitRefused();
     } else {
-        GameHeroMgr::GetInstance().AckRecruitHero(msg.lOnlyID);
+        GameHeroMgr::GetInstance().AckRecruitHero(msg.nIndex, msg.lOnlyID);
     }
     LogicCommonNet::IsLock(false);
     return true;

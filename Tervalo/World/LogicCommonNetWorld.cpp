@@ -188,7 +188,11 @@ bool WorldMapNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
     if (!row || row->IsFightMap()) return false;
     if (msg.nResult == 0) {
         if (GuideLogic* guide = GuideLogic::GetInstance()) guide->ClearShowTime();
-        if (role->GetEnterBuildID() > 0) role->ClearFlyMapBuildInfo(true, true);
+        // Another building's NPCs and models go; a grant into the building
+        // the role stands in keeps the map's as they are (nothing would make
+        // them again).
+        if (role->GetEnterBuildID() > 0 && role->GetEnterBuildID() != msg.nFlyMapID)
+            role->ClearFlyMapBuildInfo(true, true);
         role->SetEnterBuildID(msg.nFlyMapID, true);
         SceneManager& scenes = SceneManager::GetInstance();
         const bool bIndoors = msg.nFlyMapID >= 1;

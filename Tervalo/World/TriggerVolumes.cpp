@@ -104,6 +104,10 @@ void FlyColliderCtrl::OnTriggerEnter(stage::SceneNode& other) {
         DebugCustom::Log("FlyColliderCtrl-------TrigMonsterID > 0");
     } else if (role->m_bIsLoadingMap || role->FlyStopMove()) {
         // a map load or a flight is under way
+    } else if (role->GetEnterBuildID() == m_FlyMapID) {
+        // Inside the building already: walking through its entrance asks for
+        // no second entry, which would clear the map's NPCs on its grant.
+        DebugCustom::Log("FlyColliderCtrl: the role is inside building " + strID + " already; no entry is asked for");
     } else {
         GuideData& guide = GuideData::GetInstance();
         if (guide.IsGuiding()) guide.ClearGuild();

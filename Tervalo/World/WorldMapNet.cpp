@@ -15,6 +15,7 @@
 #include "Tervalo/Messages/Msg_S_C_AckBindRelive.h"
 #include "Tervalo/Messages/Msg_S_C_AckFlyToMapEx.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_FlyToPeachMap.h"
+#include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_UnLock.h"
 #include "Tervalo/Messages/Routes/WorldMapNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -51,6 +52,12 @@ std::shared_ptr<const CWorldMapCfgPair> NamedMap(std::int32_t nMapID) {
 
 void SetFlying() {
     if (const std::shared_ptr<CMainRole> role = Role()) role->m_bIsFlyMap = true;
+}
+
+// A refused trip lands nowhere: the role stops travelling, so its position
+// reports, its pet and the monsters go on as before the request.
+void TripRefused() {
+    if (const std::shared_ptr<CMainRole> role = Role()) role->m_bIsFlyMap = false;
 }
 
 // The tip of a peach or season flight's result; empty for none.
@@ -134,17 +141,22 @@ void WorldMapNet::ReqFlyToPeachMap(std::int32_t nMapID) {
 }
 
 bool WorldMapNet::OnMsgAckFlyStation(Msg_S_C_AckFlyToMapEx& msg) {
+    const auto station = msg.nResult == 0 ? StationRow(msg.nStationID) : nullptr;
+    const auto row = station ? MapRow(station->m_nMapID) : nullptr;
     if (msg.nResult != 0) {
         ShowTip(LogicCommon::TableString(msg.nResult == 14 ? eEnumType_NoMoneyOrSilver : eEnumType_DataError_ReLogin));
-    } else if (const auto station = StationRow(msg.nStationID)) {
-        if (const auto row = MapRow(station->m_nMapID)) {
-            if (const std::shared_ptr<CMainRole> role = Role()) {
-                if (stage::PathFollower* agent = role->GetNav()) agent->SetEnabled(false);
-            }
-            if (const auto& changeLand = GameTransitions::Get().changeLandAsFirstEntry)
-                changeLand(static_cast<std::uint32_t>(row->m_nSceneID), static_cast<float>(msg.nPosX),
-                           static_cast<float>(msg.nPosY), station->m_nMapID);
+    } else if (!row) {
+        DebugCustom::LogWarning("AckFlyToMapEx: station " + std::to_string(msg.nStationID) + " has no map to land on");
+    }
+    if (!row) {
+        TripRefused();
+    } else {
+        if (const std::shared_ptr<CMainRole> role = Role()) {
+            if (stage::PathFollower* agent = role->GetNav()) agent->SetEnabled(false);
         }
+        if (const auto& changeLand = GameTransitions::Get().changeLandAsFirstEntry)
+            changeLand(static_cast<std::uint32_t>(row->m_nSceneID), static_cast<float>(msg.nPosX),
+                       static_cast<float>(msg.nPosY), station->m_nMapID);
     }
     LogicCommonNet::IsLock(false);
     return true;
@@ -183,6 +195,8 @@ bool WorldMapNet::AckUnLock(Msg_S_C_Ack_UnLock& msg) {
 }
 
 bool WorldMapNet::AckFlyToPeachMap(Msg_S_C_Ack_FlyToPeachMap& msg) {
+    // A granted trip lands through its map's load; a refused one never does.
+    if (msg.nResult != 0) TripRefused();
     ShowTip(PeachTip(msg.nResult, msg.nMapID));
     LogicCommonNet::IsLock(false);
     UIUpdate::Instance().NeedUpdateUI(true);

@@ -66,6 +66,7 @@ private:
             }
         }
         m_peer.LogFrame(m_client, true, number, m_frame.size(), matched.empty() ? nullptr : &matched.front()->name);
+        ReleaseUntil(number);
         for (const PeerRule* rule : matched) {
             if (rule->delay.count() > 0) {
                 Later(*rule, body);
@@ -121,7 +122,38 @@ private:
         for (const auto& whole : frame.frames) Write(whole);
     }
 
+    // A frame an answer writes: held back when a hold line names its number.
     void Write(std::vector<std::uint8_t> bytes) {
+        if (m_dropping) return;
+        std::int16_t number = 0;
+        std::memcpy(&number, bytes.data() + 9, 2);
+        const PeerHold* hold = m_peer.HoldFor(number);
+        if (hold == nullptr) {
+            WriteNow(std::move(bytes));
+        } else if (hold->until) {
+            m_heldUntil.emplace_back(*hold->until, std::move(bytes));
+        } else {
+            auto timer = std::make_shared<asio::steady_timer>(m_socket.get_executor(), hold->hold);
+            timer->async_wait([self = shared_from_this(), timer, held = std::move(bytes)](asio::error_code ec) mutable {
+                if (!ec && !self->m_dropping && self->m_socket.is_open()) self->WriteNow(std::move(held));
+            });
+        }
+    }
+
+    // The frames held until the client sent `received`, in the order held.
+    void ReleaseUntil(std::int16_t received) {
+        std::deque<std::pair<std::int16_t, std::vector<std::uint8_t>>> still;
+        for (auto& [until, bytes] : m_heldUntil) {
+            if (until == received) {
+                WriteNow(std::move(bytes));
+            } else {
+                still.emplace_back(until, std::move(bytes));
+            }
+        }
+        m_heldUntil = std::move(still);
+    }
+
+    void WriteNow(std::vector<std::uint8_t> bytes) {
         if (m_dropping) return;
         std::int16_t number = 0;
         std::memcpy(&number, bytes.data() + 9, 2);
@@ -160,6 +192,7 @@ private:
     int m_client;
     std::vector<std::uint8_t> m_frame;
     std::deque<std::vector<std::uint8_t>> m_writes;
+    std::deque<std::pair<std::int16_t, std::vector<std::uint8_t>>> m_heldUntil;  // received number, frame
     bool m_dropping = false;
 };
 
@@ -199,6 +232,14 @@ void GamePeer::Accept() {
 bool GamePeer::Answers(const PeerRule& rule, int client, const std::vector<std::uint8_t>& received) {
     if (!rule.Matches(client, received)) return false;
     return rule.nth == 0 || ++m_passed[&rule] == rule.nth;
+}
+
+const PeerHold* GamePeer::HoldFor(std::int16_t number) {
+    for (const PeerHold& hold : m_script.holds) {
+        if (hold.number != number) continue;
+        if (hold.nth == 0 || ++m_held[&hold] == hold.nth) return &hold;
+    }
+    return nullptr;
 }
 
 void GamePeer::LogFrame(int client, bool received, std::int16_t number, std::size_t length, const std::string* rule) {

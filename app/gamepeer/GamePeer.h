@@ -5,7 +5,8 @@
 // chain starts and the launcher patches), and answers each received frame
 // by its number (by default the ping 4 echoed, 94 with 1003). Bound to
 // 127.0.0.1 only. Every frame received and sent is one JSON line of the log:
-// {"ms":<since start>,"client":<n>,"dir":"in"|"out","number":<n>,"length":<n>},
+// {"ms":<since start>,"client":<n>,"dir":"in"|"out","number":<n>,"length":<n>}
+// (a frame a hold line held back, when it is written at last),
 // a received frame that a script line answered also with "rule":"<script>:<line>"
 // (the first such line); never the bodies. The frames are the game's: an int32 length over the
 // whole frame (17..65,535), a flag byte, an int32 identifier, the int16
@@ -48,6 +49,9 @@ public:
     // Whether `rule` answers a received frame: its conditions hold and, for
     // an nth line, this is the n-th frame they let through.
     bool Answers(const PeerRule& rule, int client, const std::vector<std::uint8_t>& received);
+    // The hold line that holds a frame numbered `number` about to be
+    // written, counting it for nth lines; null when it goes at once.
+    const PeerHold* HoldFor(std::int16_t number);
 
 private:
     void Listen();
@@ -62,4 +66,5 @@ private:
     int m_clients = 0;
     std::chrono::seconds m_clockAhead{0};
     std::map<const PeerRule*, long> m_passed;  // nth lines: frames their other conditions let through
+    std::map<const PeerHold*, long> m_held;    // nth holds: frames of their number written so far
 };

@@ -281,13 +281,41 @@ std::string ParseOn(std::istringstream& in, const Source& source, PeerScript& sc
     return "\"on\" needs the received number and the number to send";
 }
 
+// "hold <number> [nth <n>] <seconds>" or "... until <received>".
+std::string ParseHold(std::istringstream& in, const Source& source, PeerScript& script) {
+    PeerHold hold;
+    hold.name = source.name + ":" + std::to_string(source.line);
+    std::string word;
+    long number = 0;
+    if (!(in >> word) || !ReadInt(word, -32768, 32767, number)) return "\"hold\" needs the number to hold";
+    hold.number = static_cast<std::int16_t>(number);
+    if (!(in >> word)) return "\"hold\" needs <seconds> or \"until <received>\"";
+    if (word == "nth") {
+        if (!(in >> word) || !ReadInt(word, 1, 1000000, hold.nth)) return "\"nth\" needs a count from 1";
+        if (!(in >> word)) return "\"hold\" needs <seconds> or \"until <received>\"";
+    }
+    if (word == "until") {
+        long received = 0;
+        if (!(in >> word) || !ReadInt(word, -32768, 32767, received)) return "\"until\" needs a received number";
+        hold.until = static_cast<std::int16_t>(received);
+    } else {
+        long seconds = 0;
+        if (!ReadInt(word, 1, 3600, seconds)) return "\"hold\" needs 1 to 3600 seconds or \"until <received>\"";
+        hold.hold = std::chrono::seconds(seconds);
+    }
+    if (in >> word) return "\"hold\" takes nothing after its time";
+    script.holds.push_back(std::move(hold));
+    return {};
+}
+
 std::string ParseLine(const std::string& line, const Source& source, PeerScript& script) {
     std::istringstream in(line);
     std::string command;
     if (!(in >> command) || command[0] == '#') return {};
     if (command == "connect") return ParseConnect(in, source, script);
     if (command == "on") return ParseOn(in, source, script);
-    return "no command \"" + command + "\" (connect or on)";
+    if (command == "hold") return ParseHold(in, source, script);
+    return "no command \"" + command + "\" (connect, on or hold)";
 }
 
 // The received body as a JSON object; null when it is none.

@@ -50,6 +50,22 @@
 //                            after the frame came, not at once; a body's
 //                            placeholders read the clock then
 //
+// A "hold" line makes a reply late, whichever line sends it (the shared
+// login road's included), so a feature's script can answer late without
+// repeating the line that answers:
+//
+//     hold <number> [nth <n>] <seconds>
+//     hold <number> [nth <n>] until <received>
+//
+// every frame numbered <number> that the server would write (on connect or
+// in answer, by any line, a delayed one too) is held back: for that many seconds (1 to 3600), or until the
+// client next sends a frame numbered <received> on that connection, when
+// the held frames go out in the order they were held, ahead of that
+// frame's own answers. With nth only the n-th such frame is held (from 1,
+// over every connection). A held frame is logged when it is written; one
+// still held when its connection closes is never sent. The first hold line
+// of a number that applies holds the frame.
+//
 // with the body "empty", "echo" (the received frame's body), "hex <digits>"
 // (spaces between them allowed) or "json <text>", in which "{time}" becomes
 // the server time text ("Mon Dec 28 08:25:16 2026", UTC), "{ms}" the
@@ -99,10 +115,20 @@ struct PeerRule {
     bool Matches(int nClient, const std::vector<std::uint8_t>& received) const;
 };
 
+// One "hold" line: the number it holds and until when.
+struct PeerHold {
+    std::string name;  // "<script>:<line>"
+    std::int16_t number = 0;
+    long nth = 0;                         // 0: every frame of the number
+    std::chrono::seconds hold{0};         // a time, when no received number is named
+    std::optional<std::int16_t> until;    // held until the client sends this number
+};
+
 class PeerScript {
 public:
     std::vector<PeerFrame> onConnect;
     std::map<std::int16_t, std::vector<PeerRule>> replies;
+    std::vector<PeerHold> holds;
 
     static PeerScript Default();
     // Null with `error` = "<file>:<line>: <reason>" when it does not parse.

@@ -276,7 +276,7 @@ TEST_F(HeroCommonTest, HiringSendsThePanelsSlotAndTheServersAnswerHidesThePanel)
     EXPECT_EQ(sent[0]->m_nIndex, 1);
     const S_Hero record = rostertest::Record(900);
     GameHeroMgr::Instance().AddHero(&record, eHS_Normal);
-    GameHeroMgr::Instance().AckRecruitHero(900);
+    GameHeroMgr::Instance().AckRecruitHero(1, 900);
     EXPECT_FALSE(panel.IsShow());
     EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
 }

@@ -24,7 +24,9 @@
 #include "Tervalo/Heroes/HeroDetailSkillInfoCtrl.h"
 #include "Tervalo/Heroes/HeroEquipLogic.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
+#include "Stage/core/LogSink.h"
 #include "Tervalo/Heroes/HeroNet.h"
+#include "Tervalo/Messages/MSG_S_C_AckDeleteHero.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAddHeroPoint.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDeleteHero.h"
 #include "Tervalo/Messages/Msg_C_S_ReqHeroLock.h"
@@ -519,6 +521,67 @@ TEST_F(HeroDetailTest, DeleteAndLockNeverReachTheMainHero) {
     EXPECT_TRUE(box.IsShow());
     detail.DeleteHeroCallBack(true);
     EXPECT_EQ(TakeRequests(), DetailLog{"delete 200"});
+}
+
+TEST_F(HeroDetailTest, ADismissalAnswerDeletesOnlyTheHeroItsRequestNamed) {
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    detail.ShowHeroInfo(kDetailLin, false, true, false);
+    ASSERT_TRUE(HeroNet::Instance().ReqDeleteHero(kDetailLin));
+    EXPECT_EQ(TakeRequests(), DetailLog{"delete 200"});
+    stage::LogCapture log;
+    MSG_S_C_AckDeleteHero answer;
+    // Naming the main hero, or another hero than the one dismissed: refused,
+    // logged, both kept, and the lock freed.
+    for (const std::int64_t named : {kDetailMain, kDetailBai}) {
+        LogicCommonNet::IsLock(false);
+        ASSERT_TRUE(HeroNet::Instance().ReqDeleteHero(kDetailLin));
+        msgtest::TakeQueued();
+        answer.m_lOnlyID = named;
+        HeroNet::Instance().ProcessMsg(answer);
+        EXPECT_NE(roster.FindHero(named, false), nullptr) << named;
+        EXPECT_NE(roster.FindHero(kDetailLin, false), nullptr) << named;
+        EXPECT_FALSE(LogicCommonNet::IsLock());
+    }
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "AckDeleteHero refused: it names hero 100, the main hero"));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "AckDeleteHero refused: it names hero 300"));
+    // An answer with no dismissal waiting deletes nothing either.
+    answer.m_lOnlyID = kDetailLin;
+    HeroNet::Instance().ProcessMsg(answer);
+    EXPECT_NE(roster.FindHero(kDetailLin, false), nullptr);
+    // The answer to the waiting dismissal deletes its hero.
+    ASSERT_TRUE(HeroNet::Instance().ReqDeleteHero(kDetailLin));
+    msgtest::TakeQueued();
+    HeroNet::Instance().ProcessMsg(answer);
+    EXPECT_EQ(roster.FindHero(kDetailLin, false), nullptr);
+}
+
+TEST_F(HeroDetailTest, ALateAddPointAnswerRaisesTheHeroItNamesNotTheOneShownSince) {
+    SetLevel(kDetailLin, 12);
+    SetLevel(kDetailMain, 12);
+    detail.ShowHeroInfo(kDetailLin, false, true, false);
+    ClickW("Button_AddPoint");
+    const std::shared_ptr<CHero> lin = Data().m_pHero;
+    lin->SetAddPoint(10);
+    lin->SetAddPointSum(10);
+    for (int i = 0; i < 2; ++i) ClickW("Button_Add_BiLi");
+    ClickW("Button_Add");
+    EXPECT_EQ(TakeRequests(), DetailLog{"add 200 0 0 0 0 2 0 0 0 0"});
+    // The player looks at the main hero and plans a point there before the
+    // answer comes.
+    detail.ShowHeroInfo(kDetailMain, false, true, false);
+    const std::shared_ptr<CHero> main = Data().m_pHero;
+    ASSERT_NE(main, lin);
+    main->SetAddPoint(4);
+    main->SetAddPointSum(4);
+    ClickW("Button_Add_BiLi");
+    const std::int32_t linBiLi = lin->GetBaseAttribute(eFightingLV1_BiLi);
+    const std::int32_t mainBiLi = main->GetBaseAttribute(eFightingLV1_BiLi);
+    detail.AckAddHeroPoint(kDetailLin, {0, 0, 0, 0, 2, 0, 0, 0, 0}, 8);
+    EXPECT_EQ(lin->GetBaseAttribute(eFightingLV1_BiLi), linBiLi + 2);
+    EXPECT_EQ(lin->GetAddPoint(), 8);
+    EXPECT_EQ(main->GetBaseAttribute(eFightingLV1_BiLi), mainBiLi) << "the hero shown since is not raised";
+    EXPECT_EQ(main->GetAddPoint(), 4);
+    EXPECT_TRUE(detail.PendingAddPointEff().empty()) << "the hero shown plays no effect";
 }
 
 TEST_F(HeroDetailTest, DeletingAHeroDropsItAndPaysOnlyForALocalDelete) {

@@ -31,6 +31,8 @@
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "TervaloUtil/Tables/CHero_WuXingTable.h"
 #include "TervaloUtil/Tables/CHero_WuXingTableFixture.h"
+#include "TervaloUtil/Tables/CQualityTable.h"
+#include "TervaloUtil/Tables/CQualityTableFixture.h"
 #include "Utilites/Core/HostSlot.h"
 #include "tests/Tervalo/Heroes/HeroOverSocketsSupport.h"
 #include "tests/Tervalo/Heroes/HeroScreenTestSupport.h"
@@ -69,6 +71,8 @@ protected:
             {{"m_nWuXingValue", "100"}, {"m_nQualityMax", "1"}, {"m_strNeedMaterial", "5*1"}},
             {{"m_nWuXingValue", "101"}, {"m_nQualityMax", "2"}, {"m_strNeedMaterial", "5*1"}},
         });
+        // The qualities the training's answer may name.
+        tablefixture::Install<CQualityTable, CQualityTableFixture>({{{"m_nQuality", "1"}}, {{"m_nQuality", "2"}}});
         ASSERT_NE(screendoc::LoadScreen("Hero"), nullptr);
         ASSERT_NE(screendoc::LoadScreen("HeroWuXing"), nullptr);
         roster.InitLogic("Hero");

@@ -34,6 +34,8 @@
 #include "TervaloUtil/Tables/CHero_WuXingTableFixture.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
+#include "TervaloUtil/Tables/CQualityTable.h"
+#include "TervaloUtil/Tables/CQualityTableFixture.h"
 #include "tests/Tervalo/Heroes/HeroScreenTestSupport.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Tourn/TournTestSupport.h"
@@ -51,6 +53,8 @@ protected:
                  {"289", "no material"}, {"290", "no hero"}});
         tablefixture::Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "2"}, {"m_strName", "Lin"}}});
         tablefixture::Install<CItemTable, CItemTableFixture>({{{"m_nID", "5"}, {"m_strName", "Stone"}}});
+        tablefixture::Install<CQualityTable, CQualityTableFixture>(
+            {{{"m_nQuality", "1"}}, {{"m_nQuality", "2"}}, {{"m_nQuality", "3"}}});
         // Qualities 1 (100 to 101), 2 (150) and 3 (200, the highest).
         tablefixture::Install<CHero_WuXingTable, CHero_WuXingTableFixture>({
             {{"m_nWuXingValue", "100"}, {"m_nQualityMax", "1"}, {"m_nSkillCntMax", "3"}, {"m_strNeedMaterial", "5*2"}},
@@ -215,6 +219,12 @@ TEST_F(HeroWuXingTest, ASuccessfulReplyStoresTheGradeAndQualityOfARosterHero) {
         EXPECT_EQ(hero->GetQuality(), 2);
         EXPECT_FALSE(UIUpdate::Instance().NeedUpdateUI());
         EXPECT_FALSE(LogicCommonNet::IsLock());
+    }
+    // A quality the table has no row for is not stored; the grade is.
+    for (const std::int32_t quality : {0, 4, -1, 65538}) {
+        Reply(0, 7, 101, quality);
+        EXPECT_EQ(hero->GetBaseAttribute(1), 101) << quality;
+        EXPECT_EQ(hero->GetQuality(), 2) << quality;
     }
 }
 

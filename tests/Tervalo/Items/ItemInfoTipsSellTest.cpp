@@ -223,20 +223,42 @@ TEST_F(ItemInfoTipsSellTest, AConfirmedExchangeNamesItsTargetAndAUsedUpItemClose
     const std::int32_t at = BagCell(page->nOnlyInt);
     ASSERT_GE(at, 0);
     MSG_S_C_AckTryUseItem ok;
+    ASSERT_TRUE(ItemInfoNet::ReqUseItem(page->nOnlyInt));
     ItemInfoNet::Instance().ProcessMsg(ok);
     EXPECT_EQ(tips->tips, Log{"got Palm x1"});
     EXPECT_EQ(screen.RefreshIndex(), at);
     EXPECT_TRUE(screen.IsShow()) << "an exchange leaves the closing to the bag's refresh";
 
     Show(1001, 1, 0);
+    ASSERT_TRUE(ItemInfoNet::ReqUseItem(1501));
     ItemInfoNet::Instance().ProcessMsg(ok);
     EXPECT_TRUE(screen.IsShow()) << "one is still held";
     const std::int32_t left = BagCell(1501);
     ASSERT_GE(left, 0);
     role->GetBag()->PopItemByOnlyID(1501);
+    ASSERT_TRUE(ItemInfoNet::ReqUseItem(1501));
     ItemInfoNet::Instance().ProcessMsg(ok);
     EXPECT_FALSE(screen.IsShow());
     EXPECT_EQ(screen.RefreshIndex(), left) << "the cell it left";
+    // An answer with no use waiting acts on nothing.
+    tips->tips.clear();
+    Show(8002, 1, 0);
+    ItemInfoNet::Instance().ProcessMsg(ok);
+    EXPECT_TRUE(tips->tips.empty());
+}
+
+TEST_F(ItemInfoTipsSellTest, ALateUseAnswerActsOnTheUsedItemNotTheOneShownSince) {
+    // The last of the single-use item is used, and the tips then show the
+    // exchange item before the answer comes.
+    const auto used = Show(1001, 1, 0);
+    ASSERT_TRUE(ItemInfoNet::ReqUseItem(used->nOnlyInt));
+    Show(8002, 1, 0);
+    role->GetBag()->PopItemByOnlyID(used->nOnlyInt);
+    MSG_S_C_AckTryUseItem ok;
+    ItemInfoNet::Instance().ProcessMsg(ok);
+    EXPECT_TRUE(tips->tips.empty()) << "no exchange of the shown item is told";
+    EXPECT_TRUE(screen.IsShow()) << "the tips of the item shown since stay";
+    EXPECT_EQ(screen.CurICharItem()->m_nItemID, 8002);
 }
 
 }  // namespace

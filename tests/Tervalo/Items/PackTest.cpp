@@ -110,6 +110,11 @@ TEST_F(PackTest, PopsTakeTheFirstItemAndFreeItsPlace) {
     EXPECT_EQ(bag.PopItemByID(0, 1), 5);
     EXPECT_EQ(bag.PopItemByID(0xFFFF, 1), 5);
     EXPECT_EQ(bag.PopItemByID(99, 1), 9);
+    // The id and the count whole: no 16-bit cut reaches the stones.
+    EXPECT_EQ(bag.PopItemByID(kStone + 65536, 1), 9);
+    EXPECT_EQ(bag.PopItemByID(kStone, -1), 9);
+    EXPECT_EQ(bag.PopItemByID(kStone, 0), 9);
+    EXPECT_EQ(bag.GetItemCount(kStone), 996);
     EXPECT_EQ(bag.PopItemByOnlyID(42), 4);
     EXPECT_EQ(ItemLogicCommon::PushItem(bag, Item(kSword, 1, 9)), 0);  // into the place of the sword removed last
     EXPECT_EQ(Order(bag), (std::vector<std::int64_t>{9, 3}));

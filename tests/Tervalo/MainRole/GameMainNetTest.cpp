@@ -403,12 +403,19 @@ TEST_F(GameMainNetTest, RemovalGoesByOnlyIdThenByItemNumberAndAlwaysRefreshes) {
         GS state;
         bool byOnlyID;
         int stackLeft;
+        int count = 3;
     };
     const std::vector<Case> cases = {
         {55, kHerb, GameMain::eGame, true, 5},
         {0, kHerb, GameMain::eGame, false, 2},
         {0, kHerb, GameMain::eFight, false, 2},
         {0, 0, GameMain::eGame, false, 5},
+        // Read whole: an id 65536 above the herb's names no item, and a
+        // count below 1 takes nothing.
+        {0, kHerb + 65536, GameMain::eGame, false, 5},
+        {0, kHerb, GameMain::eGame, false, 5, -1},
+        {0, kHerb, GameMain::eGame, false, 5, 0},
+        {0, kHerb, GameMain::eGame, false, 5, -65533},
     };
     for (const Case& c : cases) {
         Clear();
@@ -419,7 +426,7 @@ TEST_F(GameMainNetTest, RemovalGoesByOnlyIdThenByItemNumberAndAlwaysRefreshes) {
         auto msg = Reply<MSG_S_C_AckRemoveItem>();
         msg->m_lOnlyID = c.onlyID;
         msg->m_nItemID = c.itemID;
-        msg->m_nItemCnt = 3;
+        msg->m_nItemCnt = c.count;
         msg->m_ePackType = eType_Shop;
         Net().AckRemoveItem(msg.get());
         EXPECT_EQ(Held(eType_Shop, 55) == nullptr, c.byOnlyID) << c.onlyID << " " << c.itemID;

@@ -267,6 +267,26 @@ TEST_F(BuildingTest, ANonZeroResultOnlyClearsTheFlags) {
     EXPECT_FALSE(role->FlyStopMove());
 }
 
+// A second grant into the building the role stands in keeps what the map
+// holds (its NPCs, the building's colliders); one into another building
+// clears them.
+TEST_F(BuildingTest, AGrantIntoTheBuildingTheRoleStandsInKeepsTheMapsCreatures) {
+    auto entered = Reply(0);
+    ASSERT_TRUE(WorldMapNet::OnMsgAckFlyBuild(entered));
+    ASSERT_EQ(role->GetEnterBuildID(), 12);
+    stage::SceneNode* collider = stage::World::GetInstance().CreateNode("EnterBuild_12");
+    role->m_lstEnterBuildColliderObj.emplace_back(collider);
+    auto again = Reply(0);
+    EXPECT_TRUE(WorldMapNet::OnMsgAckFlyBuild(again));
+    EXPECT_EQ(role->GetEnterBuildID(), 12);
+    EXPECT_EQ(role->m_lstEnterBuildColliderObj.size(), 1u) << "nothing cleared for the same building";
+    auto other = Reply(0);
+    other.nFlyMapID = 13;
+    EXPECT_TRUE(WorldMapNet::OnMsgAckFlyBuild(other));
+    EXPECT_EQ(role->GetEnterBuildID(), 13);
+    EXPECT_TRUE(role->m_lstEnterBuildColliderObj.empty());
+}
+
 TEST_F(BuildingTest, TheServersBuildingReplacesTheEnteredOne) {
     Msg_S_C_SynBuildID msg;
     msg.nBuildID = 4;

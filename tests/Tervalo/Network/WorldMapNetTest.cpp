@@ -107,6 +107,7 @@ TEST_F(WorldMapNetTest, TheStationReplyTipsFailuresAndChangesLandToTheStationsMa
     for (const auto& c : cases) {
         tips.ClearlstTipsInfo();
         LogicCommonNet::IsLock(true);
+        role->m_bIsFlyMap = true;
         Msg_S_C_AckFlyToMapEx msg;
         msg.nResult = c.result;
         msg.nStationID = c.station;
@@ -114,6 +115,8 @@ TEST_F(WorldMapNetTest, TheStationReplyTipsFailuresAndChangesLandToTheStationsMa
         msg.nPosY = 6;
         EXPECT_TRUE(WorldMapNet::OnMsgAckFlyStation(msg));
         EXPECT_EQ(Tips(), c.tips) << c.result;
+        // Only a trip that lands keeps the role travelling until its map loads.
+        EXPECT_EQ(role->m_bIsFlyMap, c.scene != 0) << c.result << " " << c.station;
         EXPECT_EQ(Main().NewSceneID(), c.scene) << c.result << " " << c.station;
         EXPECT_FALSE(LogicCommonNet::IsLock());
     }
@@ -175,11 +178,14 @@ TEST_F(WorldMapNetTest, ThePeachFlightsResultCodesAndTheirTips) {
         tips.ClearlstTipsInfo();
         UIUpdate::Instance().NeedUpdateUI(false);
         LogicCommonNet::IsLock(true);
+        role->m_bIsFlyMap = true;
         Msg_S_C_Ack_FlyToPeachMap msg;
         msg.nResult = c.result;
         msg.nMapID = c.map;
         EXPECT_TRUE(WorldMapNet::AckFlyToPeachMap(msg));
         EXPECT_EQ(Tips(), c.tips) << c.result << " " << c.map;
+        // A refusal ends the trip its request started; a grant lands later.
+        EXPECT_EQ(role->m_bIsFlyMap, c.result == 0) << c.result;
         EXPECT_FALSE(LogicCommonNet::IsLock()) << c.result;
         EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI()) << c.result;
     }

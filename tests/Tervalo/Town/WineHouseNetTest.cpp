@@ -228,8 +228,10 @@ TEST_F(WineHouseNetTest, ARecruitSucceedsOnlyThroughTheJsonReply) {
     ASSERT_NE(ex, nullptr);
     LogicCommonNet::IsLock(true);
     EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::WineHouseNet_ProcessMsg, *ex, nullptr));
-    // The roster ends the recruitment: the chosen slot (the first) is empty.
-    EXPECT_EQ(Seated(), 0);
+    // The roster ends the recruitment: the slot the grant names (the third)
+    // is empty, the first keeps its hero.
+    EXPECT_EQ(Roster().ShopHeroes()[2]->OnlyID(), 0);
+    EXPECT_EQ(Seated(), kSeated);
     EXPECT_FALSE(LogicCommonNet::IsLock());
 }
 
@@ -325,13 +327,45 @@ TEST_F(TavernHiringTest, ThePriceRowDecidesBetweenATipARequestAndAnError) {
     EXPECT_EQ(host->tips, (Log{"no silver:40", "no money:30"}));
     EXPECT_TRUE(SentSlots().empty());
 
-    // The confirmation's yes sends the remembered slot; the funds are not
-    // tested again.
-    roster.TryHeroRecruit(0, nullptr);
-    roster.UseSilerCallBack(false);
+    // The confirmation's yes sends the slot it asked about; the funds are
+    // not tested again.
+    roster.UseSilerCallBack(false, 0, nullptr);
     EXPECT_TRUE(SentSlots().empty());
-    roster.UseSilerCallBack(true);
+    roster.UseSilerCallBack(true, 0, nullptr);
     EXPECT_EQ(SentSlots(), Log{"33|1IX=0"});
+}
+
+TEST_F(TavernHiringTest, ALateGrantEmptiesTheSlotItNamesNotTheSeatPressedSince) {
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    std::vector<std::int64_t> hired;
+    roster.TryHeroRecruit(1, [&](const GameHeroMgr::HeroPtr& hero) { hired.push_back(hero->OnlyID()); });
+    ASSERT_EQ(msgtest::TakeQueued().size(), 1u);  // the lock stays held: the grant has not come
+    EXPECT_EQ(roster.PendingRecruitIndex(), 1);
+    // Another seat pressed while the grant waits sends nothing and changes
+    // nothing that waits.
+    roster.TryHeroRecruit(0, [&](const GameHeroMgr::HeroPtr&) { hired.push_back(-1); });
+    roster.UseSilerCallBack(true, 0, [&](const GameHeroMgr::HeroPtr&) { hired.push_back(-1); });
+    EXPECT_TRUE(msgtest::TakeQueued().empty());
+    EXPECT_EQ(roster.PendingRecruitIndex(), 1);
+    LogicCommonNet::IsLock(false);
+    const std::int32_t seat0 = roster.GetShopHeroByIndex(0)->ID();
+    const S_Hero record = rostertest::Record(900);
+    roster.AddHero(&record, eHS_Normal);
+    Msg_S_C_AckTryHeroRecruitEx grant;
+    grant.nIndex = 1;
+    grant.lOnlyID = 900;
+    WineHouseNet::Instance().ProcessMsg(grant);
+    EXPECT_EQ(roster.GetShopHeroByIndex(0)->ID(), seat0) << "the seat pressed since keeps its hero";
+    EXPECT_EQ(roster.GetShopHeroByIndex(1)->ID(), 0) << "the slot the grant names is emptied";
+    EXPECT_EQ(hired, (std::vector<std::int64_t>{900}));
+    EXPECT_EQ(roster.PendingRecruitIndex(), -1);
+
+    // A grant naming no slot takes nothing.
+    LogCapture log;
+    grant.nIndex = 9;
+    WineHouseNet::Instance().ProcessMsg(grant);
+    EXPECT_EQ(roster.GetShopHeroByIndex(0)->ID(), seat0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "index out of range"));
 }
 
 TEST_F(TavernHiringTest, AFullRosterStopsBeforeThePrices) {
@@ -351,13 +385,13 @@ TEST_F(TavernHiringTest, TheServersAnswerEmptiesTheSlotAndRunsTheCallbackOnce) {
     std::vector<std::int64_t> hired;
     roster.TryHeroRecruit(1, [&](const GameHeroMgr::HeroPtr& hero) { hired.push_back(hero->OnlyID()); });
     EXPECT_EQ(SentSlots(), Log{"33|1IX=1"});
-    roster.AckRecruitHero(900);  // the new hero has not arrived (1046): the callback waits
+    roster.AckRecruitHero(1, 900);  // the new hero has not arrived (1046): the callback waits
     EXPECT_TRUE(hired.empty());
     EXPECT_EQ(roster.GetShopHeroByIndex(1)->ID(), 0) << "the slot is reset at once";
     const S_Hero record = rostertest::Record(900);
     roster.AddHero(&record, eHS_Normal);
-    roster.AckRecruitHero(900);
-    roster.AckRecruitHero(900);
+    roster.AckRecruitHero(1, 900);
+    roster.AckRecruitHero(1, 900);
     EXPECT_EQ(hired, (std::vector<std::int64_t>{900}));
 
     CommonXML::Instance().m_nAlertQuality = 3;

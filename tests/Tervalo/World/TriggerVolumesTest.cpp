@@ -131,6 +131,21 @@ TEST_F(TriggerVolumesTest, ATravelVolumeSendsItsRequestAtHeightTenAndLogsItsPass
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "Hero离开碰撞Fly_12"));
 }
 
+TEST_F(TriggerVolumesTest, TheEntranceOfTheBuildingTheRoleStandsInAsksForNoSecondEntry) {
+    auto* fly = Volume<FlyColliderCtrl>("Fly_7");
+    fly->m_FlyMapID = 7;
+    role->SetEnterBuildID(7, false);
+    stage::LogCapture log;
+    fly->OnTriggerEnter(*roleObj);
+    EXPECT_TRUE(Flights().empty()) << "a second entry's grant would clear the map's NPCs";
+    EXPECT_FALSE(role->FlyStopMove()) << "the walk goes on";
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "the role is inside building 7 already"));
+    // Another building's entrance still asks.
+    role->SetEnterBuildID(3, false);
+    fly->OnTriggerEnter(*roleObj);
+    EXPECT_EQ(Flights().size(), 1u);
+}
+
 TEST_F(TriggerVolumesTest, ATravelVolumeRefusesWithoutNetworkDuringAFightOrALoad) {
     auto* fly = Volume<FlyColliderCtrl>("Fly_3");
     fly->m_FlyMapID = 3;

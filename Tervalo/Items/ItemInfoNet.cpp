@@ -218,6 +218,8 @@ bool ItemInfoNet::ReqUseItemEx(std::int64_t lItemOnlyID, std::int64_t lHeroOnlyI
     msg->lItemOnlyID = lItemOnlyID;
     msg->lHeroOnlyID = lHeroOnlyID;
     worldnet::Send(std::move(msg));
+    // Its answer is the plain use's (1035), which names no item either.
+    Instance().m_lUseItemOnlyID = lItemOnlyID;
     return true;
 }
 

@@ -96,6 +96,6 @@ private:
     // Shows the row's tip and takes the named item out of the bag when it asks.
     static void Refused(const ResultRow& row, std::int64_t lOnlyID);
 
-    // The item of the use (35) that waits for its answer; 0 for none.
+    // The item of the use (35 or 98) that waits for its answer; 0 for none.
     std::int64_t m_lUseItemOnlyID = 0;
 };

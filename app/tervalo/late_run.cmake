@@ -47,7 +47,7 @@ if(MODE STREQUAL "points")
       "play: [0-9]+ press HeroDetail/Button_Add\n"
       "play: [0-9]+ press Hero/Grid_HeroInfo/77002/Sprite_HeroBg"
       "play: [0-9]+ wait reply 1022"
-      "play: [0-9]+ expect text HeroDetail/Label_Name Zhou Ling"
+      "play: [0-9]+ expect text HeroDetail/Label_Name 周灵"
       "play: [0-9]+ press Hero/Grid_HeroInfo/77001/Sprite_HeroBg"
       "play: [0-9]+ expect text HeroDetail/Label_F1_GenGu 13"
       "play: quit")

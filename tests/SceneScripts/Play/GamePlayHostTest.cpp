@@ -42,7 +42,9 @@ TEST_F(GamePlayHostTest, AWalkEndsOnlyOnAFreeCellOfTheGrid) {
     for (const Case& c : cases) {
         const std::optional<std::string> off = host.OffGround(c.x, c.z);
         ASSERT_EQ(off.has_value(), c.says.has_value()) << c.x << ", " << c.z << ": " << off.value_or("walkable");
-        if (c.says) EXPECT_EQ(*off, *c.says);
+        if (c.says) {
+            EXPECT_EQ(*off, *c.says);
+        }
     }
 }
 

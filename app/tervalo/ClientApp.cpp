@@ -180,8 +180,11 @@ int ClientApp::Run() {
         }
         if (stayUntil) {
             if (secondsSince(SteadyClock::now()) >= *stayUntil) break;
-        } else if ((giveUp_ && giveUp_()) ||
-                   (options_.timeout && secondsSince(SteadyClock::now()) >= *options_.timeout)) {
+        } else if (giveUp_ && giveUp_()) {
+            code = 1;
+            break;
+        } else if (options_.timeout && secondsSince(SteadyClock::now()) >= *options_.timeout) {
+            timedOut_ = true;
             code = 1;
             break;
         }

@@ -98,7 +98,9 @@ public:
     HeldLog(const HeldLog&) = delete;
     HeldLog& operator=(const HeldLog&) = delete;
     void Release() {
-        for (const stage::LogEntry& entry : capture_.Take()) stage::LogSink::Write(entry.level, entry.message, entry.context);
+        for (const stage::LogEntry& entry : capture_.Take()) {
+            stage::LogSink::Write(entry.level, entry.message, entry.context);
+        }
     }
 
 private:

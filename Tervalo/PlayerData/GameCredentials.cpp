@@ -46,10 +46,10 @@ std::unique_ptr<stage::CredentialVault> KeepAsideAndStartAnew(const std::filesys
     const bool hasKey = std::filesystem::is_regular_file(key, ec);
     if (!hasVault && !hasKey) return nullptr;
     std::string stem = std::string(kVaultName) + "_damaged";
-    for (int n = 1; std::filesystem::exists(VaultFile(folder, stem), ec) || std::filesystem::exists(KeyFile(folder, stem), ec);
-         ++n) {
-        stem = std::string(kVaultName) + "_damaged" + std::to_string(n);
-    }
+    const auto taken = [&folder, &ec](const std::string& name) {
+        return std::filesystem::exists(VaultFile(folder, name), ec) || std::filesystem::exists(KeyFile(folder, name), ec);
+    };
+    for (int n = 1; taken(stem); ++n) stem = std::string(kVaultName) + "_damaged" + std::to_string(n);
     stage::FileOps& ops = stage::FileOps::Real();
     if ((hasVault && !stage::AtomicFile::Move(vault, VaultFile(folder, stem), ops)) ||
         (hasKey && !stage::AtomicFile::Move(key, KeyFile(folder, stem), ops))) {

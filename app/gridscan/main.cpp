@@ -113,10 +113,11 @@ int Read(const std::string& path) {
         return std::any_of(file.StoredBlocks().begin(), file.StoredBlocks().end(),
                            [type](const auto& block) { return block.type == type; });
     };
+    // The reading stops at the end marker's name: its 0 and the file's end follow.
     static constexpr std::uint8_t kEnd[] = {3, 0, 0, 0, 'e', 'n', 'd', 0, 0, 0, 0};
-    const bool ended = bytes->size() >= sizeof kEnd &&
+    const bool ended = bytes->size() >= sizeof kEnd && reader.GetOffset() + 4 == reader.Length() &&
                        std::equal(std::begin(kEnd), std::end(kEnd), bytes->end() - sizeof kEnd);
-    if (!stored(eDB_Heights) || !stored(eDB_Block) || reader.GetOffset() != reader.Length() || !ended) {
+    if (!stored(eDB_Heights) || !stored(eDB_Block) || !ended) {
         return program::Refuse("gridscan", path + " is no whole block file: it ends at " +
                                                std::to_string(bytes->size()) + " bytes, before " +
                                                (!stored(eDB_Heights) ? "its heights block"

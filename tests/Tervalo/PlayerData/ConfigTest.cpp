@@ -228,8 +228,9 @@ TEST_F(ConfigTest, AnUnusableVaultIsKeptAsideAndANewOneKeepsTheNextPasswords) {
                  << std::string(129, '\x5a');
          },
          true, true},
-        {"the key deleted", [](const std::filesystem::path& folder) { std::filesystem::remove(folder / "credentials.key"); },
-         true, false},
+        {"the key deleted",
+         [](const std::filesystem::path& folder) { std::filesystem::remove(folder / "credentials.key"); }, true,
+         false},
         {"a key that is none",
          [](const std::filesystem::path& folder) {
              std::ofstream(folder / "credentials.key", std::ios::binary | std::ios::trunc) << "short";

@@ -47,7 +47,8 @@ std::unique_ptr<stage::CredentialVault> KeepAsideAndStartAnew(const std::filesys
     if (!hasVault && !hasKey) return nullptr;
     std::string stem = std::string(kVaultName) + "_damaged";
     const auto taken = [&folder, &ec](const std::string& name) {
-        return std::filesystem::exists(VaultFile(folder, name), ec) || std::filesystem::exists(KeyFile(folder, name), ec);
+        return std::filesystem::exists(VaultFile(folder, name), ec) ||
+               std::filesystem::exists(KeyFile(folder, name), ec);
     };
     for (int n = 1; taken(stem); ++n) stem = std::string(kVaultName) + "_damaged" + std::to_string(n);
     stage::FileOps& ops = stage::FileOps::Real();

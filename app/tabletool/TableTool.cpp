@@ -75,6 +75,10 @@ bool TableTool::Open(std::string_view tableName, const std::filesystem::path& fo
         m_strError = "table " + std::to_string(number) + " has no description yet";
         return false;
     }
+    if (const std::optional<std::string> problem = program::InputFolderProblem(folder)) {
+        m_strError = "the configuration folder " + *problem;
+        return false;
+    }
     const auto path = stage::SafePath::JoinUnder(folder.string(), std::string(m_schema->csvName) + ".csv");
     if (!path) {
         m_strError = "the table's file is not under " + folder.string();

@@ -29,7 +29,8 @@ bool CsvExWrapper::Load(const std::string& strPath, stage::TextEncoding encoding
     m_strOpenPath = strPath;
     Clear();
     bool ok = m_csv->Load(strPath, encoding);
-    if (!ok) ok = m_csv->Load(strPath, stage::TextEncoding::Utf8);
+    // The second try in UTF-8 only where it reads differently.
+    if (!ok && encoding != stage::TextEncoding::Utf8) ok = m_csv->Load(strPath, stage::TextEncoding::Utf8);
     _Load();
     return ok;
 }

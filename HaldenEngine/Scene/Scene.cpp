@@ -443,6 +443,20 @@ const std::string& Scene::UpdateCurSceneBlock(const stage::Vector3& vPos) {
     return CurSceneBlockName;
 }
 
+std::optional<stage::Bounds> Scene::PlacedExtent() const {
+    if (m_quadtree == nullptr) return std::nullopt;
+    std::optional<stage::Bounds> extent;
+    for (const EntityMonoInfo& record : m_quadtree->GetmScenEntitiesObjs()) {
+        if (record.info == nullptr) continue;
+        if (!extent) {
+            extent = record.info->m_bound;
+        } else {
+            extent->Encapsulate(record.info->m_bound);
+        }
+    }
+    return extent;
+}
+
 AreaSearch* Scene::Search() {
     stage::SceneNode* obj = CurSceneModel != nullptr ? CurSceneModel->GetObject() : nullptr;
     if (obj == nullptr) return nullptr;

@@ -13,6 +13,7 @@
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneLightMapSetting.h"
 #include "HaldenEngine/Scene/eTerrainType.h"
+#include "Stage/math/Bounds.h"
 #include "Stage/math/Vectors.h"
 #include "Stage/nav/NavigationService.h"
 #include "Stage/scene/ComponentRef.h"
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -92,6 +94,10 @@ public:
     // False until the configuration has loaded; then the grid path finder's
     // answer (blocked, or outside its grid).
     bool IsBlockInBlockSpace(std::int32_t blockx, std::int32_t blockz) const;
+    // The extent in x and z of the boxes the configuration placed (its
+    // ground and what stands on it): where a walk can end. Nothing before
+    // the configuration placed any.
+    std::optional<stage::Bounds> PlacedExtent() const;
     // The configuration's heights, when it holds them; 0 otherwise.
     float GetTerrainHeight(float x, float z) const;
     eTerrainType GetTerrainTypeFast(float, float) const { return eTT_None; }

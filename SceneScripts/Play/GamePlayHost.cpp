@@ -9,6 +9,8 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Scene/AStar.h"
+#include "HaldenEngine/Scene/Scene.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "ImitatorLib/StateID.h"
 #include "SceneScripts/Play/PlayScript.h"
 #include "Stage/core/LogSink.h"
@@ -127,8 +129,18 @@ std::optional<stage::Vector3> GamePlayHost::MoveRole(float x, float z) {
 }
 
 std::optional<std::string> GamePlayHost::OffGround(float x, float z) {
-    // The scene's walkable ground is its navigation mesh where it has one,
-    // else its grid of blocks; a scene with neither cannot tell.
+    // The scene's ground is the extent of what its configuration placed (a
+    // walk toward a point past it never ends); on it, the walkable ground is
+    // the navigation mesh where the scene has one, else its grid of blocks.
+    // A scene with none of them cannot tell.
+    const Scene* scene = SceneManager::GetInstance().GetCurScene();
+    if (const std::optional<stage::Bounds> ground = scene != nullptr ? scene->PlacedExtent() : std::nullopt) {
+        const stage::Vector3 low = ground->Min(), high = ground->Max();
+        if (!(x >= low.x && x <= high.x && z >= low.z && z <= high.z)) {
+            return fmt::format("({:.2f}, {:.2f}) is off the scene's ground, x {:.2f} to {:.2f} and z {:.2f} to {:.2f}",
+                               x, z, low.x, high.x, low.z, high.z);
+        }
+    }
     const stage::NavigationService& nav = stage::NavigationService::GetInstance();
     if (nav.InstanceCount() > 0) {
         const std::shared_ptr<CMainRole> role = MainRole();
@@ -137,10 +149,13 @@ std::optional<std::string> GamePlayHost::OffGround(float x, float z) {
         if (near && std::hypot(near->x - x, near->z - z) <= kGroundReach) return std::nullopt;
         return fmt::format("({:.2f}, {:.2f}) is off the scene's navigation mesh", x, z);
     }
-    if (AStar::HasSearchSpace() && AStar::GetNode(AStar::CellOf(x), AStar::CellOf(z)) == nullptr) {
+    if (!AStar::HasSearchSpace()) return std::nullopt;
+    const std::int32_t cx = AStar::CellOf(x), cz = AStar::CellOf(z);
+    if (AStar::GetNode(cx, cz) == nullptr) {
         return fmt::format("({:.2f}, {:.2f}) lies outside the scene's grid of {} x {} blocks", x, z, AStar::Width(),
                            AStar::Height());
     }
+    if (AStar::IsBlock(cx, cz)) return fmt::format("({:.2f}, {:.2f}) lies on a blocked cell ({}, {})", x, z, cx, cz);
     return std::nullopt;
 }
 

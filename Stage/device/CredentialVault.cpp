@@ -82,7 +82,7 @@ std::unique_ptr<CredentialVault> CredentialVault::OpenFile(std::filesystem::path
         if (!entries) {
             v->ok_ = false;
             v->problem_ = "the vault file cannot be read with its key";
-            spdlog::error("Credential vault {}: {}; it is left untouched", v->vaultFile_.string(), v->problem_);
+            spdlog::error("Credential vault {}: {}; nothing is written over it", v->vaultFile_.string(), v->problem_);
             return v;
         }
         for (auto& [k, s] : *entries) v->entries_.emplace(k, std::move(s));

@@ -96,6 +96,9 @@ bool AtomicFile::Move(const std::filesystem::path& from, const std::filesystem::
     const auto bytes = ops.Read(from, 1ull << 32);
     AtomicWriteOptions options;
     options.ops = &ops;
+    // The copy is as private as the file it replaces.
+    struct stat st {};
+    if (::stat(from.c_str(), &st) == 0) options.mode = static_cast<unsigned>(st.st_mode & 0777);
     if (!bytes || WriteStep(to, *bytes, options) != AtomicStep::None) return false;
     return ops.Remove(from);
 }

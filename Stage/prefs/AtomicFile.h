@@ -42,8 +42,8 @@ public:
     // larger than maxBytes are refused.
     static std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& path,
                                                          std::uint64_t maxBytes = 64ull * 1024 * 1024);
-    // Renames; across file systems writes a synced copy and deletes the
-    // source. False, with the source kept, when neither works.
+    // Renames; across file systems writes a synced copy (with the source's
+    // permission bits) and deletes the source. False, with the source kept, when neither works.
     static bool Move(const std::filesystem::path& from, const std::filesystem::path& to, FileOps& ops);
 };
 

@@ -45,6 +45,7 @@ constexpr const char* kTestPasswordKey = "TapTestPassword";
 void LoginLogic::UpdateUI(float /*fTime*/, float fDTime) {
     if (!UpdateTimers(fDTime)) return;
     LoginNet& net = LoginNet::GetInstance();
+    net.UpdateTransferWait(fDTime);
     if (net.m_eCurState != eCS_Normal) {
         if (SystemSettingLogic* settings = ShownSettings()) settings->ShowBg(true);
         m_curTime += fDTime;

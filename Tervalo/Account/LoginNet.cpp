@@ -367,6 +367,7 @@ CharInfo* LoginNet::MainCharInfo() {
 void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
     LogicCommonNet::IsLock(false);
     DebugCustom::Log("OnMsgAckPlayerData 2 ");
+    m_fTransferWait = 0.0f;
     const RoleDataTransfer::Result result = RoleDataTransfer::Receive(
         m_pServerCharData, msg, MainCharInfo(), [this](const SBaseDataInfo* base) { BeforeApply(base); });
     if (!Finish(result)) return;
@@ -386,6 +387,7 @@ void LoginNet::OnMsgAckPlayerData_Qovu(const Msg_S_C_Ack_CharInfo_Qovu& msg) {
     if (role) role->m_bUseSplitCharData = true;
     LogicCommonNet::IsLock(false);
     DebugCustom::Log("OnMsgAckPlayerData 2 ");
+    m_fTransferWait = 0.0f;
     const RoleDataTransfer::Result result = RoleDataTransfer::Receive(
         m_pServerCharData, msg, MainCharInfo(), [this](const SBaseDataInfo* base) { BeforeApply(base); });
     if (!Finish(result)) return;

@@ -61,6 +61,11 @@ public:
     // Each frame of the login screen: runs the held step once the list is
     // in, or shows the login error once it cannot come.
     void UpdateServerListWait();
+    // Each frame of the login screen: a player-data transfer that has taken
+    // no chunk for kTransferStall seconds (the login result stopped the
+    // login's time-out before it) logs once which bytes never came.
+    void UpdateTransferWait(float fDTime);
+    static constexpr float kTransferStall = 20.0f;
     // The last connection went to another server than the selected one.
     bool IsNeedReConnectNetWork() const;
     void CloseNetwork();
@@ -141,6 +146,9 @@ public:
     // The player data of this login is complete (the save is written only then).
     bool m_bDataLoaded = false;
     CClientData m_pServerCharData;
+    // Seconds since the transfer under way took its last chunk; below 0 once
+    // its stall is logged.
+    float m_fTransferWait = 0.0f;
     // The account a successful change handed back; null otherwise.
     std::unique_ptr<CAccountData> m_pChangeAccountInfo;
     eCurState m_eCurState = eCS_Normal;

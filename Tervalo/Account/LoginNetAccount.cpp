@@ -20,6 +20,8 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 
+#include <string>
+
 void LoginNet::ShowInfoBox(int nText) {
     MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm), LogicCommon::TableString(nText), false);
 }
@@ -65,6 +67,18 @@ void LoginNet::UpdateServerListWait() {
         return;
     }
     step();
+}
+
+void LoginNet::UpdateTransferWait(float fDTime) {
+    const CClientData& data = m_pServerCharData;
+    if (data.m_nIndex < 0 || data.IsComplete() || m_fTransferWait < 0.0f) return;
+    m_fTransferWait += fDTime;
+    if (m_fTransferWait < kTransferStall) return;
+    m_fTransferWait = -1.0f;
+    DebugCustom::LogError("LoginNet: the player data stopped short: " + std::to_string(data.nCurLength) + " of " +
+                          std::to_string(data.nMaxLength) + " bytes came in chunks 0 to " +
+                          std::to_string(data.m_nIndex) + "; the last " +
+                          std::to_string(data.nMaxLength - data.nCurLength) + " bytes never came");
 }
 
 void LoginNet::CheckNeedCloseNetwork(bool bSelect) {

@@ -28,6 +28,7 @@
 #include "Tervalo/Logic/ServerSwitches.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Stage/scene/SceneNode.h"
 #include "Tervalo/PlayerData/CCharSkill.h"
 #include "Tervalo/PlayerData/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"

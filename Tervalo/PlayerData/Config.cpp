@@ -165,5 +165,6 @@ bool Config::SaveConfig() {
         text += IsComment(key) ? value : key + "=" + value;
         text += '\n';
     }
-    return stage::AtomicFile::Write(FilePath(), text);
+    // The account name is the player's own: owner-only, as the vault is.
+    return stage::AtomicFile::Write(FilePath(), text, 0600);
 }

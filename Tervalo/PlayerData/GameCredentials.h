@@ -5,8 +5,13 @@
 // data folder, opened on first use. Entries are named by kind and account:
 // "password/<account>" and "token/<account>".
 //
-// A vault that is not usable logs one error; the secrets then live only in
-// the blocks' memory for the run.
+// A vault of the game's files that its key cannot open, or whose key is
+// missing or no key, is kept aside with its key ("credentials_damaged.vault"
+// and ".key", then "credentials_damaged1", ...) and a new pair is started,
+// in one logged error: the secrets stored before are gone, those stored
+// after it persist. A vault that still cannot be made (an unwritable
+// folder) logs one error; the secrets then live only in the blocks' memory
+// for the run.
 
 #include "Stage/device/CredentialVault.h"
 

@@ -129,6 +129,7 @@ std::int32_t RWCharData::WriteCharData(CharInfo& info, bool bServerData) {
         return 2;
     }
     stage::AtomicWriteOptions options;
+    options.mode = kSaveMode;
     options.tempPath = TempPath();
     options.ops = &m_ops;
     switch (stage::AtomicFile::WriteStep(SavePath(), *image, options)) {
@@ -360,6 +361,7 @@ bool RWCharData::ChangOldDataName(const std::string& strOldAccount, std::int64_t
     // first save replaces it, whatever stops the run in between.
     const auto bytes = target ? m_ops.Read(SavePath(), kMaxSaveBytes) : std::nullopt;
     stage::AtomicWriteOptions options;
+    options.mode = kSaveMode;
     options.ops = &m_ops;
     if (!bytes || stage::AtomicFile::WriteStep(*target, *bytes, options) != stage::AtomicStep::None) {
         DebugCustom::LogError("ChangOldDataName, copy fail");

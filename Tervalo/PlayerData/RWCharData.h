@@ -29,6 +29,8 @@ public:
     static constexpr std::int32_t kCurVersion = 2;
     static constexpr std::size_t kKeyOffset = 40;
     static constexpr std::size_t kBodyOffset = 41;
+    // The save and its parked copies hold the player's own data: owner-only.
+    static constexpr unsigned kSaveMode = 0600;
 
     static RWCharData& Instance();
 

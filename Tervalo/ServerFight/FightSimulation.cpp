@@ -149,8 +149,8 @@ void ServerFightRun::Append(const std::shared_ptr<SVersifyFightDetail>& detail, 
     }
 }
 
-void ServerFightRun::TryUseItem() {
-    if (!m_mgr.IsReFight() || !m_mgr.UF_TryUseItem(m_pFightData, m_nIndex)) return;
+bool ServerFightRun::TryUseItem() {
+    if (!m_mgr.IsReFight() || !m_mgr.UF_TryUseItem(m_pFightData, m_nIndex)) return false;
     // The item's action is in the record; it counts as an action and draws nothing.
     ++m_nIndex;
     m_detailRandIndex.push_back(m_draws.GetRandIndex());
@@ -161,6 +161,12 @@ void ServerFightRun::TryUseItem() {
             m_lines.push_back(std::move(line));
         }
     }
+    // An item that wipes a side out ends the fight as a hit would: no
+    // target is found after it, and the idle guard would end it as a loss.
+    bool bWin = false;
+    if (!CheckServerFightOver(m_pFightData->lstHero, m_pFightData->lstMonster, bWin)) return false;
+    m_pFightData->bWin = bWin;
+    return true;
 }
 
 void ServerFightRun::LogAttackerChoice() {
@@ -288,7 +294,10 @@ void ServerFightRun::SlotPasses() {
                 m_bRunEnding = true;
                 break;
             }
-            TryUseItem();
+            if (TryUseItem()) {
+                m_bRunEnding = true;
+                return;
+            }
             std::int32_t nTime = 1;
             bool bNeedTarget = false;
             if (!m_bUniqueStrike) {
@@ -395,7 +404,10 @@ void ServerFightRun::ExtraStep() {
         m_bOver = true;
         return;
     }
-    TryUseItem();
+    if (TryUseItem()) {
+        m_bOver = true;
+        return;
+    }
     if (m_bIsStrike) {
         std::swap(m_pAttackData, m_pTargetData);
         m_nDamCount = 1;

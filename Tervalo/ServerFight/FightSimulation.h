@@ -125,8 +125,9 @@ private:
     void SlotPasses();
     void ExtraStep();
     void Append(const std::shared_ptr<SVersifyFightDetail>& detail, bool bSkillHit);
-    // In a re-simulation: the item used at this round, before a hit or an extra step.
-    void TryUseItem();
+    // In a re-simulation: the item used at this round, before a hit or an
+    // extra step; true (the win flag written) when it wiped a side out.
+    bool TryUseItem();
     // Appends the detail; true (the win flag written) when a side is wiped out.
     bool AppendAndCheckOver(const std::shared_ptr<SVersifyFightDetail>& detail, bool bSkillHit);
     // The double hit, else the target's counter-attack, after the last hit;

@@ -54,6 +54,9 @@ nlohmann::json Summary(const TerrainBlocksFile& file, bool bRead) {
 
 int Scan(const std::string& folder, const std::string& document, int width, int depth, float nodeSize,
          const std::string& out) {
+    if (const std::optional<std::string> problem = program::OutputFileProblem(out)) {
+        return program::Refuse("gridscan", *problem);
+    }
     const stage::AssetFolder assets(folder);
     const auto bytes = assets.ReadDocument(document);
     if (!bytes) {
@@ -97,11 +100,31 @@ int Read(const std::string& path) {
     if (!bytes) return program::Refuse("gridscan", "cannot read " + path);
     TerrainBlocksFile file("", 0, 0);
     StreamWrapper reader(*bytes);
+    // The reader's own lines are held back: the refusal below is the one line.
+    program::HeldLog held;
     const ReadResult result = file.Initialize(reader);
     if (!result) {
         return program::Refuse("gridscan", path + " is no block file: " + ReadRefusalName(result.Reason()) + " at " +
                                                std::to_string(result.Offset()) + " (" + result.Field() + ")");
     }
+    // The configuration reader stops quietly where a file ends early; a
+    // block file is whole only with both blocks and its end marker.
+    const auto stored = [&file](std::int32_t type) {
+        return std::any_of(file.StoredBlocks().begin(), file.StoredBlocks().end(),
+                           [type](const auto& block) { return block.type == type; });
+    };
+    // The reading stops at the end marker's name: its 0 and the file's end follow.
+    static constexpr std::uint8_t kEnd[] = {3, 0, 0, 0, 'e', 'n', 'd', 0, 0, 0, 0};
+    const bool ended = bytes->size() >= sizeof kEnd && reader.GetOffset() + 4 == reader.Length() &&
+                       std::equal(std::begin(kEnd), std::end(kEnd), bytes->end() - sizeof kEnd);
+    if (!stored(eDB_Heights) || !stored(eDB_Block) || !ended) {
+        return program::Refuse("gridscan", path + " is no whole block file: it ends at " +
+                                               std::to_string(bytes->size()) + " bytes, before " +
+                                               (!stored(eDB_Heights) ? "its heights block"
+                                                : !stored(eDB_Block) ? "its block block"
+                                                                     : "its end marker"));
+    }
+    held.Release();
     std::cout << Summary(file, true).dump() << "\n";
     return 0;
 }

@@ -39,7 +39,9 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) { ret
 // Why the project folder cannot be worked on, or nothing when it can.
 std::optional<std::string> ProjectRefusal(const std::string& project) {
     std::error_code ec;
-    if (!fs::is_directory(project, ec)) return "the project folder " + project + " is not there";
+    if (const std::optional<std::string> problem = program::InputFolderProblem(project)) {
+        return "the project folder " + *problem;
+    }
     if (!fs::is_directory(fs::path(project) / "Assets", ec))
         return project + " is no project folder: it holds no Assets folder";
     return std::nullopt;

@@ -103,9 +103,21 @@ int Fresh(const std::string& folder, bool replace) {
         std::cerr << "savetool: " << save.SavePath() << " is there already; --replace writes a fresh save over it\n";
         return 2;
     }
+    // A folder that cannot be made is said once, in its own words; the
+    // writer's lines of a failed write are held back for the one line.
+    const std::filesystem::path saves = std::filesystem::path(save.SavePath()).parent_path();
+    std::filesystem::create_directories(saves, ec);
+    if (ec) {
+        std::cerr << "savetool: cannot make the folder " << saves.string() << ": " << ec.message() << '\n';
+        return 1;
+    }
+    program::HeldLog held;
     CharInfo info;
     const std::int32_t code = save.WriteCharData(info, true);
-    if (code == 0) return 0;
+    if (code == 0) {
+        held.Release();
+        return 0;
+    }
     std::cerr << "savetool: write failed with code " << code << "; any save there is kept\n";
     return 1;
 }

@@ -75,6 +75,10 @@ bool TableTool::Open(std::string_view tableName, const std::filesystem::path& fo
         m_strError = "table " + std::to_string(number) + " has no description yet";
         return false;
     }
+    if (const std::optional<std::string> problem = program::InputFolderProblem(folder)) {
+        m_strError = "the configuration folder " + *problem;
+        return false;
+    }
     const auto path = stage::SafePath::JoinUnder(folder.string(), std::string(m_schema->csvName) + ".csv");
     if (!path) {
         m_strError = "the table's file is not under " + folder.string();
@@ -87,11 +91,15 @@ bool TableTool::Open(std::string_view tableName, const std::filesystem::path& fo
         return false;
     }
     m_table = m_schema->create();
-    m_nErrorCode = kFailed;
+    // A file that does not load as a table is one the request named wrongly,
+    // said in the one line of the refusal; a table that loads keeps its
+    // loader's notes (a row's data faults).
+    program::HeldLog held;
     if (!m_table->Load(path.path, stage::TextEncoding::Utf8)) {
-        m_strError = "cannot load " + path.path;
+        m_strError = path.path + " is not a CSV table that loads";
         return false;
     }
+    held.Release();
     m_nErrorCode = kOk;
     return true;
 }
@@ -134,6 +142,10 @@ int TableTool::Dump(std::ostream& out) {
 int TableTool::Export(const std::filesystem::path& file) {
     // Renamed over the old file only when whole: a failed write keeps it and
     // fails the export.
+    if (const std::optional<std::string> problem = program::OutputFileProblem(file)) {
+        m_strError = *problem;
+        return kBadRequest;
+    }
     m_table->_Save();
     if (!stage::AtomicFile::Write(file, m_table->GetCsv().ToText())) {
         m_strError = "cannot write " + file.string() + "; any file there is kept";

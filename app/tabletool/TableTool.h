@@ -21,8 +21,10 @@ class TableTool {
 public:
     // Exit codes.
     static constexpr int kOk = 0;
-    static constexpr int kFailed = 1;     // the file does not load, no row has the key, or the export is not written
-    static constexpr int kBadRequest = 2; // no such table, or one without a description
+    static constexpr int kFailed = 1;     // no row has the key, or the export is not written
+    // No such table, one without a description, a file that does not load
+    // as one, a folder given as the file to export to.
+    static constexpr int kBadRequest = 2;
 
     // Registers the tables and loads the named one; false (with the reason in
     // Error()) when that fails.

@@ -23,6 +23,7 @@
 #include "Stage/input/AppInfo.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "app/ProgramLine.h"
 #include "app/tervalo/FrameMeter.h"
 
 ClientApp::ClientApp(ClientOptions options) : options_(std::move(options)) {}
@@ -64,9 +65,8 @@ bool ClientApp::PrepareFolders() {
     if (!options_.cacheDir.empty()) {
         stage::AppFolders::SetTemporaryCachePath(options_.cacheDir);
     }
-    std::error_code ec;
-    if (!std::filesystem::is_directory(options_.contentDir, ec)) {
-        DebugCustom::LogError(fmt::format("tervalo: the content folder {} is not there", options_.contentDir));
+    if (const std::optional<std::string> problem = program::InputFolderProblem(options_.contentDir)) {
+        DebugCustom::LogError("tervalo: the content folder " + *problem);
         return false;
     }
     // Ensure logs the one error itself. The download cache lives in the
@@ -180,8 +180,11 @@ int ClientApp::Run() {
         }
         if (stayUntil) {
             if (secondsSince(SteadyClock::now()) >= *stayUntil) break;
-        } else if ((giveUp_ && giveUp_()) ||
-                   (options_.timeout && secondsSince(SteadyClock::now()) >= *options_.timeout)) {
+        } else if (giveUp_ && giveUp_()) {
+            code = 1;
+            break;
+        } else if (options_.timeout && secondsSince(SteadyClock::now()) >= *options_.timeout) {
+            timedOut_ = true;
             code = 1;
             break;
         }

@@ -54,6 +54,8 @@ public:
     std::int64_t FramesRun() const { return framesRun_; }
     std::int64_t FramesFailed() const { return framesFailed_; }
     double SecondsRun() const { return secondsRun_; }
+    // The run ended because --timeout passed first.
+    bool TimedOut() const { return timedOut_; }
 
     // Sets the content and persistent data folders from the options (Run
     // does it too); what the start-up reads and writes lives there. False
@@ -77,6 +79,7 @@ private:
     std::int64_t framesRun_ = 0;
     std::int64_t framesFailed_ = 0;
     double secondsRun_ = 0.0;
+    bool timedOut_ = false;
     int dataLock_ = -1;
 
     static inline volatile std::sig_atomic_t s_stop = 0;

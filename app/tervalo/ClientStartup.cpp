@@ -421,10 +421,19 @@ void ClientStartup::ReportScreens() const {
                                  active.empty() ? "none" : active, found, static_cast<int>(eUI_SelectServer)));
 }
 
+std::string ClientStartup::StateName() const {
+    return state_ < 0 ? std::string("none") : GameStateNames::Name(state_);
+}
+
 void ClientStartup::Summarise(std::int64_t frames, double seconds) const {
-    DebugCustom::Log(fmt::format("tervalo: summary: state {}, UILoadStep {}, {} frames, {:.3f} s",
-                                 state_ < 0 ? std::string("none") : GameStateNames::Name(state_), uiLoadStep_, frames,
-                                 seconds));
+    DebugCustom::Log(fmt::format("tervalo: summary: state {}, UILoadStep {}, {} frames, {:.3f} s", StateName(),
+                                 uiLoadStep_, frames, seconds));
+}
+
+void ClientStartup::ReportTimeOut(double timeout) const {
+    DebugCustom::LogError(fmt::format("tervalo: the time-out of {} s passed before the run's end; the game had "
+                                      "reached state {}, UILoadStep {}",
+                                      timeout, StateName(), uiLoadStep_));
 }
 
 void ClientStartup::Detach() {

@@ -71,6 +71,11 @@ public:
     void ReportScreens() const;
     // The one summary line: final state, UILoadStep, frames, seconds.
     void Summarise(std::int64_t frames, double seconds) const;
+    // The one error line of a run that --timeout ended: the time-out and the
+    // state reached.
+    void ReportTimeOut(double timeout) const;
+    // The game state's name, "none" before the game has one.
+    std::string StateName() const;
     // Lets go of the modules before the loop goes away and stops the local
     // file server; once.
     void Detach();

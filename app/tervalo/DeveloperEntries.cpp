@@ -23,6 +23,7 @@
 #include "Tervalo/Settings/ChatCommand.h"
 #include "Utilites/Config/DeveloperTools.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "app/ProgramLine.h"
 
 namespace {
 
@@ -69,6 +70,13 @@ bool DeveloperEntries::Check() const {
             "tervalo: --dev-command, --dev-console, --dev-send-default, --dev-scene and --dev-call are developer "
             "tools: turn the developer setting on with --developer or DeveloperTools in the --settings file");
         return false;
+    }
+    // A scene it cannot read is refused before any frame, as a settings file is.
+    if (!options_.devScene.empty()) {
+        if (const std::optional<std::string> problem = program::InputFileProblem(options_.devScene)) {
+            DebugCustom::LogError("tervalo: the development scene " + *problem);
+            return false;
+        }
     }
     for (const std::string& text : options_.devCalls) {
         Call call;

@@ -26,7 +26,8 @@ public:
     DeveloperEntries& operator=(const DeveloperEntries&) = delete;
 
     // False, with one error line, when an entry is given while the
-    // developer setting is off or a --dev-call is not NODE:Component.Method.
+    // developer setting is off, the --dev-scene file is not there, is a
+    // folder or cannot be read, or a --dev-call is not NODE:Component.Method.
     bool Check() const;
     bool Any() const;
     // startupDone: whether the client's start-up has finished.

@@ -6,7 +6,9 @@
 # the vault, so the saved account stays (the runs start on a fixed clock, so
 # they never cross midnight between them). Deleted settings come back from
 # the vault; a deleted vault is told to the player; a legacy password line
-# moves into the vault and reaches no log.
+# moves into the vault and reaches no log. The player's files are
+# owner-only; a damaged vault or a deleted key is kept aside and a new one
+# keeps the passwords of the logins after it.
 #   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -P login_run.cmake
 
@@ -107,4 +109,45 @@ string(HEX "pass12" clear)
 if(vault MATCHES "${clear}")
   message(FATAL_ERROR "the vault holds the password in clear")
 endif()
+# The player's files are owner-only, as the vault is.
+foreach(file LoginConfig.ini save/charinfo.bytes credentials.vault credentials.key prefs.json)
+  if(EXISTS "${DATA}/${file}")
+    execute_process(COMMAND stat -c %a "${DATA}/${file}" OUTPUT_VARIABLE mode OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT mode STREQUAL "600")
+      message(FATAL_ERROR "${file} has mode ${mode}, not 600")
+    endif()
+  endif()
+endforeach()
+# A damaged vault, then a deleted key: the unusable pair is kept aside and a
+# new one started, so the account a player then starts over with (settings
+# and save deleted too) keeps its password in the next login.
+set(kept 0)
+foreach(damage "vault" "key")
+  file(REMOVE "${DATA}/LoginConfig.ini" "${DATA}/save/charinfo.bytes")
+  if(damage STREQUAL "vault")
+    string(RANDOM LENGTH 129 noise)
+    file(WRITE "${DATA}/credentials.vault" "${noise}")
+  else()
+    file(REMOVE "${DATA}/credentials.key")
+  endif()
+  run_client(log)
+  if(kept EQUAL 0)
+    set(aside "credentials_damaged.vault")
+  else()
+    set(aside "credentials_damaged${kept}.vault")
+  endif()
+  math(EXPR kept "${kept} + 1")
+  expect_in_order("the damaged ${damage}" ONCE "${log}"
+      "GameCredentials: the credential vault is not usable \\([^)]*\\); it is kept as ${aside}"
+      "auto-login: Button_Enter")
+  if(NOT EXISTS "${DATA}/${aside}")
+    message(FATAL_ERROR "the damaged ${damage}: ${aside} was not kept:\n${log}")
+  endif()
+  read_account(started)
+  run_client(log)
+  read_account(again)
+  if(NOT started STREQUAL again OR log MATCHES "has lost its password" OR log MATCHES "not usable")
+    message(FATAL_ERROR "the damaged ${damage}: the next login lost ${started} (${again}) or its password:\n${log}")
+  endif()
+endforeach()
 message(STATUS "tervalo --auto-login passes the consent, the notice, the tick and Enter")

@@ -314,6 +314,7 @@ int main(int argc, char** argv) {
         app.SetGiveUp([&startup] { return startup.Failed(); });
     }
     int code = play.ExitCode(app.Run());
+    if (app.TimedOut() && options.timeout) startup.ReportTimeOut(*options.timeout);
     if (!startup.Report() && code == 0) code = 1;
     startup.Summarise(app.FramesRun(), app.SecondsRun());
     // The players go before the process's shared services: the main role

@@ -13,8 +13,10 @@
 # content/play/recharge.play a silver product for real money (13, 6, 1091).
 # A failing expect exits 3 with
 # the line, the step and the shown text; a time-out exits 3 naming the step
-# and the nearest existing path; a script that cannot be read exits 2 before
-# the client starts, with the line and what is wrong.
+# and the nearest existing path; a walk off the town's ground exits 3 at
+# once; a run that --timeout ends logs the time-out and the state reached;
+# a script that cannot be read exits 2 before the client starts, with the
+# line and what is wrong.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... [-DPART=...] -P play_run.cmake
 #
@@ -242,6 +244,30 @@ string(FIND "${log}" "play: failed at timeout.play line 2: press Login/Button_No
 if(at EQUAL -1)
   message(FATAL_ERROR "a time-out: no report of the step and the nearest path:\n${log}")
 endif()
+
+# A walk toward a point off the town's ground (its scene places the
+# square's box, x and z -100 to 100) fails at once, naming the point and
+# where the role stands; the run goes no further.
+file(READ "${CONTENT}/play/world.play" road)
+foreach(point "500 500" "100000 100000")
+  string(REPLACE "move 3 3 timeout=30" "move ${point} timeout=30" off "${road}")
+  file(WRITE "${DIR}/offground.play" "${off}")
+  run_play(code log peer "${DIR}/offground.play")
+  expect_code("move ${point}" 3 "${code}" "${log}")
+  string(REPLACE " " ".00, " shown "${point}")
+  expect_in_order("move ${point}" ONCE "${log}"
+      "play: failed at offground.play line [0-9]+: move [^:]+ timeout=30: the main role cannot walk there: \\(${shown}.00\\) is off the scene's ground, x -100.00 to 100.00 and z -100.00 to 100.00; it stands at")
+  if(log MATCHES "play: [0-9]+ save")
+    message(FATAL_ERROR "move ${point}: the run went on after the refused walk:\n${log}")
+  endif()
+endforeach()
+
+# A run that --timeout ends says so in one line, with the state it reached.
+run_beside_world_peer(code log peer /dev/null --timeout 1 --until-state game)
+expect_code("--timeout 1" 1 "${code}" "${log}")
+expect_in_order("--timeout 1" ONCE "${log}"
+    "tervalo: the time-out of 1 s passed before the run's end; the game had reached state e[A-Za-z]+, UILoadStep [0-9]+"
+    "tervalo: summary: state ")
 
 # Scripts that cannot be read stop the client before it starts.
 file(WRITE "${DIR}/bad.play" "# fine\nwait state login\nhold Login/Button_Enter soon\n")

@@ -98,7 +98,8 @@ TEST(CsvExWrapper, FileLoadRetriesAsUtf8AndAlwaysRunsLoad) {
     EXPECT_FALSE(odd.Load((dir / "odd.csv").string(), TextEncoding::Utf8));
     EXPECT_EQ(odd.loads, 1);
     EXPECT_EQ(odd.records.at(1), "x");
-    EXPECT_EQ(quiet.Count(LogLevel::Error), 4u) << "two failed reads, each with its row check and path";
+    // A load in UTF-8 is not tried a second time in UTF-8.
+    EXPECT_EQ(quiet.Count(LogLevel::Error), 2u) << "one failed read, with its row check and path";
 }
 
 TEST(CsvExWrapper, SaveWritesRecordsBackToTheOpenPath) {

@@ -158,6 +158,35 @@ TEST_F(LoginNetPlayerDataTest, ALostChunkAppliesNothingAndARestartedTransferComp
     EXPECT_TRUE(Net().m_bDataLoaded);
 }
 
+TEST_F(LoginNetPlayerDataTest, ATransferThatStopsShortLogsOnceWhatNeverCame) {
+    // The login result stopped the login's time-out; the last chunk never comes.
+    Screen().m_fStartLoginTime = LoginLogic::kTimerStopped;
+    {
+        stage::LogCapture quiet;
+        Send<Msg_S_C_Ack_CharInfo>("login", {0, 1});
+    }
+    const CClientData& data = Net().m_pServerCharData;
+    ASSERT_EQ(data.m_nIndex, 1);
+    const std::string missing = std::to_string(data.nMaxLength - data.nCurLength);
+    stage::LogCapture log;
+    // The login screen's frames: nothing until the stall has lasted its time.
+    Screen().UpdateUI(0.0f, LoginNet::kTransferStall - 1.0f);
+    EXPECT_EQ(log.Count(stage::LogLevel::Error), 0u);
+    Screen().UpdateUI(0.0f, 1.0f);
+    Screen().UpdateUI(0.0f, LoginNet::kTransferStall);
+    ASSERT_EQ(log.Count(stage::LogLevel::Error), 1u) << "one line, once";
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error,
+                             "the player data stopped short: " + std::to_string(data.nCurLength) + " of " +
+                                 std::to_string(data.nMaxLength) + " bytes came in chunks 0 to 1; the last " +
+                                 missing + " bytes never came"));
+    // The transfer sent again completes.
+    log.Clear();
+    Send<Msg_S_C_Ack_CharInfo>("login");
+    EXPECT_EQ(Base().GetOnlyID(), 1001);
+    Screen().UpdateUI(0.0f, LoginNet::kTransferStall * 2.0f);
+    EXPECT_FALSE(log.Contains(stage::LogLevel::Error, "stopped short"));
+}
+
 TEST_F(LoginNetPlayerDataTest, TheServersDataClearsTheLocalFirstAndTheSavedPositionFollowsItsRules) {
     struct Case {
         bool bUseServerData;

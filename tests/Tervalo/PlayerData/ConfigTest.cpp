@@ -202,3 +202,94 @@ TEST_F(ConfigTest, InitAllXmlLoadsTheSettingsOnceAfterTheStartupFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The permission bits of a file.
+unsigned ModeOf(const std::filesystem::path& file) {
+    return static_cast<unsigned>(std::filesystem::status(file).permissions() & std::filesystem::perms::mask);
+}
+
+// The game's own vault files (GameCredentials opening them itself), damaged
+// in each way a player's folder can be: the vault and its key are kept
+// aside, a new pair is started, and a password stored after it comes back
+// in each of two later runs.
+TEST_F(ConfigTest, AnUnusableVaultIsKeptAsideAndANewOneKeepsTheNextPasswords) {
+    struct Case {
+        const char* what;
+        void (*damage)(const std::filesystem::path& folder);
+        bool keptVault;
+        bool keptKey;
+    };
+    const Case cases[] = {
+        {"129 bytes over the vault",
+         [](const std::filesystem::path& folder) {
+             std::ofstream(folder / "credentials.vault", std::ios::binary | std::ios::trunc)
+                 << std::string(129, '\x5a');
+         },
+         true, true},
+        {"the key deleted",
+         [](const std::filesystem::path& folder) { std::filesystem::remove(folder / "credentials.key"); }, true,
+         false},
+        {"a key that is none",
+         [](const std::filesystem::path& folder) {
+             std::ofstream(folder / "credentials.key", std::ios::binary | std::ios::trunc) << "short";
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"credentials.vault", "credentials.key", "credentials_damaged.vault",
+                                 "credentials_damaged.key"}) {
+            std::filesystem::remove(folder / name);
+        }
+        // The first run stores a password in the game's vault.
+        GameCredentials::Install(nullptr);
+        GameCredentials::Store("password/", "wn1", "first");
+        ASSERT_EQ(GameCredentials::Find("password/", "wn1"), "first") << c.what;
+        c.damage(folder.Path());
+
+        // The next run finds the vault unusable: one error, the pair kept
+        // aside, and a new account's password stored in a new vault.
+        GameCredentials::Install(nullptr);
+        {
+            stage::LogCapture log;
+            EXPECT_FALSE(GameCredentials::Find("password/", "wn1")) << c.what;
+            EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "a new vault is started")) << c.what;
+            EXPECT_EQ(log.Contains(stage::LogLevel::Error, "credentials_damaged.vault"), c.keptVault) << c.what;
+            EXPECT_EQ(log.Contains(stage::LogLevel::Error, "credentials_damaged.key"), c.keptKey) << c.what;
+        }
+        EXPECT_EQ(std::filesystem::exists(folder / "credentials_damaged.vault"), c.keptVault) << c.what;
+        EXPECT_EQ(std::filesystem::exists(folder / "credentials_damaged.key"), c.keptKey) << c.what;
+        GameCredentials::Store("password/", "wn2", "second");
+
+        // Two later runs: the new password persists, with no error.
+        for (int run = 0; run < 2; ++run) {
+            GameCredentials::Install(nullptr);
+            stage::LogCapture log;
+            EXPECT_EQ(GameCredentials::Find("password/", "wn2"), "second") << c.what << " run " << run;
+            EXPECT_EQ(log.Count(stage::LogLevel::Error), 0u) << c.what << " run " << run;
+        }
+        EXPECT_EQ(ModeOf(folder / "credentials.vault"), 0600u) << c.what;
+        EXPECT_EQ(ModeOf(folder / "credentials.key"), 0600u) << c.what;
+    }
+    // A second damage keeps the first kept pair and takes the next number.
+    std::ofstream(folder / "credentials.vault", std::ios::binary | std::ios::trunc) << std::string(129, '\x33');
+    GameCredentials::Install(nullptr);
+    stage::LogCapture log;
+    EXPECT_FALSE(GameCredentials::Find("password/", "wn2"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "credentials_damaged.vault"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "credentials_damaged1.vault"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "credentials_damaged1.key"));
+}
+
+TEST_F(ConfigTest, TheSettingsFileIsOwnerOnlyAndAnOpenOneIsTightenedByTheNextSave) {
+    WriteFile("AccountName=a\n");
+    std::filesystem::permissions(Config::FilePath(), std::filesystem::perms(0644));
+    Config& config = Config::GetInstance();
+    config.Load();
+    config.SetValue("ServerID", "2");
+    ASSERT_TRUE(config.SaveConfig());
+    EXPECT_EQ(ModeOf(Config::FilePath()), 0600u);
+}
+
+}  // namespace

@@ -455,6 +455,24 @@ TEST_F(RWCharDataTest, ChangeAccountWritesAFreshSaveWithoutThePassword) {
     GlobleConfig_IP::m_strProjectName.clear();
 }
 
+TEST_F(RWCharDataTest, TheSaveAndItsParkedCopyAreOwnerOnlyAndAnOpenSaveIsTightened) {
+    const auto mode = [](const std::string& file) {
+        return static_cast<unsigned>(fs::status(file).permissions() & fs::perms::mask);
+    };
+    CharInfo info;
+    ASSERT_EQ(WriteWith(info, 150), 0);
+    EXPECT_EQ(mode(Save()), 0600u);
+    // A save an older build left readable by others, and its reused
+    // temporary file too, are tightened by the next save.
+    fs::permissions(Save(), fs::perms(0644));
+    externaltool::WriteFile(rw->TempPath(), std::string_view("left"));
+    fs::permissions(rw->TempPath(), fs::perms(0644));
+    ASSERT_EQ(WriteWith(info, 151), 0);
+    EXPECT_EQ(mode(Save()), 0600u);
+    ASSERT_TRUE(rw->ChangOldDataName("a", 5, 1));
+    for (const std::string& name : Files()) EXPECT_EQ(mode(SaveDir() + "/" + name), 0600u) << name;
+}
+
 TEST_F(RWCharDataTest, PerAccountCopiesRestoreOnlyTheirOwnAccount) {
     CharInfo info;
     for (const auto& [account, time] : std::vector<std::pair<std::string, std::int64_t>>{

@@ -39,7 +39,9 @@ import xml.etree.ElementTree as ET
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOLS = os.path.dirname(HERE)
 sys.path.insert(0, TOOLS)
+sys.path.insert(0, HERE)
 import make_content  # noqa: E402
+import code_texts  # noqa: E402
 import screen_bundles  # noqa: E402  (on the path through make_content)
 
 # The folders of the game's code; tests, benchmarks and tools are not the game.
@@ -373,6 +375,7 @@ class Table:
         with open(path, encoding="utf-8", newline="") as f:
             rows = list(csv.reader(f))
         self.header = rows[0] if rows else []
+        self.types = rows[2] if len(rows) > 2 else []
         # (line number, cells by column name) for each data line.
         self.rows = []
         for number, cells in enumerate(rows[3:], start=4):
@@ -403,12 +406,38 @@ def as_int(text):
         return None
 
 
-def load_tables(content):
+def load_tables(content, faults=None):
     tables = {}
     for path in sorted(glob.glob(os.path.join(content, "source", "csv", "*.csv"))):
         name = os.path.splitext(os.path.basename(path))[0]
-        tables[name] = Table(name, path)
+        try:
+            tables[name] = Table(name, path)
+        except (OSError, UnicodeDecodeError, csv.Error) as e:
+            if faults is not None:
+                faults.add("row", f"{name}.csv", f"cannot be read ({e})")
     return tables
+
+
+# How a typed column's cell reads (the table's third line names the type);
+# an empty cell is the type's zero.
+CELL_TYPES = {
+    "int": re.compile(r"-?\d+"),
+    "float": re.compile(r"-?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?"),
+    "bool": re.compile(r"(?i:true|false)|[01]"),
+}
+
+
+def check_cells(ctx):
+    """Every cell of a typed column reads as its type: the loader would
+    take an unreadable one for zero without a word."""
+    for name, t in sorted(ctx.tables.items()):
+        for (line, cells) in t.rows:
+            for column, kind in zip(t.header, t.types):
+                form = CELL_TYPES.get(kind)
+                cell = cells.get(column, "").strip()
+                if form is not None and cell and not form.fullmatch(cell):
+                    ctx.faults.add("cell", f"{name}.csv row {t.label(cells)} column {column}",
+                                   f"{cell!r} is no {kind}")
 
 
 def is_none(value, rule):
@@ -430,7 +459,7 @@ def cell_ids(cell, form):
         return [cell]
     if kind == "id":
         v = as_int(cell)
-        return [] if v is None else [v]
+        return [Unreadable(cell)] if v is None else [v]
     if kind == "ids":
         pieces = [p.translate({ord(c): None for c in form[2]}) for p in cell.split(form[1])]
         pieces = [p for p in pieces if p.strip()]
@@ -448,9 +477,12 @@ def cell_ids(cell, form):
     out = []
     for p in pieces:
         v = as_int(p)
-        if v is not None:
-            out.append(v)
+        out.append(Unreadable(p.strip()) if v is None else v)
     return out
+
+
+class Unreadable(str):
+    """A piece of a reference cell that reads as no number."""
 
 
 class Resolver:
@@ -496,6 +528,9 @@ class Resolver:
             return ["empty, and it must name one"] if rule == NEVER else []
         out = []
         for v in cell_ids(cell, form):
+            if isinstance(v, Unreadable):
+                out.append(f"{str(v)!r} is no number")
+                continue
             if text_form:
                 if v == "" and rule != NEVER:
                     continue
@@ -633,7 +668,12 @@ def document_nodes(node, path=""):
 
 
 def atlas_names(content):
-    names = set()
+    return set(atlases_of(content))
+
+
+def atlases_of(content):
+    """atlas name -> the names of its sprites."""
+    names = {}
     paths = glob.glob(os.path.join(content, "ui", "screens", "carried", "*", "*.json"))
     paths += glob.glob(os.path.join(content, "source", "ui", "*.json"))
     for path in paths:
@@ -643,7 +683,8 @@ def atlas_names(content):
         except (OSError, ValueError):
             continue
         if isinstance(doc, dict) and str(doc.get("format", "")).startswith("stage.atlas"):
-            names.add(doc.get("name", ""))
+            sprites = names.setdefault(doc.get("name", ""), set())
+            sprites |= {sp.get("name", "") for sp in doc.get("sprites", []) or [] if isinstance(sp, dict)}
     return names
 
 
@@ -909,7 +950,11 @@ def format_calls(code):
         for m in CALL.finditer(text):
             callee = m.group(1)
             if callee not in ID_CALLEES | GENERIC_CALLEES | TEXT_CALLEES | OUT_CALLEES | LEAD_CALLEES:
-                continue
+                # A short name through a namespace alias (w::Text of the
+                # world-map screens) is the plain one.
+                callee = callee.split("::")[-1]
+                if callee not in ID_CALLEES | GENERIC_CALLEES:
+                    continue
             args = call_arguments(text, m.end() - 1)
             if not args:
                 continue
@@ -965,46 +1010,256 @@ def check_formats(code, members, rows, faults, verbose):
               file=sys.stderr)
 
 
+# ---------------------------------------------------------------- texts reached
+
+# The families of texts the code reaches as a base plus an offset, by the
+# base's number: the offsets it can give where no guard beside the call
+# bounds them ("x >= 1 && x <= 11" before the call bounds x, and an offset
+# read through an enumeration's converter ranges over the members a cell can
+# name). A family the code reaches with neither is a fault: give it a line.
+#   ("range", lo, hi)          every number from lo to hi;
+#   ("column", table, column)  the numbers the column holds;
+#   ("cenum", header, prefix)  the values of the code's enumeration members
+#                              of the prefix, none (0) and the end left out.
+TEXT_FAMILIES = {
+    14: ("the second-level attributes", ("range", 1, 18)),
+    110: ("the short quality names", ("column", "Quality", "m_nQuality")),
+    166: ("the base attributes", ("cenum", "Fight/enumFightingLV1.h", "eFightingLV1_")),
+    # CommonXML::GetMaxFightHero: 1 without a level's row, at most five.
+    357: ("the skills' quality names", ("column", "Quality", "m_nQuality")),
+    191: ("the fighters a formation holds", ("range", 1, 5)),
+    # GameTime::GetTimeString: a day's twelve hours.
+    533: ("the hours of the day", ("range", 0, 11)),
+    624: ("the detail page's attribute tips", ("range", 1, 50)),
+    704: ("the skill schools", ("range", 1, 11)),
+}
+
+GUARD = r"\b{v}\s*(>=?)\s*([\w:]+)\s*&&\s*{v}\s*(<=?)\s*([\w:]+)"
+
+
+def family_offsets(text, start, offset, values):
+    """The offsets a guard before the call (in the lines just above it) lets
+    through, or None when no guard bounds the offset."""
+    m = re.fullmatch(r"((?:static_cast<\w+>\()?([\w.]+(?:->[\w.]+)*)\)?)(?:\s*([+-])\s*(\d+))?", offset)
+    if not m:
+        return None
+    shift = 0 if not m.group(3) else int(m.group(4)) * (1 if m.group(3) == "+" else -1)
+    window = text[max(0, text.rfind("\n", 0, max(0, start - 500))):text.find("\n", start) + 1]
+    found = None
+    for g in re.finditer(GUARD.format(v=re.escape(m.group(2))), window):
+        lo = code_texts.number_of(g.group(2), values)
+        hi = code_texts.number_of(g.group(4), values)
+        if lo is None or hi is None:
+            continue
+        found = (lo + (g.group(1) == ">"), hi - (g.group(3) == "<"))
+    if found is None:
+        return None
+    return [v + shift for v in range(found[0], found[1] + 1)]
+
+
+def converter_offsets(offset, enums):
+    """The member values an offset read through an enumeration's converter
+    can give (the members a cell can name), or None."""
+    m = re.search(r"(\w+)\(", offset)
+    return enums.get(m.group(1)) if m else None
+
+
+def desc_converters(root):
+    """converter name -> the values of its enumeration's members a cell can
+    name, from the table descriptions."""
+    members, converters = {}, {}
+    for path in sorted(glob.glob(os.path.join(root, "TervaloUtil", "Tables", "*.desc"))):
+        current = None
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                e = re.match(r"enum (\w+)", line)
+                if e:
+                    current = members.setdefault(e.group(1), [])
+                    continue
+                mm = re.match(r"\s+member (\w+) (-?\d+)(.*)$", line)
+                if mm and current is not None:
+                    if "nocsv" not in mm.group(3).split():
+                        current.append(int(mm.group(2)))
+                    continue
+                if not line.startswith((" ", "\t")):
+                    current = None
+                c = re.match(r"\s+enummap \w+ (\w+) converter=(\w+)", line)
+                if c:
+                    converters.setdefault(c.group(2), c.group(1))
+    return {conv: [v for v in members.get(enum, []) if v >= 1] for conv, enum in converters.items()}
+
+
+def family_range(spec, root, tables):
+    kind = spec[0]
+    if kind == "range":
+        return list(range(spec[1], spec[2] + 1))
+    if kind == "column":
+        t = tables.get(spec[1])
+        return sorted(v for v in (t.keys(spec[2]) if t else set()) if v >= 1)
+    if kind == "cenum":
+        with open(os.path.join(root, spec[1]), encoding="utf-8") as f:
+            text = f.read()
+        out = []
+        for m in re.finditer(re.escape(spec[2]) + r"(\w+)\s*=\s*(\d+)", text):
+            if m.group(1) not in ("None", "Max", "Count", "End"):
+                out.append(int(m.group(2)))
+        return out
+    raise ValueError(spec)
+
+
+_REACHED = {}
+
+
+def reached_texts(root, code, members):
+    if root not in _REACHED:
+        formatting = {c.split("::")[-1] for c in ID_CALLEES | GENERIC_CALLEES | TEXT_CALLEES}
+        _REACHED[root] = code_texts.reached(code, members, call_arguments, formatting)
+    return _REACHED[root]
+
+
+def check_reached_texts(ctx):
+    """Every text the code reaches has a row, none is empty, and a text the
+    code shows as it stands has no placeholder or brace to leave on screen."""
+    rows, faults, tables = ctx.rows, ctx.faults, ctx.tables
+    reached, _ = reached_texts(ctx.root, ctx.code, ctx.members)
+    texts = dict(ctx.code)
+    converters = desc_converters(ctx.root)
+    by_file, unique = code_texts.constants(ctx.code)
+    formatted = {ctx.members[m][0] for _, m, _ in ctx.format_calls if m in ctx.members}
+    formatted |= {n for _, n, off, how in reached if how == "formatted" and off is None}
+    named = {v for v, c in ctx.members.values() if c is not None}
+    seen = set()
+    plain = {}
+    for where, number, offset, how in reached:
+        numbers = [(number, where)]
+        if offset is not None:
+            rel, line = where.rsplit(":", 1)
+            text = texts[rel]
+            start = sum(len(x) + 1 for x in text.split("\n")[:int(line) - 1])
+            values = code_texts.Values(rel, by_file, unique, ctx.members)
+            offsets = family_offsets(text, start, offset, values)
+            if offsets is None:
+                offsets = converter_offsets(offset, converters)
+            if offsets is None and number in TEXT_FAMILIES:
+                offsets = family_range(TEXT_FAMILIES[number][1], ctx.root, tables)
+            if offsets is None:
+                key = ("family", number, where)
+                if key not in seen:
+                    seen.add(key)
+                    faults.add("code", where, f"text {number} + {offset}: no guard bounds the offset and "
+                                              f"TEXT_FAMILIES has no range for base {number}")
+                continue
+            numbers = [(number + o, f"{where} ({number} + {offset})") for o in offsets]
+        for n, at in numbers:
+            text = rows.get(n)
+            if text is None:
+                if n in named and offset is None:
+                    continue  # the named member's fault already says so
+                if ("missing", n) not in seen:
+                    seen.add(("missing", n))
+                    faults.add("string", "String.csv", f"no row {n} (reached at {at})")
+            elif text.strip() == "":
+                if ("empty", n) not in seen:
+                    seen.add(("empty", n))
+                    faults.add("text", f"String.csv row {n}", f"empty, and {at} shows it")
+            elif how == "shown" and offset is None:
+                plain.setdefault(n, at)
+            elif offset is not None:
+                plain.setdefault(n, at)
+    for n, at in sorted(plain.items()):
+        if n in formatted:
+            continue
+        if placeholder_need(rows[n]) != 0 or "{" in rows[n] or "}" in rows[n]:
+            faults.add("text", f"String.csv row {n}",
+                       f"{rows[n]!r} has a placeholder or brace, and {at} shows it without formatting")
+
+
+def check_duplicate_rows(ctx):
+    """A table's key (its first column) names one row: the loader keeps the
+    first, so a second row of the key (an empty one too) is lost."""
+    for name, t in sorted(ctx.tables.items()):
+        if not t.header:
+            continue
+        first = {}
+        for line, cells in t.rows:
+            key = cells.get(t.header[0], "").strip()
+            if key in first:
+                ctx.faults.add("row", f"{name}.csv row {key}", f"a second row of the key (line {line}, the first at "
+                                                                f"line {first[key]})")
+            else:
+                first[key] = line
+
+
 # ---------------------------------------------------------------- main
+
+class Context:
+    """What the checks read: the tree, the content's tables and documents,
+    the code, and the faults they add to."""
+
+    def __init__(self, root, content, verbose):
+        self.root, self.content, self.verbose = root, content, verbose
+        self.faults = Faults()
+        self.tables = load_tables(content, self.faults)
+        self.docs = screen_documents(root, content)
+        self.screens = sorted(screen_bundles.bundle_name(e) for e in self.docs)
+        catalogue = catalogue_of(self.screens)
+        placed = {placed or model for _, _, models in make_content.SCENE_CFGS for model, _, _, _, placed in models}
+        roots = set()
+        for path in self.docs.values():
+            with open(path, encoding="utf-8") as f:
+                roots.add(json.load(f).get("root", {}).get("name"))
+        self.resolver = Resolver(self.tables, catalogue, placed, treasure_boxes(content), roots)
+        self.atlases = atlases_of(content)
+        self.members = enum_members(root)
+        self.rows = {}
+        strings = self.tables.get("String")
+        if strings is not None:
+            for _, cells in strings.rows:
+                number = as_int(cells.get("m_nID", ""))
+                if number is not None and number not in self.rows:
+                    self.rows[number] = cells.get("m_strInfo", "").replace("\\n", "\n")
+        self.code = read_code(root)
+        if id(self.code) not in _CALLS:
+            _CALLS[id(self.code)] = format_calls(self.code)
+        self.format_calls, self.format_skipped = _CALLS[id(self.code)]
+
+
+def check_resources(ctx):
+    check_documents(ctx.docs, ctx.resolver, set(ctx.atlases), ctx.faults)
+    check_sources(source_files(ctx.content), ctx.faults)
+    check_models(ctx.content, ctx.resolver, ctx.faults)
+
+
+def check_references(ctx):
+    check_rows(ctx.tables, ctx.resolver, ctx.faults)
+    check_xml(ctx.content, ctx.resolver, ctx.faults)
+    bundles = {r["url"] for r in make_content.own_records(ctx.screens)}
+    bundles |= {f"res/{name}.bundle" for name, _, _ in make_content.ART}
+    check_xml_bundles(ctx.content, bundles, ctx.faults)
+
+
+def check_strings(ctx):
+    strings = ctx.tables.get("String")
+    if strings is None:
+        ctx.faults.add("string", "String.csv", "missing")
+    else:
+        check_string_rows(strings, ctx.members, ctx.faults)
+    check_named_strings(ctx.code, ctx.members, ctx.rows, ctx.faults)
+    check_formats(ctx.code, ctx.members, ctx.rows, ctx.faults, ctx.verbose)
+
+
+# The checks, in the order their lines print: each takes the Context and
+# adds its faults. A new kind of check is one more function here.
+CHECKS = [check_cells, check_resources, check_references, check_strings, check_reached_texts, check_duplicate_rows]
+
 
 def check(root=make_content.ROOT, content=None, verbose=False):
     """The faults' lines, in a stable order."""
     content = content or os.path.join(root, "content")
-    faults = Faults()
-    tables = load_tables(content)
-    docs = screen_documents(root, content)
-    screens = sorted(screen_bundles.bundle_name(e) for e in docs)
-    catalogue = catalogue_of(screens)
-    placed = {placed or model for _, _, models in make_content.SCENE_CFGS for model, _, _, _, placed in models}
-    roots = set()
-    for path in docs.values():
-        with open(path, encoding="utf-8") as f:
-            roots.add(json.load(f).get("root", {}).get("name"))
-    resolver = Resolver(tables, catalogue, placed, treasure_boxes(content), roots)
-    check_documents(docs, resolver, atlas_names(content), faults)
-    check_sources(source_files(content), faults)
-    check_models(content, resolver, faults)
-    check_rows(tables, resolver, faults)
-    check_xml(content, resolver, faults)
-    bundles = {r["url"] for r in make_content.own_records(screens)}
-    bundles |= {f"res/{name}.bundle" for name, _, _ in make_content.ART}
-    check_xml_bundles(content, bundles, faults)
-
-    members = enum_members(root)
-    strings = tables.get("String")
-    rows = {}
-    if strings is None:
-        faults.add("string", "String.csv", "missing")
-    else:
-        for _, cells in strings.rows:
-            number = as_int(cells.get("m_nID", ""))
-            if number is not None:
-                rows[number] = cells.get("m_strInfo", "").replace("\\n", "\n")
-        check_string_rows(strings, members, faults)
-    code = read_code(root)
-    check_named_strings(code, members, rows, faults)
-    check_formats(code, members, rows, faults, verbose)
-    return faults.lines
+    ctx = Context(root, content, verbose)
+    for step in CHECKS:
+        step(ctx)
+    return ctx.faults.lines
 
 
 def main(argv):

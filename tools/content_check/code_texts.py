@@ -218,9 +218,11 @@ def reply_rows(code, by_file, unique, members, split_args):
     return out
 
 
-def reached(code, members, split_args, formatting):
+def reached(code, members, split_args, formatting, generic=frozenset()):
     """(where, number, offset or None, how) of each text the code reaches;
-    how is "shown" or "formatted"; and the count of calls whose number the
+    how is "shown", "formatted" or "reply" (a reply table's, which the code
+    may format); generic: the formatting callees whose one-argument form
+    shows the text as it stands; and the count of calls whose number the
     check cannot read."""
     by_file, unique = constants(code)
     shown = wrappers(code, READERS)
@@ -234,6 +236,8 @@ def reached(code, members, split_args, formatting):
             if how is None:
                 continue
             args = split_args(text, m.end() - 1)
+            if how == "formatted" and name in generic and args is not None and len(args) == 1:
+                how = "shown"  # the one-argument form gives the text as it stands
             if not args or re.fullmatch(INT_TYPE + r"\s+\w+(?:\s*=.*)?", args[0]):
                 continue  # a call without arguments, or the wrapper's own declaration
             got = text_numbers(args[0], values)

@@ -103,6 +103,9 @@ STATION = ("table", "Station", "m_nID")
 FLYMAP = ("table", "FlyMap", "m_nID")
 SCENE_POINT = ("table", "SceneMapPoint", "m_nID")
 DROP = ("table", "DropItem", "m_nID")
+# A quest counter of the role's record: a number below the count the record
+# holds (the code's constant of that name).
+QUEST_COUNTER = ("below", "kQuestCount")
 RES_ID = ("res_id",)
 RES_NAME = ("res_name",)
 PLACED = ("placed",)
@@ -114,6 +117,22 @@ SCREEN = ("screen",)
 # the values (the first piece before a bar, as enumerations read).
 REFERENCES = {
     ("Achievement", "m_strRewardItemInfo"): (ITEM, entries(), BELOW1),
+    # The counter an achievement reads and the one that marks it done.
+    ("Achievement", "m_nTaskID"): (QUEST_COUNTER, ID, BELOW1),
+    ("Achievement", "m_nFinishTaskID"): (QUEST_COUNTER, ID, BELOW1),
+    ("Diamond", "m_nQuestID"): (QUEST_COUNTER, ID, BELOW1),
+    ("Diamond", "m_nBuffQuestID"): (QUEST_COUNTER, ID, BELOW1),
+    ("Diamond", "m_nCardQuestID"): (QUEST_COUNTER, ID, BELOW1),
+    ("Fund", "m_nNeedQuestID"): (QUEST_COUNTER, ID, BELOW1),
+    ("Fund", "m_nFinishQuestID"): (QUEST_COUNTER, ID, BELOW1),
+    ("LiveSkillEx", "m_strDropID"): (ITEM, ids(), BELOW1),
+    ("Shop", "m_nQuestID"): (QUEST_COUNTER, ID, BELOW1),
+    ("Skill", "m_strLearnNeedSkillID"): (SKILL, ids(), BELOW1),
+    ("Station", "m_nTaskID"): (PLOT, ID, BELOW1),
+    ("VisitQuality", "m_strJiuDrops"): (ITEM, entries(), BELOW1),
+    ("VisitQuality", "m_strJiuDropsEx"): (ITEM, entries(), BELOW1),
+    ("VisitQuality", "m_strDanDrops"): (ITEM, entries(), BELOW1),
+    ("VisitQuality", "m_strDanDropsEx"): (ITEM, entries(), BELOW1),
     ("Build", "m_nMapID"): (MAP, ID, BELOW1),
     ("Build", "m_nFlyMapID"): (MAP, ID, BELOW1),
     ("Build", "m_strNpcOpeList"): (NPC_OPERATE, ids(), BELOW1),
@@ -225,6 +244,7 @@ REFERENCES = {
     ("SceneMapPoint", "m_strSpecialNPCIDs"): (NPC, ids(), BELOW1),
     ("Shop", "m_nSubjectMatterID"): (ITEM, ID, BELOW1),
     ("Skill", "m_nQuality"): (QUALITY, ID, BELOW1),
+    ("SkillSecret", "m_nQuality"): (QUALITY, ID, BELOW1),
     ("SkillInfo", "m_nguideEffect"): (EFFECT, ID, BELOW1),
     ("SkillInfo", "m_ncastEffect"): (EFFECT, ID, BELOW1),
     ("SkillInfo", "m_uflyEffect"): (EFFECT, ID, BELOW1),
@@ -273,12 +293,103 @@ REFERENCES = {
     ("WorldMapExporeCfg", "m_nPreMapID"): (("table", "WorldMapExporeCfg", "m_nMapID"), ID, BELOW1),
     ("WorldMapExporeCfg", "m_strRewardItem"): (ITEM, entries(), BELOW1),
 }
+# A pet's refund by its quality when it is let go, by level.
+for _q in range(1, 7):
+    REFERENCES[("Exp_Pet", f"m_strDelBackQ{_q}")] = (ITEM, entries(), BELOW1)
 # The growing stages' effects (Grow's icon columns): UI effects by name.
 for _stage in ("BoZhong", "FaYa", "ChengZhang", "KaiHua", "JieGuo", "ChengShu", "KuWei"):
     REFERENCES[("Grow", f"m_str{_stage}Icon")] = (RES_NAME, NAME, BELOW1)
     if _stage != "KuWei":
         REFERENCES[("Grow", f"m_n{_stage}ModelID")] = (RES_ID, ID, BELOW1)
 REFERENCES[("Grow", "m_nKuWeiModelID")] = (RES_ID, ID, BELOW1)
+
+# The columns of the tables the code reads whose names look like a reference
+# (REFERENCE_NAME) but that REFERENCES leaves out, each with why: VALUE a
+# number or kind, TEXT a shown text, ICON a sprite (ICON_COLUMNS checks it),
+# UNCHECKED a reference this check does not resolve yet (its target is the
+# server's, or a table the content does not carry). A table's first column
+# is its key. The unit test fails on a reference-like column of a table the
+# code reads that neither map names, so a new one is a decision.
+VALUE, TEXT, ICON, UNCHECKED = "value", "text", "icon", "unchecked"
+REFERENCE_NAME = re.compile(r"I[Dd]s?$|I[Dd]\d*$|ID|Item|Reward|Drop|NeedMat|Materi?l|Task|Quest|Npc|NPC|Monster|"
+                            r"Hero(?!Max)|Effect|Sound|Res(Name)?$|Ope|Skill(ID|s)?$|MapID|Icon|Sprite", re.I)
+UNREFERENCED = {
+    # value
+    ("Achievement", "m_nRewardPoint"): VALUE, ("Cart", "m_nRewardCartMoney"): VALUE,
+    ("Diamond", "m_bPrivilegeHero"): VALUE, ("Diamond", "m_nGetItemNum"): VALUE,
+    ("Equip", "m_nResolveItemCntMin"): VALUE, ("Equip", "m_nResolveItemCntMax"): VALUE,
+    ("GeniusPro", "m_strMonsterDamPer"): VALUE, ("Grow", "m_nDropNeedLevel"): VALUE,
+    ("Guide", "m_strGuideType"): VALUE, ("Guide", "m_nQuestState"): VALUE, ("Intensify", "m_nNeedItemCnt"): VALUE,
+    ("Item", "m_bIsShopItem"): VALUE, ("Item", "m_bIsCanSellNpc"): VALUE, ("Item", "m_bObtainItemUseDropID"): VALUE,
+    ("Npc", "m_strNPCType"): VALUE, ("Npc", "m_strTaskNpcType"): VALUE, ("NpcOperate", "m_strOperateType"): VALUE,
+    ("NpcOperate", "m_strOpeCondition"): VALUE, ("Quality", "m_nRemoveHeroMoney"): VALUE,
+    ("Quest", "m_strQuestType"): VALUE, ("RefreshConsume", "m_nTournAidMoney"): VALUE,
+    ("RefreshConsume", "m_nTournAidSilver"): VALUE, ("SceneMapPoint", "m_nMonsterTypeCount"): VALUE,
+    ("SceneMapPoint", "m_nMonsterCountMin"): VALUE, ("SceneMapPoint", "m_nMonsterCountMax"): VALUE,
+    ("SceneMapPoint", "m_nNPCTypeCount"): VALUE, ("SceneMapPoint", "m_nNPCRate"): VALUE,
+    ("SceneMapPoint", "m_nSpecialNPCTypeCount"): VALUE, ("SceneMapPoint", "m_nSpecialNPCRate"): VALUE,
+    ("SceneMapPoint", "m_strDropRate"): VALUE, ("SceneMapPoint", "m_nQuestState"): VALUE,
+    ("SceneMapPoint", "m_nHideMapCount"): VALUE, ("SceneMapPoint", "m_nHideMapRate"): VALUE,
+    ("Skill", "m_nSkillTypeID"): VALUE, ("Skill", "m_fMonsterPer"): VALUE, ("SkillInfo", "m_fguideTime"): VALUE,
+    ("SkillInfo", "m_bcanBreakguideTime"): VALUE, ("SkillInfo", "m_fguideEffectBeginTime"): VALUE,
+    ("SkillInfo", "m_fguideEffectDuration"): VALUE, ("SkillInfo", "m_fcastEffectBeginTime"): VALUE,
+    ("SkillInfo", "m_fcastEffectDuration"): VALUE, ("SkillInfo", "m_fbeattackEffectBeginTime"): VALUE,
+    ("SkillInfo", "m_fbeattackEffectDuration"): VALUE, ("SkillInfo", "m_fguideActionBeginTime"): VALUE,
+    ("SkillInfo", "m_fguideActionDuration"): VALUE, ("SkillInfo", "m_strcameraEffectType"): VALUE,
+    ("SkillInfo", "m_strEffectFlySpeedCurvePoint"): VALUE, ("Task", "m_nRewardCnt"): VALUE,
+    ("TaskPoolEx", "m_strTaskType"): VALUE, ("TaskPoolEx", "m_nTaskValue"): VALUE,
+    ("TaskPoolEx", "m_nRewardValue"): VALUE, ("TaskPoolEx", "m_nRewardTiLi"): VALUE,
+    ("WorldMapCfg", "m_nMonsterNumMin"): VALUE, ("WorldMapCfg", "m_nMonsterNumMax"): VALUE,
+    ("WorldMapCfg", "m_bIsHideMap"): VALUE,
+    # text
+    ("Effect", "m_strEffectDesc"): TEXT, ("NpcOperate", "m_strSliderDes"): TEXT, ("Quest", "m_strQuestName"): TEXT,
+    ("Quest", "m_strQuestDes"): TEXT, ("Quest", "m_bIsHideQuest"): TEXT, ("Task", "m_strQuest"): TEXT,
+    ("Task", "m_strQuestES"): TEXT, ("Task", "m_strSelectQuest"): TEXT,
+    ("TreasureHouseBoxItem", "m_strItemName"): TEXT,
+    # icon
+    ("Achievement", "m_strIcon"): ICON, ("Cart", "m_strIcon"): ICON, ("Diamond", "m_strIcon"): ICON,
+    ("GeniusPro", "m_strIcon"): ICON, ("Hero", "m_strIconFile"): ICON, ("Hero_JingMai", "m_strIconBg"): ICON,
+    ("Item", "m_strIconFile"): ICON, ("Item", "m_strSuiPianIcon"): ICON, ("LiveSkillEx", "m_strIconFile"): ICON,
+    ("Npc", "m_strIcon"): ICON, ("Pet", "m_strIconFile"): ICON, ("Shop", "m_strIconFile"): ICON,
+    ("Skill", "m_strSkillIcon"): ICON, ("SkillInfo", "m_strskillIcon"): ICON, ("SkillSecret", "m_strSkillIcon"): ICON,
+    ("Station", "m_strMapSpriteName"): ICON, ("Task", "m_strPlayerIcon"): ICON,
+    ("WorldMapAreaCfg", "m_strSpriteName"): ICON, ("WorldMapAreaCfg", "m_strLockSprite"): ICON,
+    ("WorldMapCfg", "m_strMapSpriteName"): ICON,
+    # unchecked
+    ("Build", "m_nEnterBuildID"): UNCHECKED, ("Cart", "m_strRewardScale"): UNCHECKED,
+    ("Diamond", "m_strOnceDayGetItem"): UNCHECKED, ("Diamond", "m_strGetItem"): UNCHECKED,
+    ("Diamond", "m_nCradTimeID"): UNCHECKED, ("Effect", "m_strmoodsoundid"): UNCHECKED,
+    ("Equip", "m_nEquipEffect"): UNCHECKED, ("Equip", "m_strMakeNpcID"): UNCHECKED,
+    ("Equip", "m_nQualityNpcShop"): UNCHECKED, ("Exp_Collect", "m_nBuffID"): UNCHECKED,
+    ("Exp_Collect", "m_nHungryBuffID"): UNCHECKED, ("GeniusPro", "m_nGroupID"): UNCHECKED,
+    ("Guide", "m_strQuestID"): UNCHECKED, ("GuideStepCfg", "m_strCollectIDs"): UNCHECKED,
+    ("GuideStepCfg", "m_strQuestID"): UNCHECKED, ("Hero", "m_nStrikeID"): UNCHECKED,
+    ("Hero", "m_strLikeItem"): UNCHECKED, ("Hero_XueWei", "m_strActiveEffect"): UNCHECKED,
+    ("Item", "m_nSuitID"): UNCHECKED, ("Item", "m_strObtainItemInfo"): UNCHECKED,
+    ("Monster", "m_nSpecialFightLV2ID"): UNCHECKED, ("Monster", "m_nBeAttackedSpecialPassiveID"): UNCHECKED,
+    ("Npc", "m_nTaskID"): UNCHECKED, ("Npc", "m_strBindTaskID"): UNCHECKED, ("Npc", "m_nSectsID"): UNCHECKED,
+    ("Npc", "m_strExchangItem"): UNCHECKED, ("NpcOperate", "m_nSectsID"): UNCHECKED,
+    ("NpcOperate", "m_strEventOpe"): UNCHECKED, ("NpcOperate", "m_nQuestID"): UNCHECKED,
+    ("NpcOperate", "m_strRemoveItem"): UNCHECKED, ("NpcOperate", "m_nNeedQuestID"): UNCHECKED,
+    ("Quest", "m_nQuestID"): UNCHECKED, ("Quest", "m_nStateID"): UNCHECKED, ("Quest", "m_strTaskMonster"): UNCHECKED,
+    ("RefreshConsume", "m_nResetSkill"): UNCHECKED, ("Requirement", "m_nTaskID"): UNCHECKED,
+    ("SceneMapPoint", "m_strMaterialIDs"): UNCHECKED, ("SceneMapPoint", "m_strTreasureBoxIDs"): UNCHECKED,
+    ("SceneMapPoint", "m_strMonsterHero"): UNCHECKED, ("SceneMapPoint", "m_strBossDrop"): UNCHECKED,
+    ("SceneMapPoint", "m_strAltarIDs"): UNCHECKED, ("SceneMapPoint", "m_strLiLianDropID"): UNCHECKED,
+    ("SceneMapPoint", "m_strAdventureIDs"): UNCHECKED, ("SceneMapPoint", "m_nQuestNPCID"): UNCHECKED,
+    ("SceneMapPoint", "m_nQuestMonstrID"): UNCHECKED, ("SceneMapPoint", "m_nQuestID"): UNCHECKED,
+    ("SceneMapPoint", "m_strHideMapIDs"): UNCHECKED, ("Shop", "m_strObtainItemInfo"): UNCHECKED,
+    ("Shop", "m_nHide"): UNCHECKED, ("Shop", "m_nShowID"): UNCHECKED, ("Skill", "m_nSpecialPassiveID"): UNCHECKED,
+    ("Skill", "m_strKeZhiSkill"): UNCHECKED, ("Skill", "m_strStrengthenSkill"): UNCHECKED,
+    ("Skill", "m_strCanLearnHeros"): UNCHECKED, ("Skill", "m_nNextActID"): UNCHECKED,
+    ("Skill", "m_nSpeAttrID"): UNCHECKED, ("SkillInfo", "m_upreSkill"): UNCHECKED,
+    ("SkillInfo", "m_strguideAction"): UNCHECKED, ("SkillInfo", "m_uoriginalID"): UNCHECKED,
+    ("SkillInfo", "m_unextskills"): UNCHECKED, ("SkillInfo", "m_uCastRangeEffectID"): UNCHECKED,
+    ("SkillLvUp", "m_strNeedMat"): UNCHECKED, ("SkillLvUp", "m_strReturnItem"): UNCHECKED,
+    ("SkillSecret", "m_strEffect"): UNCHECKED, ("SkillSecret", "m_strClearStateID"): UNCHECKED,
+    ("Task", "m_nPlotID"): UNCHECKED, ("TaskPoolEx", "m_nNextTask"): UNCHECKED,
+    ("WorldMapCfg", "m_strDropConfigID"): UNCHECKED, ("WorldMapCfg", "m_nDropConfigExID"): UNCHECKED,
+}
 
 # (element path under the root, attribute): (target, form, none rule). An
 # attribute the file leaves out keeps its default and is not checked,
@@ -320,7 +431,11 @@ XML_REFERENCES = {
         ("ResInfo", "RedFlag"): (RES_ID, ID, BELOW1),
         ("ResInfo", "BuleFlag"): (RES_ID, ID, BELOW1),
         ("ForgetSkill", "ItemID"): (ITEM, ID, BELOW1),
+        ("ForgetSkill", "ItemID1"): (ITEM, ID, BELOW1),
         ("PeachMap", "PeachItemID"): (ITEM, ID, BELOW1),
+        ("PeachMap", "mapArena"): (("table", "WorldMapAreaCfg", "m_nID"), ID, BELOW1),
+        # The breakthrough's cost items ("item*value|…").
+        ("TuPo", "IDs"): (ITEM, entries(), BELOW1),
     },
 }
 
@@ -497,6 +612,7 @@ class Resolver:
         self.placed = placed
         self.boxes = boxes
         self.keys = {}
+        self.limits = {}
 
     def missing(self, target, value):
         """The fault's words for a value the target lacks, or None."""
@@ -509,6 +625,11 @@ class Resolver:
             if value not in self.keys[(table, key)]:
                 return f"no {table} row {value}"
             return None
+        if kind == "below":
+            limit = self.limits.get(target[1])
+            if limit is None:
+                return f"the code defines no {target[1]}"
+            return None if value < limit else f"beyond the {limit} the code holds ({target[1]})"
         if kind == "res_id":
             return None if value in self.ids else f"no catalogued resource of id {value}"
         if kind == "res_name":
@@ -859,12 +980,15 @@ def check_named_strings(code, members, rows, faults):
             name = m.group(1)
             if name in members and name not in first:
                 first[name] = f"{rel}:{text.count(chr(10), 0, m.start()) + 1}"
+    reported = set()
     for name in sorted(first, key=lambda n: members[n][0]):
         value, csv_name = members[name]
         if csv_name is None:
             continue
         if value not in rows:
+            reported.add(value)
             faults.add("string", "String.csv", f"no row {value} (eEnumType_{name}, named at {first[name]})")
+    return reported
 
 
 # ---------------------------------------------------------------- formats
@@ -1044,7 +1168,8 @@ def family_offsets(text, start, offset, values):
     if not m:
         return None
     shift = 0 if not m.group(3) else int(m.group(4)) * (1 if m.group(3) == "+" else -1)
-    window = text[max(0, text.rfind("\n", 0, max(0, start - 500))):text.find("\n", start) + 1]
+    end = text.find("\n", start)
+    window = text[max(0, text.rfind("\n", 0, max(0, start - 500))):len(text) if end < 0 else end]
     found = None
     for g in re.finditer(GUARD.format(v=re.escape(m.group(2))), window):
         lo = code_texts.number_of(g.group(2), values)
@@ -1113,7 +1238,8 @@ _REACHED = {}
 def reached_texts(root, code, members):
     if root not in _REACHED:
         formatting = {c.split("::")[-1] for c in ID_CALLEES | GENERIC_CALLEES | TEXT_CALLEES}
-        _REACHED[root] = code_texts.reached(code, members, call_arguments, formatting)
+        generic = {c.split("::")[-1] for c in GENERIC_CALLEES}
+        _REACHED[root] = code_texts.reached(code, members, call_arguments, formatting, generic)
     return _REACHED[root]
 
 
@@ -1127,7 +1253,7 @@ def check_reached_texts(ctx):
     by_file, unique = code_texts.constants(ctx.code)
     formatted = {ctx.members[m][0] for _, m, _ in ctx.format_calls if m in ctx.members}
     formatted |= {n for _, n, off, how in reached if how == "formatted" and off is None}
-    named = {v for v, c in ctx.members.values() if c is not None}
+    named = getattr(ctx, "named_missing", set())
     seen = set()
     plain = {}
     for where, number, offset, how in reached:
@@ -1153,7 +1279,7 @@ def check_reached_texts(ctx):
         for n, at in numbers:
             text = rows.get(n)
             if text is None:
-                if n in named and offset is None:
+                if n in named:
                     continue  # the named member's fault already says so
                 if ("missing", n) not in seen:
                     seen.add(("missing", n))
@@ -1190,6 +1316,131 @@ def check_duplicate_rows(ctx):
                 first[key] = line
 
 
+# ---------------------------------------------------------------- values and keys
+
+# Values a feature needs: (table, columns, rule, what needs it). "any" asks
+# one of the columns to be above 0 on every row.
+VALUE_RULES = [
+    ("Quality", ("m_nMprice", "m_nSprice"), "any", "the tavern's recruiting price"),
+]
+# Items Common.xml names that must carry a positive value of their row:
+# (section, attribute, Item column, what needs it).
+XML_ITEM_VALUES = [
+    ("Pet", "expitem", "m_nUseGetPetExp", "the experience a pet is fed"),
+]
+# Tables keyed by level, quality or kind, and the keys they must hold:
+#   ("column", table, column)  every number another table's column holds;
+#   ("from", n)                every number from n up to the table's last key
+#                              (the code steps through them), and one row.
+KEY_COVERAGE = [
+    (("Quality", "m_nQuality"), ("column", "Pet", "m_nQuality")),
+    (("Quality", "m_nQuality"), ("column", "VisitQuality", "m_nQuality")),
+    (("Quality", "m_nQuality"), ("column", "Exp_HeroStar", "m_nQuality")),
+    (("Quality", "m_nQuality"), ("column", "SkillSecret", "m_nQuality")),
+    (("Quality", "m_nQuality"), ("column", "Shop", "m_nQuality")),
+    (("Exp_Pet", "m_nLevel"), ("from", 1)),
+    (("Quality", "m_nQuality"), ("column", "Pet_Promote", "m_nQuality")),
+    (("Pet_Promote", "m_nQuality"), ("column", "Pet", "m_nQuality")),
+    (("Pet_Promote", "m_nValue"), ("from", 1)),
+    (("RefreshConsume", "m_nid"), ("from", 0)),
+    (("Exp_HeroStar", "m_nStar"), ("from", 0)),
+]
+
+
+def check_values(ctx):
+    for table, columns, rule, why in VALUE_RULES:
+        t = ctx.tables.get(table)
+        if t is None:
+            ctx.faults.add("value", f"{table}.csv", f"missing, and {why} reads it")
+            continue
+        for _, cells in t.rows:
+            numbers = [as_int(cells.get(c, "")) or 0 for c in columns]
+            if rule == "any" and not any(n > 0 for n in numbers):
+                ctx.faults.add("value", f"{table}.csv row {t.label(cells)} column {'/'.join(columns)}",
+                               f"not above 0, and {why} needs it")
+    items = {as_int(cells.get("m_nID", "")): cells for _, cells in ctx.tables["Item"].rows} \
+        if "Item" in ctx.tables else {}
+    try:
+        root = ET.parse(os.path.join(ctx.content, "source", "xml", "Common.xml")).getroot()
+    except (OSError, ET.ParseError):
+        return  # the XML check says so
+    for section, attribute, column, why in XML_ITEM_VALUES:
+        for el in root.findall(section):
+            for item in cell_ids(el.get(attribute, ""), ids()):
+                cells = items.get(item)
+                if cells is not None and (as_int(cells.get(column, "")) or 0) <= 0:
+                    ctx.faults.add("value", f"Item.csv row {item} column {column}",
+                                   f"not above 0, and {why} (Common.xml {section} {attribute})")
+
+
+def check_keys(ctx):
+    for (table, key), need in KEY_COVERAGE:
+        t = ctx.tables.get(table)
+        if t is None or key not in t.header:
+            ctx.faults.add("key", f"{table}.csv", f"no column {key}, which KEY_COVERAGE names")
+            continue
+        have = t.keys(key)
+        if need[0] == "column":
+            other = ctx.tables.get(need[1])
+            wanted = {v for v in (other.keys(need[2]) if other else set()) if v >= 1}
+            source = f"{need[1]}.csv column {need[2]}"
+        else:
+            if not t.rows:
+                ctx.faults.add("key", f"{table}.csv", "no row, and the code reads its keys")
+                continue
+            wanted = set(range(need[1], max(have) + 1)) if have else set()
+            source = f"the keys from {need[1]} up"
+        for v in sorted(wanted - have):
+            ctx.faults.add("key", f"{table}.csv column {key}", f"no row {v} ({source} reads it)")
+
+
+# ---------------------------------------------------------------- icons
+
+# The table columns that name a sprite, and the atlas the code draws it
+# from. The other ICON columns of UNREFERENCED name sprites of atlases the
+# content does not carry yet.
+ICON_COLUMNS = {
+    ("Hero", "m_strIconFile"): "HeadIcon",
+    ("Item", "m_strIconFile"): "ItemIcon",
+    ("Item", "m_strSuiPianIcon"): "ItemIcon",
+    ("LiveSkillEx", "m_strIconFile"): "ItemIcon",
+    ("Npc", "m_strIcon"): "HeadIcon",
+    ("Pet", "m_strIconFile"): "HeadIcon",
+    ("Shop", "m_strIconFile"): "ItemIcon",
+    ("Skill", "m_strSkillIcon"): "ItemIcon",
+    ("SkillSecret", "m_strSkillIcon"): "ItemIcon",
+}
+
+
+def check_icons(ctx):
+    """A table's icon and a screen's sprite name a sprite of their atlas."""
+    for (table, column), atlas in ICON_COLUMNS.items():
+        t = ctx.tables.get(table)
+        if t is None or column not in t.header:
+            ctx.faults.add("icon", f"{table}.csv", f"no column {column}, which ICON_COLUMNS names")
+            continue
+        sprites = ctx.atlases.get(atlas)
+        if sprites is None:
+            ctx.faults.add("icon", f"{table}.csv column {column}", f"no atlas named {atlas} in the content")
+            continue
+        for _, cells in t.rows:
+            name = cells.get(column, "").strip()
+            if name and name not in sprites:
+                ctx.faults.add("icon", f"{table}.csv row {t.label(cells)} column {column}",
+                               f"no sprite {name} in atlas {atlas}")
+    for entry in sorted(ctx.docs):
+        with open(ctx.docs[entry], encoding="utf-8") as f:
+            doc = json.load(f)
+        for path, node in document_nodes(doc.get("root", {})):
+            for comp in node.get("components", []) or []:
+                settings = comp.get("settings", {}) or {}
+                atlas, sprite = settings.get("atlas"), settings.get("sprite")
+                if isinstance(atlas, str) and isinstance(sprite, str) and sprite and atlas in ctx.atlases:
+                    if sprite not in ctx.atlases[atlas]:
+                        ctx.faults.add("icon", f"{screen_bundles.bundle_name(entry)} node {path}",
+                                       f"no sprite {sprite} in atlas {atlas}")
+
+
 # ---------------------------------------------------------------- main
 
 class Context:
@@ -1210,6 +1461,8 @@ class Context:
                 roots.add(json.load(f).get("root", {}).get("name"))
         self.resolver = Resolver(self.tables, catalogue, placed, treasure_boxes(content), roots)
         self.atlases = atlases_of(content)
+        self.code = read_code(root)
+        self.resolver.limits = code_texts.constants(self.code)[1]
         self.members = enum_members(root)
         self.rows = {}
         strings = self.tables.get("String")
@@ -1244,13 +1497,14 @@ def check_strings(ctx):
         ctx.faults.add("string", "String.csv", "missing")
     else:
         check_string_rows(strings, ctx.members, ctx.faults)
-    check_named_strings(ctx.code, ctx.members, ctx.rows, ctx.faults)
+    ctx.named_missing = check_named_strings(ctx.code, ctx.members, ctx.rows, ctx.faults)
     check_formats(ctx.code, ctx.members, ctx.rows, ctx.faults, ctx.verbose)
 
 
 # The checks, in the order their lines print: each takes the Context and
 # adds its faults. A new kind of check is one more function here.
-CHECKS = [check_cells, check_resources, check_references, check_strings, check_reached_texts, check_duplicate_rows]
+CHECKS = [check_cells, check_values, check_keys, check_resources, check_references, check_strings, check_reached_texts, check_duplicate_rows,
+          check_icons]
 
 
 def check(root=make_content.ROOT, content=None, verbose=False):

@@ -19,7 +19,21 @@ exits 1 when there is one, 0 otherwise. The faults:
            bundle of the content provides, and a catalogued resource whose
            source file is missing;
 - format:  a text formatted by the code with fewer arguments than its
-           placeholders ask for, or a text that does not format at all.
+           placeholders ask for, or a text that does not format at all;
+- text:    a text the code reaches (code_texts.py: named members, the
+           code's constants, reply tables, base-plus-offset families over
+           the offsets a guard or TEXT_FAMILIES gives) that is empty, or that
+           the code shows as it stands with a placeholder or brace in it;
+- code:    a family the code reaches whose offsets nothing bounds;
+- cell:    a cell of a typed column that reads as no value of its type (and
+           a reference cell's piece that reads as no number, under row);
+- value:   a value a feature needs above 0 (VALUE_RULES, XML_ITEM_VALUES);
+- key:     a table keyed by level, quality or kind without a key the code
+           or another table reads (KEY_COVERAGE);
+- icon:    a table's icon or a screen's sprite that its atlas lacks;
+- widget:  a widget the code finds by name that no document carries.
+
+The checks are the functions of CHECKS, each given the Context.
 
 Only the python3 standard library is used; the resource catalogue is the one
 tools/make_content.py writes.
@@ -1132,6 +1146,9 @@ def check_formats(code, members, rows, faults, verbose):
     if verbose:
         print(f"content_check: {len(calls)} formatting calls read, {skipped} skipped (no member named plainly)",
               file=sys.stderr)
+        reached, unread = reached_texts(make_content.ROOT, code, members)
+        print(f"content_check: {len({n for _, n, _, _ in reached})} texts reached by {len(reached)} calls and reply "
+              f"rows, {unread} calls with a number read at run time", file=sys.stderr)
 
 
 # ---------------------------------------------------------------- texts reached
@@ -1441,6 +1458,75 @@ def check_icons(ctx):
                                        f"no sprite {sprite} in atlas {atlas}")
 
 
+# ---------------------------------------------------------------- widgets
+
+# The calls that find a widget by its name or path under a node.
+WIDGET_FINDERS = re.compile(r'(?<![\w.>])(?:[\w:]+::)?(?:Find|Child|W|Widget|FindChild|FindWidget|child)'
+                            r'(?:<[^<>()]*>)?\(\s*(?:[\w.>()-]+,\s*)?"([^"]+)"\s*\)')
+# Widgets the code looks for (and does without) that no document of the
+# bundled content carries yet: (code file, name). Each is a gap of the
+# content's screens; the unit test fails once a document carries one, so
+# the line goes with it.
+WIDGET_GAPS = {
+    ("Tervalo/Heroes/HeroDefendInfoCtrl.cpp", "Sprite_HeroQuallity"),
+    ("Tervalo/Heroes/HeroDefendInfoCtrl.cpp", "Sprite_HeroPic"),
+    ("Tervalo/Heroes/HeroDefendInfoCtrl.cpp", "Label_HeroIntensify"),
+    ("Tervalo/Heroes/HeroDefendInfoCtrl.cpp", "Slider_HeroLevel"),
+    ("Tervalo/Heroes/HeroDefendInfoCtrl.cpp", "Button_HeroUnLock"),
+    ("Tervalo/Heroes/HeroDefendInfoCtrl.cpp", "Button_HeroLock"),
+    ("Tervalo/Heroes/HeroDefendInfoCtrl.cpp", "Label_HeroPropertyInfo"),
+    ("Tervalo/Heroes/HeroDetailSkillInfoCtrl.cpp", "Item_CanChange"),
+    ("Tervalo/Heroes/HeroDetailSkillInfoCtrl.cpp", "Item_Init"),
+    ("Tervalo/Heroes/HeroEquipLogic.cpp", "Sprite_BetterPic"),
+    ("Tervalo/Quests/QuestInfoCtrl.cpp", "Label_Description"),
+    ("Tervalo/Shops/MarketInfoCtrl.cpp", "Label_ItemPropertyInfo"),
+    ("Tervalo/Shops/MarketInfoCtrl.cpp", "MarketItem"),
+    ("Tervalo/Shops/MarketInfoCtrl.cpp", "MoneyItem"),
+}
+
+
+def node_chains(ctx):
+    """Every path of nodes (a name, "a/b", …) some document of the content
+    holds: the screens, the UI documents and the models."""
+    paths = list(ctx.docs.values()) + sorted(glob.glob(os.path.join(ctx.content, "source", "ui", "*.json")))
+    paths += sorted(glob.glob(os.path.join(ctx.content, "source", "res", "**", "*.json"), recursive=True))
+    chains = set()
+    for path in paths:
+        try:
+            with open(path, encoding="utf-8") as f:
+                doc = json.load(f)
+        except (OSError, ValueError):
+            continue  # the resource check says so
+        if not isinstance(doc, dict) or not isinstance(doc.get("root"), dict):
+            continue
+        for node_path, _ in document_nodes(doc["root"]):
+            parts = node_path.split("/")
+            for i in range(len(parts)):
+                chains.add("/".join(parts[i:]))
+                for j in range(i + 1, len(parts)):
+                    chains.add("/".join(parts[i:j]))
+    return chains
+
+
+def widget_names(code):
+    """(file, line, name) of every widget the code finds by a literal name."""
+    for rel, text in code:
+        for m in WIDGET_FINDERS.finditer(text):
+            yield rel, text.count("\n", 0, m.start()) + 1, m.group(1)
+
+
+def check_widgets(ctx):
+    chains = node_chains(ctx)
+    ctx.widget_gaps_seen = set()
+    for rel, line, name in widget_names(ctx.code):
+        if name in chains:
+            continue
+        if (rel, name) in WIDGET_GAPS:
+            ctx.widget_gaps_seen.add((rel, name))
+            continue
+        ctx.faults.add("widget", f"{rel}:{line}", f"no node {name} in any screen document")
+
+
 # ---------------------------------------------------------------- main
 
 class Context:
@@ -1504,7 +1590,7 @@ def check_strings(ctx):
 # The checks, in the order their lines print: each takes the Context and
 # adds its faults. A new kind of check is one more function here.
 CHECKS = [check_cells, check_values, check_keys, check_resources, check_references, check_strings, check_reached_texts, check_duplicate_rows,
-          check_icons]
+          check_icons, check_widgets]
 
 
 def check(root=make_content.ROOT, content=None, verbose=False):

@@ -207,6 +207,9 @@ NEEDS = {
                                       "ui_Rank.json"),
                            "icon: ui_rank.bundle node Rank/SectRank/RankInfoItem/Sprite_Rank: no sprite RankNum9 in "
                            "atlas Rank"),
+    "widget": (replace_in('"name": "Label_JingMaiName"', '"name": "Label_Gone"', "ui", "screens", "ui_HeroDetail.json"),
+               "widget: Tervalo/Heroes/HeroDetailJingMaiPage.cpp:141: no node Label_JingMaiName in any screen "
+               "document"),
     "unreadable cell": (set_cell("Quality", "m_nQuality", "2", "m_nSprice", "3OO"),
                         "cell: Quality.csv row 2 column m_nSprice: '3OO' is no int"),
     "unreadable reference": (set_cell("Intensify", "m_nLevel", "1", "m_nNeedItem", "30O1"),
@@ -276,6 +279,16 @@ class ReferenceColumns(unittest.TestCase):
         tables = content_check.load_tables(CONTENT)
         gone = [k for k in content_check.UNREFERENCED if k[0] in tables and k[1] not in tables[k[0]].header]
         self.assertEqual(gone, [])
+
+
+class WidgetGaps(unittest.TestCase):
+    def test_each_listed_gap_is_still_one(self):
+        code = content_check.read_code(ROOT)
+        named = {(rel, name) for rel, _, name in content_check.widget_names(code)}
+        self.assertEqual(content_check.WIDGET_GAPS - named, set(), "the code no longer names these")
+        ctx = content_check.Context(ROOT, CONTENT, False)
+        content_check.check_widgets(ctx)
+        self.assertEqual(content_check.WIDGET_GAPS - ctx.widget_gaps_seen, set(), "a document carries these now")
 
 
 class Families(unittest.TestCase):

@@ -88,7 +88,17 @@ def wrappers(code, callees):
     return found
 
 
+_CONSTANTS = {}
+
+
 def constants(code):
+    """Read once for each code list in a process: see read_constants."""
+    if id(code) not in _CONSTANTS:
+        _CONSTANTS[id(code)] = (code, read_constants(code))
+    return _CONSTANTS[id(code)][1]
+
+
+def read_constants(code):
     """stem -> [(file, {name: value})] of the code's integer constants, and the names
     whose value is the same wherever the code defines them."""
     by_file, seen = {}, {}

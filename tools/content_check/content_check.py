@@ -986,14 +986,20 @@ def check_string_rows(table, members, faults):
                        f"member {name} is number {by_csv[name]}")
 
 
+_NAMED = {}
+
+
 def check_named_strings(code, members, rows, faults):
     """Every member the code names has a row."""
-    first = {}
-    for rel, text in code:
-        for m in re.finditer(r"\beEnumType_(\w+)", text):
-            name = m.group(1)
-            if name in members and name not in first:
-                first[name] = f"{rel}:{text.count(chr(10), 0, m.start()) + 1}"
+    if id(code) not in _NAMED:
+        first = {}
+        for rel, text in code:
+            for m in re.finditer(r"\beEnumType_(\w+)", text):
+                name = m.group(1)
+                if name in members and name not in first:
+                    first[name] = f"{rel}:{text.count(chr(10), 0, m.start()) + 1}"
+        _NAMED[id(code)] = (code, first)
+    first = _NAMED[id(code)][1]
     reported = set()
     for name in sorted(first, key=lambda n: members[n][0]):
         value, csv_name = members[name]
@@ -1364,6 +1370,29 @@ KEY_COVERAGE = [
 ]
 
 
+# Rows that list a value for each of their levels: (table, the column whose
+# pieces count the levels, the columns that must give one piece for each,
+# when they give any). A level past a shorter list reads nothing.
+LEVEL_LISTS = [
+    ("SkillSecret", "m_strNeedCount", ["m_strDesc"] + [f"m_str{a}" for a in (
+        "HP", "Attack", "Def", "Dodge", "Hit", "Crit", "CritDef", "DamDeepen", "DamCut", "Speed")]),
+]
+
+
+def check_level_lists(ctx):
+    for table, count_column, columns in LEVEL_LISTS:
+        t = ctx.tables.get(table)
+        if t is None:
+            continue
+        for _, cells in t.rows:
+            levels = len([p for p in cells.get(count_column, "").split("|") if p.strip()])
+            for column in columns:
+                pieces = [p for p in cells.get(column, "").split("|") if p.strip()]
+                if pieces and len(pieces) < levels:
+                    ctx.faults.add("key", f"{table}.csv row {t.label(cells)} column {column}",
+                                   f"{len(pieces)} levels, and {count_column} gives {levels}")
+
+
 def check_values(ctx):
     for table, columns, rule, why in VALUE_RULES:
         t = ctx.tables.get(table)
@@ -1508,11 +1537,16 @@ def node_chains(ctx):
     return chains
 
 
+_WIDGETS = {}
+
+
 def widget_names(code):
-    """(file, line, name) of every widget the code finds by a literal name."""
-    for rel, text in code:
-        for m in WIDGET_FINDERS.finditer(text):
-            yield rel, text.count("\n", 0, m.start()) + 1, m.group(1)
+    """(file, line, name) of every widget the code finds by a literal name
+    (read once for each code list in a process)."""
+    if id(code) not in _WIDGETS:
+        _WIDGETS[id(code)] = (code, [(rel, text.count("\n", 0, m.start()) + 1, m.group(1))
+                                     for rel, text in code for m in WIDGET_FINDERS.finditer(text)])
+    return _WIDGETS[id(code)][1]
 
 
 def check_widgets(ctx):
@@ -1589,7 +1623,7 @@ def check_strings(ctx):
 
 # The checks, in the order their lines print: each takes the Context and
 # adds its faults. A new kind of check is one more function here.
-CHECKS = [check_cells, check_values, check_keys, check_resources, check_references, check_strings, check_reached_texts, check_duplicate_rows,
+CHECKS = [check_cells, check_values, check_keys, check_level_lists, check_resources, check_references, check_strings, check_reached_texts, check_duplicate_rows,
           check_icons, check_widgets]
 
 

@@ -182,6 +182,11 @@ NEEDS = {
                                   "reads it)"),
     "hero star missing": (drop_row("Exp_HeroStar", "m_nIndex", "4001"),
                           "key: Exp_HeroStar.csv column m_nStar: no row 0"),
+    "secret level without its text": (
+        set_cell("SkillSecret", "m_nID", "5001", "m_strDesc", "The cut goes deeper.|The cut goes deeper still."),
+        "key: SkillSecret.csv row 5001 column m_strDesc: 2 levels, and m_strNeedCount gives 3"),
+    "breakthrough item": (replace_in("</Common>", '<TuPo IDs="9999*30"/></Common>', "source", "xml", "Common.xml"),
+                          "xml: Common.xml TuPo IDs: no Item row 9999"),
     "skill to learn first": (set_cell("Skill", "m_nID", "102", "m_strLearnNeedSkillID", "9999"),
                              "row: Skill.csv row 102 column m_strLearnNeedSkillID: no Skill row 9999"),
     "pet refund item": (set_cell("Exp_Pet", "m_nLevel", "1", "m_strDelBackQ1", "9999*1"),

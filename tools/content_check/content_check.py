@@ -142,6 +142,9 @@ REFERENCES = {
     ("LiveSkillEx", "m_strDropID"): (ITEM, ids(), BELOW1),
     ("Shop", "m_nQuestID"): (QUEST_COUNTER, ID, BELOW1),
     ("Skill", "m_strLearnNeedSkillID"): (SKILL, ids(), BELOW1),
+    ("Skill", "m_strCanLearnHeros"): (HERO, ids(), BELOW1),
+    ("Guide", "m_strQuestID"): (QUEST_COUNTER, ids(), BELOW1),
+    ("GuideStepCfg", "m_strQuestID"): (QUEST_COUNTER, ids(), BELOW1),
     ("Station", "m_nTaskID"): (PLOT, ID, BELOW1),
     ("VisitQuality", "m_strJiuDrops"): (ITEM, entries(), BELOW1),
     ("VisitQuality", "m_strJiuDropsEx"): (ITEM, entries(), BELOW1),
@@ -321,13 +324,15 @@ REFERENCES[("Grow", "m_nKuWeiModelID")] = (RES_ID, ID, BELOW1)
 # (REFERENCE_NAME) but that REFERENCES leaves out, each with why: VALUE a
 # number or kind, TEXT a shown text, ICON a sprite (ICON_COLUMNS checks it),
 # UNCHECKED a reference this check does not resolve yet (its target is the
-# server's, or a table the content does not carry). A table's first column
+# server's, or a table the content does not carry), UNUSED a value the game
+# never reads. A table's first column
 # is its key. The unit test fails on a reference-like column of a table the
 # code reads that neither map names, so a new one is a decision.
-VALUE, TEXT, ICON, UNCHECKED = "value", "text", "icon", "unchecked"
+VALUE, TEXT, ICON, UNCHECKED, UNUSED = "value", "text", "icon", "unchecked", "unused"
 REFERENCE_NAME = re.compile(r"I[Dd]s?$|I[Dd]\d*$|ID|Item|Reward|Drop|NeedMat|Materi?l|Task|Quest|Npc|NPC|Monster|"
                             r"Hero(?!Max)|Effect|Sound|Res(Name)?$|Ope|Skill(ID|s)?$|MapID|Icon|Sprite", re.I)
 UNREFERENCED = {
+    ("LiveSkill", "m_strIcon"): ICON, ("LiveSkill", "m_strOpeDesc"): TEXT,
     # value
     ("Achievement", "m_nRewardPoint"): VALUE, ("Cart", "m_nRewardCartMoney"): VALUE,
     ("Diamond", "m_bPrivilegeHero"): VALUE, ("Diamond", "m_nGetItemNum"): VALUE,
@@ -376,8 +381,8 @@ UNREFERENCED = {
     ("Equip", "m_nEquipEffect"): UNCHECKED, ("Equip", "m_strMakeNpcID"): UNCHECKED,
     ("Equip", "m_nQualityNpcShop"): UNCHECKED, ("Exp_Collect", "m_nBuffID"): UNCHECKED,
     ("Exp_Collect", "m_nHungryBuffID"): UNCHECKED, ("GeniusPro", "m_nGroupID"): UNCHECKED,
-    ("Guide", "m_strQuestID"): UNCHECKED, ("GuideStepCfg", "m_strCollectIDs"): UNCHECKED,
-    ("GuideStepCfg", "m_strQuestID"): UNCHECKED, ("Hero", "m_nStrikeID"): UNCHECKED,
+    ("GuideStepCfg", "m_strCollectIDs"): UNCHECKED,
+    ("Hero", "m_nStrikeID"): UNCHECKED,
     ("Hero", "m_strLikeItem"): UNCHECKED, ("Hero_XueWei", "m_strActiveEffect"): UNCHECKED,
     ("Item", "m_nSuitID"): UNCHECKED, ("Item", "m_strObtainItemInfo"): UNCHECKED,
     ("Monster", "m_nSpecialFightLV2ID"): UNCHECKED, ("Monster", "m_nBeAttackedSpecialPassiveID"): UNCHECKED,
@@ -395,7 +400,7 @@ UNREFERENCED = {
     ("SceneMapPoint", "m_strHideMapIDs"): UNCHECKED, ("Shop", "m_strObtainItemInfo"): UNCHECKED,
     ("Shop", "m_nHide"): UNCHECKED, ("Shop", "m_nShowID"): UNCHECKED, ("Skill", "m_nSpecialPassiveID"): UNCHECKED,
     ("Skill", "m_strKeZhiSkill"): UNCHECKED, ("Skill", "m_strStrengthenSkill"): UNCHECKED,
-    ("Skill", "m_strCanLearnHeros"): UNCHECKED, ("Skill", "m_nNextActID"): UNCHECKED,
+    ("Skill", "m_nNextActID"): UNCHECKED,
     ("Skill", "m_nSpeAttrID"): UNCHECKED, ("SkillInfo", "m_upreSkill"): UNCHECKED,
     ("SkillInfo", "m_strguideAction"): UNCHECKED, ("SkillInfo", "m_uoriginalID"): UNCHECKED,
     ("SkillInfo", "m_unextskills"): UNCHECKED, ("SkillInfo", "m_uCastRangeEffectID"): UNCHECKED,
@@ -450,7 +455,37 @@ XML_REFERENCES = {
         ("PeachMap", "mapArena"): (("table", "WorldMapAreaCfg", "m_nID"), ID, BELOW1),
         # The breakthrough's cost items ("item*value|…").
         ("TuPo", "IDs"): (ITEM, entries(), BELOW1),
+        ("TreasureHouse", "digneeditem"): (ITEM, ID, BELOW1),
+        ("pata", "mapArena"): (("table", "WorldMapAreaCfg", "m_nID"), ID, BELOW1),
+        # The quest counters the features read.
+        ("Relive", "QuestID"): (QUEST_COUNTER, ID, BELOW1),
+        ("pata", "taskid"): (QUEST_COUNTER, ID, BELOW1),
+        ("FirstCharge", "questid"): (QUEST_COUNTER, ID, BELOW1),
+        ("LiveSkillOpen", "CookQuestID"): (QUEST_COUNTER, ID, BELOW1),
+        ("LiveSkillOpen", "DiaoZhuoQuestID"): (QUEST_COUNTER, ID, BELOW1),
+        ("LiveSkillOpen", "GrowQuestID"): (QUEST_COUNTER, ID, BELOW1),
+        ("LiveSkillOpen", "LianDanQuestID"): (QUEST_COUNTER, ID, BELOW1),
+        ("NpcVisit", "VisitQuest"): (QUEST_COUNTER, ID, BELOW1),
+        ("Pet", "pointquestid"): (QUEST_COUNTER, ID, BELOW1),
+        ("Pet", "searchquestid"): (QUEST_COUNTER, ID, BELOW1),
     },
+}
+
+# The Common.xml attributes whose names look like a reference
+# (XML_REFERENCE_NAME) but that XML_REFERENCES leaves out, each with why (as
+# UNREFERENCED); the unit test fails on one in neither.
+XML_REFERENCE_NAME = re.compile(r"item|map|id$|ID|hero|npc|task|quest|res|model|skill|drop|reward", re.I)
+XML_UNREFERENCED = {
+    ("Relive", "itemID"): UNUSED,  # the game revives for silver alone
+    ("CreateGift", "RewardVar"): VALUE, ("FirstCharge/Hero", "specificid"): UNCHECKED,
+    ("LiveSkillOpen", "JiaoShuiDecTime"): VALUE, ("NpcVisit", "VisitItemLv"): VALUE,
+    ("NpcVisit", "VisitItemToolLv"): VALUE, ("NpcVisit", "VisitRewardQuality"): VALUE, ("Pet", "petmaplevel"): VALUE,
+    ("TenConSkill", "GetSkillVar"): VALUE, ("TenConSkill", "RedDropID"): UNCHECKED, ("Tourn", "Aidatt"): VALUE,
+    ("Tourn", "Aiddef"): VALUE, ("Tourn", "Aidhp"): VALUE, ("Tourn", "TopOneBuffID"): UNCHECKED,
+    ("Tourn", "aidcnt"): VALUE, ("TreasureHouse", "ShowModelTime"): VALUE, ("TreasureHouse", "itemscore"): VALUE,
+    ("TreasureHouse", "itemsilver"): VALUE, ("TreasureHouse", "resettime"): VALUE,
+    ("TreasureHouse/box", "id"): VALUE, ("WineHouse", "modelCartPos"): VALUE, ("WineHouse", "modelNamePos"): VALUE,
+    ("WineHouse", "modeldir"): VALUE, ("alert", "sellitemQuality"): VALUE,
 }
 
 # The screen documents' settings that name a UI effect by its resource name,
@@ -1623,8 +1658,8 @@ def check_strings(ctx):
 
 # The checks, in the order their lines print: each takes the Context and
 # adds its faults. A new kind of check is one more function here.
-CHECKS = [check_cells, check_values, check_keys, check_level_lists, check_resources, check_references, check_strings, check_reached_texts, check_duplicate_rows,
-          check_icons, check_widgets]
+CHECKS = [check_cells, check_values, check_keys, check_level_lists, check_resources, check_references, check_strings,
+          check_reached_texts, check_duplicate_rows, check_icons, check_widgets]
 
 
 def check(root=make_content.ROOT, content=None, verbose=False):

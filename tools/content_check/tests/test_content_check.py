@@ -280,6 +280,21 @@ class ReferenceColumns(unittest.TestCase):
                    if content_check.REFERENCE_NAME.search(column) and (name, column) not in listed]
         self.assertEqual(omitted, [], "give each a line of REFERENCES or UNREFERENCED")
 
+    def test_every_reference_like_attribute_of_common_xml_is_listed(self):
+        root = content_check.ET.parse(os.path.join(CONTENT, "source", "xml", "Common.xml")).getroot()
+        listed = set(content_check.XML_REFERENCES["Common.xml"]) | set(content_check.XML_UNREFERENCED)
+        omitted = set()
+
+        def walk(el, path):
+            omitted.update((path, a) for a in el.attrib
+                           if content_check.XML_REFERENCE_NAME.search(a) and (path, a) not in listed)
+            for child in el:
+                walk(child, f"{path}/{child.tag}")
+
+        for section in root:
+            walk(section, section.tag)
+        self.assertEqual(sorted(omitted), [], "give each a line of XML_REFERENCES or XML_UNREFERENCED")
+
     def test_the_listed_columns_are_there(self):
         tables = content_check.load_tables(CONTENT)
         gone = [k for k in content_check.UNREFERENCED if k[0] in tables and k[1] not in tables[k[0]].header]

@@ -19,7 +19,21 @@ exits 1 when there is one, 0 otherwise. The faults:
            bundle of the content provides, and a catalogued resource whose
            source file is missing;
 - format:  a text formatted by the code with fewer arguments than its
-           placeholders ask for, or a text that does not format at all.
+           placeholders ask for, or a text that does not format at all;
+- text:    a text the code reaches (code_texts.py: named members, the
+           code's constants, reply tables, base-plus-offset families over
+           the offsets a guard or TEXT_FAMILIES gives) that is empty, or that
+           the code shows as it stands with a placeholder or brace in it;
+- code:    a family the code reaches whose offsets nothing bounds;
+- cell:    a cell of a typed column that reads as no value of its type (and
+           a reference cell's piece that reads as no number, under row);
+- value:   a value a feature needs above 0 (VALUE_RULES, XML_ITEM_VALUES);
+- key:     a table keyed by level, quality or kind without a key the code
+           or another table reads (KEY_COVERAGE);
+- icon:    a table's icon or a screen's sprite that its atlas lacks;
+- widget:  a widget the code finds by name that no document carries.
+
+The checks are the functions of CHECKS, each given the Context.
 
 Only the python3 standard library is used; the resource catalogue is the one
 tools/make_content.py writes.
@@ -39,7 +53,9 @@ import xml.etree.ElementTree as ET
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOLS = os.path.dirname(HERE)
 sys.path.insert(0, TOOLS)
+sys.path.insert(0, HERE)
 import make_content  # noqa: E402
+import code_texts  # noqa: E402
 import screen_bundles  # noqa: E402  (on the path through make_content)
 
 # The folders of the game's code; tests, benchmarks and tools are not the game.
@@ -101,6 +117,9 @@ STATION = ("table", "Station", "m_nID")
 FLYMAP = ("table", "FlyMap", "m_nID")
 SCENE_POINT = ("table", "SceneMapPoint", "m_nID")
 DROP = ("table", "DropItem", "m_nID")
+# A quest counter of the role's record: a number below the count the record
+# holds (the code's constant of that name).
+QUEST_COUNTER = ("below", "kQuestCount")
 RES_ID = ("res_id",)
 RES_NAME = ("res_name",)
 PLACED = ("placed",)
@@ -112,6 +131,25 @@ SCREEN = ("screen",)
 # the values (the first piece before a bar, as enumerations read).
 REFERENCES = {
     ("Achievement", "m_strRewardItemInfo"): (ITEM, entries(), BELOW1),
+    # The counter an achievement reads and the one that marks it done.
+    ("Achievement", "m_nTaskID"): (QUEST_COUNTER, ID, BELOW1),
+    ("Achievement", "m_nFinishTaskID"): (QUEST_COUNTER, ID, BELOW1),
+    ("Diamond", "m_nQuestID"): (QUEST_COUNTER, ID, BELOW1),
+    ("Diamond", "m_nBuffQuestID"): (QUEST_COUNTER, ID, BELOW1),
+    ("Diamond", "m_nCardQuestID"): (QUEST_COUNTER, ID, BELOW1),
+    ("Fund", "m_nNeedQuestID"): (QUEST_COUNTER, ID, BELOW1),
+    ("Fund", "m_nFinishQuestID"): (QUEST_COUNTER, ID, BELOW1),
+    ("LiveSkillEx", "m_strDropID"): (ITEM, ids(), BELOW1),
+    ("Shop", "m_nQuestID"): (QUEST_COUNTER, ID, BELOW1),
+    ("Skill", "m_strLearnNeedSkillID"): (SKILL, ids(), BELOW1),
+    ("Skill", "m_strCanLearnHeros"): (HERO, ids(), BELOW1),
+    ("Guide", "m_strQuestID"): (QUEST_COUNTER, ids(), BELOW1),
+    ("GuideStepCfg", "m_strQuestID"): (QUEST_COUNTER, ids(), BELOW1),
+    ("Station", "m_nTaskID"): (PLOT, ID, BELOW1),
+    ("VisitQuality", "m_strJiuDrops"): (ITEM, entries(), BELOW1),
+    ("VisitQuality", "m_strJiuDropsEx"): (ITEM, entries(), BELOW1),
+    ("VisitQuality", "m_strDanDrops"): (ITEM, entries(), BELOW1),
+    ("VisitQuality", "m_strDanDropsEx"): (ITEM, entries(), BELOW1),
     ("Build", "m_nMapID"): (MAP, ID, BELOW1),
     ("Build", "m_nFlyMapID"): (MAP, ID, BELOW1),
     ("Build", "m_strNpcOpeList"): (NPC_OPERATE, ids(), BELOW1),
@@ -223,6 +261,7 @@ REFERENCES = {
     ("SceneMapPoint", "m_strSpecialNPCIDs"): (NPC, ids(), BELOW1),
     ("Shop", "m_nSubjectMatterID"): (ITEM, ID, BELOW1),
     ("Skill", "m_nQuality"): (QUALITY, ID, BELOW1),
+    ("SkillSecret", "m_nQuality"): (QUALITY, ID, BELOW1),
     ("SkillInfo", "m_nguideEffect"): (EFFECT, ID, BELOW1),
     ("SkillInfo", "m_ncastEffect"): (EFFECT, ID, BELOW1),
     ("SkillInfo", "m_uflyEffect"): (EFFECT, ID, BELOW1),
@@ -271,12 +310,105 @@ REFERENCES = {
     ("WorldMapExporeCfg", "m_nPreMapID"): (("table", "WorldMapExporeCfg", "m_nMapID"), ID, BELOW1),
     ("WorldMapExporeCfg", "m_strRewardItem"): (ITEM, entries(), BELOW1),
 }
+# A pet's refund by its quality when it is let go, by level.
+for _q in range(1, 7):
+    REFERENCES[("Exp_Pet", f"m_strDelBackQ{_q}")] = (ITEM, entries(), BELOW1)
 # The growing stages' effects (Grow's icon columns): UI effects by name.
 for _stage in ("BoZhong", "FaYa", "ChengZhang", "KaiHua", "JieGuo", "ChengShu", "KuWei"):
     REFERENCES[("Grow", f"m_str{_stage}Icon")] = (RES_NAME, NAME, BELOW1)
     if _stage != "KuWei":
         REFERENCES[("Grow", f"m_n{_stage}ModelID")] = (RES_ID, ID, BELOW1)
 REFERENCES[("Grow", "m_nKuWeiModelID")] = (RES_ID, ID, BELOW1)
+
+# The columns of the tables the code reads whose names look like a reference
+# (REFERENCE_NAME) but that REFERENCES leaves out, each with why: VALUE a
+# number or kind, TEXT a shown text, ICON a sprite (ICON_COLUMNS checks it),
+# UNCHECKED a reference this check does not resolve yet (its target is the
+# server's, or a table the content does not carry), UNUSED a value the game
+# never reads. A table's first column
+# is its key. The unit test fails on a reference-like column of a table the
+# code reads that neither map names, so a new one is a decision.
+VALUE, TEXT, ICON, UNCHECKED, UNUSED = "value", "text", "icon", "unchecked", "unused"
+REFERENCE_NAME = re.compile(r"I[Dd]s?$|I[Dd]\d*$|ID|Item|Reward|Drop|NeedMat|Materi?l|Task|Quest|Npc|NPC|Monster|"
+                            r"Hero(?!Max)|Effect|Sound|Res(Name)?$|Ope|Skill(ID|s)?$|MapID|Icon|Sprite", re.I)
+UNREFERENCED = {
+    ("LiveSkill", "m_strIcon"): ICON, ("LiveSkill", "m_strOpeDesc"): TEXT,
+    # value
+    ("Achievement", "m_nRewardPoint"): VALUE, ("Cart", "m_nRewardCartMoney"): VALUE,
+    ("Diamond", "m_bPrivilegeHero"): VALUE, ("Diamond", "m_nGetItemNum"): VALUE,
+    ("Equip", "m_nResolveItemCntMin"): VALUE, ("Equip", "m_nResolveItemCntMax"): VALUE,
+    ("GeniusPro", "m_strMonsterDamPer"): VALUE, ("Grow", "m_nDropNeedLevel"): VALUE,
+    ("Guide", "m_strGuideType"): VALUE, ("Guide", "m_nQuestState"): VALUE, ("Intensify", "m_nNeedItemCnt"): VALUE,
+    ("Item", "m_bIsShopItem"): VALUE, ("Item", "m_bIsCanSellNpc"): VALUE, ("Item", "m_bObtainItemUseDropID"): VALUE,
+    ("Npc", "m_strNPCType"): VALUE, ("Npc", "m_strTaskNpcType"): VALUE, ("NpcOperate", "m_strOperateType"): VALUE,
+    ("NpcOperate", "m_strOpeCondition"): VALUE, ("Quality", "m_nRemoveHeroMoney"): VALUE,
+    ("Quest", "m_strQuestType"): VALUE, ("RefreshConsume", "m_nTournAidMoney"): VALUE,
+    ("RefreshConsume", "m_nTournAidSilver"): VALUE, ("SceneMapPoint", "m_nMonsterTypeCount"): VALUE,
+    ("SceneMapPoint", "m_nMonsterCountMin"): VALUE, ("SceneMapPoint", "m_nMonsterCountMax"): VALUE,
+    ("SceneMapPoint", "m_nNPCTypeCount"): VALUE, ("SceneMapPoint", "m_nNPCRate"): VALUE,
+    ("SceneMapPoint", "m_nSpecialNPCTypeCount"): VALUE, ("SceneMapPoint", "m_nSpecialNPCRate"): VALUE,
+    ("SceneMapPoint", "m_strDropRate"): VALUE, ("SceneMapPoint", "m_nQuestState"): VALUE,
+    ("SceneMapPoint", "m_nHideMapCount"): VALUE, ("SceneMapPoint", "m_nHideMapRate"): VALUE,
+    ("Skill", "m_nSkillTypeID"): VALUE, ("Skill", "m_fMonsterPer"): VALUE, ("SkillInfo", "m_fguideTime"): VALUE,
+    ("SkillInfo", "m_bcanBreakguideTime"): VALUE, ("SkillInfo", "m_fguideEffectBeginTime"): VALUE,
+    ("SkillInfo", "m_fguideEffectDuration"): VALUE, ("SkillInfo", "m_fcastEffectBeginTime"): VALUE,
+    ("SkillInfo", "m_fcastEffectDuration"): VALUE, ("SkillInfo", "m_fbeattackEffectBeginTime"): VALUE,
+    ("SkillInfo", "m_fbeattackEffectDuration"): VALUE, ("SkillInfo", "m_fguideActionBeginTime"): VALUE,
+    ("SkillInfo", "m_fguideActionDuration"): VALUE, ("SkillInfo", "m_strcameraEffectType"): VALUE,
+    ("SkillInfo", "m_strEffectFlySpeedCurvePoint"): VALUE, ("Task", "m_nRewardCnt"): VALUE,
+    ("TaskPoolEx", "m_strTaskType"): VALUE, ("TaskPoolEx", "m_nTaskValue"): VALUE,
+    ("TaskPoolEx", "m_nRewardValue"): VALUE, ("TaskPoolEx", "m_nRewardTiLi"): VALUE,
+    ("WorldMapCfg", "m_nMonsterNumMin"): VALUE, ("WorldMapCfg", "m_nMonsterNumMax"): VALUE,
+    ("WorldMapCfg", "m_bIsHideMap"): VALUE,
+    # text
+    ("Effect", "m_strEffectDesc"): TEXT, ("NpcOperate", "m_strSliderDes"): TEXT, ("Quest", "m_strQuestName"): TEXT,
+    ("Quest", "m_strQuestDes"): TEXT, ("Quest", "m_bIsHideQuest"): TEXT, ("Task", "m_strQuest"): TEXT,
+    ("Task", "m_strQuestES"): TEXT, ("Task", "m_strSelectQuest"): TEXT,
+    ("TreasureHouseBoxItem", "m_strItemName"): TEXT,
+    # icon
+    ("Achievement", "m_strIcon"): ICON, ("Cart", "m_strIcon"): ICON, ("Diamond", "m_strIcon"): ICON,
+    ("GeniusPro", "m_strIcon"): ICON, ("Hero", "m_strIconFile"): ICON, ("Hero_JingMai", "m_strIconBg"): ICON,
+    ("Item", "m_strIconFile"): ICON, ("Item", "m_strSuiPianIcon"): ICON, ("LiveSkillEx", "m_strIconFile"): ICON,
+    ("Npc", "m_strIcon"): ICON, ("Pet", "m_strIconFile"): ICON, ("Shop", "m_strIconFile"): ICON,
+    ("Skill", "m_strSkillIcon"): ICON, ("SkillInfo", "m_strskillIcon"): ICON, ("SkillSecret", "m_strSkillIcon"): ICON,
+    ("Station", "m_strMapSpriteName"): ICON, ("Task", "m_strPlayerIcon"): ICON,
+    ("WorldMapAreaCfg", "m_strSpriteName"): ICON, ("WorldMapAreaCfg", "m_strLockSprite"): ICON,
+    ("WorldMapCfg", "m_strMapSpriteName"): ICON,
+    # unchecked
+    ("Build", "m_nEnterBuildID"): UNCHECKED, ("Cart", "m_strRewardScale"): UNCHECKED,
+    ("Diamond", "m_strOnceDayGetItem"): UNCHECKED, ("Diamond", "m_strGetItem"): UNCHECKED,
+    ("Diamond", "m_nCradTimeID"): UNCHECKED, ("Effect", "m_strmoodsoundid"): UNCHECKED,
+    ("Equip", "m_nEquipEffect"): UNCHECKED, ("Equip", "m_strMakeNpcID"): UNCHECKED,
+    ("Equip", "m_nQualityNpcShop"): UNCHECKED, ("Exp_Collect", "m_nBuffID"): UNCHECKED,
+    ("Exp_Collect", "m_nHungryBuffID"): UNCHECKED, ("GeniusPro", "m_nGroupID"): UNCHECKED,
+    ("GuideStepCfg", "m_strCollectIDs"): UNCHECKED,
+    ("Hero", "m_nStrikeID"): UNCHECKED,
+    ("Hero", "m_strLikeItem"): UNCHECKED, ("Hero_XueWei", "m_strActiveEffect"): UNCHECKED,
+    ("Item", "m_nSuitID"): UNCHECKED, ("Item", "m_strObtainItemInfo"): UNCHECKED,
+    ("Monster", "m_nSpecialFightLV2ID"): UNCHECKED, ("Monster", "m_nBeAttackedSpecialPassiveID"): UNCHECKED,
+    ("Npc", "m_nTaskID"): UNCHECKED, ("Npc", "m_strBindTaskID"): UNCHECKED, ("Npc", "m_nSectsID"): UNCHECKED,
+    ("Npc", "m_strExchangItem"): UNCHECKED, ("NpcOperate", "m_nSectsID"): UNCHECKED,
+    ("NpcOperate", "m_strEventOpe"): UNCHECKED, ("NpcOperate", "m_nQuestID"): UNCHECKED,
+    ("NpcOperate", "m_strRemoveItem"): UNCHECKED, ("NpcOperate", "m_nNeedQuestID"): UNCHECKED,
+    ("Quest", "m_nQuestID"): UNCHECKED, ("Quest", "m_nStateID"): UNCHECKED, ("Quest", "m_strTaskMonster"): UNCHECKED,
+    ("RefreshConsume", "m_nResetSkill"): UNCHECKED, ("Requirement", "m_nTaskID"): UNCHECKED,
+    ("SceneMapPoint", "m_strMaterialIDs"): UNCHECKED, ("SceneMapPoint", "m_strTreasureBoxIDs"): UNCHECKED,
+    ("SceneMapPoint", "m_strMonsterHero"): UNCHECKED, ("SceneMapPoint", "m_strBossDrop"): UNCHECKED,
+    ("SceneMapPoint", "m_strAltarIDs"): UNCHECKED, ("SceneMapPoint", "m_strLiLianDropID"): UNCHECKED,
+    ("SceneMapPoint", "m_strAdventureIDs"): UNCHECKED, ("SceneMapPoint", "m_nQuestNPCID"): UNCHECKED,
+    ("SceneMapPoint", "m_nQuestMonstrID"): UNCHECKED, ("SceneMapPoint", "m_nQuestID"): UNCHECKED,
+    ("SceneMapPoint", "m_strHideMapIDs"): UNCHECKED, ("Shop", "m_strObtainItemInfo"): UNCHECKED,
+    ("Shop", "m_nHide"): UNCHECKED, ("Shop", "m_nShowID"): UNCHECKED, ("Skill", "m_nSpecialPassiveID"): UNCHECKED,
+    ("Skill", "m_strKeZhiSkill"): UNCHECKED, ("Skill", "m_strStrengthenSkill"): UNCHECKED,
+    ("Skill", "m_nNextActID"): UNCHECKED,
+    ("Skill", "m_nSpeAttrID"): UNCHECKED, ("SkillInfo", "m_upreSkill"): UNCHECKED,
+    ("SkillInfo", "m_strguideAction"): UNCHECKED, ("SkillInfo", "m_uoriginalID"): UNCHECKED,
+    ("SkillInfo", "m_unextskills"): UNCHECKED, ("SkillInfo", "m_uCastRangeEffectID"): UNCHECKED,
+    ("SkillLvUp", "m_strNeedMat"): UNCHECKED, ("SkillLvUp", "m_strReturnItem"): UNCHECKED,
+    ("SkillSecret", "m_strEffect"): UNCHECKED, ("SkillSecret", "m_strClearStateID"): UNCHECKED,
+    ("Task", "m_nPlotID"): UNCHECKED, ("TaskPoolEx", "m_nNextTask"): UNCHECKED,
+    ("WorldMapCfg", "m_strDropConfigID"): UNCHECKED, ("WorldMapCfg", "m_nDropConfigExID"): UNCHECKED,
+}
 
 # (element path under the root, attribute): (target, form, none rule). An
 # attribute the file leaves out keeps its default and is not checked,
@@ -318,8 +450,42 @@ XML_REFERENCES = {
         ("ResInfo", "RedFlag"): (RES_ID, ID, BELOW1),
         ("ResInfo", "BuleFlag"): (RES_ID, ID, BELOW1),
         ("ForgetSkill", "ItemID"): (ITEM, ID, BELOW1),
+        ("ForgetSkill", "ItemID1"): (ITEM, ID, BELOW1),
         ("PeachMap", "PeachItemID"): (ITEM, ID, BELOW1),
+        ("PeachMap", "mapArena"): (("table", "WorldMapAreaCfg", "m_nID"), ID, BELOW1),
+        # The breakthrough's cost items ("item*value|…").
+        ("TuPo", "IDs"): (ITEM, entries(), BELOW1),
+        ("TreasureHouse", "digneeditem"): (ITEM, ID, BELOW1),
+        ("pata", "mapArena"): (("table", "WorldMapAreaCfg", "m_nID"), ID, BELOW1),
+        # The quest counters the features read.
+        ("Relive", "QuestID"): (QUEST_COUNTER, ID, BELOW1),
+        ("pata", "taskid"): (QUEST_COUNTER, ID, BELOW1),
+        ("FirstCharge", "questid"): (QUEST_COUNTER, ID, BELOW1),
+        ("LiveSkillOpen", "CookQuestID"): (QUEST_COUNTER, ID, BELOW1),
+        ("LiveSkillOpen", "DiaoZhuoQuestID"): (QUEST_COUNTER, ID, BELOW1),
+        ("LiveSkillOpen", "GrowQuestID"): (QUEST_COUNTER, ID, BELOW1),
+        ("LiveSkillOpen", "LianDanQuestID"): (QUEST_COUNTER, ID, BELOW1),
+        ("NpcVisit", "VisitQuest"): (QUEST_COUNTER, ID, BELOW1),
+        ("Pet", "pointquestid"): (QUEST_COUNTER, ID, BELOW1),
+        ("Pet", "searchquestid"): (QUEST_COUNTER, ID, BELOW1),
     },
+}
+
+# The Common.xml attributes whose names look like a reference
+# (XML_REFERENCE_NAME) but that XML_REFERENCES leaves out, each with why (as
+# UNREFERENCED); the unit test fails on one in neither.
+XML_REFERENCE_NAME = re.compile(r"item|map|id$|ID|hero|npc|task|quest|res|model|skill|drop|reward", re.I)
+XML_UNREFERENCED = {
+    ("Relive", "itemID"): UNUSED,  # the game revives for silver alone
+    ("CreateGift", "RewardVar"): VALUE, ("FirstCharge/Hero", "specificid"): UNCHECKED,
+    ("LiveSkillOpen", "JiaoShuiDecTime"): VALUE, ("NpcVisit", "VisitItemLv"): VALUE,
+    ("NpcVisit", "VisitItemToolLv"): VALUE, ("NpcVisit", "VisitRewardQuality"): VALUE, ("Pet", "petmaplevel"): VALUE,
+    ("TenConSkill", "GetSkillVar"): VALUE, ("TenConSkill", "RedDropID"): UNCHECKED, ("Tourn", "Aidatt"): VALUE,
+    ("Tourn", "Aiddef"): VALUE, ("Tourn", "Aidhp"): VALUE, ("Tourn", "TopOneBuffID"): UNCHECKED,
+    ("Tourn", "aidcnt"): VALUE, ("TreasureHouse", "ShowModelTime"): VALUE, ("TreasureHouse", "itemscore"): VALUE,
+    ("TreasureHouse", "itemsilver"): VALUE, ("TreasureHouse", "resettime"): VALUE,
+    ("TreasureHouse/box", "id"): VALUE, ("WineHouse", "modelCartPos"): VALUE, ("WineHouse", "modelNamePos"): VALUE,
+    ("WineHouse", "modeldir"): VALUE, ("alert", "sellitemQuality"): VALUE,
 }
 
 # The screen documents' settings that name a UI effect by its resource name,
@@ -373,6 +539,7 @@ class Table:
         with open(path, encoding="utf-8", newline="") as f:
             rows = list(csv.reader(f))
         self.header = rows[0] if rows else []
+        self.types = rows[2] if len(rows) > 2 else []
         # (line number, cells by column name) for each data line.
         self.rows = []
         for number, cells in enumerate(rows[3:], start=4):
@@ -403,12 +570,38 @@ def as_int(text):
         return None
 
 
-def load_tables(content):
+def load_tables(content, faults=None):
     tables = {}
     for path in sorted(glob.glob(os.path.join(content, "source", "csv", "*.csv"))):
         name = os.path.splitext(os.path.basename(path))[0]
-        tables[name] = Table(name, path)
+        try:
+            tables[name] = Table(name, path)
+        except (OSError, UnicodeDecodeError, csv.Error) as e:
+            if faults is not None:
+                faults.add("row", f"{name}.csv", f"cannot be read ({e})")
     return tables
+
+
+# How a typed column's cell reads (the table's third line names the type);
+# an empty cell is the type's zero.
+CELL_TYPES = {
+    "int": re.compile(r"-?\d+"),
+    "float": re.compile(r"-?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?"),
+    "bool": re.compile(r"(?i:true|false)|[01]"),
+}
+
+
+def check_cells(ctx):
+    """Every cell of a typed column reads as its type: the loader would
+    take an unreadable one for zero without a word."""
+    for name, t in sorted(ctx.tables.items()):
+        for (line, cells) in t.rows:
+            for column, kind in zip(t.header, t.types):
+                form = CELL_TYPES.get(kind)
+                cell = cells.get(column, "").strip()
+                if form is not None and cell and not form.fullmatch(cell):
+                    ctx.faults.add("cell", f"{name}.csv row {t.label(cells)} column {column}",
+                                   f"{cell!r} is no {kind}")
 
 
 def is_none(value, rule):
@@ -430,7 +623,7 @@ def cell_ids(cell, form):
         return [cell]
     if kind == "id":
         v = as_int(cell)
-        return [] if v is None else [v]
+        return [Unreadable(cell)] if v is None else [v]
     if kind == "ids":
         pieces = [p.translate({ord(c): None for c in form[2]}) for p in cell.split(form[1])]
         pieces = [p for p in pieces if p.strip()]
@@ -448,9 +641,12 @@ def cell_ids(cell, form):
     out = []
     for p in pieces:
         v = as_int(p)
-        if v is not None:
-            out.append(v)
+        out.append(Unreadable(p.strip()) if v is None else v)
     return out
+
+
+class Unreadable(str):
+    """A piece of a reference cell that reads as no number."""
 
 
 class Resolver:
@@ -465,6 +661,7 @@ class Resolver:
         self.placed = placed
         self.boxes = boxes
         self.keys = {}
+        self.limits = {}
 
     def missing(self, target, value):
         """The fault's words for a value the target lacks, or None."""
@@ -477,6 +674,11 @@ class Resolver:
             if value not in self.keys[(table, key)]:
                 return f"no {table} row {value}"
             return None
+        if kind == "below":
+            limit = self.limits.get(target[1])
+            if limit is None:
+                return f"the code defines no {target[1]}"
+            return None if value < limit else f"beyond the {limit} the code holds ({target[1]})"
         if kind == "res_id":
             return None if value in self.ids else f"no catalogued resource of id {value}"
         if kind == "res_name":
@@ -496,6 +698,9 @@ class Resolver:
             return ["empty, and it must name one"] if rule == NEVER else []
         out = []
         for v in cell_ids(cell, form):
+            if isinstance(v, Unreadable):
+                out.append(f"{str(v)!r} is no number")
+                continue
             if text_form:
                 if v == "" and rule != NEVER:
                     continue
@@ -633,7 +838,12 @@ def document_nodes(node, path=""):
 
 
 def atlas_names(content):
-    names = set()
+    return set(atlases_of(content))
+
+
+def atlases_of(content):
+    """atlas name -> the names of its sprites."""
+    names = {}
     paths = glob.glob(os.path.join(content, "ui", "screens", "carried", "*", "*.json"))
     paths += glob.glob(os.path.join(content, "source", "ui", "*.json"))
     for path in paths:
@@ -643,7 +853,8 @@ def atlas_names(content):
         except (OSError, ValueError):
             continue
         if isinstance(doc, dict) and str(doc.get("format", "")).startswith("stage.atlas"):
-            names.add(doc.get("name", ""))
+            sprites = names.setdefault(doc.get("name", ""), set())
+            sprites |= {sp.get("name", "") for sp in doc.get("sprites", []) or [] if isinstance(sp, dict)}
     return names
 
 
@@ -810,20 +1021,29 @@ def check_string_rows(table, members, faults):
                        f"member {name} is number {by_csv[name]}")
 
 
+_NAMED = {}
+
+
 def check_named_strings(code, members, rows, faults):
     """Every member the code names has a row."""
-    first = {}
-    for rel, text in code:
-        for m in re.finditer(r"\beEnumType_(\w+)", text):
-            name = m.group(1)
-            if name in members and name not in first:
-                first[name] = f"{rel}:{text.count(chr(10), 0, m.start()) + 1}"
+    if id(code) not in _NAMED:
+        first = {}
+        for rel, text in code:
+            for m in re.finditer(r"\beEnumType_(\w+)", text):
+                name = m.group(1)
+                if name in members and name not in first:
+                    first[name] = f"{rel}:{text.count(chr(10), 0, m.start()) + 1}"
+        _NAMED[id(code)] = (code, first)
+    first = _NAMED[id(code)][1]
+    reported = set()
     for name in sorted(first, key=lambda n: members[n][0]):
         value, csv_name = members[name]
         if csv_name is None:
             continue
         if value not in rows:
+            reported.add(value)
             faults.add("string", "String.csv", f"no row {value} (eEnumType_{name}, named at {first[name]})")
+    return reported
 
 
 # ---------------------------------------------------------------- formats
@@ -909,7 +1129,11 @@ def format_calls(code):
         for m in CALL.finditer(text):
             callee = m.group(1)
             if callee not in ID_CALLEES | GENERIC_CALLEES | TEXT_CALLEES | OUT_CALLEES | LEAD_CALLEES:
-                continue
+                # A short name through a namespace alias (w::Text of the
+                # world-map screens) is the plain one.
+                callee = callee.split("::")[-1]
+                if callee not in ID_CALLEES | GENERIC_CALLEES:
+                    continue
             args = call_arguments(text, m.end() - 1)
             if not args:
                 continue
@@ -963,48 +1187,488 @@ def check_formats(code, members, rows, faults, verbose):
     if verbose:
         print(f"content_check: {len(calls)} formatting calls read, {skipped} skipped (no member named plainly)",
               file=sys.stderr)
+        reached, unread = reached_texts(make_content.ROOT, code, members)
+        print(f"content_check: {len({n for _, n, _, _ in reached})} texts reached by {len(reached)} calls and reply "
+              f"rows, {unread} calls with a number read at run time", file=sys.stderr)
+
+
+# ---------------------------------------------------------------- texts reached
+
+# The families of texts the code reaches as a base plus an offset, by the
+# base's number: the offsets it can give where no guard beside the call
+# bounds them ("x >= 1 && x <= 11" before the call bounds x, and an offset
+# read through an enumeration's converter ranges over the members a cell can
+# name). A family the code reaches with neither is a fault: give it a line.
+#   ("range", lo, hi)          every number from lo to hi;
+#   ("column", table, column)  the numbers the column holds;
+#   ("cenum", header, prefix)  the values of the code's enumeration members
+#                              of the prefix, none (0) and the end left out.
+TEXT_FAMILIES = {
+    14: ("the second-level attributes", ("range", 1, 18)),
+    110: ("the short quality names", ("column", "Quality", "m_nQuality")),
+    166: ("the base attributes", ("cenum", "Fight/enumFightingLV1.h", "eFightingLV1_")),
+    # CommonXML::GetMaxFightHero: 1 without a level's row, at most five.
+    357: ("the skills' quality names", ("column", "Quality", "m_nQuality")),
+    191: ("the fighters a formation holds", ("range", 1, 5)),
+    # GameTime::GetTimeString: a day's twelve hours.
+    533: ("the hours of the day", ("range", 0, 11)),
+    624: ("the detail page's attribute tips", ("range", 1, 50)),
+    704: ("the skill schools", ("range", 1, 11)),
+}
+
+GUARD = r"\b{v}\s*(>=?)\s*([\w:]+)\s*&&\s*{v}\s*(<=?)\s*([\w:]+)"
+
+
+def family_offsets(text, start, offset, values):
+    """The offsets a guard before the call (in the lines just above it) lets
+    through, or None when no guard bounds the offset."""
+    m = re.fullmatch(r"((?:static_cast<\w+>\()?([\w.]+(?:->[\w.]+)*)\)?)(?:\s*([+-])\s*(\d+))?", offset)
+    if not m:
+        return None
+    shift = 0 if not m.group(3) else int(m.group(4)) * (1 if m.group(3) == "+" else -1)
+    end = text.find("\n", start)
+    window = text[max(0, text.rfind("\n", 0, max(0, start - 500))):len(text) if end < 0 else end]
+    found = None
+    for g in re.finditer(GUARD.format(v=re.escape(m.group(2))), window):
+        lo = code_texts.number_of(g.group(2), values)
+        hi = code_texts.number_of(g.group(4), values)
+        if lo is None or hi is None:
+            continue
+        found = (lo + (g.group(1) == ">"), hi - (g.group(3) == "<"))
+    if found is None:
+        return None
+    return [v + shift for v in range(found[0], found[1] + 1)]
+
+
+def converter_offsets(offset, enums):
+    """The member values an offset read through an enumeration's converter
+    can give (the members a cell can name), or None."""
+    m = re.search(r"(\w+)\(", offset)
+    return enums.get(m.group(1)) if m else None
+
+
+def desc_converters(root):
+    """converter name -> the values of its enumeration's members a cell can
+    name, from the table descriptions."""
+    members, converters = {}, {}
+    for path in sorted(glob.glob(os.path.join(root, "TervaloUtil", "Tables", "*.desc"))):
+        current = None
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                e = re.match(r"enum (\w+)", line)
+                if e:
+                    current = members.setdefault(e.group(1), [])
+                    continue
+                mm = re.match(r"\s+member (\w+) (-?\d+)(.*)$", line)
+                if mm and current is not None:
+                    if "nocsv" not in mm.group(3).split():
+                        current.append(int(mm.group(2)))
+                    continue
+                if not line.startswith((" ", "\t")):
+                    current = None
+                c = re.match(r"\s+enummap \w+ (\w+) converter=(\w+)", line)
+                if c:
+                    converters.setdefault(c.group(2), c.group(1))
+    return {conv: [v for v in members.get(enum, []) if v >= 1] for conv, enum in converters.items()}
+
+
+def family_range(spec, root, tables):
+    kind = spec[0]
+    if kind == "range":
+        return list(range(spec[1], spec[2] + 1))
+    if kind == "column":
+        t = tables.get(spec[1])
+        return sorted(v for v in (t.keys(spec[2]) if t else set()) if v >= 1)
+    if kind == "cenum":
+        with open(os.path.join(root, spec[1]), encoding="utf-8") as f:
+            text = f.read()
+        out = []
+        for m in re.finditer(re.escape(spec[2]) + r"(\w+)\s*=\s*(\d+)", text):
+            if m.group(1) not in ("None", "Max", "Count", "End"):
+                out.append(int(m.group(2)))
+        return out
+    raise ValueError(spec)
+
+
+_REACHED = {}
+
+
+def reached_texts(root, code, members):
+    if root not in _REACHED:
+        formatting = {c.split("::")[-1] for c in ID_CALLEES | GENERIC_CALLEES | TEXT_CALLEES}
+        generic = {c.split("::")[-1] for c in GENERIC_CALLEES}
+        _REACHED[root] = code_texts.reached(code, members, call_arguments, formatting, generic)
+    return _REACHED[root]
+
+
+def check_reached_texts(ctx):
+    """Every text the code reaches has a row, none is empty, and a text the
+    code shows as it stands has no placeholder or brace to leave on screen."""
+    rows, faults, tables = ctx.rows, ctx.faults, ctx.tables
+    reached, _ = reached_texts(ctx.root, ctx.code, ctx.members)
+    texts = dict(ctx.code)
+    converters = desc_converters(ctx.root)
+    by_file, unique = code_texts.constants(ctx.code)
+    formatted = {ctx.members[m][0] for _, m, _ in ctx.format_calls if m in ctx.members}
+    formatted |= {n for _, n, off, how in reached if how == "formatted" and off is None}
+    named = getattr(ctx, "named_missing", set())
+    seen = set()
+    plain = {}
+    for where, number, offset, how in reached:
+        numbers = [(number, where)]
+        if offset is not None:
+            rel, line = where.rsplit(":", 1)
+            text = texts[rel]
+            start = sum(len(x) + 1 for x in text.split("\n")[:int(line) - 1])
+            values = code_texts.Values(rel, by_file, unique, ctx.members)
+            offsets = family_offsets(text, start, offset, values)
+            if offsets is None:
+                offsets = converter_offsets(offset, converters)
+            if offsets is None and number in TEXT_FAMILIES:
+                offsets = family_range(TEXT_FAMILIES[number][1], ctx.root, tables)
+            if offsets is None:
+                key = ("family", number, where)
+                if key not in seen:
+                    seen.add(key)
+                    faults.add("code", where, f"text {number} + {offset}: no guard bounds the offset and "
+                                              f"TEXT_FAMILIES has no range for base {number}")
+                continue
+            numbers = [(number + o, f"{where} ({number} + {offset})") for o in offsets]
+        for n, at in numbers:
+            text = rows.get(n)
+            if text is None:
+                if n in named:
+                    continue  # the named member's fault already says so
+                if ("missing", n) not in seen:
+                    seen.add(("missing", n))
+                    faults.add("string", "String.csv", f"no row {n} (reached at {at})")
+            elif text.strip() == "":
+                if ("empty", n) not in seen:
+                    seen.add(("empty", n))
+                    faults.add("text", f"String.csv row {n}", f"empty, and {at} shows it")
+            elif how == "shown" and offset is None:
+                plain.setdefault(n, at)
+            elif offset is not None:
+                plain.setdefault(n, at)
+    for n, at in sorted(plain.items()):
+        if n in formatted:
+            continue
+        if placeholder_need(rows[n]) != 0 or "{" in rows[n] or "}" in rows[n]:
+            faults.add("text", f"String.csv row {n}",
+                       f"{rows[n]!r} has a placeholder or brace, and {at} shows it without formatting")
+
+
+def check_duplicate_rows(ctx):
+    """A table's key (its first column) names one row: the loader keeps the
+    first, so a second row of the key (an empty one too) is lost."""
+    for name, t in sorted(ctx.tables.items()):
+        if not t.header:
+            continue
+        first = {}
+        for line, cells in t.rows:
+            key = cells.get(t.header[0], "").strip()
+            if key in first:
+                ctx.faults.add("row", f"{name}.csv row {key}", f"a second row of the key (line {line}, the first at "
+                                                                f"line {first[key]})")
+            else:
+                first[key] = line
+
+
+# ---------------------------------------------------------------- values and keys
+
+# Values a feature needs: (table, columns, rule, what needs it). "any" asks
+# one of the columns to be above 0 on every row.
+VALUE_RULES = [
+    ("Quality", ("m_nMprice", "m_nSprice"), "any", "the tavern's recruiting price"),
+]
+# Items Common.xml names that must carry a positive value of their row:
+# (section, attribute, Item column, what needs it).
+XML_ITEM_VALUES = [
+    ("Pet", "expitem", "m_nUseGetPetExp", "the experience a pet is fed"),
+]
+# Tables keyed by level, quality or kind, and the keys they must hold:
+#   ("column", table, column)  every number another table's column holds;
+#   ("from", n)                every number from n up to the table's last key
+#                              (the code steps through them), and one row.
+KEY_COVERAGE = [
+    (("Quality", "m_nQuality"), ("column", "Pet", "m_nQuality")),
+    (("Quality", "m_nQuality"), ("column", "VisitQuality", "m_nQuality")),
+    (("Quality", "m_nQuality"), ("column", "Exp_HeroStar", "m_nQuality")),
+    (("Quality", "m_nQuality"), ("column", "SkillSecret", "m_nQuality")),
+    (("Quality", "m_nQuality"), ("column", "Shop", "m_nQuality")),
+    (("Exp_Pet", "m_nLevel"), ("from", 1)),
+    (("Quality", "m_nQuality"), ("column", "Pet_Promote", "m_nQuality")),
+    (("Pet_Promote", "m_nQuality"), ("column", "Pet", "m_nQuality")),
+    (("Pet_Promote", "m_nValue"), ("from", 1)),
+    (("RefreshConsume", "m_nid"), ("from", 0)),
+    (("Exp_HeroStar", "m_nStar"), ("from", 0)),
+]
+
+
+# Rows that list a value for each of their levels: (table, the column whose
+# pieces count the levels, the columns that must give one piece for each,
+# when they give any). A level past a shorter list reads nothing.
+LEVEL_LISTS = [
+    ("SkillSecret", "m_strNeedCount", ["m_strDesc"] + [f"m_str{a}" for a in (
+        "HP", "Attack", "Def", "Dodge", "Hit", "Crit", "CritDef", "DamDeepen", "DamCut", "Speed")]),
+]
+
+
+def check_level_lists(ctx):
+    for table, count_column, columns in LEVEL_LISTS:
+        t = ctx.tables.get(table)
+        if t is None:
+            continue
+        for _, cells in t.rows:
+            levels = len([p for p in cells.get(count_column, "").split("|") if p.strip()])
+            for column in columns:
+                pieces = [p for p in cells.get(column, "").split("|") if p.strip()]
+                if pieces and len(pieces) < levels:
+                    ctx.faults.add("key", f"{table}.csv row {t.label(cells)} column {column}",
+                                   f"{len(pieces)} levels, and {count_column} gives {levels}")
+
+
+def check_values(ctx):
+    for table, columns, rule, why in VALUE_RULES:
+        t = ctx.tables.get(table)
+        if t is None:
+            ctx.faults.add("value", f"{table}.csv", f"missing, and {why} reads it")
+            continue
+        for _, cells in t.rows:
+            numbers = [as_int(cells.get(c, "")) or 0 for c in columns]
+            if rule == "any" and not any(n > 0 for n in numbers):
+                ctx.faults.add("value", f"{table}.csv row {t.label(cells)} column {'/'.join(columns)}",
+                               f"not above 0, and {why} needs it")
+    items = {as_int(cells.get("m_nID", "")): cells for _, cells in ctx.tables["Item"].rows} \
+        if "Item" in ctx.tables else {}
+    try:
+        root = ET.parse(os.path.join(ctx.content, "source", "xml", "Common.xml")).getroot()
+    except (OSError, ET.ParseError):
+        return  # the XML check says so
+    for section, attribute, column, why in XML_ITEM_VALUES:
+        for el in root.findall(section):
+            for item in cell_ids(el.get(attribute, ""), ids()):
+                cells = items.get(item)
+                if cells is not None and (as_int(cells.get(column, "")) or 0) <= 0:
+                    ctx.faults.add("value", f"Item.csv row {item} column {column}",
+                                   f"not above 0, and {why} (Common.xml {section} {attribute})")
+
+
+def check_keys(ctx):
+    for (table, key), need in KEY_COVERAGE:
+        t = ctx.tables.get(table)
+        if t is None or key not in t.header:
+            ctx.faults.add("key", f"{table}.csv", f"no column {key}, which KEY_COVERAGE names")
+            continue
+        have = t.keys(key)
+        if need[0] == "column":
+            other = ctx.tables.get(need[1])
+            wanted = {v for v in (other.keys(need[2]) if other else set()) if v >= 1}
+            source = f"{need[1]}.csv column {need[2]}"
+        else:
+            if not t.rows:
+                ctx.faults.add("key", f"{table}.csv", "no row, and the code reads its keys")
+                continue
+            wanted = set(range(need[1], max(have) + 1)) if have else set()
+            source = f"the keys from {need[1]} up"
+        for v in sorted(wanted - have):
+            ctx.faults.add("key", f"{table}.csv column {key}", f"no row {v} ({source} reads it)")
+
+
+# ---------------------------------------------------------------- icons
+
+# The table columns that name a sprite, and the atlas the code draws it
+# from. The other ICON columns of UNREFERENCED name sprites of atlases the
+# content does not carry yet.
+ICON_COLUMNS = {
+    ("Hero", "m_strIconFile"): "HeadIcon",
+    ("Item", "m_strIconFile"): "ItemIcon",
+    ("Item", "m_strSuiPianIcon"): "ItemIcon",
+    ("LiveSkillEx", "m_strIconFile"): "ItemIcon",
+    ("Npc", "m_strIcon"): "HeadIcon",
+    ("Pet", "m_strIconFile"): "HeadIcon",
+    ("Shop", "m_strIconFile"): "ItemIcon",
+    ("Skill", "m_strSkillIcon"): "ItemIcon",
+    ("SkillSecret", "m_strSkillIcon"): "ItemIcon",
+}
+
+
+def check_icons(ctx):
+    """A table's icon and a screen's sprite name a sprite of their atlas."""
+    for (table, column), atlas in ICON_COLUMNS.items():
+        t = ctx.tables.get(table)
+        if t is None or column not in t.header:
+            ctx.faults.add("icon", f"{table}.csv", f"no column {column}, which ICON_COLUMNS names")
+            continue
+        sprites = ctx.atlases.get(atlas)
+        if sprites is None:
+            ctx.faults.add("icon", f"{table}.csv column {column}", f"no atlas named {atlas} in the content")
+            continue
+        for _, cells in t.rows:
+            name = cells.get(column, "").strip()
+            if name and name not in sprites:
+                ctx.faults.add("icon", f"{table}.csv row {t.label(cells)} column {column}",
+                               f"no sprite {name} in atlas {atlas}")
+    for entry in sorted(ctx.docs):
+        with open(ctx.docs[entry], encoding="utf-8") as f:
+            doc = json.load(f)
+        for path, node in document_nodes(doc.get("root", {})):
+            for comp in node.get("components", []) or []:
+                settings = comp.get("settings", {}) or {}
+                atlas, sprite = settings.get("atlas"), settings.get("sprite")
+                if isinstance(atlas, str) and isinstance(sprite, str) and sprite and atlas in ctx.atlases:
+                    if sprite not in ctx.atlases[atlas]:
+                        ctx.faults.add("icon", f"{screen_bundles.bundle_name(entry)} node {path}",
+                                       f"no sprite {sprite} in atlas {atlas}")
+
+
+# ---------------------------------------------------------------- widgets
+
+# The calls that find a widget by its name or path under a node.
+WIDGET_FINDERS = re.compile(r'(?<![\w.>])(?:[\w:]+::)?(?:Find|Child|W|Widget|FindChild|FindWidget|child)'
+                            r'(?:<[^<>()]*>)?\(\s*(?:[\w.>()-]+,\s*)?"([^"]+)"\s*\)')
+# Widgets the code looks for (and does without) that no document of the
+# bundled content carries yet: (code file, name). Each is a gap of the
+# content's screens; the unit test fails once a document carries one, so
+# the line goes with it.
+WIDGET_GAPS = {
+    ("Tervalo/Heroes/HeroDefendInfoCtrl.cpp", "Sprite_HeroQuallity"),
+    ("Tervalo/Heroes/HeroDefendInfoCtrl.cpp", "Sprite_HeroPic"),
+    ("Tervalo/Heroes/HeroDefendInfoCtrl.cpp", "Label_HeroIntensify"),
+    ("Tervalo/Heroes/HeroDefendInfoCtrl.cpp", "Slider_HeroLevel"),
+    ("Tervalo/Heroes/HeroDefendInfoCtrl.cpp", "Button_HeroUnLock"),
+    ("Tervalo/Heroes/HeroDefendInfoCtrl.cpp", "Button_HeroLock"),
+    ("Tervalo/Heroes/HeroDefendInfoCtrl.cpp", "Label_HeroPropertyInfo"),
+    ("Tervalo/Heroes/HeroDetailSkillInfoCtrl.cpp", "Item_CanChange"),
+    ("Tervalo/Heroes/HeroDetailSkillInfoCtrl.cpp", "Item_Init"),
+    ("Tervalo/Heroes/HeroEquipLogic.cpp", "Sprite_BetterPic"),
+    ("Tervalo/Quests/QuestInfoCtrl.cpp", "Label_Description"),
+    ("Tervalo/Shops/MarketInfoCtrl.cpp", "Label_ItemPropertyInfo"),
+    ("Tervalo/Shops/MarketInfoCtrl.cpp", "MarketItem"),
+    ("Tervalo/Shops/MarketInfoCtrl.cpp", "MoneyItem"),
+}
+
+
+def node_chains(ctx):
+    """Every path of nodes (a name, "a/b", …) some document of the content
+    holds: the screens, the UI documents and the models."""
+    paths = list(ctx.docs.values()) + sorted(glob.glob(os.path.join(ctx.content, "source", "ui", "*.json")))
+    paths += sorted(glob.glob(os.path.join(ctx.content, "source", "res", "**", "*.json"), recursive=True))
+    chains = set()
+    for path in paths:
+        try:
+            with open(path, encoding="utf-8") as f:
+                doc = json.load(f)
+        except (OSError, ValueError):
+            continue  # the resource check says so
+        if not isinstance(doc, dict) or not isinstance(doc.get("root"), dict):
+            continue
+        for node_path, _ in document_nodes(doc["root"]):
+            parts = node_path.split("/")
+            for i in range(len(parts)):
+                chains.add("/".join(parts[i:]))
+                for j in range(i + 1, len(parts)):
+                    chains.add("/".join(parts[i:j]))
+    return chains
+
+
+_WIDGETS = {}
+
+
+def widget_names(code):
+    """(file, line, name) of every widget the code finds by a literal name
+    (read once for each code list in a process)."""
+    if id(code) not in _WIDGETS:
+        _WIDGETS[id(code)] = (code, [(rel, text.count("\n", 0, m.start()) + 1, m.group(1))
+                                     for rel, text in code for m in WIDGET_FINDERS.finditer(text)])
+    return _WIDGETS[id(code)][1]
+
+
+def check_widgets(ctx):
+    chains = node_chains(ctx)
+    ctx.widget_gaps_seen = set()
+    for rel, line, name in widget_names(ctx.code):
+        if name in chains:
+            continue
+        if (rel, name) in WIDGET_GAPS:
+            ctx.widget_gaps_seen.add((rel, name))
+            continue
+        ctx.faults.add("widget", f"{rel}:{line}", f"no node {name} in any screen document")
 
 
 # ---------------------------------------------------------------- main
 
+class Context:
+    """What the checks read: the tree, the content's tables and documents,
+    the code, and the faults they add to."""
+
+    def __init__(self, root, content, verbose):
+        self.root, self.content, self.verbose = root, content, verbose
+        self.faults = Faults()
+        self.tables = load_tables(content, self.faults)
+        self.docs = screen_documents(root, content)
+        self.screens = sorted(screen_bundles.bundle_name(e) for e in self.docs)
+        catalogue = catalogue_of(self.screens)
+        placed = {placed or model for _, _, models in make_content.SCENE_CFGS for model, _, _, _, placed in models}
+        roots = set()
+        for path in self.docs.values():
+            with open(path, encoding="utf-8") as f:
+                roots.add(json.load(f).get("root", {}).get("name"))
+        self.resolver = Resolver(self.tables, catalogue, placed, treasure_boxes(content), roots)
+        self.atlases = atlases_of(content)
+        self.code = read_code(root)
+        self.resolver.limits = code_texts.constants(self.code)[1]
+        self.members = enum_members(root)
+        self.rows = {}
+        strings = self.tables.get("String")
+        if strings is not None:
+            for _, cells in strings.rows:
+                number = as_int(cells.get("m_nID", ""))
+                if number is not None and number not in self.rows:
+                    self.rows[number] = cells.get("m_strInfo", "").replace("\\n", "\n")
+        self.code = read_code(root)
+        if id(self.code) not in _CALLS:
+            _CALLS[id(self.code)] = format_calls(self.code)
+        self.format_calls, self.format_skipped = _CALLS[id(self.code)]
+
+
+def check_resources(ctx):
+    check_documents(ctx.docs, ctx.resolver, set(ctx.atlases), ctx.faults)
+    check_sources(source_files(ctx.content), ctx.faults)
+    check_models(ctx.content, ctx.resolver, ctx.faults)
+
+
+def check_references(ctx):
+    check_rows(ctx.tables, ctx.resolver, ctx.faults)
+    check_xml(ctx.content, ctx.resolver, ctx.faults)
+    bundles = {r["url"] for r in make_content.own_records(ctx.screens)}
+    bundles |= {f"res/{name}.bundle" for name, _, _ in make_content.ART}
+    check_xml_bundles(ctx.content, bundles, ctx.faults)
+
+
+def check_strings(ctx):
+    strings = ctx.tables.get("String")
+    if strings is None:
+        ctx.faults.add("string", "String.csv", "missing")
+    else:
+        check_string_rows(strings, ctx.members, ctx.faults)
+    ctx.named_missing = check_named_strings(ctx.code, ctx.members, ctx.rows, ctx.faults)
+    check_formats(ctx.code, ctx.members, ctx.rows, ctx.faults, ctx.verbose)
+
+
+# The checks, in the order their lines print: each takes the Context and
+# adds its faults. A new kind of check is one more function here.
+CHECKS = [check_cells, check_values, check_keys, check_level_lists, check_resources, check_references, check_strings,
+          check_reached_texts, check_duplicate_rows, check_icons, check_widgets]
+
+
 def check(root=make_content.ROOT, content=None, verbose=False):
     """The faults' lines, in a stable order."""
     content = content or os.path.join(root, "content")
-    faults = Faults()
-    tables = load_tables(content)
-    docs = screen_documents(root, content)
-    screens = sorted(screen_bundles.bundle_name(e) for e in docs)
-    catalogue = catalogue_of(screens)
-    placed = {placed or model for _, _, models in make_content.SCENE_CFGS for model, _, _, _, placed in models}
-    roots = set()
-    for path in docs.values():
-        with open(path, encoding="utf-8") as f:
-            roots.add(json.load(f).get("root", {}).get("name"))
-    resolver = Resolver(tables, catalogue, placed, treasure_boxes(content), roots)
-    check_documents(docs, resolver, atlas_names(content), faults)
-    check_sources(source_files(content), faults)
-    check_models(content, resolver, faults)
-    check_rows(tables, resolver, faults)
-    check_xml(content, resolver, faults)
-    bundles = {r["url"] for r in make_content.own_records(screens)}
-    bundles |= {f"res/{name}.bundle" for name, _, _ in make_content.ART}
-    check_xml_bundles(content, bundles, faults)
-
-    members = enum_members(root)
-    strings = tables.get("String")
-    rows = {}
-    if strings is None:
-        faults.add("string", "String.csv", "missing")
-    else:
-        for _, cells in strings.rows:
-            number = as_int(cells.get("m_nID", ""))
-            if number is not None:
-                rows[number] = cells.get("m_strInfo", "").replace("\\n", "\n")
-        check_string_rows(strings, members, faults)
-    code = read_code(root)
-    check_named_strings(code, members, rows, faults)
-    check_formats(code, members, rows, faults, verbose)
-    return faults.lines
+    ctx = Context(root, content, verbose)
+    for step in CHECKS:
+        step(ctx)
+    return ctx.faults.lines
 
 
 def main(argv):

@@ -4,8 +4,10 @@ changes."""
 
 import contextlib
 import csv
+import glob
 import io
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -132,6 +134,95 @@ CASES = {
 }
 
 
+def add_row(table, cells):
+    return lambda content: edit_csv(content, table, lambda rows: rows.append(cells))
+
+
+def empty_table(table):
+    return lambda content: edit_csv(content, table, lambda rows: rows.clear())
+
+
+# What each feature needs, broken one kind at a time: (the change, the line).
+NEEDS = {
+    "text of a reply table": (drop_row("String", "m_nID", "1231"),
+                              "string: String.csv: no row 1231 (reached at Tervalo/Heroes/HeroNetReplies.cpp:"),
+    "text of a guarded family": (drop_row("String", "m_nID", "709"),
+                                 "string: String.csv: no row 709 (reached at Tervalo/Items/ItemInfoTipsLogic.cpp:42 "
+                                 "(704 + bonus.m_nProType))"),
+    "text of a converter's family": (drop_row("String", "m_nID", "447"),
+                                     "string: String.csv: no row 447 (reached at Tervalo/Quests/QuestInfoCtrl.cpp:52"),
+    "text of a listed family": (drop_row("String", "m_nID", "112"),
+                                "string: String.csv: no row 112 (reached at Tervalo/Logic/LogicCommonTexts.cpp:39"),
+    "emptied text": (set_cell("String", "m_nID", "1239", "m_strInfo", ""),
+                     "text: String.csv row 1239: empty, and Tervalo/Pets/PetNet.cpp:"),
+    "duplicated with an empty text": (add_row("String", {"m_nID": "13"}),
+                                      "row: String.csv row 13: a second row of the key (line "),
+    "placeholder in a text shown as it stands": (
+        set_cell("String", "m_nID", "1092", "m_strInfo", "桃园{0}"),
+        "text: String.csv row 1092: '桃园{0}' has a placeholder or brace, and "
+        "Tervalo/World/WorldExportMapLogic.cpp:101 shows it without formatting"),
+    "stray brace in a text shown as it stands": (
+        set_cell("String", "m_nID", "1092", "m_strInfo", "桃园}"),
+        "text: String.csv row 1092: '桃园}' has a placeholder or brace"),
+    "w::Text arguments": (set_cell("String", "m_nID", "1089", "m_strInfo", "{0}{1}{2}"),
+                          "format: String.csv row 1089: '{0}{1}{2}' uses {2} but "
+                          "Tervalo/World/WorldPeachMapLogic.cpp:286 passes 2 arguments"),
+    "quality priced 0": (set_cell("Quality", "m_nQuality", "2", "m_nSprice", "0"),
+                         "value: Quality.csv row 2 column m_nMprice/m_nSprice: not above 0, and the tavern's"),
+    "item giving no pet experience": (set_cell("Item", "m_nID", "4801", "m_nUseGetPetExp", "0"),
+                                      "value: Item.csv row 4801 column m_nUseGetPetExp: not above 0"),
+    "quality row removed": (drop_row("Quality", "m_nQuality", "3"),
+                            "key: Quality.csv column m_nQuality: no row 3 (Pet.csv column m_nQuality reads it)"),
+    "pet level missing": (drop_row("Exp_Pet", "m_nLevel", "3"), "key: Exp_Pet.csv column m_nLevel: no row 3"),
+    "pet levels emptied": (empty_table("Exp_Pet"), "key: Exp_Pet.csv: no row, and the code reads its keys"),
+    "refresh count missing": (drop_row("RefreshConsume", "m_nid", "0"),
+                              "key: RefreshConsume.csv column m_nid: no row 0"),
+    "promotion quality missing": (set_cell("Pet_Promote", "m_nIndex", "8001", "m_nQuality", "9"),
+                                  "key: Quality.csv column m_nQuality: no row 9 (Pet_Promote.csv column m_nQuality "
+                                  "reads it)"),
+    "hero star missing": (drop_row("Exp_HeroStar", "m_nIndex", "4001"),
+                          "key: Exp_HeroStar.csv column m_nStar: no row 0"),
+    "secret level without its text": (
+        set_cell("SkillSecret", "m_nID", "5001", "m_strDesc", "The cut goes deeper.|The cut goes deeper still."),
+        "key: SkillSecret.csv row 5001 column m_strDesc: 2 levels, and m_strNeedCount gives 3"),
+    "breakthrough item": (replace_in("</Common>", '<TuPo IDs="9999*30"/></Common>', "source", "xml", "Common.xml"),
+                          "xml: Common.xml TuPo IDs: no Item row 9999"),
+    "skill to learn first": (set_cell("Skill", "m_nID", "102", "m_strLearnNeedSkillID", "9999"),
+                             "row: Skill.csv row 102 column m_strLearnNeedSkillID: no Skill row 9999"),
+    "pet refund item": (set_cell("Exp_Pet", "m_nLevel", "1", "m_strDelBackQ1", "9999*1"),
+                        "row: Exp_Pet.csv row 1 column m_strDelBackQ1: no Item row 9999"),
+    "recipe drop": (set_cell("LiveSkillEx", "m_nID", "3101", "m_strDropID", "9999"),
+                    "row: LiveSkillEx.csv row 3101 column m_strDropID: no Item row 9999"),
+    "visit drop": (set_cell("VisitQuality", "m_nQuality", "5", "m_strJiuDrops", "9999"),
+                   "row: VisitQuality.csv row 5 column m_strJiuDrops: no Item row 9999"),
+    "achievement counter": (set_cell("Achievement", "m_nID", "7001", "m_nTaskID", "7000"),
+                            "row: Achievement.csv row 7001 column m_nTaskID: beyond the 6000 the code holds "
+                            "(kQuestCount)"),
+    "shop quest": (set_cell("Shop", "m_nID", "1", "m_nQuestID", "6001"),
+                   "row: Shop.csv row 1 column m_nQuestID: beyond the 6000"),
+    "station task": (set_cell("Station", "m_nID", "1", "m_nTaskID", "9999"),
+                     "row: Station.csv row 1 column m_nTaskID: no Task row 9999"),
+    "second forgetting item": (replace_in('ItemID1="0"', 'ItemID1="9999"', "source", "xml", "Common.xml"),
+                               "xml: Common.xml ForgetSkill ItemID1: no Item row 9999"),
+    "peach map area": (replace_in('<PeachMap mapArena="1"', '<PeachMap mapArena="99"', "source", "xml", "Common.xml"),
+                       "xml: Common.xml PeachMap mapArena: no WorldMapAreaCfg row 99"),
+    "icon": (set_cell("Item", "m_nID", "3", "m_strIconFile", "item_gone"),
+             "icon: Item.csv row 3 column m_strIconFile: no sprite item_gone in atlas ItemIcon"),
+    "sprite of a screen": (replace_in('"atlas": "Rank"', '"atlas": "Rank", "sprite": "RankNum9"', "ui", "screens",
+                                      "ui_Rank.json"),
+                           "icon: ui_rank.bundle node Rank/SectRank/RankInfoItem/Sprite_Rank: no sprite RankNum9 in "
+                           "atlas Rank"),
+    "widget": (replace_in('"name": "Label_JingMaiName"', '"name": "Label_Gone"', "ui", "screens", "ui_HeroDetail.json"),
+               "widget: Tervalo/Heroes/HeroDetailJingMaiPage.cpp:141: no node Label_JingMaiName in any screen "
+               "document"),
+    "unreadable cell": (set_cell("Quality", "m_nQuality", "2", "m_nSprice", "3OO"),
+                        "cell: Quality.csv row 2 column m_nSprice: '3OO' is no int"),
+    "unreadable reference": (set_cell("Intensify", "m_nLevel", "1", "m_nNeedItem", "30O1"),
+                             "row: Intensify.csv row 1 column m_nNeedItem: '30O1' is no number"),
+}
+CASES.update(NEEDS)
+
+
 class ContentCheck(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -175,6 +266,67 @@ class ContentCheck(unittest.TestCase):
             code = content_check.main(["--content", self.pristine])
         self.assertEqual(code, 1 if self.baseline else 0)
         self.assertEqual(set(out.getvalue().splitlines()), self.baseline)
+
+
+class ReferenceColumns(unittest.TestCase):
+    def test_every_reference_like_column_of_a_table_the_code_reads_is_listed(self):
+        read = set()
+        for path in glob.glob(os.path.join(ROOT, "TervaloUtil", "Tables", "*.desc")):
+            with open(path, encoding="utf-8") as f:
+                read |= set(re.findall(r"csv=(\w+)", f.read()))
+        listed = {(t, c.split("#")[0]) for t, c in content_check.REFERENCES} | set(content_check.UNREFERENCED)
+        tables = content_check.load_tables(CONTENT)
+        omitted = [(name, column) for name in sorted(read & set(tables)) for column in tables[name].header[1:]
+                   if content_check.REFERENCE_NAME.search(column) and (name, column) not in listed]
+        self.assertEqual(omitted, [], "give each a line of REFERENCES or UNREFERENCED")
+
+    def test_every_reference_like_attribute_of_common_xml_is_listed(self):
+        root = content_check.ET.parse(os.path.join(CONTENT, "source", "xml", "Common.xml")).getroot()
+        listed = set(content_check.XML_REFERENCES["Common.xml"]) | set(content_check.XML_UNREFERENCED)
+        omitted = set()
+
+        def walk(el, path):
+            omitted.update((path, a) for a in el.attrib
+                           if content_check.XML_REFERENCE_NAME.search(a) and (path, a) not in listed)
+            for child in el:
+                walk(child, f"{path}/{child.tag}")
+
+        for section in root:
+            walk(section, section.tag)
+        self.assertEqual(sorted(omitted), [], "give each a line of XML_REFERENCES or XML_UNREFERENCED")
+
+    def test_the_listed_columns_are_there(self):
+        tables = content_check.load_tables(CONTENT)
+        gone = [k for k in content_check.UNREFERENCED if k[0] in tables and k[1] not in tables[k[0]].header]
+        self.assertEqual(gone, [])
+
+
+class WidgetGaps(unittest.TestCase):
+    def test_each_listed_gap_is_still_one(self):
+        code = content_check.read_code(ROOT)
+        named = {(rel, name) for rel, _, name in content_check.widget_names(code)}
+        self.assertEqual(content_check.WIDGET_GAPS - named, set(), "the code no longer names these")
+        ctx = content_check.Context(ROOT, CONTENT, False)
+        content_check.check_widgets(ctx)
+        self.assertEqual(content_check.WIDGET_GAPS - ctx.widget_gaps_seen, set(), "a document carries these now")
+
+
+class Families(unittest.TestCase):
+    def test_the_offsets_a_guard_lets_through(self):
+        values = lambda name: {"kMax": 4}.get(name)  # noqa: E731
+        cases = [("if (n >= 1 && n <= 3) f(B + n);", "n", [1, 2, 3]),
+                 ("if (n > 0 && n < kMax) f(B + n);", "n", [1, 2, 3]),
+                 ("if (x.m_n >= 1 && x.m_n <= 2) f(B + x.m_n - 1);", "x.m_n - 1", [0, 1]),
+                 ("f(B + n);", "n", None)]
+        for text, offset, want in cases:
+            with self.subTest(text=text):
+                self.assertEqual(content_check.family_offsets(text, text.index("f("), offset, values), want)
+
+    def test_a_family_without_a_range_is_a_fault(self):
+        self.assertNotIn(985, content_check.TEXT_FAMILIES)
+        code = [("a.cpp", "std::string T(int n) { return LogicCommon::TableString(985 + n); }\n")]
+        reached, _ = content_check.code_texts.reached(code, {}, content_check.call_arguments, set())
+        self.assertEqual([(n, o) for _, n, o, _ in reached], [(985, "n")])
 
 
 class Placeholders(unittest.TestCase):

@@ -1,14 +1,18 @@
 # The skill-growth screens played from the town on characters of
-# tests/fixtures/growth_transfer.py (growth_run.cmake).
+# tests/fixtures/growth_transfer.py (growth_run.cmake), or of another
+# fixture of characters (CHARS, a file of tests/fixtures).
 function(tervalo_growth_play name record requests play frames)
-  cmake_parse_arguments(arg "" "KEPT" "" ${ARGN})
+  cmake_parse_arguments(arg "" "KEPT;CHARS" "" ${ARGN})
+  if(NOT arg_CHARS)
+    set(arg_CHARS growth_transfer.py)
+  endif()
   add_test(NAME ${name}
            COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND}
                    -DTERVALO=$<TARGET_FILE:tervalo_app> -DCONTENT=${PROJECT_SOURCE_DIR}/content
                    -DDIR=${CMAKE_CURRENT_BINARY_DIR}/${name}
                    -DPYTHON=${Python3_EXECUTABLE} -DWITH_PEER=${CMAKE_CURRENT_SOURCE_DIR}/gamepeer/with_peer.py
                    -DGAMEPEER=$<TARGET_FILE:gamepeer> -DPEER_SCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/gamepeer/world_peer.txt
-                   -DCHAR_TRANSFER=${PROJECT_SOURCE_DIR}/tests/fixtures/growth_transfer.py
+                   -DCHAR_TRANSFER=${PROJECT_SOURCE_DIR}/tests/fixtures/${arg_CHARS}
                    -DRECORD=${record} -DREQUESTS=${CMAKE_CURRENT_SOURCE_DIR}/gamepeer/${requests}
                    -DPLAY=${PROJECT_SOURCE_DIR}/tests/fixtures/${play}
                    -DFRAMES=${frames} -DKEPT=${arg_KEPT}

@@ -41,6 +41,8 @@ TOOLS = os.path.dirname(HERE)
 sys.path.insert(0, TOOLS)
 import make_content  # noqa: E402
 import screen_bundles  # noqa: E402  (on the path through make_content)
+sys.path.insert(0, HERE)
+import ways_in  # noqa: E402
 
 # The folders of the game's code; tests, benchmarks and tools are not the game.
 CODE_DIRS = ["Fight", "HaldenEngine", "ImitatorLib", "MapGenerator", "SceneScripts", "Stage", "Tervalo", "TervaloEx",
@@ -1004,7 +1006,9 @@ def check(root=make_content.ROOT, content=None, verbose=False):
     code = read_code(root)
     check_named_strings(code, members, rows, faults)
     check_formats(code, members, rows, faults, verbose)
-    return faults.lines
+    # The ways in (ways_in.csv beside this script): every way a player opens
+    # something from the world, each offered by a row or given a reason.
+    return faults.lines + ways_in.faults(root, content)
 
 
 def main(argv):

@@ -1,8 +1,10 @@
 # The skill-growth screens played from the town on characters of
 # tests/fixtures/growth_transfer.py (growth_run.cmake), or of another
-# fixture of characters (CHARS, a file of tests/fixtures).
+# fixture of characters (CHARS, a file of tests/fixtures); QUEST_FRAME names
+# a reply of tests/fixtures/quest_frames.py the server sends from a file of
+# that name (".frames" after it).
 function(tervalo_growth_play name record requests play frames)
-  cmake_parse_arguments(arg "" "KEPT;CHARS" "" ${ARGN})
+  cmake_parse_arguments(arg "" "KEPT;CHARS;QUEST_FRAME" "" ${ARGN})
   if(NOT arg_CHARS)
     set(arg_CHARS growth_transfer.py)
   endif()
@@ -15,7 +17,8 @@ function(tervalo_growth_play name record requests play frames)
                    -DCHAR_TRANSFER=${PROJECT_SOURCE_DIR}/tests/fixtures/${arg_CHARS}
                    -DRECORD=${record} -DREQUESTS=${CMAKE_CURRENT_SOURCE_DIR}/gamepeer/${requests}
                    -DPLAY=${PROJECT_SOURCE_DIR}/tests/fixtures/${play}
-                   -DFRAMES=${frames} -DKEPT=${arg_KEPT}
+                   -DFRAMES=${frames} -DKEPT=${arg_KEPT} -DQUEST_FRAME=${arg_QUEST_FRAME}
+                   -DQUEST_FRAMES=${PROJECT_SOURCE_DIR}/tests/fixtures/quest_frames.py
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/tervalo/growth_run.cmake)
 endfunction()
 

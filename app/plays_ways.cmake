@@ -13,3 +13,8 @@ tervalo_growth_play(tervalo_play_walks_to_the_town_buildings town ways_town_peer
 tervalo_growth_play(tervalo_play_chooses_the_town_npcs_operations npc ways_npc_peer.txt ways_npc.play
                     "in:127:1,out:1231,in:211:1,out:1285"
                     KEPT "enter_map.json|1ID|623,enter_map.json|2MD|3001,fly_map.json|1OD|620" CHARS ways_chars.py)
+# The quest countdown on the task pool's entry of the timed quest, which
+# runs out there: the change request goes out once and the server ends it.
+tervalo_growth_play(tervalo_play_counts_a_quest_down_on_the_task_pool timed ways_countdown_peer.txt ways_countdown.play
+                    "out:1215,in:115:1,out:1080"
+                    KEPT "change_quest.json|1QD|2" CHARS ways_chars.py QUEST_FRAME timed_quest)

@@ -18,3 +18,7 @@ tervalo_growth_play(tervalo_play_chooses_the_town_npcs_operations npc ways_npc_p
 tervalo_growth_play(tervalo_play_counts_a_quest_down_on_the_task_pool timed ways_countdown_peer.txt ways_countdown.play
                     "out:1215,in:115:1,out:1080"
                     KEPT "change_quest.json|1QD|2" CHARS ways_chars.py QUEST_FRAME timed_quest)
+# The scripture hall's keeper: the secret draw, the secret screen's level-up
+# and bag pages and the secrets' shop, none of which asks the server.
+tervalo_growth_play(tervalo_play_chooses_the_scripture_keepers_operations secret secret_world_peer.txt ways_secret.play
+                    "in:47,in:322:0,in:323:0")

@@ -6,7 +6,7 @@
 # they open nothing for this character; the bed shows its talk; the guest
 # room flies the role into the wine house's map.
 tervalo_growth_play(tervalo_play_walks_to_the_town_buildings town ways_town_peer.txt ways_town.play
-                    "in:46:1,out:1076"
+                    "in:46:2,out:1076,out:1077"
                     KEPT "fly.json|1MD|9002" CHARS ways_chars.py)
 # The shopkeeper's chat, forge, giving, escort goods, station map and asking;
 # the post master's bounty board, the way into the woods and the hired cart.
@@ -21,4 +21,5 @@ tervalo_growth_play(tervalo_play_counts_a_quest_down_on_the_task_pool timed ways
 # The scripture hall's keeper: the secret draw, the secret screen's level-up
 # and bag pages and the secrets' shop, none of which asks the server.
 tervalo_growth_play(tervalo_play_chooses_the_scripture_keepers_operations secret secret_world_peer.txt ways_secret.play
-                    "in:47,in:322:0,in:323:0")
+                    "in:47,in:322:0,in:323:0"
+                    CHARS ways_chars.py)

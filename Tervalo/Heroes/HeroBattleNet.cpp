@@ -172,6 +172,9 @@ bool HeroBattleNet::ProcessMsg(Msg_S_C_AckHeroDie& msg) {
 bool HeroBattleNet::ProcessMsg(Msg_S_C_AckEnterEctypeMap& msg) {
     LockRelease release;
     if (msg.nResult != 0) {
+        // Mended: the request marked the role as travelling; a refused entry
+        // goes nowhere, so the role no longer waits to land.
+        if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->m_bIsFlyMap = false;
         ShowTip(EnterEctypeMapTip(msg.nResult));
         return true;
     }

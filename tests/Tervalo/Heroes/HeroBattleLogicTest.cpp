@@ -410,11 +410,13 @@ TEST_F(HeroBattleLogicTest, ReplyToAnNpcMapFightSelectsTheMapAndStartsOrShowsIts
     for (const auto& [result, tip] : std::vector<std::pair<int, std::string>>{
              {3, "map quest"}, {13, "map level"}, {14, "no money"}, {15, "no silver"}, {8, "data error"}}) {
         host->tips.clear();
+        role->m_bIsFlyMap = true;
         Msg_S_C_AckEnterEctypeMap m;
         m.nResult = result;
         m.nMapID = 7;
         Deliver(m);
         EXPECT_EQ(host->tips, Log{tip});
+        EXPECT_FALSE(role->m_bIsFlyMap) << "a refused entry leaves the role waiting to land on nothing";
     }
     EXPECT_TRUE(Sent<Msg_C_S_ReqFlyToMap>().empty());
     LogicCommonNet::IsLock(true);

@@ -9,10 +9,12 @@ tervalo_growth_play(tervalo_play_walks_to_the_town_buildings town ways_town_peer
                     "in:46:2,out:1076,out:1077"
                     KEPT "fly.json|1MD|9002" CHARS ways_chars.py)
 # The shopkeeper's chat, forge, giving, escort goods, station map and asking;
-# the post master's bounty board, the way into the woods and the hired cart.
+# the post master's bounty board, asking the way, the way into the woods and
+# the hired cart; the temple keeper's altar and stay.
 tervalo_growth_play(tervalo_play_chooses_the_town_npcs_operations npc ways_npc_peer.txt ways_npc.play
-                    "in:127:1,out:1231,in:211:1,out:1285"
-                    KEPT "enter_map.json|1ID|623,enter_map.json|2MD|3001,fly_map.json|1OD|620" CHARS ways_chars.py)
+                    "in:127:1,out:1231,in:211:1,out:1285,in:122:1,out:1225"
+                    KEPT "enter_map.json|1ID|623,enter_map.json|2MD|3001,fly_map.json|1OD|620,bind_relive.json|1SD|1,bind_relive.json|2ID|640"
+                    CHARS ways_chars.py)
 # The quest countdown on the task pool's entry of the timed quest, which
 # runs out there: the change request goes out once and the server ends it.
 tervalo_growth_play(tervalo_play_counts_a_quest_down_on_the_task_pool timed ways_countdown_peer.txt ways_countdown.play

@@ -10,7 +10,8 @@ tervalo_growth_play(tervalo_play_walks_to_the_town_buildings town ways_town_peer
                     KEPT "fly.json|1MD|9002" CHARS ways_chars.py)
 # The shopkeeper's chat, forge, giving, escort goods, station map and asking;
 # the post master's bounty board, asking the way, the way into the woods and
-# the hired cart; the temple keeper's altar, stay and firewood.
+# the hired cart; the temple keeper's altar, stay and ginger; the martial
+# master's fights.
 tervalo_growth_play(tervalo_play_chooses_the_town_npcs_operations npc ways_npc_peer.txt ways_npc.play
                     "in:127:1,out:1231,in:211:1,out:1285,in:122:1,out:1225,in:99:2,out:1047"
                     KEPT "enter_map.json|1ID|623,enter_map.json|2MD|3001,fly_map.json|1OD|620,bind_relive.json|1SD|1,bind_relive.json|2ID|640"

@@ -1,17 +1,24 @@
 # The skill-growth screens played from the town on characters of
-# tests/fixtures/growth_transfer.py (growth_run.cmake).
+# tests/fixtures/growth_transfer.py (growth_run.cmake), or of another
+# fixture of characters (CHARS, a file of tests/fixtures); QUEST_FRAME names
+# a reply of tests/fixtures/quest_frames.py the server sends from a file of
+# that name (".frames" after it).
 function(tervalo_growth_play name record requests play frames)
-  cmake_parse_arguments(arg "" "KEPT" "" ${ARGN})
+  cmake_parse_arguments(arg "" "KEPT;CHARS;QUEST_FRAME" "" ${ARGN})
+  if(NOT arg_CHARS)
+    set(arg_CHARS growth_transfer.py)
+  endif()
   add_test(NAME ${name}
            COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND}
                    -DTERVALO=$<TARGET_FILE:tervalo_app> -DCONTENT=${PROJECT_SOURCE_DIR}/content
                    -DDIR=${CMAKE_CURRENT_BINARY_DIR}/${name}
                    -DPYTHON=${Python3_EXECUTABLE} -DWITH_PEER=${CMAKE_CURRENT_SOURCE_DIR}/gamepeer/with_peer.py
                    -DGAMEPEER=$<TARGET_FILE:gamepeer> -DPEER_SCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/gamepeer/world_peer.txt
-                   -DCHAR_TRANSFER=${PROJECT_SOURCE_DIR}/tests/fixtures/growth_transfer.py
+                   -DCHAR_TRANSFER=${PROJECT_SOURCE_DIR}/tests/fixtures/${arg_CHARS}
                    -DRECORD=${record} -DREQUESTS=${CMAKE_CURRENT_SOURCE_DIR}/gamepeer/${requests}
                    -DPLAY=${PROJECT_SOURCE_DIR}/tests/fixtures/${play}
-                   -DFRAMES=${frames} -DKEPT=${arg_KEPT}
+                   -DFRAMES=${frames} -DKEPT=${arg_KEPT} -DQUEST_FRAME=${arg_QUEST_FRAME}
+                   -DQUEST_FRAMES=${PROJECT_SOURCE_DIR}/tests/fixtures/quest_frames.py
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/tervalo/growth_run.cmake)
 endfunction()
 

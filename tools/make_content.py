@@ -208,6 +208,13 @@ NECESSARY = [("vfx_guangquan01", "特效", 201), ("mdl_scene-001", MODEL_LABEL, 
              ("cut_package", "CutScene管理", 203)]
 # The story clips' pack: the holder of the clip templates, one node document.
 NECESSARY.append(("san_package", "场景动画", 240))
+# The marker effects the load chain keeps by name (NecessaryResDispatch):
+# the role's appearance, the pointer's arrow, the target rings of a quest
+# and an enemy, and the quest markers over NPCs (main, slide and sect
+# quests: to accept, in progress, to hand in).
+NECESSARY += [(name, "特效", 10010 + i) for i, name in enumerate(
+    ["vfx_playerborn", "vfx_jiantoudianji01", "vfx_guangquan05", "vfx_guangquan02", "vfx_task_main1",
+     "vfx_task_main2", "vfx_wenhao02", "vfx_wenhao01", "vfx_task_side1", "vfx_wenhaoex02", "vfx_wenhaoex01"])]
 # The sounds of the sound table (csv/Sound): a button's click, the role
 # creation's music and the forge's intensify.
 SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206), ("mus_forge", "声音", 209)]
@@ -289,6 +296,17 @@ TOWN_MODELS.append(("mdl_gate_east", 1002, (16.0, 10.0, 8.0), (2.0, 2.0, 2.0), N
 TOWN_MODELS.append(("mdl_build_teahouse", 1003, (20.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
 # The market (building 2001, of type ShenMiShop), past the tea house.
 TOWN_MODELS.append(("mdl_build_market", 8011, (22.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
+# Past the market on the same row: the warehouse (building 9101, of type
+# CangKu), the post station (Mail), the well (Water), the bookshelf
+# (ShuJia), the escort agency (Cart), the guest room (Room, into the wine
+# house's map) and the bed (Chuang, its talk).
+TOWN_MODELS += [("mdl_build_cangku", 10000, (24.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
+                ("mdl_build_mail", 10001, (26.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
+                ("mdl_build_water", 10002, (28.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
+                ("mdl_build_shujia", 10003, (30.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
+                ("mdl_build_cart", 10004, (32.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
+                ("mdl_build_room", 10005, (34.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
+                ("mdl_build_chuang", 10006, (36.0, 0.0, 1.0), (2.0, 2.0, 2.0), None)]
 # name, id: the creature models, each content/source/res/<name>.json: the
 # NPC models (the m_nResID of csv/Npc), the woods' bandit (csv/Monster 101)
 # and the fighters the heroes of csv/Hero field (rows 0 and 1).

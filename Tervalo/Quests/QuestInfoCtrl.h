@@ -19,6 +19,11 @@ class QuestInfoCtrl : public stage::CopyableComponent<QuestInfoCtrl> {
 public:
     static constexpr int kQuestTypeText = 446;
 
+    QuestInfoCtrl() = default;
+    // A copy (an entry a screen makes of its template) binds its own node's
+    // labels when it is first used, never the template's it was copied from.
+    QuestInfoCtrl(const QuestInfoCtrl& other) : CopyableComponent(other) {}
+
     void OnCreated() override { Bind(); }
     void Bind();
 

@@ -6,17 +6,23 @@
 # and number of each, and, where a third field is given, how often that
 # frame comes in the whole log; 0 for one that must not come), and the
 # requests it kept the members of KEPT (expect_kept_members of
-# log_checks.cmake, "," between them).
+# log_checks.cmake, "," between them). With QUEST_FRAME the server's folder
+# also holds that reply of quest_frames.py (QUEST_FRAMES) as
+# <QUEST_FRAME>.frames, for REQUESTS to send.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -DRECORD=... -DREQUESTS=... -DPLAY=...
-#         -DFRAMES=... [-DKEPT=...] -P growth_run.cmake
+#         -DFRAMES=... [-DKEPT=...] [-DQUEST_FRAME=... -DQUEST_FRAMES=...] -P growth_run.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
 set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")
 get_filename_component(play_name "${PLAY}" NAME)
-play_on_record(${RECORD} "${REQUESTS}" growth_peer.txt log)
+if(QUEST_FRAME)
+  play_on_record(${RECORD} "${REQUESTS}" growth_peer.txt log QUEST_FRAME ${QUEST_FRAME} ${QUEST_FRAME}.frames)
+else()
+  play_on_record(${RECORD} "${REQUESTS}" growth_peer.txt log)
+endif()
 expect_in_order("${play_name}" FIRST "${log}" "play: quit")
 
 file(READ "${PEER}/peer.jsonl" peer)

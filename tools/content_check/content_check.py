@@ -57,6 +57,7 @@ sys.path.insert(0, HERE)
 import make_content  # noqa: E402
 import code_texts  # noqa: E402
 import screen_bundles  # noqa: E402  (on the path through make_content)
+import ways_in  # noqa: E402
 
 # The folders of the game's code; tests, benchmarks and tools are not the game.
 CODE_DIRS = ["Fight", "HaldenEngine", "ImitatorLib", "MapGenerator", "SceneScripts", "Stage", "Tervalo", "TervaloEx",
@@ -1658,8 +1659,14 @@ def check_strings(ctx):
 
 # The checks, in the order their lines print: each takes the Context and
 # adds its faults. A new kind of check is one more function here.
+def check_ways_in(ctx):
+    """The ways in (ways_in.csv beside this script): every way a player
+    opens something from the world, each offered by a row or given a reason."""
+    ctx.faults.lines.extend(ways_in.faults(ctx.root, ctx.content))
+
+
 CHECKS = [check_cells, check_values, check_keys, check_level_lists, check_resources, check_references, check_strings,
-          check_reached_texts, check_duplicate_rows, check_icons, check_widgets]
+          check_reached_texts, check_duplicate_rows, check_icons, check_widgets, check_ways_in]
 
 
 def check(root=make_content.ROOT, content=None, verbose=False):

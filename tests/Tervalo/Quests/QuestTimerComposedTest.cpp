@@ -1,7 +1,9 @@
 // A timed quest in the composed game while the town HUD is hidden and the
 // task pool is the screen shown: the server clock's one-second step runs the
 // quest timers itself, so the time running out sends the change request
-// (115) once, on time, and the quest's label counts down to zero.
+// (115) once, on time, and the label of the quest's entry on the shipped
+// task pool (each entry its own, copied from the screen's template) counts
+// down to zero.
 
 #include <gtest/gtest.h>
 
@@ -87,8 +89,12 @@ TEST_F(QuestTimerComposedTest, ATimedQuestRunsOutOnAnotherScreenAndAsksTheServer
     for (const stage::NodeRef& ref : pool->Cells())
         if (ref.Get() != nullptr && ref.Get()->Name() == std::to_string(kQuest)) cell = ref.Get();
     ASSERT_NE(cell, nullptr) << "the quest's entry on the task pool";
-    auto* label = stage::World::GetInstance().CreateNode("Label_Description", cell)->AddComponent<stage::TextLabel>();
-    cell->AddComponent<QuestInfoCtrl>();
+    // The shipped task pool's entry carries the quest entry and its label.
+    ASSERT_NE(cell->GetComponent<QuestInfoCtrl>(), nullptr) << "the entry's quest countdown";
+    stage::TextLabel* label = nullptr;
+    for (const auto& child : cell->Children())
+        if (child && child->Name() == "Label_Description") label = child->GetComponent<stage::TextLabel>();
+    ASSERT_NE(label, nullptr) << "the entry's own description label";
     msgtest::TakeQueued();
 
     // Ten seconds of frames, four a second.

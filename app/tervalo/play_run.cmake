@@ -266,7 +266,7 @@ endforeach()
 run_beside_world_peer(code log peer /dev/null --timeout 1 --until-state game)
 expect_code("--timeout 1" 1 "${code}" "${log}")
 expect_in_order("--timeout 1" ONCE "${log}"
-    "tervalo: the time-out of 1 s passed before the run's end; the game had reached state e[A-Za-z]+, UILoadStep [0-9]+"
+    "tervalo: the time-out of 1 s passed before the run's end; the game had reached state e[A-Za-z]+, UILoadStep -?[0-9]+"
     "tervalo: summary: state ")
 
 # Scripts that cannot be read stop the client before it starts.

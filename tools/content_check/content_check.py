@@ -1543,7 +1543,6 @@ WIDGET_GAPS = {
     ("Tervalo/Heroes/HeroDetailSkillInfoCtrl.cpp", "Item_CanChange"),
     ("Tervalo/Heroes/HeroDetailSkillInfoCtrl.cpp", "Item_Init"),
     ("Tervalo/Heroes/HeroEquipLogic.cpp", "Sprite_BetterPic"),
-    ("Tervalo/Quests/QuestInfoCtrl.cpp", "Label_Description"),
     ("Tervalo/Shops/MarketInfoCtrl.cpp", "Label_ItemPropertyInfo"),
     ("Tervalo/Shops/MarketInfoCtrl.cpp", "MarketItem"),
     ("Tervalo/Shops/MarketInfoCtrl.cpp", "MoneyItem"),

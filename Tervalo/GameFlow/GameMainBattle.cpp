@@ -24,6 +24,7 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CTervaloCommon.h"
+#include "Tervalo/GameFlow/FightPlacing.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -67,6 +68,8 @@ constexpr const char* kNoTeam = "null == info.m_dicTeamInfo or info.m_dicTeamInf
 // A skill slot that has no usable skill waits this long.
 constexpr float kEmptySlotCDTime = 7.0f;
 constexpr std::int32_t kRivalOffset = 10;
+// A fight that cannot go on ends at the first frame of its clock.
+constexpr float kCannotGoOnSeconds = 0.001f;
 constexpr std::int32_t kMaxFightTitles = 20;
 // The hero attributes of the movement speed.
 constexpr std::int32_t kSpeedAttr = 14;
@@ -141,7 +144,103 @@ CTimeManger::AttackQueue AttackQueueOf(bool (*fill)(std::list<CTimeManger::CAtta
     return queue;
 }
 
+// A fighter of this point can stand on a grid of that size.
+bool InGrid(const stage::Vector2& point, const stage::Vector2& grid) {
+    return point.x >= 0.0f && point.y >= 0.0f && point.x < grid.x && point.y < grid.y;
+}
+
+// Any of the record positions stands on the grid.
+template <class List, class Position>
+bool AnyStands(const List& list, const stage::Vector2& grid, Position position) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& entry) {
+        const std::optional<std::int32_t> p = position(entry);
+        return p && InGrid(GameMain::PhalanxPoint(*p), grid);
+    });
+}
+
+bool OwnSideStands(const stage::Vector2& grid, bool bServer, bool bTourn) {
+    if (bServer) {
+        ServerFightMgr::Rivals heroes;
+        ServerFightMgr::Instance().GetHeroRival(heroes);
+        return AnyStands(heroes, grid, [](const SServerFightCharData& info) {
+            return hero_rows::HeroRow(info.nID) ? std::optional{info.nPosition} : std::nullopt;
+        });
+    }
+    if (bTourn) {
+        std::vector<std::shared_ptr<SArenaHeroInfo>> heroes;
+        ArenaFightMgr::Instance().GetArenaHeroRival(heroes);
+        return AnyStands(heroes, grid, [](const std::shared_ptr<SArenaHeroInfo>& info) {
+            return info ? std::optional{info->nPosition} : std::nullopt;
+        });
+    }
+    const GameHeroMgr::HeroList* team = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
+    if (team == nullptr) return false;
+    return AnyStands(*team, grid, [](const std::shared_ptr<CHero>& hero) {
+        return hero && !hero->Die() && hero_rows::HeroRow(hero->ID()) ? std::optional{hero->PosIndex()}
+                                                                        : std::nullopt;
+    });
+}
+
+bool RivalsStand(const stage::Vector2& grid, bool bServer, bool bArena) {
+    if (bServer) {
+        ServerFightMgr::Rivals rivals;
+        ServerFightMgr::Instance().GetMonsterRival(rivals);
+        return AnyStands(rivals, grid, [](const SServerFightCharData& info) {
+            return info.lOnlyID > 0 ? std::optional{info.nPosition} : std::nullopt;
+        });
+    }
+    if (bArena) {
+        std::vector<std::shared_ptr<SArenaHeroInfo>> rivals;
+        ArenaFightMgr::Instance().GetArenaRival(rivals);
+        return AnyStands(rivals, grid, [](const std::shared_ptr<SArenaHeroInfo>& info) {
+            return info ? std::optional{info->nPosition} : std::nullopt;
+        });
+    }
+    if (FightVerifyMgr::UseServerMonster()) {
+        const FightVerifyMgr& verify = FightVerifyMgr::Instance();
+        const SFightMonsterID* monsters = verify.GetServerFMonster(verify.FightPointID());
+        if (monsters == nullptr) return false;
+        return AnyStands(monsters->lstMonster, grid, [](const SMonsterInfo& info) {
+            return MonsterRow(info.nMonsterID) ? std::optional{info.nPos} : std::nullopt;
+        });
+    }
+    // The hub's rivals draw their cells when they load; the first cell is
+    // on every grid.
+    const GameMain::RivalTeam& team = GameState::GetInstance().CurBattleRival();
+    return std::any_of(team.begin(), team.end(),
+                       [](const auto& entry) { return entry.second > 0 && MonsterRow(entry.first) != nullptr; });
+}
+
+// A side without a placed fighter: the fight ends as lost when its clock
+// starts, as one whose time ran out (one warning).
+void EndIfSideUnplaced() {
+    ::Fight* fight = RunningFight();
+    if (fight == nullptr) return;
+    const bool bOwn = fight->Phalanx().Red().empty();
+    if (!bOwn && !fight->Phalanx().Bule().empty()) return;
+    // A side with nobody on the grid can neither strike nor fall, and an
+    // empty rival side would read as won: the fight cannot go on, and ends
+    // as one whose time ran out, in the first frame of its clock.
+    DebugCustom::LogWarning(std::string("GameMain: the fight cannot go on: no fighter of the ") +
+                            (bOwn ? "own side" : "rivals") + " stands on the formation grid; it ends as lost");
+    fight->SetCountDownTime(kCannotGoOnSeconds);
+    GameLogicManager::GetInstance().SetCallBackFunByCountDown();
+}
+
 }  // namespace
+
+std::string fightplacing::UnplacedSide(const CWorldMapCfgPair& fightMap) {
+    const stage::Vector2 grid = fightMap.m_fTitleRow > 0.0f && fightMap.m_fTitleCol > 0.0f
+                                    ? stage::Vector2(fightMap.m_fTitleRow, fightMap.m_fTitleCol)
+                                    : stage::Vector2(1.0f, 1.0f);
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const bool bServer = role && role->CanUseServerFight();
+    const bool bTourn = TournData::Instance().IsTournFight();
+    const bool bCart = CartData::GetInstance().IsCartFight();
+    if (!OwnSideStands(grid, bServer, bTourn && !bServer)) return "own side";
+    if (!RivalsStand(grid, bServer, bCart || bTourn)) return "rivals";
+    return {};
+}
 
 // What one loader asks of the placing of one fighter.
 struct GameMain::FighterPlan {
@@ -293,6 +392,7 @@ void GameMain::LoadTeamMember() {
         GameLogicManager::GetInstance().ApplyPhalanx(&attacker, &target);
     }
     FightVerifyMgr::Instance().SetStartFightTime(true);
+    EndIfSideUnplaced();
 }
 
 std::shared_ptr<CMonster> GameMain::PlaceFighter(const FighterPlan& plan) {

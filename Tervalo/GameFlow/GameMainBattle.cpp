@@ -211,8 +211,9 @@ bool RivalsStand(const stage::Vector2& grid, bool bServer, bool bArena) {
                        [](const auto& entry) { return entry.second > 0 && MonsterRow(entry.first) != nullptr; });
 }
 
-// A side without a placed fighter: the fight ends as lost when its clock
-// starts, as one whose time ran out (one warning).
+// A side without a placed fighter, when the fight's clock starts: the fight
+// ends as lost in the clock's first frame, as one whose time ran out (one
+// warning).
 void EndIfSideUnplaced() {
     ::Fight* fight = RunningFight();
     if (fight == nullptr) return;
@@ -392,7 +393,6 @@ void GameMain::LoadTeamMember() {
         GameLogicManager::GetInstance().ApplyPhalanx(&attacker, &target);
     }
     FightVerifyMgr::Instance().SetStartFightTime(true);
-    EndIfSideUnplaced();
 }
 
 std::shared_ptr<CMonster> GameMain::PlaceFighter(const FighterPlan& plan) {
@@ -777,6 +777,7 @@ void GameMain::CheckStartFightTime(std::uint64_t uId) {
         CTimeManger& line = fight->TimeManger();
         if (!(line.StartTime() > 0.0f)) line.SetStartTime(kDefaultFightStartTime);
         line.SortList();
+        EndIfSideUnplaced();
     }
     m_lstNeedLoadFightModel.clear();
     m_lstFightModelInited.clear();

@@ -451,8 +451,8 @@ TEST_F(BattleSetUpTest, AMapFightsHeroTakesItsPlaceAndTheClockStartsWithBothSide
 
 // A side with nobody on the grid can neither strike nor fall, and an empty
 // rival side would read as won: such a fight ends as lost, as one whose time
-// ran out, in the first frame of its clock; a fight with both sides
-// standing keeps its time.
+// ran out, in the first frame of its clock once every model loaded; a fight
+// with both sides standing keeps its time.
 TEST_F(BattleSetUpTest, AFightWithASideOffTheGridEndsAsLostWhenItsClockStarts) {
     InstallMonsters();
     tablefixture::Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "2"}, {"m_strName", "Lin"}}});
@@ -466,6 +466,7 @@ TEST_F(BattleSetUpTest, AFightWithASideOffTheGridEndsAsLostWhenItsClockStarts) {
         const std::string what = std::to_string(c.nHeroPos) + "/" + std::to_string(c.nRivalPos);
         Running().Reset();
         Running().Phalanx().SetTitle({3.0f, 3.0f});
+        Running().TimeManger().SetStartTime(0.0f);
         Running().SetCountDownTime(300.0f);
         GameHeroMgr::ResetInstance();
         S_Hero record = rostertest::Record(61, 2, eHS_Fight);
@@ -475,8 +476,11 @@ TEST_F(BattleSetUpTest, AFightWithASideOffTheGridEndsAsLostWhenItsClockStarts) {
         stage::LogCapture log;
         Main().LoadTeamMember();
         eWinOrLosFlag ended = eWinOrLos_None;
+        EXPECT_EQ(log.Count(stage::LogLevel::Warning), 0u) << what << ": nothing before the clock starts";
+        for (const std::uint64_t uId : std::vector<std::uint64_t>(Main().NeedLoadFightModels()))
+            Main().CheckStartFightTime(uId);
+        ASSERT_GT(Running().TimeManger().StartTime(), 0.0f) << what;
         Fight::SetCountDownFun([&] { ended = Running().EndFlag(); });
-        Running().TimeManger().SetStartTime(20.0f);
         Running().Update(0.0f, 0.05f);
         if (std::string(c.side).empty()) {
             EXPECT_EQ(ended, eWinOrLos_None) << what;

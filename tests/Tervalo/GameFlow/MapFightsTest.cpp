@@ -182,8 +182,10 @@ protected:
         team.lstMonster.push_back(monster);
         stage::OrderedMap<std::int32_t, SFightMonsterID> teams;
         teams.Set(nPoint, team);
-        FightVerifyMgr::Instance().AckServerFightMonster(teams);
-        FightVerifyMgr::Instance().CanLoadMonster(nPoint, 0);
+        FightVerifyMgr& verify = FightVerifyMgr::Instance();
+        verify.NeedLoadTeam(false);
+        verify.AckServerFightMonster(teams);
+        EXPECT_TRUE(verify.CanLoadMonster(nPoint, 0));
     }
 
     std::shared_ptr<CMainRole> role;
@@ -314,10 +316,12 @@ TEST_F(MapFightsTest, AFightIsComputedByTheServerOrVerifiedOrLoadedAtOnce) {
     EXPECT_EQ(GameState::GetInstance().LastFlyMapID(), 7);
     EXPECT_EQ(GameState::GetInstance().LastFlyPos().x, 4.0f);
 
-    // The server's start: the rival team, the fight map. The hero and the
-    // server's monster of the point stand on the fight map's grid (1 x 1).
-    GameHeroMgr::Instance().FindHero(11, false)->PosIndex(1);
+    // The server's start: the rival team, the fight map. A hero of a hero
+    // row and the server's monster of the point stand on the fight map's
+    // grid (1 x 1).
+    AddHero(Ready(12))->PosIndex(1);
     StandingTeam(33, 1);
+    VerifyFights(true);
     GameMain::GetInstance().SetGameState(GameMain::eGame);
     ClearQueue();
     const auto row = CSceneMapPointTable::Instance()->GetSceneMapPointPair(40);
@@ -358,8 +362,8 @@ TEST_F(MapFightsTest, AFightWhoseSidesCannotStandIsRefusedBeforeItsMapLoads) {
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.nMap) + ": " + std::to_string(c.nHeroPos) + "/" +
                                  std::to_string(c.nRivalPos);
-        Formation({Ready(11, true)});
-        GameHeroMgr::Instance().FindHero(11, false)->PosIndex(c.nHeroPos);
+        Formation({Ready(12, true)});
+        GameHeroMgr::Instance().FindHero(12, false)->PosIndex(c.nHeroPos);
         StandingTeam(33, c.nRivalPos);
         GameState::GetInstance().SetCurMapID(c.nMap);
         GameState::GetInstance().CurMapPointID(33);

@@ -149,66 +149,40 @@ bool InGrid(const stage::Vector2& point, const stage::Vector2& grid) {
     return point.x >= 0.0f && point.y >= 0.0f && point.x < grid.x && point.y < grid.y;
 }
 
-// Any of the record positions stands on the grid.
+// Whether any of the fighters of a list stands on the grid by its record
+// position; none for a list without a fighter: a record not yet come (a
+// server fight's, which the load waits for) is judged when it loads.
 template <class List, class Position>
-bool AnyStands(const List& list, const stage::Vector2& grid, Position position) {
-    return std::any_of(list.begin(), list.end(), [&](const auto& entry) {
+std::optional<bool> AnyStands(const List& list, const stage::Vector2& grid, Position position) {
+    bool any = false;
+    for (const auto& entry : list) {
         const std::optional<std::int32_t> p = position(entry);
-        return p && InGrid(GameMain::PhalanxPoint(*p), grid);
-    });
+        if (!p) continue;
+        if (InGrid(GameMain::PhalanxPoint(*p), grid)) return true;
+        any = true;
+    }
+    return any ? std::optional<bool>(false) : std::nullopt;
 }
 
-bool OwnSideStands(const stage::Vector2& grid, bool bServer, bool bTourn) {
-    if (bServer) {
-        ServerFightMgr::Rivals heroes;
-        ServerFightMgr::Instance().GetHeroRival(heroes);
-        return AnyStands(heroes, grid, [](const SServerFightCharData& info) {
-            return hero_rows::HeroRow(info.nID) ? std::optional{info.nPosition} : std::nullopt;
-        });
-    }
-    if (bTourn) {
-        std::vector<std::shared_ptr<SArenaHeroInfo>> heroes;
-        ArenaFightMgr::Instance().GetArenaHeroRival(heroes);
-        return AnyStands(heroes, grid, [](const std::shared_ptr<SArenaHeroInfo>& info) {
-            return info ? std::optional{info->nPosition} : std::nullopt;
-        });
-    }
+std::optional<bool> OwnSideStands(const stage::Vector2& grid) {
     const GameHeroMgr::HeroList* team = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
-    if (team == nullptr) return false;
+    if (team == nullptr) return std::nullopt;
     return AnyStands(*team, grid, [](const std::shared_ptr<CHero>& hero) {
         return hero && !hero->Die() && hero_rows::HeroRow(hero->ID()) ? std::optional{hero->PosIndex()}
                                                                         : std::nullopt;
     });
 }
 
-bool RivalsStand(const stage::Vector2& grid, bool bServer, bool bArena) {
-    if (bServer) {
-        ServerFightMgr::Rivals rivals;
-        ServerFightMgr::Instance().GetMonsterRival(rivals);
-        return AnyStands(rivals, grid, [](const SServerFightCharData& info) {
-            return info.lOnlyID > 0 ? std::optional{info.nPosition} : std::nullopt;
-        });
-    }
-    if (bArena) {
-        std::vector<std::shared_ptr<SArenaHeroInfo>> rivals;
-        ArenaFightMgr::Instance().GetArenaRival(rivals);
-        return AnyStands(rivals, grid, [](const std::shared_ptr<SArenaHeroInfo>& info) {
-            return info ? std::optional{info->nPosition} : std::nullopt;
-        });
-    }
-    if (FightVerifyMgr::UseServerMonster()) {
-        const FightVerifyMgr& verify = FightVerifyMgr::Instance();
-        const SFightMonsterID* monsters = verify.GetServerFMonster(verify.FightPointID());
-        if (monsters == nullptr) return false;
-        return AnyStands(monsters->lstMonster, grid, [](const SMonsterInfo& info) {
-            return MonsterRow(info.nMonsterID) ? std::optional{info.nPos} : std::nullopt;
-        });
-    }
-    // The hub's rivals draw their cells when they load; the first cell is
-    // on every grid.
-    const GameMain::RivalTeam& team = GameState::GetInstance().CurBattleRival();
-    return std::any_of(team.begin(), team.end(),
-                       [](const auto& entry) { return entry.second > 0 && MonsterRow(entry.first) != nullptr; });
+// The server's monsters of the fought point; the hub's own rivals draw their
+// cells when they load, and are judged then.
+std::optional<bool> RivalsStand(const stage::Vector2& grid) {
+    if (!FightVerifyMgr::UseServerMonster()) return std::nullopt;
+    const FightVerifyMgr& verify = FightVerifyMgr::Instance();
+    const SFightMonsterID* monsters = verify.GetServerFMonster(verify.FightPointID());
+    if (monsters == nullptr) return std::nullopt;
+    return AnyStands(monsters->lstMonster, grid, [](const SMonsterInfo& info) {
+        return MonsterRow(info.nMonsterID) ? std::optional{info.nPos} : std::nullopt;
+    });
 }
 
 // A side without a placed fighter, when the fight's clock starts: the fight
@@ -216,7 +190,8 @@ bool RivalsStand(const stage::Vector2& grid, bool bServer, bool bArena) {
 // warning).
 void EndIfSideUnplaced() {
     ::Fight* fight = RunningFight();
-    if (fight == nullptr) return;
+    // A replay (a server, cart or tournament fight) ends with its record.
+    if (fight == nullptr || fight->TimeManger().IsArenaFight()) return;
     const bool bOwn = fight->Phalanx().Red().empty();
     if (!bOwn && !fight->Phalanx().Bule().empty()) return;
     // A side with nobody on the grid can neither strike nor fall, and an
@@ -235,11 +210,15 @@ std::string fightplacing::UnplacedSide(const CWorldMapCfgPair& fightMap) {
                                     ? stage::Vector2(fightMap.m_fTitleRow, fightMap.m_fTitleCol)
                                     : stage::Vector2(1.0f, 1.0f);
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    const bool bServer = role && role->CanUseServerFight();
-    const bool bTourn = TournData::Instance().IsTournFight();
-    const bool bCart = CartData::GetInstance().IsCartFight();
-    if (!OwnSideStands(grid, bServer, bTourn && !bServer)) return "own side";
-    if (!RivalsStand(grid, bServer, bCart || bTourn)) return "rivals";
+    // A replay (a server, cart or tournament fight) plays its record's
+    // attacks whoever stands where: only the fights the client plays out
+    // itself are judged.
+    if ((role && role->CanUseServerFight()) || TournData::Instance().IsTournFight() ||
+        CartData::GetInstance().IsCartFight()) {
+        return {};
+    }
+    if (OwnSideStands(grid) == std::optional<bool>(false)) return "own side";
+    if (RivalsStand(grid) == std::optional<bool>(false)) return "rivals";
     return {};
 }
 

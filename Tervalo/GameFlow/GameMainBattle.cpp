@@ -150,8 +150,8 @@ bool InGrid(const stage::Vector2& point, const stage::Vector2& grid) {
 }
 
 // Whether any of the fighters of a list stands on the grid by its record
-// position; none for a list without a fighter: a record not yet come (a
-// server fight's, which the load waits for) is judged when it loads.
+// position; none for a list without a fighter: a team not known yet is
+// judged when it loads.
 template <class List, class Position>
 std::optional<bool> AnyStands(const List& list, const stage::Vector2& grid, Position position) {
     bool any = false;

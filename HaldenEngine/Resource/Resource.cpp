@@ -187,8 +187,9 @@ void Resource::OnDownLoadFinished(FinishedQueue& finished, bool bDecoded) {
         DebugCustom::LogError(m_strFullUrl + " failed to load State:" + ResourceStateName(m_eCurState));
     } else if (m_callBacks.empty()) {
         // Whole, but its requester let it go while it loaded (a screen that
-        // closed first): nothing failed.
-        DebugCustom::LogWarning(m_strFullUrl + " failed to load State:" + ResourceStateName(m_eCurState));
+        // closed first): nothing failed, so it is no warning.
+        DebugCustom::Log(m_strFullUrl + " loaded, State:" + ResourceStateName(m_eCurState) +
+                         ": nothing waits for it any more");
     }
     if (Info().bOnlyDownload) m_eCurState = eRS_Failed;
     // Queued whatever the outcome, so that every caller learns it; the

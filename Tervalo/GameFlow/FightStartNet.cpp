@@ -109,6 +109,7 @@ void FightStartNet::ReqStartFight(std::int32_t nElementPointID, std::int32_t nHa
         DebugCustom::LogWarning("FightStartNet: no fight start of point " + std::to_string(nElementPointID) +
                                 ": the start of point " + std::to_string(m_nElementPointID) +
                                 " waits for its answer");
+        LogicCommonNet::ShowWaitingWhile([] { return Instance().StartWaits(); });
         return;
     }
     m_nElementPointID = nElementPointID;

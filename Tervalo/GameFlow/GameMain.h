@@ -288,8 +288,13 @@ public:
     // to town): below 2 counts as map 1.
     void EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld);
     // The fight map of a battle, chosen from the hub's current map row.
+    // A fight whose sides cannot both stand on that map's formation grid
+    // (fightplacing::UnplacedSide) is refused before the map loads.
     void EnterFightMap(std::int32_t nFightMapID);
     void EnterAdventureMap(std::int32_t nAdventureMapID);
+    // One warning, the tip of refused fight data (text 282), the start
+    // undone as a refused one: the monster and the role stay.
+    void RefuseUnplacedFight(std::int32_t nFightMap, const std::string& strSide);
     static bool IsAutoGenMap(std::int32_t nMapID) { return GameState::IsAutoGenMap(nMapID); }
     static bool IsTHouseMap(std::int32_t nMapID) { return GameState::IsTHouseMap(nMapID); }
     // Set-up of the current map's elements once the server sent them.

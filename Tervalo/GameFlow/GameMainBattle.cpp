@@ -24,6 +24,7 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CTervaloCommon.h"
+#include "Tervalo/GameFlow/FightPlacing.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -67,6 +68,8 @@ constexpr const char* kNoTeam = "null == info.m_dicTeamInfo or info.m_dicTeamInf
 // A skill slot that has no usable skill waits this long.
 constexpr float kEmptySlotCDTime = 7.0f;
 constexpr std::int32_t kRivalOffset = 10;
+// A fight that cannot go on ends at the first frame of its clock.
+constexpr float kCannotGoOnSeconds = 0.001f;
 constexpr std::int32_t kMaxFightTitles = 20;
 // The hero attributes of the movement speed.
 constexpr std::int32_t kSpeedAttr = 14;
@@ -141,7 +144,83 @@ CTimeManger::AttackQueue AttackQueueOf(bool (*fill)(std::list<CTimeManger::CAtta
     return queue;
 }
 
+// A fighter of this point can stand on a grid of that size.
+bool InGrid(const stage::Vector2& point, const stage::Vector2& grid) {
+    return point.x >= 0.0f && point.y >= 0.0f && point.x < grid.x && point.y < grid.y;
+}
+
+// Whether any of the fighters of a list stands on the grid by its record
+// position; none for a list without a fighter: a team not known yet is
+// judged when it loads.
+template <class List, class Position>
+std::optional<bool> AnyStands(const List& list, const stage::Vector2& grid, Position position) {
+    bool any = false;
+    for (const auto& entry : list) {
+        const std::optional<std::int32_t> p = position(entry);
+        if (!p) continue;
+        if (InGrid(GameMain::PhalanxPoint(*p), grid)) return true;
+        any = true;
+    }
+    return any ? std::optional<bool>(false) : std::nullopt;
+}
+
+std::optional<bool> OwnSideStands(const stage::Vector2& grid) {
+    const GameHeroMgr::HeroList* team = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
+    if (team == nullptr) return std::nullopt;
+    return AnyStands(*team, grid, [](const std::shared_ptr<CHero>& hero) {
+        return hero && !hero->Die() && hero_rows::HeroRow(hero->ID()) ? std::optional{hero->PosIndex()}
+                                                                        : std::nullopt;
+    });
+}
+
+// The server's monsters of the fought point; the hub's own rivals draw their
+// cells when they load, and are judged then.
+std::optional<bool> RivalsStand(const stage::Vector2& grid) {
+    if (!FightVerifyMgr::UseServerMonster()) return std::nullopt;
+    const FightVerifyMgr& verify = FightVerifyMgr::Instance();
+    const SFightMonsterID* monsters = verify.GetServerFMonster(verify.FightPointID());
+    if (monsters == nullptr) return std::nullopt;
+    return AnyStands(monsters->lstMonster, grid, [](const SMonsterInfo& info) {
+        return MonsterRow(info.nMonsterID) ? std::optional{info.nPos} : std::nullopt;
+    });
+}
+
+// A side without a placed fighter, when the fight's clock starts: the fight
+// ends as lost in the clock's first frame, as one whose time ran out (one
+// warning).
+void EndIfSideUnplaced() {
+    ::Fight* fight = RunningFight();
+    // A replay (a server, cart or tournament fight) ends with its record.
+    if (fight == nullptr || fight->TimeManger().IsArenaFight()) return;
+    const bool bOwn = fight->Phalanx().Red().empty();
+    if (!bOwn && !fight->Phalanx().Bule().empty()) return;
+    // A side with nobody on the grid can neither strike nor fall, and an
+    // empty rival side would read as won: the fight cannot go on, and ends
+    // as one whose time ran out, in the first frame of its clock.
+    DebugCustom::LogWarning(std::string("GameMain: the fight cannot go on: no fighter of the ") +
+                            (bOwn ? "own side" : "rivals") + " stands on the formation grid; it ends as lost");
+    fight->SetCountDownTime(kCannotGoOnSeconds);
+    GameLogicManager::GetInstance().SetCallBackFunByCountDown();
+}
+
 }  // namespace
+
+std::string fightplacing::UnplacedSide(const CWorldMapCfgPair& fightMap) {
+    const stage::Vector2 grid = fightMap.m_fTitleRow > 0.0f && fightMap.m_fTitleCol > 0.0f
+                                    ? stage::Vector2(fightMap.m_fTitleRow, fightMap.m_fTitleCol)
+                                    : stage::Vector2(1.0f, 1.0f);
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    // A replay (a server, cart or tournament fight) plays its record's
+    // attacks whoever stands where: only the fights the client plays out
+    // itself are judged.
+    if ((role && role->CanUseServerFight()) || TournData::Instance().IsTournFight() ||
+        CartData::GetInstance().IsCartFight()) {
+        return {};
+    }
+    if (OwnSideStands(grid) == std::optional<bool>(false)) return "own side";
+    if (RivalsStand(grid) == std::optional<bool>(false)) return "rivals";
+    return {};
+}
 
 // What one loader asks of the placing of one fighter.
 struct GameMain::FighterPlan {
@@ -677,6 +756,7 @@ void GameMain::CheckStartFightTime(std::uint64_t uId) {
         CTimeManger& line = fight->TimeManger();
         if (!(line.StartTime() > 0.0f)) line.SetStartTime(kDefaultFightStartTime);
         line.SortList();
+        EndIfSideUnplaced();
     }
     m_lstNeedLoadFightModel.clear();
     m_lstFightModelInited.clear();

@@ -16,6 +16,8 @@
 #include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/GameState/GameData.h"
+#include "Tervalo/GameFlow/FightPlacing.h"
+#include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -32,7 +34,10 @@
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/ServerFight/DoneBattleNet.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
@@ -159,10 +164,12 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
 }
 
 void GameMain::EnterFightMap(std::int32_t nFightMapID) {
-    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ShowBattleAnim(false, 0.0f, 0.0f, 0.0f);
-    GameData::GetInstance().ChangeFogOfWar(false, false);
     const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
-    if (!table) return;
+    if (!table) {
+        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ShowBattleAnim(false, 0.0f, 0.0f, 0.0f);
+        GameData::GetInstance().ChangeFogOfWar(false, false);
+        return;
+    }
     GameLogicManager& logic = GameLogicManager::GetInstance();
     std::int32_t nFight = nFightMapID;
     if (const MapRow cur = table->GetWorldMapCfgPair(logic.CurMapID())) {
@@ -183,9 +190,17 @@ void GameMain::EnterFightMap(std::int32_t nFightMapID) {
             nFight = cur->m_nFightMapID;
         }
     }
+    const MapRow fight = table->GetWorldMapCfgPair(nFight);
+    if (fight) {
+        if (const std::string side = fightplacing::UnplacedSide(*fight); !side.empty()) {
+            RefuseUnplacedFight(nFight, side);
+            return;
+        }
+    }
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ShowBattleAnim(false, 0.0f, 0.0f, 0.0f);
+    GameData::GetInstance().ChangeFogOfWar(false, false);
     const std::int32_t nOld = logic.CurMapID();
     GameState::GetInstance().SetCurMapID(nFight);
-    const MapRow fight = table->GetWorldMapCfgPair(nFight);
     if (!fight) {
         DebugCustom::LogError("not find fightmap:" + std::to_string(nFight));
         return;
@@ -197,6 +212,19 @@ void GameMain::EnterFightMap(std::int32_t nFightMapID) {
     LogicCommonNet::ReqChangeMainRolePos("GameMain-EnterFightMap-ChangeLand",
                                          Flat(fight->m_fBronPointX, fight->m_fBronPointY));
     PreLoadCut(uScene);
+}
+
+void GameMain::RefuseUnplacedFight(std::int32_t nFightMap, const std::string& strSide) {
+    DebugCustom::LogWarning("GameMain: no fight on map " + std::to_string(nFightMap) + ": the " + strSide +
+                            " cannot stand on its formation grid; the fight is refused");
+    if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance())
+        tips->ShowTips(LogicCommon::TableString(eEnumType_DataError_ReLogin));
+    // As a refused start: the monster stays, the role stays where it stood.
+    FightStartNet::Instance().ClearStartFightResult(false);
+    LogicCommon& common = LogicCommon::GetInstance();
+    if (common.IsSpeedFight()) common.ClearSpeedFight();
+    DoneBattleNet::Instance().IsReqBattle(false);
+    UIUpdate::Instance().NeedUpdateUI(true);
 }
 
 void GameMain::EnterAdventureMap(std::int32_t nAdventureMapID) {

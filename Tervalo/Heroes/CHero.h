@@ -517,7 +517,12 @@ public:
     float m_fDelayTime = 1.0f;
     std::int32_t m_nExpIntervalTime = 0;
     std::int32_t m_nExpIntervalJuQingTime = 0;
+    // The cover's end was asked (request 167) and its answer has not come;
+    // an answer that never comes (a lost connection, a refusal) lets the
+    // next check ask again kCoverEndAnswerMs after the ask.
     bool m_bWaitServerMsg = false;
+    std::int64_t m_lWaitServerMsgMs = 0;
+    static constexpr std::int64_t kCoverEndAnswerMs = 10000;
 
 private:
     // The three ways of writing a fight attribute.

@@ -24,6 +24,7 @@
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
+#include "Utilites/Net/MsgMgr.h"
 
 #include <algorithm>
 
@@ -232,9 +233,12 @@ bool CHero::IsCoverOver(bool bLevelUp) {
     if (!end || Now() < *end) return false;
     // Marked only when the request went out: one dropped under the request
     // lock is asked again on the next check.
+    const std::int64_t nowMs = MsgMgr::NowMilliseconds();
+    if (m_bWaitServerMsg && nowMs - m_lWaitServerMsgMs >= kCoverEndAnswerMs) m_bWaitServerMsg = false;
     if (bLevelUp && !m_bWaitServerMsg &&
         HeroNet::Instance().ReqCoverEnd(OnlyID(), m_HeroInfo->m_nCurLevelUpXueWeiID, true)) {
         m_bWaitServerMsg = true;
+        m_lWaitServerMsgMs = nowMs;
     }
     return true;
 }

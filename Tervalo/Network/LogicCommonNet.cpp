@@ -15,6 +15,7 @@
 #include "Tervalo/Records/CompressedBlock.h"
 #include "Utilites/Crypto/CMD5DLL.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SideBarReward.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
@@ -83,8 +84,10 @@ void LogicCommonNet::ResetInstance() {
     Holder().reset();
     StopSlot() = StopAnswers{};
     m_bIsLock = false;
+    m_bLockOnConnection = false;
     m_fLockTime = 0.0f;
     m_nRanOutRequest = 0;
+    m_waitingWhile = nullptr;
     WorldSlot() = WorldAnswers{};
 }
 
@@ -106,6 +109,7 @@ void LogicCommonNet::IsLock(bool bValue) {
     m_nRanOutRequest = 0;
     if (!bValue) return;
     ResetRegistry::Register(&LogicCommonNet::ResetInstance);
+    m_bLockOnConnection = NetworkUtility::IsConnected(0);
     m_fLockTime = kLockSeconds;
     MsgMgr::GetInstance().AwaitRequest();
     // The locked request waits for its reply.
@@ -113,6 +117,11 @@ void LogicCommonNet::IsLock(bool bValue) {
 }
 
 void LogicCommonNet::Update(float /*fTime*/, float fElsp) {
+    if (m_bIsLock && m_bLockOnConnection && !LogicCommon::m_bNotGame && NetworkUtility::IsClosed(0)) {
+        ConnectionLost();
+        return;
+    }
+    if (m_waitingWhile && !m_waitingWhile()) HideWaiting();
     if (!m_bIsLock) return;
     if (m_fLockTime > 0.0f) m_fLockTime -= fElsp;
     if (m_fLockTime <= 0.0f) {
@@ -121,6 +130,33 @@ void LogicCommonNet::Update(float /*fTime*/, float fElsp) {
         // Nothing released the lock: its request is still unanswered.
         m_nRanOutRequest = std::max(MsgMgr::GetInstance().AwaitedRequest(), 1);
     }
+}
+
+void LogicCommonNet::ConnectionLost() {
+    const int nRequest = std::max(MsgMgr::GetInstance().AwaitedRequest(), 1);
+    DebugCustom::LogWarning("LogicCommonNet: the game connection closed while request " + std::to_string(nRequest) +
+                            " waited for its reply; the wait ends");
+    m_bIsLock = false;
+    m_bLockOnConnection = false;
+    m_fLockTime = 0.0f;
+    // Its answer cannot come: the request is no longer awaited.
+    m_nRanOutRequest = 0;
+    HideWaiting();
+    Tip(eEnumType_NoNetConnected);
+}
+
+void LogicCommonNet::ShowWaitingWhile(std::function<bool()> stillWaits) {
+    if (!stillWaits) stillWaits = [] { return m_bIsLock; };
+    if (!stillWaits()) return;
+    ResetRegistry::Register(&LogicCommonNet::ResetInstance);
+    m_waitingWhile = std::move(stillWaits);
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, true);
+}
+
+void LogicCommonNet::HideWaiting() {
+    if (!m_waitingWhile) return;
+    m_waitingWhile = nullptr;
+    if (AllUIDefines* registry = AllUIDefines::Current()) registry->SetUIVisable(eUI_Waiting, false);
 }
 
 int LogicCommonNet::UnansweredLockedRequest() {

@@ -70,8 +70,17 @@ public:
     static bool IsLock() { return m_bIsLock; }
     // Taking the lock (again) restarts its two seconds.
     static void IsLock(bool bValue);
-    // Counts the lock down by the frame's elapsed seconds.
+    // Counts the lock down by the frame's elapsed seconds. A lock taken on
+    // an open game connection that has since closed is released at once:
+    // no answer comes on a closed connection. The wait is logged once and
+    // the player is shown text 694 (eEnumType_NoNetConnected); the next
+    // request connects again through the message manager's queue.
     static void Update(float fTime, float fElsp);
+    // A press refused because a request waits: the waiting screen covers the
+    // screens until stillWaits answers false (checked each Update), or the
+    // wait ends with the connection. An empty stillWaits waits on the lock.
+    static void ShowWaitingWhile(std::function<bool()> stillWaits);
+    static bool WaitingShown() { return static_cast<bool>(m_waitingWhile); }
     // The number of the request the lock waits on while it is held, or of
     // the one whose lock ran out with nothing releasing it since (no reply
     // came); 0 when none waits. 1 stands for a request that cannot be named.
@@ -170,7 +179,13 @@ public:
     }
     static bool NotHandled(const MsgBase& msg);
 
+    // The lock's connection closed: the wait ends and the player is told.
+    static void ConnectionLost();
+    static void HideWaiting();
+
     static inline bool m_bIsLock = false;
+    static inline bool m_bLockOnConnection = false;  // taken while connection 0 was up
+    static inline std::function<bool()> m_waitingWhile;  // the waiting screen shown by a refused press
     static inline float m_fLockTime = 0.0f;  // seconds left before the lock releases itself
     static inline int m_nRanOutRequest = 0;  // the request of a lock that ran out unanswered
 };

@@ -282,7 +282,13 @@ void RWCharData::ErrorDataIn(const std::string& folder, bool bDel) {
         DebugCustom::LogError("ErrorData, copy fail");
         return;
     }
-    DebugCustom::LogError("RWCharData: the save is kept aside as " + target);
+    // A deletion the player asked for moves its save aside as planned; a
+    // save that did not read is the error.
+    if (bDel) {
+        DebugCustom::Log("RWCharData: the deleted role's save is kept aside as " + target);
+    } else {
+        DebugCustom::LogError("RWCharData: the save is kept aside as " + target);
+    }
 }
 
 void RWCharData::DeleteAccount() {

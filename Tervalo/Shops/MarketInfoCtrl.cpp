@@ -12,6 +12,7 @@
 #include "Tervalo/Shops/MarketNet.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonCell.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 
 void MarketInfoCtrl::Bind() {
@@ -75,6 +76,8 @@ void MarketInfoCtrl::UpdateMarketInfoData(std::shared_ptr<CCharItem> pItem) {
 
 void MarketInfoCtrl::Button_BuyOnBtnClick(stage::SceneNode* /*obj*/) {
     if (!pCharItem || !marketcheck::CanBuy(*pCharItem)) return;
-    if (!MarketNet::Instance().ReqBuyMarket(pCharItem->nOnlyInt))
+    if (!MarketNet::Instance().ReqBuyMarket(pCharItem->nOnlyInt)) {
         marketcheck::Refused(*pCharItem, "another request waits for its reply");
+        LogicCommonNet::ShowWaitingWhile(nullptr);
+    }
 }

@@ -21,6 +21,7 @@
 #include "Tervalo/Shops/ShopTexts.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonCell.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "Utilites/Core/OutsideValue.h"
@@ -127,6 +128,7 @@ void MarketItemInfoCtrl::Button_BuyOnBtnClick(stage::SceneNode* /*obj*/) {
     // No reply comes for a purchase the request lock dropped: the button is given back.
     marketcheck::Refused(*pCharItem, "another request waits for its reply");
     if (market != nullptr) market->SetMarketBuyEnable(nullptr, true);
+    LogicCommonNet::ShowWaitingWhile(nullptr);
 }
 
 void MarketItemInfoCtrl::ShopItemOnBtnClick(stage::SceneNode* /*obj*/) {

@@ -36,6 +36,7 @@
 #include "Tervalo/UI/WidgetNodes.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CShopTable.h"
 #include "Utilites/Core/OutsideValue.h"
@@ -183,8 +184,10 @@ void ShopLogic::ShopByCallBack(bool bYesBtn) {
     DataAnalyst& analyst = DataAnalyst::GetInstance();
     analyst.GAOnGameEventAttributeValue(analyst.GetEventName(DataAnalyst::e_Consume), {{"Name", row->strName}},
                                         Clamp32(row->Cost(m_Count)));
-    if (!ShopNet::Instance().ReqTryByShopItemEx(row->nID, m_Count, m_eCurShopType))
+    if (!ShopNet::Instance().ReqTryByShopItemEx(row->nID, m_Count, m_eCurShopType)) {
         RefusePurchase(row->nID, "another request waits for its reply");
+        LogicCommonNet::ShowWaitingWhile(nullptr);
+    }
     HideHeroInfo();
 }
 

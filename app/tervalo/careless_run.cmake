@@ -14,8 +14,9 @@
 #           answer shows in the bag and the money bar, and the second
 #           purchase goes out (careless_late.play).
 #   tower   on the tower character: the tower's challenge pressed twice while
-#           its start is answered a second late: one start goes out, and
-#           the fight's map loads once (careless_tower.play).
+#           its start is answered a second late: one start goes out, the
+#           second press shows the waiting screen, and the fight's map
+#           loads once (careless_tower.play).
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -DFIXTURES=... -DPEERS=... -DPART=...
 #         -P careless_run.cmake
@@ -132,6 +133,7 @@ elseif(PART STREQUAL "tower")
       "play: [0-9]+ press PaTa/Button_Challenge"
       "play: [0-9]+ press PaTa/Button_Challenge"
       "FightStartNet: no fight start of point 0: the start of point 0 waits for its answer"
+      "play: [0-9]+ wait node Waiting"
       "play: [0-9]+ expect state game"
       "play: [0-9]+ wait reply 1266"
       "play: [0-9]+ wait state fight"

@@ -44,6 +44,8 @@ expect_in_order("the next start" FIRST "${log}"
     "V[0-9]+Test/config/versions.bundle")
 
 play_beside_peer("${PEER}/delete_role_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")
+# The deletion the player asked for is no error.
+expect_no_error("delete_role.play" "${log}")
 expect_in_order("delete_role.play" FIRST "${log}"
     "play: [0-9]+ press GameMain/Button_SystemSetting"
     "play: [0-9]+ press MessageBox/Buttons/Button_Confirm"

@@ -228,13 +228,14 @@ TEST_F(Manager, UnusableContentEndsFailedAndTheCallbacksSeeIt) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, res->GetFullUrl() + " failed to load State:Failed"));
 }
 
-TEST_F(Manager, AWholeResourceNobodyWaitsForIsAWarningNotAnError) {
+TEST_F(Manager, AWholeResourceNobodyWaitsForIsLoggedAsLoadedNotAsAFailure) {
     LogCapture capture;
     auto res = models->LoadResource(Info(7, "mdl_a"));
     Frames(4);
     EXPECT_TRUE(res->IsLoaded());
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, res->GetFullUrl() + " failed to load State:Loaded"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, res->GetFullUrl() + " loaded, State:Loaded: nothing waits for it any more"));
     EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
 }
 
 TEST_F(Manager, ContentThatCannotBeDecodedIsAlwaysLoggedAndEndsFailed) {

@@ -449,6 +449,57 @@ TEST_F(BattleSetUpTest, AMapFightsHeroTakesItsPlaceAndTheClockStartsWithBothSide
     CHeroTable::ResetStatics();
 }
 
+// A side with nobody on the grid can neither strike nor fall, and an empty
+// rival side would read as won: such a fight ends as lost, as one whose time
+// ran out, in the first frame of its clock once every model loaded; a fight
+// with both sides standing keeps its time.
+TEST_F(BattleSetUpTest, AFightWithASideOffTheGridEndsAsLostWhenItsClockStarts) {
+    InstallMonsters();
+    tablefixture::Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "2"}, {"m_strName", "Lin"}}});
+    ASSERT_NE(MakeRole(), nullptr);
+    struct Case {
+        std::int32_t nHeroPos;
+        std::int32_t nRivalPos;
+        const char* side;  // the side off the grid, or "" for none
+    };
+    for (const Case& c : {Case{5, 1, ""}, Case{5, 0, "rivals"}, Case{0, 1, "own side"}}) {
+        const std::string what = std::to_string(c.nHeroPos) + "/" + std::to_string(c.nRivalPos);
+        Running().Reset();
+        Running().Phalanx().SetTitle({3.0f, 3.0f});
+        Running().TimeManger().SetStartTime(0.0f);
+        Running().SetCountDownTime(300.0f);
+        GameHeroMgr::ResetInstance();
+        S_Hero record = rostertest::Record(61, 2, eHS_Fight);
+        record.nPosIndex = c.nHeroPos;
+        GameHeroMgr::Instance().AddHero(&record, eHS_Fight);
+        PrepareVerifiedTeam({{71, 501, c.nRivalPos}});
+        stage::LogCapture log;
+        Main().LoadTeamMember();
+        eWinOrLosFlag ended = eWinOrLos_None;
+        EXPECT_EQ(log.Count(stage::LogLevel::Warning), 0u) << what << ": nothing before the clock starts";
+        for (const std::uint64_t uId : std::vector<std::uint64_t>(Main().NeedLoadFightModels()))
+            Main().CheckStartFightTime(uId);
+        ASSERT_GT(Running().TimeManger().StartTime(), 0.0f) << what;
+        Fight::SetCountDownFun([&] { ended = Running().EndFlag(); });
+        Running().Update(0.0f, 0.05f);
+        if (std::string(c.side).empty()) {
+            EXPECT_EQ(ended, eWinOrLos_None) << what;
+            EXPECT_GT(Running().CountDownTime(), 299.0f) << what;
+            EXPECT_EQ(log.Count(stage::LogLevel::Warning), 0u) << what;
+        } else {
+            EXPECT_EQ(ended, eWinOrLos_Los) << what << ": never a win";
+            EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, std::string("GameMain: the fight cannot go on: no fighter of the ") +
+                                                            c.side + " stands on the formation grid; it ends as lost"))
+                << what;
+        }
+        Fight::SetCountDownFun(nullptr);
+        GameMonsterMgr::GetInstance().CleanUp(false);
+        FightVerifyMgr::Instance().DeleteServerFMonster(kVerifiedPoint);
+    }
+    GameHeroMgr::ResetInstance();
+    CHeroTable::ResetStatics();
+}
+
 TEST_F(BattleSetUpTest, AServerFightWithoutItsRecordWaitsAndPlacesNobody) {
     const std::shared_ptr<CMainRole> role = MakeRole();
     ASSERT_NE(role, nullptr);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Stage/core/LogSink.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +38,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqMove.h"
 #include "Tervalo/Messages/Msg_C_S_ReqStartFight.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Records/SFightMonsterID.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -168,6 +171,23 @@ protected:
         return out;
     }
 
+    // The server's team of that point: monster 9 on that formation position.
+    static void StandingTeam(std::int32_t nPoint, std::int32_t nPos) {
+        SFightMonsterID team;
+        team.nElementID = nPoint;
+        SMonsterInfo monster;
+        monster.nOnlyID = 71;
+        monster.nMonsterID = 9;
+        monster.nPos = nPos;
+        team.lstMonster.push_back(monster);
+        stage::OrderedMap<std::int32_t, SFightMonsterID> teams;
+        teams.Set(nPoint, team);
+        FightVerifyMgr& verify = FightVerifyMgr::Instance();
+        verify.NeedLoadTeam(false);
+        verify.AckServerFightMonster(teams);
+        EXPECT_TRUE(verify.CanLoadMonster(nPoint, 0));
+    }
+
     std::shared_ptr<CMainRole> role;
     DoneBattleLogic* result = nullptr;
     MessageTipsLogic* tips = nullptr;
@@ -296,7 +316,12 @@ TEST_F(MapFightsTest, AFightIsComputedByTheServerOrVerifiedOrLoadedAtOnce) {
     EXPECT_EQ(GameState::GetInstance().LastFlyMapID(), 7);
     EXPECT_EQ(GameState::GetInstance().LastFlyPos().x, 4.0f);
 
-    // The server's start: the rival team, the fight map.
+    // The server's start: the rival team, the fight map. A hero of a hero
+    // row and the server's monster of the point stand on the fight map's
+    // grid (1 x 1).
+    AddHero(Ready(12))->PosIndex(1);
+    StandingTeam(33, 1);
+    VerifyFights(true);
     GameMain::GetInstance().SetGameState(GameMain::eGame);
     ClearQueue();
     const auto row = CSceneMapPointTable::Instance()->GetSceneMapPointPair(40);
@@ -309,6 +334,58 @@ TEST_F(MapFightsTest, AFightIsComputedByTheServerOrVerifiedOrLoadedAtOnce) {
     Hub().StartChangMap(nullptr, 0, true, false, false);
     EXPECT_TRUE(MovePosTexts().empty());
     EXPECT_EQ(GameState::GetInstance().CurBattleRival().Count(), 1) << "a missing row keeps the team";
+}
+
+// A granted fight whose own side or rivals have no place on the fight map's
+// grid (3 x 3 on map 8, 1 x 1 on map 9 that gives none) is refused before
+// the map loads: the role stays on its map, the start is undone, the player
+// sees the tip of refused fight data, and one warning names the side.
+TEST_F(MapFightsTest, AFightWhoseSidesCannotStandIsRefusedBeforeItsMapLoads) {
+    Table<CWorldMapCfgTable, CWorldMapCfgTableFixture>(
+        {{{"m_nMapId", "7"}, {"m_nFightMapID", "8"}},
+         {{"m_nMapId", "8"}, {"m_nSceneID", "8"}, {"m_fTitleRow", "3"}, {"m_fTitleCol", "3"}},
+         {{"m_nMapId", "6"}, {"m_nFightMapID", "9"}},
+         {{"m_nMapId", "9"}, {"m_nSceneID", "8"}}});
+    Table<CMonsterTable, CMonsterTableFixture>({{{"m_nID", "9"}}});
+    Table<CStringTable, CStringTableFixture>({{{"m_nID", "282"}, {"m_strInfo", "data error"}}});
+    struct Case {
+        std::int32_t nMap;
+        std::int32_t nHeroPos;
+        std::int32_t nRivalPos;
+        const char* side;  // the side that cannot stand, or "" when both can
+    };
+    const Case cases[] = {
+        {7, 5, 2, ""},        {7, 5, 12, ""},  // 12 is the rivals' record form of position 2
+        {7, 5, 0, "rivals"},  {7, 5, -3, "rivals"}, {7, 0, 2, "own side"}, {7, 20, 2, "own side"},
+        {6, 1, 1, ""},        {6, 5, 1, "own side"}, {6, 1, 4, "rivals"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.nMap) + ": " + std::to_string(c.nHeroPos) + "/" +
+                                 std::to_string(c.nRivalPos);
+        Formation({Ready(12, true)});
+        GameHeroMgr::Instance().FindHero(12, false)->PosIndex(c.nHeroPos);
+        StandingTeam(33, c.nRivalPos);
+        GameState::GetInstance().SetCurMapID(c.nMap);
+        GameState::GetInstance().CurMapPointID(33);
+        ClearQueue();
+        TakeTips();
+        stage::LogCapture log;
+        GameMain::GetInstance().EnterFightMap(8);
+        if (std::string(c.side).empty()) {
+            EXPECT_NE(Hub().CurMapID(), c.nMap) << what;
+            EXPECT_EQ(MovePosTexts(), (Log{"GameMain-EnterFightMap-ChangeLand"})) << what;
+            EXPECT_TRUE(TakeTips().empty()) << what;
+            continue;
+        }
+        EXPECT_EQ(Hub().CurMapID(), c.nMap) << what << ": the role stays";
+        EXPECT_TRUE(MovePosTexts().empty()) << what;
+        EXPECT_EQ(TakeTips(), Log{"data error"}) << what;
+        EXPECT_EQ(GameState::GetInstance().CurMapPointID(), -1) << what << ": the start is undone";
+        EXPECT_EQ(log.Count(stage::LogLevel::Warning), 1u) << what;
+        EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, std::string(": the ") + c.side +
+                                                        " cannot stand on its formation grid; the fight is refused"))
+            << what;
+    }
 }
 
 TEST_F(MapFightsTest, TheTeamGivesTheBossThreeTenthsAndTheOthersSevenTenthsOfTheLimit) {

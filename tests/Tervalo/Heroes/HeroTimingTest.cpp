@@ -45,6 +45,7 @@
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"
+#include "Utilites/Net/MsgMgr.h"
 
 #include <sstream>
 
@@ -204,6 +205,8 @@ TEST_F(HeroTimingTest, TheCurrentMeridianStartsAtOneAndStaysOnTheLastHeld) {
 }
 
 TEST_F(HeroTimingTest, AFinishedCoverIsAskedForUntilTheRequestGoesOut) {
+    std::int64_t ms = 1000;
+    MsgMgr::SetMillisecondClock([&] { return ms; });
     Meridians();
     tablefixture::Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "2"}, {"m_strName", "Lin"}}});
     HeroInfo& h = hero->GetHeroInfo();
@@ -229,6 +232,18 @@ TEST_F(HeroTimingTest, AFinishedCoverIsAskedForUntilTheRequestGoesOut) {
     EXPECT_EQ(asked[0].hero, 1);
     EXPECT_EQ(asked[0].meridian, 1);
     EXPECT_TRUE(asked[0].timeOut);
+
+    // No answer within ten seconds (a lost connection, a refusal): the next
+    // check asks again.
+    LogicCommonNet::IsLock(false);
+    ms += CHero::kCoverEndAnswerMs - 1;
+    EXPECT_TRUE(hero->CheckTimeOfLevelUpXueWei(text, true));
+    EXPECT_TRUE(TakeCoverAsks().empty());
+    ms += 1;
+    EXPECT_TRUE(hero->CheckTimeOfLevelUpXueWei(text, true));
+    EXPECT_EQ(TakeCoverAsks().size(), 1u) << "the unanswered ask is asked again";
+    EXPECT_TRUE(hero->m_bWaitServerMsg);
+    MsgMgr::SetMillisecondClock(nullptr);
 
     // The cover confirmed: covered, the running cover cleared, tip 371.
     const std::size_t before = tips.Queue().size();

@@ -120,4 +120,60 @@ TEST_F(LogicCommonNetTest, ErrorBoxesStopAllSendingForGood) {
     }
 }
 
+// A closed connection cannot answer: the lock taken while it was open ends
+// with it, once, and the request is no longer awaited; the next request
+// connects again through the queue. A lock taken with the connection down
+// (a login on its way) is left to its reply or its two seconds.
+TEST_F(LogicCommonNetTest, AConnectionThatClosesWhileTheLockWaitsEndsTheWait) {
+    Mgr().OnConnectServer();
+    ASSERT_TRUE(NetworkUtility::IsConnected(0));
+    RequestOperation();
+    Frame();
+    LogicCommonNet::Update(0.0f, 0.1f);
+    ASSERT_TRUE(LogicCommonNet::IsLock());
+
+    stage::LogCapture log;
+    transport->PeerClose(0);
+    ASSERT_TRUE(NetworkUtility::IsClosed(0));
+    LogicCommonNet::Update(0.0f, 0.1f);
+    EXPECT_FALSE(LogicCommonNet::IsLock()) << "no answer comes on a closed connection";
+    EXPECT_EQ(LogicCommonNet::UnansweredLockedRequest(), 0);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning,
+                             "LogicCommonNet: the game connection closed while request 46 waited for its reply; "
+                             "the wait ends"));
+    LogicCommonNet::Update(0.0f, 0.1f);
+    EXPECT_EQ(log.Count(stage::LogLevel::Warning), 1u);
+
+    // Taken again with the connection closed: the lock waits as ever.
+    RequestOperation();
+    LogicCommonNet::Update(0.0f, 0.1f);
+    EXPECT_TRUE(LogicCommonNet::IsLock());
+    LogicCommonNet::Update(0.0f, 2.0f);
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    EXPECT_EQ(log.Count(stage::LogLevel::Warning), 1u);
+}
+
+// The waiting screen of a refused press stays while its wait holds: the
+// lock's, or the one named.
+TEST_F(LogicCommonNetTest, TheWaitingOfARefusedPressEndsWithItsWait) {
+    LogicCommonNet::ShowWaitingWhile(nullptr);
+    EXPECT_FALSE(LogicCommonNet::WaitingShown()) << "nothing waits";
+    LogicCommonNet::IsLock(true);
+    LogicCommonNet::ShowWaitingWhile(nullptr);
+    EXPECT_TRUE(LogicCommonNet::WaitingShown());
+    LogicCommonNet::Update(0.0f, 0.5f);
+    EXPECT_TRUE(LogicCommonNet::WaitingShown());
+    LogicCommonNet::IsLock(false);
+    LogicCommonNet::Update(0.0f, 0.5f);
+    EXPECT_FALSE(LogicCommonNet::WaitingShown()) << "the reply released the lock";
+
+    bool waits = true;
+    LogicCommonNet::ShowWaitingWhile([&] { return waits; });
+    LogicCommonNet::Update(0.0f, 5.0f);
+    EXPECT_TRUE(LogicCommonNet::WaitingShown());
+    waits = false;
+    LogicCommonNet::Update(0.0f, 0.1f);
+    EXPECT_FALSE(LogicCommonNet::WaitingShown());
+}
+
 }  // namespace

@@ -295,7 +295,12 @@ TEST_F(RWCharDataTest, BusyOrStoppedSavingGivesFiveAndTouchesNothing) {
     EXPECT_EQ(inner, 5);
 
     ASSERT_EQ(WriteWith(info, 140), 0);
+    stage::LogCapture log;
     rw->DeleteReal();  // moves the save aside and stops saving
+    // The player's own deletion is no error.
+    EXPECT_EQ(log.Count(stage::LogLevel::Error), 0u);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info,
+                             "RWCharData: the deleted role's save is kept aside as " + SaveDir() + "/charinfo_del.bytes"));
     const auto files = Files();
     EXPECT_EQ(rw->WriteCharData(info, false), 5);
     EXPECT_EQ(Files(), files);

@@ -8,6 +8,7 @@
 // World/LogicCommonNetAdsDays.cpp.
 
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Messages/Msg_S_C_AckTrap.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SetCollect.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SetHunt.h"

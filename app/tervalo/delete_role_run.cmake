@@ -32,11 +32,11 @@ endif()
 # The launcher starts after the game server's control reply; with the test
 # folder missing from the bundled file server it stops at the download
 # warning, so this run ends by its time-out.
-execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --log "${PEER}/next.jsonl" -- "${TERVALO}"
+run_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --log "${PEER}/next.jsonl" -- "${TERVALO}"
                         --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}"
                         --data-dir "${PROFILE_DATA}" --cache-dir "${DIR}/next-cache" --rate 200
-                        --until-state login --timeout 15
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                        --until-state login --timeout 15)
+set(err "")
 set(log "${out}${err}")
 expect_in_order("the next start" FIRST "${log}"
     "VerPatch:3 miniVerPatch:abc testVer:7"

@@ -35,10 +35,10 @@ set(at_server --login-server 127.0.0.1 --login-port {port})
 set(reached "tervalo: summary: state eLogin, UILoadStep 3, [0-9]+ frames")
 
 function(run expected_code)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(log "${out}${err}" PARENT_SCOPE)
+  run_client(code out ${ARGN})
+  set(log "${out}" PARENT_SCOPE)
   if(NOT code STREQUAL "${expected_code}")
-    message(FATAL_ERROR "${CASE}: exit code ${code}, not ${expected_code}:\n${out}${err}")
+    message(FATAL_ERROR "${CASE}: exit code ${code}, not ${expected_code}:\n${out}")
   endif()
 endfunction()
 
@@ -160,6 +160,7 @@ elseif(CASE STREQUAL "impossible_starts")
   execute_process(COMMAND "${TERVALO}" --content "${CONTENT}" --data-dir "${data}" --timeout 60
                           --assume-control-reply --until-state ""
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  expect_only_named_errors("an empty --until-state" "${out}${err}")
   if(NOT code EQUAL 2)
     message(FATAL_ERROR "${CASE}: an empty --until-state exited with ${code}:\n${out}${err}")
   endif()

@@ -121,7 +121,10 @@ endmacro()
 # (name_error); else the test stops with the lines no name covers, naming
 # `what`.
 function(expect_only_named_errors what log)
-  string(REGEX MATCHALL "[^\n]*\\[error\\][^\n]*" lines "${log}")
+  # A line's semicolons would cut it into list items: they are read as
+  # commas (a name holds none).
+  string(REPLACE ";" "," text "${log}")
+  string(REGEX MATCHALL "[^\n]*\\[error\\][^\n]*" lines "${text}")
   set(unnamed "")
   foreach(line IN LISTS lines)
     set(named FALSE)
@@ -145,7 +148,7 @@ endfunction()
 # `out_code` and `out_log`; its [error] lines are checked against the names
 # (expect_only_named_errors) whatever its exit code, so a refusal the run
 # expects names its line too. "INPUT file" feeds its standard input.
-function(run_client out_code out_log)
+function(run_checked_client out_code out_log)
   cmake_parse_arguments(arg "" "INPUT" "" ${ARGN})
   if(NOT arg_INPUT)
     set(arg_INPUT /dev/null)
@@ -191,7 +194,7 @@ endfunction()
 # `log` in the caller's scope.
 function(play_beside_peer script peer_log data_folder play)
   get_filename_component(name "${play}" NAME)
-  run_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${script}" --log "${peer_log}"
+  run_checked_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${script}" --log "${peer_log}"
                           ${PEER_OPTIONS}
                           -- "${TERVALO}" --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}"
                           --data-dir "${data_folder}" --cache-dir "${DIR}/cache" --timeout 120 --play "${play}" ${ARGN})
@@ -264,7 +267,7 @@ endfunction()
 # three variables named first.
 function(run_beside_world_peer out_code out_log out_peer input)
   file(REMOVE "${PEER}/peer.jsonl")
-  run_client(code log "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
+  run_checked_client(code log "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
                           --log "${PEER}/peer.jsonl" -- "${TERVALO}"
                           --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
                           --cache-dir "${DIR}/cache" ${ARGN} INPUT "${input}")

@@ -9,9 +9,11 @@
 #         -P quit_run.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
+name_error("StartupConnection: neither LoginServer nor AssumeControlReply is set"
+           "the folder's clients run the frames without a game server")
 
 file(REMOVE_RECURSE "${DIR}")
-run_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}" --login-server 127.0.0.1
+run_checked_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}" --login-server 127.0.0.1
                         --login-port {port} --content "${CONTENT}" --data-dir "${DIR}/data"
                         --cache-dir "${DIR}/cache" --timeout 120 --play "${PLAY}")
 set(err "")
@@ -42,8 +44,10 @@ name_error("in use by another client" "a second client on a data folder in use r
 expect_only_named_errors("two clients on one folder" "${out}${err}")
 
 # A client killed while it holds the folder: the next one runs.
-execute_process(COMMAND sh -c "\"$0\" \"$@\" & pid=$!; sleep 1; kill -9 $pid; wait $pid; exit 0" ${run} --seconds 30)
-run_client(code out ${run} --frames 1)
+execute_process(COMMAND sh -c "\"$0\" \"$@\" & pid=$!; sleep 1; kill -9 $pid; wait $pid; exit 0" ${run} --seconds 30
+                OUTPUT_VARIABLE out ERROR_VARIABLE err)
+expect_only_named_errors("the killed client" "${out}${err}")
+run_checked_client(code out ${run} --frames 1)
 set(err "")
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the lock of a killed client still counts (exit ${code}):\n${out}${err}")

@@ -25,7 +25,7 @@ function(readme_run what)
   write_char_record("${PEER}")
   file(REMOVE_RECURSE "${DIR}/cache")
   file(REMOVE "${PEER}/peer.jsonl")
-  run_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
+  run_checked_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
                           --log "${PEER}/peer.jsonl" -- "${TERVALO}" --content "${CONTENT}"
                           --login-server 127.0.0.1 --login-port {port} --timeout 120 --data-dir "${DATA}"
                           --cache-dir "${DIR}/cache" ${ARGN})

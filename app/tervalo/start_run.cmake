@@ -11,7 +11,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
 function(run_client out_log)
   file(REMOVE_RECURSE "${DATA}" "${CACHE}")
-  run_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}"
+  run_checked_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}"
                           --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}" --rate 200
                           --timeout 60 ${ARGN})
   set(err "")

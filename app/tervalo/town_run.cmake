@@ -13,7 +13,7 @@ set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")
 fresh_peer_folder()
 
-run_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
+run_checked_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
                         --log "${PEER}/peer.jsonl" -- "${TERVALO}"
                         --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
                         --cache-dir "${DIR}/cache" --rate 200 --timeout 60 --auto-login --until-state town)

@@ -33,7 +33,7 @@ function(run_client out_log out_peer)
     list(SUBLIST prefix 0 ${split} prefix)
   endif()
   file(REMOVE "${PEER}/peer.jsonl")
-  run_client(code out ${prefix} "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
+  run_checked_client(code out ${prefix} "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
                           --log "${PEER}/peer.jsonl" -- "${TERVALO}"
                           --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
                           --cache-dir "${DIR}/cache" --rate 200 --timeout 60 --auto-login --until-state enter-world

@@ -479,12 +479,12 @@ TEST(PlayRunner, TouchWalksToTheCreatureThenTapsIt) {
     // makes the nearest name.
     PlayRig chinese;
     chinese.game.role = stage::Vector3{0.0f, 0.0f, 0.0f};
-    chinese.game.names = {"Smith", "王捕头", "李捕快"};
+    chinese.game.names = {"Smith", "王捕头", "李捕头"};
     chinese.Start("touch 王捕快 timeout=0.2\n");
     ASSERT_TRUE(chinese.RunToEnd());
     EXPECT_EQ(chinese.runner->Failure(),
               "s1.play line 1: touch 王捕快 timeout=0.2: not done within 0.2 s; no creature or scene object is "
-              "called 王捕快; the nearest names: 王捕头, 李捕快, Smith");
+              "called 王捕快; the nearest names: 王捕头, 李捕头, Smith");
 }
 
 // A press whose confirmation box stays open: the next step that is not the

@@ -47,7 +47,8 @@ tervalo_growth_play(tervalo_play_activates_a_secret secret secret_lvup_world_pee
                     "in:322:1,out:2342,out:2343" KEPT "secret_request.json|1SD|5001")
 
 # The quality bowl from the town HUD: five units of one stack picked into
-# the five slots, the cost shown, the raise sent with the picks padded to
+# the five slots (the raise refused with its tip at four, nothing sent),
+# the cost shown, the raise sent with the picks padded to
 # ten (234) and the slots emptied by the reply (2315); then the event page:
 # a make one unit short refused, the two units sent (306, 2319).
 tervalo_growth_play(tervalo_play_raises_a_book_in_the_bowl bowl bowl_world_peer.txt bowl.play

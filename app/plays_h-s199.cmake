@@ -24,8 +24,8 @@ tervalo_growth_play(tervalo_play_forgets_a_skill forget forget_world_peer.txt fo
 
 # The breakthrough screen from the skills page on a skill at level 20: the
 # table's slot filled from the bag and the start sent with the book's item
-# id (95, 1192).
-tervalo_growth_play(tervalo_play_breaks_through_a_skill tupo tupo_world_peer.txt tupo.play "in:95:1,out:1192"
+# id (95, 1192); the server's end (1193) tells the new stage.
+tervalo_growth_play(tervalo_play_breaks_through_a_skill tupo tupo_world_peer.txt tupo.play "in:95:1,out:1192,out:1193"
                     KEPT "tupo_request.json|1HD|77001,tupo_request.json|2SD|102,tupo_request.json|3MD/0|101")
 
 # The star screen on the skill the skills page chose: a raise refused with

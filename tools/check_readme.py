@@ -163,6 +163,9 @@ SELF_TEST_PAGES = [
     ("| `build/app/savetool` | a save (`fresh FOLDER`, `explode FILE`) |\n", "savetool has no sub-command explode"),
     ("See `content/play/missing.play`.\n", "path content/play/missing.play does not exist"),
     ("    build/app/nosuchtool --help\n", "program build/app/nosuchtool is not built"),
+    # A sub-command's options are its own --help's.
+    ("    build/app/gridscan read --folder tests/fixtures/gridscan\n", "gridscan read has no option --folder"),
+    ("    build/app/gridscan scan --folder tests/fixtures/gridscan --scene ground.json\n", None),
 ]
 
 

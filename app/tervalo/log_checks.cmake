@@ -1,7 +1,5 @@
 # Checks of a run's log, and its fresh folder, shared by the *_run.cmake tests.
 
-cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
-
 # The regular expressions after `log`, in this order: the first match of
 # each after the one before (mode FIRST), or its only match, which must come
 # after the one before (mode ONCE).
@@ -177,7 +175,8 @@ function(expect_every_request_answered what log)
   set(waiting "")
   foreach(line IN LISTS all)
     string(REGEX MATCH "request ([0-9]+)" number "${line}")
-    if(NOT CMAKE_MATCH_1 IN_LIST UNANSWERED_REQUESTS)
+    list(FIND UNANSWERED_REQUESTS "${CMAKE_MATCH_1}" named)
+    if(named EQUAL -1)
       list(APPEND waiting "${line}")
     endif()
   endforeach()

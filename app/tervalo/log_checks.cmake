@@ -159,7 +159,7 @@ function(run_checked_client out_code out_log)
   endif()
   list(SUBLIST arg_UNPARSED_ARGUMENTS ${at} -1 client)
   list(JOIN client " " line)
-  expect_only_named_errors("${line}" "${out}${err}")
+  expect_only_named_errors("${line} (exit code ${code})" "${out}${err}")
   set(${out_code} "${code}" PARENT_SCOPE)
   set(${out_log} "${out}${err}" PARENT_SCOPE)
 endfunction()
@@ -167,9 +167,8 @@ endfunction()
 # A play run must not end while the client waits on a request the server
 # never answered (one holding the request lock, or the flight the role waits
 # to land from): the client names each at its exit, and the run stops,
-# naming `what`.
-# A run whose server never answers a request on purpose (it cuts the
-# connection instead) lists its number in UNANSWERED_REQUESTS.
+# naming `what`. A run whose server never answers a request on purpose (it
+# cuts the connection instead) lists its number in UNANSWERED_REQUESTS.
 function(expect_every_request_answered what log)
   string(REGEX MATCHALL "the game exits while request [0-9]+ \\([^)]*\\) has had no answer" all "${log}")
   set(waiting "")

@@ -60,7 +60,6 @@ void Game::RegisterMethods(stage::MethodTable& methods) {
 void Game::OnCreated() {
     m_host->SetRoot(Node());
     GameComposition::Install();
-    GameComposition::LogStandIns();
     InstallLogicCallbacks();
     m_host->ReadProfileCommand();
     CopySettings();

@@ -8,6 +8,4 @@
 class GameComposition {
 public:
     static void Install();
-    // Logs once how many seams still run their stand-in.
-    static void LogStandIns();
 };

@@ -31,8 +31,8 @@ tervalo_growth_play(tervalo_play_forgets_a_skill forget forget_world_peer.txt fo
 
 # The breakthrough screen from the skills page on a skill at level 20: the
 # table's slot filled from the bag and the start sent with the book's item
-# id (95, 1192).
-tervalo_growth_play(tervalo_play_breaks_through_a_skill tupo tupo_world_peer.txt tupo.play "in:95:1,out:1192"
+# id (95, 1192); the server's end (1193) tells the new stage.
+tervalo_growth_play(tervalo_play_breaks_through_a_skill tupo tupo_world_peer.txt tupo.play "in:95:1,out:1192,out:1193"
                     KEPT "tupo_request.json|1HD|77001,tupo_request.json|2SD|102,tupo_request.json|3MD/0|101")
 
 # The star screen on the skill the skills page chose: a raise refused with
@@ -54,7 +54,8 @@ tervalo_growth_play(tervalo_play_activates_a_secret secret secret_lvup_world_pee
                     "in:322:1,out:2342,out:2343" KEPT "secret_request.json|1SD|5001")
 
 # The quality bowl from the town HUD: five units of one stack picked into
-# the five slots, the cost shown, the raise sent with the picks padded to
+# the five slots (the raise refused with its tip at four, nothing sent),
+# the cost shown, the raise sent with the picks padded to
 # ten (234) and the slots emptied by the reply (2315); then the event page:
 # a make one unit short refused, the two units sent (306, 2319).
 tervalo_growth_play(tervalo_play_raises_a_book_in_the_bowl bowl bowl_world_peer.txt bowl.play

@@ -61,17 +61,20 @@ class Checker:
         self.faults = []
 
     def help_of(self, name: str):
+        """The --help of a program, or of "program sub-command" (whose
+        options are the sub-command's)."""
         if not name:  # the programs folder itself
             if not self.programs.is_dir():
                 self.faults.append(f"the programs folder {self.programs} is not there")
             return None
         if name not in self.helps:
-            exe = self.programs / name
+            program, *sub = name.split()
+            exe = self.programs / program
             if not exe.is_file():
-                self.faults.append(f"program build/app/{name} is not built")
+                self.faults.append(f"program build/app/{program} is not built")
                 self.helps[name] = None
             else:
-                out = subprocess.run([str(exe), "--help"], capture_output=True, text=True, timeout=30)
+                out = subprocess.run([str(exe), *sub, "--help"], capture_output=True, text=True, timeout=30)
                 self.helps[name] = out.stdout + out.stderr
         return self.helps[name]
 
@@ -104,12 +107,20 @@ class Checker:
         for i, w in enumerate(words):
             if w.startswith("build/app/"):
                 program = w.split("/")[2]
-                self.help_of(program)
+                text = self.help_of(program)
+                # A sub-command after the program: its options are checked
+                # against its own --help.
+                sub = words[i + 1] if i + 1 < len(words) else ""
+                if (text is not None and re.fullmatch(r"[a-z][a-z-]*", sub)
+                        and re.search(r"(?m)^\s+" + re.escape(sub) + r"\s", text)):
+                    program = program + " " + sub
             elif w == "tools/run.sh" or w.endswith("/tools/run.sh"):
                 program = "tervalo"
                 self.check_path(w, where)
             elif w.startswith("--") and program:
                 self.check_option(program, w.split("=")[0], where)
+            elif program and program.endswith(" " + w):
+                continue
             else:
                 self.check_path(w, where)
 
@@ -152,6 +163,9 @@ SELF_TEST_PAGES = [
     ("| `build/app/savetool` | a save (`fresh FOLDER`, `explode FILE`) |\n", "savetool has no sub-command explode"),
     ("See `content/play/missing.play`.\n", "path content/play/missing.play does not exist"),
     ("    build/app/nosuchtool --help\n", "program build/app/nosuchtool is not built"),
+    # A sub-command's options are its own --help's.
+    ("    build/app/gridscan read --folder tests/fixtures/gridscan\n", "gridscan read has no option --folder"),
+    ("    build/app/gridscan scan --folder tests/fixtures/gridscan --scene ground.json\n", None),
 ]
 
 

@@ -10,12 +10,8 @@
 # script cannot be read or a request is refused).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup-deps.sh
-# The configuration of tools/test.sh, which shares this build folder, so that
-# neither command recompiles what the other built.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVALO_DEBUG_INFO=OFF \
-  -DTERVALO_UNITY_LAYERS=ON >/dev/null
-cmake --build build -j "$(nproc)" --target tervalo_app gamepeer
+# Only the client and the game server (tools/build.sh builds every program).
+bash tools/build.sh tervalo_app gamepeer
 # The game server's script and the character record it sends: nameless, so
 # that the first run creates the role, and from then on the role the server
 # kept in build/run-peer (created_role.json), so that a later run on the

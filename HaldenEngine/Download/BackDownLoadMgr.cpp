@@ -50,7 +50,7 @@ void BackDownLoadMgr::ResetInstance() {
 
 void BackDownLoadMgr::SetHost(std::shared_ptr<BackDownLoadHost> host) { HostSlot<BackDownLoadHost>::Set(std::move(host)); }
 
-BackDownLoadHost& BackDownLoadMgr::Host(const char* at) { return HostSlot<BackDownLoadHost>::Get(at); }
+BackDownLoadHost& BackDownLoadMgr::Host() { return HostSlot<BackDownLoadHost>::Get(); }
 
 void BackDownLoadMgr::InstallXmlReader() {
     GameXMLMgr::Instance().SetStartupReader("BackDownLoadMgr",

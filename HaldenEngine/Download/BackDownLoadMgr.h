@@ -38,7 +38,7 @@ public:
 
     // The game's answers; null installs the base.
     static void SetHost(std::shared_ptr<BackDownLoadHost> host);
-    static BackDownLoadHost& Host(const char* at = __builtin_FUNCTION());
+    static BackDownLoadHost& Host();
     // Installs LoadXML as the start-up reader of "backdownloadfile.xml".
     static void InstallXmlReader();
 

@@ -21,12 +21,15 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Input/CFingerMgr.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Story/GameSceneAnimationMgr.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/Logic.h"
@@ -185,6 +188,16 @@ std::optional<PlayHost::Touchable> GamePlayHost::FindTouchable(std::string_view 
     const stage::SceneNode* node = stage::World::GetInstance().Find(name);
     if (node == nullptr || Game() == nullptr) return std::nullopt;
     return Touchable{node->GetPlacement().WorldPosition(), kObjectReach};
+}
+
+std::vector<std::string> GamePlayHost::TouchableNames() {
+    std::vector<std::string> names;
+    if (Game() == nullptr) return names;
+    for (const auto& [id, npc] : GameNpcMgr::GetInstance().Npcs())
+        if (npc) names.push_back(npc->GetName());
+    for (const auto& [id, monster] : GameMonsterMgr::GetInstance().MonsterMgr())
+        if (monster) names.push_back(monster->GetName());
+    return names;
 }
 
 bool GamePlayHost::Touch(std::string_view name, std::string& why) {

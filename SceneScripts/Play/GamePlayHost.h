@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "SceneScripts/Play/PlayHost.h"
 
@@ -43,6 +44,7 @@ public:
     bool RoleWalking() override;
     std::optional<std::string> OffGround(float x, float z) override;
     std::optional<Touchable> FindTouchable(std::string_view name) override;
+    std::vector<std::string> TouchableNames() override;
     bool Touch(std::string_view name, std::string& why) override;
     bool OpenScreen(std::string_view name, std::string& why) override;
     bool ContinueStory(std::string& why) override;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Stage/math/Vectors.h"
 
@@ -44,6 +45,9 @@ public:
         float reach = 0.0f;
     };
     virtual std::optional<Touchable> FindTouchable(std::string_view name) = 0;
+    // The names of the creatures a touch may name now, for a report of a
+    // name that is not there.
+    virtual std::vector<std::string> TouchableNames() { return {}; }
     // Taps it as a player does; false (with `why`) when the tap is refused.
     virtual bool Touch(std::string_view name, std::string& why) = 0;
 

@@ -73,6 +73,35 @@ float FlatDistance(const stage::Vector3& a, const stage::Vector3& b) {
 
 std::string Point(const stage::Vector3& p) { return fmt::format("({:.2f}, {:.2f})", p.x, p.z); }
 
+// The edit distance of two names, counted in code points, so that a
+// character of a Chinese name counts once.
+std::size_t NameDistance(std::string_view a, std::string_view b) {
+    const auto points = [](std::string_view s) {
+        std::vector<std::string_view> out;
+        for (std::size_t i = 0; i < s.size();) {
+            std::size_t n = 1;
+            while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+            out.push_back(s.substr(i, n));
+            i += n;
+        }
+        return out;
+    };
+    const std::vector<std::string_view> x = points(a);
+    const std::vector<std::string_view> y = points(b);
+    std::vector<std::size_t> row(y.size() + 1);
+    for (std::size_t j = 0; j <= y.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= x.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= y.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[y.size()];
+}
+
 }  // namespace
 
 PlayRunner::PlayRunner(std::vector<PlayScript> scripts, PlayHost& host, double defaultTimeout)
@@ -135,6 +164,20 @@ void PlayRunner::Mark() {
 }
 
 void PlayRunner::Begin(const PlayStep& step, double now) {
+    // A press that opened a confirmation box: the next step is told, as a
+    // step that then waits for something else would only time out.
+    if (pressLine_ > 0) {
+        const std::optional<std::string> box = OpenBoxText();
+        if (box && !boxBeforePress_) {
+            boxPressLine_ = pressLine_;
+            if (step.target.rfind(kBoxRoot, 0) != 0)
+                DebugCustom::Log(fmt::format("play: {} the press at line {} left a confirmation box open: \"{}\"",
+                                             step.line, pressLine_, *box));
+        } else if (!box) {
+            boxPressLine_ = 0;
+        }
+        pressLine_ = 0;
+    }
     begun_ = true;
     acting_ = false;
     stepStart_ = now;
@@ -145,11 +188,36 @@ void PlayRunner::Begin(const PlayStep& step, double now) {
     DebugCustom::Log(fmt::format("play: {} {}", step.line, step.Describe()));
 }
 
+std::string PlayRunner::NearestNames(const std::string& name) {
+    std::vector<std::string> names = host_.TouchableNames();
+    if (names.empty()) return "; the world holds no creature";
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        return NameDistance(a, name) < NameDistance(b, name);
+    });
+    if (names.size() > kListedNames) names.resize(kListedNames);
+    std::string out = "; the nearest names: ";
+    for (std::size_t i = 0; i < names.size(); ++i) out += (i == 0 ? "" : ", ") + names[i];
+    return out;
+}
+
+std::optional<std::string> PlayRunner::OpenBoxText() const {
+    const stage::SceneNode* node = ActiveAt(std::string(kBoxText));
+    const stage::TextLabel* label = node != nullptr ? node->GetComponent<stage::TextLabel>() : nullptr;
+    if (label == nullptr) return std::nullopt;
+    return stage::Markup::Strip(label->Text());
+}
+
 void PlayRunner::Fail(const PlayStep& step, const std::string& what) {
     TakeLog();
     const std::deque<std::string> last = lastLines_;
     outcome_ = Outcome::Failed;
-    failure_ = fmt::format("{} line {}: {}: {}", scripts_[scriptIndex_].name, step.line, step.Describe(), what);
+    std::string box;
+    if (const std::optional<std::string> text = OpenBoxText())
+        box = fmt::format("; a confirmation box is open, saying \"{}\"{}", *text,
+                          boxPressLine_ > 0 ? fmt::format(" (the press at line {} opened it)", boxPressLine_) : "");
+    failure_ = fmt::format("{} line {}: {}: {}{}", scripts_[scriptIndex_].name, step.line, step.Describe(), what, box);
     DebugCustom::LogError("play: failed at " + failure_);
     DebugCustom::LogError(fmt::format("play: the last {} log lines:", last.size()));
     for (const std::string& line : last) DebugCustom::LogError("play: | " + line);
@@ -360,6 +428,8 @@ PlayRunner::Result PlayRunner::RunPointer(const PlayStep& step, double now) {
             stage::SceneNode* node = Pressable(step.target);
             if (node == nullptr) return Result::Wait;
             acting_ = true;
+            boxBeforePress_ = OpenBoxText().has_value();
+            pressLine_ = step.line;
             router_->SimulateClick(*node);
             return Result::Done;
         }
@@ -557,7 +627,7 @@ PlayRunner::Result PlayRunner::RunRole(const PlayStep& step, double now) {
         } else {
             const std::optional<PlayHost::Touchable> thing = host_.FindTouchable(step.target);
             if (!thing) {
-                found_ = "no creature or scene object is called " + step.target;
+                found_ = "no creature or scene object is called " + step.target + NearestNames(step.target);
                 return Result::Wait;
             }
             if (!host_.MoveRole(thing->position.x, thing->position.z)) {

@@ -61,6 +61,11 @@ public:
     static constexpr std::string_view kLogPrefix = "play: ";
     // The log lines kept since the last mark.
     static constexpr std::size_t kMaxMarkedLines = 200000;
+    // The names a failed touch lists.
+    static constexpr std::size_t kListedNames = 5;
+    // The game's confirmation box and its text.
+    static constexpr std::string_view kBoxRoot = "MessageBox";
+    static constexpr std::string_view kBoxText = "MessageBox/Label_MessageInfo";
 
     // The router and input are the shared ones unless given.
     PlayRunner(std::vector<PlayScript> scripts, PlayHost& host, double defaultTimeout = kDefaultTimeout);
@@ -118,6 +123,10 @@ private:
     void TakeLog();
     void Begin(const PlayStep& step, double now);
     void Fail(const PlayStep& step, const std::string& what);
+    // "; the nearest names: ..." of the creatures nearest to `name`.
+    std::string NearestNames(const std::string& name);
+    // The text of the confirmation box while one is open.
+    std::optional<std::string> OpenBoxText() const;
     void Mark();
     const PlayStep* Current() const;
     double TimeoutOf(const PlayStep& step) const { return step.timeout ? *step.timeout : defaultTimeout_; }
@@ -151,6 +160,11 @@ private:
     stage::Vector3 lastPosition_{0.0f};
     double stillSince_ = 0.0;
     float reach_ = 0.0f;
+    // The last press, whether a confirmation box was open before it, and
+    // the press that opened the box still open.
+    int pressLine_ = 0;
+    bool boxBeforePress_ = false;
+    int boxPressLine_ = 0;
 
     // Since the last mark.
     std::deque<std::string> marked_;

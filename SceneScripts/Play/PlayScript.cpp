@@ -60,7 +60,7 @@ constexpr std::array<StepForm, 27> kForms{{
     {Kind::WaitReply, "wait reply", Args::Number, "wait reply N", true},
     {Kind::WaitSeconds, "wait seconds", Args::Seconds, "wait seconds S"},
     {Kind::WaitPlace, "wait place", Args::NameXY, "wait place NAME X Z", true},
-    {Kind::Move, "move", Args::XY, "move X Z"},
+    {Kind::Move, "move", Args::XY, "move X Z", true},
     {Kind::Touch, "touch", Args::Name, "touch NAME", true},
     {Kind::Open, "open", Args::Screen, "open NAME", true},
     {Kind::Message, "message", Args::NameMethodText, "message NAME METHOD TEXT", true},

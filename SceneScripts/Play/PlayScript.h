@@ -30,7 +30,8 @@
 //   move X Z                   the main role walks to the point
 //   touch NAME                 the main role walks to the named creature or
 //                              scene object and touches it (an NPC from
-//                              where its talk starts)
+//                              where its talk starts); a name that is not
+//                              there times out naming the nearest ones
 //   message NAME METHOD TEXT   the named scene object's METHOD gets the text,
 //                              as a platform's callback reaches the game
 //                              (the payment store's delivery, say); it

@@ -1,5 +1,7 @@
 #include "Tervalo/Heroes/HeroData.h"
 
+#include "Stage/scene/SceneNode.h"
+
 #include <algorithm>
 #include <limits>
 #include <set>

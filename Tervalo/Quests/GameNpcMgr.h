@@ -53,6 +53,7 @@ public:
     void RemoveNpc(std::uint64_t uId);
     void RemoveNpc(const std::shared_ptr<CNpc>& npc);
     std::int32_t GetNpcCount() const { return m_dicNpc.Count(); }
+    const stage::OrderedMap<std::uint64_t, std::shared_ptr<CNpc>>& Npcs() const { return m_dicNpc; }
     void Update(float fTime, float fElsp);
     void UpdateHUDVisible(const stage::Vector3& vCheckPos, float fRadius);
     void OnChangeTaskState();

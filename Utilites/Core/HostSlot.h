@@ -2,13 +2,11 @@
 // The one installed answer of type H to what a manager asks of a higher part
 // of the game (a "host"): the game installs its own, tests
 // a recording double, and until then a plain H stands in. Set(nullptr)
-// puts the stand-in back (a fresh one on the next Get). A stand-in that is
-// asked logs that once for each asking operation (SeamRegistry).
+// puts the stand-in back (a fresh one on the next Get).
 //   BackDownLoadHost& host = HostSlot<BackDownLoadHost>::Get();
 
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <utility>
 
 #include "Utilites/Core/ResetRegistry.h"
@@ -27,9 +25,8 @@ public:
     static void SetBorrowed(H* host) { Set(host ? std::shared_ptr<H>(std::shared_ptr<H>(), host) : nullptr); }
     // The game (or a test) has installed an answer.
     static bool Installed() { return Slot() != nullptr; }
-    static H& Get(const char* at = __builtin_FUNCTION()) {
+    static H& Get() {
         if (H* host = Slot().get()) return *host;
-        SeamRegistry::StandInAsked(std::type_index(typeid(H)), at);
         std::shared_ptr<H>& standIn = StandIn();
         if (!standIn) {
             standIn = std::make_shared<H>();
@@ -39,10 +36,8 @@ public:
     }
     // The installed answer, or null while the stand-in answers (for seams
     // whose callers skip the work without a host).
-    static H* Find(const char* at = __builtin_FUNCTION()) {
-        if (H* host = Slot().get()) return host;
-        SeamRegistry::StandInAsked(std::type_index(typeid(H)), at);
-        return nullptr;
+    static H* Find() {
+        return Slot().get();
     }
 
 private:
@@ -58,11 +53,9 @@ private:
 };
 
 // HostSlot<H> as the seam `name` of the registry: the game's answer is the
-// installed one, the reset puts the stand-in back, and the asked-once log
-// names the seam.
+// installed one, and the reset puts the stand-in back.
 template <class H>
 void AddHostSeam(SeamRegistry& registry, const std::string& name, std::string filler) {
-    registry.NameType(std::type_index(typeid(H)), name);
     registry.Add(name, std::move(filler), [] { return HostSlot<H>::Installed(); }, [] { HostSlot<H>::Set(nullptr); });
 }
 
@@ -71,6 +64,5 @@ void AddHostSeam(SeamRegistry& registry, const std::string& name, std::string fi
 // exists, so the seam reads "game", with the owner named.
 template <class H>
 void AddSelfInstalledHostSeam(SeamRegistry& registry, const std::string& name, std::string owner) {
-    registry.NameType(std::type_index(typeid(H)), name);
     registry.AddSelfInstalled(name, std::move(owner), [] { HostSlot<H>::Set(nullptr); });
 }

@@ -4,14 +4,12 @@
 // SetHost, a function slot), whether the game has installed its answer, and,
 // while a stand-in answers, the part of the game that will fill it. The
 // composition registers the seams at start-up; `tervalo --seams` prints the
-// report and the client logs how many still stand in. A seam's stand-in that
-// is asked in the running client logs that once per operation.
+// report.
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 class SeamRegistry {
@@ -33,33 +31,19 @@ public:
     // `reset` puts the seam back on its stand-in (ResetSeams).
     void Add(std::string name, std::string filler, std::function<bool()> installed,
              std::function<void()> reset = {});
-    // Names the seam whose stand-in is of that type, for the asked-once log.
-    void NameType(std::type_index type, std::string name);
     // A seam whose game answer its owner installs when it is made (owner:
     // "the login screen's controller"); reported as game, with the owner.
     void AddSelfInstalled(std::string name, std::string owner, std::function<void()> reset = {});
     // The seams in the order added, then every row member alive
     // (HubRow.h) by name: filled (bGame) with its filling file, or empty.
     std::vector<Line> Report() const;
-    std::size_t StandInCount() const;
     // "name<TAB>game", "name<TAB>stand-in<TAB>filler", a row's
     // "name<TAB>game<TAB>file" or "name<TAB>empty", a line each.
     std::string ReportText() const;
-    // The lines of the seams that stand in, "name: filler", and of the
-    // empty rows, "name: empty".
-    std::vector<std::string> StandInLines() const;
-
-    // Called when a seam's stand-in answers: logs "seam X stands in, asked by
-    // Y" the first time for each pair, then stays silent.
-    static void StandInAsked(std::type_index seam, std::string_view operation);
-    static void StandInAsked(std::string_view seam, std::string_view operation);
-    // The qualified function name of a compiler's function signature
-    // ("bool CMonster::IsRed() const" -> "CMonster::IsRed").
-    static std::string OperationName(std::string_view signature);
 
     // Tests only: every seam with a reset back on its stand-in.
     void ResetSeams() const;
-    // Tests only: forget every entry and every asked pair.
+    // Tests only: forget every entry.
     static void ResetInstance();
 
 private:

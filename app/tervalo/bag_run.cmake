@@ -1,7 +1,7 @@
 # Runs the client with --play tests/fixtures/bag.play beside the scripted
 # game server: world_peer.txt's login road continued by bag_world_peer.txt,
 # on the character of tests/fixtures/char_transfer.py bag (a stack, a
-# locked weapon, a suit piece and an item without a table row in the bag).
+# locked weapon, a suit piece and a forge stone in the bag).
 # The main town HUD's bag button opens the bag, the tabs list the items,
 # a touched cell opens its tips, the lock button sends request 210 with the
 # item's only id and "1" and the server's 1278 shows the lock mark; with
@@ -19,9 +19,6 @@ set(PEER "${DIR}/peer")
 play_on_record(bag "${BAG_PEER}" bag_peer.txt log)
 expect_in_order("bag.play" FIRST "${log}"
     "play: [0-9]+ press GameMain/Button_Store"
-    # The item without a table row is named in a logged error, and its cell
-    # shows on the first tab only.
-    "error itemid : 9999"
     "play: [0-9]+ press Store/PackObject/Button_Lock"
     "play: [0-9]+ wait node Grid_StoreItem/5001/Sprite_Lock"
     "play: [0-9]+ press GameMain/Panel_BuildBtn/build9101"

@@ -7,7 +7,11 @@
 # (touched, then 503 pressed in his dialogue) lists three carts;
 # the player, without a cart, creates one (312 type 0, 2330, 313, 2331 with
 # the tip "开始押镖") and robs a listed one (318, 2337 result 0, 2336 into
-# the fight map). The server's log holds each request once, in that order.
+# the fight map, a fight record whose fighters stand on their formation
+# places). The fight plays to its end and is won; the result screen leads
+# back to the town, where the escort map opens again and asks for the
+# player's cart (314), now under way; its close leaves the town's HUD. The
+# server's log holds these requests in that order.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DCART_PEER=... -DCHAR_TRANSFER=... -DBODIES=... -DPLAY=... -P cart_road_run.cmake
 
@@ -22,7 +26,7 @@ record_peer_folder(cart)
 string(TIMESTAMP now "%s" UTC)
 math(EXPR now "${now} - 8 * 3600")
 write_body_frames("${now}" "cart_list_now|cart_list.frames" "cart_data_none|cart_data.frames"
-                  "cart_fight_start|cart_fight.frames")
+                  "cart_data_now|cart_data_own.frames" "cart_fight_start|cart_fight.frames")
 file(READ "${PEER_SCRIPT}" road)
 file(READ "${CART_PEER}" cart)
 file(WRITE "${PEER}/cart_road_peer.txt" "${road}\n${cart}")
@@ -40,23 +44,19 @@ expect_in_order("cart_road.play" FIRST "${log}"
     "play: [0-9]+ press Cart/Panel_CartShow/Button_Fight"
     "play: [0-9]+ wait reply 2336"
     "mdl_scene-002地图加载完成"
+    "arena fight over"
+    "play: [0-9]+ press Button_DoneBattle"
+    "mdl_scene-001地图加载完成"
+    "play: [0-9]+ wait screen Cart"
+    "play: [0-9]+ press Cart/Button_Close"
     "play: quit")
 
 # After the map opened: the list, the data, the quality, the creation and
-# the robbery, each once, with their replies.
+# the robbery, each once, with their replies; after the fight the map asks
+# for the data again.
 peer_log_from(317 after)
-expect_in_order("the requests" ONCE "${after}"
-    "\"dir\":\"in\",\"number\":317,"
-    "\"dir\":\"out\",\"number\":2335,"
-    "\"dir\":\"in\",\"number\":314,"
-    "\"dir\":\"out\",\"number\":2332,"
-    "\"dir\":\"in\",\"number\":312,"
-    "\"dir\":\"out\",\"number\":2330,"
-    "\"dir\":\"in\",\"number\":313,"
-    "\"dir\":\"out\",\"number\":2331,"
-    "\"dir\":\"in\",\"number\":318,"
-    "\"dir\":\"out\",\"number\":2337,"
-    "\"dir\":\"out\",\"number\":2336,")
+expect_peer_frames("the escort's requests" "${after}" "317;2335;314;2332;312;2330;313;2331;318;2337;2336"
+    "in 317;out 2335;in 314;out 2332;in 312;out 2330;in 313;out 2331;in 318;out 2337;out 2336;in 314;out 2332")
 # The quality asked of a new cart (type 0), the quality the escort starts
 # with (the first: no raise was made), and the robbed cart: the first listed
 # one, its record and account numbers.
@@ -65,4 +65,4 @@ expect_kept_members(
     "create_cart_request.json|1QY|1"
     "cart_fight_request.json|1DD|2002"
     "cart_fight_request.json|2AD|1002")
-message(STATUS "tervalo --play cart_road.play: a cart created and started, a listed cart robbed into the fight map")
+message(STATUS "tervalo --play cart_road.play: a cart created and started, a listed cart robbed in a fight won, the escort map again")

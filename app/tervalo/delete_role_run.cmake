@@ -32,17 +32,21 @@ endif()
 # The launcher starts after the game server's control reply; with the test
 # folder missing from the bundled file server it stops at the download
 # warning, so this run ends by its time-out.
-execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --log "${PEER}/next.jsonl" -- "${TERVALO}"
+name_error("V[0-9]+Test/config/versions\\.bundle|versions Download Failed|the launcher stopped at the download warning"
+           "the profile command's test folder is not on the bundled file server: the launcher stops there")
+run_checked_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --log "${PEER}/next.jsonl" -- "${TERVALO}"
                         --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}"
                         --data-dir "${PROFILE_DATA}" --cache-dir "${DIR}/next-cache" --rate 200
-                        --until-state login --timeout 15
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                        --until-state login --timeout 15)
+set(err "")
 set(log "${out}${err}")
 expect_in_order("the next start" FIRST "${log}"
     "VerPatch:3 miniVerPatch:abc testVer:7"
     "the file server.s test folder http://[^ ]*/V[0-9]+Test/"
     "V[0-9]+Test/config/versions.bundle")
 
+name_error("RWCharData: the save is kept aside as [^ ]*/charinfo_del\\.bytes"
+           "the deleted role's save is moved aside, logged at the error level as every save kept aside is")
 play_beside_peer("${PEER}/delete_role_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")
 # The deletion the player asked for is no error.
 expect_no_error("delete_role.play" "${log}")

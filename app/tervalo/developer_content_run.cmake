@@ -25,8 +25,10 @@ file(WRITE "${COPY}/scenes/StartScene.json" "${scene}")
 file(READ "${COPY}/Game.settings" settings)
 
 file(APPEND "${COPY}/Game.settings" "Camera.DeveloperRoam=true\n")
-execute_process(COMMAND "${TERVALO}" --frames 1 --content "${COPY}" --data-dir "${DATA}" --cache-dir "${DIR}/cache"
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+name_error("Game.settings names no setting Camera.DeveloperRoam"
+           "the content's settings may not hold a developer switch: the start is refused")
+run_checked_client(code out "${TERVALO}" --frames 1 --content "${COPY}" --data-dir "${DATA}" --cache-dir "${DIR}/cache")
+set(err "")
 set(log "${out}${err}")
 if(NOT code EQUAL 2)
   message(FATAL_ERROR "the content's Camera.DeveloperRoam: exit code ${code}, not 2:\n${log}")

@@ -26,6 +26,8 @@ endfunction()
 
 fresh_peer_folder()
 set(CONSOLE_INPUT /dev/null)
+name_error("are developer tools: turn the developer setting on"
+           "a developer entry without the developer setting is refused before any frame")
 
 foreach(entry "--dev-command=/testmsg 0" "--dev-console" "--dev-send-default" "--dev-scene=${CONTENT}/none.json"
               "--dev-call=Panel:ET_CreateGrid.CreateObject")

@@ -22,10 +22,10 @@ foreach(run first second)
   set(files_second "${PYTHON}" "${FILESERVER}" "${CONTENT}/fileserver" --)
   set(files_arg_first "")
   set(files_arg_second --file-server {url})
-  execute_process(COMMAND ${files_${run}} "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --log "${PEERLOG}" -- "${TERVALO}"
+  run_checked_client(code out ${files_${run}} "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --log "${PEERLOG}" -- "${TERVALO}"
                           --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
-                          --cache-dir "${CACHE}" --rate 200 --until-state login --timeout 60 ${files_arg_${run}}
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                          --cache-dir "${CACHE}" --rate 200 --until-state login --timeout 60 ${files_arg_${run}})
+  set(err "")
   set(log "${out}${err}")
   file(READ "${PEERLOG}" peer)
   if(NOT code EQUAL 0)

@@ -104,12 +104,81 @@ function(expect_no_error what log)
   endif()
 endfunction()
 
+# An [error] line the run brings about on purpose: the regular expression
+# `re` of its text, and `why` the game logs it at the error level. Every
+# client the shared functions run below checks its log against the lines
+# named so far in the caller's scope (NAMED_ERRORS), and fails on any other.
+macro(name_error re why)
+  if("${why}" STREQUAL "")
+    message(FATAL_ERROR "the named error line \"${re}\" gives no reason")
+  endif()
+  list(APPEND NAMED_ERRORS "${re}")
+endmacro()
+
+# Each [error] line of `log` matches a regular expression the run named
+# (name_error); else the test stops with the lines no name covers, naming
+# `what`.
+function(expect_only_named_errors what log)
+  # A line's semicolons would cut it into list items: they are read as
+  # commas (a name holds none).
+  string(REPLACE ";" "," text "${log}")
+  string(REGEX MATCHALL "[^\n]*\\[error\\][^\n]*" lines "${text}")
+  set(unnamed "")
+  foreach(line IN LISTS lines)
+    set(named FALSE)
+    foreach(re IN LISTS NAMED_ERRORS)
+      if(line MATCHES "${re}")
+        set(named TRUE)
+        break()
+      endif()
+    endforeach()
+    if(NOT named)
+      string(APPEND unnamed "${line}\n")
+    endif()
+  endforeach()
+  if(NOT unnamed STREQUAL "")
+    message(FATAL_ERROR "${what} logged error lines the run does not name:\n${unnamed}\nthe whole log:\n${log}")
+  endif()
+endfunction()
+
+# Runs one client (the arguments, a command line that starts it, beside the
+# game server or alone), its exit code and output into the caller's
+# `out_code` and `out_log`; its [error] lines are checked against the names
+# (expect_only_named_errors) whatever its exit code, so a refusal the run
+# expects names its line too. "INPUT file" feeds its standard input.
+function(run_checked_client out_code out_log)
+  cmake_parse_arguments(arg "" "INPUT" "" ${ARGN})
+  if(NOT arg_INPUT)
+    set(arg_INPUT /dev/null)
+  endif()
+  execute_process(COMMAND ${arg_UNPARSED_ARGUMENTS} INPUT_FILE "${arg_INPUT}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  list(FIND arg_UNPARSED_ARGUMENTS "${TERVALO}" at)
+  if(at EQUAL -1)
+    set(at 0)
+  endif()
+  list(SUBLIST arg_UNPARSED_ARGUMENTS ${at} -1 client)
+  list(JOIN client " " line)
+  expect_only_named_errors("${line} (exit code ${code})" "${out}${err}")
+  set(${out_code} "${code}" PARENT_SCOPE)
+  set(${out_log} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
 # A play run must not end while the client waits on a request the server
 # never answered (one holding the request lock, or the flight the role waits
 # to land from): the client names each at its exit, and the run stops,
-# naming `what`.
+# naming `what`. A run whose server never answers a request on purpose (it
+# cuts the connection instead) lists its number in UNANSWERED_REQUESTS.
 function(expect_every_request_answered what log)
-  string(REGEX MATCHALL "the game exits while request [0-9]+ \\([^)]*\\) has had no answer" waiting "${log}")
+  string(REGEX MATCHALL "the game exits while request [0-9]+ \\([^)]*\\) has had no answer" all "${log}")
+  set(waiting "")
+  foreach(line IN LISTS all)
+    string(REGEX MATCH "request ([0-9]+)" number "${line}")
+    list(FIND UNANSWERED_REQUESTS "${CMAKE_MATCH_1}" named)
+    if(named EQUAL -1)
+      list(APPEND waiting "${line}")
+    endif()
+  endforeach()
   if(waiting)
     string(REPLACE ";" "\n" waiting "${waiting}")
     message(FATAL_ERROR "${what} ended with a request unanswered:\n${waiting}\n${log}")
@@ -122,18 +191,16 @@ endfunction()
 # caller's list PEER_OPTIONS, if any); the run must exit 0. Its output is
 # `log` in the caller's scope.
 function(play_beside_peer script peer_log data_folder play)
-  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${script}" --log "${peer_log}"
+  get_filename_component(name "${play}" NAME)
+  run_checked_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${script}" --log "${peer_log}"
                           ${PEER_OPTIONS}
                           -- "${TERVALO}" --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}"
-                          --data-dir "${data_folder}" --cache-dir "${DIR}/cache" --timeout 120 --play "${play}" ${ARGN}
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(log "${out}${err}" PARENT_SCOPE)
+                          --data-dir "${data_folder}" --cache-dir "${DIR}/cache" --timeout 120 --play "${play}" ${ARGN})
+  set(log "${out}" PARENT_SCOPE)
   if(NOT code EQUAL 0)
-    get_filename_component(name "${play}" NAME)
-    message(FATAL_ERROR "tervalo --play ${name} exited with ${code}:\n${out}${err}")
+    message(FATAL_ERROR "tervalo --play ${name} exited with ${code}:\n${out}")
   endif()
-  get_filename_component(name "${play}" NAME)
-  expect_every_request_answered("tervalo --play ${name}" "${out}${err}")
+  expect_every_request_answered("tervalo --play ${name}" "${out}")
 endfunction()
 
 # The login road PEER_SCRIPT into the caller's `out_var`, without its
@@ -198,12 +265,10 @@ endfunction()
 # three variables named first.
 function(run_beside_world_peer out_code out_log out_peer input)
   file(REMOVE "${PEER}/peer.jsonl")
-  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
+  run_checked_client(code log "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
                           --log "${PEER}/peer.jsonl" -- "${TERVALO}"
                           --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
-                          --cache-dir "${DIR}/cache" ${ARGN}
-                  INPUT_FILE "${input}"
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                          --cache-dir "${DIR}/cache" ${ARGN} INPUT "${input}")
   set(peer "")
   if(EXISTS "${PEER}/peer.jsonl")
     file(READ "${PEER}/peer.jsonl" peer)
@@ -211,10 +276,10 @@ function(run_beside_world_peer out_code out_log out_peer input)
   # A play that ran to its end has every request answered.
   string(FIND "${ARGN}" "--play" played)
   if(code EQUAL 0 AND NOT played EQUAL -1)
-    expect_every_request_answered("tervalo ${ARGN}" "${out}${err}")
+    expect_every_request_answered("tervalo ${ARGN}" "${log}")
   endif()
   set(${out_code} "${code}" PARENT_SCOPE)
-  set(${out_log} "${out}${err}" PARENT_SCOPE)
+  set(${out_log} "${log}" PARENT_SCOPE)
   set(${out_peer} "${peer}" PARENT_SCOPE)
 endfunction()
 

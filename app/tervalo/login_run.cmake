@@ -15,11 +15,11 @@
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
 function(run_client out_log)
-  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}"
+  run_checked_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}"
                           --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
                           --cache-dir "${CACHE}" --rate 200 --timeout 60 --auto-login --until-state login --stay 2
-                          --clock "2026-06-01 10:00:00"
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                          --clock "2026-06-01 10:00:00")
+  set(err "")
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "tervalo --auto-login exited with ${code}:\n${out}${err}")
   endif()
@@ -84,6 +84,8 @@ endif()
 # and no save holds it, so the player is told (string 90010) and not
 # offered a password never typed.
 file(REMOVE "${DATA}/credentials.vault")
+name_error("LoginLogic: the remembered account \\*\\*\\* has lost its password"
+           "the run deleted the vault, and the remembered account's password is lost")
 run_client(log)
 expect_in_order("the deleted vault" ONCE "${log}"
     "the credential vault holds no password for the remembered account \\*\\*\\*"

@@ -224,6 +224,9 @@ endif()
 endif()
 
 if("failures" IN_LIST PART)
+name_error("play: failed at |play: the last [0-9]+ log lines:|play: \\| " "the share's steps fail on purpose")
+name_error("play: [^ ]*bad\\.play:3: |play: [^ ]*missing\\.play: the play script cannot be read"
+           "the share's scripts cannot be read, on purpose")
 # A failed expect: the line, the step, the shown text and the last log lines.
 file(WRITE "${DIR}/expect.play" "wait state login timeout=120\nwait screen Login\n# the server list's name\nexpect text Login/Label_LastServer Nobody\nquit\n")
 run_play(code log peer "${DIR}/expect.play")

@@ -9,12 +9,14 @@
 #         -P quit_run.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
+name_error("StartupConnection: neither LoginServer nor AssumeControlReply is set"
+           "the folder's clients run the frames without a game server")
 
 file(REMOVE_RECURSE "${DIR}")
-execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}" --login-server 127.0.0.1
+run_checked_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}" --login-server 127.0.0.1
                         --login-port {port} --content "${CONTENT}" --data-dir "${DIR}/data"
-                        --cache-dir "${DIR}/cache" --timeout 120 --play "${PLAY}"
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                        --cache-dir "${DIR}/cache" --timeout 120 --play "${PLAY}")
+set(err "")
 set(log "${out}${err}")
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the refused consent exited with ${code}:\n${log}")
@@ -24,8 +26,8 @@ expect_in_order("the refused consent" ONCE "${log}"
     "play: [0-9]+ press MessageBox/Buttons/Button_Yes"
     "tervalo: the game quits, asked by the consent screen, refused and left"
     "GameFrame: the game exits")
-if(log MATCHES "\\[error\\]" OR log MATCHES "went on after the quit")
-  message(FATAL_ERROR "the refused consent logged an error or ran on:\n${log}")
+if(log MATCHES "went on after the quit")
+  message(FATAL_ERROR "the refused consent ran on:\n${log}")
 endif()
 
 # Two clients on one folder: the second starts a second after the first,
@@ -38,10 +40,15 @@ if(NOT codes STREQUAL "0;2")
   message(FATAL_ERROR "two clients on one folder exited with ${codes}:\n${out}${err}")
 endif()
 expect_match_count("the second client" "in use by another client" "${err}" 1)
+name_error("in use by another client" "a second client on a data folder in use refuses to start")
+expect_only_named_errors("two clients on one folder" "${out}${err}")
 
 # A client killed while it holds the folder: the next one runs.
-execute_process(COMMAND sh -c "\"$0\" \"$@\" & pid=$!; sleep 1; kill -9 $pid; wait $pid; exit 0" ${run} --seconds 30)
-execute_process(COMMAND ${run} --frames 1 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND sh -c "\"$0\" \"$@\" & pid=$!; sleep 1; kill -9 $pid; wait $pid; exit 0" ${run} --seconds 30
+                OUTPUT_VARIABLE out ERROR_VARIABLE err)
+expect_only_named_errors("the killed client" "${out}${err}")
+run_checked_client(code out ${run} --frames 1)
+set(err "")
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the lock of a killed client still counts (exit ${code}):\n${out}${err}")
 endif()

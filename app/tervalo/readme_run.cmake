@@ -6,9 +6,13 @@
 # server in the stay. Each exits 0, shows the remembered account nowhere and
 # logs no error line, and none but the few the README lists as the system's
 # own for a platform part the desktop lacks (README_ALLOWED, "|" between
-# them; empty: none).
+# them; empty: none). Then each example of the other programs (README's
+# block lines that start with build/app/, run from the source folder
+# SOURCE, the programs in PROGRAMS and every other build/ path in DIR)
+# exits 0 and logs no error line.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
-#         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... [-DREADME_ALLOWED=...] -P readme_run.cmake
+#         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -DSOURCE=... -DPROGRAMS=... [-DREADME_ALLOWED=...]
+#         -P readme_run.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
@@ -21,11 +25,11 @@ function(readme_run what)
   write_char_record("${PEER}")
   file(REMOVE_RECURSE "${DIR}/cache")
   file(REMOVE "${PEER}/peer.jsonl")
-  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
+  run_checked_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
                           --log "${PEER}/peer.jsonl" -- "${TERVALO}" --content "${CONTENT}"
                           --login-server 127.0.0.1 --login-port {port} --timeout 120 --data-dir "${DATA}"
-                          --cache-dir "${DIR}/cache" ${ARGN}
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                          --cache-dir "${DIR}/cache" ${ARGN})
+  set(err "")
   set(log "${out}${err}")
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${what}: exit code ${code}:\n${log}")
@@ -79,4 +83,22 @@ expect_in_order("the message harness" ONCE "${log}" "tervalo: developer command 
                 "tervalo: the goal is reached; staying 5 s")
 # The harness's last request reached the server in the stay.
 peer_log_from(139 after)
-message(STATUS "the README's runs log no unlisted error line")
+
+# The other programs' examples.
+file(STRINGS "${SOURCE}/README.md" examples REGEX "^    build/app/[a-z]+ ")
+if(NOT examples)
+  message(FATAL_ERROR "the README shows no example of a program")
+endif()
+foreach(example IN LISTS examples)
+  string(STRIP "${example}" example)
+  string(REGEX REPLACE "^build/app/" "${PROGRAMS}/" command "${example}")
+  string(REPLACE " build/" " ${DIR}/" command "${command}")
+  separate_arguments(command UNIX_COMMAND "${command}")
+  execute_process(COMMAND ${command} WORKING_DIRECTORY "${SOURCE}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the README's \"${example}\": exit code ${code}:\n${out}${err}")
+  endif()
+  expect_no_error("the README's \"${example}\"" "${out}${err}")
+endforeach()
+message(STATUS "the README's runs and examples log no unlisted error line")

@@ -11,6 +11,9 @@
 #         -DFIXTURES=... -P server_list_run.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
+name_error("JasonMsgProcess: the server's list is no XML" "the cases send damaged server lists")
+name_error("StartupConnection: no server list after asking the login server"
+           "the lost case's lists never arrive whole, and the login says it failed")
 
 set(dir "${DIR}/${CASE}")
 file(REMOVE_RECURSE "${dir}")
@@ -29,11 +32,11 @@ else()
   message(FATAL_ERROR "no case ${CASE}")
 endif()
 file(WRITE "${dir}/peer.txt" "${control}${lists}${answers}")
-execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${dir}/peer.txt" --log "${dir}/peer.jsonl"
+run_checked_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${dir}/peer.txt" --log "${dir}/peer.jsonl"
                         -- "${TERVALO}" --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}"
                         --data-dir "${dir}/data" --cache-dir "${dir}/cache" --rate 200 --timeout 90
-                        --play "${FIXTURES}/${play}"
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                        --play "${FIXTURES}/${play}")
+set(err "")
 set(log "${out}${err}")
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "${CASE}: exit code ${code}:\n${log}")

@@ -4,6 +4,13 @@
 # with exit code 2 and one error naming the file and the setting.
 #   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -DDIR=... -P settings_run.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
+name_error("tervalo: the settings file [^\n]*(names no setting|gives|names LoginParameter)"
+           "each case's settings file holds what cannot be used, and the start is refused")
+name_error("TransferSettings: a transfer cap of 0 refused" "the case's cap is refused by its reader")
+name_error("StartupConnection: neither LoginServer nor AssumeControlReply is set"
+           "the settings are read by a frame without a game server")
+
 set(cases
   "unknown|m_bNoSuchSwitch = true|names no setting m_bNoSuchSwitch"
   "kind|m_bLocalVersion = sometimes|gives the setting m_bLocalVersion a value"
@@ -19,9 +26,9 @@ foreach(c ${cases})
   string(REPLACE ";" "|" line "${middle}")
   set(file "${DIR}/settings-${name}.txt")
   file(WRITE "${file}" "Cipher.IV=TvloIv-2048+Pack\n${line}\n")
-  execute_process(COMMAND "${TERVALO}" --frames 1 --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}"
-                          --settings "${file}"
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  run_checked_client(code out "${TERVALO}" --frames 1 --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}"
+                          --settings "${file}")
+  set(err "")
   set(log "${out}${err}")
   if(NOT code EQUAL 2)
     message(FATAL_ERROR "${name}: exit code ${code}, not 2:\n${log}")
@@ -47,8 +54,8 @@ foreach(line "DeveloperTools=true" "DeveloperTestFile=/tmp/record.json" "m_bDebu
   file(REMOVE_RECURSE "${content}")
   file(COPY "${CONTENT}/" DESTINATION "${content}")
   file(APPEND "${content}/Game.settings" "${line}\n")
-  execute_process(COMMAND "${TERVALO}" --frames 1 --content "${content}" --data-dir "${DATA}" --cache-dir "${CACHE}"
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  run_checked_client(code out "${TERVALO}" --frames 1 --content "${content}" --data-dir "${DATA}" --cache-dir "${CACHE}")
+  set(err "")
   file(REMOVE_RECURSE "${content}")
   set(log "${out}${err}")
   if(NOT code EQUAL 2)
@@ -65,9 +72,9 @@ endforeach()
 # logged once; a run without either has it off.
 file(WRITE "${DIR}/settings-developer.txt" "DeveloperTools=true\n")
 foreach(args "--developer" "--settings;${DIR}/settings-developer.txt" "")
-  execute_process(COMMAND "${TERVALO}" --frames 1 --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}"
-                          ${args}
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  run_checked_client(code out "${TERVALO}" --frames 1 --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}"
+                          ${args})
+  set(err "")
   set(log "${out}${err}")
   string(REGEX MATCHALL "the developer tools are on" lines "${log}")
   list(LENGTH lines count)
@@ -82,9 +89,9 @@ endforeach()
 # The developer's own switches in a --settings file wait for the developer
 # setting: without it the run goes on with each of them off, said once.
 file(WRITE "${DIR}/settings-switches.txt" "Camera.DeveloperRoam=true\nm_bDebugMoney=true\n")
-execute_process(COMMAND "${TERVALO}" --frames 1 --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}"
-                        --settings "${DIR}/settings-switches.txt"
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+run_checked_client(code out "${TERVALO}" --frames 1 --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}"
+                        --settings "${DIR}/settings-switches.txt")
+set(err "")
 string(REGEX MATCHALL "(Camera.DeveloperRoam|m_bDebugMoney) waits for the developer setting" lines "${out}${err}")
 list(LENGTH lines count)
 if(NOT code EQUAL 0 OR NOT count EQUAL 2)
@@ -92,9 +99,9 @@ if(NOT code EQUAL 0 OR NOT count EQUAL 2)
 endif()
 # A --settings file's DeveloperTools=true opens the developer entries as
 # --developer does.
-execute_process(COMMAND "${TERVALO}" --frames 1 --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}"
-                        --settings "${DIR}/settings-developer.txt" --dev-command "/addmoney 1"
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+run_checked_client(code out "${TERVALO}" --frames 1 --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}"
+                        --settings "${DIR}/settings-developer.txt" --dev-command "/addmoney 1")
+set(err "")
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "--dev-command with the settings file's developer setting: exit code ${code}:\n${out}${err}")
 endif()

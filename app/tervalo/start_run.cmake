@@ -11,10 +11,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
 function(run_client out_log)
   file(REMOVE_RECURSE "${DATA}" "${CACHE}")
-  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}"
+  run_checked_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}"
                           --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}" --rate 200
-                          --timeout 60 ${ARGN}
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                          --timeout 60 ${ARGN})
+  set(err "")
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "tervalo ${ARGN} exited with ${code}:\n${out}${err}")
   endif()

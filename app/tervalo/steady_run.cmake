@@ -26,11 +26,11 @@ function(steady_frames label required)
     set(STEADY_STAY 2)
   endif()
   file(REMOVE_RECURSE "${DIR}/data")
-  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${STEADY_SCRIPT}" -- "${TERVALO}"
+  run_checked_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${STEADY_SCRIPT}" -- "${TERVALO}"
                           --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}"
                           --data-dir "${DIR}/data" --cache-dir "${DIR}/cache" --rate 200 --timeout 120 --stay ${STEADY_STAY}
-                          --measure-frames ${ARGN}
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                          --measure-frames ${ARGN})
+  set(err "")
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${label}: tervalo exited with ${code}:\n${out}${err}")
   endif()

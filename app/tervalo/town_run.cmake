@@ -13,11 +13,11 @@ set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")
 fresh_peer_folder()
 
-execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
+run_checked_client(code out "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
                         --log "${PEER}/peer.jsonl" -- "${TERVALO}"
                         --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
-                        --cache-dir "${DIR}/cache" --rate 200 --timeout 60 --auto-login --until-state town
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                        --cache-dir "${DIR}/cache" --rate 200 --timeout 60 --auto-login --until-state town)
+set(err "")
 set(log "${out}${err}")
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "tervalo --until-state town exited with ${code}:\n${log}")

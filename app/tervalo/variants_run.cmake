@@ -35,10 +35,10 @@ set(at_server --login-server 127.0.0.1 --login-port {port})
 set(reached "tervalo: summary: state eLogin, UILoadStep 3, [0-9]+ frames")
 
 function(run expected_code)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(log "${out}${err}" PARENT_SCOPE)
+  run_checked_client(code out ${ARGN})
+  set(log "${out}" PARENT_SCOPE)
   if(NOT code STREQUAL "${expected_code}")
-    message(FATAL_ERROR "${CASE}: exit code ${code}, not ${expected_code}:\n${out}${err}")
+    message(FATAL_ERROR "${CASE}: exit code ${code}, not ${expected_code}:\n${out}")
   endif()
 endfunction()
 
@@ -83,6 +83,8 @@ elseif(CASE STREQUAL "local_version")
   expect("${log}" "Succeeded Load Game Necessary Data" "${reached}")
   refuse("${log}" "StartupConnection: connecting" "Patching Resource")
 elseif(CASE STREQUAL "late_server")
+  name_error("StreamTransport: connection 0 could not reach any address"
+             "the server listens only after the client's first tries, each refused")
   run(0 ${peer} --listen-after 12 --log "${DIR}/late-peer.jsonl" -- ${client} ${at_server} --stay 11)
   expect_in_order("${CASE}" FIRST "${log}" "StartupConnection: connecting to 127\\.0\\.0\\.1"
                   "connection 0 cannot reach 127\\.0\\.0\\.1:[0-9]+: Connection refused"
@@ -111,6 +113,9 @@ elseif(CASE STREQUAL "late_server")
     message(FATAL_ERROR "${CASE}: the client asked to log in:\n${logins}")
   endif()
 elseif(CASE STREQUAL "dropped_download")
+  name_error("transfer closed with [0-9]+ bytes remaining to read [^ ]*/mdl_helmet\\.bundle"
+             "the file server cuts the download it was told to drop")
+  name_error("mdl_helmet|tervalo: the launcher stopped" "the launcher gives up on the download it cannot get")
   run(1 "${PYTHON}" "${FILESERVER}" "${CONTENT}/fileserver" --drop mdl_helmet.bundle --
       ${peer} -- ${client} ${at_server} --file-server {url})
   expect("${log}" "tervalo: the launcher stopped" "tervalo: summary: state eLoadGameFirstData")
@@ -128,6 +133,9 @@ elseif(CASE STREQUAL "time_out")
   # time-out whatever the state.
   expect("${log}" "tervalo: summary: state e[A-Za-z]+, UILoadStep [0-9]+, [0-9]+ frames, 2\\.[0-9]+ s")
 elseif(CASE STREQUAL "bad_folders")
+  name_error("tervalo: the content folder [^ ]* is not there" "a refused start: the content folder is missing")
+  name_error("cannot be made" "a refused start: a file stands where the data folder belongs")
+  name_error("no game state is named nowhere" "a refused start: the goal names no state")
   run(2 "${TERVALO}" --content "${DIR}/no-such-content" --data-dir "${data}" --until-state login)
   one_error("${log}")
   expect("${log}" "the content folder ${DIR}/no-such-content is not there")
@@ -141,6 +149,9 @@ elseif(CASE STREQUAL "impossible_starts")
   # Each row: what the one error says, then the client's options ("|"
   # between them). None of them may start the frames.
   file(WRITE "${DIR}/${CASE}-file" "a file, not a folder")
+  # Each row's line is the refusal the run asks for.
+  name_error("no game server is set|port must be 1 to 65535|the package folder [^ ]* is not there|cannot be made|--until-state names no state"
+             "a refused start, one line each")
   set(rows
       "no game server is set \\(--login-server|--until-state|login"
       "no game server is set|--auto-login"
@@ -160,6 +171,7 @@ elseif(CASE STREQUAL "impossible_starts")
   execute_process(COMMAND "${TERVALO}" --content "${CONTENT}" --data-dir "${data}" --timeout 60
                           --assume-control-reply --until-state ""
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  expect_only_named_errors("an empty --until-state" "${out}${err}")
   if(NOT code EQUAL 2)
     message(FATAL_ERROR "${CASE}: an empty --until-state exited with ${code}:\n${out}${err}")
   endif()

@@ -33,12 +33,12 @@ function(run_client out_log out_peer)
     list(SUBLIST prefix 0 ${split} prefix)
   endif()
   file(REMOVE "${PEER}/peer.jsonl")
-  execute_process(COMMAND ${prefix} "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
+  run_checked_client(code out ${prefix} "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
                           --log "${PEER}/peer.jsonl" -- "${TERVALO}"
                           --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
                           --cache-dir "${DIR}/cache" --rate 200 --timeout 60 --auto-login --until-state enter-world
-                          ${extra}
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                          ${extra})
+  set(err "")
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "tervalo --until-state enter-world exited with ${code}:\n${out}${err}")
   endif()

@@ -36,6 +36,7 @@ public:
     bool walking = false;
     float wallX = 1.0e9f;
     std::map<std::string, Touchable> things;
+    std::vector<std::string> names;  // the creatures a failed touch lists
     std::vector<std::string> touched;
     std::deque<SaveOutcome> saves;
     int saved = 0;
@@ -65,6 +66,7 @@ public:
         if (it == things.end()) return std::nullopt;
         return it->second;
     }
+    std::vector<std::string> TouchableNames() override { return names; }
     bool Touch(std::string_view name, std::string&) override {
         touched.emplace_back(name);
         return true;
@@ -462,6 +464,7 @@ TEST(PlayRunner, MoveWalksToThePointAndTellsABlockedPath) {
 TEST(PlayRunner, TouchWalksToTheCreatureThenTapsIt) {
     PlayRig rig;
     rig.game.role = stage::Vector3{0.0f, 0.0f, 0.0f};
+    rig.game.names = {"Smith", "Nobby", "Noble", "Smith", "王捕头", "Abbot", "Cook", "Tailor", "Guard"};
     rig.Start("touch Smith\ntouch Nobody timeout=0.2\n");
     rig.Step(5);
     EXPECT_FALSE(rig.runner->Ended());
@@ -471,7 +474,38 @@ TEST(PlayRunner, TouchWalksToTheCreatureThenTapsIt) {
     EXPECT_LE(std::abs(rig.game.role->x - 4.0f), 1.5f);
     EXPECT_EQ(rig.runner->Failure(),
               "s1.play line 2: touch Nobody timeout=0.2: not done within 0.2 s; no creature or scene object is "
-              "called Nobody");
+              "called Nobody; the nearest names: Nobby, Noble, Abbot, Cook, Guard");
+    // A Chinese name's characters count one each: one changed character
+    // makes the nearest name.
+    PlayRig chinese;
+    chinese.game.role = stage::Vector3{0.0f, 0.0f, 0.0f};
+    chinese.game.names = {"Smith", "王捕头", "李捕头"};
+    chinese.Start("touch 王捕快 timeout=0.2\n");
+    ASSERT_TRUE(chinese.RunToEnd());
+    EXPECT_EQ(chinese.runner->Failure(),
+              "s1.play line 1: touch 王捕快 timeout=0.2: not done within 0.2 s; no creature or scene object is "
+              "called 王捕快; the nearest names: 王捕头, 李捕头, Smith");
+}
+
+// A press whose confirmation box stays open: the next step that is not the
+// box's own says so, and its failure names the box's text.
+TEST(PlayRunner, APressThatLeavesAConfirmationBoxOpenIsToldAtTheNextStep) {
+    PlayRig rig;
+    stage::SceneNode* box = rig.W().CreateNode("MessageBox");
+    box->SetActive(false);
+    stage::SceneNode* info = rig.W().CreateNode("Label_MessageInfo", box);
+    info->AddComponent<stage::TextLabel>()->SetText("Give up the fight?");
+    const stage::PointerRouter::ObserverId opens =
+        rig.router.AddObserver([&rig, box](stage::SceneNode& n, const stage::PointerEvent&) {
+            if (&n == rig.enter) box->SetActive(true);
+        });
+    rig.Start("press Login/Enter\nwait state game timeout=0.2\n");
+    ASSERT_TRUE(rig.RunToEnd());
+    EXPECT_TRUE(rig.Logged("play: 2 the press at line 1 left a confirmation box open: \"Give up the fight?\""));
+    EXPECT_EQ(rig.runner->Failure(),
+              "s1.play line 2: wait state game timeout=0.2: not done within 0.2 s; the state is elogin; a "
+              "confirmation box is open, saying \"Give up the fight?\" (the press at line 1 opened it)");
+    rig.router.RemoveObserver(opens);
 }
 
 // A mover is met at a stop of its way, within a frame's step of it; one

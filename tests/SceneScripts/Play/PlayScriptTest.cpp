@@ -60,6 +60,10 @@ TEST(PlayScriptReader, ReadsEveryStepAndWritesItBackAsTheSameStep) {
     PlayStep optionalStory = Step(Kind::StoryContinue);
     optionalStory.optional = true;
     optionalStory.timeout = 2.0;
+    // A walk that may not come about (the role already there, say).
+    PlayStep optionalMove = With(Step(Kind::Move), 4, -1);
+    optionalMove.optional = true;
+    optionalMove.timeout = 5.0;
     PlayStep guarded = Step(Kind::Press, "Login/Tick");
     guarded.guard = PlayStep::Guard{"Login/Ticked", false};
     const std::vector<Accepted> cases = {
@@ -91,6 +95,7 @@ TEST(PlayScriptReader, ReadsEveryStepAndWritesItBackAsTheSameStep) {
                                                                   "ProvideContent")},
         {"story continue", Step(Kind::StoryContinue)},
         {"maybe story continue timeout=2", optionalStory},
+        {"maybe move 4 -1 timeout=5", optionalMove},
         {"expect node Login/Panel inactive", inactive},
         {"expect text Login/Label \"\"", Step(Kind::ExpectText, "Login/Label", "")},
         {"expect text Login/Label [b]Hi[/b] there", Step(Kind::ExpectText, "Login/Label", "[b]Hi[/b] there")},

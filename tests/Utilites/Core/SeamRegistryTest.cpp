@@ -1,5 +1,5 @@
 // The table of seams: the report of game and stand-in answers, the host
-// slot's installed answer and fresh stand-in, and the asked-once log.
+// slot's installed answer and fresh stand-in.
 
 #include "Utilites/Core/SeamRegistry.h"
 
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "Stage/core/LogSink.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/HubRow.h"
 
@@ -25,13 +24,12 @@ struct GameAnswer : CountingHost {
     int Answer() override { return 42; }
 };
 
-// Two operations that ask the seam, named in the asked-once log.
+// Two operations that ask the seam.
 struct Asker {
     static int AskTwice() {
         HostSlot<CountingHost>::Get().Answer();
         return HostSlot<CountingHost>::Get().Answer();
     }
-    static bool Find() { return HostSlot<CountingHost>::Find() != nullptr; }
 };
 
 }  // namespace seamtest
@@ -51,12 +49,6 @@ protected:
         HostSlot<CountingHost>::Set(nullptr);
         SeamRegistry::ResetInstance();
     }
-    std::vector<std::string> SeamLines(const stage::LogCapture& capture) {
-        std::vector<std::string> lines;
-        for (const std::string& m : capture.Messages())
-            if (m.rfind("seam ", 0) == 0) lines.push_back(m);
-        return lines;
-    }
 };
 
 TEST_F(SeamRegistryTest, ReportsEachSeamInOrderWithItsFillerWhileItStandsIn) {
@@ -73,13 +65,13 @@ TEST_F(SeamRegistryTest, ReportsEachSeamInOrderWithItsFillerWhileItStandsIn) {
     HostSlot<CountingHost>::Set(std::make_shared<GameAnswer>());
     bInstalled = true;
     EXPECT_EQ(r.ReportText(), "CountingHost\tgame\nSlots.lookup\tgame\nIScreen\tgame\tinstalled by the screen's controller\n");
-    EXPECT_EQ(r.StandInCount(), 0u);
 
     // Registered again (a second start-up): one entry, the new filler.
     r.Add("Slots.lookup", "the new lookup", [] { return false; });
     EXPECT_EQ(r.Report().size(), 3u);
     EXPECT_EQ(r.Report()[1].filler, "the new lookup");
-    EXPECT_EQ(r.StandInLines(), std::vector<std::string>{"Slots.lookup: the new lookup"});
+    EXPECT_EQ(r.ReportText(), "CountingHost\tgame\nSlots.lookup\tstand-in\tthe new lookup\n"
+                              "IScreen\tgame\tinstalled by the screen's controller\n");
 
     r.ResetSeams();
     EXPECT_FALSE(HostSlot<CountingHost>::Installed());
@@ -98,7 +90,6 @@ TEST_F(SeamRegistryTest, RowMembersListThemselvesWithTheFileThatFilledThem) {
             HubRow<void()> later{"TestRow.later"};
         } row;
         EXPECT_EQ(r.ReportText(), "Slots.lookup\tgame\nTestRow.later\tempty\nTestRow.twice\tempty\n");
-        EXPECT_EQ(r.StandInLines(), (std::vector<std::string>{"TestRow.later: empty", "TestRow.twice: empty"}));
         EXPECT_FALSE(row.twice);
 
         row.twice = [](int n) { return 2 * n; };
@@ -119,7 +110,8 @@ TEST_F(SeamRegistryTest, RowMembersListThemselvesWithTheFileThatFilledThem) {
         EXPECT_EQ(r.Report()[1].filler, "Tervalo/World/WorldRows.cpp");
         row.twice = nullptr;
         EXPECT_FALSE(row.twice);
-        EXPECT_EQ(r.StandInCount(), 1u);
+        EXPECT_EQ(r.ReportText(), "Slots.lookup\tgame\nTestRow.later\tgame\tTervalo/World/WorldRows.cpp\n"
+                                  "TestRow.twice\tempty\n");
     }
     EXPECT_EQ(r.ReportText(), "Slots.lookup\tgame\n");
 }
@@ -136,43 +128,6 @@ TEST_F(SeamRegistryTest, HostSlotAnswersTheInstalledHostAndAFreshStandInAfterSet
     GameAnswer borrowed;
     HostSlot<CountingHost>::SetBorrowed(&borrowed);
     EXPECT_EQ(&HostSlot<CountingHost>::Get(), &borrowed);
-}
-
-TEST_F(SeamRegistryTest, AStandInAskedLogsOncePerOperationAndNeverForTheGame) {
-    AddHostSeam<CountingHost>(SeamRegistry::Instance(), "CountingHost", "the counting part");
-    stage::LogCapture capture;
-    AskTwice();
-    AskTwice();
-    Asker::Find();
-    SeamRegistry::StandInAsked("Slots.lookup", "std::shared_ptr<Thing> World::Lookup(int) const");
-    SeamRegistry::StandInAsked("Slots.lookup", "std::shared_ptr<Thing> World::Lookup(int) const");
-    EXPECT_EQ(SeamLines(capture), (std::vector<std::string>{
-                                      "seam CountingHost stands in, asked by AskTwice",
-                                      "seam CountingHost stands in, asked by Find",
-                                      "seam Slots.lookup stands in, asked by World::Lookup",
-                                  }));
-    HostSlot<CountingHost>::Set(std::make_shared<GameAnswer>());
-    stage::LogCapture after;
-    AskTwice();
-    EXPECT_TRUE(SeamLines(after).empty());
-}
-
-TEST_F(SeamRegistryTest, OperationNameIsTheQualifiedNameOfTheSignature) {
-    struct Case {
-        const char* signature;
-        const char* name;
-    };
-    const Case cases[] = {
-        {"bool CMonster::IsRed()", "CMonster::IsRed"},
-        {"static MonsterHost& CMonster::Host(const char*)", "CMonster::Host"},
-        {"std::map<int, std::string> BattleCore::TableFormulas() const", "BattleCore::TableFormulas"},
-        {"void ns::Type<int, float>::Run(int)", "ns::Type<int, float>::Run"},
-        {"int (anonymous namespace)::Ask()", "(anonymous namespace)::Ask"},
-        {"int {anonymous}::Ask()", "{anonymous}::Ask"},
-        {"bool Owner::operator()(int) const", "Owner::operator()"},
-        {"main", "main"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(SeamRegistry::OperationName(c.signature), c.name) << c.signature;
 }
 
 }  // namespace

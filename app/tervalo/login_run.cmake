@@ -123,6 +123,8 @@ endforeach()
 # A damaged vault, then a deleted key: the unusable pair is kept aside and a
 # new one started, so the account a player then starts over with (settings
 # and save deleted too) keeps its password in the next login.
+name_error("Credential vault: |GameCredentials: the credential vault is not usable"
+           "the run damages the vault and deletes its key: the client says so at the error level")
 set(kept 0)
 foreach(damage "vault" "key")
   file(REMOVE "${DATA}/LoginConfig.ini" "${DATA}/save/charinfo.bytes")

@@ -266,6 +266,7 @@ foreach(point "500 500" "100000 100000")
 endforeach()
 
 # A run that --timeout ends says so in one line, with the state it reached.
+name_error("tervalo: the time-out of 1 s passed before the run's end" "the case ends on its time-out, which the client reports as a failed run")
 run_beside_world_peer(code log peer /dev/null --timeout 1 --until-state game)
 expect_code("--timeout 1" 1 "${code}" "${log}")
 expect_in_order("--timeout 1" ONCE "${log}"

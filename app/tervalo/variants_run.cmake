@@ -126,12 +126,13 @@ elseif(CASE STREQUAL "dropped_download")
     message(FATAL_ERROR "${CASE}: the broken download was not tried again:\n${log}")
   endif()
 elseif(CASE STREQUAL "time_out")
+  name_error("tervalo: the time-out of 2 s passed before the run's end" "the case ends on its time-out, which the client reports as a failed run")
   run(1 "${TERVALO}" --content "${CONTENT}" --data-dir "${data}" --cache-dir "${cache}" --rate 200
       --assume-control-reply --until-state game --timeout 2)
   # How far the start-up got in 2 s depends on the machine (a sanitizer
   # build under load may still be loading); the summary comes at the
   # time-out whatever the state.
-  expect("${log}" "tervalo: summary: state e[A-Za-z]+, UILoadStep [0-9]+, [0-9]+ frames, 2\\.[0-9]+ s")
+  expect("${log}" "tervalo: summary: state e[A-Za-z]+, UILoadStep -?[0-9]+, [0-9]+ frames, 2\\.[0-9]+ s")
 elseif(CASE STREQUAL "bad_folders")
   name_error("tervalo: the content folder [^ ]* is not there" "a refused start: the content folder is missing")
   name_error("cannot be made" "a refused start: a file stands where the data folder belongs")

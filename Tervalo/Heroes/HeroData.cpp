@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Fight/enumFightingLV1.h"
+#include "Stage/scene/SceneNode.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"

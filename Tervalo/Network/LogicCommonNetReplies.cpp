@@ -12,6 +12,7 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_SetCollect.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SetHunt.h"
 #include "Tervalo/Messages/Msg_S_C_Tips.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetTips.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"

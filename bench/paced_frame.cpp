@@ -4,8 +4,9 @@
 //
 // The client cases start `tervalo` as bench_client_frame does (the bundled
 // content, the scripted game server beside it, a fresh data folder), at the
-// login state, in the world and in the town with its elements from the
-// server, and report the client's microseconds per steady frame;
+// login state, in the world, in the town with its elements from the server
+// and in the woods among their monsters (played to as the steady run plays
+// them, on the fight character), and report the client's microseconds per steady frame;
 // `times_unpaced` is the paced figure over the unpaced one of the same state
 // (run first). The in-process frames of the woods with 1 to 300 monsters and
 // of the town, paced and unpaced, are in paced_woods and town_buttons.
@@ -26,7 +27,9 @@
 // the caches were evicted by a sweep over 64 MB. `ns_per_line` is the pass
 // over the lines it touched. A client frame's paced minus unpaced time over
 // the cold `ns_per_line` gives the scattered lines it reloads each frame:
-// `cold_lines` in the paced client cases, taken from the 4 MB walk.
+// `cold_lines` in the paced client cases, taken from the 4 MB walk: the
+// distinct lines (code and data) a frame touches, which the frame's work
+// cannot make fewer than.
 
 #include "ClientRun.h"
 
@@ -50,7 +53,10 @@ namespace {
 // The client's steady frame in microseconds at a state and rate, or a
 // negative number when it reported none.
 double ClientFrameUs(const std::string& until, const std::string& rate) {
-    const std::string log = clientrun::RunClient(until + " --rate " + rate + " --stay 4 --measure-frames");
+    // The woods are played to on a character of their own.
+    const bool woods = until.find("steady_woods.play") != std::string::npos;
+    const std::string log = clientrun::RunClient(until + " --rate " + rate + " --stay 4 --measure-frames",
+                                                 woods ? clientrun::WoodsFolder() : clientrun::PeerFolder());
     const std::regex steady("steady frames: ([0-9]+) frames, [^,]+, ([0-9.]+) us a frame");
     std::smatch m;
     if (!std::regex_search(log, m, steady)) return -1.0;
@@ -69,7 +75,7 @@ double& ColdNsPerLine() {
     return ns;
 }
 
-void ClientFrame(benchmark::State& state, const char* until, const char* rate) {
+void ClientFrame(benchmark::State& state, const std::string& until, const char* rate) {
     for (auto _ : state) {
         const double us = ClientFrameUs(until, rate);
         if (us < 0.0) {
@@ -172,6 +178,9 @@ void BM_ColdLineCost(benchmark::State& state) {
 constexpr const char* kLogin = "--until-state login";
 constexpr const char* kWorld = "--auto-login --until-state enter-world";
 constexpr const char* kTown = "--auto-login --until-state town";
+// The woods as the steady run plays them: the road to the exploration map,
+// then the stay among its monsters.
+const std::string kWoods = "--play " + clientrun::Quoted((clientrun::kSource / "tests/fixtures/steady_woods.play").string());
 
 }  // namespace
 
@@ -193,6 +202,12 @@ BENCHMARK_CAPTURE(ClientFrame, town_30hz_spin, kTown, "30 --spin-wait")
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, woods_unpaced, kWoods, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, woods_30hz, kWoods, "30")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, woods_30hz_spin, kWoods, "30 --spin-wait")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMicrosecond);
 // before: 0 back to back, 1 after a 33 ms sleep, 2 after the caches' eviction.
 BENCHMARK(BM_WorkingSetWalk)
     ->ArgNames({"kb", "before"})
@@ -206,7 +221,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::error_code ec;
-    std::filesystem::remove_all(clientrun::PeerFolder(), ec);
+    clientrun::RemoveFolders();
     return 0;
 }

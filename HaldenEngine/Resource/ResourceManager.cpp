@@ -23,6 +23,7 @@ std::shared_ptr<IDownloadSlot>& SlotHolder() {
 ResourceManager::ResourceManager(ResType type, std::string strName) : m_eType(type), m_strName(std::move(strName)) {}
 
 ResourceManager::~ResourceManager() {
+    if (m_bFrameWork) --s_nBusy;
     m_mapResource.Clear();
     m_mapUnLoad.Clear();
 }
@@ -76,6 +77,7 @@ std::shared_ptr<Resource> ResourceManager::LoadResource(const std::shared_ptr<Re
                 break;
             }
             m_resDownLoadFinished.push_back(DelegateResPair{callback, res});
+            Wake();
             if (GlobleConfig::m_bLogResource)
                 DebugCustom::Log("add to resource loaded queue directly " + res->GetFullUrl());
             break;
@@ -95,6 +97,17 @@ void ResourceManager::Enqueue(const std::shared_ptr<Resource>& resource) {
     if (resource->m_bRequestPending) return;
     resource->m_bRequestPending = true;
     m_RequireDownLoader.push_back(resource);
+    Wake();
+}
+
+bool ResourceManager::HasWorkLeft() const {
+    return !m_RequireDownLoader.empty() || !m_resDownLoadFinished.empty() || (m_bCanUnload && m_mapUnLoad.Count() > 0);
+}
+
+void ResourceManager::Wake() {
+    if (m_bFrameWork) return;
+    m_bFrameWork = true;
+    ++s_nBusy;
 }
 
 std::shared_ptr<Resource> ResourceManager::GetResource(const std::shared_ptr<ResInfo>& descriptor) {
@@ -139,6 +152,7 @@ bool ResourceManager::UnLoadResource(const std::shared_ptr<Resource>& resource) 
         if (m_mapResource.TryGetValue(id, live) && live == resource) {
             m_mapResource.Remove(id);
             m_mapUnLoad.Set(id, resource);
+            Wake();
             if (GlobleConfig::m_bLogResource)
                 DebugCustom::Log("Push to Resource UnLoad queue " + resource->GetFullUrl());
         }
@@ -207,19 +221,23 @@ bool ResourceManager::OfferFirstRequest(bool bCheckWaiting) {
 void ResourceManager::Update(float, float) {
     OfferFirstRequest(true);
     if (!m_bLoadAsync) DeliverFinishedCallBack();
-    if (!m_bCanUnload) return;
-
-    const float dt = stage::FrameClock::GetInstance().DeltaTime();
-    tempResources.clear();
-    for (const auto& entry : m_mapUnLoad) {
-        if (entry.second->UpdatingCacheTime(dt)) tempResources.push_back(entry.second);
+    if (m_bCanUnload) {
+        const float dt = stage::FrameClock::GetInstance().DeltaTime();
+        tempResources.clear();
+        for (const auto& entry : m_mapUnLoad) {
+            if (entry.second->UpdatingCacheTime(dt)) tempResources.push_back(entry.second);
+        }
+        for (const std::shared_ptr<Resource>& res : tempResources) {
+            if (GlobleConfig::m_bLogResource) DebugCustom::LogError("do resource unload " + res->GetFullUrl());
+            res->DestroyResource();
+            m_mapUnLoad.Remove(res->GetResInfo()->nResID);
+        }
+        tempResources.clear();
     }
-    for (const std::shared_ptr<Resource>& res : tempResources) {
-        if (GlobleConfig::m_bLogResource) DebugCustom::LogError("do resource unload " + res->GetFullUrl());
-        res->DestroyResource();
-        m_mapUnLoad.Remove(res->GetResInfo()->nResID);
+    if (m_bFrameWork && !HasWorkLeft()) {
+        m_bFrameWork = false;
+        --s_nBusy;
     }
-    tempResources.clear();
 }
 
 void ResourceManager::ForgetFinishedCallBack(const ResourceLoadedCallBack& callback) {
@@ -277,6 +295,7 @@ void ResourceManager::OnDownLoadFinished(const std::shared_ptr<Resource>& resour
         DebugCustom::LogError("OnDownLoadFinished failed load " + resource->GetFullUrl());
     }
     resource->OnDownLoadFinished(m_resDownLoadFinished, bDecoded);
+    Wake();
 }
 
 bool ResourceManager::DestroyAllUnloadedResource() {
@@ -319,6 +338,7 @@ void ResourceManager::UnLoadAll(bool bTrueUnLoad) {
             const std::uint32_t id = res->GetResInfo()->nResID;
             m_mapResource.Remove(id);
             m_mapUnLoad.Set(id, res);
+            Wake();
         }
     }
     DebugCustom::Log(m_strName + "---剩余资源数量---:" + std::to_string(m_mapResource.Count()));

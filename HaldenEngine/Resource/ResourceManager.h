@@ -85,6 +85,13 @@ public:
     void Update(float fTime, float fDTime);
     // Delivers at most one finished callback; true when one was delivered.
     bool DeliverFinishedCallBack();
+    // The manager has frame work: a request to offer, a finished callback to
+    // deliver or a released resource ageing. It enters the frame with each
+    // change that gives it work (Wake) and leaves at the end of an Update
+    // that left it none; the factory's frame passes visit only managers with
+    // work, and none at all while BusyCount() is 0.
+    bool HasFrameWork() const { return m_bFrameWork; }
+    static std::int32_t BusyCount() { return s_nBusy; }
     // The download slot's continuation.
     void OnDownLoadFinished(const std::shared_ptr<Resource>& resource);
     // Destroys every loaded resource of the unload map at once; false when
@@ -127,6 +134,11 @@ protected:
     bool m_bLoadAsync = false;
 
 private:
+    bool HasWorkLeft() const;
+    void Wake();
+    bool m_bFrameWork = false;
+    static inline std::int32_t s_nBusy = 0;
+
     // The resource is one this manager still holds (not destroyed or
     // replaced by a later resource of the same number).
     bool Holds(const std::shared_ptr<Resource>& resource) const;

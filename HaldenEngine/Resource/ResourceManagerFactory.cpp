@@ -176,7 +176,11 @@ void ResourceManagerFactory::UnLoadResource(const std::shared_ptr<ResInfo>& desc
 void ResourceManagerFactory::SingletonBeforeUpdate(float, float) {}
 
 void ResourceManagerFactory::SingletonUpdate(float fTime, float fDTime) {
-    for (ResourceManager* manager : ManagerWalk(m_mapResMgr)) manager->Update(fTime, fDTime);
+    // Only the managers with work: with none, the frame touches no manager.
+    if (ResourceManager::BusyCount() == 0) return;
+    for (ResourceManager* manager : ManagerWalk(m_mapResMgr)) {
+        if (manager->HasFrameWork()) manager->Update(fTime, fDTime);
+    }
 }
 
 void ResourceManagerFactory::SingletonAfterUpdate(float, float) {}
@@ -190,6 +194,8 @@ void ResourceManagerFactory::InstallFrameHooks() {
 }
 
 void ResourceManagerFactory::AfterResLoadeAsyc() {
+    // A finished callback waits only in a manager with frame work.
+    if (ResourceManager::BusyCount() == 0) return;
     for (ResourceManager* manager : ManagerWalk(m_mapResMgr)) {
         if (manager->IsLoadAsync() && manager->DeliverFinishedCallBack()) return;
     }

@@ -44,7 +44,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bShow) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     HeroBattleUI* GetUI() const { return m_HeroBattleUI.Get(); }
 

@@ -34,7 +34,6 @@ public:
     void InitLogic(const std::string& strRootName) override;
     // The main light white while shown, the scene's own when hidden.
     void SetVisible(bool bShow) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     HeroCommonUI* GetUI() const { return m_HeroCommonUI.Get(); }
 

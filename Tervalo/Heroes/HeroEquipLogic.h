@@ -77,7 +77,6 @@ public:
     void InitData();
     void InitHeroEquipAnim();
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
     void ClearEquipInfo();
     void Refeash();
     void RefeashEquipShow(const std::shared_ptr<CHero>& pHero, std::int32_t eEquipType, bool bShowUI, bool bReset);

@@ -36,7 +36,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bShow) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     HeroUI* GetUI() const { return m_HeroUI.Get(); }
 

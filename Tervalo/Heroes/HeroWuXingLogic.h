@@ -26,7 +26,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bShow) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     HeroWuXingUI* GetUI() const { return m_HeroWuXingUI.Get(); }
 

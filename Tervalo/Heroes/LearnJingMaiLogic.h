@@ -28,7 +28,6 @@ public:
     void InitLogic(const std::string& strRootName) override;
     void InitData();
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
     void Refresh(bool bReset);
 
     LearnJingMaiUI* GetUI() const { return m_LearnJingMaiUI.Get(); }

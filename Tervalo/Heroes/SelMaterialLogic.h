@@ -28,7 +28,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bShow) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     SelMaterialUI* GetUI() const { return m_SelMaterialUI.Get(); }
 

@@ -30,7 +30,6 @@ public:
     void InitLogic(const std::string& strRootName) override;
     // Showing redraws, shows the bag beside it and resets the filter.
     void SetVisible(bool bShow) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     void Refresh(bool bReset);
     void RefreshCangkuItem(bool bReset);

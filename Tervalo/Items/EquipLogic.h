@@ -63,7 +63,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bShow) override { Logic::SetVisible(bShow); }
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
     void InitData();
 
     // ---- opening, tabs and redrawing

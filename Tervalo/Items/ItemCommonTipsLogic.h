@@ -37,7 +37,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bShow) override { Logic::SetVisible(bShow); }
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
     void InitData();
 
     // A table item; quality 0 is the row's first quality.

@@ -53,7 +53,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bShow) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     // Builds the view, binds the buttons, hides the intensify panel and
     // keeps the tips panel's design position for the bag layout.

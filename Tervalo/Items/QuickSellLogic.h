@@ -26,7 +26,6 @@ public:
     QuickSellLogic() : Logic(eUI_QuickSell) {}
 
     void InitLogic(const std::string& strRootName) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     // Stores the type (eItem_Type), shows the screen and clears the ticks.
     void ShowQuickSellItem(std::int32_t nItemType);

@@ -11,11 +11,16 @@
 
 void NetworkWiring::Install() {
     MsgMgr& manager = MsgMgr::GetInstance();
-    manager.SetPingMsgCallBack([](std::uint32_t dwTime) -> std::unique_ptr<MsgBase> {
-        std::unique_ptr<MsgPingMsg> ping = NetworkUtility::CreateMsg<MsgPingMsg>(MsgPingMsg::kMsgType);
-        if (ping) ping->dwTime = dwTime;
-        return ping;
-    });
+    // One ping for the connection's life: made at the first send, stamped
+    // anew for each. While the queue still holds it (not yet sent), it goes
+    // back as it is: the queue keeps its one ping, as it kept the first of
+    // two made ones.
+    manager.SetPingMsgCallBack(
+        [kept = std::shared_ptr<MsgPingMsg>()](std::uint32_t dwTime) mutable -> std::shared_ptr<MsgBase> {
+            if (!kept) kept = NetworkUtility::CreateMsg<MsgPingMsg>(MsgPingMsg::kMsgType);
+            if (kept && kept.use_count() == 1) kept->dwTime = dwTime;
+            return kept;
+        });
     manager.SetPingSentCallBack([](std::int64_t lTime) { NetworkHelper::s_lPingTime = lTime; });
     NetworkHelper::SetPingAnsweredCallBack(
         [](std::int64_t lPingTime) { CacheMsg::Instance().InitDelayTime(lPingTime); });

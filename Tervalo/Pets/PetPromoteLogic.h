@@ -41,7 +41,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bShow) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     void ShowPetOpeType(ePetShowType eType, std::int64_t lHeroOnlyID, std::int64_t lPetOnlyID);
     void Refresh(bool bReset);

@@ -34,7 +34,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bShow) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     void ShowInfo(std::int32_t nNpcID, std::shared_ptr<CNpc> pSelNpc);
     void ShowInfo(const CNpcOperatePair& pair, std::int32_t nNpcID, std::int32_t nDefineTaskID, std::int32_t nValue,

@@ -49,7 +49,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bShow) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
     void CheckPos() {}
 
     void Refresh(bool bReset);

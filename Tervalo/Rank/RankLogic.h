@@ -39,7 +39,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bShow) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     void Refresh(bool bReset);
     void UpDateTime();

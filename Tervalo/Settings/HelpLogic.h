@@ -14,7 +14,6 @@ public:
     HelpLogic() : Logic(eUI_Help) {}
 
     void InitLogic(const std::string& strRootName) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
     void Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) { SetVisible(false); }
     // An empty title or text hides the window; otherwise it shows with them.
     void ShowHelp(const std::string& strTitle, const std::string& strInfo);

@@ -189,7 +189,6 @@ public:
     void InitData();
     // On show: the full refresh and the record number.
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
     // The default visibility (also after the share texts load).
     void InitShow();
     // The full refresh, also on every dirty pass while shown.

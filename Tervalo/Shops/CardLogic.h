@@ -27,7 +27,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     // Selects the card of that number and opens the screen; a number without
     // a card row opens nothing.

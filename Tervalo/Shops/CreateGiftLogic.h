@@ -19,7 +19,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     void SetCreateGiftBtnEnable(bool bEnable);
     void SetRewardCreateGiftBtnEnable(bool bEnable);

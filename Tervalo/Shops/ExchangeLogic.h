@@ -16,7 +16,6 @@ public:
     ExchangeLogic() : Logic(eUI_Exchange) {}
 
     void InitLogic(const std::string& strRootName) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     // Code mode shows "obj_cdkey", account mode "obj_download".
     void ShowCtrl(bool bDownload);

@@ -32,7 +32,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
     void CheckPos() {}
 
     void Refresh(bool bReset);

@@ -67,7 +67,6 @@ public:
     // ---- the screen
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
     void Refresh(bool bReset, bool bFirstOpen);
     void SetCurShowType(std::int32_t type, bool bFirstOpen);
     void RefreshBtnShow();

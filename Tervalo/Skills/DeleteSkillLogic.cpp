@@ -99,7 +99,6 @@ void DeleteSkillLogic::RegisterLearnSkillBtn(stage::SceneNode* obj) {
     RegisterButtons({{obj, [this](stage::SceneNode* o) { LearnSkillItemOnButtonClick(o); }}});
 }
 
-void DeleteSkillLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {}
 
 void DeleteSkillLogic::SetVisible(bool bVisable) {
     Logic::SetVisible(bVisable);

@@ -29,7 +29,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float fTime, float fDTime) override;
     void Refresh(bool bReset);
     // Opens the screen on the selected hero's skills of the shown type.
     void ShowDelSkill();

@@ -148,7 +148,6 @@ void LevelUpSkillStarLogic::InitSelMat() {
         if (cell != nullptr) StarComponent<Icon_LvUpSkillCtrl>(*cell->Node());
 }
 
-void LevelUpSkillStarLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {}
 
 void LevelUpSkillStarLogic::SetVisible(bool bVisable) {
     Logic::SetVisible(bVisable);

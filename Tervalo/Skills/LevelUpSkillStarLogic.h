@@ -31,7 +31,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float fTime, float fDTime) override;
     void Refresh(bool bReset);
     void ShowLevelUpSkillSucc(bool bShow, std::int64_t lHeroOnlyID, std::int64_t lSkillID, bool bShowBase,
                               bool bShowCurStar);

@@ -23,7 +23,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
     void RefreshAlert();
 
     void Button_CloseOnButtonClick(stage::SceneNode* obj);

@@ -19,7 +19,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
     void Refresh() { RefreshDetail(); }
     void RefreshDetail();
     // Keeps the id; below 1 hides the screen, otherwise shows it.

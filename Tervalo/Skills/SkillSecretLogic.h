@@ -39,7 +39,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     std::int32_t CurShowType() const { return m_eCurShowType; }
     void CurShowType(std::int32_t eType) { m_eCurShowType = eType; }

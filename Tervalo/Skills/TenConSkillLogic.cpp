@@ -225,7 +225,6 @@ void TenConSkillLogic::SetVisible(bool bVisable) {
     m_bBAnim = false;
 }
 
-void TenConSkillLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {}
 
 void TenConSkillLogic::Refresh(bool bReset) {
     if (GetUI() == nullptr) return;

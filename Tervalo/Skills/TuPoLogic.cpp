@@ -124,7 +124,6 @@ void TuPoLogic::InitData() {
     if (stage::PushButton* tmpl = ui->GetItemInfoObject()) tmpl->Node()->SetActive(false);
 }
 
-void TuPoLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {}
 
 void TuPoLogic::SetVisible(bool bVisable) {
     Logic::SetVisible(bVisable);

@@ -38,7 +38,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float fTime, float fDTime) override;
     void Refresh(bool bReset);
     // Opens the screen for the selected skill; nothing without a table row
     // for its big level.

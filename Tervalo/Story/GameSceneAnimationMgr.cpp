@@ -106,6 +106,7 @@ void GameSceneAnimationMgr::Play(const std::string& strName) {
     ClipPtr clip = found->second->Instantiate();
     clip->m_name = name;
     m_PlayingClip = clip;
+    SetFrameWork(FramePass::Update, true);
     clip->Prepare();
     clip->Play();
     clip->EndEvent.emplace_back([this](SceneAnimationClip& ended) { OnClipPlayEnd(ended); });
@@ -168,5 +169,10 @@ void GameSceneAnimationMgr::OnClipPlayEnd(SceneAnimationClip& clip) {
 
 void GameSceneAnimationMgr::SingletonUpdate(float fTime, float fDTime) {
     const ClipPtr clip = m_PlayingClip;
-    if (clip) clip->UpdateClip(fTime, fDTime);
+    // Without a clip the manager leaves the frame until the next one plays.
+    if (!clip) {
+        SetFrameWork(FramePass::Update, false);
+        return;
+    }
+    clip->UpdateClip(fTime, fDTime);
 }

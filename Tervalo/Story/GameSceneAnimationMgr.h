@@ -22,7 +22,7 @@ public:
     using SceneAnimationCallback = std::function<void(const std::string& name)>;
     using ClipPtr = std::shared_ptr<SceneAnimationClip>;
 
-    GameSceneAnimationMgr() : Singleton(true) {}
+    GameSceneAnimationMgr() : Singleton(true) { SetFrameWork(FramePass::Update, false); }
 
     // Reads the templates out of the delivered pack's SceneAnimationHolder
     // (see SceneAnimationKinds); a pack without clips changes nothing.

@@ -158,7 +158,10 @@ void TreasureBoxLogic::RefreshItemListByIndex(std::int32_t nIndex, bool /*bReset
         reel = column->AddComponent<ScollItemMove>();
         if (reel != nullptr) reel->InitScollData(&cells, kCellHeight);
     }
-    if (reel != nullptr) reel->InitIndex(nIndex);
+    if (reel != nullptr) {
+        reel->InitIndex(nIndex);
+        m_bReelsMade = true;
+    }
 }
 
 void TreasureBoxLogic::ShowNextPlayAnim(bool bReset) {
@@ -192,8 +195,9 @@ void TreasureBoxLogic::ResetShowPos(bool bReset) {
 
 void TreasureBoxLogic::UpdateUI(float /*fTime*/, float fDTime) {
     // A hidden screen's columns take no frames, yet their reels keep
-    // turning and come to rest as they would have on screen.
-    for (std::int32_t n = 0; n < kColumns; ++n) {
+    // turning and come to rest as they would have on screen. Until the
+    // screen made its reels (only it adds them) there is none to turn.
+    for (std::int32_t n = 0; m_bReelsMade && n < kColumns; ++n) {
         ScollItemMove* reel = Reel(n);
         if (reel != nullptr && !reel->IsLive()) reel->Turn();
     }

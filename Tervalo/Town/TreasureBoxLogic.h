@@ -122,4 +122,6 @@ private:
         ScollItemMove* reel = nullptr;
     };
     mutable std::array<KeptReel, kColumns> m_reels;
+    // A column's reel was made (the frame pass turns reels only from then on).
+    bool m_bReelsMade = false;
 };

@@ -22,7 +22,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     // Opens the window on a box with rows; while it is open only the rows
     // and the selection change.

@@ -21,7 +21,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     void Refresh(bool bReset);
     void RefreshInfo();

@@ -25,7 +25,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override { Logic::SetVisible(bVisable); }
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     void ShowResult(std::shared_ptr<TreasureBoxLogic::ResultMap> dicItem, std::int64_t nGetCount);
     void Refresh(bool bReset);

@@ -17,7 +17,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override { Logic::SetVisible(bVisable); }
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
     void Refresh(bool /*bReset*/) {}
 
     const TreasureResultUI* View() const { return m_TreasureResultUI.Get(); }

@@ -37,7 +37,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     std::int16_t SelIndex() const { return m_stSelIndex; }
     void SelIndex(std::int16_t n) { m_stSelIndex = n; }

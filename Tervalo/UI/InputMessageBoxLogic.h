@@ -26,7 +26,6 @@ public:
               InputMessageBoxBtnClickCallBack callBack);
     // The text in the input; "" without the view.
     std::string InputValue() const;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     void Button_ConfirmOnButtonClick(stage::SceneNode*) { _btn_Click(true); }
     void Button_CancleOnButtonClick(stage::SceneNode*) { _btn_Click(false); }

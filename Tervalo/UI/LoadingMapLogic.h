@@ -18,7 +18,6 @@ public:
     void InitData();
     void SetVisible(bool bVisable) override;
     void ShowLoadingEff();
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
     // The loading step hands its progress every frame; the screen shows none.
     void SetLoadingInfo(const std::string& /*strInfo*/, float /*fPercent*/) {}
     LoadingMapUI* GetLoadingMapUI() const { return m_LoadingMapUI.Get(); }

@@ -36,7 +36,6 @@ public:
     void SetBtnShowType(int eType);
     void ClearEnable();
     void SetVisible(bool bVisable) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     void Button_ConfirmOnButtonClick(stage::SceneNode*) { OnBtnClick(true); }
     void Button_CancleOnButtonClick(stage::SceneNode*) { OnBtnClick(false); }

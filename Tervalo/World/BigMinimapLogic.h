@@ -82,7 +82,6 @@ public:
     void InitLogic(const std::string& strRootName) override;
     void InitData();
     void SetVisible(bool b) override;
-    void UpdateUI(float, float) override {}
 
     BigMinimapUI* GetUI() const { return m_BigMinimapUI.Get(); }
 

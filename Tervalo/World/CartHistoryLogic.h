@@ -25,7 +25,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bShow) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     void Refresh(bool bReset);
     void Button_CloseOnButtonClick(stage::SceneNode* obj);

@@ -168,7 +168,10 @@ public:
     bool IsNeedRefreshBuildBtn();
     void UpdateFlyBtnPos(FlyColliderCtrl& volume);
     void UpdateBuildBtnPos(BuildColliderCtrl& volume);
-    void UpdateObjPos(stage::SceneNode*& button, float x, float y, float z);
+    // Places the floating button over the world point; false when it stood
+    // (nothing moved since it was placed), true when it was placed or could
+    // not be (no UI camera, no main role).
+    bool UpdateObjPos(stage::SceneNode*& button, float x, float y, float z);
     void RegisterBuildButtonOnClick(ButtonBuildCtrl& ctrl);
     void RefreshFlyBoxShow(FlyColliderCtrl* volume);
     void OpeBuildUI(std::int32_t nBuildID);

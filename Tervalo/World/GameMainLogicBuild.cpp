@@ -281,24 +281,27 @@ void GameMainLogic::UpdateBuildBtnPos(BuildColliderCtrl& volume) {
     if (!node || !node->ActiveSelf() || !volume.Node()) return;
     stage::Vector3 p = volume.Node()->GetPlacement().WorldPosition();
     if (CurMap() == kMainTownMapID) p.y = 0.0f;
-    UpdateObjPos(node, p.x, p.y, p.z);
-    const ButtonBuildCtrl* ctrl = node ? node->GetComponent<ButtonBuildCtrl>() : nullptr;
-    if (ctrl && ctrl->IsWater()) {
-        const stage::Vector3 local = node->GetPlacement().LocalPosition();
-        UpdateWaterPos(local.x, local.y, local.z);
-    }
+    // The water mark follows the water's button (nothing else places it): a
+    // button that stood leaves it where it is.
+    if (!UpdateObjPos(node, p.x, p.y, p.z)) return;
+    const ButtonBuildCtrl* ctrl = node->GetComponent<ButtonBuildCtrl>();
+    if (ctrl == nullptr || !ctrl->IsWater()) return;
+    const stage::Vector3 local = node->GetPlacement().LocalPosition();
+    UpdateWaterPos(local.x, local.y, local.z);
 }
 
 // The offset goes on only after the button was placed: without the UI
 // camera the button keeps its position instead of creeping by the offset
 // each frame. A button whose target, cameras and placement chain stand
-// keeps what it was given.
-void GameMainLogic::UpdateObjPos(stage::SceneNode*& button, float x, float y, float z) {
-    if (!button) return;
+// keeps what it was given, checked before anything else is looked up.
+bool GameMainLogic::UpdateObjPos(stage::SceneNode*& button, float x, float y, float z) {
+    if (!button) return true;
     const GameData& data = GameData::GetInstance();
     const stage::CameraView* camera = data.GetGameMainUICamera();
-    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-    if (!camera || !camera->Orthographic() || !role) return;
+    if (!camera || !camera->Orthographic()) return true;
+    // The role is held by its manager through the call: no owner is taken.
+    CMainRole* role = GamePlayerMgr::GetInstance().Master();
+    if (role == nullptr) return true;
     ButtonSpot& spot = m_buttonSpots[button->CreationIndex()];
     const std::uint64_t tree = button->GetWorld() ? button->GetWorld()->TreeVersion() : 0;
     if (tree == 0 || spot.ctrlTree != tree) {
@@ -316,13 +319,14 @@ void GameMainLogic::UpdateObjPos(stage::SceneNode*& button, float x, float y, fl
     const stage::CameraView* main = data.GetGameMainCamera();
     ButtonSpot now{0, {x, y, z}, main ? main->ViewSerial() : 0, camera->ViewSerial(), offset, spot.ctrl, spot.ctrlTree};
     stage::Placement& place = button->GetPlacement();
-    if (spot.at != 0 && spot.SamePlace(now) && place.StandsSince(spot.at)) return;
+    if (spot.at != 0 && spot.SamePlace(now) && place.StandsSince(spot.at)) return false;
     // Worked out whole and stored once.
     stage::Vector3 local = place.LocalPositionFor(role->WorldToUI({x, y, z}));
     if (offset) local += *offset;
     place.SetLocalPosition(local);
     now.at = stage::Placement::ChangeCount();
     spot = now;
+    return true;
 }
 
 void GameMainLogic::RefreshFlyBoxShow(FlyColliderCtrl* volume) {

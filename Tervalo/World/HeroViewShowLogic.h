@@ -22,7 +22,6 @@ public:
     HeroViewShowLogic() : Logic(eUI_HeroViewShow) {}
 
     void InitLogic(const std::string& strRootName) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     void ShowCartHero(eShowHeroType eType);
     void Refresh_View_MyHero();

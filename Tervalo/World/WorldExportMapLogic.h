@@ -33,7 +33,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bShow) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     eWorld_ExportMapShowType CurShowType() const { return m_eCurShowType; }
     void SetCurShowType(eWorld_ExportMapShowType eType) { m_eCurShowType = eType; }

@@ -33,7 +33,6 @@ public:
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bShow) override;
-    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
 
     void Refresh();
     void ShowInfo(std::int32_t nID, bool bReset);

@@ -84,6 +84,8 @@ public:
     DictionaryView() = default;
 
     std::int32_t Count() const noexcept { return Context.Count(); }
+    // Moves with every change of the map (a walk's change check reads it).
+    std::uint32_t Stamp() const noexcept { return Context.Stamp(); }
 
     // The stored value; a missing key is a KeyNotFoundError. The reference is
     // valid until the map next changes.

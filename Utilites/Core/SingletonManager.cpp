@@ -5,6 +5,8 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Core/Singleton.h"
 #include "Utilites/Core/ResetRegistry.h"
+#include "Stage/core/VirtualOverride.h"
+#include "Stage/runtime/Exceptions.h"
 
 namespace {
 
@@ -81,31 +83,70 @@ void SingletonManager::ForgetSingleton(const Singleton* sin) {
     }
 }
 
-void SingletonManager::RunPass(void (Singleton::*hook)(float, float), FramePassHooks::Hook factoryHook,
-                               FramePassHooks::Hook entityHook, float fTime, float fDTime) {
-    // A hook that throws, or a change of the registry seen by MoveNext, leaves
-    // through here: the enumerator is a plain value and needs no release.
-    auto walk = m_mapStringSingle.GetEnumerator();
-    while (walk.MoveNext()) {
-        Singleton* sin = walk.Current().second;
-        if (sin->IsAutoUpdate()) (sin->*hook)(fTime, fDTime);
+std::uint8_t SingletonManager::PassesOf(const Singleton& sin) {
+    if (!sin.IsAutoUpdate()) return 0;
+    // A hook the manager does not override is the base's empty one.
+    static const Singleton base(false);
+    std::uint8_t passes = 0;
+    const auto in = [&](FramePass pass, void (Singleton::*hook)(float, float)) {
+        if (sin.HasFrameWork(pass) && stage::OverridesVirtual(sin, base, hook)) {
+            passes = static_cast<std::uint8_t>(passes | static_cast<std::uint8_t>(pass));
+        }
+    };
+    in(FramePass::Before, &Singleton::SingletonBeforeUpdate);
+    in(FramePass::Update, &Singleton::SingletonUpdate);
+    in(FramePass::After, &Singleton::SingletonAfterUpdate);
+    return passes;
+}
+
+void SingletonManager::RefreshWalk() {
+    if (m_walkMade && m_walkStamp == m_mapStringSingle.Stamp()) return;
+    m_walk.clear();
+    for (const auto& [key, value] : m_mapStringSingle) m_walk.push_back(WalkEntry{value, PassesOf(*value)});
+    m_walkStamp = m_mapStringSingle.Stamp();
+    m_walkMade = true;
+}
+
+void SingletonManager::FrameWorkChanged(const Singleton* sin) noexcept {
+    if (g_live == nullptr || sin == nullptr) return;
+    // A table made before a change of the map is made again by the next pass.
+    for (WalkEntry& entry : g_live->m_walk) {
+        if (entry.sin == sin) entry.passes = PassesOf(*sin);
     }
-    walk.Dispose();
+}
+
+void SingletonManager::RunPass(FramePass pass, void (Singleton::*hook)(float, float), FramePassHooks::Hook factoryHook,
+                               FramePassHooks::Hook entityHook, float fTime, float fDTime) {
+    RefreshWalk();
+    const auto bit = static_cast<std::uint8_t>(pass);
+    const std::uint32_t stamp = m_walkStamp;
+    // A hook that throws, or a change of the registry (seen after the hook
+    // that made it, as a walk of the map sees it), leaves through here. The
+    // table keeps its size during the pass: only a change of the map, which
+    // stops the pass, makes it again.
+    for (std::size_t i = 0; i < m_walk.size(); ++i) {
+        if ((m_walk[i].passes & bit) == 0) continue;
+        Singleton* sin = m_walk[i].sin;
+        (sin->*hook)(fTime, fDTime);
+        if (m_mapStringSingle.Stamp() != stamp) {
+            throw stage::InvalidOperationError("Collection was modified; enumeration operation may not execute.");
+        }
+    }
     if (factoryHook != nullptr) factoryHook(fTime, fDTime);
     if (entityHook != nullptr) entityHook(fTime, fDTime);
 }
 
 void SingletonManager::SingletonsBeforeUpdate(float fTime, float fDTime) {
-    RunPass(&Singleton::SingletonBeforeUpdate, m_resourceFactoryHooks.SingletonBeforeUpdate,
+    RunPass(FramePass::Before, &Singleton::SingletonBeforeUpdate, m_resourceFactoryHooks.SingletonBeforeUpdate,
             m_entityManagerHooks.SingletonBeforeUpdate, fTime, fDTime);
 }
 
 void SingletonManager::SingletonsUpdate(float fTime, float fDTime) {
-    RunPass(&Singleton::SingletonUpdate, m_resourceFactoryHooks.SingletonUpdate, m_entityManagerHooks.SingletonUpdate,
+    RunPass(FramePass::Update, &Singleton::SingletonUpdate, m_resourceFactoryHooks.SingletonUpdate, m_entityManagerHooks.SingletonUpdate,
             fTime, fDTime);
 }
 
 void SingletonManager::SingletonAfterUpdate(float fTime, float fDTime) {
-    RunPass(&Singleton::SingletonAfterUpdate, m_resourceFactoryHooks.SingletonAfterUpdate,
+    RunPass(FramePass::After, &Singleton::SingletonAfterUpdate, m_resourceFactoryHooks.SingletonAfterUpdate,
             m_entityManagerHooks.SingletonAfterUpdate, fTime, fDTime);
 }

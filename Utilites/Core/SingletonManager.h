@@ -3,8 +3,13 @@
 //
 // Each pass walks the registry in the map's walk order (registration order;
 // a later registration takes the place last freed by a removal), calls the
-// pass's hook of every singleton whose auto-update flag is on, and then the
-// pass's hook of the resource-manager factory and of the entity manager.
+// pass's hook of every singleton in the pass (its auto-update flag on, the
+// hook overridden, and frame work in the pass: Singleton::SetFrameWork),
+// and then the pass's hook of the resource-manager factory and of the entity
+// manager. The walk reads a table of the entries in walk order with each
+// one's passes, kept beside the map (made again after the map changed, its
+// flags written as a manager enters or leaves a pass), so a manager out of
+// the pass costs the pass one table entry and nothing of its own.
 //
 // The registry must not change during a pass: a registration or removal made
 // from inside a pass fails the walk at its next step with
@@ -15,6 +20,7 @@
 //
 // The registry refers to the singletons and does not own them.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +28,7 @@
 #include "Utilites/Containers/DictionaryView.h"
 #include "Utilites/Core/FramePassHooks.h"
 
-class Singleton;
+#include "Utilites/Core/Singleton.h"
 
 class SingletonManager {
     struct PassKey {
@@ -62,12 +68,25 @@ public:
     // Takes every entry of a singleton that is being destroyed out of the
     // live registry, if there is one.
     static void ForgetSingleton(const Singleton* sin);
+    // The singleton entered or left a pass (Singleton::SetFrameWork).
+    static void FrameWorkChanged(const Singleton* sin) noexcept;
 
 private:
-    void RunPass(void (Singleton::*hook)(float, float), FramePassHooks::Hook factoryHook,
+    struct WalkEntry {
+        Singleton* sin;
+        std::uint8_t passes;  // FramePass bits of the passes that visit it
+    };
+    static std::uint8_t PassesOf(const Singleton& sin);
+    // Makes the walk table again when the map changed since it was made.
+    void RefreshWalk();
+
+    void RunPass(FramePass pass, void (Singleton::*hook)(float, float), FramePassHooks::Hook factoryHook,
                  FramePassHooks::Hook entityHook, float fTime, float fDTime);
 
     DictionaryView<std::string, Singleton*> m_mapStringSingle;
+    std::vector<WalkEntry> m_walk;
+    std::uint32_t m_walkStamp = 0;
+    bool m_walkMade = false;
     FramePassHooks m_resourceFactoryHooks;
     FramePassHooks m_entityManagerHooks;
 };

@@ -128,7 +128,7 @@ void MsgMgr::SendPingMsg(bool bCheckNetwork) {
         return;
     }
     const auto dwTime = static_cast<std::uint32_t>(static_cast<std::uint64_t>(UnManagedHelper::HQ_TimeGetTime()));
-    std::unique_ptr<MsgBase> ping = m_pingMsg(dwTime);
+    std::shared_ptr<MsgBase> ping = m_pingMsg(dwTime);
     if (!ping) return;
     InsertMsg(std::move(ping), 0, false);
 }

@@ -14,8 +14,10 @@
 // needed go out at once, as they did when the fields held wall-clock times.
 //
 // The manager knows the ping's number (4) but not its class: the game installs
-// the maker of ping messages (SetPingMsgCallBack) and is told when a ping was
-// sent (SetPingSentCallBack, for the ping-reply filter's round-trip time).
+// the maker of ping messages (SetPingMsgCallBack: the game keeps one ping and
+// hands the same message, stamped, to every send, so a ping allocates nothing)
+// and is told when a ping was sent (SetPingSentCallBack, for the ping-reply
+// filter's round-trip time).
 //
 // A registered singleton with its automatic update on; main thread only.
 
@@ -32,7 +34,10 @@
 class MsgMgr final : public Singleton {
 public:
     using MillisecondClock = std::function<std::int64_t()>;
-    using PingMsgCallBack = std::function<std::unique_ptr<MsgBase>(std::uint32_t dwTime)>;
+    // The ping to queue stamped with the time, or null. A maker that keeps
+    // its message returns it unstamped while the queue still holds it (the
+    // queue keeps one ping and drops the second).
+    using PingMsgCallBack = std::function<std::shared_ptr<MsgBase>(std::uint32_t dwTime)>;
     using PingSentCallBack = std::function<void(std::int64_t lTime)>;
 
     static constexpr int kPingMsgType = 4;

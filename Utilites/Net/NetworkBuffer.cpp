@@ -40,18 +40,32 @@ void NetworkBuffer::ResetToDefaults() {
     m_bCheckMobile = false;
 }
 
-std::unique_ptr<MsgBase> NetworkBuffer::GetMsg(int nType, const char* type, bool /*bIsCreate*/) {
-    const std::string className = type ? type : "";
+namespace {
+
+// The made message checked against its number; the class is named only in
+// the error lines.
+template <class Name>
+std::unique_ptr<MsgBase> MadeMsg(int nType, const Name& name) {
     std::unique_ptr<MsgBase> msg = g_getMsgByType ? g_getMsgByType(nType) : nullptr;
     if (!msg) {
-        DebugCustom::LogError("Msg not find ,cur type = " + std::to_string(nType) + " ,msg = " + className);
+        DebugCustom::LogError("Msg not find ,cur type = " + std::to_string(nType) + " ,msg = " + name());
         return nullptr;
     }
     msg->Init(0);
     if (msg->m_sMsgHead.m_stMsgType != nType) {
-        DebugCustom::LogError("Msg type errlr ,cur type = " + std::to_string(nType) + " ,msg = " + className);
+        DebugCustom::LogError("Msg type errlr ,cur type = " + std::to_string(nType) + " ,msg = " + name());
     }
     return msg;
+}
+
+}  // namespace
+
+std::unique_ptr<MsgBase> NetworkBuffer::GetMsg(int nType, const char* type, bool /*bIsCreate*/) {
+    return MadeMsg(nType, [type] { return std::string(type ? type : ""); });
+}
+
+std::unique_ptr<MsgBase> NetworkBuffer::GetMsg(int nType, NameOf nameOf, bool /*bIsCreate*/) {
+    return MadeMsg(nType, [nameOf] { return nameOf ? nameOf() : std::string(); });
 }
 
 // Tests set these values directly, so their reset stands from the start.

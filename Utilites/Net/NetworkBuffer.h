@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "Utilites/Net/MsgBase.h"
 
@@ -35,6 +36,10 @@ public:
     // "Msg type errlr" logged. `type` names the class the caller expects (logs
     // only); bIsCreate is always true and not otherwise used.
     static std::unique_ptr<MsgBase> GetMsg(int nType, const char* type, bool bIsCreate);
+    // The same, naming the class in its error lines through `nameOf`, called
+    // only when a line is written (a made message costs no name).
+    using NameOf = std::string (*)();
+    static std::unique_ptr<MsgBase> GetMsg(int nType, NameOf nameOf, bool bIsCreate);
 
     // Tests only: forget the installed factory.
     static void ResetToDefaults();

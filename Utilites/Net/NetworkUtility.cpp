@@ -205,13 +205,12 @@ bool NetworkUtility::ProcessMsg(std::span<const std::uint8_t> p) {
 
 bool NetworkUtility::DoProcessMsg(std::span<const std::uint8_t> p, int nType, const char* className,
                                   CreateRawMsg createRaw) {
-    const Reading reading{className ? className : "", {}, createRaw};
+    const Reading reading{className, nullptr, {}, createRaw};
     return ReadAndProcess(p, nType, reading, [](MsgBase& msg) { return msg.ProcessMsg(); });
 }
 
 bool NetworkUtility::ReadAndProcess(std::span<const std::uint8_t> p, int nType, const Reading& reading,
                                     const std::function<bool(MsgBase&)>& process) {
-    const std::string& name = reading.className;
     const bool selfTest = NetworkBuffer::GetCheckMobile();
     if (!selfTest && State().canDoProcessMsg) {
         // Asked for the ping reply too: the filter notes its round trip.
@@ -224,12 +223,14 @@ bool NetworkUtility::ReadAndProcess(std::span<const std::uint8_t> p, int nType, 
     const bool json = !State().isJsonMsg || State().isJsonMsg(nType);
     if (!json) {
         std::unique_ptr<MsgBase> msg =
-            reading.create ? reading.create() : NetworkBuffer::GetMsg(nType, name.c_str(), true);
+            reading.create          ? reading.create()
+            : reading.nameOf != nullptr ? NetworkBuffer::GetMsg(nType, reading.nameOf, true)
+                                        : NetworkBuffer::GetMsg(nType, reading.className, true);
         if (!msg) return true;
         NativeCursor cursor(p);
         if (!msg->Init(cursor)) {
             // Handling a half-read body would hand the feature made-up values.
-            DebugCustom::LogError(name + "消息没有处理错误: the body of number " + std::to_string(nType) + " (" +
+            DebugCustom::LogError(reading.Name() + "消息没有处理错误: the body of number " + std::to_string(nType) + " (" +
                                   std::to_string(p.size()) + " bytes) cannot be read; dropped");
             return false;
         }
@@ -240,7 +241,7 @@ bool NetworkUtility::ReadAndProcess(std::span<const std::uint8_t> p, int nType, 
     MsgJason plain;
     NativeCursor cursor(p);
     if (!plain.Init(cursor)) {
-        DebugCustom::LogError(name + " the frame of number " + std::to_string(nType) + " (" +
+        DebugCustom::LogError(reading.Name() + " the frame of number " + std::to_string(nType) + " (" +
                               std::to_string(p.size()) + " bytes) cannot be read");
         return true;
     }

@@ -57,7 +57,7 @@ public:
         if (!handler) return;
         AddProcessMsg(nType, [handler = std::move(handler)](std::span<const std::uint8_t> p, int n) {
             T* typed = nullptr;
-            Reading reading{ClassNameOf<T>(), {}, {}};
+            Reading reading{nullptr, &ClassNameOf<T>, {}, {}};
             reading.create = [&typed] {
                 auto msg = std::make_unique<T>();
                 typed = msg.get();
@@ -91,10 +91,10 @@ public:
     // makes none or makes an object of another class than exactly T.
     template <class T = MsgBase>
     static std::unique_ptr<T> CreateMsg(int MsgType) {
-        const std::string name = ClassNameOf<T>();
-        std::unique_ptr<MsgBase> msg = NetworkBuffer::GetMsg(MsgType, name.c_str(), true);
+        // The class is named only in an error line: a made message costs no name.
+        std::unique_ptr<MsgBase> msg = NetworkBuffer::GetMsg(MsgType, &ClassNameOf<T>, true);
         if (!msg) {
-            DebugCustom::LogError(name + "找不到消息");
+            DebugCustom::LogError(ClassNameOf<T>() + "找不到消息");
             return nullptr;
         }
         if constexpr (std::is_same_v<T, MsgBase>) {
@@ -102,7 +102,7 @@ public:
         } else {
             const MsgBase& made = *msg;
             if (typeid(made) == typeid(T)) return std::unique_ptr<T>(static_cast<T*>(msg.release()));
-            DebugCustom::LogError(name + "找不到消息: number " + std::to_string(MsgType) + " makes a " +
+            DebugCustom::LogError(ClassNameOf<T>() + "找不到消息: number " + std::to_string(MsgType) + " makes a " +
                                  msg->GetClassName());
             return nullptr;
         }
@@ -129,12 +129,12 @@ public:
                              CreateRawMsg createRaw);
     template <class T>
     static bool DoProcessMsg(std::span<const std::uint8_t> p, int nType) {
-        const std::string name = ClassNameOf<T>();
         CreateRawMsg createRaw = nullptr;
         if constexpr (std::is_base_of_v<MsgJason, T> && std::is_constructible_v<T, JsonRaw>) {
             createRaw = [] { return std::unique_ptr<MsgJason>(std::make_unique<T>(JsonRaw{})); };
         }
-        return DoProcessMsg(p, nType, name.c_str(), createRaw);
+        return ReadAndProcess(p, nType, Reading{nullptr, &ClassNameOf<T>, {}, createRaw},
+                              [](MsgBase& msg) { return msg.ProcessMsg(); });
     }
 
     // The self-test: every registered handler reads the receive buffer as its
@@ -160,9 +160,15 @@ public:
 private:
     // How the generic routine makes the object a frame is read into.
     struct Reading {
-        std::string className;      // for logs
+        const char* className;      // for logs; null: nameOf names it
+        NetworkBuffer::NameOf nameOf;  // called only when a line is written
         MsgJason::Create create;    // binary bodies, and JSON frames without a body; empty: the factory's object
         MsgJason::CreateRaw createRaw;  // JSON bodies; empty: a JSON body is not read
+
+        std::string Name() const {
+            if (nameOf != nullptr) return nameOf();
+            return className != nullptr ? className : "";
+        }
     };
     static bool ReadAndProcess(std::span<const std::uint8_t> p, int nType, const Reading& reading,
                                const std::function<bool(MsgBase&)>& process);

@@ -4,11 +4,12 @@
 # (a sanitizer build, whose allocator is its runtime's, only reports that it
 # does not count); and the same in the world, with --auto-login, and on the
 # maps a play reaches the player's way: the woods, the pet map, the wine house's
-# map, the treasure house (once with its ticker's refill) and a fight. (The
-# game's ping,
-# every 10 s of the connection, makes its message: the seconds measured at
-# login end before the first one, and each map's play starts its road at a
-# ping's answer.)
+# map, the treasure house (once with its ticker's refill) and a fight. The
+# game's ping goes every 10 s of the connection, the first as it opens: the
+# login state and the world are measured once more over a 22-s stay, whose
+# second half (11 s from 11 s after the state was reached) holds the ping
+# 20 s into the connection, which must allocate nothing either (one kept
+# message, stamped anew for each send).
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -DFIXTURES=... -DBODIES=... -P steady_run.cmake
 
@@ -54,6 +55,10 @@ steady_frames("the login state" TRUE --until-state login)
 # Waiting for each frame by spinning keeps the rate and its frames the same.
 steady_frames("the login state, waiting by spinning" TRUE --until-state login --spin-wait)
 steady_frames("the world" TRUE --auto-login --until-state enter-world)
+set(STEADY_STAY 22)
+steady_frames("the login state, across a ping" TRUE --until-state login)
+steady_frames("the world, across a ping" TRUE --auto-login --until-state enter-world)
+unset(STEADY_STAY)
 
 # A map reached by a play on a character of its own: the login road, then
 # the map's requests (the pets character's road as pets_run.cmake makes it;

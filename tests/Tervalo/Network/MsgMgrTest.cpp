@@ -150,6 +150,41 @@ TEST_F(MsgMgrTest, PingIsQueuedInTheFrameTenSecondsHavePassed) {
     EXPECT_EQ(ping.dwTime, msgtest::kWallMsLow32);
 }
 
+TEST_F(MsgMgrTest, OnePingMessageServesEveryPingAndWaitsOnceInTheQueue) {
+    ConnectIdle();
+    now += MsgMgr::kPingIntervalMs;
+    Frame();
+    ASSERT_EQ(Queued(), std::vector<int>{4});
+    const MsgBase* kept = Queues().m_lstMsg[0].get();
+    Frame();
+    ASSERT_EQ(Sent(), std::vector<int>{4});
+
+    // Two intervals pass while nothing may be sent: the one waiting ping
+    // stays the only one, and it is the kept message.
+    Mgr().SetCanSendMsg(false);
+    for (int i = 0; i < 2; ++i) {
+        now += MsgMgr::kPingIntervalMs;
+        Frame();
+    }
+    ASSERT_EQ(Queued(), std::vector<int>{4});
+    EXPECT_EQ(Queues().m_lstMsg[0].get(), kept);
+    Mgr().SetCanSendMsg(true);
+    Frame();
+    const auto frames = transport->PeerTakeSent(0);
+    ASSERT_EQ(frames.size(), 1u);
+    NativeCursor cursor{std::span<const std::uint8_t>(frames[0])};
+    MsgPingMsg ping;
+    ASSERT_TRUE(ping.Init(cursor));
+    EXPECT_EQ(ping.m_sMsgHead.m_nlength, 21);
+    EXPECT_EQ(ping.dwTime, msgtest::kWallMsLow32);
+
+    // The next ping is the same message again.
+    now += MsgMgr::kPingIntervalMs;
+    Frame();
+    ASSERT_EQ(Queued(), std::vector<int>{4});
+    EXPECT_EQ(Queues().m_lstMsg[0].get(), kept);
+}
+
 TEST_F(MsgMgrTest, AServerThatStopsAnsweringLogsOneLineAStall) {
     stage::LogCapture log;
     const auto stallLines = [&log] {

@@ -31,6 +31,9 @@ public:
     void SingletonUpdate(float t, float dt) override { Hook("U", t, dt); }
     void SingletonAfterUpdate(float t, float dt) override { Hook("A", t, dt); }
 
+    // Enters or leaves a pass, as a manager does when it gains or runs out of work.
+    void Work(FramePass pass, bool bHasWork) { SetFrameWork(pass, bHasWork); }
+
     // Runs once, inside the named pass ("B", "U" or "A").
     void OnceIn(const char* pass, std::function<void()> action) {
         actionPass_ = pass;
@@ -225,6 +228,50 @@ TEST(Singleton, ParameterlessFormLeavesTheFlagOff) {
     } plain;
     EXPECT_FALSE(plain.IsAutoUpdate());
     EXPECT_TRUE(Singleton(true).IsAutoUpdate());
+}
+
+// A manager that has only an update hook of its own.
+class UpdateOnly : public Singleton {
+public:
+    UpdateOnly() : Singleton(true) {}
+    void SingletonUpdate(float t, float dt) override { Record("UpdateOnly", "U", t, dt); }
+};
+
+TEST_F(SingletonManagerTest, APassVisitsOnlyTheManagersWithWorkInItInTheirRegistrationOrder) {
+    Probe a("A", true), b("B", true), c("C", true);
+    UpdateOnly only;
+    Registry().AddSingleton("a", &a);
+    Registry().AddSingleton("b", &b);
+    Registry().AddSingleton("only", &only);
+    Registry().AddSingleton("c", &c);
+
+    // B has no work in the update pass; the others' hooks run in order, and
+    // a hook left as the base's empty one is not a visit.
+    b.Work(FramePass::Update, false);
+    Frame(1, 1);
+    EXPECT_EQ(Calls("B"), (Names{"A", "B", "C", "Factory", "Entities"}));
+    EXPECT_EQ(Calls("U"), (Names{"A", "UpdateOnly", "C", "Factory", "Entities"}));
+    EXPECT_EQ(Calls("A"), (Names{"A", "B", "C", "Factory", "Entities"}));
+
+    // Work given inside a pass to a manager later in the walk is done in
+    // that same pass; to one earlier, from the next frame on.
+    g_calls.clear();
+    a.OnceIn("U", [&] { b.Work(FramePass::Update, true); });
+    c.OnceIn("U", [&] { a.Work(FramePass::Update, false); });
+    Frame(2, 1);
+    EXPECT_EQ(Calls("U"), (Names{"A", "B", "UpdateOnly", "C", "Factory", "Entities"}));
+    g_calls.clear();
+    Frame(3, 1);
+    EXPECT_EQ(Calls("U"), (Names{"B", "UpdateOnly", "C", "Factory", "Entities"}));
+
+    // The passes kept through a change of the registry.
+    Registry().RemoveSingleton("only");
+    Registry().AddSingleton("only", &only);
+    g_calls.clear();
+    Frame(4, 1);
+    EXPECT_EQ(Calls("U"), (Names{"B", "UpdateOnly", "C", "Factory", "Entities"}));
+    EXPECT_FALSE(a.HasFrameWork(FramePass::Update));
+    EXPECT_TRUE(a.HasFrameWork(FramePass::After));
 }
 
 }  // namespace

@@ -33,3 +33,8 @@ tervalo_growth_play(tervalo_play_chooses_the_sect_masters_operations sect ways_s
                     "in:230:1,out:1342,out:1047"
                     KEPT "npc_operation.json|1OD|805"
                     CHARS ways_chars.py)
+# The town's south point of an experience NPC: the wandering swordsman
+# placed as the role comes near, touched and his chat chosen; nothing is
+# sent.
+tervalo_growth_play(tervalo_play_walks_to_the_towns_experience_npc npc ways_points_peer.txt ways_points.play
+                    "in:230:0" CHARS ways_chars.py)

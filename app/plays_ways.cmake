@@ -26,3 +26,15 @@ tervalo_growth_play(tervalo_play_counts_a_quest_down_on_the_task_pool timed ways
 tervalo_growth_play(tervalo_play_chooses_the_scripture_keepers_operations secret secret_world_peer.txt ways_secret.play
                     "in:47,in:322:0,in:323:0"
                     CHARS ways_chars.py)
+# The Taoist's sect operations on a main hero who has left a sect (joining
+# refused for the wait, the others answered with his talk), the physician's
+# ginger brew (230, 1342).
+tervalo_growth_play(tervalo_play_chooses_the_sect_masters_operations sect ways_sect_peer.txt ways_sect.play
+                    "in:230:1,out:1342,out:1047"
+                    KEPT "npc_operation.json|1OD|805"
+                    CHARS ways_chars.py)
+# The town's south point of an experience NPC: the wandering swordsman
+# placed as the role comes near, touched and his chat chosen; nothing is
+# sent.
+tervalo_growth_play(tervalo_play_walks_to_the_towns_experience_npc npc ways_points_peer.txt ways_points.play
+                    "in:230:0" CHARS ways_chars.py)

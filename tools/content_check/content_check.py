@@ -127,6 +127,13 @@ PLACED = ("placed",)
 BOX = ("box",)
 SCREEN = ("screen",)
 
+class OtherThan(frozenset):
+    """A condition's values that hold every cell but the ones named."""
+
+    def __contains__(self, value):
+        return not frozenset.__contains__(self, value)
+
+
 # (table, column): (target, form, none rule[, (condition column, values)]).
 # A condition limits the reference to rows whose condition cell is one of
 # the values (the first piece before a bar, as enumerations read).
@@ -225,8 +232,12 @@ REFERENCES = {
     ("Npc", "m_nDropID"): (DROP, ID, BELOW1),
     ("Npc", "m_strOperate"): (NPC_OPERATE, ids(), BELOW1),
     ("Npc", "m_nBindBuildID"): (BUILD, ID, BELOW1),
-    ("NpcOperate", "m_nTaskID"): (PLOT, ID, BELOW1),
-    ("NpcOperate", "m_nDefineTaskID"): (PLOT, ID, BELOW1),
+    # An AddItem row holds a quest id and the count the role may take in
+    # those two columns, not talks.
+    ("NpcOperate", "m_nTaskID"): (PLOT, ID, BELOW1, ("m_strOperateType", OtherThan({"AddItem"}))),
+    ("NpcOperate", "m_nTaskID#AddItem"): (("table", "Quest", "m_nQuestID"), ID, BELOW1,
+                                          ("m_strOperateType", {"AddItem"})),
+    ("NpcOperate", "m_nDefineTaskID"): (PLOT, ID, BELOW1, ("m_strOperateType", OtherThan({"AddItem"}))),
     ("NpcOperate", "m_nMapID"): (MAP, ID, BELOW1),
     ("NpcOperate", "m_nStationID"): (STATION, ID, BELOW1),
     ("PaTa", "m_nMonsterID"): (MONSTER, ID, BELOW1),

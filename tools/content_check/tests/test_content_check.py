@@ -83,6 +83,11 @@ CASES = {
     "quality": (drop_row("Quality", "m_nQuality", "2"), "row: Skill.csv row 101 column m_nQuality: no Quality row 2"),
     "skill": (drop_row("Skill", "m_nID", "101"), "row: Monster.csv row 101 column m_strSkillID: no Skill row 101"),
     "npc": (drop_row("Npc", "m_nID", "1001"), "row: MapPoint.csv row 1101 column m_nNpcID: no Npc row 1001"),
+    # An AddItem operation names a quest and a count, where others name talks.
+    "an AddItem row's quest": (drop_row("Quest", "m_nID", "400"),
+                               "row: NpcOperate.csv row 805 column m_nTaskID: no Quest row 400"),
+    "another operation's talk": (drop_row("Task", "m_nID", "401"),
+                                 "row: NpcOperate.csv row 802 column m_nDefineTaskID: no Task row 401"),
     "npc operation": (drop_row("NpcOperate", "m_nID", "501"),
                       "row: Npc.csv row 1001 column m_strOperate: no NpcOperate row 501"),
     "building": (drop_row("Build", "m_nID", "9001"),

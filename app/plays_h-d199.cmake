@@ -31,3 +31,6 @@ add_hero_page_play(tervalo_play_puts_on_a_weapon equip)
 # as material fills the bar, request 21 upgrades and the server's 1021
 # takes the material away.
 add_hero_page_play(tervalo_play_raises_a_hero_with_material star)
+# The same material past the first star's need: the upgrade button asks
+# whether to lose the rest; No sends nothing, Yes sends request 21.
+add_hero_page_play(tervalo_play_asks_before_a_star_loses_experience star_over)

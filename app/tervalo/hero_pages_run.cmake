@@ -13,6 +13,8 @@
 #           server's 1018, after which the slot holds the blade
 #   star    an idle hero chosen as material on the star page, the upgrade
 #           (21) and the server's 1021, which takes the material away
+#   star_over  the same material past the star's need: the question, No
+#           (nothing sent), then Yes, the upgrade (21) and the server's 1021
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DPAGE=... -DPAGE_PEER=... -DCHAR_TRANSFER=... -DPLAY=... -P hero_pages_run.cmake
 
@@ -28,6 +30,19 @@ function(expect_one_request request reply)
   expect_in_order("the requests" ONCE "${peer}"
       "\"dir\":\"in\",\"number\":${request},"
       "\"dir\":\"out\",\"number\":${reply},")
+endfunction()
+
+# The star upgrade (21) once, then its answer: the main hero, with Mo Yun
+# alone as material.
+function(expect_mo_yun_upgrade)
+  expect_one_request(21 1021)
+  expect_kept_members("upgrade_request.json|1HD|77001")
+  file(READ "${PEER}/upgrade_request.json" body)
+  string(JSON count LENGTH "${body}" 2DD)
+  string(JSON material GET "${body}" 2DD 0)
+  if(NOT count EQUAL 1 OR NOT material STREQUAL "77004")
+    message(FATAL_ERROR "upgrade_request.json: the material is not 墨云 alone: ${body}")
+  endif()
 endfunction()
 
 if(PAGE STREQUAL "points")
@@ -111,15 +126,25 @@ elseif(PAGE STREQUAL "star")
       "play: [0-9]+ wait reply 1021"
       "play: [0-9]+ expect node HeroDetail/Grid_HeroUpgrade/77004 inactive"
       "play: quit")
-  expect_one_request(21 1021)
-  # The main hero, with Mo Yun alone as material.
-  expect_kept_members("upgrade_request.json|1HD|77001")
-  file(READ "${PEER}/upgrade_request.json" body)
-  string(JSON count LENGTH "${body}" 2DD)
-  string(JSON material GET "${body}" 2DD 0)
-  if(NOT count EQUAL 1 OR NOT material STREQUAL "77004")
-    message(FATAL_ERROR "upgrade_request.json: the material is not 墨云 alone: ${body}")
-  endif()
+  expect_mo_yun_upgrade()
+elseif(PAGE STREQUAL "star_over")
+  expect_in_order("star_over.play" FIRST "${log}"
+      "play: [0-9]+ press HeroDetail/Button_HeroUpgrade\n"
+      "play: [0-9]+ expect text HeroDetail/Label_UpgradeValue 100/150"
+      "play: [0-9]+ press HeroDetail/Grid_HeroUpgrade/77004"
+      "play: [0-9]+ expect text HeroDetail/Label_UpgradeValue 160/150"
+      "play: [0-9]+ press HeroDetail/Button_HeroUpgradeOK"
+      "play: [0-9]+ expect text MessageBox/Label_MessageInfo 经验超出升星所需"
+      "play: [0-9]+ press MessageBox/Buttons/Button_No"
+      "play: [0-9]+ expect text HeroDetail/Label_UpgradeValue 160/150"
+      "play: [0-9]+ press HeroDetail/Button_HeroUpgradeOK"
+      "play: [0-9]+ expect text MessageBox/Label_MessageInfo 经验超出升星所需"
+      "play: [0-9]+ press MessageBox/Buttons/Button_Yes"
+      "play: [0-9]+ wait reply 1021"
+      "play: [0-9]+ expect node HeroDetail/Grid_HeroUpgrade/77004 inactive"
+      "play: quit")
+  # One request, after the Yes alone: the No sent nothing.
+  expect_mo_yun_upgrade()
 else()
   message(FATAL_ERROR "hero_pages_run.cmake: no page \"${PAGE}\"")
 endif()

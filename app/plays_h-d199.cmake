@@ -18,6 +18,9 @@ endfunction()
 # plans them, the add button sends request 22 and the server's 1022 takes
 # them.
 add_hero_page_play(tervalo_play_spends_attribute_points points)
+# The same page one point short of the constitution's limit: the plus says
+# the limit is reached and goes, request 22 takes the one point.
+add_hero_page_play(tervalo_play_stops_attribute_points_at_the_limit points_max)
 # The talent page on a main hero with three talents and the reroll's cost in
 # the bag: request 101 rerolls them and the server's 1201 reorders them.
 add_hero_page_play(tervalo_play_rerolls_the_talents genius)

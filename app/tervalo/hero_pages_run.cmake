@@ -5,6 +5,9 @@
 # and what the server heard, in order. The pages of the hero detail screen:
 #   points  three attribute points planned by a hold of the constitution's
 #           plus, the add button's request 22 and the server's 1022
+#   points_max  the constitution one short of its limit: the plus plans one
+#           point, says the limit is reached and goes; request 22 with the
+#           one point and the server's 1022
 #   genius  the talents and the reroll's cost, the reroll 101 and the
 #           server's 1201 with the talents in a new order
 #   pills   a constitution pill used from the pill page (98) and counted by
@@ -75,6 +78,27 @@ if(PAGE STREQUAL "points")
       message(FATAL_ERROR "add_point_request.json: 2BR[${at}] is ${got}, not ${want}: ${body}")
     endif()
   endforeach()
+elseif(PAGE STREQUAL "points_max")
+  expect_in_order("points_max.play" FIRST "${log}"
+      "play: [0-9]+ press HeroDetail/Button_AddPoint"
+      "play: [0-9]+ expect text HeroDetail/Label_F1_GenGu 33"
+      "play: [0-9]+ press HeroDetail/Button_Add_Gengu"
+      "play: [0-9]+ expect text Animation/Label 根骨已达上限"
+      "play: [0-9]+ expect text HeroDetail/Label_CurPoint 2"
+      "play: [0-9]+ expect node HeroDetail/Button_Add_Gengu inactive"
+      "play: [0-9]+ press HeroDetail/Button_Add\n"
+      "play: [0-9]+ wait reply 1022"
+      "play: [0-9]+ expect text HeroDetail/Label_F1_GenGu 34"
+      "play: quit")
+  expect_one_request(22 1022)
+  # The one point in constitution (first-level attribute 3) alone.
+  expect_kept_members("add_point_request.json|1HD|77001")
+  file(READ "${PEER}/add_point_request.json" body)
+  string(JSON points GET "${body}" 2BR)
+  string(REGEX REPLACE "[ \n\"]" "" points "${points}")
+  if(NOT points STREQUAL "[0,0,0,1,0,0,0,0,0]")
+    message(FATAL_ERROR "add_point_request.json: 2BR is not one point in constitution: ${body}")
+  endif()
 elseif(PAGE STREQUAL "genius")
   expect_in_order("genius.play" FIRST "${log}"
       "play: [0-9]+ press Hero/Grid_HeroInfo/77001/Sprite_HeroBg"

@@ -18,6 +18,9 @@ endfunction()
 # plans them, the add button sends request 22 and the server's 1022 takes
 # them.
 add_hero_page_play(tervalo_play_spends_attribute_points points)
+# The same page one point short of the constitution's limit: the plus says
+# the limit is reached and goes, request 22 takes the one point.
+add_hero_page_play(tervalo_play_stops_attribute_points_at_the_limit points_max)
 # The talent page on a main hero with three talents and the reroll's cost in
 # the bag: request 101 rerolls them and the server's 1201 reorders them.
 add_hero_page_play(tervalo_play_rerolls_the_talents genius)
@@ -31,3 +34,6 @@ add_hero_page_play(tervalo_play_puts_on_a_weapon equip)
 # as material fills the bar, request 21 upgrades and the server's 1021
 # takes the material away.
 add_hero_page_play(tervalo_play_raises_a_hero_with_material star)
+# The same material past the first star's need: the upgrade button asks
+# whether to lose the rest; No sends nothing, Yes sends request 21.
+add_hero_page_play(tervalo_play_asks_before_a_star_loses_experience star_over)

@@ -26,6 +26,11 @@ tervalo_growth_play(tervalo_play_counts_a_quest_down_on_the_task_pool timed ways
 tervalo_growth_play(tervalo_play_chooses_the_scripture_keepers_operations secret secret_world_peer.txt ways_secret.play
                     "in:47,in:322:0,in:323:0"
                     CHARS ways_chars.py)
+# The keeper's secret draw on a main hero below its level: the tip names
+# the level and nothing opens or goes out.
+tervalo_growth_play(tervalo_play_refuses_the_keepers_draw_below_its_level secret_low secret_world_peer.txt
+                    ways_secret_low.play "in:47,in:322:0,in:323:0"
+                    CHARS ways_chars.py)
 # The Taoist's sect operations on a main hero who has left a sect (joining
 # refused for the wait, the others answered with his talk), the physician's
 # ginger brew (230, 1342).

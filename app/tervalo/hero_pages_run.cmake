@@ -5,6 +5,9 @@
 # and what the server heard, in order. The pages of the hero detail screen:
 #   points  three attribute points planned by a hold of the constitution's
 #           plus, the add button's request 22 and the server's 1022
+#   points_max  the constitution one short of its limit: the plus plans one
+#           point, says the limit is reached and goes; request 22 with the
+#           one point and the server's 1022
 #   genius  the talents and the reroll's cost, the reroll 101 and the
 #           server's 1201 with the talents in a new order
 #   pills   a constitution pill used from the pill page (98) and counted by
@@ -13,6 +16,8 @@
 #           server's 1018, after which the slot holds the blade
 #   star    an idle hero chosen as material on the star page, the upgrade
 #           (21) and the server's 1021, which takes the material away
+#   star_over  the same material past the star's need: the question, No
+#           (nothing sent), then Yes, the upgrade (21) and the server's 1021
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DPAGE=... -DPAGE_PEER=... -DCHAR_TRANSFER=... -DPLAY=... -P hero_pages_run.cmake
 
@@ -28,6 +33,19 @@ function(expect_one_request request reply)
   expect_in_order("the requests" ONCE "${peer}"
       "\"dir\":\"in\",\"number\":${request},"
       "\"dir\":\"out\",\"number\":${reply},")
+endfunction()
+
+# The star upgrade (21) once, then its answer: the main hero, with Mo Yun
+# alone as material.
+function(expect_mo_yun_upgrade)
+  expect_one_request(21 1021)
+  expect_kept_members("upgrade_request.json|1HD|77001")
+  file(READ "${PEER}/upgrade_request.json" body)
+  string(JSON count LENGTH "${body}" 2DD)
+  string(JSON material GET "${body}" 2DD 0)
+  if(NOT count EQUAL 1 OR NOT material STREQUAL "77004")
+    message(FATAL_ERROR "upgrade_request.json: the material is not 墨云 alone: ${body}")
+  endif()
 endfunction()
 
 if(PAGE STREQUAL "points")
@@ -60,6 +78,27 @@ if(PAGE STREQUAL "points")
       message(FATAL_ERROR "add_point_request.json: 2BR[${at}] is ${got}, not ${want}: ${body}")
     endif()
   endforeach()
+elseif(PAGE STREQUAL "points_max")
+  expect_in_order("points_max.play" FIRST "${log}"
+      "play: [0-9]+ press HeroDetail/Button_AddPoint"
+      "play: [0-9]+ expect text HeroDetail/Label_F1_GenGu 33"
+      "play: [0-9]+ press HeroDetail/Button_Add_Gengu"
+      "play: [0-9]+ expect text Animation/Label 根骨已达上限"
+      "play: [0-9]+ expect text HeroDetail/Label_CurPoint 2"
+      "play: [0-9]+ expect node HeroDetail/Button_Add_Gengu inactive"
+      "play: [0-9]+ press HeroDetail/Button_Add\n"
+      "play: [0-9]+ wait reply 1022"
+      "play: [0-9]+ expect text HeroDetail/Label_F1_GenGu 34"
+      "play: quit")
+  expect_one_request(22 1022)
+  # The one point in constitution (first-level attribute 3) alone.
+  expect_kept_members("add_point_request.json|1HD|77001")
+  file(READ "${PEER}/add_point_request.json" body)
+  string(JSON points GET "${body}" 2BR)
+  string(REGEX REPLACE "[ \n\"]" "" points "${points}")
+  if(NOT points STREQUAL "[0,0,0,1,0,0,0,0,0]")
+    message(FATAL_ERROR "add_point_request.json: 2BR is not one point in constitution: ${body}")
+  endif()
 elseif(PAGE STREQUAL "genius")
   expect_in_order("genius.play" FIRST "${log}"
       "play: [0-9]+ press Hero/Grid_HeroInfo/77001/Sprite_HeroBg"
@@ -111,15 +150,25 @@ elseif(PAGE STREQUAL "star")
       "play: [0-9]+ wait reply 1021"
       "play: [0-9]+ expect node HeroDetail/Grid_HeroUpgrade/77004 inactive"
       "play: quit")
-  expect_one_request(21 1021)
-  # The main hero, with Mo Yun alone as material.
-  expect_kept_members("upgrade_request.json|1HD|77001")
-  file(READ "${PEER}/upgrade_request.json" body)
-  string(JSON count LENGTH "${body}" 2DD)
-  string(JSON material GET "${body}" 2DD 0)
-  if(NOT count EQUAL 1 OR NOT material STREQUAL "77004")
-    message(FATAL_ERROR "upgrade_request.json: the material is not 墨云 alone: ${body}")
-  endif()
+  expect_mo_yun_upgrade()
+elseif(PAGE STREQUAL "star_over")
+  expect_in_order("star_over.play" FIRST "${log}"
+      "play: [0-9]+ press HeroDetail/Button_HeroUpgrade\n"
+      "play: [0-9]+ expect text HeroDetail/Label_UpgradeValue 100/150"
+      "play: [0-9]+ press HeroDetail/Grid_HeroUpgrade/77004"
+      "play: [0-9]+ expect text HeroDetail/Label_UpgradeValue 160/150"
+      "play: [0-9]+ press HeroDetail/Button_HeroUpgradeOK"
+      "play: [0-9]+ expect text MessageBox/Label_MessageInfo 经验超出升星所需"
+      "play: [0-9]+ press MessageBox/Buttons/Button_No"
+      "play: [0-9]+ expect text HeroDetail/Label_UpgradeValue 160/150"
+      "play: [0-9]+ press HeroDetail/Button_HeroUpgradeOK"
+      "play: [0-9]+ expect text MessageBox/Label_MessageInfo 经验超出升星所需"
+      "play: [0-9]+ press MessageBox/Buttons/Button_Yes"
+      "play: [0-9]+ wait reply 1021"
+      "play: [0-9]+ expect node HeroDetail/Grid_HeroUpgrade/77004 inactive"
+      "play: quit")
+  # One request, after the Yes alone: the No sent nothing.
+  expect_mo_yun_upgrade()
 else()
   message(FATAL_ERROR "hero_pages_run.cmake: no page \"${PAGE}\"")
 endif()

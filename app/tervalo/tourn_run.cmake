@@ -74,7 +74,7 @@ set(PEER_OPTIONS --clock "2026-12-31 13:10:00")
 play_beside_peer("${PEER}/tourn_peer.txt" "${PEER}/fight.jsonl" "${DATA}" "${FIGHT_PLAY}"
                  --clock "2026-12-31 05:10:00")
 expect_in_order("tourn_fight.play" FIRST "${log}"
-    "play: [0-9]+ open Tournament"
+    "play: [0-9]+ press Button_Tournament"
     "play: [0-9]+ press Tournament/obj_TournEnter/Button_EnterTourn"
     "play: [0-9]+ wait reply 1538"
     "play: [0-9]+ press Tournament/obj_TournGame/Button_Challenge"

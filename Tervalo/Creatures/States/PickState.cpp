@@ -46,8 +46,9 @@ void PickState::StartCommand(float, StateID) {
         m_obj->SyncPickAction(pickAction);
         m_obj->FaceToLockTarget(target);
         if (target->IsDropItem()) {
-            GameDropItemMgr::GetInstance().PickItem(target->GetUid(), target->GetMasterUid(), false, kGroundItemId,
-                                                    kGroundItemCount);
+            m_pickUp = PickUp{target->GetUid(), target->GetMasterUid(), false, kGroundItemId, kGroundItemCount};
+            GameDropItemMgr::GetInstance().PickItem(m_pickUp->uid, m_pickUp->owner, m_pickUp->walk, m_pickUp->item,
+                                                    m_pickUp->count);
         } else if (!target->IsCollection() || HasMonsterRow(target->GetConfigureID())) {
             m_obj->SendDialog();
         }

@@ -7,6 +7,7 @@
 // playing and leaving the state ends the pick); the game never sets it.
 
 #include <cstdint>
+#include <optional>
 
 #include "Tervalo/Creatures/ObjectState.h"
 
@@ -30,6 +31,20 @@ public:
     bool PermitState(float fTime, StateID ToId) override;
     void Destroy() override;
     void _StopPick(StateID ToId);
+
+    // A ground item's pick-up as handed to the drop index: which item, whose,
+    // whether it was walked to, and the item id and count it is taken with.
+    struct PickUp {
+        std::uint64_t uid = 0;
+        std::uint64_t owner = 0;
+        bool walk = false;
+        std::int32_t item = 0;
+        std::int32_t count = 0;
+        bool operator==(const PickUp&) const = default;
+    };
+    // The pick-up this pick handed on; none for a collection, a creature's
+    // dialog or a walk up to the target.
+    std::optional<PickUp> m_pickUp;
 
     std::uint32_t soundHandle = 0xFFFFFFFFu;
     bool m_bPicking = false;

@@ -227,16 +227,12 @@ protected:
     }
     // Sound 0 is the effect of resource 5; its model never loads, so it never plays.
     std::unique_ptr<soundplays::Plays> sounds;
-    // The pick-ups handed to the drop index: the test's items are not in it,
-    // so each one asked logs its uid as not found.
+    // The test's items are not in the drop index, which logs each one asked.
     std::unique_ptr<stage::LogCapture> logs;
-    std::vector<std::uint64_t> Picked() const {
-        static constexpr std::string_view kAsked = "PickItem DropItem Fault! Item not found! ID:";
-        std::vector<std::uint64_t> uids;
-        for (const std::string& line : logs->Messages()) {
-            if (line.rfind(kAsked, 0) == 0) uids.push_back(std::stoull(line.substr(kAsked.size())));
-        }
-        return uids;
+    // The pick-up the creature's pick state handed to the drop index.
+    static std::optional<PickState::PickUp> Picked(const std::shared_ptr<StateCreature>& c) {
+        const auto* pick = dynamic_cast<const PickState*>(c->CurState().get());
+        return pick ? pick->m_pickUp : std::nullopt;
     }
 };
 
@@ -244,8 +240,11 @@ TEST_F(PickTest, AGroundItemWithinReachIsPickedAtOnce) {
     auto role = Spawn(11, tEntity_Class_Player, true, {0.0f, 0.0f, 0.0f});
     auto item = Spawn(40, tEntity_Class_Item, true, {1.9f, 0.0f, 0.0f});
     role->SetTarget(item);
+    item->masterUid = 77;
     Enter(role, StateID_Pick);
-    EXPECT_EQ(Picked(), std::vector<std::uint64_t>{40});
+    ASSERT_EQ(Current(role), StateID_Pick);
+    const PickState::PickUp expected{40, 77, false, 65535, 1};
+    EXPECT_EQ(Picked(role), expected) << "the item, its owner, no walk, the ground item's id and count";
     EXPECT_EQ(role->offered.back(), "pick:stand");
     EXPECT_NEAR(role->GetForward().x, 1.0f, 1e-5f);
     EXPECT_EQ(role->dialogs, 0);
@@ -263,7 +262,7 @@ TEST_F(PickTest, ANativeCreatureWalksUpToAFarItemFirst) {
     const float dx = static_cast<float>(draws.NextDouble() + 0.5);
     const float dz = static_cast<float>(draws.NextDouble() + 0.5);
     Enter(role, StateID_Pick);
-    EXPECT_TRUE(Picked().empty());
+    EXPECT_EQ(Picked(role), std::nullopt) << "it walks first";
     EXPECT_EQ(Pending(role), StateID_Move);
     EXPECT_EQ(role->aimPoint, stage::Vector2(2.1f + dx, 0.0f + dz));
     // No free point (off the scene's grid): the item's own place.
@@ -277,7 +276,8 @@ TEST_F(PickTest, ANativeCreatureWalksUpToAFarItemFirst) {
     other->native = false;
     other->SetTarget(item);
     Enter(other, StateID_Pick);
-    EXPECT_EQ(Picked(), std::vector<std::uint64_t>{40});
+    const PickState::PickUp expected{40, 0, false, 65535, 1};
+    EXPECT_EQ(Picked(other), expected);
 }
 
 TEST_F(PickTest, CollectionsAndOtherTargetsAskTheServer) {
@@ -302,8 +302,8 @@ TEST_F(PickTest, CollectionsAndOtherTargetsAskTheServer) {
         role->SetTarget(target);
         Enter(role, StateID_Pick);
         EXPECT_EQ(role->dialogs, k.dialogs) << k.kind << " " << k.configure;
+        EXPECT_EQ(Picked(role), std::nullopt) << k.kind << " " << k.configure;
     }
-    EXPECT_TRUE(Picked().empty());
 }
 
 TEST_F(PickTest, WithoutATargetOrWithADeadOneNothingIsPicked) {
@@ -320,7 +320,7 @@ TEST_F(PickTest, WithoutATargetOrWithADeadOneNothingIsPicked) {
     item->dead = true;
     taker->SetTarget(item);
     Enter(taker, StateID_Pick);
-    EXPECT_TRUE(Picked().empty());
+    EXPECT_EQ(Picked(taker), std::nullopt);
     Pass(taker, 0.1f);
     EXPECT_EQ(Current(taker), StateID_BattleIng) << "weapon held";
 }

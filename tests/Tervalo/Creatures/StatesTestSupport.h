@@ -87,6 +87,7 @@ public:
     void SendDialog() override { ++dialogs; }
     void StopPick() override { ++stopPicks; }
     std::uint32_t GetConfigureID() override { return configureId; }
+    std::uint64_t GetMasterUid() override { return masterUid; }
     bool IsNative() override { return native; }
 
     // "full" or "full/upper".
@@ -105,6 +106,7 @@ public:
     bool baseAI = false;
     float blowTime = 0.0f;
     std::uint32_t configureId = 0xFFFFFFFFu;
+    std::uint64_t masterUid = 0;
     int standChecks = 0;
     int downRides = 0;
     int sleeps = 0;

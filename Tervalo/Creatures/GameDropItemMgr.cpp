@@ -95,6 +95,7 @@ void GameDropItemMgr::ProcessPickItemResult(std::uint64_t uId, std::uint16_t uIt
         auto* role = dynamic_cast<CMainRole*>(MainRole().get());
         if (!role || !role->HaveNullBagCount(1)) return;
     }
+    if (!m_setPickWaiting.insert(uId).second) return;
     // An old map point's item carries its unique id as point; the server's
     // point numbers are 32-bit. The request takes the item out of both
     // managers and asks the server to delete the element.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 
 #include "Stage/runtime/OrderedMap.h"
 #include "Utilites/Core/InstanceHolder.h"
@@ -44,8 +45,14 @@ public:
     std::int32_t PickItem(std::uint64_t uId, std::uint64_t owner, bool bWalkPick, std::int32_t nItemID,
                           std::int32_t nCount);
     // Takes the item off the map unless it is a box and the bag is full;
-    // item ids 0 and 65535 take nothing.
+    // item ids 0 and 65535 take nothing. The delete goes out once: until the
+    // server answers it the pick waits and a second pick asks nothing.
     void ProcessPickItemResult(std::uint64_t uId, std::uint16_t uItemID, std::int32_t nCount);
+    // Whether the pick of the unique id waits for the server's answer; a map
+    // point whose pick waits is not placed again meanwhile.
+    bool IsPickWaiting(std::uint64_t uId) const { return m_setPickWaiting.count(uId) != 0; }
+    // The server answered the delete of the unique id (granted or not).
+    void PickAnswered(std::uint64_t uId) { m_setPickWaiting.erase(uId); }
     // Destroys every indexed item, empties the index, forgets the item in use.
     void CleanUp(bool bNative);
 
@@ -61,5 +68,7 @@ public:
 
 private:
     stage::OrderedMap<std::uint64_t, ItemPtr> m_dicItem;
+    // Kept across the map's clean-up: the answer may come after it.
+    std::set<std::uint64_t> m_setPickWaiting;
     std::uint16_t m_nUseItemID = kNoItemID;
 };

@@ -387,6 +387,7 @@ void MapElementNet::ReqDelElement(std::int64_t lOnlyID, std::int32_t nElementPoi
 
 bool MapElementNet::OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg) {
     LogicCommonNet::IsLock(false);
+    GameDropItemMgr::GetInstance().PickAnswered(static_cast<std::uint64_t>(msg.lOnlyID));
     if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->m_bWaitServerResult = false;
     if (!msg.bSucceed) return false;
     const GameState& shared = GameState::GetInstance();

@@ -118,8 +118,14 @@ std::shared_ptr<CItem> NewItem(const Placement& at, std::int32_t nMat, std::int3
                                                       false, -1.0f, 1, 1);
 }
 
+// An item on the point, or one picked whose delete the server has not
+// answered yet (placing it again would let the role pick it twice).
+bool ItemStands(const Placement& at) {
+    return GameItemMgr::GetInstance().Get(at.uId()) || GameDropItemMgr::GetInstance().IsPickWaiting(at.uId());
+}
+
 bool PlaceMaterial(const Placement& at, const CSceneMapPointPair& scene, std::optional<SceneItemPoint>& pInfo) {
-    if (GameItemMgr::GetInstance().Get(at.uId())) return false;
+    if (ItemStands(at)) return false;
     std::int32_t nMat = 0;
     std::int32_t nCount = 0;
     if (!TableCommonWorld::HasMat(at.row.m_nID, nMat, nCount)) {
@@ -138,7 +144,7 @@ bool PlaceMaterial(const Placement& at, const CSceneMapPointPair& scene, std::op
 }
 
 bool PlaceTreasureBox(const Placement& at, const CSceneMapPointPair& scene, std::optional<SceneItemPoint>& pInfo) {
-    if (GameItemMgr::GetInstance().Get(at.uId())) return false;
+    if (ItemStands(at)) return false;
     std::int32_t nMat = 0;
     std::int32_t nCount = 0;
     if (!TableCommonWorld::HasMat(at.row.m_nID, nMat, nCount)) {

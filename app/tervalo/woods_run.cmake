@@ -7,7 +7,10 @@
 #     and springs the trap;
 #   - reveal (tests/fixtures/woods_reveal.play): the walk reveals the map
 #     points within half the role's view, and the game's save keeps only
-#     those in its fog-of-war block (savetool's dump of the save).
+#     those in its fog-of-war block (savetool's dump of the save);
+#   - points (tests/fixtures/woods_points.play, with -DPOINTS_PEER): the
+#     chest picked up with one delete, the ferry's question to go back to
+#     the town, the bandit chief's fight.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DWOODS_PEER=... -DCHAR_TRANSFER=... -DSAVETOOL=... -DPLAY=... -DCHECK=...
 #         -P woods_run.cmake
@@ -20,6 +23,10 @@ set(PEER "${DIR}/peer")
 record_peer_folder(fight)
 file(READ "${PEER_SCRIPT}" road)
 file(READ "${WOODS_PEER}" more)
+if(POINTS_PEER)
+  file(READ "${POINTS_PEER}" points_rules)
+  string(APPEND more "\n${points_rules}")
+endif()
 file(WRITE "${PEER}/woods_peer.txt" "${road}\n${more}")
 play_beside_peer("${PEER}/woods_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")
 get_filename_component(name "${PLAY}" NAME)
@@ -67,6 +74,22 @@ elseif(CHECK STREQUAL "reveal")
     message(FATAL_ERROR "${name}: the saved fog of war of the woods is not the two near points:\n${dump}")
   endif()
   message(STATUS "tervalo --play ${name}: the walk reveals the near points only and the save keeps them")
+elseif(CHECK STREQUAL "points")
+  # One delete of the chest, answered, before the chief's fight.
+  expect_in_order("${name}: the points" FIRST "${woods}"
+      "\"dir\":\"in\",\"number\":49," "\"dir\":\"out\",\"number\":1079,"
+      "\"dir\":\"in\",\"number\":201," "\"dir\":\"out\",\"number\":1266,")
+  expect_match_count("${name}: the chest's delete" "\"dir\":\"in\",\"number\":49," "${peer}" 1)
+  expect_kept_members("delete_chest.json|1OD|9400" "delete_chest.json|2MD|9400")
+  expect_in_order("${name}" FIRST "${log}"
+      "play: [0-9]+ wait state eProbe"
+      "play: [0-9]+ the main role walks from [^\n]* to \\(18.25, 4.25\\)"
+      "play: [0-9]+ wait reply 1079"
+      "play: [0-9]+ expect text MessageBox/Label_MessageInfo"
+      "play: [0-9]+ the main role touches 山贼头领"
+      "play: [0-9]+ wait state eFight"
+      "play: quit")
+  message(STATUS "tervalo --play ${name}: the chest is picked up once, the ferry asks, the chief's fight starts")
 else()
-  message(FATAL_ERROR "woods_run.cmake: CHECK is mechanisms or reveal, not ${CHECK}")
+  message(FATAL_ERROR "woods_run.cmake: CHECK is mechanisms, reveal or points, not ${CHECK}")
 endif()

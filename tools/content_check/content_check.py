@@ -452,6 +452,8 @@ XML_REFERENCES = {
         ("TreasureHouse", "mapid"): (MAP, ID, BELOW1),
         ("TreasureHouse", "TreasureResID"): (RES_ID, ID, BELOW1),
         ("TreasureHouse/box", "ModelID"): (RES_ID, ID, BELOW1),
+        ("scene", "boxresid"): (RES_ID, ID, BELOW1),
+        ("scene", "bossboxresid"): (RES_ID, ID, BELOW1),
         ("WineHouse", "item"): (ITEM, ID, BELOW1),
         ("NpcVisit", "NpcJiuID"): (NPC, ID, BELOW1),
         ("NpcVisit", "NpcDanID"): (NPC, ID, BELOW1),
@@ -489,6 +491,7 @@ XML_REFERENCES = {
 XML_REFERENCE_NAME = re.compile(r"item|map|id$|ID|hero|npc|task|quest|res|model|skill|drop|reward", re.I)
 XML_UNREFERENCED = {
     ("Relive", "itemID"): UNUSED,  # the game revives for silver alone
+    ("scene", "NextMapExploreNeed"): UNUSED,  # each map's row names its own degree
     ("CreateGift", "RewardVar"): VALUE, ("FirstCharge/Hero", "specificid"): UNCHECKED,
     ("LiveSkillOpen", "JiaoShuiDecTime"): VALUE, ("NpcVisit", "VisitItemLv"): VALUE,
     ("NpcVisit", "VisitItemToolLv"): VALUE, ("NpcVisit", "VisitRewardQuality"): VALUE, ("Pet", "petmaplevel"): VALUE,

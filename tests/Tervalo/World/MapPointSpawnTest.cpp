@@ -22,7 +22,9 @@
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Messages/Msg_C_S_ReqDelMapElement.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
+#include "Tervalo/Messages/Msg_S_C_AckDelMapElement.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
@@ -39,6 +41,7 @@
 #include "Utilites/Core/HostSlot.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/World/MapScenePoints.h"
 
 namespace {
@@ -271,6 +274,41 @@ TEST_F(MapPointSpawnTest, MaterialsDrawTheirIdAndCountAndTheItemIdIsCutTo16Bits)
         EXPECT_GE(info->m_nCnt, 1);
         EXPECT_LE(info->m_nCnt, 3);
     }
+}
+
+// A picked item leaves the map at once but the server answers its delete
+// later: meanwhile the point's placement, run again as the role moves, puts
+// nothing back, and a second pick sends no second delete. The answer,
+// granted or refused, ends the wait.
+TEST_F(MapPointSpawnTest, APickWaitingForItsAnswerIsSentOnceAndItsPointNotPlacedAgain) {
+    auto scene = points->m_dic.Find(kSceneRow);
+    ASSERT_NE(scene, nullptr);
+    (*scene)->m_lstMaterialID = {3001};
+    (*scene)->m_nMaterialCountMin = (*scene)->m_nMaterialCountMax = 1;
+    Point(43001, "Material");
+    GameDropItemMgr& drops = GameDropItemMgr::GetInstance();
+    std::optional<SceneItemPoint> info;
+    Create(43001, info);
+    ASSERT_TRUE(drops.Get(43001));
+    drops.ProcessPickItemResult(43001, 3001, 1);
+    EXPECT_FALSE(drops.Get(43001)) << "the pick takes the item off the map";
+    EXPECT_TRUE(drops.IsPickWaiting(43001));
+    for (int frame = 0; frame < 3; ++frame) {
+        std::optional<SceneItemPoint> again;
+        Create(43001, again);
+        EXPECT_FALSE(drops.Get(43001)) << "placed again while its pick waits, frame " << frame;
+        drops.ProcessPickItemResult(43001, 3001, 1);
+    }
+    const auto sent = Sent<Msg_C_S_ReqDelMapElement>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->lOnlyID, 43001);
+    EXPECT_EQ(sent[0]->nMapPointID, 43001);
+
+    Msg_S_C_AckDelMapElement refused;
+    refused.lOnlyID = 43001;
+    refused.nMapPointID = 43001;
+    MapElementNet::OnMsgAckDelMapElement(refused);
+    EXPECT_FALSE(drops.IsPickWaiting(43001)) << "a refusal ends the wait too";
 }
 
 // An empty material list has nothing to draw from: nothing is placed and

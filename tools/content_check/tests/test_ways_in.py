@@ -89,10 +89,13 @@ class WaysInTest(unittest.TestCase):
                 f.writelines(lines)
             return ways_in.faults(ROOT, CONTENT, path), lines
 
-    def test_the_bundled_table_holds_only_its_pending_ways(self):
-        self.assertTrue(self.baseline)
-        for line in self.baseline:
-            self.assertTrue(line.endswith(": pending: no row offers it yet"), line)
+    def test_the_bundled_table_has_no_fault(self):
+        self.assertEqual(set(), self.baseline)
+
+    def test_a_pending_way_is_a_fault(self):
+        got, lines = self.check_with(replace_line("item,OpenPouch,", "item,OpenPouch,,pending"))
+        number = next(i + 1 for i, line in enumerate(lines) if line.startswith("item,OpenPouch,"))
+        self.assertIn(f"way: ways_in.csv line {number} item OpenPouch: pending: no row offers it yet", got)
 
     def test_each_broken_way_is_named(self):
         for name, (change, want) in CASES.items():

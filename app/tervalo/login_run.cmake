@@ -112,18 +112,22 @@ if(vault MATCHES "${clear}")
   message(FATAL_ERROR "the vault holds the password in clear")
 endif()
 # The player's files are owner-only, as the vault is.
-foreach(file LoginConfig.ini save/charinfo.bytes credentials.vault credentials.key prefs.json)
-  if(EXISTS "${DATA}/${file}")
-    execute_process(COMMAND stat -c %a "${DATA}/${file}" OUTPUT_VARIABLE mode OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT mode STREQUAL "600")
-      message(FATAL_ERROR "${file} has mode ${mode}, not 600")
-    endif()
+# Each is written by the logins above, so a missing one is a fault too.
+# These logins stop at the login screen, before any save is written: the
+# save's own mode is RWCharDataTest's.
+foreach(file LoginConfig.ini credentials.vault credentials.key prefs.json)
+  if(NOT EXISTS "${DATA}/${file}")
+    message(FATAL_ERROR "${file} was not written by the logins")
+  endif()
+  execute_process(COMMAND stat -c %a "${DATA}/${file}" OUTPUT_VARIABLE mode OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT mode STREQUAL "600")
+    message(FATAL_ERROR "${file} has mode ${mode}, not 600")
   endif()
 endforeach()
 # A damaged vault, then a deleted key: the unusable pair is kept aside and a
 # new one started, so the account a player then starts over with (settings
 # and save deleted too) keeps its password in the next login.
-name_error("Credential vault: |GameCredentials: the credential vault is not usable"
+name_error("Credential vault: the key file is missing|GameCredentials: the credential vault is not usable .(the key file is missing|the vault file cannot be read with its key)."
            "the run damages the vault and deletes its key: the client says so at the error level")
 set(kept 0)
 foreach(damage "vault" "key")

@@ -18,6 +18,7 @@
 #include "Tervalo/Heroes/SelMaterialLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
@@ -81,12 +82,15 @@ std::unique_ptr<HeroSearchNet>& Holder() {
 std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 // The NPC the last event request was made at, while it is still in the
-// world on a map point.
+// world on a map point. An NPC of a map's own point (an event map's hand-
+// placed scholar) carries its point in its world id and no point index: it
+// counts as standing on that point, or the paid NPC would stay and say
+// nothing.
 std::shared_ptr<CNpc> EventNpc() {
     const std::uint64_t id = HeroSearchData::GetInstance().CurNpcOnlyID();
     if (id == 0) return nullptr;
     auto npc = std::dynamic_pointer_cast<CNpc>(CreatureWorld::FindBiology(id));
-    return npc && npc->PointIndex() >= 1 ? npc : nullptr;
+    return npc && GameNpcMgr::PointIdOf(*npc) >= 1 ? npc : nullptr;
 }
 
 std::shared_ptr<const CNpcPair> NpcRow(const CNpc& npc) {
@@ -104,7 +108,7 @@ void ShowLeaveTask(std::int32_t nTalkID) {
 void RemoveEventNpc(const CNpc& npc) {
     HeroSearchData& data = HeroSearchData::GetInstance();
     const std::int64_t id = static_cast<std::int64_t>(data.CurNpcOnlyID());
-    const std::int32_t point = npc.PointIndex();
+    const std::int32_t point = GameNpcMgr::PointIdOf(npc);
     data.CurNpcOnlyID(0);
     MapElementNet::ReqDelElement(id, point, false, true);
 }

@@ -687,7 +687,11 @@ void GameNpcMgr::OpEventItem(const CNpcOperatePair& row, std::int32_t nNpcID, co
     if (!CostCheck(row)) return;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const std::int32_t event = role ? role->GetEventID() : 0;
-    if (event < 1) return;
+    if (event < 1) {
+        // The town clears the event on entry, so an event NPC met there pays nothing.
+        DebugCustom::Log("GameNpcMgr.CheckNpcAsk: no hero-search event is held, so the event's money is not sent");
+        return;
+    }
     HeroSearchData::GetInstance().CurNpcOnlyID(pNpc ? pNpc->GetUid() : 0);
     HeroSearchNet::ReqNpcGiveMoney(event, nNpcID, row.m_nID);
 }

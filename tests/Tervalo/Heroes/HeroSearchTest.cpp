@@ -254,6 +254,26 @@ TEST_F(HeroSearchTest, AGiftAcceptedClearsTheEventAndTakesTheNpcOffTheMap) {
     EXPECT_TRUE(host->tips.empty()) << "no NPC any more, and a random drop has no tip";
 }
 
+// A map's own point gives its NPC the point's number as world id and no
+// point index; that NPC stands on its point as much as a server's does.
+TEST_F(HeroSearchTest, AGiftAcceptedTakesAHandPlacedNpcOffItsOwnPoint) {
+    const std::shared_ptr<CNpc> npc = PlaceNpc(9650);
+    npc->PointIndex(0);
+    npc->IsOldMapPoint(true);
+    role->SetEventID(900);
+    Data().CurNpcOnlyID(9650);
+    Msg_S_C_Ack_NpcGiveItem reply;
+    reply.nAddFriend = 10;
+    HeroSearchNet::Instance().ProcessMsg(reply);
+    EXPECT_EQ(dialog.CurTaskID(), 5001) << "the NPC's leave talk";
+    const auto removals = Sent<Msg_C_S_ReqDelMapElement>();
+    ASSERT_EQ(removals.size(), 1u);
+    EXPECT_EQ(removals[0]->lOnlyID, 9650);
+    EXPECT_EQ(removals[0]->nMapPointID, 9650) << "the point its world id names";
+    EXPECT_EQ(Data().CurNpcOnlyID(), 0u);
+    EXPECT_EQ(Tips(), (Log{"Old Li likes you +10"}));
+}
+
 TEST_F(HeroSearchTest, EventRepliesTipByResultAndChangeNothingOnFailure) {
     struct Case {
         std::int32_t nReply, nResult;

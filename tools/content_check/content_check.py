@@ -1501,6 +1501,7 @@ def check_keys(ctx):
 # from. The other ICON columns of UNREFERENCED name sprites of atlases the
 # content does not carry yet.
 ICON_COLUMNS = {
+    ("EventSpe", "m_strIconName"): "ItemIcon",
     ("Hero", "m_strIconFile"): "HeadIcon",
     ("Item", "m_strIconFile"): "ItemIcon",
     ("Item", "m_strSuiPianIcon"): "ItemIcon",

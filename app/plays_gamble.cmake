@@ -17,3 +17,9 @@ add_test(NAME tervalo_play_bets_at_the_dice_stall
                  "-DKEPT=search.json|1SD/0|8101,bet_big.json|1SD|9600,bet_big.json|2ND|9600,bet_big.json|3BG|1,bet_small.json|1SD|9600,bet_small.json|2ND|9601,bet_small.json|3BG|0,close_dubo.json|1SD|9600,close_dubo.json|2ND|9600,close_dubo.json|3CE|1,del_element.json|2MD|9603,del_element.json|3CL|0"
                  -DROUNDS=big_won,small_lost
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/tervalo/gamble_run.cmake)
+
+# The same road on a role with 50 silver: the bet of 100 closes the screen
+# with the shortfall, and neither the bet nor the element's removal goes out.
+tervalo_growth_play(tervalo_play_is_short_of_a_bet_at_the_dice_stall gamble_poor gamble_world_peer.txt
+                    gamble_poor.play "in:222:1,out:1333,out:1265:1,in:226:0,in:49:0,in:225:0"
+                    CHARS gamble_chars.py)

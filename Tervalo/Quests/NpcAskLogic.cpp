@@ -437,6 +437,11 @@ void NpcAskLogic::PlayFinishDuBoAnim(bool bSucc, bool bBig) {
     stage::SceneNode* dice = ui ? ui->GetDuBoAnimObject() : nullptr;
     ShowDuBoAnim(dice != nullptr && dice->ActiveSelf());
     m_vecFaces = DrawDice(bSucc, bBig);
+    // The faces are drawn here, not sent: the log is where a run can read them.
+    DebugCustom::Log("NpcAskLogic: the dice show " + std::to_string(m_vecFaces[0]) + " " +
+                     std::to_string(m_vecFaces[1]) + " " + std::to_string(m_vecFaces[2]) + ", " +
+                     std::to_string(m_vecFaces[0] + m_vecFaces[1] + m_vecFaces[2]) + (bBig ? " on big" : " on small") +
+                     (bSucc ? ", won" : ", lost"));
     if (ui != nullptr) {
         stage::ImageSprite* sprites[3] = {ui->GetSprite_ShanZi1Object(), ui->GetSprite_ShanZi2Object(),
                                           ui->GetSprite_ShanZi3Object()};

@@ -175,6 +175,9 @@ REFERENCES = {
     ("EventFood", "m_nMapID"): (MAP, ID, BELOW1),
     ("EventItemMake", "m_nID"): (ITEM, ID, BELOW1),
     ("EventItemMake", "m_nMakeItem"): (ITEM, ID, BELOW1),
+    ("EventSpe", "m_nNpcID"): (NPC, ID, BELOW1),
+    ("EventSpe", "m_strMapID"): (MAP, ids(), BELOW1),
+    ("EventSpe", "m_strDropID"): (DROP, ids(), BELOW1),
     ("Fund", "m_nDiamondID"): (("table", "Diamond", "m_nID"), ID, BELOW1),
     ("Genius", "m_strRange"): (("table", "GeniusPro", "m_nID"), ids(), BELOW1),
     ("Genius", "m_strReset"): (ITEM, entries(), BELOW1),
@@ -381,6 +384,7 @@ UNREFERENCED = {
     ("Achievement", "m_strIcon"): ICON, ("Cart", "m_strIcon"): ICON, ("Diamond", "m_strIcon"): ICON,
     ("GeniusPro", "m_strIcon"): ICON, ("Hero", "m_strIconFile"): ICON, ("Hero_JingMai", "m_strIconBg"): ICON,
     ("Item", "m_strIconFile"): ICON, ("Item", "m_strSuiPianIcon"): ICON, ("LiveSkillEx", "m_strIconFile"): ICON,
+    ("EventSpe", "m_strIconName"): ICON,
     ("Npc", "m_strIcon"): ICON, ("Pet", "m_strIconFile"): ICON, ("Shop", "m_strIconFile"): ICON,
     ("Skill", "m_strSkillIcon"): ICON, ("SkillInfo", "m_strskillIcon"): ICON, ("SkillSecret", "m_strSkillIcon"): ICON,
     ("Station", "m_strMapSpriteName"): ICON, ("Task", "m_strPlayerIcon"): ICON,
@@ -399,6 +403,7 @@ UNREFERENCED = {
     ("Item", "m_nSuitID"): UNCHECKED, ("Item", "m_strObtainItemInfo"): UNCHECKED,
     ("Monster", "m_nSpecialFightLV2ID"): UNCHECKED, ("Monster", "m_nBeAttackedSpecialPassiveID"): UNCHECKED,
     ("Npc", "m_nTaskID"): UNCHECKED, ("Npc", "m_strBindTaskID"): UNCHECKED, ("Npc", "m_nSectsID"): UNCHECKED,
+    ("EventSpe", "m_nBuffID"): UNCHECKED,
     ("Npc", "m_strExchangItem"): UNCHECKED, ("NpcOperate", "m_nSectsID"): UNCHECKED,
     ("NpcOperate", "m_strEventOpe"): UNCHECKED, ("NpcOperate", "m_nQuestID"): UNCHECKED,
     ("NpcOperate", "m_strRemoveItem"): UNCHECKED, ("NpcOperate", "m_nNeedQuestID"): UNCHECKED,
@@ -1496,6 +1501,7 @@ def check_keys(ctx):
 # from. The other ICON columns of UNREFERENCED name sprites of atlases the
 # content does not carry yet.
 ICON_COLUMNS = {
+    ("EventSpe", "m_strIconName"): "ItemIcon",
     ("Hero", "m_strIconFile"): "HeadIcon",
     ("Item", "m_strIconFile"): "ItemIcon",
     ("Item", "m_strSuiPianIcon"): "ItemIcon",

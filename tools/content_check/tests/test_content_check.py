@@ -205,6 +205,8 @@ NEEDS = {
                             "(kQuestCount)"),
     "shop quest": (set_cell("Shop", "m_nID", "1", "m_nQuestID", "6001"),
                    "row: Shop.csv row 1 column m_nQuestID: beyond the 6000"),
+    "special event's NPC": (set_cell("EventSpe", "m_nID", "9600", "m_nNpcID", "9999"),
+                            "row: EventSpe.csv row 9600 column m_nNpcID: no Npc row 9999"),
     "station task": (set_cell("Station", "m_nID", "1", "m_nTaskID", "9999"),
                      "row: Station.csv row 1 column m_nTaskID: no Task row 9999"),
     "second forgetting item": (replace_in('ItemID1="0"', 'ItemID1="9999"', "source", "xml", "Common.xml"),

@@ -2,16 +2,18 @@
 """A crowd of headless clients against one game server: CPU and memory each.
 
     tools/crowd.py [--build build] [--clients 20] [--state world|login]
-                   [--rate 30] [--window 10] [--timeout 300] [--starting 16]
+                   [--rate 30] [--window 10] [--timeout 300] [--starting 48]
                    [--cores N] [--max-cpu PERCENT] [--max-pss MIB] [--keep]
 
 Starts one gamepeer (the scripted server of app/gamepeer/world_peer.txt, the
 character record beside it) and N clients of build/app/tervalo on the
 bundled content, each with its own data and cache folders, paced at the
-game's own rate. A client's start-up (reading the content, the login road)
-costs far more than its idle frames, so the clients start in a stream: at
-most --starting of them are on their way at once, and the next starts when
-one reaches the state; --timeout is each client's own time to get there.
+game's own rate. A client's way to the world takes some 7 s, most of it
+waiting on the game's own clocks, and 0.7 s of a core, far more than its
+idle frames: the clients start in a stream, at most --starting of them on
+their way at once, the next when one reaches the state, so that the start
+neither floods the cores nor waits in line; --timeout is each client's own
+time to get there.
 --cores N pins the server, the clients and this script to the first N
 processors this script may use (as taskset would), so that the figures say
 what N cores carry.
@@ -186,6 +188,7 @@ def start_all(args, clients, make_cmd, work):
     once; exits when one ends or times out before the state."""
     on_the_way = []
     began = time.monotonic()
+    said = began
     while len(clients) < args.clients or on_the_way:
         while len(clients) < args.clients and len(on_the_way) < args.starting:
             i = len(clients)
@@ -198,8 +201,10 @@ def start_all(args, clients, make_cmd, work):
             elif c.proc.poll() is not None:
                 sys.exit("crowd: client %d ended with %d before the state (%s)" % (c.index, c.proc.returncode,
                                                                                   c.log_path))
-        if len(clients) % 100 == 0 and not on_the_way and len(clients) < args.clients:
-            print("crowd: %d clients there after %.0f s" % (len(clients), time.monotonic() - began))
+        if time.monotonic() - said >= 30.0:
+            said = time.monotonic()
+            print("crowd: %d of %d clients there after %.0f s" % (len(clients) - len(on_the_way), args.clients,
+                                                                  said - began))
             sys.stdout.flush()
     return time.monotonic() - began
 
@@ -212,7 +217,7 @@ def main():
     ap.add_argument("--rate", type=float, default=30.0)
     ap.add_argument("--window", type=float, default=10.0, help="seconds measured once all are there")
     ap.add_argument("--timeout", type=float, default=300.0, help="seconds each client has to reach the state")
-    ap.add_argument("--starting", type=int, default=16, help="clients on their way to the state at once")
+    ap.add_argument("--starting", type=int, default=48, help="clients on their way to the state at once")
     ap.add_argument("--cores", type=int, default=0, help="pin everything to this many processors (0: no pinning)")
     ap.add_argument("--max-cpu", type=float, help="fail when the mean share of a core (percent) is above this")
     ap.add_argument("--max-pss", type=float, help="fail when the mean PSS (MiB) is above this")

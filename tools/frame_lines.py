@@ -16,7 +16,7 @@ itself is counted (--toggle-collect on ClientApp::RunFrame): neither the
 sweep nor the loop's own sleep.
 
 The simulated first-level caches are two lines each, so nearly every access
-reaches the last level (4 MB, 16-way: the frame's lines never evict one
+reaches the last level (2 MB, 16-way: the frame's lines never evict one
 another), and the frame's misses there are the distinct 64-byte lines it
 touched: code (ILmr) and data (DLmr + DLmw) apart. Prints, per state, the
 median, the smallest and the largest figure of the last --frames frames
@@ -41,7 +41,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import crowd  # noqa: E402  (the game server's folder and start)
 
 SOURCE = crowd.SOURCE
-LL_BYTES = 4 << 20
+LL_BYTES = 2 << 20
 
 # The sleep of the frame loop (std::this_thread::sleep_until reaches one of
 # these) preceded by the sweep; the sweep is a function of its own so that

@@ -239,8 +239,14 @@ def main():
         print("crowd: pinned to processors %s" % ",".join(str(c) for c in pin(args.cores)))
 
     work = tempfile.mkdtemp(prefix="tervalo-crowd-")
-    # A client stays until this script stops it (a day bounds one left over).
-    stay = 86400.0
+    # A client stays until this script stops it; the stay bounds one left
+    # over by a script that was killed (a start stream is faster than a
+    # client a second).
+    stay = args.timeout + args.window + 60.0 + args.clients
+    # A stop request ends the script through its clean-up, which stops
+    # every client it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("crowd: stopped"))
+    signal.signal(signal.SIGHUP, lambda *_: sys.exit("crowd: stopped"))
     peer, port = start_peer(args.build, work, log=os.path.join(work, "peer.jsonl"))
     clients = []
     code = 0
@@ -294,6 +300,9 @@ def main():
                 code = 1
         if peer_before is not None and peer_after is not None:
             print("gamepeer: %.2f %% of a core" % (100.0 * (peer_after - peer_before) / wall))
+    except SystemExit:
+        print("crowd: logs in %s" % work)
+        raise
     finally:
         for c in clients:
             if c.proc.poll() is None:

@@ -29,7 +29,9 @@
 // the cold `ns_per_line` gives the scattered lines it reloads each frame:
 // `cold_lines` in the paced client cases, taken from the 4 MB walk: the
 // distinct lines (code and data) a frame touches, which the frame's work
-// cannot make fewer than.
+// cannot make fewer than. tools/frame_lines.py counts the same lines
+// exactly, code and data apart, in a cache simulation of the real client
+// whose caches are emptied in every sleep: the estimate's check.
 
 #include "ClientRun.h"
 
@@ -89,8 +91,14 @@ void ClientFrame(benchmark::State& state, const std::string& until, const char* 
         }
         const auto unpaced = Unpaced().find(until);
         if (unpaced == Unpaced().end() || unpaced->second <= 0.0) continue;
+        // The unpaced time beside the paced one, so that each line of the
+        // report holds both figures and the lines estimate from them.
+        state.counters["unpaced_us"] = unpaced->second;
         state.counters["times_unpaced"] = us / unpaced->second;
-        if (ColdNsPerLine() > 0.0) {
+        // Only a slept frame reloads what it touches; a spinning one finds
+        // its lines where the last frame left them.
+        const bool slept = std::string_view(rate).find("--spin-wait") == std::string_view::npos;
+        if (slept && ColdNsPerLine() > 0.0) {
             state.counters["cold_lines"] = std::max(0.0, us - unpaced->second) * 1000.0 / ColdNsPerLine();
         }
     }
@@ -196,6 +204,10 @@ BENCHMARK_CAPTURE(ClientFrame, login_30hz_spin, kLogin, "30 --spin-wait")
 BENCHMARK_CAPTURE(ClientFrame, world_unpaced, kWorld, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, world_200hz, kWorld, "200")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, world_30hz, kWorld, "30")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, world_30hz_spin, kWorld, "30 --spin-wait")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, town_unpaced, kTown, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, town_30hz, kTown, "30")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, town_30hz_spin, kTown, "30 --spin-wait")

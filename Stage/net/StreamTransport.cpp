@@ -97,7 +97,11 @@ struct StreamConnection {
     std::size_t nextAddress = 0;
     std::uint64_t attemptSerial = 0;  // tells a stale time-out from the current one
     FrameAssembler assembler;
-    std::array<std::uint8_t, 65536> readBuffer{};
+    // Not cleared: a read fills only what it returns, and only that is
+    // used; a cleared buffer would make all 64 KB of each connection's
+    // buffer resident in every client, where the frames of a game touch
+    // a few pages.
+    std::array<std::uint8_t, 65536> readBuffer;
     std::vector<std::vector<std::uint8_t>> assembled;  // reused by every read
     bool reading = false;
     RingQueue<Frame> writeQueue;

@@ -223,7 +223,18 @@ void GamePeer::Listen() {
 
 void GamePeer::Accept() {
     m_acceptor.async_accept([this](asio::error_code ec, asio::ip::tcp::socket socket) {
-        if (ec) return;
+        if (ec == asio::error::operation_aborted) return;
+        if (ec) {
+            // Out of descriptors (a crowd larger than the file limit) or a
+            // connection reset before it was taken: the port keeps
+            // serving, after a pause so that a lasting failure does not spin.
+            std::cerr << "gamepeer: a connection could not be accepted: " << ec.message() << std::endl;
+            m_listenTimer.expires_after(std::chrono::milliseconds(100));
+            m_listenTimer.async_wait([this](asio::error_code waited) {
+                if (!waited) Accept();
+            });
+            return;
+        }
         std::make_shared<Session>(std::move(socket), *this, ++m_clients)->Start();
         Accept();
     });

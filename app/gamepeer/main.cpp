@@ -3,6 +3,7 @@
 // passed.
 
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +16,15 @@
 #include "app/ProgramLine.h"
 
 namespace {
+
+// A socket a client: a crowd of thousands needs more than the usual soft
+// limit of 1,024 open files, and the hard limit is the user's to give.
+void RaiseFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
 
 std::chrono::steady_clock::duration Seconds(double s) {
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));
@@ -94,6 +104,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    RaiseFileLimit();
     try {
         asio::io_context io;
         GamePeer peer(io, static_cast<std::uint16_t>(port), std::move(script), logFile.empty() ? std::cout : logOut,

@@ -82,6 +82,33 @@ void BM_QuadtreeFrustumPassTurning(benchmark::State& state) {
 }
 BENCHMARK(BM_QuadtreeFrustumPassTurning)->Unit(benchmark::kMicrosecond);
 
+// The same tree under a camera that stands still, once its view's models
+// exist: the idle town's and world's frame. The pass walks nothing while
+// nothing it reads has changed (`walks/frame` near 0).
+void BM_QuadtreeFrustumPassStanding(benchmark::State& state) {
+    benchents::Setup();
+    Quadtree tree;
+    tree.Init({kSide / 2, 16, kSide / 2}, {kSide, 32, kSide}, 5);
+    tree.Build(Models());
+    stage::CameraView* cam =
+        stage::RenderBuilders::Camera(stage::World::GetInstance(), {kSide / 2, 30, kSide / 2}, {kSide / 2, 0, 0});
+    cam->SetFarClip(200.0f);
+    for (int i = 0; i < 30; ++i) {
+        tree.ProcessVisible(1.0f / 30.0f);
+        EntityManager::SingletonAfterUpdate(0.0f, 1.0f / 30.0f);
+    }
+    const std::uint64_t before = benchalloc::Count();
+    const std::uint64_t walks = tree.Culls();
+    for (auto _ : state) {
+        tree.ProcessVisible(1.0f / 30.0f);
+        EntityManager::SingletonAfterUpdate(0.0f, 1.0f / 30.0f);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(benchalloc::Count() - before) / frames;
+    state.counters["walks/frame"] = static_cast<double>(tree.Culls() - walks) / frames;
+}
+BENCHMARK(BM_QuadtreeFrustumPassStanding)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

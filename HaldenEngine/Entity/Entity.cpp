@@ -80,7 +80,7 @@ void Entity::ReAlive(std::uint32_t uNewHandle, std::shared_ptr<EntityBaseInfo> i
 
 void Entity::SetActive(bool bActive) {
     const bool before = m_bActive;
-    m_bActive = bActive;
+    StoreActive(bActive);
     stage::SceneNode* obj = m_Object.Get();
     if (obj == nullptr) return;
     // A cooked mesh draws many models as one: its part stays active and is
@@ -163,7 +163,7 @@ void Entity::Destroy() {
     if (m_res) ResourceManagerFactory::UnLoadResource(m_res);
     m_res.reset();
     m_fEntityInitProcess = 0.0f;
-    m_bActive = false;
+    StoreActive(false);
     m_GameObjectHelper = nullptr;
 }
 

@@ -114,6 +114,11 @@ public:
     // ---- queries ----
     bool IsInited() const { return static_cast<bool>(m_Object); }
     bool IsActive() const { return m_bActive; }
+    // A count that moves whenever an entity is shown or hidden, or a static
+    // one is made or released: a pass over static entities that changed
+    // nothing may skip its next walk while the count stands.
+    static std::uint64_t Changes() { return s_changes; }
+    static void NoteChange() { ++s_changes; }
     bool IsNotified() const { return m_bNotified; }
     float GetDownLoadProcess() const { return m_fEntityInitProcess; }
     stage::SceneNode* GetObject() const { return m_Object.Get(); }
@@ -199,6 +204,12 @@ public:
     void ReParent();
 
 protected:
+    // Every change of m_bActive goes through here, so that Changes() moves.
+    void StoreActive(bool bActive) {
+        if (m_bActive != bActive) NoteChange();
+        m_bActive = bActive;
+    }
+
     float m_fEntityInitProcess = 0.0f;
     bool m_bActive = true;
     bool m_bNeedLoadResource = true;
@@ -246,5 +257,6 @@ private:
     void FindComponents();
 
     static inline EntityHooks s_hooks;
+    static inline std::uint64_t s_changes = 0;
     void ForgetResourceCallBack();
 };

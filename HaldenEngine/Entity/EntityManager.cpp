@@ -95,6 +95,7 @@ std::uint32_t EntityManager::CreateEntity(eEntityType type, EntityInitNotify not
         m_mapDelayAdd.Set(handle, entity);
         return handle;
     }
+    if (info->m_bStatic) Entity::NoteChange();
     (info->m_bStatic ? m_mapStaticEntity : m_mapDynamicEntity).Set(handle, entity);
     if (entity->GetCacheTime() <= 0.0f && manager->m_fGlobalCacheTime > 0.0f)
         entity->SetCacheTime(manager->m_fGlobalCacheTime);
@@ -113,6 +114,7 @@ void EntityManager::DeleteEntity(std::uint32_t uHandle, bool bStatic, bool bCach
     EntityPtr delayed;
     if (m_mapDelayAdd.TryGetValue(uHandle, delayed)) {
         m_mapDelayAdd.Remove(uHandle);
+        Entity::NoteChange();
         if (!__DeleteEntity(delayed, bCache)) {
             const auto& info = delayed->GetEntityBaseInfo();
             DebugCustom::LogWarning("DelayAdd Entity Delete fail " + (info ? info->m_strName.Value() : std::string()));
@@ -131,6 +133,7 @@ bool EntityManager::_DeleteEntity(std::uint32_t uHandle, bool bStatic, bool bCac
     EntityMap& map = bStatic ? m_mapStaticEntity : m_mapDynamicEntity;
     EntityPtr entity;
     if (!map.TryGetValue(uHandle, entity)) return false;
+    if (bStatic) Entity::NoteChange();
     map.Remove(uHandle);
     return __DeleteEntity(entity, bCache);
 }
@@ -144,6 +147,7 @@ bool EntityManager::__DeleteEntity(const EntityPtr& entity, bool) {
 }
 
 void EntityManager::ImpAddEntity() {
+    if (m_mapDelayAdd.Count() > 0) Entity::NoteChange();
     for (const auto& entry : m_mapDelayAdd)
         (entry.second->IsStaticEntity() ? m_mapStaticEntity : m_mapDynamicEntity).Set(entry.first, entry.second);
     m_mapDelayAdd.Clear();
@@ -158,6 +162,7 @@ void EntityManager::ImpDeleteEntity() {
 
 void EntityManager::DeleteAllEntity() {
     ImpAddEntity();
+    Entity::NoteChange();
     for (EntityMap* map : {&m_mapStaticEntity, &m_mapDynamicEntity}) {
         for (const EntityPtr& entity : Snapshot(*map)) {
             entity->OnDestroy();
@@ -244,6 +249,7 @@ void EntityManager::ResetToDefaults() {
     m_mapStaticEntity.Clear();
     m_mapDynamicEntity.Clear();
     m_mapDelayAdd.Clear();
+    Entity::NoteChange();
     m_listDelay.clear();
     m_preloadedEntity.Clear();
     s_makers = DefaultMakers();

@@ -35,7 +35,7 @@ void StaticEntity::SetActive(bool bActive) {
     // Before the object exists the flag stays, so the object loads as it was made.
     stage::SceneNode* obj = m_Object.Get();
     if (obj == nullptr || m_bActive == bActive) return;
-    m_bActive = bActive;
+    StoreActive(bActive);
     obj->SetActive(bActive);
 }
 

@@ -64,6 +64,7 @@ QuadtreeNode* Quadtree::MakeNode(const char* name, const stage::Vector3& pos, co
 void Quadtree::Init(const stage::Vector3& position, const stage::Vector3& scale, int maxDepth) {
     // The old tree's records point into its nodes: they go with it.
     Shutdown();
+    ++m_version;
     m_scale = scale;
     m_maxLOD = maxDepth + 1;
     m_pos = position;
@@ -104,6 +105,7 @@ void Quadtree::Build(const std::vector<EntityBaseInfo>& entities) {
     m_bFirstLoaded = false;
     m_bPassed = false;
     m_nFirstLoad = 0;
+    ++m_version;
     for (const EntityBaseInfo& e : entities) {
         EntityMonoInfo& record = m_ScenEntitiesObjs.emplace_back();
         record.info = std::make_shared<EntityBaseInfo>(e);
@@ -132,16 +134,34 @@ void Quadtree::ProcessVisible(float fElsp) {
     m_bPassed = true;
     if (m_rootNode == nullptr) return;
     if (!m_bCull) {
+        // Stepping changes records outside the frustum pass's view of them.
+        m_cullMemo.settled = false;
         StepOne(fElsp);
         return;
     }
     const stage::CameraView* camera = stage::CameraView::Main(stage::World::GetInstance());
+    const std::uint64_t view = camera != nullptr ? camera->ViewSerial() : 0;
+    const CullMemo& memo = m_cullMemo;
+    if (memo.settled && memo.camera == camera && memo.view == view && memo.tree == m_version &&
+        memo.entities == Entity::Changes())
+        return;
+    ++m_culls;
+    m_passSettled = true;
     if (camera == nullptr) {
         Cull(*m_rootNode, nullptr, fElsp, false);
-        return;
+    } else {
+        const stage::Frustum frustum = camera->GetFrustum();
+        Cull(*m_rootNode, &frustum, fElsp, true);
     }
-    const stage::Frustum frustum = camera->GetFrustum();
-    Cull(*m_rootNode, &frustum, fElsp, true);
+    // Taken after the pass: what it created, showed or hid itself is part of
+    // the state it leaves.
+    m_cullMemo = {m_passSettled, camera, view, m_version, Entity::Changes()};
+}
+
+bool Quadtree::Settled(const EntityMonoInfo& record, bool inView) {
+    if (!inView) return record.flag == eDSEF_NONE;
+    const Entity* e = record.GetEntity();
+    return record.flag == eDSEF_INNER && e != nullptr && e->IsActive();
 }
 
 void Quadtree::StepOne(float fElsp) {
@@ -164,15 +184,18 @@ void Quadtree::Cull(QuadtreeNode& node, const stage::Frustum* frustum, float fEl
     for (EntityMonoInfo* record : node.m_ChildEntites) {
         if (!bInView) {
             Step(*record, fElsp);
+            m_passSettled = m_passSettled && Settled(*record, false);
             continue;
         }
         if (Entity* e = record->GetEntity(); e != nullptr && !e->IsActive() &&
                                               now - record->fLastNotActiveTime > record->fCachetime)
             DeleteEntity(*record);
-        if (frustum->Intersects(record->ExtendBound))
+        const bool inView = frustum->Intersects(record->ExtendBound);
+        if (inView)
             InnerCreate(*record);
         else
             Step(*record, fElsp);
+        m_passSettled = m_passSettled && Settled(*record, inView);
     }
     for (QuadtreeNode* child : node.qChildren)
         if (child != nullptr) Cull(*child, frustum, fElsp, frustum != nullptr && frustum->Intersects(child->Nodebound));
@@ -262,6 +285,7 @@ float Quadtree::GetFirstLoadProcess() {
 }
 
 void Quadtree::MakeAllObjectVisible() {
+    ++m_version;
     for (EntityMonoInfo& record : m_ScenEntitiesObjs) {
         const Entity* e = record.GetEntity();
         if (e == nullptr || e->IsInited()) InnerCreate(record);
@@ -276,4 +300,5 @@ void Quadtree::Shutdown() {
     m_rootNode = nullptr;
     s_processNode = kNoRecord;
     m_bPassed = false;
+    ++m_version;
 }

@@ -19,6 +19,7 @@
 class QuadtreeNode;
 
 namespace stage {
+class CameraView;
 class Frustum;
 class SceneNode;
 }  // namespace stage
@@ -49,6 +50,11 @@ public:
 
     // The stepping mode's focus test of a record in a node.
     bool InFocus(const stage::Bounds& nodeBound, const stage::Vector3& pos) const;
+    // A record was changed from outside the passes (the stepping mode's
+    // about-to-draw mark): the next frustum pass walks the tree.
+    void NoteRecordsChanged() { ++m_version; }
+    // Frustum passes that walked the tree (a pass skipped as unchanged is not one).
+    std::uint64_t Culls() const { return m_culls; }
 
     // Settings.
     stage::Vector3 vFocus{0.0f, 0.0f, 0.0f};
@@ -65,6 +71,9 @@ private:
                            stage::SceneNode* parent);
     QuadtreeNode* Place(QuadtreeNode& node, const stage::Bounds& box);
     void Cull(QuadtreeNode& node, const stage::Frustum* frustum, float fElsp, bool bInView);
+    // Whether a record left by a pass would be left as it is by the same pass
+    // again: shown with its entity in view, or released out of it.
+    static bool Settled(const EntityMonoInfo& record, bool inView);
     void Step(EntityMonoInfo& record, float fElsp);
     void StepOne(float fElsp);
     void InnerCreate(EntityMonoInfo& record);
@@ -79,6 +88,22 @@ private:
     static constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
     // The stepping position in m_ScenEntitiesObjs; kNoRecord before the first.
     std::size_t s_processNode = kNoRecord;
+    // What the last frustum pass saw. When it changed nothing and left every
+    // record settled (nothing counting down, nothing to retry), the same
+    // pass again is a no-op: it is skipped while the main camera, its view
+    // (CameraView::ViewSerial), the tree's records (m_version) and the
+    // entities (Entity::Changes) stand as they were after it.
+    struct CullMemo {
+        bool settled = false;
+        const stage::CameraView* camera = nullptr;
+        std::uint64_t view = 0;
+        std::uint64_t tree = 0;
+        std::uint64_t entities = 0;
+    };
+    CullMemo m_cullMemo;
+    bool m_passSettled = true;  // during a pass: every record visited so far is settled
+    std::uint64_t m_version = 0;
+    std::uint64_t m_culls = 0;
     bool m_bFirstLoaded = false;
     bool m_bPassed = false;
     std::int32_t m_nFirstLoad = 0;

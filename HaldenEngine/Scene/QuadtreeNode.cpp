@@ -17,5 +17,8 @@ void QuadtreeNode::OnAboutToDraw(stage::CameraView& /*camera*/) {
     if (tree_->m_bCull || m_ChildEntites.empty()) return;
     if (m_processNode >= m_ChildEntites.size()) m_processNode = 0;
     EntityMonoInfo& record = *m_ChildEntites[m_processNode++];
-    if (tree_->InFocus(Nodebound, record.info->m_vPos)) record.flag = eDSEF_CREATE;
+    if (tree_->InFocus(Nodebound, record.info->m_vPos)) {
+        record.flag = eDSEF_CREATE;
+        tree_->NoteRecordsChanged();
+    }
 }

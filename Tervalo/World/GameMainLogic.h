@@ -23,6 +23,7 @@
 #include "TervaloUtil/Tables/eBuild_BuildType.h"
 
 class BuildColliderCtrl;
+struct BuildButtonMemo;
 class ButtonBuildCtrl;
 class CPhotoPlayer;
 class CLevelGiftInfo;
@@ -160,6 +161,9 @@ public:
     // ---- floating building and travel buttons (GameMainLogicBuild.cpp)
     void AddFlyName(FlyColliderCtrl& volume);
     void AddBuildName(BuildColliderCtrl& volume);
+    // True while the volume's last pass did nothing and nothing it read has
+    // changed since: its next pass would do nothing again.
+    bool BuildButtonStands(const BuildColliderCtrl& volume);
     void RereshFlyList();
     // 0 or less: every registered building.
     void RefreshBuildList(std::int32_t nBuildID);
@@ -290,6 +294,25 @@ private:
     };
     // By the button node's creation index.
     std::map<std::uint64_t, ButtonSpot> m_buttonSpots;
+    // Moves whenever the buildings' registry, their buttons or the grow
+    // volume change (BuildButtonMemo).
+    std::uint64_t m_buildRegistry = 0;
+    // The cameras' part of BuildButtonMemo, the same for every volume of a
+    // frame: taken again in a new frame, when a placement moved or a node
+    // or component changed, and by every pass that keeps a memo.
+    struct BuildPassCameras {
+        std::int64_t frame = -1;
+        std::uint64_t moves = 0;
+        std::uint64_t tree = 0;
+        const void* table = nullptr;
+        const void* ui = nullptr;
+        const void* main = nullptr;
+        std::uint64_t uiView = 0;
+        std::uint64_t mainView = 0;
+    };
+    BuildPassCameras m_buildCameras;
+    BuildButtonMemo BuildPassInputs(const BuildColliderCtrl& volume, bool fresh);
+    void AddBuildNameOnce(BuildColliderCtrl& volume);
     stage::NodeRef m_pGrowObj;
     std::int32_t m_nOldMapID = 0;
     stage::NodeRef m_GuildArrow;

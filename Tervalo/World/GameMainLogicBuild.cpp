@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/physics/BoxCollider.h"
 #include "Stage/render/CameraView.h"
@@ -111,7 +112,71 @@ void GameMainLogic::AddFlyName(FlyColliderCtrl& volume) {
     UpdateFlyBtnPos(volume);
 }
 
+BuildButtonMemo GameMainLogic::BuildPassInputs(const BuildColliderCtrl& volume, bool fresh) {
+    const stage::SceneNode* node = volume.Node();
+    const stage::World* world = node ? node->GetWorld() : nullptr;
+    const std::int64_t frame = stage::FrameClock::GetInstance().FrameCount();
+    const std::uint64_t moves = stage::Placement::ChangeCount();
+    const std::uint64_t tree = world ? world->TreeVersion() : 0;
+    BuildPassCameras& cams = m_buildCameras;
+    // Within one frame a camera moves only with a placement and is replaced
+    // only with a component: what else changes a view (its projection, the
+    // screen) changes between frames.
+    if (fresh || cams.frame != frame || cams.moves != moves || cams.tree != tree) {
+        const GameData& data = GameData::GetInstance();
+        const stage::CameraView* ui = data.GetGameMainUICamera();
+        const stage::CameraView* main = data.GetGameMainCamera();
+        cams = {frame, moves, tree, CBuildTable::Instance().get(), ui, main, ui ? ui->ViewSerial() : 0,
+                main ? main->ViewSerial() : 0};
+    }
+    BuildButtonMemo in;
+    in.hud = this;
+    in.role = GamePlayerMgr::GetInstance().Master();
+    in.table = cams.table;
+    in.uiCamera = cams.ui;
+    in.mainCamera = cams.main;
+    in.uiView = cams.uiView;
+    in.mainView = cams.mainView;
+    in.tree = tree;
+    in.registry = m_buildRegistry;
+    in.state = static_cast<std::int32_t>(GameState::GetInstance().GetGameState());
+    in.map = CurMap();
+    in.wineMap = m_nWineHouseMapID;
+    in.buildID = volume.m_nBuildID;
+    in.shown = IsShow();
+    in.clearWine = m_bClearWineHouse;
+    return in;
+}
+
+bool GameMainLogic::BuildButtonStands(const BuildColliderCtrl& volume) {
+    if (volume.hudAt == 0 || volume.Node() == nullptr) return false;
+    if (!(BuildPassInputs(volume, false) == volume.hudMemo)) return false;
+    // The tree stood, so the button kept is still the button's placement.
+    if (volume.hudButton != nullptr && !volume.hudButton->StandsSince(volume.hudAt)) return false;
+    return volume.Node()->GetPlacement().StandsSince(volume.hudAt);
+}
+
+// A pass that moved no placement, changed no node or component and left
+// the registry as it was did nothing: what it read is kept with the volume,
+// and the frames skip the pass until any of it changes.
 void GameMainLogic::AddBuildName(BuildColliderCtrl& volume) {
+    const stage::World* world = volume.Node() ? volume.Node()->GetWorld() : nullptr;
+    const std::uint64_t moves = stage::Placement::ChangeCount();
+    const std::uint64_t tree = world ? world->TreeVersion() : 0;
+    const std::uint64_t registry = m_buildRegistry;
+    volume.hudAt = 0;
+    AddBuildNameOnce(volume);
+    if (world == nullptr || stage::Placement::ChangeCount() != moves || world->TreeVersion() != tree ||
+        m_buildRegistry != registry)
+        return;
+    volume.hudMemo = BuildPassInputs(volume, true);
+    const stage::NodeRef* button = m_mapBuildBtnObj.Find(volume.m_nBuildID);
+    const stage::SceneNode* node = button ? button->Get() : nullptr;
+    volume.hudButton = node ? &node->GetPlacement() : nullptr;
+    volume.hudAt = moves;
+}
+
+void GameMainLogic::AddBuildNameOnce(BuildColliderCtrl& volume) {
     if (GameState::GetInstance().GetGameState() != GameState::eGame || !IsShow()) return;
     stage::SceneNode* gameUI = GameData::GetInstance().GetGameMainUI();
     if (!gameUI || !gameUI->ActiveInHierarchy()) return;
@@ -131,7 +196,10 @@ void GameMainLogic::AddBuildName(BuildColliderCtrl& volume) {
     }
     if (!m_pGrowObj) {
         stage::SceneNode* node = volume.Node();
-        if (node && node->GetComponent<GrowColliderCtrl>()) m_pGrowObj = stage::NodeRef(node);
+        if (node && node->GetComponent<GrowColliderCtrl>()) {
+            m_pGrowObj = stage::NodeRef(node);
+            ++m_buildRegistry;
+        }
     }
     UpdateBuildBtnPos(volume);
 }
@@ -173,6 +241,7 @@ ButtonBuildCtrl* GameMainLogic::GetOrMakeButton(stage::OrderedMap<std::int32_t, 
 }
 
 void GameMainLogic::RereshFlyList() {
+    ++m_buildRegistry;
     m_buttonSpots.clear();  // the buttons made again are placed afresh
     stage::SceneNode* templ = nullptr;
     if (!BuildPanelTemplate(templ)) return;
@@ -184,6 +253,7 @@ void GameMainLogic::RereshFlyList() {
 }
 
 void GameMainLogic::RefreshBuildList(std::int32_t nBuildID) {
+    ++m_buildRegistry;
     m_buttonSpots.clear();  // the buttons made again are placed afresh
     const std::int32_t map = CurMap();
     m_nOldMapID = map;

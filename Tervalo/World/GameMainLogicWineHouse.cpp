@@ -150,6 +150,7 @@ void GameMainLogic::ClearBuildCollider() {
     for (const std::int32_t n : m_lstWineBuildID) {
         if (n <= 0) continue;
         m_dicBuildObj.Remove(n);
+        ++m_buildRegistry;
         if (const stage::NodeRef* button = m_mapBuildBtnObj.Find(n)) {
             if (stage::SceneNode* node = button->Get()) node->SetActive(false);
         }

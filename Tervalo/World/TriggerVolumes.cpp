@@ -66,6 +66,8 @@ void BuildColliderCtrl::ReadSettings(const stage::SettingsReader& r) { m_nBuildI
 
 void BuildColliderCtrl::OnFrame() {
     if (!ActiveVolume(*this)) return;
+    // The town's idle frame: a button that stands is not looked up again.
+    if (GameMainLogic* hud = GameMainLogic::GetInstance(); hud != nullptr && hud->BuildButtonStands(*this)) return;
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster())
         role->AddBuildName(stage::ComponentRef<BuildColliderCtrl>(this));
 }

@@ -114,6 +114,54 @@ TEST_F(QuadtreeTest, FrustumModeShowsHidesAndReleasesAfterTheCacheTime) {
     EXPECT_EQ(Rec(0).GetEntity(), nullptr);
 }
 
+TEST_F(QuadtreeTest, AStandingCameraOverSettledRecordsSkipsTheWalkUntilSomethingChanges) {
+    Init(2);
+    LookAtScene();
+    tree.Build({Scenery(1, {64, 0, 64}, {4, 4, 4}), Scenery(1, {10, 0, 120}, {1, 1, 1})});
+    for (int i = 0; i < 14; ++i) Pass();
+    ASSERT_EQ(Rec(0).flag, eDSEF_INNER);
+    const std::uint64_t settled = tree.Culls();
+    for (int i = 0; i < 5; ++i) Pass();
+    EXPECT_EQ(tree.Culls(), settled) << "nothing moved: no walk";
+
+    // Hidden from outside: the next pass shows it again.
+    Rec(0).GetEntity()->SetActive(false);
+    Pass();
+    EXPECT_EQ(tree.Culls(), settled + 1);
+    EXPECT_TRUE(Rec(0).GetEntity()->IsActive());
+
+    // Released from outside: the next pass makes it anew.
+    EntityManager::DeleteEntity(Rec(0).entity, true);
+    Pass();
+    ASSERT_NE(Rec(0).GetEntity(), nullptr);
+
+    // The camera turns away: every pass walks while the model counts down,
+    // and the walks stop once it is released.
+    for (int i = 0; i < 14; ++i) Pass();
+    const std::uint64_t before = tree.Culls();
+    LookAway();
+    Pass();
+    EXPECT_EQ(Rec(0).flag, eDSEF_OUTTER);
+    EXPECT_FALSE(Rec(0).GetEntity()->IsActive());
+    for (int i = 0; i < 22; ++i) Pass();
+    EXPECT_EQ(Rec(0).flag, eDSEF_NONE);
+    EXPECT_EQ(tree.Culls(), before + 23) << "one walk a pass until released";
+    Pass();
+    Pass();
+    EXPECT_EQ(tree.Culls(), before + 23) << "the releasing walk left all settled";
+
+    // A new record placed in the tree is walked.
+    camera->Node()->GetPlacement().LookAt({64, 0, 64});
+    Pass();
+    const std::uint64_t looked = tree.Culls();
+    tree.Shutdown();
+    Init(2);
+    tree.Build({Scenery(1, {64, 0, 64}, {4, 4, 4})});
+    Pass();
+    EXPECT_EQ(tree.Culls(), looked + 1);
+    EXPECT_NE(Rec(0).GetEntity(), nullptr);
+}
+
 TEST_F(QuadtreeTest, LoadPercentIsAllOrNothing) {
     ResInfosResource::m_mapAllResinfo.Set(9, Info(9, "mdl_9"));  // catalogued, never delivered
     for (std::uint32_t lastRes : {1u, 9u}) {

@@ -16,6 +16,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
+#include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/net/LoopbackTransport.h"
@@ -201,6 +202,16 @@ protected:
         return v;
     }
     stage::SceneNode* Button(const std::string& name) { return root->FindChild("Panel_BuildBtn/" + name); }
+    // Each thing a button's placement is worked out from, moved.
+    std::vector<std::pair<const char*, std::function<void()>>> Moves(BuildColliderCtrl& volume, stage::SceneNode& eye,
+                                                                     stage::Placement& button) {
+        return {
+            {"the volume", [&volume] { volume.Node()->GetPlacement().SetLocalPosition({-3.0f, 0.0f, 5.0f}); }},
+            {"the main camera", [&eye] { eye.GetPlacement().Translate({1.0f, 0.0f, 0.0f}, stage::Space::World); }},
+            {"the UI camera", [this] { uiCamera->SetOrthographicSize(2.0f); }},
+            {"the button itself", [&button] { button.SetLocalPosition({99.0f, 99.0f, 0.0f}); }},
+        };
+    }
     std::string Label(const std::string& name) {
         return Button(name)->FindChild("Label_Name")->GetComponent<stage::TextLabel>()->Text();
     }
@@ -370,19 +381,64 @@ TEST_F(TownButtonsTest, AButtonIsWrittenAgainOnlyWhenItsVolumeACameraOrItselfMov
     EXPECT_EQ(frame(), placed) << "nothing moved";
     EXPECT_EQ(button.WorldPosition(), over());
 
-    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
-        {"the volume", [&] { volume->Node()->GetPlacement().SetLocalPosition({-3.0f, 0.0f, 5.0f}); }},
-        {"the main camera", [&] { eye->GetPlacement().Translate({1.0f, 0.0f, 0.0f}, stage::Space::World); }},
-        {"the UI camera", [&] { uiCamera->SetOrthographicSize(2.0f); }},
-        {"the button itself", [&] { button.SetLocalPosition({99.0f, 99.0f, 0.0f}); }},
-    };
-    for (const auto& [what, move] : moves) {
+    for (const auto& [what, move] : Moves(*volume, *eye, button)) {
         move();
         const std::uint64_t before = button.Changes();
         EXPECT_NE(frame(), before) << what;
         EXPECT_EQ(button.WorldPosition(), over()) << what;
         const std::uint64_t after = button.Changes();
         EXPECT_EQ(frame(), after) << what << ": and then stands";
+    }
+}
+
+// The volumes' frames skip a button that stands; whatever the pass reads
+// brings it back: a move, or the gate that kept the button still opening.
+TEST_F(TownButtonsTest, AVolumesFrameCatchesEveryChangeItsSkippedPassWouldRead) {
+    Builds({{{"m_nID", "31"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}}});
+    stage::SceneNode* eye = GameData::GetInstance().GetGameMainCamera()->Node();
+    auto* volume = Volume<BuildColliderCtrl>("Build_31", 6.0f, 2.0f);
+    volume->m_nBuildID = 31;
+    volume->OnFrame();
+    stage::Placement& button = Button("build31")->GetPlacement();
+    const auto over = [&] { return role->WorldToUI(volume->Node()->GetPlacement().WorldPosition()); };
+    // The frames move the shared clock: the next test starts on a fresh one.
+    struct FreshClock {
+        ~FreshClock() { stage::FrameClock::ResetInstance(); }
+    } freshClock;
+    const auto frames = [&] {
+        for (int i = 0; i < 3; ++i) {
+            stage::FrameClock::GetInstance().Advance(1.0 / 30.0);
+            volume->OnFrame();
+        }
+    };
+    frames();
+    ASSERT_EQ(button.WorldPosition(), over());
+
+    for (const auto& [what, move] : Moves(*volume, *eye, button)) {
+        move();
+        frames();
+        EXPECT_EQ(button.WorldPosition(), over()) << what;
+    }
+
+    struct Gate {
+        const char* what;
+        std::function<void()> close, open;
+    };
+    const Gate gates[] = {
+        {"another map", [] { OnMap(2); }, [] { OnMap(1); }},
+        {"out of the game", [&] { Main().SetGameState(GameMain::eProbe); }, [&] { Main().SetGameState(GameMain::eGame); }},
+        {"the HUD hidden", [&] { hudLogic.SetRootVisible(false); }, [&] { hudLogic.SetRootVisible(true); }},
+    };
+    float x = 0.0f;
+    for (const Gate& g : gates) {
+        g.close();
+        const stage::Vector3 kept = button.WorldPosition();
+        volume->Node()->GetPlacement().SetLocalPosition({x += 2.0f, 0.0f, 1.0f});
+        frames();
+        EXPECT_EQ(button.WorldPosition(), kept) << g.what << ": the button waits";
+        g.open();
+        frames();
+        EXPECT_EQ(button.WorldPosition(), over()) << g.what << ": and follows once open";
     }
 }
 

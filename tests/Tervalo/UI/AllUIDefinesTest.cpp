@@ -14,6 +14,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
 #include "Tervalo/Shops/ShopLogic.h"
+#include "Tervalo/Items/TuJianData.h"
 #include "Tervalo/UI/WaitingLogic.h"
 #include "Tervalo/UI/WaitingVPLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
@@ -173,6 +174,23 @@ TEST_F(AllUIDefinesTest, TheFramePassVisitsAScreenOnlyWhileItHasWork) {
     registry.Update(0.0f, 0.0f);
     EXPECT_FALSE(probe->HasFrameWork());
     UnManagedHelper::SetLocalTicksSource(nullptr);
+}
+
+// The codex redraws when its data asks, shown or not: hidden, it is in the
+// pass only while a redraw waits.
+TEST_F(AllUIDefinesTest, TheCodexIsInTheFramePassWhileARedrawWaits) {
+    MakeRoots();
+    AllUIDefines registry;
+    AllUIDefines::SetCurrent(&registry);
+    Logic* codex = registry.GetLogic(eUI_TuJian);
+    registry.Update(0.0f, 0.0f);
+    EXPECT_FALSE(codex->HasFrameWork());
+    TuJianData::GetInstance().IsNeedRefresh(true);
+    EXPECT_TRUE(codex->HasFrameWork());
+    registry.Update(0.0f, 0.0f);
+    EXPECT_FALSE(TuJianData::GetInstance().IsNeedRefresh()) << "redrawn though hidden";
+    registry.Update(0.0f, 0.0f);
+    EXPECT_FALSE(codex->HasFrameWork());
 }
 
 }  // namespace

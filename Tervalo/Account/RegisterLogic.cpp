@@ -50,7 +50,7 @@ void RegisterLogic::InitShow() {
 }
 
 void RegisterLogic::UpdateUI(float /*fTime*/, float fDTime) {
-    if (IsShow()) ShowCheckIDWaiting(fDTime);
+    if (StaysInFrame()) ShowCheckIDWaiting(fDTime);
 }
 
 void RegisterLogic::SetAgree(bool bValue) {

@@ -319,7 +319,7 @@ void HeroDetailLogic::CheckPos() {
 }
 
 void HeroDetailLogic::UpdateUI(float /*fTime*/, float fDTime) {
-    if (!IsShow()) return;
+    if (!StaysInFrame()) return;
     HeroData& state = HeroData::GetInstance();
     if (state.m_bIsAddPoint) {
         m_fHoldTime += fDTime;

@@ -173,7 +173,7 @@ void HeroSearchLogic::UpdateExpBtn() {
 }
 
 void HeroSearchLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
-    if (!IsShow()) return;
+    if (!StaysInFrame()) return;
     UpdateBtn();
     UpdateExpBtn();
 }

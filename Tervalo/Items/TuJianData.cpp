@@ -5,6 +5,7 @@
 #include "Tervalo/PlayerData/CPack.h"
 #include "Tervalo/PlayerData/CTuJianInfo.h"
 #include "Tervalo/Items/ItemLogicCommon.h"
+#include "Tervalo/Items/TuJianLogic.h"
 #include "Tervalo/Items/TuJianNet.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -55,13 +56,19 @@ TuJianData& TuJianData::GetInstance() {
 
 void TuJianData::ResetInstance() { Slot().reset(); }
 
+void TuJianData::IsNeedRefresh(bool b) {
+    m_bIsNeedRefresh = b;
+    if (!b) return;
+    if (TuJianLogic* screen = TuJianLogic::GetInstance()) screen->RedrawInFrame();
+}
+
 void TuJianData::ShowTuJian() { SetCurShowType(static_cast<std::int32_t>(eTuJian_Type::eType_Hero)); }
 
 void TuJianData::SetCurShowType(std::int32_t eType) {
     m_eCurShowTuJianType = static_cast<eTuJian_Type>(eType);
     m_nSelHeroID = 0;
     m_nSelItemID = 0;
-    m_bIsNeedRefresh = true;
+    IsNeedRefresh(true);
     m_bIsNeedReset = true;
 }
 

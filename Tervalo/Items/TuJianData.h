@@ -26,7 +26,8 @@ public:
     eTuJian_Type CurShowTuJianType() const { return m_eCurShowTuJianType; }
     void CurShowTuJianType(eTuJian_Type eType) { m_eCurShowTuJianType = eType; }
     bool IsNeedRefresh() const { return m_bIsNeedRefresh; }
-    void IsNeedRefresh(bool b) { m_bIsNeedRefresh = b; }
+    // A redraw asked for brings the codex screen into the frame pass.
+    void IsNeedRefresh(bool b);
     bool IsNeedReset() const { return m_bIsNeedReset; }
     void IsNeedReset(bool b) { m_bIsNeedReset = b; }
     std::int32_t SelHeroID() const { return m_nSelHeroID; }

@@ -108,7 +108,10 @@ void TuJianLogic::InitData() {
 
 void TuJianLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
     TuJianData& data = TuJianData::GetInstance();
-    if (!data.IsNeedRefresh()) return;
+    if (!data.IsNeedRefresh()) {
+        SetFrameWork(false);
+        return;
+    }
     data.IsNeedRefresh(false);
     ShowRefresh(data.IsNeedReset());
     data.IsNeedReset(false);

@@ -31,7 +31,10 @@ public:
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bShow) override { Logic::SetVisible(bShow); }
     // Runs a pending refresh of TuJianData's flags.
+    // Redraws when the codex data asks for it (TuJianData::IsNeedRefresh),
+    // shown or not; the frame pass visits it only while a redraw waits.
     void UpdateUI(float fTime, float fDTime) override;
+    void RedrawInFrame() { SetFrameWork(true); }
 
     void InitData();
     void SetCurShowType(std::int32_t eType);

@@ -67,7 +67,7 @@ void CollectLogic::SetVisible(bool bVisable) {
 }
 
 void CollectLogic::UpdateUI(float /*fTime*/, float fDTime) {
-    if (!IsShow() || !m_bStartCollect) return;
+    if (!StaysInFrame() || !m_bStartCollect) return;
     m_fCollectTime += fDTime;
     if (m_fCollectTime < m_fTotalCollectTime) {
         UpdateCollectSliderValue();

@@ -182,7 +182,7 @@ void LiveSkillExLogic::SetVisible(bool bVisable) {
 }
 
 void LiveSkillExLogic::UpdateUI(float fTime, float fDTime) {
-    if (!IsShow()) return;
+    if (!StaysInFrame()) return;
     // The making state sends the making once the working time is reached,
     // and shows the start buttons again when nothing could be sent.
     LiveSkillExData::GetInstance().UpdateLianDan(fDTime);

@@ -217,7 +217,7 @@ void LiveSkillLogic::SetVisible(bool bVisable) {
 }
 
 void LiveSkillLogic::UpdateUI(float /*fTime*/, float fDTime) {
-    if (!IsShow()) return;
+    if (!StaysInFrame()) return;
     if (m_bStartBook) {
         m_fCurTime += fDTime;
         UpdateBookTimeSlider();

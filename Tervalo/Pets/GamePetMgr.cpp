@@ -79,6 +79,8 @@ void GamePetMgr::RemovePet(const PetPtr& pet) {
 void GamePetMgr::RemovePet(std::uint64_t uId) { RemovePet(Get(uId)); }
 
 void GamePetMgr::Update(float fTime, float fDeltaTime) {
+    // No pet and none to remove: nothing to do, nor to sample.
+    if (m_dicPet.Empty() && bekills.empty()) return;
     stage::ProfileSample sample("GamePetMgrUpdate");
     if (!m_dicPet.Empty()) {
         // An update may make or kill pets: the pass walks a snapshot.

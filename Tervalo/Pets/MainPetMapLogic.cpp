@@ -294,7 +294,7 @@ void MainPetMapLogic::TryReturn() {
 }
 
 void MainPetMapLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
-    if (IsShow()) CheckDistance();
+    if (StaysInFrame()) CheckDistance();
 }
 
 void MainPetMapLogic::CheckDistance() {

@@ -149,7 +149,7 @@ void LevelUpSkillQualityLogic::SetVisible(bool bVisable) {
 }
 
 void LevelUpSkillQualityLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
-    if (IsShow()) UpdateBtn();
+    if (StaysInFrame()) UpdateBtn();
 }
 
 void LevelUpSkillQualityLogic::UpdateBtn() {

@@ -190,7 +190,7 @@ void MainTreasureLogic::SetVisible(bool bVisable) {
 void MainTreasureLogic::UpdateUI(float /*fTime*/, float fDTime) {
     // The box models, their creation delay and the dig's safety wait all
     // belong to the dig scene in view; a hidden screen holds them as they are.
-    if (!IsShow()) return;
+    if (!StaysInFrame()) return;
     RefreshBoxModel(fDTime);
     if (m_fDelayBoxCreate > 0.0f && !m_bCanCreateModel) {
         m_fDelayBoxCreate -= fDTime;

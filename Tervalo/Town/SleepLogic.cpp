@@ -45,11 +45,18 @@ void SleepLogic::Show() {
     if (root == nullptr) return;
     if (auto* anim = root->GetComponent<stage::WidgetAnimation>()) anim->SetEnabled(true);
     auto* play = root->GetComponent<stage::PlayAnimationTrigger>();
-    if (play == nullptr || !play->PlayForward()) m_fCloseLeft = static_cast<float>(CloseMilliseconds()) / 1000.0f;
+    if (play == nullptr || !play->PlayForward()) {
+        m_fCloseLeft = static_cast<float>(CloseMilliseconds()) / 1000.0f;
+        // The close counts down in the frame pass.
+        SetFrameWork(true);
+    }
 }
 
 void SleepLogic::UpdateUI(float /*fTime*/, float fDTime) {
-    if (m_fCloseLeft <= 0.0f) return;
+    if (m_fCloseLeft <= 0.0f) {
+        SetFrameWork(false);
+        return;
+    }
     m_fCloseLeft -= fDTime;
     if (m_fCloseLeft > 0.0f) return;
     m_fCloseLeft = 0.0f;

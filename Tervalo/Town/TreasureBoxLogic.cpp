@@ -161,6 +161,8 @@ void TreasureBoxLogic::RefreshItemListByIndex(std::int32_t nIndex, bool /*bReset
     if (reel != nullptr) {
         reel->InitIndex(nIndex);
         m_bReelsMade = true;
+        // Made reels turn in the frame pass, shown or not.
+        SetFrameWork(true);
     }
 }
 
@@ -201,7 +203,11 @@ void TreasureBoxLogic::UpdateUI(float /*fTime*/, float fDTime) {
         ScollItemMove* reel = Reel(n);
         if (reel != nullptr && !reel->IsLive()) reel->Turn();
     }
-    if (!IsShow()) return;
+    if (!IsShow()) {
+        // Hidden before it made its reels: nothing to do until it is shown.
+        if (!m_bReelsMade) SetFrameWork(false);
+        return;
+    }
     if (m_bStartPlayAnim) {
         m_fDelayPlayTime -= fDTime;
         if (m_fDelayPlayTime <= 0.0f) ShowNextPlayAnim(false);

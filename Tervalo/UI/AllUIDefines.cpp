@@ -28,6 +28,8 @@ AllUIDefines::AllUIDefines(Lent) {}
 
 AllUIDefines::~AllUIDefines() {
     if (s_current == this) s_current = nullptr;
+    // The controllers go after this table: none reports to it any more.
+    for (FrameEntry& entry : m_updating) entry.logic->m_pFrameOwner = nullptr;
 }
 
 void AllUIDefines::Lend(eAllUIs uiType, Logic* logic) {
@@ -53,7 +55,10 @@ void AllUIDefines::RegisterAllLogics() {
         m_dicLogics.Add(row.number, logic.get());
         // The frame pass visits only the controllers with frame work of their own.
         static const Logic base(eUI_None);
-        if (stage::OverridesVirtual(*logic, base, &Logic::UpdateUI)) m_updating.push_back(logic.get());
+        if (stage::OverridesVirtual(*logic, base, &Logic::UpdateUI)) {
+            logic->m_pFrameOwner = this;
+            m_updating.push_back(FrameEntry{logic.get(), logic->HasFrameWork()});
+        }
         m_logics.push_back(std::move(logic));
     }
     CloseAllUI();
@@ -97,5 +102,15 @@ void AllUIDefines::CloseAllUI() {
 }
 
 void AllUIDefines::Update(float fTime, float fDTime) {
-    for (Logic* logic : m_updating) logic->UpdateUI(fTime, fDTime);
+    // By index and reading each flag when its turn comes: an UpdateUI may
+    // show a later screen (which is then visited) or hide itself.
+    for (std::size_t i = 0; i < m_updating.size(); ++i) {
+        if (m_updating[i].work) m_updating[i].logic->UpdateUI(fTime, fDTime);
+    }
+}
+
+void AllUIDefines::FrameWorkChanged(const Logic& logic) noexcept {
+    for (FrameEntry& entry : m_updating) {
+        if (entry.logic == &logic) entry.work = logic.HasFrameWork();
+    }
 }

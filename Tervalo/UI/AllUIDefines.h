@@ -38,9 +38,13 @@ public:
     // Shows or hides the controller of a number; nothing without one.
     void SetUIVisable(eAllUIs uiType, bool bVisible);
     void CloseAllUI();
-    // Every controller's UpdateUI, shown or not, in registration order (the
-    // controllers whose class keeps the base's empty one are skipped).
+    // The UpdateUI of every controller with frame work (Logic::HasFrameWork),
+    // in registration order; the controllers whose class keeps the base's
+    // empty one are never called. A controller that enters the pass during
+    // it is visited in it when it comes later in the order.
     void Update(float fTime, float fDTime);
+    // The controller entered or left the frame pass (Logic::SetFrameWork).
+    void FrameWorkChanged(const Logic& logic) noexcept;
 
     std::size_t NameCount() const { return m_dic.Count(); }
     std::size_t LogicCount() const { return m_dicLogics.Count(); }
@@ -75,6 +79,12 @@ private:
     DictionaryView<eAllUIs, Logic*> m_dicLogics;
     // The controllers themselves, in registration order.
     std::vector<std::unique_ptr<Logic>> m_logics;
-    // Those whose class has an UpdateUI of its own, in the same order.
-    std::vector<Logic*> m_updating;
+    // Those whose class has an UpdateUI of its own, in the same order, each
+    // with its frame work beside it, so that the pass touches neither the
+    // object nor the code of a controller out of it.
+    struct FrameEntry {
+        Logic* logic;
+        bool work;
+    };
+    std::vector<FrameEntry> m_updating;
 };

@@ -60,9 +60,24 @@ bool Logic::IsShow() {
 
 void Logic::ColseSubWidget() { DebugCustom::LogError("有子窗口必须继承这个方法"); }
 
+void Logic::SetFrameWork(bool bHasWork) {
+    if (m_bFrameWork == bHasWork) return;
+    m_bFrameWork = bHasWork;
+    if (m_pFrameOwner != nullptr) m_pFrameOwner->FrameWorkChanged(*this);
+}
+
+bool Logic::StaysInFrame() {
+    if (IsShow()) return true;
+    SetFrameWork(false);
+    return false;
+}
+
 void Logic::SetVisible(bool bShow) {
     stage::SceneNode* root = m_RootObj.Get();
     if (root == nullptr) return;
+    // A shown screen's UpdateUI runs from this frame's pass on, if it is
+    // still to come.
+    if (bShow) SetFrameWork(true);
     if (bShow) {
         if (root->GetPlacement().LocalScale().x == 0.0f) root->GetPlacement().SetLocalScale(stage::Vector3(1.0f));
         GameUIManager::GetInstance().OpenUI(this);

@@ -16,6 +16,7 @@
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "Utilites/Core/HubRow.h"
 
+class AllUIDefines;
 class EventNotify;
 class Logic;
 
@@ -79,6 +80,12 @@ public:
     // the slot is what runs).
     void RegisterButtons(const std::vector<ButtonEvent>& buttons);
 
+    // Whether the frame pass calls this screen's UpdateUI (AllUIDefines::Update).
+    // A screen is in the pass until it takes itself out; one whose UpdateUI
+    // works only while it is shown leaves when it finds itself hidden
+    // (StaysInFrame) and comes back in the call that shows it (SetVisible).
+    bool HasFrameWork() const { return m_bFrameWork; }
+
     static LogicHubRows& Hub();
     // The game's registry's controller (AllUIDefines::Find), or null.
     static Logic* FindLogicModule(eAllUIs uiType);
@@ -92,7 +99,21 @@ protected:
     // For derived controllers: a redraw is pending; the base never reads it.
     bool m_bNeedRef = false;
 
+    // Takes the screen into the frame pass (true) or out of it (false); its
+    // registry sees the change at once, a pass under way included.
+    void SetFrameWork(bool bHasWork);
+    // For an UpdateUI that works only while the screen is shown: true while
+    // it is shown; false once hidden, the screen then out of the frame pass
+    // until it is shown again.
+    bool StaysInFrame();
+
 private:
+    friend class AllUIDefines;
+    // The registry whose frame pass visits this screen; null for one lent
+    // to a registry or made on its own.
+    AllUIDefines* m_pFrameOwner = nullptr;
+    bool m_bFrameWork = true;
+
     void PlayPressSound(bool bIsPressDown, std::int32_t nSoundID);
     UIMessageManager::UIMsgPress PressHandler(PressSlot slot);
 };

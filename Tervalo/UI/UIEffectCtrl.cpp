@@ -160,8 +160,11 @@ void UIEffectCtrl::AddCenterRes(const std::string& strName, float fShowTime) {
 }
 
 void UIEffectCtrl::UpdateEffectScale(float /*fTime*/) {
+    // The flag first: most shown effects run on their own, and resolving
+    // the emitter's reference costs each of them a lookup every frame.
+    if (!bControl) return;
     stage::ParticleEmitter* p = m_particleSystem.Get();
-    if (p == nullptr || !bControl) return;
+    if (p == nullptr) return;
     p->Simulate(stage::FrameClock::GetInstance().UnscaledDeltaTime(), true, false);
 }
 

@@ -32,5 +32,5 @@ void WaitingVPLogic::ShowWaitInfo(bool bShow, const std::string& strTips) {
 }
 
 void WaitingVPLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
-    if (IsShow() && CServerTime::GetBootTime() - m_lShowTime > kTimeOutMs) ShowWaitInfo(false, std::string());
+    if (StaysInFrame() && CServerTime::GetBootTime() - m_lShowTime > kTimeOutMs) ShowWaitInfo(false, std::string());
 }

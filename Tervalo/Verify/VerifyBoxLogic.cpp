@@ -380,7 +380,7 @@ void VerifyBoxLogic::UpdateShowSpriteColor() {
 }
 
 void VerifyBoxLogic::UpdateUI(float /*fTime*/, float fDTime) {
-    if (!IsShow()) return;
+    if (!StaysInFrame()) return;
     UpdateTips(fDTime);
     if (m_eCurShowVerifyType != eShowVerifyType_Finger) return;
     UpdateSequence(fDTime);

@@ -267,7 +267,7 @@ void VerifySoundBoxLogic::StarPlayVerifyBox() {
 }
 
 void VerifySoundBoxLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
-    if (!IsShow()) return;
+    if (!StaysInFrame()) return;
     if (m_bIsCanPlay && NowMs() >= m_nShowTotalTime) TryPlayVerifyBox();
     UpdateInputCountEnable();
 }

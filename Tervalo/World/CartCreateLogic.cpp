@@ -50,7 +50,7 @@ void CartCreateLogic::Hide() {
 }
 
 void CartCreateLogic::UpdateUI(float /*fTime*/, float fDTime) {
-    if (!IsShow() || m_CartCreateUI.Get() == nullptr) return;
+    if (!StaysInFrame() || m_CartCreateUI.Get() == nullptr) return;
     stage::PushButton* start = m_CartCreateUI.Get()->GetButton_StartCreateObject();
     if (start == nullptr || start->IsEnabledState()) return;
     m_fCurTime += fDTime;

@@ -184,7 +184,11 @@ void MainProbeLogic::SetVisible(bool b) {
 }
 
 void MainProbeLogic::UpdateUI(float, float) {
-    if (m_bWaitReturnCity && NowMs() - m_lWaitTime > kReturnWaitMs) m_bWaitReturnCity = false;
+    if (!m_bWaitReturnCity) {
+        SetFrameWork(false);
+        return;
+    }
+    if (NowMs() - m_lWaitTime > kReturnWaitMs) m_bWaitReturnCity = false;
 }
 
 void MainProbeLogic::FirstEnterDialog() {

@@ -59,6 +59,8 @@ std::int64_t MainProbeLogic::NowMs() {
 void MainProbeLogic::SetWaitReturnCity(bool b) {
     m_bWaitReturnCity = b;
     m_lWaitTime = b ? NowMs() : 0;
+    // The wait ends itself in the frame pass.
+    if (b) SetFrameWork(true);
 }
 
 // ---- full exploration

@@ -120,8 +120,9 @@ void WorldPeachMapLogic::Refresh(bool /*bReset*/) {
 }
 
 void WorldPeachMapLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
+    if (!StaysInFrame()) return;
     stage::ScrollArea* drag = m_pDrag.Get();
-    if (drag == nullptr || !IsShow()) return;
+    if (drag == nullptr) return;
     const float x = drag->Node()->GetPlacement().LocalPosition().x;
     if (x == lastX || std::fabs(x - lastX) < static_cast<float>(m_cellWidth / 20)) return;
     RefreshPeachExpCount();

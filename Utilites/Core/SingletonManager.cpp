@@ -101,8 +101,12 @@ std::uint8_t SingletonManager::PassesOf(const Singleton& sin) {
 
 void SingletonManager::RefreshWalk() {
     if (m_walkMade && m_walkStamp == m_mapStringSingle.Stamp()) return;
-    m_walk.clear();
-    for (const auto& [key, value] : m_mapStringSingle) m_walk.push_back(WalkEntry{value, PassesOf(*value)});
+    m_walkPasses.clear();
+    m_walkSingletons.clear();
+    for (const auto& [key, value] : m_mapStringSingle) {
+        m_walkPasses.push_back(PassesOf(*value));
+        m_walkSingletons.push_back(value);
+    }
     m_walkStamp = m_mapStringSingle.Stamp();
     m_walkMade = true;
 }
@@ -110,8 +114,9 @@ void SingletonManager::RefreshWalk() {
 void SingletonManager::FrameWorkChanged(const Singleton* sin) noexcept {
     if (g_live == nullptr || sin == nullptr) return;
     // A table made before a change of the map is made again by the next pass.
-    for (WalkEntry& entry : g_live->m_walk) {
-        if (entry.sin == sin) entry.passes = PassesOf(*sin);
+    SingletonManager& live = *g_live;
+    for (std::size_t i = 0; i < live.m_walkSingletons.size(); ++i) {
+        if (live.m_walkSingletons[i] == sin) live.m_walkPasses[i] = PassesOf(*sin);
     }
 }
 
@@ -124,9 +129,9 @@ void SingletonManager::RunPass(FramePass pass, void (Singleton::*hook)(float, fl
     // that made it, as a walk of the map sees it), leaves through here. The
     // table keeps its size during the pass: only a change of the map, which
     // stops the pass, makes it again.
-    for (std::size_t i = 0; i < m_walk.size(); ++i) {
-        if ((m_walk[i].passes & bit) == 0) continue;
-        Singleton* sin = m_walk[i].sin;
+    for (std::size_t i = 0; i < m_walkPasses.size(); ++i) {
+        if ((m_walkPasses[i] & bit) == 0) continue;
+        Singleton* sin = m_walkSingletons[i];
         (sin->*hook)(fTime, fDTime);
         if (m_mapStringSingle.Stamp() != stamp) {
             throw stage::InvalidOperationError("Collection was modified; enumeration operation may not execute.");

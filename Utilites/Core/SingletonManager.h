@@ -72,10 +72,6 @@ public:
     static void FrameWorkChanged(const Singleton* sin) noexcept;
 
 private:
-    struct WalkEntry {
-        Singleton* sin;
-        std::uint8_t passes;  // FramePass bits of the passes that visit it
-    };
     static std::uint8_t PassesOf(const Singleton& sin);
     // Makes the walk table again when the map changed since it was made.
     void RefreshWalk();
@@ -84,7 +80,11 @@ private:
                  FramePassHooks::Hook entityHook, float fTime, float fDTime);
 
     DictionaryView<std::string, Singleton*> m_mapStringSingle;
-    std::vector<WalkEntry> m_walk;
+    // The walk table in two arrays side by side: the passes' bits of every
+    // entry, which each pass reads whole (a few lines), and the singletons,
+    // read only at the entries the pass calls.
+    std::vector<std::uint8_t> m_walkPasses;  // FramePass bits of the passes that visit it
+    std::vector<Singleton*> m_walkSingletons;
     std::uint32_t m_walkStamp = 0;
     bool m_walkMade = false;
     FramePassHooks m_resourceFactoryHooks;

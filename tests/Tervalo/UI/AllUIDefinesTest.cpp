@@ -1,6 +1,6 @@
 // The screen registry: its names and controllers, the lookups, the swap of
 // two screens, the start hidden, a repeated registration, the lookups made
-// while it registers and a missing root.
+// while it registers, a missing root and the frame pass's visits.
 
 #include "Tervalo/UI/AllUIDefines.h"
 
@@ -14,7 +14,11 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
 #include "Tervalo/Shops/ShopLogic.h"
+#include "Tervalo/Items/TuJianData.h"
 #include "Tervalo/UI/WaitingLogic.h"
+#include "Tervalo/UI/WaitingVPLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
+#include "Utilites/Streams/UnManagedHelper.h"
 
 namespace {
 
@@ -133,6 +137,60 @@ TEST_F(AllUIDefinesTest, LookupsDuringRegistrationFindNothingAndCacheNothing) {
     EXPECT_EQ(shop, GameLogicManager::GetInstance().FindLogicModule(eUI_Shop));
     EXPECT_EQ(WaitingLogic::GetInstance(), GameLogicManager::GetInstance().FindLogicModule(eUI_Waiting));
     GameLogicManager::ResetInstance();
+}
+
+// A screen whose UpdateUI works only while it is shown is visited from the
+// call that shows it to the first pass that finds it hidden; one that works
+// hidden too (the tips) stays in the pass, and one that waits on a flag is
+// in it while the flag is set.
+TEST_F(AllUIDefinesTest, TheFramePassVisitsAScreenOnlyWhileItHasWork) {
+    MakeRoots();
+    std::int64_t nowMs = 1000000;
+    UnManagedHelper::SetLocalTicksSource([&nowMs] { return nowMs * 10000; });
+    AllUIDefines registry;
+    auto* pay = static_cast<WaitingVPLogic*>(registry.GetLogic(eUI_WaitingVP));
+    auto* probe = static_cast<MainProbeLogic*>(registry.GetLogic(eUI_MainProbe));
+    Logic* tips = registry.GetLogic(eUI_MessageTips);
+    registry.Update(0.0f, 0.0f);
+    EXPECT_FALSE(pay->HasFrameWork()) << "hidden: out of the pass";
+    EXPECT_FALSE(probe->HasFrameWork()) << "no return to wait for";
+    EXPECT_TRUE(tips->HasFrameWork()) << "queued tips play while it is hidden";
+
+    pay->ShowWaitInfo(true, "paying");
+    probe->SetWaitReturnCity(true);
+    EXPECT_TRUE(pay->HasFrameWork()) << "shown: back in the pass at once";
+    EXPECT_TRUE(probe->HasFrameWork());
+    registry.Update(0.0f, 0.0f);
+    EXPECT_TRUE(pay->HasFrameWork());
+    EXPECT_TRUE(probe->IsWaitReturnCity());
+    // The pass does the woken screen's work: the time-out hides the overlay.
+    nowMs += WaitingVPLogic::kTimeOutMs + 1;
+    registry.Update(0.0f, 0.0f);
+    EXPECT_FALSE(pay->IsShow());
+    registry.Update(0.0f, 0.0f);
+    EXPECT_FALSE(pay->HasFrameWork()) << "the pass after it was hidden let it go";
+
+    probe->SetWaitReturnCity(false);
+    registry.Update(0.0f, 0.0f);
+    EXPECT_FALSE(probe->HasFrameWork());
+    UnManagedHelper::SetLocalTicksSource(nullptr);
+}
+
+// The codex redraws when its data asks, shown or not: hidden, it is in the
+// pass only while a redraw waits.
+TEST_F(AllUIDefinesTest, TheCodexIsInTheFramePassWhileARedrawWaits) {
+    MakeRoots();
+    AllUIDefines registry;
+    AllUIDefines::SetCurrent(&registry);
+    Logic* codex = registry.GetLogic(eUI_TuJian);
+    registry.Update(0.0f, 0.0f);
+    EXPECT_FALSE(codex->HasFrameWork());
+    TuJianData::GetInstance().IsNeedRefresh(true);
+    EXPECT_TRUE(codex->HasFrameWork());
+    registry.Update(0.0f, 0.0f);
+    EXPECT_FALSE(TuJianData::GetInstance().IsNeedRefresh()) << "redrawn though hidden";
+    registry.Update(0.0f, 0.0f);
+    EXPECT_FALSE(codex->HasFrameWork());
 }
 
 }  // namespace

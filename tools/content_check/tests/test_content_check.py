@@ -171,7 +171,7 @@ NEEDS = {
         "text: String.csv row 1092: '桃园}' has a placeholder or brace"),
     "w::Text arguments": (set_cell("String", "m_nID", "1089", "m_strInfo", "{0}{1}{2}"),
                           "format: String.csv row 1089: '{0}{1}{2}' uses {2} but "
-                          "Tervalo/World/WorldPeachMapLogic.cpp:286 passes 2 arguments"),
+                          "Tervalo/World/WorldPeachMapLogic.cpp:287 passes 2 arguments"),
     "quality priced 0": (set_cell("Quality", "m_nQuality", "2", "m_nSprice", "0"),
                          "value: Quality.csv row 2 column m_nMprice/m_nSprice: not above 0, and the tavern's"),
     "item giving no pet experience": (set_cell("Item", "m_nID", "4801", "m_nUseGetPetExp", "0"),

@@ -1,5 +1,7 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 
+#include "Tervalo/Creatures/ObjectState.h"
+
 #include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Scene/MathEx.h"
 #include "HaldenEngine/Scene/Scene.h"
@@ -60,6 +62,8 @@ GameMonsterMgr::MonsterPtr GameMonsterMgr::Create(tEntity_Class classId, tEntity
         // Bosses, uniques, boxes, trucks and the rest are never in battle here.
         monster = std::make_shared<CMonster>(classId, childId, uId, false);
     }
+    // Its first state is then renewed rather than made in the frame it first runs.
+    ObjectState::PrepareFirstState(monster);
     m_dicMonster.Add(uId, monster);
     return monster;
 }

@@ -17,8 +17,8 @@ The rounds interleave the counts, rates and builds, so a machine's load falls on
 all of them alike; the medians are printed. --callgrind runs each count
 once under callgrind instead, counting the instructions of the frames of
 the stay's second half (callgrind_control zeroes the counts as the half
-starts and dumps them at its end; the frames are the calls of
-ClientApp::RunFrame counted in the dump).
+starts and dumps them at its end; the frames are the frame loop's steps
+counted in the dump) and the distinct lines of code they run.
 """
 
 import argparse
@@ -152,7 +152,7 @@ def fresh(run):
 
 def frame_us(build, content, peer, run, rate, spin, stay):
     fresh(run)
-    options = ["--rate", str(rate), "--stay", str(stay), "--measure-frames"] + (["--spin-wait"] if spin else [])
+    options = ["--rate", str(rate), "--stay", str(stay), "--measure-frames", "--play-timeout", "60"] + (["--spin-wait"] if spin else [])
     done = subprocess.run(client_command(build, content, peer, run, []) + options,
                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     with open(os.path.join(run, "client.txt"), "w", encoding="utf-8") as f:
@@ -172,7 +172,7 @@ def callgrind_frame(build, content, peer, run, rate, stay):
     fresh(run)
     out = os.path.join(run, "callgrind.out")
     valgrind = ["valgrind", "--tool=callgrind", "--collect-atstart=no", "--toggle-collect=ClientApp::RunFrame*",
-                f"--callgrind-out-file={out}"]
+                "--dump-instr=yes", f"--callgrind-out-file={out}"]
     command = client_command(build, content, peer, run, [])
     client_at = command.index("--") + 1
     command = command[:client_at] + valgrind + command[client_at:]
@@ -231,7 +231,28 @@ def callgrind_frame(build, content, peer, run, rate, stay):
         m = re.match(r"cfn=\((\d+)\)", line)
         if m and m.group(1) in ids and lines[k + 1].startswith("calls="):
             calls += int(lines[k + 1].split("=")[1].split()[0])
-    return total, calls, dump
+    return total, calls, code_lines(lines), dump
+
+
+def code_lines(lines):
+    """The distinct 64-byte lines of code the dump's instructions lie on (the
+    frames of the window are alike, so those of one frame)."""
+    seen = set()
+    at = 0
+    after_calls = False
+    for line in lines:
+        if not line or not (line[0] in "0123456789+-*" or line.startswith("0x")):
+            after_calls = line.startswith("calls=")
+            continue
+        first = line.split()[0]
+        if first.startswith("0x"):
+            at = int(first, 16)
+        elif first[0] in "+-":
+            at += int(first, 16) if first[1:2] != "0x" else int(first[0] + first[3:], 16)
+        if not after_calls:
+            seen.add(at >> 6)
+        after_calls = False
+    return len(seen)
 
 
 def main(argv):
@@ -256,10 +277,11 @@ def main(argv):
         if args.callgrind:
             base = None
             for n in counts:
-                total, calls, dump = callgrind_frame(args.build.split(",")[0], contents[n], peer, run + f"-{n}", rates[-1],
+                total, calls, lines, dump = callgrind_frame(args.build.split(",")[0], contents[n], peer, run + f"-{n}", rates[-1],
                                                      max(args.stay, 20.0))
                 per = total / calls if calls else 0.0
-                line = f"monsters {n}: {per:,.0f} instructions a frame over {calls} frames ({dump})"
+                line = (f"monsters {n}: {per:,.0f} instructions a frame over {calls} frames, {lines:,} code lines "
+                        f"({dump})")
                 if base is None:
                     base = (n, per)
                 elif n != base[0]:

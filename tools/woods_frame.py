@@ -19,6 +19,9 @@ once under callgrind instead, counting the instructions of the frames of
 the stay's second half (callgrind_control zeroes the counts as the half
 starts and dumps them at its end; the frames are the frame loop's steps
 counted in the dump) and the distinct lines of code they run.
+
+Two runs at once each need a --keep folder of their own: the game server's
+folder in it keeps the character the run creates.
 """
 
 import argparse
@@ -236,22 +239,24 @@ def callgrind_frame(build, content, peer, run, rate, stay):
 
 def code_lines(lines):
     """The distinct 64-byte lines of code the dump's instructions lie on (the
-    frames of the window are alike, so those of one frame)."""
+    frames of the window are alike, so those of one frame). A cost line
+    starts with its instruction's address, absolute (hex) or relative to the
+    one before (decimal), within the object the last "ob=" named."""
     seen = set()
+    obj = ""
     at = 0
-    after_calls = False
     for line in lines:
-        if not line or not (line[0] in "0123456789+-*" or line.startswith("0x")):
-            after_calls = line.startswith("calls=")
+        if line.startswith("ob="):
+            obj = line.split(")")[0]
+            continue
+        if not line or line[0] not in "0123456789+-*":
             continue
         first = line.split()[0]
         if first.startswith("0x"):
             at = int(first, 16)
         elif first[0] in "+-":
-            at += int(first, 16) if first[1:2] != "0x" else int(first[0] + first[3:], 16)
-        if not after_calls:
-            seen.add(at >> 6)
-        after_calls = False
+            at += int(first, 0)
+        seen.add((obj, at >> 6))
     return len(seen)
 
 

@@ -14,14 +14,85 @@
 #include "Fight/enumStatusAnim.h"
 #include "Stage/runtime/OrderedMap.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
+// The status records of one fighter, counting across the process how many
+// record sets hold at least one status. A frame's creatures ask that count
+// before each reads its own set: while no fighter anywhere carries a status
+// (the map between fights) none of them touches its store. Every way a
+// record is added or goes (here or by a caller writing the set) passes
+// through these members, so the count cannot miss one.
+class StatusRecords {
+public:
+    using Map = stage::OrderedMap<std::int32_t, std::shared_ptr<CCharacterBodyStatus>>;
+    using Value = std::shared_ptr<CCharacterBodyStatus>;
+
+    StatusRecords() = default;
+    StatusRecords(const StatusRecords& other) : map_(other.map_) { Recount(); }
+    StatusRecords(StatusRecords&& other) noexcept : map_(std::move(other.map_)) {
+        other.Recount();
+        Recount();
+    }
+    StatusRecords& operator=(const StatusRecords& other) {
+        if (this != &other) {
+            map_ = other.map_;
+            Recount();
+        }
+        return *this;
+    }
+    StatusRecords& operator=(StatusRecords&& other) noexcept {
+        if (this != &other) {
+            map_ = std::move(other.map_);
+            other.Recount();
+            Recount();
+        }
+        return *this;
+    }
+    ~StatusRecords() {
+        if (counted_) holding_.fetch_sub(1, std::memory_order_relaxed);
+    }
+
+    const Value* Find(std::int32_t id) const { return map_.Find(id); }
+    void Set(std::int32_t id, Value record) {
+        map_.Set(id, std::move(record));
+        Recount();
+    }
+    bool Remove(std::int32_t id) {
+        const bool removed = map_.Remove(id);
+        Recount();
+        return removed;
+    }
+    void Clear() {
+        map_.Clear();
+        Recount();
+    }
+    std::int32_t Count() const { return map_.Count(); }
+    auto begin() const { return map_.begin(); }
+    auto end() const { return map_.end(); }
+
+    // The record sets of the process that hold a status now.
+    static std::int32_t Holding() { return holding_.load(std::memory_order_relaxed); }
+
+private:
+    void Recount() {
+        const bool holds = map_.Count() > 0;
+        if (holds == counted_) return;
+        counted_ = holds;
+        holding_.fetch_add(holds ? 1 : -1, std::memory_order_relaxed);
+    }
+
+    Map map_;
+    bool counted_ = false;
+    static inline std::atomic<std::int32_t> holding_{0};
+};
+
 class CCharaFightStatus {
 public:
-    using StatusMap = stage::OrderedMap<std::int32_t, std::shared_ptr<CCharacterBodyStatus>>;
+    using StatusMap = StatusRecords;
     // Fight attribute number (enumFightingLV2) to its bonus.
     using LV2DataMap = stage::OrderedMap<int, DataWeight::SingleUnion>;
     using StatusList = std::vector<std::shared_ptr<CCharacterBodyStatus>>;
@@ -63,6 +134,9 @@ public:
     StatusMap& GetFightStatus() { return m_pstBodyStatus; }
     StatusMap& GetMgr() { return m_pstBodyStatus; }
     std::int32_t GetEanbleStatusNum() const { return m_pstBodyStatus.Count(); }
+    // False while no fighter of the process carries a status, so that no
+    // store needs to be read to know its own is empty.
+    static bool AnyStatusLies() { return StatusRecords::Holding() > 0; }
     std::shared_ptr<CCharacterBodyStatus> GetStateDataByID(std::int32_t nStateID) const;
     StatusList GetWaiGongStatusList() const;
     // Sum of nCount x nSpeValue over the stacked records of one special type,

@@ -137,8 +137,9 @@ void BiologyHUDLogic::InverseSilder(bool bFlip, bool bSideways) {
     if (UISceneCreatureNameCtrl* name = m_BiologyUI.m_uiCreatureNameCtrl) name->InverseSilder(bFlip, bSideways);
 }
 
-void BiologyHUDLogic::UpdateShowPos() {
-    const float height = UISceneCreatureNameCtrl::ShowHeight();
+void BiologyHUDLogic::UpdateShowPos() { UpdateShowPos(UISceneCreatureNameCtrl::ShowHeight()); }
+
+void BiologyHUDLogic::UpdateShowPos(float height) {
     if (m_shownHeight == height) return;
     m_shownHeight = height;
     if (UISceneCreatureStateCtrl* state = m_BiologyUI.m_uiCreatureStateCtrl) state->UpdateShowPos();

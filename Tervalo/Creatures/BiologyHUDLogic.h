@@ -64,6 +64,8 @@ public:
     // they are written again only for a new height, after the bar was
     // turned (InverseSilder) or when the plate is taken anew.
     void UpdateShowPos();
+    // The same at a height the caller worked out (a plate pass, once).
+    void UpdateShowPos(float height);
 
     // ---- state part ----
     stage::SceneNode* GetStateObject(const std::string& strName, const stage::Vector3& pos);

@@ -595,6 +595,17 @@ public:
         stage::Vector3 head{0.0f, 0.0f, 0.0f};
         stage::Vector3 at{0.0f, 0.0f, 0.0f};
     } m_plateSpot;
+    // The plate's last stored place and what it was worked out from: while
+    // the head point, the fight clamp and the UI camera's size are the same
+    // and the plate's root and its parents stand since, the place is too.
+    struct PlatePlaced {
+        const stage::SceneNode* root = nullptr;  // null: nothing kept
+        stage::Vector3 head{0.0f, 0.0f, 0.0f};
+        bool fight = false;
+        float uiSize = 0.0f;
+        float depth = 0.0f;
+        std::uint64_t at = 0;
+    } m_platePlaced;
     bool m_bCheckMessage = false;
     // Components on the model's object: null once the model is gone.
     stage::ComponentRef<stage::ScriptMachine> m_StateFSM;

@@ -322,7 +322,12 @@ void CBiology::ProcessRotate(float fTime, float fDeltaTime) {
     GameObjectHelper* helper = m_ent->GetObjectHelper();
     if (!helper) return;
     // The animation-point feedbacks come with the creature's looks; the
-    // callbacks are installed once so the helper knows the creature.
+    // callbacks are installed once so the helper knows the creature. Once
+    // all are in, a frame takes no weak share of the creature to find that.
+    if (helper->HasCallBackOnFreezePoint() && helper->HasCallBackOnSearchAnimPoint() &&
+        helper->HasCallBackOnGeneralAnimPoint() && helper->HasCallBackOnShakeCameraAnimPoint()) {
+        return;
+    }
     const std::weak_ptr<CBiology> self = weak_from_this();
     if (!helper->HasCallBackOnFreezePoint()) {
         helper->SetCallBackOnFreezePoint([self](float t, float d, const std::string& n) {

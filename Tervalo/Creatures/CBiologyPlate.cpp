@@ -15,6 +15,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/UISceneCreatureNameCtrl.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/GameState/GameState.h"
@@ -58,7 +59,8 @@ private:
 
 PlateCameras Cameras() { return placingCameras ? *placingCameras : PlateCameras::Current(); }
 
-// The views of the cameras as a plate pass read them, for the same cameras.
+// The views of the cameras as a plate pass read them, for the same cameras;
+// the cameras themselves and the name parts' height, looked up once a pass.
 struct PassViews {
     int depth = 0;
     bool taken = false;
@@ -66,8 +68,45 @@ struct PassViews {
     const stage::CameraView* ui = nullptr;
     std::uint64_t mainView = 0;
     std::uint64_t uiView = 0;
+    bool camerasTaken = false;
+    PlateCameras cameras{nullptr, nullptr};
+    bool heightTaken = false;
+    std::int32_t heightState = 0;
+    float height = 0.0f;
 };
 PassViews passViews;
+
+void ForgetPass() {
+    passViews.taken = false;
+    passViews.camerasTaken = false;
+    passViews.heightTaken = false;
+}
+
+// The game's cameras: within a plate pass looked up once for all its plates.
+PlateCameras PassCameras() {
+    PassViews& pass = passViews;
+    if (pass.depth > 0 && pass.camerasTaken) return pass.cameras;
+    const PlateCameras cams = PlateCameras::Current();
+    if (pass.depth > 0) {
+        pass.cameras = cams;
+        pass.camerasTaken = true;
+    }
+    return cams;
+}
+
+// The height of the name parts over a plate's centre line: within a plate
+// pass worked out once for the game state it was read in.
+float PassShowHeight(std::int32_t state) {
+    PassViews& pass = passViews;
+    if (pass.depth > 0 && pass.heightTaken && pass.heightState == state) return pass.height;
+    const float height = UISceneCreatureNameCtrl::ShowHeight();
+    if (pass.depth > 0) {
+        pass.heightTaken = true;
+        pass.heightState = state;
+        pass.height = height;
+    }
+    return height;
+}
 
 // Both cameras' views (0 for no main camera): within a plate pass read once.
 std::pair<std::uint64_t, std::uint64_t> ViewsOf(const PlateCameras& cams) {
@@ -116,14 +155,14 @@ stage::Vector3 CBiology::GetSceneCreaturePos() {
 }
 
 CBiology::PlatePass::PlatePass() {
-    if (passViews.depth++ == 0) passViews.taken = false;
+    if (passViews.depth++ == 0) ForgetPass();
 }
 
 CBiology::PlatePass::~PlatePass() {
-    if (--passViews.depth == 0) passViews.taken = false;
+    if (--passViews.depth == 0) ForgetPass();
 }
 
-void CBiology::PlatePass::Forget() { passViews.taken = false; }
+void CBiology::PlatePass::Forget() { ForgetPass(); }
 
 stage::Vector3 CBiology::WorldToUI(const stage::Vector3& pos) { return ToUIWorld(Cameras(), pos); }
 
@@ -140,7 +179,7 @@ void CBiology::UpdatePlayerUIInfo() {
         plate->SetNameVisible(false);
         return;
     }
-    const PlateCameras cams = PlateCameras::Current();
+    const PlateCameras cams = PassCameras();
     const PlacingWith placing(cams);
     const stage::CameraView* ui = cams.ui;
     const stage::CameraView* main = cams.main;
@@ -148,7 +187,8 @@ void CBiology::UpdatePlayerUIInfo() {
     float fDepth = p.z;
     const std::int32_t state = GameState::GetInstance().GetGameState();
 
-    if (ui && !ui->Orthographic() && main) {
+    const bool bPerspective = ui && !ui->Orthographic() && main;
+    if (bPerspective) {
         const stage::Vector3 camPos = main->Node()->GetPlacement().WorldPosition();
         if (m_Fomat == 0.0f) {
             if (const auto role = GamePlayerMgr::GetInstance().GetMaster()) {
@@ -175,18 +215,34 @@ void CBiology::UpdatePlayerUIInfo() {
         }
         plate->IsShowName(true);
     } else {
-        local = placement.LocalPositionFor(p);
-        if (state == GameState::eFight) {
-            local.x = std::clamp(local.x, -kFightPlateHalfWidth, kFightPlateHalfWidth);
-            fDepth = local.z;
+        const bool bFight = state == GameState::eFight;
+        const float uiSize = ui ? ui->OrthographicSize() : 0.0f;
+        const PlatePlaced& kept = m_platePlaced;
+        // A plate whose creature and camera stood still keeps its place:
+        // nothing it was worked out from changed (the perspective plate is
+        // turned and scaled each frame, so it is always worked out).
+        if (!bPerspective && kept.root == root && kept.head == p && kept.fight == bFight && kept.uiSize == uiSize &&
+            placement.StandsSince(kept.at)) {
+            bPlaced = false;
+            if (bFight) fDepth = kept.depth;
+        } else {
+            local = placement.LocalPositionFor(p);
+            if (bFight) {
+                local.x = std::clamp(local.x, -kFightPlateHalfWidth, kFightPlateHalfWidth);
+                fDepth = local.z;
+            }
         }
-        plate->UpdateShowPos();
+        plate->UpdateShowPos(PassShowHeight(state));
+        if (bPlaced) m_platePlaced = {bPerspective ? nullptr : root, p, bFight, uiSize, fDepth, 0};
     }
     if (bPlaced) {
         // Divided once per placement: the main role's plate, placed once,
         // would otherwise shrink toward its parent every frame.
         if (ui && ui->OrthographicSize() > 1.0f) local = local / ui->OrthographicSize();
         placement.SetLocalPosition(local);
+        // Taken after the store: only a later change of the root or a
+        // parent makes the kept place stale.
+        m_platePlaced.at = stage::Placement::ChangeCount();
     }
 
     if (fDepth < 0.0f || !m_bActive || IsDied() || m_bNeedHide) {

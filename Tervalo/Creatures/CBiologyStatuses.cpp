@@ -134,6 +134,9 @@ void CBiology::_UpdateBuff(float fTime, float fDeltaTime) {
 
 void CBiology::UpdateStatusTime(float fTime, float fDeltaTime) {
     // An empty store has no status time to advance: the walk is skipped.
+    // While no fighter carries a status every store is empty, which the
+    // process-wide count says without reading this creature's store.
+    if (!CCharaFightStatus::AnyStatusLies()) return;
     CFormularData* data = FormularData();
     if (data && data->m_status && data->m_status->GetEanbleStatusNum() > 0) data->m_status->Update(fTime, fDeltaTime);
 }
@@ -432,7 +435,9 @@ void CBiology::ApplySpecialStatusFlag(CCharaFightStatus* status, const CStatusPa
 // ---- the sweep of expired statuses
 
 void CBiology::CheckCharaBodyStatusClear(float /*fTime*/, float fDeltaTime) {
-    // Most creatures carry no status: the check reads the record without a share.
+    // Most creatures carry no status: the check reads the record without a
+    // share, and none at all while no fighter carries one.
+    if (!CCharaFightStatus::AnyStatusLies()) return;
     if (const CFormularData* held = FormularData();
         !held || !held->m_status || held->m_status->GetEanbleStatusNum() < 1) {
         return;
@@ -506,7 +511,9 @@ void CBiology::CheckCharaBodyStatusClear(float /*fTime*/, float fDeltaTime) {
 // ---- damage over time
 
 void CBiology::CheckCharaBodyStatusDamage(float /*fTime*/, float /*fDeltaTime*/) {
-    // Most creatures carry no status: the check reads the record without a share.
+    // Most creatures carry no status: the check reads the record without a
+    // share, and none at all while no fighter carries one.
+    if (!CCharaFightStatus::AnyStatusLies()) return;
     if (const CFormularData* held = FormularData();
         !held || !held->m_status || held->m_status->GetEanbleStatusNum() < 1) {
         return;

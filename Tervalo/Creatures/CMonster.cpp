@@ -461,13 +461,20 @@ float CMonster::SyncTotalTime(float fTimePerTile, const SearchNode*& last) {
 
 // ---- the proximity trigger
 
+bool CMonster::TriggerGate(float& fRadius) {
+    if (WaitsForServerResult()) return false;
+    if (!TriggersInState(GameState::GetInstance().GetGameState())) return false;
+    if (GameHeroMgr::Instance().IsAllDeath()) return false;
+    fRadius = TriggerRadius();
+    return true;
+}
+
 void CMonster::CheckMainRoleDistance() {
     if (LogicCommon::m_bNotGame) return;
-    if (WaitsForServerResult()) return;
-    if (!TriggersInState(GameState::GetInstance().GetGameState())) return;
-    if (GameHeroMgr::Instance().IsAllDeath()) return;
-    const float radius = TriggerRadius();
     GameMonsterMgr& mgr = GameMonsterMgr::GetInstance();
+    // The same for every monster of a pass: the pass works it out once.
+    float radius = 0.0f;
+    if (!mgr.PassTriggerGate(radius)) return;
     CMainRole* main = mgr.PassMainRole();
     const stage::Vector3 pos = GetPos();
     const auto near = [&] {

@@ -174,6 +174,9 @@ public:
     // How near the main role comes before a map monster starts its fight:
     // the configured radius, or kDefaultTriggerRadius when that is below 1.
     static float TriggerRadius();
+    // Whether a map monster's approach may start anything now (a game map,
+    // no fight result awaited, a hero alive), and TriggerRadius when it may.
+    static bool TriggerGate(float& fRadius);
     // The plot's completion: hands the fight to the game flow.
     void MapPointCallBack(const std::shared_ptr<const CTaskPair>& task, const std::shared_ptr<const CQuestPair>& quest);
 

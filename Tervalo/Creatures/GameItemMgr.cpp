@@ -1,5 +1,7 @@
 #include "Tervalo/Creatures/GameItemMgr.h"
 
+#include "Tervalo/Creatures/ObjectState.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -30,8 +32,11 @@ GameItemMgr::ItemPtr GameItemMgr::Create(std::uint64_t uId, std::uint16_t uItemI
                                          std::uint64_t owner, bool bSingleOwner, float fProtectTime,
                                          std::int32_t nQuality, std::int32_t nIntensifyLv) {
     if (!m_dicItem.ContainsKey(uId)) {
-        m_dicItem.Add(uId, std::make_shared<CItem>(uId, uItemID, uCount, owner, bSingleOwner, fProtectTime, nQuality,
-                                                   nIntensifyLv));
+        auto item = std::make_shared<CItem>(uId, uItemID, uCount, owner, bSingleOwner, fProtectTime, nQuality,
+                                            nIntensifyLv);
+        // Its first state is then renewed rather than made in the frame it first runs.
+        ObjectState::PrepareFirstState(item);
+        m_dicItem.Add(uId, std::move(item));
     }
     return Get(uId);
 }

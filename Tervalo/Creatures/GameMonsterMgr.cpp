@@ -1,5 +1,7 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 
+#include "Tervalo/Creatures/ObjectState.h"
+
 #include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Scene/MathEx.h"
 #include "HaldenEngine/Scene/Scene.h"
@@ -60,6 +62,8 @@ GameMonsterMgr::MonsterPtr GameMonsterMgr::Create(tEntity_Class classId, tEntity
         // Bosses, uniques, boxes, trucks and the rest are never in battle here.
         monster = std::make_shared<CMonster>(classId, childId, uId, false);
     }
+    // Its first state is then renewed rather than made in the frame it first runs.
+    ObjectState::PrepareFirstState(monster);
     m_dicMonster.Add(uId, monster);
     return monster;
 }
@@ -128,12 +132,22 @@ void GameMonsterMgr::SetHUDVisible() {
     }
 }
 
+namespace {
+
+// A monster within the radius (squared) of the point shows its head-top info
+// from now on.
+void ShowHUDNear(CMonster& monster, const stage::Vector3& checkPos, float fLimit) {
+    if (!monster.GetEntity() || monster.m_bShowHUD) return;
+    const stage::Vector3 pos = monster.GetEntity()->GetPos();
+    if (fLimit > MathEx::FastDistance(pos.x, pos.z, checkPos.x, checkPos.z)) monster.m_bShowHUD = true;
+}
+
+}  // namespace
+
 void GameMonsterMgr::UpdateHUDVisible(const stage::Vector3& checkPos, float fRadius) {
     const float limit = fRadius * fRadius;
     for (const auto& [uid, monster] : m_dicMonster) {
-        if (!monster || !monster->GetEntity() || monster->m_bShowHUD) continue;
-        const stage::Vector3 pos = monster->GetEntity()->GetPos();
-        if (limit > MathEx::FastDistance(pos.x, pos.z, checkPos.x, checkPos.z)) monster->m_bShowHUD = true;
+        if (monster) ShowHUDNear(*monster, checkPos, limit);
     }
 }
 
@@ -152,10 +166,15 @@ std::vector<GameMonsterMgr::MonsterPtr>& GameMonsterMgr::Snapshot() {
     return beUpdates;
 }
 
-std::vector<CMonster*>& GameMonsterMgr::BeginPass() {
+std::vector<CMonster*>& GameMonsterMgr::BeginPass(const stage::Vector3* hudFrom) {
     m_passList.clear();
+    // The head-top check rides on the walk that lists the pass (every
+    // monster's before any one's update, as a walk of its own would).
+    const float limit = fRadiaus * fRadiaus;
     for (const auto& [uid, monster] : m_dicMonster) {
-        if (monster) m_passList.push_back(monster.get());
+        if (!monster) continue;
+        if (hudFrom) ShowHUDNear(*monster, *hudFrom, limit);
+        m_passList.push_back(monster.get());
     }
     m_bWalking = true;
     return m_passList;
@@ -175,14 +194,14 @@ void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
         if (CMainRole* main = m_passMaster) {
             m_passMainPos = main->GetPos();
             m_passMainRole = main;
-            UpdateHUDVisible(m_passMainPos, fRadiaus);
         }
         // Updates may create or kill monsters: the pass walks a snapshot.
         m_bInPass = true;
+        m_bPassGateKnown = false;
         m_passNow.reset();
         {
             const CBiology::PlatePass plates;
-            for (CMonster* monster : BeginPass()) {
+            for (CMonster* monster : BeginPass(m_passMaster ? &m_passMainPos : nullptr)) {
                 if (monster->IsBiologyNotified()) monster->Update(fTime, fDeltaTime);
                 if (monster->Killed()) bekills.push_back(std::static_pointer_cast<CMonster>(monster->shared_from_this()));
                 if (m_bUpdateMonsterName) monster->UpdateNameColor();
@@ -192,6 +211,7 @@ void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
         m_passMainRole = nullptr;
         m_passMaster = nullptr;
         m_bPassMasterKnown = false;
+        m_bPassGateKnown = false;
         EndPass();
         m_bUpdateMonsterName = false;
     }
@@ -301,7 +321,20 @@ void GameMonsterMgr::ForgetMainRolePos() {
     m_passMainRole = nullptr;
     m_passMaster = nullptr;
     m_bPassMasterKnown = false;
+    m_bPassGateKnown = false;
     CBiology::PlatePass::Forget();
+}
+
+bool GameMonsterMgr::PassTriggerGate(float& fRadius) {
+    if (!m_bInPass || !m_bPassGateKnown) {
+        float radius = 0.0f;
+        m_passTriggerRadius.reset();
+        if (CMonster::TriggerGate(radius)) m_passTriggerRadius = radius;
+        m_bPassGateKnown = m_bInPass;
+    }
+    if (!m_passTriggerRadius) return false;
+    fRadius = *m_passTriggerRadius;
+    return true;
 }
 
 void GameMonsterMgr::SetReadyFight(bool bClear) {

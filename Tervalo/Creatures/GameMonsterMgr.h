@@ -115,8 +115,13 @@ public:
     // The main role as the proximity check finds it: within a pass looked up
     // once (and again after ForgetMainRolePos), outside a pass afresh.
     CMainRole* PassMainRole();
-    // Also forgets the cameras' views the pass's plates share.
+    // Also forgets the cameras' views the pass's plates share and the
+    // proximity trigger's gate.
     void ForgetMainRolePos();
+    // Whether a monster's approach may start anything now, and within what
+    // radius (CMonster::TriggerGate): within a pass worked out once (and
+    // again after ForgetMainRolePos), outside a pass afresh.
+    bool PassTriggerGate(float& fRadius);
 
     std::int32_t CreateRef() const { return m_nCreateRef; }
     void CreateRef(std::int32_t n) { m_nCreateRef = n; }
@@ -147,7 +152,9 @@ private:
     // by plain pointer, which costs no count of owners per monster; what the
     // pass drops from the registry meanwhile (a clean-up from a monster's
     // update) stays alive in m_passKept until the pass ends.
-    std::vector<CMonster*>& BeginPass();
+    // With `hudFrom`, each listed monster near it shows its head-top info
+    // (UpdateHUDVisible's check at fRadiaus, in the same walk).
+    std::vector<CMonster*>& BeginPass(const stage::Vector3* hudFrom = nullptr);
     void EndPass();
 
     bool sbHide = false;
@@ -169,5 +176,7 @@ private:
     const CBiology* m_passMainRole = nullptr;
     CMainRole* m_passMaster = nullptr;
     bool m_bPassMasterKnown = false;
+    std::optional<float> m_passTriggerRadius;  // a pass's open gate; empty: not worked out
+    bool m_bPassGateKnown = false;
     stage::Vector3 m_passMainPos{0.0f, 0.0f, 0.0f};
 };

@@ -148,20 +148,29 @@ void ObjectState::KeepSpare(CBiology& creature, Ptr left) {
 }
 
 void ObjectState::PrepareSpares(const std::shared_ptr<CBiology>& creature, std::initializer_list<StateID> ids) {
+    for (const StateID id : ids) PrepareSpare(creature, id, CBiology::kSparesPerKind);
+}
+
+void ObjectState::PrepareFirstState(const std::shared_ptr<CBiology>& creature) {
+    PrepareSpare(creature, StateID_Idle, 1);
+}
+
+void ObjectState::PrepareSpare(const std::shared_ptr<CBiology>& creature, StateID id, std::size_t places) {
     if (!creature) return;
-    for (const StateID id : ids) {
-        const auto it = m_mapState.find(id);
-        if (it == m_mapState.end()) continue;
-        for (Ptr& spare : creature->SpareStates(id)) {
-            if (spare) continue;
-            Ptr state = it->second(creature);
-            if (!state || !state->Reusable()) break;
-            state->m_madeFor = creature.get();
-            state->m_lstTimeEventHelper.reserve(kReservedTimeEvents);
-            state->Park();
-            state->m_obj.reset();
-            spare = std::move(state);
-        }
+    const auto it = m_mapState.find(id);
+    if (it == m_mapState.end()) return;
+    std::size_t filled = 0;
+    for (Ptr& spare : creature->SpareStates(id)) {
+        if (filled == places) break;
+        ++filled;
+        if (spare) continue;
+        Ptr state = it->second(creature);
+        if (!state || !state->Reusable()) break;
+        state->m_madeFor = creature.get();
+        state->m_lstTimeEventHelper.reserve(kReservedTimeEvents);
+        state->Park();
+        state->m_obj.reset();
+        spare = std::move(state);
     }
 }
 

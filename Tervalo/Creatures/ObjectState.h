@@ -89,6 +89,11 @@ public:
     // allocate nothing; a constructor only makes its actions, so a spare
     // made ahead and renewed is what a new object would be.
     static void PrepareSpares(const std::shared_ptr<CBiology>& creature, std::initializer_list<StateID> ids);
+    // Makes one spare of the state a creature's first pass starts in (idle),
+    // when it is made: the first state then comes from the spare, and the
+    // frame a creature first runs in allocates nothing for it. A spare is
+    // the creature's own (its actions name it), so each creature gets one.
+    static void PrepareFirstState(const std::shared_ptr<CBiology>& creature);
 
     // ---- time events ----
     void AddTimeEvent(const TimeEvent& ev);
@@ -147,6 +152,8 @@ private:
     // Keeps the state a transition left as the creature's spare when no one
     // else holds it.
     static void KeepSpare(CBiology& creature, Ptr left);
+    // Fills up to `places` of the creature's spare places of `id`.
+    static void PrepareSpare(const std::shared_ptr<CBiology>& creature, StateID id, std::size_t places);
 
     // The creature the object was made for: a spare is renewed only for it
     // (its actions' events name it).

@@ -208,4 +208,54 @@ TEST(CCharaFightStatus, ClearKeepsTheBitsAndTheAnimation) {
     EXPECT_TRUE(set.IsInterrupt());
 }
 
+// The process counts the stores holding a status, so a creature's frame can
+// skip its own store while the count is 0. Every way a record comes or goes
+// moves the count: through the store, written straight into its records (as
+// a caller outside the creature may), by a copy or a move, and by the store's
+// end.
+TEST(CCharaFightStatus, TheProcessCountsTheStoresHoldingAStatusHoweverOneComesOrGoes) {
+    const std::int32_t before = StatusRecords::Holding();
+    const auto holding = [before] { return StatusRecords::Holding() - before; };
+    {
+        CCharaFightStatus a;
+        CCharaFightStatus b;
+        EXPECT_EQ(holding(), 0);
+        EXPECT_EQ(CCharaFightStatus::AnyStatusLies(), before > 0);
+        ASSERT_TRUE(Apply(a, {}));
+        ASSERT_TRUE(Apply(a, {.id = 1002}));
+        EXPECT_EQ(holding(), 1) << "a store counts once, whatever it holds";
+        EXPECT_TRUE(CCharaFightStatus::AnyStatusLies());
+        b.m_pstBodyStatus.Set(90, std::make_shared<CCharacterBodyStatus>());
+        EXPECT_EQ(holding(), 2) << "a record written straight into the store";
+        {
+            const CCharaFightStatus copy = a;
+            EXPECT_EQ(holding(), 3) << "a copy holds its own";
+            CCharaFightStatus moved = std::move(b);
+            EXPECT_EQ(moved.GetEanbleStatusNum(), 1);
+            EXPECT_EQ(holding(), 3) << "a move hands the record over";
+            b = moved;
+            EXPECT_EQ(holding(), 4);
+        }
+        EXPECT_EQ(holding(), 2) << "a store's end";
+        EXPECT_TRUE(a.DelStatus(1001));
+        EXPECT_EQ(holding(), 2) << "one status left";
+        EXPECT_TRUE(a.DelStatus(1002));
+        EXPECT_EQ(holding(), 1);
+        std::vector<std::int32_t> expired;
+        b.GetStateDataByID(90)->fDurationTime = 1.0f;
+        b.Update(0.0f, 1.0f);
+        ASSERT_TRUE(b.CheckStatusClear(expired, 0.0f));
+        EXPECT_EQ(holding(), 0) << "an expiry";
+        ASSERT_TRUE(Apply(a, {}));
+        a.ClearBuffer(std::vector<std::int32_t>{1001}, 0);
+        EXPECT_EQ(holding(), 0) << "a dispel";
+        ASSERT_TRUE(Apply(a, {}));
+        a.Clear();
+        EXPECT_EQ(holding(), 0) << "a clear";
+        ASSERT_TRUE(Apply(a, {}));
+        EXPECT_EQ(holding(), 1);
+    }
+    EXPECT_EQ(holding(), 0);
+}
+
 }  // namespace

@@ -9,7 +9,10 @@
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/anim/ClipPlayer.h"
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/States/DanceState.h"
 #include "Tervalo/Creatures/States/PickState.h"
 #include "Tervalo/Creatures/States/StandState.h"
@@ -35,6 +38,38 @@ TEST_F(CalmStatesTest, IdlePlaysTheStandClipOnceAndThenAimsAtAuto) {
     Pass(c, 0.2f);
     EXPECT_EQ(Current(c), StateID_Auto);
     EXPECT_EQ(c->offered.size(), 1u) << "offered until taken, then no more";
+}
+
+// The managers make each monster and item with the spare of its first
+// state, so the frame it first runs in renews that spare instead of making
+// one; the renewed idle plays as a new one would.
+TEST_F(CalmStatesTest, AMadeCreaturesFirstIdleIsItsOwnSpareRenewed) {
+    const std::shared_ptr<CBiology> made[] = {
+        GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 71, false),
+        GameItemMgr::GetInstance().Create(72, 1, 1, 0, false, 0.0f, 0, 0),
+    };
+    for (const auto& c : made) {
+        ASSERT_NE(c, nullptr);
+        const ObjectState* spare = c->SpareStates(StateID_Idle).front().get();
+        ASSERT_NE(spare, nullptr) << c->GetUid();
+        EXPECT_EQ(spare->m_obj, nullptr) << "kept without its creature";
+        EXPECT_EQ(c->SpareStates(StateID_Idle).back(), nullptr) << "one is enough";
+    }
+    GameMonsterMgr::GetInstance().RemoveMonster(71);
+    GameItemMgr::GetInstance().RemoveItem(72);
+
+    auto c = Spawn();
+    ObjectState::PrepareFirstState(c);
+    const ObjectState* spare = c->SpareStates(StateID_Idle).front().get();
+    Pass(c, 0.0f);
+    ASSERT_EQ(Current(c), StateID_Idle);
+    EXPECT_EQ(c->CurState().get(), spare);
+    EXPECT_EQ(c->CurState()->m_obj, c);
+    EXPECT_EQ(c->SpareStates(StateID_Idle).front(), nullptr) << "taken";
+    EXPECT_EQ(c->offered, (std::vector<std::string>{"stand"}));
+    Pass(c, 0.1f);
+    Pass(c, 0.2f);
+    EXPECT_EQ(Current(c), StateID_Auto);
 }
 
 TEST_F(CalmStatesTest, IdleWithoutAModelKeepsOffering) {

@@ -3,6 +3,9 @@
 
 #include "CreatureTestSupport.h"
 
+#include <functional>
+#include <vector>
+
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
@@ -186,6 +189,44 @@ TEST_F(PlateTest, APlateThatDidNotMoveIsNotChanged) {
     c->UpdatePlayerUIInfo();
     EXPECT_EQ(placement.Changes(), placed + 1) << "a move is stored once, divided";
     EXPECT_EQ(Local(c), stage::Vector3(6.0f, 2.0f, 0.0f));
+}
+
+// A plate kept in place is worked out again as soon as anything it was
+// worked out from changed: its parent moved, the UI camera's size, a write
+// of its root by someone else, the fight's clamp.
+TEST_F(PlateTest, AKeptPlateIsPlacedAgainWhenWhatPlacedItChanged) {
+    stage::CameraView* ui = Camera("GameMainUICamera", true, 2.0f);
+    auto c = Plated(14, tEntity_Class_Monster, {10.0f, 4.0f, 0.0f});
+    stage::SceneNode* holder = stage::World::GetInstance().CreateNode("plates");
+    stage::SceneNode* root = c->m_NameModule->GetRootObj();
+    root->SetParent(holder);
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        stage::Vector3 local;
+    };
+    const std::vector<Change> changes = {
+        {"the parent moved", [&] { holder->GetPlacement().SetLocalPosition({2.0f, 0.0f, 0.0f}); }, {4.0f, 2.0f, 0.0f}},
+        {"the UI camera's size", [&] { ui->SetOrthographicSize(4.0f); }, {2.0f, 1.0f, 0.0f}},
+        {"the root written elsewhere", [&] { root->GetPlacement().SetLocalPosition({0.0f, 0.0f, 0.0f}); },
+         {2.0f, 1.0f, 0.0f}},
+        {"the fight's clamp", [&] {
+             SetState(GameMain::eFight);
+             c->at = {2400.0f, 4.0f, 0.0f};
+         }, {147.5f, 1.0f, 0.0f}},
+    };
+    c->UpdatePlayerUIInfo();
+    ASSERT_EQ(Local(c), stage::Vector3(5.0f, 2.0f, 0.0f));
+    for (const Change& ch : changes) {
+        ch.change();
+        const CBiology::PlatePass pass;
+        c->UpdatePlayerUIInfo();
+        EXPECT_EQ(Local(c), ch.local) << ch.what;
+        const std::uint64_t placed = root->GetPlacement().Changes();
+        c->UpdatePlayerUIInfo();
+        EXPECT_EQ(root->GetPlacement().Changes(), placed) << ch.what << ": then kept";
+        EXPECT_EQ(Local(c), ch.local) << ch.what;
+    }
 }
 
 TEST_F(PlateTest, TheMainRolePlacesItsPlateOnce) {

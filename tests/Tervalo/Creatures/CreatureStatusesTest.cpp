@@ -235,6 +235,27 @@ TEST_F(StatusTest, TheSweepRunsAtMostOncePerIntervalAndOnlyForFightingKinds) {
     EXPECT_EQ(Body(*npc, 10)->fStartTime, 0.0f);
 }
 
+// A status can reach a store without the creature (a fight's own rules, a
+// record written straight in): the frame step still runs its clock and its
+// sweep takes it off when it ends.
+TEST_F(StatusTest, AStatusWrittenStraightIntoTheStoreRunsItsClockAndExpires) {
+    GlobleConfig::Delay_Check_Status_Time(0.25f);
+    const std::int32_t holding = StatusRecords::Holding();
+    auto c = Fighter(1);
+    auto body = std::make_shared<CCharacterBodyStatus>();
+    body->StatusID = 90;
+    body->iLevel = 1;
+    body->fDurationTime = 0.5f;
+    c->fight->m_status->m_pstBodyStatus.Set(90, body);
+    ASSERT_TRUE(CCharaFightStatus::AnyStatusLies());
+    c->_UpdateBuff(1.0f, 0.3f);
+    EXPECT_FLOAT_EQ(body->fStartTime, 0.3f);
+    c->_UpdateBuff(1.3f, 0.3f);
+    EXPECT_EQ(c->fight->m_status->GetEanbleStatusNum(), 0) << "its time ran out";
+    EXPECT_EQ(c->sweeps, 2);
+    EXPECT_EQ(StatusRecords::Holding(), holding);
+}
+
 // ---- admission
 
 TEST_F(StatusTest, AdmissionFollowsTheMastersSideAndTheForm) {

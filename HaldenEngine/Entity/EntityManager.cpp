@@ -343,8 +343,12 @@ void EntityManager::ReleaseCache() {
 
 void EntityManager::UpdateCacheEntity(float fDTime) {
     if (m_mapCache.Count() == 0) return;
+    // One expired entity is let go a frame. A list is emptied only here or
+    // where an entity is taken from it (which removes it at once), so at most
+    // the list this pass took from can be left empty: no list of ids to keep.
     bool destroyed = false;
-    std::vector<std::uint32_t> emptied;
+    std::uint32_t emptied = 0;
+    bool anyEmptied = false;
     for (const auto& entry : m_mapCache) {
         CacheList& list = *entry.second;
         for (auto it = list.begin(); it != list.end();) {
@@ -359,9 +363,12 @@ void EntityManager::UpdateCacheEntity(float fDTime) {
             }
             ++it;
         }
-        if (list.empty()) emptied.push_back(entry.first);
+        if (list.empty() && !anyEmptied) {
+            emptied = entry.first;
+            anyEmptied = true;
+        }
     }
-    for (std::uint32_t id : emptied) m_mapCache.Remove(id);
+    if (anyEmptied) m_mapCache.Remove(emptied);
 }
 
 void EntityManager::ForceClearCachedEntity() {

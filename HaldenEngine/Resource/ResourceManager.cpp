@@ -61,6 +61,7 @@ std::shared_ptr<Resource> ResourceManager::LoadResource(const std::shared_ptr<Re
         res->SetCacheTime(m_fCacheTime);
         res->AddRef();
         m_mapResource.Set(descriptor->nResID, res);
+        ReserveUnloadRoom();
         Enqueue(res);
         res->m_bWaitingDependResource = bWait;
         return res;
@@ -137,6 +138,16 @@ std::shared_ptr<Resource> ResourceManager::GetResourceRef(std::uint32_t number) 
     if (m_mapResource.TryGetValue(number, res)) return res;
     if (m_mapUnLoad.TryGetValue(number, res)) return res;
     return nullptr;
+}
+
+void ResourceManager::ReserveUnloadRoom() {
+    // Every resource held may be let go and wait in the unload map: its room
+    // is made here, as resources are made, and not in the frame that lets
+    // one go. Doubled, so a run of loads reserves a few times only.
+    const std::int32_t held = m_mapResource.Count() + m_mapUnLoad.Count();
+    if (held <= m_nUnloadRoom) return;
+    m_nUnloadRoom = std::max<std::int32_t>(16, 2 * held);
+    m_mapUnLoad.Reserve(m_nUnloadRoom);
 }
 
 bool ResourceManager::UnLoadResource(const std::shared_ptr<Resource>& resource) {

@@ -129,12 +129,15 @@ protected:
     float m_fCacheTime = 30.0f;
     ResourceMap m_mapResource;
     ResourceMap m_mapUnLoad;
+    // The entries m_mapUnLoad has room for (ReserveUnloadRoom).
+    std::int32_t m_nUnloadRoom = 0;
     Resource::FinishedQueue m_resDownLoadFinished;
     // Callbacks go through the factory's asynchronous delivery pass.
     bool m_bLoadAsync = false;
 
 private:
     bool HasWorkLeft() const;
+    void ReserveUnloadRoom();
     void Wake();
     bool m_bFrameWork = false;
     static inline std::int32_t s_nBusy = 0;

@@ -7,6 +7,7 @@
 #include "Stage/math/Rotation.h"
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/tEntity_Class.h"
 #include "Fight/FightSkillTypes.h"
@@ -191,6 +192,8 @@ namespace npd = npcmgr_detail;
 std::shared_ptr<CNpc> GameNpcMgr::Create(std::int32_t /*typeId*/, std::uint64_t uId, bool bNpcQuYu) {
     if (const std::shared_ptr<CNpc>* found = m_dicNpc.Find(uId)) return *found;
     auto npc = std::make_shared<CNpc>(uId, bNpcQuYu);
+    // Its first state is then renewed rather than made in the frame it first runs.
+    ObjectState::PrepareFirstState(npc);
     m_dicNpc.Add(std::uint64_t(uId), std::shared_ptr<CNpc>(npc));
     return npc;
 }

@@ -105,6 +105,8 @@ public:
     }
 
     void Clear() noexcept { Context.Clear(); }
+    // Room for `capacity` entries, so that adding up to that many allocates nothing.
+    void Reserve(std::int32_t capacity) { Context.Reserve(capacity); }
     bool ContainsKey(const TKey& key) const { return Context.ContainsKey(key); }
     bool Remove(const TKey& key) { return Context.Remove(key); }
 

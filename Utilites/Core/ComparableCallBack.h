@@ -54,20 +54,25 @@ public:
         Self cb;
         ComparableCallBack& base = cb;
         if (obj == nullptr || method == nullptr) return cb;
-        base.fn_ = [obj, method](Args... args) { (obj->*method)(std::forward<Args>(args)...); };
+        // Called through the key: a lambda holding the object and a member
+        // pointer is wider than std::function's own buffer and would take
+        // the heap for every bind, and binds are made to be compared and
+        // dropped (a frame that forgets a callback must not allocate).
+        base.member_ = &CallMember<T>;
         base.key_.kind = Kind::Member;
         base.key_.target = obj;
         std::memcpy(base.key_.method.data(), &method, sizeof method);
         return cb;
     }
 
-    explicit operator bool() const { return static_cast<bool>(fn_); }
+    explicit operator bool() const { return member_ != nullptr || static_cast<bool>(fn_); }
     void operator()(Args... args) const {
-        if (fn_) fn_(std::forward<Args>(args)...);
+        if (member_ != nullptr) member_(key_, std::forward<Args>(args)...);
+        else if (fn_) fn_(std::forward<Args>(args)...);
     }
 
     friend bool operator==(const ComparableCallBack& a, const ComparableCallBack& b) {
-        if (!a.fn_ || !b.fn_) return !a.fn_ && !b.fn_;
+        if (!a || !b) return !a && !b;
         return a.key_.kind == b.key_.kind && a.key_.target == b.key_.target && a.key_.serial == b.key_.serial &&
                a.key_.method == b.key_.method;
     }
@@ -86,6 +91,14 @@ private:
         return ++serial;
     }
 
+    template <class T>
+    static void CallMember(const Key& key, Args... args) {
+        void (T::*method)(Args...);
+        std::memcpy(&method, key.method.data(), sizeof method);
+        (static_cast<T*>(const_cast<void*>(key.target))->*method)(std::forward<Args>(args)...);
+    }
+
     Fn fn_;
+    void (*member_)(const Key&, Args...) = nullptr;
     Key key_;
 };

@@ -80,6 +80,14 @@ endfunction()
 
 set(SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/../gamepeer")
 steady_on_map("the woods" TRUE fight "${SCRIPTS}/woods_world_peer.txt" steady_woods.play)
+# The town's cached models are let go one a frame 10 s after the flight out
+# of it: a 14-s stay in the woods measures its last 7 s, which hold them
+# (each entity's callbacks forgotten, its resource moved to the unload map,
+# the NPCs' first idle states).
+set(STEADY_STAY 14)
+steady_on_map("the woods, as the town's cached models are let go" TRUE fight "${SCRIPTS}/woods_world_peer.txt"
+              steady_woods.play)
+unset(STEADY_STAY)
 # The pet told to stand every half second takes its stand state again.
 steady_on_map("the pet map" TRUE pets "${SCRIPTS}/pets_world_peer.txt" steady_pet_map.play)
 # A building's own map: the wine house.

@@ -38,7 +38,6 @@ struct CSkillData;
 class CSpecialPassivePair;
 class Fight;
 class CSceneMapPointPair;
-class Msg_S_C_AckBossBox;
 class CWorldMapCfgPair;
 class BattleCore;
 class Logic;
@@ -102,23 +101,6 @@ public:
     // minimap's capture fill it, the map screens place their points by it.
     CAdjustSceneInfo& CurAdjustSceneInfo() { return CAdjustSceneInfo::Current(); }
     bool IsMask(float, float) const { return false; }
-
-    // ---- boss drop boxes (the points themselves are GameItemMgr's)
-    // Reply 1081's route in the routing table (start-up).
-    static void InstallBossBoxReplies();
-    bool OnMsgAckBossBox(Msg_S_C_AckBossBox& msg);
-    bool OnMsgAckBossBox(Msg_S_C_AckBossBox* msg);
-    // Request 330 with at most 30 usable boxes.
-    void ReqCheckBossBoxPos();
-    void LoadBossDropTreasureMapPointResource();
-    void ShowBossDropTips();
-    void UpdateBossScenePoint(std::int32_t nTileIndex);
-    void CheckUpdateBossScenePoint(std::int32_t nTileIndex);
-    void UpdateBossScenePointEx();
-    const std::vector<std::string>& BossDropTips() const { return m_lstBossDropTips; }
-    static stage::Vector3 RandomPosInRange(const stage::Vector3& pos, float fRadius, float fMinRadius);
-    static stage::Vector3 RandomPosInRangeEx(const stage::Vector3& pos, float fRadius, float fMinRadius);
-    static constexpr std::size_t kMaxBossBoxRecords = 30;
 
     // ---- map fights: start, end and rewards
     enum eWinOrLosFlag : std::int32_t {
@@ -274,9 +256,6 @@ private:
     std::string m_strNowOpenUIName;
     // GuideLogic.m_bIsGuiding: the guide was shown before the switch.
     bool m_bGuideWasShown = false;
-    // boss boxes
-    std::vector<std::string> m_lstBossDropTips;
-    bool m_bNewCreateBossBox = false;
     // map fights
     std::int32_t m_nCurRandMonsterID = -1;
     bool CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID, std::int32_t nNpcID,

@@ -302,9 +302,6 @@ public:
     // The world's loaded map elements ask the generated map's things here
     // (WorldHubRows, start-up).
     static void InstallWorldRows();
-    // Places the boss drop points not yet placed near the role; request
-    // 330 only when one was placed.
-    void LoadBossDropBoxPoint(bool bAutoGenMap);
 
     // ---- battle set-up: formation markers, fighters and the fight start
     // The tag of the fight scene's markers; the current-turn marker's name.

@@ -22,6 +22,7 @@
 #include "Tervalo/Creatures/MonsterRefreshNet.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/BossDropBoxes.h"
 #include "Tervalo/GameFlow/GameMapKey.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -202,7 +203,7 @@ void GameServices::Install() {
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
     GameHeroMgr::InstallClock(UIUpdate::Instance());
-    GameLogicManager::InstallBossBoxReplies();
+    BossDropBoxes::InstallReplies();
     GameLogicManager::InstallWorldRows();
     GameMain::InstallWorldRows();
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);

@@ -132,7 +132,6 @@ public:
     // percent on the bar.
     void SetLoadInfo(eLauncherLogType type, float fPercent);
     const std::string& GetLoadInfo() const { return m_sceneProcessInfo->strCurInfo; }
-    bool IsWorldLoaded() const { return m_sceneProcessInfo->m_bDone; }
     // The download warning panel "GameDownLoadWarm", fully shown or hidden.
     void SetGameDownLoadWarm(bool bVisible);
     float fLastTime = 0.0f;
@@ -146,12 +145,9 @@ public:
     void CheckReqEnterWorldTimeout();
 
     // ---- small operations and plain state
-    bool NetWork_Ping(float, float) { return true; }
     void UseChannelSDK_SetMainOBJ(stage::SceneNode* obj);
     void SetCallBackOnTestInUserInfo(std::function<void(const std::string&)> callback);
     void CallBackOnTestInUserInfo(const std::string& strInfo);
-    void UpdateFightOrMainUIVisable(bool) {}
-    void InitDefUIData() {}
 
     const std::vector<stage::Vector2>& RedPoints() const { return m_lstRedPoint; }
     const std::vector<stage::Vector2>& BluePoints() const { return m_lstBluePoint; }
@@ -159,14 +155,6 @@ public:
     bool UseChannelSDK = false;
     bool IsReLogining() const { return m_bIsReLogining; }
     void IsReLogining(bool v) { m_bIsReLogining = v; }
-    bool IsSendReLoginMsg() const { return m_bIsSendReLoginMsg; }
-    void IsSendReLoginMsg(bool v) { m_bIsSendReLoginMsg = v; }
-    bool IsReSelect() const { return m_bIsReSelect; }
-    void IsReSelect(bool v) { m_bIsReSelect = v; }
-    bool IsStartReLogin() const { return m_bIsStartReLogin; }
-    void IsStartReLogin(bool v) { m_bIsStartReLogin = v; }
-    float Time_SendPingMsg() const { return m_fTime_SendPingMsg; }
-    void Time_SendPingMsg(float v) { m_fTime_SendPingMsg = v; }
     bool IsCheckGuide() const { return GameState::GetInstance().IsCheckGuide(); }
     void IsCheckGuide(bool v) { GameState::GetInstance().IsCheckGuide(v); }
     // The dungeon monsters' camp, kept by the monster manager.
@@ -192,19 +180,11 @@ public:
     std::shared_ptr<CBiology> CreatePet(tEntity_Class eClass, std::uint64_t uId);
     std::shared_ptr<CBiology> CreateMonster(tEntity_Class eClass, tEntity_Class eChild, std::uint64_t uId,
                                             bool bInBattle);
-    std::shared_ptr<CBiology> CreatePlayerSlave() { return nullptr; }
-    std::shared_ptr<CBiology> CreateHeroPhoto() { return nullptr; }
-    std::shared_ptr<CBiology> CreateArenaRole() { return nullptr; }
-    // Only the creation: nothing is placed.
-    std::shared_ptr<CBiology> CreateBiologyAndEnterScene(tEntity_Class eClass, std::uint64_t uId, std::int32_t,
-                                                         std::int32_t, float, bool bMainRole);
 
     // The main role.
     void CreateLocalPlayer();
     std::shared_ptr<CBiology> CreateLocalPlayer_NotEnter();
     void EnterScene_Before(const std::shared_ptr<CBiology>& creature);
-    void CleanMainRole(bool bNative);
-    void ChangeMainRoleAndAvatar(bool bShow);
 
     // The placement is the creatures' (CreatureWorld::EnterScene).
     bool LeaveScene(const std::shared_ptr<CBiology>& creature);
@@ -212,26 +192,17 @@ public:
     // (CreatureWorld::FindBiology).
     std::shared_ptr<CBiology> FindBiology(std::uint64_t uId) const;
     std::shared_ptr<CBiology> FindBiologyByName(const std::string& strName) const;
-    std::shared_ptr<CBiology> FindBiologyByMapPointID(std::int32_t nMapPointID) const;
-    std::shared_ptr<CBiology> FindNearestBiology() const;
     // Players, pets, world items, drop items and the pointer, then the
     // hub's other models (NPCs, plots, monsters).
     void CleanBiologyManager(bool bNative);
     void UpdateAfter(float fTime, float fDTime);
-    std::int32_t GetMapMonsterNum() const { return 0; }
 
     // World operations.
     static bool IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& creature, bool bShow);
-    void ShieldPlayer(bool bHide);
     void ShieldNonNativePlayer();
-    static std::string GetPlayerImage(std::int32_t, std::int32_t, std::int32_t, std::int32_t) { return {}; }
     // Heals (red side, fraction above 0) or hurts (blue side, below 0) every
     // member of the running fight by the fraction of its maximum HP.
     void RestoreHP(float fFraction);
-    void ResetHalfHP(float) {}
-    void ReliveBiology(const std::shared_ptr<CBiology>&, std::int32_t) {}
-    void SetMonsterCamp(std::int32_t nMonsterID) { FBMonsterID(nMonsterID); }
-    bool IsProbeState() const { return GetGameState() == eProbe; }
     // ---- land change and map entering
     // Moves the main role to a scene: true only when no load was needed
     // (the role flew inside the current scene); false when refused, on a
@@ -266,8 +237,6 @@ public:
     void PreLoadCut(std::uint32_t uSceneID);
     void DestroyPreLoadCut();
     void PreLoadResouce();
-    void PreLoadEffect() {}
-    void PreLoadEntity() {}
     void UnloadPreLoadResource();
     // The land's generated light first, then the holder's (GameData, which
     // the screens call).
@@ -385,7 +354,6 @@ public:
     static bool JoystickModel_Down(stage::KeyCode key, float fTime, float fDTime);
     static bool JoystickModel_Hold(stage::KeyCode key, float fTime, float fDTime);
     static bool JoystickModel_Up(stage::KeyCode key, float fTime, float fDTime);
-    void CheckHitchMovingState() {}
     // A key's bit in CBiology.move_state; 0 for the other keys.
     static std::int32_t MoveBitOfKey(stage::KeyCode key);
     // Tests only: the input timers back to 0.
@@ -433,10 +401,6 @@ private:
     std::shared_ptr<LoadProcessInfo> m_sceneProcessInfo = std::make_shared<LoadProcessInfo>();
     stChangeLandInfo m_stChangeLandInfo;
     bool m_bIsReLogining = false;
-    bool m_bIsSendReLoginMsg = false;
-    bool m_bIsReSelect = false;
-    bool m_bIsStartReLogin = false;
-    float m_fTime_SendPingMsg = 0.0f;
     std::function<void()> m_FunCallReqEnterWorldTimeoutCheckInvoker;
     bool m_bClickReqEnterWorld = false;
     std::int64_t m_lnClickReqEnterWorldTime = 0;

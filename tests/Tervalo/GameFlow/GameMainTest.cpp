@@ -471,7 +471,6 @@ TEST_F(GameFlowTest, CleanAndTheSmallOperations) {
     OtherPlayer();
     Main().Clean(false);
     EXPECT_FALSE(HasOtherPlayer()) << "the players are cleaned up";
-    EXPECT_TRUE(Main().NetWork_Ping(1.0f, 2.0f));
     Main().UseChannelSDK = true;
     Main().UseChannelSDK_SetMainOBJ(nullptr);
     EXPECT_TRUE(Main().UseChannelSDK);

@@ -164,7 +164,7 @@ public:
     static inline bool m_bHideClient = false;
 
     // ---- world creatures: creation by class, lookup and clean-up
-    // The main role (m_GameMainPlayer): the player manager's master; null
+    // The main role: the player manager's master; null
     // before the login made it and after the log-out.
     static std::shared_ptr<CMainRole> MainPlayer();
     static constexpr std::uint64_t kLocalPlayerUid = 1001;

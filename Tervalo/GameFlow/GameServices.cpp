@@ -198,8 +198,8 @@ void GameServices::Install() {
     CMainRole::FillFogRows();
     BigMinimapLogic::FillFogRows();
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
-    InstallTableAndSoundHosts();
-    InstallWorldHosts();
+    InstallTableRules();
+    InstallWorldReplies();
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
     GameHeroMgr::InstallClock(UIUpdate::Instance());
@@ -207,7 +207,7 @@ void GameServices::Install() {
     GameLogicManager::InstallWorldRows();
     GameMain::InstallWorldRows();
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
-    InstallScreenHosts();
+    InstallScreenAnswers();
     // A buff icon counts a status as a diamond effect by the main role's rows.
     Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

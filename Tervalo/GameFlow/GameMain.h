@@ -103,10 +103,6 @@ public:
     void SingletonUpdate(float fTime, float fDTime) override;
     void SingletonAfterUpdate(float fTime, float fDTime) override;
     void Update(float fTime, float fDTime);
-    // Nothing (false) unless transparency is on and the main role exists;
-    // else the entities near the camera are drawn transparent, and those
-    // that left get their diffuse material back.
-    bool ProcessTransparentObjs();
     // The gyroscope's attitude report and its sampling step.
     void UpdateGyroInfo(float fTime, float fDTime);
     void UpdateGyroInfo();
@@ -366,13 +362,6 @@ public:
     static inline float m_fInputValueTime = 0.0f;
     static inline float m_fNextInptuTime = 0.0f;
     static inline HotKey hot{false, false, false, stage::KeyCode::W, eKS_Up};
-    // ---- the near-camera transparency
-    // Layers 8 and 13 within this radius.
-    static constexpr std::uint32_t kTransparentMask = 0x2100;
-    static constexpr float kTransparentRadius = 3.1415927f;
-
-    // Entities now drawn transparent.
-    std::size_t TransparentCount() const { return m_lstTransparencyEntity.size(); }
 
 private:
     // battle set-up
@@ -383,15 +372,6 @@ private:
     stage::NodeRef g_goCurFightTitle;
     std::vector<std::uint64_t> m_lstNeedLoadFightModel;
     std::vector<std::uint64_t> m_lstFightModelInited;
-    // world input and transparency
-    // An entity by its manager handle: it may be gone by the next frame.
-    struct EntityKey {
-        std::uint32_t handle = 0;
-        bool bStatic = false;
-        bool operator==(const EntityKey&) const = default;
-    };
-    std::vector<EntityKey> m_lstTransparencyEntity;
-    std::vector<EntityKey> m_lstCurFrameTransObjs;
     void LoadingStep();
     // Request 47 with the role's position; the role's loading flag clears.
     void SendMapLoader(std::int32_t nMapID);

@@ -66,7 +66,7 @@ public:
     // Registers the result replies (1050, 1237); they arrive whether or not
     // the screen was made, and free the request lock either way.
     static void InstallReplies();
-    // The monster outbreak ends (GameLogicManager.SetStartBoomEnd): the
+    // The monster outbreak ends: the
     // outbreak flag drops and the main role's outbreak count and start are
     // cleared.
     static void EndStartBoom();

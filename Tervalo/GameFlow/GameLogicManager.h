@@ -38,7 +38,6 @@ struct CSkillData;
 class CSpecialPassivePair;
 class Fight;
 class CSceneMapPointPair;
-class Msg_S_C_AckBossBox;
 class CWorldMapCfgPair;
 class BattleCore;
 class Logic;
@@ -72,19 +71,12 @@ public:
     // Closes the screens and opens those of the state; the flag has no effect.
     void SwitchGameStateUI(std::int32_t state, bool bCheckBetterEquip = false);
     void SetUIVisable(eAllUIs uiType, bool bVisible);
-    void SetUIAllVisible(bool, Logic*, bool) {}
-    bool IsUnControlledLogic(Logic*) const { return false; }
     void InitLogic(const char* strRootName, Logic& logic);
-    const std::string& NowOpenUINmae() const { return m_strNowOpenUIName; }
-    void NowOpenUINmae(std::string name) { m_strNowOpenUIName = std::move(name); }
     // Widget events as if the user had made them (the tutorial guide).
     void SimulationButtonEventFromGameObject(stage::SceneNode* obj, const std::string& strType, bool bFlag);
     void SimulationButtonDragEventFromGameObject(stage::SceneNode* source, stage::SceneNode* target,
                                                  const std::string& strType);
     void SetLayer(stage::SceneNode* obj, int layer, const std::vector<stage::SceneNode*>& children);
-
-    // ---- small helpers
-    void InitAllHeroDefend() {}
 
     // ---- the map context (how the map is shown, the last flight, the
     // adventure, the outbreak and the map fight's point, row and rivals are
@@ -103,23 +95,6 @@ public:
     CAdjustSceneInfo& CurAdjustSceneInfo() { return CAdjustSceneInfo::Current(); }
     bool IsMask(float, float) const { return false; }
 
-    // ---- boss drop boxes (the points themselves are GameItemMgr's)
-    // Reply 1081's route in the routing table (start-up).
-    static void InstallBossBoxReplies();
-    bool OnMsgAckBossBox(Msg_S_C_AckBossBox& msg);
-    bool OnMsgAckBossBox(Msg_S_C_AckBossBox* msg);
-    // Request 330 with at most 30 usable boxes.
-    void ReqCheckBossBoxPos();
-    void LoadBossDropTreasureMapPointResource();
-    void ShowBossDropTips();
-    void UpdateBossScenePoint(std::int32_t nTileIndex);
-    void CheckUpdateBossScenePoint(std::int32_t nTileIndex);
-    void UpdateBossScenePointEx();
-    const std::vector<std::string>& BossDropTips() const { return m_lstBossDropTips; }
-    static stage::Vector3 RandomPosInRange(const stage::Vector3& pos, float fRadius, float fMinRadius);
-    static stage::Vector3 RandomPosInRangeEx(const stage::Vector3& pos, float fRadius, float fMinRadius);
-    static constexpr std::size_t kMaxBossBoxRecords = 30;
-
     // ---- map fights: start, end and rewards
     enum eWinOrLosFlag : std::int32_t {
         eWinOrLos_None = 0,
@@ -131,8 +106,6 @@ public:
     using MonsterTeam = GameState::MonsterTeam;
     std::int32_t CurRandMonsterID() const { return m_nCurRandMonsterID; }
     bool IsAdventureMap();
-    void SetRandomQiYu(std::int32_t) {}
-    void ClearMutExp() {}
     bool CheckCanFight(std::int32_t nRowID);
     void SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nLimitCount, float = 0.0f,
                        float = 0.0f);
@@ -220,7 +193,6 @@ public:
     // The nearest pet within the radius, else the nearest player, else the
     // nearest monster; none without a source.
     static std::shared_ptr<CBiology> GetNearestBiology(const std::shared_ptr<CBiology>& source, float fRadius);
-    static bool InSingleRoleFB() { return false; }
 
     // ---- world models, unique ids and world helpers
     // The other models of a town station or an exploration map: the
@@ -233,6 +205,8 @@ public:
     void LoadGrowModel(std::int32_t nStationID);
     bool EnterGame() const { return m_bEnterGame; }
     void EnterGame(bool v) { m_bEnterGame = v; }
+    // Never read, but kept: making them shuffles both decks from the shared
+    // chance source, and every later draw of the start depends on that.
     CRandom& RandValue100() { return m_RandValue100; }
     CRandom& RandValue1000() { return m_RandValue1000; }
     // The server's move speed as the client's: speed x 120, truncated.
@@ -241,9 +215,6 @@ public:
     static void GetAngleTo2D(float fAngle, float& x, float& y);
     // One point per equal sector, at 0.1 to 1 times the radius.
     static std::vector<stage::Vector2> GenRandomPointInCircle(float fRadius, std::int32_t nCount);
-    bool IsInManWang() const { return GameState::GetInstance().IsInManWang(); }
-    void InitProIDFindLV1Attr() {}
-    void InitProIDFindLV2Attr() {}
     // The tag of the hand-placed points whose strongholds belong to one
     // difficulty (the name holds "Map{level}").
     static constexpr const char* kMapPointTag = "MapPoint";
@@ -271,12 +242,8 @@ private:
 
     std::unique_ptr<AllUIDefines> m_pAllUIDefines;
     std::unique_ptr<BattleCore> m_Fight;
-    std::string m_strNowOpenUIName;
     // GuideLogic.m_bIsGuiding: the guide was shown before the switch.
     bool m_bGuideWasShown = false;
-    // boss boxes
-    std::vector<std::string> m_lstBossDropTips;
-    bool m_bNewCreateBossBox = false;
     // map fights
     std::int32_t m_nCurRandMonsterID = -1;
     bool CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID, std::int32_t nNpcID,

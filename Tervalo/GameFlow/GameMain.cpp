@@ -1,3 +1,4 @@
+#include "Tervalo/Camera/NearCameraTransparency.h"
 #include "Tervalo/GameFlow/GameMain.h"
 
 #include <array>
@@ -97,6 +98,8 @@ void GameMain::InitData() {
     m_stChangeLandInfo = stChangeLandInfo{};
     InitNineGrid();
     InitDataBlock();
+    // Made with the state machine, so that no frame makes it.
+    NearCameraTransparency::GetInstance();
 }
 
 // ---- the state
@@ -154,7 +157,7 @@ void GameMain::Clean(bool bNative) { CleanBiologyManager(bNative); }
 // ---- the frame passes
 
 void GameMain::SingletonBeforeUpdate(float, float) {
-    ProcessTransparentObjs();
+    NearCameraTransparency::GetInstance().ProcessTransparentObjs();
     if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
         SceneManager::GetInstance().UpdateCurSceneBlockName(role->GetPos());
     }

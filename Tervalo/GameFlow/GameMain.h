@@ -103,10 +103,6 @@ public:
     void SingletonUpdate(float fTime, float fDTime) override;
     void SingletonAfterUpdate(float fTime, float fDTime) override;
     void Update(float fTime, float fDTime);
-    // Nothing (false) unless transparency is on and the main role exists;
-    // else the entities near the camera are drawn transparent, and those
-    // that left get their diffuse material back.
-    bool ProcessTransparentObjs();
     // The gyroscope's attitude report and its sampling step.
     void UpdateGyroInfo(float fTime, float fDTime);
     void UpdateGyroInfo();
@@ -132,7 +128,6 @@ public:
     // percent on the bar.
     void SetLoadInfo(eLauncherLogType type, float fPercent);
     const std::string& GetLoadInfo() const { return m_sceneProcessInfo->strCurInfo; }
-    bool IsWorldLoaded() const { return m_sceneProcessInfo->m_bDone; }
     // The download warning panel "GameDownLoadWarm", fully shown or hidden.
     void SetGameDownLoadWarm(bool bVisible);
     float fLastTime = 0.0f;
@@ -146,12 +141,9 @@ public:
     void CheckReqEnterWorldTimeout();
 
     // ---- small operations and plain state
-    bool NetWork_Ping(float, float) { return true; }
     void UseChannelSDK_SetMainOBJ(stage::SceneNode* obj);
     void SetCallBackOnTestInUserInfo(std::function<void(const std::string&)> callback);
     void CallBackOnTestInUserInfo(const std::string& strInfo);
-    void UpdateFightOrMainUIVisable(bool) {}
-    void InitDefUIData() {}
 
     const std::vector<stage::Vector2>& RedPoints() const { return m_lstRedPoint; }
     const std::vector<stage::Vector2>& BluePoints() const { return m_lstBluePoint; }
@@ -159,14 +151,6 @@ public:
     bool UseChannelSDK = false;
     bool IsReLogining() const { return m_bIsReLogining; }
     void IsReLogining(bool v) { m_bIsReLogining = v; }
-    bool IsSendReLoginMsg() const { return m_bIsSendReLoginMsg; }
-    void IsSendReLoginMsg(bool v) { m_bIsSendReLoginMsg = v; }
-    bool IsReSelect() const { return m_bIsReSelect; }
-    void IsReSelect(bool v) { m_bIsReSelect = v; }
-    bool IsStartReLogin() const { return m_bIsStartReLogin; }
-    void IsStartReLogin(bool v) { m_bIsStartReLogin = v; }
-    float Time_SendPingMsg() const { return m_fTime_SendPingMsg; }
-    void Time_SendPingMsg(float v) { m_fTime_SendPingMsg = v; }
     bool IsCheckGuide() const { return GameState::GetInstance().IsCheckGuide(); }
     void IsCheckGuide(bool v) { GameState::GetInstance().IsCheckGuide(v); }
     // The dungeon monsters' camp, kept by the monster manager.
@@ -176,7 +160,7 @@ public:
     static inline bool m_bHideClient = false;
 
     // ---- world creatures: creation by class, lookup and clean-up
-    // The main role (m_GameMainPlayer): the player manager's master; null
+    // The main role: the player manager's master; null
     // before the login made it and after the log-out.
     static std::shared_ptr<CMainRole> MainPlayer();
     static constexpr std::uint64_t kLocalPlayerUid = 1001;
@@ -192,19 +176,11 @@ public:
     std::shared_ptr<CBiology> CreatePet(tEntity_Class eClass, std::uint64_t uId);
     std::shared_ptr<CBiology> CreateMonster(tEntity_Class eClass, tEntity_Class eChild, std::uint64_t uId,
                                             bool bInBattle);
-    std::shared_ptr<CBiology> CreatePlayerSlave() { return nullptr; }
-    std::shared_ptr<CBiology> CreateHeroPhoto() { return nullptr; }
-    std::shared_ptr<CBiology> CreateArenaRole() { return nullptr; }
-    // Only the creation: nothing is placed.
-    std::shared_ptr<CBiology> CreateBiologyAndEnterScene(tEntity_Class eClass, std::uint64_t uId, std::int32_t,
-                                                         std::int32_t, float, bool bMainRole);
 
     // The main role.
     void CreateLocalPlayer();
     std::shared_ptr<CBiology> CreateLocalPlayer_NotEnter();
     void EnterScene_Before(const std::shared_ptr<CBiology>& creature);
-    void CleanMainRole(bool bNative);
-    void ChangeMainRoleAndAvatar(bool bShow);
 
     // The placement is the creatures' (CreatureWorld::EnterScene).
     bool LeaveScene(const std::shared_ptr<CBiology>& creature);
@@ -212,26 +188,17 @@ public:
     // (CreatureWorld::FindBiology).
     std::shared_ptr<CBiology> FindBiology(std::uint64_t uId) const;
     std::shared_ptr<CBiology> FindBiologyByName(const std::string& strName) const;
-    std::shared_ptr<CBiology> FindBiologyByMapPointID(std::int32_t nMapPointID) const;
-    std::shared_ptr<CBiology> FindNearestBiology() const;
     // Players, pets, world items, drop items and the pointer, then the
     // hub's other models (NPCs, plots, monsters).
     void CleanBiologyManager(bool bNative);
     void UpdateAfter(float fTime, float fDTime);
-    std::int32_t GetMapMonsterNum() const { return 0; }
 
     // World operations.
     static bool IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& creature, bool bShow);
-    void ShieldPlayer(bool bHide);
     void ShieldNonNativePlayer();
-    static std::string GetPlayerImage(std::int32_t, std::int32_t, std::int32_t, std::int32_t) { return {}; }
     // Heals (red side, fraction above 0) or hurts (blue side, below 0) every
     // member of the running fight by the fraction of its maximum HP.
     void RestoreHP(float fFraction);
-    void ResetHalfHP(float) {}
-    void ReliveBiology(const std::shared_ptr<CBiology>&, std::int32_t) {}
-    void SetMonsterCamp(std::int32_t nMonsterID) { FBMonsterID(nMonsterID); }
-    bool IsProbeState() const { return GetGameState() == eProbe; }
     // ---- land change and map entering
     // Moves the main role to a scene: true only when no load was needed
     // (the role flew inside the current scene); false when refused, on a
@@ -266,8 +233,6 @@ public:
     void PreLoadCut(std::uint32_t uSceneID);
     void DestroyPreLoadCut();
     void PreLoadResouce();
-    void PreLoadEffect() {}
-    void PreLoadEntity() {}
     void UnloadPreLoadResource();
     // The land's generated light first, then the holder's (GameData, which
     // the screens call).
@@ -302,9 +267,6 @@ public:
     // The world's loaded map elements ask the generated map's things here
     // (WorldHubRows, start-up).
     static void InstallWorldRows();
-    // Places the boss drop points not yet placed near the role; request
-    // 330 only when one was placed.
-    void LoadBossDropBoxPoint(bool bAutoGenMap);
 
     // ---- battle set-up: formation markers, fighters and the fight start
     // The tag of the fight scene's markers; the current-turn marker's name.
@@ -388,7 +350,6 @@ public:
     static bool JoystickModel_Down(stage::KeyCode key, float fTime, float fDTime);
     static bool JoystickModel_Hold(stage::KeyCode key, float fTime, float fDTime);
     static bool JoystickModel_Up(stage::KeyCode key, float fTime, float fDTime);
-    void CheckHitchMovingState() {}
     // A key's bit in CBiology.move_state; 0 for the other keys.
     static std::int32_t MoveBitOfKey(stage::KeyCode key);
     // Tests only: the input timers back to 0.
@@ -401,13 +362,6 @@ public:
     static inline float m_fInputValueTime = 0.0f;
     static inline float m_fNextInptuTime = 0.0f;
     static inline HotKey hot{false, false, false, stage::KeyCode::W, eKS_Up};
-    // ---- the near-camera transparency
-    // Layers 8 and 13 within this radius.
-    static constexpr std::uint32_t kTransparentMask = 0x2100;
-    static constexpr float kTransparentRadius = 3.1415927f;
-
-    // Entities now drawn transparent.
-    std::size_t TransparentCount() const { return m_lstTransparencyEntity.size(); }
 
 private:
     // battle set-up
@@ -418,15 +372,6 @@ private:
     stage::NodeRef g_goCurFightTitle;
     std::vector<std::uint64_t> m_lstNeedLoadFightModel;
     std::vector<std::uint64_t> m_lstFightModelInited;
-    // world input and transparency
-    // An entity by its manager handle: it may be gone by the next frame.
-    struct EntityKey {
-        std::uint32_t handle = 0;
-        bool bStatic = false;
-        bool operator==(const EntityKey&) const = default;
-    };
-    std::vector<EntityKey> m_lstTransparencyEntity;
-    std::vector<EntityKey> m_lstCurFrameTransObjs;
     void LoadingStep();
     // Request 47 with the role's position; the role's loading flag clears.
     void SendMapLoader(std::int32_t nMapID);
@@ -436,10 +381,6 @@ private:
     std::shared_ptr<LoadProcessInfo> m_sceneProcessInfo = std::make_shared<LoadProcessInfo>();
     stChangeLandInfo m_stChangeLandInfo;
     bool m_bIsReLogining = false;
-    bool m_bIsSendReLoginMsg = false;
-    bool m_bIsReSelect = false;
-    bool m_bIsStartReLogin = false;
-    float m_fTime_SendPingMsg = 0.0f;
     std::function<void()> m_FunCallReqEnterWorldTimeoutCheckInvoker;
     bool m_bClickReqEnterWorld = false;
     std::int64_t m_lnClickReqEnterWorldTime = 0;

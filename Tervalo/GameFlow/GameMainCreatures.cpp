@@ -86,11 +86,6 @@ std::shared_ptr<CBiology> GameMain::CreateMonster(tEntity_Class eClass, tEntity_
     return GameMonsterMgr::GetInstance().Create(eClass, eChild, uId, bInBattle);
 }
 
-std::shared_ptr<CBiology> GameMain::CreateBiologyAndEnterScene(tEntity_Class eClass, std::uint64_t uId, std::int32_t,
-                                                               std::int32_t, float, bool bMainRole) {
-    return CreateBiology(eClass, uId, bMainRole, 0);
-}
-
 int GameMain::FBMonsterID() const { return GameMonsterMgr::GetInstance().GetMonsterCamp(); }
 
 void GameMain::FBMonsterID(int v) { GameMonsterMgr::GetInstance().SetMonsterCamp(v); }
@@ -111,22 +106,6 @@ void GameMain::EnterScene_Before(const std::shared_ptr<CBiology>& creature) {
     CreatureWorld::EnterScene(creature, 32, 32, 0.0f);
 }
 
-void GameMain::CleanMainRole(bool) {
-    if (const std::shared_ptr<CMainRole> role = MainPlayer()) role->Clean();
-}
-
-void GameMain::ChangeMainRoleAndAvatar(bool bShow) {
-    const std::shared_ptr<CMainRole> role = MainPlayer();
-    if (!role) return;
-    if (const auto& ent = role->GetEntity(); ent && ent->GetObject() != nullptr) ent->GetObject()->SetActive(bShow);
-    const std::shared_ptr<CBiology>& avatar = role->AvatarBiology();
-    const auto& avatarEnt = avatar ? avatar->GetEntity() : nullptr;
-    stage::SceneNode* obj = avatarEnt ? avatarEnt->GetObject() : nullptr;
-    if (obj == nullptr) return;
-    for (stage::SkinnedRenderer* skinned : obj->GetComponentsInChildren<stage::SkinnedRenderer>())
-        skinned->SetEnabled(bShow);
-}
-
 bool GameMain::LeaveScene(const std::shared_ptr<CBiology>& creature) {
     if (creature) creature->LeaveScene();
     return true;
@@ -143,15 +122,6 @@ std::shared_ptr<CBiology> GameMain::FindBiologyByName(const std::string& strName
     if (auto npc = GameNpcMgr::GetInstance().Get(strName)) return npc;
     if (auto pet = GamePetMgr::GetInstance().Get(strName)) return pet;
     return GameItemMgr::GetInstance().Get(strName);
-}
-
-std::shared_ptr<CBiology> GameMain::FindBiologyByMapPointID(std::int32_t nMapPointID) const {
-    return GameItemMgr::GetInstance().GetByPointIndex(nMapPointID);
-}
-
-std::shared_ptr<CBiology> GameMain::FindNearestBiology() const {
-    const std::shared_ptr<CMainRole> role = MainPlayer();
-    return role ? GameMonsterMgr::GetInstance().GetNearestBiology(role, 9999.0f) : nullptr;
 }
 
 // ---- clean-up and the after-update
@@ -188,11 +158,6 @@ bool GameMain::IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& creature, 
         creature->IsFamilyGuard() || creature->IsSoul() || creature->IsBlockItem())
         return false;
     return !creature->IsNative();
-}
-
-void GameMain::ShieldPlayer(bool bHide) {
-    GamePlayerMgr::GetInstance().SetHide(bHide, true);
-    GamePetMgr::GetInstance().SetHide(bHide, true);
 }
 
 void GameMain::ShieldNonNativePlayer() {

@@ -29,7 +29,6 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
-#include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Story/MapPlotMgr.h"
@@ -39,6 +38,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/BossDropBoxes.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
@@ -265,7 +265,7 @@ void GameMain::UpdateAutoGenMap() {
             return;
         }
         if (row->IsExploreMap()) InitMinimapWeights();
-        LoadBossDropBoxPoint(true);
+        BossDropBoxes::GetInstance().LoadBossDropBoxPoint(true);
         return;
     }
     logic.LoadOtherModel();
@@ -276,26 +276,6 @@ void GameMain::UpdateAutoGenMap() {
     }
     if (autoInfo) autoInfo->ClearMapInfo();
     if (row && (row->IsExploreMapEx() || row->IsTournMap() || row->IsPetSearchMap())) InitMinimapWeights();
-    LoadBossDropBoxPoint(false);
-}
-
-void GameMain::LoadBossDropBoxPoint(bool bAutoGenMap) {
-    GameLogicManager& logic = GameLogicManager::GetInstance();
-    const std::shared_ptr<CMainRole> role = MainPlayer();
-    const stage::Vector3 origin = role ? role->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f};
-    bool bPlaced = false;
-    const auto fMin = static_cast<float>(GameDropItemMgr::GetInstance().nAutoPickDis);
-    for (SceneItemPoint& point : GameItemMgr::BossDropItemPoints()) {
-        const stage::Vector3& c = point.m_vTileCenter;
-        if (!LogicCommon::CheckFloatZero(c.x) || !LogicCommon::CheckFloatZero(c.y) || !LogicCommon::CheckFloatZero(c.z))
-            continue;
-        const stage::Vector3 pos = bAutoGenMap ? GameLogicManager::RandomPosInRange(origin, 4.0f, fMin)
-                                               : GameLogicManager::RandomPosInRangeEx(origin, 4.0f, fMin);
-        if (pos.x == 0.0f && pos.y == 0.0f && pos.z == 0.0f) continue;
-        point.m_vTileCenter = pos;
-        bPlaced = true;
-    }
-    if (bPlaced) logic.ReqCheckBossBoxPos();
-    logic.LoadBossDropTreasureMapPointResource();
+    BossDropBoxes::GetInstance().LoadBossDropBoxPoint(false);
 }
 

@@ -22,6 +22,7 @@
 #include "Tervalo/Creatures/MonsterRefreshNet.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/BossDropBoxes.h"
 #include "Tervalo/GameFlow/GameMapKey.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -197,16 +198,16 @@ void GameServices::Install() {
     CMainRole::FillFogRows();
     BigMinimapLogic::FillFogRows();
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
-    InstallTableAndSoundHosts();
-    InstallWorldHosts();
+    InstallTableRules();
+    InstallWorldReplies();
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
     GameHeroMgr::InstallClock(UIUpdate::Instance());
-    GameLogicManager::InstallBossBoxReplies();
+    BossDropBoxes::InstallReplies();
     GameLogicManager::InstallWorldRows();
     GameMain::InstallWorldRows();
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
-    InstallScreenHosts();
+    InstallScreenAnswers();
     // A buff icon counts a status as a diamond effect by the main role's rows.
     Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

@@ -2,9 +2,8 @@
 // Installs the game's answers into the seams of the lower layers once at
 // start-up: the control messages' hooks and latch, the message manager's,
 // the shared request handler's and the reply router's services, the
-// background downloader's host, the screen-controller base's host, the
-// state machine's hub host, the server clock's services and the shared
-// table rules' loading bar.
+// background downloader's answers, the screens' and the world's replies,
+// the server clock's services and the shared table rules' loading bar.
 
 class GameServices {
 public:
@@ -16,16 +15,17 @@ public:
     // The settings screen's cache clearing: the downloaded files.
     static void InstallClearCache();
     // The shared table rules' player and services.
-    static void InstallTableAndSoundHosts();
-    // The NPC, pet, state and world-creature hosts, the creature world's
-    // time-line reset and block grid, and the map-state records' station
-    // and scene bounds.
-    static void InstallWorldHosts();
-    // The world replies' answers (LogicCommonNet::World); InstallWorldHosts
+    static void InstallTableRules();
+    // The life skills' replies, the world replies' answers and the
+    // exploration watch of the map records.
+    static void InstallWorldReplies();
+    // The world replies' answers (LogicCommonNet::World); InstallWorldReplies
     // fills them too.
     static void InstallWorldAnswers();
-    // The screens', account's and platform's hosts (GameServicesScreens.cpp).
-    static void InstallScreenHosts();
+    // The HUDs' skin followers, the verification platform, the main role's
+    // charge and the hero, forging and treasure-house replies
+    // (GameServicesScreens.cpp).
+    static void InstallScreenAnswers();
     // The battle screen's reply.
     static void InstallBattleScreen();
 };

@@ -16,7 +16,7 @@
 #include "Tervalo/World/WorldSkin.h"
 #include "Utilites/Core/HostSlot.h"
 
-void GameServices::InstallScreenHosts() {
+void GameServices::InstallScreenAnswers() {
     // The skin switch's followers of the HUDs.
     worldskin::InstallFollowers();
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());

@@ -7,7 +7,7 @@
 #include "Tervalo/GameFlow/GameTableCommonServices.h"
 #include "TervaloUtil/Common/TableCommon.h"
 
-void GameServices::InstallTableAndSoundHosts() {
+void GameServices::InstallTableRules() {
     TableCommon& rules = TableCommon::Instance();
     rules.SetPlayer(std::make_unique<GameTableCommonPlayer>());
     rules.SetServices(std::make_unique<GameTableCommonServices>());

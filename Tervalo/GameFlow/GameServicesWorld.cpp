@@ -1,5 +1,5 @@
-// The world's creature hosts, the creature world's slots that the game flow
-// owns, the world replies' answers and the map-state records' slots.
+// The world's replies at start-up: the life skills' replies, the world
+// replies' answers and the map records' exploration watch.
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +18,7 @@
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
-void GameServices::InstallWorldHosts() {
+void GameServices::InstallWorldReplies() {
     LiveSkillNet::InstallReplies();
     InstallWorldAnswers();
 

@@ -30,7 +30,7 @@ namespace {
 
 const stage::Vector4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-// GameMain.m_GameMainPlayer.
+// The main role, when the creature states have one.
 std::shared_ptr<CMainRole> GameMainPlayer() {
     return std::dynamic_pointer_cast<CMainRole>(creature_states::MainRole());
 }

@@ -8,8 +8,6 @@
 class InputMgr {
 public:
     // "MouseMgr", "KeyMgr" and "GamePointMgr", in this order; always true.
-    // The pointer's target slots of the creatures are the composition's
-    // (GameServices::InstallWorldHosts).
     static bool Init();
     // Nothing before GlobleConfig's tables and resources are in, or while
     // CVexaGlobalCfg.bHeadoffInput is on; always true.

@@ -37,7 +37,7 @@ std::shared_ptr<const CItemPair> ItemRow(std::int32_t nItemID);
 std::int32_t HeldCount(std::int32_t nItemID);
 // The level of the roster's main hero; none without one.
 std::optional<std::int32_t> MainHeroLevel();
-// GameTaskCountMgr.GetTaskCount through the main role's host.
+// GameTaskCountMgr.GetTaskCount through the main role's rows.
 std::int32_t TaskCount(std::int32_t nCounter);
 
 // The string table's text; the text formatted with the arguments.

@@ -46,7 +46,7 @@ PathTiming TimePath(CBiology& creature, AnimationAction& first, AnimationAction&
 // skill without its record.
 std::shared_ptr<const CSkillInfoPair> SkillInfoOf(std::int64_t lSkillID);
 
-// The player's main role (GameMain.m_GameMainPlayer); null without one.
+// The player's main role (the player manager's master); null without one.
 std::shared_ptr<CBiology> MainRole();
 // The creature as the main role, when it is that one.
 CMainRole* AsMainRole(CBiology& creature);

@@ -1,6 +1,6 @@
 // Map entering: the role's current map with its position and first move,
-// the city's map-loaded request, the fight map's choice, the boss drop
-// points, the random start position, the treasure house and the error
+// the city's map-loaded request, the fight map's choice, the random start
+// position, the treasure house and the error
 // texts; the verified fight's diagnostic reports from where the role stands.
 
 #include <cmath>
@@ -73,15 +73,6 @@ protected:
         for (const auto* m : Sent<Msg_C_S_ReqFlyToMap>()) maps.push_back(m->nMapID);
         return maps;
     }
-    // An unplaced boss box the server listed.
-    static SceneItemPoint BossBox(std::int32_t nPoint) {
-        SceneItemPoint box;
-        box.m_iTileIndex = nPoint;
-        box.m_iID = 1101;
-        box.m_type = eMapPoint_MatchType::eMatchType_TreasureBoxBoss;
-        return box;
-    }
-
     // The scene's generated map of these tiles.
     std::unique_ptr<gentiles::GeneratedTiles> map;
 };
@@ -166,43 +157,6 @@ TEST_F(GameMainEnterTest, TheFightMapFollowsTheCurrentMapsColumn) {
         EXPECT_EQ(Hub().CurMapID(), c.entered) << c.curFightColumn << " " << c.tourn;
         EXPECT_EQ(Main().NewMapID(), static_cast<std::uint32_t>(c.entered));
     }
-}
-
-TEST_F(GameMainEnterTest, OnlyUnplacedBossPointsArePlacedAndChecked) {
-    Role(1.0f, 2.0f);
-    GameDropItemMgr::GetInstance().nAutoPickDis = 2;
-    std::vector<SceneItemPoint>& boxes = GameItemMgr::BossDropItemPoints();
-    SceneItemPoint placed = BossBox(40001);
-    placed.m_vTileCenter = stage::Vector3{5.0f, 0.0f, 5.0f};
-    boxes.push_back(placed);
-    Main().LoadBossDropBoxPoint(true);
-    EXPECT_TRUE(Sent<Msg_C_S_ReqCheckBossBoxPos>().empty()) << "nothing to place, no request 330";
-    EXPECT_FLOAT_EQ(boxes[0].m_vTileCenter.x, 5.0f);
-
-    // A generated map: the scene's search against the walls, within 4 and
-    // beyond the pick-up distance.
-    worldnettest::WallsAround(1.0f, 2.0f);
-    boxes.push_back(BossBox(40002));
-    Main().LoadBossDropBoxPoint(true);
-    const stage::Vector3 found = boxes[1].m_vTileCenter;
-    const float fOut = std::hypot(found.x - 1.0f, found.z - 2.0f);
-    EXPECT_GE(fOut, 2.0f);
-    EXPECT_LE(fOut, 4.0f);
-    EXPECT_FLOAT_EQ(boxes[0].m_vTileCenter.x, 5.0f);
-    auto sent = Sent<Msg_C_S_ReqCheckBossBoxPos>();
-    ASSERT_EQ(sent.size(), 1u);
-    ASSERT_EQ(sent[0]->m_vBossBoxs.size(), 2u);
-    EXPECT_FLOAT_EQ(sent[0]->m_vBossBoxs[1].fPosX, found.x);
-
-    // Elsewhere a random direction: here straight along z, 2 units out.
-    boxes.push_back(BossBox(40003));
-    stage::ChanceSource::GetInstance().QueueDraws({0, 1});
-    stage::ChanceSource::GetInstance().QueueFloatDraws({2.0f});
-    Main().LoadBossDropBoxPoint(false);
-    EXPECT_EQ(boxes[1].m_vTileCenter.x, found.x) << "placed once";
-    EXPECT_FLOAT_EQ(boxes[2].m_vTileCenter.x, 1.0f);
-    EXPECT_FLOAT_EQ(boxes[2].m_vTileCenter.z, 4.0f);
-    EXPECT_EQ(Sent<Msg_C_S_ReqCheckBossBoxPos>().size(), 2u);
 }
 
 TEST_F(GameMainEnterTest, TheRandomStartIsTheTilesFourthVertex) {

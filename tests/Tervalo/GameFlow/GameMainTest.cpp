@@ -17,6 +17,7 @@
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Camera/NearCameraTransparency.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Messages/Msg_S_C_AckReturnMainCity.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -225,11 +226,11 @@ TEST_F(LoadedSceneTest, TheSceneCountsAsLoadedOnlyWithTheRecordDoneAndTheCutScen
 TEST_F(LoadedSceneTest, TheBeforePassTracksTheSceneBlockOnlyWithAMainRole) {
     for (bool transparency : {false, true}) {
         GlobleConfig::s_bTransparentEnabled = transparency;
-        EXPECT_FALSE(Main().ProcessTransparentObjs());
+        EXPECT_FALSE(NearCameraTransparency::GetInstance().ProcessTransparentObjs());
         Main().SingletonBeforeUpdate(1.0f, 0.1f);
         EXPECT_EQ(Cur()->GetCurBlockName(), "") << "no main role";
         mainroletest::MasterWithData();
-        EXPECT_FALSE(Main().ProcessTransparentObjs());
+        EXPECT_FALSE(NearCameraTransparency::GetInstance().ProcessTransparentObjs());
         Main().SingletonBeforeUpdate(1.0f, 0.1f);
         EXPECT_EQ(Cur()->GetCurBlockName(), "mdl_Scene_A") << "the block under the main role";
         mainroletest::Forget();
@@ -471,7 +472,6 @@ TEST_F(GameFlowTest, CleanAndTheSmallOperations) {
     OtherPlayer();
     Main().Clean(false);
     EXPECT_FALSE(HasOtherPlayer()) << "the players are cleaned up";
-    EXPECT_TRUE(Main().NetWork_Ping(1.0f, 2.0f));
     Main().UseChannelSDK = true;
     Main().UseChannelSDK_SetMainOBJ(nullptr);
     EXPECT_TRUE(Main().UseChannelSDK);

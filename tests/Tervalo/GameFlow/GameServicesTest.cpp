@@ -1,6 +1,6 @@
 // The game's answers in the seams of the lower layers: the control replies'
 // latch, the error lock on the loopback transport, the reply router's
-// table, the background downloader's host and the screen base's host.
+// table, the background downloader's answers and the screen base's rows.
 
 #include "Tervalo/GameFlow/GameServices.h"
 

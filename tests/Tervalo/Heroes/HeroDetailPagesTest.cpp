@@ -406,7 +406,7 @@ TEST_F(JingMaiPageTest, TheWatchAsksOnceForEveryRunOutCoverAndAgainAfterADrop) {
     EXPECT_EQ(later[0]->lHeroOnlyID, 2);
 }
 
-// The whole road of a cover through the game's hosts: the button, the
+// The whole road of a cover through the game's answers: the button, the
 // server's start, the one-second pass once the time is over, the end.
 TEST_F(JingMaiPageTest, ACoverRunsFromTheButtonToTheCoveredMeridian) {
     GamePlayerMgr::FillMainRoleRow();

@@ -14,6 +14,7 @@
 #include "Stage/physics/CollisionWorld.h"
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Camera/NearCameraTransparency.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
@@ -353,31 +354,30 @@ TEST_F(GameMainInputTest, AnEntityNearTheCameraTurnsTransparentOnceAndBackOnceWh
     auto npc = Standing(23, tEntity_Class_Npc, -10.0f);  // layer 9: never transparent
     auto far = Standing(21, tEntity_Class_Npc, 5.0f);
     far->m_ent->GetObject()->SetLayer(8);
-    GameMain& game = GameMain::GetInstance();
 
-    EXPECT_TRUE(game.ProcessTransparentObjs());
+    EXPECT_TRUE(NearCameraTransparency::GetInstance().ProcessTransparentObjs());
     EXPECT_EQ(wall->m_ent->GetMatTypeRequest(), ST_TRANSPARENT);
     EXPECT_EQ(far->m_ent->GetMatTypeRequest(), ST_MAX);
     EXPECT_EQ(tree->m_ent->GetMatTypeRequest(), ST_TRANSPARENT);
     EXPECT_EQ(npc->m_ent->GetMatTypeRequest(), ST_MAX);
     // Staying inside changes nothing: a material set meanwhile stays.
     wall->m_ent->ApplyMaterial(ST_DIFFUSE);
-    for (int i = 0; i < 5; ++i) game.ProcessTransparentObjs();
+    for (int i = 0; i < 5; ++i) NearCameraTransparency::GetInstance().ProcessTransparentObjs();
     EXPECT_EQ(wall->m_ent->GetMatTypeRequest(), ST_DIFFUSE);
-    EXPECT_EQ(game.TransparentCount(), 2u);
+    EXPECT_EQ(NearCameraTransparency::GetInstance().TransparentCount(), 2u);
 
     wall->m_ent->ApplyMaterial(ST_TRANSPARENT);
     wall->m_ent->GetObject()->GetPlacement().SetWorldPosition({0.0f, 0.0f, 10.0f});
-    game.ProcessTransparentObjs();
+    NearCameraTransparency::GetInstance().ProcessTransparentObjs();
     EXPECT_EQ(wall->m_ent->GetMatTypeRequest(), ST_MAX) << "restored";
-    EXPECT_EQ(game.TransparentCount(), 1u);
+    EXPECT_EQ(NearCameraTransparency::GetInstance().TransparentCount(), 1u);
     wall->m_ent->ApplyMaterial(ST_TRANSPARENT);
-    game.ProcessTransparentObjs();
+    NearCameraTransparency::GetInstance().ProcessTransparentObjs();
     EXPECT_EQ(wall->m_ent->GetMatTypeRequest(), ST_TRANSPARENT) << "restored only once";
 
     // Off, nothing happens.
     GlobleConfig::s_bTransparentEnabled = false;
-    EXPECT_FALSE(game.ProcessTransparentObjs());
+    EXPECT_FALSE(NearCameraTransparency::GetInstance().ProcessTransparentObjs());
 }
 
 }  // namespace

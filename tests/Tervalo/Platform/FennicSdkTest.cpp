@@ -189,7 +189,7 @@ TEST_F(FennicSdkTest, TheListenerRunsTheResultCallbacksOnlyOnceTheyAreSet) {
 }
 
 // What the main role does with a synced charge is pinned with the main role
-// (GameScreenHostsTest); here, the listener's log of it and its hand-off.
+// (ScreenAnswersComposedTest); here, the listener's log of it and its hand-off.
 TEST_F(FennicSdkTest, ASyncedChargeIsLoggedMaskedWithItsPayTypeAndResult) {
     const struct {
         int payType;

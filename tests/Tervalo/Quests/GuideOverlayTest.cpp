@@ -413,7 +413,7 @@ TEST_F(GuideOverlayTest, OnTheLastStepTheArrowStoresTheGuideFinished) {
 }
 
 TEST_F(GuideOverlayTest, AnotherScreensShowingReachesTheOverlay) {
-    // The screen base asks the hub's host; the overlay answers in scene mode.
+    // The screen base asks the hub's rows; the overlay answers in scene mode.
     struct Other : Logic {
         Other() : Logic(eUI_Shop) {}
     } other;

@@ -1,7 +1,7 @@
 // The tournament state: the phase of the server's day against python3's
 // datetime in the server zone, the team split and its exchange sort, the
 // champion, the formation queries, the fight queries and the four fight
-// hosts of the game that answer with it.
+// answers of the game that come from it.
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The escort carts' data: arrival, progress and time texts on the server
 // clock, the reward in single precision against python3's float32 model, the
 // own record in the list, the arrival tip, the robbery flag as the game's
-// hosts see it, the opening check, the bonus windows and the history lines.
+// answers see it, the opening check, the bonus windows and the history lines.
 
 #include <gtest/gtest.h>
 

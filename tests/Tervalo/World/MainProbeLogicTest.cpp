@@ -165,7 +165,7 @@ protected:
     }
     void TearDown() override {
         // The test's own screens go first: they were made under the hub and
-        // the hosts the reset takes back.
+        // the answers the reset takes back.
         probe.reset();
         minimap.reset();
         result.reset();

@@ -2,7 +2,7 @@
 // chooses and records, the scripted draws, the NPC rolls and their marks in
 // the fog-of-war record, the reveal around the role, forgetting a map and
 // the navigation-point volumes; and the callers that reach the rule through
-// the game's hosts.
+// the game's answers.
 
 #include "Tervalo/World/TableCommonWorld.h"
 

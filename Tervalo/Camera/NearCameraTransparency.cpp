@@ -1,5 +1,5 @@
-// The near-camera transparency of GameMain: the entities near the main
-// camera are drawn transparent while they stay near it.
+// The near-camera transparency: the entities near the main camera are drawn
+// transparent while they stay near it.
 
 #include <algorithm>
 
@@ -11,14 +11,15 @@
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Camera/NearCameraTransparency.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Config/GlobleConfig.h"
 
-bool GameMain::ProcessTransparentObjs() {
-    if (!GlobleConfig::s_bTransparentEnabled || !MainPlayer()) return false;
+bool NearCameraTransparency::ProcessTransparentObjs() {
+    if (!GlobleConfig::s_bTransparentEnabled || !GamePlayerMgr::GetInstance().GetMaster()) return false;
     stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera();
     if (camera == nullptr || camera->Node() == nullptr) return false;
 

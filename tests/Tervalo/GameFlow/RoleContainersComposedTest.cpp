@@ -33,7 +33,7 @@ constexpr std::int32_t kSpeWeapon = 22;
 constexpr std::int32_t kSuitRing = 24;
 constexpr std::int32_t kCustomBook = 40;
 
-class GamePackHostsTest : public ::testing::Test {
+class RoleContainersComposedTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DataBlockFactoryManager::ResetInstance();
@@ -72,7 +72,7 @@ protected:
     std::shared_ptr<CMainRole> role;
 };
 
-TEST_F(GamePackHostsTest, TheSuitCountIsTheMainRolesBags) {
+TEST_F(RoleContainersComposedTest, TheSuitCountIsTheMainRolesBags) {
     role->GetBag()->InitBag(Item(kSuitRing, 1, 3));
     role->GetBag()->InitBag(Item(kSuitRing, 2, 3));
     role->GetBag()->InitBag(Item(kStone, 3));
@@ -80,7 +80,7 @@ TEST_F(GamePackHostsTest, TheSuitCountIsTheMainRolesBags) {
     EXPECT_EQ(role->GetBag()->GetSuitItemCount(), 2) << "the bag's own, not the store's";
 }
 
-TEST_F(GamePackHostsTest, TheLookUpOfATypeAsksTheMainRolesContainer) {
+TEST_F(RoleContainersComposedTest, TheLookUpOfATypeAsksTheMainRolesContainer) {
     role->GetBag()->InitBag(Item(kStone, 1));
     role->GetCangkuBag()->InitBag(Item(kStone, 2));
     role->GetBag()->InitBag(Item(99, 3));  // no row
@@ -96,7 +96,7 @@ TEST_F(GamePackHostsTest, TheLookUpOfATypeAsksTheMainRolesContainer) {
     EXPECT_EQ(ItemLogicCommon::GetItemByItemID(kStone, eType_Pack), nullptr);
 }
 
-TEST_F(GamePackHostsTest, ASpecialWeaponCountsItsOwnLevelWhileTheSwitchIsOn) {
+TEST_F(RoleContainersComposedTest, ASpecialWeaponCountsItsOwnLevelWhileTheSwitchIsOn) {
     CPack bag(eType_Spoil);
     auto weapon = Item(kSpeWeapon, 1);
     weapon->m_nLevel = 3;
@@ -109,7 +109,7 @@ TEST_F(GamePackHostsTest, ASpecialWeaponCountsItsOwnLevelWhileTheSwitchIsOn) {
     EXPECT_FALSE(ItemLogicCommon::IsHaveEquipItem(bag, eWeaponItemPart, 2));
 }
 
-TEST_F(GamePackHostsTest, ACustomSkillBookIsListedByItsRecord) {
+TEST_F(RoleContainersComposedTest, ACustomSkillBookIsListedByItsRecord) {
     S_CustomSkill made;
     made.lOnlyID = 77;
     made.strSkillName = "Crane Wing";

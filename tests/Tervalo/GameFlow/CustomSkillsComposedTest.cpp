@@ -1,4 +1,4 @@
-// The custom-skill manager behind the game's hosts: the main role's data
+// The custom-skill manager behind the game's answers: the main role's data
 // load fills it, the shared name test, the creature states, the players,
 // fighters and attacks, the item cell and the server switches'
 // rename check ask it.
@@ -38,7 +38,7 @@ namespace {
 constexpr std::int64_t kOnlyID = (std::int64_t{1} << 40) + 17;
 constexpr std::int32_t kIcon = 4100;
 
-class GameCustomSkillHostsTest : public ::testing::Test {
+class CustomSkillsComposedTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DataBlockFactoryManager::ResetInstance();
@@ -83,7 +83,7 @@ protected:
     std::shared_ptr<CMainRole> role;
 };
 
-TEST_F(GameCustomSkillHostsTest, TheDataLoadFillsTheManagerFromTheItemBlockAndTheRoster) {
+TEST_F(CustomSkillsComposedTest, TheDataLoadFillsTheManagerFromTheItemBlockAndTheRoster) {
     GameCustomSkillMgr& mgr = GameCustomSkillMgr::GetInstance();
     EXPECT_FALSE(mgr.IsCustomSkill(kOnlyID)) << "before the load the manager's own map";
     role->ApplyDataFile();
@@ -97,7 +97,7 @@ TEST_F(GameCustomSkillHostsTest, TheDataLoadFillsTheManagerFromTheItemBlockAndTh
     EXPECT_TRUE(mgr.GetAllCustomSkillLevel().Empty());
 }
 
-TEST_F(GameCustomSkillHostsTest, TheHostsAnswerFromTheManager) {
+TEST_F(CustomSkillsComposedTest, TheAnswersComeFromTheManager) {
     role->ApplyDataFile();
     EXPECT_TRUE(SkillLogicCommon::CheckSameSkillName("Crane Wing"));
     EXPECT_FALSE(SkillLogicCommon::CheckSameSkillName("crane wing"));
@@ -129,7 +129,7 @@ TEST_F(GameCustomSkillHostsTest, TheHostsAnswerFromTheManager) {
     EXPECT_EQ(UICommon::CustomSkill(kOnlyID)->strSkillName, "Crane Wing");
 }
 
-TEST_F(GameCustomSkillHostsTest, TheServerSwitchesAskForTheRenameableSkill) {
+TEST_F(CustomSkillsComposedTest, TheServerSwitchesAskForTheRenameableSkill) {
     GameCustomSkillMgr& skills = GameCustomSkillMgr::GetInstance();
     EXPECT_EQ(skills.CheckCustomSkillReName(), 0) << "nothing loaded yet";
     role->ApplyDataFile();

@@ -1,4 +1,4 @@
-// The world's creature hosts and slots as the game installs them: the
+// The world creatures' answers and rows as the game installs them: the
 // running fight's side released after a creature's action, the remembered
 // content of a map point, the main role's station and the hub's scene
 // bounds on the map screens' points.
@@ -66,7 +66,7 @@ void UninstallGame() {
 using landtest::Kind;
 using landtest::LandFixture;
 
-class GameWorldHostsTest : public LandFixture {
+class WorldCreaturesComposedTest : public LandFixture {
 protected:
     void SetUp() override {
         LandFixture::SetUp();
@@ -81,7 +81,7 @@ protected:
 // A side's release from the shared state acts on the hub's fight: the
 // time line goes on and the queue's element is gone; without a fight the
 // release is an error in the log.
-TEST_F(GameWorldHostsTest, ACreaturesDoneActionReleasesItsSideOfTheRunningFight) {
+TEST_F(WorldCreaturesComposedTest, ACreaturesDoneActionReleasesItsSideOfTheRunningFight) {
     GameState& shared = GameState::GetInstance();
     {
         stage::LogCapture log;
@@ -124,7 +124,7 @@ TEST_F(GameWorldHostsTest, ACreaturesDoneActionReleasesItsSideOfTheRunningFight)
 
 // A map element the world deletes takes its NPC out of the NPC manager, which
 // reaps it on its next pass.
-TEST_F(GameWorldHostsTest, ADeletedElementsNpcLeavesTheNpcManager) {
+TEST_F(WorldCreaturesComposedTest, ADeletedElementsNpcLeavesTheNpcManager) {
     auto npc = std::make_shared<CNpc>(4401, false);
     ASSERT_TRUE(GameNpcMgr::GetInstance().Register(npc));
     MapElementNet::ReqDelElement(4401, 3, false, false);
@@ -135,7 +135,7 @@ TEST_F(GameWorldHostsTest, ADeletedElementsNpcLeavesTheNpcManager) {
 
 // The content a map point remembers counts only while the current generated
 // map's saved points still hold the point.
-TEST_F(GameWorldHostsTest, APointsRememberedContentIsTheSavesWhileTheMapHoldsThePoint) {
+TEST_F(WorldCreaturesComposedTest, APointsRememberedContentIsTheSavesWhileTheMapHoldsThePoint) {
     std::int32_t nID = 7;
     std::int32_t nCount = 9;
     EXPECT_FALSE(TableCommonWorld::HasMat(40001, nID, nCount)) << "no main role";
@@ -181,7 +181,7 @@ TEST_F(GameWorldHostsTest, APointsRememberedContentIsTheSavesWhileTheMapHoldsThe
 // The map screens' points are placed by the main role's station in town and
 // by the hub's one scene-bounds record elsewhere, the record the fog fitting
 // and the big minimap's capture fill.
-TEST_F(GameWorldHostsTest, TheMapScreensPointsFollowTheRolesStationAndTheHubsSceneBounds) {
+TEST_F(WorldCreaturesComposedTest, TheMapScreensPointsFollowTheRolesStationAndTheHubsSceneBounds) {
     CMapPointElement point(40001, 3, "stone", false, 0, 0);
     EXPECT_EQ(GameState::CurStationID(), 0) << "no scene, no station";
     point.UpdateCityPos(100.0f, 100.0f, GameState::CurStationID());

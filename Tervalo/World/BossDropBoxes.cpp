@@ -1,6 +1,6 @@
-// The logic hub's boss drop boxes: the server's box list (reply 1081), the
-// positions the client reports (request 330), the box items in the world and
-// their tips, and the boss point whose fight may leave boxes.
+// The boss drop boxes: the server's box list (reply 1081), the positions the
+// client reports (request 330), the box items in the world and their tips,
+// and the boss point whose fight may leave boxes.
 
 #include <algorithm>
 #include <cmath>
@@ -13,15 +13,15 @@
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckBossBoxPos.h"
 #include "Tervalo/Messages/Msg_S_C_AckBossBox.h"
-#include "Tervalo/Messages/Routes/GameLogicManagerRoutes.h"
+#include "Tervalo/Messages/Routes/BossDropBoxesRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/World/BossDropBoxes.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "Tervalo/World/MapScenePoints.h"
@@ -38,22 +38,22 @@ constexpr std::uint32_t kBossBoxEffect = 1060;
 constexpr float kBoxProtectTime = 3.0f;
 constexpr float kBoxDropRadius = 4.0f;
 
-// The routing table holds its owner by reference; the hub is a singleton
-// that tests make anew, so the table holds this forwarder instead.
+// The routing table holds its owner by reference; the boxes' owner is a
+// singleton that tests make anew, so the table holds this forwarder instead.
 struct BossBoxReplies {
-    bool OnMsgAckBossBox(Msg_S_C_AckBossBox& msg) { return GameLogicManager::GetInstance().OnMsgAckBossBox(msg); }
+    bool OnMsgAckBossBox(Msg_S_C_AckBossBox& msg) { return BossDropBoxes::GetInstance().OnMsgAckBossBox(msg); }
 };
 
 bool IsAtOrigin(const stage::Vector3& pos) { return pos.x == 0.0f && pos.y == 0.0f && pos.z == 0.0f; }
 
 }  // namespace
 
-void GameLogicManager::InstallBossBoxReplies() {
+void BossDropBoxes::InstallReplies() {
     static BossBoxReplies replies;
-    GameLogicManagerRoutes::Register(JasonMsgRouter::Instance().Handlers(), replies);
+    BossDropBoxesRoutes::Register(JasonMsgRouter::Instance().Handlers(), replies);
 }
 
-bool GameLogicManager::OnMsgAckBossBox(Msg_S_C_AckBossBox& msg) {
+bool BossDropBoxes::OnMsgAckBossBox(Msg_S_C_AckBossBox& msg) {
     std::vector<SceneItemPoint>& boxes = GameItemMgr::BossDropItemPoints();
     std::optional<SceneItemPoint>& boss = GameItemMgr::BossScenePoint();
     boxes.clear();
@@ -76,9 +76,9 @@ bool GameLogicManager::OnMsgAckBossBox(Msg_S_C_AckBossBox& msg) {
     return true;
 }
 
-bool GameLogicManager::OnMsgAckBossBox(Msg_S_C_AckBossBox* msg) { return msg != nullptr && OnMsgAckBossBox(*msg); }
+bool BossDropBoxes::OnMsgAckBossBox(Msg_S_C_AckBossBox* msg) { return msg != nullptr && OnMsgAckBossBox(*msg); }
 
-void GameLogicManager::ReqCheckBossBoxPos() {
+void BossDropBoxes::ReqCheckBossBoxPos() {
     std::unique_ptr<Msg_C_S_ReqCheckBossBoxPos> msg =
         NetworkUtility::CreateMsg<Msg_C_S_ReqCheckBossBoxPos>(Msg_C_S_ReqCheckBossBoxPos::kMsgType);
     if (!msg) return;
@@ -98,7 +98,7 @@ void GameLogicManager::ReqCheckBossBoxPos() {
     MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
 }
 
-void GameLogicManager::LoadBossDropTreasureMapPointResource() {
+void BossDropBoxes::LoadBossDropTreasureMapPointResource() {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     if (!role || !role->IsOpenBoss()) return;
     const bool bNewCreate = m_bNewCreateBossBox;
@@ -134,12 +134,12 @@ void GameLogicManager::LoadBossDropTreasureMapPointResource() {
     ShowBossDropTips();
 }
 
-void GameLogicManager::ShowBossDropTips() {
+void BossDropBoxes::ShowBossDropTips() {
     for (const std::string& text : m_lstBossDropTips) LogicCommon::ShowTips(text);
     m_lstBossDropTips.clear();
 }
 
-void GameLogicManager::UpdateBossScenePoint(std::int32_t nTileIndex) {
+void BossDropBoxes::UpdateBossScenePoint(std::int32_t nTileIndex) {
     GameItemMgr::BossScenePoint().reset();
     const SceneItemPoint* point = MapScenePoints::GetScenePoint(nTileIndex);
     if (point == nullptr || point->m_type != Type::eMatchType_BOSS) return;
@@ -147,7 +147,7 @@ void GameLogicManager::UpdateBossScenePoint(std::int32_t nTileIndex) {
     MapElementNet::ReqCreateBossDropBox(nTileIndex, GameState::GetInstance().LastFlyMapID());
 }
 
-void GameLogicManager::CheckUpdateBossScenePoint(std::int32_t nTileIndex) {
+void BossDropBoxes::CheckUpdateBossScenePoint(std::int32_t nTileIndex) {
     GameItemMgr::BossScenePoint().reset();
     const SceneItemPoint* point = MapScenePoints::GetScenePoint(nTileIndex);
     if (point == nullptr || point->m_type != Type::eMatchType_BOSS) return;
@@ -158,7 +158,7 @@ void GameLogicManager::CheckUpdateBossScenePoint(std::int32_t nTileIndex) {
     GameItemMgr::BossScenePoint() = *point;
 }
 
-void GameLogicManager::UpdateBossScenePointEx() {
+void BossDropBoxes::UpdateBossScenePointEx() {
     if (GameItemMgr::BossScenePoint()) return;
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const stage::Vector3 rolePos = role ? role->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f};
@@ -166,17 +166,28 @@ void GameLogicManager::UpdateBossScenePointEx() {
     bool bPlaced = false;
     for (SceneItemPoint& point : GameItemMgr::BossDropItemPoints()) {
         if (!IsAtOrigin(point.m_vTileCenter)) continue;
-        point.m_vTileCenter = RandomPosInRange(rolePos, kBoxDropRadius, fAutoPick);
+        point.m_vTileCenter = SceneManager::RandomPosInRange(rolePos, kBoxDropRadius, fAutoPick);
         bPlaced = true;
     }
     if (bPlaced) ReqCheckBossBoxPos();
     LoadBossDropTreasureMapPointResource();
 }
 
-stage::Vector3 GameLogicManager::RandomPosInRange(const stage::Vector3& pos, float fRadius, float fMinRadius) {
-    return SceneManager::RandomPosInRange(pos, fRadius, fMinRadius);
-}
-
-stage::Vector3 GameLogicManager::RandomPosInRangeEx(const stage::Vector3& pos, float fRadius, float fMinRadius) {
-    return worldnet::RandomPosInRangeEx(pos, fRadius, fMinRadius);
+void BossDropBoxes::LoadBossDropBoxPoint(bool bAutoGenMap) {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    const stage::Vector3 origin = role ? role->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f};
+    bool bPlaced = false;
+    const auto fMin = static_cast<float>(GameDropItemMgr::GetInstance().nAutoPickDis);
+    for (SceneItemPoint& point : GameItemMgr::BossDropItemPoints()) {
+        const stage::Vector3& c = point.m_vTileCenter;
+        if (!LogicCommon::CheckFloatZero(c.x) || !LogicCommon::CheckFloatZero(c.y) || !LogicCommon::CheckFloatZero(c.z))
+            continue;
+        const stage::Vector3 pos = bAutoGenMap ? SceneManager::RandomPosInRange(origin, kBoxDropRadius, fMin)
+                                               : worldnet::RandomPosInRangeEx(origin, kBoxDropRadius, fMin);
+        if (pos.x == 0.0f && pos.y == 0.0f && pos.z == 0.0f) continue;
+        point.m_vTileCenter = pos;
+        bPlaced = true;
+    }
+    if (bPlaced) ReqCheckBossBoxPos();
+    LoadBossDropTreasureMapPointResource();
 }

@@ -1,4 +1,4 @@
-// The game's fight hosts answer the attack state's skill values and the
+// The game's fight answers give the attack state's skill values and the
 // fighters' kinds with the shared helper's, and the shared helper's game
 // host gives a skill level's tier and the main role's secrets.
 
@@ -22,7 +22,7 @@ using tablefixture::Install;
 constexpr std::int64_t kSkill = 301;
 constexpr std::int32_t kSecret = 7;
 
-class GameSkillValueHostsTest : public ::testing::Test {
+class SkillValuesComposedTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Install<CSkillTable, CSkillTableFixture>({{{"m_nID", "301"},
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(GameSkillValueHostsTest, TheAttackStatesSkillDataIsTheSharedHelpersValues) {
+TEST_F(SkillValuesComposedTest, TheAttackStatesSkillDataIsTheSharedHelpersValues) {
     const CSkillPair& row = *CSkillTable::Instance()->GetSkillPair(kSkill);
     ASSERT_EQ(row.m_dicStrengthenMe.Count(), 3);
     for (const std::int32_t level : {1, 4, 15, 19, 20, 37}) {
@@ -63,14 +63,14 @@ TEST_F(GameSkillValueHostsTest, TheAttackStatesSkillDataIsTheSharedHelpersValues
     }
 }
 
-TEST(GameSkillValueHosts, FightersMapTheTablesKindsAsTheSharedHelperDoes) {
+TEST(SkillValuesComposed, FightersMapTheTablesKindsAsTheSharedHelperDoes) {
     EXPECT_EQ(LogicCommon::GetJueJiActType(3), eJueJiAct_Miss);
     EXPECT_EQ(LogicCommon::GetJueJiActType(7), eJueJiAct_None);
     EXPECT_EQ(LogicCommon::GetSpeAttrType(8), eSpeAttr_AttrLv1);
     EXPECT_EQ(LogicCommon::GetSpeAttrType(9), eSpeAttr_None);
 }
 
-TEST(GameSkillValueHosts, ASkillLevelsTierIsTheHeroSkillsRule) {
+TEST(SkillValuesComposed, ASkillLevelsTierIsTheHeroSkillsRule) {
     for (const auto& [level, tier] : {std::pair{-3, 1}, std::pair{1, 1}, std::pair{10, 1}, std::pair{11, 2},
                                       std::pair{20, 2}, std::pair{21, 3}}) {
         EXPECT_EQ(CCharSkill::BigLvOfLevel(level), tier) << level;

@@ -1,7 +1,7 @@
 // The boss drop boxes: the server's list (reply 1081) and the positions sent
 // back (request 330), both as python3 reads them; the box items in the
 // world, their move rule and tips; the boss point and request 52; the random
-// box places.
+// box places and the places of the boxes a map entered still holds.
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,14 @@
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Messages/Msg_C_S_CreateBossBox.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCheckBossBoxPos.h"
 #include "Tervalo/Messages/Msg_S_C_AckBossBox.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/World/BossDropBoxes.h"
 #include "Tervalo/World/GameEffectMgr.h"
+#include "Tervalo/World/LogicCommonNetWorldSupport.h"
 #include "TervaloUtil/Tables/CSceneMapPointTableFixture.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
@@ -33,6 +33,7 @@
 #include "tests/Tervalo/GameFlow/GameFixture.h"
 #include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
+#include "tests/Tervalo/Network/WorldNetTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"
 
 namespace bossboxestest {
@@ -68,9 +69,10 @@ protected:
     }
     void TearDown() override {
         GameEffectMgr::ResetSeams();
+        stage::ChanceSource::GetInstance().ClearQueuedDraws();
         GameFixture::TearDown();
     }
-    static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
+    static BossDropBoxes& Boxes() { return BossDropBoxes::GetInstance(); }
     static SBossBoxPoint Box(std::int32_t nPoint, std::int32_t nID, float x, float z) {
         SBossBoxPoint b;
         b.nTileIndex = 7;
@@ -84,7 +86,7 @@ protected:
     static void Arrive(std::vector<SBossBoxPoint> boxes) {
         Msg_S_C_AckBossBox msg;
         msg.lstBoxInfo = std::move(boxes);
-        EXPECT_TRUE(Hub().OnMsgAckBossBox(&msg));
+        EXPECT_TRUE(Boxes().OnMsgAckBossBox(&msg));
     }
     static constexpr auto& Point = flowtest::ScenePoint;
     static constexpr auto& AddPoint = flowtest::AddScenePoint;
@@ -132,8 +134,8 @@ protected:
 };
 
 TEST_F(BossBoxesTest, TheServersListBecomesBoxPointsOnTheirPointIds) {
-    // The reply as a JSON body, read by the message class, routed to the hub.
-    GameLogicManager::InstallBossBoxReplies();
+    // The reply as a JSON body, read by the message class, routed to the boxes.
+    BossDropBoxes::InstallReplies();
     const std::string body = R"({"1BO":[{"1TX":"7","2PX":"1.5","3PY":"0","4PZ":"-2","5ID":"1101","6PD":"40001","7IT":"3"}]})";
     EXPECT_EQ(Python(body, "import json,sys; d=json.load(open(sys.argv[1])); print(len(d['1BO']), d['1BO'][0]['6PD'])"),
               "1 40001\n");
@@ -148,7 +150,7 @@ TEST_F(BossBoxesTest, TheServersListBecomesBoxPointsOnTheirPointIds) {
     EXPECT_EQ(box.m_nCnt, 3);
     EXPECT_EQ(box.m_vTileCenter.z, -2.0f);
     EXPECT_EQ(GameEffectMgr::GetInstance().PrintEffects(), "") << "no boss point, no effect";
-    EXPECT_FALSE(Hub().OnMsgAckBossBox(static_cast<Msg_S_C_AckBossBox*>(nullptr)));
+    EXPECT_FALSE(Boxes().OnMsgAckBossBox(static_cast<Msg_S_C_AckBossBox*>(nullptr)));
 }
 
 TEST_F(BossBoxesTest, ABossPointsListMarksANewCreationAndShowsString240ThenString241) {
@@ -159,25 +161,25 @@ TEST_F(BossBoxesTest, ABossPointsListMarksANewCreationAndShowsString240ThenStrin
     boss.m_iRotate = 45;
     AddPoint(boss);
     GameState::GetInstance().LastFlyMapID(3);
-    Hub().UpdateBossScenePoint(12);
+    Boxes().UpdateBossScenePoint(12);
     EXPECT_EQ(Queued<Msg_C_S_CreateBossBox>().size(), 1u) << "request 52 for the boss's map";
     Arrive({Box(40001, 1101, 1, 2), Box(40002, 1102, 3, 4)});
     EXPECT_FALSE(GameItemMgr::BossScenePoint()) << "forgotten once the list is in";
     EXPECT_EQ(GameItemMgr::BossDropItemPoints()[1].m_iRotate, 45) << "the boss point's facing";
     EXPECT_EQ(GameEffectMgr::GetInstance().PrintEffects(), "boss boxes:1") << "the boxes' effect at the boss";
 
-    Hub().LoadBossDropTreasureMapPointResource();
+    Boxes().LoadBossDropTreasureMapPointResource();
     EXPECT_EQ(GroundBoxes(), (Log{"1101 x2 at (1,2) tile 40001 box", "1102 x2 at (3,4) tile 40002 box"}));
     const std::uint64_t first = GameItemMgr::BossDropItemPoints()[0].m_uOnlyID;
     ASSERT_NE(GameItemMgr::GetInstance().Get(first), nullptr);
     EXPECT_EQ(TakeTips(), (Log{"new boxes"}));
-    EXPECT_TRUE(Hub().BossDropTips().empty());
+    EXPECT_TRUE(Boxes().BossDropTips().empty());
     EXPECT_TRUE(GameItemMgr::IsBossDropPoint(first));
     EXPECT_FALSE(GameItemMgr::IsBossDropPoint(0));
 
     // A later load after the items went makes them again.
     GameItemMgr::GetInstance().ClearBossDropBox();
-    Hub().LoadBossDropTreasureMapPointResource();
+    Boxes().LoadBossDropTreasureMapPointResource();
     EXPECT_EQ(TakeTips(), (Log{"old boxes"}));
     EXPECT_EQ(GroundBoxes().size(), 2u);
     // Picked up one by one.
@@ -202,7 +204,7 @@ TEST_F(BossBoxesTest, AnItemMovesWhenEitherCoordinateDiffersFromItsPoint) {
         ASSERT_NE(item, nullptr);
         const float fHeight = item->GetPos().y;
         Arrive({Box(40001, 1101, c.pointX, c.pointZ)});
-        Hub().LoadBossDropTreasureMapPointResource();
+        Boxes().LoadBossDropTreasureMapPointResource();
         const std::string at = Num(c.itemX) + "," + Num(c.itemZ) + " for " + Num(c.pointX) + "," + Num(c.pointZ);
         EXPECT_EQ(item->GetPos().x, c.pointX) << at;
         EXPECT_EQ(item->GetPos().z, c.pointZ) << at;
@@ -216,11 +218,11 @@ TEST_F(BossBoxesTest, AnItemMovesWhenEitherCoordinateDiffersFromItsPoint) {
 TEST_F(BossBoxesTest, AnEmptyListRemovesEveryBoxAndTheSwitchPlacesNone) {
     GameDropItemMgr::GetInstance().CreateItem(1101, 1, 1.0f, 2.0f, 0.0f, 40001, true, 0.0f, true, false);
     Arrive({});
-    Hub().LoadBossDropTreasureMapPointResource();
+    Boxes().LoadBossDropTreasureMapPointResource();
     EXPECT_TRUE(GroundBoxes().empty());
     role->IsOpenBoss(false);
     Arrive({Box(40001, 1101, 1, 2)});
-    Hub().LoadBossDropTreasureMapPointResource();
+    Boxes().LoadBossDropTreasureMapPointResource();
     EXPECT_TRUE(GroundBoxes().empty());
     EXPECT_TRUE(TakeTips().empty());
 }
@@ -231,7 +233,7 @@ TEST_F(BossBoxesTest, RequestThreeThirtyHoldsTheFirstThirtyUsableBoxesAsPython3R
     boxes.push_back(Box(39999, 0, 0, 0));  // no item
     for (int i = 0; i < 35; ++i) boxes.push_back(Box(40001 + i, 1100 + i, 0.5f * i, 1e-5f));
     Arrive(std::move(boxes));
-    Hub().ReqCheckBossBoxPos();
+    Boxes().ReqCheckBossBoxPos();
     const auto sent = Queued<Msg_C_S_ReqCheckBossBoxPos>();
     ASSERT_EQ(sent.size(), 1u);
     const std::string out = Python(bodies::Body(const_cast<Msg_C_S_ReqCheckBossBoxPos&>(*sent[0])),
@@ -241,7 +243,7 @@ TEST_F(BossBoxesTest, RequestThreeThirtyHoldsTheFirstThirtyUsableBoxesAsPython3R
 
     // Without a usable box the request still goes out, empty.
     Arrive({});
-    Hub().ReqCheckBossBoxPos();
+    Boxes().ReqCheckBossBoxPos();
     ASSERT_EQ(Queued<Msg_C_S_ReqCheckBossBoxPos>().size(), 2u);
     EXPECT_EQ(bodies::Body(const_cast<Msg_C_S_ReqCheckBossBoxPos&>(*Queued<Msg_C_S_ReqCheckBossBoxPos>()[1])), R"({"1BB":[]})");
 }
@@ -255,7 +257,7 @@ TEST_F(BossBoxesTest, BoxesAtTheOriginArePlacedNearTheRoleAndReported) {
     GameDropItemMgr::GetInstance().nAutoPickDis = 2;
     stage::ChanceSource::GetInstance().QueueDraws({100, 0});
     Arrive({Box(40001, 1101, 0, 0), Box(40002, 1102, 5, 5)});
-    Hub().UpdateBossScenePointEx();
+    Boxes().UpdateBossScenePointEx();
     const stage::Vector3 placed = GameItemMgr::BossDropItemPoints()[0].m_vTileCenter;
     EXPECT_EQ(placed.z, 20.0f) << "due east of the role";
     EXPECT_GE(placed.x, 12.0f) << "past the pick-up distance";
@@ -267,11 +269,47 @@ TEST_F(BossBoxesTest, BoxesAtTheOriginArePlacedNearTheRoleAndReported) {
     // While a boss point is set nothing happens.
     Arrive({Box(40003, 1103, 0, 0)});
     AddPoint(Point(12, Type::eMatchType_BOSS, 9, 0, 0));
-    Hub().CheckUpdateBossScenePoint(12);
+    Boxes().CheckUpdateBossScenePoint(12);
     ASSERT_TRUE(GameItemMgr::BossScenePoint());
-    Hub().UpdateBossScenePointEx();
+    Boxes().UpdateBossScenePointEx();
     EXPECT_EQ(GameItemMgr::BossDropItemPoints()[0].m_vTileCenter.x, 0.0f);
     EXPECT_EQ(Queued<Msg_C_S_ReqCheckBossBoxPos>().size(), 1u);
+}
+
+TEST_F(BossBoxesTest, OnEnteringAMapOnlyUnplacedBoxesArePlacedAndChecked) {
+    GameDropItemMgr::GetInstance().nAutoPickDis = 2;
+    std::vector<SceneItemPoint>& boxes = GameItemMgr::BossDropItemPoints();
+    SceneItemPoint placed = Point(40001, Type::eMatchType_TreasureBoxBoss, 1101, 5.0f, 5.0f);
+    boxes.push_back(placed);
+    Boxes().LoadBossDropBoxPoint(true);
+    EXPECT_TRUE(Queued<Msg_C_S_ReqCheckBossBoxPos>().empty()) << "nothing to place, no request 330";
+    EXPECT_FLOAT_EQ(boxes[0].m_vTileCenter.x, 5.0f);
+
+    // A generated map: the scene's search against the walls, within 4 and
+    // beyond the pick-up distance.
+    worldnettest::WallsAround(10.0f, 20.0f);
+    fx.Step();
+    boxes.push_back(Point(40002, Type::eMatchType_TreasureBoxBoss, 1101, 0.0f, 0.0f));
+    Boxes().LoadBossDropBoxPoint(true);
+    const stage::Vector3 found = boxes[1].m_vTileCenter;
+    const float fOut = std::hypot(found.x - 10.0f, found.z - 20.0f);
+    EXPECT_GE(fOut, 2.0f);
+    EXPECT_LE(fOut, 4.0f);
+    EXPECT_FLOAT_EQ(boxes[0].m_vTileCenter.x, 5.0f);
+    auto sent = Queued<Msg_C_S_ReqCheckBossBoxPos>();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0]->m_vBossBoxs.size(), 2u);
+    EXPECT_FLOAT_EQ(sent[0]->m_vBossBoxs[1].fPosX, found.x);
+
+    // Elsewhere a random direction: here straight along z, 2 units out.
+    boxes.push_back(Point(40003, Type::eMatchType_TreasureBoxBoss, 1101, 0.0f, 0.0f));
+    stage::ChanceSource::GetInstance().QueueDraws({0, 1});
+    stage::ChanceSource::GetInstance().QueueFloatDraws({2.0f});
+    Boxes().LoadBossDropBoxPoint(false);
+    EXPECT_EQ(boxes[1].m_vTileCenter.x, found.x) << "placed once";
+    EXPECT_FLOAT_EQ(boxes[2].m_vTileCenter.x, 10.0f);
+    EXPECT_FLOAT_EQ(boxes[2].m_vTileCenter.z, 22.0f);
+    EXPECT_EQ(Queued<Msg_C_S_ReqCheckBossBoxPos>().size(), 2u);
 }
 
 TEST_F(BossBoxesTest, AQuestsOwnMonsterIsNoBossPoint) {
@@ -281,12 +319,12 @@ TEST_F(BossBoxesTest, AQuestsOwnMonsterIsNoBossPoint) {
     GameState::GetInstance().LastFlyMapID(3);
     AddPoint(Point(12, Type::eMatchType_BOSS, 9, 0, 0));
     AddPoint(Point(13, Type::eMatchType_Monster, 9, 0, 0));
-    Hub().CheckUpdateBossScenePoint(12);
+    Boxes().CheckUpdateBossScenePoint(12);
     EXPECT_TRUE(GameItemMgr::BossScenePoint()) << "no rival team loaded yet";
     GameState::GetInstance().CurSceneMapPointID(30);
-    Hub().CheckUpdateBossScenePoint(12);
+    Boxes().CheckUpdateBossScenePoint(12);
     EXPECT_FALSE(GameItemMgr::BossScenePoint());
-    Hub().UpdateBossScenePoint(13);
+    Boxes().UpdateBossScenePoint(13);
     EXPECT_FALSE(GameItemMgr::BossScenePoint());
     EXPECT_TRUE(Queued<Msg_C_S_CreateBossBox>().empty()) << "no request 52 for a monster";
 }
@@ -296,7 +334,7 @@ TEST_F(BossBoxesTest, TheRandomPlaceDrawsAnIntegerDirectionThenADistance) {
     stage::ChanceSource same(77);
     const stage::Vector3 from{1.0f, 2.0f, 3.0f};
     for (int i = 0; i < 50; ++i) {
-        const stage::Vector3 got = GameLogicManager::RandomPosInRangeEx(from, 4.0f, 1.0f);
+        const stage::Vector3 got = worldnet::RandomPosInRangeEx(from, 4.0f, 1.0f);
         const auto dx = static_cast<float>(same.Range(-180, 180));
         const auto dz = static_cast<float>(same.Range(-180, 180));
         const float d = same.Range(1.0f, 4.0f);
@@ -307,7 +345,7 @@ TEST_F(BossBoxesTest, TheRandomPlaceDrawsAnIntegerDirectionThenADistance) {
     }
     // A zero direction stays where it is.
     stage::ChanceSource::GetInstance().QueueDraws({0, 0});
-    const stage::Vector3 still = GameLogicManager::RandomPosInRangeEx(from, 4.0f, 1.0f);
+    const stage::Vector3 still = worldnet::RandomPosInRangeEx(from, 4.0f, 1.0f);
     EXPECT_EQ(still.x, from.x);
     EXPECT_EQ(still.z, from.z);
 }

@@ -48,7 +48,7 @@
 
 namespace {
 
-class GameFightHostsTest : public hubtest::HubTest {
+class FightQuestionsComposedTest : public hubtest::HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
@@ -73,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(GameFightHostsTest, TheMonstersTheCreaturesAndTheMapFightsSeeTheHubsOneFight) {
+TEST_F(FightQuestionsComposedTest, TheMonstersTheCreaturesAndTheMapFightsSeeTheHubsOneFight) {
     // The heroes the red side's members stand for.
     for (const std::int64_t id : {41, 77, 99}) {
         S_Hero record = rostertest::Record(id, 2, eHS_Fight);
@@ -127,7 +127,7 @@ TEST_F(GameFightHostsTest, TheMonstersTheCreaturesAndTheMapFightsSeeTheHubsOneFi
     EXPECT_EQ(injuries(), (std::vector<std::int32_t>{3, 0, 0}));
 }
 
-TEST_F(GameFightHostsTest, AMonstersFightEndsThroughTheHubByTheCountDownOrTheFighter) {
+TEST_F(FightQuestionsComposedTest, AMonstersFightEndsThroughTheHubByTheCountDownOrTheFighter) {
     ASSERT_NE(GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid), nullptr);
     BuildScreens();
     Fight& fight = *Running();
@@ -149,7 +149,7 @@ TEST_F(GameFightHostsTest, AMonstersFightEndsThroughTheHubByTheCountDownOrTheFig
     EXPECT_FALSE(GameState::GetInstance().StartBoom());
 }
 
-TEST_F(GameFightHostsTest, ARefreshedMonstersPointGoesOutAsRequest48OnlyWhenNewToTheMap) {
+TEST_F(FightQuestionsComposedTest, ARefreshedMonstersPointGoesOutAsRequest48OnlyWhenNewToTheMap) {
     SceneItemPoint point;
     point.m_iTileIndex = 17;
     point.m_iID = 601;
@@ -167,7 +167,7 @@ TEST_F(GameFightHostsTest, ARefreshedMonstersPointGoesOutAsRequest48OnlyWhenNewT
     EXPECT_EQ(QueuedSaves().size(), 1u) << "the hub holds it already";
 }
 
-TEST_F(GameFightHostsTest, TheAttackStateAsksTheFightManagersItsFightModes) {
+TEST_F(FightQuestionsComposedTest, TheAttackStateAsksTheFightManagersItsFightModes) {
     EXPECT_FALSE(AttackState::IsArenaFight());
     for (const auto& [cart, tourn] : {std::pair{true, false}, {false, true}, {false, false}}) {
         fightmodes::Cart(cart);
@@ -176,7 +176,7 @@ TEST_F(GameFightHostsTest, TheAttackStateAsksTheFightManagersItsFightModes) {
     }
 }
 
-TEST_F(GameFightHostsTest, ATablesSpecialAttributeAndUniqueActTypesKeepOnlyTheirKinds) {
+TEST_F(FightQuestionsComposedTest, ATablesSpecialAttributeAndUniqueActTypesKeepOnlyTheirKinds) {
     for (const auto& [type, spe, act] : {std::tuple{-1, eSpeAttr_None, eJueJiAct_None},
                                          {0, eSpeAttr_None, eJueJiAct_None},
                                          {1, eSpeAttr_DamAddHP, eJueJiAct_BeAttacked},
@@ -189,7 +189,7 @@ TEST_F(GameFightHostsTest, ATablesSpecialAttributeAndUniqueActTypesKeepOnlyTheir
     }
 }
 
-TEST_F(GameFightHostsTest, AFightersActiveSecretIsTheMainRoles) {
+TEST_F(FightQuestionsComposedTest, AFightersActiveSecretIsTheMainRoles) {
     // The hero's skill in selection slot 2 carries secret 12.
     const std::unique_ptr<CHero> hero = CHero::Make();
     heroskilltest::SelectSkill(*hero, 3001, 2, 12);

@@ -60,7 +60,7 @@
 
 namespace {
 
-class GameScreenHostsTest : public enttest::BoneEntityTest {
+class ScreenAnswersComposedTest : public enttest::BoneEntityTest {
 protected:
     void SetUp() override {
         ResetRegistry::ResetAll();
@@ -88,7 +88,7 @@ protected:
 // The player's music setting is the sound manager's; the new skin mutes
 // music and effects and names its own music, the old one gives the music
 // back while the effects keep the skin's setting.
-TEST_F(GameScreenHostsTest, TheSkinSwitchesTheSoundManagerAndHearsEveryLandChange) {
+TEST_F(ScreenAnswersComposedTest, TheSkinSwitchesTheSoundManagerAndHearsEveryLandChange) {
     tablefixture::Install<CSoundTable, CSoundTableFixture>({{{"m_nid", "7"}, {"m_nResourceID", "3007"}}});
     Skin* skin = world.GetWorld().CreateNode("Skin")->AddComponent<Skin>();
     skin->m_music.sound = 7;
@@ -109,7 +109,7 @@ TEST_F(GameScreenHostsTest, TheSkinSwitchesTheSoundManagerAndHearsEveryLandChang
 
 // An open main-menu button's model is replaced by a bone entity of the pair's
 // resource, which takes the old model's place once it has loaded.
-TEST_F(GameScreenHostsTest, AReplacementModelIsABoneEntityOfItsResource) {
+TEST_F(ScreenAnswersComposedTest, AReplacementModelIsABoneEntityOfItsResource) {
     stage::World& scene = world.GetWorld();
     stage::SceneNode* menu = scene.CreateNode("BtnHero");
     stage::SceneNode* holder = scene.CreateNode("Holder");
@@ -142,7 +142,7 @@ TEST_F(GameScreenHostsTest, AReplacementModelIsABoneEntityOfItsResource) {
 
 // The developer console's game answers reach the main role: money through
 // the server set, the switches, the HP and the bag.
-TEST_F(GameScreenHostsTest, TheDeveloperConsoleReachesTheMainRole) {
+TEST_F(ScreenAnswersComposedTest, TheDeveloperConsoleReachesTheMainRole) {
     EXPECT_FALSE(ChatCommand::ServerCommand("#addmoney 500")) << "no main role";
     const std::shared_ptr<CMainRole> role = MakeRole();
     ASSERT_NE(role, nullptr);
@@ -175,7 +175,7 @@ TEST_F(GameScreenHostsTest, TheDeveloperConsoleReachesTheMainRole) {
     EXPECT_TRUE(role->GetBag()->GetPackItems().empty()) << "no suit table";
 }
 
-TEST_F(GameScreenHostsTest, TheItemCellCountsTheMainRolesBagAndMoney) {
+TEST_F(ScreenAnswersComposedTest, TheItemCellCountsTheMainRolesBagAndMoney) {
     EXPECT_EQ(UICommon::MainRoleBag(), nullptr) << "no main role yet";
     EXPECT_EQ(UICommon::MainRoleMaterial(eCharAttr_Money), 0);
 
@@ -193,7 +193,7 @@ TEST_F(GameScreenHostsTest, TheItemCellCountsTheMainRolesBagAndMoney) {
     EXPECT_EQ(UICommon::MainRoleMaterial(1001), 0) << "an item is no money kind";
 }
 
-TEST_F(GameScreenHostsTest, TheMoneyBarAndTheAutoSaveReadTheMainRole) {
+TEST_F(ScreenAnswersComposedTest, TheMoneyBarAndTheAutoSaveReadTheMainRole) {
     EXPECT_FALSE(UIUpdate::HasMainRole());
     EXPECT_EQ(UIUpdate::MainRoleMoney().money, 0);
 
@@ -218,7 +218,7 @@ TEST_F(GameScreenHostsTest, TheMoneyBarAndTheAutoSaveReadTheMainRole) {
 
 // The exploration screen's advert buff has ended without a main role, with
 // its switch off, or once the server clock reaches its end time.
-TEST_F(GameScreenHostsTest, TheAdvertBuffEndsWithoutARoleWithItsSwitchOffOrAtItsEndTime) {
+TEST_F(ScreenAnswersComposedTest, TheAdvertBuffEndsWithoutARoleWithItsSwitchOffOrAtItsEndTime) {
     EXPECT_TRUE(MainProbeLogic::IsEndAdsBuff()) << "no main role, no buff";
     const std::shared_ptr<CMainRole> role = MakeRole();
     ASSERT_NE(role, nullptr);
@@ -244,7 +244,7 @@ TEST_F(GameScreenHostsTest, TheAdvertBuffEndsWithoutARoleWithItsSwitchOffOrAtIts
 
 // The count puzzle mutes the music and keeps the effects while it shows, and
 // gives both back; the vibration needs the device's permission.
-TEST_F(GameScreenHostsTest, TheCountPuzzleSwitchesTheSoundManagerAndAsksTheDevice) {
+TEST_F(ScreenAnswersComposedTest, TheCountPuzzleSwitchesTheSoundManagerAndAsksTheDevice) {
     SoundManager& sound = SoundManager::GetInstance();
     sound.IsCloseSoundEffect(true);
     VerifySoundBoxLogic puzzle;
@@ -273,7 +273,7 @@ TEST_F(GameScreenHostsTest, TheCountPuzzleSwitchesTheSoundManagerAndAsksTheDevic
 // Reply 2715 (the adverts' data) comes during the first data's load, before
 // any screen is made: from start-up its three texts reach the adverts'
 // parsed-data callback, and without a callback it is taken quietly.
-TEST_F(GameScreenHostsTest, TheAdvertsDataReachesItsCallbackInTheFirstDataLoadBeforeAnyScreen) {
+TEST_F(ScreenAnswersComposedTest, TheAdvertsDataReachesItsCallbackInTheFirstDataLoadBeforeAnyScreen) {
     GameMain::GetInstance().SetGameState(GameMain::eLoadGameFirstData);
     NetworkHelper::SetGameStateSource([] { return static_cast<int>(GameMain::GetInstance().GetGameState()); });
     ASSERT_EQ(SystemSettingLogic::GetInstance(), nullptr);
@@ -303,7 +303,7 @@ TEST_F(GameScreenHostsTest, TheAdvertsDataReachesItsCallbackInTheFirstDataLoadBe
 // The publisher SDK's synced charges reach the main role: a pay type other
 // than 0 resets its order wait, 0 records the order, whose id must be a
 // whole number; without a main role, or on a failed charge, nothing is done.
-TEST_F(GameScreenHostsTest, TheSyncedChargesReachTheMainRole) {
+TEST_F(ScreenAnswersComposedTest, TheSyncedChargesReachTheMainRole) {
     const struct {
         const char* info;
         int payType;

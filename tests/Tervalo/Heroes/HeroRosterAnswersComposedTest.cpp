@@ -25,7 +25,7 @@ namespace {
 
 using heroskilltest::World;
 
-class HeroGameHostsTest : public World {
+class HeroRosterAnswersComposedTest : public World {
 protected:
     void SetUp() override {
         World::SetUp();
@@ -43,7 +43,7 @@ protected:
     MainBattleLogic battle;
 };
 
-TEST_F(HeroGameHostsTest, TheFightersAskTheRoster) {
+TEST_F(HeroRosterAnswersComposedTest, TheFightersAskTheRoster) {
     const auto hero = Hero({{300, 5}});
     hero->SetSelSkill(eSel_WaiGong, 300);
     // The hero's fighter.
@@ -80,7 +80,7 @@ TEST_F(HeroGameHostsTest, TheFightersAskTheRoster) {
     EXPECT_FALSE(services.BattleHeroSkillValue(301).has_value()) << "not learnt";
 }
 
-TEST_F(HeroGameHostsTest, AWornPieceByTheTwoOnlyIds) {
+TEST_F(HeroRosterAnswersComposedTest, AWornPieceByTheTwoOnlyIds) {
     const auto hero = Hero();
     hero->AddEquip(eWeaponItemPart, Put(5001, 801).get());
     // The roster hero by its only id, then its worn piece by the item's.
@@ -94,7 +94,7 @@ TEST_F(HeroGameHostsTest, AWornPieceByTheTwoOnlyIds) {
     EXPECT_EQ(find(2, 801), nullptr) << "no such hero";
 }
 
-TEST_F(HeroGameHostsTest, TheLandChangeDressesTheMainRoleWithTheMainHero) {
+TEST_F(HeroRosterAnswersComposedTest, TheLandChangeDressesTheMainRoleWithTheMainHero) {
     const auto hero = Hero();
     hero->IsMainHero(true);
     hero->AddEquip(eWeaponItemPart, Put(5001, 801).get());
@@ -103,7 +103,7 @@ TEST_F(HeroGameHostsTest, TheLandChangeDressesTheMainRoleWithTheMainHero) {
     SUCCEED() << "dressed without a model entity";
 }
 
-TEST_F(HeroGameHostsTest, TheBagAndTheHeroLightReadTheMainHerosGeniuses) {
+TEST_F(HeroRosterAnswersComposedTest, TheBagAndTheHeroLightReadTheMainHerosGeniuses) {
     tablefixture::Install<CGeniusProTable, CGeniusProTableFixture>(
         {{{"m_nID", "1"}, {"m_nBagCount", "6"}, {"m_nViewRange", "3"}}, {{"m_nID", "2"}, {"m_nViewRange", "2"}}});
     const auto other = Hero({}, 2);
@@ -138,7 +138,7 @@ TEST_F(HeroGameHostsTest, TheBagAndTheHeroLightReadTheMainHerosGeniuses) {
 
 // A tournament fighter's hero is its arena copy, filled from the fighter's
 // record.
-TEST_F(HeroGameHostsTest, ATournamentFightersHeroIsACopyOfItsRecord) {
+TEST_F(HeroRosterAnswersComposedTest, ATournamentFightersHeroIsACopyOfItsRecord) {
     fightmodes::Tourn(true);
     auto record = std::make_shared<SArenaHeroInfo>();
     record->nHeroID = 4;

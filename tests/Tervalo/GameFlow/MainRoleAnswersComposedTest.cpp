@@ -32,7 +32,7 @@
 
 namespace {
 
-class GameRoleHostsTest : public hubtest::HubTest {
+class MainRoleAnswersComposedTest : public hubtest::HubTest {
 protected:
     void TearDown() override {
         GameMainNet::ResetInstance();
@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
+TEST_F(MainRoleAnswersComposedTest, TheRolesMapOutbreakAndCountersAreTheGames) {
     GameLogicManager::GetInstance();  // the hub, whose going clears what it wrote
     GameState& shared = GameState::GetInstance();
     EXPECT_EQ(shared.CurMapID(), -1) << "no map yet";
@@ -69,7 +69,7 @@ TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
     GamePlayerMgr::ResetInstance();
 }
 
-TEST_F(GameRoleHostsTest, TheLastPositionGoesOutThroughTheGameMainNet) {
+TEST_F(MainRoleAnswersComposedTest, TheLastPositionGoesOutThroughTheGameMainNet) {
     NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     GameMainNet::Instance().ReqSynCharLastPos();
     auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
@@ -91,7 +91,7 @@ TEST_F(GameRoleHostsTest, TheLastPositionGoesOutThroughTheGameMainNet) {
     DataBlockFactoryManager::ResetInstance();
 }
 
-TEST_F(GameRoleHostsTest, ThePlayersMapQuestionsAreTheHubsAndTheScenes) {
+TEST_F(MainRoleAnswersComposedTest, ThePlayersMapQuestionsAreTheHubsAndTheScenes) {
     const GameState& shared = GameState::GetInstance();
     EXPECT_EQ(shared.MapShowType(), eMapType_MainCity) << "the hub starts in town";
     GameLogicManager::GetInstance().SetMapShowType(eMapType_Fight);
@@ -108,7 +108,7 @@ TEST_F(GameRoleHostsTest, ThePlayersMapQuestionsAreTheHubsAndTheScenes) {
     EXPECT_EQ(CPlayer::CurrentMapType(), 3u);
 }
 
-TEST_F(GameRoleHostsTest, ThePlayerStatePushesReachTheMasterRole) {
+TEST_F(MainRoleAnswersComposedTest, ThePlayerStatePushesReachTheMasterRole) {
     DataBlockFactoryManager::ResetInstance();
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     GamePlayerMgr::ResetInstance();

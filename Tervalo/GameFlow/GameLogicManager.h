@@ -193,9 +193,6 @@ public:
     void MoveToPosCallBack(CBiology* creature, bool bArrived);
     bool IsAutoUseEnemyHeroSkill() const { return m_bIsAutoUseEnemyHeroSkill; }
     void IsAutoUseEnemyHeroSkill(bool v) { m_bIsAutoUseEnemyHeroSkill = v; }
-    // The rival side's skill cool-downs from their monster rows; nothing in
-    // cart and tournament fights.
-    void ApplyPhalanx(const CFightingLV2* pAttacker, const CFightingLV2* pTarget);
     static bool IsTargetCanCalcDamge(CBiology* attacker, const std::shared_ptr<CBiology>& target,
                                      const std::shared_ptr<CSkillData>& data);
     // Keeps only the valid targets of the creature for the skill.

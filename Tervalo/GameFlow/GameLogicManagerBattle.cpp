@@ -12,6 +12,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "HaldenEngine/Scene/CRandom.h"
+#include "Tervalo/Battle/FightSetUp.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
@@ -72,12 +73,6 @@ std::string MissingText(const char* head, std::uint64_t uAttacker, std::uint64_t
     return std::string(head) + std::to_string(uAttacker) + "TargetID=" + std::to_string(uTarget);
 }
 
-std::shared_ptr<const CMonsterPair> MonsterRow(const CMonster& monster) {
-    if (monster.MonsterInfo()) return monster.MonsterInfo();
-    const std::shared_ptr<CMonsterTable>& table = CMonsterTable::Instance();
-    return table ? table->GetMonsterPair(monster.MonsterID()) : nullptr;
-}
-
 }  // namespace
 
 ::Fight* GameLogicManager::RunningFight() const {
@@ -94,7 +89,7 @@ void GameLogicManager::InstallTurnCommands() {
 void GameLogicManager::DoneAttackCommand(const TurnElement& element) {
     if (element.IsEmpty()) return;
     GameMain& main = GameMain::GetInstance();
-    main.UpdateFightTitle(element);
+    FightSetUp::GetInstance().UpdateFightTitle(element);
     GameState::GetInstance().TurnBaseElementByMonster(element);
 
     const std::shared_ptr<CBiology> attacker = main.FindBiology(element.m_nAttackerID);
@@ -171,22 +166,6 @@ void GameLogicManager::MoveToPosCallBack(CBiology* creature, bool /*bArrived*/) 
         creature->UseSkill(element->m_nSkillID, static_cast<std::uint32_t>(element->m_nSkillLevel), 0, false);
     } else {
         creature->UseSkill(kFallbackSkillID, 1, 0, false);
-    }
-}
-
-void GameLogicManager::ApplyPhalanx(const CFightingLV2* pAttacker, const CFightingLV2* pTarget) {
-    ::Fight* fight = RunningFight();
-    if (pAttacker == nullptr || pTarget == nullptr || fight == nullptr) return;
-    if (CMonster::IsArenaFight()) return;
-    for (const CPhalanx::Member& member : fight->Phalanx().Bule()) {
-        if (!member) continue;
-        const std::shared_ptr<CMonster> monster = GameMonsterMgr::GetInstance().Get(member->m_nOnlyID);
-        const CTimeManger::Member timed = fight->TimeManger().GetMember(member->m_nOnlyID, true);
-        if (!monster || !timed) continue;
-        const std::shared_ptr<const CMonsterPair> row = MonsterRow(*monster);
-        if (!row) continue;
-        for (CFightSkill& slot : timed->m_lstFightSkill) slot.m_fCDTime = row->GetSkillCDTime();
-        timed->FinalCDTime();
     }
 }
 

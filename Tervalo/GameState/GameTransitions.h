@@ -56,6 +56,8 @@ struct GameTransitions {
     // The running fight's end counted down: its end flag decides the result
     // screen (a fight the server decided, the last fighter's death).
     HubRow<void()> fightCountDown{"GameTransitions.fightCountDown"};
+    // The running fight's count-down set: its end comes to fightCountDown.
+    HubRow<void()> armFightCountDown{"GameTransitions.armFightCountDown"};
     // A story plot's boss fight: the fight on the plot's map point
     // (nPointIndex) against scene row nSceneID's first boss (nMonsterID, 0
     // for none) for talk row nTaskID.

@@ -5,6 +5,7 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Battle/FightSetUp.h"
+#include "Tervalo/Battle/FightTurns.h"
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameData.h"
@@ -74,10 +75,12 @@ void GameLogicManager::InitAllLogicsData() {
         m_Fight = std::make_unique<BattleCore>();
         m_Fight->Init(BattleCore::TableFormulas());
         GameState::GetInstance().SetRunningFight(RunningFight());
-        InstallTurnCommands();
+        FightTurns::InstallTurnCommands(RunningFight());
     }
     AllUIDefines::SetHubInited(true);
 }
+
+::Fight* GameLogicManager::RunningFight() const { return m_Fight ? &m_Fight->Engine() : nullptr; }
 
 bool GameLogicManager::IsInited() const { return AllUIDefines::IsHubInited(); }
 

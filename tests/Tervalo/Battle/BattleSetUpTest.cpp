@@ -27,6 +27,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/Battle/FightSetUp.h"
+#include "Tervalo/Battle/FightTurns.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPet.h"
@@ -644,13 +645,13 @@ TEST(BattleTurnApproach, ATurnWalksIntoReachOrStrikesByDistanceKindAndReach) {
         {"an all-allies skill", 10.0f, kAllAllies, false, true, false},
     };
     for (const Case& c : cases) {
-        const auto goal = GameLogicManager::ApproachGoal({c.fDistance, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 2.0f,
+        const auto goal = FightTurns::ApproachGoal({c.fDistance, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 2.0f,
                                                          c.nObjectType, c.bLongRange, c.bMonster, 3);
         EXPECT_EQ(goal.has_value(), c.bWalks) << c.what;
     }
     // The goal: the target plus the unit direction from (0.01, 0, 0.01) past
     // it to the attacker, times both radii times 1.8.
-    const auto goal = GameLogicManager::ApproachGoal({10.0f, 0.0f, 4.0f}, {2.0f, 0.0f, 1.0f}, 1.5f, kEnemy, false,
+    const auto goal = FightTurns::ApproachGoal({10.0f, 0.0f, 4.0f}, {2.0f, 0.0f, 1.0f}, 1.5f, kEnemy, false,
                                                      true, 3);
     ASSERT_TRUE(goal);
     const stage::Vector3 dir = stage::vec::Normalized(stage::Vector3{7.99f, 0.0f, 2.99f});
@@ -663,7 +664,7 @@ TEST_F(BattleSetUpTest, ATurnInReachStrikesAtOnceWithTheSidePausedUntilReleased)
     const std::shared_ptr<CMonster> attacker = ArmedMonster(11, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
     const std::shared_ptr<CMonster> target = ArmedMonster(12, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
     stage::LogCapture capture;
-    Hub().DoneAttackCommand(CTurnBased::CElement{11, 12, 101, 1, 1.0f, false, 0, 2});
+    FightTurns::DoneAttackCommand(CTurnBased::CElement{11, 12, 101, 1, 1.0f, false, 0, 2});
     EXPECT_TRUE(capture.Contains(stage::LogLevel::Info, "士兵Step4")) << "the skill is used";
     EXPECT_TRUE(Running().Pause(false));
     EXPECT_EQ(attacker->m_formulardata->m_charother->m_eAttackSkillType, 2);
@@ -686,14 +687,14 @@ TEST_F(BattleSetUpTest, AMissingFighterOrSkillReleasesTheSideWithAnError) {
                           Case{12, 4040, "no skill or fight data"}}) {
         Running().StartPause(false);
         stage::LogCapture capture;
-        Hub().DoneAttackCommand(CTurnBased::CElement{11, c.uTarget, c.lSkill, 1, 1.0f, false, 0, 0});
+        FightTurns::DoneAttackCommand(CTurnBased::CElement{11, c.uTarget, c.lSkill, 1, 1.0f, false, 0, 0});
         EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, c.text)) << c.text;
         EXPECT_FALSE(Running().Pause(false)) << "the side goes on: " << c.text;
         EXPECT_FALSE(GameState::GetInstance().TurnBaseElementByMonster());
     }
     // The hero queue waits for the player; the avatar acts when asked and
     // a missing one releases the side.
-    Hub().DoneAttackCommand_Hero(CTurnBased::CElement{11, 12, 101, 1, 1.0f, false, 0, 0});
+    FightTurns::DoneAttackCommand_Hero(CTurnBased::CElement{11, 12, 101, 1, 1.0f, false, 0, 0});
     EXPECT_TRUE(Running().Pause(true));
     ASSERT_TRUE(GameState::GetInstance().TurnBasedElement());
     stage::LogCapture capture;
@@ -707,11 +708,11 @@ TEST_F(BattleSetUpTest, AMissingFighterOrSkillReleasesTheSideWithAnError) {
 
 TEST_F(BattleSetUpTest, AnApproachEndsWithTheQueuedSkillOrSkill1800) {
     const std::shared_ptr<CMonster> walker = ArmedMonster(11, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
-    Hub().MoveToPosCallBack(walker.get(), true);
-    EXPECT_EQ(walker->m_SkillCastInfo.uSkillID, GameLogicManager::kFallbackSkillID);
+    FightTurns::MoveToPosCallBack(walker.get(), true);
+    EXPECT_EQ(walker->m_SkillCastInfo.uSkillID, FightTurns::kFallbackSkillID);
     EXPECT_EQ(walker->m_SkillCastInfo.uSkillLevel, 1u);
     stage::LogCapture capture;
-    Hub().MoveToPosCallBack(nullptr, true);
+    FightTurns::MoveToPosCallBack(nullptr, true);
     EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "pBiology == null，ResetTimeManger"));
 }
 
@@ -733,22 +734,22 @@ TEST_F(BattleSetUpTest, TheTargetRules) {
     EXPECT_TRUE(CreatureWorld::IsTargetCanPK(monster.get(), false, true));
 
     const std::shared_ptr<CMonster> near = ArmedMonster(12, tEntity_Class_Monster, {1.0f, 0.0f, 1.0f});
-    EXPECT_EQ(GameLogicManager::GetNearestBiology(near, 0.0f), nullptr) << "nothing is nearer than 0";
-    EXPECT_EQ(GameLogicManager::GetNearestBiology(nullptr, 100.0f), nullptr);
+    EXPECT_EQ(FightTurns::GetNearestBiology(near, 0.0f), nullptr) << "nothing is nearer than 0";
+    EXPECT_EQ(FightTurns::GetNearestBiology(nullptr, 100.0f), nullptr);
     // An aura needs a valid target only when attacker, target and aura are all given.
-    EXPECT_TRUE(GameLogicManager::IsTargetCanApplyAuras(nullptr, near, 5));
-    EXPECT_TRUE(GameLogicManager::IsTargetCanApplyAuras(monster.get(), near, 0));
+    EXPECT_TRUE(FightTurns::IsTargetCanApplyAuras(nullptr, near, 5));
+    EXPECT_TRUE(FightTurns::IsTargetCanApplyAuras(monster.get(), near, 0));
     const std::vector<std::shared_ptr<CBiology>> targets{near};
-    EXPECT_EQ(GameLogicManager::GetSkillBalanceBiology(targets, monster.get(), 1800, 1, 0), &targets);
-    EXPECT_EQ(GameLogicManager::GetSkillBalanceBiology(targets, nullptr, 1800, 1, 0), nullptr);
-    EXPECT_EQ(GameLogicManager::GetSkillBalanceBiology(targets, monster.get(), nullptr, 0, 0.0f, 0.0f), nullptr);
+    EXPECT_EQ(FightTurns::GetSkillBalanceBiology(targets, monster.get(), 1800, 1, 0), &targets);
+    EXPECT_EQ(FightTurns::GetSkillBalanceBiology(targets, nullptr, 1800, 1, 0), nullptr);
+    EXPECT_EQ(FightTurns::GetSkillBalanceBiology(targets, monster.get(), nullptr, 0, 0.0f, 0.0f), nullptr);
 
     for (const auto& [eKind, nIndex, nPos] :
-         {std::tuple{GameLogicManager::eCamp_Hexagram, 6, 0}, {GameLogicManager::eCamp_FivePointedStar, 3, 0},
-          {GameLogicManager::eCamp_Hexagram, 3, 5}, {GameLogicManager::eCamp_Hexagram, 0, 2},
-          {GameLogicManager::eCamp_FivePointedStar, 4, 1}, {GameLogicManager::eCamp_Square, 1, 0},
-          {GameLogicManager::eCamp_Hexagram, -1, 0}}) {
-        EXPECT_EQ(GameLogicManager::GetCampPosIndex(eKind, nIndex), nPos) << eKind << " " << nIndex;
+         {std::tuple{FightTurns::eCamp_Hexagram, 6, 0}, {FightTurns::eCamp_FivePointedStar, 3, 0},
+          {FightTurns::eCamp_Hexagram, 3, 5}, {FightTurns::eCamp_Hexagram, 0, 2},
+          {FightTurns::eCamp_FivePointedStar, 4, 1}, {FightTurns::eCamp_Square, 1, 0},
+          {FightTurns::eCamp_Hexagram, -1, 0}}) {
+        EXPECT_EQ(FightTurns::GetCampPosIndex(eKind, nIndex), nPos) << eKind << " " << nIndex;
     }
 }
 

@@ -138,9 +138,6 @@ public:
                        float = 0.0f);
     void SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
                           std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID);
-    // The world's map fights and the server's NPC points ask the hub here
-    // (WorldHubRows, start-up).
-    static void InstallWorldRows();
     void StartChangMap(const CSceneMapPointPair* row, std::int32_t nBossID, bool bCanLoad, bool bBoss,
                        bool bPaTaBoss);
     bool LoadCurRivalInfo(const CSceneMapPointPair* row, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss);

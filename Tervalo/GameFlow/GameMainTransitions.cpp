@@ -59,6 +59,12 @@ void GameMain::FillTransitions() {
         hub.SetRandMonsterID(nSceneID, nMonsterID, true, false, nTaskID, 1, false, 0);
     };
 
+    t.setRandMonsterID = [](std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
+                            std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID) {
+        GameLogicManager::GetInstance().SetRandMonsterID(nRowID, nMonsterID, bBoss, bPaTaBoss, nNpcID, nNpcType,
+                                                          bTaskMonster, nMapPointID);
+    };
+
     t.createLocalPlayer = [] { GameMain::GetInstance().CreateLocalPlayer_NotEnter(); };
     t.enterSceneBefore = [](const std::shared_ptr<CMainRole>& role) {
         GameMain::GetInstance().EnterScene_Before(role);

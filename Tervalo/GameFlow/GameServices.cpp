@@ -203,7 +203,6 @@ void GameServices::Install() {
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
     GameHeroMgr::InstallClock(UIUpdate::Instance());
     GameLogicManager::InstallBossBoxReplies();
-    GameLogicManager::InstallWorldRows();
     GameMain::InstallWorldRows();
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
     InstallScreenHosts();

@@ -5,6 +5,7 @@
 
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Battle/FightSetUp.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -276,7 +277,7 @@ void FightStartNet::AckServerFightData(std::int32_t nResult, const std::shared_p
     }
     game.EnterFightMap(kServerFightMap);
     if (replay.NeedLoadTeam()) {
-        game.LoadTeamMember();
+        FightSetUp::GetInstance().LoadTeamMember();
         replay.NeedLoadTeam(false);
     }
     RefreshScreens();

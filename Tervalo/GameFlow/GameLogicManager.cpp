@@ -4,6 +4,8 @@
 
 #include "Stage/core/FrameClock.h"
 #include "Stage/scene/SceneNode.h"
+#include "Tervalo/Battle/FightSetUp.h"
+#include "Tervalo/Battle/FightTurns.h"
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameData.h"
@@ -73,10 +75,12 @@ void GameLogicManager::InitAllLogicsData() {
         m_Fight = std::make_unique<BattleCore>();
         m_Fight->Init(BattleCore::TableFormulas());
         GameState::GetInstance().SetRunningFight(RunningFight());
-        InstallTurnCommands();
+        FightTurns::InstallTurnCommands(RunningFight());
     }
     AllUIDefines::SetHubInited(true);
 }
+
+::Fight* GameLogicManager::RunningFight() const { return m_Fight ? &m_Fight->Engine() : nullptr; }
 
 bool GameLogicManager::IsInited() const { return AllUIDefines::IsHubInited(); }
 
@@ -136,7 +140,10 @@ void GameLogicManager::SetMapShowType(eMapShowType type) {
     GameState& shared = GameState::GetInstance();
     const eMapShowType old = shared.MapShowType();
     shared.MapShowType(type);
-    if (type == eMapType_Fight) GameMain::GetInstance().LoadBattleTeam();
+    if (type == eMapType_Fight && FightSetUp::GetInstance().LoadBattleTeam()) {
+        // The land change's follower runs once the fight stands.
+        if (const auto& after = GameMain::GetInstance().CallbackAfterChangeLand()) after();
+    }
     const bool bFog = type == eMapType_Explore || type == eMapType_ExploreEx;
     GameData::GetInstance().ChangeFogOfWar(bFog, bFog && old == eMapType_Fight);
 }

@@ -111,9 +111,6 @@ public:
                        float = 0.0f);
     void SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
                           std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID);
-    // The world's map fights and the server's NPC points ask the hub here
-    // (WorldHubRows, start-up).
-    static void InstallWorldRows();
     void StartChangMap(const CSceneMapPointPair* row, std::int32_t nBossID, bool bCanLoad, bool bBoss,
                        bool bPaTaBoss);
     bool LoadCurRivalInfo(const CSceneMapPointPair* row, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss);
@@ -129,70 +126,10 @@ public:
     static constexpr std::int32_t kWinSound = 19;
     static constexpr std::int32_t kLoseSound = 15;
 
-    // ---- turn commands and target rules
-    // The formation kinds whose team positions are laid out by a table.
-    enum CampFlag : std::int32_t {
-        eCamp_Zero = 0,
-        eCamp_One = 1,
-        eCamp_Two = 2,
-        eCamp_Triangle = 3,
-        eCamp_Square = 4,
-        eCamp_FivePointedStar = 5,
-        eCamp_Hexagram = 6,
-        eCamp_Max = 7,
-    };
-    using TurnElement = CTurnBased::CElement;
-    using TargetMap = stage::OrderedMap<std::int32_t, std::vector<std::uint64_t>>;
-    // The skill used when an approach walk ends without a queued element.
-    static constexpr std::int64_t kFallbackSkillID = 1800;
-    // The running fight's engine (the battle core's); null without one.
+    // ---- the running fight
+    // The battle core's engine; null without one. Its turn queues' commands
+    // are Battle's FightTurns.
     ::Fight* RunningFight() const;
-    // Both queues' command callbacks go to DoneAttackCommand and
-    // DoneAttackCommand_Hero (the battle core's set-up).
-    void InstallTurnCommands();
-    // The fight queue's action: turn, walk into reach, use the skill.
-    void DoneAttackCommand(const TurnElement& element);
-    // Where an attacker walks before its skill: none when it strikes at once
-    // (an ally skill, a monster's long-range skill, or within nReach on the
-    // ground); else 1.8 times both interaction radii short of the target.
-    static std::optional<stage::Vector3> ApproachGoal(const stage::Vector3& from, const stage::Vector3& to,
-                                                      float fRadii, std::int32_t nObjectType, bool bLongRange,
-                                                      bool bMonster, std::int32_t nReach);
-    // The hero queue's action: paused for the player, or played at once.
-    void DoneAttackCommand_Hero(const TurnElement& element);
-    // The main role's avatar acting on the hero queue's element is the
-    // battle screen's (MainBattleLogic::AutoUseSkill).
-    // The end of an approach walk: the queued skill, or the fallback one.
-    void MoveToPosCallBack(CBiology* creature, bool bArrived);
-    bool IsAutoUseEnemyHeroSkill() const { return m_bIsAutoUseEnemyHeroSkill; }
-    void IsAutoUseEnemyHeroSkill(bool v) { m_bIsAutoUseEnemyHeroSkill = v; }
-    // The rival side's skill cool-downs from their monster rows; nothing in
-    // cart and tournament fights.
-    void ApplyPhalanx(const CFightingLV2* pAttacker, const CFightingLV2* pTarget);
-    static bool IsTargetCanCalcDamge(CBiology* attacker, const std::shared_ptr<CBiology>& target,
-                                     const std::shared_ptr<CSkillData>& data);
-    // Keeps only the valid targets of the creature for the skill.
-    static void CheckByIsValidTarget(std::vector<std::shared_ptr<CBiology>>& list, CBiology* creature,
-                                     const std::shared_ptr<CSkillData>& data);
-    // An aura (by id, 0 for none) reaches any target unless attacker,
-    // target and aura are all given; then the target must be valid.
-    static bool IsTargetCanApplyAuras(CBiology* attacker, const std::shared_ptr<CBiology>& target,
-                                      std::uint32_t aurasId);
-    // The skill's target cap is not applied on the client.
-    static void CheckBySkillMaxTargetNum(std::vector<std::shared_ptr<CBiology>>& /*list*/, CBiology* /*creature*/,
-                                         const std::shared_ptr<CSkillData>& /*data*/) {}
-    // The balance of a skill's targets leaves the list as it is: the list
-    // when the creature (or the skill data) is given, else none.
-    static const std::vector<std::shared_ptr<CBiology>>* GetSkillBalanceBiology(
-        const std::vector<std::shared_ptr<CBiology>>& list, CBiology* creature, std::int64_t skillId,
-        std::int32_t skillLevel, std::int32_t castKind);
-    static const std::vector<std::shared_ptr<CBiology>>* GetSkillBalanceBiology(
-        const std::vector<std::shared_ptr<CBiology>>& list, CBiology* creature, const std::shared_ptr<CSkillData>& data,
-        std::int32_t castKind, float defaultX, float defaultZ);
-    static std::int32_t GetCampPosIndex(CampFlag eKind, std::int32_t nIndex);
-    // The nearest pet within the radius, else the nearest player, else the
-    // nearest monster; none without a source.
-    static std::shared_ptr<CBiology> GetNearestBiology(const std::shared_ptr<CBiology>& source, float fRadius);
 
     // ---- world models, unique ids and world helpers
     // The other models of a town station or an exploration map: the
@@ -221,8 +158,6 @@ public:
     static constexpr const char* kStrongholdName = "Stronghold";
 
 private:
-    // turn commands
-    bool m_bIsAutoUseEnemyHeroSkill = true;
     // world models
     void DeactivateOtherStrongholds(std::int32_t nDiffLevel);
     bool m_bEnterGame = false;

@@ -35,7 +35,6 @@
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/GameMainLogic.h"
-#include "Tervalo/World/WorldHubRows.h"
 #include "Tervalo/World/MapScenePoints.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/TableCore/TableText.h"
@@ -142,15 +141,6 @@ void GameLogicManager::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBos
     }
     const bool bCanLoad = CanLoadFight(Shared().CurMapPointID(), row->m_nHardLevel, nBossID, 0, 0);
     FightStartNet::Instance().UpdateFightInfo(row.get(), nBossID, bCanLoad, false, false);
-}
-
-void GameLogicManager::InstallWorldRows() {
-    WorldHubRows& world = WorldHubRows::Hub();
-    world.setRandMonsterID = [](std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
-                                std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID) {
-        GetInstance().SetRandMonsterID(nRowID, nMonsterID, bBoss, bPaTaBoss, nNpcID, nNpcType, bTaskMonster,
-                                       nMapPointID);
-    };
 }
 
 void GameLogicManager::SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,

@@ -254,7 +254,7 @@ public:
     void EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld);
     // The fight map of a battle, chosen from the hub's current map row.
     // A fight whose sides cannot both stand on that map's formation grid
-    // (fightplacing::UnplacedSide) is refused before the map loads.
+    // (fightplacing::UnplacedSide, Battle) is refused before the map loads.
     void EnterFightMap(std::int32_t nFightMapID);
     void EnterAdventureMap(std::int32_t nAdventureMapID);
     // One warning, the tip of refused fight data (text 282), the start
@@ -267,58 +267,6 @@ public:
     // The world's loaded map elements ask the generated map's things here
     // (WorldHubRows, start-up).
     static void InstallWorldRows();
-
-    // ---- battle set-up: formation markers, fighters and the fight start
-    // The tag of the fight scene's markers; the current-turn marker's name.
-    static constexpr const char* kFightTitleTag = "FightTitle";
-    static constexpr const char* kCurFightTitleName = "ParticleSystem";
-    // The countdown of an ordinary fight, and the start time a fight gets
-    // when none was set.
-    static constexpr float kFightLimitSeconds = 300.0f;
-    static constexpr float kDefaultFightStartTime = 20.0f;
-    // Pets stand beside their fighters: own side (x + 0.66 + 0.53, z), added
-    // in that order in single precision, rival side (x - 1, z + 1).
-    static constexpr float kOwnPetOffsetX1 = 0.66f;
-    static constexpr float kOwnPetOffsetX2 = 0.53f;
-    // The current-turn marker stands this high over the cell.
-    static constexpr float kCurTitleRaise = 0.5f;
-    static constexpr float kCurTitleLocalZ = 0.065f;
-
-    // The whole set-up when a fight map's show type becomes fight.
-    void LoadBattleTeam();
-    // Reads the scene's markers; places the role between markers 2 and 12.
-    void LoadTeamFlag(bool bReset);
-    void ResetBattleTeam() { LoadTeamFlag(true); }
-    // Both sides by fight kind; a server fight without its record waits.
-    void LoadTeamMember();
-    void LoadServerFightHero();
-    void LoadTournHero();
-    void LoadBattleHero();
-    void LoadServerFightRival();
-    void LoadArenaRival();
-    void LoadServerMonsterRival();
-    using RivalTeam = stage::OrderedMap<std::int32_t, std::int32_t>;
-    void LoadBattleRival(const RivalTeam& rivals);
-    // A fighter's pet beside it; nothing without main role or fighter.
-    void LoadBattlePet(CMonster& fighter, std::int32_t nPetID, std::int64_t lPetOnlyID, bool bRed);
-    // False without markers or without this one.
-    bool GetFightTitle(std::int32_t nIndex, float& x, float& z) const;
-    static void GetNineGrid(std::int32_t& x, std::int32_t& y, std::int32_t nIndex);
-    // The formation point of a record position: cell p - 1 (p - 10 above 9).
-    static stage::Vector2 PhalanxPoint(std::int32_t nPosition);
-    // The current-turn marker goes to the acting fighter's cell.
-    void UpdateFightTitle(const CTurnBased::CElement& element);
-    void AddNeedLoadFightModel(std::uint64_t uId) { m_lstNeedLoadFightModel.push_back(uId); }
-    // A fighter's model has loaded; the fight starts with the last one.
-    void CheckStartFightTime(std::uint64_t uId);
-    void CheckFightAttackQueue();
-    void ServerFightOverCommand();
-    // The fight's countdown and the hub's countdown-end call-back.
-    void FightLimitTime(float fSeconds);
-    const std::map<std::int32_t, stage::Vector3>& FightTitles() const { return g_VecFightTitle; }
-    stage::SceneNode* CurFightTitle() const { return g_goCurFightTitle.Get(); }
-    const std::vector<std::uint64_t>& NeedLoadFightModels() const { return m_lstNeedLoadFightModel; }
-    const std::vector<std::uint64_t>& FightModelsInited() const { return m_lstFightModelInited; }
 
     // ---- world input: mouse, keyboard and joystick
     enum eKeyHoldState : std::int32_t { KeyHold = 0, KeyDown = 1, KeyUp = 2 };
@@ -364,14 +312,6 @@ public:
     static inline HotKey hot{false, false, false, stage::KeyCode::W, eKS_Up};
 
 private:
-    // battle set-up
-    struct FighterPlan;
-    std::shared_ptr<CMonster> PlaceFighter(const FighterPlan& plan);
-    void InstallArenaAttackQueue(const CTimeManger::AttackQueue& queue);
-    std::map<std::int32_t, stage::Vector3> g_VecFightTitle;
-    stage::NodeRef g_goCurFightTitle;
-    std::vector<std::uint64_t> m_lstNeedLoadFightModel;
-    std::vector<std::uint64_t> m_lstFightModelInited;
     void LoadingStep();
     // Request 47 with the role's position; the role's loading flag clears.
     void SendMapLoader(std::int32_t nMapID);

@@ -16,7 +16,7 @@
 #include "Tervalo/MainRole/GameTime.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/GameState/GameData.h"
-#include "Tervalo/GameFlow/FightPlacing.h"
+#include "Tervalo/Battle/FightPlacing.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Tervalo/Battle/FightSetUp.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -26,7 +27,7 @@ void GameMain::FillTransitions() {
         GameMain::GetInstance().ChangeLand(uSceneID, x, z, 0.0f, 0, false, false, false, nMapID, nMapID, 0.0f);
     };
 
-    t.fighterReady = [](std::uint64_t uId) { GameMain::GetInstance().CheckStartFightTime(uId); };
+    t.fighterReady = [](std::uint64_t uId) { FightSetUp::GetInstance().CheckStartFightTime(uId); };
     t.mapPointFight = [](std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x, float z) {
         GameLogicManager::GetInstance().SetMapPointID(nMapPointID, nBossID, nCountLimit, x, z);
     };
@@ -50,11 +51,18 @@ void GameMain::FillTransitions() {
     };
     t.endFightLost = [] { GameLogicManager::GetInstance().EndTurnBasedFight(GameLogicManager::eWinOrLos_Los); };
     t.fightCountDown = [] { GameLogicManager::GetInstance().CallBackByCountDown(); };
+    t.armFightCountDown = [] { GameLogicManager::GetInstance().SetCallBackFunByCountDown(); };
     t.plotBossFight = [](std::int32_t nPointIndex, std::int32_t nSceneID, std::int32_t nMonsterID,
                          std::int32_t nTaskID) {
         GameLogicManager& hub = GameLogicManager::GetInstance();
         hub.SetMapPointID(nPointIndex, 0, 0, -10000.0f, -10000.0f);
         hub.SetRandMonsterID(nSceneID, nMonsterID, true, false, nTaskID, 1, false, 0);
+    };
+
+    t.setRandMonsterID = [](std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
+                            std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID) {
+        GameLogicManager::GetInstance().SetRandMonsterID(nRowID, nMonsterID, bBoss, bPaTaBoss, nNpcID, nNpcType,
+                                                          bTaskMonster, nMapPointID);
     };
 
     t.createLocalPlayer = [] { GameMain::GetInstance().CreateLocalPlayer_NotEnter(); };

@@ -204,7 +204,6 @@ void GameServices::Install() {
     GameQuestMgr::InstallTimer(UIUpdate::Instance());
     GameHeroMgr::InstallClock(UIUpdate::Instance());
     BossDropBoxes::InstallReplies();
-    GameLogicManager::InstallWorldRows();
     GameMain::InstallWorldRows();
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
     InstallScreenAnswers();

@@ -56,11 +56,20 @@ struct GameTransitions {
     // The running fight's end counted down: its end flag decides the result
     // screen (a fight the server decided, the last fighter's death).
     HubRow<void()> fightCountDown{"GameTransitions.fightCountDown"};
+    // The running fight's count-down set: its end comes to fightCountDown.
+    HubRow<void()> armFightCountDown{"GameTransitions.armFightCountDown"};
     // A story plot's boss fight: the fight on the plot's map point
     // (nPointIndex) against scene row nSceneID's first boss (nMonsterID, 0
     // for none) for talk row nTaskID.
     HubRow<void(std::int32_t nPointIndex, std::int32_t nSceneID, std::int32_t nMonsterID, std::int32_t nTaskID)>
         plotBossFight{"GameTransitions.plotBossFight"};
+    // The map fight of scene row nRowID's difficulty against its monster or
+    // boss (nMonsterID, 0 for none; bPaTaBoss the tower's), for NPC nNpcID of
+    // type nNpcType, a task monster's (its point kept) or on map point
+    // nMapPointID (the outbreak's tip, an NPC's fight).
+    HubRow<void(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss, std::int32_t nNpcID,
+                std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID)>
+        setRandMonsterID{"GameTransitions.setRandMonsterID"};
 
     // ---- the login's steps
     // The main role made, not yet in the world.

@@ -48,7 +48,7 @@
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
-#include "Tervalo/World/WorldHubRows.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/World/WorldMapLogic.h"
 #include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/World/MapScenePoints.h"
@@ -771,7 +771,7 @@ void GameNpcMgr::MonsterFight(const CNpcOperatePair& row, std::int32_t nMapPoint
     const std::shared_ptr<const CSceneMapPointPair> scene = t ? t->GetSceneMapPointPair(row.m_nDiffLevel) : nullptr;
     if (!scene) return;
     const bool boss = !scene->m_lstBossID.empty();
-    if (const auto& setRandMonsterID = WorldHubRows::Hub().setRandMonsterID)
+    if (const auto& setRandMonsterID = GameTransitions::Get().setRandMonsterID)
         setRandMonsterID(row.m_nDiffLevel, boss ? scene->m_lstBossID[0] : 0, boss, false, row.m_nID, 2, false, nMapPoint);
 }
 

@@ -5,7 +5,7 @@
 #include "Stage/ui/PositionTween.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameState/GameState.h"
-#include "Tervalo/World/WorldHubRows.h"
+#include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -45,7 +45,7 @@ void BoomBirthTipsLogic::SetTweenInfo(bool bStart) {
 
 void BoomBirthTipsLogic::DoneBoom() {
     SetVisible(false);
-    const WorldHubRows& hub = WorldHubRows::Hub();
+    const GameTransitions& hub = GameTransitions::Get();
     const auto row = worldmapscreens::WorldMapRow(GameState::GetInstance().CurMapID());
     if (!row || !hub.setRandMonsterID) return;
     hub.setRandMonsterID(TableCommon::RandMonsterMaxLevel(row.get()), 0, false, false, 0, kBurstNpcType, false, 0);

@@ -83,7 +83,6 @@ protected:
         host->RegisterIn(*logic);
         // The give-up ends the fight on the real hub.
         GameMain::FillTransitions();
-        GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();
         // The shared state learns of the main role from the player manager.
         GamePlayerMgr::FillMainRoleRow();

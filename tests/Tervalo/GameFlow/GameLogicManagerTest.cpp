@@ -13,6 +13,7 @@
 
 #include "HubTestSupport.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Battle/FightSetUp.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -389,7 +390,7 @@ TEST_F(GameLogicManagerTest, TheMapContextFollowsItsRows) {
         Hub().SetMapShowType(c.type);
         EXPECT_EQ(GameState::GetInstance().MapShowType(), c.type);
         EXPECT_EQ(*log, c.log) << c.type;
-        EXPECT_FLOAT_EQ(Hub().RunningFight()->CountDownTime(), c.type == eMapType_Fight ? GameMain::kFightLimitSeconds : 0.0f)
+        EXPECT_FLOAT_EQ(Hub().RunningFight()->CountDownTime(), c.type == eMapType_Fight ? FightSetUp::kFightLimitSeconds : 0.0f)
             << c.type;
         EXPECT_EQ(fog->Enabled(), c.fog) << c.type;
     }

@@ -82,7 +82,6 @@ protected:
         GameLogicManager::GetInstance();
         // The features' state-machine rows reach the real hub.
         GameMain::FillTransitions();
-        GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();
     }
     void TearDown() override {

@@ -87,7 +87,6 @@ protected:
         role->IsOpenDuBoNPC(true);
         // The world's requests and replies reach the hub through its rows.
         GameMain::FillTransitions();
-        GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();
     }
     void TearDown() override {

@@ -151,7 +151,6 @@ protected:
         GameMain::m_bHideClient = false;
         // The map's elements reach the hub's scene points through its rows.
         GameMain::FillTransitions();
-        GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();
         // The shared state learns of the main role from the player manager.
         GamePlayerMgr::FillMainRoleRow();

@@ -67,7 +67,6 @@ protected:
         ResetWorld();
         // The result screen's map changes reach the real hub.
         GameMain::FillTransitions();
-        GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         GameMain::GetInstance().SetGameState(GameMain::eProbe);

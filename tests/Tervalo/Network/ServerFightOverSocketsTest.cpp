@@ -36,6 +36,7 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SceneNode.h"
+#include "Tervalo/Battle/FightSetUp.h"
 #include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
@@ -129,7 +130,7 @@ protected:
         // The fight scene's formation markers of the three fighters.
         for (const auto& [name, x, z] : {std::tuple{"1", 1.0f, 2.0f}, {"2", 1.0f, 4.0f}, {"11", 6.0f, 2.0f}}) {
             stage::SceneNode* marker = fx.MakeNode(name);
-            marker->SetTag(GameMain::kFightTitleTag);
+            marker->SetTag(FightSetUp::kFightTitleTag);
             marker->GetPlacement().SetWorldPosition({x, 0.0f, z});
         }
         GameMain::GetInstance().SetGameState(GameMain::eProbe);

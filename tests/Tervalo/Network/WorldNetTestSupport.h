@@ -57,7 +57,6 @@ protected:
         logictest::Install(screens);
         GameServices::InstallWorldAnswers();
         GameMain::FillTransitions();
-        GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();
     }
     void TearDown() override {

@@ -24,7 +24,6 @@ protected:
         LogicCommonNet::ResetInstance();
         // The flight's land change reaches the real state machine.
         GameMain::FillTransitions();
-        GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();
         NpcAskNet::Install();
         Map(1, 1, Kind::City, 12.5f, 8.0f);

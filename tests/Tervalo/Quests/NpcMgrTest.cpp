@@ -52,7 +52,6 @@ protected:
         GameLogicManager::GetInstance();
         // The manager's map fights and done points reach the real hub.
         GameMain::FillTransitions();
-        GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();
         NpcRows({
             {{"m_nID", "20"}, {"m_strNPCType", "Ask"}, {"m_strName", "Clerk"}},

@@ -57,7 +57,6 @@ protected:
         MainTreasureNet::Install();
         // The dug boxes drop on the ground through the real hub.
         GameMain::FillTransitions();
-        GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();
         CommonXML& xml = CommonXML::Instance();
         xml.m_nBagMaxCount = 10;

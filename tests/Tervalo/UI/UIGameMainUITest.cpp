@@ -45,7 +45,6 @@ protected:
         // The container's report reaches the real launch chain.
         GameMain::FillTransitions();
         GameLaunch::InstallAnswers();
-        GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();
         GameLaunch::Instance().SetCallbackSkin([this] { ++reports; });
     }

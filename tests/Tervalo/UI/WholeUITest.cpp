@@ -52,7 +52,6 @@ protected:
         ASSERT_TRUE(ResInfosResource::ParseCatalogue(ResInfosResource::WriteCatalogue(records)));
         GameMain::FillTransitions();
         GameLaunch::InstallAnswers();
-        GameLogicManager::InstallWorldRows();
         GameMain::InstallWorldRows();
         GameLaunch::Instance().SetCallbackSkin([&] { ++reports; });
         main = stage::BundleFile::Open(folder / "ui_game_main.bundle");
@@ -86,7 +85,6 @@ TEST_F(WholeUITest, TheMainUILoadsEveryScreenAndEachRootCarriesItsOwnTag) {
     int reports = 0;
     GameMain::FillTransitions();
     GameLaunch::InstallAnswers();
-    GameLogicManager::InstallWorldRows();
     GameMain::InstallWorldRows();
     GameLaunch::Instance().SetCallbackSkin([&] { ++reports; });
 

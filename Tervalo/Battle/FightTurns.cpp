@@ -1,7 +1,5 @@
-// The hub's side of the battle core's two turn queues: each queued element
-// becomes a turn, an approach walk and a skill of the creatures in the
-// world, and the side is released again once its action is over. Beside
-// them the target rules the attack states ask.
+// The turn rules of the running fight's two queues and the target rules
+// (FightTurns.h).
 
 #include <array>
 #include <string>
@@ -12,6 +10,8 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "HaldenEngine/Scene/CRandom.h"
+#include "Tervalo/Battle/FightSetUp.h"
+#include "Tervalo/Battle/FightTurns.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
@@ -21,9 +21,7 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/States/AttackState.h"
-#include "Tervalo/GameFlow/BattleCore.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Pets/GamePetMgr.h"
@@ -72,33 +70,23 @@ std::string MissingText(const char* head, std::uint64_t uAttacker, std::uint64_t
     return std::string(head) + std::to_string(uAttacker) + "TargetID=" + std::to_string(uTarget);
 }
 
-std::shared_ptr<const CMonsterPair> MonsterRow(const CMonster& monster) {
-    if (monster.MonsterInfo()) return monster.MonsterInfo();
-    const std::shared_ptr<CMonsterTable>& table = CMonsterTable::Instance();
-    return table ? table->GetMonsterPair(monster.MonsterID()) : nullptr;
-}
+::Fight* RunningFight() { return GameState::GetInstance().RunningFight(); }
 
 }  // namespace
 
-::Fight* GameLogicManager::RunningFight() const {
-    return m_Fight ? &m_Fight->Engine() : nullptr;
-}
-
-void GameLogicManager::InstallTurnCommands() {
-    ::Fight* fight = RunningFight();
+void FightTurns::InstallTurnCommands(::Fight* fight) {
     if (fight == nullptr) return;
-    fight->TurnBased().SetDoneAttackCommandFun([this](const TurnElement& e) { DoneAttackCommand(e); });
-    fight->TurnBased_Hero().SetDoneAttackCommandFun([this](const TurnElement& e) { DoneAttackCommand_Hero(e); });
+    fight->TurnBased().SetDoneAttackCommandFun([](const TurnElement& e) { DoneAttackCommand(e); });
+    fight->TurnBased_Hero().SetDoneAttackCommandFun([](const TurnElement& e) { DoneAttackCommand_Hero(e); });
 }
 
-void GameLogicManager::DoneAttackCommand(const TurnElement& element) {
+void FightTurns::DoneAttackCommand(const TurnElement& element) {
     if (element.IsEmpty()) return;
-    GameMain& main = GameMain::GetInstance();
-    main.UpdateFightTitle(element);
+    FightSetUp::GetInstance().UpdateFightTitle(element);
     GameState::GetInstance().TurnBaseElementByMonster(element);
 
-    const std::shared_ptr<CBiology> attacker = main.FindBiology(element.m_nAttackerID);
-    const std::shared_ptr<CBiology> target = main.FindBiology(element.m_nTargeterID);
+    const std::shared_ptr<CBiology> attacker = CreatureWorld::FindBiology(element.m_nAttackerID);
+    const std::shared_ptr<CBiology> target = CreatureWorld::FindBiology(element.m_nTargeterID);
     if (!attacker || !target) {
         GameState::GetInstance().ResetTimeManger(false);
         if (ServerFightMgrEx::Instance().IsCanServerFight()) {
@@ -131,7 +119,7 @@ void GameLogicManager::DoneAttackCommand(const TurnElement& element) {
                      CommonXML::Instance().CheckDistanceInBattle);
     if (goal) {
         attacker->MoveToPos(goal->x, goal->z, eCM_mouse, -1,
-                            [this](CBiology* creature, bool bArrived) { MoveToPosCallBack(creature, bArrived); }, false);
+                            [](CBiology* creature, bool bArrived) { MoveToPosCallBack(creature, bArrived); }, false);
         if (auto* monster = dynamic_cast<CMonster*>(attacker.get())) monster->CheckPetFollowInBattle(goal->x, goal->z);
         ShowBattleAnim(element.m_nAttackerID);
         return;
@@ -140,7 +128,7 @@ void GameLogicManager::DoneAttackCommand(const TurnElement& element) {
     ShowBattleAnim(element.m_nAttackerID);
 }
 
-std::optional<stage::Vector3> GameLogicManager::ApproachGoal(const stage::Vector3& from, const stage::Vector3& to,
+std::optional<stage::Vector3> FightTurns::ApproachGoal(const stage::Vector3& from, const stage::Vector3& to,
                                                              float fRadii, std::int32_t nObjectType, bool bLongRange,
                                                              bool bMonster, std::int32_t nReach) {
     if (IsAllyKind(nObjectType) || (bMonster && bLongRange)) return std::nullopt;
@@ -152,7 +140,7 @@ std::optional<stage::Vector3> GameLogicManager::ApproachGoal(const stage::Vector
     return to + dir * fRadii * 1.8f;
 }
 
-void GameLogicManager::DoneAttackCommand_Hero(const TurnElement& element) {
+void FightTurns::DoneAttackCommand_Hero(const TurnElement& element) {
     ::Fight* fight = RunningFight();
     if (element.IsEmpty() || fight == nullptr) return;
     GameState::GetInstance().TurnBasedElement(element);
@@ -160,7 +148,7 @@ void GameLogicManager::DoneAttackCommand_Hero(const TurnElement& element) {
     if (GameState::GetInstance().IsAutoUseHeroSkill()) MainBattleLogic::AutoUseSkill(element);
 }
 
-void GameLogicManager::MoveToPosCallBack(CBiology* creature, bool /*bArrived*/) {
+void FightTurns::MoveToPosCallBack(CBiology* creature, bool /*bArrived*/) {
     if (creature == nullptr) {
         DebugCustom::LogError("pBiology == null，ResetTimeManger");
         GameState::GetInstance().ResetTimeManger(false);
@@ -174,29 +162,13 @@ void GameLogicManager::MoveToPosCallBack(CBiology* creature, bool /*bArrived*/) 
     }
 }
 
-void GameLogicManager::ApplyPhalanx(const CFightingLV2* pAttacker, const CFightingLV2* pTarget) {
-    ::Fight* fight = RunningFight();
-    if (pAttacker == nullptr || pTarget == nullptr || fight == nullptr) return;
-    if (CMonster::IsArenaFight()) return;
-    for (const CPhalanx::Member& member : fight->Phalanx().Bule()) {
-        if (!member) continue;
-        const std::shared_ptr<CMonster> monster = GameMonsterMgr::GetInstance().Get(member->m_nOnlyID);
-        const CTimeManger::Member timed = fight->TimeManger().GetMember(member->m_nOnlyID, true);
-        if (!monster || !timed) continue;
-        const std::shared_ptr<const CMonsterPair> row = MonsterRow(*monster);
-        if (!row) continue;
-        for (CFightSkill& slot : timed->m_lstFightSkill) slot.m_fCDTime = row->GetSkillCDTime();
-        timed->FinalCDTime();
-    }
-}
-
-bool GameLogicManager::IsTargetCanCalcDamge(CBiology* attacker, const std::shared_ptr<CBiology>& target,
+bool FightTurns::IsTargetCanCalcDamge(CBiology* attacker, const std::shared_ptr<CBiology>& target,
                                             const std::shared_ptr<CSkillData>& data) {
     if (attacker == nullptr || !target || !data) return false;
     return attacker->IsValidTarget(target, false, data);
 }
 
-void GameLogicManager::CheckByIsValidTarget(std::vector<std::shared_ptr<CBiology>>& list, CBiology* creature,
+void FightTurns::CheckByIsValidTarget(std::vector<std::shared_ptr<CBiology>>& list, CBiology* creature,
                                             const std::shared_ptr<CSkillData>& data) {
     if (list.empty()) return;
     std::erase_if(list, [&](const std::shared_ptr<CBiology>& entry) {
@@ -204,32 +176,32 @@ void GameLogicManager::CheckByIsValidTarget(std::vector<std::shared_ptr<CBiology
     });
 }
 
-bool GameLogicManager::IsTargetCanApplyAuras(CBiology* attacker, const std::shared_ptr<CBiology>& target,
+bool FightTurns::IsTargetCanApplyAuras(CBiology* attacker, const std::shared_ptr<CBiology>& target,
                                              std::uint32_t aurasId) {
     if (attacker == nullptr || !target || aurasId == 0) return true;
     return attacker->IsValidTarget(target, false, nullptr);
 }
 
-const std::vector<std::shared_ptr<CBiology>>* GameLogicManager::GetSkillBalanceBiology(
+const std::vector<std::shared_ptr<CBiology>>* FightTurns::GetSkillBalanceBiology(
     const std::vector<std::shared_ptr<CBiology>>& list, CBiology* creature, std::int64_t /*skillId*/,
     std::int32_t /*skillLevel*/, std::int32_t /*castKind*/) {
     return creature != nullptr ? &list : nullptr;
 }
 
-const std::vector<std::shared_ptr<CBiology>>* GameLogicManager::GetSkillBalanceBiology(
+const std::vector<std::shared_ptr<CBiology>>* FightTurns::GetSkillBalanceBiology(
     const std::vector<std::shared_ptr<CBiology>>& list, CBiology* /*creature*/, const std::shared_ptr<CSkillData>& data,
     std::int32_t /*castKind*/, float /*defaultX*/, float /*defaultZ*/) {
     return data ? &list : nullptr;
 }
 
-std::shared_ptr<CBiology> GameLogicManager::GetNearestBiology(const std::shared_ptr<CBiology>& source, float fRadius) {
+std::shared_ptr<CBiology> FightTurns::GetNearestBiology(const std::shared_ptr<CBiology>& source, float fRadius) {
     if (!source) return nullptr;
     if (auto pet = GamePetMgr::GetInstance().GetNearestBiology(source, fRadius)) return pet;
     if (auto player = GamePlayerMgr::GetInstance().GetNearestBiology(source, fRadius)) return player;
     return GameMonsterMgr::GetInstance().GetNearestBiology(source, fRadius);
 }
 
-std::int32_t GameLogicManager::GetCampPosIndex(CampFlag eKind, std::int32_t nIndex) {
+std::int32_t FightTurns::GetCampPosIndex(CampFlag eKind, std::int32_t nIndex) {
     static constexpr std::array<std::int32_t, 6> kHexagram{2, 3, 4, 5, 0, 1};
     static constexpr std::array<std::int32_t, 5> kStar{2, 3, 4, 0, 1};
     const auto at = [nIndex](const auto& table) {

@@ -2,7 +2,7 @@
 // Whether the fight about to load can stand on its fight map: each side
 // needs a fighter whose formation point lies in the map's grid (its rows and
 // columns; 1 x 1 when the row gives none, as the sides are reset). The
-// fighters are the ones the loaders of GameMain::LoadTeamMember take for a
+// fighters are the ones the loaders of FightSetUp::LoadTeamMember take for a
 // fight the client plays out itself: the formation's heroes and the
 // server's monsters of the fought point. A replay (a server, cart or
 // tournament fight) plays its record whoever stands where, and a side whose

@@ -12,12 +12,12 @@
 #include <tuple>
 #include <vector>
 
-#include "FightHostsTestSupport.h"
+#include "tests/Tervalo/GameFlow/FightHostsTestSupport.h"
 #include "Fight/CCharAttr.h"
 #include "Fight/CCharOtherData.h"
 #include "Fight/CFormularData.h"
-#include "GameFlowTestSupport.h"
-#include "HubTestSupport.h"
+#include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
+#include "tests/Tervalo/GameFlow/HubTestSupport.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "Stage/core/FrameClock.h"
@@ -26,6 +26,8 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Battle/FightSetUp.h"
+#include "Tervalo/Battle/FightTurns.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPet.h"
@@ -153,9 +155,10 @@ protected:
     }
     static Fight& Running() { return *Hub().RunningFight(); }
     static GameMain& Main() { return GameMain::GetInstance(); }
+    static FightSetUp& Placing() { return FightSetUp::GetInstance(); }
     stage::SceneNode* Marker(const std::string& name, const stage::Vector3& pos) {
         stage::SceneNode* node = fx.MakeNode(name);
-        node->SetTag(GameMain::kFightTitleTag);
+        node->SetTag(FightSetUp::kFightTitleTag);
         node->GetPlacement().SetWorldPosition(pos);
         return node;
     }
@@ -201,18 +204,18 @@ protected:
 
 TEST_F(BattleSetUpTest, RecordPositionsBecomeFormationPointsCellsAndMarkers) {
     for (const auto& [nPosition, x, y] : {std::tuple{1, 0.0f, 0.0f}, {5, 1.0f, 1.0f}, {9, 2.0f, 2.0f}, {14, 1.0f, 1.0f}}) {
-        EXPECT_EQ(GameMain::PhalanxPoint(nPosition), (stage::Vector2{x, y})) << nPosition;
+        EXPECT_EQ(FightSetUp::PhalanxPoint(nPosition), (stage::Vector2{x, y})) << nPosition;
     }
     // A rival record's position 4 stands on marker 14 at formation point
     // (1, 0); position 5 has no marker and stands at the origin.
     Marker("14", {5.0f, 0.0f, 7.0f});
     Marker("2", {0.0f, 0.0f, 0.0f});
     MakeRole();
-    Main().LoadTeamFlag(false);
+    Placing().LoadTeamFlag(false);
     LoadServerRecord({ServerRivalRecord(701, 4, 1500, 90, 60), ServerRivalRecord(702, 5, 1500),
                       ServerRivalRecord(0, 6, 1500)});
     stage::LogCapture capture;
-    Main().LoadServerFightRival();
+    Placing().LoadServerFightRival();
     EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "未找到敌方怪物的位置！Index=5"));
 
     const std::shared_ptr<CMonster> rival = Fighter(701);
@@ -231,7 +234,7 @@ TEST_F(BattleSetUpTest, RecordPositionsBecomeFormationPointsCellsAndMarkers) {
     // The replay knows each fighter by its marker.
     EXPECT_EQ(ServerFightMgr::Instance().GetMemberID(14), 701u);
     EXPECT_EQ(ServerFightMgr::Instance().GetMemberID(15), 702u);
-    EXPECT_EQ(Main().NeedLoadFightModels(), (std::vector<std::uint64_t>{701, 702}));
+    EXPECT_EQ(Placing().NeedLoadFightModels(), (std::vector<std::uint64_t>{701, 702}));
 }
 
 TEST_F(BattleSetUpTest, TheDefenderOfATournamentMakesItsOwnNumbersAndTheAttackerTheRivals) {
@@ -255,7 +258,7 @@ TEST_F(BattleSetUpTest, TheDefenderOfATournamentMakesItsOwnNumbersAndTheAttacker
         tourn->sSrcData = record(31, 7, 1);
         tourn->sDstData = record(41, 8, 2);
         ArenaFightMgr::Instance().SetServerFightDataTourn(tourn, bDefend);
-        Main().LoadTeamMember();
+        Placing().LoadTeamMember();
 
         std::vector<std::uint64_t> red;
         std::vector<std::uint64_t> blue;
@@ -278,26 +281,26 @@ TEST_F(BattleSetUpTest, TheFightClockStartsWithTheLastModelAndKeepsAStartTimeSet
         verified.ClearData();
         requests.IsReqBattle(true);
         Running().TimeManger().SetStartTime(fStart);
-        Main().CheckStartFightTime(5) ;
-        EXPECT_TRUE(Main().FightModelsInited().empty()) << "nothing is awaited yet";
-        Main().AddNeedLoadFightModel(5);
-        Main().AddNeedLoadFightModel(6);
-        Main().CheckStartFightTime(5);
+        Placing().CheckStartFightTime(5) ;
+        EXPECT_TRUE(Placing().FightModelsInited().empty()) << "nothing is awaited yet";
+        Placing().AddNeedLoadFightModel(5);
+        Placing().AddNeedLoadFightModel(6);
+        Placing().CheckStartFightTime(5);
         EXPECT_FLOAT_EQ(Running().TimeManger().StartTime(), fStart) << "one model still loads";
         EXPECT_TRUE(requests.IsReqBattle()) << "the start request still loads";
         EXPECT_FALSE(verified.IsNeedWaitAutoFight());
-        Main().CheckStartFightTime(6);
+        Placing().CheckStartFightTime(6);
         EXPECT_FLOAT_EQ(Running().TimeManger().StartTime(), fStart > 0.0f ? fStart : 20.0f);
-        EXPECT_TRUE(Main().NeedLoadFightModels().empty());
+        EXPECT_TRUE(Placing().NeedLoadFightModels().empty());
         // The verified fight starts, waiting for its fighters, and the start
         // request is done loading.
         EXPECT_TRUE(verified.IsNeedWaitAutoFight());
         EXPECT_FALSE(requests.IsReqBattle());
     }
     // The monsters' row of a loaded fighter reaches the set-up.
-    Main().AddNeedLoadFightModel(8);
+    Placing().AddNeedLoadFightModel(8);
     GameTransitions::Get().fighterReady(8);
-    EXPECT_TRUE(Main().NeedLoadFightModels().empty());
+    EXPECT_TRUE(Placing().NeedLoadFightModels().empty());
 }
 
 TEST_F(BattleSetUpTest, TheCountdownIsTheTowersTheTournamentsOrFiveMinutes) {
@@ -313,7 +316,7 @@ TEST_F(BattleSetUpTest, TheCountdownIsTheTowersTheTournamentsOrFiveMinutes) {
         tower->InPaTaFight(bPaTa);
         fightmodes::Tourn(bTourn);
         Running().SetCountDownTime(1.0f);
-        Main().LoadBattleTeam();
+        Placing().LoadBattleTeam();
         EXPECT_FLOAT_EQ(Running().CountDownTime(), fSeconds);
     }
     EXPECT_FLOAT_EQ(tower->CountDownTime(), 90.0f) << "the tower keeps its copy";
@@ -322,7 +325,7 @@ TEST_F(BattleSetUpTest, TheCountdownIsTheTowersTheTournamentsOrFiveMinutes) {
     tower->InPaTaFight(true);
     fightmodes::Tourn(false);
     Running().SetCountDownTime(1.0f);
-    Main().LoadBattleTeam();
+    Placing().LoadBattleTeam();
     EXPECT_FLOAT_EQ(Running().CountDownTime(), 0.0f);
     EXPECT_FLOAT_EQ(tower->CountDownTime(), -1.0f);
     tower->InPaTaFight(false);
@@ -349,7 +352,7 @@ TEST_F(BattleSetUpTest, CoolDownsAreWholeMillisecondsAsTheFloat32ModelRoundsThem
         std::string ms;
         cells >> n >> bits >> ms;
         LoadServerRecord({ServerRivalRecord(static_cast<std::int64_t>(++uId), 1, n)});
-        Main().LoadServerFightRival();
+        Placing().LoadServerFightRival();
         const auto member = Timed(uId);
         ASSERT_NE(member, nullptr);
         check(member->m_fCDTime, bits, ms, line);
@@ -358,13 +361,13 @@ TEST_F(BattleSetUpTest, CoolDownsAreWholeMillisecondsAsTheFloat32ModelRoundsThem
     // A table's speed text, halves to even: 2.5 ms is 2 and 3.5 ms is 4.
     const std::vector<std::string> rows = float32model::RowsIn(out, "SECONDS");
     ASSERT_GE(rows.size(), 2u);
-    Main().LoadBattleRival(GameMain::RivalTeam{});
-    EXPECT_EQ(Main().NeedLoadFightModels().size(), perMille.size()) << "no rivals, nobody more";
+    Placing().LoadBattleRival(FightSetUp::RivalTeam{});
+    EXPECT_EQ(Placing().NeedLoadFightModels().size(), perMille.size()) << "no rivals, nobody more";
     Running().TimeManger().Reset();
-    GameMain::RivalTeam team;
+    FightSetUp::RivalTeam team;
     team.Add(501, 1);
     team.Add(502, 1);
-    Main().LoadBattleRival(team);
+    Placing().LoadBattleRival(team);
     for (const auto& [nMonsterID, line] : {std::pair{501, rows[0]}, {502, rows[1]}}) {
         std::istringstream cells(line);
         std::string text;
@@ -390,10 +393,10 @@ TEST_F(BattleSetUpTest, CoolDownsAreWholeMillisecondsAsTheFloat32ModelRoundsThem
 
 TEST_F(BattleSetUpTest, RivalsOfTwoKindsTakeDistinctRandomCellsTheLowestByTheFirstKind) {
     InstallMonsters();
-    GameMain::RivalTeam team;
+    FightSetUp::RivalTeam team;
     team.Add(501, 3);
     team.Add(502, 2);
-    Main().LoadBattleRival(team);
+    Placing().LoadBattleRival(team);
     std::vector<std::int32_t> first;
     std::vector<std::int32_t> second;
     for (const auto& m : Running().Phalanx().Bule()) {
@@ -432,7 +435,7 @@ TEST_F(BattleSetUpTest, AMapFightsHeroTakesItsPlaceAndTheClockStartsWithBothSide
     GameHeroMgr::Instance().AddHero(&record, eHS_Fight);
     PrepareVerifiedTeam({{71, 501, 1}});
     Running().TimeManger().SetStartTime(0.0f);
-    Main().LoadTeamMember();
+    Placing().LoadTeamMember();
 
     ASSERT_EQ(Running().Phalanx().Red().size(), 1u);
     ASSERT_EQ(Running().Phalanx().Bule().size(), 1u);
@@ -440,10 +443,10 @@ TEST_F(BattleSetUpTest, AMapFightsHeroTakesItsPlaceAndTheClockStartsWithBothSide
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->Position(), 5);
     const std::uint64_t uRival = Running().Phalanx().Bule()[0]->m_nOnlyID;
-    ASSERT_EQ(Main().NeedLoadFightModels().size(), 2u);
-    Main().CheckStartFightTime(uRival);
+    ASSERT_EQ(Placing().NeedLoadFightModels().size(), 2u);
+    Placing().CheckStartFightTime(uRival);
     EXPECT_FLOAT_EQ(Running().TimeManger().StartTime(), 0.0f) << "the hero's model still loads";
-    Main().CheckStartFightTime(61);
+    Placing().CheckStartFightTime(61);
     EXPECT_FLOAT_EQ(Running().TimeManger().StartTime(), 20.0f);
     GameHeroMgr::ResetInstance();
     CHeroTable::ResetStatics();
@@ -474,11 +477,11 @@ TEST_F(BattleSetUpTest, AFightWithASideOffTheGridEndsAsLostWhenItsClockStarts) {
         GameHeroMgr::Instance().AddHero(&record, eHS_Fight);
         PrepareVerifiedTeam({{71, 501, c.nRivalPos}});
         stage::LogCapture log;
-        Main().LoadTeamMember();
+        Placing().LoadTeamMember();
         eWinOrLosFlag ended = eWinOrLos_None;
         EXPECT_EQ(log.Count(stage::LogLevel::Warning), 0u) << what << ": nothing before the clock starts";
-        for (const std::uint64_t uId : std::vector<std::uint64_t>(Main().NeedLoadFightModels()))
-            Main().CheckStartFightTime(uId);
+        for (const std::uint64_t uId : std::vector<std::uint64_t>(Placing().NeedLoadFightModels()))
+            Placing().CheckStartFightTime(uId);
         ASSERT_GT(Running().TimeManger().StartTime(), 0.0f) << what;
         Fight::SetCountDownFun([&] { ended = Running().EndFlag(); });
         Running().Update(0.0f, 0.05f);
@@ -488,7 +491,7 @@ TEST_F(BattleSetUpTest, AFightWithASideOffTheGridEndsAsLostWhenItsClockStarts) {
             EXPECT_EQ(log.Count(stage::LogLevel::Warning), 0u) << what;
         } else {
             EXPECT_EQ(ended, eWinOrLos_Los) << what << ": never a win";
-            EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, std::string("GameMain: the fight cannot go on: no fighter of the ") +
+            EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, std::string("FightSetUp: the fight cannot go on: no fighter of the ") +
                                                             c.side + " stands on the formation grid; it ends as lost"))
                 << what;
         }
@@ -510,7 +513,7 @@ TEST_F(BattleSetUpTest, AServerFightWithoutItsRecordWaitsAndPlacesNobody) {
     CartData::GetInstance().SetCartTargetDBID(5);
     ASSERT_TRUE(role->CanUseServerFight());
     ASSERT_FALSE(ServerFightMgr::Instance().HasData());
-    Main().LoadTeamMember();
+    Placing().LoadTeamMember();
     EXPECT_TRUE(ServerFightMgr::Instance().NeedLoadTeam()) << "the team loads when the record arrives";
     EXPECT_TRUE(Running().Phalanx().Bule().empty());
     CartData::ResetInstance();
@@ -533,15 +536,15 @@ TEST_F(BattleSetUpTest, AMapFightsHeroesStandOnTheirFormationPositions) {
     FormationHeroes();
     Marker("2", {1.0f, 0.0f, 2.0f});
     MakeRole();
-    Main().LoadTeamFlag(false);
-    Main().LoadBattleHero();
+    Placing().LoadTeamFlag(false);
+    Placing().LoadBattleHero();
     for (const auto& [uId, nPos] : {std::pair{std::uint64_t{7001}, 2}, {std::uint64_t{7002}, 5}}) {
         const std::shared_ptr<CMonster> hero = Fighter(uId);
         ASSERT_NE(hero, nullptr) << uId;
         EXPECT_EQ(hero->Position(), nPos) << uId;
     }
     EXPECT_EQ(Fighter(7001)->BornPos(), (stage::Vector2{1.0f, 2.0f}));
-    EXPECT_EQ(Main().NeedLoadFightModels(), (std::vector<std::uint64_t>{7001, 7002}));
+    EXPECT_EQ(Placing().NeedLoadFightModels(), (std::vector<std::uint64_t>{7001, 7002}));
     GameHeroMgr::ResetInstance();
     CHeroTable::ResetStatics();
 }
@@ -564,26 +567,26 @@ TEST_F(BattleSetUpTest, AHeroTheServerRevivesStandsInTheNextFight) {
     EXPECT_TRUE(GameHeroMgr::Instance().FindHero(7002, false)->Die());
     Marker("2", {1.0f, 0.0f, 2.0f});
     MakeRole();
-    Main().LoadTeamFlag(false);
-    Main().LoadBattleHero();
+    Placing().LoadTeamFlag(false);
+    Placing().LoadBattleHero();
     ASSERT_NE(Fighter(7001), nullptr);
     EXPECT_EQ(Fighter(7001)->Position(), 2);
     EXPECT_EQ(Fighter(7002), nullptr);
-    EXPECT_EQ(Main().NeedLoadFightModels(), (std::vector<std::uint64_t>{7001}));
+    EXPECT_EQ(Placing().NeedLoadFightModels(), (std::vector<std::uint64_t>{7001}));
     GameHeroMgr::ResetInstance();
     CHeroTable::ResetStatics();
 }
 
 TEST_F(BattleSetUpTest, TheCurrentTurnMarkerGoesToTheActingFightersCell) {
     MakeRole();
-    stage::SceneNode* current = Marker(GameMain::kCurFightTitleName, {0.0f, 0.0f, 0.0f});
+    stage::SceneNode* current = Marker(FightSetUp::kCurFightTitleName, {0.0f, 0.0f, 0.0f});
     Marker("1", {1.0f, 0.0f, 2.0f});
     Marker("19", {6.0f, 0.0f, 8.0f});
     stage::SceneNode* ten = Marker("10", {0.0f, 0.0f, 0.0f});
-    Main().LoadTeamFlag(false);
+    Placing().LoadTeamFlag(false);
     EXPECT_FALSE(current->ActiveSelf());
     EXPECT_FALSE(ten->ActiveSelf());
-    EXPECT_EQ(Main().CurFightTitle(), current);
+    EXPECT_EQ(Placing().CurFightTitle(), current);
     Running().Phalanx().SetTitle({3.0f, 3.0f});
     for (const auto& [uId, flag, x, y] : {std::tuple{1ull, eCamp_Red, 0.0f, 0.0f}, {2ull, eCamp_Bule, 2.0f, 2.0f}}) {
         auto member = std::make_shared<CPhalanx::CMember>();
@@ -596,7 +599,7 @@ TEST_F(BattleSetUpTest, TheCurrentTurnMarkerGoesToTheActingFightersCell) {
                                         {1ull, stage::Vector3{1.0f, 0.5f, 0.065f}}}) {
         CTurnBased::CElement element;
         element.m_nAttackerID = uId;
-        Main().UpdateFightTitle(element);
+        Placing().UpdateFightTitle(element);
         EXPECT_EQ(current->GetPlacement().WorldPosition(), expected) << uId;
         EXPECT_TRUE(current->ActiveSelf());
     }
@@ -607,7 +610,7 @@ TEST_F(BattleSetUpTest, PetsStandBesideTheirFightersBySide) {
     for (const auto& [bRed, x, z] : {std::tuple{true, 4.0f + 0.66f + 0.53f, 6.0f}, {false, 3.0f, 7.0f}}) {
         const std::shared_ptr<CMonster> fighter = ArmedMonster(bRed ? 31 : 32, tEntity_Class_Monster, {});
         fighter->SetBornPos(4.0f, 6.0f);
-        Main().LoadBattlePet(*fighter, 7, bRed ? 0 : 950, bRed);
+        Placing().LoadBattlePet(*fighter, 7, bRed ? 0 : 950, bRed);
         ASSERT_GE(fighter->PetOnlyID(), 1) << "a pet without a number gets a fresh one";
         const auto pet = std::dynamic_pointer_cast<CPet>(Main().FindBiology(static_cast<std::uint64_t>(fighter->PetOnlyID())));
         ASSERT_NE(pet, nullptr) << bRed;
@@ -642,13 +645,13 @@ TEST(BattleTurnApproach, ATurnWalksIntoReachOrStrikesByDistanceKindAndReach) {
         {"an all-allies skill", 10.0f, kAllAllies, false, true, false},
     };
     for (const Case& c : cases) {
-        const auto goal = GameLogicManager::ApproachGoal({c.fDistance, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 2.0f,
+        const auto goal = FightTurns::ApproachGoal({c.fDistance, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 2.0f,
                                                          c.nObjectType, c.bLongRange, c.bMonster, 3);
         EXPECT_EQ(goal.has_value(), c.bWalks) << c.what;
     }
     // The goal: the target plus the unit direction from (0.01, 0, 0.01) past
     // it to the attacker, times both radii times 1.8.
-    const auto goal = GameLogicManager::ApproachGoal({10.0f, 0.0f, 4.0f}, {2.0f, 0.0f, 1.0f}, 1.5f, kEnemy, false,
+    const auto goal = FightTurns::ApproachGoal({10.0f, 0.0f, 4.0f}, {2.0f, 0.0f, 1.0f}, 1.5f, kEnemy, false,
                                                      true, 3);
     ASSERT_TRUE(goal);
     const stage::Vector3 dir = stage::vec::Normalized(stage::Vector3{7.99f, 0.0f, 2.99f});
@@ -661,7 +664,7 @@ TEST_F(BattleSetUpTest, ATurnInReachStrikesAtOnceWithTheSidePausedUntilReleased)
     const std::shared_ptr<CMonster> attacker = ArmedMonster(11, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
     const std::shared_ptr<CMonster> target = ArmedMonster(12, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
     stage::LogCapture capture;
-    Hub().DoneAttackCommand(CTurnBased::CElement{11, 12, 101, 1, 1.0f, false, 0, 2});
+    FightTurns::DoneAttackCommand(CTurnBased::CElement{11, 12, 101, 1, 1.0f, false, 0, 2});
     EXPECT_TRUE(capture.Contains(stage::LogLevel::Info, "士兵Step4")) << "the skill is used";
     EXPECT_TRUE(Running().Pause(false));
     EXPECT_EQ(attacker->m_formulardata->m_charother->m_eAttackSkillType, 2);
@@ -684,14 +687,14 @@ TEST_F(BattleSetUpTest, AMissingFighterOrSkillReleasesTheSideWithAnError) {
                           Case{12, 4040, "no skill or fight data"}}) {
         Running().StartPause(false);
         stage::LogCapture capture;
-        Hub().DoneAttackCommand(CTurnBased::CElement{11, c.uTarget, c.lSkill, 1, 1.0f, false, 0, 0});
+        FightTurns::DoneAttackCommand(CTurnBased::CElement{11, c.uTarget, c.lSkill, 1, 1.0f, false, 0, 0});
         EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, c.text)) << c.text;
         EXPECT_FALSE(Running().Pause(false)) << "the side goes on: " << c.text;
         EXPECT_FALSE(GameState::GetInstance().TurnBaseElementByMonster());
     }
     // The hero queue waits for the player; the avatar acts when asked and
     // a missing one releases the side.
-    Hub().DoneAttackCommand_Hero(CTurnBased::CElement{11, 12, 101, 1, 1.0f, false, 0, 0});
+    FightTurns::DoneAttackCommand_Hero(CTurnBased::CElement{11, 12, 101, 1, 1.0f, false, 0, 0});
     EXPECT_TRUE(Running().Pause(true));
     ASSERT_TRUE(GameState::GetInstance().TurnBasedElement());
     stage::LogCapture capture;
@@ -705,11 +708,11 @@ TEST_F(BattleSetUpTest, AMissingFighterOrSkillReleasesTheSideWithAnError) {
 
 TEST_F(BattleSetUpTest, AnApproachEndsWithTheQueuedSkillOrSkill1800) {
     const std::shared_ptr<CMonster> walker = ArmedMonster(11, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
-    Hub().MoveToPosCallBack(walker.get(), true);
-    EXPECT_EQ(walker->m_SkillCastInfo.uSkillID, GameLogicManager::kFallbackSkillID);
+    FightTurns::MoveToPosCallBack(walker.get(), true);
+    EXPECT_EQ(walker->m_SkillCastInfo.uSkillID, FightTurns::kFallbackSkillID);
     EXPECT_EQ(walker->m_SkillCastInfo.uSkillLevel, 1u);
     stage::LogCapture capture;
-    Hub().MoveToPosCallBack(nullptr, true);
+    FightTurns::MoveToPosCallBack(nullptr, true);
     EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "pBiology == null，ResetTimeManger"));
 }
 
@@ -731,22 +734,22 @@ TEST_F(BattleSetUpTest, TheTargetRules) {
     EXPECT_TRUE(CreatureWorld::IsTargetCanPK(monster.get(), false, true));
 
     const std::shared_ptr<CMonster> near = ArmedMonster(12, tEntity_Class_Monster, {1.0f, 0.0f, 1.0f});
-    EXPECT_EQ(GameLogicManager::GetNearestBiology(near, 0.0f), nullptr) << "nothing is nearer than 0";
-    EXPECT_EQ(GameLogicManager::GetNearestBiology(nullptr, 100.0f), nullptr);
+    EXPECT_EQ(FightTurns::GetNearestBiology(near, 0.0f), nullptr) << "nothing is nearer than 0";
+    EXPECT_EQ(FightTurns::GetNearestBiology(nullptr, 100.0f), nullptr);
     // An aura needs a valid target only when attacker, target and aura are all given.
-    EXPECT_TRUE(GameLogicManager::IsTargetCanApplyAuras(nullptr, near, 5));
-    EXPECT_TRUE(GameLogicManager::IsTargetCanApplyAuras(monster.get(), near, 0));
+    EXPECT_TRUE(FightTurns::IsTargetCanApplyAuras(nullptr, near, 5));
+    EXPECT_TRUE(FightTurns::IsTargetCanApplyAuras(monster.get(), near, 0));
     const std::vector<std::shared_ptr<CBiology>> targets{near};
-    EXPECT_EQ(GameLogicManager::GetSkillBalanceBiology(targets, monster.get(), 1800, 1, 0), &targets);
-    EXPECT_EQ(GameLogicManager::GetSkillBalanceBiology(targets, nullptr, 1800, 1, 0), nullptr);
-    EXPECT_EQ(GameLogicManager::GetSkillBalanceBiology(targets, monster.get(), nullptr, 0, 0.0f, 0.0f), nullptr);
+    EXPECT_EQ(FightTurns::GetSkillBalanceBiology(targets, monster.get(), 1800, 1, 0), &targets);
+    EXPECT_EQ(FightTurns::GetSkillBalanceBiology(targets, nullptr, 1800, 1, 0), nullptr);
+    EXPECT_EQ(FightTurns::GetSkillBalanceBiology(targets, monster.get(), nullptr, 0, 0.0f, 0.0f), nullptr);
 
     for (const auto& [eKind, nIndex, nPos] :
-         {std::tuple{GameLogicManager::eCamp_Hexagram, 6, 0}, {GameLogicManager::eCamp_FivePointedStar, 3, 0},
-          {GameLogicManager::eCamp_Hexagram, 3, 5}, {GameLogicManager::eCamp_Hexagram, 0, 2},
-          {GameLogicManager::eCamp_FivePointedStar, 4, 1}, {GameLogicManager::eCamp_Square, 1, 0},
-          {GameLogicManager::eCamp_Hexagram, -1, 0}}) {
-        EXPECT_EQ(GameLogicManager::GetCampPosIndex(eKind, nIndex), nPos) << eKind << " " << nIndex;
+         {std::tuple{FightTurns::eCamp_Hexagram, 6, 0}, {FightTurns::eCamp_FivePointedStar, 3, 0},
+          {FightTurns::eCamp_Hexagram, 3, 5}, {FightTurns::eCamp_Hexagram, 0, 2},
+          {FightTurns::eCamp_FivePointedStar, 4, 1}, {FightTurns::eCamp_Square, 1, 0},
+          {FightTurns::eCamp_Hexagram, -1, 0}}) {
+        EXPECT_EQ(FightTurns::GetCampPosIndex(eKind, nIndex), nPos) << eKind << " " << nIndex;
     }
 }
 
@@ -834,12 +837,12 @@ TEST_F(BattleSetUpTest, AMapFightLoadsTheVerificationsTeamOfTheFightPoint) {
     // The fight of point 40 was prepared with the team already there.
     PrepareVerifiedTeam({{71, 501, 1}, {72, 502, 3}, {73, 999, 5}});
     GameLogicManager& hub = Hub();
-    GameMain::RivalTeam local;
+    FightSetUp::RivalTeam local;
     local.Add(501, 4);
     GameState::GetInstance().SetCurBattleRival(local);
     ASSERT_NE(GameState::GetInstance().CurMapPointID(), 40);
     hub.SetMapShowType(eMapType_Fight);
-    std::vector<std::uint64_t> loading = Main().NeedLoadFightModels();
+    std::vector<std::uint64_t> loading = Placing().NeedLoadFightModels();
     std::sort(loading.begin(), loading.end());
     EXPECT_EQ(loading, (std::vector<std::uint64_t>{71, 72})) << "monster 999 has no row";
     ASSERT_NE(Fighter(72), nullptr);
@@ -852,7 +855,7 @@ TEST_F(BattleSetUpTest, AFightMapsShowTypeLoadsTheBattleTeam) {
     GameLogicManager& hub = Hub();
     PrepareVerifiedTeam({{71, 501, 1}, {72, 501, 2}});
     hub.SetMapShowType(eMapType_Fight);
-    EXPECT_EQ(Main().NeedLoadFightModels().size(), 2u) << "both rivals await their models";
+    EXPECT_EQ(Placing().NeedLoadFightModels().size(), 2u) << "both rivals await their models";
     EXPECT_FLOAT_EQ(Running().CountDownTime(), 300.0f);
 }
 

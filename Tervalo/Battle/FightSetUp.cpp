@@ -1,9 +1,5 @@
-// The battle on a loaded fight map: the fight scene's formation markers,
-// both sides on their three-by-three grids with their pets, the fight's two
-// sides and time line, and the fight clock once every fighter's model has
-// loaded. Which fighters stand depends on the kind of fight: a replayed
-// server fight, an arena, cart or tournament replay, or a map fight whose
-// monsters come from the verification or from the hub's rivals.
+// The battle on a loaded fight map (FightSetUp.h): the markers, both sides
+// with their pets, the time line and the fight clock.
 
 #include <algorithm>
 #include <string>
@@ -24,9 +20,12 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/Creatures/CTervaloCommon.h"
-#include "Tervalo/GameFlow/FightPlacing.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Battle/FightPlacing.h"
+#include "Tervalo/Battle/FightSetUp.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/GameState/GameTransitions.h"
+#include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -111,6 +110,12 @@ std::shared_ptr<const CMonsterPair> MonsterRow(std::int32_t nMonsterID) {
     return table ? table->GetMonsterPair(nMonsterID) : nullptr;
 }
 
+// A fighter's own row, else its monster's.
+std::shared_ptr<const CMonsterPair> MonsterRowOf(const CMonster& monster) {
+    if (monster.MonsterInfo()) return monster.MonsterInfo();
+    return MonsterRow(monster.MonsterID());
+}
+
 // The four slots of a monster from its row.
 void MonsterSkills(const CMonsterPair& row, std::array<std::optional<CFightSkill>, 4>& out) {
     for (std::size_t i = 0; i < out.size() && i < row.m_lstSkillID.size(); ++i) {
@@ -135,7 +140,14 @@ void ArenaSkills(const SArenaHeroInfo& info, std::array<std::optional<CFightSkil
     }
 }
 
-::Fight* RunningFight() { return GameLogicManager::GetInstance().RunningFight(); }
+::Fight* RunningFight() { return GameState::GetInstance().RunningFight(); }
+
+std::shared_ptr<CMainRole> MainPlayer() { return GamePlayerMgr::GetInstance().GetMaster(); }
+
+// The hub arms the fight's count-down end (none without the hub).
+void ArmCountDown() {
+    if (const auto& arm = GameTransitions::Get().armFightCountDown) arm();
+}
 
 // A replay's attack order, or null when its manager holds no record.
 CTimeManger::AttackQueue AttackQueueOf(bool (*fill)(std::list<CTimeManger::CAttackData>&)) {
@@ -158,7 +170,7 @@ std::optional<bool> AnyStands(const List& list, const stage::Vector2& grid, Posi
     for (const auto& entry : list) {
         const std::optional<std::int32_t> p = position(entry);
         if (!p) continue;
-        if (InGrid(GameMain::PhalanxPoint(*p), grid)) return true;
+        if (InGrid(FightSetUp::PhalanxPoint(*p), grid)) return true;
         any = true;
     }
     return any ? std::optional<bool>(false) : std::nullopt;
@@ -197,10 +209,10 @@ void EndIfSideUnplaced() {
     // A side with nobody on the grid can neither strike nor fall, and an
     // empty rival side would read as won: the fight cannot go on, and ends
     // as one whose time ran out, in the first frame of its clock.
-    DebugCustom::LogWarning(std::string("GameMain: the fight cannot go on: no fighter of the ") +
+    DebugCustom::LogWarning(std::string("FightSetUp: the fight cannot go on: no fighter of the ") +
                             (bOwn ? "own side" : "rivals") + " stands on the formation grid; it ends as lost");
     fight->SetCountDownTime(kCannotGoOnSeconds);
-    GameLogicManager::GetInstance().SetCallBackFunByCountDown();
+    ArmCountDown();
 }
 
 }  // namespace
@@ -209,7 +221,7 @@ std::string fightplacing::UnplacedSide(const CWorldMapCfgPair& fightMap) {
     const stage::Vector2 grid = fightMap.m_fTitleRow > 0.0f && fightMap.m_fTitleCol > 0.0f
                                     ? stage::Vector2(fightMap.m_fTitleRow, fightMap.m_fTitleCol)
                                     : stage::Vector2(1.0f, 1.0f);
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CMainRole> role = MainPlayer();
     // A replay (a server, cart or tournament fight) plays its record's
     // attacks whoever stands where: only the fights the client plays out
     // itself are judged.
@@ -223,7 +235,7 @@ std::string fightplacing::UnplacedSide(const CWorldMapCfgPair& fightMap) {
 }
 
 // What one loader asks of the placing of one fighter.
-struct GameMain::FighterPlan {
+struct FightSetUp::FighterPlan {
     std::uint64_t uOnlyID = 0;
     std::int32_t nMonsterID = 0;
     std::int64_t lHeroMonsterID = 0;
@@ -245,19 +257,19 @@ struct GameMain::FighterPlan {
     bool bRegisterWithoutCreature = false;
 };
 
-stage::Vector2 GameMain::PhalanxPoint(std::int32_t nPosition) {
+stage::Vector2 FightSetUp::PhalanxPoint(std::int32_t nPosition) {
     std::int32_t cell = nPosition - 1;
     if (cell > 8) cell = nPosition - kRivalOffset;
     return {static_cast<float>(cell / 3), static_cast<float>(cell % 3)};
 }
 
-void GameMain::GetNineGrid(std::int32_t& x, std::int32_t& y, std::int32_t nIndex) {
+void FightSetUp::GetNineGrid(std::int32_t& x, std::int32_t& y, std::int32_t nIndex) {
     const std::int32_t cell = nIndex > 8 ? nIndex - 9 : nIndex;
     x = cell / 3;
     y = cell % 3;
 }
 
-bool GameMain::GetFightTitle(std::int32_t nIndex, float& x, float& z) const {
+bool FightSetUp::GetFightTitle(std::int32_t nIndex, float& x, float& z) const {
     const auto it = g_VecFightTitle.find(nIndex);
     if (it == g_VecFightTitle.end()) return false;
     x = it->second.x;
@@ -265,10 +277,10 @@ bool GameMain::GetFightTitle(std::int32_t nIndex, float& x, float& z) const {
     return true;
 }
 
-void GameMain::LoadBattleTeam() {
+bool FightSetUp::LoadBattleTeam() {
     const std::shared_ptr<CMainRole> role = MainPlayer();
     const BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
-    if (base != nullptr && base->m_bFirstGame) return;
+    if (base != nullptr && base->m_bFirstGame) return false;
     MainBattleLogic::PlayCut(true);
     if (::Fight* fight = RunningFight()) fight->Reset();
     PaTaLogic* tower = PaTaLogic::GetInstance();
@@ -281,10 +293,10 @@ void GameMain::LoadBattleTeam() {
     }
     LoadTeamFlag(false);
     LoadTeamMember();
-    if (m_CallbackAfterChangeLand) m_CallbackAfterChangeLand();
+    return true;
 }
 
-void GameMain::LoadTeamFlag(bool /*bReset*/) {
+void FightSetUp::LoadTeamFlag(bool /*bReset*/) {
     const std::shared_ptr<CMainRole> role = MainPlayer();
     if (!role) return;
     const BaseDataInfo* base = role->GetCharInfo().m_baseinfo;
@@ -305,7 +317,7 @@ void GameMain::LoadTeamFlag(bool /*bReset*/) {
     if (g_VecFightTitle.empty()) return;
 
     const std::shared_ptr<CWorldMapCfgTable>& maps = CWorldMapCfgTable::Instance();
-    if (const auto row = maps ? maps->GetWorldMapCfgPair(GameLogicManager::GetInstance().CurMapID()) : nullptr) {
+    if (const auto row = maps ? maps->GetWorldMapCfgPair(GameState::GetInstance().CurMapID()) : nullptr) {
         CGlobalVariables::g_fFightTitleSize = row->m_fFightTitleSize;
         if (::Fight* fight = RunningFight()) {
             if (row->m_fTitleRow > 0.0f && row->m_fTitleCol > 0.0f) {
@@ -327,7 +339,7 @@ void GameMain::LoadTeamFlag(bool /*bReset*/) {
     role->FaceToLockTarget(p12->second);
 }
 
-void GameMain::LoadTeamMember() {
+void FightSetUp::LoadTeamMember() {
     const std::shared_ptr<CMainRole> role = MainPlayer();
     if (role) role->CheckFightSpeedScale();
     ServerFightMgr& replay = ServerFightMgr::Instance();
@@ -369,13 +381,14 @@ void GameMain::LoadTeamMember() {
     } else {
         const CFightingLV2 attacker("", -1, nullptr);
         const CFightingLV2 target("", -1, nullptr);
-        GameLogicManager::GetInstance().ApplyPhalanx(&attacker, &target);
+        ApplyPhalanx(&attacker, &target);
     }
     FightVerifyMgr::Instance().SetStartFightTime(true);
 }
 
-std::shared_ptr<CMonster> GameMain::PlaceFighter(const FighterPlan& plan) {
-    const std::shared_ptr<CBiology> made = CreateMonster(tEntity_Class_Monster, tEntity_Class_Monster, plan.uOnlyID, true);
+std::shared_ptr<CMonster> FightSetUp::PlaceFighter(const FighterPlan& plan) {
+    const std::shared_ptr<CBiology> made =
+        GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, plan.uOnlyID, true);
     std::shared_ptr<CMonster> fighter = made ? GameMonsterMgr::GetInstance().Get(plan.uOnlyID) : nullptr;
     if (!fighter && !plan.bRegisterWithoutCreature) return nullptr;
     if (fighter) {
@@ -432,7 +445,7 @@ std::shared_ptr<CMonster> GameMain::PlaceFighter(const FighterPlan& plan) {
     return fighter;
 }
 
-void GameMain::LoadServerFightHero() {
+void FightSetUp::LoadServerFightHero() {
     ServerFightMgr::Rivals heroes;
     ServerFightMgr::Instance().GetHeroRival(heroes);
     if (heroes.empty()) return;
@@ -469,7 +482,7 @@ void GameMain::LoadServerFightHero() {
     }
 }
 
-void GameMain::LoadTournHero() {
+void FightSetUp::LoadTournHero() {
     std::vector<std::shared_ptr<SArenaHeroInfo>> heroes;
     ArenaFightMgr::Instance().GetArenaHeroRival(heroes);
     if (heroes.empty()) return;
@@ -490,15 +503,19 @@ void GameMain::LoadTournHero() {
         plan.point = PhalanxPoint(info->nPosition);
         plan.strMissing = kTournMissing;
         plan.nShownIndex = info->nPosition;
-        plan.eReplay = FighterPlan::Replay::Arena;
-        ArenaSkills(*info, plan.skills);
-        plan.fCDTime = PerMille(info->vAttr[0]);
-        const std::shared_ptr<CMonster> fighter = PlaceFighter(plan);
-        if (fighter && info->nPetID > 0) LoadBattlePet(*fighter, info->nPetID, 0, true);
+        PlaceArenaFighter(plan, *info, true);
     }
 }
 
-void GameMain::LoadBattleHero() {
+void FightSetUp::PlaceArenaFighter(FighterPlan& plan, const SArenaHeroInfo& info, bool bRed) {
+    plan.eReplay = FighterPlan::Replay::Arena;
+    ArenaSkills(info, plan.skills);
+    plan.fCDTime = PerMille(info.vAttr[0]);
+    const std::shared_ptr<CMonster> fighter = PlaceFighter(plan);
+    if (fighter && info.nPetID > 0) LoadBattlePet(*fighter, info.nPetID, 0, bRed);
+}
+
+void FightSetUp::LoadBattleHero() {
     GameHeroMgr::HeroList* team = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
     if (team == nullptr || team->empty()) {
         DebugCustom::LogError(kNoTeam);
@@ -573,7 +590,7 @@ void GameMain::LoadBattleHero() {
     }
 }
 
-void GameMain::LoadServerFightRival() {
+void FightSetUp::LoadServerFightRival() {
     ServerFightMgr::Rivals rivals;
     ServerFightMgr::Instance().GetMonsterRival(rivals);
     for (const SServerFightCharData& info : rivals) {
@@ -605,7 +622,7 @@ void GameMain::LoadServerFightRival() {
     }
 }
 
-void GameMain::LoadArenaRival() {
+void FightSetUp::LoadArenaRival() {
     ArenaFightMgr& arena = ArenaFightMgr::Instance();
     std::vector<std::shared_ptr<SArenaHeroInfo>> rivals;
     arena.GetArenaRival(rivals);
@@ -629,11 +646,7 @@ void GameMain::LoadArenaRival() {
         plan.eFlag = eCamp_Bule;
         plan.strMissing = kRivalMissing;
         plan.nShownIndex = info->nPosition;
-        plan.eReplay = FighterPlan::Replay::Arena;
-        ArenaSkills(*info, plan.skills);
-        plan.fCDTime = PerMille(info->vAttr[0]);
-        const std::shared_ptr<CMonster> fighter = PlaceFighter(plan);
-        if (fighter && info->nPetID > 0) LoadBattlePet(*fighter, info->nPetID, 0, false);
+        PlaceArenaFighter(plan, *info, false);
     }
     if (RunningFight() == nullptr) return;
     InstallArenaAttackQueue(AttackQueueOf([](std::list<CTimeManger::CAttackData>& queue) {
@@ -641,7 +654,7 @@ void GameMain::LoadArenaRival() {
     }));
 }
 
-void GameMain::LoadServerMonsterRival() {
+void FightSetUp::LoadServerMonsterRival() {
     GameState& shared = GameState::GetInstance();
     const FightVerifyMgr& verify = FightVerifyMgr::Instance();
     const SFightMonsterID* monsters = verify.GetServerFMonster(verify.FightPointID());
@@ -673,7 +686,7 @@ void GameMain::LoadServerMonsterRival() {
     shared.SetCurBattleRival(std::move(team));
 }
 
-void GameMain::LoadBattleRival(const RivalTeam& rivals) {
+void FightSetUp::LoadBattleRival(const RivalTeam& rivals) {
     if (rivals.Empty()) return;
     std::int32_t nTotal = 0;
     for (const auto& [id, count] : rivals) nTotal += std::max(0, count);
@@ -706,12 +719,12 @@ void GameMain::LoadBattleRival(const RivalTeam& rivals) {
     }
 }
 
-void GameMain::LoadBattlePet(CMonster& fighter, std::int32_t nPetID, std::int64_t lPetOnlyID, bool bRed) {
+void FightSetUp::LoadBattlePet(CMonster& fighter, std::int32_t nPetID, std::int64_t lPetOnlyID, bool bRed) {
     const std::shared_ptr<CMainRole> role = MainPlayer();
     if (!role) return;
     const std::uint64_t uOnlyID = lPetOnlyID < 1 ? static_cast<std::uint64_t>(UnManagedHelper::CreateOnlyID())
                                                  : static_cast<std::uint64_t>(lPetOnlyID);
-    const std::shared_ptr<CPet> pet = std::dynamic_pointer_cast<CPet>(CreatePet(tEntity_Class_Pet, uOnlyID));
+    const std::shared_ptr<CPet> pet = std::dynamic_pointer_cast<CPet>(GamePetMgr::GetInstance().Create(uOnlyID));
     if (!pet) return;
     fighter.PetOnlyID(static_cast<std::int64_t>(uOnlyID));
     pet->PetID(nPetID);
@@ -727,7 +740,7 @@ void GameMain::LoadBattlePet(CMonster& fighter, std::int32_t nPetID, std::int64_
     pet->SetRed(bRed);
 }
 
-void GameMain::UpdateFightTitle(const CTurnBased::CElement& element) {
+void FightSetUp::UpdateFightTitle(const CTurnBased::CElement& element) {
     ::Fight* fight = RunningFight();
     if (fight == nullptr) return;
     const CPhalanx::Member member = fight->Phalanx().GetMember(element.m_nAttackerID);
@@ -748,7 +761,7 @@ void GameMain::UpdateFightTitle(const CTurnBased::CElement& element) {
     if (!marker->ActiveSelf()) marker->SetActive(true);
 }
 
-void GameMain::CheckStartFightTime(std::uint64_t uId) {
+void FightSetUp::CheckStartFightTime(std::uint64_t uId) {
     if (m_lstNeedLoadFightModel.empty()) return;
     m_lstFightModelInited.push_back(uId);
     if (m_lstFightModelInited.size() != m_lstNeedLoadFightModel.size()) return;
@@ -765,20 +778,20 @@ void GameMain::CheckStartFightTime(std::uint64_t uId) {
     DoneBattleNet::Instance().IsReqBattle(false);
 }
 
-void GameMain::InstallArenaAttackQueue(const CTimeManger::AttackQueue& queue) {
+void FightSetUp::InstallArenaAttackQueue(const CTimeManger::AttackQueue& queue) {
     ::Fight* fight = RunningFight();
     if (fight == nullptr || !queue) return;
     fight->TimeManger().SetArenaAttackQueue(queue);
-    fight->TimeManger().SetOverFightCommandFun([this] { ServerFightOverCommand(); });
+    fight->TimeManger().SetOverFightCommandFun([] { ServerFightOverCommand(); });
 }
 
-void GameMain::CheckFightAttackQueue() {
+void FightSetUp::CheckFightAttackQueue() {
     InstallArenaAttackQueue(AttackQueueOf([](std::list<CTimeManger::CAttackData>& queue) {
         return ServerFightMgr::Instance().GetAttackQueue(queue);
     }));
 }
 
-void GameMain::ServerFightOverCommand() {
+void FightSetUp::ServerFightOverCommand() {
     const std::shared_ptr<CMainRole> role = MainPlayer();
     if (role && role->CanUseServerFight()) {
         DebugCustom::Log("SetOver fight");
@@ -791,8 +804,24 @@ void GameMain::ServerFightOverCommand() {
     }
 }
 
-void GameMain::FightLimitTime(float fSeconds) {
+void FightSetUp::ApplyPhalanx(const CFightingLV2* pAttacker, const CFightingLV2* pTarget) {
+    ::Fight* fight = RunningFight();
+    if (pAttacker == nullptr || pTarget == nullptr || fight == nullptr) return;
+    if (CMonster::IsArenaFight()) return;
+    for (const CPhalanx::Member& member : fight->Phalanx().Bule()) {
+        if (!member) continue;
+        const std::shared_ptr<CMonster> monster = GameMonsterMgr::GetInstance().Get(member->m_nOnlyID);
+        const CTimeManger::Member timed = fight->TimeManger().GetMember(member->m_nOnlyID, true);
+        if (!monster || !timed) continue;
+        const std::shared_ptr<const CMonsterPair> row = MonsterRowOf(*monster);
+        if (!row) continue;
+        for (CFightSkill& slot : timed->m_lstFightSkill) slot.m_fCDTime = row->GetSkillCDTime();
+        timed->FinalCDTime();
+    }
+}
+
+void FightSetUp::FightLimitTime(float fSeconds) {
     if (::Fight* fight = RunningFight()) fight->SetCountDownTime(fSeconds);
-    GameLogicManager::GetInstance().SetCallBackFunByCountDown();
+    ArmCountDown();
 }
 

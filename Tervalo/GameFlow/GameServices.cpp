@@ -32,7 +32,6 @@
 #include "Tervalo/MainRole/MainRoleRulesQuery.h"
 #include "Tervalo/Rank/PaTaNet.h"
 #include "Tervalo/Rank/RankNet.h"
-#include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameFrame.h"
@@ -207,9 +206,5 @@ void GameServices::Install() {
     GameMain::InstallWorldRows();
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
     InstallScreenHosts();
-    // A buff icon counts a status as a diamond effect by the main role's rows.
-    Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {
-        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-        return role != nullptr && role->IsDiamondBuff(nStatusID);
-    });
+    CMainRole::InstallBuffAnswers();
 }

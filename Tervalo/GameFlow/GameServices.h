@@ -13,8 +13,6 @@ public:
     // launch and the minors' rules). The module registration installs them
     // too, so the start-up chain hears the first control reply.
     static void InstallControlHooks();
-    // The settings screen's cache clearing: the downloaded files.
-    static void InstallClearCache();
     // The shared table rules' player and services.
     static void InstallTableAndSoundHosts();
     // The NPC, pet, state and world-creature hosts, the creature world's

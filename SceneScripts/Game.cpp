@@ -13,7 +13,6 @@
 #include "SceneScripts/GameRootGameHost.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/MethodTable.h"
-#include "Stage/device/Clipboard.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/input/ScreenInfo.h"
 #include "Stage/scene/SceneNode.h"
@@ -90,7 +89,6 @@ void Game::InstallLogicCallbacks() {
         if (const auto alive = self.lock()) static_cast<Game&>(*alive).OpenURLWithWebView(url);
     });
     logic.SetCallbackBuyResultWithURL(with([](Game& g) { g.BuyResultWithWebView(); }));
-    logic.SetCallbackClipBoard([](const std::string& text) { stage::Clipboard::GetInstance().SetText(text); });
     logic.SetCallbackRepeat(with([](Game& g) { g.CallBackRepeat(); }));
     logic.SetCallbackWhenRecvCheckMsg([] { GameLaunch::Instance().OnStartLauncher(); });
 }

@@ -8,7 +8,6 @@
 #include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/FCMData.h"
 #include "Tervalo/Account/LoginLogic.h"
-#include "Stage/net/HttpClient.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/ServerListXML.h"
 #include "Tervalo/Creatures/CNpc.h"
@@ -33,7 +32,6 @@
 #include "Tervalo/MainRole/MainRoleRulesQuery.h"
 #include "Tervalo/Rank/PaTaNet.h"
 #include "Tervalo/Rank/RankNet.h"
-#include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameFrame.h"
@@ -67,7 +65,6 @@
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/World/CartNet.h"
 #include "Tervalo/World/MapElementNet.h"
-#include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/ServerFight/DoneBattleNet.h"
 #include "Tervalo/GameFlow/FightStartNet.h"
@@ -104,21 +101,9 @@ void GameServices::InstallControlHooks() {
     FCMData::FillControlHooks();
 }
 
-void GameServices::InstallClearCache() {
-    // The role's data is the server's and the local save is the save file's
-    // own, so clearing the role data deletes no file; the downloaded files are
-    // the shared client's download cache.
-    LogicCommon::GetInstance().SetCallbackClearCache([](bool bClearCharData, bool bClearAllDownloadedFiles) {
-        if (bClearCharData) DebugCustom::Log("ClearCache: the role's data stays on the server; no local file is deleted");
-        if (bClearAllDownloadedFiles && !stage::HttpClient::GetInstance().ClearCache())
-            DebugCustom::LogWarning("ClearCache: some downloaded files could not be removed");
-    });
-}
-
 void GameServices::Install() {
     GameSeams::Register(SeamRegistry::Instance());
     InstallControlHooks();
-    InstallClearCache();
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
     GamePlayerMgr::FillMainRoleRow();
     // The save's hero block makes and writes its heroes through the heroes.
@@ -207,9 +192,5 @@ void GameServices::Install() {
     GameMain::InstallWorldRows();
     LogicCommon::GetInstance().SetCallbackMapKey(&GameMapKey::CheckMapKey);
     InstallScreenAnswers();
-    // A buff icon counts a status as a diamond effect by the main role's rows.
-    Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {
-        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-        return role != nullptr && role->IsDiamondBuff(nStatusID);
-    });
+    CMainRole::InstallBuffAnswers();
 }

@@ -12,8 +12,6 @@ public:
     // launch and the minors' rules). The module registration installs them
     // too, so the start-up chain hears the first control reply.
     static void InstallControlHooks();
-    // The settings screen's cache clearing: the downloaded files.
-    static void InstallClearCache();
     // The shared table rules' player and services.
     static void InstallTableRules();
     // The life skills' replies, the world replies' answers and the

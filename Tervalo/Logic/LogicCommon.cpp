@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "Stage/core/ChanceSource.h"
+#include "Stage/device/Clipboard.h"
 #include "Stage/device/HostAddresses.h"
+#include "Stage/net/HttpClient.h"
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Logic/GameSound.h"
@@ -18,6 +20,7 @@
 #include "Utilites/Config/GlobleConfig_IP.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Text/Helper.h"
 #include "Utilites/Core/ResetRegistry.h"
@@ -39,11 +42,16 @@ void LogicCommon::CloseWebView() {
 }
 
 void LogicCommon::SetTextToClipBoard(const std::string& text) {
-    if (!text.empty() && m_CallbackClipBoard) m_CallbackClipBoard(text);
+    if (!text.empty()) stage::Clipboard::GetInstance().SetText(text);
 }
 
+// The role's data is the server's and the local save is the save file's own,
+// so clearing the role data deletes no file; the downloaded files are the
+// shared client's download cache.
 void LogicCommon::ClearCache(bool bClearCharData, bool bClearAllDownloadedFiles) {
-    if (m_CallbackClearCache) m_CallbackClearCache(bClearCharData, bClearAllDownloadedFiles);
+    if (bClearCharData) DebugCustom::Log("ClearCache: the role's data stays on the server; no local file is deleted");
+    if (bClearAllDownloadedFiles && !stage::HttpClient::GetInstance().ClearCache())
+        DebugCustom::LogWarning("ClearCache: some downloaded files could not be removed");
 }
 
 std::string LogicCommon::StepText(std::string_view identifier, std::string_view text) {

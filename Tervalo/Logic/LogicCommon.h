@@ -59,10 +59,8 @@ public:
     using CallbackOpenURL = std::function<void(const std::string& strOrder)>;
     using CallbackBuyResultURL = std::function<void()>;
     using CallbackRepeat = std::function<void()>;
-    using CallbackClipBoard = std::function<void(const std::string& text)>;
     using CallbackUpdateSpriteAtlas = std::function<void(stage::ImageSprite& sprite)>;
     // Clear role data, clear every downloaded file.
-    using CallbackClearCache = std::function<void(bool bClearCharData, bool bClearAllDownloadedFiles)>;
 
     // The step report's message number.
     static constexpr int kStepsMsgType = 1632;
@@ -98,8 +96,6 @@ public:
     void SetCallbackOpenURL(CallbackOpenURL cb) { m_CallbackOpenURL = std::move(cb); }
     void SetCallbackBuyResultWithURL(CallbackBuyResultURL cb) { m_CallbackOpenBuyResultURL = std::move(cb); }
     void SetCallbackRepeat(CallbackRepeat cb) { m_CallbackRepeat = std::move(cb); }
-    void SetCallbackClipBoard(CallbackClipBoard cb) { m_CallbackClipBoard = std::move(cb); }
-    void SetCallbackClearCache(CallbackClearCache cb) { m_CallbackClearCache = std::move(cb); }
     // The skin switch moves sprites filled at run time to the current skin.
     void SetCallbackUpdateSpriteAtlas(CallbackUpdateSpriteAtlas cb) { m_CallbackUpdateSpriteAtlas = std::move(cb); }
     static void UpdateSpriteAtlas(stage::ImageSprite* sprite);
@@ -109,7 +105,6 @@ public:
     bool HasCallbackCheckMsg() const { return static_cast<bool>(m_CallbackCheckMsg); }
     bool HasCallbackRepeat() const { return static_cast<bool>(m_CallbackRepeat); }
     bool HasCallbackBuyResult() const { return static_cast<bool>(m_CallbackOpenBuyResultURL); }
-    bool HasCallbackClipBoard() const { return static_cast<bool>(m_CallbackClipBoard); }
 
     // The server's control reply decided the alternate-content switch: the
     // check-message callback once per run, the repeat callback once per run
@@ -119,7 +114,8 @@ public:
     void CloseWebView();
     // A null or empty text does not reach the clipboard.
     void SetTextToClipBoard(const std::string& text);
-    // Hands both flags to the clear-cache callback; nothing without one.
+    // Deletes the downloaded files on the second flag; the first deletes
+    // nothing (the role's data is the server's), it is only logged.
     void ClearCache(bool bClearCharData, bool bClearAllDownloadedFiles);
 
     // The step report of the alternate mode: nothing unless the server
@@ -424,8 +420,6 @@ private:
     CallbackOpenURL m_CallbackOpenURL;
     CallbackBuyResultURL m_CallbackOpenBuyResultURL;
     CallbackRepeat m_CallbackRepeat;
-    CallbackClipBoard m_CallbackClipBoard;
-    CallbackClearCache m_CallbackClearCache;
     CallbackMapKey m_CallbackMapKey;
     ServerControlText::VersionMap m_dicVersionByServerContorl;
     stage::NodeRef m_FogOfWarCamera_AutoGenMap;

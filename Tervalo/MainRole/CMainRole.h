@@ -146,10 +146,12 @@ public:
 
     // The interface reads the main role through these (start-up): the
     // screen updater's first-game mark, save and money, the item cell's bag
-    // and money kinds, and the open-screen list's checks.
+    // and money kinds, the open-screen list's checks, and the buff icons'
+    // diamond effects.
     static void InstallUpdaterAnswers();
     static void InstallItemCellAnswers();
     static void InstallScreenListAnswers();
+    static void InstallBuffAnswers();
 
     CharInfo& GetCharInfo() { return *m_charinfo; }
     CMainRoleStatus& GetMainRoleStatus() { return *m_cMainRoleStatus; }

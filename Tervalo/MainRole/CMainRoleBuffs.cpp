@@ -8,6 +8,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/BiologyHUDLogic.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -17,6 +18,7 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -70,6 +72,13 @@ bool CMainRole::IsDiamondBuff(std::int32_t nStatusID) const {
         if (nIndex >= 0 && row->m_nBuffQuestID > 0 && quests.GetQuestCount(row->m_nBuffQuestID) > nIndex) return true;
     }
     return false;
+}
+
+void CMainRole::InstallBuffAnswers() {
+    Btn_buffCtrl::MainRole().isDiamondBuff = [](std::int32_t nStatusID) {
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+        return role != nullptr && role->IsDiamondBuff(nStatusID);
+    };
 }
 
 // ---- buffs

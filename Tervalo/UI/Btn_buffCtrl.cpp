@@ -15,13 +15,21 @@
 #include "Tervalo/UI/UICommonCell.h"
 #include "TervaloUtil/Tables/CAltarBuffTable.h"
 #include "TervaloUtil/Tables/CEventSpeTable.h"
+#include "Utilites/Core/ResetRegistry.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
 
-std::function<bool(std::int32_t)>& DiamondBuff() {
-    static std::function<bool(std::int32_t)> fn;
-    return fn;
+Btn_buffCtrl::MainRoleAnswers& MainRoleSlot() {
+    static Btn_buffCtrl::MainRoleAnswers answers;
+    return answers;
+}
+
+void ResetMainRoleAnswers() { MainRoleSlot() = Btn_buffCtrl::MainRoleAnswers{}; }
+
+bool IsDiamondBuff(std::int32_t id) {
+    const auto& diamond = MainRoleSlot().isDiamondBuff;
+    return diamond && diamond(id);
 }
 
 std::shared_ptr<const CAltarBuffPair> AltarRow(std::int32_t id) {
@@ -41,7 +49,10 @@ std::int32_t Now32() { return static_cast<std::int32_t>(CServerTime::Instance().
 
 }  // namespace
 
-void Btn_buffCtrl::SetIsDiamondBuff(std::function<bool(std::int32_t)> fn) { DiamondBuff() = std::move(fn); }
+Btn_buffCtrl::MainRoleAnswers& Btn_buffCtrl::MainRole() {
+    ResetRegistry::Register(&ResetMainRoleAnswers);
+    return MainRoleSlot();
+}
 
 void Btn_buffCtrl::OnCreated() {
     stage::SceneNode* node = Node();
@@ -77,7 +88,7 @@ void Btn_buffCtrl::UpdateTime(const CMainRoleStatusInfo* info) {
         m_nBufferID = id;
         SetIcon(row->m_strIconName, false);
     }
-    if (id > 0 && DiamondBuff() && DiamondBuff()(id)) {
+    if (id > 0 && IsDiamondBuff(id)) {
         if (m_Label_Time != nullptr) {
             m_Label_Time->SetText(ColourText(CC_CHATCHN_HYPER_QUALITY_2) +
                                   LogicCommon::TableString(eEnumType_DiamondBuffTime));

@@ -5,11 +5,11 @@
 // clone's click to Button_BufferOnClick.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "Stage/scene/NodeComponent.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
+#include "Utilites/Core/HubRow.h"
 
 class CMainRoleStatusInfo;
 
@@ -20,8 +20,13 @@ class TextLabel;
 
 class Btn_buffCtrl : public stage::CopyableComponent<Btn_buffCtrl> {
 public:
-    // CMainRole.IsDiamondBuff, installed with the main role; none counts none.
-    static void SetIsDiamondBuff(std::function<bool(std::int32_t nStatusID)> fn);
+    // What an icon asks of the main role above this folder: whether a status
+    // counts as a diamond effect. The main role fills it at start-up; empty,
+    // none counts.
+    struct MainRoleAnswers {
+        HubRow<bool(std::int32_t nStatusID)> isDiamondBuff{"Btn_buffCtrl::MainRoleAnswers.isDiamondBuff"};
+    };
+    static MainRoleAnswers& MainRole();
 
     void OnCreated() override;
 

@@ -27,7 +27,7 @@ public:
     void ReadProfileCommand() override {
         LogicCommon& logic = LogicCommon::Instance();
         const bool callbacks = logic.HasCallbackCheckMsg() && logic.HasCallbackRepeat() && logic.HasCallbackBuyResult() &&
-                               logic.HasCallbackClipBoard() && logic.GetCallbackOpenURL();
+                               logic.GetCallbackOpenURL();
         Add(std::string("ReadProfileCommand callbacks=") + (callbacks ? "set" : "missing") +
             " platform=" + std::to_string(MsgMgrInstance::PlatForm));
     }

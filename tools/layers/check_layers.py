@@ -29,7 +29,9 @@ class that no header read declares (a generated one, without --gen) is left
 unjudged.
 
 The check also counts each tiered library's mutual folder pairs (folder A
-includes B and B includes A); --pairs lists them.
+includes B and B includes A); --pairs lists them. And it runs the row check
+of function_slots.py: a process-wide std::function of the game that is no
+row is refused.
 
     python3 tools/layers/check_layers.py [--root DIR] [--gen DIR] [--pairs]
 
@@ -44,6 +46,7 @@ import re
 import sys
 
 import definitions
+import function_slots
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc")
 # Program folders, and whether they may use the test kits and test folders.
@@ -379,6 +382,8 @@ def main(argv=None):
         print(f"check_layers: no layer declarations under {args.root}", file=sys.stderr)
         return 2
     errors = checker.run()
+    slot_errors, slots_left = function_slots.check(args.root)
+    errors += slot_errors
     for library, pairs in checker.mutual_pairs().items():
         print(f"check_layers: {library}: {len(pairs)} mutual folder pairs")
         if args.pairs:
@@ -391,7 +396,8 @@ def main(argv=None):
               file=sys.stderr)
         return 1
     print(f"check_layers: {len(checker.layers)} layers, every include points down and keeps the tiers, "
-          f"and so does every member body")
+          f"and so does every member body; every process-wide std::function is a row "
+          f"(or one of the {slots_left} listed to go)")
     return 0
 
 

@@ -28,7 +28,6 @@ protected:
         purchaseNode = fx.GetWorld().CreateNode(Purchase::kObjectName);
         purchase = purchaseNode->AddComponent<Purchase>();
         stage::Clipboard::ResetInstance();
-        LogicCommon::Instance().SetCallbackClipBoard([](const std::string& t) { stage::Clipboard::GetInstance().SetText(t); });
     }
     void TearDown() override {
         Purchase::ResetStatics();

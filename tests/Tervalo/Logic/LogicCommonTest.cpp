@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Stage/device/Clipboard.h"
 #include "Stage/device/RecordingBridge.h"
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/Account/FCMData.h"
@@ -65,11 +66,14 @@ TEST_F(LogicCommonTest, ThePlatformCallbacksReachTheirTargets) {
     LogicCommon& logic = LogicCommon::Instance();
     logic.CloseWebView();  // nothing installed: nothing happens
     logic.SetCallbackBuyResultWithURL([this] { seen.push_back("close"); });
-    logic.SetCallbackClipBoard([this](const std::string& t) { seen.push_back("copy " + t); });
     logic.CloseWebView();
+    EXPECT_EQ(seen, (std::vector<std::string>{"close"}));
+    // The copy goes to the device's clipboard; an empty text copies nothing.
+    stage::Clipboard::ResetInstance();
     logic.SetTextToClipBoard("");
     logic.SetTextToClipBoard("10086");
-    EXPECT_EQ(seen, (std::vector<std::string>{"close", "copy 10086"}));
+    EXPECT_EQ(stage::Clipboard::GetInstance().History(), std::vector<std::string>{"10086"});
+    stage::Clipboard::ResetInstance();
 }
 
 TEST_F(LogicCommonTest, TheStepTextKeepsTheLastTenCharactersOfThePackagesLastPart) {

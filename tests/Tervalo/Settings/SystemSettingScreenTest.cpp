@@ -21,7 +21,6 @@
 #include "Stage/ui/TextField.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/ShareTextXML.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Shops/ExchangeLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_Delete_Account.h"
@@ -334,7 +333,6 @@ TEST_F(SystemSettingScreenTest, ClearingTheCacheEmptiesTheDownloadsAndKeepsTheSa
     stage::HttpClientOptions options;
     options.cacheFolder = cache;
     stage::HttpClient::SetInstance(std::make_shared<stage::CurlHttpClient>(options));
-    GameServices::InstallClearCache();
     stage::DownloadCache downloads(cache);
     ASSERT_TRUE(downloads.Store("ui_main.bundle", 3, {1, 2, 3}));
 
@@ -349,7 +347,6 @@ TEST_F(SystemSettingScreenTest, ClearingTheCacheEmptiesTheDownloadsAndKeepsTheSa
     EXPECT_FALSE(downloads.Has("ui_main.bundle", 3));
     EXPECT_TRUE(fs::exists(save));
 
-    LogicCommon::GetInstance().SetCallbackClearCache(nullptr);
     stage::HttpClient::ResetInstance();
 }
 

@@ -55,7 +55,6 @@ protected:
         now = CServerTime::Instance().GetNowTime(false);
     }
     void TearDown() override {
-        Btn_buffCtrl::SetIsDiamondBuff(nullptr);
         CStringTable::ResetStatics();
         CAltarBuffTable::ResetStatics();
         CEventSpeTable::ResetStatics();
@@ -100,7 +99,7 @@ TEST_F(WidgetComponentsTest, TheRemainingTimeWrapsIn32Bits) {
 }
 
 TEST_F(WidgetComponentsTest, DiamondEffectsAndSpecialEventsKeepTheirOwnTexts) {
-    Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t id) { return id == 3; });
+    Btn_buffCtrl::MainRole().isDiamondBuff = [](std::int32_t id) { return id == 3; };
     const CMainRoleStatusInfo s = Status(3, 100, 0);
     buff->InitBufferData(&s);
     EXPECT_EQ(time->Text(), Colour(CC_CHATCHN_HYPER_QUALITY_2) + "diamond");

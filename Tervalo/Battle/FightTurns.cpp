@@ -70,8 +70,6 @@ std::string MissingText(const char* head, std::uint64_t uAttacker, std::uint64_t
     return std::string(head) + std::to_string(uAttacker) + "TargetID=" + std::to_string(uTarget);
 }
 
-::Fight* RunningFight() { return GameState::GetInstance().RunningFight(); }
-
 }  // namespace
 
 void FightTurns::InstallTurnCommands(::Fight* fight) {
@@ -110,7 +108,7 @@ void FightTurns::DoneAttackCommand(const TurnElement& element) {
     }
     data->m_charother->m_eAttackSkillType = static_cast<eSelSkillType>(element.m_nCurAttSkillIndex);
 
-    if (::Fight* fight = RunningFight()) fight->StartPause(false);
+    if (::Fight* fight = GameState::GetInstance().RunningFight()) fight->StartPause(false);
     attacker->SetTarget(target);
     attacker->FaceToLockTarget(target);
     const std::optional<stage::Vector3> goal =
@@ -141,7 +139,7 @@ std::optional<stage::Vector3> FightTurns::ApproachGoal(const stage::Vector3& fro
 }
 
 void FightTurns::DoneAttackCommand_Hero(const TurnElement& element) {
-    ::Fight* fight = RunningFight();
+    ::Fight* fight = GameState::GetInstance().RunningFight();
     if (element.IsEmpty() || fight == nullptr) return;
     GameState::GetInstance().TurnBasedElement(element);
     fight->StartPause(true);

@@ -18,7 +18,6 @@
 #         -DPEER_SCRIPT=... -DTOWER_PEER=... -DCHAR_TRANSFER=... -DPLAY=... -P tower_run.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
-name_error("doublehit, target is die" "the fight logs a second hit on a fallen target at the error level, as the game does")
 
 set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")

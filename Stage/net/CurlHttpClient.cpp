@@ -44,21 +44,51 @@ std::size_t CurlHttpClient::OnBody(char* data, std::size_t size, std::size_t cou
 }
 
 CurlHttpClient::CurlHttpClient(HttpClientOptions options) : HttpClient(std::move(options)) {
-    curl_ = CurlLibrary::Get();
-    multi_ = curl_ ? curl_->multi_init() : nullptr;
-    if (curl_ && !multi_) LogSink::Write(LogLevel::Error, "http: libcurl could not make its transfer set");
     if (!options_.cacheFolder.empty()) cache_.emplace(options_.cacheFolder);
 }
 
 CurlHttpClient::~CurlHttpClient() {
     for (auto& t : transfers_) {
         Fail(*t->request, "client closed");
-        RemoveTransfer(*t);
+        RemoveTransfer(*t, false);
     }
     transfers_.clear();
     for (Pending& p : pending_) Fail(*p.request, "client closed");
     pending_.clear();
-    if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
+    CloseTransfers();
+}
+
+bool CurlHttpClient::OpenTransfers() {
+    idleSince_.reset();
+    if (multi_) return true;
+    curl_ = CurlLibrary::Acquire();
+    if (!curl_) return false;
+    multi_ = curl_->multi_init();
+    if (!multi_) {
+        LogSink::Write(LogLevel::Error, "http: libcurl could not make its transfer set");
+        CurlLibrary::Release();
+        curl_ = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void CurlHttpClient::CloseTransfers() {
+    if (!multi_) return;
+    curl_->multi_cleanup(static_cast<CURLM*>(multi_));
+    multi_ = nullptr;
+    curl_ = nullptr;
+    idleSince_.reset();
+    CurlLibrary::Release();
+}
+
+void CurlHttpClient::CloseWhenIdle() {
+    const std::chrono::nanoseconds now = Now();
+    if (!idleSince_) {
+        idleSince_ = now;
+    } else if (now - *idleSince_ >= kLibraryIdle) {
+        CloseTransfers();
+    }
 }
 
 std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, const HttpGetOptions& get) {
@@ -88,7 +118,7 @@ void CurlHttpClient::StartTransfer(const std::shared_ptr<HttpRequest>& request, 
     t->get = get;
     t->maxBytes = options_.maxBodyBytes;
     t->lastProgressAt = Now();
-    t->easy = multi_ ? curl_->easy_init() : nullptr;
+    t->easy = OpenTransfers() ? curl_->easy_init() : nullptr;
     if (!t->easy) {
         pending_.push_back(Pending{Pending::Kind::Refused, request, "cannot make a transfer", get});
         return;
@@ -125,8 +155,9 @@ void CurlHttpClient::StartTransfer(const std::shared_ptr<HttpRequest>& request, 
     curl_->multi_perform(static_cast<CURLM*>(multi_), &running);
 }
 
-void CurlHttpClient::RemoveTransfer(Transfer& t) {
+void CurlHttpClient::RemoveTransfer(Transfer& t, bool finished) {
     if (t.easy) {
+        if (!finished) CurlLibrary::KeepOpen();
         if (t.inMulti) curl_->multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
         curl_->easy_cleanup(t.easy);
     }
@@ -189,7 +220,11 @@ void CurlHttpClient::RunPending() {
 
 void CurlHttpClient::Poll() {
     RunPending();
-    if (!multi_ || transfers_.empty()) return;
+    if (!multi_) return;
+    if (transfers_.empty()) {
+        CloseWhenIdle();
+        return;
+    }
 
     auto* multi = static_cast<CURLM*>(multi_);
     int running = 0;
@@ -203,7 +238,7 @@ void CurlHttpClient::Poll() {
         if (!t) continue;
         if (!t->request->IsDisposed()) FinishTransfer(*t, static_cast<int>(msg->data.result));
         else Fail(*t->request, "disposed");
-        RemoveTransfer(*t);
+        RemoveTransfer(*t, true);
     }
 
     const std::chrono::nanoseconds now = Now();
@@ -215,7 +250,7 @@ void CurlHttpClient::Poll() {
         // Nobody can see the result any more: stop fetching it.
         if (r.IsDisposed() || t.request.use_count() == 1) {
             Fail(r, "disposed");
-            RemoveTransfer(t);
+            RemoveTransfer(t, false);
             continue;
         }
         curl_off_t expected = -1;
@@ -227,7 +262,7 @@ void CurlHttpClient::Poll() {
         } else if (timeout > 0 && std::isfinite(timeout) &&
                    std::chrono::duration<double>(now - t.lastProgressAt).count() >= timeout) {
             Fail(r, "no progress for " + SecondsText(timeout) + " s");
-            RemoveTransfer(t);
+            RemoveTransfer(t, false);
         }
     }
     transfers_.erase(std::remove_if(transfers_.begin(), transfers_.end(), [](const auto& t) { return !t->easy; }),

@@ -12,6 +12,11 @@ LateLibrary::LateLibrary(const char* soname) noexcept : soname_(soname) {
     }
 }
 
+void LateLibrary::Close() noexcept {
+    if (handle_ != nullptr) dlclose(handle_);
+    handle_ = nullptr;
+}
+
 void* LateLibrary::Find(const char* name) noexcept {
     if (handle_ == nullptr) return nullptr;
     void* fn = dlsym(handle_, name);

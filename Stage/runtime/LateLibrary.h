@@ -14,10 +14,15 @@ namespace stage {
 
 class LateLibrary {
 public:
-    // Opens `soname` (kept open for the process: what it returns may outlive
-    // any caller). A library that cannot be opened leaves the object
-    // incomplete, with the loader's reason in Error().
+    // Opens `soname` (kept open for the process unless Close is called: what
+    // it returns may outlive any caller). A library that cannot be opened
+    // leaves the object incomplete, with the loader's reason in Error().
     explicit LateLibrary(const char* soname) noexcept;
+
+    // Lets the library go: the loader unmaps it, and the libraries only it
+    // needed, once no other opening holds it. Every function taken from it
+    // is dead after this; the owner calls it only when none can run.
+    void Close() noexcept;
 
     // Takes the function `name` into `fn`; a missing one leaves `fn` null
     // and the object incomplete.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Stage/core/LogSink.h"
+#include "Stage/net/CurlLibrary.h"
 #include "Stage/net/DownloadCache.h"
 #include "Stage/net/FakeHttpClient.h"
 #include "Stage/routine/Routine.h"
@@ -189,6 +190,56 @@ TEST_F(CurlHttpClientTest, DisposeOrAbandonEndsARunningTransfer) {
     EXPECT_TRUE(disposed->IsDone());
     EXPECT_EQ(disposed->Error(), "disposed");
     EXPECT_EQ(client.ActiveCount(), 0u);
+}
+
+// libcurl and the TLS libraries under it are held only around transfers:
+// opened by the first, let go after kLibraryIdle without one, opened again by
+// the next.
+TEST_F(CurlHttpClientTest, TheLibraryIsHeldFromATransferUntilTheClientHasBeenIdle) {
+    using namespace std::chrono_literals;
+    auto now = std::make_shared<std::chrono::nanoseconds>(0);
+    HttpClientOptions options;
+    options.monotonic = [now] { return *now; };
+    CurlHttpClient client(options);
+    EXPECT_FALSE(client.HoldsLibrary());
+    for (int round = 0; round < 2; ++round) {
+        auto request = client.Get(server.Url("/files/mdl_a.bundle"));
+        EXPECT_TRUE(client.HoldsLibrary());
+        EXPECT_TRUE(stage::CurlLibrary::IsOpen());
+        ASSERT_TRUE(PollUntilDone(client, *request));
+        EXPECT_EQ(Text(request->Bytes()), body) << "round " << round;
+        client.Poll();  // the first idle poll starts the count
+        *now += CurlHttpClient::kLibraryIdle - 1ns;
+        client.Poll();
+        EXPECT_TRUE(client.HoldsLibrary()) << "round " << round;
+        *now += 1ns;
+        client.Poll();
+        EXPECT_FALSE(client.HoldsLibrary()) << "round " << round;
+        // Unless an earlier transfer of this process was abandoned (below).
+        if (!stage::CurlLibrary::KeptOpen()) {
+            EXPECT_FALSE(stage::CurlLibrary::IsOpen());
+        }
+    }
+}
+
+// A transfer abandoned mid-way may leave libcurl's name look-up running on
+// one of its threads: the library is never closed under it.
+TEST_F(CurlHttpClientTest, AnAbandonedTransferKeepsTheLibraryOpen) {
+    auto now = std::make_shared<std::chrono::nanoseconds>(0);
+    HttpClientOptions options;
+    options.monotonic = [now] { return *now; };
+    CurlHttpClient client(options);
+    auto request = client.Get(server.Url("/stall.bundle"));
+    client.Poll();
+    request->Dispose();
+    client.Poll();
+    ASSERT_TRUE(request->IsDone());
+    client.Poll();
+    *now += CurlHttpClient::kLibraryIdle;
+    client.Poll();
+    EXPECT_FALSE(client.HoldsLibrary());
+    EXPECT_TRUE(stage::CurlLibrary::KeptOpen());
+    EXPECT_TRUE(stage::CurlLibrary::IsOpen());
 }
 
 TEST_F(CurlHttpClientTest, AnUnchangedVersionComesFromTheCacheWithoutASecondRequest) {

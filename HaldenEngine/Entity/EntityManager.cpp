@@ -12,6 +12,7 @@
 
 #include "Stage/core/FrameClock.h"
 #include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -406,7 +407,19 @@ void EntityManager::PreUpdate(float fTime, float fDTime) {
 }
 
 void EntityManager::Update(float fTime, float fDTime) {
-    ForEachLive([&](Entity& e) { e.Update(fTime, fDTime); });
+    const std::uint32_t stamp = m_mapFastFindEntity.Stamp();
+    const std::uint64_t tree = stage::World::GetInstance().TreeVersion();
+    if (m_updateIdle && m_idleStamp == stamp && m_idleTree == tree) return;
+    bool idle = true;
+    ForEachLive([&](Entity& e) {
+        e.Update(fTime, fDTime);
+        if (idle && e.HasUpdateWork()) idle = false;
+    });
+    // Read before the walk: an entity added meanwhile was not visited, and
+    // its change of the map brings the walk back.
+    m_updateIdle = idle;
+    m_idleStamp = stamp;
+    m_idleTree = tree;
 }
 
 void EntityManager::LateUpdate(float fTime, float fDTime) {

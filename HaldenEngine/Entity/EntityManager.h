@@ -138,6 +138,14 @@ private:
     template <class Fn>
     void ForEachLive(Fn&& fn);
 
+    // The update walk is skipped after one in which no entity was left with
+    // work (Entity::HasUpdateWork), while the map and the world's tree
+    // stand: an entity regains work only by joining the map or losing its
+    // object.
+    bool m_updateIdle = false;
+    std::uint32_t m_idleStamp = 0;
+    std::uint64_t m_idleTree = 0;
+
     std::vector<Entity*> m_passScratch;
     // The entities released during a pass, alive until it ends.
     std::vector<EntityPtr> m_passReleased;

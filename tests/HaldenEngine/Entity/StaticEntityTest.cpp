@@ -124,9 +124,10 @@ public:
     }
 };
 
-// The update walk over loaded static models has nothing to do: it sleeps
-// once none is left loading, and wakes for a newcomer or a lost object.
-TEST_F(StaticEntityTest, TheUpdateWalkSleepsOnceEveryModelIsInAndWakesForANewcomerOrALostObject) {
+// The update walk over loaded static models has nothing to do: it visits
+// only those still loading, and all of them again for a newcomer or a lost
+// object.
+TEST_F(StaticEntityTest, TheUpdateWalkVisitsOnlyLoadingModelsAndAllForANewcomerOrALostObject) {
     EntityManager::ResetToDefaults();
     EntityManager::AddFactory(std::make_shared<CountedStaticFactory>());
     CountedStatic* a = Make<CountedStatic>(eStaticEntity, Record(1));
@@ -153,9 +154,23 @@ TEST_F(StaticEntityTest, TheUpdateWalkSleepsOnceEveryModelIsInAndWakesForANewcom
     Frames(3);
     EXPECT_EQ(a->updates, bothIn);
 
+    slot->fail.insert("mdl_3");
+    CountedStatic* lost = Make<CountedStatic>(eStaticEntity, Record(3));
+    Deliver();
+    ASSERT_EQ(lost->GetObject(), nullptr);
+    const int aBefore = a->updates, lostBefore = lost->updates;
+    Frames(4);
+    EXPECT_EQ(a->updates, aBefore) << "a model that never arrives is walked alone";
+    EXPECT_EQ(lost->updates, lostBefore + 4);
+
+    const int bBefore = b->updates;
     stage::World::GetInstance().DestroyImmediate(a->GetObject());
     Frame();
-    EXPECT_EQ(a->updates, bothIn + 1) << "an object destroyed elsewhere wakes it";
+    EXPECT_EQ(a->updates, aBefore + 1) << "an object destroyed elsewhere wakes the whole walk";
+    EXPECT_EQ(b->updates, bBefore + 1);
+    Frame();
+    EXPECT_EQ(a->updates, aBefore + 2) << "without its object it reads its progress again";
+    EXPECT_EQ(b->updates, bBefore + 1);
 }
 
 TEST_F(StaticEntityTest, PlacementGoesToTheObjectAndVisibilityWaitsForIt) {

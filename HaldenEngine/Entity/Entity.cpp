@@ -147,6 +147,8 @@ bool Entity::Update(float, float) {
 
 bool Entity::LateUpdate(float, float) { return true; }
 
+bool Entity::HasUpdateWork() const { return true; }
+
 void Entity::OnDestroy() {
     const auto listeners = m_DestroyNotifyInvoker;
     for (const auto& noti : listeners)

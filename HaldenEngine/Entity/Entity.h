@@ -83,6 +83,10 @@ public:
     virtual void OnInited();
     virtual void RestoreMaterial(ShaderType shadertype);
     virtual void ApplyMaterial(ShaderType eType);
+    // Whether the next Update could do anything. A kind that is not sure
+    // answers true (the default); one whose Update is only the base's
+    // answers WaitsForLoad(), so its manager may skip its walk.
+    virtual bool HasUpdateWork() const;
 
     // ---- seams filled by the layers that own the work ----
     static EntityHooks& Hooks() { return s_hooks; }
@@ -204,6 +208,12 @@ public:
     void ReParent();
 
 protected:
+    // The base Update's work: the first update asks for the resource, and
+    // the progress is read until the object is made. Once it answers false
+    // it turns true again only with a new entity (a change of its manager's
+    // map) or with its object destroyed (a change of the world's tree).
+    bool WaitsForLoad() const { return m_bNeedLoadResource || (!m_Object && m_res); }
+
     // Every change of m_bActive goes through here, so that Changes() moves.
     void StoreActive(bool bActive) {
         if (m_bActive != bActive) NoteChange();

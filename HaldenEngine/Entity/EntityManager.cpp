@@ -12,6 +12,7 @@
 
 #include "Stage/core/FrameClock.h"
 #include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -382,7 +383,7 @@ void EntityManager::ForceClearCachedEntity() {
 }
 
 template <class Fn>
-void EntityManager::ForEachLive(Fn&& fn) {
+void EntityManager::ForEachLive(Fn&& fn, const std::vector<Entity*>* only) {
     // A pass started from inside a pass of this manager takes a list of its
     // own. The entities released meanwhile stay alive in m_passReleased
     // until the outer pass ends, so the plain pointers stay valid.
@@ -391,7 +392,11 @@ void EntityManager::ForEachLive(Fn&& fn) {
     std::vector<Entity*>& live = outer ? m_passScratch : nested;
     m_bInPass = true;
     live.clear();
-    for (const auto& entry : m_mapFastFindEntity) live.push_back(entry.second.get());
+    if (only != nullptr) {
+        live.insert(live.end(), only->begin(), only->end());
+    } else {
+        for (const auto& entry : m_mapFastFindEntity) live.push_back(entry.second.get());
+    }
     for (Entity* entity : live) fn(*entity);
     live.clear();
     if (outer) {
@@ -406,7 +411,31 @@ void EntityManager::PreUpdate(float fTime, float fDTime) {
 }
 
 void EntityManager::Update(float fTime, float fDTime) {
-    ForEachLive([&](Entity& e) { e.Update(fTime, fDTime); });
+    if (m_bInPass) {
+        // A walk from inside a walk of this manager visits every entity and
+        // leaves nothing known.
+        m_workKnown = false;
+        ForEachLive([&](Entity& e) { e.Update(fTime, fDTime); });
+        return;
+    }
+    // Read before the walk: an entity added meanwhile is not visited, and
+    // its change of the map brings the whole walk back next time.
+    const std::uint32_t stamp = m_mapFastFindEntity.Stamp();
+    const std::uint64_t tree = stage::World::GetInstance().TreeVersion();
+    const bool onlyWorking = m_workKnown && m_workStamp == stamp && m_workTree == tree;
+    if (onlyWorking && m_working.empty()) return;
+    m_stillWorking.clear();
+    ForEachLive(
+        [&](Entity& e) {
+            e.Update(fTime, fDTime);
+            if (e.HasUpdateWork()) m_stillWorking.push_back(&e);
+        },
+        onlyWorking ? &m_working : nullptr);
+    m_working.swap(m_stillWorking);
+    m_stillWorking.clear();
+    m_workKnown = true;
+    m_workStamp = stamp;
+    m_workTree = tree;
 }
 
 void EntityManager::LateUpdate(float fTime, float fDTime) {

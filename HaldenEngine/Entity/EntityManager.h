@@ -132,11 +132,21 @@ private:
     static const std::vector<EntityManager*>& Managers() { return s_managers; }
     static void ListManagers();
     static std::vector<EntityPtr> Snapshot(const EntityMap& map);
-    // Calls fn on every live entity of this kind over a list of the handle
-    // map's entities, so entities may be made or released meanwhile. The
-    // list's storage is kept between frames.
+    // Calls fn on every live entity of this kind (or on those of `only`,
+    // live ones in the map's order) over a list of them, so entities may be
+    // made or released meanwhile. The list's storage is kept between frames.
     template <class Fn>
-    void ForEachLive(Fn&& fn);
+    void ForEachLive(Fn&& fn, const std::vector<Entity*>* only = nullptr);
+
+    // The entities an update walk left with work (Entity::HasUpdateWork), in
+    // the map's order: while the map and the world's tree stand, the next
+    // walk visits only those, as an entity regains work only by joining the
+    // map or losing its object. Any change of either walks them all again.
+    std::vector<Entity*> m_working;
+    std::vector<Entity*> m_stillWorking;
+    bool m_workKnown = false;
+    std::uint32_t m_workStamp = 0;
+    std::uint64_t m_workTree = 0;
 
     std::vector<Entity*> m_passScratch;
     // The entities released during a pass, alive until it ends.

@@ -33,6 +33,7 @@ public:
     void OnInited() override;
     void RestoreMaterial(ShaderType shadertype) override;
     void ApplyMaterial(ShaderType eType) override;
+    bool HasUpdateWork() const override { return WaitsForLoad(); }
 
 protected:
     std::vector<stage::ComponentRef<stage::SurfaceRenderer>> mrs;

@@ -426,8 +426,22 @@ void Scene::UpdateMapSound(float fDTime) {
                                                                GlobleConfig::s_fIntervalRandomMax);
 }
 
+Scene::RecordsStamp Scene::RecordsNow() const {
+    return RecordsStamp{m_quadtree->GetmScenEntitiesObjs().size(), Entity::Changes(),
+                        stage::World::GetInstance().TreeVersion()};
+}
+
+bool Scene::BlockSearchStands(const stage::Vector3& vPos) const {
+    const BlockSearchMemo& m = m_blockMemo;
+    return m.valid && m.pos == vPos && m.records == RecordsNow() && m.model == CurSceneModel &&
+           m.name == CurSceneBlockName;
+}
+
 const std::string& Scene::UpdateCurSceneBlock(const stage::Vector3& vPos) {
     if (m_quadtree == nullptr) return CurSceneBlockName;
+    if (BlockSearchStands(vPos)) return CurSceneBlockName;
+    const Entity* const modelBefore = CurSceneModel;
+    bool renamed = false;
     for (const EntityMonoInfo& record : m_quadtree->GetmScenEntitiesObjs()) {
         Entity* e = record.GetEntity();
         if (e == nullptr || !e->IsInited()) continue;
@@ -438,7 +452,17 @@ const std::string& Scene::UpdateCurSceneBlock(const stage::Vector3& vPos) {
         if (name == CurSceneBlockName) continue;
         search.Reset();
         CurSceneBlockName = name;
+        renamed = true;
         if (LoadedLightMap.Find(name) != nullptr) DoTranslateLightMap(true);
+    }
+    // A search that renamed (two overlapping blocks rename twice a search)
+    // or moved the model is run again; one that changed nothing is kept.
+    m_blockMemo.valid = !renamed && modelBefore == CurSceneModel;
+    if (m_blockMemo.valid) {
+        m_blockMemo.pos = vPos;
+        m_blockMemo.records = RecordsNow();
+        m_blockMemo.model = CurSceneModel;
+        if (m_blockMemo.name != CurSceneBlockName) m_blockMemo.name = CurSceneBlockName;
     }
     return CurSceneBlockName;
 }
@@ -532,6 +556,8 @@ bool Scene::UnloadScene() {
     CurSceneBlockName.clear();
     CurSceneModel = nullptr;
     search.Reset();
+    m_blockMemo.valid = false;
+    m_lightMapMemo.valid = false;
     m_listMapPoints = nullptr;
     if (NavInstance.Valid()) stage::NavigationService::GetInstance().Remove(NavInstance);
     NavInstance = {};

@@ -191,6 +191,41 @@ private:
     void InstallChangeCallback();
     AreaSearch* Search();
 
+    // What the last block search read, kept after a search that changed
+    // nothing: the same search again would change nothing either, so it is
+    // skipped while all of it stands. The records' entities come and go with
+    // Entity::Changes, their objects with the world's tree version; the
+    // name and model are compared too, as callers may set them.
+    struct RecordsStamp {
+        std::size_t records = 0;
+        std::uint64_t entityChanges = 0;
+        std::uint64_t treeVersion = 0;
+        bool operator==(const RecordsStamp&) const = default;
+    };
+    RecordsStamp RecordsNow() const;
+    struct BlockSearchMemo {
+        bool valid = false;
+        stage::Vector3 pos{0.0f, 0.0f, 0.0f};
+        RecordsStamp records;
+        const Entity* model = nullptr;
+        std::string name;
+    };
+    bool BlockSearchStands(const stage::Vector3& vPos) const;
+    BlockSearchMemo m_blockMemo;
+    // The same for the light-map pass: kept after a pass that loaded and
+    // let go of no set, with the loading text it wrote (if any).
+    struct LightMapMemo {
+        bool valid = false;
+        RecordsStamp records;
+        std::uint32_t loadedStamp = 0;
+        const LoadProcessInfo* loadProcess = nullptr;
+        bool wroteInfo = false;
+        bool anyBlock = false;
+    };
+    static constexpr const char* kLightMapLoadingText = "加载光照图";
+    bool LightMapPassStands() const;
+    LightMapMemo m_lightMapMemo;
+
     CallbackWhenSceneLoaded m_CallbackWhenSceneLoaded;
     std::set<std::uint32_t> m_setPlayedSoundID;
     std::uint32_t m_curSoundHandler = 0xFFFFFFFFu;

@@ -115,8 +115,20 @@ void Scene::RequestSet(Setting& setting, int k, const std::string& name) {
     setting.CurLightMapIdx = k;
 }
 
+bool Scene::LightMapPassStands() const {
+    const LightMapMemo& m = m_lightMapMemo;
+    if (!m.valid || m.loadProcess != m_loadProcess.get() || m.loadedStamp != LoadedLightMap.Stamp()) return false;
+    if (m.wroteInfo && m_loadProcess->strCurInfo != kLightMapLoadingText) return false;
+    if (!m.anyBlock && !LightMapLoaded) return false;
+    return m.records == RecordsNow();
+}
+
 void Scene::UpdateLightMaps() {
     if (m_quadtree == nullptr) return;
+    if (LightMapPassStands()) return;
+    const RecordsStamp records = RecordsNow();
+    const std::uint32_t loadedBefore = LoadedLightMap.Stamp();
+    bool wroteInfo = false;
     // A scene without light-mapped blocks has no set whose arrival would
     // mark the maps in place; without this its load would never finish.
     bool anyBlock = false;
@@ -133,7 +145,10 @@ void Scene::UpdateLightMaps() {
             }
             continue;
         }
-        if (m_loadProcess) m_loadProcess->strCurInfo = "加载光照图";
+        if (m_loadProcess) {
+            m_loadProcess->strCurInfo = kLightMapLoadingText;
+            wroteInfo = true;
+        }
         if (LoadedLightMap.Find(name) != nullptr) continue;
         const std::string setName = LightMapName(name, CurTimeLightMapIdx);
         const bool found = static_cast<bool>(ResInfosResource::GetResInfo(setName, true));
@@ -152,6 +167,10 @@ void Scene::UpdateLightMaps() {
         if (stage::SceneNode* lights = e->GetObject()->FindChild(GlobleConfig::LightMapLights)) lights->SetActive(false);
     }
     if (!anyBlock) LightMapLoaded = true;
+    // A pass that loaded and let go of no set does the same again while the
+    // records, their entities and the loaded sets stand.
+    m_lightMapMemo = LightMapMemo{LoadedLightMap.Stamp() == loadedBefore, records, loadedBefore, m_loadProcess.get(),
+                                  wroteInfo, anyBlock};
 }
 
 bool Scene::AllLightMapLoaded() const {

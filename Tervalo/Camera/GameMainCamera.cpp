@@ -434,12 +434,26 @@ void GameMainCamera::NormalMode(float fDelta) {
     PlaceOnSphere(_angleY, fDelta);
 }
 
+bool GameMainCamera::SpherePlaceStands(const stage::Placement& t, const stage::Vector3& p, float fYawRadians) const {
+    const SpherePlace& m = m_sphere;
+    return m.valid && shake <= 0.0f && m.placement == &t && m.player == p && m.yaw == fYawRadians &&
+           m.distance == _CurDistance && m.pitch == ViewAngle && m.lookHeight == roleCentreOffsetY &&
+           t.StandsSince(m.at);
+}
+
 void GameMainCamera::PlaceOnSphere(float fYawRadians, float fDelta) {
     stage::Placement* t = Transform();
+    // The player's position first: it follows the role with its own easing
+    // every frame, and the rest is worked out from what it gives.
+    const stage::Vector3 p = GetPlayerPosition();
+    if (SpherePlaceStands(*t, p, fYawRadians)) {
+        shake = 0.0f;
+        return;
+    }
+    const bool bShaking = shake > 0.0f;
     const float pitch = ViewAngle * kDegToRad;
     _distcHorizontal = _CurDistance * std::cos(pitch);
     _distcVertical = _CurDistance * std::sin(pitch);
-    const stage::Vector3 p = GetPlayerPosition();
     stage::Vector3 pos = p + stage::Vector3{_distcHorizontal * std::cos(fYawRadians), _distcVertical,
                                             _distcHorizontal * std::sin(fYawRadians)};
     if (shake > 0.0f) {
@@ -449,6 +463,9 @@ void GameMainCamera::PlaceOnSphere(float fYawRadians, float fDelta) {
     if (shake <= 0.0f) shake = 0.0f;
     t->SetWorldPosition(pos);
     t->LookAt(p + stage::Vector3{0.0f, roleCentreOffsetY, 0.0f});
+    // A shaken position came from a random draw: the next frame places again.
+    m_sphere = SpherePlace{t, p, fYawRadians, _CurDistance, ViewAngle, roleCentreOffsetY,
+                           stage::Placement::ChangeCount(), !bShaking};
 }
 
 void GameMainCamera::HalfRoamMode() {

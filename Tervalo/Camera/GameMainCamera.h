@@ -19,6 +19,7 @@
 // The statics survive scene changes; tests put them back with
 // ResetStatics().
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -190,4 +191,20 @@ private:
     stage::Vector2 mouseDelta_{0.0f};
     stage::Vector2 lastMouse_{0.0f};
     bool mouseSeen_ = false;
+
+    // What the last placement on the sphere read and wrote. While all of it
+    // stands (no shake, the camera's placement unchanged since), placing it
+    // again would store the same position and rotation: it is skipped.
+    struct SpherePlace {
+        const stage::Placement* placement = nullptr;
+        stage::Vector3 player{0.0f};
+        float yaw = 0.0f;
+        float distance = 0.0f;
+        float pitch = 0.0f;
+        float lookHeight = 0.0f;
+        std::uint64_t at = 0;
+        bool valid = false;
+    };
+    bool SpherePlaceStands(const stage::Placement& t, const stage::Vector3& p, float fYawRadians) const;
+    SpherePlace m_sphere;
 };

@@ -181,10 +181,12 @@ void GameMain::Update(float fTime, float fDTime) {
         GameMonsterMgr::GetInstance().Update(fTime, fDTime);
         GamePlayerMgr::GetInstance().Update(fTime, fDTime);
         GamePetMgr::GetInstance().Update(fTime, fDTime);
-        GameItemMgr::GetInstance().Update(fTime, fDTime);
+        // The item walks have nothing to do without items: a kill waits only
+        // within their own pass.
+        if (GameItemMgr& items = GameItemMgr::GetInstance(); items.Count() > 0) items.Update(fTime, fDTime);
         GameHeroMgr::Instance().Update(fTime, fDTime);
         GameNpcMgr::GetInstance().Update(fTime, fDTime);
-        GameSceneItemMgr::Update(fTime, fDTime);
+        if (GameSceneItemMgr::Count() > 0) GameSceneItemMgr::Update(fTime, fDTime);
         GameGrowMgr::GetInstance().Update(fTime, fDTime);
         JasonMsgRouter::Instance().Update(fTime, fDTime);
     }

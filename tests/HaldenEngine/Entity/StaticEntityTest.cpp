@@ -104,6 +104,75 @@ TEST_F(StaticEntityTest, LoadTakesLayersAndCollidersFromTheTemplateAndRecord) {
     EXPECT_EQ(pick->ilayer, 29) << "the record keeps the scene's layer";
 }
 
+// A static model that counts the manager's visits.
+class CountedStatic : public StaticEntity {
+public:
+    using StaticEntity::StaticEntity;
+    bool Update(float t, float d) override {
+        ++updates;
+        return StaticEntity::Update(t, d);
+    }
+    int updates = 0;
+};
+
+class CountedStaticFactory : public EntityManager {
+public:
+    CountedStaticFactory() : EntityManager(eStaticEntity, false, false) {}
+    EntityPtr CreateEntity(std::shared_ptr<EntityBaseInfo> info, EntityInitNotify notify, std::uint32_t h) override {
+        if (!info || h == 0) return nullptr;
+        return std::make_shared<CountedStatic>(h, std::move(notify), m_Type, std::move(info));
+    }
+};
+
+// The update walk over loaded static models has nothing to do: it visits
+// only those still loading, and all of them again for a newcomer or a lost
+// object.
+TEST_F(StaticEntityTest, TheUpdateWalkVisitsOnlyLoadingModelsAndAllForANewcomerOrALostObject) {
+    EntityManager::ResetToDefaults();
+    EntityManager::AddFactory(std::make_shared<CountedStaticFactory>());
+    CountedStatic* a = Make<CountedStatic>(eStaticEntity, Record(1));
+    ASSERT_NE(a, nullptr);
+    const int made = a->updates;
+    Frame();
+    EXPECT_EQ(a->updates, made + 1) << "walked while its model is on the way";
+    Deliver();
+    ASSERT_NE(a->GetObject(), nullptr);
+    const int loaded = a->updates;
+    Frames(4);
+    EXPECT_LE(a->updates, loaded + 1) << "at most the walk that found it in";
+    const int asleep = a->updates;
+    Frames(4);
+    EXPECT_EQ(a->updates, asleep);
+
+    CountedStatic* b = Make<CountedStatic>(eStaticEntity, Record(2));
+    Frame();
+    EXPECT_EQ(a->updates, asleep + 1) << "a newcomer wakes the walk";
+    EXPECT_GE(b->updates, 2);
+    Deliver();
+    Frames(2);
+    const int bothIn = a->updates;
+    Frames(3);
+    EXPECT_EQ(a->updates, bothIn);
+
+    slot->fail.insert("mdl_3");
+    CountedStatic* lost = Make<CountedStatic>(eStaticEntity, Record(3));
+    Deliver();
+    ASSERT_EQ(lost->GetObject(), nullptr);
+    const int aBefore = a->updates, lostBefore = lost->updates;
+    Frames(4);
+    EXPECT_EQ(a->updates, aBefore) << "a model that never arrives is walked alone";
+    EXPECT_EQ(lost->updates, lostBefore + 4);
+
+    const int bBefore = b->updates;
+    stage::World::GetInstance().DestroyImmediate(a->GetObject());
+    Frame();
+    EXPECT_EQ(a->updates, aBefore + 1) << "an object destroyed elsewhere wakes the whole walk";
+    EXPECT_EQ(b->updates, bBefore + 1);
+    Frame();
+    EXPECT_EQ(a->updates, aBefore + 2) << "without its object it reads its progress again";
+    EXPECT_EQ(b->updates, bBefore + 1);
+}
+
 TEST_F(StaticEntityTest, PlacementGoesToTheObjectAndVisibilityWaitsForIt) {
     auto info = Record(1);
     info->m_vScale = {2.0f, 2.0f, 2.0f};

@@ -169,6 +169,37 @@ TEST_F(SceneLightMaps, TheBlockBoundsAreStrict) {
     EXPECT_EQ(t.src, nullptr) << "an empty slot leaves them unset";
 }
 
+// Both passes keep what they last read and skip while it stands; each
+// thing they read, changed alone, must bring the pass back.
+TEST_F(SceneLightMaps, TheBlockSearchSeesTheRoleMoveAndANameSetByAnother) {
+    Load();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Cur()->UpdateCurSceneBlock({40, 0, 64}), "mdl_Scene_A");
+    EXPECT_EQ(Cur()->UpdateCurSceneBlock({64, 0, 64}), "mdl_Scene-B") << "the role moved";
+    EXPECT_EQ(Cur()->UpdateCurSceneBlock({64, 0, 64}), "mdl_Scene-B");
+    Cur()->CurSceneBlockName = "elsewhere";
+    EXPECT_EQ(Cur()->UpdateCurSceneBlock({64, 0, 64}), "mdl_Scene-B") << "a name written by another is searched again";
+    Cur()->CurSceneModel = nullptr;
+    Cur()->UpdateCurSceneBlock({64, 0, 64});
+    ASSERT_NE(Cur()->CurSceneModel, nullptr) << "and a model";
+    EXPECT_EQ(Cur()->CurSceneModel->GetObject(), Block("mdl_Scene-B"));
+}
+
+TEST_F(SceneLightMaps, ABlockThatLosesItsObjectLetsGoOfItsSetWhileTheRestStands) {
+    Load();
+    Cur()->UpdateLightMaps();
+    Cur()->UpdateLightMaps();
+    ASSERT_EQ(Cur()->LoadedLightMap.Count(), 3);
+    stage::World::GetInstance().DestroyImmediate(Block("mdl_Scene-B"));
+    Cur()->UpdateLightMaps();
+    EXPECT_EQ(Cur()->LoadedLightMap.Count(), 2);
+    EXPECT_EQ(Cur()->LoadedLightMap.Find("mdl_Scene-B"), nullptr);
+
+    Cur()->UnLoadLightMaps(**Cur()->LoadedLightMap.Find("mdl_Scene_C"));
+    Cur()->LoadedLightMap.Remove("mdl_Scene_C");
+    Cur()->UpdateLightMaps();
+    EXPECT_NE(Cur()->LoadedLightMap.Find("mdl_Scene_C"), nullptr) << "a set let go by another is asked again";
+}
+
 class SceneWideLightMap : public scenetest::SceneLoadTest {};
 
 TEST_F(SceneWideLightMap, TheTextureCountChoosesTheEntriesAndTheMode) {

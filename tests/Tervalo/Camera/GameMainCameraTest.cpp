@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
@@ -99,6 +101,46 @@ TEST_F(GameMainCameraTest, LockModeSitsOnTheSphereAndLooksAboveTheFollowedPoint)
     EXPECT_NEAR(stage::vec::Dot(Place().Forward(), towards), 1.0f, 1e-6f) << "looks 0.8 above the point";
     EXPECT_EQ(cam->ViewAngle, 45.0f);
     EXPECT_EQ(cam->roleCentreOffsetY, 0.8f);
+}
+
+// The camera places itself only when something it reads moved; each of
+// those inputs, moved while everything else stands, must bring it back to
+// the sphere the same frame.
+TEST_F(GameMainCameraTest, AStandingLockCameraIsPlacedAgainWhenAnythingItReadsMoves) {
+    const auto expectOnSphere = [&](const char* what) {
+        const Vector3 p = followed->GetPlacement().LocalPosition();
+        const float pitch = cam->viewAngle(), yaw = cam->viewAngleY();
+        const float h = cam->_CurDistance * std::cos(pitch);
+        const Vector3 expected = p + Vector3{h * std::cos(yaw), cam->_CurDistance * std::sin(pitch), h * std::sin(yaw)};
+        const Vector3 at = Place().WorldPosition();
+        EXPECT_NEAR(at.x, expected.x, 1e-4f) << what;
+        EXPECT_NEAR(at.y, expected.y, 1e-4f) << what;
+        EXPECT_NEAR(at.z, expected.z, 1e-4f) << what;
+        const Vector3 towards = stage::vec::Normalized(p + Vector3{0.0f, cam->roleCentreOffsetY, 0.0f} - at);
+        EXPECT_NEAR(stage::vec::Dot(Place().Forward(), towards), 1.0f, 1e-5f) << what;
+    };
+    fx.Step(3);
+    expectOnSphere("standing");
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"the followed point", [&] { followed->GetPlacement().SetLocalPosition({4.0f, 0.5f, -2.0f}); }},
+        {"the camera moved by another", [&] { Place().SetWorldPosition({50.0f, 50.0f, 50.0f}); }},
+        {"the camera turned by another", [&] { Place().SetWorldRotation(stage::Rotation::Euler({0, 90, 0})); }},
+        {"the distance", [&] { cam->_CurDistance = 7.5f; }},
+        {"the pitch", [&] { cam->_ViewAngleYLock = 30.0f; }},
+        {"the yaw", [&] { cam->_ViewAngleXLock = 120.0f; }},
+        {"the adjusted yaw", [&] {
+             cam->bAdjustRad = true;
+             cam->fAjustDegree = -90.0f;
+         }},
+        {"the look height", [&] { cam->roleCentreOffsetYLock = 2.0f; }},
+    };
+    for (const auto& [what, move] : moves) {
+        move();
+        fx.Step();
+        expectOnSphere(what);
+        fx.Step();
+        expectOnSphere(what);
+    }
 }
 
 TEST_F(GameMainCameraTest, TheLockWheelTakesTheInvertedBounds) {

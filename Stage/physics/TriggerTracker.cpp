@@ -54,8 +54,19 @@ bool TriggerTracker::Stands(const Collider& c, const Seen& seen, bool noneMoved)
     return noneMoved || (c.Node() && c.Node()->GetPlacement().StandsSince(seenAt_));
 }
 
+void TriggerTracker::Collect(World& world) {
+    const CollisionWorld& cw = CollisionWorld::Of(world);
+    if (collectedTree_ == world.TreeVersion() && collected_ == cw.Changes() &&
+        std::all_of(all_.begin(), all_.end(), [](const Collider* c) { return c->IsLive(); })) {
+        return;
+    }
+    cw.CollectColliders(all_);
+    collected_ = cw.Changes();
+    collectedTree_ = world.TreeVersion();
+}
+
 bool TriggerTracker::NothingChanged(World& world) {
-    CollisionWorld::Of(world).CollectColliders(all_);
+    Collect(world);
     if (!seenValid_ || seenTree_ != world.TreeVersion() ||
         seenMatrix_ != LayerCollisionMatrix::GetInstance().Changes() || seen_.size() != all_.size()) {
         return false;

@@ -97,6 +97,9 @@ private:
     // True when nothing the pair tests read changed since the last ones:
     // then the pairs are the same and the step reports nothing.
     bool NothingChanged(World& world);
+    // The live colliders into all_: those of the last ones still live while
+    // neither the collision world nor the tree changed since.
+    void Collect(World& world);
     // seen_ for the colliders of all_, carrying what stands.
     void Remember();
 
@@ -105,6 +108,11 @@ private:
     std::uint64_t seenAt_ = 0;       // Placement::ChangeCount before the last tests
     std::uint64_t seenTree_ = 0;     // the tree version then
     std::uint64_t seenMatrix_ = 0;   // the layer matrix's changes then
+    // When all_ was collected: the collision world's changes and the tree's
+    // version (a component is freed only with a new version, and a new
+    // world at the same address has a version of its own).
+    std::uint64_t collected_ = 0;
+    std::uint64_t collectedTree_ = 0;
     bool seenValid_ = false;         // the pairs are the last tests' (no Drop or Clear since)
     std::uint64_t skipped_ = 0;
     std::vector<Collider*> movedFor_;

@@ -265,3 +265,4 @@ TEST(PhysicsTriggers, AColliderTurnedOffAndOnBetweenStepsEntersAgain) {
     EXPECT_EQ(rig.Reports(), (Log{"Zone:enter:Ball", "Ball:enter:Zone", "Zone:leave:Ball", "Ball:leave:Zone",
                                   "Zone:enter:Ball", "Ball:enter:Zone"}));
 }
+

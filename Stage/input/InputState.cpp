@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace stage {
@@ -35,34 +36,49 @@ Touch InputState::GetTouch(int index) const {
 }
 
 void InputState::SetGyroEnabled(bool enabled) {
+    Written();
     const bool on = enabled && pendingGyro_.supported;
     pendingGyro_.enabled = on;
     gyro_.enabled = on;
 }
 
 void InputState::PressKey(KeyCode k) {
+    Written();
     if (pendingHeld_.insert(k).second) pendingDown_.insert(k);
 }
 
 void InputState::ReleaseKey(KeyCode k) {
+    Written();
     if (pendingHeld_.erase(k)) pendingUp_.insert(k);
 }
 
 void InputState::PressMouse(int button) {
+    Written();
     if (pendingMouseHeld_.insert(button).second) pendingMouseDown_.insert(button);
 }
 
 void InputState::ReleaseMouse(int button) {
+    Written();
     if (pendingMouseHeld_.erase(button)) pendingMouseUp_.insert(button);
 }
 
-void InputState::MoveMouse(const Vector2& screen) { pendingMouse_ = screen; }
+void InputState::MoveMouse(const Vector2& screen) {
+    Written();
+    pendingMouse_ = screen;
+}
 
-void InputState::Scroll(const Vector2& delta) { pendingScroll_ += delta; }
+void InputState::Scroll(const Vector2& delta) {
+    Written();
+    pendingScroll_ += delta;
+}
 
-void InputState::MoveMouseAxes(const Vector2& delta) { pendingAxes_ += delta; }
+void InputState::MoveMouseAxes(const Vector2& delta) {
+    Written();
+    pendingAxes_ += delta;
+}
 
 void InputState::BeginTouch(int fingerId, const Vector2& screen) {
+    Written();
     auto it = std::find_if(pendingTouches_.begin(), pendingTouches_.end(),
                            [&](const PendingTouch& t) { return t.fingerId == fingerId && !t.ended; });
     if (it != pendingTouches_.end()) {
@@ -73,12 +89,14 @@ void InputState::BeginTouch(int fingerId, const Vector2& screen) {
 }
 
 void InputState::MoveTouch(int fingerId, const Vector2& screen) {
+    Written();
     for (auto& t : pendingTouches_) {
         if (t.fingerId == fingerId && !t.ended) t.position = screen;
     }
 }
 
 void InputState::EndTouch(int fingerId, bool cancelled) {
+    Written();
     for (auto& t : pendingTouches_) {
         if (t.fingerId == fingerId && !t.ended) {
             t.ended = true;
@@ -88,16 +106,30 @@ void InputState::EndTouch(int fingerId, bool cancelled) {
 }
 
 void InputState::SetGyroSupported(bool supported) {
+    Written();
     pendingGyro_.supported = supported;
     if (!supported) pendingGyro_.enabled = false;
 }
 
-void InputState::SetGyroAttitude(const Rotation& attitude) { pendingGyro_.attitude = attitude; }
-void InputState::SetGyroRotationRate(const Vector3& rate) { pendingGyro_.rotationRate = rate; }
-void InputState::SetAcceleration(const Vector3& a) { pendingAcceleration_ = a; }
-void InputState::TypeText(const std::string& text) { pendingTyped_ += text; }
+void InputState::SetGyroAttitude(const Rotation& attitude) {
+    Written();
+    pendingGyro_.attitude = attitude;
+}
+void InputState::SetGyroRotationRate(const Vector3& rate) {
+    Written();
+    pendingGyro_.rotationRate = rate;
+}
+void InputState::SetAcceleration(const Vector3& a) {
+    Written();
+    pendingAcceleration_ = a;
+}
+void InputState::TypeText(const std::string& text) {
+    Written();
+    pendingTyped_ += text;
+}
 
 void InputState::Clear() {
+    Written();
     held_.clear();
     down_.clear();
     up_.clear();
@@ -118,7 +150,21 @@ void InputState::Clear() {
     pendingTyped_.clear();
 }
 
+// What BeginFrame makes from pending state it made before: the held keys,
+// buttons, pointer and sensors again, and no press, release, wheel,
+// motion, text or touch. The zeros by their bits, as they are stored.
+bool InputState::Quiet() const {
+    const auto zero = [](const Vector2& v) {
+        const Vector2 z(0.0f);
+        return std::memcmp(&v, &z, sizeof v) == 0;
+    };
+    return down_.empty() && up_.empty() && mouseDown_.empty() && mouseUp_.empty() && zero(scroll_) &&
+           zero(axes_) && typed_.empty() && touches_.empty() && pendingTouches_.empty();
+}
+
 void InputState::BeginFrame() {
+    if (quiet_ && !written_) return;
+    written_ = false;
     held_ = pendingHeld_;
     down_ = std::move(pendingDown_);
     up_ = std::move(pendingUp_);
@@ -158,6 +204,7 @@ void InputState::BeginFrame() {
     }
     // An ended touch is reported for exactly one frame.
     std::erase_if(pendingTouches_, [](const PendingTouch& p) { return p.ended; });
+    quiet_ = Quiet();
 }
 
 void InputState::Attach(FrameLoop& loop) {

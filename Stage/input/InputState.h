@@ -110,7 +110,9 @@ public:
     // Releases everything, pending and current.
     void Clear();
 
-    // Makes the pending state current.
+    // Makes the pending state current. A frame after a quiet one (no press,
+    // release, wheel, motion, text or touch in it) with nothing written
+    // since leaves the state as it is: it would make the same.
     void BeginFrame();
     void Attach(FrameLoop& loop);
     void Detach();
@@ -137,6 +139,12 @@ private:
     Vector3 acceleration_{0.0f}, pendingAcceleration_{0.0f};
     std::string typed_, pendingTyped_;
     bool touchSupported_ = false;
+    // Something was written since the last BeginFrame.
+    bool written_ = true;
+    // The current state is what a BeginFrame with nothing written makes.
+    bool quiet_ = false;
+    void Written() { written_ = true; }
+    bool Quiet() const;
     FrameLoop* loop_ = nullptr;
     std::weak_ptr<const void> loopAlive_;
     FrameLoop::HandlerId handler_ = 0;

@@ -189,6 +189,8 @@ void CurlHttpClient::FinishTransfer(Transfer& t, int curlCode) {
 }
 
 void CurlHttpClient::RunPending() {
+    // Most frames have nothing waiting: they leave the list untouched.
+    if (pending_.empty()) return;
     std::vector<Pending> work;
     work.swap(pending_);
     for (Pending& p : work) {

@@ -77,6 +77,9 @@ struct StreamConnection {
     std::atomic<ConnectionState> state{ConnectionState::Closed};
     std::atomic<std::uint64_t> generation{0};
     RingQueue<Frame> received;                       // under mutex
+    // received.size(), stored under mutex with each change: a poll of an
+    // empty queue (most frames) reads this and takes no lock.
+    std::atomic<std::size_t> waiting{0};
     std::vector<Frame> fetchedFrames;                // under mutex: taken by Receive, for the assembler
     std::size_t receivedBytes = 0;                   // under mutex
     bool readPaused = false;                         // under mutex
@@ -334,6 +337,7 @@ struct StreamTransport::Impl {
                     c->receivedBytes += f.size();
                     c->received.push_back(std::move(f));
                 }
+                c->waiting.store(c->received.size(), std::memory_order_release);
                 if (c->receivedBytes > options.maxQueuedReceiveBytes) c->readPaused = paused = true;
                 if (!frames.empty()) WakeWaiters(*c);
             }
@@ -513,6 +517,9 @@ bool StreamTransport::Send(std::span<const std::uint8_t> frame, int index) {
 std::size_t StreamTransport::Receive(std::span<std::uint8_t> buffer, int index) {
     if (index < 0 || index >= static_cast<int>(impl_->connections.size())) return 0;
     StreamConnection& c = *impl_->connections[static_cast<std::size_t>(index)];
+    // Nothing waits: the locked path would take nothing, and with an empty
+    // queue reading is never paused (the Receive that emptied it resumed it).
+    if (c.waiting.load(std::memory_order_acquire) == 0) return 0;
     std::size_t copied = 0;
     bool resume = false;
     std::uint64_t gen = 0;
@@ -531,6 +538,7 @@ std::size_t StreamTransport::Receive(std::span<std::uint8_t> buffer, int index) 
             }
             if (c.fetchedFrames.size() < StreamConnection::kMaxSpareFrames) c.fetchedFrames.push_back(std::move(frame));
         }
+        c.waiting.store(c.received.size(), std::memory_order_release);
         if (c.readPaused && c.receivedBytes <= impl_->options.maxQueuedReceiveBytes / 2) {
             c.readPaused = false;
             resume = true;
@@ -545,9 +553,7 @@ std::size_t StreamTransport::Receive(std::span<std::uint8_t> buffer, int index) 
 
 std::size_t StreamTransport::PendingFrames(int index) const {
     if (index < 0 || index >= static_cast<int>(impl_->connections.size())) return 0;
-    StreamConnection& c = *impl_->connections[static_cast<std::size_t>(index)];
-    std::lock_guard<std::mutex> lock(c.mutex);
-    return c.received.size();
+    return impl_->connections[static_cast<std::size_t>(index)]->waiting.load(std::memory_order_acquire);
 }
 
 void StreamTransport::Close(int index) {
@@ -558,6 +564,7 @@ void StreamTransport::Close(int index) {
         ++c->generation;
         c->state = ConnectionState::Closed;
         c->received.clear();
+        c->waiting.store(0, std::memory_order_release);
         c->receivedBytes = 0;
         c->readPaused = false;
         Impl::WakeWaiters(*c);

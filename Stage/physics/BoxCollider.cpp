@@ -111,4 +111,11 @@ void BoxCollider::ReadSettings(const SettingsReader& s) {
     size = s.GetVector3("size", size);
 }
 
+Collider::ShapeState BoxCollider::Shape() const {
+    ShapeState s = Collider::Shape();
+    Put(s, 0, center);
+    Put(s, 3, size);
+    return s;
+}
+
 }  // namespace stage

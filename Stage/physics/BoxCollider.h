@@ -26,6 +26,7 @@ public:
     bool RaycastShape(const Vector3& origin, const Vector3& dir, float maxDistance, RayHit& hit) const override;
     Vector3 ClosestPoint(const Vector3& p) const override;
     void ReadSettings(const SettingsReader& s) override;
+    ShapeState Shape() const override;
 };
 
 }  // namespace stage

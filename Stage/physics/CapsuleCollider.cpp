@@ -93,4 +93,13 @@ void CapsuleCollider::ReadSettings(const SettingsReader& s) {
     direction = s.GetInt("direction", direction);
 }
 
+Collider::ShapeState CapsuleCollider::Shape() const {
+    ShapeState s = Collider::Shape();
+    Put(s, 0, center);
+    Put(s, 3, radius);
+    Put(s, 4, height);
+    s.bits[5] = static_cast<std::uint32_t>(direction);
+    return s;
+}
+
 }  // namespace stage

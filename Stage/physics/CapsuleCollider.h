@@ -19,6 +19,7 @@ public:
     Vector3 ClosestPoint(const Vector3& p) const override;
     bool Core(Vector3& a, Vector3& b, float& r) const override;
     void ReadSettings(const SettingsReader& s) override;
+    ShapeState Shape() const override;
 };
 
 }  // namespace stage

@@ -22,6 +22,12 @@ Vector3 Collider::ToWorld(const Vector3& local) const {
     return Node() ? Node()->GetPlacement().TransformPoint(local) : local;
 }
 
+Collider::ShapeState Collider::Shape() const {
+    ShapeState s;
+    s.trigger = isTrigger;
+    return s;
+}
+
 void Collider::ReadSettings(const SettingsReader& s) {
     isTrigger = s.GetBool("isTrigger", isTrigger);
     SetEnabled(s.GetBool("enabled", Enabled()));

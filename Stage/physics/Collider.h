@@ -10,6 +10,10 @@
 #include "Stage/physics/RayHit.h"
 #include "Stage/scene/NodeComponent.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 namespace stage {
 
 class PhysicsBody;
@@ -33,6 +37,21 @@ public:
     // Round shapes: the core segment and radius (a sphere's is a point).
     virtual bool Core(Vector3& /*a*/, Vector3& /*b*/, float& /*radius*/) const { return false; }
 
+    // Everything a shape test reads of this collider besides its node's
+    // placement, to the bit: a pass that keeps a result worked out from the
+    // shape compares it the next time to know the result still holds. A
+    // shape read from elsewhere with no count of its changes says so
+    // (`keepable` false) and is never kept.
+    struct ShapeState {
+        std::array<std::uint32_t, 8> bits{};
+        const void* source = nullptr;
+        std::uint64_t revision = 0;
+        bool trigger = false;
+        bool keepable = true;
+        bool operator==(const ShapeState&) const = default;
+    };
+    virtual ShapeState Shape() const;
+
     void ReadSettings(const SettingsReader& s) override;
     void OnEnabled() override;
     void OnDisabled() override;
@@ -42,6 +61,10 @@ protected:
     Collider(const Collider& o) : NodeComponent(o), isTrigger(o.isTrigger) {}
     // The node's world matrix with its scale, as shapes are placed.
     Vector3 ToWorld(const Vector3& local) const;
+    static void Put(ShapeState& s, std::size_t at, float v) { s.bits[at] = std::bit_cast<std::uint32_t>(v); }
+    static void Put(ShapeState& s, std::size_t at, const Vector3& v) {
+        for (int i = 0; i < 3; ++i) Put(s, at + static_cast<std::size_t>(i), v[i]);
+    }
 };
 
 }  // namespace stage

@@ -55,6 +55,7 @@ CollisionWorld& CollisionWorld::Of(World& world) {
 
 void CollisionWorld::Add(Collider& c) {
     Remove(c);
+    ++changes_;
     auto it = std::upper_bound(colliders_.begin(), colliders_.end(), c.CreationIndex(),
                                [](std::uint64_t idx, const std::weak_ptr<NodeComponent>& w) {
                                    auto s = w.lock();
@@ -64,6 +65,7 @@ void CollisionWorld::Add(Collider& c) {
 }
 
 void CollisionWorld::Remove(Collider& c) {
+    ++changes_;
     std::erase_if(colliders_, [&](const std::weak_ptr<NodeComponent>& w) {
         auto s = w.lock();
         return !s || s.get() == &c;

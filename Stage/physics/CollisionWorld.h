@@ -47,6 +47,10 @@ public:
 
     void Add(Collider& c);
     void Remove(Collider& c);
+    // Moves with every Add and Remove. A collider leaves through Remove
+    // before it is freed, so while this stands the colliders collected
+    // last are all still there; the live ones are those of them still live.
+    std::uint64_t Changes() const { return changes_; }
     // Live colliders in creation order.
     std::vector<Collider*> Colliders() const;
     // The same into `out` (emptied first), whose storage a caller that asks
@@ -73,6 +77,7 @@ private:
     void ForLive(F&& f) const;
 
     std::vector<std::weak_ptr<NodeComponent>> colliders_;  // creation order
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace stage

@@ -128,4 +128,12 @@ Vector3 HeightfieldCollider::ClosestPoint(const Vector3& p) const {
     return p - n * ((p.y - q.y) * n.y);
 }
 
+Collider::ShapeState HeightfieldCollider::Shape() const {
+    // The field's heights change with no count a pass could compare.
+    ShapeState s = Collider::Shape();
+    s.source = Field();
+    s.keepable = false;
+    return s;
+}
+
 }  // namespace stage

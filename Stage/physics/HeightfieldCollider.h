@@ -19,6 +19,7 @@ public:
     bool RaycastShape(const Vector3& origin, const Vector3& dir, float maxDistance, RayHit& hit) const override;
     // The surface point under p along the local surface normal.
     Vector3 ClosestPoint(const Vector3& p) const override;
+    ShapeState Shape() const override;
 
 private:
     bool CellHit(const TerrainField& f, int x, int z, const Vector3& o, const Vector3& d, float maxT,

@@ -16,10 +16,17 @@ public:
     void IgnoreLayerCollision(int a, int b, bool ignore = true);
     bool GetIgnoreLayerCollision(int a, int b) const;
     bool Collide(int a, int b) const { return !GetIgnoreLayerCollision(a, b); }
-    void Reset() { ignored_.fill(0); }
+    void Reset() {
+        ignored_.fill(0);
+        ++changes_;
+    }
+    // Moves with every change of the pairs: a pass that kept what the
+    // matrix said compares it.
+    std::uint64_t Changes() const { return changes_; }
 
 private:
     std::array<std::uint32_t, 32> ignored_{};  // bit b of row a: a ignores b
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace stage

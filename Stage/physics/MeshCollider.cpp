@@ -74,4 +74,12 @@ void MeshCollider::ReadSettings(const SettingsReader& s) {
     if (s.Has("mesh")) mesh_ = RenderDocuments::MeshSetting(s, "mesh");
 }
 
+Collider::ShapeState MeshCollider::Shape() const {
+    ShapeState s = Collider::Shape();
+    const auto& mesh = Mesh();
+    s.source = mesh.get();
+    s.revision = mesh ? mesh->Revision() : 0;
+    return s;
+}
+
 }  // namespace stage

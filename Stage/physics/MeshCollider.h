@@ -28,6 +28,7 @@ public:
     bool RaycastShape(const Vector3& origin, const Vector3& dir, float maxDistance, RayHit& hit) const override;
     Vector3 ClosestPoint(const Vector3& p) const override;
     void ReadSettings(const SettingsReader& s) override;
+    ShapeState Shape() const override;
 
 private:
     mutable std::shared_ptr<GeometryBuffer> mesh_;

@@ -73,7 +73,10 @@ float ShapeDistance::SegmentToShape(const Vector3& a, const Vector3& b, const Co
 }
 
 bool ShapeDistance::Overlap(const Collider& x, const Collider& y) {
-    if (!x.WorldBounds().Intersects(y.WorldBounds())) return false;
+    return x.WorldBounds().Intersects(y.WorldBounds()) && OverlapWithin(x, y);
+}
+
+bool ShapeDistance::OverlapWithin(const Collider& x, const Collider& y) {
     Vector3 a, b;
     float r = 0.0f;
     if (x.Core(a, b, r)) return SegmentToShape(a, b, y) <= r;

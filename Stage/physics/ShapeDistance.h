@@ -20,6 +20,8 @@ public:
                                 Vector3* onSegment = nullptr, Vector3* onShape = nullptr);
     // The shapes meet (touching counts).
     static bool Overlap(const Collider& x, const Collider& y);
+    // The same for shapes whose world bounds are known to meet.
+    static bool OverlapWithin(const Collider& x, const Collider& y);
 };
 
 }  // namespace stage

@@ -63,4 +63,11 @@ void SphereCollider::ReadSettings(const SettingsReader& s) {
     radius = s.GetFloat("radius", radius);
 }
 
+Collider::ShapeState SphereCollider::Shape() const {
+    ShapeState s = Collider::Shape();
+    Put(s, 0, center);
+    Put(s, 3, radius);
+    return s;
+}
+
 }  // namespace stage

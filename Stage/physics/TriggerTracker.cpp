@@ -48,9 +48,63 @@ bool TriggerTracker::Same(const Pair& p, const Collider& trigger, const Collider
     return p.trigger.lock().get() == &trigger && p.other.lock().get() == &other;
 }
 
+bool TriggerTracker::Stands(const Collider& c, const Seen& seen, bool noneMoved) const {
+    if (seen.collider != &c || seen.index != c.CreationIndex() || !seen.shape.keepable) return false;
+    if (c.Layer() != seen.layer || !(c.Shape() == seen.shape)) return false;
+    return noneMoved || (c.Node() && c.Node()->GetPlacement().StandsSince(seenAt_));
+}
+
+void TriggerTracker::Collect(World& world) {
+    const CollisionWorld& cw = CollisionWorld::Of(world);
+    if (collectedTree_ == world.TreeVersion() && collected_ == cw.Changes() &&
+        std::all_of(all_.begin(), all_.end(), [](const Collider* c) { return c->IsLive(); })) {
+        return;
+    }
+    cw.CollectColliders(all_);
+    collected_ = cw.Changes();
+    collectedTree_ = world.TreeVersion();
+}
+
+bool TriggerTracker::NothingChanged(World& world) {
+    Collect(world);
+    if (!seenValid_ || seenTree_ != world.TreeVersion() ||
+        seenMatrix_ != LayerCollisionMatrix::GetInstance().Changes() || seen_.size() != all_.size()) {
+        return false;
+    }
+    // Taken before the look: a change made after it has a later number.
+    const std::uint64_t now = Placement::ChangeCount();
+    const bool noneMoved = now == seenAt_;
+    for (std::size_t i = 0; i < all_.size(); ++i) {
+        if (!Stands(*all_[i], seen_[i], noneMoved)) return false;
+    }
+    // Each collider stands since seenAt_ and so since now: the later look
+    // may start from here.
+    seenAt_ = now;
+    return true;
+}
+
+void TriggerTracker::Remember() {
+    // Both lists are in creation order: one walk pairs the colliders seen
+    // before with the ones live now.
+    const bool noneMoved = Placement::ChangeCount() == seenAt_;
+    seenBefore_.swap(seen_);
+    seen_.clear();
+    std::size_t before = 0;
+    for (const Collider* c : all_) {
+        while (before < seenBefore_.size() && seenBefore_[before].index < c->CreationIndex()) ++before;
+        const Seen* old = before < seenBefore_.size() ? &seenBefore_[before] : nullptr;
+        // Bounds follow from the shape and the placements alone.
+        if (old && Stands(*c, *old, noneMoved)) {
+            seen_.push_back(*old);
+        } else {
+            seen_.push_back({c, c->CreationIndex(), c->Shape(), c->Layer(), false, Bounds{}});
+        }
+    }
+}
+
 void TriggerTracker::CurrentPairs(World& world) {
     current_.clear();
-    CollisionWorld::Of(world).CollectColliders(all_);
+    // all_ holds the live colliders (NothingChanged collected them).
     if (movedVersion_ != world.TreeVersion() || movedFor_ != all_) {
         movedVersion_ = world.TreeVersion();
         movedFor_ = all_;
@@ -60,6 +114,10 @@ void TriggerTracker::CurrentPairs(World& world) {
             carried_.push_back({body, body != nullptr || c->IsMoved()});
         }
     }
+    Remember();
+    seenAt_ = Placement::ChangeCount();
+    seenTree_ = world.TreeVersion();
+    seenMatrix_ = LayerCollisionMatrix::GetInstance().Changes();
     facts_.clear();
     triggers_.clear();
     for (std::size_t i = 0; i < all_.size(); ++i) {
@@ -70,21 +128,20 @@ void TriggerTracker::CurrentPairs(World& world) {
     // Every pair (i, j), i before j in creation order, with a trigger on
     // one side: a trigger meets every later collider, any other collider
     // only the later triggers.
-    bounds_.resize(all_.size());
-    boundsKnown_.assign(all_.size(), 0);
     const auto boundsOf = [this](std::size_t k) -> const Bounds& {
-        if (boundsKnown_[k] == 0) {
-            bounds_[k] = all_[k]->WorldBounds();
-            boundsKnown_[k] = 1;
+        Seen& seen = seen_[k];
+        if (!seen.boundsKnown) {
+            seen.bounds = all_[k]->WorldBounds();
+            seen.boundsKnown = true;
         }
-        return bounds_[k];
+        return seen.bounds;
     };
     std::size_t nextTrigger = 0;
     for (std::size_t i = 0; i < all_.size(); ++i) {
         while (nextTrigger < triggers_.size() && triggers_[nextTrigger] <= i) ++nextTrigger;
         const auto test = [&](std::size_t t, std::size_t o) {
             if (CanPair(facts_[t], facts_[o]) && boundsOf(t).Intersects(boundsOf(o)) &&
-                ShapeDistance::Overlap(*all_[t], *all_[o])) {
+                ShapeDistance::OverlapWithin(*all_[t], *all_[o])) {
                 current_.emplace_back(all_[t], all_[o]);
             }
         };
@@ -94,6 +151,8 @@ void TriggerTracker::CurrentPairs(World& world) {
             for (std::size_t k = nextTrigger; k < triggers_.size(); ++k) test(triggers_[k], i);
         }
     }
+    // The pairs from here on are these tests' until a Drop or Clear.
+    seenValid_ = true;
 }
 
 void TriggerTracker::SendLeave(World& world, const Pair& p) {
@@ -105,6 +164,7 @@ void TriggerTracker::SendLeave(World& world, const Pair& p) {
 }
 
 void TriggerTracker::Drop(World& world, const Collider& collider) {
+    seenValid_ = false;
     std::vector<Pair> ended;
     std::erase_if(pairs_, [&](const Pair& p) {
         const bool mine = p.trigger.lock().get() == &collider || p.other.lock().get() == &collider;
@@ -120,27 +180,31 @@ void TriggerTracker::Attach(FrameLoop& loop) {
 }
 
 void TriggerTracker::Step(World& world) {
+    if (NothingChanged(world)) {
+        ++skipped_;
+        return;
+    }
     CurrentPairs(world);
-    kept_.clear();
+    stillOn_.clear();
     left_.clear();
     for (Pair& p : pairs_) {
         const bool still = std::any_of(current_.begin(), current_.end(), [&](const auto& c) {
             return Same(p, *c.first, *c.second);
         });
-        (still ? kept_ : left_).push_back(std::move(p));
+        (still ? stillOn_ : left_).push_back(std::move(p));
     }
     began_.clear();
     for (const auto& entry : current_) {
         // Named copies: clang 14 cannot capture structured bindings.
         auto* const t = entry.first;
         auto* const o = entry.second;
-        const bool known = std::any_of(kept_.begin(), kept_.end(), [&](const Pair& p) { return Same(p, *t, *o); });
+        const bool known = std::any_of(stillOn_.begin(), stillOn_.end(), [&](const Pair& p) { return Same(p, *t, *o); });
         if (!known) {
             began_.push_back({t->weak_from_this(), o->weak_from_this(), t->Node()->weak_from_this(),
                               o->Node()->weak_from_this()});
         }
     }
-    pairs_.swap(kept_);
+    pairs_.swap(stillOn_);
     pairs_.insert(pairs_.end(), began_.begin(), began_.end());
     // The reports may step the world again (a zone that moves the role):
     // they read copies, not the scratch.

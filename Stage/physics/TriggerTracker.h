@@ -7,12 +7,17 @@
 // the first step it does not, also when a side was disabled, deactivated or
 // destroyed, so a volume that keeps an "inside" flag sees it cleared. Both
 // nodes' components hear each report, pairs in the order they began.
+// A step in which no collider changed (the same live colliders, shapes,
+// layers, placements, bodies and layer matrix) reports nothing and is
+// skipped after a look at what the pair tests read; a collider that stands
+// keeps the world bounds worked out for it.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "Stage/math/Bounds.h"
+#include "Stage/physics/Collider.h"
 
 namespace stage {
 
@@ -35,7 +40,12 @@ public:
     // both nodes can still hear it.
     void Drop(World& world, const Collider& collider);
     std::size_t PairCount() const { return pairs_.size(); }
-    void Clear() { pairs_.clear(); }
+    void Clear() {
+        pairs_.clear();
+        seenValid_ = false;
+    }
+    // Steps that found nothing changed and skipped the pair tests.
+    std::uint64_t SkippedSteps() const { return skipped_; }
 
 private:
     struct Pair {
@@ -70,16 +80,47 @@ private:
         const PhysicsBody* body;
         bool moved;
     };
-    // Each collider's world bounds, worked out once a step at its first
-    // pair test (a pair whose bounds miss cannot meet), not for every pair.
-    std::vector<Bounds> bounds_;
-    std::vector<std::uint8_t> boundsKnown_;
+    // What the last pair tests read of each collider of all_, in its
+    // order: its bounds are worked out at its first pair test (a pair whose
+    // bounds miss cannot meet) and kept while the collider stands.
+    struct Seen {
+        const Collider* collider;
+        std::uint64_t index;  // creation index: a new collider at an old address is new
+        Collider::ShapeState shape;
+        int layer;
+        bool boundsKnown;
+        Bounds bounds;
+    };
+    // The collider as it was seen: same shape, layer and placement since
+    // seenAt_.
+    bool Stands(const Collider& c, const Seen& seen, bool noneMoved) const;
+    // True when nothing the pair tests read changed since the last ones:
+    // then the pairs are the same and the step reports nothing.
+    bool NothingChanged(World& world);
+    // The live colliders into all_: those of the last ones still live while
+    // neither the collision world nor the tree changed since.
+    void Collect(World& world);
+    // seen_ for the colliders of all_, carrying what stands.
+    void Remember();
+
+    std::vector<Seen> seen_;
+    std::vector<Seen> seenBefore_;
+    std::uint64_t seenAt_ = 0;       // Placement::ChangeCount before the last tests
+    std::uint64_t seenTree_ = 0;     // the tree version then
+    std::uint64_t seenMatrix_ = 0;   // the layer matrix's changes then
+    // When all_ was collected: the collision world's changes and the tree's
+    // version (a component is freed only with a new version, and a new
+    // world at the same address has a version of its own).
+    std::uint64_t collected_ = 0;
+    std::uint64_t collectedTree_ = 0;
+    bool seenValid_ = false;         // the pairs are the last tests' (no Drop or Clear since)
+    std::uint64_t skipped_ = 0;
     std::vector<Collider*> movedFor_;
     std::vector<Carried> carried_;
     std::uint64_t movedVersion_ = 0;
     std::vector<std::size_t> triggers_;  // indexes of the triggers in all_
     std::vector<std::pair<Collider*, Collider*>> current_;
-    std::vector<Pair> kept_;
+    std::vector<Pair> stillOn_;
     std::vector<Pair> left_;
     std::vector<Pair> began_;
 };

@@ -287,20 +287,47 @@ bool PointerRouter::SameState(const CameraState& a, const CameraState& b) {
            std::memcmp(a.pixelRect, b.pixelRect, sizeof a.pixelRect) == 0;
 }
 
+const std::vector<UiCamera*>& PointerRouter::Cameras() const {
+    World& world = GetWorld();
+    bool same = reuseHits && camerasWorld_ == &world && camerasVersion_ == world.KindVersion(TreeKind::Camera);
+    for (std::size_t i = 0; same && i < cameras_.size(); ++i) {
+        const float depth = cameras_[i]->Depth();
+        same = std::memcmp(&depth, &cameraDepths_[i], sizeof depth) == 0;
+    }
+    if (same) return cameras_;
+    UiCamera::AllByDepth(world, cameras_);
+    camerasWorld_ = &world;
+    camerasVersion_ = world.KindVersion(TreeKind::Camera);
+    cameraDepths_.clear();
+    for (const UiCamera* cam : cameras_) {
+        cameraDepths_.push_back(cam->Depth());
+        // Where a camera stands decides every hit (LayoutVersion); a new
+        // parent of its node moves the camera kind, so the marks are set
+        // again then.
+        WatchPlacements(cam->Node());
+    }
+    return cameras_;
+}
+
 // A cast reads the point, the UI cameras (their nodes' placements and their
 // own settings), the candidates, the widgets below them and the clipping
 // panels above them (their kinds' versions) and the candidates' placements,
 // rectangles, depths and clipping panels (LayoutVersion); while none of them
 // moved, the last cast's hits are what a new one would find.
-const std::vector<PointerRouter::Hit>& PointerRouter::HitsAt(const Vector2& screen) const {
+bool PointerRouter::HitsStand(const Vector2& screen) const {
     World& world = GetWorld();
-    UiCamera::AllByDepth(world, cameras_);
-    for (const UiCamera* cam : cameras_) WatchPlacements(cam->Node());
+    Cameras();
     bool same = reuseHits && hitsValid_ && hitsWorld_ == &world && hitsTreeVersion_ == CandidatesVersion(world) &&
                 hitsLayoutVersion_ == LayoutVersion::Current() &&
                 std::memcmp(&hitsScreen_, &screen, sizeof screen) == 0 && hitsCameras_.size() == cameras_.size();
     for (std::size_t i = 0; same && i < cameras_.size(); ++i) same = SameState(hitsCameras_[i], StateOf(*cameras_[i]));
-    if (same) return hits_;
+    return same;
+}
+
+const std::vector<PointerRouter::Hit>& PointerRouter::HitsAt(const Vector2& screen) const {
+    if (HitsStand(screen)) return hits_;
+    World& world = GetWorld();
+    ++casts_;
     hitsValid_ = true;
     hitsScreen_ = screen;
     hitsWorld_ = &world;
@@ -316,8 +343,7 @@ const std::vector<PointerRouter::Hit>& PointerRouter::HitsAt(const Vector2& scre
 // pointer every frame, and an idle frame allocates nothing.
 void PointerRouter::CollectHits(const Vector2& screen, std::vector<Hit>& hits) const {
     hits.clear();
-    UiCamera::AllByDepth(GetWorld(), cameras_);
-    const std::vector<UiCamera*>& cameras = cameras_;
+    const std::vector<UiCamera*>& cameras = Cameras();
     if (cameras.empty()) return;
     // Gathered again only after a candidate could have come, gone, moved or
     // turned on or off: that moves its kind's version.
@@ -480,13 +506,14 @@ void PointerRouter::Refresh(Pointer& p, const Vector2& position, bool buttonChan
     // that must never be taken from an earlier frame.
     if (buttonChanged) hitsValid_ = false;
     auto hit = Raycast(position);
+    if (&p == &mouse_) mouseCast_ = casts_;
     p.current = hit ? NodeRef(hit->node) : NodeRef();
     p.camera = hit ? hit->camera : nullptr;
     p.worldPosition = hit ? hit->worldPoint : Vector3(0.0f);
     if (!hit) {
         // Outside any widget the pointer still has a place in the UI world,
         // which drags read.
-        UiCamera::AllByDepth(GetWorld(), cameras_);
+        Cameras();
         if (!cameras_.empty()) {
             p.camera = cameras_.front();
             p.worldPosition = cameras_.front()->ScreenToWorld(position);
@@ -501,6 +528,18 @@ void PointerRouter::Refresh(Pointer& p, const Vector2& position, bool buttonChan
 // still pointer on a hovered node comes tooltip(true), and moving, pressing
 // or leaving sends tooltip(false). The wheel sends scroll(delta) to the node
 // under the mouse.
+//
+// A frame in which the mouse stands where it stood with no button, press or
+// wheel, no tooltip counting down, and the hits it read last still hold,
+// would only count the shown tooltip's time: that is all it does.
+bool PointerRouter::MouseStands(const Vector2& position, bool buttons, float wheel) const {
+    const Pointer& p = mouse_;
+    if (!reuseHits || buttons || wheel != 0.0f || !p.seen || p.pressed) return false;
+    if (std::memcmp(&p.position, &position, sizeof position) != 0) return false;
+    if (hovered_ && !tooltipShown_ && tooltipDelay > 0.0f) return false;
+    return mouseCast_ == casts_ && HitsStand(position);
+}
+
 void PointerRouter::ProcessMouse(double now, float realDelta) {
     const Vector3 m = Input().MousePosition();
     Pointer& p = mouse_;
@@ -508,6 +547,11 @@ void PointerRouter::ProcessMouse(double now, float realDelta) {
     const bool down = Input().GetMouseButtonDown(0);
     const bool held = Input().GetMouseButton(0);
     const bool up = Input().GetMouseButtonUp(0);
+    if (MouseStands({m.x, m.y}, down || held || up, Input().MouseScrollDelta().y)) {
+        p.delta = Vector2(0.0f);
+        if (hovered_) tooltipTimer_ += realDelta;
+        return;
+    }
     Refresh(p, {m.x, m.y}, down || up);
     const bool moved = p.delta != Vector2(0.0f);
 

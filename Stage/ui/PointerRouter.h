@@ -94,8 +94,9 @@ public:
     bool useKeyboard = true;
     // Keeps the hits of the last ray cast while the point, the tree, every
     // node's placement, size and visibility (LayoutVersion) and the UI
-    // cameras stay as they were. Off: every ask casts anew, as tests do to
-    // compare both ways.
+    // cameras stay as they were, and skips a mouse frame that would change
+    // nothing. Off: every ask casts anew and every frame runs whole, as
+    // tests do to compare both ways.
     bool reuseHits = true;
 
     // Hit tests at a screen point, best first; only the highest UI camera
@@ -155,7 +156,16 @@ private:
     // The hits at a point: those of the last cast when nothing they depend
     // on changed, else a fresh cast.
     const std::vector<Hit>& HitsAt(const Vector2& screen) const;
+    // Whether the kept hits are what a cast at the point would find now.
+    bool HitsStand(const Vector2& screen) const;
+    // A mouse frame that would change nothing: see ProcessMouse.
+    bool MouseStands(const Vector2& position, bool buttons, float wheel) const;
     void CollectHits(const Vector2& screen, std::vector<Hit>& hits) const;
+    // The live UI cameras, highest depth first (UiCamera::AllByDepth), taken
+    // again only when a camera came, went or turned on or off (the camera
+    // kind's version) or one of them has another depth: the order follows
+    // from those alone.
+    const std::vector<UiCamera*>& Cameras() const;
     void Send(const NodeRef& target, PointerEvent e, Pointer* p);
 
     InputState& Input() const;
@@ -176,6 +186,9 @@ private:
     // The lists of the current ray cast, kept from frame to frame. The
     // candidates stay until the world's tree changes (its tree version).
     mutable std::vector<UiCamera*> cameras_;
+    mutable const World* camerasWorld_ = nullptr;
+    mutable std::uint64_t camerasVersion_ = 0;
+    mutable std::vector<float> cameraDepths_;  // of cameras_, in its order
     mutable std::vector<UiCollider*> colliders_;
     mutable std::vector<Widget*> targets_;
     mutable const World* candidatesWorld_ = nullptr;
@@ -202,6 +215,10 @@ private:
     static bool SameState(const CameraState& a, const CameraState& b);
     static std::uint64_t CandidatesVersion(const World& world);
     mutable bool hitsValid_ = false;
+    // One more for each cast: the mouse's frame may be skipped only on the
+    // hits it read last.
+    mutable std::uint64_t casts_ = 0;
+    std::uint64_t mouseCast_ = 0;
     mutable Vector2 hitsScreen_{0.0f};
     mutable const World* hitsWorld_ = nullptr;
     mutable std::uint64_t hitsTreeVersion_ = 0;  // CandidatesVersion

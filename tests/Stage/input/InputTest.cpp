@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,18 @@ namespace {
 struct Frame {
     bool held, down, up;
 };
+
+// Everything a frame reads of the input, as one text.
+std::string Snapshot(const stage::InputState& in) {
+    std::ostringstream o;
+    for (KeyCode k : {KeyCode::A, KeyCode::Escape}) o << in.GetKey(k) << in.GetKeyDown(k) << in.GetKeyUp(k);
+    o << in.GetMouseButton(0) << in.GetMouseButtonDown(0) << in.GetMouseButtonUp(0) << " " << in.MousePosition().x
+      << "," << in.MousePosition().y << " " << in.MouseScrollDelta().y << " " << in.MouseAxes().x << " "
+      << in.InputString() << " " << in.Gyro().supported << in.Gyro().enabled << in.Gyro().rotationRate.x << " "
+      << in.Acceleration().x;
+    for (const auto& t : in.Touches()) o << " t" << t.fingerId << ":" << static_cast<int>(t.phase);
+    return o.str();
+}
 
 TEST(Input, NothingPressedByDefault) {
     stage::InputState in;
@@ -141,3 +155,48 @@ TEST(ScreenAndApp, FocusAndPauseReachTheListenerOnChangeOnly) {
 }
 
 }  // namespace
+
+// A frame after quiet ones keeps the state without making it again: each
+// kind of write, made after a few of them, is read at the next frame as it
+// is after a busy frame, and its one-frame parts are gone the frame after.
+TEST(Input, AWriteAfterQuietFramesIsReadAtTheNextFrame) {
+    using Write = std::function<void(stage::InputState&)>;
+    const std::vector<std::pair<const char*, Write>> writes{
+        {"key", [](stage::InputState& in) { in.PressKey(KeyCode::A); }},
+        {"button", [](stage::InputState& in) { in.PressMouse(0); }},
+        {"mouse", [](stage::InputState& in) { in.MoveMouse({3, 4}); }},
+        {"wheel", [](stage::InputState& in) { in.Scroll({0, 1}); }},
+        {"axes", [](stage::InputState& in) { in.MoveMouseAxes({2, 0}); }},
+        {"text", [](stage::InputState& in) { in.TypeText("x"); }},
+        {"touch", [](stage::InputState& in) { in.BeginTouch(1, {5, 5}); }},
+        {"gyro", [](stage::InputState& in) {
+             in.SetGyroSupported(true);
+             in.SetGyroRotationRate({1, 0, 0});
+         }},
+        {"acceleration", [](stage::InputState& in) { in.SetAcceleration({0.5f, 0, 0}); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        // Busy: a key held and let go just before.
+        stage::InputState busy;
+        busy.PressKey(KeyCode::Escape);
+        busy.BeginFrame();
+        busy.ReleaseKey(KeyCode::Escape);
+        busy.BeginFrame();
+        stage::InputState quiet;
+        for (int i = 0; i < 3; ++i) quiet.BeginFrame();
+        const std::string still = Snapshot(quiet);
+        write(busy);
+        write(quiet);
+        busy.BeginFrame();
+        quiet.BeginFrame();
+        EXPECT_NE(Snapshot(quiet), still);
+        EXPECT_EQ(Snapshot(quiet), Snapshot(busy));
+        busy.BeginFrame();
+        quiet.BeginFrame();
+        EXPECT_EQ(Snapshot(quiet), Snapshot(busy));
+        quiet.BeginFrame();
+        EXPECT_EQ(Snapshot(quiet), Snapshot(busy)) << "quiet again";
+    }
+}
+

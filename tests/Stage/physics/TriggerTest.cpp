@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace stage;
 using phystest::Log;
 using phystest::Rig;
@@ -163,3 +165,104 @@ TEST(PhysicsTriggers, AWorldGoingAwayWithAPairInsideSendsNoLeave) {
     }  // the world destroys its nodes: the scripts on them hear nothing more
     for (const auto& s : *log) EXPECT_EQ(s.find(":leave:"), std::string::npos) << s;
 }
+
+// A step in which nothing the pair tests read changed is skipped; each of
+// those inputs, changed alone, brings the pair in (and, put back, out) the
+// same step as a full test would.
+TEST(PhysicsTriggers, EachInputOfThePairTestsBringsASkippedStepBack) {
+    struct Case {
+        const char* name;
+        std::function<void(TriggerRig&, SceneNode& ball)> in;
+        std::function<void(TriggerRig&, SceneNode& ball)> out;
+    };
+    const auto sphere = [](SceneNode& ball) { return ball.GetComponent<SphereCollider>(); };
+    const std::vector<Case> cases{
+        {"the ball's placement", [](TriggerRig&, SceneNode& b) { b.GetPlacement().SetWorldPosition({0, 0, 0}); },
+         [](TriggerRig&, SceneNode& b) { b.GetPlacement().SetWorldPosition({3, 0, 0}); }},
+        {"a parent's placement",
+         [](TriggerRig& r, SceneNode& b) {
+             SceneNode* holder = r.W().CreateNode("Holder");
+             b.SetParent(holder, true);
+             r.Steps(3);
+             holder->GetPlacement().SetWorldPosition({-3, 0, 0});
+         },
+         [](TriggerRig&, SceneNode& b) { b.Parent()->GetPlacement().SetWorldPosition({0, 0, 0}); }},
+        {"the zone's size", [](TriggerRig& r, SceneNode&) { r.zone->size = {7, 2, 2}; },
+         [](TriggerRig& r, SceneNode&) { r.zone->size = {2, 2, 2}; }},
+        {"the zone's centre", [](TriggerRig& r, SceneNode&) { r.zone->center = {2.5f, 0, 0}; },
+         [](TriggerRig& r, SceneNode&) { r.zone->center = {0, 0, 0}; }},
+        {"the ball's radius", [&](TriggerRig&, SceneNode& b) { sphere(b)->radius = 2.5f; },
+         [&](TriggerRig&, SceneNode& b) { sphere(b)->radius = 0.25f; }},
+        {"the zone's trigger flag",
+         [](TriggerRig& r, SceneNode& b) {
+             r.zone->isTrigger = false;
+             b.GetPlacement().SetWorldPosition({0, 0, 0});
+             r.Steps(3);
+             r.zone->isTrigger = true;
+         },
+         [](TriggerRig& r, SceneNode&) { r.zone->isTrigger = false; }},
+        {"the ball's layer",
+         [](TriggerRig& r, SceneNode& b) {
+             LayerCollisionMatrix::GetInstance().IgnoreLayerCollision(9, 0);
+             b.SetLayer(9);
+             b.GetPlacement().SetWorldPosition({0, 0, 0});
+             r.Steps(3);
+             b.SetLayer(0);
+         },
+         [](TriggerRig&, SceneNode& b) { b.SetLayer(9); }},
+        {"the layer matrix",
+         [](TriggerRig& r, SceneNode& b) {
+             LayerCollisionMatrix::GetInstance().IgnoreLayerCollision(0, 0);
+             b.GetPlacement().SetWorldPosition({0, 0, 0});
+             r.Steps(3);
+             LayerCollisionMatrix::GetInstance().IgnoreLayerCollision(0, 0, false);
+         },
+         [](TriggerRig&, SceneNode&) { LayerCollisionMatrix::GetInstance().IgnoreLayerCollision(0, 0); }},
+        {"a body of its own",
+         [](TriggerRig& r, SceneNode& b) {
+             r.W().Destroy(b.GetComponent<PhysicsBody>());
+             r.fx.Step(1);  // the destroy lands at the end of the frame
+             b.GetPlacement().SetWorldPosition({0, 0, 0});
+             r.Steps(3);
+             b.AddComponent<PhysicsBody>()->isKinematic = true;
+         },
+         [](TriggerRig&, SceneNode& b) { b.GetPlacement().SetWorldPosition({3, 0, 0}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsStep::ResetShared();
+        TriggerRig rig;
+        SceneNode& ball = *rig.KinematicBall({3, 0, 0})->Node();
+        TriggerTracker& tracker = TriggerTracker::Of(rig.W());
+        const std::uint64_t first = tracker.SkippedSteps();
+        rig.Steps(3);
+        EXPECT_EQ(tracker.SkippedSteps(), first + 2) << "the steps after the first test are skipped";
+        c.in(rig, ball);
+        const std::uint64_t skipped = tracker.SkippedSteps();
+        rig.Steps(1);
+        EXPECT_EQ(rig.Reports(), (Log{"Zone:enter:Ball", "Ball:enter:Zone"}));
+        EXPECT_EQ(tracker.SkippedSteps(), skipped);
+        rig.Steps(3);
+        EXPECT_EQ(tracker.SkippedSteps(), skipped + 3) << "nothing changed since the enter";
+        rig.log->clear();
+        c.out(rig, ball);
+        rig.Steps(1);
+        EXPECT_EQ(rig.Reports(), (Log{"Zone:leave:Ball", "Ball:leave:Zone"}));
+    }
+    PhysicsStep::ResetShared();
+}
+
+// A collider turned off and on between two steps left at once; the next
+// step finds it inside again.
+TEST(PhysicsTriggers, AColliderTurnedOffAndOnBetweenStepsEntersAgain) {
+    TriggerRig rig;
+    auto* ball = rig.KinematicBall({0, 0, 0});
+    rig.Steps(3);
+    auto* sphere = ball->Node()->GetComponent<SphereCollider>();
+    sphere->SetEnabled(false);
+    sphere->SetEnabled(true);
+    rig.Steps(1);
+    EXPECT_EQ(rig.Reports(), (Log{"Zone:enter:Ball", "Ball:enter:Zone", "Zone:leave:Ball", "Ball:leave:Zone",
+                                  "Zone:enter:Ball", "Ball:enter:Zone"}));
+}
+

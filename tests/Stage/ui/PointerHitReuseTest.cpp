@@ -55,6 +55,7 @@ enum class Op {
     Viewport,      // the top camera's viewport: x a, width b
     ScreenSize,    // a x b pixels
     AddCollider,   // node gets a fitted collider
+    Ask,           // a cast at a: x, b: y from outside the router's frame
 };
 
 struct Step {
@@ -194,6 +195,7 @@ struct Scene {
             case Op::Viewport: TopCamera()->SetViewport({s.a, 0.0f, s.b, 1.0f}); break;
             case Op::ScreenSize: ScreenInfo::GetInstance().SetSize(static_cast<int>(s.a), static_cast<int>(s.b)); break;
             case Op::AddCollider: n->AddComponent<UiCollider>(); break;
+            case Op::Ask: rig.router.Raycast(uitest::UiRig::Screen(s.a, s.b)); break;
         }
     }
 
@@ -251,6 +253,10 @@ TEST(UiPointerHitReuse, StillPointerSeesEveryChangeUnderIt) {
                          {Op::Move, 300, 300, "B"}, f, {Op::TouchEnd}, f}},
         {"press after a change", {{Op::MouseTo, 150, 40}, f, {Op::Move, 150, 40, "A"}, {Op::MouseDown}, f,
                                   {Op::MouseUp}, f}},
+        {"camera hidden and shown", {{Op::MouseTo, 100, 100}, f, f, {Op::Show, 0, 0, "TopCamera"}, f, f,
+                                     {Op::Show, 1, 0, "TopCamera"}, f, f}},
+        {"asked at the pointer after a change", {{Op::MouseTo, 150, 40}, f, f, {Op::Move, 150, 40, "A"},
+                                                 {Op::Ask, 150, 40}, f, f}},
     };
     for (const auto& [name, steps] : cases) {
         SCOPED_TRACE(name);
@@ -264,6 +270,18 @@ TEST(UiPointerHitReuse, StillPointerSeesEveryChangeUnderIt) {
         }
         EXPECT_GE(frames.size(), 2u);
     }
+}
+
+// A pointer resting on a box for longer than the tooltip's delay, which
+// then slides away: the tooltip comes and goes on the same frames.
+TEST(UiPointerHitReuse, ATooltipCountsOverSkippedFrames) {
+    std::vector<Step> steps{{Op::MouseTo, -120, 0}};
+    for (int i = 0; i < 90; ++i) steps.push_back({Op::Frame});
+    steps.push_back({Op::Move, 300, 300, "A"});
+    for (int i = 0; i < 3; ++i) steps.push_back({Op::Frame});
+    ExpectSameBothWays(steps);
+    const auto log = Play(steps, true);
+    EXPECT_NE(std::find(log.begin(), log.end(), "A:tooltip(true)"), log.end()) << testing::PrintToString(log);
 }
 
 // Random input and random changes, a few thousand steps each way.

@@ -40,10 +40,12 @@ BiologyHUDLogic::Ptr BiologyHUDLogic::CreateBiologyHUD() {
     plate->FindParts();
     plate->bVisible = true;
     ++s_handle;
+    ++s_writes;
     return plate;
 }
 
 void BiologyHUDLogic::FindParts() {
+    ++s_writes;
     m_shownHeight.reset();
     m_nameShown.reset();
     stage::SceneNode* root = GetRootObj();
@@ -70,6 +72,7 @@ void BiologyHUDLogic::Remove(Ptr& plate) {
         lnkPool.push_back(plate);
     }
     plate->bVisible = false;
+    ++s_writes;
     plate.reset();
 }
 
@@ -126,6 +129,7 @@ void BiologyHUDLogic::ClearStateEffect() { WITH_NAME(ClearStateEffect()); }
 void BiologyHUDLogic::IsShowName(bool bShow) {
     if (m_nameShown == bShow) return;
     m_nameShown = bShow;
+    ++s_writes;
     WITH_NAME(SetVisable(bShow));
 }
 
@@ -133,6 +137,7 @@ void BiologyHUDLogic::IsShowName(bool bShow) {
 
 void BiologyHUDLogic::InverseSilder(bool bFlip, bool bSideways) {
     m_shownHeight.reset();
+    ++s_writes;
     if (UISceneCreatureStateCtrl* state = m_BiologyUI.m_uiCreatureStateCtrl) state->InverseSilder(bFlip, bSideways);
     if (UISceneCreatureNameCtrl* name = m_BiologyUI.m_uiCreatureNameCtrl) name->InverseSilder(bFlip, bSideways);
 }
@@ -142,6 +147,7 @@ void BiologyHUDLogic::UpdateShowPos() { UpdateShowPos(UISceneCreatureNameCtrl::S
 void BiologyHUDLogic::UpdateShowPos(float height) {
     if (m_shownHeight == height) return;
     m_shownHeight = height;
+    ++s_writes;
     if (UISceneCreatureStateCtrl* state = m_BiologyUI.m_uiCreatureStateCtrl) state->UpdateShowPos();
     if (UISceneCreatureNameCtrl* name = m_BiologyUI.m_uiCreatureNameCtrl) name->UpdateShowPos();
 }
@@ -181,6 +187,7 @@ void BiologyHUDLogic::SetNameVisible(bool bShow) {
     if (!root || bShow == bVisible) return;
     root->SetActive(bShow);
     bVisible = bShow;
+    ++s_writes;
 }
 
 void BiologyHUDLogic::SetScale(float fFactor) {

@@ -91,7 +91,16 @@ public:
     void RegisterAllEventNotify();
     void EventNotify_StateClick(stage::SceneNode* obj);
     bool IsFirstSetting() const { return m_bIsFirstSetting; }
-    void IsFirstSetting(bool b) { m_bIsFirstSetting = b; }
+    void IsFirstSetting(bool b) {
+        if (m_bIsFirstSetting == b) return;
+        m_bIsFirstSetting = b;
+        ++s_writes;
+    }
+    // How many times any plate's kept state changed (made, reused, given
+    // back, shown, hidden, its parts moved or shown): a creature whose plate
+    // pass read nothing new since the count it kept skips the pass, which
+    // would only repeat writes the plate already holds.
+    static std::uint64_t Writes() { return s_writes; }
 
     // The menu, tip, task-flag, NPC-task and chat operations of the plate do nothing.
     void SetTips(const std::string&) {}
@@ -120,5 +129,6 @@ private:
     std::optional<bool> m_nameShown;
 
     static inline std::int32_t s_handle = 0;
+    static inline std::uint64_t s_writes = 0;
     static inline std::list<Ptr> lnkPool;
 };

@@ -65,6 +65,7 @@ struct CAttTargetDamResult;
 
 namespace stage {
 class AnimatorSync;
+class CameraView;
 class KeyedCurve;
 class PathFollower;
 class PhysicsBody;
@@ -606,6 +607,36 @@ public:
         float depth = 0.0f;
         std::uint64_t at = 0;
     } m_platePlaced;
+    // What the last whole plate pass read, where it may have to change
+    // nothing more: while the head point, the plate and its root (by
+    // creation index), the cameras, the UI camera's size, the game state and
+    // the creature's shown flags are as they were, the root and its parents
+    // stand since `at` and no plate changed since `plateWrites`, the rest of
+    // the pass would only repeat what the plate holds, and it is skipped.
+    // Perspective plates (turned and scaled each frame), fight plates, NPCs,
+    // drop items and a companion's plate are always worked out.
+    struct PlateStands {
+        const BiologyHUDLogic* plate = nullptr;  // null: nothing kept
+        const stage::SceneNode* root = nullptr;
+        std::uint64_t rootNode = 0;
+        std::uint64_t at = 0;
+        std::uint64_t plateWrites = 0;
+        const stage::CameraView* main = nullptr;
+        const stage::CameraView* ui = nullptr;
+        stage::Vector3 head{0.0f, 0.0f, 0.0f};
+        float uiSize = 0.0f;
+        float showHeight = 0.0f;
+        float depth = 0.0f;
+        std::int32_t state = 0;
+        bool hidden = false;
+        bool showHUD = false;
+        bool hasMaster = false;
+    } m_plateStands;
+    bool PlateStandsStill(const BiologyHUDLogic& plate, const stage::SceneNode& root, const stage::Vector3& head,
+                          const stage::CameraView* main, const stage::CameraView* ui, std::int32_t state);
+    void KeepPlateStands(const BiologyHUDLogic& plate, const stage::SceneNode& root, const stage::Vector3& head,
+                         const stage::CameraView* main, const stage::CameraView* ui, std::int32_t state, float fDepth,
+                         bool bHidden, bool bMaster);
     bool m_bCheckMessage = false;
     // Components on the model's object: null once the model is gone.
     stage::ComponentRef<stage::ScriptMachine> m_StateFSM;

@@ -186,6 +186,8 @@ void CBiology::UpdatePlayerUIInfo() {
     const stage::Vector3 p = GetSceneCreaturePos();
     float fDepth = p.z;
     const std::int32_t state = GameState::GetInstance().GetGameState();
+    if (PlateStandsStill(*plate, *root, p, main, ui, state)) return;
+    m_plateStands.plate = nullptr;
 
     const bool bPerspective = ui && !ui->Orthographic() && main;
     if (bPerspective) {
@@ -245,9 +247,11 @@ void CBiology::UpdatePlayerUIInfo() {
         m_platePlaced.at = stage::Placement::ChangeCount();
     }
 
-    if (fDepth < 0.0f || !m_bActive || IsDied() || m_bNeedHide) {
+    const bool bHidden = fDepth < 0.0f || !m_bActive || IsDied() || m_bNeedHide;
+    const bool bMaster = !bHidden && IsPlayer() && GamePlayerMgr::GetInstance().Master() != nullptr;
+    if (bHidden) {
         plate->SetNameVisible(false);
-    } else if (IsPlayer() && GamePlayerMgr::GetInstance().GetMaster()) {
+    } else if (bMaster) {
         // a player keeps what its own code shows
     } else if (IsDropItem() || IsNpc()) {
         const auto* npc = dynamic_cast<const CNpc*>(this);
@@ -264,6 +268,49 @@ void CBiology::UpdatePlayerUIInfo() {
     }
 
     UpdateCompanionPlate();
+    if (!bPerspective && state != GameState::eFight && !IsDropItem() && !IsNpc() && !m_GodNameModule) {
+        KeepPlateStands(*plate, *root, p, cams.main, cams.ui, state, fDepth, bHidden, bMaster);
+    }
+}
+
+void CBiology::KeepPlateStands(const BiologyHUDLogic& plate, const stage::SceneNode& root, const stage::Vector3& head,
+                               const stage::CameraView* main, const stage::CameraView* ui, std::int32_t state,
+                               float fDepth, bool bHidden, bool bMaster) {
+    m_plateStands = {&plate,
+                     &root,
+                     root.CreationIndex(),
+                     stage::Placement::ChangeCount(),
+                     BiologyHUDLogic::Writes(),
+                     main,
+                     ui,
+                     head,
+                     ui ? ui->OrthographicSize() : 0.0f,
+                     IsMainRole() ? 0.0f : PassShowHeight(state),
+                     fDepth,
+                     state,
+                     bHidden,
+                     m_bShowHUD,
+                     bMaster};
+}
+
+// Reads what the rest of the pass reads, in its order where a read can act
+// (a player's death check heals it in a safe state), and says whether the
+// pass would come to what the plate already holds.
+bool CBiology::PlateStandsStill(const BiologyHUDLogic& plate, const stage::SceneNode& root, const stage::Vector3& head,
+                                const stage::CameraView* main, const stage::CameraView* ui, std::int32_t state) {
+    const PlateStands& kept = m_plateStands;
+    if (kept.plate != &plate || kept.plateWrites != BiologyHUDLogic::Writes()) return false;
+    if (kept.main != main || kept.ui != ui || kept.state != state || kept.head != head) return false;
+    if (ui && !ui->Orthographic() && main) return false;
+    if ((ui ? ui->OrthographicSize() : 0.0f) != kept.uiSize) return false;
+    // Nothing placed anywhere since, or at least not the root or a parent.
+    if (kept.root != &root || root.CreationIndex() != kept.rootNode) return false;
+    if (stage::Placement::ChangeCount() != kept.at && !root.GetPlacement().StandsSince(kept.at)) return false;
+    if (!IsMainRole() && PassShowHeight(state) != kept.showHeight) return false;
+    const bool bHidden = kept.depth < 0.0f || !m_bActive || IsDied() || m_bNeedHide;
+    if (bHidden != kept.hidden) return false;
+    const bool bMaster = !bHidden && IsPlayer() && GamePlayerMgr::GetInstance().Master() != nullptr;
+    return bMaster == kept.hasMaster && m_bShowHUD == kept.showHUD;
 }
 
 void CBiology::UpdateCompanionPlate() {

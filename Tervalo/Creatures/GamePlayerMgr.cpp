@@ -145,12 +145,21 @@ void GamePlayerMgr::ReturnWalk(std::vector<PlayerPtr> walk) {
 }
 
 void GamePlayerMgr::Update(float fTime, float fDeltaTime) {
-    std::vector<PlayerPtr> walk = TakeWalk();
-    for (const PlayerPtr& player : walk) {
+    if (m_dicPlayer.Count() == 1) {
+        // The main role alone, as a player stands most of the time: held by
+        // a count of its own for its update, the same as a walk of one.
+        const PlayerPtr player = m_dicPlayer.begin()->second;
         player->Update(fTime, fDeltaTime);
         if (player->Killed()) bekills.push_back(player);
+    } else {
+        std::vector<PlayerPtr> walk = TakeWalk();
+        for (const PlayerPtr& player : walk) {
+            player->Update(fTime, fDeltaTime);
+            if (player->Killed()) bekills.push_back(player);
+        }
+        ReturnWalk(std::move(walk));
     }
-    ReturnWalk(std::move(walk));
+    if (bekills.empty()) return;
     for (const PlayerPtr& player : bekills) {
         DecreaseRenderPlayer(player);
         RemoveDance(player);
@@ -161,6 +170,11 @@ void GamePlayerMgr::Update(float fTime, float fDeltaTime) {
 }
 
 void GamePlayerMgr::UpdateAfter(float fTime, float fDeltaTime) {
+    if (m_dicPlayer.Count() == 1) {
+        const PlayerPtr player = m_dicPlayer.begin()->second;
+        player->MakeSureStateProcessInOneFrame(fTime, fDeltaTime);
+        return;
+    }
     std::vector<PlayerPtr> walk = TakeWalk();
     for (const PlayerPtr& player : walk) player->MakeSureStateProcessInOneFrame(fTime, fDeltaTime);
     ReturnWalk(std::move(walk));

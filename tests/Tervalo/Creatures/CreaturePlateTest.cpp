@@ -229,6 +229,56 @@ TEST_F(PlateTest, AKeptPlateIsPlacedAgainWhenWhatPlacedItChanged) {
     }
 }
 
+// A plate whose every input stands skips the rest of its pass; each input
+// that moves brings the pass back in the same call, and the plate shows what
+// a whole pass would have made of it.
+TEST_F(PlateTest, AStandingPlateSkipsItsPassUntilAnInputMoves) {
+    stage::CameraView* ui = Camera("GameMainUICamera", true, 2.0f);
+    SetState(GameMain::eProbe);
+    auto c = Plated(15, tEntity_Class_Monster, {10.0f, 4.0f, 0.0f});
+    stage::SceneNode* root = c->m_NameModule->GetRootObj();
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        bool shown;
+        stage::Vector3 local;
+    };
+    const std::vector<Change> changes = {
+        {"the head point", [&] { c->at = {12.0f, 4.0f, 0.0f}; }, true, {6.0f, 2.0f, 0.0f}},
+        {"the root written elsewhere", [&] { root->GetPlacement().SetLocalPosition({0.0f, 0.0f, 0.0f}); }, true,
+         {6.0f, 2.0f, 0.0f}},
+        {"the UI camera's size", [&] { ui->SetOrthographicSize(4.0f); }, true, {3.0f, 1.0f, 0.0f}},
+        {"the plate hidden by another", [&] { c->m_NameModule->SetNameVisible(false); }, true, {3.0f, 1.0f, 0.0f}},
+        {"the creature hidden", [&] { c->m_bNeedHide = true; }, false, {3.0f, 1.0f, 0.0f}},
+        {"the creature shown again", [&] { c->m_bNeedHide = false; }, true, {3.0f, 1.0f, 0.0f}},
+        {"the creature dead", [&] { c->dead = true; }, false, {3.0f, 1.0f, 0.0f}},
+        {"the creature alive", [&] { c->dead = false; }, true, {3.0f, 1.0f, 0.0f}},
+        {"the creature inactive", [&] { c->m_bActive = false; }, false, {3.0f, 1.0f, 0.0f}},
+        {"the creature active", [&] { c->m_bActive = true; }, true, {3.0f, 1.0f, 0.0f}},
+        {"behind the camera", [&] { c->at = {12.0f, 4.0f, -1.0f}; }, false, {3.0f, 1.0f, -0.25f}},
+        {"the fight's clamp", [&] {
+             SetState(GameMain::eFight);
+             c->at = {2400.0f, 4.0f, 0.0f};
+         }, true, {147.5f, 1.0f, 0.0f}},
+    };
+    c->UpdatePlayerUIInfo();
+    c->UpdatePlayerUIInfo();
+    ASSERT_EQ(c->m_plateStands.plate, c->m_NameModule.get()) << "a standing exploration plate is kept";
+    for (const Change& ch : changes) {
+        ch.change();
+        c->UpdatePlayerUIInfo();
+        EXPECT_EQ(Shown(c), ch.shown) << ch.what;
+        EXPECT_EQ(Local(c), ch.local) << ch.what;
+        const std::uint64_t placed = root->GetPlacement().Changes();
+        const std::uint64_t writes = BiologyHUDLogic::Writes();
+        c->UpdatePlayerUIInfo();
+        EXPECT_EQ(root->GetPlacement().Changes(), placed) << ch.what << ": then kept";
+        EXPECT_EQ(BiologyHUDLogic::Writes(), writes) << ch.what << ": then kept";
+        EXPECT_EQ(Shown(c), ch.shown) << ch.what;
+    }
+    EXPECT_EQ(c->m_plateStands.plate, nullptr) << "a fight plate is always worked out";
+}
+
 TEST_F(PlateTest, TheMainRolePlacesItsPlateOnce) {
     Camera("GameMainUICamera", true, 2.0f);
     auto role = Plated<MainRoleCreature>(1001, tEntity_Class_Player, {10.0f, 4.0f, 0.0f});

@@ -144,6 +144,7 @@ void DoneBattleLogic::DoneBattleType(std::int32_t value) {
 
 void DoneBattleLogic::OnDoneBattle() {
     m_fDelayedShowEndFight = 0.0f;
+    SetFrameWork(true);
     MainBattleLogic* battle = MainBattleLogic::GetInstance();
     if (battle == nullptr || !battle->IsGiveUp()) return;
     if (Logic* box = Logic::FindLogicModule(eUI_MessageBox)) box->SetVisible(false);
@@ -155,12 +156,16 @@ void DoneBattleLogic::UpdateUI(float /*fTime*/, float fDTime) {
         m_fDelayedShowEndFight = -1.0f;
         UpdateDoneBattleVisable();
     }
-    if (m_fWaitResultTime < 0.0f) return;
-    m_fWaitResultTime += fDTime;
-    if (m_fWaitResultTime < kWaitResultSeconds) return;
-    m_fWaitResultTime = -1.0f;
-    DoneFight();
-    LogicCommonNet::IsLock(false);
+    if (m_fWaitResultTime >= 0.0f) {
+        m_fWaitResultTime += fDTime;
+        if (m_fWaitResultTime >= kWaitResultSeconds) {
+            m_fWaitResultTime = -1.0f;
+            DoneFight();
+            LogicCommonNet::IsLock(false);
+        }
+    }
+    // In the pass only while the delayed show or the server's answer waits.
+    SetFrameWork(m_fDelayedShowEndFight >= 0.0f || m_fWaitResultTime >= 0.0f);
 }
 
 void DoneBattleLogic::ShowPanels(bool bWin) {
@@ -223,6 +228,7 @@ void DoneBattleLogic::ReqResult(bool bServer) {
 void DoneBattleLogic::WaitServerResult(bool bWait) {
     m_bWaitServerResult = bWait;
     m_fWaitResultTime = bWait ? 0.0f : -1.0f;
+    if (bWait) SetFrameWork(true);
 }
 
 // ---- the result replies

@@ -296,6 +296,9 @@ void MainBattleLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
     if (GameState::GetInstance().GetGameState() != GameState::eFight) {
         if (Shown(ui->GetFightHeroObject())) Show(ui->GetFightHeroObject(), false);
         Show(ui->GetCountDownObject(), false);
+        // Both hidden, out of a fight: nothing more to do until a fight
+        // begins, or the acting hero's line shows again (RefeashFightHeroInfo).
+        WaitForGameState();
         return;
     }
     const CommonXML& xml = CommonXML::Instance();

@@ -253,6 +253,8 @@ void MainBattleLogic::RefeashFightHeroInfo(const std::string& strStrike) {
         label->SetText(TableText(eEnumType_HeroUseSkill, name, text));
         label->SetColour(kGreen);
         label->Node()->SetActive(true);
+        // Out of a fight the frame pass hides the line again.
+        SetFrameWork(true);
         if (auto* tween = label->Node()->GetComponent<stage::AlphaTween>()) {
             tween->ResetToBeginning();
             tween->PlayForward();

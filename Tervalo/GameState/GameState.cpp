@@ -23,6 +23,11 @@ GameState& GameState::GetInstance() {
     return state;
 }
 
+std::uint64_t GameState::NextChange() {
+    static std::uint64_t s_changes = 0;
+    return ++s_changes;
+}
+
 void GameState::ResetInstance() {
     GetInstance() = GameState{};
     Rows() = GameStateRows{};
@@ -71,6 +76,7 @@ std::shared_ptr<const CWorldMapCfgPair> MapRow(std::int32_t mapId) {
 
 void GameState::SetCurMapID(std::int32_t mapId) {
     m_nCurMapID = mapId;
+    m_nChanges = NextChange();
     if (const auto row = MapRow(mapId); row && row->IsExploreMap()) m_nCurDiffLevel = row->m_nDifficultyLevel;
 }
 

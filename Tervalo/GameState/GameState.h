@@ -75,7 +75,15 @@ public:
 
     // ---- the game state (GameMain switches it)
     eGameState GetGameState() const { return m_eGameState; }
-    void SetGameState(eGameState state) { m_eGameState = state; }
+    void SetGameState(eGameState state) {
+        m_eGameState = state;
+        m_nChanges = NextChange();
+    }
+    // Moves with every SetGameState and SetCurMapID, so that a screen waiting
+    // for either is woken by one comparison (AllUIDefines::WaitForGameState).
+    // The numbers come from one count that a reset does not take back, so a
+    // fresh state never repeats one a waiter saw.
+    std::uint64_t Changes() const { return m_nChanges; }
     bool IsProbeState() const { return m_eGameState == eProbe; }
 
     // ---- the running fight (the battle core's engine, set by the logic hub)
@@ -181,6 +189,9 @@ public:
 
 private:
     eGameState m_eGameState = eLoadGameFirstData;
+    std::uint64_t m_nChanges = NextChange();
+
+    static std::uint64_t NextChange();
     std::int32_t m_nCurRandAdventureID = -1;
     bool m_bStartBoom = false;
     eMapShowType m_eMapShowType = eMapType_MainCity;

@@ -170,7 +170,9 @@ void StoreLogic::SetVisible(bool bShow) {
 }
 
 void StoreLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
-    if (!m_bInit || m_cellHeight < 1) return;
+    // Before its cells are made the bag has no scroll to follow.
+    if (!m_bInit) return SetFrameWork(false);
+    if (m_cellHeight < 1) return;
     const float y = ScrollY();
     if (std::fabs(y - lastY) < static_cast<float>(m_cellHeight / 2)) return;
     RefreshPackItem(false);
@@ -272,6 +274,7 @@ void StoreLogic::RefreshPackItem(bool bReset) {
             m_mapShowItem.emplace_back(cell);
         }
         m_bInit = true;
+        SetFrameWork(true);
     }
     // Every refresh, the first too, places its cells five to a row.
     const float fCell = static_cast<float>(m_cellHeight);

@@ -416,5 +416,10 @@ void CMainRole::BalanceConsume(float fDistance) {
     }
     if (IsAdventureMap()) return;
     if (!mainrole_slot::Flag(startBoom)) SetCharAttr(eCharAttr_StartBoom, mainrole_slot::WithFlag(startBoom, true));
+    StopForBurst();
+}
+
+void CMainRole::StopForBurst() {
     m_bBoomStopMove = true;
+    BoomBirthTipsLogic::WakeForBurst();
 }

@@ -129,6 +129,9 @@ public:
     bool CheckMove(StateID from, float fDeltaTime) override;
     // Every 4 units walked (the overshoot dropped) is one outbreak step.
     void BalanceConsume(float fDistance);
+    // Stops the role for an exploration burst: the burst tip shows on the
+    // next pass of the screens.
+    void StopForBurst();
     // The fly stop's 2 s timer, or the position sent twice a second while
     // walking (the remainder carried over).
     void UpdateFlyStopAndSync(float fDeltaTime);
@@ -1063,6 +1066,7 @@ public:
     float m_fTotalDistance = 0.0f;
     bool m_bForceMove = false;
     bool m_bColliderStopMove = false;
+    // Set through StopForBurst, which wakes the burst tip's frame pass.
     bool m_bBoomStopMove = false;
     bool m_bFlyStopMove = false;
     float m_fFlyStopMoveTime = 0.0f;

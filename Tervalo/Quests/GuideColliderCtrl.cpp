@@ -4,6 +4,7 @@
 
 #include "Stage/scene/ReferenceVisitor.h"
 #include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GuideData.h"
@@ -119,6 +120,14 @@ void GuideColliderList::OnFrame() {
     if (m_QuestID <= 0 || m_QuestState <= 0 || m_lstGuideObj.empty()) return;
     const std::int32_t nCount = GameQuestMgr::GetInstance().GetQuestCount(m_QuestID);
     if (m_nIndex < 0) m_nIndex = GuideData::GetInstance().GetGuideStepIndex(kProgressKey);
+    const stage::World* world = Node() != nullptr ? Node()->GetWorld() : nullptr;
+    const std::uint64_t tree = world != nullptr ? world->TreeVersion() : 0;
+    // The walk below reads the waypoints' nodes and controls (the tree), the
+    // quest's count and the reached index: while none of them moved since a
+    // walk that changed nothing, it would change nothing again.
+    const PassMemo now{tree, nCount, m_nIndex};
+    if (tree != 0 && m_memo == now) return;
+    bool acted = false;
     for (std::size_t i = 0; i < m_lstGuideObj.size(); ++i) {
         stage::SceneNode* point = m_lstGuideObj[i].Get();
         if (point == nullptr) continue;
@@ -129,7 +138,14 @@ void GuideColliderList::OnFrame() {
             WaypointShow(point, false);
         } else if (nCount == m_QuestState) {
             WaypointShow(point, true);
-            if (index == m_nIndex + 1 && ctrl != nullptr) ctrl->StartGuide();
+            if (index == m_nIndex + 1 && ctrl != nullptr) {
+                // A guide not started yet may start on a later frame (a
+                // dialogue closing): the walk is kept.
+                acted = acted || !ctrl->m_bStartGuide;
+                ctrl->StartGuide();
+            }
         }
     }
+    const bool stood = !acted && world != nullptr && world->TreeVersion() == tree && m_nIndex == now.index;
+    m_memo = stood ? now : PassMemo{};
 }

@@ -65,4 +65,14 @@ public:
     std::int32_t m_QuestID = 0;
     std::int32_t m_QuestState = 0;
     std::int32_t m_nIndex = -2;
+
+private:
+    // What the last walk that changed nothing read (OnFrame); tree 0: none.
+    struct PassMemo {
+        std::uint64_t tree = 0;
+        std::int32_t count = 0;
+        std::int32_t index = 0;
+        bool operator==(const PassMemo&) const = default;
+    };
+    PassMemo m_memo;
 };

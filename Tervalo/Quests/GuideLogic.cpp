@@ -119,6 +119,9 @@ void GuideLogic::UpdateUI(float /*fTime*/, float fDTime) {
             GuideData::GetInstance().ShowGuideStep(false, true);
         }
     }
+    // Hidden, with no scene target and no show time left, the pass has
+    // nothing to do until a target is set, a time given or the overlay shown.
+    if (!m_bScenePos && m_fTotalTime <= 0.0f && !IsShow()) SetFrameWork(false);
 }
 
 UIEffectCtrl* GuideLogic::EffectCtrl() {
@@ -147,6 +150,7 @@ void GuideLogic::ShowGroup(stage::SceneNode* target, std::int32_t nGuildIndex, c
     m_pBuild = nullptr;
     m_bShowGuide = true;
     m_bScenePos = bScenePos;
+    SetFrameWork(true);
     if (target == nullptr) return;
 
     m_vecGuideSize = vecSize;

@@ -66,7 +66,10 @@ public:
                    float fEffScale, float fRadius, bool bShowBg, stage::SceneNode* objDragBegin,
                    const stage::Vector3& vecDragSize, float fDragRadius);
     void ShowGroup(const GuideShowArgs& a);
-    void SetShowTime(std::int32_t nTime) { m_fTotalTime = static_cast<float>(nTime); }
+    void SetShowTime(std::int32_t nTime) {
+        m_fTotalTime = static_cast<float>(nTime);
+        SetFrameWork(true);
+    }
     // Hides the overlay, only while a wait runs.
     void ClearShowTime();
     // True when the hole sits on the world arrow and the step after it may be

@@ -176,7 +176,10 @@ void NpcChatDialogLogic::SetVisible(bool bShow) {
     m_bShowEnd = false;
     if (StoreLogic* bag = StoreLogic::GetInstance(); bag && bag->IsShow()) bag->Button_CloseOnButtonClick(nullptr);
     GuideLogic::HideForDialog();
-    if (MainScreenHidden()) m_bNeedRef = true;
+    if (MainScreenHidden()) {
+        m_bNeedRef = true;
+        SetFrameWork(true);
+    }
     // Cleared before the replay: a dialogue whose document did not load stays
     // unshown, and its replay would come back here for ever.
     if (m_bIsRefShow) {
@@ -191,9 +194,12 @@ void NpcChatDialogLogic::HideScreen() {
 }
 
 void NpcChatDialogLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
-    if (!m_bNeedRef || !MainScreenShown()) return;
-    m_bNeedRef = false;
-    ShowTask(m_nCurTaskID, m_nCurIndex, m_bIsDuBoTask, false);
+    if (m_bNeedRef && MainScreenShown()) {
+        m_bNeedRef = false;
+        ShowTask(m_nCurTaskID, m_nCurIndex, m_bIsDuBoTask, false);
+    }
+    // In the pass only while a redraw waits for the main screen.
+    SetFrameWork(m_bNeedRef);
 }
 
 void NpcChatDialogLogic::ShowQuestTalk(std::int32_t nTaskID, std::shared_ptr<const CQuestPair> pQuest,

@@ -92,7 +92,7 @@ void SetBagItemQuality(std::int64_t lOnlyID, std::int32_t nQuality) {
 }
 
 void SetBoomStopMove() {
-    if (const std::shared_ptr<CMainRole> role = Master()) role->m_bBoomStopMove = true;
+    if (const std::shared_ptr<CMainRole> role = Master()) role->StopForBurst();
 }
 
 // A command line's words and their arguments read by the command's rule.

@@ -59,6 +59,7 @@ void CustomSkillLogic::SetVisible(bool bVisable) { Logic::SetVisible(bVisable); 
 
 void CustomSkillLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
     if (m_bIsShowReName && !IsShow()) ShowSkillReName(m_lShowGetOnlyID);
+    SetFrameWork(m_bIsShowReName);
 }
 
 void CustomSkillLogic::AckCustomSkill(const S_CustomSkill* pData) {
@@ -124,6 +125,8 @@ void CustomSkillLogic::RefreshGetSkill() {
 void CustomSkillLogic::ShowSkillReName(std::int64_t lOnlyID) {
     if (!IsShow()) SetVisible(true);
     m_bIsShowReName = true;
+    // While the name waits, the frame pass shows the box again if it closes.
+    SetFrameWork(true);
     m_lShowGetOnlyID = lOnlyID;
     RefreshGetSkill();
 }

@@ -174,7 +174,8 @@ void LearnSkillLogic::SetVisible(bool bVisable) {
 }
 
 void LearnSkillLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
-    if (!m_bInit) return;
+    // Before its cells are made the row has no scroll to follow.
+    if (!m_bInit) return SetFrameWork(false);
     const float x = ScrollX();
     // Half a cell, and at least one unit: a still row never redraws.
     if (std::fabs(x - lastX) >= static_cast<float>(std::max(1, m_cellWidth / 2))) {
@@ -397,6 +398,7 @@ void LearnSkillLogic::RefreshRow(std::size_t nCount, bool bReset, const Bind& bi
             m_lstLearnSkill.emplace_back(cell);
         }
         m_bInit = true;
+        SetFrameWork(true);
     } else {
         for (std::size_t i = 0; i < m_lstLearnSkill.size(); ++i) {
             stage::SceneNode* cell = m_lstLearnSkill[i].Get();

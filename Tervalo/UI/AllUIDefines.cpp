@@ -1,5 +1,8 @@
 #include "Tervalo/UI/AllUIDefines.h"
 
+#include <bit>
+
+#include "Tervalo/GameState/GameState.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
 
@@ -29,7 +32,7 @@ AllUIDefines::AllUIDefines(Lent) {}
 AllUIDefines::~AllUIDefines() {
     if (s_current == this) s_current = nullptr;
     // The controllers go after this table: none reports to it any more.
-    for (FrameEntry& entry : m_updating) entry.logic->m_pFrameOwner = nullptr;
+    for (Logic* logic : m_updating) logic->m_pFrameOwner = nullptr;
 }
 
 void AllUIDefines::Lend(eAllUIs uiType, Logic* logic) {
@@ -57,7 +60,13 @@ void AllUIDefines::RegisterAllLogics() {
         static const Logic base(eUI_None);
         if (stage::OverridesVirtual(*logic, base, &Logic::UpdateUI)) {
             logic->m_pFrameOwner = this;
-            m_updating.push_back(FrameEntry{logic.get(), logic->HasFrameWork()});
+            logic->m_nFrameIndex = m_updating.size();
+            m_updating.push_back(logic.get());
+            if (m_updating.size() > m_working.size() * 64) {
+                m_working.push_back(0);
+                m_stateWaiting.push_back(0);
+            }
+            SetWorkBit(logic->m_nFrameIndex, logic->HasFrameWork());
         }
         m_logics.push_back(std::move(logic));
     }
@@ -102,15 +111,72 @@ void AllUIDefines::CloseAllUI() {
 }
 
 void AllUIDefines::Update(float fTime, float fDTime) {
-    // By index and reading each flag when its turn comes: an UpdateUI may
-    // show a later screen (which is then visited) or hide itself.
-    for (std::size_t i = 0; i < m_updating.size(); ++i) {
-        if (m_updating[i].work) m_updating[i].logic->UpdateUI(fTime, fDTime);
+    WakeStateWaiters();
+    // By position and reading the bit word again after each call: an
+    // UpdateUI may bring a later screen in (which is then visited) or take
+    // itself or another out.
+    const std::size_t count = m_updating.size();
+    std::size_t i = 0;
+    while (i < count) {
+        const std::size_t word = i / 64;
+        const std::uint64_t left = m_working[word] & (~std::uint64_t{0} << (i % 64));
+        if (left == 0) {
+            i = (word + 1) * 64;
+            continue;
+        }
+        i = word * 64 + static_cast<std::size_t>(std::countr_zero(left));
+        m_updating[i]->UpdateUI(fTime, fDTime);
+        WakeStateWaiters();
+        ++i;
     }
 }
 
+void AllUIDefines::SetWorkBit(std::size_t index, bool bWork) noexcept {
+    const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+    std::uint64_t& word = m_working[index / 64];
+    word = bWork ? (word | bit) : (word & ~bit);
+}
+
 void AllUIDefines::FrameWorkChanged(const Logic& logic) noexcept {
-    for (FrameEntry& entry : m_updating) {
-        if (entry.logic == &logic) entry.work = logic.HasFrameWork();
+    const std::size_t index = logic.m_nFrameIndex;
+    if (index >= m_updating.size() || m_updating[index] != &logic) return;
+    SetWorkBit(index, logic.HasFrameWork());
+    const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+    std::uint64_t& waiting = m_stateWaiting[index / 64];
+    // Back in the pass by any way: it no longer waits for the state.
+    if (logic.HasFrameWork() && (waiting & bit) != 0) {
+        waiting &= ~bit;
+        --m_nStateWaiters;
+    }
+}
+
+void AllUIDefines::WaitForGameState(const Logic& logic) noexcept {
+    const std::size_t index = logic.m_nFrameIndex;
+    if (index >= m_updating.size() || m_updating[index] != &logic) return;
+    const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+    std::uint64_t& waiting = m_stateWaiting[index / 64];
+    if ((waiting & bit) != 0) return;
+    // Those already waiting first see a change made before this one waits.
+    WakeStateWaiters();
+    if (m_nStateWaiters == 0) m_stateSeen = GameState::GetInstance().Changes();
+    waiting |= bit;
+    ++m_nStateWaiters;
+}
+
+void AllUIDefines::WakeStateWaiters() noexcept {
+    if (m_nStateWaiters == 0) return;
+    const std::uint64_t changes = GameState::GetInstance().Changes();
+    if (changes == m_stateSeen) return;
+    m_stateSeen = changes;
+    m_nStateWaiters = 0;
+    for (std::size_t word = 0; word < m_stateWaiting.size(); ++word) {
+        std::uint64_t waiting = m_stateWaiting[word];
+        m_stateWaiting[word] = 0;
+        while (waiting != 0) {
+            const std::size_t index = word * 64 + static_cast<std::size_t>(std::countr_zero(waiting));
+            waiting &= waiting - 1;
+            m_updating[index]->m_bFrameWork = true;
+            SetWorkBit(index, true);
+        }
     }
 }

@@ -4,6 +4,7 @@
 // each screen. Both maps keep the order of addition (ascending number).
 // Main thread only.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ public:
     void Update(float fTime, float fDTime);
     // The controller entered or left the frame pass (Logic::SetFrameWork).
     void FrameWorkChanged(const Logic& logic) noexcept;
+    // The controller left the pass until the game state or the current map
+    // changes (Logic::WaitForGameState): the pass reads GameState::Changes()
+    // before the first screen and after each screen it calls, so a change
+    // made before or during a pass brings the waiting screens back in it
+    // (those after the changer in the order), one made after it in the next.
+    void WaitForGameState(const Logic& logic) noexcept;
 
     std::size_t NameCount() const { return m_dic.Count(); }
     std::size_t LogicCount() const { return m_dicLogics.Count(); }
@@ -79,12 +86,18 @@ private:
     DictionaryView<eAllUIs, Logic*> m_dicLogics;
     // The controllers themselves, in registration order.
     std::vector<std::unique_ptr<Logic>> m_logics;
-    // Those whose class has an UpdateUI of its own, in the same order, each
-    // with its frame work beside it, so that the pass touches neither the
-    // object nor the code of a controller out of it.
-    struct FrameEntry {
-        Logic* logic;
-        bool work;
-    };
-    std::vector<FrameEntry> m_updating;
+    // Those whose class has an UpdateUI of its own, in the same order
+    // (Logic::m_nFrameIndex), and two bits each: in the frame pass, and
+    // waiting out of it for the game state. The pass reads the bit words and
+    // the pointers of those it calls, never an object or the code of a
+    // controller out of it.
+    std::vector<Logic*> m_updating;
+    std::vector<std::uint64_t> m_working;
+    std::vector<std::uint64_t> m_stateWaiting;
+    std::size_t m_nStateWaiters = 0;
+    // GameState::Changes() when the waiters were last checked.
+    std::uint64_t m_stateSeen = 0;
+
+    void SetWorkBit(std::size_t index, bool bWork) noexcept;
+    void WakeStateWaiters() noexcept;
 };

@@ -54,10 +54,16 @@ void BullLogic::InitData() {
 void BullLogic::SetBull(const std::string& strText) {
     m_strBullText = strText;
     if (!strText.empty()) m_bNeedShowBull = true;
+    SetFrameWork(BullWaits());
 }
+
+// The frame pass only waits for the main role and a playing state to show an
+// armed bulletin: without one it has nothing to do.
+bool BullLogic::BullWaits() const { return m_bNeedShowBull && !m_strBullText.empty(); }
 
 void BullLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
     if (GameUIManager::HasMainRole() && InPlayingState(GameState::GetInstance().GetGameState())) ShowBull();
+    SetFrameWork(BullWaits());
 }
 
 void BullLogic::ShowBull() {

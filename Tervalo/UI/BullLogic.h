@@ -46,6 +46,8 @@ public:
     BullUI* GetBullUI() const { return m_BullUI.Get(); }
 
 private:
+    bool BullWaits() const;
+
     stage::ComponentRef<BullUI> m_BullUI;
     std::string m_strGroupNubmer;
     std::string m_strBullText;

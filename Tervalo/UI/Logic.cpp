@@ -66,6 +66,11 @@ void Logic::SetFrameWork(bool bHasWork) {
     if (m_pFrameOwner != nullptr) m_pFrameOwner->FrameWorkChanged(*this);
 }
 
+void Logic::WaitForGameState() {
+    SetFrameWork(false);
+    if (m_pFrameOwner != nullptr) m_pFrameOwner->WaitForGameState(*this);
+}
+
 bool Logic::StaysInFrame() {
     if (IsShow()) return true;
     SetFrameWork(false);

@@ -106,12 +106,18 @@ protected:
     // it is shown; false once hidden, the screen then out of the frame pass
     // until it is shown again.
     bool StaysInFrame();
+    // For an UpdateUI that has nothing to do until the game state or the
+    // current map changes (GameState::Changes): out of the frame pass until
+    // one of them changes, or SetFrameWork(true) or a show brings it back.
+    void WaitForGameState();
 
 private:
     friend class AllUIDefines;
     // The registry whose frame pass visits this screen; null for one lent
     // to a registry or made on its own.
     AllUIDefines* m_pFrameOwner = nullptr;
+    // The screen's place in its registry's frame pass.
+    std::size_t m_nFrameIndex = 0;
     bool m_bFrameWork = true;
 
     void PlayPressSound(bool bIsPressDown, std::int32_t nSoundID);

@@ -19,6 +19,7 @@ void MessageTipsLogic::InitLogic(const std::string& strRootName) {
 void MessageTipsLogic::ShowTips(const std::string& strText) {
     if (m_lstTipsInfo.empty()) m_fCurShowHoldTime = m_fHoldShowTime;
     m_lstTipsInfo.push_back(strText);
+    SetFrameWork(true);
     if (!IsShow()) SetVisible(true);
 }
 
@@ -33,6 +34,9 @@ void MessageTipsLogic::UpdateUI(float /*fTime*/, float fDTime) {
         return true;
     });
     m_fCurShowHoldTime += fDTime;
+    // With no line floating and none queued the pass has nothing to do; the
+    // hold time is not read again before a tip is queued, which sets it.
+    if (m_lstItem.empty() && m_lstTipsInfo.empty()) return SetFrameWork(false);
     if (m_lstTipsInfo.empty() || m_fCurShowHoldTime < m_fHoldShowTime * m_fShowSpeed) return;
     const std::string text = std::move(m_lstTipsInfo.front());
     m_lstTipsInfo.pop_front();
@@ -71,4 +75,5 @@ void MessageTipsLogic::StarShowTips(const std::string& strText) {
         trigger->Play(true);
     }
     m_lstItem.emplace_back(line);
+    SetFrameWork(true);
 }

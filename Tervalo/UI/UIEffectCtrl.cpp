@@ -5,6 +5,7 @@
 #include "HaldenEngine/Resource/ResInfosResource.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/core/FrameClock.h"
+#include "Stage/core/VirtualOverride.h"
 #include "Stage/render/SurfaceRenderer.h"
 #include "Stage/runtime/TextOps.h"
 #include "Stage/scene/SceneNode.h"
@@ -23,6 +24,8 @@ float Now() { return stage::FrameClock::GetInstance().UnscaledTime(); }
 void ForgetShown(const UIEffectCtrl* effect) {
     std::vector<UIEffectCtrl*>& shown = UIEffectCtrl::ShownEffects();
     shown.erase(std::remove(shown.begin(), shown.end(), effect), shown.end());
+    std::vector<UIEffectCtrl*>& stepped = UIEffectCtrl::SteppedEffects();
+    stepped.erase(std::remove(stepped.begin(), stepped.end(), effect), stepped.end());
 }
 
 std::shared_ptr<ResInfo> Catalogued(const std::string& name) {
@@ -103,6 +106,13 @@ void UIEffectCtrl::OnLoadUIEffectRes(const std::shared_ptr<Resource>& res) {
     m_UIEffect = stage::NodeRef(effect);
     m_pShownResInfo = res->GetResInfo();
     ShownEffects().push_back(this);
+    // Only a controlled effect moves in the hub's step (or a class with a
+    // step of its own): the others are never visited there.
+    // Never destroyed, as the lists: a component made at start-up only to
+    // compare tables of virtual functions with.
+    static const UIEffectCtrl& plain = *new UIEffectCtrl();
+    if (bControl || stage::OverridesVirtual(*this, plain, &UIEffectCtrl::UpdateEffectScale))
+        SteppedEffects().push_back(this);
 }
 
 void UIEffectCtrl::SetLayer(stage::SceneNode& obj, int layer) { obj.SetLayerRecursively(layer); }
@@ -184,8 +194,14 @@ std::vector<UIEffectCtrl*>& UIEffectCtrl::ShownEffects() {
     return shown;
 }
 
+std::vector<UIEffectCtrl*>& UIEffectCtrl::SteppedEffects() {
+    static std::vector<UIEffectCtrl*>& stepped = *new std::vector<UIEffectCtrl*>();
+    [[maybe_unused]] static const bool reset = ResetRegistry::Standing([] { stepped.clear(); });
+    return stepped;
+}
+
 void UIEffectCtrl::StepShown(float fTime) {
-    for (UIEffectCtrl* effect : ShownEffects()) {
+    for (UIEffectCtrl* effect : SteppedEffects()) {
         if (effect != nullptr) effect->UpdateEffectScale(fTime);
     }
 }

@@ -46,7 +46,11 @@ public:
     // listEffects): a controller adds itself once its effect has loaded and
     // leaves when it ends or is destroyed.
     static std::vector<UIEffectCtrl*>& ShownEffects();
-    // Advances every shown effect, in that order (a null entry is skipped).
+    // Those of them whose step moves anything (bControl read when the effect
+    // shows, or a class with its own UpdateEffectScale), in the same order.
+    static std::vector<UIEffectCtrl*>& SteppedEffects();
+    // Advances every stepped effect, in that order (a null entry is skipped):
+    // the step of any other shown effect does nothing.
     static void StepShown(float fTime);
     bool IsPlaying() const { return static_cast<bool>(m_UIEffect); }
     bool IsInDelayTime() const;
@@ -63,6 +67,7 @@ public:
     std::string strResName;
     stage::Vector3 offset{0.0f};
     stage::Vector3 UIEffectScale{1.0f};
+    // Read when the effect shows (SteppedEffects): set it before.
     bool bControl = false;
     float fLifeTime = 0.0f;
     int filterMode = 0;

@@ -23,9 +23,17 @@ void BoomBirthTipsLogic::InitData() {
 
 void BoomBirthTipsLogic::UpdateUI(float, float) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
-    if (!role || !role->m_bBoomStopMove) return;
-    role->m_bBoomStopMove = false;
-    SetVisible(true);
+    // The flag is set only beside a wake (CMainRole::StopForBurst): once it
+    // is down, the pass has nothing to wait for.
+    if (role && role->m_bBoomStopMove) {
+        role->m_bBoomStopMove = false;
+        SetVisible(true);
+    }
+    SetFrameWork(false);
+}
+
+void BoomBirthTipsLogic::WakeForBurst() {
+    if (BoomBirthTipsLogic* tip = GetInstance()) tip->SetFrameWork(true);
 }
 
 void BoomBirthTipsLogic::SetVisible(bool b) {

@@ -23,6 +23,8 @@ public:
     void InitData();
     void SetVisible(bool b) override;
     void UpdateUI(float fTime, float fDTime) override;
+    // The main role stopped for a burst: the next pass shows the tip.
+    static void WakeForBurst();
     void SetTweenInfo(bool bStart);
     void DoneBoom();
 

@@ -70,6 +70,7 @@ void CartLogic::RegisterAll() {
              CartNet::Instance().ReqCartList();
              m_fRefBtnTime = 0.0f;
              cs::SetEnabled(m_CartUI.Get()->GetButton_RefCartObject(), false);
+             SetFrameWork(true);
          }},
         {NodeOf(v->GetButton_TodayObject()),
          [](stage::SceneNode*) { worldmapscreens::ShowScreen(CartHistoryLogic::GetInstance()); }},
@@ -131,6 +132,7 @@ void CartLogic::SetVisible(bool bShow) {
         net.ReqCartList();
         if (const CartUI* v = m_CartUI.Get()) cs::SetEnabled(v->GetButton_RefCartObject(), false);
         m_fRefBtnTime = 0.0f;
+        SetFrameWork(true);
     }
     Refresh();
     ShowQueuedTips();
@@ -150,6 +152,18 @@ void CartLogic::UpdateUI(float /*fTime*/, float fDTime) {
     if (v != nullptr && v->GetButton_RefCartObject() != nullptr && !cs::IsEnabled(v->GetButton_RefCartObject()))
         m_fRefBtnTime += fDTime;
     if (CartInfoCtrl* mine = m_pMyCartCtrl.Get(); mine != nullptr && mine->IsPlayAnim()) mine->UpdateSpeedAnim(fDTime);
+    SetFrameWork(HasFrameWorkLeft());
+}
+
+// The lock counts while the refresh button is off, but only its first
+// seconds are read (RefreshRefBtn: any time past the lock unlocks alike);
+// the speed-up bar plays for its second.
+bool CartLogic::HasFrameWorkLeft() const {
+    const CartUI* v = m_CartUI.Get();
+    const bool counting = m_fRefBtnTime < kRefLockTime && v != nullptr && v->GetButton_RefCartObject() != nullptr &&
+                          !cs::IsEnabled(v->GetButton_RefCartObject());
+    const CartInfoCtrl* mine = m_pMyCartCtrl.Get();
+    return counting || (mine != nullptr && mine->IsPlayAnim());
 }
 
 void CartLogic::Refresh() {
@@ -355,6 +369,7 @@ void CartLogic::StartPlayAddSpeedAnim() {
         if (data == nullptr || !data->sDataBase || data->sDataBase->m_nDBID != lMine) continue;
         m_pMyCartCtrl = stage::ComponentRef<CartInfoCtrl>(ctrl);
         ctrl->PlayCartSpeedAnim();
+        SetFrameWork(true);
         return;
     }
 }

@@ -63,6 +63,8 @@ public:
     float RefBtnTime() const { return m_fRefBtnTime; }
 
 private:
+    // The refresh lock counting or the speed-up bar playing (UpdateUI).
+    bool HasFrameWorkLeft() const;
     void RegisterAll();
     void ScaleBackground();
     CartInfoCtrl* CellCtrl(std::size_t i) const;

@@ -36,6 +36,7 @@ std::unique_ptr<EffectData> GameEffectMgr::Template(std::uint32_t uEffectID) {
 std::uint32_t GameEffectMgr::Adopt(const EffectPtr& effect) {
     const std::uint32_t handle = effect->Init(true);
     if (handle != 0) m_mapEffect.Set(handle, effect);
+    NoteFrameWork();
     return handle;
 }
 
@@ -89,6 +90,7 @@ std::uint32_t GameEffectMgr::CreateBoundAt(std::uint32_t uEffectID, EffectBiolog
     effect->SetPhotoScale(fPhotoScale);
     effect->SetPosition(vPos);
     m_mapEffect.Set(handle, effect);
+    NoteFrameWork();
     (biology.*hand)(handle, effect);
     return handle;
 }
@@ -120,6 +122,7 @@ void GameEffectMgr::AddEffect(std::uint32_t uHandle, EffectPtr effect) {
     for (std::uint32_t queued : m_listDelay)
         if (queued == uHandle) return;
     m_mapEffect.Set(uHandle, std::move(effect));
+    NoteFrameWork();
 }
 
 void GameEffectMgr::DeleteEffect(std::uint32_t uHandle) {
@@ -128,6 +131,7 @@ void GameEffectMgr::DeleteEffect(std::uint32_t uHandle) {
     effect->Dead();
     SetEffectVisible(uHandle, false);
     m_listDelay.push_back(uHandle);
+    NoteFrameWork();
 }
 
 void GameEffectMgr::Notify(std::uint32_t uHandle) const {
@@ -139,6 +143,7 @@ void GameEffectMgr::DeleteAllEffect(bool bDelay) {
     if (bDelay) {
         m_listDelay.clear();
         for (const auto& entry : m_mapEffect) m_listDelay.push_back(entry.first);
+        NoteFrameWork();
         return;
     }
     std::vector<std::uint32_t> handles;
@@ -150,6 +155,7 @@ void GameEffectMgr::DeleteAllEffect(bool bDelay) {
     m_mapEffect.Clear();
     m_listDelay.clear();
     m_EffectDestoryEvent.Clear();
+    NoteFrameWork();
 }
 
 void GameEffectMgr::SetEffectVisible(std::uint32_t uHandle, bool bVisible) {
@@ -181,6 +187,16 @@ std::string GameEffectMgr::PrintEffects() const {
     return out;
 }
 
+// The effects age in the update pass and go in the after pass: a pass with
+// no effect or none queued to go has nothing to do, and the manager leaves
+// it until an effect is added or queued. The update pass's copy of the
+// effects holds them until the next update pass, which lets them go: that
+// pass still runs once after the last effect went.
+void GameEffectMgr::NoteFrameWork() noexcept {
+    SetFrameWork(FramePass::Update, m_mapEffect.Count() > 0 || !allEffect.empty());
+    SetFrameWork(FramePass::After, !m_listDelay.empty());
+}
+
 void GameEffectMgr::SingletonUpdate(float fTime, float fDTime) {
     allEffect.clear();
     for (const auto& entry : m_mapEffect) allEffect.push_back(entry.second);
@@ -188,6 +204,7 @@ void GameEffectMgr::SingletonUpdate(float fTime, float fDTime) {
         if (effect->IsAlive()) effect->Update(fTime, fDTime);
         else DeleteEffect(effect->GetUID());
     }
+    NoteFrameWork();
 }
 
 void GameEffectMgr::SingletonAfterUpdate(float, float) {
@@ -198,4 +215,5 @@ void GameEffectMgr::SingletonAfterUpdate(float, float) {
         EntityManager::DeleteEntity(handle, false, !GlobleConfig::m_bOptimzieLoad);
         Notify(handle);
     }
+    NoteFrameWork();
 }

@@ -76,6 +76,9 @@ private:
     std::uint32_t CreateBoundAt(std::uint32_t uEffectID, EffectBiology& biology, const stage::Vector3& vPos,
                                 float fDurationTime, float fPhotoScale, BindHand hand);
     void Notify(std::uint32_t uHandle) const;
+    // In the update pass while there are effects, in the after pass while
+    // some are queued to go.
+    void NoteFrameWork() noexcept;
 
     std::vector<EffectPtr> allEffect;
     static inline TemplateSource s_templates;

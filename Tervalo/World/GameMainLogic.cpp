@@ -204,7 +204,10 @@ void GameMainLogic::SetVisible(bool b) {
     CheckGuideOnShow();
     UIUpdate::Instance().NowUpdateAlert(true);
     stage::SceneNode* gameUI = GameData::GetInstance().GetGameMainUI();
-    if (gameUI && !gameUI->ActiveInHierarchy()) m_bNeedRef = true;
+    if (gameUI && !gameUI->ActiveInHierarchy()) {
+        m_bNeedRef = true;
+        SetFrameWork(true);
+    }
     GameState::GetInstance().IsCheckGuide(true);
     CheckPos();
 }
@@ -294,6 +297,11 @@ void GameMainLogic::UpdateUI(float, float) {
         if (!guide.IsGuiding() && !IsWineHouseMap()) guide.CheckGuide(eGuide_GuideType::eGuideType_GameMain);
     }
     if (IsShow()) RefreshShow();
+    // Nothing above acts again until the map changes (the button rebuild),
+    // every building has its button (the guide's check) or a show asks for
+    // a redraw, each of which wakes the pass.
+    const std::int32_t map = GameState::GetInstance().CurMapID();
+    if ((map <= 0 || map == m_nOldMapID) && (m_bCheckGuide || !m_bInitBuild) && !m_bNeedRef) WaitForGameState();
 }
 
 void GameMainLogic::RefreshMainHero() {

@@ -19,11 +19,11 @@
 #include "Stage/scene/NodeRef.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
+#include "Tervalo/World/BuildButtonMemo.h"
 #include "TervaloUtil/Screens/GameMainUI.h"
 #include "TervaloUtil/Tables/eBuild_BuildType.h"
 
 class BuildColliderCtrl;
-struct BuildButtonMemo;
 class ButtonBuildCtrl;
 class CPhotoPlayer;
 class CLevelGiftInfo;
@@ -111,7 +111,10 @@ public:
     bool ShowHeroAlert() const { return m_bShowHero; }
     bool IsReqMyCart() const { return m_bIsReqMyCart; }
     // Every building of the map has its button (the building buttons set it).
-    void SetInitBuild(bool b) { m_bInitBuild = b; }
+    void SetInitBuild(bool b) {
+        m_bInitBuild = b;
+        SetFrameWork(true);
+    }
 
     // ---- feature buttons, badges, red dots, advert button, battle animation
     void Button_HideOnButtonClick(stage::SceneNode* obj);
@@ -164,6 +167,13 @@ public:
     // True while the volume's last pass did nothing and nothing it read has
     // changed since: its next pass would do nothing again.
     bool BuildButtonStands(const BuildColliderCtrl& volume);
+    // One stand check for the whole set of building volumes: true when the
+    // last frame's visits all found their buttons standing and nothing they
+    // read has changed since (the placements' count, the tree, the shared
+    // inputs), so this volume's own check would say the same. After a
+    // visit that ran its own check, NoteBuildVisit says how it went.
+    bool BuildSetStands(const BuildColliderCtrl& volume);
+    void NoteBuildVisit(const BuildColliderCtrl& volume, bool bStood);
     void RereshFlyList();
     // 0 or less: every registered building.
     void RefreshBuildList(std::int32_t nBuildID);
@@ -312,6 +322,17 @@ private:
     };
     BuildPassCameras m_buildCameras;
     BuildButtonMemo BuildPassInputs(const BuildColliderCtrl& volume, bool fresh);
+    // The volumes' visits of one frame (BuildSetStands): whether each so far
+    // stood with the same count and shared inputs (buildID 0) before and
+    // after it, and whether this frame's visits are skipped.
+    struct BuildSetPass {
+        std::int64_t frame = -1;
+        bool allStood = false;
+        bool skipping = false;
+        std::uint64_t moves = 0;
+        BuildButtonMemo inputs;
+    };
+    BuildSetPass m_buildSet;
     void AddBuildNameOnce(BuildColliderCtrl& volume);
     stage::NodeRef m_pGrowObj;
     std::int32_t m_nOldMapID = 0;

@@ -156,6 +156,33 @@ bool GameMainLogic::BuildButtonStands(const BuildColliderCtrl& volume) {
     return volume.Node()->GetPlacement().StandsSince(volume.hudAt);
 }
 
+bool GameMainLogic::BuildSetStands(const BuildColliderCtrl& volume) {
+    BuildSetPass& set = m_buildSet;
+    const std::int64_t frame = stage::FrameClock::GetInstance().FrameCount();
+    BuildButtonMemo inputs = BuildPassInputs(volume, false);
+    inputs.buildID = 0;
+    const bool same = stage::Placement::ChangeCount() == set.moves && inputs == set.inputs;
+    if (set.frame != frame) {
+        set.skipping = set.allStood && same;
+        set.frame = frame;
+        set.allStood = true;
+    } else if (!same) {
+        // Something changed between two visits: each volume checks itself.
+        set.skipping = false;
+        set.allStood = false;
+    }
+    return set.skipping;
+}
+
+void GameMainLogic::NoteBuildVisit(const BuildColliderCtrl& volume, bool bStood) {
+    BuildSetPass& set = m_buildSet;
+    set.skipping = false;
+    if (!bStood) set.allStood = false;
+    set.moves = stage::Placement::ChangeCount();
+    set.inputs = BuildPassInputs(volume, false);
+    set.inputs.buildID = 0;
+}
+
 // A pass that moved no placement, changed no node or component and left
 // the registry as it was did nothing: what it read is kept with the volume,
 // and the frames skip the pass until any of it changes.
@@ -257,6 +284,8 @@ void GameMainLogic::RefreshBuildList(std::int32_t nBuildID) {
     m_buttonSpots.clear();  // the buttons made again are placed afresh
     const std::int32_t map = CurMap();
     m_nOldMapID = map;
+    // The frame pass's map check and the guide's check read what this sets.
+    SetFrameWork(true);
     stage::SceneNode* templ = nullptr;
     if (!BuildPanelTemplate(templ)) return;
     // The numbers first: a button's set-up may register wine-house slots and

@@ -66,10 +66,15 @@ void BuildColliderCtrl::ReadSettings(const stage::SettingsReader& r) { m_nBuildI
 
 void BuildColliderCtrl::OnFrame() {
     if (!ActiveVolume(*this)) return;
-    // The town's idle frame: a button that stands is not looked up again.
-    if (GameMainLogic* hud = GameMainLogic::GetInstance(); hud != nullptr && hud->BuildButtonStands(*this)) return;
+    // The town's idle frame: while every button stood and nothing moved, no
+    // volume looks at its own memo or button; a button that stands is not
+    // looked up again.
+    GameMainLogic* hud = GameMainLogic::GetInstance();
+    if (hud != nullptr && hud->BuildSetStands(*this)) return;
+    if (hud != nullptr && hud->BuildButtonStands(*this)) return hud->NoteBuildVisit(*this, true);
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster())
         role->AddBuildName(stage::ComponentRef<BuildColliderCtrl>(this));
+    if (hud != nullptr) hud->NoteBuildVisit(*this, hud->BuildButtonStands(*this));
 }
 
 void BuildColliderCtrl::OnTriggerEnter(stage::SceneNode& other) { LogPass(other, kEnter, *this); }

@@ -108,7 +108,7 @@ private:
 
 TEST_F(GameLogicManagerTest, TheFrameStepsTheCoreOnTheEngineClockAndTheEffects) {
     RecordingEffect effect(log);
-    UIEffectCtrl::ShownEffects() = {nullptr, &effect};
+    UIEffectCtrl::SteppedEffects() = {nullptr, &effect};
     Hub().SingletonUpdate(7.0f, 0.5f);
     EXPECT_EQ(*log, (Log{"effect 7"})) << "before the set-up there is no core to step";
     BuildScreens();
@@ -123,7 +123,7 @@ TEST_F(GameLogicManagerTest, TheFrameStepsTheCoreOnTheEngineClockAndTheEffects) 
     Hub().SingletonUpdate(7.0f, 0.5f);
     EXPECT_FLOAT_EQ(fight.CurUseItemTime(), 10.0f - dt);
     EXPECT_EQ(*log, (Log{"effect 7"}));
-    std::erase(UIEffectCtrl::ShownEffects(), &effect);
+    std::erase(UIEffectCtrl::SteppedEffects(), &effect);
     log->clear();
     Hub().SingletonUpdate(7.0f, 0.5f);
     EXPECT_TRUE(log->empty());

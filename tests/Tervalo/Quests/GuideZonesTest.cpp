@@ -294,6 +294,33 @@ TEST_F(GuideChainTest, EnteringTheFirstWaypointOrTheOneAfterTheReachedOneAdvance
     EXPECT_TRUE(points[2]->m_bStartGuide);
 }
 
+// A walk that changed nothing is not repeated, yet each thing it reads
+// brings it back on the next frame: a waypoint shown or hidden by another,
+// the reached index, the quest's count.
+TEST_F(GuideChainTest, AStandingChainWalksAgainOnceAWaypointTheIndexOrTheCountChanges) {
+    Chain(3);
+    chain->OnFrame();
+    chain->OnFrame();
+    ASSERT_EQ(Shown(), (std::vector<bool>{true, true, true}));
+    points[2]->Node()->SetActive(false);
+    chain->OnFrame();
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, true, true})) << "a waypoint hidden by another is shown again";
+
+    chain->SetCurIndex(1);
+    chain->OnFrame();
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(Started(), (std::vector<bool>{true, false, true}));
+
+    State(9) = 3;
+    chain->OnFrame();
+    points[2]->Node()->SetActive(false);
+    chain->OnFrame();
+    EXPECT_FALSE(points[2]->Node()->ActiveSelf()) << "another count: the waypoint stays hidden";
+    State(9) = 2;
+    chain->OnFrame();
+    EXPECT_TRUE(points[2]->Node()->ActiveSelf()) << "the quest's count back: shown again";
+}
+
 TEST_F(GuideChainTest, TheZonesAreSceneComponents) {
     GameKinds::Register();
     auto& factory = stage::ComponentFactory::GetInstance();

@@ -6,12 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "LogicTestSupport.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SceneNode.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Quests/GuideLogic.h"
+#include "Tervalo/Skills/CustomSkillLogic.h"
+#include "Tervalo/UI/BullLogic.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
 #include "Tervalo/Shops/ShopLogic.h"
 #include "Tervalo/Items/TuJianData.h"
@@ -140,9 +147,8 @@ TEST_F(AllUIDefinesTest, LookupsDuringRegistrationFindNothingAndCacheNothing) {
 }
 
 // A screen whose UpdateUI works only while it is shown is visited from the
-// call that shows it to the first pass that finds it hidden; one that works
-// hidden too (the tips) stays in the pass, and one that waits on a flag is
-// in it while the flag is set.
+// call that shows it to the first pass that finds it hidden, and one that
+// waits on a flag is in it while the flag is set.
 TEST_F(AllUIDefinesTest, TheFramePassVisitsAScreenOnlyWhileItHasWork) {
     MakeRoots();
     std::int64_t nowMs = 1000000;
@@ -154,7 +160,7 @@ TEST_F(AllUIDefinesTest, TheFramePassVisitsAScreenOnlyWhileItHasWork) {
     registry.Update(0.0f, 0.0f);
     EXPECT_FALSE(pay->HasFrameWork()) << "hidden: out of the pass";
     EXPECT_FALSE(probe->HasFrameWork()) << "no return to wait for";
-    EXPECT_TRUE(tips->HasFrameWork()) << "queued tips play while it is hidden";
+    EXPECT_FALSE(tips->HasFrameWork()) << "no tip queued or floating";
 
     pay->ShowWaitInfo(true, "paying");
     probe->SetWaitReturnCity(true);
@@ -191,6 +197,60 @@ TEST_F(AllUIDefinesTest, TheCodexIsInTheFramePassWhileARedrawWaits) {
     EXPECT_FALSE(TuJianData::GetInstance().IsNeedRefresh()) << "redrawn though hidden";
     registry.Update(0.0f, 0.0f);
     EXPECT_FALSE(codex->HasFrameWork());
+}
+
+// The screens that poll a flag, a countdown or the game state are out of
+// the pass in an idle game, each back in with the change it waits for: the
+// writer's call or, for those waiting on the state or the map, the next
+// pass (whose work then runs: the HUD stays in while its new map waits for
+// the buttons' panel).
+TEST_F(AllUIDefinesTest, IdleScreensLeaveThePassAndTheirChangeBringsThemBack) {
+    MakeRoots();
+    AllUIDefines registry;
+    AllUIDefines::SetCurrent(&registry);
+    struct Case {
+        eAllUIs screen;
+        std::function<void(AllUIDefines&)> wake;
+    };
+    const Case cases[] = {
+        {eUI_Bull, [](AllUIDefines& r) { static_cast<BullLogic*>(r.GetLogic(eUI_Bull))->SetBull("news"); }},
+        {eUI_MessageTips,
+         [](AllUIDefines& r) { static_cast<MessageTipsLogic*>(r.GetLogic(eUI_MessageTips))->ShowTips("tip"); }},
+        {eUI_DoneBattle,
+         [](AllUIDefines& r) { static_cast<DoneBattleLogic*>(r.GetLogic(eUI_DoneBattle))->WaitServerResult(true); }},
+        {eUI_CustomSkill,
+         [](AllUIDefines& r) { static_cast<CustomSkillLogic*>(r.GetLogic(eUI_CustomSkill))->ShowSkillReName(7); }},
+        {eUI_Guide, [](AllUIDefines& r) { static_cast<GuideLogic*>(r.GetLogic(eUI_Guide))->SetShowTime(3); }},
+        {eUI_MainBattle, [](AllUIDefines& r) {
+             GameState::GetInstance().SetGameState(GameState::eFight);
+             r.Update(0.0f, 0.0f);
+         }},
+        {eUI_GameMain, [](AllUIDefines& r) {
+             GameState::GetInstance().SetCurMapID(5);
+             r.Update(0.0f, 0.0f);
+         }},
+    };
+    registry.Update(0.0f, 0.0f);
+    for (const Case& c : cases) {
+        Logic* screen = registry.GetLogic(c.screen);
+        ASSERT_NE(screen, nullptr) << AllUIsName(c.screen);
+        EXPECT_FALSE(screen->HasFrameWork()) << AllUIsName(c.screen) << ": idle";
+    }
+    for (const Case& c : cases) {
+        c.wake(registry);
+        EXPECT_TRUE(registry.GetLogic(c.screen)->HasFrameWork()) << AllUIsName(c.screen) << ": woken";
+    }
+    // A screen that no longer waits for the state is not woken by it again.
+    registry.Update(0.0f, 0.0f);
+    Logic* bull = registry.GetLogic(eUI_Bull);
+    EXPECT_TRUE(bull->HasFrameWork()) << "the bulletin waits for the main role";
+    static_cast<BullLogic*>(bull)->SetBull("");
+    static_cast<BullLogic*>(bull)->ShowBull();
+    registry.Update(0.0f, 0.0f);
+    EXPECT_FALSE(bull->HasFrameWork());
+    GameState::GetInstance().SetGameState(GameState::eGame);
+    registry.Update(0.0f, 0.0f);
+    EXPECT_FALSE(bull->HasFrameWork());
 }
 
 }  // namespace

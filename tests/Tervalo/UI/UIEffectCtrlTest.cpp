@@ -168,6 +168,22 @@ TEST_F(UIEffectCtrlTest, ScaleOffsetOrderAndTheRealTimeAdvance) {
     EXPECT_FALSE(sim.restart);
 }
 
+// The hub steps only the shown effects that move when stepped: a controlled
+// one is stepped from its show to its end, a free-running one never.
+TEST_F(UIEffectCtrlTest, OnlyAShownControlledEffectIsStepped) {
+    for (const bool controlled : {false, true}) {
+        ctrl->bControl = controlled;
+        Start("vfx_star");
+        ASSERT_TRUE(StepUntilShown(Ctrl()));
+        EXPECT_TRUE(ctrl->IsHaveEffect());
+        EXPECT_EQ(UIEffectCtrl::SteppedEffects(), controlled ? std::vector<UIEffectCtrl*>{ctrl}
+                                                             : std::vector<UIEffectCtrl*>{})
+            << controlled;
+        ctrl->SetEnabled(false);
+        EXPECT_TRUE(UIEffectCtrl::SteppedEffects().empty()) << controlled << ": ended";
+    }
+}
+
 TEST_F(UIEffectCtrlTest, TheErrorTextsAreExact) {
     LogCapture log;
     Start("vfx_missing");

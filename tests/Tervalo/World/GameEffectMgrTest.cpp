@@ -65,6 +65,30 @@ protected:
     std::vector<std::uint32_t> told;
 };
 
+// The manager is in the update pass while it has effects (and once more,
+// to let go of the last frame's copy of them), in the after pass only while
+// some are queued to go.
+TEST_F(GameEffectMgrTest, TheManagerIsInAPassOnlyWhileItHasEffectsOrQueuedOnes) {
+    Frame();
+    EXPECT_FALSE(mgr().HasFrameWork(FramePass::Update)) << "no effect";
+    EXPECT_FALSE(mgr().HasFrameWork(FramePass::After));
+    const std::uint32_t h = Make(7, 0.0f);
+    ASSERT_NE(h, 0u);
+    EXPECT_TRUE(mgr().HasFrameWork(FramePass::Update)) << "added: in the same frame's pass";
+    Frames(4);
+    EXPECT_FALSE(mgr().HasFrameWork(FramePass::After)) << "nothing queued";
+    const std::uint32_t other = Make(7);
+    ASSERT_NE(other, 0u);
+    mgr().DeleteEffect(other);
+    EXPECT_TRUE(mgr().HasFrameWork(FramePass::After)) << "queued: in the after pass";
+    Frame();
+    EXPECT_EQ(mgr().GetEffect(h), nullptr) << "aged out and gone";
+    EXPECT_FALSE(mgr().HasFrameWork(FramePass::After));
+    EXPECT_TRUE(mgr().HasFrameWork(FramePass::Update)) << "the copy of the last effects waits to go";
+    Frame();
+    EXPECT_FALSE(mgr().HasFrameWork(FramePass::Update));
+}
+
 TEST_F(GameEffectMgrTest, ATimedEffectAgesThenLeavesInTheFrameItIsQueuedTellingItsListener) {
     const std::uint32_t h = Make(7, 0.0f);
     ASSERT_NE(h, 0u);

@@ -442,6 +442,51 @@ TEST_F(TownButtonsTest, AVolumesFrameCatchesEveryChangeItsSkippedPassWouldRead) 
     }
 }
 
+// The volumes of a frame share one stand check: a frame in which they all
+// stood lets the next skip them all, yet a change made between two visits
+// of the same frame reaches the later volume in that frame, and the frame
+// after checks each volume again.
+TEST_F(TownButtonsTest, OneStandCheckForAllVolumesStillSeesAChangeBetweenTwoVisits) {
+    Builds({{{"m_nID", "31"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}},
+            {{"m_nID", "32"}, {"m_strBuildType", "Kitchen"}, {"m_nMapID", "1"}}});
+    auto* first = Volume<BuildColliderCtrl>("Build_31", 6.0f, 2.0f);
+    first->m_nBuildID = 31;
+    auto* second = Volume<BuildColliderCtrl>("Build_32", -4.0f, 1.0f);
+    second->m_nBuildID = 32;
+    struct FreshClock {
+        ~FreshClock() { stage::FrameClock::ResetInstance(); }
+    } freshClock;
+    // Between the two visits of each frame: nothing, or the change given.
+    const auto frame = [&](const std::function<void()>& between) {
+        stage::FrameClock::GetInstance().Advance(1.0 / 30.0);
+        first->OnFrame();
+        if (between) between();
+        second->OnFrame();
+    };
+    for (int i = 0; i < 3; ++i) frame(nullptr);
+    const auto over = [&](BuildColliderCtrl* v) { return role->WorldToUI(v->Node()->GetPlacement().WorldPosition()); };
+    stage::Placement& firstButton = Button("build31")->GetPlacement();
+    stage::Placement& secondButton = Button("build32")->GetPlacement();
+    ASSERT_EQ(secondButton.WorldPosition(), over(second));
+
+    frame([&] { second->Node()->GetPlacement().SetLocalPosition({-2.0f, 0.0f, 3.0f}); });
+    EXPECT_EQ(secondButton.WorldPosition(), over(second)) << "moved between the visits: followed that frame";
+    frame([&] { first->Node()->GetPlacement().SetLocalPosition({8.0f, 0.0f, 4.0f}); });
+    EXPECT_NE(firstButton.WorldPosition(), over(first)) << "its visit of this frame came before the move";
+    frame(nullptr);
+    EXPECT_EQ(firstButton.WorldPosition(), over(first)) << "and the next frame's visit follows it";
+
+    const stage::Vector3 kept = secondButton.WorldPosition();
+    frame([&] {
+        hudLogic.SetRootVisible(false);
+        second->Node()->GetPlacement().SetLocalPosition({-6.0f, 0.0f, 2.0f});
+    });
+    EXPECT_EQ(secondButton.WorldPosition(), kept) << "the HUD hidden between the visits: the button waits";
+    hudLogic.SetRootVisible(true);
+    frame(nullptr);
+    EXPECT_EQ(secondButton.WorldPosition(), over(second));
+}
+
 TEST_F(TownButtonsTest, TheTravelBoxShowsOnceTheTravelGuideIsDone) {
     CommonXML::Instance().m_nFlyGuideID = 8;
     FlyColliderCtrl* fly = Travel(5);

@@ -40,13 +40,20 @@ void FrameLoop::RunPhase(FramePhase phase) {
     // depth keeps its own list, reused from frame to frame, so a steady frame
     // allocates nothing.
     if (phaseDepth_ == phaseIds_.size()) phaseIds_.emplace_back();
-    std::vector<HandlerId>& ids = phaseIds_[phaseDepth_++];
+    std::vector<PhaseId>& ids = phaseIds_[phaseDepth_++];
     ids.clear();
-    for (const auto& e : entries_) {
-        if (e.phase == phase && !e.removed) ids.push_back(e.id);
+    // The entries stand sorted by phase: only this phase's are read.
+    const auto first = std::lower_bound(entries_.begin(), entries_.end(), phase,
+                                        [](const Entry& e, FramePhase p) { return e.phase < p; });
+    for (auto e = first; e != entries_.end() && e->phase == phase; ++e) {
+        if (!e->removed) ids.push_back({e->id, static_cast<std::size_t>(e - entries_.begin())});
     }
-    for (HandlerId id : ids) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
+    for (const PhaseId& at : ids) {
+        const HandlerId id = at.id;
+        // Where it stood, unless a handler before it added or removed one.
+        auto it = at.index < entries_.size() && entries_[at.index].id == id
+                      ? entries_.begin() + static_cast<std::ptrdiff_t>(at.index)
+                      : std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
         if (it == entries_.end() || it->removed) continue;
         // Shared, not borrowed: the handler may add handlers, which moves
         // the entries, or remove itself.

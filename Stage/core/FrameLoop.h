@@ -102,9 +102,14 @@ private:
     MainThreadQueue* queue_;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
     std::vector<Entry> entries_;
-    // One id list per nesting depth of RunPhase; a deque keeps the outer
-    // lists in place while a nested phase adds one.
-    std::deque<std::vector<HandlerId>> phaseIds_;
+    // One id list per nesting depth of RunPhase, with where each entry
+    // stood; a deque keeps the outer lists in place while a nested phase
+    // adds one.
+    struct PhaseId {
+        HandlerId id;
+        std::size_t index;
+    };
+    std::deque<std::vector<PhaseId>> phaseIds_;
     std::size_t phaseDepth_ = 0;
     std::vector<Handler> quitHandlers_;
     HandlerId nextId_ = 1;

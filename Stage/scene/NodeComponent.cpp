@@ -27,7 +27,16 @@ std::uint8_t NodeComponent::OverriddenHooks() const {
     if (Overrides(*this, &NodeComponent::OnPhysicsStep)) bits |= kHookPhysicsStep;
     if (Overrides(*this, &NodeComponent::OnFrame)) bits |= kHookFrame;
     if (Overrides(*this, &NodeComponent::OnLateFrame)) bits |= kHookLateFrame;
+    if (Overrides(*this, &NodeComponent::OnBeforeCull)) bits |= kHookBeforeCull;
+    if (Overrides(*this, &NodeComponent::OnAboutToDraw)) bits |= kHookAboutToDraw;
+    if (Overrides(*this, &NodeComponent::OnAfterRender)) bits |= kHookAfterRender;
     return bits;
+}
+
+void NodeComponent::SetHookWork(std::uint8_t bit, bool hasWork) {
+    if (((resting_ & bit) == 0) == hasWork) return;
+    resting_ = static_cast<std::uint8_t>(hasWork ? resting_ & ~bit : resting_ | bit);
+    if (World* w = GetWorld()) w->NoteHookWork(*this, bit);
 }
 
 NodeComponent::NodeComponent(const NodeComponent& o)

@@ -15,7 +15,8 @@ FrameLoop::FrameLoop(FrameClock& clock, MainThreadQueue& queue) : clock_(&clock)
 
 FrameLoop::HandlerId FrameLoop::AddHandler(FramePhase phase, Handler handler, int order, std::string name) {
     const HandlerId id = nextId_++;
-    Entry e{id, phase, order, std::move(name), std::make_shared<const Handler>(std::move(handler))};
+    Entry e{id, phase, order, false, std::make_unique<const Handler>(std::move(handler))};
+    if (!name.empty()) names_.emplace_back(id, std::move(name));
     // Stable position: after every handler of a lower or equal key.
     auto it = std::upper_bound(entries_.begin(), entries_.end(), e, [](const Entry& a, const Entry& b) {
         if (a.phase != b.phase) return a.phase < b.phase;
@@ -29,6 +30,7 @@ void FrameLoop::RemoveHandler(HandlerId id) {
     for (auto& e : entries_) {
         if (e.id == id) e.removed = true;
     }
+    std::erase_if(names_, [id](const auto& n) { return n.first == id; });
     if (!inPhase_) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
 }
 
@@ -55,9 +57,10 @@ void FrameLoop::RunPhase(FramePhase phase) {
                       ? entries_.begin() + static_cast<std::ptrdiff_t>(at.index)
                       : std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
         if (it == entries_.end() || it->removed) continue;
-        // Shared, not borrowed: the handler may add handlers, which moves
-        // the entries, or remove itself.
-        const std::shared_ptr<const Handler> h = it->handler;
+        // Borrowed: a handler that adds handlers moves the entries, not the
+        // handler, and a removed one is let go of only after the outermost
+        // phase.
+        const Handler* h = it->handler.get();
         try {
             (*h)();
         } catch (const std::exception& e) {

@@ -40,7 +40,7 @@ void NodeComponent::SetHookWork(std::uint8_t bit, bool hasWork) {
 }
 
 NodeComponent::NodeComponent(const NodeComponent& o)
-    : std::enable_shared_from_this<NodeComponent>(), typeName_(o.typeName_), enabled_(o.enabled_) {}
+    : std::enable_shared_from_this<NodeComponent>(), enabled_(o.enabled_), typeName_(o.typeName_) {}
 
 NodeComponent::~NodeComponent() = default;
 

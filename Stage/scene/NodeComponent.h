@@ -162,8 +162,10 @@ private:
     std::uint8_t OverriddenHooks() const;
     void SetHookWork(std::uint8_t bit, bool hasWork);
 
+    // What every pass reads of each component it walks first, beside the
+    // object's start: one line of the component a visit.
     SceneNode* node_ = nullptr;
-    std::string typeName_;
+    std::uint64_t creationIndex_ = 0;
     std::uint8_t hooks_ = 0;   // HookBit of the overridden per-frame hooks
     std::uint8_t listed_ = 0;  // HookBit of the world's lists that hold it
     std::uint8_t resting_ = 0; // HookBit of the frame passes it has no work for
@@ -177,7 +179,7 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool removalPending_ = false;
-    std::uint64_t creationIndex_ = 0;
+    std::string typeName_;
     std::unique_ptr<RoutineHost> routines_;
     std::unique_ptr<MethodTable> methods_;
     std::unique_ptr<DeferredCalls> deferred_;

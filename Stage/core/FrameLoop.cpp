@@ -15,7 +15,8 @@ FrameLoop::FrameLoop(FrameClock& clock, MainThreadQueue& queue) : clock_(&clock)
 
 FrameLoop::HandlerId FrameLoop::AddHandler(FramePhase phase, Handler handler, int order, std::string name) {
     const HandlerId id = nextId_++;
-    Entry e{id, phase, order, std::move(name), std::make_shared<const Handler>(std::move(handler))};
+    Entry e{id, phase, order, false, std::make_unique<const Handler>(std::move(handler))};
+    if (!name.empty()) names_.emplace_back(id, std::move(name));
     // Stable position: after every handler of a lower or equal key.
     auto it = std::upper_bound(entries_.begin(), entries_.end(), e, [](const Entry& a, const Entry& b) {
         if (a.phase != b.phase) return a.phase < b.phase;
@@ -29,6 +30,7 @@ void FrameLoop::RemoveHandler(HandlerId id) {
     for (auto& e : entries_) {
         if (e.id == id) e.removed = true;
     }
+    std::erase_if(names_, [id](const auto& n) { return n.first == id; });
     if (!inPhase_) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
 }
 
@@ -40,17 +42,25 @@ void FrameLoop::RunPhase(FramePhase phase) {
     // depth keeps its own list, reused from frame to frame, so a steady frame
     // allocates nothing.
     if (phaseDepth_ == phaseIds_.size()) phaseIds_.emplace_back();
-    std::vector<HandlerId>& ids = phaseIds_[phaseDepth_++];
+    std::vector<PhaseId>& ids = phaseIds_[phaseDepth_++];
     ids.clear();
-    for (const auto& e : entries_) {
-        if (e.phase == phase && !e.removed) ids.push_back(e.id);
+    // The entries stand sorted by phase: only this phase's are read.
+    const auto first = std::lower_bound(entries_.begin(), entries_.end(), phase,
+                                        [](const Entry& e, FramePhase p) { return e.phase < p; });
+    for (auto e = first; e != entries_.end() && e->phase == phase; ++e) {
+        if (!e->removed) ids.push_back({e->id, static_cast<std::size_t>(e - entries_.begin())});
     }
-    for (HandlerId id : ids) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
+    for (const PhaseId& at : ids) {
+        const HandlerId id = at.id;
+        // Where it stood, unless a handler before it added or removed one.
+        auto it = at.index < entries_.size() && entries_[at.index].id == id
+                      ? entries_.begin() + static_cast<std::ptrdiff_t>(at.index)
+                      : std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
         if (it == entries_.end() || it->removed) continue;
-        // Shared, not borrowed: the handler may add handlers, which moves
-        // the entries, or remove itself.
-        const std::shared_ptr<const Handler> h = it->handler;
+        // Borrowed: a handler that adds handlers moves the entries, not the
+        // handler, and a removed one is let go of only after the outermost
+        // phase.
+        const Handler* h = it->handler.get();
         try {
             (*h)();
         } catch (const std::exception& e) {

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace stage {
@@ -87,13 +88,16 @@ public:
     bool InPhase(FramePhase phase) const { return inPhase_ && currentPhase_ == phase; }
 
 private:
+    // What a phase reads, small so that a phase's entries share few lines;
+    // the handler on the heap, so that it stays where it is while the
+    // entries move (a handler adding one), and is let go of only once no
+    // phase runs.
     struct Entry {
         HandlerId id;
         FramePhase phase;
         int order;
-        std::string name;
-        std::shared_ptr<const Handler> handler;
         bool removed = false;
+        std::unique_ptr<const Handler> handler;
     };
     void RunPhase(FramePhase phase);
     void RunFrameAfterClock();
@@ -102,9 +106,16 @@ private:
     MainThreadQueue* queue_;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
     std::vector<Entry> entries_;
-    // One id list per nesting depth of RunPhase; a deque keeps the outer
-    // lists in place while a nested phase adds one.
-    std::deque<std::vector<HandlerId>> phaseIds_;
+    // The handlers' names, for a debugger; no frame reads them.
+    std::vector<std::pair<HandlerId, std::string>> names_;
+    // One id list per nesting depth of RunPhase, with where each entry
+    // stood; a deque keeps the outer lists in place while a nested phase
+    // adds one.
+    struct PhaseId {
+        HandlerId id;
+        std::size_t index;
+    };
+    std::deque<std::vector<PhaseId>> phaseIds_;
     std::size_t phaseDepth_ = 0;
     std::vector<Handler> quitHandlers_;
     HandlerId nextId_ = 1;

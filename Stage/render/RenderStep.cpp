@@ -11,6 +11,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace stage {
 
 RenderStep& RenderStep::Of(World& world) {
@@ -57,26 +60,101 @@ void RenderStep::Render() {
     ImmediateDraw::GetInstance().EndFrame();
 }
 
+namespace {
+
+bool NodeHasHook(const SceneNode& node, NodeComponent::CameraHook hook) {
+    for (const auto& c : node.Components()) {
+        if (c->HasCameraHook(hook)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+const RenderStep::CameraHooks& RenderStep::HooksOf(CameraView& camera) {
+    const std::uint64_t tree = world_.TreeVersion();
+    CameraHooks* kept = nullptr;
+    for (CameraHooks& h : cameraHooks_) {
+        if (h.camera == &camera && h.creation == camera.CreationIndex()) kept = &h;
+    }
+    if (kept && kept->tree == tree) return *kept;
+    if (!kept) {
+        // Cameras come and go rarely; those gone (an earlier one at this
+        // address included) are let go of here.
+        std::erase_if(cameraHooks_, [&](const CameraHooks& h) {
+            return h.camera == &camera ||
+                   std::find(cameras_.Items().begin(), cameras_.Items().end(), h.camera) == cameras_.Items().end();
+        });
+        kept = &cameraHooks_.emplace_back();
+        kept->camera = &camera;
+        kept->creation = camera.CreationIndex();
+    }
+    kept->tree = tree;
+    const SceneNode* node = camera.Node();
+    kept->beforeCull = node && NodeHasHook(*node, NodeComponent::CameraHook::BeforeCull);
+    kept->afterRender = node && NodeHasHook(*node, NodeComponent::CameraHook::AfterRender);
+    kept->effects = false;
+    if (node) {
+        for (const auto& c : node->Components()) {
+            if (c->IsLive() && AsPostEffect(*c)) kept->effects = true;
+        }
+    }
+    return *kept;
+}
+
 void RenderStep::RenderCamera(CameraView& camera) {
     SceneNode* node = camera.Node();
     if (!node) return;
     CameraView::NotifyBeforeCull(camera);
-    world_.CallOnNode(*node, "OnBeforeCull", [](NodeComponent& c) { c.OnBeforeCull(); });
+    if (HooksOf(camera).beforeCull) {
+        world_.CallOnNode(*node, "OnBeforeCull", [](NodeComponent& c) { c.OnBeforeCull(); });
+    }
     Visibility(camera);
     ClearTarget(camera);
-    PostEffects(camera);
-    world_.CallOnNode(*node, "OnAfterRender", [](NodeComponent& c) { c.OnAfterRender(); });
+    if (HooksOf(camera).effects) PostEffects(camera);
+    if (HooksOf(camera).afterRender) {
+        world_.CallOnNode(*node, "OnAfterRender", [](NodeComponent& c) { c.OnAfterRender(); });
+    }
     ++camera.renders_;
 }
 
+void RenderStep::RefreshListening() {
+    if (listeningTaken_ && listeningTree_ == world_.TreeVersion() && listeningList_ == renderers_.Version()) return;
+    listeningTaken_ = true;
+    listeningTree_ = world_.TreeVersion();
+    listeningList_ = renderers_.Version();
+    listening_.clear();
+    const auto& items = renderers_.Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const SceneNode* n = items[i] ? items[i]->Node() : nullptr;
+        if (n && NodeHasHook(*n, NodeComponent::CameraHook::AboutToDraw)) listening_.push_back(i);
+    }
+}
+
+std::size_t RenderStep::ListeningRendererCount() {
+    RefreshListening();
+    return listening_.size();
+}
+
 void RenderStep::Visibility(CameraView& camera) {
-    const Frustum frustum = camera.GetFrustum();
-    renderers_.Walk([&](SurfaceRenderer& r) {
-        if (!r.IsLive()) return;
-        SceneNode* n = r.Node();
-        if (!camera.SeesLayer(n->Layer()) || !frustum.Intersects(r.WorldBounds())) return;
-        world_.CallOnNode(*n, "OnAboutToDraw", [&camera](NodeComponent& c) { c.OnAboutToDraw(camera); });
-    });
+    RefreshListening();
+    // A renderer whose node has no about-to-draw hook would be culled for
+    // nothing: the walk visits the listening ones while the tree stands,
+    // and every renderer after a visit that changed it. The frustum is
+    // taken at the first renderer that needs it.
+    std::optional<Frustum> frustum;
+    const std::uint64_t tree = listeningTree_;
+    const std::uint64_t list = listeningList_;
+    renderers_.WalkPicked(
+        listening_, [&] { return world_.TreeVersion() == tree && renderers_.Version() == list; },
+        [&](SurfaceRenderer& r) {
+            if (!r.IsLive()) return;
+            SceneNode* n = r.Node();
+            if (!camera.SeesLayer(n->Layer())) return;
+            if (!frustum) frustum = camera.GetFrustum();
+            if (!frustum->Intersects(r.WorldBounds())) return;
+            world_.CallOnNode(*n, "OnAboutToDraw", [&camera](NodeComponent& c) { c.OnAboutToDraw(camera); });
+        });
 }
 
 void RenderStep::ClearTarget(CameraView& camera) {

@@ -12,6 +12,12 @@
 //   5. the after-render hooks of its node.
 // After the last camera the frame's immediate draws are closed; the clock's
 // rendered-frame count then grows (FrameLoop).
+// Only the hooks can tell what a camera saw, so the step visits only what
+// has one: the renderers on nodes with an about-to-draw hook (kept while
+// the world's tree and the renderer list stand), and a camera node's
+// before-cull and after-render hooks and post effects only when it has
+// them (kept per camera on the same tree version). A visit that changes
+// the tree is seen at once: the walk goes on over every renderer after it.
 
 #include "Stage/render/RegistrationList.h"
 #include "Stage/scene/RenderPass.h"
@@ -47,8 +53,22 @@ public:
     // Live cameras in render order.
     const std::vector<CameraView*>& CamerasByDepth();
     std::size_t RendererCount() const { return renderers_.Size(); }
+    // The renderers a camera's visibility visits: those whose node has an
+    // about-to-draw hook (for tests and benchmarks).
+    std::size_t ListeningRendererCount();
 
 private:
+    // Which hooks a camera's node has, as of a tree version.
+    struct CameraHooks {
+        const CameraView* camera = nullptr;
+        std::uint64_t creation = 0;
+        std::uint64_t tree = 0;
+        bool beforeCull = false;
+        bool afterRender = false;
+        bool effects = false;
+    };
+    const CameraHooks& HooksOf(CameraView& camera);
+    void RefreshListening();
     void Visibility(CameraView& camera);
     void ClearTarget(CameraView& camera);
     void PostEffects(CameraView& camera);
@@ -64,6 +84,13 @@ private:
     // is (or null): a component's type never changes, and the cross-cast
     // costs more than a camera's frame without effects.
     std::vector<std::pair<std::uint64_t, PostEffect*>> effectOf_;
+    std::vector<CameraHooks> cameraHooks_;
+    // Indexes into renderers_ of those whose node has an about-to-draw hook,
+    // as of the tree version and list version beside them.
+    std::vector<std::size_t> listening_;
+    std::uint64_t listeningTree_ = 0;
+    std::uint64_t listeningList_ = 0;
+    bool listeningTaken_ = false;
     bool rendering_ = false;
 };
 

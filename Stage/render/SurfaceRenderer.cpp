@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace stage {
 
@@ -94,9 +95,16 @@ Bounds SurfaceRenderer::WorldBounds() const {
     const Bounds local = LocalBounds();
     const SceneNode* n = BoundsNode();
     if (!n) return local;
+    const Placement& placement = n->GetPlacement();
+    if (kept_.at != 0 && kept_.node == n && kept_.nodeIndex == n->CreationIndex() &&
+        std::memcmp(&kept_.local, &local, sizeof local) == 0 && placement.StandsSince(kept_.at)) {
+        return kept_.world;
+    }
+    // Taken before the work: a change made meanwhile has a later number.
+    const std::uint64_t at = Placement::ChangeCount();
     // The box's centre moved and its extents taken along each world axis:
     // the bounds of the eight transformed corners.
-    const Matrix4 m = n->GetPlacement().LocalToWorld();
+    const Matrix4 m = placement.LocalToWorld();
     const Vector3 centre = mat::MultiplyPoint3x4(m, local.center);
     Vector3 extents(0.0f);
     for (int row = 0; row < 3; ++row) {
@@ -105,6 +113,7 @@ Bounds SurfaceRenderer::WorldBounds() const {
     Bounds b;
     b.center = centre;
     b.extents = extents;
+    kept_ = {n, n->CreationIndex(), at, local, b};
     return b;
 }
 

@@ -21,6 +21,7 @@
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/NodeComponent.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -68,9 +69,20 @@ public:
     virtual Bounds LocalBounds() const;
     // The node whose transform places the bounds; the renderer's own here.
     virtual const SceneNode* BoundsNode() const { return Node(); }
+    // Kept while the bounds node and every placement above it stand and
+    // the local bounds hold the same bits: a standing renderer that every
+    // camera culls each frame costs no matrix.
     Bounds WorldBounds() const;
 
 private:
+    struct KeptBounds {
+        const SceneNode* node = nullptr;
+        std::uint64_t nodeIndex = 0;  // the node's creation index: an address may be reused
+        std::uint64_t at = 0;         // Placement::ChangeCount() when worked out
+        Bounds local;
+        Bounds world;
+    };
+    mutable KeptBounds kept_;  // not copied: a copy works out its own
     std::shared_ptr<GeometryBuffer> geometry_;
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> ownCopies_;  // per entry: already this renderer's copy

@@ -27,11 +27,20 @@ std::uint8_t NodeComponent::OverriddenHooks() const {
     if (Overrides(*this, &NodeComponent::OnPhysicsStep)) bits |= kHookPhysicsStep;
     if (Overrides(*this, &NodeComponent::OnFrame)) bits |= kHookFrame;
     if (Overrides(*this, &NodeComponent::OnLateFrame)) bits |= kHookLateFrame;
+    if (Overrides(*this, &NodeComponent::OnBeforeCull)) bits |= kHookBeforeCull;
+    if (Overrides(*this, &NodeComponent::OnAboutToDraw)) bits |= kHookAboutToDraw;
+    if (Overrides(*this, &NodeComponent::OnAfterRender)) bits |= kHookAfterRender;
     return bits;
 }
 
+void NodeComponent::SetHookWork(std::uint8_t bit, bool hasWork) {
+    if (((resting_ & bit) == 0) == hasWork) return;
+    resting_ = static_cast<std::uint8_t>(hasWork ? resting_ & ~bit : resting_ | bit);
+    if (World* w = GetWorld()) w->NoteHookWork(*this, bit);
+}
+
 NodeComponent::NodeComponent(const NodeComponent& o)
-    : std::enable_shared_from_this<NodeComponent>(), typeName_(o.typeName_), enabled_(o.enabled_) {}
+    : std::enable_shared_from_this<NodeComponent>(), enabled_(o.enabled_), typeName_(o.typeName_) {}
 
 NodeComponent::~NodeComponent() = default;
 

@@ -16,8 +16,9 @@
 //   OnAppQuit / OnAppFocus / OnAppPause
 // Frame hooks reach enabled components of active nodes only, in creation
 // order. The world keeps one list per per-frame hook (physics step, frame,
-// late frame) of the live components whose class overrides it, so a
-// component without such hooks costs nothing per frame.
+// late frame) of the live components whose class overrides it and that
+// have work for it, so a component without such hooks, or one resting
+// (SetFrameWork), costs nothing per frame.
 //
 // A component that can be copied (templates, instantiation) derives from
 // CopyableComponent<Derived>; one that refers to nodes or components lists
@@ -65,6 +66,26 @@ public:
     bool IsLive() const;
     // Rises with every component a world registers: creation order.
     std::uint64_t CreationIndex() const { return creationIndex_; }
+
+    // Whether the frame (late-frame) pass visits this component: true by
+    // default. A component whose hook has nothing to do until something
+    // gives it work says false at the end of the hook (or when it is
+    // enabled) and true in the same call that gives it work; the pass then
+    // visits it again in creation order, this frame when the pass has not
+    // reached it yet. A call on a class without that hook changes nothing.
+    void SetFrameWork(bool hasWork) { SetHookWork(kHookFrame, hasWork); }
+    void SetLateFrameWork(bool hasWork) { SetHookWork(kHookLateFrame, hasWork); }
+    bool HasFrameWork() const { return (resting_ & kHookFrame) == 0; }
+    bool HasLateFrameWork() const { return (resting_ & kHookLateFrame) == 0; }
+
+    // The camera hooks, for the render step: whether this component's class
+    // overrides OnBeforeCull, OnAboutToDraw or OnAfterRender (read once, at
+    // registration; a component no world registered counts as overriding
+    // all three), so a node without any skips the call.
+    enum class CameraHook : std::uint8_t { BeforeCull = 32, AboutToDraw = 64, AfterRender = 128 };
+    bool HasCameraHook(CameraHook hook) const {
+        return creationIndex_ == 0 || (hooks_ & static_cast<std::uint8_t>(hook)) != 0;
+    }
 
     // Routines of this component; they stop when it is disabled or destroyed.
     // Starting one while the component is not live is refused (logged), as
@@ -134,13 +155,20 @@ private:
         kHookLateFrame = 4,
         kListRoutines = 8,
         kListDeferred = 16,
+        kHookBeforeCull = 32,
+        kHookAboutToDraw = 64,
+        kHookAfterRender = 128,
     };
     std::uint8_t OverriddenHooks() const;
+    void SetHookWork(std::uint8_t bit, bool hasWork);
 
+    // What every pass reads of each component it walks first, beside the
+    // object's start: one line of the component a visit.
     SceneNode* node_ = nullptr;
-    std::string typeName_;
+    std::uint64_t creationIndex_ = 0;
     std::uint8_t hooks_ = 0;   // HookBit of the overridden per-frame hooks
     std::uint8_t listed_ = 0;  // HookBit of the world's lists that hold it
+    std::uint8_t resting_ = 0; // HookBit of the frame passes it has no work for
     TreeKindMask treeKinds_ = 0;   // TreeKinds(), as registered
     TreeKindMask kindsMoved_ = 0;  // TreeKindBit of the lists it must be put back in place in
     bool kindListed_ = false;      // in the world's lists of its kinds
@@ -151,7 +179,7 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool removalPending_ = false;
-    std::uint64_t creationIndex_ = 0;
+    std::string typeName_;
     std::unique_ptr<RoutineHost> routines_;
     std::unique_ptr<MethodTable> methods_;
     std::unique_ptr<DeferredCalls> deferred_;

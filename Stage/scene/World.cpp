@@ -191,10 +191,17 @@ void World::Compact(PassList& list, std::uint8_t bit, bool (*keep)(const NodeCom
 }
 
 void World::CompactHooks() {
-    const auto live = [](const NodeComponent& c) { return c.live_ && !c.destroyed_; };
-    if (physicsHooks_.stale) Compact(physicsHooks_, NodeComponent::kHookPhysicsStep, live);
-    if (frameHooks_.stale) Compact(frameHooks_, NodeComponent::kHookFrame, live);
-    if (lateHooks_.stale) Compact(lateHooks_, NodeComponent::kHookLateFrame, live);
+    // A hook's list keeps the live components that have work for it.
+    const auto physics = [](const NodeComponent& c) { return c.live_ && !c.destroyed_; };
+    const auto frame = [](const NodeComponent& c) {
+        return c.live_ && !c.destroyed_ && (c.resting_ & NodeComponent::kHookFrame) == 0;
+    };
+    const auto late = [](const NodeComponent& c) {
+        return c.live_ && !c.destroyed_ && (c.resting_ & NodeComponent::kHookLateFrame) == 0;
+    };
+    if (physicsHooks_.stale) Compact(physicsHooks_, NodeComponent::kHookPhysicsStep, physics);
+    if (frameHooks_.stale) Compact(frameHooks_, NodeComponent::kHookFrame, frame);
+    if (lateHooks_.stale) Compact(lateHooks_, NodeComponent::kHookLateFrame, late);
 }
 
 void World::CompactAll() {
@@ -210,6 +217,28 @@ void World::NoteNotLive(NodeComponent& c) {
     if ((c.listed_ & NodeComponent::kHookPhysicsStep) != 0) physicsHooks_.stale = true;
     if ((c.listed_ & NodeComponent::kHookFrame) != 0) frameHooks_.stale = true;
     if ((c.listed_ & NodeComponent::kHookLateFrame) != 0) lateHooks_.stale = true;
+}
+
+World::PassList* World::HookList(std::uint8_t bit) {
+    switch (bit) {
+        case NodeComponent::kHookFrame:
+            return &frameHooks_;
+        case NodeComponent::kHookLateFrame:
+            return &lateHooks_;
+        default:
+            return nullptr;
+    }
+}
+
+void World::NoteHookWork(NodeComponent& c, std::uint8_t bit) {
+    PassList* list = HookList(bit);
+    if (!list || c.destroyed_ || c.creationIndex_ == 0 || (c.hooks_ & bit) == 0) return;
+    if ((c.resting_ & bit) != 0) {
+        // Erased at the flush; until then the pass steps over it.
+        if ((c.listed_ & bit) != 0) list->stale = true;
+    } else if (c.live_) {
+        Enlist(*list, c, bit);
+    }
 }
 
 void World::NoteRoutinesWaiting(void* component) {
@@ -460,8 +489,9 @@ void World::RefreshComponent(NodeComponent& c) {
     if (live && !c.live_) {
         c.live_ = true;
         if ((c.hooks_ & NodeComponent::kHookPhysicsStep) != 0) Enlist(physicsHooks_, c, NodeComponent::kHookPhysicsStep);
-        if ((c.hooks_ & NodeComponent::kHookFrame) != 0) Enlist(frameHooks_, c, NodeComponent::kHookFrame);
-        if ((c.hooks_ & NodeComponent::kHookLateFrame) != 0) Enlist(lateHooks_, c, NodeComponent::kHookLateFrame);
+        for (std::uint8_t bit : {NodeComponent::kHookFrame, NodeComponent::kHookLateFrame}) {
+            if ((c.hooks_ & bit) != 0 && (c.resting_ & bit) == 0) Enlist(*HookList(bit), c, bit);
+        }
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
             startQueue_.push_back(c.weak_from_this());
@@ -806,27 +836,39 @@ void World::RunFrame() {
         starting_ = std::move(starting);
     }
     ForList(frameHooks_, "OnFrame", [this](NodeComponent& c, const char* hook) {
-        if (c.live_ && c.started_) Guard(c, hook, [&] { c.OnFrame(); });
+        if (c.live_ && c.started_ && (c.resting_ & NodeComponent::kHookFrame) == 0) Guard(c, hook, [&] { c.OnFrame(); });
     });
 }
 
 void World::RunRoutines() {
-    ForList(routineHosts_, "routine", [this](NodeComponent& c, const char* hook) {
+    // Hosts whose routines and calls are over leave until they start more;
+    // the pass notes whether it met one, so a frame where every host still
+    // waits walks each list once.
+    bool routinesOver = false;
+    bool callsOver = false;
+    ForList(routineHosts_, "routine", [this, &routinesOver](NodeComponent& c, const char* hook) {
         if (c.live_ && c.routines_) Guard(c, hook, [&] { c.routines_->ResumeDue(); });
+        if (!c.routines_ || c.routines_->Count() == 0) routinesOver = true;
     });
-    ForList(deferredHosts_, "delayed call", [this](NodeComponent& c, const char* hook) {
+    ForList(deferredHosts_, "delayed call", [this, &callsOver](NodeComponent& c, const char* hook) {
         if (c.deferred_) Guard(c, hook, [&] { c.deferred_->FireDue(c.Methods()); });
+        if (!c.deferred_ || !c.deferred_->IsInvoking()) callsOver = true;
     });
-    // Hosts whose routines and calls are over leave until they start more.
-    Compact(routineHosts_, NodeComponent::kListRoutines,
-            [](const NodeComponent& c) { return !c.destroyed_ && c.routines_ && c.routines_->Count() > 0; });
-    Compact(deferredHosts_, NodeComponent::kListDeferred,
-            [](const NodeComponent& c) { return !c.destroyed_ && c.deferred_ && c.deferred_->IsInvoking(); });
+    if (routinesOver) {
+        Compact(routineHosts_, NodeComponent::kListRoutines,
+                [](const NodeComponent& c) { return !c.destroyed_ && c.routines_ && c.routines_->Count() > 0; });
+    }
+    if (callsOver) {
+        Compact(deferredHosts_, NodeComponent::kListDeferred,
+                [](const NodeComponent& c) { return !c.destroyed_ && c.deferred_ && c.deferred_->IsInvoking(); });
+    }
 }
 
 void World::RunLateFrame() {
     ForList(lateHooks_, "OnLateFrame", [this](NodeComponent& c, const char* hook) {
-        if (c.live_ && c.started_) Guard(c, hook, [&] { c.OnLateFrame(); });
+        if (c.live_ && c.started_ && (c.resting_ & NodeComponent::kHookLateFrame) == 0) {
+            Guard(c, hook, [&] { c.OnLateFrame(); });
+        }
     });
 }
 
@@ -867,7 +909,16 @@ std::size_t World::LiveComponentCount() const {
 
 std::size_t World::FrameHookCount() const {
     return static_cast<std::size_t>(std::count_if(frameHooks_.items.begin(), frameHooks_.items.end(),
-                                                  [](const NodeComponent* c) { return c->live_; }));
+                                                  [](const NodeComponent* c) {
+                                                      return c->live_ && (c->resting_ & NodeComponent::kHookFrame) == 0;
+                                                  }));
+}
+
+std::size_t World::LateFrameHookCount() const {
+    return static_cast<std::size_t>(std::count_if(lateHooks_.items.begin(), lateHooks_.items.end(),
+                                                  [](const NodeComponent* c) {
+                                                      return c->live_ && (c->resting_ & NodeComponent::kHookLateFrame) == 0;
+                                                  }));
 }
 
 std::size_t World::RoutineHostCount() const { return routineHosts_.items.size(); }

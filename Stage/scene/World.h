@@ -133,9 +133,10 @@ public:
 
     std::size_t LiveComponentCount() const;
     // How many components each per-frame pass visits (for tests and
-    // benchmarks): the live ones with a frame hook, those whose routines
-    // wait.
+    // benchmarks): the live ones with a frame (late-frame) hook and work for
+    // it, those whose routines wait.
     std::size_t FrameHookCount() const;
+    std::size_t LateFrameHookCount() const;
     std::size_t RoutineHostCount() const;
 
     // A number that changes whenever a node or a component joins, leaves,
@@ -257,6 +258,9 @@ private:
     void CompactHooks();
     void CompactAll();
     void NoteNotLive(NodeComponent& c);
+    // A component said it has work for a frame pass (`bit`), or none.
+    void NoteHookWork(NodeComponent& c, std::uint8_t bit);
+    PassList* HookList(std::uint8_t bit);
     template <class F>
     void ForList(PassList& list, const char* hook, F&& f);
     template <class F>

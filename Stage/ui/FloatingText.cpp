@@ -87,6 +87,7 @@ bool FloatingText::Add(const std::string& text, const Colour& colour, float stay
     entry.time = elapsed_;
     entry.stay = std::isfinite(stayDuration) ? std::max(0.0f, stayDuration) : 0.0f;
     entries_.insert(entries_.begin(), entry);
+    SetFrameWork(true);
     Advance(0.0f);
     return true;
 }
@@ -112,10 +113,19 @@ void FloatingText::Clear() {
 
 void FloatingText::OnDestroyed() { entries_.clear(); }
 
+// A copy made with entries goes on showing them; one without waits for Add.
+void FloatingText::OnEnabled() { SetFrameWork(!entries_.empty()); }
+
 void FloatingText::OnFrame() {
     World* w = GetWorld();
     if (!w) return;
     Advance(ignoreTimeScale ? w->Clock().UnscaledDeltaTime() : w->Clock().DeltaTime());
+    if (entries_.empty()) {
+        // Only the ages of entries count, and none is left to age: the next
+        // Add starts the clock again rather than after the time of the rest.
+        elapsed_ = 0.0f;
+        SetFrameWork(false);
+    }
 }
 
 void FloatingText::Advance(float seconds) {

@@ -4,7 +4,9 @@
 // offset curve and fades along the alpha curve, and pops in along the scale
 // curve from the moment it was added. Newer entries sit lowest; older ones
 // are pushed up so entries never overlap. An entry is removed (its node
-// destroyed) once both the offset and the alpha curve have ended.
+// destroyed) once both the offset and the alpha curve have ended. With no
+// entry left the component rests out of the frame pass (its clock starts
+// again at the next Add).
 //
 // Settings: font, fontSize, ignoreTimeScale, offsetCurve, alphaCurve,
 // scaleCurve ([[t, v], ...]).
@@ -23,6 +25,7 @@ public:
     FloatingText();
     void ReadSettings(const SettingsReader& s) override;
     void VisitReferences(ReferenceVisitor& v) override;
+    void OnEnabled() override;
     void OnFrame() override;
     void OnDestroyed() override;
 

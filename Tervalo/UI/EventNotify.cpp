@@ -17,8 +17,11 @@ void EventNotify::InstallForwarder() {
 }
 
 void EventNotify::OnFrame() {
-    // Most widgets are not pressed: one or two tests and out.
-    if (!m_bPress) return;
+    // Most widgets are not pressed: out of the frame pass until a press.
+    if (!m_bPress) {
+        SetFrameWork(false);
+        return;
+    }
     stage::SceneNode* node = Node();
     if (node == nullptr || !node->ActiveSelf()) return;
     m_fHoldTime += stage::FrameClock::GetInstance().DeltaTime();
@@ -31,6 +34,7 @@ void EventNotify::OnFrame() {
 void EventNotify::OnPress(bool down) {
     m_fHoldTime = 0.0f;
     m_bPress = down;
+    SetFrameWork(down);
     Router().OnPress(Node(), down);
     if (m_bHold && !down) {
         m_bHold = false;

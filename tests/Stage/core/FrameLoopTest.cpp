@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
 
 using namespace scenetest;
 
@@ -36,6 +37,33 @@ TEST(FrameLoop, PhasesRunInTheFixedOrderWithFixedStepsFollowingScaledTime) {
     log.clear();
     loop.Step(0.05);
     EXPECT_EQ(std::count(log.begin(), log.end(), "physics"), 0);
+}
+
+TEST(FrameLoop, HandlersAddedOrRemovedDuringAPhaseWaitOrStopAtOnce) {
+    stage::FrameClock clock;
+    stage::MainThreadQueue queue;
+    stage::FrameLoop loop(clock, queue);
+    std::vector<std::string> log;
+    using P = stage::FramePhase;
+    stage::FrameLoop::HandlerId later = 0;
+    bool changed = false;
+    // The first handler, in its first frame, adds one before itself (a
+    // lower order key) and one after, and removes a later one.
+    loop.AddHandler(P::Frame, [&] {
+        log.push_back("first");
+        if (std::exchange(changed, true)) return;
+        loop.AddHandler(P::Frame, [&] { log.push_back("added-early"); }, -5);
+        loop.AddHandler(P::Frame, [&] { log.push_back("added-late"); }, 5);
+        loop.RemoveHandler(later);
+    });
+    loop.AddHandler(P::Frame, [&] { log.push_back("second"); });
+    later = loop.AddHandler(P::Frame, [&] { log.push_back("removed"); });
+    loop.AddHandler(P::LateFrame, [&] { log.push_back("late"); });
+    loop.Step(0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "late"}));
+    log.clear();
+    loop.Step(0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"added-early", "first", "second", "added-late", "late"}));
 }
 
 TEST(FrameLoop, AFailingHandlerDoesNotStopTheFrame) {

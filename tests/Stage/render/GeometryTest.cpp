@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace stage;
 
 namespace {
@@ -97,4 +99,28 @@ TEST(Geometry, WorldBoundsFollowTheTransformAndTheRootBone) {
     ExpectNear(skin->WorldBounds().center, {0, 0, 0});
     skin->SetRootBone(hips);
     ExpectNear(skin->WorldBounds().center, {0, 1, 0});
+
+    // Kept between uses, the bounds still follow each thing they come from.
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Vector3 centre;
+        Vector3 extents;
+    } cases[] = {
+        {"the model moves", [&] { model->GetPlacement().SetLocalPosition({0, 0, 5}); }, {0, 1, 5}, {0.5f, 1, 0.5f}},
+        {"the bone moves", [&] { hips->GetPlacement().SetLocalPosition({0, 2, 0}); }, {0, 2, 5}, {0.5f, 1, 0.5f}},
+        {"new local bounds", [&] { skin->SetLocalBounds(Bounds({0, 0, 0}, {4, 2, 1})); }, {0, 2, 5}, {2, 1, 0.5f}},
+        {"the bone takes a new parent", [&] { hips->SetParent(nullptr, false); }, {0, 2, 0}, {2, 1, 0.5f}},
+        {"another root bone", [&] { skin->SetRootBone(model); }, {0, 0, 5}, {2, 1, 0.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        (void)skin->WorldBounds();
+        c.make();
+        ExpectNear(skin->WorldBounds().center, c.centre);
+        ExpectNear(skin->WorldBounds().extents, c.extents);
+    }
+    (void)box->WorldBounds();
+    box->Geometry()->SetBounds(Bounds({0, 0, 0}, {2, 4, 2}));
+    EXPECT_NEAR(box->WorldBounds().extents.y, 2.0f, 1e-6f);
 }

@@ -7,6 +7,7 @@
 #include "Stage/render/LightSource.h"
 #include "Stage/render/Material.h"
 #include "Stage/render/PostEffect.h"
+#include "Stage/render/RenderStep.h"
 #include "Stage/render/RenderTarget.h"
 #include "Stage/render/SurfaceRenderer.h"
 #include "Stage/testkit/RenderBuilders.h"
@@ -230,4 +231,57 @@ TEST(RenderStep, TheTestKitsLitGroundIsSeenByItsCamera) {
     EXPECT_EQ(RenderRecorder::Materials(*ground.renderer),
               (std::vector<std::string>{"Ground shader=Lorvik/Diffuse queue=2000 _MainTex=- _Color=FFFFFFFF"}));
     EXPECT_EQ(rig.W().Find("GameMainLight"), ground.sun->Node());
+}
+
+namespace {
+// In its draw hook, gives a hook of its own to the node named `target`.
+class Spreader : public CopyableComponent<Spreader> {
+public:
+    Spreader(std::shared_ptr<Log> log, std::string target) : log_(std::move(log)), target_(std::move(target)) {}
+    void OnAboutToDraw(CameraView&) override {
+        if (SceneNode* n = GetWorld()->Find(target_); n && !n->GetComponent<HookLog>()) {
+            n->AddComponent<HookLog>(log_, target_);
+        }
+    }
+
+private:
+    std::shared_ptr<Log> log_;
+    std::string target_;
+};
+}  // namespace
+
+TEST(RenderStep, OnlyRenderersWithADrawHookAreCulledAndAHookGainedMidWalkIsSeenAtOnce) {
+    rendertest::RenderRig rig;
+    auto log = std::make_shared<Log>();
+    World& w = rig.W();
+    CameraView* plainCamera = RenderBuilders::Camera(w, {0, 0, 0}, {0, 0, 1}, false, "plain");
+    plainCamera->SetDepth(-1.0f);
+    Camera(w, "cam", 0.0f, ~0u, log);
+    RenderBuilders::Box(w, "spreader", {0, 0, 10}, {1, 1, 1})->Node()->AddComponent<Spreader>(log, "quiet");
+    for (int i = 0; i < 20; ++i) RenderBuilders::Box(w, "filler", {0, 0, 10}, {1, 1, 1});
+    SurfaceRenderer* quiet = RenderBuilders::Box(w, "quiet", {0, 0, 10}, {1, 1, 1});
+    SurfaceRenderer* mover = Box(w, "mover", 0, {0, 0, 10}, log);
+    EXPECT_EQ(RenderStep::Of(w).ListeningRendererCount(), 2u);
+
+    // The spreader's draw hook, at the plain camera's walk, gives the later
+    // renderer a hook: that walk already draws it, and so does the next.
+    rig.fx.Step();
+    EXPECT_EQ(*log, (Log{"cam:late", "mover:late", "quiet:draw@plain", "mover:draw@plain", "cam:cull",
+                         "quiet:draw@cam", "mover:draw@cam", "cam:after"}));
+    EXPECT_EQ(RenderStep::Of(w).ListeningRendererCount(), 3u);
+
+    // A listening renderer moved out of the view is culled the same frame,
+    // and back in, drawn again; the plain camera gains a cull hook.
+    mover->Node()->GetPlacement().SetLocalPosition({0, 0, -10});
+    plainCamera->Node()->AddComponent<HookLog>(log, "plain");
+    log->clear();
+    rig.fx.Step();
+    EXPECT_EQ(*log, (Log{"cam:late", "mover:late", "quiet:late", "plain:late", "plain:cull", "quiet:draw@plain",
+                         "plain:after", "cam:cull", "quiet:draw@cam", "cam:after"}));
+    mover->Node()->GetPlacement().SetLocalPosition({0, 0, 10});
+    quiet->SetEnabled(false);
+    log->clear();
+    rig.fx.Step();
+    EXPECT_EQ(std::count(log->begin(), log->end(), "mover:draw@cam"), 1);
+    EXPECT_EQ(std::count(log->begin(), log->end(), "quiet:draw@cam"), 0);
 }

@@ -144,6 +144,99 @@ TEST(FramePassLists, RoutineHostsAreVisitedOnlyWhileARoutineWaits) {
     EXPECT_EQ(waiter->calls, 1);
 }
 
+// Rests out of its passes once its work is done; `then` runs in its frame
+// hook, before it rests.
+class Worker : public Recorder {
+public:
+    using Recorder::Recorder;
+    int workLeft = 0;
+    std::function<void()> then;
+    void OnFrame() override {
+        Recorder::OnFrame();
+        if (then) std::exchange(then, nullptr)();
+        if (workLeft > 0 && --workLeft == 0) SetFrameWork(false);
+    }
+    void OnLateFrame() override {
+        Recorder::OnLateFrame();
+        SetLateFrameWork(false);
+    }
+};
+
+TEST(FramePassLists, AComponentWithoutWorkLeavesItsPassAndAWakeBringsItBackInCreationOrder) {
+    Rig rig;
+    auto log = std::make_shared<Log>();
+    std::vector<Worker*> workers;
+    for (const char* label : {"first", "middle", "last"}) {
+        workers.push_back(rig.world.CreateNode("n")->AddComponent<Worker>(log, label));
+        workers.back()->workLeft = 1;
+    }
+    Worker* first = workers[0];
+    Worker* middle = workers[1];
+    Worker* last = workers[2];
+    rig.Step();
+    EXPECT_EQ(rig.world.FrameHookCount(), 0u);
+    EXPECT_EQ(rig.world.LateFrameHookCount(), 0u);
+    log->clear();
+    rig.Step();
+    EXPECT_EQ(*log, (Log{"first:physics", "middle:physics", "last:physics"}));
+
+    // Woken by the pass itself: one not reached yet runs this frame in its
+    // place, one already passed waits for the next frame.
+    first->SetFrameWork(true);
+    first->workLeft = 1;
+    first->then = [&] {
+        middle->SetFrameWork(true);
+        middle->workLeft = 1;
+        middle->then = [&] {
+            first->SetFrameWork(true);
+            first->workLeft = 1;
+        };
+    };
+    log->clear();
+    rig.Step();
+    EXPECT_EQ(*log, (Log{"first:physics", "middle:physics", "last:physics", "first:frame", "middle:frame"}));
+    log->clear();
+    rig.Step();
+    EXPECT_EQ(*log, (Log{"first:physics", "middle:physics", "last:physics", "first:frame"}));
+
+    // A rest outlasts being turned off and on; a wake while off counts once
+    // it is live again.
+    last->SetEnabled(false);
+    last->SetEnabled(true);
+    last->SetLateFrameWork(true);
+    middle->SetEnabled(false);
+    middle->SetFrameWork(true);
+    middle->workLeft = 1;
+    log->clear();
+    rig.Step();
+    EXPECT_EQ(*log, (Log{"first:physics", "last:physics", "last:late"}));
+    middle->SetEnabled(true);
+    log->clear();
+    rig.Step();
+    EXPECT_EQ(*log, (Log{"first:physics", "middle:physics", "last:physics", "middle:frame"}));
+    EXPECT_EQ(rig.world.FrameHookCount(), 0u);
+}
+
+TEST(FramePassLists, HostsWhoseRoutinesEndOrStopLeaveWhileOthersStillWait) {
+    Rig rig;
+    SceneNode* n = rig.world.CreateNode("n");
+    auto* ending = n->AddComponent<Waiter>();
+    auto* stopped = n->AddComponent<Waiter>();
+    auto* waiting = n->AddComponent<Waiter>();
+    ending->StartRoutine(ending->TwoFrames());
+    stopped->StartRoutine(stopped->TwoFrames());
+    waiting->StartRoutine([]() -> stage::Routine {
+        for (;;) co_await stage::NextFrame{};
+    }());
+    EXPECT_EQ(rig.world.RoutineHostCount(), 3u);
+    stopped->StopAllRoutines();
+    rig.Step();
+    EXPECT_EQ(rig.world.RoutineHostCount(), 2u);
+    rig.Step(2);
+    EXPECT_EQ(rig.world.RoutineHostCount(), 1u);
+    EXPECT_EQ(waiting->Routines().Count(), 1u);
+}
+
 // The world's lists of the stepped kinds are what FindComponents gives, in
 // its order, through every change of the tree: a node that joins, moves,
 // turns off, a component added or removed.

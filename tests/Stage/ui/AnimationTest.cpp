@@ -338,6 +338,14 @@ TEST(UiAnimation, FloatingTextsStackRiseFadeAndGo) {
     EXPECT_TRUE(ft->IsVisible());
     rig.Step(2);
     EXPECT_FALSE(ft->IsVisible());
+    // With nothing left it rests out of the frame pass; an entry brings it
+    // back at once, rising from its own start.
+    EXPECT_FALSE(ft->HasFrameWork());
+    ft->Add(7, Colour::White(), 0.0f);
+    EXPECT_TRUE(ft->HasFrameWork());
+    rig.Step(3);
+    EXPECT_NEAR(ft->EntryNode(0)->GetPlacement().LocalPosition().y, 20.0f, 1e-4);
+    EXPECT_FLOAT_EQ(ft->EntryNode(0)->GetComponent<TextLabel>()->Alpha(), 0.75f);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "Fight/Fight.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Battle/FightSetUp.h"
 #include "Tervalo/Battle/FightTurns.h"
+#include "Tervalo/Battle/MapFights.h"
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameData.h"
@@ -40,7 +42,7 @@ GameLogicManager::GameLogicManager() : Singleton(true) {
     shared.LastFlyMapID(-1);
     shared.LastFlyPos(stage::Vector3{0.0f, 0.0f, 0.0f});
     shared.CurMapPointID(-1);
-    shared.SetCurBattleRival(MonsterTeam{});
+    shared.SetCurBattleRival(GameState::MonsterTeam{});
     shared.CurSceneMapPointID(-1);
     shared.ExitGameAutoSave(false);
     // A new hub starts an empty point map.
@@ -81,6 +83,15 @@ void GameLogicManager::InitAllLogicsData() {
 }
 
 ::Fight* GameLogicManager::RunningFight() const { return m_Fight ? &m_Fight->Engine() : nullptr; }
+
+void GameLogicManager::SetCallBackFunByCountDown() {
+    if (!m_Fight) return;
+    if (GameState::GetInstance().RunningFight() == nullptr) {
+        DebugCustom::LogWarning("SetCountDownFun: no running fight, the count-down call-back is dropped");
+        return;
+    }
+    ::Fight::SetCountDownFun([] { MapFights::GetInstance().CallBackByCountDown(); });
+}
 
 bool GameLogicManager::IsInited() const { return AllUIDefines::IsHubInited(); }
 

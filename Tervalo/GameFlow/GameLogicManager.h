@@ -95,36 +95,9 @@ public:
     CAdjustSceneInfo& CurAdjustSceneInfo() { return CAdjustSceneInfo::Current(); }
     bool IsMask(float, float) const { return false; }
 
-    // ---- map fights: start, end and rewards
-    enum eWinOrLosFlag : std::int32_t {
-        eWinOrLos_None = 0,
-        eWinOrLos_Win = 1,
-        eWinOrLos_Tied = 2,
-        eWinOrLos_Los = 3,
-        eWinOrLos_Max = 4,
-    };
-    using MonsterTeam = GameState::MonsterTeam;
-    std::int32_t CurRandMonsterID() const { return m_nCurRandMonsterID; }
-    bool IsAdventureMap();
-    bool CheckCanFight(std::int32_t nRowID);
-    void SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nLimitCount, float = 0.0f,
-                       float = 0.0f);
-    void SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
-                          std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID);
-    void StartChangMap(const CSceneMapPointPair* row, std::int32_t nBossID, bool bCanLoad, bool bBoss,
-                       bool bPaTaBoss);
-    bool LoadCurRivalInfo(const CSceneMapPointPair* row, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss);
-    static MonsterTeam GetCurMonsterTeam(const std::vector<std::int32_t>& lstID, std::int32_t nTypeCount,
-                                         std::int32_t nMin, std::int32_t nMax, std::int32_t nBossID,
-                                         std::int32_t nLimitCount);
-    void EndTurnBasedFight(eWinOrLosFlag flag);
+    // ---- map fights (Battle's MapFights): the running fight's count-down
+    // comes to its end (GameTransitions.armFightCountDown).
     void SetCallBackFunByCountDown();
-    void CallBackByCountDown();
-    void SetInjury();
-    void AddItemByDropItem(const std::vector<const CDropItemElement*>& drops, bool bPickUp);
-    // Sounds of a fight's end.
-    static constexpr std::int32_t kWinSound = 19;
-    static constexpr std::int32_t kLoseSound = 15;
 
     // ---- the running fight
     // The battle core's engine; null without one. Its turn queues' commands
@@ -179,9 +152,4 @@ private:
     std::unique_ptr<BattleCore> m_Fight;
     // GuideLogic.m_bIsGuiding: the guide was shown before the switch.
     bool m_bGuideWasShown = false;
-    // map fights
-    std::int32_t m_nCurRandMonsterID = -1;
-    bool CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID, std::int32_t nNpcID,
-                      std::int32_t nNpcType);
-    // The switches' version, which the shop reads through the shared state.
 };

@@ -17,7 +17,7 @@
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/GameState/GameData.h"
 #include "Tervalo/Battle/FightPlacing.h"
-#include "Tervalo/GameFlow/FightStartNet.h"
+#include "Tervalo/Battle/FightStartNet.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -270,7 +270,7 @@ void GameMain::UpdateAutoGenMap() {
     }
     logic.LoadOtherModel();
     if (row && row->IsFightMap()) return;
-    if (logic.IsAdventureMap()) {
+    if (role && role->IsAdventureMap()) {
         MapPlotMgr::GetInstance().Clear();
         return;
     }

@@ -19,6 +19,7 @@
 #include "Fight/CFormularData.h"
 #include "GameFlowTestSupport.h"
 #include "HubTestSupport.h"
+#include "Tervalo/Battle/MapFights.h"
 #include "Tervalo/GameState/GameTransitions.h"
 #include "Tervalo/World/MapElementNet.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -85,7 +86,7 @@ TEST_F(FightQuestionsComposedTest, TheMonstersTheCreaturesAndTheMapFightsSeeTheH
         return out;
     };
     EXPECT_EQ(Running(), nullptr) << "no battle core before the hub's set-up";
-    Hub().SetInjury();
+    MapFights::GetInstance().SetInjury();
     EXPECT_EQ(injuries(), (std::vector<std::int32_t>{0, 0, 0})) << "no fight, nobody hurt";
 
     BuildScreens();
@@ -122,7 +123,7 @@ TEST_F(FightQuestionsComposedTest, TheMonstersTheCreaturesAndTheMapFightsSeeTheH
         member->m_vecPhalanxPoint = {x, 0.0f};
         fight.Phalanx().AddMember(member);
     }
-    Hub().SetInjury();
+    MapFights::GetInstance().SetInjury();
     // A quarter of the hit points left: (100 - 25) / 20.
     EXPECT_EQ(injuries(), (std::vector<std::int32_t>{3, 0, 0}));
 }

@@ -33,6 +33,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TextureImage.h"
 #include "Stage/render/PixelImage.h"
+#include "Tervalo/Battle/MapFights.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -758,7 +759,7 @@ TEST_F(BurstTest, TheStopFlagShowsTheTipWhoseTweenEndStartsTheMapFight) {
     EXPECT_TRUE(boom->IsShow());
     tween->onFinished.Invoke();
     EXPECT_FALSE(boom->IsShow());
-    EXPECT_EQ(GameLogicManager::GetInstance().CurRandMonsterID(), 6) << "the row's highest random level";
+    EXPECT_EQ(MapFights::GetInstance().CurRandMonsterID(), 6) << "the row's highest random level";
     EXPECT_EQ(GameState::GetInstance().CurMapPointID(), 0);
 }
 
@@ -767,7 +768,7 @@ TEST_F(BurstTest, WithoutAWorldMapRowTheTipHidesAndNoFightStarts) {
     boom->SetVisible(true);
     boom->DoneBoom();
     EXPECT_FALSE(boom->IsShow());
-    EXPECT_EQ(GameLogicManager::GetInstance().CurRandMonsterID(), -1);
+    EXPECT_EQ(MapFights::GetInstance().CurRandMonsterID(), -1);
 }
 
 TEST_F(BurstTest, TheOpenMapCheckNeedsAnUnlockedRecordAndClearKeepsNoHero) {

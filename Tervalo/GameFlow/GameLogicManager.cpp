@@ -18,6 +18,7 @@
 #include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/World/MapScenePoints.h"
+#include "Tervalo/World/StationModels.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -92,6 +93,8 @@ void GameLogicManager::SetCallBackFunByCountDown() {
     }
     ::Fight::SetCountDownFun([] { MapFights::GetInstance().CallBackByCountDown(); });
 }
+
+void GameLogicManager::UpdateOtherModel() { StationModels::GetInstance().UpdateOtherModel(); }
 
 bool GameLogicManager::IsInited() const { return AllUIDefines::IsHubInited(); }
 

@@ -104,36 +104,11 @@ public:
     // are Battle's FightTurns.
     ::Fight* RunningFight() const;
 
-    // ---- world models, unique ids and world helpers
-    // The other models of a town station or an exploration map: the
-    // map-point creatures, the station's task monsters and the growing
-    // plots. UpdateOtherModel is the per-frame station check.
+private:
+    // The frame's station check (World's StationModels).
     void UpdateOtherModel();
-    void LoadOtherModel();
-    // The NPCs, the growing plots and the monsters, each with the flag.
-    void ClearOtherModel(bool bNative);
-    void LoadGrowModel(std::int32_t nStationID);
-    bool EnterGame() const { return m_bEnterGame; }
-    void EnterGame(bool v) { m_bEnterGame = v; }
     // Never read, but kept: making them shuffles both decks from the shared
     // chance source, and every later draw of the start depends on that.
-    CRandom& RandValue100() { return m_RandValue100; }
-    CRandom& RandValue1000() { return m_RandValue1000; }
-    // The server's move speed as the client's: speed x 120, truncated.
-    static std::uint16_t GetChangeClientMove(float fSpeed);
-    // The unit direction of an angle in degrees on the ground plane.
-    static void GetAngleTo2D(float fAngle, float& x, float& y);
-    // One point per equal sector, at 0.1 to 1 times the radius.
-    static std::vector<stage::Vector2> GenRandomPointInCircle(float fRadius, std::int32_t nCount);
-    // The tag of the hand-placed points whose strongholds belong to one
-    // difficulty (the name holds "Map{level}").
-    static constexpr const char* kMapPointTag = "MapPoint";
-    static constexpr const char* kStrongholdName = "Stronghold";
-
-private:
-    // world models
-    void DeactivateOtherStrongholds(std::int32_t nDiffLevel);
-    bool m_bEnterGame = false;
     CRandom m_RandValue100{100};
     CRandom m_RandValue1000{1000};
     void OpenStateScreens(std::int32_t state);

@@ -25,7 +25,6 @@
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Tervalo/Input/GamePointMgr.h"
@@ -33,6 +32,7 @@
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/Pets/GamePetPhotoMgr.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/World/StationModels.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -133,7 +133,7 @@ void GameMain::CleanBiologyManager(bool bNative) {
     GameItemMgr::GetInstance().CleanUp(false);
     GameDropItemMgr::GetInstance().CleanUp(bNative);
     GamePointMgr::GetInstance().CleanUp(bNative);
-    GameLogicManager::GetInstance().ClearOtherModel(bNative);
+    StationModels::GetInstance().ClearOtherModel(bNative);
 }
 
 void GameMain::UpdateAfter(float fTime, float fDTime) {

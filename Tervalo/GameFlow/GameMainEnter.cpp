@@ -45,6 +45,7 @@
 #include "Tervalo/World/WorldMapNet.h"
 #include "Tervalo/World/MapScenePoints.h"
 #include "Tervalo/World/WorldHubRows.h"
+#include "Tervalo/World/StationModels.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "TervaloUtil/Tables/CStationTable.h"
@@ -268,7 +269,7 @@ void GameMain::UpdateAutoGenMap() {
         BossDropBoxes::GetInstance().LoadBossDropBoxPoint(true);
         return;
     }
-    logic.LoadOtherModel();
+    StationModels::GetInstance().LoadOtherModel();
     if (row && row->IsFightMap()) return;
     if (role && role->IsAdventureMap()) {
         MapPlotMgr::GetInstance().Clear();

@@ -53,6 +53,7 @@
 #include "Tervalo/PlayerData/CTaskMonster.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/World/MapScenePoints.h"
+#include "Tervalo/World/StationModels.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
@@ -181,7 +182,7 @@ protected:
         stage::World::ResetInstance();
     }
     static GameMain& Main() { return GameMain::GetInstance(); }
-    static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
+    static StationModels& Models() { return StationModels::GetInstance(); }
     static GameNpcMgr& Npcs() { return GameNpcMgr::GetInstance(); }
     // An NPC standing in the NPC manager.
     template <class Npc = CNpc>
@@ -243,23 +244,23 @@ TEST_F(WorldCreaturesTest, TheMonsterIdWrapsAs32BitSignedThenWidens) {
 // ---- helpers
 
 TEST_F(WorldCreaturesTest, ClientSpeedAndGroundDirections) {
-    EXPECT_EQ(GameLogicManager::GetChangeClientMove(5.0f), 600u);
-    EXPECT_EQ(GameLogicManager::GetChangeClientMove(0.004f), 0u);
-    EXPECT_EQ(GameLogicManager::GetChangeClientMove(-3.0f), 0u) << "no wrap for a negative speed";
+    EXPECT_EQ(CTervaloCommon::GetChangeClientMove(5.0f), 600u);
+    EXPECT_EQ(CTervaloCommon::GetChangeClientMove(0.004f), 0u);
+    EXPECT_EQ(CTervaloCommon::GetChangeClientMove(-3.0f), 0u) << "no wrap for a negative speed";
 
     float x = 9.0f;
     float y = 9.0f;
-    GameLogicManager::GetAngleTo2D(90.0f, x, y);
+    CTervaloCommon::GetAngleTo2D(90.0f, x, y);
     EXPECT_NEAR(x, 0.0f, 1e-6f);
     EXPECT_FLOAT_EQ(y, 1.0f);
-    GameLogicManager::GetAngleTo2D(0.0f, x, y);
+    CTervaloCommon::GetAngleTo2D(0.0f, x, y);
     EXPECT_EQ(x, 1.0f);
     EXPECT_EQ(y, 0.0f);
     EXPECT_EQ(std::copysign(1.0f, y), -1.0f) << "the last range [-pi/2, 0] wins at 0";
-    GameLogicManager::GetAngleTo2D(225.0f, x, y);
+    CTervaloCommon::GetAngleTo2D(225.0f, x, y);
     EXPECT_NEAR(x, -std::numbers::sqrt2_v<float> / 2, 1e-5f);
     EXPECT_NEAR(y, -std::numbers::sqrt2_v<float> / 2, 1e-5f);
-    GameLogicManager::GetAngleTo2D(-45.0f, x, y);
+    CTervaloCommon::GetAngleTo2D(-45.0f, x, y);
     EXPECT_NEAR(x, std::numbers::sqrt2_v<float> / 2, 1e-5f);
     EXPECT_NEAR(y, -std::numbers::sqrt2_v<float> / 2, 1e-5f);
 }
@@ -268,7 +269,7 @@ TEST_F(WorldCreaturesTest, RandomPointsKeepToTheirRingAndSector) {
     stage::ChanceSource::GetInstance().Seed(77);
     const float fRadius = 4.0f;
     for (int round = 0; round < 50; ++round) {
-        const std::vector<stage::Vector2> points = GameLogicManager::GenRandomPointInCircle(fRadius, 6);
+        const std::vector<stage::Vector2> points = CTervaloCommon::GenRandomPointInCircle(fRadius, 6);
         ASSERT_EQ(points.size(), 6u);
         for (std::size_t i = 0; i < points.size(); ++i) {
             const float fDist = std::hypot(points[i].x, points[i].y);
@@ -281,7 +282,7 @@ TEST_F(WorldCreaturesTest, RandomPointsKeepToTheirRingAndSector) {
             EXPECT_LE(fDeg, static_cast<float>(i + 1) * 60.0f + 1e-2f);
         }
     }
-    EXPECT_TRUE(GameLogicManager::GenRandomPointInCircle(fRadius, 0).empty());
+    EXPECT_TRUE(CTervaloCommon::GenRandomPointInCircle(fRadius, 0).empty());
 }
 
 TEST_F(WorldCreaturesTest, ARandomStepMovesThePositionWithinItsDepth) {
@@ -303,17 +304,17 @@ TEST_F(WorldCreaturesTest, ADifficultyMapKeepsOnlyItsOwnStrongholds) {
     stage::World& world = stage::World::GetInstance();
     auto tagged = [&world](const char* name) {
         stage::SceneNode* node = world.CreateNode(name);
-        node->SetTag(GameLogicManager::kMapPointTag);
+        node->SetTag(StationModels::kMapPointTag);
         return node;
     };
     stage::SceneNode* other = tagged("Stronghold_Map1_a");
     stage::SceneNode* own = tagged("Stronghold_Map2_a");
     stage::SceneNode* plain = tagged("Camp_Map1");
-    Hub().LoadOtherModel();
+    Models().LoadOtherModel();
     EXPECT_FALSE(other->ActiveSelf());
     EXPECT_TRUE(own->ActiveSelf());
     EXPECT_TRUE(plain->ActiveSelf()) << "only strongholds go";
-    EXPECT_TRUE(Hub().EnterGame());
+    EXPECT_TRUE(Models().EnterGame());
 }
 
 TEST_F(WorldCreaturesTest, WalkingOffTheStationsKeepsTheModelsAndANewStationReloadsThem) {
@@ -331,20 +332,20 @@ TEST_F(WorldCreaturesTest, WalkingOffTheStationsKeepsTheModelsAndANewStationRelo
     CStationTable::m_instance = stations;
     const std::shared_ptr<CMainRole> role = Role();
     role->m_nOldStationID = 3;
-    Hub().EnterGame(true);
+    Models().EnterGame(true);
     GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 101, false);
     Standing(102);
     ASSERT_TRUE(GameGrowMgr::GetInstance().Create(tEntity_Class_Grow, 103));
 
     StandInBlock("");  // off the scene: station 0
-    Hub().UpdateOtherModel();
+    Models().UpdateOtherModel();
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 1);
     EXPECT_EQ(Npcs().GetNpcCount(), 1);
     EXPECT_EQ(GameGrowMgr::GetInstance().GetGrowCount(), 1);
     EXPECT_EQ(role->m_nOldStationID, 3);
 
     StandInBlock("B4");
-    Hub().UpdateOtherModel();
+    Models().UpdateOtherModel();
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
     EXPECT_EQ(Npcs().GetNpcCount(), 0);
     EXPECT_EQ(GameGrowMgr::GetInstance().GetGrowCount(), 0);
@@ -410,7 +411,7 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
 
     // In town each random NPC takes the next entry of the list.
     GameState::GetInstance().SetCurMapID(1);
-    Hub().LoadOtherModel();
+    Models().LoadOtherModel();
     ASSERT_TRUE(Npcs().Get(100) && Npcs().Get(102));
     EXPECT_EQ(Npcs().Get(100)->NpcID(), 501);
     EXPECT_EQ(Npcs().Get(102)->NpcID(), 502);
@@ -427,7 +428,7 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
     spawned.CleanUp(false);
     EXPECT_TRUE(MapScenePoints::RemoveScenePoint(103));
     GameState::GetInstance().SetCurMapID(2);
-    Hub().LoadOtherModel();
+    Models().LoadOtherModel();
     EXPECT_TRUE(spawned.Get(103));
     ASSERT_EQ(Saves().size(), 2u);
     ASSERT_EQ(Saves()[1].size(), 1u);
@@ -437,7 +438,7 @@ TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) 
     EXPECT_TRUE(MapScenePoints::RemoveScenePoint(103));
     StandInBlock("");  // the town off its stations loads nothing
     GameState::GetInstance().SetCurMapID(1);
-    Hub().LoadOtherModel();
+    Models().LoadOtherModel();
     EXPECT_EQ(spawned.Count(), 0);
     EXPECT_EQ(Saves().size(), 2u);
 }

@@ -35,6 +35,7 @@
 #include "tests/Tervalo/Quests/NpcMgrTestSupport.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 
+#include "Tervalo/World/StationModels.h"
 namespace {
 
 using namespace npcmgrtest;
@@ -182,7 +183,7 @@ TEST_F(NpcMgrTest, TheHubMakesFindsAndCleansUpItsNpcsThroughTheManager) {
     Mgr().RemoveNpc(900);
     Mgr().Update(1.0f, 0.1f);
     EXPECT_EQ(main.FindBiology(900), nullptr);
-    GameLogicManager::GetInstance().ClearOtherModel(false);
+    StationModels::GetInstance().ClearOtherModel(false);
     EXPECT_EQ(Mgr().GetNpcCount(), 0);
 }
 

@@ -26,7 +26,7 @@
 #include "Stage/math/Ray.h"
 #include "Stage/math/Vectors.h"
 #include "Stage/physics/RayHit.h"
-#include "Tervalo/GameFlow/GyroTelemetry.h"
+#include "Tervalo/Verify/GyroTelemetry.h"
 #include "Tervalo/GameFlow/stChangeLandInfo.h"
 #include "Tervalo/GameState/GameState.h"
 #include "Utilites/Core/InstanceHolder.h"

@@ -145,7 +145,6 @@ public:
 
     const std::vector<stage::Vector2>& RedPoints() const { return m_lstRedPoint; }
     const std::vector<stage::Vector2>& BluePoints() const { return m_lstBluePoint; }
-
     bool UseChannelSDK = false;
     bool IsReLogining() const { return m_bIsReLogining; }
     void IsReLogining(bool v) { m_bIsReLogining = v; }
@@ -155,27 +154,12 @@ public:
     int FBMonsterID() const;
     void FBMonsterID(int v);
 
-    static inline bool m_bHideClient = false;
 
-    // ---- world creatures: creation by class, lookup and clean-up
-    // The main role: the player manager's master; null
-    // before the login made it and after the log-out.
+    // ---- the main role (the creatures' kinds are CreatureWorld's)
+    // The player manager's master; null before the login made it and after
+    // the log-out.
     static std::shared_ptr<CMainRole> MainPlayer();
     static constexpr std::uint64_t kLocalPlayerUid = 1001;
-    // The map-point monsters' numbering starts again at + 1.
-    static void ClearID();
-
-    // By class; none (logged "创建角色失败") for a class without a maker or a
-    // failed creation.
-    std::shared_ptr<CBiology> CreateBiology(tEntity_Class eClass, std::uint64_t uId, bool bMainRole,
-                                            std::uint32_t dbId);
-    std::shared_ptr<CBiology> CreatePlayer(tEntity_Class eClass, std::uint64_t uId, bool bMainRole,
-                                           std::uint32_t dbId);
-    std::shared_ptr<CBiology> CreatePet(tEntity_Class eClass, std::uint64_t uId);
-    std::shared_ptr<CBiology> CreateMonster(tEntity_Class eClass, tEntity_Class eChild, std::uint64_t uId,
-                                            bool bInBattle);
-
-    // The main role.
     void CreateLocalPlayer();
     std::shared_ptr<CBiology> CreateLocalPlayer_NotEnter();
     void EnterScene_Before(const std::shared_ptr<CBiology>& creature);
@@ -185,18 +169,7 @@ public:
     // Players, monsters, NPCs, pets, then world items: the first that has it
     // (CreatureWorld::FindBiology).
     std::shared_ptr<CBiology> FindBiology(std::uint64_t uId) const;
-    std::shared_ptr<CBiology> FindBiologyByName(const std::string& strName) const;
-    // Players, pets, world items, drop items and the pointer, then the
-    // hub's other models (NPCs, plots, monsters).
-    void CleanBiologyManager(bool bNative);
-    void UpdateAfter(float fTime, float fDTime);
 
-    // World operations.
-    static bool IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& creature, bool bShow);
-    void ShieldNonNativePlayer();
-    // Heals (red side, fraction above 0) or hurts (blue side, below 0) every
-    // member of the running fight by the fraction of its maximum HP.
-    void RestoreHP(float fFraction);
     // ---- land change and map entering
     // Moves the main role to a scene: true only when no load was needed
     // (the role flew inside the current scene); false when refused, on a

@@ -248,7 +248,7 @@ bool GameMain::BeforeLandChanged(std::uint32_t uSceneID, float x, float z, float
     // install would only be refused with an error).
     if (!scenes.HasCallBackWhenSceneLoaded())
         scenes.SetCallBackWhenSceneLoaded([] { GameMain::GetInstance().SceneLoadedCallBack(); });
-    CleanBiologyManager(true);
+    CreatureWorld::CleanBiologyManager(true);
     GameEffectMgr::GetInstance().DeleteAllEffect(false);
     m_sceneProcessInfo->ResetLoadProcess();
 

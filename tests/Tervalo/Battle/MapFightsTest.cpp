@@ -458,7 +458,7 @@ TEST_F(MapFightsTest, TheEndOfAFightSettlesItAndPlaysItsSound) {
     AutoSceneDataInfo::SceneItemPoints()->Set(33, boss);
     Fight fight;
     GameState::GetInstance().SetRunningFight(&fight);
-    const auto avatar = [this] { role->AvatarBiology(GameMain::GetInstance().CreateBiology(tEntity_Class_Monster, 4242, false, 0)); };
+    const auto avatar = [this] { role->AvatarBiology(CreatureWorld::CreateBiology(tEntity_Class_Monster, 4242, false, 0)); };
 
     // A lost speedy fight hears its end and is over.
     Log speedy;
@@ -534,7 +534,7 @@ TEST_F(MapFightsTest, InjuriesFollowTheHpLeftAndAMemberWithoutMaximumHpTakesNone
     for (const Member& m : members) {
         if (m.creature) {
             const auto creature = std::dynamic_pointer_cast<CMonster>(
-                GameMain::GetInstance().CreateBiology(tEntity_Class_Monster, m.uid, false, 0));
+                CreatureWorld::CreateBiology(tEntity_Class_Monster, m.uid, false, 0));
             ASSERT_NE(creature, nullptr);
             creature->m_formulardata = std::make_shared<CFormularData>();
             creature->m_formulardata->m_charattr = std::make_shared<CCharAttr>();

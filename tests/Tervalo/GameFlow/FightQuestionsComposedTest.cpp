@@ -67,7 +67,7 @@ protected:
     static Fight* Running() { return GameState::GetInstance().RunningFight(); }
     static std::shared_ptr<CMonster> Monster(std::uint64_t uId) {
         return std::dynamic_pointer_cast<CMonster>(
-            GameMain::GetInstance().CreateBiology(tEntity_Class_Monster, uId, false, 0));
+            CreatureWorld::CreateBiology(tEntity_Class_Monster, uId, false, 0));
     }
     static std::vector<const Msg_C_S_ReqSaveMapElement*> QueuedSaves() {
         return flowtest::QueuedRequests<Msg_C_S_ReqSaveMapElement>();

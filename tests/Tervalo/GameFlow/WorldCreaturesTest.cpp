@@ -149,7 +149,7 @@ protected:
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-        GameMain::m_bHideClient = false;
+        CreatureWorld::m_bHideClient = false;
         // The map's elements reach the hub's scene points through its rows.
         GameMain::FillTransitions();
         GameMain::InstallWorldRows();
@@ -178,7 +178,7 @@ protected:
         CommonXML::ResetInstance();
         CWorldMapCfgTable::ResetStatics();
         GlobleConfig::ResetToDefaults();
-        GameMain::m_bHideClient = false;
+        CreatureWorld::m_bHideClient = false;
         stage::World::ResetInstance();
     }
     static GameMain& Main() { return GameMain::GetInstance(); }
@@ -215,7 +215,7 @@ TEST_F(WorldCreaturesTest, UniqueIdsByClassShareTheirCounters) {
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1201u);
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1202u);
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1203u);
-    GameMain::ClearID();
+    CreatureWorld::ClearID();
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Monster, false, 0), 1201u);
     // Traps and trucks count on one counter, which ClearID leaves.
     EXPECT_EQ(CTervaloCommon::CreateOnlyID(tEntity_Class_Trap, false, 0), 160001u);
@@ -511,8 +511,8 @@ TEST_F(WorldCreaturesTest, MapPointMonstersAreNumberedFromTheCounter) {
     EXPECT_EQ(second->MonsterID(), 8);
     EXPECT_EQ(second->PointIndex(), 5);
     // The points of the next map load: the clean-up, then the counter anew.
-    Main().CleanBiologyManager(false);
-    GameMain::ClearID();
+    CreatureWorld::CleanBiologyManager(false);
+    CreatureWorld::ClearID();
     EXPECT_EQ(GameMonsterMgr::GetInstance().CreateMonster(8, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 6), 1u);
     EXPECT_EQ(GameMonsterMgr::GetInstance().CreateMonster(99, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 7), 0u) << "not in the table";
     EXPECT_EQ(GlobleConfig::m_nMonsterOnlyIDStart, 1) << "a monster the table lacks takes no number";
@@ -533,13 +533,13 @@ TEST_F(WorldCreaturesTest, LookupsAskPlayersMonstersNpcsPetsThenItems) {
     GamePetMgr::GetInstance().Create(80);
     EXPECT_EQ(Main().FindBiology(80), GamePetMgr::GetInstance().Get(80));
     EXPECT_EQ(Main().FindBiology(5), nullptr);
-    EXPECT_EQ(Main().FindBiologyByName(""), nullptr);
+    EXPECT_EQ(CreatureWorld::FindBiologyByName(""), nullptr);
 }
 
 TEST_F(WorldCreaturesTest, CreationByClass) {
     {
         stage::LogCapture capture;
-        EXPECT_EQ(Main().CreateBiology(tEntity_Class_None, 3, false, 0), nullptr);
+        EXPECT_EQ(CreatureWorld::CreateBiology(tEntity_Class_None, 3, false, 0), nullptr);
         Log errors;
         for (const stage::LogEntry& e : capture.Entries()) errors.push_back(e.message);
         EXPECT_EQ(errors, (Log{"没有对应的实体对象,创建失败", "创建角色失败"}));
@@ -547,19 +547,19 @@ TEST_F(WorldCreaturesTest, CreationByClass) {
     {
         // The pet manager makes a pet; a plot is no class made here.
         stage::LogCapture capture;
-        const auto pet = Main().CreateBiology(tEntity_Class_Pet, 3, false, 0);
+        const auto pet = CreatureWorld::CreateBiology(tEntity_Class_Pet, 3, false, 0);
         EXPECT_TRUE(pet && pet->IsPet());
         EXPECT_EQ(pet, GamePetMgr::GetInstance().Get(3));
         EXPECT_FALSE(capture.Contains(stage::LogLevel::Error, "创建角色失败"));
-        EXPECT_EQ(Main().CreateBiology(tEntity_Class_Grow, 4, false, 0), nullptr);
+        EXPECT_EQ(CreatureWorld::CreateBiology(tEntity_Class_Grow, 4, false, 0), nullptr);
         ASSERT_EQ(capture.Entries().size(), 1u);
         EXPECT_EQ(capture.Entries()[0].message, "创建角色失败");
     }
-    const auto box = Main().CreateBiology(tEntity_Class_Box, 40, false, 0);
+    const auto box = CreatureWorld::CreateBiology(tEntity_Class_Box, 40, false, 0);
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->IsBox());
     EXPECT_FALSE(box->InBattle);
-    EXPECT_TRUE(Main().CreateBiology(tEntity_Class_Monster, 41, false, 0)->IsMonster());
+    EXPECT_TRUE(CreatureWorld::CreateBiology(tEntity_Class_Monster, 41, false, 0)->IsMonster());
     Main().CreateLocalPlayer();
     ASSERT_TRUE(GameMain::MainPlayer());
     EXPECT_EQ(GameMain::MainPlayer()->GetUid(), 1001u);
@@ -616,10 +616,10 @@ TEST_F(WorldCreaturesTest, PickPriorityAndAttackability) {
                           Case{tEntity_Class_Trap, tEntity_Class_None, 0, false}}) {
         const auto creature = std::make_shared<PlainCreature>(9, c.eClass, c.eChild);
         EXPECT_EQ(GamePointMgr::GetBiologySelectPrority(creature), c.priority) << c.eClass << "/" << c.eChild;
-        EXPECT_EQ(GameMain::IsTargetCanBeAttacked(creature, false), c.attackable) << c.eClass << "/" << c.eChild;
+        EXPECT_EQ(CreatureWorld::IsTargetCanBeAttacked(creature, false), c.attackable) << c.eClass << "/" << c.eChild;
     }
     EXPECT_EQ(GamePointMgr::GetBiologySelectPrority(nullptr), 0);
-    EXPECT_FALSE(GameMain::IsTargetCanBeAttacked(nullptr, false));
+    EXPECT_FALSE(CreatureWorld::IsTargetCanBeAttacked(nullptr, false));
 }
 
 TEST_F(WorldCreaturesTest, TheFightHpChangeRoundsHalvesToEvenAndStopsAtZero) {
@@ -646,33 +646,33 @@ TEST_F(WorldCreaturesTest, TheFightHpChangeRoundsHalvesToEvenAndStopsAtZero) {
     weak->maxHp = 7;
     weak->hp = 3;
 
-    Main().RestoreHP(0.5f);  // 2.5 goes to 2
+    CreatureWorld::RestoreHP(0.5f);  // 2.5 goes to 2
     EXPECT_EQ(red->hp, 3);
     EXPECT_EQ(blue->hp, 6);
-    Main().RestoreHP(-0.5f);  // -3.5 goes to -4
+    CreatureWorld::RestoreHP(-0.5f);  // -3.5 goes to -4
     EXPECT_EQ(blue->hp, 2);
     EXPECT_EQ(weak->hp, 0) << "never below 0";
     EXPECT_EQ(red->hp, 3);
-    Main().RestoreHP(0.0f);
+    CreatureWorld::RestoreHP(0.0f);
     EXPECT_EQ(red->hp, 3);
-    Main().RestoreHP(1.0e30f);  // far past the int range: held at its end, not wrapped
+    CreatureWorld::RestoreHP(1.0e30f);  // far past the int range: held at its end, not wrapped
     EXPECT_EQ(red->hp, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(WorldCreaturesTest, HidingOtherPlayersTwiceReturnsToTheStartAndShowsTheMonsters) {
     GameMonsterMgr::GetInstance().SetHide(true);
-    Main().ShieldNonNativePlayer();
-    EXPECT_TRUE(GameMain::m_bHideClient);
+    CreatureWorld::ShieldNonNativePlayer();
+    EXPECT_TRUE(CreatureWorld::m_bHideClient);
     EXPECT_TRUE(GamePlayerMgr::GetInstance().IsShield());
     EXPECT_TRUE(GameMonsterMgr::GetInstance().IsHide());
-    Main().ShieldNonNativePlayer();
-    EXPECT_FALSE(GameMain::m_bHideClient);
+    CreatureWorld::ShieldNonNativePlayer();
+    EXPECT_FALSE(CreatureWorld::m_bHideClient);
     EXPECT_FALSE(GamePlayerMgr::GetInstance().IsShield());
     EXPECT_FALSE(GameMonsterMgr::GetInstance().IsHide());
     EXPECT_FALSE(GamePetMgr::GetInstance().IsShield());
-    Main().ShieldNonNativePlayer();
+    CreatureWorld::ShieldNonNativePlayer();
     EXPECT_TRUE(GamePetMgr::GetInstance().IsShield()) << "the pets hide with the players";
-    Main().ShieldNonNativePlayer();
+    CreatureWorld::ShieldNonNativePlayer();
     EXPECT_FALSE(GamePetMgr::GetInstance().IsShield());
 }
 
@@ -712,7 +712,7 @@ TEST_F(WorldCreaturesTest, TheCleanUpEmptiesEveryManagerAndTheOtherModels) {
     GamePetMgr::GetInstance().Create(9);
     Standing(10);
     ASSERT_TRUE(GameGrowMgr::GetInstance().Create(tEntity_Class_Grow, 11));
-    Main().CleanBiologyManager(true);
+    CreatureWorld::CleanBiologyManager(true);
     EXPECT_EQ(GamePlayerMgr::GetInstance().Count(), 0u);
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
     EXPECT_EQ(GamePetMgr::GetInstance().Count(), 0);

@@ -5,6 +5,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Battle/MapFights.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -34,8 +35,8 @@
 #include "tests/Utilites/ExternalTool.h"
 #include "tests/Tervalo/Quests/NpcMgrTestSupport.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
-
 #include "Tervalo/World/StationModels.h"
+
 namespace {
 
 using namespace npcmgrtest;
@@ -176,7 +177,7 @@ TEST_F(NpcMgrTest, TheHubMakesFindsAndCleansUpItsNpcsThroughTheManager) {
     made->NpcID(20);
     ASSERT_TRUE(made->InitConfigureAndChangeModel());
     Deliver();
-    EXPECT_EQ(main.FindBiologyByName("clerk"), made) << "names compare without regard to case";
+    EXPECT_EQ(CreatureWorld::FindBiologyByName("clerk"), made) << "names compare without regard to case";
     EXPECT_TRUE(Mgr().AddMapPointNpc(made, 33));
     EXPECT_FALSE(Mgr().AddMapPointNpc(Registered(20, {}, 901), 33)) << "a map point keeps its first NPC";
     EXPECT_EQ(Mgr().FindMapPointNpc(33), made);

@@ -19,8 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "HaldenEngine/Launcher/eLauncherLogType.h"
-#include "HaldenEngine/Launcher/eResLoadStage.h"
 #include "HaldenEngine/Resource/LoadProcessInfo.h"
 #include "Stage/math/Colour.h"
 #include "Stage/math/Ray.h"
@@ -117,18 +115,6 @@ public:
     void SetChangeLandInfo(const stChangeLandInfo& info);
     const stChangeLandInfo& GetChangeLandInfo() const { return m_stChangeLandInfo; }
     LoadProcessInfo& SceneProcessInfo() { return *m_sceneProcessInfo; }
-
-    // ---- the loading display
-    // A stage of the stage table: its text, its percent on the bar and the
-    // load logo; the first call notes the time in fLastTime.
-    void SetLoadInfo(eResLoadStage stage);
-    // The launcher-INI mode's form: the launcher's text of the type and the
-    // percent on the bar.
-    void SetLoadInfo(eLauncherLogType type, float fPercent);
-    const std::string& GetLoadInfo() const { return m_sceneProcessInfo->strCurInfo; }
-    // The download warning panel "GameDownLoadWarm", fully shown or hidden.
-    void SetGameDownLoadWarm(bool bVisible);
-    float fLastTime = 0.0f;
 
     // ---- the enter-world request, timed on the monotonic clock
     // Stores the callback when no request is pending.

@@ -134,12 +134,9 @@ public:
     bool UseChannelSDK = false;
     bool IsReLogining() const { return m_bIsReLogining; }
     void IsReLogining(bool v) { m_bIsReLogining = v; }
-    bool IsCheckGuide() const { return GameState::GetInstance().IsCheckGuide(); }
-    void IsCheckGuide(bool v) { GameState::GetInstance().IsCheckGuide(v); }
     // The dungeon monsters' camp, kept by the monster manager.
     int FBMonsterID() const;
     void FBMonsterID(int v);
-
 
     // ---- the main role (the creatures' kinds are CreatureWorld's)
     // The player manager's master; null before the login made it and after
@@ -149,7 +146,6 @@ public:
     void CreateLocalPlayer();
     std::shared_ptr<CBiology> CreateLocalPlayer_NotEnter();
     void EnterScene_Before(const std::shared_ptr<CBiology>& creature);
-
     // The placement is the creatures' (CreatureWorld::EnterScene).
     bool LeaveScene(const std::shared_ptr<CBiology>& creature);
     // Players, monsters, NPCs, pets, then world items: the first that has it
@@ -217,8 +213,6 @@ public:
     // One warning, the tip of refused fight data (text 282), the start
     // undone as a refused one: the monster and the role stay.
     void RefuseUnplacedFight(std::int32_t nFightMap, const std::string& strSide);
-    static bool IsAutoGenMap(std::int32_t nMapID) { return GameState::IsAutoGenMap(nMapID); }
-    static bool IsTHouseMap(std::int32_t nMapID) { return GameState::IsTHouseMap(nMapID); }
     // Set-up of the current map's elements once the server sent them.
     void UpdateAutoGenMap();
     // The world's loaded map elements ask the generated map's things here

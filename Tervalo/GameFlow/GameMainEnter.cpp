@@ -110,7 +110,7 @@ void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
     if (!row) {
         DebugCustom::LogError("找不到当前地图的配置！ID=" + std::to_string(nMap));
     } else if (row->IsExploreMap() || row->IsBuildMap()) {
-        const bool bAuto = IsAutoGenMap(nMap);
+        const bool bAuto = GameState::IsAutoGenMap(nMap);
         if (bAuto) {
             MapScenePoints::SetCurAutoSceneData(row.get(), false);
             AutoSceneDataInfo* autoInfo = info.m_autoSceneinfo;
@@ -257,7 +257,7 @@ void GameMain::UpdateAutoGenMap() {
     const std::shared_ptr<CMainRole> role = MainPlayer();
     AutoSceneDataInfo* autoInfo = role ? role->GetCharInfo().m_autoSceneinfo : nullptr;
     const MapRow row = MapRowOf(nCur);
-    if (IsAutoGenMap(nCur)) {
+    if (GameState::IsAutoGenMap(nCur)) {
         MapScenePoints::RandomFillSceneMapItem();
         MapScenePoints::RecoverSceneMap(false);
         if (autoInfo) autoInfo->SavedMapInfo(nCur);

@@ -149,7 +149,7 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
         bool b2D = false;
         if (bExploreOrBuild) {
             const std::shared_ptr<SceneData> scene = SceneTableRow(static_cast<std::uint32_t>(row->m_nSceneID));
-            b2D = row->IsExploreMapEx() || IsTHouseMap(row->m_nMapId) || (scene && SceneInfo::Is2DMap(*scene));
+            b2D = row->IsExploreMapEx() || GameState::IsTHouseMap(row->m_nMapId) || (scene && SceneInfo::Is2DMap(*scene));
             CreatureWorld::RotateInWorld = b2D ? 60.0f : 0.0f;
         } else {
             CreatureWorld::RotateInWorld = 60.0f;

@@ -16,7 +16,6 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
-#include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/World/MapScenePoints.h"
 #include "Tervalo/World/StationModels.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -118,28 +117,6 @@ void GameLogicManager::SetUIVisable(eAllUIs uiType, bool bVisible) {
 
 void GameLogicManager::InitLogic(const char* strRootName, Logic& logic) {
     if (strRootName != nullptr) logic.InitLogic(strRootName);
-}
-
-void GameLogicManager::SimulationButtonEventFromGameObject(stage::SceneNode* obj, const std::string& strType,
-                                                           bool bFlag) {
-    UIMessageManager& router = UIMessageManager::GetInstance();
-    if (strType == "Click" || strType == "click") {
-        router.OnClick(obj);
-    } else if (strType == "Press" || strType == "press") {
-        router.OnPress(obj, bFlag);
-    } else if (strType == "Hover" || strType == "hover") {
-        router.OnHover(obj, bFlag);
-    }
-}
-
-void GameLogicManager::SimulationButtonDragEventFromGameObject(stage::SceneNode* source, stage::SceneNode* target,
-                                                               const std::string& strType) {
-    UIMessageManager& router = UIMessageManager::GetInstance();
-    if (strType == "Drag" || strType == "drag") {
-        router.OnDragBegin(source, stage::Vector2(0.0f, 0.0f));
-    } else if (strType == "Drop" || strType == "drop") {
-        router.OnDropEnd(source, target);
-    }
 }
 
 void GameLogicManager::SetLayer(stage::SceneNode* obj, int layer, const std::vector<stage::SceneNode*>& children) {

@@ -72,10 +72,6 @@ public:
     void SwitchGameStateUI(std::int32_t state, bool bCheckBetterEquip = false);
     void SetUIVisable(eAllUIs uiType, bool bVisible);
     void InitLogic(const char* strRootName, Logic& logic);
-    // Widget events as if the user had made them (the tutorial guide).
-    void SimulationButtonEventFromGameObject(stage::SceneNode* obj, const std::string& strType, bool bFlag);
-    void SimulationButtonDragEventFromGameObject(stage::SceneNode* source, stage::SceneNode* target,
-                                                 const std::string& strType);
     void SetLayer(stage::SceneNode* obj, int layer, const std::vector<stage::SceneNode*>& children);
 
     // ---- the map context (how the map is shown, the last flight, the

@@ -115,18 +115,6 @@ void GameLogicManager::SetUIVisable(eAllUIs uiType, bool bVisible) {
     if (m_pAllUIDefines) m_pAllUIDefines->SetUIVisable(uiType, bVisible);
 }
 
-void GameLogicManager::InitLogic(const char* strRootName, Logic& logic) {
-    if (strRootName != nullptr) logic.InitLogic(strRootName);
-}
-
-void GameLogicManager::SetLayer(stage::SceneNode* obj, int layer, const std::vector<stage::SceneNode*>& children) {
-    if (obj == nullptr) return;
-    obj->SetLayer(layer);
-    for (stage::SceneNode* child : children) {
-        if (child != nullptr) child->SetLayer(layer);
-    }
-}
-
 void GameLogicManager::SetMapShowType(eMapShowType type) {
     GameState& shared = GameState::GetInstance();
     const eMapShowType old = shared.MapShowType();

@@ -71,8 +71,6 @@ public:
     // Closes the screens and opens those of the state; the flag has no effect.
     void SwitchGameStateUI(std::int32_t state, bool bCheckBetterEquip = false);
     void SetUIVisable(eAllUIs uiType, bool bVisible);
-    void InitLogic(const char* strRootName, Logic& logic);
-    void SetLayer(stage::SceneNode* obj, int layer, const std::vector<stage::SceneNode*>& children);
 
     // ---- the map context (how the map is shown, the last flight, the
     // adventure, the outbreak and the map fight's point, row and rivals are
@@ -83,13 +81,6 @@ public:
     // exploration maps (reset when coming from a fight); the role's avatar
     // of an exploration map is left to the roster.
     void SetMapShowType(eMapShowType type);
-
-    // ---- points of generated maps (their layout, records, tiles, creatures
-    // and fog are World's MapScenePoints)
-    // The current scene's ground bounds: the fog fitting and the big
-    // minimap's capture fill it, the map screens place their points by it.
-    CAdjustSceneInfo& CurAdjustSceneInfo() { return CAdjustSceneInfo::Current(); }
-    bool IsMask(float, float) const { return false; }
 
     // ---- map fights (Battle's MapFights): the running fight's count-down
     // comes to its end (GameTransitions.armFightCountDown).

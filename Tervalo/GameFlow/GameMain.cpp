@@ -297,10 +297,6 @@ std::shared_ptr<CMainRole> GameMain::MainPlayer() { return GamePlayerMgr::GetIns
 
 std::shared_ptr<CBiology> GameMain::FindBiology(std::uint64_t uId) const { return CreatureWorld::FindBiology(uId); }
 
-int GameMain::FBMonsterID() const { return GameMonsterMgr::GetInstance().GetMonsterCamp(); }
-
-void GameMain::FBMonsterID(int v) { GameMonsterMgr::GetInstance().SetMonsterCamp(v); }
-
 void GameMain::CreateLocalPlayer() {
     if (!MainPlayer()) CreatureWorld::CreateBiology(tEntity_Class_Player, kLocalPlayerUid, true, 0);
 }
@@ -313,9 +309,4 @@ std::shared_ptr<CBiology> GameMain::CreateLocalPlayer_NotEnter() {
 
 void GameMain::EnterScene_Before(const std::shared_ptr<CBiology>& creature) {
     CreatureWorld::EnterScene(creature, 32, 32, 0.0f);
-}
-
-bool GameMain::LeaveScene(const std::shared_ptr<CBiology>& creature) {
-    if (creature) creature->LeaveScene();
-    return true;
 }

@@ -134,9 +134,6 @@ public:
     bool UseChannelSDK = false;
     bool IsReLogining() const { return m_bIsReLogining; }
     void IsReLogining(bool v) { m_bIsReLogining = v; }
-    // The dungeon monsters' camp, kept by the monster manager.
-    int FBMonsterID() const;
-    void FBMonsterID(int v);
 
     // ---- the main role (the creatures' kinds are CreatureWorld's)
     // The player manager's master; null before the login made it and after
@@ -146,8 +143,6 @@ public:
     void CreateLocalPlayer();
     std::shared_ptr<CBiology> CreateLocalPlayer_NotEnter();
     void EnterScene_Before(const std::shared_ptr<CBiology>& creature);
-    // The placement is the creatures' (CreatureWorld::EnterScene).
-    bool LeaveScene(const std::shared_ptr<CBiology>& creature);
     // Players, monsters, NPCs, pets, then world items: the first that has it
     // (CreatureWorld::FindBiology).
     std::shared_ptr<CBiology> FindBiology(std::uint64_t uId) const;
@@ -185,11 +180,9 @@ public:
     // map point has its own.
     void PreLoadCut(std::uint32_t uSceneID);
     void DestroyPreLoadCut();
-    void PreLoadResouce();
     void UnloadPreLoadResource();
     // The land's generated light first, then the holder's (GameData, which
     // the screens call).
-    void SetMainLight(bool bMainCity);
     std::uint32_t OldSceneID() const { return m_uOldSceneID; }
     std::uint32_t NewSceneID() const { return m_uNewSceneID; }
     std::uint32_t OldMapID() const { return m_uOldMapID; }

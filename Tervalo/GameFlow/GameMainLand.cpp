@@ -315,7 +315,7 @@ void GameMain::AfterChangeLanded() {
     DebugCustom::Log((scene ? scene->strName : std::string()) + "地图加载完成");
     GameMainCamera::getSingleton().SetEditorReferenceTransform();
     UnloadPreLoadResource();
-    PreLoadResouce();
+    ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
 }
 
 void GameMain::SendMapLoaded(bool /*bChangeMap*/) {
@@ -376,11 +376,9 @@ void GameMain::DestroyPreLoadCut() {
     if (MainBattleLogic* screen = MainBattleLogic::GetInstance()) screen->ShowLastHitEffect(false);
 }
 
-void GameMain::PreLoadResouce() { ResourceManagerFactory::DestroyAllUnloadedResourceAndGC(); }
 
 void GameMain::UnloadPreLoadResource() {
     EntityManager::DeletePreloadEntity(EntityManager::preloadResType_RoleDepend);
     EntityManager::DeletePreloadEntity(EntityManager::preloadResType_SceneDepend);
 }
 
-void GameMain::SetMainLight(bool bMainCity) { GameData::GetInstance().SetMainLight(bMainCity); }

@@ -514,7 +514,7 @@ class MinimapTest : public ExplorationTest {
 protected:
     void SetUp() override {
         ExplorationTest::SetUp();
-        CAdjustSceneInfo& bounds = GameLogicManager::GetInstance().CurAdjustSceneInfo();
+        CAdjustSceneInfo& bounds = CAdjustSceneInfo::Current();
         bounds.m_vecSceneMin = stage::Vector3{-50.0f, 0.0f, 100.0f};
         bounds.m_vecSceneSize = stage::Vector3{200.0f, 0.0f, 400.0f};
         Picture()->SetDimensions(2048, 2048);
@@ -535,7 +535,7 @@ TEST_F(MinimapTest, ScenePositionsMapOntoTheSquareAndAreClamped) {
         EXPECT_EQ(mx, c.mx) << c.x;
         EXPECT_EQ(my, c.my) << c.z;
     }
-    GameLogicManager::GetInstance().CurAdjustSceneInfo().m_vecSceneSize = stage::Vector3{0.0f};
+    CAdjustSceneInfo::Current().m_vecSceneSize = stage::Vector3{0.0f};
     float mx = 7.0f;
     float my = 7.0f;
     EXPECT_FALSE(BigMinimapLogic::UpdatePos(1.0f, 1.0f, mx, my));
@@ -599,7 +599,7 @@ TEST_F(MinimapTest, TheLargeAndSmallFormsSizeThePanelAndPlaceTheHolder) {
 
 TEST_F(MinimapTest, ReCentringCapsTheClipOffsetAtHalfTheOverhang) {
     // The role stands at the scene's origin: map x 1024, map y 0.
-    CAdjustSceneInfo& bounds = GameLogicManager::GetInstance().CurAdjustSceneInfo();
+    CAdjustSceneInfo& bounds = CAdjustSceneInfo::Current();
     bounds.m_vecSceneMin = stage::Vector3{-200.0f, 0.0f, -100.0f};
     bounds.m_vecSceneSize = stage::Vector3{200.0f, 0.0f, 200.0f};
     minimap->SetVisible(true);
